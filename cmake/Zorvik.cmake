@@ -1,0 +1,59 @@
+# Functions for each kind of target. They reject unknown arguments so a typo
+# in a subsystem's list fails the configure step instead of being ignored.
+
+set(ZK_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+
+function(_zk_reject_unparsed fn)
+    if(ARGN)
+        message(FATAL_ERROR "${fn}: unknown arguments: ${ARGN}")
+    endif()
+endfunction()
+
+# zk_library(<name> SOURCES ... [DEPENDS ...])
+function(zk_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS")
+    _zk_reject_unparsed(zk_library ${A_UNPARSED_ARGUMENTS})
+    add_library(${name} STATIC ${A_SOURCES})
+    target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_definitions(${name} PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
+    target_link_libraries(${name} PUBLIC ${A_DEPENDS})
+endfunction()
+
+# zk_executable(<name> SOURCES ... [DEPENDS ...])
+function(zk_executable name)
+    cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS")
+    _zk_reject_unparsed(zk_executable ${A_UNPARSED_ARGUMENTS})
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${A_DEPENDS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# zk_test(<name> SOURCES ... [DEPENDS ...] [DATABASE])
+# DATABASE marks a test that needs the template database built from Scripts/.
+function(zk_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE" "" "SOURCES;DEPENDS")
+    _zk_reject_unparsed(zk_test ${A_UNPARSED_ARGUMENTS})
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    target_link_libraries(${name} PRIVATE zk_test_support ${A_DEPENDS} GTest::gtest GTest::gmock)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZK_BINARY_DIR=${PROJECT_BINARY_DIR}"
+        TIMEOUT 900)
+    if(A_DATABASE)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zk_template_db)
+    endif()
+endfunction()
+
+# zk_benchmark(<name> SOURCES ... [DEPENDS ...])
+function(zk_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS")
+    _zk_reject_unparsed(zk_benchmark ${A_UNPARSED_ARGUMENTS})
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${A_DEPENDS} benchmark::benchmark)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()

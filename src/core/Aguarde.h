@@ -1,0 +1,50 @@
+#pragma once
+// The shared wait window. Long work calls Geral::Aguarde("text") before and
+// during its steps and Geral::Aguarde("") at the end and on failure; callers
+// that show progress set it with Geral::AguardeProgresso(0..100).
+//
+// The window itself is a presenter installed by the program (the GUI one) or
+// left out (tests and batch work: nothing is shown). The cancellation flag
+// follows the wait window's Esc key; once the program is ending, every call
+// raises zk::AbortoSilencioso so the running operation unwinds quietly.
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace zk {
+// Unwinds an operation without any message.
+class AbortoSilencioso : public std::exception {
+public:
+    const char* what() const noexcept override { return "silent abort"; }
+};
+} // namespace zk
+
+namespace Geral {
+
+class ApresentadorEspera {
+public:
+    virtual ~ApresentadorEspera() = default;
+    virtual void mostra(const QString& texto, bool escondeProgresso) = 0;
+    virtual void esconde() = 0;
+    virtual void progresso(int posicao) = 0; // shows the bar
+    virtual void processaEventos() = 0;
+};
+
+// The window over Qt Widgets; created once, kept for the run.
+std::unique_ptr<ApresentadorEspera> criaJanelaEspera();
+
+void instalaApresentadorEspera(std::unique_ptr<ApresentadorEspera> apresentador);
+
+void Aguarde(const QString& texto);
+void AguardeProgresso(int posicao);
+
+// Cancellation: cleared by an operation that can be cancelled, set by Esc.
+bool CancelaProcesso();
+void SetCancelaProcesso(bool valor);
+// Set when the program is ending.
+void SetFinalizarAplicacao(bool valor);
+bool FinalizarAplicacao();
+
+} // namespace Geral

@@ -1,0 +1,22 @@
+#include "platform/common/Error.h"
+
+namespace zk {
+
+Error::Error(const QString& message, const QString& detail)
+    : std::runtime_error((detail.isEmpty() ? message : message + QStringLiteral("\n") + detail).toStdString()),
+      m_message(message),
+      m_detail(detail)
+{
+}
+
+QString Error::fullText() const
+{
+    return m_detail.isEmpty() ? m_message : m_message + QLatin1Char('\n') + m_detail;
+}
+
+DbError::DbError(const QString& message, const QString& detail, const QString& nativeCode)
+    : Error(message, detail), m_nativeCode(nativeCode)
+{
+}
+
+} // namespace zk

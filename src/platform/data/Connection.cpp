@@ -1,0 +1,67 @@
+#include "platform/data/Connection.h"
+
+#include "platform/common/Error.h"
+
+#include <QSqlError>
+
+namespace zk::data {
+
+Connection::Connection(const QString& name) : m_name(name) {}
+
+Connection::~Connection()
+{
+    close();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+}
+
+void Connection::open(const ConnectionParams& params)
+{
+    close();
+    m_params = params;
+    QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
+                                                     : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+    if (!db.isValid())
+        throw DbError(QStringLiteral("O driver Firebird do Qt não está instalado."), QStringLiteral("QIBASE"));
+    db.setDatabaseName(params.database);
+    db.setHostName(params.server);
+    if (!params.server.isEmpty())
+        db.setPort(params.port);
+    db.setUserName(params.user);
+    db.setPassword(params.password);
+    QString options = QStringLiteral("ISC_DPB_LC_CTYPE=UTF8");
+    if (!params.role.isEmpty())
+        options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + params.role;
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados."),
+                      e.text(), e.nativeErrorCode());
+    }
+    m_depth = 0;
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (db.isOpen()) {
+        if (m_depth > 0)
+            db.rollback();
+        db.close();
+    }
+    m_depth = 0;
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+} // namespace zk::data

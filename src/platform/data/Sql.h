@@ -1,0 +1,51 @@
+#pragma once
+// Small helpers over QSqlQuery for the rules units. Every value goes in as a
+// named parameter (":NAME" in the statement, "NAME" in the map); text is
+// never pasted into a statement. Identifiers that cannot be parameters
+// (generator names, table names chosen by code) must pass isIdentifier().
+// All functions throw zk::DbError on failure, with the statement's error.
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace zk::data {
+
+class Connection;
+
+using Params = QVariantMap;
+
+namespace Sql {
+
+// Prepares and runs a statement; the returned query is positioned before its
+// first row (forward only).
+QSqlQuery exec(Connection& c, const QString& sql, const Params& params = {});
+
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant value(Connection& c, const QString& sql, const Params& params = {});
+
+// Every row of the result.
+std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params = {});
+
+// Rows affected by an INSERT/UPDATE/DELETE.
+int execAffected(Connection& c, const QString& sql, const Params& params = {});
+
+// Next value of a generator (sequence); the row's key is known before insert.
+qint64 nextId(Connection& c, const QString& generator);
+
+// True for a plain SQL identifier: a letter, then letters, digits, "_" or "$",
+// at most 31 characters.
+bool isIdentifier(const QString& name);
+
+// Throws zk::Error unless isIdentifier(name).
+void requireIdentifier(const QString& name);
+
+// Binds the map to a prepared query (names without the colon).
+void bind(QSqlQuery& q, const Params& params);
+
+} // namespace Sql
+} // namespace zk::data

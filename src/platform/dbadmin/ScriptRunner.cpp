@@ -1,0 +1,202 @@
+#include "platform/dbadmin/ScriptRunner.h"
+
+#include "platform/common/Error.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Transaction.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace zk::dbadmin {
+
+namespace {
+
+[[noreturn]] void parseError(const QString& what, int line)
+{
+    throw Error(QStringLiteral("Erro no script, linha %1: %2").arg(line).arg(what));
+}
+
+// The statement with comments removed and blanks collapsed, for classifying.
+QString bareText(const QString& stmt)
+{
+    QString out;
+    out.reserve(stmt.size());
+    const int n = stmt.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = stmt[i];
+        if (c == QLatin1Char('/') && i + 1 < n && stmt[i + 1] == QLatin1Char('*')) {
+            const int end = stmt.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('-') && i + 1 < n && stmt[i + 1] == QLatin1Char('-')) {
+            const int end = stmt.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int end = stmt.indexOf(c, i + 1);
+            const int stop = end < 0 ? n - 1 : end;
+            out += stmt.mid(i, stop - i + 1);
+            i = stop;
+        } else {
+            out += c;
+        }
+    }
+    return out.simplified();
+}
+
+QStringList firstTokens(const QString& bare, int count)
+{
+    return bare.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, count);
+}
+
+enum class Kind { Server, SetTerm, SetDialect, Refused };
+
+Kind classify(const QString& bare, QString* arg)
+{
+    const QStringList t = firstTokens(bare, 4);
+    if (t.isEmpty())
+        return Kind::Server;
+    const QString& a = t[0];
+    const QString b = t.value(1);
+    if (a == u"SET" && b == u"TERM") {
+        const QStringList all = bare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (all.size() != 3)
+            return Kind::Refused;
+        *arg = all[2];
+        return Kind::SetTerm;
+    }
+    if (a == u"SET" && b == u"SQL" && t.value(2) == u"DIALECT") {
+        *arg = t.value(3);
+        return Kind::SetDialect;
+    }
+    if (a == u"CONNECT" || a.startsWith(u"DISCONNECT") || a == u"COMMIT" || a == u"ROLLBACK"
+        || ((a == u"CREATE" || a == u"DROP") && (b == u"DATABASE" || b == u"SCHEMA"))
+        || (a == u"SET" && b != u"GENERATOR" && b != u"STATISTICS"))
+        return Kind::Refused;
+    return Kind::Server;
+}
+
+} // namespace
+
+std::vector<ScriptStatement> ScriptRunner::split(const QString& script)
+{
+    std::vector<ScriptStatement> out;
+    QString term = QStringLiteral(";");
+    QString cur;
+    int line = 1;
+    int startLine = 0;
+    const int n = script.size();
+
+    auto finish = [&](int endLine) {
+        const QString bare = bareText(cur);
+        if (bare.isEmpty()) {
+            cur.clear();
+            startLine = 0;
+            return;
+        }
+        QString arg;
+        switch (classify(bare, &arg)) {
+        case Kind::SetTerm:
+            term = arg;
+            break;
+        case Kind::SetDialect:
+            if (arg != u"3")
+                parseError(QStringLiteral("somente o dialeto SQL 3 é aceito"), startLine);
+            break;
+        case Kind::Refused:
+            parseError(QStringLiteral("comando não permitido num script de atualização: %1")
+                           .arg(bare.left(40)),
+                       startLine ? startLine : endLine);
+        case Kind::Server:
+            out.push_back({cur.trimmed(), startLine});
+            break;
+        }
+        cur.clear();
+        startLine = 0;
+    };
+
+    for (int i = 0; i < n; ++i) {
+        const QChar c = script[i];
+        if (c == QLatin1Char('\n'))
+            ++line;
+        if (startLine == 0 && !c.isSpace())
+            startLine = line;
+        // Comments and literals are copied whole; terminators inside them do
+        // not end the statement.
+        if (c == QLatin1Char('/') && i + 1 < n && script[i + 1] == QLatin1Char('*')) {
+            const int end = script.indexOf(QStringLiteral("*/"), i + 2);
+            if (end < 0)
+                parseError(QStringLiteral("comentário não fechado (Error parsing comments)"), line);
+            const QString chunk = script.mid(i, end + 2 - i);
+            line += chunk.count(QLatin1Char('\n'));
+            cur += chunk;
+            i = end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && script[i + 1] == QLatin1Char('-')) {
+            int end = script.indexOf(QLatin1Char('\n'), i);
+            if (end < 0)
+                end = n;
+            cur += script.mid(i, end - i);
+            i = end - 1;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int end = script.indexOf(c, i + 1);
+            if (end < 0)
+                parseError(QStringLiteral("texto entre aspas não fechado"), line);
+            const QString chunk = script.mid(i, end + 1 - i);
+            line += chunk.count(QLatin1Char('\n'));
+            cur += chunk;
+            i = end;
+            continue;
+        }
+        if (script.mid(i, term.size()) == term) {
+            finish(line);
+            i += term.size() - 1;
+            continue;
+        }
+        cur += c;
+    }
+    finish(line);
+    return out;
+}
+
+ScriptResult ScriptRunner::run(zk::data::Connection& connection, const QString& script, const Progress& progress)
+{
+    ScriptResult result;
+    std::vector<ScriptStatement> statements;
+    try {
+        statements = split(script);
+    } catch (const Error& e) {
+        result.error = QStringLiteral("FAILED - ") + e.message();
+        return result;
+    }
+
+    try {
+        zk::data::Transaction tx(connection);
+        const int count = int(statements.size());
+        for (int i = 0; i < count; ++i) {
+            const ScriptStatement& s = statements[i];
+            if (progress)
+                progress(i + 1, count);
+            QSqlQuery q(connection.db());
+            if (!q.exec(s.text)) {
+                result.error = QStringLiteral("FAILED - ") + q.lastError().text();
+                result.line = s.line;
+                return result; // the transaction rolls back here
+            }
+            ++result.executed;
+        }
+        tx.commit();
+    } catch (const Error& e) {
+        result.error = QStringLiteral("FAILED - ") + e.fullText();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace zk::dbadmin

@@ -1,0 +1,3 @@
+set(ZK_OS_SOURCES
+    Placeholder.cpp
+)
