@@ -31,7 +31,7 @@ function(zk_executable name)
 endfunction()
 
 # zk_test(<name> SOURCES ... [DEPENDS ...] [DATABASE])
-# DATABASE marks a test that needs the template database built from Scripts/.
+# DATABASE marks a test that uses the template database built from Scripts/.
 function(zk_test name)
     cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE" "" "SOURCES;DEPENDS")
     _zk_reject_unparsed(zk_test ${A_UNPARSED_ARGUMENTS})
@@ -44,7 +44,9 @@ function(zk_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZK_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZK_BINARY_DIR=${PROJECT_BINARY_DIR}"
         TIMEOUT 900)
     if(A_DATABASE)
-        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED zk_template_db)
+        # Serialised with the other database tests only while the shared
+        # template database is first built; see tests/support/TestDatabase.
+        set_tests_properties(${name} PROPERTIES LABELS database)
     endif()
 endfunction()
 

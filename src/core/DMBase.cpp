@@ -1,1 +1,357 @@
 #include "core/DMBase.h"
+
+#include "core/DMUpdate.h"
+#include "core/Dialogos.h"
+#include "core/InfoPrograma.h"
+#include "core/Instalacao.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "platform/dbadmin/DbAdmin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTime>
+
+using zk::data::DataSet;
+
+namespace {
+QPointer<TDMBase> g_instancia;
+
+// Keeps the characters of a CNPJ/CPF (digits and, for new alphanumeric
+// CNPJs, upper-case letters).
+QString normalizaDocumento(const QString& s)
+{
+    QString out;
+    for (const QChar c : s.toUpper())
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            out += c;
+    return out;
+}
+} // namespace
+
+TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
+    : QObject(parent), m_opcoes(opcoes), m_conn(QStringLiteral("dbTolvane"))
+{
+    setObjectName(QStringLiteral("DMBase"));
+    criaDataSets();
+    g_instancia = this;
+}
+
+TDMBase::~TDMBase()
+{
+    m_conn.close();
+}
+
+TDMBase* TDMBase::instancia()
+{
+    return g_instancia.data();
+}
+
+QString TDMBase::bancoPadrao() const
+{
+    return QDir(m_opcoes.pastaPrograma).filePath(QStringLiteral("DADOS/TOLVANE.FDB"));
+}
+
+void TDMBase::criaDataSets()
+{
+    auto cria = [this](const char* nome, const QString& sql) {
+        auto* ds = new DataSet(m_conn, this);
+        ds->setObjectName(QString::fromLatin1(nome));
+        ds->setSql(sql);
+        return ds;
+    };
+    qScripts = cria("qScripts", QStringLiteral("select * FROM SCRIPTS"));
+    qScripts->setTable(QStringLiteral("SCRIPTS"), {QStringLiteral("ARQUIVO")});
+
+    qParametro = cria("qParametro", QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :ID_EMPRESA AND "
+                                                   "ID_USUARIO = :ID_USUARIO"));
+    qParametro->setParams({{QStringLiteral("ID_EMPRESA"), 0}, {QStringLiteral("ID_USUARIO"), 0}});
+    qParametro->setTable(QStringLiteral("PARAMETROS"), {QStringLiteral("ID_PARAMETRO")});
+    qParametro->setGenerator(QStringLiteral("ID_PARAMETRO"), QStringLiteral("CODIGO_PARAMETROS"));
+    qParametro->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametro(ds); });
+
+    qParametrosGerais = cria("qParametrosGerais", QStringLiteral("SELECT * FROM PARAMETROS_GERAIS"));
+    qParametrosGerais->setTable(QStringLiteral("PARAMETROS_GERAIS"), {QStringLiteral("ID_CODIGO")});
+    qParametrosGerais->setGenerator(QStringLiteral("ID_CODIGO"), QStringLiteral("CODIGO_PARAMETROS_GERAIS"));
+    qParametrosGerais->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametrosGerais(ds); });
+
+    qEmpresa = cria("qEmpresa", QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA <= 0"));
+    qEmpresa->setTable(QStringLiteral("EMPRESA"), {QStringLiteral("ID_EMPRESA")});
+    qEmpresa->setGenerator(QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
+    qEmpresa->setNewRowDefaults([this](DataSet& ds) { valoresPadraoEmpresa(ds); });
+
+    qClinica = cria("qClinica", QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :ID_EMPRESA"));
+    qClinica->setParam(QStringLiteral("ID_EMPRESA"), 1);
+    qClinica->setTable(QStringLiteral("CLINICA"), {QStringLiteral("ID_EMPRESA")});
+    qClinica->setGenerator(QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
+    qClinica->setNewRowDefaults([this](DataSet& ds) { valoresPadraoEmpresa(ds); });
+
+    qGeneratoresMigrados = cria("qGeneratoresMigrados", QStringLiteral("SELECT * FROM GENERATORES_MIGRADOS"));
+    qGeneratoresMigrados->setTable(QStringLiteral("GENERATORES_MIGRADOS"), {QStringLiteral("ID_CODIGO")});
+}
+
+QList<DataSet*> TDMBase::dataSets() const
+{
+    return {qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados};
+}
+
+void TDMBase::valoresPadraoParametro(DataSet& ds)
+{
+    for (const char* c : {"CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL"})
+        if (ds.hasField(QString::fromLatin1(c)))
+            ds.setValue(QString::fromLatin1(c), 0);
+    for (const char* c : {"MOSTRAR_BARRA_FERRAMENTAS", "MOSTRAR_AVISO_DE_ENVIO", "MOSTRAR_AVISO_COMPROMI_DO_DIA",
+                          "REPETIR_VAL_ULTIMA_ANA_GLOBAL", "REPETIR_VALORES_FICHA_MEDICA", "MOSTRAR_QTD_VIDAS_CONF_CLI",
+                          "USAR_CID"})
+        if (ds.hasField(QString::fromLatin1(c)))
+            ds.setValue(QString::fromLatin1(c), 1);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_USUARIO"), IdUsuarioSel);
+}
+
+void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
+{
+    const QList<QPair<const char*, QVariant>> padroes = {
+        {"AGENDAMENTO_PRIMEIRO_HORARIO", 8},
+        {"AGENDAMENTO_ULTIMO_HORARIO", 17},
+        {"AGENDAMENTO_INTERVALO", 15},
+        {"NOME_CLIENTE_SEM_CONTRATO", QStringLiteral("AVULSO")},
+        {"ID_EMPRESA", IdEmpresaSel},
+        {"ASO_TIPO_IMPRESSAO", QStringLiteral("1")},
+    };
+    for (const auto& [c, v] : padroes)
+        if (ds.hasField(QString::fromLatin1(c)))
+            ds.setValue(QString::fromLatin1(c), v);
+}
+
+void TDMBase::valoresPadraoEmpresa(DataSet& ds)
+{
+    // Default city and state come from the operator's parameter row.
+    QVariant cidade, estado;
+    try {
+        if (!qParametro->isOpen())
+            qParametro->open();
+        cidade = qParametro->hasField(QStringLiteral("CIDADE_PADRAO")) ? qParametro->value(QStringLiteral("CIDADE_PADRAO")) : QVariant();
+        estado = qParametro->hasField(QStringLiteral("ESTADO_PADRAO")) ? qParametro->value(QStringLiteral("ESTADO_PADRAO")) : QVariant();
+    } catch (const zk::Error&) {
+    }
+    if (ds.hasField(QStringLiteral("CIDADE")))
+        ds.setValue(QStringLiteral("CIDADE"), cidade);
+    if (ds.hasField(QStringLiteral("ESTADO")))
+        ds.setValue(QStringLiteral("ESTADO"), estado);
+    if (ds.hasField(QStringLiteral("HOME_PAGE")))
+        ds.setValue(QStringLiteral("HOME_PAGE"), QStringLiteral("http://"));
+}
+
+bool TDMBase::conectado(const ConfigBD& cfg)
+{
+    zk::data::ConnectionParams p;
+    p.server = cfg.remoto() ? cfg.servidor.trimmed().toLower() : QString();
+    p.database = cfg.banco.trimmed();
+    p.port = 3050;
+    p.user = Instalacao::UsuarioBanco();
+    PWSenha = Instalacao::SenhaBancoPrincipal();
+    p.password = PWSenha;
+    try {
+        m_conn.open(p);
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede."));
+        return false;
+    }
+    return true;
+}
+
+bool TDMBase::preparaBancoNovo(const ConfigBD& cfg)
+{
+    // Only a local file can be created here; a server's database is the
+    // administrator's job.
+    if (cfg.remoto() || cfg.banco.trimmed().isEmpty() || QFileInfo::exists(cfg.banco.trimmed()))
+        return true;
+    const QString caminho = QDir::toNativeSeparators(cfg.banco.trimmed());
+    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
+                                .arg(caminho)))
+        return true; // the connection attempt then reports it
+    QDir().mkpath(QFileInfo(cfg.banco.trimmed()).absolutePath());
+    zk::data::ConnectionParams p;
+    p.database = cfg.banco.trimmed();
+    p.user = Instalacao::UsuarioBanco();
+    p.password = Instalacao::SenhaBancoPrincipal();
+    try {
+        zk::dbadmin::createDatabase(p);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Não foi possível criar o banco de dados.\n\n") + e.detail());
+        return false;
+    }
+    m_bancoNovo = true;
+    return true;
+}
+
+bool TDMBase::SetDatabaseConnection(const Interface& ui)
+{
+    MostrarAviso = true;
+    DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
+    DiretorioTemp = QDir::tempPath() + QLatin1Char('/');
+
+    const QString arquivo = arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento);
+    QDir pasta;
+    pasta.mkpath(m_opcoes.pastaUsuario);
+    for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
+        pasta.mkpath(QDir(m_opcoes.pastaUsuario).filePath(QString::fromLatin1(sub)));
+    DiretorioESocial = QDir(m_opcoes.pastaUsuario).filePath(QStringLiteral("eSocial"));
+
+    ConfigBD::Leitura leitura;
+    m_cfg = ConfigBD::le(arquivo, &leitura);
+    if (leitura == ConfigBD::Leitura::Lido) {
+        if (!preparaBancoNovo(m_cfg) || !conectado(m_cfg))
+            return false;
+    } else {
+        Dialogos::erro(QStringLiteral("Banco de Dados não configurado."));
+        if (m_cfg.banco.isEmpty())
+            m_cfg.banco = bancoPadrao();
+        if (ui.telaConfiguracao)
+            m_cfg = ui.telaConfiguracao(m_cfg, arquivo);
+        if (!preparaBancoNovo(m_cfg))
+            return false;
+        if (!conectado(m_cfg)) {
+            Dialogos::erro(QStringLiteral("Não foi possível efetuar uma conexão com o Servidor de Banco de Dados.\n"
+                                          "Verifique os parametros de configuração.\n\n"
+                                          "Provavelmente tenha perdido a conexão de rede."));
+            return false;
+        }
+    }
+
+    uGlobal::P_Inicializa_grInfo(QStringLiteral("Principal"), m_cfg.nomeBanco(), m_opcoes.pastaPrograma);
+
+    TDMUpdate upd(m_conn);
+    try {
+        upd.garanteTabelaScripts();
+        upd.renumeraScripts();
+        QStringList lista;
+        if (upd.Verifica_Scripts(grInfo.ScriptVersao, grInfo.PathScript, &lista)) {
+            if (!m_bancoNovo && ui.telaAtualizacoes)
+                ui.telaAtualizacoes();
+            TDMUpdate::Interface uiUpd;
+            uiUpd.maisDeUm = ui.maisDeUm;
+            uiUpd.aguarde = ui.aguarde;
+            uiUpd.boxAviso = [](const QString& texto, bool erro) {
+                Dialogos::mensagem(grInfo.Sistema, texto, erro ? Dialogos::Icone::Erro : Dialogos::Icone::Informacao);
+            };
+            if (upd.Atualiza_Sistema(lista, grInfo.PathScript, grInfo.PathExe, uiUpd) != TDMUpdate::Resultado::Sucesso)
+                return false;
+        }
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Erro ao verificar as atualizações do banco de dados.\n\n") + e.fullText());
+        return false;
+    }
+
+    CheckFieldSizes();
+    Geral2::AtribuiConexao(dataSets(), *this);
+    try {
+        if (!qParametro->isOpen())
+            qParametro->open();
+        if (!qParametrosGerais->isOpen())
+            qParametrosGerais->open();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros...\n\n") + e.detail());
+        return false;
+    }
+    return true;
+}
+
+QStringList TDMBase::CheckFieldSizes(bool mostrar)
+{
+    QStringList erros;
+    for (DataSet* ds : dataSets()) {
+        if (ds->objectName().startsWith(QStringLiteral("qAux")) || ds->isOpen())
+            continue;
+        try {
+            ds->open();
+        } catch (const zk::Error& e) {
+            erros << QStringLiteral("dataset: ") + ds->objectName() + QStringLiteral(" - ") + e.detail().section(u'\n', 0, 0);
+        }
+        ds->close();
+    }
+    if (mostrar && !erros.isEmpty())
+        Dialogos::mensagem(QString(), QStringLiteral("formulario: ") + objectName()
+                                          + QStringLiteral(" Foi encontrado um erro no banco de dados:\n")
+                                          + erros.join(u'\n'));
+    return erros;
+}
+
+namespace Geral {
+
+bool ABRE_EMPRESA(TDMBase& dm)
+{
+    DataSet& q = *dm.qParametro;
+    q.close();
+    q.setParams({{QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel}, {QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel}});
+    try {
+        q.open();
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
+        return false;
+    }
+    if (q.isEmpty()) {
+        try {
+            q.append();
+            q.setValue(QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel);
+            q.setValue(QStringLiteral("EMPRESA_ATUAL"), dm.IdEmpresaSel);
+            q.setValue(QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel);
+            q.setValue(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), dm.IdMedicoSel);
+            q.setValue(QStringLiteral("CLIENTE_ATUAL"), dm.IdClienteSel);
+            q.post();
+        } catch (const zk::Error&) {
+            q.cancel();
+            Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
+            return false;
+        }
+    }
+    dm.IdEmpresaSel = q.value(QStringLiteral("EMPRESA_ATUAL")).toInt();
+    dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
+    dm.IdClienteSel = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
+
+    auto& c = dm.dbTolvane();
+    try {
+        dm.RazaoSocialEmpresa = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
+                                                     {{QStringLiteral("ID"), dm.IdEmpresaSel}})
+                                    .toString();
+        const auto cli = zk::data::Sql::rows(
+            c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+            {{QStringLiteral("ID"), dm.IdClienteSel}});
+        dm.RazaoSocialCliente = cli.empty() ? QString() : cli.front().value(0).toString();
+        dm.CNPJ_CPF_Cliente = cli.empty() ? QString() : normalizaDocumento(cli.front().value(1).toString());
+    } catch (const zk::Error&) {
+        // The names are for display; a missing table leaves them empty.
+    }
+    q.close();
+    return true;
+}
+
+bool ABRE_EMPRESA()
+{
+    TDMBase* dm = TDMBase::instancia();
+    return dm && ABRE_EMPRESA(*dm);
+}
+
+bool MaisDeUmConectado(TDMBase& dm)
+{
+    return zk::dbadmin::otherAttachments(dm.dbTolvane()) > 0;
+}
+
+} // namespace Geral
+
+namespace Geral2 {
+
+bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets, TDMBase& dm)
+{
+    Q_UNUSED(dm);
+    for (zk::data::DataSet* ds : dataSets)
+        if (!ds)
+            return false;
+    return true;
+}
+
+} // namespace Geral2

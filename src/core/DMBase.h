@@ -1,1 +1,282 @@
 #pragma once
+// The base data module (`TDMBase`, instance `DMBase`): owns the program's one
+// database connection `dbTolvane`, the parameter rows (`PARAMETROS` per company
+// and operator, `PARAMETROS_GERAIS` the global row) and the run-time state of
+// the logged-in operator that every screen reads.
+//
+// Its set-up (SetDatabaseConnection) prepares the per-user folders, reads the
+// connection settings (showing the settings screen when they are missing),
+// creates a new local database when asked, connects, applies pending update
+// scripts and checks its data sets against the database. What it shows goes
+// through the dialog service and the hooks of `Interface`, which the program
+// fills with its screens and tests fill with doubles.
+
+#include "core/ConfigBD.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataSet.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TDMBase : public QObject {
+    Q_OBJECT
+public:
+    struct Opcoes {
+        QString pastaUsuario;  // <Documents>/Velmorawork
+        QString pastaPrograma; // the program's folder (Scripts/, DADOS/)
+        QString argumento;     // first command-line argument: another settings file
+    };
+
+    struct Interface {
+        // Shows the connection-settings screen modally over `cfg`; the screen
+        // writes `arquivo` on "Confirma". Returns the settings it holds.
+        std::function<ConfigBD(const ConfigBD& cfg, const QString& arquivo)> telaConfiguracao;
+        // The pending-update notice, shown before the run.
+        std::function<void()> telaAtualizacoes;
+        std::function<void(const QString& titulo, const QString& texto)> maisDeUm;
+        std::function<void(const QString& texto)> aguarde;
+    };
+
+    explicit TDMBase(const Opcoes& opcoes, QObject* parent = nullptr);
+    ~TDMBase() override;
+
+    // The process-wide instance (the last one created).
+    static TDMBase* instancia();
+
+    // Connection set-up; false means the program must end (the reason was
+    // already shown).
+    bool SetDatabaseConnection(const Interface& ui);
+
+    // Connects `dbTolvane` with the settings; shows the failure message.
+    bool conectado(const ConfigBD& cfg);
+
+    // Every data set whose stored statement no longer matches the database,
+    // one line each; empty when all open. Shows one message listing them.
+    QStringList CheckFieldSizes(bool mostrar = true);
+
+    zk::data::Connection& dbTolvane() { return m_conn; }
+    const Opcoes& opcoes() const { return m_opcoes; }
+    const ConfigBD& configuracao() const { return m_cfg; }
+    // Path of the database the program opens when no settings exist.
+    QString bancoPadrao() const;
+    bool bancoCriadoAgora() const { return m_bancoNovo; }
+
+    // Data sets of this module.
+    zk::data::DataSet* qScripts;
+    zk::data::DataSet* qParametro;
+    zk::data::DataSet* qParametrosGerais;
+    zk::data::DataSet* qEmpresa;
+    zk::data::DataSet* qClinica;
+    zk::data::DataSet* qGeneratoresMigrados;
+    QList<zk::data::DataSet*> dataSets() const;
+
+    // Run-time state ----------------------------------------------------
+    QString PWSenha;
+    bool MostrarAviso = false;
+    QString DirMeusDocumentosVelmorawork;
+    QString DiretorioTemp;
+    QString DiretorioESocial;
+    int IdEmpresaSel = 0;
+    int IdUsuarioSel = 0;
+    QString IdUsuarioNome;
+    int IdUsuarioSenha = 0;
+    QString ChaveUsuario;
+    int IdClienteSel = 0;
+    QString RazaoSocialCliente;
+    QString CNPJ_CPF_Cliente;
+    QString CNPJCliente;
+    int IdMedicoSel = 0;
+    QString RazaoSocialEmpresa;
+    QDateTime Data_Atual;
+    QString Cliente_Avulso_Particular;
+    int Id_Cliente_Avulso_Particular = 0;
+    qint16 Porta = 0;
+    bool MostraMensagem = false;
+    int AlturaCalendarioAnterior = 0;
+    int LarguraCalendarioAnterior = 0;
+    bool UsuarioCorreto = false;
+    bool SISTEMA_JA_ABERTO = false;
+    bool VerifAcessos = false;
+
+    // Selection fields handed between pickers and screens.
+    int IdPacienteSel = 0;
+    int IdBancoSel = 0;
+    int IdCategoriaExamesSel = 0;
+    QString IdProcedimentoSel;
+    QString IdTabela15Sel;
+    QString IdTabela20Sel;
+    QString IdTabela13Sel;
+    QString idtabela14_15_AgenteCausadorSel;
+    QString IdTabela17Sel;
+    QString IdCidadeIbgeSel;
+    QString IdPaisSel;
+    int IdCronogramaSelPCMSO = 0;
+    int IdCronogramaSelPPRA = 0;
+    int IdPGRAcaoSel = 0;
+    int IdSubContratadaSel = 0;
+    int IdSubContratoSel = 0;
+    QString IdCodCBO;
+    int IdMedicoCoordenadorAtual = 0;
+    int IdCertificadoSel = 0;
+    int IdPCMATObraSel = 0;
+    int IdTextoPadraoSelPGR = 0;
+    int IdTextoPadraoSelPCMSO = 0;
+    int IdPerigoSel = 0;
+    QString IdEs1Tabela01Sel;
+    int IdCategoriaRiscosPadrao = 0;
+    int IdRiscoPadraoSel = 0;
+    int IdAbsentEmissorSel = 0;
+    int idAbsentTipoSel = 0;
+    int IdAbsentMedicosSel = 0;
+    int IdAbsentParecerSel = 0;
+    int IdAbsentBairroSel = 0;
+    int IdVacinaSel = 0;
+    int IdAMBSel = 0;
+    int IdMedicaoSel = 0;
+    int IdClienteBase = 0;
+    int IdResponsavelSel = 0;
+    int IdClienteParte = 0;
+    int IdClienteAvulso = 0;
+    int IdPlanilhaEPI = 0;
+    int IdEpiSel = 0;
+    int IdEpcSel = 0;
+    QString IdCIDSel;
+    QString IdCIDSemPontoSel;
+    int IdCID10Sel = 0;
+    QString IdOcupacaoSel;
+    QString IdEstadoPadrao;
+    int IdCriterioSel = 0;
+    int IdAtividadeSel = 0;
+    int IdFichaMedica = 0;
+    int IdEmpregadoSel = 0;
+    int IdFuncionarioSel = 0;
+    int IdLegislacaoSel = 0;
+    int IdProfissaoSel = 0;
+    QString IdTipoExameSel;
+    int IdFuncaoEmpresaSel = 0;
+    QString IdCategoriaTrabSel;
+    QString IdSetorEconomicoSel;
+    int IdFuncaoClienteSel = 0;
+    int IdFonteGeradoraSel = 0;
+    int IdInstrumentoTrabalhoSel = 0;
+    int IdSetorClienteSel = 0;
+    int IdCentroCustoSel = 0;
+    QString IdServicoSel;
+    int IdInfAdicionalSel = 0;
+    int IdSetorEmpresaSel = 0;
+    int IdProfissionaisSel = 0;
+    int IdContratoSel = 0;
+    int IdFormaPgtoSel = 0;
+    int IdContaSel = 0;
+    int IdHistoricoSel = 0;
+    int IdFornecSel = 0;
+    int IdConvenioSel = 0;
+    int IdAgenteSel = 0;
+    int IdCidadeSel = 0;
+    int IdHoldingSel = 0;
+    int IdGrupoeSocialSel = 0;
+    int IdRepresentanteSel = 0;
+    int IdEscopo = 0;
+    QString IdCNAE;
+    QString IdExame;
+    int IdPPRARecomendacaoSel = 0;
+    int IdTreinamentoCapacitacao = 0;
+    bool IdRespPPRAValido = false;
+    QDateTime DataUltimoBackup;
+    QDateTime DataAtualBackup;
+    QString ArquivoBackup1;
+    QString ArquivoBackup2;
+    QString ArquivoBackup3;
+    QString ArquivoBackupOrigem;
+    double PosicaoLeftAso_1_Coluna = 0.0;
+    double PosicaoLeftAso_2_Colunas_Dados1 = 0.0;
+    double PosicaoLeftAso_2_Colunas_Dados2 = 0.0;
+    double PosicaoLeftAso_2_Colunas_Tit1 = 0.0;
+    double PosicaoLeftAso_2_Colunas_Tit2 = 0.0;
+    double PosicaoLeftAso_Padrao = 0.0;
+    QString MecanicosAcidentes;
+    int MCPadrao_MedicoCoordenador_ID = 0;
+    QString MCPadrao_MedicoCoordenador_Nome;
+    bool tentar_novamente = false;
+    QString cumprimento;
+    QString NomeSetor;
+    QString Nomefuncao;
+    QString NomeMedico;
+    int MesProcessarNF = 0;
+    int AnoProcessarNF = 0;
+    QString DescFuncao_Padrao;
+    QString NomeFuncao_Padrao;
+    QString DescSetor_Padrao;
+    QString NomeSetor_Padrao;
+    QString DescFuncaoACadastrar;
+    QDateTime DataInicioeSocial;
+    int Ano_Base_PCMSO = 0;
+    QDateTime Data_Inicio_PCMSO;
+    QDateTime Data_Final_PCMSO;
+    QDateTime Data_Inicio_Condicoes;
+    bool ConexaoUNIDAC = false;
+    QString LocalHostBD;
+    bool FiltrarExames = false;
+    bool ProcurarEmTodosOsClientes = false;
+    bool SelTodosSetores = false;
+    bool SelTodasFuncoes = false;
+    int QtdUsuariosAtivos = 0;
+    QString RiscoCompostoAAssociar_codigo;
+    QString RiscoCompostoAAssociar_descricao;
+    QString RiscoCompostoAAssociar_grupo;
+    int RiscoCompostoATrocar_codigo = 0;
+    QString RiscoCompostoATrocar_codigo_esocial;
+    QString RiscoCompostoATrocar_descricao;
+    QString RiscoCompostoATrocar_grupo;
+    QString TOTVS_ChaveInicioXML;
+    bool Gerar_Eventos_Esocial = false;
+    QString Tipo_Ambiente_eSocial_Desc;
+    int Tipo_Ambiente_eSocial = 0;
+    int TotalAnoSeguinte = 0;
+    int TotalExames = 0;
+    int TotalExamesAptos = 0;
+    int TotalExamesInaptos = 0;
+    int TotalExamesNormais = 0;
+    int TotalExamesAlterados = 0;
+    int SetorNovo = 0;
+    int FuncaoNova = 0;
+    bool ProcessaMudancaFuncao = false;
+    bool DeletaMudancaFuncao = false;
+    bool IncluiMudancaFuncao = false;
+    bool AlteraMudancaFuncao = false;
+    bool AnteriorEraMudanca = false;
+    QString DiretorioServidor;
+    QString CaptionPrincipal;
+
+private:
+    void criaDataSets();
+    void valoresPadraoParametro(zk::data::DataSet& ds);
+    void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
+    void valoresPadraoEmpresa(zk::data::DataSet& ds);
+    bool preparaBancoNovo(const ConfigBD& cfg);
+
+    Opcoes m_opcoes;
+    ConfigBD m_cfg;
+    zk::data::Connection m_conn;
+    bool m_bancoNovo = false;
+};
+
+namespace Geral {
+// Loads, or creates, the PARAMETROS row of the selected company and operator
+// and sets the selection fields from it. False when a new row could not be
+// stored (the message was shown; the fields keep their values).
+bool ABRE_EMPRESA(TDMBase& dm);
+bool ABRE_EMPRESA();
+// True when other copies of the program use the database.
+bool MaisDeUmConectado(TDMBase& dm);
+} // namespace Geral
+
+namespace Geral2 {
+// Data sets are created on the module's connection; binding checks that
+// every data set of a module uses `dbTolvane`.
+bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets, TDMBase& dm);
+} // namespace Geral2

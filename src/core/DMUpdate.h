@@ -1,1 +1,64 @@
 #pragma once
+// The update scripts (`TDMUpdate`): which numbered scripts of the program's
+// `Scripts` folder are pending, and running them on the program's own
+// connection.
+//
+// A script is applied at most once: each one records itself by inserting its
+// row into SCRIPTS. A file runs as one transaction (ScriptRunner), so a
+// failing file leaves the database as it was; it is tried up to three times
+// (a lock held by another desk is the usual transient cause), and the run
+// stops at the first file that keeps failing, because later files build on
+// it. The run is reported failed when any file failed or is not recorded
+// afterwards.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace zk::data {
+class Connection;
+}
+
+class TDMUpdate {
+public:
+    explicit TDMUpdate(zk::data::Connection& connection);
+
+    // The SCRIPTS table itself, created when a new database lacks it.
+    static QString ddlTabelaScripts();
+    void garanteTabelaScripts();
+
+    // Pending check: true when the highest recorded script is below the
+    // required one; `lista` then holds the items ("0000"-numbered + file name)
+    // of the files in `pastaScripts` above the highest recorded and up to the
+    // required number, in ascending order.
+    bool Verifica_Scripts(const QString& scriptVersao, const QString& pastaScripts, QStringList* lista);
+
+    // What the run shows; each hook may be left empty (nothing shown).
+    struct Interface {
+        std::function<void(const QString& titulo, const QString& texto)> maisDeUm;
+        std::function<void(const QString& texto)> aguarde; // empty text closes
+        std::function<void(const QString& texto, bool erro)> boxAviso;
+    };
+
+    enum class Resultado { Sucesso, Falha, Recusado };
+    // Recusado: no file to run, or other attachments present; nothing changed.
+    Resultado Atualiza_Sistema(const QStringList& lista, const QString& pastaScripts, const QString& pastaPrograma,
+                               const Interface& ui);
+
+    // Errors reported during the last attempt of the last file run.
+    int erro_script() const { return m_erroScript; }
+    const QStringList& log_script() const { return m_log; }
+
+    // Renumbers SCRIPTS.NR_SCRIPT 0, 1, 2, ... in the order the database
+    // returns the rows; each row in its own transaction, a failing row is
+    // skipped.
+    void renumeraScripts();
+
+    bool scriptRegistrado(const QString& arquivo);
+
+private:
+    zk::data::Connection& m_conn;
+    QStringList m_log;
+    int m_erroScript = 0;
+};

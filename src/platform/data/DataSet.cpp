@@ -64,16 +64,18 @@ void DataSet::open()
     const QSqlRecord rec = q.record();
     m_fields.clear();
     m_types.clear();
+    QVector<bool> fixed(rec.count());
     for (int i = 0; i < rec.count(); ++i) {
         m_fields << rec.fieldName(i).toUpper();
         m_types << rec.field(i).metaType();
+        fixed[i] = Sql::isFixedChar(rec.field(i));
     }
     m_rows.clear();
     const int n = rec.count();
     while (q.next()) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
-            row[i] = q.value(i);
+            row[i] = fixed[i] ? Sql::columnValue(q, i, true) : q.value(i);
         m_rows.push_back(std::move(row));
     }
     setState(State::Browse);

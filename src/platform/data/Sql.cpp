@@ -35,20 +35,49 @@ QSqlQuery exec(Connection& c, const QString& sql, const Params& params)
     return q;
 }
 
+bool isFixedChar(const QSqlField& field)
+{
+    // SQL_TEXT (452), with or without the null flag.
+    return field.typeID() == 452 || field.typeID() == 453;
+}
+
+QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
+{
+    QVariant v = q.value(column);
+    if (fixedChar && !v.isNull() && v.typeId() == QMetaType::QString) {
+        QString s = v.toString();
+        int n = s.size();
+        while (n > 0 && s[n - 1] == QLatin1Char(' '))
+            --n;
+        s.truncate(n);
+        v = s;
+    }
+    return v;
+}
+
 QVariant value(Connection& c, const QString& sql, const Params& params)
 {
     QSqlQuery q = exec(c, sql, params);
     if (!q.next())
         return {};
-    return q.value(0);
+    return columnValue(q, 0, isFixedChar(q.record().field(0)));
 }
 
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params)
 {
     QSqlQuery q = exec(c, sql, params);
     std::vector<QSqlRecord> out;
-    while (q.next())
-        out.push_back(q.record());
+    const QSqlRecord shape = q.record();
+    QVector<bool> fixed(shape.count());
+    for (int i = 0; i < shape.count(); ++i)
+        fixed[i] = isFixedChar(shape.field(i));
+    while (q.next()) {
+        QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            if (fixed[i])
+                r.setValue(i, columnValue(q, i, true));
+        out.push_back(r);
+    }
     return out;
 }
 

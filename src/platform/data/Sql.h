@@ -5,6 +5,7 @@
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
 
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -46,6 +47,12 @@ void requireIdentifier(const QString& name);
 
 // Binds the map to a prepared query (names without the colon).
 void bind(QSqlQuery& q, const Params& params);
+
+// True for a fixed-length CHAR column. Over a UTF8 connection the driver
+// pads CHAR(n) values to four bytes per character, so readers trim them.
+bool isFixedChar(const QSqlField& field);
+// The value of a column as the program uses it (CHAR padding removed).
+QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar);
 
 } // namespace Sql
 } // namespace zk::data

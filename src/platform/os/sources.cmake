@@ -1,3 +1,9 @@
+# System services: folders, versions, addresses, opening files and web
+# addresses, INI files and the program's own process.
 set(ZK_OS_SOURCES
-    Placeholder.cpp
+    Folders.h Folders.cpp
+    SystemInfo.h SystemInfo.cpp
+    Launcher.h Launcher.cpp
+    IniFile.h IniFile.cpp
+    Process.h Process.cpp
 )

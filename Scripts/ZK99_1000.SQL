@@ -1,0 +1,11 @@
+/* The next-periodic screen keeps the clinic's working hours in its own row;
+   the column belongs to the clinic table, so it is added only when missing. */
+SET TERM ^ ;
+EXECUTE BLOCK AS BEGIN
+  IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CLINICA') AND
+      NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CLINICA' AND RDB$FIELD_NAME = 'HORARIO_EXPEDIENTE')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE CLINICA ADD HORARIO_EXPEDIENTE VARCHAR(100)';
+END^
+SET TERM ; ^
+
+INSERT INTO SCRIPTS (ARQUIVO, DESCRICAO, DATA_VERSAO, VERSAO, DATA_HORA) VALUES ('ZK99_1000.SQL', 'Horario de expediente da clinica (relatorios de exames)', '21/12/2026', '10.0', CURRENT_TIMESTAMP);

@@ -1,0 +1,59 @@
+#pragma once
+// Text and number routines of the routine library: padding and cutting,
+// digit extraction, accent removal for files that take plain letters, name
+// capitalisation, replace and search helpers, rounding, sizes and the key
+// filter of numeric edits. Screens, reports and the eSocial files call them.
+// Pure QtCore, no state, nothing throws.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace Geral {
+
+// Padding and cutting.
+QString StrZero(qint64 numero, int largura);                   // (7, 3) -> "007"; never cut; (-5, 3) -> "0-5"
+QString Replicante(const QString& texto, int vezes);
+QString Padl(const QString& texto, int largura);               // cut, then blanks on the right
+QString PADLCHAR(const QString& texto, const QString& preenchimento, int largura); // "12" -> "12000"
+QString PADRCHAR(const QString& texto, const QString& preenchimento, int largura); // "12" -> "00012"
+QString DeletaUltimosCaracteres(const QString& texto, int quantidade);
+QString Maiuscula(const QString& texto);
+QString Minuscula(const QString& texto);
+// "JOÃO DA SILVA E SOUZA" -> "João da Silva e Souza".
+QString PrimeiraLetraMaiuscula(const QString& texto, bool semAcentos = false);
+// "SÃO PAULO-SP., 5 de março de 2024" -> "São paulo-Sp., 5 de marco de 2024".
+QString PrimeiraLetraMaiusculaData(const QString& texto);
+
+// Filtering and replacing.
+QString soNumeros(const QString& texto); // ASCII digits only (CPF, PIS, postcodes); CNPJs use NormalizaCNPJ
+QString LimpaDigitos(const QString& texto);
+QString RemoveAcentos(const QString& texto); // 7-bit ASCII: base letters, "?" for the rest
+QString TrocaCaracterEspecial(const QString& texto, bool remove);
+QString SoLetrasAcentosEEspacos(const QString& texto);
+QString Remove_CRLF(const QString& texto);
+QString TrocaVirgulaPorPonto(const QString& texto);
+QString TrocaEspacoPorTraco(const QString& texto);
+QString RetiraVirgulaInicio(const QString& texto);
+// Replaces until no occurrence is left (a replacement may form a new one).
+// A replacement holding the searched text is replaced once, not forever.
+QString SearchAndReplace(const QString& texto, const QString& antigo, const QString& novo);
+QString ExtractText(const QString& texto, const QString& marcaInicio, const QString& marcaFim);
+
+// Searching and testing.
+bool SoExisteNumero(const QString& texto);               // true for empty
+bool SoExisteCaractereX(const QString& texto, QChar x);  // true for empty
+bool ChecaEstado(const QString& uf);                     // two-letter state codes; true for empty
+bool LocalizaArray(const QStringList& lista, const QString& texto);
+int PosicaoArray(const QStringList& lista, const QString& texto); // 0-based; 1000 when absent
+
+// Numbers. Halves round away from zero.
+double Arredonda(double valor, int decimais);
+double BRound(double valor, int decimais);
+double calcprcento(double valor, double percentagem);
+// "1,5 KB" with the default locale's decimal separator.
+QString TamanhoFormatado(qint64 bytes);
+// Key filter of numeric edits: the key to use, or a null QChar to swallow it.
+QChar Ret_Numero(QChar tecla, const QString& textoAtual, bool decimal);
+
+} // namespace Geral

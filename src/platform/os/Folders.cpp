@@ -1,0 +1,95 @@
+#include "platform/os/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zk::os {
+
+namespace {
+
+// An existing entry is usable only when it is a real folder of ours that we
+// can make private; a link or someone else's folder could expose our files.
+bool isPrivateFolderOfOurs(const QByteArray& path)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    // Others could already have planted files in a folder they could write.
+    if ((st.st_mode & 022) != 0)
+        return false;
+    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+} // namespace
+
+QString documentsFolder()
+{
+    QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (d.isEmpty())
+        d = QDir::homePath();
+    while (d.size() > 1 && d.endsWith(u'/'))
+        d.chop(1);
+    return d;
+}
+
+QString userFolder()
+{
+    return documentsFolder() + QStringLiteral("/Velmorawork");
+}
+
+QString ensureUserFolder()
+{
+    const QString pasta = userFolder();
+    if (QFileInfo(pasta).isDir() || QDir().mkpath(pasta))
+        return pasta;
+    return {};
+}
+
+QString privateTempFolder()
+{
+    const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("zorvik-%1").arg(::geteuid()));
+    const QByteArray nativo = QFile::encodeName(pasta);
+    if (::mkdir(nativo.constData(), 0700) == 0 || errno == EEXIST) {
+        if (isPrivateFolderOfOurs(nativo))
+            return pasta + u'/';
+    }
+    // The fixed name is unusable: a random private folder for this run.
+    static std::unique_ptr<QTemporaryDir> reserva;
+    if (!reserva || !reserva->isValid())
+        reserva = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("zorvik-XXXXXX")));
+    if (!reserva->isValid())
+        return {};
+    return reserva->path() + u'/';
+}
+
+bool createFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).isDir())
+        return true;
+    return QDir().mkdir(path);
+}
+
+qint64 fileSize(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.size();
+}
+
+} // namespace zk::os

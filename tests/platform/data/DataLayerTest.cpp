@@ -1,0 +1,170 @@
+// Connection, transactions and the SQL helpers against a real embedded
+// Firebird database.
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "platform/dbadmin/DbAdmin.h"
+#include "support/TestDatabase.h"
+
+#include <QUuid>
+
+using namespace zk::data;
+
+namespace {
+
+class DataLayerTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("CREATE TABLE T_LINHA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
+        t.commit();
+    }
+    int count()
+    {
+        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM T_LINHA")).toInt();
+    }
+    void insere(int id, const QString& nome = QStringLiteral("X"))
+    {
+        Sql::exec(db(), QStringLiteral("INSERT INTO T_LINHA (ID, NOME) VALUES (:ID, :NOME)"),
+                  {{QStringLiteral("ID"), id}, {QStringLiteral("NOME"), nome}});
+    }
+};
+
+TEST_F(DataLayerTest, TransactionCommitsOnlyWhenAskedAndRollsBackOnScopeExit)
+{
+    {
+        Transaction t(db());
+        insere(1);
+    } // no commit
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(db().inTransaction());
+    {
+        Transaction t(db());
+        insere(2);
+        t.commit();
+    }
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(DataLayerTest, FailingHelperKeepsCallersPendingRows)
+{
+    Transaction caller(db());
+    insere(1);
+    try {
+        Transaction helper(db());
+        EXPECT_TRUE(helper.isSavepoint());
+        insere(2);
+        insere(2); // duplicate key
+        helper.commit();
+        FAIL() << "duplicate key accepted";
+    } catch (const zk::DbError&) {
+    }
+    EXPECT_EQ(count(), 1); // the caller's row is still pending, the helper's is gone
+    caller.commit();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ID FROM T_LINHA")).toInt(), 1);
+}
+
+TEST_F(DataLayerTest, CallersRollbackRemovesHelpersCommittedStep)
+{
+    {
+        Transaction caller(db());
+        insere(1);
+        {
+            Transaction helper(db());
+            insere(2);
+            helper.commit(); // releases the savepoint only
+        }
+        EXPECT_EQ(count(), 2);
+        caller.rollback();
+    }
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DataLayerTest, NamedParametersCarryTextUnchanged)
+{
+    // Quotes and SQL in a value stay data.
+    const QString nasty = QStringLiteral("O'Brien'); DROP TABLE T_LINHA; --");
+    insere(1, nasty);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT NOME FROM T_LINHA WHERE ID = :ID"), {{QStringLiteral("ID"), 1}})
+                  .toString(),
+              nasty);
+    // The same placeholder used twice.
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM T_LINHA WHERE ID = :ID OR ID = :ID + 0"),
+                         {{QStringLiteral("ID"), 1}})
+                  .toInt(),
+              1);
+}
+
+TEST_F(DataLayerTest, AccentAndCaseInsensitiveSearchUnderWinPtbr)
+{
+    Transaction t(db());
+    Sql::exec(db(), QStringLiteral("CREATE TABLE T_NOME (NOME VARCHAR(40))"));
+    t.commit();
+    for (const QString& n : {QStringLiteral("José da Conceição"), QStringLiteral("JOAO"), QStringLiteral("Ângela")})
+        Sql::exec(db(), QStringLiteral("INSERT INTO T_NOME VALUES (:N)"), {{QStringLiteral("N"), n}});
+    auto conta = [&](const QString& padrao) {
+        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM T_NOME WHERE NOME LIKE :P"),
+                          {{QStringLiteral("P"), padrao}})
+            .toInt();
+    };
+    EXPECT_EQ(conta(QStringLiteral("jose%")), 1);
+    EXPECT_EQ(conta(QStringLiteral("%CONCEICAO")), 1);
+    EXPECT_EQ(conta(QStringLiteral("angela")), 1);
+    EXPECT_EQ(conta(QStringLiteral("jo%")), 2);
+}
+
+TEST_F(DataLayerTest, TextOutsideWin1252IsAnErrorNotACrash)
+{
+    EXPECT_THROW(insere(1, QStringLiteral("Ωμέγα 漢字")), zk::DbError);
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(DataLayerTest, GeneratorsAndIdentifiers)
+{
+    Transaction t(db());
+    Sql::exec(db(), QStringLiteral("CREATE SEQUENCE G_TESTE"));
+    t.commit();
+    const qint64 a = Sql::nextId(db(), QStringLiteral("G_TESTE"));
+    EXPECT_EQ(Sql::nextId(db(), QStringLiteral("G_TESTE")), a + 1);
+    EXPECT_THROW(Sql::nextId(db(), QStringLiteral("G_TESTE FROM RDB$DATABASE; --")), zk::Error);
+    EXPECT_TRUE(Sql::isIdentifier(QStringLiteral("CODIGO_CLIENTE")));
+    EXPECT_FALSE(Sql::isIdentifier(QStringLiteral("1ABC")));
+    EXPECT_FALSE(Sql::isIdentifier(QString(32, QLatin1Char('A'))));
+}
+
+TEST_F(DataLayerTest, OtherAttachmentsCountsOnlyOtherUserConnections)
+{
+    EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 0);
+    Connection second(QStringLiteral("second-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    second.open(p);
+    EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 1);
+    EXPECT_EQ(zk::dbadmin::otherAttachments(second), 1);
+    second.close();
+    EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 0);
+}
+
+TEST(DbAdminTest, CreateDatabaseRefusesAnExistingFileAndReportsTheCause)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("NOVO.FDB"));
+    ConnectionParams p;
+    p.database = path;
+    zk::dbadmin::createDatabase(p);
+    try {
+        zk::dbadmin::createDatabase(p);
+        FAIL() << "second create accepted";
+    } catch (const zk::DbError& e) {
+        EXPECT_FALSE(e.detail().isEmpty());
+    }
+    Connection c(QStringLiteral("created-") + QUuid::createUuid().toString());
+    c.open(p);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")).toString(),
+              QStringLiteral("WIN1252"));
+}
+
+} // namespace

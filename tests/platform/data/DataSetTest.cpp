@@ -1,0 +1,200 @@
+// DataSet: browse, insert, edit, cancel, post and delete against a real
+// table, with generator keys, new-row defaults and calculated fields.
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QSignalSpy>
+
+using namespace zk::data;
+
+namespace {
+
+class DataSetTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("CREATE TABLE T_CLI (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40) NOT NULL, "
+                                       "ATIVO CHAR(1), CIDADE INTEGER)"));
+        Sql::exec(db(), QStringLiteral("CREATE SEQUENCE G_CLI"));
+        t.commit();
+        for (int i = 1; i <= 3; ++i)
+            Sql::exec(db(), QStringLiteral("INSERT INTO T_CLI (ID, NOME, ATIVO) VALUES (:I, :N, 'S')"),
+                      {{QStringLiteral("I"), i}, {QStringLiteral("N"), QStringLiteral("CLIENTE %1").arg(i)}});
+        Sql::exec(db(), QStringLiteral("ALTER SEQUENCE G_CLI RESTART WITH 99"));
+    }
+
+    std::unique_ptr<DataSet> clientes()
+    {
+        auto ds = std::make_unique<DataSet>(db());
+        ds->setSql(QStringLiteral("SELECT * FROM T_CLI ORDER BY ID"));
+        ds->setTable(QStringLiteral("T_CLI"), {QStringLiteral("ID")});
+        ds->setGenerator(QStringLiteral("ID"), QStringLiteral("G_CLI"));
+        ds->setNewRowDefaults([](DataSet& d) {
+            d.setValue(QStringLiteral("ATIVO"), QStringLiteral("S"));
+            d.setValue(QStringLiteral("CIDADE"), 0);
+        });
+        ds->addCalculatedField(QStringLiteral("ROTULO"), [](const DataSet& d) {
+            return QVariant(d.value(QStringLiteral("ID")).toString() + QStringLiteral("-") + d.value(QStringLiteral("NOME")).toString());
+        });
+        ds->open();
+        return ds;
+    }
+
+    QVariant noBanco(const QString& sql, int id)
+    {
+        return Sql::value(db(), sql, {{QStringLiteral("ID"), id}});
+    }
+};
+
+TEST_F(DataSetTest, BrowsesRowsAndComputesCalculatedFields)
+{
+    auto ds = clientes();
+    EXPECT_EQ(ds->rowCount(), 3);
+    EXPECT_EQ(ds->value(QStringLiteral("nome")).toString(), QStringLiteral("CLIENTE 1"));
+    EXPECT_TRUE(ds->next());
+    EXPECT_TRUE(ds->next());
+    EXPECT_FALSE(ds->next());
+    EXPECT_TRUE(ds->eof());
+    EXPECT_EQ(ds->value(QStringLiteral("ROTULO")).toString(), QStringLiteral("3-CLIENTE 3"));
+    EXPECT_EQ(ds->value(0, QStringLiteral("ROTULO")).toString(), QStringLiteral("1-CLIENTE 1"));
+    EXPECT_TRUE(ds->locate(QStringLiteral("NOME"), QStringLiteral("cliente 2"), DataSet::CaseInsensitive));
+    EXPECT_EQ(ds->currentRow(), 1);
+    EXPECT_FALSE(ds->locate(QStringLiteral("ID"), 99));
+    EXPECT_THROW(ds->value(QStringLiteral("NAO_EXISTE")), zk::Error);
+}
+
+TEST_F(DataSetTest, InsertTakesGeneratorKeyAtOnceAndDefaultsThenPosts)
+{
+    auto ds = clientes();
+    QSignalSpy states(ds.get(), &DataSet::stateChanged);
+    ds->append();
+    EXPECT_EQ(ds->state(), DataSet::State::Insert);
+    EXPECT_EQ(ds->value(QStringLiteral("ID")).toInt(), 100); // known before posting
+    EXPECT_EQ(ds->value(QStringLiteral("ATIVO")).toString(), QStringLiteral("S"));
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("NOVO"));
+    ds->post();
+    EXPECT_EQ(ds->state(), DataSet::State::Browse);
+    EXPECT_EQ(states.count(), 2);
+    EXPECT_EQ(ds->rowCount(), 4);
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT NOME FROM T_CLI WHERE ID = :ID"), 100).toString(), QStringLiteral("NOVO"));
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT CIDADE FROM T_CLI WHERE ID = :ID"), 100).toInt(), 0);
+}
+
+TEST_F(DataSetTest, CancelDiscardsInsertAndEdit)
+{
+    auto ds = clientes();
+    ds->seek(1);
+    ds->append();
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("DESCARTADO"));
+    ds->cancel();
+    EXPECT_EQ(ds->rowCount(), 3);
+    EXPECT_EQ(ds->currentRow(), 1);
+    ds->edit();
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("MUDOU"));
+    ds->cancel();
+    EXPECT_EQ(ds->value(QStringLiteral("NOME")).toString(), QStringLiteral("CLIENTE 2"));
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT COUNT(*) FROM T_CLI WHERE NOME = 'DESCARTADO' OR ID = :ID"), 0).toInt(), 0);
+}
+
+TEST_F(DataSetTest, EditPostsOnlyChangedColumnsByOldKey)
+{
+    auto ds = clientes();
+    ds->seek(2);
+    ds->edit();
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("ALTERADO"));
+    EXPECT_EQ(ds->oldValue(QStringLiteral("NOME")).toString(), QStringLiteral("CLIENTE 3"));
+    ds->post();
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT NOME FROM T_CLI WHERE ID = :ID"), 3).toString(), QStringLiteral("ALTERADO"));
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT ATIVO FROM T_CLI WHERE ID = :ID"), 3).toString(), QStringLiteral("S"));
+}
+
+TEST_F(DataSetTest, FailedPostKeepsTypedValuesAndWritesNothing)
+{
+    auto ds = clientes();
+    ds->append();
+    // NOME is NOT NULL: the insert fails.
+    ds->setValue(QStringLiteral("CIDADE"), 7);
+    EXPECT_THROW(ds->post(), zk::DbError);
+    EXPECT_EQ(ds->state(), DataSet::State::Insert);
+    EXPECT_EQ(ds->value(QStringLiteral("CIDADE")).toInt(), 7);
+    EXPECT_FALSE(db().inTransaction());
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("AGORA VAI"));
+    ds->post();
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT COUNT(*) FROM T_CLI WHERE ID >= :ID"), 100).toInt(), 1);
+}
+
+TEST_F(DataSetTest, EditOfARowDeletedElsewhereIsReported)
+{
+    auto ds = clientes();
+    Sql::exec(db(), QStringLiteral("DELETE FROM T_CLI WHERE ID = 1"));
+    ds->edit();
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("FANTASMA"));
+    EXPECT_THROW(ds->post(), zk::DbError);
+    EXPECT_EQ(ds->state(), DataSet::State::Edit);
+}
+
+TEST_F(DataSetTest, DeleteRemovesRowHereAndInDatabase)
+{
+    auto ds = clientes();
+    ds->seek(1);
+    ds->remove();
+    EXPECT_EQ(ds->rowCount(), 2);
+    EXPECT_EQ(ds->value(QStringLiteral("ID")).toInt(), 3);
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT COUNT(*) FROM T_CLI WHERE ID = :ID"), 2).toInt(), 0);
+}
+
+TEST_F(DataSetTest, PostInsideCallersTransactionIsUndoneByTheCallersRollback)
+{
+    auto ds = clientes();
+    {
+        Transaction caller(db());
+        ds->append();
+        ds->setValue(QStringLiteral("NOME"), QStringLiteral("PENDENTE"));
+        ds->post();
+        caller.rollback();
+    }
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT COUNT(*) FROM T_CLI WHERE ID = :ID"), 100).toInt(), 0);
+}
+
+TEST_F(DataSetTest, GivenStatementsUseNewAndOldValues)
+{
+    auto ds = clientes();
+    ds->setUpdateSql(QStringLiteral("UPDATE T_CLI SET NOME = UPPER(:NOME), ID = :ID WHERE ID = :OLD_ID"));
+    ds->edit();
+    ds->setValue(QStringLiteral("ID"), 50);
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("minúsculo"));
+    ds->post();
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT NOME FROM T_CLI WHERE ID = :ID"), 50).toString(), QStringLiteral("MINÚSCULO"));
+}
+
+TEST_F(DataSetTest, RefreshKeepsCurrentRowByKey)
+{
+    auto ds = clientes();
+    ds->seek(2);
+    Sql::exec(db(), QStringLiteral("INSERT INTO T_CLI (ID, NOME) VALUES (0, 'PRIMEIRO')"));
+    ds->refresh();
+    EXPECT_EQ(ds->rowCount(), 4);
+    EXPECT_EQ(ds->value(QStringLiteral("ID")).toInt(), 3);
+}
+
+TEST_F(DataSetTest, ModelMirrorsRowsAndFormatsDates)
+{
+    auto ds = clientes();
+    DataSetModel model(ds.get());
+    model.setColumns({{QStringLiteral("NOME"), QStringLiteral("Nome")}, {QStringLiteral("ROTULO"), QStringLiteral("Rótulo")}});
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(model.index(2, 1).data().toString(), QStringLiteral("3-CLIENTE 3"));
+    ds->seek(0);
+    ds->remove();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(DataSetModel::displayText(QDate(2026, 2, 3)), QStringLiteral("03/02/2026"));
+}
+
+} // namespace
