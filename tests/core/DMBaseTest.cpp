@@ -1,0 +1,152 @@
+// The base data module: first start on a new machine, connection failures,
+// the parameter row of the selected company and operator, the field check.
+#include "core/DMBase.h"
+#include "core/InfoPrograma.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using zk::data::Sql::exec;
+using zk::data::Sql::value;
+
+namespace {
+
+class DMBaseTest : public zktest::DbTest {
+protected:
+    std::unique_ptr<TDMBase> abre()
+    {
+        auto dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/usuario"), tempDir(), {}});
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        EXPECT_TRUE(dm->conectado(cfg));
+        return dm;
+    }
+};
+
+TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
+{
+    zktest::DialogosGuard dialogos;
+    auto dm = abre();
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    dm->IdClienteSel = 77;
+    dm->IdMedicoSel = 5;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    const auto rows = zk::data::Sql::rows(db(), QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_USUARIO = 38"));
+    ASSERT_EQ(rows.size(), 1u);
+    const QSqlRecord& r = rows.front();
+    EXPECT_EQ(r.value(QStringLiteral("ID_EMPRESA")).toInt(), 1);
+    EXPECT_EQ(r.value(QStringLiteral("EMPRESA_ATUAL")).toInt(), 1);
+    EXPECT_EQ(r.value(QStringLiteral("CLIENTE_ATUAL")).toInt(), 77);
+    EXPECT_EQ(r.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt(), 5);
+    EXPECT_EQ(r.value(QStringLiteral("USAR_CID")).toInt(), 1); // new-row default
+    EXPECT_GT(r.value(QStringLiteral("ID_PARAMETRO")).toInt(), 0);
+
+    // The second call reads the row back and takes the selection from it.
+    exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 12 WHERE ID_USUARIO = 38"));
+    dm->IdClienteSel = 0;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    EXPECT_EQ(dm->IdClienteSel, 12);
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).toInt(), 1);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
+TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
+{
+    zktest::DialogosGuard dialogos;
+    {
+        zk::data::Transaction t(db());
+        exec(db(), QStringLiteral("DROP TABLE GENERATORES_MIGRADOS"));
+        exec(db(), QStringLiteral("DROP TABLE EMPRESA"));
+        t.commit();
+    }
+    auto dm = abre();
+    const QStringList erros = dm->CheckFieldSizes();
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("dataset: qEmpresa")));
+    EXPECT_TRUE(erros[1].startsWith(QStringLiteral("dataset: qGeneratoresMigrados")));
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_TRUE(dialogos->mostrados[0].texto.startsWith(
+        QStringLiteral("formulario: DMBase Foi encontrado um erro no banco de dados:\ndataset: qEmpresa")));
+}
+
+TEST_F(DMBaseTest, MaisDeUmConectadoSeesAnotherAttachment)
+{
+    auto dm = abre();
+    // The fixture's own connection is another attachment.
+    EXPECT_TRUE(Geral::MaisDeUmConectado(*dm));
+}
+
+TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
+{
+    zktest::DialogosGuard dialogos;
+    QTemporaryDir tmp;
+    ConfigBD cfg;
+    cfg.servidor = QStringLiteral("127.0.0.1");
+    cfg.tipoConexao = 1;
+    cfg.banco = QStringLiteral("/nao/existe.fdb");
+    cfg.empresa = QStringLiteral("X");
+    cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
+    qputenv("ISC_USER", "SYSDBA");
+    TDMBase dm({tmp.path(), tmp.path(), {}});
+    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    EXPECT_EQ(dialogos->textos(),
+              QStringList({QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede.")}));
+}
+
+TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
+{
+    zktest::DialogosGuard dialogos;
+    QTemporaryDir tmp;
+    const QString programa = tmp.filePath(QStringLiteral("programa"));
+    const QString usuario = tmp.filePath(QStringLiteral("Documents/Velmorawork"));
+    QDir().mkpath(programa + QStringLiteral("/Scripts"));
+    const QDir fonte(zktest::sourceDir() + QStringLiteral("/Scripts"));
+    for (const QString& f : fonte.entryList({QStringLiteral("ZK99_*.SQL")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(fonte.filePath(f), programa + QStringLiteral("/Scripts/") + f));
+
+    TDMBase dm({usuario, programa, QStringLiteral("outra.cfg")});
+    TDMBase::Interface ui;
+    QString arquivoMostrado;
+    bool avisoAtualizacoes = false;
+    ui.telaConfiguracao = [&](const ConfigBD& cfg, const QString& arquivo) {
+        arquivoMostrado = arquivo;
+        EXPECT_EQ(cfg.banco, programa + QStringLiteral("/DADOS/TOLVANE.FDB"));
+        ConfigBD c = cfg;
+        c.empresa = QStringLiteral("CLÍNICA TESTE");
+        c.grava(arquivo);
+        return c;
+    };
+    ui.telaAtualizacoes = [&] { avisoAtualizacoes = true; };
+    ASSERT_TRUE(dm.SetDatabaseConnection(ui)) << dialogos->textos().join(u'|').toStdString();
+
+    EXPECT_EQ(arquivoMostrado, usuario + QStringLiteral("/outra.cfg"));
+    EXPECT_FALSE(QFile::exists(usuario + QStringLiteral("/ConfigBD.cfg")));
+    for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
+        EXPECT_TRUE(QDir(usuario + u'/' + QString::fromLatin1(sub)).exists()) << sub;
+    EXPECT_TRUE(QFile::exists(programa + QStringLiteral("/DADOS/TOLVANE.FDB")));
+    EXPECT_TRUE(dm.bancoCriadoAgora());
+    EXPECT_FALSE(avisoAtualizacoes); // a new database needs no "close the other desks" notice
+    const QStringList t = dialogos->textos();
+    ASSERT_GE(t.size(), 3);
+    EXPECT_EQ(t[0], QStringLiteral("Banco de Dados não configurado."));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("não existe")));
+    EXPECT_EQ(t.last(), QStringLiteral("Atualização concluída com sucesso."));
+    EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt(), 1);
+    EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt(), 0);
+    EXPECT_TRUE(dm.qParametrosGerais->isOpen());
+    EXPECT_EQ(grInfo.PathExe, programa);
+
+    // The next start finds everything in place and shows nothing.
+    dialogos->mostrados.clear();
+    TDMBase dm2({usuario, programa, QStringLiteral("outra.cfg")});
+    ASSERT_TRUE(dm2.SetDatabaseConnection(ui));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+}
+
+} // namespace
