@@ -1,0 +1,3 @@
+# The registry-screen pattern (relative to src/core).
+set(ZK_CORE_REGISTRY_SOURCES
+)

@@ -1,0 +1,3 @@
+# Shared database services (relative to src/core).
+set(ZK_CORE_SERVICE_SOURCES
+)

@@ -1,0 +1,3 @@
+set(ZK_GRID_SOURCES
+    Placeholder.cpp
+)

@@ -1,0 +1,3 @@
+set(ZK_NET_SOURCES
+    Placeholder.cpp
+)

@@ -1,0 +1,3 @@
+set(ZK_REPORT_SOURCES
+    Placeholder.cpp
+)

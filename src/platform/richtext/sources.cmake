@@ -1,0 +1,3 @@
+set(ZK_RICHTEXT_SOURCES
+    Placeholder.cpp
+)

@@ -1,0 +1,3 @@
+set(ZK_CLIENTS_SOURCES
+    Placeholder.cpp
+)

@@ -1,0 +1,1 @@
+# Tests of platform/grid (paths relative to tests/platform).

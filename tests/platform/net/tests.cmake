@@ -1,0 +1,1 @@
+# Tests of platform/net (paths relative to tests/platform).

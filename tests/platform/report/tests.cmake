@@ -1,0 +1,1 @@
+# Tests of platform/report (paths relative to tests/platform).

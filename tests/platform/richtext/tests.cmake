@@ -1,0 +1,1 @@
+# Tests of platform/richtext (paths relative to tests/platform).
