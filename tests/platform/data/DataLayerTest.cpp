@@ -168,3 +168,54 @@ TEST(DbAdminTest, CreateDatabaseRefusesAnExistingFileAndReportsTheCause)
 }
 
 } // namespace
+
+#include "support/FirebirdServer.h"
+
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+// Server mode: the database is reached over TCP and a second process can
+// attach while this one holds its connection.
+TEST(ServerModeTest, SecondProcessIsSeenAsAnotherAttachment)
+{
+    if (!zktest::FirebirdServer::available())
+        GTEST_SKIP() << "Firebird server not installed";
+    zktest::FirebirdServer server;
+    server.start();
+    const ConnectionParams p = server.params(QStringLiteral("SERVIDOR.FDB"));
+    zk::dbadmin::createDatabase(p);
+    Connection c(QStringLiteral("server-") + QUuid::createUuid().toString());
+    c.open(p);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = "
+                                           "CURRENT_CONNECTION"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("TCPv4"));
+    EXPECT_EQ(zk::dbadmin::otherAttachments(c), 0);
+
+    // isql in another process holds an attachment until its input ends.
+    QProcess isql;
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                           QStringLiteral("-password"), server.password(),
+                                           QStringLiteral("127.0.0.1/%1:%2").arg(p.port).arg(p.database)});
+    ASSERT_TRUE(isql.waitForStarted());
+    int outros = 0;
+    for (int i = 0; i < 50 && outros == 0; ++i) {
+        QThread::msleep(100);
+        outros = zk::dbadmin::otherAttachments(c);
+    }
+    EXPECT_EQ(outros, 1);
+    isql.closeWriteChannel();
+    isql.waitForFinished(10000);
+    EXPECT_EQ(zk::dbadmin::otherAttachments(c), 0);
+
+    // A wrong password is refused.
+    ConnectionParams errado = p;
+    errado.password = QStringLiteral("errada");
+    Connection c2(QStringLiteral("server2-") + QUuid::createUuid().toString());
+    EXPECT_THROW(c2.open(errado), zk::DbError);
+}
+
+} // namespace
