@@ -9,10 +9,9 @@ namespace Geral {
 
 namespace {
 
-const char* const kMesesIB[12] = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
-const char* const kMesesAbrev[12] = { "JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
-                                      "JUL", "AGO", "SET", "OUT", "NOV", "DEZ" };
+const char* const kMesesIB[12] = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC" };
+const char* const kMesesAbrev[12]
+    = { "JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ" };
 
 QString doisDigitos(int n)
 {
@@ -50,8 +49,25 @@ QString StrDataIB(const QDate& data)
 {
     if (!data.isValid())
         return {};
-    return QString::number(data.day()) + u'-' + QLatin1String(kMesesIB[data.month() - 1]) + u'-'
-        + StrZero(data.year(), 4);
+    int ano = 0, mes = 0, dia = 0;
+    data.getDate(&ano, &mes, &dia);
+    if (ano < 0 || ano > 9999)
+        return QString::number(dia) + u'-' + QLatin1String(kMesesIB[mes - 1]) + u'-' + QString::number(ano);
+    // Built in place: statements and reports format many dates.
+    char16_t buf[11];
+    int n = 0;
+    if (dia >= 10)
+        buf[n++] = static_cast<char16_t>(u'0' + dia / 10);
+    buf[n++] = static_cast<char16_t>(u'0' + dia % 10);
+    buf[n++] = u'-';
+    for (int i = 0; i < 3; ++i)
+        buf[n++] = static_cast<char16_t>(kMesesIB[mes - 1][i]);
+    buf[n++] = u'-';
+    buf[n++] = static_cast<char16_t>(u'0' + ano / 1000);
+    buf[n++] = static_cast<char16_t>(u'0' + ano / 100 % 10);
+    buf[n++] = static_cast<char16_t>(u'0' + ano / 10 % 10);
+    buf[n++] = static_cast<char16_t>(u'0' + ano % 10);
+    return QString(reinterpret_cast<const QChar*>(buf), n);
 }
 
 QString StrDataIBTime(const QDateTime& dataHora)
@@ -87,10 +103,18 @@ QString RetornaDiaMes(const QDate& data)
 QString MesExtenso(int mes)
 {
     static const QString nomes[12] = {
-        QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-        QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-        QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-        QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro"),
+        QStringLiteral("janeiro"),
+        QStringLiteral("fevereiro"),
+        QStringLiteral("março"),
+        QStringLiteral("abril"),
+        QStringLiteral("maio"),
+        QStringLiteral("junho"),
+        QStringLiteral("julho"),
+        QStringLiteral("agosto"),
+        QStringLiteral("setembro"),
+        QStringLiteral("outubro"),
+        QStringLiteral("novembro"),
+        QStringLiteral("dezembro"),
     };
     return mes >= 1 && mes <= 12 ? nomes[mes - 1] : QString();
 }
@@ -98,8 +122,12 @@ QString MesExtenso(int mes)
 QString DiaSemanaExtenso(int diaSemana)
 {
     static const QString nomes[7] = {
-        QStringLiteral("domingo"),      QStringLiteral("segunda-feira"), QStringLiteral("terça-feira"),
-        QStringLiteral("quarta-feira"), QStringLiteral("quinta-feira"),  QStringLiteral("sexta-feira"),
+        QStringLiteral("domingo"),
+        QStringLiteral("segunda-feira"),
+        QStringLiteral("terça-feira"),
+        QStringLiteral("quarta-feira"),
+        QStringLiteral("quinta-feira"),
+        QStringLiteral("sexta-feira"),
         QStringLiteral("sábado"),
     };
     return diaSemana >= 1 && diaSemana <= 7 ? nomes[diaSemana - 1] : QString();
@@ -283,13 +311,12 @@ int CalculaIdadeAnos(const QDate& referencia, const QDate& nascimento)
 {
     if (!referencia.isValid() || !nascimento.isValid() || nascimento > referencia)
         return 0;
-    int idade = referencia.year() - nascimento.year();
+    int ar = 0, mr = 0, dr = 0, an = 0, mn = 0, dn = 0;
+    referencia.getDate(&ar, &mr, &dr);
+    nascimento.getDate(&an, &mn, &dn);
     // A birthday on 29/02 is completed on 01/03 of a common year.
-    const bool naoFezAniversario = referencia.month() < nascimento.month()
-        || (referencia.month() == nascimento.month() && referencia.day() < nascimento.day());
-    if (naoFezAniversario)
-        --idade;
-    return idade;
+    const bool naoFezAniversario = mr < mn || (mr == mn && dr < dn);
+    return ar - an - (naoFezAniversario ? 1 : 0);
 }
 
 Periodo DifDataAnoMesDia(const QDate& inicio, const QDate& fim)

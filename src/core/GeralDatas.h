@@ -14,20 +14,20 @@
 namespace Geral {
 
 // Day, month and year text forms.
-QString StrDataIB(const QDate& data);                 // "5-JAN-2024"
-QString StrDataIBTime(const QDateTime& dataHora);     // "5-JAN-2024 08:03:09"
-QString FormataDataeSocial(const QDate& data);        // "2024-01-05"
-QString DataAnoMes(const QDate& data);                // "202401"
-QString RetornaDiaMes(const QDate& data);             // "05/01"
-QString MesExtenso(int mes);                          // "março"; empty outside 1..12
-QString DiaSemanaExtenso(int diaSemana);              // 1 = "domingo"; empty outside 1..7
-QString DataExtenso(const QDate& data);               // "5 de março de 2024"
-int MesInteiro(const QString& nomeMes);               // "MARÇO" -> 3; 0 when unknown
-int RetornaMesIntAbrev(const QString& abreviacao);    // "FEV" -> 2; exact upper case; 0 when unknown
+QString StrDataIB(const QDate& data); // "5-JAN-2024"
+QString StrDataIBTime(const QDateTime& dataHora); // "5-JAN-2024 08:03:09"
+QString FormataDataeSocial(const QDate& data); // "2024-01-05"
+QString DataAnoMes(const QDate& data); // "202401"
+QString RetornaDiaMes(const QDate& data); // "05/01"
+QString MesExtenso(int mes); // "março"; empty outside 1..12
+QString DiaSemanaExtenso(int diaSemana); // 1 = "domingo"; empty outside 1..7
+QString DataExtenso(const QDate& data); // "5 de março de 2024"
+int MesInteiro(const QString& nomeMes); // "MARÇO" -> 3; 0 when unknown
+int RetornaMesIntAbrev(const QString& abreviacao); // "FEV" -> 2; exact upper case; 0 when unknown
 
 int Year(const QDate& data);
 int RetornaAno(const QDate& data); // 0 for an invalid date
-bool AnoBisexto(int ano);          // Gregorian, with the century exception
+bool AnoBisexto(int ano); // Gregorian, with the century exception
 int UltDiaDoMes(const QDate& data);
 // The Sunday that opens the week; the time of day stays.
 QDateTime PrimeiroDiaSemana(const QDateTime& dataHora);
@@ -46,12 +46,12 @@ QDate SubtraiDia(const QDate& data, int dias);
 QDateTime AdicionaMes(const QDateTime& dataHora, double meses);
 QDateTime SubtraiMes(const QDateTime& dataHora, double meses);
 QDate SomaMes(const QDate& data, int meses); // n < 1 gives the date unchanged
-QDate SomaAno(const QDate& data, int anos);  // n < 1 gives the date unchanged; 29/02 -> 28/02
+QDate SomaAno(const QDate& data, int anos); // n < 1 gives the date unchanged; 29/02 -> 28/02
 QDate SubtraiAno(const QDate& data, int anos);
 
-int DifDias(const QDate& primeira, const QDate& segunda);         // segunda - primeira
+int DifDias(const QDate& primeira, const QDate& segunda); // segunda - primeira
 int DifDatasEmMeses(const QDate& primeira, const QDate& segunda); // calendar months; 0 when not later
-int DifAnos(const QDate& a, const QDate& b);                      // |days| / 365.25, truncated
+int DifAnos(const QDate& a, const QDate& b); // |days| / 365.25, truncated
 // Years completed on the reference date (a 29/02 birthday completes on
 // 01/03 in common years); 0 for a birth after the reference or invalid dates.
 int CalculaIdadeAnos(const QDate& referencia, const QDate& nascimento);

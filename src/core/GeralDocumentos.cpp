@@ -22,22 +22,23 @@ int digitoVerificador(int soma)
 // Collects exactly n digits, skipping separators; false on any other
 // character or a different count. No allocation: these run per keystroke
 // and over whole imports.
-template<int N>
-bool coletaDigitos(QStringView t, int (&d)[N])
+template <int N> bool coletaDigitos(QStringView t, int (&d)[N])
 {
     int n = 0;
     for (const QChar c : t) {
-        if (ehSeparador(c))
-            continue;
-        if (c < u'0' || c > u'9' || n == N)
+        const unsigned v = static_cast<unsigned>(c.unicode()) - u'0';
+        if (v < 10) {
+            if (n == N)
+                return false;
+            d[n++] = static_cast<int>(v);
+        } else if (!ehSeparador(c)) {
             return false;
-        d[n++] = c.unicode() - u'0';
+        }
     }
     return n == N;
 }
 
-template<int N>
-bool todosIguais(const int (&d)[N])
+template <int N> bool todosIguais(const int (&d)[N])
 {
     for (int i = 1; i < N; ++i) {
         if (d[i] != d[0])
@@ -70,18 +71,19 @@ bool Cgc(const QString& texto)
     int v[14];
     int n = 0;
     for (const QChar c : texto) {
-        if (ehSeparador(c))
-            continue;
-        if (n == 14)
-            return false;
         char16_t u = c.unicode();
         if (u >= u'a' && u <= u'z')
             u = static_cast<char16_t>(u - u'a' + u'A');
-        const bool digito = u >= u'0' && u <= u'9';
+        const unsigned valor = static_cast<unsigned>(u) - u'0';
+        const bool digito = valor < 10;
         const bool letra = u >= u'A' && u <= u'Z';
-        if (!(digito || (letra && n < 12)))
+        if (digito || (letra && n < 12)) {
+            if (n == 14)
+                return false;
+            v[n++] = static_cast<int>(valor);
+        } else if (!ehSeparador(c)) {
             return false;
-        v[n++] = u - u'0';
+        }
     }
     if (n != 14 || todosIguais(v))
         return false;
@@ -99,11 +101,16 @@ bool Cgc(const QString& texto)
 
 bool TestaCNPJCPF(const QString& texto)
 {
-    const QString t = NormalizaCNPJ(texto);
-    if (t.size() == 11)
-        return CPF(t);
-    if (t.size() == 14)
-        return Cgc(t);
+    // The normalised length, counted without building the text.
+    int n = 0;
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        n += (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    }
+    if (n == 11)
+        return CPF(texto);
+    if (n == 14)
+        return Cgc(texto);
     return false;
 }
 

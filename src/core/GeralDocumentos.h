@@ -22,8 +22,8 @@ bool vpis(const QString& texto);
 bool TestaCAEPF(const QString& texto);
 
 // Masks by position; a shorter text gives shorter groups, separators kept.
-QString formataCPF(const QString& digitos);  // "123.456.789-09"
-QString formatacnpj(const QString& texto);   // "11.222.333/0001-81", "12.ABC.345/01DE-35"
+QString formataCPF(const QString& digitos); // "123.456.789-09"
+QString formatacnpj(const QString& texto); // "11.222.333/0001-81", "12.ABC.345/01DE-35"
 // 14 characters get the CNPJ mask, 11 the CPF mask; other lengths come back
 // unchanged. The text is normalised first.
 QString FormataCPFCNPJ(const QString& texto);

@@ -18,21 +18,60 @@ bool ehDigito(QChar c)
 QChar trocaAcento(QChar c)
 {
     switch (c.unicode()) {
-    case u'á': case u'à': case u'ã': case u'â': case u'ä': return u'a';
-    case u'Á': case u'À': case u'Ã': case u'Â': case u'Ä': return u'A';
-    case u'é': case u'è': return u'e';
-    case u'É': case u'È': return u'E';
-    case u'í': case u'ì': return u'i';
-    case u'Í': case u'Ì': return u'I';
-    case u'ó': case u'ò': case u'ö': case u'õ': case u'ô': return u'o';
-    case u'Ó': case u'Ò': case u'Ö': case u'Õ': case u'Ô': return u'O';
-    case u'ú': case u'ù': case u'ü': return u'u';
-    case u'Ú': case u'Ù': case u'Ü': return u'U';
-    case u'ç': return u'c';
-    case u'Ç': return u'C';
-    case u'ñ': return u'n';
-    case u'Ñ': return u'N';
-    default: return c;
+    case u'á':
+    case u'à':
+    case u'ã':
+    case u'â':
+    case u'ä':
+        return u'a';
+    case u'Á':
+    case u'À':
+    case u'Ã':
+    case u'Â':
+    case u'Ä':
+        return u'A';
+    case u'é':
+    case u'è':
+        return u'e';
+    case u'É':
+    case u'È':
+        return u'E';
+    case u'í':
+    case u'ì':
+        return u'i';
+    case u'Í':
+    case u'Ì':
+        return u'I';
+    case u'ó':
+    case u'ò':
+    case u'ö':
+    case u'õ':
+    case u'ô':
+        return u'o';
+    case u'Ó':
+    case u'Ò':
+    case u'Ö':
+    case u'Õ':
+    case u'Ô':
+        return u'O';
+    case u'ú':
+    case u'ù':
+    case u'ü':
+        return u'u';
+    case u'Ú':
+    case u'Ù':
+    case u'Ü':
+        return u'U';
+    case u'ç':
+        return u'c';
+    case u'Ç':
+        return u'C';
+    case u'ñ':
+        return u'n';
+    case u'Ñ':
+        return u'N';
+    default:
+        return c;
     }
 }
 
@@ -135,8 +174,8 @@ QString Minuscula(const QString& texto)
 
 QString PrimeiraLetraMaiuscula(const QString& texto, bool semAcentos)
 {
-    static const char* const conectivos[] = { " da ", " de ", " do ", " das ", " dos ", " e ",  " a ", " os ",
-                                              " as ", " aos ", " ao ", " no ", " na ",  " nos ", " nas " };
+    static const char* const conectivos[] = { " da ", " de ", " do ", " das ", " dos ", " e ", " a ", " os ", " as ",
+        " aos ", " ao ", " no ", " na ", " nos ", " nas " };
     QString r = texto.toLower();
     for (qsizetype i = 0; i < r.size(); ++i) {
         if (i == 0 || r.at(i - 1) == u' ')

@@ -12,9 +12,9 @@
 namespace Geral {
 
 // Padding and cutting.
-QString StrZero(qint64 numero, int largura);                   // (7, 3) -> "007"; never cut; (-5, 3) -> "0-5"
+QString StrZero(qint64 numero, int largura); // (7, 3) -> "007"; never cut; (-5, 3) -> "0-5"
 QString Replicante(const QString& texto, int vezes);
-QString Padl(const QString& texto, int largura);               // cut, then blanks on the right
+QString Padl(const QString& texto, int largura); // cut, then blanks on the right
 QString PADLCHAR(const QString& texto, const QString& preenchimento, int largura); // "12" -> "12000"
 QString PADRCHAR(const QString& texto, const QString& preenchimento, int largura); // "12" -> "00012"
 QString DeletaUltimosCaracteres(const QString& texto, int quantidade);
@@ -41,9 +41,9 @@ QString SearchAndReplace(const QString& texto, const QString& antigo, const QStr
 QString ExtractText(const QString& texto, const QString& marcaInicio, const QString& marcaFim);
 
 // Searching and testing.
-bool SoExisteNumero(const QString& texto);               // true for empty
-bool SoExisteCaractereX(const QString& texto, QChar x);  // true for empty
-bool ChecaEstado(const QString& uf);                     // two-letter state codes; true for empty
+bool SoExisteNumero(const QString& texto); // true for empty
+bool SoExisteCaractereX(const QString& texto, QChar x); // true for empty
+bool ChecaEstado(const QString& uf); // two-letter state codes; true for empty
 bool LocalizaArray(const QStringList& lista, const QString& texto);
 int PosicaoArray(const QStringList& lista, const QString& texto); // 0-based; 1000 when absent
 

@@ -47,6 +47,9 @@ public:
     friend constexpr auto operator<=>(Moeda, Moeda) = default;
 
 private:
-    constexpr explicit Moeda(std::int64_t c) : m_centavos(c) {}
+    constexpr explicit Moeda(std::int64_t c)
+        : m_centavos(c)
+    {
+    }
     std::int64_t m_centavos = 0;
 };

@@ -51,8 +51,8 @@ QString ChaveCriptografia()
 QString ChaveCrypt()
 {
     return Instalacao::valor(QStringLiteral("ChaveCrypt"),
-                             QStringLiteral("QAJHEPCZQ8PKI5M06O4K63QE06CLESJLPJIAKA7XE "
-                                            "E797PLFU62YLOCF4GWNCOSC628YMR0JGA3BBT6XTNLUNT8GZM779"));
+        QStringLiteral("QAJHEPCZQ8PKI5M06O4K63QE06CLESJLPJIAKA7XE "
+                       "E797PLFU62YLOCF4GWNCOSC628YMR0JGA3BBT6XTNLUNT8GZM779"));
 }
 
 std::optional<QString> Criptografia(const QString& texto, const QString& chave, bool encripta)
@@ -167,10 +167,10 @@ QString HashSenha(const QString& senha)
     const QByteArray utf8 = senha.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         throw zk::Error(QStringLiteral("Não foi possível proteger a senha."),
-                        QStringLiteral("crypto_pwhash_str falhou (memória insuficiente)"));
+            QStringLiteral("crypto_pwhash_str falhou (memória insuficiente)"));
     return QString::fromLatin1(hash);
 }
 
@@ -181,8 +181,7 @@ bool VerificaSenha(const QString& senha, const QString& hash)
         return false;
     iniciaSodium();
     const QByteArray utf8 = senha.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size()))
-        == 0;
+    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
 bool SenhaPrecisaNovoHash(const QString& hash)
@@ -191,8 +190,8 @@ bool SenhaPrecisaNovoHash(const QString& hash)
     if (h.isEmpty() || h.size() >= crypto_pwhash_STRBYTES)
         return true;
     iniciaSodium();
-    return crypto_pwhash_str_needs_rehash(h.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    return crypto_pwhash_str_needs_rehash(
+               h.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0;
 }
 

@@ -20,7 +20,7 @@ namespace {
 // can make private; a link or someone else's folder could expose our files.
 bool isPrivateFolderOfOurs(const QByteArray& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::lstat(path.constData(), &st) != 0)
         return false;
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())

@@ -28,7 +28,7 @@ QString osVersion()
 QString userName()
 {
     std::vector<char> buffer(16384);
-    struct passwd pw {};
+    struct passwd pw { };
     struct passwd* resultado = nullptr;
     if (::getpwuid_r(::geteuid(), &pw, buffer.data(), buffer.size(), &resultado) == 0 && resultado)
         return QString::fromLocal8Bit(resultado->pw_name);

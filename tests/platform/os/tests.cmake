@@ -1,1 +1,3 @@
-
+zk_test(test_platform_os
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/OsTest.cpp
+    DEPENDS zk_platform_os)
