@@ -1,6 +1,7 @@
 #include "core/DMBase.h"
 
 #include "core/DMUpdate.h"
+#include "core/GeralDocumentos.h"
 #include "core/Dialogos.h"
 #include "core/InfoPrograma.h"
 #include "core/Instalacao.h"
@@ -19,17 +20,6 @@ using zk::data::DataSet;
 
 namespace {
 QPointer<TDMBase> g_instancia;
-
-// Keeps the characters of a CNPJ/CPF (digits and, for new alphanumeric
-// CNPJs, upper-case letters).
-QString normalizaDocumento(const QString& s)
-{
-    QString out;
-    for (const QChar c : s.toUpper())
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
-            out += c;
-    return out;
-}
 } // namespace
 
 TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
@@ -322,7 +312,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
             c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ID_CLIENTE = :ID"),
             {{QStringLiteral("ID"), dm.IdClienteSel}});
         dm.RazaoSocialCliente = cli.empty() ? QString() : cli.front().value(0).toString();
-        dm.CNPJ_CPF_Cliente = cli.empty() ? QString() : normalizaDocumento(cli.front().value(1).toString());
+        dm.CNPJ_CPF_Cliente = cli.empty() ? QString() : Geral::NormalizaCNPJ(cli.front().value(1).toString());
     } catch (const zk::Error&) {
         // The names are for display; a missing table leaves them empty.
     }
