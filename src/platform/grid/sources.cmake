@@ -1,3 +1,7 @@
+# Data grid, paged list model, field binding and edit helpers (relative to src/platform/grid).
 set(ZK_GRID_SOURCES
-    Placeholder.cpp
+    PagedQueryModel.h PagedQueryModel.cpp
+    DataGrid.h DataGrid.cpp
+    FieldBinder.h FieldBinder.cpp
+    Edits.h Edits.cpp
 )

@@ -1,1 +1,5 @@
 # Tests of platform/grid (paths relative to tests/platform).
+zk_test(test_platform_grid
+    SOURCES grid/GridTest.cpp
+    DEPENDS zk_platform_grid
+    DATABASE)

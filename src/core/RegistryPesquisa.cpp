@@ -1,0 +1,130 @@
+#include "core/RegistryPesquisa.h"
+
+#include "platform/data/Sql.h"
+
+namespace RegistryPesquisa {
+
+using zk::data::Sql::requireIdentifier;
+
+namespace {
+
+QString where(const QStringList& conds)
+{
+    QStringList c;
+    for (const QString& s : conds)
+        if (!s.trimmed().isEmpty())
+            c << QStringLiteral("(%1)").arg(s);
+    return c.isEmpty() ? QString() : QStringLiteral(" WHERE ") + c.join(QStringLiteral(" AND "));
+}
+
+QString condicao(const Item& item)
+{
+    requireIdentifier(item.coluna);
+    const QString like = QStringLiteral(" LIKE :ZK_PADRAO ESCAPE '\\'");
+    if (item.numerica)
+        return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(item.coluna) + like;
+    switch (item.comparacao) {
+    case Comparacao::Simples:
+        return item.coluna + like;
+    case Comparacao::Colacao:
+        return item.coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
+    case Comparacao::MaiusculaColacao:
+        return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(item.coluna) + like;
+    case Comparacao::Maiuscula:
+        return QStringLiteral("UPPER(%1)").arg(item.coluna) + like;
+    }
+    return {};
+}
+
+} // namespace
+
+Consulta listaCompleta(const Lista& lista, const Item& ordem)
+{
+    requireIdentifier(lista.tabela);
+    requireIdentifier(ordem.coluna);
+    return {QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
+                .arg(lista.tabela, where({lista.condicoesFixas}), ordem.coluna),
+            lista.parametros};
+}
+
+Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& texto, bool qualquerPosicao)
+{
+    requireIdentifier(lista.tabela);
+    QVariantMap p = lista.parametros;
+    for (auto it = lista.parametrosDoFiltro.cbegin(); it != lista.parametrosDoFiltro.cend(); ++it)
+        p.insert(it.key(), it.value());
+    p.insert(QStringLiteral("ZK_PADRAO"), padraoLike(texto, qualquerPosicao));
+    return {QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
+                .arg(lista.tabela, where({lista.condicoesFixas, lista.condicoesDoFiltro, condicao(item)}), item.coluna),
+            p};
+}
+
+QString padraoLike(const QString& texto, bool qualquerPosicao)
+{
+    QString p;
+    p.reserve(texto.size() + 4);
+    if (qualquerPosicao)
+        p += QLatin1Char('%');
+    for (QChar ch : texto) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == escapeLike)
+            p += escapeLike;
+        p += ch;
+    }
+    p += QLatin1Char('%');
+    return p;
+}
+
+bool soDigitos(const QString& texto)
+{
+    if (texto.isEmpty())
+        return false;
+    for (QChar ch : texto)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+int itemPorDigitos(const QString& texto, int itemCodigo, int itemDescricao)
+{
+    return soDigitos(texto) ? itemCodigo : itemDescricao;
+}
+
+bool comecaCom(const QVariant& valor, const QString& texto)
+{
+    return !valor.isNull() && valor.toString().startsWith(texto, Qt::CaseSensitive);
+}
+
+Botoes estadoBotoes(bool editando, bool direito, bool temLinhas)
+{
+    if (editando)
+        return {false, false, false, true, true, false};
+    return {true, temLinhas, temLinhas, false, false, direito};
+}
+
+Navegador estadoNavegador(bool editando, int linhas, int atual, bool haMais)
+{
+    if (editando || linhas <= 0 || atual < 0)
+        return {false, false, false, false};
+    const bool primeira = atual == 0;
+    const bool ultima = atual >= linhas - 1 && !haMais;
+    return {!primeira, !primeira, !ultima, !ultima};
+}
+
+bool existe(zk::data::Connection& c, const QString& tabela, const QString& coluna, const QVariant& valor)
+{
+    requireIdentifier(tabela);
+    requireIdentifier(coluna);
+    return zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :V").arg(tabela, coluna),
+                                {{QStringLiteral("V"), valor}})
+        .isValid();
+}
+
+QString primeiraReferencia(zk::data::Connection& c, const QList<Referencia>& referencias, const QVariant& valor)
+{
+    for (const Referencia& r : referencias)
+        if (existe(c, r.tabela, r.coluna, valor))
+            return r.mensagem;
+    return {};
+}
+
+} // namespace RegistryPesquisa

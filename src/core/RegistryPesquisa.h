@@ -1,0 +1,102 @@
+#pragma once
+// Rules of the registry screens' lists, without widgets: which statement
+// lists a table in full or filtered by the search text, the LIKE pattern of
+// a search text, the code-or-description switch, the state of the
+// maintenance and navigation buttons, and the short look-ups a screen makes
+// before saving or deleting. RegistryScreen calls them; tests call them
+// directly.
+//
+// Columns, tables and fixed conditions come from the screens' code, never
+// from the user, and pass Sql::requireIdentifier; the search text is always
+// a bound parameter whose "%", "_" and "\" are data (LIKE ... ESCAPE).
+// Look-ups throw zk::DbError when the database fails.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace RegistryPesquisa {
+
+// How a search column is compared with the pattern.
+enum class Comparacao {
+    Simples,          // COL LIKE :P
+    Colacao,          // COL COLLATE WIN_PTBR LIKE :P (no regard to case or accents)
+    MaiusculaColacao, // UPPER(COL) COLLATE WIN_PTBR LIKE :P
+    Maiuscula,        // UPPER(COL) LIKE :P (the column's own collation)
+};
+
+// One item of "Procura por:".
+struct Item {
+    QString titulo;  // "Código"
+    QString coluna;  // "CODIGO"
+    Comparacao comparacao = Comparacao::Colacao;
+    bool numerica = false; // an integer column: compared as its text
+};
+
+// The table a screen lists and the conditions every list of it keeps.
+struct Lista {
+    QString tabela;
+    QStringList chave;           // key columns, in order
+    QString condicoesFixas;      // SQL written in code, named parameters only; empty: none
+    QVariantMap parametros;      // values of those parameters
+    QString condicoesDoFiltro;   // added only to the filtered list
+    QVariantMap parametrosDoFiltro;
+};
+
+struct Consulta {
+    QString sql;
+    QVariantMap params;
+    bool operator==(const Consulta& o) const { return sql == o.sql && params == o.params; }
+};
+
+// "SELECT * FROM <tabela> [WHERE fixas] ORDER BY <ordem>".
+Consulta listaCompleta(const Lista& lista, const Item& ordem);
+// As listaCompleta with the item's condition on the pattern of `texto`.
+Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& texto, bool qualquerPosicao);
+
+// The LIKE pattern: the text with its wildcards escaped, then "%", and a
+// leading "%" for "Qualquer posição".
+QString padraoLike(const QString& texto, bool qualquerPosicao);
+inline constexpr QChar escapeLike = QLatin1Char('\\');
+
+// True for a non-empty text of ASCII digits only.
+bool soDigitos(const QString& texto);
+// The code-or-description switch: the code item for digits, else the other.
+int itemPorDigitos(const QString& texto, int itemCodigo, int itemDescricao);
+
+// The partial-key locate of the unfiltered list: does the value begin with
+// the text (case-sensitive, as typed)?
+bool comecaCom(const QVariant& valor, const QString& texto);
+
+// Buttons of the maintenance tab by the record's state.
+struct Botoes {
+    bool inclui, altera, elimina, grava, cancela;
+    bool ativaPagina; // whether the tab may change
+};
+Botoes estadoBotoes(bool editando, bool direito, bool temLinhas);
+
+// The navigation buttons (first, preceding, next, last).
+struct Navegador {
+    bool inicio, anterior, posterior, ultimo;
+};
+Navegador estadoNavegador(bool editando, int linhas, int atual, bool haMais);
+
+// Look-ups of the screens' checks -------------------------------------------
+// Does any row of `tabela` have `coluna` = valor?
+bool existe(zk::data::Connection& c, const QString& tabela, const QString& coluna, const QVariant& valor);
+// A screen's reference checks before a delete: the first table that refers
+// to the record gives its message; empty when none does.
+struct Referencia {
+    QString tabela;
+    QString coluna;
+    QString mensagem;
+};
+QString primeiraReferencia(zk::data::Connection& c, const QList<Referencia>& referencias, const QVariant& valor);
+
+} // namespace RegistryPesquisa

@@ -1,0 +1,208 @@
+#pragma once
+// The registry screen: the one modal form that almost every Cad screen is.
+// A listing tab lists a table in pages (grid `dbgManut`), searched through
+// "Procura por:" / "Texto a procurar:" and the "Filtro" options; a
+// maintenance tab includes, alters, deletes, saves and cancels one record
+// of that table, with the buttons following the record's state and the tab
+// locked while a record is edited or when the operator lacks the right.
+// It also owns the keys, copy and paste of the search text, the navigation
+// buttons, printing of the list (through a hook) and selection for pickers.
+//
+// A screen derives from it, states its Parametros in its constructor
+// (configura), puts its editor into areaManutencao() bound through
+// binder(), and overrides only the hooks where it differs: validations,
+// reference checks before a delete, new-row values, the printed list. The
+// SQL lives in RegistryPesquisa and the screens' rules units; a database
+// failure while saving or deleting is shown and leaves the record as it was.
+
+#include "core/RegistryPesquisa.h"
+#include "platform/grid/PagedQueryModel.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace Ui {
+class RegistryScreen;
+}
+namespace zk::data {
+class Connection;
+class DataSet;
+}
+namespace zk::grid {
+class DataGrid;
+class FieldBinder;
+}
+
+class RegistryScreen : public QDialog {
+    Q_OBJECT
+public:
+    enum class Eliminacao {
+        Catalogo, // "Deseja realmente eliminar este registro?", No as default
+        Comum,    // reference checks, then "Confirma Eliminação de Registro?"
+    };
+
+    // The list a screen hands to the printing hook.
+    struct ListaImpressao {
+        QString tituloVisualizador; // "Listagem do CNAE"
+        QString tituloRelatorio;    // "LISTAGEM DO CNAE"
+        QStringList colunas;        // column titles
+        struct Linha {
+            QString grupo; // group header; empty for ungrouped lists
+            QStringList valores;
+        };
+        QVector<Linha> linhas;
+        QString resumo; // "Total: 12"
+    };
+    using Impressao = std::function<void(QWidget* parent, const ListaImpressao& lista)>;
+
+    struct Parametros {
+        QString titulo;
+        RegistryPesquisa::Lista lista;
+        QList<RegistryPesquisa::Item> itens; // "Procura por:"
+        int itemInicial = 0;
+        // Code-or-description switch: the item for a typed text; empty: none.
+        std::function<int(const QString& texto)> escolheItem;
+        QString dicaPesquisa; // hint beside the search box
+        QList<zk::grid::Column> colunas;
+        std::function<bool()> direito; // the screen's right; empty: granted
+        QString gerador;               // generator of the first key column; empty: typed code
+        Eliminacao eliminacao = Eliminacao::Comum;
+        // Reference checks of the common delete, in order, on the first key.
+        QList<RegistryPesquisa::Referencia> referencias;
+        bool confirmaAntesDasReferencias = false;
+        bool fechaAposEliminar = false;
+        bool copiarColar = false;
+        bool navegador = false;
+        bool imprime = true;
+        bool duploCliqueAltera = false; // double click / Enter opens the record for alteration
+        bool setasMovemLinha = false;   // Up/Down that focus the grid also move it
+        QString tituloVisualizador, tituloRelatorio;
+        QString resumoRelatorio = QStringLiteral("Total de Registros: %1");
+        QList<zk::grid::Column> colunasRelatorio; // empty: the grid's
+        // What "&Seleção" stores from the current row.
+        std::function<void(const QVariantMap& linha)> selecao;
+    };
+
+    RegistryScreen(zk::data::Connection& conexao, QWidget* parent = nullptr);
+    ~RegistryScreen() override;
+
+    // Printing hook: the screen's, else the program's, else a message that
+    // printing comes with the report engine.
+    static void setImpressaoPadrao(Impressao impressao);
+    void setImpressao(Impressao impressao) { m_impressao = std::move(impressao); }
+
+    // Pickers make "&Seleção" visible before showing the screen.
+    void mostraSelecao(bool visivel);
+
+    // Pattern actions, as the buttons run them.
+    void inclui();
+    void altera();
+    void elimina();
+    void grava();
+    void cancela();
+    void imprime();
+    void seleciona();
+    void copiar();
+    void colar();
+    void navega(int comando); // 0 first, 1 preceding, 2 next, 3 last
+
+    // State.
+    QString NomeCampo() const { return m_nomeCampo; }
+    bool AtivaPagina() const { return m_ativaPagina; }
+    bool editando() const;
+    bool incluindo() const;
+    zk::grid::PagedQueryModel& lista() { return *m_modelo; }
+    zk::data::DataSet& registro() { return *m_registro; }
+    int linhaAtual() const;
+    zk::grid::DataGrid* grade() const;
+    RegistryPesquisa::Consulta consultaAtual() const { return m_consulta; }
+
+    void done(int r) override;
+
+protected:
+    void configura(Parametros parametros);
+    const Parametros& parametros() const { return m_p; }
+    zk::data::Connection& conexao() { return m_conexao; }
+    zk::grid::FieldBinder& binder() { return *m_binder; }
+    QWidget* areaManutencao() const;
+    QVBoxLayout* areaFiltro() const; // beside the "Filtro" group
+    QComboBox* cbPesquisa() const;
+    QLineEdit* mePesquisa() const;
+    QTabWidget* pcEmpresa() const;
+    QPushButton* botao(const QString& nome) const;
+    void anexaCopiarColar(QWidget* w);
+
+    // Reloads the full list (fixed conditions, ordered by NomeCampo).
+    void recarrega();
+    void mostraAba(int aba); // 0 listing, 1 maintenance, when the lock allows
+    void focaPrimeiroCampo();
+    // Runs `f`, showing a zk::Error as an "Erro" box; false when it failed.
+    bool protege(const std::function<void()>& f);
+
+    // Hooks ------------------------------------------------------------
+    virtual RegistryPesquisa::Lista listaAtual() const { return m_p.lista; }
+    virtual void antesDeAbrir() {}
+    virtual void novoRegistro(zk::data::DataSet&) {}
+    virtual void aoMudarEstado(bool editando) { Q_UNUSED(editando); }
+    virtual void aoCarregarRegistro() {}
+    virtual void aoIncluir() {}
+    virtual void aoAlterar() {}
+    virtual void aoCancelar() {}
+    virtual void aoMudarAba(int aba) { Q_UNUSED(aba); }
+    // Validations and duplicate checks; shows its message and returns false
+    // to keep the record in editing.
+    virtual bool validaGravacao() { return true; }
+    virtual void antesDeGravar() {}
+    virtual void aposGravar() {}
+    // The message of the first table that refers to the record; empty: none.
+    virtual QString verificaEliminacao();
+    virtual void aposEliminar() {}
+    virtual ListaImpressao montaImpressao();
+    virtual QWidget* primeiroCampo() const;
+    virtual void duploClique();
+
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void abre();
+    void formaPesquisa();
+    void pesquisaMudou(const QString& texto);
+    void carrega(const RegistryPesquisa::Consulta& c);
+    void carregaRegistro();
+    void garanteRegistro();
+    void estadoMudou();
+    void processaNavegador();
+    void aplicaTrava();
+    void instalaFiltroDeTeclas();
+    bool trataTecla(QObject* alvo, QKeyEvent* e);
+    bool direito() const;
+    QVariantMap valoresDoRegistro() const;
+
+    zk::data::Connection& m_conexao;
+    std::unique_ptr<Ui::RegistryScreen> ui;
+    Parametros m_p;
+    zk::grid::PagedQueryModel* m_modelo;
+    zk::data::DataSet* m_registro;
+    zk::grid::FieldBinder* m_binder;
+    QMenu* m_menuCopiar = nullptr;
+    Impressao m_impressao;
+    RegistryPesquisa::Consulta m_consulta;
+    QString m_nomeCampo;
+    bool m_ativaPagina = true;
+    bool m_aberta = false;
+    bool m_registroPendente = true;
+    int m_abaAtual = 0;
+};

@@ -1,0 +1,70 @@
+#include "platform/grid/DataGrid.h"
+
+#include "platform/grid/PagedQueryModel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+namespace zk::grid {
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void DataGrid::setPagedModel(PagedQueryModel* model)
+{
+    m_model = model;
+    setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& cur) { emit currentRowChanged(cur.isValid() ? cur.row() : -1); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_model->rowCount() > 0)
+            setCurrentRow(0);
+        else
+            emit currentRowChanged(-1);
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!currentIndex().isValid() && m_model->rowCount() > 0)
+            setCurrentRow(qMin(m_model->rowCount() - 1, 0));
+        else if (m_model->rowCount() == 0)
+            emit currentRowChanged(-1);
+    });
+    applyColumnWidths();
+}
+
+void DataGrid::applyColumnWidths()
+{
+    if (!m_model)
+        return;
+    const auto& cols = m_model->columns();
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].width > 0)
+            setColumnWidth(i, cols[i].width);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+int DataGrid::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+bool DataGrid::setCurrentRow(int row)
+{
+    if (!m_model || !m_model->ensureRow(row))
+        return false;
+    const QModelIndex i = m_model->index(row, qMax(0, currentIndex().column()));
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(i);
+    return true;
+}
+
+} // namespace zk::grid

@@ -1,0 +1,33 @@
+#pragma once
+// The program's data grid: a read-only QTableView with whole-row selection,
+// alternating row colours and the column widths its model's columns ask
+// for. The registry screens put one on their listing tab; currentRow() and
+// setCurrentRow() keep the grid's row the list's current row.
+
+#include <QTableView>
+
+namespace zk::grid {
+
+class PagedQueryModel;
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void setPagedModel(PagedQueryModel* model);
+    PagedQueryModel* pagedModel() const { return m_model; }
+
+    int currentRow() const; // -1 without rows
+    // Makes `row` current, reading pages up to it; false when out of range.
+    bool setCurrentRow(int row);
+    void applyColumnWidths();
+
+signals:
+    void currentRowChanged(int row);
+
+private:
+    PagedQueryModel* m_model = nullptr;
+};
+
+} // namespace zk::grid

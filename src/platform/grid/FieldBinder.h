@@ -1,0 +1,66 @@
+#pragma once
+// Binds edit widgets to the fields of a DataSet, as data-aware controls do:
+// the widgets show the current row (the edit buffer while inserting or
+// editing), are read-only while the data set browses, and write what the
+// user types into the buffer. Screens bind their maintenance widgets once
+// and never copy values by hand.
+//
+// Supported: QLineEdit, QPlainTextEdit, QComboBox (its text, or its item data
+// when the items carry data), QSpinBox, QDoubleSpinBox, QCheckBox (1/0), and
+// QLabel (display only, with an optional format). Writing into a data set
+// that is not editing is ignored.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QComboBox;
+class QSpinBox;
+class QDoubleSpinBox;
+class QCheckBox;
+class QLabel;
+
+namespace zk::data {
+class DataSet;
+}
+
+namespace zk::grid {
+
+class FieldBinder : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldBinder(zk::data::DataSet* dataSet, QObject* parent = nullptr);
+
+    void bind(QLineEdit* w, const QString& field);
+    void bind(QPlainTextEdit* w, const QString& field);
+    void bind(QComboBox* w, const QString& field);
+    void bind(QSpinBox* w, const QString& field);
+    void bind(QDoubleSpinBox* w, const QString& field);
+    void bind(QCheckBox* w, const QString& field);
+    void bind(QLabel* w, const QString& field, std::function<QString(const QVariant&)> format = {});
+
+    // Shows the data set's current values again.
+    void refresh();
+
+private:
+    struct Binding {
+        QPointer<QWidget> widget;
+        QString field;
+        std::function<void()> load;
+        std::function<void(bool editing)> setEditable;
+    };
+    void add(Binding b);
+    void write(const QString& field, const QVariant& v);
+    QVariant current(const QString& field) const;
+
+    zk::data::DataSet* m_ds;
+    QList<Binding> m_bindings;
+    bool m_loading = false;
+};
+
+} // namespace zk::grid

@@ -1,0 +1,210 @@
+#include "registry/clients/CadastrosClientes.h"
+
+#include "core/GeralDocumentos.h"
+#include "platform/data/Sql.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace CadastrosClientes {
+
+using zk::data::Sql::value;
+
+const QStringList& estados()
+{
+    static const QStringList e = {
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
+        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+        QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
+        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
+        QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
+        QStringLiteral("SP"), QStringLiteral("TO")};
+    return e;
+}
+
+QString formataCNAE(const QVariant& codigo)
+{
+    const QString c = codigo.toString().trimmed();
+    if (c.size() != 7)
+        return {};
+    return c.left(2) + u'.' + c.mid(2, 2) + u'-' + c.mid(4, 1) + u'-' + c.mid(5, 2);
+}
+
+QString formataCPFCNPJ(const QVariant& valor)
+{
+    const QString v = valor.toString().trimmed();
+    if (v.contains(u'.') || v.contains(u'/'))
+        return v;
+    if (v.size() == 11)
+        return v.left(3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'-' + v.mid(9, 2);
+    if (v.size() == 14)
+        return v.left(2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'/' + v.mid(8, 4) + u'-' + v.mid(12, 2);
+    return v;
+}
+
+const QString kMensagemSetorDoCNAE = QStringLiteral(
+    "O CNAE em referência não possui Setor Econômico cadastrado.\n\n"
+    "É sabido que os 2 primeiros digitos do CNAE corresponde ao código de um setor\n"
+    "econômico qualquer cadastrado.\n\n"
+    "Não encontrando-se este código no cadastro de setores economicos torna-se\n"
+    "necessário cadastrá-lo");
+
+bool validaCNAE(zk::data::Connection& c, const CNAEValores& v, bool incluindo,
+                const std::function<bool()>& aceitaGrupoForaDoPadrao)
+{
+    const QString codigo = v.codigo.trimmed();
+    if (incluindo) {
+        if (codigo.isEmpty())
+            throw ErroCampo(QStringLiteral("CNAE inexistente."), QStringLiteral("CODIGO"));
+        if (codigo.size() != 7)
+            throw ErroCampo(QStringLiteral("Tamanho do campo CÓDIGO deve ser igual a 7 caracteres."),
+                            QStringLiteral("CODIGO"));
+    }
+    if (v.descricao.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO"));
+    const QString grupo = v.grupo.trimmed();
+    if (!grupo.isEmpty()) {
+        if (grupo.size() > 5)
+            throw ErroCampo(QStringLiteral("Tamanho do campo GRUPO ultrapassa 5 caracteres."), QStringLiteral("GRUPO"));
+        if (!grupo.startsWith(QStringLiteral("C-")) && !aceitaGrupoForaDoPadrao())
+            return false;
+    }
+    if (v.risco <= 0)
+        throw ErroCampo(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
+    if (!RegistryPesquisa::existe(c, QStringLiteral("SETOR_ECONOMICO"), QStringLiteral("CODIGO_SETOR_ECONOMICO"),
+                                  codigo.left(2)))
+        throw ErroCampo(kMensagemSetorDoCNAE, QStringLiteral("CODIGO"));
+    if (incluindo && RegistryPesquisa::existe(c, QStringLiteral("CNAE"), QStringLiteral("CODIGO"), codigo))
+        throw ErroCampo(QStringLiteral("CNAE já cadastrado."), QStringLiteral("CODIGO"));
+    return true;
+}
+
+void validaSetorEconomico(zk::data::Connection& c, const QString& codigo, const QString& descricao, bool incluindo,
+                          const QString& codigoAnterior)
+{
+    const QString cod = codigo.trimmed();
+    if (cod.isEmpty())
+        throw ErroCampo(QStringLiteral("Código inexistente."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+    if (descricao.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO_SETOR"));
+    if (cod.size() < 2)
+        throw ErroCampo(QStringLiteral("Tamanho do campo Código deve ser de 2 caracteres."),
+                        QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+    if (!RegistryPesquisa::existe(c, QStringLiteral("SETOR_ECONOMICO"), QStringLiteral("CODIGO_SETOR_ECONOMICO"), cod))
+        return;
+    if (incluindo)
+        throw ErroCampo(QStringLiteral("Código já existe."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+    if (cod != codigoAnterior.trimmed())
+        throw ErroCampo(QStringLiteral("Você está tentanto alterar este código para um já existente."),
+                        QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+}
+
+void validaHolding(zk::data::Connection& c, const QString& descricao, bool incluindo, const QString& descricaoAnterior)
+{
+    const QString d = descricao.trimmed();
+    if (d.isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar a Descrição da Holding."), QStringLiteral("DESCRICAO"));
+    if (!RegistryPesquisa::existe(c, QStringLiteral("HOLDINGS"), QStringLiteral("DESCRICAO"), d))
+        return;
+    if (incluindo)
+        throw ErroCampo(QStringLiteral("Já existe uma Holding cadastrada com esta descrição"), QStringLiteral("DESCRICAO"));
+    if (d != descricaoAnterior.trimmed())
+        throw ErroCampo(QStringLiteral("Você está tentando alterar esta holding para uma já existente."),
+                        QStringLiteral("DESCRICAO"));
+}
+
+void validaCidade(const QString& nome, const QString& estado)
+{
+    if (nome.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o Nome da Cidade."), QStringLiteral("NOME"));
+    if (estado.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o Estado."), QStringLiteral("ESTADO"));
+}
+
+void validaRepresentante(const QString& razaoSocial, const QString& cnpjCpf)
+{
+    if (razaoSocial.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+    if (cnpjCpf.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+}
+
+QString verificaCNPJCPF(const QString& valor)
+{
+    const QString v = Geral::NormalizaCNPJ(valor);
+    if (v.isEmpty() || v == QStringLiteral("99999999999999"))
+        return {};
+    if (v.size() != 11 && v.size() < 14)
+        return {};
+    if (Geral::TestaCNPJCPF(v))
+        return {};
+    return v.size() > 11 ? QStringLiteral("CNPJ inválido") : QStringLiteral("CPF inválido");
+}
+
+QList<RegistryPesquisa::Referencia> referenciasCidade()
+{
+    const QString a = QStringLiteral("Esta cidade não pode ser eliminada pois existem \n");
+    const QString col = QStringLiteral("CIDADE");
+    return {{QStringLiteral("EMPREGADO"), col, a + QStringLiteral("empregados cadastrados fazendo referência a ela.")},
+            {QStringLiteral("FUNCIONARIOS"), col, a + QStringLiteral("usuários cadastrados fazendo referência a ela.")},
+            {QStringLiteral("FORNECEDORES"), col, a + QStringLiteral("fornecedores cadastrados fazendo referência a ela.")},
+            {QStringLiteral("CLINICA"), col, a + QStringLiteral("empresas cadastradas fazendo referência a ela.")},
+            {QStringLiteral("CLIENTE"), col, a + QStringLiteral("clientes cadastrados fazendo referência a ela.")},
+            {QStringLiteral("AGENDA"), col, a + QStringLiteral("na agenda cadastros fazendo referência a ela.")}};
+}
+
+QList<RegistryPesquisa::Referencia> referenciasHolding()
+{
+    return {{QStringLiteral("CLIENTE"), QStringLiteral("ID_HOLDING"),
+             QStringLiteral("Esta holding não pode ser eliminada pois existem \n"
+                            "clientes cadastrados fazendo referência a ela.")}};
+}
+
+QList<RegistryPesquisa::Referencia> referenciasRepresentante()
+{
+    return {{QStringLiteral("CLIENTE"), QStringLiteral("ID_REPRESENTANTE"),
+             QStringLiteral("Este representante não pode ser eliminado, pois existem lançamentos dele no Cadastro de "
+                            "Clientes")}};
+}
+
+QVector<LinhaHolding> listagemHoldings(zk::data::Connection& c, const QList<QPair<int, QString>>& holdings)
+{
+    QHash<int, QString> nomes;
+    for (const auto& h : holdings)
+        nomes.insert(h.first, h.second);
+    QVector<LinhaHolding> linhas;
+    // All clients, active or not, that belong to a holding of the list.
+    const auto rs = zk::data::Sql::rows(
+        c, QStringLiteral("SELECT ID_HOLDING, ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ID_HOLDING IS NOT NULL"));
+    for (const QSqlRecord& r : rs) {
+        const int h = r.value(0).toInt();
+        if (!nomes.contains(h))
+            continue;
+        linhas.push_back({h, nomes.value(h), r.value(1).toInt(), r.value(2).toString().trimmed()});
+    }
+    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    col.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaHolding& a, const LinhaHolding& b) {
+        const int d = col.compare(a.descHolding, b.descHolding);
+        if (d != 0)
+            return d < 0;
+        if (a.idHolding != b.idHolding)
+            return a.idHolding < b.idHolding;
+        return col.compare(a.descCliente, b.descCliente) < 0;
+    });
+    return linhas;
+}
+
+QString nomeCidade(zk::data::Connection& c, int idCidade)
+{
+    if (idCidade <= 0)
+        return {};
+    return value(c, QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = :ID"), {{QStringLiteral("ID"), idCidade}})
+        .toString()
+        .trimmed();
+}
+
+} // namespace CadastrosClientes

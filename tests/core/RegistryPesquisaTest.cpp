@@ -1,0 +1,157 @@
+// The registry lists' rules: LIKE patterns with wildcards as data, the
+// statements they build, button and navigation states, and the filters run
+// against the delivered database (collation, escape, fixed conditions).
+#include "core/RegistryPesquisa.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace RegistryPesquisa;
+using zk::data::Sql::exec;
+
+TEST(RegistryPesquisa, PadraoEscapaCuringas)
+{
+    struct Caso {
+        const char* texto;
+        bool qualquer;
+        const char* padrao;
+    } casos[] = {
+        {"AB", false, "AB%"},        {"AB", true, "%AB%"},          {"10%", false, "10\\%%"},
+        {"A_B", true, "%A\\_B%"},    {"C:\\X", false, "C:\\\\X%"}, {"D'OLIVEIRA", false, "D'OLIVEIRA%"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(padraoLike(QString::fromUtf8(c.texto), c.qualquer), QString::fromUtf8(c.padrao)) << c.texto;
+}
+
+TEST(RegistryPesquisa, TrocaPorDigitos)
+{
+    EXPECT_EQ(itemPorDigitos(QStringLiteral("12"), 0, 1), 0);
+    EXPECT_EQ(itemPorDigitos(QStringLiteral("AB"), 0, 1), 1);
+    EXPECT_EQ(itemPorDigitos(QStringLiteral("1A"), 0, 1), 1);
+    EXPECT_EQ(itemPorDigitos(QStringLiteral("１２"), 0, 1), 1); // full-width digits are not a code
+    EXPECT_FALSE(soDigitos(QString()));
+}
+
+TEST(RegistryPesquisa, ColunasETabelasSoDoCodigo)
+{
+    Lista l{QStringLiteral("CNAE"), {QStringLiteral("CODIGO")}};
+    EXPECT_THROW(listaCompleta(l, {QStringLiteral("x"), QStringLiteral("CODIGO; DROP TABLE CNAE")}), zk::Error);
+    l.tabela = QStringLiteral("CNAE X");
+    EXPECT_THROW(listaFiltrada(l, {QStringLiteral("x"), QStringLiteral("CODIGO")}, QStringLiteral("A"), false),
+                 zk::Error);
+    const Consulta c = listaFiltrada({QStringLiteral("CNAE"), {QStringLiteral("CODIGO")}},
+                                     {QStringLiteral("x"), QStringLiteral("DESCRICAO")}, QStringLiteral("O'BRIEN"), true);
+    EXPECT_FALSE(c.sql.contains(QStringLiteral("O'BRIEN")));
+    EXPECT_EQ(c.params.value(QStringLiteral("ZK_PADRAO")).toString(), QStringLiteral("%O'BRIEN%"));
+}
+
+TEST(RegistryPesquisa, EstadoDosBotoes)
+{
+    const Botoes b = estadoBotoes(false, true, false);
+    EXPECT_TRUE(b.inclui);
+    EXPECT_FALSE(b.altera); // nothing to alter in an empty list
+    EXPECT_FALSE(b.grava);
+    EXPECT_TRUE(b.ativaPagina);
+    const Botoes e = estadoBotoes(true, true, true);
+    EXPECT_FALSE(e.inclui || e.altera || e.elimina || e.ativaPagina);
+    EXPECT_TRUE(e.grava && e.cancela);
+    EXPECT_FALSE(estadoBotoes(false, false, true).ativaPagina);
+}
+
+TEST(RegistryPesquisa, Navegador)
+{
+    struct Caso {
+        bool editando;
+        int linhas, atual;
+        bool haMais;
+        Navegador esperado;
+    } casos[] = {
+        {false, 0, -1, false, {false, false, false, false}}, {true, 5, 2, false, {false, false, false, false}},
+        {false, 5, 0, false, {false, false, true, true}},    {false, 5, 4, false, {true, true, false, false}},
+        {false, 5, 4, true, {true, true, true, true}},        {false, 1, 0, false, {false, false, false, false}},
+    };
+    for (const Caso& c : casos) {
+        const Navegador n = estadoNavegador(c.editando, c.linhas, c.atual, c.haMais);
+        EXPECT_EQ(n.inicio, c.esperado.inicio);
+        EXPECT_EQ(n.anterior, c.esperado.anterior);
+        EXPECT_EQ(n.posterior, c.esperado.posterior);
+        EXPECT_EQ(n.ultimo, c.esperado.ultimo);
+    }
+}
+
+class RegistryPesquisaDb : public zktest::DbTest {
+protected:
+    QStringList busca(const Lista& l, const Item& i, const QString& texto, bool qualquer, const QString& campo)
+    {
+        const Consulta c = listaFiltrada(l, i, texto, qualquer);
+        QStringList out;
+        for (const QSqlRecord& r : zk::data::Sql::rows(db(), c.sql, c.params))
+            out << r.value(campo).toString().trimmed();
+        return out;
+    }
+};
+
+TEST_F(RegistryPesquisaDb, FiltrosNoBanco)
+{
+    {
+        zk::data::Transaction t(db());
+        int id = 900;
+        for (const char* d : {"100% ALGODÃO", "100 ALGODAO", "D'OLIVEIRA", "A_B", "AXB", "C:\\PASTA"})
+            exec(db(), QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (:I, :D)"),
+                 {{QStringLiteral("I"), id++}, {QStringLiteral("D"), QString::fromUtf8(d)}});
+        t.commit();
+    }
+    const Lista h{QStringLiteral("HOLDINGS"), {QStringLiteral("ID_HOLDING")}};
+    const Item desc{QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), Comparacao::Maiuscula};
+    EXPECT_EQ(busca(h, desc, QStringLiteral("100%"), false, QStringLiteral("DESCRICAO")),
+              QStringList{QString::fromUtf8("100% ALGODÃO")});
+    EXPECT_EQ(busca(h, desc, QStringLiteral("A_B"), false, QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("A_B")});
+    EXPECT_EQ(busca(h, desc, QStringLiteral("D'OLI"), false, QStringLiteral("DESCRICAO")),
+              QStringList{QStringLiteral("D'OLIVEIRA")});
+    EXPECT_EQ(busca(h, desc, QStringLiteral("\\PAS"), true, QStringLiteral("DESCRICAO")),
+              QStringList{QStringLiteral("C:\\PASTA")});
+    // Without collation clause the column's own one ignores accents too.
+    EXPECT_EQ(busca(h, desc, QStringLiteral("ALGODAO"), true, QStringLiteral("DESCRICAO")).size(), 2);
+    const Item id{QStringLiteral("Código"), QStringLiteral("ID_HOLDING"), Comparacao::Maiuscula, true};
+    EXPECT_EQ(busca(h, id, QStringLiteral("90"), false, QStringLiteral("ID_HOLDING")).size(), 6);
+
+    // The reference catalogue: by code from the start, by description anywhere
+    // and without regard to case or accents.
+    const Lista cnae{QStringLiteral("CNAE"), {QStringLiteral("CODIGO")}};
+    const QStringList codigos = busca(cnae, {QStringLiteral("Código"), QStringLiteral("CODIGO"), Comparacao::Simples},
+                                      QStringLiteral("0111"), false, QStringLiteral("CODIGO"));
+    ASSERT_FALSE(codigos.isEmpty());
+    for (const QString& c : codigos)
+        EXPECT_TRUE(c.startsWith(QStringLiteral("0111"))) << c.toStdString();
+    const QStringList cultivos = busca(cnae, {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")},
+                                       QStringLiteral("CULTIVO"), true, QStringLiteral("DESCRICAO"));
+    ASSERT_GT(cultivos.size(), 10);
+    for (const QString& d : cultivos)
+        EXPECT_TRUE(d.contains(QStringLiteral("cultivo"), Qt::CaseInsensitive)) << d.toStdString();
+    EXPECT_EQ(busca(cnae, {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")}, QStringLiteral("AQUICULTURA"),
+                    true, QStringLiteral("DESCRICAO")),
+              busca(cnae, {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")}, QString::fromUtf8("AQÜICULTURA"),
+                    true, QStringLiteral("DESCRICAO")));
+
+    // Fixed conditions stay in every list.
+    Lista cidades{QStringLiteral("CIDADES"), {QStringLiteral("ID_CIDADE")}, QStringLiteral("ESTADO = :ESTADO"),
+                  {{QStringLiteral("ESTADO"), QStringLiteral("GO")}}};
+    const Item nome{QStringLiteral("Nome"), QStringLiteral("NOME"), Comparacao::MaiusculaColacao};
+    const QStringList go = busca(cidades, nome, QStringLiteral("GOIAN"), true, QStringLiteral("ESTADO"));
+    ASSERT_FALSE(go.isEmpty());
+    EXPECT_EQ(go.count(QStringLiteral("GO")), go.size());
+}
+
+TEST_F(RegistryPesquisaDb, Referencias)
+{
+    const QList<Referencia> refs = {{QStringLiteral("EMPREGADO"), QStringLiteral("CIDADE"), QStringLiteral("E")},
+                                    {QStringLiteral("CLIENTE"), QStringLiteral("CIDADE"), QStringLiteral("C")}};
+    EXPECT_EQ(primeiraReferencia(db(), refs, 1), QString());
+    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CIDADE) VALUES (1, 'X', 'N', 1)"));
+    EXPECT_EQ(primeiraReferencia(db(), refs, 1), QStringLiteral("C"));
+}

@@ -1,0 +1,84 @@
+// The paged list model over the delivered cities (pages, fetch on demand,
+// cache edits) and the field binder's read-only/edit behaviour.
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "platform/grid/PagedQueryModel.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using zk::grid::PagedQueryModel;
+
+class Grid : public zktest::DbTest {};
+
+TEST_F(Grid, PaginasSobDemanda)
+{
+    PagedQueryModel m(db());
+    m.setColumns({{QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    m.setPageSize(50);
+    m.setQuery(QStringLiteral("SELECT * FROM CIDADES ORDER BY ID_CIDADE"));
+    EXPECT_EQ(m.rowCount(), 50);
+    EXPECT_TRUE(m.canFetchMore());
+    m.fetchMore();
+    EXPECT_EQ(m.rowCount(), 100);
+    EXPECT_EQ(m.value(50, QStringLiteral("ID_CIDADE")).toInt(), 51);
+    EXPECT_EQ(m.find([&](int r) { return m.value(r, QStringLiteral("ID_CIDADE")).toInt() == 1234; }), 1233);
+    m.fetchAll();
+    EXPECT_FALSE(m.canFetchMore());
+    EXPECT_GT(m.rowCount(), 5500);
+    // Pages are contiguous: every id exactly once.
+    for (int r = 0; r < m.rowCount(); ++r)
+        ASSERT_EQ(m.value(r, QStringLiteral("ID_CIDADE")).toInt(), r + 1);
+    EXPECT_EQ(m.value(0, QStringLiteral("ESTADO")).toString(), QStringLiteral("RO")); // CHAR trimmed
+}
+
+TEST_F(Grid, GradeLePaginasAteALinha)
+{
+    PagedQueryModel m(db());
+    m.setColumns({{QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    m.setPageSize(20);
+    zk::grid::DataGrid g;
+    g.setPagedModel(&m);
+    m.setQuery(QStringLiteral("SELECT * FROM CIDADES ORDER BY ID_CIDADE"));
+    EXPECT_EQ(g.currentRow(), 0);
+    EXPECT_TRUE(g.setCurrentRow(75));
+    EXPECT_EQ(m.rowCount(), 80);
+    m.removeRowAt(75);
+    m.insertRowValues(0, {{QStringLiteral("ID_CIDADE"), 0}, {QStringLiteral("NOME"), QStringLiteral("NOVA")}});
+    EXPECT_EQ(m.data(m.index(0, 0)).toString(), QStringLiteral("NOVA"));
+}
+
+TEST_F(Grid, BinderSoEditaEmEdicao)
+{
+    zk::data::DataSet ds(db());
+    ds.setSql(QStringLiteral("SELECT * FROM CNAE WHERE CODIGO = '0111301'"));
+    ds.setTable(QStringLiteral("CNAE"), {QStringLiteral("CODIGO")});
+    ds.open();
+    QLineEdit desc;
+    QSpinBox risco;
+    zk::grid::upperCaseEntry(&desc);
+    zk::grid::FieldBinder b(&ds);
+    b.bind(&desc, QStringLiteral("DESCRICAO"));
+    b.bind(&risco, QStringLiteral("RISCO"));
+    EXPECT_EQ(desc.text(), QStringLiteral("CULTIVO DE ARROZ")); // an upper-case box shows upper case
+    EXPECT_TRUE(desc.isReadOnly());
+    ds.edit();
+    EXPECT_FALSE(desc.isReadOnly());
+    desc.clear();
+    QTest::keyClicks(&desc, QStringLiteral("arroz"));
+    EXPECT_EQ(ds.value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ARROZ"));
+    risco.setValue(4);
+    ds.post();
+    ds.refresh();
+    EXPECT_EQ(ds.value(QStringLiteral("RISCO")).toInt(), 4);
+    ds.cancel();
+    EXPECT_EQ(zk::grid::applyDigitMask(QStringLiteral("0111301"), QStringLiteral("99.99-9-99")),
+              QStringLiteral("01.11-3-01"));
+    EXPECT_EQ(zk::grid::applyDigitMask(QStringLiteral("011"), QStringLiteral("99.99-9-99")), QString());
+}
