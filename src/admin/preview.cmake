@@ -1,3 +1,4 @@
-# Sources (relative to src/admin).
+# Sources (relative to src/admin): the shared report preview.
 set(ZK_ADMIN_PREVIEW_SOURCES
+    PreviewFR4.h PreviewFR4.cpp PreviewFR4.ui
 )

@@ -1,3 +1,12 @@
 # Shared database services (relative to src/core).
 set(ZK_CORE_SERVICE_SOURCES
+    ServicosSql.h
+    GeralLookups.h GeralLookups.cpp
+    GeralPrecos.h GeralPrecos.cpp
+    GeralAuditoria.h GeralAuditoria.cpp
+    GeralNumeracao.h GeralNumeracao.cpp
+    ListaChamada.h ListaChamada.cpp
+    GeralVacinas.h GeralVacinas.cpp
+    GeralPCMSO.h GeralPCMSO.cpp
+    GeralDominio.h GeralDominio.cpp
 )

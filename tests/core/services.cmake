@@ -1,1 +1,11 @@
-# Tests of the core services units.
+# Tests of the core services units (against the real database).
+zk_test(test_core_services
+    SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ServicosFixture.h
+        ${CMAKE_CURRENT_LIST_DIR}/ServicosPrecosTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ServicosLookupsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ServicosDominioTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.h
+        ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.cpp
+    DEPENDS zk_core Qt6::Network
+    DATABASE)

@@ -1,3 +1,3 @@
 set(ZK_NET_SOURCES
-    Placeholder.cpp
+    HttpClient.h HttpClient.cpp
 )

@@ -1,3 +1,13 @@
 set(ZK_REPORT_SOURCES
-    Placeholder.cpp
+    Template.h Template.cpp
+    DataSource.h DataSource.cpp
+    PreparedReport.h PreparedReport.cpp
+    Engine.h Engine.cpp
+    Render.h Render.cpp
+    PreviewView.h PreviewView.cpp
+    QrCode.h QrCode.cpp
+    Imagens.h Imagens.cpp
+    Geral2Imagens.h Geral2Imagens.cpp
+    ListaRegistros.h ListaRegistros.cpp
+    report.qrc
 )

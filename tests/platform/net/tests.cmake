@@ -1,1 +1,4 @@
 # Tests of platform/net (paths relative to tests/platform).
+zk_test(test_platform_net
+    SOURCES net/HttpClientTest.cpp net/ServidorHttpTeste.h net/ServidorHttpTeste.cpp
+    DEPENDS zk_platform_net Qt6::Network)

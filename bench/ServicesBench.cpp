@@ -1,0 +1,133 @@
+// Pricing 10,000 exams through the price rules over generated clients,
+// contracts and records, as a billing run does: one calculation object for
+// the run, and for comparison a fresh one per exam.
+#include "core/GeralPrecos.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace zk::data;
+
+namespace {
+
+constexpr int kClientes = 200;
+constexpr int kFichas = 10000;
+const char* const kTipos[] = {"0", "1", "2", "3", "4", "5", "R"};
+
+struct Banco {
+    Banco()
+    {
+        path = dir.filePath(QStringLiteral("PRECOS.FDB"));
+        QFile::copy(zktest::templateDatabase(), path);
+        ConnectionParams p;
+        p.database = path;
+        conn.open(p);
+        Transaction t(conn);
+        QSqlQuery q(conn.db());
+        Sql::exec(conn, QStringLiteral("UPDATE TIPO_EXAME SET VALOR = 80, VALOR_CUSTO = 30 WHERE ID_EMPRESA = 1"));
+        Sql::exec(conn, QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, VALOR_CUSTO, OBS) "
+                                       "VALUES (1, 'COMPLEMENT', 'AUD', 40, 10, '')"));
+        for (int c = 1; c <= kClientes; ++c) {
+            Sql::exec(conn, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL) VALUES (:C, :R)"),
+                      {{QStringLiteral("C"), c}, {QStringLiteral("R"), QStringLiteral("CLIENTE %1").arg(c)}});
+            if (c % 3 == 0)
+                continue; // a third of the clients have no contract
+            Sql::exec(conn, QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) VALUES (1, :C, :C)"),
+                      {{QStringLiteral("C"), c}});
+            for (const char* s : {"PCMSO", "COMPLEMENT", "AVA"})
+                Sql::exec(conn, QStringLiteral("INSERT INTO CONTRATO_SERVICOS (ID_EMPRESA, CODIGO_CONTRATO, CODIGO_SERVICO, "
+                                               "VALOR_FIXO) VALUES (1, :C, :S, 55)"),
+                          {{QStringLiteral("C"), c}, {QStringLiteral("S"), QString::fromLatin1(s)}});
+            for (const char* i : {"ADM", "PER", "DEM"})
+                Sql::exec(conn, QStringLiteral("INSERT INTO CONTRATOS_SERV_ITENS (ID_EMPRESA, ID_CONTRATO, ID_SERVICO, "
+                                               "CODIGO, VALOR) VALUES (1, :C, 'PCMSO', :I, 45)"),
+                          {{QStringLiteral("C"), c}, {QStringLiteral("I"), QString::fromLatin1(i)}});
+            Sql::exec(conn, QStringLiteral("INSERT INTO CONTRATOS_SERV_ITENS (ID_EMPRESA, ID_CONTRATO, ID_SERVICO, CODIGO, "
+                                           "VALOR) VALUES (1, :C, 'COMPLEMENT', 'AUD', 33)"),
+                      {{QStringLiteral("C"), c}});
+        }
+        q.prepare(QStringLiteral("INSERT INTO EMPREGADO (CODIGO, ID_CLIENTE, NOME) VALUES (?, ?, 'E')"));
+        for (int e = 1; e <= kFichas; ++e) {
+            q.addBindValue(e);
+            q.addBindValue(1 + e % kClientes);
+            q.exec();
+        }
+        q.prepare(QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME, "
+                                 "VALOR_EXAME_CLINICO) VALUES (?, ?, ?, ?, 70)"));
+        for (int f = 1; f <= kFichas; ++f) {
+            q.addBindValue(f);
+            q.addBindValue(1 + f % kClientes);
+            q.addBindValue(f);
+            q.addBindValue(QString::fromLatin1(kTipos[f % 7]));
+            q.exec();
+        }
+        Sql::exec(conn, QStringLiteral("UPDATE PARAMETROS_GERAIS SET CONSIDERAR_VLR_EXAME_FICHA_MED = 1"));
+        t.commit();
+    }
+    QTemporaryDir dir;
+    QString path;
+    Connection conn{QStringLiteral("bench_precos")};
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+const Geral::CalculoPreco::Estado kEstado{1, QStringLiteral("CLIENTE 1"), QStringLiteral("AVULSO")};
+
+void BM_PrecosDeUmFaturamento(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        // A billing run reads inside its one transaction; outside one, each
+        // statement would start and commit its own.
+        Transaction t(b.conn);
+        Geral::CalculoPreco calc(b.conn, kEstado);
+        qint64 total = 0;
+        for (int f = 1; f <= kFichas; ++f) {
+            const int cli = 1 + f % kClientes;
+            const QString tipo = QString::fromLatin1(kTipos[f % 7]);
+            total += calc.clinico(cli, f, f, tipo, Geral::ModoPreco::Custo).centavos();
+            total += calc.clinico(cli, f, f, tipo, Geral::ModoPreco::Venda).centavos();
+            total += calc.complementar(f, cli, f, QStringLiteral("AUD")).centavos();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kFichas);
+}
+BENCHMARK(BM_PrecosDeUmFaturamento)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrecoAvulsoPorExame(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        Transaction t(b.conn);
+        qint64 total = 0;
+        for (int f = 1; f <= kFichas; ++f)
+            total += Geral::CalculoPreco(b.conn, kEstado)
+                         .clinico(1 + f % kClientes, f, f, QString::fromLatin1(kTipos[f % 7]), Geral::ModoPreco::Venda)
+                         .centavos();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kFichas);
+}
+BENCHMARK(BM_PrecoAvulsoPorExame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

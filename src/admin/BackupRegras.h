@@ -1,0 +1,58 @@
+#pragma once
+// Rules of the backup screen: the three remembered PARAMETROS_GERAIS
+// columns, the dated file name and the run through the database server's
+// backup service (platform/dbadmin). `TFrmBackupRestore` calls it; the
+// restore is offered to the tests and to later tools, never on the screen.
+//
+// Writing the remembered columns may fail without stopping the backup; the
+// backup itself reports failure in its result, with the service's log.
+
+#include "platform/data/Connection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace BackupRegras {
+
+struct Configuracao {
+    QString servidor;
+    QString banco;
+    QString arquivo;
+};
+
+// "localhost" when the stored server is blank.
+Configuracao carrega(zk::data::Connection& c);
+// In its own transaction step; false when it could not be written.
+bool grava(zk::data::Connection& c, const Configuracao& cfg);
+
+bool podeExecutar(const Configuracao& cfg, const QString& usuario, const QString& senha);
+
+// The folder of the field (with its final separator) + "ZK__" or
+// "BK_ZK__" + "DATA_dd_mm_yyyy__HORA_hh_mm_ss.BKP".
+QString GeraNomeArqBackup(const QString& atual, const QDateTime& quando);
+
+// A verbose line as the log shows it ("gbak: " lines lose 6 characters).
+QString linhaLog(const QString& linha);
+
+struct Resultado {
+    bool ok = false;
+    QString arquivo;
+    QStringList log;
+    QString erro; // the service's message when it failed
+};
+
+// Runs a backup now: new name, remembered columns, folder creation, the
+// service. `embarcado` tells that the program uses the embedded engine, so
+// a server "localhost" means this process's own engine.
+Resultado executa(zk::data::Connection& c, Configuracao& cfg, const QString& usuario, const QString& senha,
+                  bool embarcado, const QDateTime& quando,
+                  const std::function<void(const QString&)>& aoLer = {});
+
+// Restores a backup into a new database file (never over an existing one).
+void restaura(const QString& servidor, const QString& arquivoBackup, const QString& novoBanco,
+              const QString& usuario, const QString& senha, QStringList* log = nullptr);
+
+} // namespace BackupRegras

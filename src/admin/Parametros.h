@@ -1,0 +1,73 @@
+#pragma once
+// `TfrmParametros`, "Parâmetros do Sistema": edits the operator's and the
+// global parameters, the print layouts and the default anamnesis answers.
+// The pages are built from one table of fields bound to columns; loading,
+// checks and the save belong to ParametrosRegras. Opened modally by the
+// main menu (the "Secundário" page only with the full-parameters right).
+//
+// A failed save shows its error and keeps the screen open with the edits.
+
+#include "admin/ParametrosRegras.h"
+
+#include <QDialog>
+#include <QHash>
+
+class TDMBase;
+class QTabWidget;
+class QWidget;
+class QLabel;
+class QPlainTextEdit;
+class QCheckBox;
+class QLineEdit;
+class QComboBox;
+
+class TfrmParametros : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmParametros(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmParametros() override;
+
+    void escondeSecundario();
+    void bbGravaClick();
+    // The field bound to a column ("G.ESOCIAL_AVISAR_DIAS_ANTES"), for tests.
+    QWidget* campo(const QString& chave) const;
+    QString paginaAtual() const;
+
+private:
+    struct Campo;
+    void montaTela();
+    QWidget* pagina(const QString& principal, const QString& aba);
+    void carregaCampos();
+    void coletaCampos();
+    void ligaAgenda();
+    void ligaQr();
+    void atualizaQr(bool reconstroi);
+    void trocaTipoAso();
+    void checaMaisDeUm();
+    void ativaPagina(const QString& aba);
+    void previewLayout(ParametrosRegras::Layout l, const QString& titulo);
+    void restauraLayout(ParametrosRegras::Layout l);
+
+    TDMBase& m_dm;
+    ParametrosRegras::Parametros m_p;
+    QTabWidget* m_raiz = nullptr;
+    QHash<QString, QTabWidget*> m_grupos;
+    QHash<QString, QWidget*> m_abas;
+    QList<Campo*> m_campos;
+    QHash<QString, QWidget*> m_porChave;
+    QComboBox* cbBanco = nullptr;
+    QComboBox* cbMedicoPcmso = nullptr;
+    QComboBox* cbMedicoExaminador = nullptr;
+    QComboBox* cbEngenheiroSeguranca = nullptr;
+    QLineEdit* edtSenhaEmail = nullptr;
+    QPlainTextEdit* mQrCode = nullptr;
+    QLabel* lRestamQr = nullptr;
+    QCheckBox* ckUsarConfigQr = nullptr;
+    QList<QCheckBox*> m_itensQr;
+    QLabel* imgLogo = nullptr;
+    QByteArray m_logo;
+    bool m_carregando = false;
+};
+
+// Registers the screen with the opener registry.
+void registraTfrmParametros();

@@ -1,0 +1,82 @@
+#pragma once
+// The shared report preview: every report of the program is shown here.
+// Page navigation, zoom, text search, printing with or without the printer
+// dialog, export (PDF now; the other formats come with the next version),
+// and the page editor that changes the texts of the prepared pages. Report
+// screens call mostra(); code below the screens reaches it through
+// zk::report::showPreview once instala() has run at start-up.
+// Export and print failures are shown as messages; nothing is thrown out.
+
+#include "platform/report/PreparedReport.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QPrinter;
+
+namespace Ui {
+class TfrmPreviewFR4;
+}
+
+namespace zk::report {
+class PreviewView;
+}
+
+class TfrmPreviewFR4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPreviewFR4(QWidget* parent = nullptr);
+    ~TfrmPreviewFR4() override;
+
+    // Shows the report modally with the title; the open preview is atual()
+    // meanwhile.
+    static void mostra(const zk::report::PreparedReport& report, const QString& titulo, QWidget* parent = nullptr);
+    static TfrmPreviewFR4* atual();
+    // Makes mostra() the program's preview for zk::report::showPreview.
+    static void instala();
+
+    void setTitulo(const QString& titulo);
+    QString titulo() const;
+    // The prepared report; enables the buttons.
+    void setReport(zk::report::PreparedReport report);
+    zk::report::PreviewView* preview() const;
+    QString statusText() const;
+    QMenu* menuExportar() const { return m_menuExportar; }
+
+    // Where "PDF" writes and the save dialog starts (the documents folder).
+    QString pastaDocumentos;
+    // The save dialog; replaced by tests. Returns the chosen file or "".
+    std::function<QString(const QString& proposto, const QString& filtro)> escolheArquivo;
+    // The printer used by "Imprimir"; the current printer unless set.
+    QPrinter* impressora();
+
+    // Operations of the buttons and menu items.
+    QString exportaPdf();          // "PDF": documents folder, no dialog; the path, or "" after an error
+    QString exportaPdfComDialogo(); // "PDF 2 - v2"
+    void imprime();
+    void imprimeComDialogo();
+    bool procura(const QString& texto);
+    void editaPagina();
+    void aplicaEdicao(int pagina, int item, const QString& texto);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void habilita(bool sim);
+    void zoomSelecionado(int indice);
+    void proximaVersao();
+    QString nomeBase() const;
+    bool teclas(QKeyEvent* e);
+
+    std::unique_ptr<Ui::TfrmPreviewFR4> ui;
+    QLabel* m_paginas = nullptr;
+    QMenu* m_menuExportar = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_ultimaBusca;
+};

@@ -1,0 +1,268 @@
+#include "core/GeralPCMSO.h"
+
+#include "core/Aguarde.h"
+#include "core/GeralDatas.h"
+#include "core/ServicosSql.h"
+#include "platform/common/Error.h"
+#include "platform/data/Transaction.h"
+
+#include <QDebug>
+
+namespace Sql = zk::data::Sql;
+using namespace Geral::servicos;
+
+namespace Geral2 {
+
+namespace {
+
+QSqlRecord cliente(zk::data::Connection& c, int idCliente)
+{
+    auto r = linha(c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), {{QStringLiteral("C"), idCliente}});
+    return r ? *r : QSqlRecord();
+}
+
+// The last row of the client's programme table, in base-year order.
+void recalculaUltimo(zk::data::Connection& c, const QString& tabela, const QString& chave, int idCliente, int mes,
+                     int dia)
+{
+    const auto rs = Sql::rows(c, QStringLiteral("SELECT %1, ANO_BASE FROM %2 WHERE ID_CLIENTE = :C "
+                                                "ORDER BY ANO_BASE, %1").arg(chave, tabela),
+                              {{QStringLiteral("C"), idCliente}});
+    if (rs.empty())
+        return;
+    const QSqlRecord& r = rs.back();
+    const PeriodoPrograma p = RetornaDataIniDataFimPPRA(inteiroDe(r.value(1)), mes, dia);
+    Sql::exec(c, QStringLiteral("UPDATE %1 SET DATA_INICIO = :I, DATA_FIM = :F WHERE %2 = :K").arg(tabela, chave),
+              {{QStringLiteral("I"), p.inicio}, {QStringLiteral("F"), p.fim}, {QStringLiteral("K"), r.value(0)}});
+}
+
+} // namespace
+
+PeriodoPrograma RetornaDataIniDataFimPPRA(int anoBase, int mes, int dia)
+{
+    if (mes < 1)
+        return {};
+    const QDate inicio(anoBase, mes, dia);
+    if (!inicio.isValid())
+        throw zk::Error(QStringLiteral("Data inválida."),
+                        QStringLiteral("%1/%2/%3").arg(dia, 2, 10, QLatin1Char('0')).arg(mes).arg(anoBase));
+    return {inicio, Geral::SomaAno(inicio, 1).addDays(-1)};
+}
+
+PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, const QString&, int idCliente,
+                                                    int anoBase)
+{
+    const QSqlRecord cli = cliente(c, idCliente);
+    const int mes = inteiroDe(cli.value(QStringLiteral("MES_PPRA")));
+    const int dia = inteiroDe(cli.value(QStringLiteral("DIA_INICIO_PCMSO_PPRA")));
+    if (mes <= 0 || mes > 12)
+        return {};
+    QDate inicio(anoBase, mes, dia);
+    if (!inicio.isValid())
+        inicio = QDate(anoBase, mes, 1);
+    const QDate fim = Geral::SomaAno(inicio, 1).addDays(-1);
+    return {inicio, fim, quint16(fim.year())};
+}
+
+bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia)
+{
+    bool ok = true;
+    try {
+        zk::data::Transaction t(c);
+        recalculaUltimo(c, QStringLiteral("PPRA"), QStringLiteral("ID_PPRA"), idCliente, mes, dia);
+        recalculaUltimo(c, QStringLiteral("PCMSO"), QStringLiteral("ID_PCMSO"), idCliente, mes, dia);
+        t.commit();
+    } catch (const zk::Error& e) {
+        qWarning().noquote() << "programme periods not recalculated:" << e.fullText();
+        ok = false;
+    }
+    Geral::Aguarde(QString());
+    return ok;
+}
+
+UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente)
+{
+    const auto r = linha(c,
+                         QStringLiteral("SELECT FIRST 1 p.ID_PCMSO, p.ANO_BASE FROM PCMSO p "
+                                        "JOIN CLIENTE c ON c.ID_CLIENTE = p.ID_CLIENTE "
+                                        "WHERE p.ID_CLIENTE = :C ORDER BY p.ANO_BASE DESC, p.ID_PCMSO DESC"),
+                         {{QStringLiteral("C"), idCliente}});
+    if (!r)
+        return {};
+    return {inteiroDe(r->value(0)), inteiroDe(r->value(1))};
+}
+
+bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente)
+{
+    return inteiro(c, QStringLiteral("SELECT MES_PPRA FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                   {{QStringLiteral("C"), idCliente}})
+           > 0;
+}
+
+bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente)
+{
+    if (inteiro(c, QStringLiteral("SELECT COUNT(*) FROM PCMSO WHERE ID_CLIENTE = :C"), {{QStringLiteral("C"), idCliente}})
+        > 0)
+        return true;
+    Geral::Aguarde(QStringLiteral("Ajustando PCMSO..."));
+    bool ok = true;
+    try {
+        zk::data::Transaction t(c);
+        const int mes = inteiroDe(cliente(c, idCliente).value(QStringLiteral("MES_PPRA")));
+        QVariant inicio = QVariant(QMetaType::fromType<QDateTime>());
+        QVariant fim = inicio;
+        if (mes > 0 && mes <= 12) {
+            inicio = QDateTime(QDate(2018, mes, 1), QTime(0, 0));
+            fim = QDateTime(mes == 1 ? QDate(2018, 12, 31) : QDate(2019, mes - 1, 1).addMonths(1).addDays(-1),
+                            QTime(0, 0));
+        }
+        Sql::exec(c,
+                  QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DATA_INICIO, DATA_FIM) "
+                                 "VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, 2018, :I, :F)"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}});
+        Sql::exec(c,
+                  QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2017, DATA_INICIO = :I, DATA_FIM = :F "
+                                 "WHERE ID_CLIENTE = :C AND (ANO_BASE IS NULL OR ANO_BASE <= 0)"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}});
+        t.commit();
+    } catch (const zk::Error& e) {
+        qWarning().noquote() << "PCMSO adjustment failed:" << e.fullText();
+        ok = false;
+    }
+    Geral::Aguarde(QString());
+    if (!AjustesGeraisPCMSO(c, idCliente))
+        ok = false;
+    return ok;
+}
+
+bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente)
+{
+    const zk::data::Params p{{QStringLiteral("C"), idCliente}};
+    bool ok = true;
+    const auto conta = [&](const QString& tabela, int ano) {
+        return inteiro(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CLIENTE = :C AND ANO_BASE = %2")
+                              .arg(tabela)
+                              .arg(ano),
+                       p);
+    };
+    if (conta(QStringLiteral("PCMSO"), 2018) > 0 && conta(QStringLiteral("ESCOPO_PCMSO"), 2018) == 0
+        && conta(QStringLiteral("ESCOPO_PCMSO"), 2017) > 0 && conta(QStringLiteral("PCMSO"), 2017) == 0) {
+        try {
+            zk::data::Transaction t(c);
+            Sql::exec(c, QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2018 WHERE ID_CLIENTE = :C AND ANO_BASE = 2017"),
+                      p);
+            t.commit();
+        } catch (const zk::Error& e) {
+            qWarning().noquote() << "PCMSO groups not moved:" << e.fullText();
+            ok = false;
+        }
+    }
+    const QSqlRecord cli = cliente(c, idCliente);
+    const int mes = inteiroDe(cli.value(QStringLiteral("MES_PPRA")));
+    if (mes > 0)
+        Recalcula_e_Grava_AnoBase(c, idCliente, mes, inteiroDe(cli.value(QStringLiteral("DIA_INICIO_PCMSO_PPRA"))));
+    return ok;
+}
+
+int QtdMesesOcorridos(const QDate& inicio, const QDate& fim)
+{
+    const int n = (fim.year() - inicio.year()) * 12 + (fim.month() - inicio.month()) + 1;
+    return n < 1 ? 1 : n;
+}
+
+void AtualizaTipoInscCadSetor(zk::data::Connection& c, int idCliente)
+{
+    zk::data::Transaction t(c);
+    const zk::data::Params p{{QStringLiteral("C"), idCliente}};
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE_SETOR SET TPINSC = 1 WHERE ID_CLIENTE = :C AND TPINSC IS NULL"), p);
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE_SETOR SET LOCALAMB = 1 WHERE ID_CLIENTE = :C AND LOCALAMB IS NULL"), p);
+    t.commit();
+}
+
+} // namespace Geral2
+
+namespace Geral {
+
+bool ChecaPCMSOVencido(zk::data::Connection& c, int idClienteSel, const QDateTime& agora)
+{
+    const auto cli = linha(c,
+                           QStringLiteral("SELECT PCMSO_ELABORADO_PELO_CLIENTE, RAZAO_SOCIAL, COORDENACAO_TIPO "
+                                          "FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                           {{QStringLiteral("C"), idClienteSel}});
+    if (!cli || inteiroDe(cli->value(0)) >= 1 || inteiroDe(cli->value(2)) != 1)
+        return false;
+    const QString avulso = textoDe(parametrosGerais(c).value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
+    if (textoDe(cli->value(1)) == avulso)
+        return false;
+    const auto fim = linha(c,
+                           QStringLiteral("SELECT FIRST 1 DATA_FIM FROM PCMSO WHERE ID_CLIENTE = :C "
+                                          "ORDER BY ANO_BASE DESC, ID_PCMSO DESC"),
+                           {{QStringLiteral("C"), idClienteSel}});
+    if (!fim || fim->value(0).isNull())
+        return false;
+    return agora >= fim->value(0).toDateTime();
+}
+
+void AlinhaDatasPGR(zk::data::Connection& c, int idClienteSel)
+{
+    Geral::Aguarde(QStringLiteral("Processando PGR..."));
+    try {
+        const auto pgr = linha(c,
+                               QStringLiteral("SELECT FIRST 1 ID_CODIGO, DATA_INICIO, DATA_FIM FROM PGR "
+                                              "WHERE ID_CLIENTE = :C ORDER BY ID_CODIGO DESC"),
+                               {{QStringLiteral("C"), idClienteSel}});
+        if (pgr) {
+            zk::data::Transaction t(c);
+            Sql::exec(c,
+                      QStringLiteral("UPDATE PGR_PLANO_ACAO SET PRAZO_CONCLUSAO_ANO_MES_0 = :S, "
+                                     "PRAZO_CONCLUSAO_ANO_MES = :E WHERE ID_CODIGO = :K AND ID_CLIENTE = :C "
+                                     "AND PRAZO_CONCLUSAO_ANO_MES_0 = ''"),
+                      {{QStringLiteral("S"), Geral::DataAnoMes(pgr->value(1).toDate())},
+                       {QStringLiteral("E"), Geral::DataAnoMes(pgr->value(2).toDate())},
+                       {QStringLiteral("K"), pgr->value(0)},
+                       {QStringLiteral("C"), idClienteSel}});
+            t.commit();
+        }
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    Geral::Aguarde(QString());
+}
+
+std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
+                                                          int idFuncao, int anoBase)
+{
+    const auto g = linha(c,
+                         QStringLiteral("SELECT FIRST 1 e.ID_ESCOPO, e.DESCRICAO FROM ESCOPO_FUNCOES f "
+                                        "JOIN ESCOPO_PCMSO e ON e.ID_ESCOPO = f.ID_ESCOPO "
+                                        "WHERE e.ID_CLIENTE = :C AND e.ID_SETOR = :S AND f.ID_FUNCAO = :F "
+                                        "AND e.ANO_BASE = :A ORDER BY e.ID_ESCOPO"),
+                         {{QStringLiteral("C"), idCliente},
+                          {QStringLiteral("S"), idSetor},
+                          {QStringLiteral("F"), idFuncao},
+                          {QStringLiteral("A"), anoBase}});
+    if (!g)
+        return std::nullopt;
+    FormatacaoPCMSO r;
+    r.descricao = textoDe(g->value(1));
+    // The agent's description is a memo; its sortable copy gives the order.
+    for (const QSqlRecord& a : Sql::rows(c, QStringLiteral("SELECT a.DESCRICAO FROM ESCOPO_RISCOS_AGENTES r "
+                                                           "JOIN AGENTE a ON a.ID_AGENTE = r.ID_AGENTE "
+                                                           "WHERE r.ID_ESCOPO = :E "
+                                                           "ORDER BY a.DESCRICAO_ORDENADA DESC, a.ID_AGENTE"),
+                                         {{QStringLiteral("E"), g->value(0)}}))
+        r.riscos << textoDe(a.value(0));
+    for (const QSqlRecord& x : Sql::rows(c, QStringLiteral("SELECT DISTINCT t.DESCRICAO FROM ESCOPO_EXAMES x "
+                                                           "JOIN TIPO_EXAME t ON t.CODIGO = x.ID_EXAME "
+                                                           "WHERE x.ID_ESCOPO = :E ORDER BY 1 DESC"),
+                                         {{QStringLiteral("E"), g->value(0)}}))
+        r.exames << textoDe(x.value(0));
+    if (r.riscos.isEmpty())
+        r.riscos << QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS");
+    if (r.exames.isEmpty())
+        r.exames << QStringLiteral("AUSÊNCIA DE EXAMES COMPLEMENTARES");
+    return r;
+}
+
+} // namespace Geral

@@ -1,0 +1,77 @@
+#pragma once
+// Programme years of a client's PCMSO and PPRA (from its start month and
+// day), the stored periods kept in line with them, the latest base year,
+// the migration of clients whose scope predates base years, and the data
+// of the scope summary of one employee. The main window's openers, the
+// client registry, the scope, record, PGR and schedule screens call them.
+//
+// The writing routines work in a savepoint of the caller's transaction, or
+// their own when none is active, and report failure by their result; the
+// look-ups let database errors through.
+
+#include "platform/data/Connection.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Geral2 {
+
+struct PeriodoPrograma {
+    QDate inicio; // invalid when the month is not set
+    QDate fim;
+};
+struct PeriodoCronograma {
+    QDate inicio;
+    QDate fim;
+    quint16 anoFim = 0;
+};
+struct UltimoAnoBase {
+    int idPCMSO = 0;
+    int anoBase = 0;
+};
+
+// D/M/Y to one day before D/M/Y+1. Throws zk::Error for a day the month
+// does not have.
+PeriodoPrograma RetornaDataIniDataFimPPRA(int anoBase, int mes, int dia);
+// The same from the client's MES_PPRA and DIA_INICIO_PCMSO_PPRA, falling
+// back to the 1st when the day does not exist.
+PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, const QString& programa, int idCliente,
+                                                    int anoBase);
+bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia);
+UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente);
+bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
+bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
+bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente);
+// Calendar months from the start's month to the end's, both counted; 1
+// for an end in an earlier month.
+int QtdMesesOcorridos(const QDate& inicio, const QDate& fim);
+void AtualizaTipoInscCadSetor(zk::data::Connection& c, int idCliente);
+
+} // namespace Geral2
+
+namespace Geral {
+
+// The selected client's PCMSO (written by the clinic, coordinated, not the
+// walk-in client) has run out at `agora`.
+bool ChecaPCMSOVencido(zk::data::Connection& c, int idClienteSel, const QDateTime& agora);
+// Fills the planned period of the action-plan items of the client's latest
+// PGR that have none.
+void AlinhaDatasPGR(zk::data::Connection& c, int idClienteSel);
+
+// What the scope summary of one employee shows.
+struct FormatacaoPCMSO {
+    QString descricao;
+    QStringList riscos; // "AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS" when none
+    QStringList exames; // "AUSÊNCIA DE EXAMES COMPLEMENTARES" when none
+};
+// Nothing when no scope group of the base year holds the sector and
+// function (the screen then shows "Não existe formatação para este setor e
+// esta função").
+std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
+                                                          int idFuncao, int anoBase);
+
+} // namespace Geral

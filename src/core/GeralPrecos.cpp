@@ -1,0 +1,356 @@
+#include "core/GeralPrecos.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/ISO_8859.h"
+#include "core/ServicosSql.h"
+#include "platform/common/Error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Sql = zk::data::Sql;
+using namespace Geral::servicos;
+
+namespace Geral {
+
+namespace {
+
+const QString kComplement = QStringLiteral("COMPLEMENT");
+const QString kPcmso = QStringLiteral("PCMSO");
+
+// Services that price their exam type alone, in the order they are tested.
+const QStringList kServicosPorTipo = {QStringLiteral("AVA"), QStringLiteral("ATE"), QStringLiteral("PNE"),
+                                      QStringLiteral("HOM"), QStringLiteral("APR"), QStringLiteral("ASS")};
+
+// "###0.00" with the Brazilian decimal comma, no grouping.
+QString formataValor(Moeda m)
+{
+    const qint64 c = m.centavos() < 0 ? -m.centavos() : m.centavos();
+    const QString t = QString::number(c / 100) + u',' + QString::number(c % 100).rightJustified(2, u'0');
+    return m.centavos() < 0 ? u'-' + t : t;
+}
+
+} // namespace
+
+CodigosTipoExame CodigosDoTipoExame(const QString& tipoExame)
+{
+    const QString desc = RetornaDescExame(tipoExame);
+    if (desc.isEmpty())
+        return {};
+    CodigosTipoExame c{desc.left(3), desc.left(3)};
+    if (tipoExame == QLatin1String("R"))
+        c.contrato = QStringLiteral("REP");
+    else if (tipoExame == QLatin1String("P"))
+        c.contrato = QStringLiteral("APR");
+    return c;
+}
+
+CalculoPreco::CalculoPreco(zk::data::Connection& c, const Estado& estado) : m_c(c), m_estado(estado)
+{
+    const QSqlRecord p = parametrosGerais(c);
+    m_infoZero = inteiroDe(p.value(QStringLiteral("INFO_VLR_ZERO_EXA_SEM_LCTO_CONT")));
+    m_considerarFicha = inteiroDe(p.value(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED")));
+    m_avulsoCadastrado = inteiroDe(p.value(QStringLiteral("AVULSO_CADASTRADO")));
+}
+
+CalculoPreco::~CalculoPreco() = default;
+
+CalculoPreco::CalculoPreco(TDMBase& dm)
+    : CalculoPreco(dm.dbTolvane(), Estado{dm.IdEmpresaSel, dm.RazaoSocialCliente, dm.Cliente_Avulso_Particular})
+{
+}
+
+const CalculoPreco::Servico& CalculoPreco::servico(int idCliente, const QString& codigoServico)
+{
+    const QString chave = QString::number(idCliente) + u'|' + codigoServico;
+    auto it = m_servicos.find(chave);
+    if (it != m_servicos.end())
+        return *it;
+    Servico s;
+    const auto r = linha(m_c,
+                         QStringLiteral("SELECT FIRST 1 c.ID_CONTRATO, cs.VALOR_FIXO, cs.VLR_TOTAL "
+                                        "FROM CONTRATO c "
+                                        "JOIN CONTRATO_SERVICOS cs ON cs.CODIGO_CONTRATO = c.ID_CONTRATO "
+                                        " AND cs.ID_EMPRESA = c.ID_EMPRESA "
+                                        "JOIN SERVICOS s ON s.CODIGO = cs.CODIGO_SERVICO AND s.ID_EMPRESA = cs.ID_EMPRESA "
+                                        "WHERE c.ID_EMPRESA = :EMP AND c.CODIGO_CLIENTE = :CLI "
+                                        " AND cs.CODIGO_SERVICO = :SERV "
+                                        "ORDER BY c.ID_CONTRATO"),
+                         {{QStringLiteral("EMP"), m_estado.idEmpresa},
+                          {QStringLiteral("CLI"), idCliente},
+                          {QStringLiteral("SERV"), codigoServico}});
+    if (r) {
+        s.idContrato = r->value(0).toInt();
+        s.valorFixo = moeda(r->value(1));
+        s.valorTotal = moeda(r->value(2));
+    }
+    return *m_servicos.insert(chave, s);
+}
+
+std::optional<Moeda> CalculoPreco::item(int idContrato, const QString& servico, const QString& codigo)
+{
+    if (idContrato <= 0)
+        return std::nullopt;
+    const QString chave = QString::number(idContrato) + u'|' + servico + u'|' + codigo;
+    auto it = m_itens.find(chave);
+    if (it != m_itens.end())
+        return *it;
+    // The item belongs to the contract of the selected company: contract
+    // ids repeat across companies.
+    const auto r = linha(m_c,
+                         QStringLiteral("SELECT VALOR FROM CONTRATOS_SERV_ITENS WHERE ID_EMPRESA = :EMP "
+                                        "AND ID_CONTRATO = :CON AND ID_SERVICO = :SERV AND CODIGO = :COD"),
+                         {{QStringLiteral("EMP"), m_estado.idEmpresa},
+                          {QStringLiteral("CON"), idContrato},
+                          {QStringLiteral("SERV"), servico},
+                          {QStringLiteral("COD"), codigo}});
+    std::optional<Moeda> v;
+    if (r)
+        v = moeda(r->value(0));
+    return *m_itens.insert(chave, v);
+}
+
+bool CalculoPreco::clienteEhAvulso(int idCliente)
+{
+    auto it = m_avulso.find(idCliente);
+    if (it != m_avulso.end())
+        return *it;
+    // Without a walk-in client configured no client is it (an unknown id
+    // would otherwise match the empty name).
+    const bool avulso = !m_estado.clienteAvulsoParticular.isEmpty()
+                        && RetornaRazaoCliente(m_c, idCliente).texto() == m_estado.clienteAvulsoParticular;
+    m_avulso.insert(idCliente, avulso);
+    return avulso;
+}
+
+bool CalculoPreco::selecionadoEhAvulso() const
+{
+    return Geral2::IsSelAvulso(m_estado.razaoSocialClienteSel, m_estado.clienteAvulsoParticular);
+}
+
+Moeda CalculoPreco::baseComplementar(const QString& codigoExame)
+{
+    const QString chave = kComplement + u'|' + codigoExame;
+    auto it = m_catalogo.find(chave);
+    if (it == m_catalogo.end()) {
+        const auto r = linha(m_c,
+                             QStringLiteral("SELECT VALOR, VALOR_CUSTO FROM TIPO_EXAME WHERE ID_EMPRESA = :EMP "
+                                            "AND CODIGO_SERVICO = :SERV AND CODIGO = :COD"),
+                             {{QStringLiteral("EMP"), m_estado.idEmpresa},
+                              {QStringLiteral("SERV"), kComplement},
+                              {QStringLiteral("COD"), codigoExame}});
+        it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))} : std::pair<Moeda, Moeda>{});
+    }
+    return it->first;
+}
+
+Moeda CalculoPreco::clinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
+                            const QString& tabela)
+{
+    const bool venda = modo == ModoPreco::Venda;
+    const CodigosTipoExame codigos = CodigosDoTipoExame(tipoExame);
+    Moeda v;
+
+    // Catalogue (any service of the exam code).
+    if (m_infoZero <= 0) {
+        const QString chave = QStringLiteral("*|") + codigos.catalogo;
+        auto it = m_catalogo.find(chave);
+        if (it == m_catalogo.end()) {
+            const auto r = linha(m_c,
+                                 QStringLiteral("SELECT FIRST 1 VALOR, VALOR_CUSTO FROM TIPO_EXAME "
+                                                "WHERE ID_EMPRESA = :EMP AND CODIGO = :COD ORDER BY CODIGO_SERVICO"),
+                                 {{QStringLiteral("EMP"), m_estado.idEmpresa}, {QStringLiteral("COD"), codigos.catalogo}});
+            it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))}
+                                            : std::pair<Moeda, Moeda>{});
+        }
+        v = venda ? it->first : it->second;
+    }
+
+    // PCMSO contract: its item for the type, 0 when it has none.
+    const Servico& pcmso = servico(idCliente, kPcmso);
+    if (pcmso.idContrato > 0 && venda)
+        v = item(pcmso.idContrato, kPcmso, codigos.contrato).value_or(Moeda());
+
+    // Types priced only by a service of their own.
+    if (kServicosPorTipo.contains(codigos.contrato) && venda) {
+        const Servico& s = servico(idCliente, codigos.contrato);
+        if (s.idContrato > 0)
+            v = tabela == QLatin1String("FICHA_MEDICA") ? s.valorFixo : s.valorTotal;
+        else
+            v = Moeda();
+    }
+
+    // A clinical value altered by hand for the walk-in client. Only the row
+    // of the clinical exam's own tag counts: the other rows are the record's
+    // complementary exams.
+    if (selecionadoEhAvulso() && m_considerarFicha > 0 && venda) {
+        const auto r = linha(m_c,
+                             QStringLiteral("SELECT VALOR FROM AVULSO_VALORES WHERE ID_CLIENTE = :CLI "
+                                            "AND ID_EMPREGADO = :EMP AND ID_FICHA = :FIC AND ID_EXAME = :EXA"),
+                             {{QStringLiteral("CLI"), idCliente},
+                              {QStringLiteral("EMP"), idEmpregado},
+                              {QStringLiteral("FIC"), idFicha},
+                              {QStringLiteral("EXA"), codigos.contrato}});
+        if (r)
+            v = moeda(r->value(0));
+    }
+
+    // The record's own value, and the one-off client's price table.
+    const bool avulso = clienteEhAvulso(idCliente);
+    const bool precisaFicha = venda && (m_considerarFicha > 0 || (avulso && m_avulsoCadastrado > 0));
+    if (!precisaFicha)
+        return v;
+    if (!m_qFicha) {
+        m_qFicha = std::make_unique<QSqlQuery>(m_c.db());
+        m_qFicha->setForwardOnly(true);
+        if (!m_qFicha->prepare(QStringLiteral("SELECT VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM FICHA_MEDICA "
+                                              "WHERE ID_FICHA = ? AND ID_CLIENTE = ? AND ID_EMPREGADO = ? "
+                                              "AND TIPO_EXAME = ?"))) {
+            const QString erro = m_qFicha->lastError().text();
+            m_qFicha.reset();
+            throw zk::DbError(QStringLiteral("Erro no banco de dados."), erro);
+        }
+    }
+    QSqlQuery& q = *m_qFicha;
+    q.bindValue(0, idFicha);
+    q.bindValue(1, idCliente);
+    q.bindValue(2, idEmpregado);
+    q.bindValue(3, tipoExame);
+    if (!q.exec())
+        throw zk::DbError(QStringLiteral("Erro no banco de dados."), q.lastError().text());
+    std::optional<QSqlRecord> ficha;
+    if (q.next())
+        ficha = q.record();
+    q.finish();
+    const Moeda valorFicha = ficha ? moeda(ficha->value(0)) : Moeda();
+    const int idAvulso = ficha ? inteiroDe(ficha->value(1)) : 0;
+    const auto valorDaFicha = [&] {
+        if (valorFicha > Moeda() && m_considerarFicha > 0)
+            v = valorFicha;
+    };
+    if (avulso && m_avulsoCadastrado > 0) {
+        const auto r = linha(m_c,
+                             QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_CLIENTE_AVULSO = :AV "
+                                            "AND ID_EXAME = :EXA"),
+                             {{QStringLiteral("AV"), idAvulso}, {QStringLiteral("EXA"), codigos.contrato}});
+        if (r)
+            v = moeda(r->value(0));
+        else
+            valorDaFicha();
+    } else if (avulso || m_infoZero <= 0) {
+        valorDaFicha();
+    }
+    return v;
+}
+
+Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame)
+{
+    Moeda v = baseComplementar(codigoExame);
+    const Servico& s = servico(idCliente, kComplement);
+    if (const auto i = item(s.idContrato, kComplement, codigoExame))
+        v = *i;
+    else if (m_infoZero > 0)
+        v = Moeda();
+
+    if (m_avulsoCadastrado > 0 && clienteEhAvulso(idCliente)) {
+        const auto r = linha(m_c,
+                             QStringLiteral("SELECT FIRST 1 t.VALOR FROM FICHA_MEDICA f "
+                                            "JOIN AVULSO_TABELA_PRECO t ON t.ID_CLIENTE_AVULSO = f.ID_CLIENTE_AVULSO "
+                                            "WHERE f.ID_CLIENTE = :CLI AND f.ID_EMPREGADO = :EMP AND f.ID_FICHA = :FIC "
+                                            "AND t.ID_EXAME = :EXA"),
+                             {{QStringLiteral("CLI"), idCliente},
+                              {QStringLiteral("EMP"), idEmpregado},
+                              {QStringLiteral("FIC"), idFicha},
+                              {QStringLiteral("EXA"), codigoExame}});
+        if (r)
+            v = moeda(r->value(0));
+    }
+    return v;
+}
+
+Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,
+                                  ModoPreco modo, const QString& tabela)
+{
+    return CalculoPreco(dm).clinico(idCliente, idEmpregado, idFicha, tipoExame, modo, tabela);
+}
+
+Moeda Retorna_Valor_Exame_Complementar(TDMBase& dm, int idEmpregado, int idCliente, int idFicha,
+                                       const QString& codigoExame)
+{
+    return CalculoPreco(dm).complementar(idEmpregado, idCliente, idFicha, codigoExame);
+}
+
+Moeda Retorna_Valor_Base_Exame_Complementar(TDMBase& dm, const QString& codigoExame)
+{
+    return CalculoPreco(dm).baseComplementar(codigoExame);
+}
+
+std::optional<QString> MensagemValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor,
+                                          int vidas)
+{
+    const auto con = linha(c,
+                           QStringLiteral("SELECT FIRST 1 ILIMITADO, CALCULO_POR_QTD_FUNC_MES, QTD_MINIMA_CONSIDERAR, "
+                                          "VLR_COBRAR_LIMITE_QTD_MIN FROM CONTRATO "
+                                          "WHERE ID_EMPRESA = :EMP AND CODIGO_CLIENTE = :CLI ORDER BY ID_CONTRATO"),
+                           {{QStringLiteral("EMP"), idEmpresa}, {QStringLiteral("CLI"), idCliente}});
+    if (!con)
+        return std::nullopt;
+    const Moeda zero;
+    if (textoDe(con->value(1)).trimmed() != QLatin1String("S")) {
+        if (textoDe(con->value(0)).trimmed() == QLatin1String("S") && valor > zero)
+            return ISO_8859::ConvStr(QStringLiteral("Cliente com contrato.\nQuantidade de Exames Ilimitado.\n"
+                                                    "O Valor do exame  deve ser 0, não devendo ser cobrado."));
+        return std::nullopt;
+    }
+    const int limite = inteiroDe(con->value(2));
+    const QString inicio = QStringLiteral("Cliente com contrato.\nContrato Calculado por Quantidade de Funcionários.\n"
+                                          "Total de Funcionários neste Cliente: ")
+                           + QString::number(vidas) + QStringLiteral(".\nQuantidade Limite a Considerar: ")
+                           + QString::number(limite);
+    if (vidas < limite) {
+        if (valor > zero)
+            return ISO_8859::ConvStr(inicio + QStringLiteral("\nO Valor do Exame deve ser 0."));
+        return std::nullopt;
+    }
+    const Moeda contrato = moeda(con->value(3));
+    if (valor != contrato)
+        return ISO_8859::ConvStr(inicio
+                                 + QStringLiteral("\nO Valor do Exame deve ser igual ao valor informado no contrato\n"
+                                                  "quando atingido a quantidade limite, ou seja, R$")
+                                 + formataValor(contrato));
+    return std::nullopt;
+}
+
+bool ChecaValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor, int vidas)
+{
+    const auto msg = MensagemValorExame(c, idEmpresa, idCliente, valor, vidas);
+    if (!msg)
+        return true;
+    Dialogos::erro(*msg);
+    return false;
+}
+
+int ProcessaQtdVidas(zk::data::Connection& c, int idCliente)
+{
+    return inteiro(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :CLI AND DEMITIDO IS NULL"),
+                   {{QStringLiteral("CLI"), idCliente}});
+}
+
+} // namespace Geral
+
+namespace Geral2 {
+
+bool IsSelAvulso(const QString& razaoSocialClienteSel, const QString& clienteAvulsoParticular)
+{
+    const QString avulso = clienteAvulsoParticular.trimmed();
+    return !avulso.isEmpty() && razaoSocialClienteSel.trimmed() == avulso;
+}
+
+bool IsSelAvulso(const TDMBase& dm)
+{
+    return IsSelAvulso(dm.RazaoSocialCliente, dm.Cliente_Avulso_Particular);
+}
+
+} // namespace Geral2

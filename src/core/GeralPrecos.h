@@ -1,0 +1,107 @@
+#pragma once
+// The exam price rules: the price of one record's clinical exam and of one
+// complementary exam, from the exam catalogue, the client's contract, the
+// one-off client price table, the values stored on the record and three
+// switches of the global parameter row; the contract check of a typed
+// clinical value and the client's lives. The record screens, the ASO
+// printouts, the billing run and the receipts call them. They only read.
+//
+// `CalculoPreco` holds one run's parameter switches and the contract and
+// catalogue rows it has read, so a billing run prices thousands of exams
+// without re-reading them; the free functions price one exam each with a
+// fresh one. Where several contracts match, the lowest ID_CONTRATO decides.
+// Database errors propagate as zk::DbError.
+
+#include "core/Moeda.h"
+#include "platform/data/Connection.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSqlQuery;
+class TDMBase;
+
+namespace Geral {
+
+enum class ModoPreco { Venda, Custo };
+
+// Catalogue code and contract tag of a record's one-character exam type
+// ("R" -> "EXA" and "REP"); both empty for an unknown type.
+struct CodigosTipoExame {
+    QString catalogo;
+    QString contrato;
+};
+CodigosTipoExame CodigosDoTipoExame(const QString& tipoExame);
+
+class CalculoPreco {
+public:
+    // The run-time state the rules read.
+    struct Estado {
+        int idEmpresa = 0;                // TDMBase::IdEmpresaSel
+        QString razaoSocialClienteSel;    // TDMBase::RazaoSocialCliente
+        QString clienteAvulsoParticular;  // TDMBase::Cliente_Avulso_Particular
+    };
+
+    CalculoPreco(zk::data::Connection& c, const Estado& estado);
+    explicit CalculoPreco(TDMBase& dm);
+    ~CalculoPreco();
+    CalculoPreco(const CalculoPreco&) = delete;
+    CalculoPreco& operator=(const CalculoPreco&) = delete;
+
+    // `tabela` "FICHA_MEDICA" makes a per-type contract service count with
+    // its VALOR_FIXO, any other text with its VLR_TOTAL.
+    Moeda clinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
+                  const QString& tabela = QStringLiteral("FICHA_MEDICA"));
+    // Sale price; note the order: employee first, client second.
+    Moeda complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame);
+    Moeda baseComplementar(const QString& codigoExame);
+
+private:
+    struct Servico {
+        int idContrato = 0; // 0: the client has no contract with the service
+        Moeda valorFixo;
+        Moeda valorTotal;
+    };
+    const Servico& servico(int idCliente, const QString& codigoServico);
+    std::optional<Moeda> item(int idContrato, const QString& servico, const QString& codigo);
+    bool clienteEhAvulso(int idCliente);
+    bool selecionadoEhAvulso() const;
+
+    zk::data::Connection& m_c;
+    Estado m_estado;
+    int m_infoZero = 0;
+    int m_considerarFicha = 0;
+    int m_avulsoCadastrado = 0;
+    QHash<QString, Servico> m_servicos;
+    QHash<QString, std::optional<Moeda>> m_itens;
+    QHash<QString, std::pair<Moeda, Moeda>> m_catalogo;
+    QHash<int, bool> m_avulso;
+    std::unique_ptr<QSqlQuery> m_qFicha; // prepared once per run
+};
+
+Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,
+                                  ModoPreco modo, const QString& tabela = QStringLiteral("FICHA_MEDICA"));
+Moeda Retorna_Valor_Exame_Complementar(TDMBase& dm, int idEmpregado, int idCliente, int idFicha,
+                                       const QString& codigoExame);
+Moeda Retorna_Valor_Base_Exame_Complementar(TDMBase& dm, const QString& codigoExame);
+
+// The message that a typed clinical value breaks the client's contract, or
+// nothing when it agrees (or the client has no contract).
+std::optional<QString> MensagemValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor,
+                                          int vidas);
+// The same, showing the message in an error box; true when it agrees.
+bool ChecaValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor, int vidas);
+
+// Active employees (DEMITIDO null) of the client.
+int ProcessaQtdVidas(zk::data::Connection& c, int idCliente);
+
+} // namespace Geral
+
+namespace Geral2 {
+// The selected client is the walk-in client (names compared trimmed).
+bool IsSelAvulso(const TDMBase& dm);
+bool IsSelAvulso(const QString& razaoSocialClienteSel, const QString& clienteAvulsoParticular);
+} // namespace Geral2

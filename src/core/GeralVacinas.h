@@ -1,0 +1,33 @@
+#pragma once
+// Vaccination status of one employee and vaccine from the doses recorded in
+// VACINACAO_REFORCOS and the vaccine's series and booster rules, the two
+// booster checks, and the entry of a vaccine in the employee's individual
+// list. The employee registry and the vaccination report show the status;
+// the catalogue's assignment routine adds vaccines.
+//
+// "Today" is the program's working date, passed in. The status routines let
+// database errors through; LancaVacina swallows them (its row alone is
+// undone).
+
+#include "platform/data/Connection.h"
+
+#include <QDate>
+#include <QString>
+
+namespace Geral {
+
+// 1 S.L., 2 C.T., 3 E.D., 4 V.C., 5 R.I., 6 C.I.; 0 for a vaccine whose dose
+// count is not 1 to 3 (or that does not exist).
+int ChecaSituacao(zk::data::Connection& c, int idCliente, int idEmpregado, int idVacina, const QDate& hoje);
+// The text the screens show for a status; empty for 0.
+QString TextoSituacaoVacina(int situacao);
+
+bool ReforcoACada10Anos(zk::data::Connection& c, const QDate& aPartirDe, int idCliente, int idEmpregado,
+                        int idVacina);
+bool ReforcoAnoAAno(zk::data::Connection& c, quint16 primeiroAno, int idCliente, int idEmpregado, int idVacina,
+                    const QDate& hoje);
+
+bool LancaVacina(zk::data::Connection& c, int idCliente, int idEmpregado, int idVacina, const QString& tipoLancamento,
+                 int situacao);
+
+} // namespace Geral

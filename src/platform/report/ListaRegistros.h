@@ -1,0 +1,44 @@
+#pragma once
+// The registry list report that the registry screens print: a title with
+// the time and the date (and an optional second line such as the company's
+// name), the column titles on every page, one line per row of the list in
+// its current order and a closing "Total de Registros: N". Built from the
+// shipped template "ListaRegistros" (replaceable like every template).
+// Throws zk::Error for a column whose field the data lacks.
+
+#include "platform/report/DataSource.h"
+#include "platform/report/PreparedReport.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace zk::data {
+class DataSet;
+}
+
+namespace zk::report {
+
+struct ColunaLista {
+    QString titulo;
+    QString campo;
+    double largura = 0; // report units; 0 shares the width left over
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+    QString formato;    // display format, as in templates ("%2.2n", "dd/mm/yyyy")
+};
+
+struct OpcoesLista {
+    QString subtitulo;                                     // e.g. the company's name
+    QString textoTotal = QStringLiteral("Total de Registros: ");
+    bool paisagem = false;
+    QDateTime agora;                                       // invalid: now
+};
+
+PreparedReport listaRegistros(const QString& titulo, std::shared_ptr<DataSource> dados,
+                              const QVector<ColunaLista>& colunas, const OpcoesLista& opcoes = {});
+PreparedReport listaRegistros(const QString& titulo, zk::data::DataSet& dados, const QVector<ColunaLista>& colunas,
+                              const OpcoesLista& opcoes = {});
+
+} // namespace zk::report

@@ -1,0 +1,249 @@
+#include "platform/report/Render.h"
+
+#include "platform/common/Error.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace zk::report {
+
+namespace {
+
+QPageLayout layoutOf(const PreparedPage& page)
+{
+    return QPageLayout(page.paper, page.orientation, QMarginsF(0, 0, 0, 0));
+}
+
+// Fonts are given in points at 96 units per inch; the painter's device has
+// its own resolution, which QPainter applies to point sizes again.
+QFont deviceFont(const FontDef& f, const QPaintDevice* device)
+{
+    QFont font = qtFont(f);
+    const int dpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(f.size * 96.0 / (dpi > 0 ? dpi : 96));
+    return font;
+}
+
+void drawFrame(QPainter& p, const PreparedItem& it)
+{
+    if (it.fill.isValid())
+        p.fillRect(it.rect, it.fill);
+    if (!it.frameSides)
+        return;
+    p.setPen(QPen(it.color, it.frameWidth));
+    const QRectF r = it.rect;
+    if (it.frameSides & Qt::TopEdge)
+        p.drawLine(r.topLeft(), r.topRight());
+    if (it.frameSides & Qt::BottomEdge)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (it.frameSides & Qt::LeftEdge)
+        p.drawLine(r.topLeft(), r.bottomLeft());
+    if (it.frameSides & Qt::RightEdge)
+        p.drawLine(r.topRight(), r.bottomRight());
+}
+
+void drawText(QPainter& p, const PreparedItem& it)
+{
+    drawFrame(p, it);
+    if (it.lines.isEmpty())
+        return;
+    p.setFont(deviceFont(it.font, p.device()));
+    p.setPen(it.color);
+    const double lh = it.lineHeight > 0 ? it.lineHeight : lineSpacing(it.font);
+    const double inner = it.rect.height() - 2 * kGapY;
+    const double total = it.lines.size() * lh;
+    double y = it.rect.top() + kGapY;
+    if (it.align & Qt::AlignVCenter)
+        y += (inner - total) / 2;
+    else if (it.align & Qt::AlignBottom)
+        y += inner - total;
+    const int h = int(it.align & Qt::AlignHorizontal_Mask);
+    for (const QString& line : it.lines) {
+        if (!line.isEmpty())
+            p.drawText(QRectF(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh),
+                       h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
+        y += lh;
+    }
+}
+
+void drawRichText(QPainter& p, const PreparedItem& it)
+{
+    drawFrame(p, it);
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(measureDevice());
+    doc.setDefaultFont(qtFont(it.font));
+    doc.setHtml(it.text);
+    doc.setTextWidth(it.rect.width());
+    p.save();
+    p.translate(it.rect.topLeft());
+    doc.drawContents(&p, QRectF(0, 0, it.rect.width(), it.rect.height()));
+    p.restore();
+}
+
+void drawImage(QPainter& p, const PreparedItem& it, bool smooth)
+{
+    if (it.image.isNull())
+        return;
+    QRectF target = it.rect;
+    if (it.keepAspect || it.kind == ObjectKind::QrCode) {
+        const QSizeF s = QSizeF(it.image.size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
+        target = QRectF(it.rect.topLeft(), s);
+        if (it.kind != ObjectKind::QrCode)
+            target.moveCenter(it.rect.center());
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    p.drawImage(target, it.image);
+}
+
+void drawCheckBox(QPainter& p, const PreparedItem& it)
+{
+    const double side = qMin(it.rect.width(), it.rect.height());
+    const QRectF box(it.rect.topLeft(), QSizeF(side, side));
+    p.setPen(QPen(it.color, it.frameWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    if (it.checked) {
+        const QRectF in = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+        p.setPen(QPen(it.color, qMax(1.0, side / 8)));
+        p.drawLine(in.topLeft(), in.bottomRight());
+        p.drawLine(in.topRight(), in.bottomLeft());
+    }
+}
+
+} // namespace
+
+void paintPage(QPainter& p, const PreparedPage& page, double unitsToDevice)
+{
+    p.save();
+    p.scale(unitsToDevice, unitsToDevice);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const PreparedItem& it : page.items) {
+        switch (it.kind) {
+        case ObjectKind::Text:
+            drawText(p, it);
+            break;
+        case ObjectKind::RichText:
+            drawRichText(p, it);
+            break;
+        case ObjectKind::Picture:
+            drawFrame(p, it);
+            drawImage(p, it, true);
+            break;
+        case ObjectKind::QrCode:
+            drawImage(p, it, false);
+            break;
+        case ObjectKind::Line:
+            p.setPen(QPen(it.color, it.lineWidth));
+            p.drawLine(it.rect.topLeft(), it.rect.bottomRight());
+            break;
+        case ObjectKind::Frame:
+            if (it.fill.isValid())
+                p.fillRect(it.rect, it.fill);
+            p.setPen(QPen(it.color, it.frameWidth));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(it.rect);
+            break;
+        case ObjectKind::CheckBox:
+            drawCheckBox(p, it);
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage renderPage(const PreparedPage& page, double dpi)
+{
+    const QSizeF s = page.sizeUnits() * (dpi / 96.0);
+    QImage img(qMax(1, qRound(s.width())), qMax(1, qRound(s.height())), QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(dpi / 0.0254));
+    img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paintPage(p, page, dpi / 96.0);
+    return img;
+}
+
+void print(const PreparedReport& report, QPrinter& printer, const PrintOptions& options)
+{
+    if (report.isEmpty())
+        return;
+    int from = 1, to = report.pageCount();
+    if (options.fromPage > 0)
+        from = qBound(1, options.fromPage, report.pageCount());
+    if (options.toPage > 0)
+        to = qBound(from, options.toPage, report.pageCount());
+    const int copies = qMax(1, options.copies);
+    // The PDF engine and some drivers ignore the copy count: repeat the pages.
+    const bool ownCopies = printer.outputFormat() == QPrinter::PdfFormat || !printer.supportsMultipleCopies();
+    printer.setCopyCount(ownCopies ? 1 : copies);
+    printer.setFullPage(options.fullPage);
+    printer.setDocName(report.name);
+    printer.setPageLayout(layoutOf(report.pages.at(from - 1)));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw zk::Error(QStringLiteral("Não foi possível iniciar a impressão."), printer.printerName());
+    const double scale = printer.resolution() / 96.0;
+    bool first = true;
+    for (int c = 0; c < (ownCopies ? copies : 1); ++c)
+        for (int i = from - 1; i < to; ++i) {
+            if (!first) {
+                printer.setPageLayout(layoutOf(report.pages.at(i)));
+                if (!printer.newPage())
+                    throw zk::Error(QStringLiteral("Não foi possível iniciar a impressão."), printer.printerName());
+            }
+            first = false;
+            paintPage(painter, report.pages.at(i), scale);
+        }
+    if (!painter.end())
+        throw zk::Error(QStringLiteral("Não foi possível concluir a impressão."), printer.printerName());
+}
+
+bool printWithDialog(const PreparedReport& report, QPrinter& printer, QWidget* parent, const PrintOptions& options)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, qMax(1, report.pageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    PrintOptions o = options;
+    o.copies = printer.copyCount();
+    if (printer.printRange() == QPrinter::PageRange) {
+        o.fromPage = printer.fromPage();
+        o.toPage = printer.toPage();
+    }
+    print(report, printer, o);
+    return true;
+}
+
+void exportPdf(const PreparedReport& report, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Zorvik"));
+    writer.setTitle(report.name);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    if (!report.isEmpty())
+        writer.setPageLayout(layoutOf(report.pages.first()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
+    const double scale = writer.resolution() / 96.0;
+    for (int i = 0; i < report.pageCount(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(report.pages.at(i)));
+            writer.newPage();
+        }
+        paintPage(painter, report.pages.at(i), scale);
+    }
+    if (!painter.end() || !QFileInfo::exists(path))
+        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
+}
+
+} // namespace zk::report

@@ -1,0 +1,432 @@
+#include "platform/report/Template.h"
+
+#include "platform/common/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+// Static libraries must register their resources explicitly.
+static void initReportResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(report);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace zk::report {
+
+namespace {
+
+QString g_templateFolder;
+
+[[noreturn]] void invalid(const QString& name, const QString& detail)
+{
+    throw zk::Error(QStringLiteral("Modelo de relatório inválido: %1").arg(name), detail);
+}
+
+struct Parser {
+    QString name;
+    FontDef defaultFont;
+
+    FontDef font(const QJsonValue& v) const
+    {
+        FontDef f = defaultFont;
+        const QJsonObject o = v.toObject();
+        if (o.contains(QStringLiteral("family")))
+            f.family = o.value(QStringLiteral("family")).toString();
+        f.size = o.value(QStringLiteral("size")).toDouble(f.size);
+        f.bold = o.value(QStringLiteral("bold")).toBool(f.bold);
+        f.italic = o.value(QStringLiteral("italic")).toBool(f.italic);
+        f.underline = o.value(QStringLiteral("underline")).toBool(f.underline);
+        return f;
+    }
+
+    QColor color(const QJsonValue& v, const QColor& dflt) const
+    {
+        if (v.isUndefined() || v.isNull())
+            return dflt;
+        QColor c = QColor::fromString(v.toString());
+        if (!c.isValid())
+            invalid(name, QStringLiteral("cor inválida: %1").arg(v.toString()));
+        return c;
+    }
+
+    ObjectDef object(const QJsonObject& o) const
+    {
+        static const QHash<QString, ObjectKind> kinds = {
+            {QStringLiteral("text"), ObjectKind::Text},         {QStringLiteral("richText"), ObjectKind::RichText},
+            {QStringLiteral("picture"), ObjectKind::Picture},   {QStringLiteral("line"), ObjectKind::Line},
+            {QStringLiteral("frame"), ObjectKind::Frame},       {QStringLiteral("checkBox"), ObjectKind::CheckBox},
+            {QStringLiteral("qrCode"), ObjectKind::QrCode},
+        };
+        ObjectDef d;
+        const QString type = o.value(QStringLiteral("type")).toString(QStringLiteral("text"));
+        if (!kinds.contains(type))
+            invalid(name, QStringLiteral("tipo de objeto desconhecido: %1").arg(type));
+        d.kind = kinds.value(type);
+        d.name = o.value(QStringLiteral("name")).toString();
+        d.rect = QRectF(o.value(QStringLiteral("left")).toDouble(), o.value(QStringLiteral("top")).toDouble(),
+                        o.value(QStringLiteral("width")).toDouble(), o.value(QStringLiteral("height")).toDouble());
+        d.text = o.value(QStringLiteral("text")).toString();
+        d.font = font(o.value(QStringLiteral("font")));
+        d.color = color(o.value(QStringLiteral("color")), Qt::black);
+        d.fill = color(o.value(QStringLiteral("fill")), QColor());
+        Qt::Alignment h = Qt::AlignLeft;
+        const QString a = o.value(QStringLiteral("align")).toString(QStringLiteral("left"));
+        if (a == QLatin1String("center"))
+            h = Qt::AlignHCenter;
+        else if (a == QLatin1String("right"))
+            h = Qt::AlignRight;
+        Qt::Alignment v = Qt::AlignTop;
+        const QString va = o.value(QStringLiteral("valign")).toString(QStringLiteral("top"));
+        if (va == QLatin1String("center"))
+            v = Qt::AlignVCenter;
+        else if (va == QLatin1String("bottom"))
+            v = Qt::AlignBottom;
+        d.align = h | v;
+        d.wordWrap = o.value(QStringLiteral("wordWrap")).toBool(true);
+        d.stretch = o.value(QStringLiteral("stretch")).toBool(false);
+        d.format = o.value(QStringLiteral("format")).toString();
+        const QJsonValue frame = o.value(QStringLiteral("frame"));
+        QStringList sides;
+        if (frame.isString())
+            sides << frame.toString();
+        for (const QJsonValue& s : frame.toArray())
+            sides << s.toString();
+        for (const QString& s : sides) {
+            if (s == QLatin1String("all"))
+                d.frameSides |= Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+            else if (s == QLatin1String("left"))
+                d.frameSides |= Qt::LeftEdge;
+            else if (s == QLatin1String("top"))
+                d.frameSides |= Qt::TopEdge;
+            else if (s == QLatin1String("right"))
+                d.frameSides |= Qt::RightEdge;
+            else if (s == QLatin1String("bottom"))
+                d.frameSides |= Qt::BottomEdge;
+            else
+                invalid(name, QStringLiteral("borda desconhecida: %1").arg(s));
+        }
+        d.frameWidth = o.value(QStringLiteral("frameWidth")).toDouble(1);
+        d.lineWidth = o.value(QStringLiteral("lineWidth")).toDouble(1);
+        d.visible = o.value(QStringLiteral("visible")).toBool(true);
+        d.checked = o.value(QStringLiteral("checked")).toBool(false);
+        d.pictureField = o.value(QStringLiteral("field")).toString();
+        d.keepAspect = o.value(QStringLiteral("keepAspect")).toBool(true);
+        d.quietZone = o.value(QStringLiteral("quietZone")).toInt(2);
+        const QString source = o.value(QStringLiteral("source")).toString();
+        if (!source.isEmpty()) {
+            d.picture = QImage(source);
+            if (d.picture.isNull())
+                invalid(name, QStringLiteral("imagem não encontrada: %1").arg(source));
+        }
+        return d;
+    }
+
+    BandDef band(const QJsonObject& o, BandKind kind) const
+    {
+        BandDef b;
+        b.kind = kind;
+        b.name = o.value(QStringLiteral("name")).toString();
+        b.height = o.value(QStringLiteral("height")).toDouble();
+        b.visible = o.value(QStringLiteral("visible")).toBool(true);
+        b.stretch = o.value(QStringLiteral("stretch")).toBool(false);
+        b.allowSplit = o.value(QStringLiteral("allowSplit")).toBool(false);
+        b.child = o.value(QStringLiteral("child")).toString();
+        b.reprint = o.value(QStringLiteral("reprint")).toBool(false);
+        b.startNewPage = o.value(QStringLiteral("startNewPage")).toBool(false);
+        for (const QJsonValue& v : o.value(QStringLiteral("objects")).toArray())
+            b.objects << object(v.toObject());
+        for (const QJsonValue& v : o.value(QStringLiteral("subReports")).toArray()) {
+            SubReportDef s;
+            s.name = v.toObject().value(QStringLiteral("name")).toString();
+            s.bands = bands(v.toObject().value(QStringLiteral("bands")).toArray());
+            b.subReports << s;
+        }
+        if (kind != BandKind::Data)
+            return b;
+        b.dataSet = o.value(QStringLiteral("dataSet")).toString();
+        b.columns = qMax(1, o.value(QStringLiteral("columns")).toInt(1));
+        b.columnWidth = o.value(QStringLiteral("columnWidth")).toDouble();
+        b.columnGap = o.value(QStringLiteral("columnGap")).toDouble();
+        b.printIfEmpty = o.value(QStringLiteral("printIfEmpty")).toBool(false);
+        const QJsonObject f = o.value(QStringLiteral("filter")).toObject();
+        b.filterField = f.value(QStringLiteral("field")).toString();
+        b.masterDataSet = f.value(QStringLiteral("masterDataSet")).toString();
+        b.masterField = f.value(QStringLiteral("masterField")).toString();
+        if (o.contains(QStringLiteral("header")))
+            b.header = std::make_shared<BandDef>(band(o.value(QStringLiteral("header")).toObject(),
+                                                      BandKind::DataHeader));
+        if (o.contains(QStringLiteral("footer")))
+            b.footer = std::make_shared<BandDef>(band(o.value(QStringLiteral("footer")).toObject(),
+                                                      BandKind::DataFooter));
+        for (const QJsonValue& v : o.value(QStringLiteral("groups")).toArray()) {
+            const QJsonObject g = v.toObject();
+            GroupDef gd;
+            gd.field = g.value(QStringLiteral("field")).toString();
+            if (gd.field.isEmpty())
+                invalid(name, QStringLiteral("grupo sem campo na banda %1").arg(b.name));
+            gd.header = band(g, BandKind::GroupHeader);
+            if (g.contains(QStringLiteral("footer")))
+                gd.footer = std::make_shared<BandDef>(band(g.value(QStringLiteral("footer")).toObject(),
+                                                           BandKind::GroupFooter));
+            b.groups << gd;
+        }
+        return b;
+    }
+
+    QVector<BandDef> bands(const QJsonArray& a) const
+    {
+        static const QHash<QString, BandKind> kinds = {
+            {QStringLiteral("reportTitle"), BandKind::ReportTitle}, {QStringLiteral("pageHeader"), BandKind::PageHeader},
+            {QStringLiteral("columnHeader"), BandKind::ColumnHeader}, {QStringLiteral("data"), BandKind::Data},
+            {QStringLiteral("child"), BandKind::Child},             {QStringLiteral("summary"), BandKind::Summary},
+            {QStringLiteral("pageFooter"), BandKind::PageFooter},
+        };
+        QVector<BandDef> out;
+        for (const QJsonValue& v : a) {
+            const QString type = v.toObject().value(QStringLiteral("type")).toString();
+            if (!kinds.contains(type))
+                invalid(name, QStringLiteral("tipo de banda desconhecido: %1").arg(type));
+            out << band(v.toObject(), kinds.value(type));
+        }
+        return out;
+    }
+
+    PageDef page(const QJsonObject& o) const
+    {
+        PageDef p;
+        p.name = o.value(QStringLiteral("name")).toString();
+        const QString paper = o.value(QStringLiteral("paper")).toString(QStringLiteral("A4"));
+        if (paper == QLatin1String("A4"))
+            p.paper = QPageSize(QPageSize::A4);
+        else if (paper == QLatin1String("A5"))
+            p.paper = QPageSize(QPageSize::A5);
+        else if (paper == QLatin1String("Letter"))
+            p.paper = QPageSize(QPageSize::Letter);
+        else if (paper == QLatin1String("Legal"))
+            p.paper = QPageSize(QPageSize::Legal);
+        else if (paper == QLatin1String("custom"))
+            p.paper = QPageSize(QSizeF(o.value(QStringLiteral("width")).toDouble(210),
+                                       o.value(QStringLiteral("height")).toDouble(297)),
+                                QPageSize::Millimeter);
+        else
+            invalid(name, QStringLiteral("papel desconhecido: %1").arg(paper));
+        p.orientation = o.value(QStringLiteral("orientation")).toString() == QLatin1String("landscape")
+                            ? QPageLayout::Landscape
+                            : QPageLayout::Portrait;
+        const QJsonObject m = o.value(QStringLiteral("margins")).toObject();
+        p.margins = QMarginsF(m.value(QStringLiteral("left")).toDouble(10), m.value(QStringLiteral("top")).toDouble(10),
+                              m.value(QStringLiteral("right")).toDouble(10),
+                              m.value(QStringLiteral("bottom")).toDouble(10));
+        p.visible = o.value(QStringLiteral("visible")).toBool(true);
+        p.bands = bands(o.value(QStringLiteral("bands")).toArray());
+        return p;
+    }
+};
+
+// Every band of a band list, depth first, with the page it belongs to.
+void forEachBand(QVector<BandDef>& bands, const std::function<void(BandDef&)>& fn)
+{
+    for (BandDef& b : bands) {
+        fn(b);
+        if (b.header)
+            fn(*b.header);
+        for (GroupDef& g : b.groups) {
+            fn(g.header);
+            if (g.footer)
+                fn(*g.footer);
+        }
+        if (b.footer)
+            fn(*b.footer);
+        for (SubReportDef& s : b.subReports)
+            forEachBand(s.bands, fn);
+    }
+}
+
+} // namespace
+
+ObjectDef* BandDef::object(const QString& n)
+{
+    for (ObjectDef& o : objects)
+        if (o.name == n)
+            return &o;
+    return nullptr;
+}
+
+const ObjectDef* BandDef::object(const QString& n) const
+{
+    return const_cast<BandDef*>(this)->object(n);
+}
+
+QSizeF PageDef::sizeUnits() const
+{
+    QSizeF mm = paper.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        mm.transpose();
+    return mm * kUnitsPerMm;
+}
+
+QRectF PageDef::contentUnits() const
+{
+    const QSizeF s = sizeUnits();
+    return QRectF(margins.left() * kUnitsPerMm, margins.top() * kUnitsPerMm,
+                  s.width() - (margins.left() + margins.right()) * kUnitsPerMm,
+                  s.height() - (margins.top() + margins.bottom()) * kUnitsPerMm);
+}
+
+Template Template::fromJson(const QByteArray& json, const QString& name)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (doc.isNull() || !doc.isObject())
+        invalid(name, err.errorString());
+    const QJsonObject root = doc.object();
+    Template t;
+    t.name = root.value(QStringLiteral("name")).toString(name);
+    Parser p{t.name, {}};
+    p.defaultFont = p.font(root.value(QStringLiteral("font")));
+    t.defaultFont = p.defaultFont;
+    for (const QJsonValue& v : root.value(QStringLiteral("pages")).toArray())
+        t.pages << p.page(v.toObject());
+    if (t.pages.isEmpty())
+        invalid(t.name, QStringLiteral("o modelo não tem páginas"));
+    return t;
+}
+
+Template Template::fromFile(const QString& path)
+{
+    initReportResources();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw zk::Error(QStringLiteral("Modelo de relatório não encontrado: %1").arg(QFileInfo(path).completeBaseName()),
+                        f.errorString() + QStringLiteral(": ") + path);
+    return fromJson(f.readAll(), QFileInfo(path).completeBaseName());
+}
+
+Template Template::load(const QString& name)
+{
+    initReportResources();
+    const QString file = name + QStringLiteral(".json");
+    if (!g_templateFolder.isEmpty()) {
+        const QString own = QDir(g_templateFolder).filePath(file);
+        if (QFileInfo::exists(own))
+            return fromFile(own);
+    }
+    return fromFile(QStringLiteral(":/report/templates/") + file);
+}
+
+QStringList Template::shippedNames()
+{
+    initReportResources();
+    QStringList out;
+    for (const QFileInfo& fi : QDir(QStringLiteral(":/report/templates")).entryInfoList({QStringLiteral("*.json")}))
+        out << fi.completeBaseName();
+    return out;
+}
+
+BandDef* Template::band(const QString& n)
+{
+    BandDef* found = nullptr;
+    for (PageDef& p : pages)
+        forEachBand(p.bands, [&](BandDef& b) {
+            if (!found && b.name == n)
+                found = &b;
+        });
+    return found;
+}
+
+const BandDef* Template::band(const QString& n) const
+{
+    return const_cast<Template*>(this)->band(n);
+}
+
+ObjectDef* Template::object(const QString& n)
+{
+    ObjectDef* found = nullptr;
+    for (PageDef& p : pages)
+        forEachBand(p.bands, [&](BandDef& b) {
+            if (!found)
+                found = b.object(n);
+        });
+    return found;
+}
+
+const ObjectDef* Template::object(const QString& n) const
+{
+    return const_cast<Template*>(this)->object(n);
+}
+
+PageDef* Template::page(const QString& n)
+{
+    for (PageDef& p : pages)
+        if (p.name == n)
+            return &p;
+    return nullptr;
+}
+
+QStringList Template::objectNames() const
+{
+    QStringList out;
+    for (PageDef p : pages)
+        forEachBand(p.bands, [&](BandDef& b) {
+            for (const ObjectDef& o : b.objects)
+                if (!o.name.isEmpty())
+                    out << o.name;
+        });
+    return out;
+}
+
+QStringList Template::bandNames() const
+{
+    QStringList out;
+    for (PageDef p : pages)
+        forEachBand(p.bands, [&](BandDef& b) {
+            if (!b.name.isEmpty())
+                out << b.name;
+        });
+    return out;
+}
+
+void Template::attachChild(const QString& parent, BandDef child)
+{
+    for (PageDef& p : pages) {
+        bool inPage = false;
+        forEachBand(p.bands, [&](BandDef& b) { inPage = inPage || b.name == parent; });
+        if (!inPage)
+            continue;
+        // Walk to the end of the parent's child chain so existing children stay.
+        QString last = parent;
+        for (int guard = 0; guard < 100; ++guard) {
+            BandDef* b = band(last);
+            if (!b || b->child.isEmpty())
+                break;
+            last = b->child;
+        }
+        child.kind = BandKind::Child;
+        band(last)->child = child.name;
+        p.bands << child;
+        return;
+    }
+    throw zk::Error(QStringLiteral("Banda inexistente no relatório: %1").arg(parent));
+}
+
+void setTemplateFolder(const QString& folder)
+{
+    g_templateFolder = folder;
+}
+
+QString templateFolder()
+{
+    return g_templateFolder;
+}
+
+} // namespace zk::report

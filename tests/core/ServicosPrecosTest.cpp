@@ -1,0 +1,245 @@
+// The exam price rules over a small catalogue, contracts of two companies,
+// the walk-in client and its one-off price table.
+#include "ServicosFixture.h"
+#include "core/DMBase.h"
+#include "core/GeralPrecos.h"
+#include "support/DialogosRoteiro.h"
+
+using Geral::CalculoPreco;
+using Geral::ModoPreco;
+
+namespace {
+
+Moeda reais(double v)
+{
+    return Moeda::fromDouble(v);
+}
+
+class PrecosTest : public zktest::ServicosTest {
+protected:
+    void SetUp() override
+    {
+        ServicosTest::SetUp();
+        cliente(10, QStringLiteral("CLIENTE COM CONTRATO"));
+        cliente(20, QStringLiteral("AVULSO"));
+        cliente(30, QStringLiteral("CLIENTE SEM CONTRATO"));
+        empregado(100, 10);
+        empregado(200, 20);
+        empregado(300, 30);
+        for (const auto& [serv, cod, venda, custo] :
+             std::initializer_list<std::tuple<const char*, const char*, double, double>>{
+                 {"PCMSO", "ADM", 90, 35}, {"PCMSO", "PER", 80, 30}, {"PCMSO", "EXA", 55, 15},
+                 {"PCMSO", "AVA", 70, 20}, {"COMPLEMENT", "AUD", 40, 10}, {"COMPLEMENT", "ACU", 25, 5}})
+            sql(QStringLiteral("UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, "
+                               "VALOR_CUSTO, OBS) VALUES (1, :S, :C, :V, :K, '') "
+                               "MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"),
+                {{QStringLiteral("S"), QString::fromLatin1(serv)},
+                 {QStringLiteral("C"), QString::fromLatin1(cod)},
+                 {QStringLiteral("V"), venda},
+                 {QStringLiteral("K"), custo}});
+        for (int emp : {1, 2})
+            for (const char* s : {"PCMSO", "AVA", "COMPLEMENT"})
+                sql(QStringLiteral("UPDATE OR INSERT INTO SERVICOS (ID_EMPRESA, CODIGO, CENTRO_CUSTO) VALUES (:E, :S, 1) "
+                                   "MATCHING (ID_EMPRESA, CODIGO)"),
+                    {{QStringLiteral("E"), emp}, {QStringLiteral("S"), QString::fromLatin1(s)}});
+        // Two contracts of client 10; the lower id decides. Company 2 has a
+        // contract of the same id for the same client.
+        sql(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) VALUES (1, 7, 10)"));
+        sql(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) VALUES (1, 5, 10)"));
+        sql(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) VALUES (2, 5, 10)"));
+        servico(1, 5, "PCMSO");
+        servico(1, 5, "COMPLEMENT");
+        servico(1, 7, "PCMSO");
+        servico(2, 5, "PCMSO");
+        item(1, 5, "PCMSO", "ADM", 50);
+        item(1, 5, "PCMSO", "REP", 44);
+        item(1, 7, "PCMSO", "PER", 999);
+        item(2, 5, "PCMSO", "PER", 111);
+        item(1, 5, "COMPLEMENT", "AUD", 33);
+        // Walk-in records name one-off client 7.
+        ficha(1, 20, 200, QStringLiteral("0"), {}, {{QStringLiteral("ID_CLIENTE_AVULSO"), 7},
+                                                    {QStringLiteral("VALOR_EXAME_CLINICO"), 75}});
+        ficha(2, 10, 100, QStringLiteral("1"), {}, {{QStringLiteral("VALOR_EXAME_CLINICO"), 61}});
+    }
+    void servico(int emp, int contrato, const char* s, double fixo = 0, double total = 0)
+    {
+        sql(QStringLiteral("INSERT INTO CONTRATO_SERVICOS (ID_EMPRESA, CODIGO_CONTRATO, CODIGO_SERVICO, VALOR_FIXO, "
+                           "VLR_TOTAL) VALUES (:E, :C, :S, :F, :T)"),
+            {{QStringLiteral("E"), emp},
+             {QStringLiteral("C"), contrato},
+             {QStringLiteral("S"), QString::fromLatin1(s)},
+             {QStringLiteral("F"), fixo},
+             {QStringLiteral("T"), total}});
+    }
+    void item(int emp, int contrato, const char* s, const char* codigo, double v)
+    {
+        sql(QStringLiteral("INSERT INTO CONTRATOS_SERV_ITENS (ID_EMPRESA, ID_CONTRATO, ID_SERVICO, CODIGO, VALOR) "
+                           "VALUES (:E, :C, :S, :K, :V)"),
+            {{QStringLiteral("E"), emp},
+             {QStringLiteral("C"), contrato},
+             {QStringLiteral("S"), QString::fromLatin1(s)},
+             {QStringLiteral("K"), QString::fromLatin1(codigo)},
+             {QStringLiteral("V"), v}});
+    }
+    CalculoPreco calculo(const QString& selecionado = QStringLiteral("CLIENTE COM CONTRATO"))
+    {
+        return CalculoPreco(db(), {1, selecionado, QStringLiteral("AVULSO")});
+    }
+};
+
+TEST_F(PrecosTest, ClinicalPriceByCatalogueContractServiceAndItem)
+{
+    struct Caso {
+        int cliente;
+        const char* tipo;
+        ModoPreco modo;
+        double esperado;
+        const char* porque;
+    };
+    const Caso casos[] = {
+        {10, "0", ModoPreco::Venda, 50, "PCMSO item of the lower contract"},
+        {10, "1", ModoPreco::Venda, 0, "PCMSO contract without the item; other contracts and companies ignored"},
+        {10, "1", ModoPreco::Custo, 30, "cost stays the catalogue's"},
+        {10, "R", ModoPreco::Venda, 44, "repeated exam: contract tag REP"},
+        {30, "R", ModoPreco::Venda, 55, "repeated exam: catalogue code EXA"},
+        {30, "1", ModoPreco::Venda, 80, "no contract: catalogue"},
+        {10, "5", ModoPreco::Venda, 0, "clinical evaluation without its service"},
+        {30, "5", ModoPreco::Custo, 20, "cost of a per-type exam is the catalogue cost"},
+        {10, "Z", ModoPreco::Venda, 0, "unknown type matches nothing"},
+    };
+    CalculoPreco calc = calculo();
+    for (const Caso& c : casos)
+        EXPECT_EQ(calc.clinico(c.cliente, 100, 999, QString::fromLatin1(c.tipo), c.modo), reais(c.esperado))
+            << c.porque;
+
+    servico(1, 5, "AVA", 65, 500);
+    CalculoPreco novo = calculo();
+    EXPECT_EQ(novo.clinico(10, 100, 999, QStringLiteral("5"), ModoPreco::Venda), reais(65));
+    EXPECT_EQ(novo.clinico(10, 100, 999, QStringLiteral("5"), ModoPreco::Venda, QStringLiteral("OUTRA")), reais(500));
+}
+
+TEST_F(PrecosTest, ZeroWithoutContractEntrySwitch)
+{
+    parametro(QStringLiteral("INFO_VLR_ZERO_EXA_SEM_LCTO_CONT"), 1);
+    CalculoPreco calc = calculo();
+    EXPECT_EQ(calc.clinico(30, 300, 999, QStringLiteral("1"), ModoPreco::Venda), Moeda());
+    EXPECT_EQ(calc.clinico(30, 300, 999, QStringLiteral("1"), ModoPreco::Custo), Moeda());
+    EXPECT_EQ(calc.clinico(10, 100, 999, QStringLiteral("0"), ModoPreco::Venda), reais(50));
+    EXPECT_EQ(calc.complementar(100, 10, 999, QStringLiteral("ACU")), Moeda());
+    EXPECT_EQ(calc.complementar(300, 30, 999, QStringLiteral("AUD")), Moeda());
+    EXPECT_EQ(calc.complementar(100, 10, 999, QStringLiteral("AUD")), reais(33));
+}
+
+TEST_F(PrecosTest, RecordValueAndWalkInPriceTable)
+{
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 1);
+    // The record's own value applies to a contract client too.
+    EXPECT_EQ(calculo().clinico(10, 100, 2, QStringLiteral("1"), ModoPreco::Venda), reais(61));
+    // Only for the record's exam type.
+    EXPECT_EQ(calculo().clinico(10, 100, 2, QStringLiteral("0"), ModoPreco::Venda), reais(50));
+
+    parametro(QStringLiteral("AVULSO_CADASTRADO"), 1);
+    EXPECT_EQ(calculo(QStringLiteral("AVULSO")).clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(75));
+    sql(QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) VALUES (7, 'ADM', 120)"));
+    sql(QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) VALUES (7, 'AUD', 22)"));
+    CalculoPreco avulso = calculo(QStringLiteral("AVULSO"));
+    EXPECT_EQ(avulso.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(120));
+    EXPECT_EQ(avulso.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Custo), reais(35));
+    EXPECT_EQ(avulso.complementar(200, 20, 1, QStringLiteral("AUD")), reais(22));
+    EXPECT_EQ(avulso.complementar(200, 20, 1, QStringLiteral("ACU")), reais(25));
+
+    // Without the switch the stored value plays no part.
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 0);
+    parametro(QStringLiteral("AVULSO_CADASTRADO"), 0);
+    EXPECT_EQ(calculo(QStringLiteral("AVULSO")).clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(90));
+}
+
+TEST_F(PrecosTest, HandAlteredComplementaryValuesDoNotPriceTheClinicalExam)
+{
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 1);
+    sql(QStringLiteral("UPDATE FICHA_MEDICA SET VALOR_EXAME_CLINICO = 0 WHERE ID_FICHA = 1"));
+    sql(QStringLiteral("INSERT INTO AVULSO_VALORES (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_EXAME, VALOR) "
+                       "VALUES (20, 200, 1, 'AUD', 13)"));
+    EXPECT_EQ(calculo(QStringLiteral("AVULSO")).clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(90));
+}
+
+TEST_F(PrecosTest, ComplementaryPriceAndCatalogueFallback)
+{
+    CalculoPreco calc = calculo();
+    EXPECT_EQ(calc.complementar(100, 10, 999, QStringLiteral("AUD")), reais(33)); // contract item
+    EXPECT_EQ(calc.complementar(100, 10, 999, QStringLiteral("ACU")), reais(25)); // contract lacks it
+    EXPECT_EQ(calc.complementar(300, 30, 999, QStringLiteral("AUD")), reais(40)); // no contract
+    EXPECT_EQ(calc.complementar(300, 30, 999, QStringLiteral("XYZ")), Moeda());
+    EXPECT_EQ(calc.baseComplementar(QStringLiteral("AUD")), reais(40));
+    EXPECT_EQ(calc.baseComplementar(QStringLiteral("ADM")), Moeda()); // not a complementary exam
+}
+
+TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
+{
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.RazaoSocialCliente = QStringLiteral("CLIENTE COM CONTRATO");
+    dm.Cliente_Avulso_Particular = QStringLiteral("AVULSO");
+    EXPECT_EQ(Geral::Retorna_Valor_Exame_Clinico(dm, 10, 100, 999, QStringLiteral("0"), ModoPreco::Venda), reais(50));
+    EXPECT_EQ(Geral::Retorna_Valor_Exame_Complementar(dm, 100, 10, 999, QStringLiteral("AUD")), reais(33));
+    EXPECT_EQ(Geral::Retorna_Valor_Base_Exame_Complementar(dm, QStringLiteral("ACU")), reais(25));
+    dm.Cliente_Avulso_Particular = QStringLiteral("  CLIENTE COM CONTRATO ");
+    EXPECT_TRUE(Geral2::IsSelAvulso(dm));
+    dm.Cliente_Avulso_Particular.clear();
+    dm.RazaoSocialCliente.clear();
+    EXPECT_FALSE(Geral2::IsSelAvulso(dm)); // no walk-in client configured
+}
+
+TEST_F(PrecosTest, ContractCheckOfATypedValue)
+{
+    const QString cabecalho = QStringLiteral("Cliente com contrato.\nContrato Calculado por Quantidade de "
+                                             "Funcionários.\nTotal de Funcionários neste Cliente: ");
+    sql(QStringLiteral("UPDATE CONTRATO SET ILIMITADO = 'S' WHERE ID_EMPRESA = 1 AND ID_CONTRATO = 5"));
+    sql(QStringLiteral("UPDATE CONTRATO SET CALCULO_POR_QTD_FUNC_MES = 'S', QTD_MINIMA_CONSIDERAR = 10, "
+                       "VLR_COBRAR_LIMITE_QTD_MIN = 1234.5 WHERE ID_CONTRATO = 5 AND ID_EMPRESA = 2"));
+    struct Caso {
+        int empresa;
+        int cliente;
+        double valor;
+        int vidas;
+        QString mensagem; // empty: accepted
+    };
+    const Caso casos[] = {
+        {1, 30, 99, 0, {}},
+        {1, 10, 0, 0, {}},
+        {1, 10, 10, 0,
+         QStringLiteral("Cliente com contrato.\nQuantidade de Exames Ilimitado.\nO Valor do exame  deve ser 0, não "
+                        "devendo ser cobrado.")},
+        {2, 10, 0, 9, {}},
+        {2, 10, 5, 9, cabecalho + QStringLiteral("9.\nQuantidade Limite a Considerar: 10\nO Valor do Exame deve ser 0.")},
+        {2, 10, 1234.5, 10, {}},
+        {2, 10, 0, 10,
+         cabecalho + QStringLiteral("10.\nQuantidade Limite a Considerar: 10\nO Valor do Exame deve ser igual ao valor "
+                                    "informado no contrato\nquando atingido a quantidade limite, ou seja, R$1234,50")},
+    };
+    for (const Caso& c : casos) {
+        zktest::DialogosGuard d;
+        const bool ok = Geral::ChecaValorExame(db(), c.empresa, c.cliente, reais(c.valor), c.vidas);
+        EXPECT_EQ(ok, c.mensagem.isEmpty()) << c.empresa << " " << c.vidas;
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(d->mostrados.isEmpty());
+        } else {
+            ASSERT_EQ(d->mostrados.size(), 1);
+            EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Erro"));
+            EXPECT_EQ(d->mostrados[0].texto, c.mensagem);
+        }
+    }
+}
+
+TEST_F(PrecosTest, LivesCountOnlyActiveEmployees)
+{
+    empregado(101, 10);
+    empregado(102, 10, QStringLiteral("DEMITIDO"), true);
+    EXPECT_EQ(Geral::ProcessaQtdVidas(db(), 10), 2);
+    EXPECT_EQ(Geral::ProcessaQtdVidas(db(), 99), 0);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The HTTP client against a server of the test's own on 127.0.0.1.
+#include "ServidorHttpTeste.h"
+#include "platform/net/HttpClient.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace zk::net;
+using zktest::PedidoHttp;
+using zktest::RespostaHttp;
+using zktest::ServidorHttpTeste;
+
+TEST(HttpClient, ReportsStatusBodyAndHeadersForEachStatus)
+{
+    ServidorHttpTeste servidor([](const PedidoHttp& p) {
+        RespostaHttp r;
+        r.status = p.caminho.mid(1).toInt();
+        r.corpo = "corpo " + p.caminho;
+        return r;
+    });
+    HttpClient http;
+    for (int status : {200, 401, 404, 500}) {
+        const HttpResult r = http.get(servidor.base() + QString::number(status));
+        EXPECT_TRUE(r.completed()) << status;
+        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.ok(), status == 200);
+        EXPECT_EQ(r.body, "corpo /" + QByteArray::number(status));
+        EXPECT_EQ(r.header("content-type"), "application/json");
+    }
+}
+
+TEST(HttpClient, SendsHeadersAndPostBody)
+{
+    ServidorHttpTeste servidor([](const PedidoHttp& p) {
+        RespostaHttp r;
+        r.corpo = p.corpo;
+        return r;
+    });
+    HttpClient http;
+    const HttpResult r = http.post(servidor.base() + QStringLiteral("enviar"), "{\"a\":1}", "application/json",
+                                   {{"Authorization", "segredo"}});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.body, "{\"a\":1}");
+    const PedidoHttp p = servidor.pedidos().value(0);
+    EXPECT_EQ(p.metodo, "POST");
+    EXPECT_EQ(p.caminho, "/enviar");
+    EXPECT_EQ(p.cabecalho("Authorization"), "segredo");
+    EXPECT_EQ(p.cabecalho("Content-Type"), "application/json");
+}
+
+TEST(HttpClient, TimesOutWhenTheServerNeverAnswers)
+{
+    ServidorHttpTeste servidor([](const PedidoHttp&) {
+        RespostaHttp r;
+        r.semResposta = true;
+        return r;
+    });
+    HttpClient http;
+    QElapsedTimer t;
+    t.start();
+    const HttpResult r = http.get(servidor.base(), {}, 300);
+    EXPECT_EQ(r.error, HttpError::Timeout);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST(HttpClient, CancelFromAnotherThreadOrFromTheProgressCallback)
+{
+    ServidorHttpTeste servidor([](const PedidoHttp&) {
+        RespostaHttp r;
+        r.semResposta = true;
+        return r;
+    });
+    {
+        HttpClient http;
+        std::thread t([&http] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            http.cancel();
+        });
+        QElapsedTimer e;
+        e.start();
+        const HttpResult r = http.get(servidor.base(), {}, 20000);
+        t.join();
+        EXPECT_EQ(r.error, HttpError::Cancelled);
+        EXPECT_LT(e.elapsed(), 5000);
+    }
+    {
+        HttpClient http;
+        int chamadas = 0;
+        http.setProgress([&chamadas](qint64, qint64) { return ++chamadas < 2; });
+        const HttpResult r = http.get(servidor.base(), {}, 20000);
+        EXPECT_EQ(r.error, HttpError::Cancelled);
+        EXPECT_GE(chamadas, 2);
+    }
+}
+
+TEST(HttpClient, ProgressSeesTheBodyArrive)
+{
+    const QByteArray grande(200000, 'x');
+    ServidorHttpTeste servidor([grande](const PedidoHttp&) {
+        RespostaHttp r;
+        r.tipo = "application/octet-stream";
+        r.corpo = grande;
+        return r;
+    });
+    HttpClient http;
+    qint64 ultimo = 0, total = 0;
+    http.setProgress([&](qint64 recebido, qint64 t) {
+        ultimo = recebido;
+        total = t;
+        return true;
+    });
+    const HttpResult r = http.get(servidor.base());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.body.size(), grande.size());
+    EXPECT_EQ(ultimo, grande.size());
+    EXPECT_EQ(total, grande.size());
+}
+
+TEST(HttpClient, RefusedConnectionAndUnverifiedTlsAreErrors)
+{
+    quint16 porta;
+    {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        porta = s.serverPort();
+    } // closed again: nothing listens there now
+    HttpClient http;
+    const HttpResult r = http.get(QStringLiteral("http://127.0.0.1:%1/").arg(porta), {}, 3000);
+    EXPECT_EQ(r.error, HttpError::Connection);
+
+    // A plain-text server spoken to over https fails the TLS handshake.
+    ServidorHttpTeste servidor([](const PedidoHttp&) { return RespostaHttp{}; });
+    const HttpResult t = http.get(QStringLiteral("https://127.0.0.1:%1/").arg(servidor.porta()), {}, 3000);
+    EXPECT_FALSE(t.completed());
+    EXPECT_NE(t.error, HttpError::None);
+}
+
+TEST(HttpClient, OnlyHttpSchemesAreAccepted)
+{
+    HttpClient http;
+    const HttpResult r = http.get(QStringLiteral("file:///etc/passwd"));
+    EXPECT_FALSE(r.completed());
+    EXPECT_TRUE(r.body.isEmpty());
+}

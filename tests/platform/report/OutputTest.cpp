@@ -1,0 +1,194 @@
+// Outputs of prepared reports: PDF through the writer and through a PDF
+// printer (read back with pdftotext), QR codes decoded with zbarimg, and the
+// JPEG blob routines. Files stay under <build>/test-output/report.
+#include "ReportTestSupport.h"
+
+#include "platform/common/Error.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Geral2Imagens.h"
+#include "platform/report/Imagens.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/QrCode.h"
+#include "platform/report/Render.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace zk::report;
+
+namespace {
+
+PreparedReport lista()
+{
+    auto ds = std::make_shared<MemoryTable>(QStringList{"ID", "NOME"});
+    for (int i = 1; i <= 80; ++i)
+        ds->appendRow({i, QStringLiteral("FUNCIONÁRIO NÚMERO %1").arg(i)});
+    return listaRegistros(QStringLiteral("LISTAGEM DE FUNCIONÁRIOS"), ds,
+                          {{QStringLiteral("Código"), QStringLiteral("ID"), 60}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
+}
+
+QImage assinatura()
+{
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    for (int x = 10; x < 190; ++x)
+        img.setPixel(x, 30 + int(10 * std::sin(x / 10.0)), qRgb(0, 0, 0));
+    return img;
+}
+
+PreparedReport aso(const QString& qr)
+{
+    const Template t = Template::fromFile(zkreport::templatePath(QStringLiteral("AsoExemplo")));
+    auto ficha = std::make_shared<MemoryTable>(QStringList{"NOME", "FUNCAO", "SETOR", "APTO"});
+    ficha->appendRow({"MARIA DA SILVA", "SOLDADORA", "MANUTENÇÃO", true});
+    auto exames = std::make_shared<MemoryTable>(QStringList{"EXAME", "DATA"});
+    const char* nomes[] = {"AUDIOMETRIA", "ESPIROMETRIA", "HEMOGRAMA COMPLETO", "GLICEMIA", "RAIO X DE TÓRAX"};
+    for (int i = 0; i < 5; ++i)
+        exames->appendRow({nomes[i], QDate(2026, 2, 1 + i)});
+    ReportData d;
+    d.addDataSet(QStringLiteral("frdsFicha"), ficha);
+    d.addDataSet(QStringLiteral("frdsExames"), exames);
+    d.setVariable(QStringLiteral("Nome_Empresa"), QStringLiteral("CLÍNICA VELMORA"));
+    d.setVariable(QStringLiteral("Endereco"), QStringLiteral("RUA DAS FLORES, 100"));
+    d.setVariable(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"));
+    d.setVariable(QStringLiteral("MedicoExaminador"), QStringLiteral("DR. JOÃO PEREIRA"));
+    d.setVariable(QStringLiteral("QrTexto"), qr);
+    const QByteArray blob = jpegFromImage(assinatura());
+    d.beforeObject = [blob](ObjectEvent& e) {
+        if (e.object.name == QLatin1String("AsoImgAssMedCoord1"))
+            e.object.picture = Geral2::ShowJPG(blob);
+    };
+    return build(t, d);
+}
+
+QString pdfText(const QString& path)
+{
+    bool ok = false;
+    const QString text = zkreport::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, &ok);
+    EXPECT_TRUE(ok) << path.toStdString();
+    return text;
+}
+
+void expectTexts(const QString& text, const QStringList& wanted)
+{
+    for (const QString& w : wanted)
+        EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n--- in ---\n" << text.toStdString();
+}
+
+} // namespace
+
+TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
+{
+    if (!zkreport::hasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext not installed (poppler-utils): PDF contents not checked";
+    const QString dir = zkreport::outputDir();
+    const PreparedReport l = lista();
+    const PreparedReport a = aso(QStringLiteral("https://exemplo.invalid/aso?id=123"));
+    const QStringList asoTexts{"CLÍNICA VELMORA", "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "Nome: MARIA DA SILVA",
+                               "CPF: 123.456.789-09", "Setor: MANUTENÇÃO", "EXAMES COMPLEMENTARES / DATA",
+                               "AUDIOMETRIA", "05/02/2026", "Médico Examinador: DR. JOÃO PEREIRA"};
+    const QStringList listaTexts{"LISTAGEM DE FUNCIONÁRIOS", "Código", "FUNCIONÁRIO NÚMERO 80",
+                                 "Total de Registros: 80"};
+
+    exportPdf(l, dir + QStringLiteral("/lista.pdf"));
+    expectTexts(pdfText(dir + QStringLiteral("/lista.pdf")), listaTexts);
+    exportPdf(a, dir + QStringLiteral("/aso.pdf"));
+    expectTexts(pdfText(dir + QStringLiteral("/aso.pdf")), asoTexts);
+
+    for (const bool fullPage : {false, true}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir + (fullPage ? QStringLiteral("/aso-impressora-pagina-inteira.pdf")
+                                             : QStringLiteral("/aso-impressora.pdf"));
+        printer.setOutputFileName(path);
+        print(a, printer, {2, fullPage});
+        const QString text = pdfText(path);
+        expectTexts(text, asoTexts);
+        EXPECT_EQ(text.count(QStringLiteral("ASO - ATESTADO")), 2) << "two copies";
+    }
+    // The exam list prints in two columns: two exams on one line.
+    const QString layout = pdfText(dir + QStringLiteral("/aso.pdf"));
+    EXPECT_TRUE(layout.contains(QRegularExpression(QStringLiteral("AUDIOMETRIA.*ESPIROMETRIA"))));
+
+    EXPECT_THROW(exportPdf(l, QStringLiteral("/proc/nao/permitido/x.pdf")), zk::Error);
+}
+
+TEST(ReportOutput, QrCodeDecodesToItsText)
+{
+    if (!zkreport::hasTool(QStringLiteral("zbarimg")))
+        GTEST_SKIP() << "zbarimg not installed (zbar-tools): QR codes not decoded";
+    const QString dir = zkreport::outputDir();
+    const QStringList textos{QStringLiteral("ASO 2026/000123 MARIA DA SILVA [1a via]"),
+                             QStringLiteral("https://exemplo.invalid/v?c=ABC123&d=09032026"),
+                             QStringLiteral("1234567890")};
+    for (int i = 0; i < textos.size(); ++i) {
+        const PreparedReport r = aso(textos.at(i));
+        const QString png = dir + QStringLiteral("/aso-qr-%1.png").arg(i);
+        ASSERT_TRUE(renderPage(r.pages.first(), 200).save(png));
+        bool ok = false;
+        const QString out = zkreport::run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png}, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(out.trimmed(), textos.at(i));
+    }
+    // The 300 x 300 picture the screens use decodes as well.
+    const QString png = dir + QStringLiteral("/gera-qrcode.png");
+    const QImage img = Geral2::Gera_QRCode(textos.first());
+    EXPECT_EQ(img.size(), QSize(300, 300));
+    ASSERT_TRUE(img.save(png));
+    EXPECT_EQ(zkreport::run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png}).trimmed(),
+              textos.first());
+}
+
+TEST(ReportOutput, QrCodeOfNothingIsNoPicture)
+{
+    EXPECT_TRUE(Geral2::Gera_QRCode(QString()).isNull());
+    EXPECT_TRUE(qrModules(QString()).isNull());
+    const QImage m = qrModules(QStringLiteral("A"), {4});
+    ASSERT_FALSE(m.isNull());
+    EXPECT_EQ(m.width(), 21 + 8); // version 1 plus the quiet zone on both sides
+    EXPECT_EQ(m.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(m.pixel(4, 4), qRgb(0, 0, 0)); // finder pattern corner
+}
+
+TEST(ReportOutput, PicturesInBlobs)
+{
+    const QByteArray jpeg = jpegFromImage(assinatura());
+    ASSERT_FALSE(jpeg.isEmpty());
+    EXPECT_TRUE(Geral2::ExisteImagemNoBlob(jpeg));
+    EXPECT_FALSE(Geral2::ExisteImagemNoBlob({}));
+    EXPECT_EQ(Geral2::ShowJPG(jpeg).size(), QSize(200, 60));
+    EXPECT_TRUE(Geral2::ShowJPG({}).isNull());
+    // A bitmap stored by mistake is no picture, and no error either.
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    assinatura().save(&b, "BMP");
+    EXPECT_TRUE(Geral2::ShowJPG(bmp).isNull());
+    EXPECT_TRUE(Geral2::ShowJPG(QByteArray("lixo")).isNull());
+
+    const QString dir = zkreport::outputDir();
+    EXPECT_FALSE(jpegFromFile(dir + QStringLiteral("/nao-existe.jpg")).has_value());
+    const QString bmpFile = dir + QStringLiteral("/assinatura.bmp");
+    ASSERT_TRUE(assinatura().save(bmpFile, "BMP"));
+    const auto fromBmp = jpegFromFile(bmpFile);
+    ASSERT_TRUE(fromBmp.has_value());
+    EXPECT_TRUE(fromBmp->startsWith("\xFF\xD8")); // stored as JPEG
+    const QString junk = dir + QStringLiteral("/nao-e-imagem.jpg");
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto não é uma imagem");
+    }
+    try {
+        jpegFromFile(junk);
+        FAIL() << "no error";
+    } catch (const zk::Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Ocorream erros la leitura da imagem"));
+    }
+}
