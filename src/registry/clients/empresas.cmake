@@ -1,0 +1,3 @@
+# Client companies (relative to src/registry/clients).
+set(ZK_CLIENTS_EMPRESAS_SOURCES
+)

@@ -1,0 +1,3 @@
+set(ZK_EMPLOYEES_SOURCES
+    Placeholder.cpp
+)

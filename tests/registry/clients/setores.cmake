@@ -1,0 +1,1 @@
+# Tests of sectors, functions and cost centres.
