@@ -1,3 +1,4 @@
 # Sources (relative to src/admin).
 set(ZK_ADMIN_EDITOR_SOURCES
+    EditorTextosVelmora.h EditorTextosVelmora.cpp
 )

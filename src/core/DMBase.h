@@ -12,6 +12,7 @@
 // fills with its screens and tests fill with doubles.
 
 #include "core/ConfigBD.h"
+#include "core/Rights.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 
@@ -251,6 +252,11 @@ public:
     bool AnteriorEraMudanca = false;
     QString DiretorioServidor;
     QString CaptionPrincipal;
+
+    // Rights of the logged-in operator ----------------------------------
+    // The flags of ChaveUsuario (Direitos.VerifClientes, ...), rewritten by
+    // Geral::AplicaDireitos after every login and change of operator.
+    Rights Direitos;
 
 private:
     void criaDataSets();

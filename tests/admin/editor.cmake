@@ -1,1 +1,5 @@
 # Tests of the admin editor screens.
+zk_test(test_admin_editor
+    SOURCES EditorTest.cpp
+    DEPENDS zk_admin
+    DATABASE)

@@ -1,1 +1,5 @@
-# Tests of the admin login screens.
+# Tests of the login, the operators and their rights, and the colour models.
+zk_test(test_admin_login
+    SOURCES LoginTest.cpp
+    DEPENDS zk_admin
+    DATABASE)

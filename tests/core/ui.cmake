@@ -1,1 +1,10 @@
-# Tests of the core ui units.
+# Tests of the core ui units and of the shell's start-up.
+zk_test(test_core_ui
+    SOURCES UiTest.cpp
+    DEPENDS zk_core
+    DATABASE)
+
+zk_test(test_shell_startup
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/StartupTest.cpp
+    DEPENDS zk_shell
+    DATABASE)

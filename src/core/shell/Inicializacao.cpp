@@ -2,19 +2,52 @@
 
 #include "admin/Atualizacoes.h"
 #include "admin/BDConfiguracao.h"
+#include "admin/ModelosCores.h"
+#include "admin/Senha.h"
+#include "admin/UsuariosCad.h"
 #include "core/Aguarde.h"
+#include "core/Alerta.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Estilo.h"
+#include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/Telas.h"
 #include "core/frmMaisDeUm.h"
+#include "core/shell/ComponenteeSocial.h"
+#include "core/shell/InstanciaUnica.h"
+#include "core/shell/Principal.h"
+#include "core/shell/Splash.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
 #include <QStandardPaths>
 
+namespace Sql = zk::data::Sql;
+
 namespace Inicializacao {
+
+namespace {
+
+const QString kSegundaCopia = QStringLiteral(
+    "O VELMORAWORK já está em execução.\nProvavelmente minimizado.\n\nEscolhendo a opção (SIM) O Velmorawork será\n"
+    "removido da memória e logo após, você poderá\nexecutá-lo normalmente.\nCaso escolha (NÃO) nada acontecerá e você poderá\n"
+    "acessá-lo pela barra de tarefas do Windows.");
+
+int inteiro(const QSettings& ini, const QString& chave, int padrao)
+{
+    bool ok = false;
+    const int v = ini.value(chave, QString::number(padrao)).toString().trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
+} // namespace
 
 Caminhos caminhosPadrao(const QString& argumento)
 {
@@ -26,66 +59,339 @@ Caminhos caminhosPadrao(const QString& argumento)
     return c;
 }
 
-int executa(const Caminhos& caminhos)
+ChavesIni leChavesIni(const QString& arquivoIni)
 {
-    Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
+    const QSettings ini(arquivoIni, QSettings::IniFormat);
+    ChavesIni k;
+    k.porta = qint16(inteiro(ini, QStringLiteral("Dial/Porta"), 2));
+    k.mostraMensagem = ini.value(QStringLiteral("Dial/Mensagem"), QStringLiteral("S")).toString() == u"S";
+    k.alturaCalendario = inteiro(ini, QStringLiteral("Calendario/Altura"), 183);
+    k.larguraCalendario = inteiro(ini, QStringLiteral("Calendario/Largura"), 217);
+    return k;
+}
 
-    TDMBase dm({caminhos.pastaUsuario, caminhos.pastaPrograma, caminhos.argumento});
-    TDMBase::Interface ui;
-    ui.telaConfiguracao = [](const ConfigBD& cfg, const QString& arquivo) {
+Telas telasPadrao()
+{
+    Telas t;
+    t.telaConfiguracao = [](const ConfigBD& cfg, const QString& arquivo) {
         TfrmBDConfiguracao frm(cfg, arquivo);
         frm.exec();
         return frm.configuracao();
     };
-    ui.telaAtualizacoes = [] {
+    t.telaAtualizacoes = [] {
         TfrmAtualizacoes frm;
         frm.exec();
     };
-    ui.maisDeUm = [](const QString& titulo, const QString& texto) {
+    t.maisDeUm = [](const QString& titulo, const QString& texto) {
         TfrmMaisDeUm frm(titulo, texto);
         frm.exec();
     };
-    ui.aguarde = [](const QString& texto) { Geral::Aguarde(texto); };
-    if (!dm.SetDatabaseConnection(ui))
-        return 1;
+    t.telaParametros = [](TDMBase&) { ::Telas::abre(QStringLiteral("TfrmParametros")); };
+    t.telaUsuarios = [](TDMBase& dm) {
+        TfrmUsuariosCad frm(dm);
+        frm.exec();
+    };
+    t.telaSenha = [](TDMBase& dm) {
+        TfrmSenha frm(dm);
+        ResultadoLogin r;
+        r.entrou = frm.exec() == QDialog::Accepted;
+        r.encerra = frm.encerraPrograma();
+        r.loginMestre = frm.LoginMestre;
+        r.idUsuarioAnterior = frm.IdUsuario_Anterior;
+        return r;
+    };
+    t.alerta = [](const QString& titulo, const QString& texto) { Geral::Alerta(titulo, texto, false); };
+    return t;
+}
 
-    auto& c = dm.dbTolvane();
-    dm.IdEmpresaSel = 1;
+Sequencia::Sequencia(const Caminhos& caminhos, Telas telas) : m_caminhos(caminhos), m_telas(std::move(telas))
+{
+}
 
-    // The database must have been adjusted by the adjustment tool.
-    if (zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt() != 1) {
-        Dialogos::mensagem(QStringLiteral("AJUSTES DO VELMORAWORK"),
-                           QStringLiteral(" \n\nA versão 10 do VELMORAWORK não pode ser executada.\n\n"
-                                          "Não foram feitos os ajustes necessários para a execução\n"
-                                          "plena da versão 10. Favor baixar o aplicativo \"KuvrAjuste\"\n"
-                                          "no site ")
-                               + Instalacao::EnderecoSite()
-                               + QStringLiteral(" e executá-lo para efetuar os devidos\najustes e correções."),
-                           Dialogos::Icone::Aviso);
-        return 1;
+Sequencia::~Sequencia()
+{
+    m_principal.reset();
+    m_dm.reset();
+}
+
+bool Sequencia::para(const QString& etapa)
+{
+    m_parouEm = etapa;
+    return false;
+}
+
+bool Sequencia::instanciaUnica()
+{
+    m_instancia = std::make_unique<InstanciaUnica>(m_caminhos.pastaUsuario);
+    if (m_instancia->adquire()) {
+        QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
+            // Another copy of this user asked us to close: no question, nothing saved.
+            Geral::SetFinalizarAplicacao(true);
+            if (m_principal)
+                m_principal->FinalizarAplicacao = true;
+            QCoreApplication::exit(0);
+        });
+        return true;
     }
+    const auto r = Dialogos::pergunta(QStringLiteral("Atenção"), kSegundaCopia, Dialogos::Icone::Aviso,
+                                      {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao);
+    if (r == Dialogos::Botao::Sim)
+        m_instancia->pedeFechamento();
+    return false;
+}
 
-    const int operadores = zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt();
-    const int supervisores = zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE NOME = :N"),
-                                                  {{QStringLiteral("N"), QStringLiteral("SUPERVISOR")}})
-                                 .toInt();
-    if (operadores == 0 || supervisores == 0) {
-        Dialogos::erro(QStringLiteral("Tabela de usuários vazia \nou SUPERVISOR não cadastrado.\n"
-                                      "Será mostrada a tela de Controle de Acessos\n"
-                                      "para que você cadastre pelo menos um usuário\nou um SUPERVISOR."));
-        dm.VerifAcessos = true;
-        // The operators screen comes with the login; without it no operator
-        // can be saved, so the start-up ends as the gate says.
-        if (operadores == 0) {
-            Dialogos::mensagem(QStringLiteral("Erro"), QStringLiteral("Não foi cadastrado nenhum usuário.\nReinicialize o Sistema."));
+void Sequencia::modeloPadrao(bool iniExistia)
+{
+    const QString ini = QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("VelmoraWork.INI"));
+    if (QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Cores/CorFixa"), QStringLiteral("8388608")).toString()
+        == u"8388608") {
+        // An INI file written only now holds just the defaults: no safety copy of it.
+        if (!iniExistia && QFile::exists(Geral::ArquivoModelo(ModelosCores::kPadrao, m_caminhos.pastaPrograma)))
+            QFile::remove(ini);
+        ModelosCores::aplica(ModelosCores::kPadrao, m_caminhos.pastaUsuario, m_caminhos.pastaPrograma);
+    }
+    Geral::LeCores(ini);
+}
+
+bool Sequencia::inserePadroes()
+{
+    // Preset operators come only from the installation: "Operador1".."Operador20"
+    // of section OperadoresPadrao, "ID|NIVEL|NOME|ID_FUNCIONARIO|ACESSO|SENHA_HASH".
+    auto& c = m_dm->dbTolvane();
+    for (int i = 1; i <= 20; ++i) {
+        const QString linha = Instalacao::valor(QStringLiteral("OperadoresPadrao/Operador%1").arg(i), QString());
+        if (linha.trimmed().isEmpty())
+            continue;
+        const QStringList p = linha.split(u'|');
+        if (p.size() < 5)
+            throw zk::Error(QStringLiteral("Operador padrão mal definido na instalação."));
+        Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, NIVEL, NOME, SENHA, SENHA2, ID_EMPRESA, ID_FUNCIONARIO, "
+                                    "ACESSO, TRAVAR_SISTEMA, TRAVAR_HORARIO, SENHA_HASH) "
+                                    "VALUES (:ID, :NIVEL, :NOME, '#', '#', 1, :FUNC, :ACESSO, NULL, NULL, :HASH)"),
+                  {{QStringLiteral("ID"), p.at(0).trimmed().toInt()},
+                   {QStringLiteral("NIVEL"), p.at(1).trimmed()},
+                   {QStringLiteral("NOME"), p.at(2).trimmed().toUpper()},
+                   {QStringLiteral("FUNC"), p.at(3).trimmed().toInt()},
+                   {QStringLiteral("ACESSO"), p.at(4).trimmed()},
+                   {QStringLiteral("HASH"), p.size() > 5 && !p.at(5).trimmed().isEmpty() ? QVariant(p.at(5).trimmed())
+                                                                                          : QVariant()}});
+    }
+    return true;
+}
+
+bool Sequencia::tabelaOperadores()
+{
+    auto& c = m_dm->dbTolvane();
+    if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() > 0)
+        return true;
+    try {
+        zk::data::Transaction t(c);
+        if (Instalacao::VarianteOperadoresPadrao()) {
+            inserePadroes();
         } else {
-            Dialogos::mensagem(QStringLiteral("Erro"),
-                               QStringLiteral("Não foi cadastrado nenhum usuário SUPERVISOR.\nReinicialize o Sistema."));
+            // The older table keeps its stored passwords for the adjustment tool.
+            Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_EMPRESA, ID_FUNCIONARIO, ID_USUARIO, NOME, SENHA, NIVEL, "
+                                        "ACESSO, TRAVAR_SISTEMA, TRAVAR_HORARIO) SELECT ID_EMPRESA, ID_FUNCIONARIO, ID_USUARIO, "
+                                        "NOME, SENHA, NIVEL, ACESSO, TRAVAR_SISTEMA, TRAVAR_HORARIO FROM USUARIOS"));
         }
-        return 1;
+        t.commit();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Não foi possível preparar a tabela de usuários.\n\n") + e.message());
+        return false;
     }
-    Dialogos::informacao(QStringLiteral("A tela de acesso chega com a próxima versão do programa."));
-    return 0;
+    return true;
+}
+
+bool Sequencia::prepara()
+{
+    try {
+        // 1-2: argument and information splash.
+        std::unique_ptr<TfrmSplashInf> splashInf;
+        if (m_telas.splash) {
+            splashInf = std::make_unique<TfrmSplashInf>();
+            splashInf->show();
+            splashInf->repaint();
+        }
+        // 3: one copy per user.
+        if (!instanciaUnica())
+            return para(QStringLiteral("instancia"));
+        // 5-7: dates, colours, title, INI file.
+        Geral::OpcoesRegionais();
+        const QString ini = QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("VelmoraWork.INI"));
+        const bool iniExistia = QFile::exists(ini);
+        Geral::LeCores(ini);
+        QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
+
+        // 8: main window (its creation checks the eSocial adapter), then the base data module.
+        m_principal = std::make_unique<TfrmPrincipal>();
+        m_principal->ConfigBD = m_caminhos.argumento;
+        const ComponenteeSocial::Verificacao es = ComponenteeSocial::verifica(m_caminhos.pastaPrograma);
+        if (!es.ok) {
+            splashInf.reset();
+            Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
+            return para(QStringLiteral("esocial"));
+        }
+        m_dm = std::make_unique<TDMBase>(TDMBase::Opcoes{m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento});
+        m_principal->ligaDados(m_dm.get());
+        TDMBase::Interface ui;
+        ui.telaConfiguracao = m_telas.telaConfiguracao;
+        ui.telaAtualizacoes = m_telas.telaAtualizacoes;
+        ui.maisDeUm = m_telas.maisDeUm;
+        ui.aguarde = [](const QString& texto) { Geral::Aguarde(texto); };
+        const bool conectou = m_dm->SetDatabaseConnection(ui);
+        // 9-11: standard colour model, eSocial folder, stop mark.
+        modeloPadrao(iniExistia);
+        Geral::CriaSubDir(QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("eSocial")));
+        if (!conectou)
+            return para(QStringLiteral("conexao"));
+
+        // 12: own company.
+        auto& c = m_dm->dbTolvane();
+        const auto clinica = Sql::rows(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF FROM CLINICA WHERE ID_EMPRESA = 1"));
+        m_principal->Empresa = clinica.empty() ? QString() : clinica.front().value(0).toString().trimmed();
+        m_dm->IdEmpresaSel = 1;
+        m_dm->DirMeusDocumentosVelmorawork = m_caminhos.pastaUsuario;
+
+        // 13: table splash.
+        splashInf.reset();
+        std::unique_ptr<TfrmSplash> splash;
+        if (m_telas.splash) {
+            splash = std::make_unique<TfrmSplash>(QCoreApplication::applicationVersion(), m_principal->Empresa,
+                                                  clinica.empty() ? QString() : clinica.front().value(1).toString());
+            splash->lProcessando->setText(QStringLiteral("AGUARDE.. Processando Tabelas..."));
+            splash->show();
+            splash->repaint();
+        }
+        m_principal->FinalizarAplicacao = false;
+
+        // 14: walk-in client.
+        m_dm->Cliente_Avulso_Particular =
+            Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS")).toString().trimmed();
+        m_dm->Id_Cliente_Avulso_Particular =
+            Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N"),
+                       {{QStringLiteral("N"), m_dm->Cliente_Avulso_Particular}})
+                .toInt();
+
+        // 15: start-up INI keys.
+        const ChavesIni k = leChavesIni(ini);
+        m_dm->Porta = k.porta;
+        m_dm->MostraMensagem = k.mostraMensagem;
+        m_dm->AlturaCalendarioAnterior = k.alturaCalendario;
+        m_dm->LarguraCalendarioAnterior = k.larguraCalendario;
+        m_dm->UsuarioCorreto = false;
+
+        // 16-17: operator table.
+        if (!tabelaOperadores())
+            return para(QStringLiteral("operadores"));
+        int estado = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() == 0 ? 1 : 0;
+        const auto supervisor = [&] {
+            return Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE NOME = :N"),
+                              {{QStringLiteral("N"), QStringLiteral("SUPERVISOR")}})
+                       .toInt()
+                   > 0;
+        };
+        splash.reset();
+
+        // 18: adjusted database.
+        if (Sql::value(c, QStringLiteral("SELECT FIRST 1 AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt() != 1) {
+            const QString texto = QStringLiteral(" \n\nA versão 10 do VELMORAWORK não pode ser executada.\n\n"
+                                                 "Não foram feitos os ajustes necessários para a execução\n"
+                                                 "plena da versão 10. Favor baixar o aplicativo \"KuvrAjuste.exe\"\n"
+                                                 "no site ")
+                                  + Instalacao::EnderecoSite()
+                                  + QStringLiteral(" e executá-lo para efetuar os devidos\najustes e correções.");
+            if (m_telas.alerta)
+                m_telas.alerta(QStringLiteral("AJUSTES DO VELMORAWORK"), texto);
+            return para(QStringLiteral("ajustes"));
+        }
+
+        // 19: SUPERVISOR gate.
+        if (estado == 0 && !supervisor())
+            estado = 2;
+        if (estado != 0) {
+            Dialogos::erro(QStringLiteral("Tabela de usuários vazia \nou SUPERVISOR não cadastrado.\n"
+                                          "Será mostrada a tela de Controle de Acessos\n"
+                                          "para que você cadastre pelo menos um usuário\nou um SUPERVISOR."));
+            m_dm->VerifAcessos = true;
+            if (m_dm->IdEmpresaSel == 0) {
+                Dialogos::erro(QStringLiteral("Antes porém você deverá selecionar\numa empresa para trabalhar"));
+                if (m_telas.telaParametros)
+                    m_telas.telaParametros(*m_dm);
+                if (m_dm->IdEmpresaSel == 0)
+                    m_dm->IdEmpresaSel = 1;
+            }
+            if (m_telas.telaUsuarios)
+                m_telas.telaUsuarios(*m_dm);
+            if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() == 0) {
+                Dialogos::mensagem(QStringLiteral("Erro"), QStringLiteral("Não foi cadastrado nenhum usuário.\nReinicialize o Sistema."));
+                return para(QStringLiteral("supervisor"));
+            }
+            if (!supervisor()) {
+                Dialogos::mensagem(QStringLiteral("Erro"),
+                                   QStringLiteral("Não foi cadastrado nenhum usuário SUPERVISOR.\nReinicialize o Sistema."));
+                return para(QStringLiteral("supervisor"));
+            }
+            m_dm->SISTEMA_JA_ABERTO = false;
+        }
+
+        // 20: login.
+        ResultadoLogin login;
+        if (m_telas.telaSenha)
+            login = m_telas.telaSenha(*m_dm);
+        m_principal->IdUsuario_Anterior = login.idUsuarioAnterior;
+        m_principal->LoginMestre = login.loginMestre;
+        if (!login.entrou)
+            m_principal->processar_ajustes_esocial = false;
+        if (login.encerra || !login.entrou || m_principal->FinalizarAplicacao || Geral::FinalizarAplicacao())
+            return para(QStringLiteral("login"));
+
+        // 21: the operator's parameter row.
+        Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
+        Geral::ABRE_EMPRESA(*m_dm);
+
+        // 22: current date.
+        m_dm->Data_Atual = QDateTime::currentDateTime();
+        try {
+            zk::data::Transaction t(c);
+            Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET DATA_ATUAL = :D WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                      {{QStringLiteral("D"), m_dm->Data_Atual},
+                       {QStringLiteral("E"), m_dm->IdEmpresaSel},
+                       {QStringLiteral("U"), m_dm->IdUsuarioSel}});
+            t.commit();
+        } catch (const zk::Error&) {
+            // The date stays in memory; the start-up goes on.
+        }
+        m_principal->lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
+        return true;
+    } catch (const zk::AbortoSilencioso&) {
+        return para(QStringLiteral("finalizando"));
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return para(QStringLiteral("erro"));
+    }
+}
+
+int Sequencia::executa()
+{
+    if (!prepara())
+        return 1;
+    m_principal->show();
+    Geral::Aguarde(QString());
+    const int r = QApplication::exec();
+    return r;
+}
+
+int executa(const Caminhos& caminhos)
+{
+    Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
+    Telas t = telasPadrao();
+    Sequencia s(caminhos, std::move(t));
+    TDMBase* dm = nullptr;
+    ::Telas::registra(QStringLiteral("TfrmUsuariosCad"), [&dm, &s](QWidget* pai) -> QWidget* {
+        dm = s.dm();
+        return new TfrmUsuariosCad(*dm, pai);
+    });
+    return s.executa();
 }
 
 } // namespace Inicializacao

@@ -1,3 +1,5 @@
 set(ZK_RICHTEXT_SOURCES
-    Placeholder.cpp
+    RtfReader.h RtfReader.cpp
+    RtfWriter.h RtfWriter.cpp
+    RichTextDocument.h RichTextDocument.cpp
 )

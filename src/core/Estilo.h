@@ -1,0 +1,77 @@
+#pragma once
+// The colour scheme and the one look of every screen.
+//
+// The scheme lives in section "Cores" of the per-user VelmoraWork.INI (22
+// keys with their defaults, colours as Windows BGR integers written in
+// decimal or as "$" + hexadecimal). Geral::LeCores reads it (and writes the
+// defaults once); Geral::CriaFundo, called by every form at creation, turns
+// the scheme into one Qt style sheet and marks each widget with the role its
+// kind, name and "tag" property give it (fixed, edit, mandatory, title...).
+// Geral::Retira3D, called at show, flattens edit fields. A colour value that
+// is not an integer falls back to that key's default; nothing here throws.
+//
+// The widget property "tag" (int) plays the designer's Tag: 1 mandatory
+// caption / read-only look, 2 fixed panel, 5 plain panel, 50 read-only memo.
+
+#include <QColor>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Geral {
+
+struct EsquemaCores {
+    QMap<QString, QString> valores; // key -> text as read
+
+    QString texto(const QString& chave) const;
+    // The key's colour; its default's when the text is not an integer.
+    QColor cor(const QString& chave) const;
+};
+
+// Keys of section "Cores" in file order, and each key's default text.
+const QStringList& ChavesCores();
+QString PadraoCor(const QString& chave);
+
+// Text "$00BBGGRR" or decimal BGR into a colour; `ok` false (and black) when
+// the text is not an integer.
+QColor CorBGR(const QString& texto, bool* ok = nullptr);
+// A colour as the decimal BGR text the INI file keeps.
+QString TextoBGR(const QColor& cor);
+
+// The per-user INI file (<per-user folder>/VelmoraWork.INI).
+QString ArquivoIniUsuario();
+
+// Reads the scheme of `arquivoIni` (default: ArquivoIniUsuario()) into the
+// process-wide scheme and returns it. When CONTROLE reads "0" the file gets
+// CONTROLE "1", FUNDO "2" and the colour keys other than CorFonteFormulario.
+const EsquemaCores& LeCores(const QString& arquivoIni = {});
+const EsquemaCores& Cores();
+// Changes one value of the process-wide scheme (not the file).
+void DefineValorCor(const QString& chave, const QString& valor);
+
+// The style sheet of a form under `cores`; `principal` for the main window
+// (no title-colour frame).
+QString FolhaEstilo(const EsquemaCores& cores, bool principal);
+
+// Styles one form: frameless forms, centring, frame, and each widget's role.
+void CriaFundo(QWidget* form);
+// Flat borders on the edit fields and boxes of the form.
+void Retira3D(QWidget* form);
+
+// The form's descendant named `nome`, letter case ignored, or nullptr.
+QWidget* ProcuraComponente(QWidget* form, const QString& nome);
+
+// The sample picture of colour model `numero` (1..11) drawn from its file in
+// <program folder>/Padroes; a grey picture when the file is missing.
+QPixmap AmostraModelo(int numero, const QString& pastaPrograma = {});
+QString ArquivoModelo(int numero, const QString& pastaPrograma = {});
+
+} // namespace Geral
+
+namespace Geral2 {
+// Each of red, green and blue lowered by `quantidade`, floored at 0.
+QColor EscureceCor(const QColor& cor, int quantidade);
+} // namespace Geral2

@@ -1,0 +1,26 @@
+#pragma once
+// The start-up check of our eSocial adapter: its schema files must be in the
+// folder "esocial" beside the program and be of the layout this build
+// requires. Nothing is downloaded or run; a missing or other layout ends the
+// start-up with a message.
+
+#include <QString>
+#include <QStringList>
+
+namespace ComponenteeSocial {
+
+// The layout this build requires ("S-1.3") and its namespace suffix.
+QString versaoRequerida();
+
+struct Verificacao {
+    bool ok = false;
+    QString pasta;
+    QStringList faltando;   // missing files
+    QStringList outraVersao; // files of another layout
+};
+Verificacao verifica(const QString& pastaPrograma);
+
+// The message shown when the check fails.
+QString mensagemFalha(const Verificacao& v);
+
+} // namespace ComponenteeSocial
