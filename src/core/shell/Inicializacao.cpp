@@ -1,5 +1,7 @@
 #include "core/shell/Inicializacao.h"
 
+#include "core/shell/RegistroTelas.h"
+
 #include "admin/Atualizacoes.h"
 #include "admin/BDConfiguracao.h"
 #include "admin/ModelosCores.h"
@@ -384,6 +386,7 @@ int Sequencia::executa()
 int executa(const Caminhos& caminhos)
 {
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
+    registraTelasDoSistema();
     Telas t = telasPadrao();
     Sequencia s(caminhos, std::move(t));
     TDMBase* dm = nullptr;

@@ -1,0 +1,63 @@
+#include "core/shell/RegistroTelas.h"
+
+#include "admin/EditorTextosVelmora.h"
+#include "admin/Parametros.h"
+#include "admin/PreviewFR4.h"
+#include "core/Instalacao.h"
+#include "core/RegistryScreen.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/PreviewView.h"
+#include "platform/report/Template.h"
+#include "registry/clients/TelasClientes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Inicializacao {
+
+namespace {
+// Registry listings go through the report engine's list report and the
+// shared preview.
+void imprimeLista(QWidget*, const RegistryScreen::ListaImpressao& lista)
+{
+    QStringList campos;
+    QVector<zk::report::ColunaLista> colunas;
+    const bool agrupada = std::any_of(lista.linhas.cbegin(), lista.linhas.cend(),
+                                      [](const auto& l) { return !l.grupo.isEmpty(); });
+    if (agrupada) {
+        campos << QStringLiteral("C_GRUPO");
+        colunas.push_back({QString(), QStringLiteral("C_GRUPO")});
+    }
+    for (int i = 0; i < lista.colunas.size(); ++i) {
+        const QString campo = QStringLiteral("C%1").arg(i);
+        campos << campo;
+        colunas.push_back({lista.colunas[i], campo});
+    }
+    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const auto& linha : lista.linhas) {
+        QVariantList valores;
+        if (agrupada)
+            valores << linha.grupo;
+        for (const QString& v : linha.valores)
+            valores << v;
+        tabela->appendRow(valores);
+    }
+    const zk::report::PreparedReport rel = zk::report::listaRegistros(lista.tituloRelatorio, tabela, colunas);
+    zk::report::showPreview(rel, lista.tituloVisualizador);
+}
+} // namespace
+
+void registraTelasDoSistema()
+{
+    zk::report::setTemplateFolder(Instalacao::valor(
+        QStringLiteral("PastaModelosRelatorio"),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Relatorios"))));
+    TfrmPreviewFR4::instala();
+    RegistryScreen::setImpressaoPadrao(&imprimeLista);
+    registraEditorTextos();
+    registraTfrmParametros();
+    registraTelasClientes();
+}
+
+} // namespace Inicializacao
