@@ -1,0 +1,3 @@
+# Sources (relative to src/admin).
+set(ZK_ADMIN_EMPRESA_SOURCES
+)

@@ -1,0 +1,1 @@
+# Tests of the own company, staff and agenda screens.
