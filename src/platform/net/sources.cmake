@@ -1,3 +1,4 @@
 set(ZK_NET_SOURCES
     HttpClient.h HttpClient.cpp
+    CepService.h CepService.cpp
 )

@@ -1,3 +1,11 @@
 # Client companies (relative to src/registry/clients).
 set(ZK_CLIENTS_EMPRESAS_SOURCES
+    ClienteRegras.h ClienteRegras.cpp
+    ClienteCNPJ.h ClienteCNPJ.cpp
+    ClienteVinculos.h ClienteVinculos.cpp
+    ParceirasRegras.h ParceirasRegras.cpp
+    ClienteCad.h ClienteCad.cpp
+    ParceirasCad.h ParceirasCad.cpp
+    ParceirasContratos.h ParceirasContratos.cpp
+    TelasEmpresas.h TelasEmpresas.cpp
 )

@@ -1,0 +1,137 @@
+#include "registry/clients/ClienteCNPJ.h"
+
+#include "core/GeralDocumentos.h"
+#include "core/GeralDominio.h"
+#include "core/GeralTextos.h"
+#include "registry/clients/ClienteVinculos.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace ClienteCNPJ {
+
+namespace {
+
+// The first member of that name (trimmed, case ignored) in member order,
+// descending into nested objects before going on, never into arrays.
+std::optional<QJsonValue> primeiro(const QJsonObject& o, const QString& nome)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key().trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return it.value();
+        if (it.value().isObject())
+            if (auto v = primeiro(it.value().toObject(), nome))
+                return v;
+    }
+    return std::nullopt;
+}
+
+// A member's text: strings as they are, numbers without a decimal part.
+QString textoDe(const QJsonValue& v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(static_cast<qint64>(v.toDouble()));
+    return {};
+}
+
+[[noreturn]] void malformada()
+{
+    throw ErroConsulta(kConsultaComErros);
+}
+
+QJsonObject objeto(const QJsonObject& o, const char* nome)
+{
+    const QJsonValue v = o.value(QString::fromLatin1(nome));
+    if (!v.isObject())
+        malformada();
+    return v.toObject();
+}
+
+// A text member that must be there (null counts as empty).
+QString exigido(const QJsonObject& o, const char* nome)
+{
+    const QJsonValue v = o.value(QString::fromLatin1(nome));
+    if (v.isUndefined() || v.isArray() || v.isObject())
+        malformada();
+    return textoDe(v);
+}
+
+} // namespace
+
+Verificacao verificaNumero(const QString& texto)
+{
+    Verificacao r;
+    r.numero = Geral::NormalizaCNPJ(texto);
+    if (r.numero.isEmpty()) {
+        r.erro = QStringLiteral("Entre com um CNPJ válido.");
+        return r;
+    }
+    if (r.numero.size() == 11) {
+        r.tipo = 2;
+        r.erro = QStringLiteral("CNPJ Inválido");
+    } else if (r.numero.size() == 14) {
+        r.tipo = 1;
+        if (!Geral::ChecaCNPJCPF(r.numero, 1))
+            r.erro = QStringLiteral("CNPJ Inválido");
+    }
+    return r;
+}
+
+Dados mapeia(zk::data::Connection& c, const QJsonValue& resposta)
+{
+    if (!resposta.isObject())
+        malformada();
+    const QJsonObject o = resposta.toObject();
+    Dados d;
+    const auto nome = primeiro(o, QStringLiteral("name"));
+    if (!nome || textoDe(*nome).trimmed().isEmpty())
+        malformada();
+    d.razaoSocial = textoDe(*nome).trimmed().left(80);
+    if (const auto alias = primeiro(o, QStringLiteral("alias")))
+        d.fantasia = textoDe(*alias).trimmed().left(80);
+    if (o.value(QStringLiteral("status")).isObject())
+        d.situacao = textoDe(o.value(QStringLiteral("status")).toObject().value(QStringLiteral("text")));
+
+    const QJsonObject a = objeto(o, "address");
+    const QString rua = exigido(a, "street");
+    const QString numero = textoDe(a.value(QStringLiteral("number")));
+    const QString detalhes = textoDe(a.value(QStringLiteral("details")));
+    d.endereco = (rua + QLatin1Char(' ') + numero + QLatin1Char(' ') + detalhes).left(98);
+    d.bairro = textoDe(a.value(QStringLiteral("district"))).left(50);
+    d.cep = Geral::soNumeros(textoDe(a.value(QStringLiteral("zip")))).left(8);
+    d.estado = exigido(a, "state").trimmed().toUpper().left(2);
+    d.cidade = ClienteVinculos::cidadePorNome(c, d.estado, exigido(a, "city"));
+
+    QString telefones;
+    for (const QJsonValue& f : o.value(QStringLiteral("phones")).toArray()) {
+        const QJsonObject t = f.toObject();
+        telefones += QLatin1Char(' ') + textoDe(t.value(QStringLiteral("area"))) + QLatin1Char(' ') +
+                     textoDe(t.value(QStringLiteral("number"))) + QLatin1Char(' ');
+    }
+    d.telefone = telefones.left(40);
+    const QJsonArray emails = o.value(QStringLiteral("emails")).toArray();
+    if (!emails.isEmpty())
+        d.email = textoDe(emails.first().toObject().value(QStringLiteral("address"))).left(100);
+
+    d.cnae = Geral::soNumeros(exigido(objeto(o, "mainActivity"), "id"));
+    if (d.cnae.isEmpty())
+        malformada();
+    if (!ClienteVinculos::atividade(c, d.cnae))
+        throw ErroConsulta(kConsultaComErros, ClienteVinculos::mensagemSemRegistro(ClienteVinculos::Vinculo::CNAE));
+    return d;
+}
+
+Dados consulta(zk::data::Connection& c, const QString& numero)
+{
+    const std::optional<QJsonValue> r = Geral::ConsultaCNPJ_JA(numero);
+    if (!r || r->isNull() || r->isUndefined() || (r->isObject() && r->toObject().isEmpty()) ||
+        (r->isArray() && r->toArray().isEmpty()))
+        throw ErroConsulta(kNaoLocalizado);
+    return mapeia(c, *r);
+}
+
+} // namespace ClienteCNPJ

@@ -1,0 +1,99 @@
+#pragma once
+// Rules of the client company (table CLIENTE) without widgets: what a valid
+// client is, checked in a fixed order with the first failing check's
+// message; the save, which writes the row, the activity's risk grade and the
+// eSocial group of the clients sharing the CNPJ root in one transaction;
+// the eleven refusals before a delete and the delete itself; the agenda
+// entry of a new client. TfrmClienteCad collects what the operator typed and
+// calls these; tests call them directly.
+//
+// A failed check throws ErroCliente (message, the field to focus and the
+// values the screen puts back, e.g. "Situação" to "Ativo"); a refusal of the
+// delete throws zk::Error; database failures throw zk::DbError and leave
+// nothing written.
+
+#include "platform/common/Error.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace ClienteRegras {
+
+class ErroCliente : public zk::Error {
+public:
+    ErroCliente(const QString& mensagem, const QString& campo, QVariantMap correcoes = {})
+        : zk::Error(mensagem), m_campo(campo), m_correcoes(std::move(correcoes))
+    {
+    }
+    // A CLIENTE column, or "CNAE" (the code box), "RISCO" (the risk box).
+    QString campo() const { return m_campo; }
+    // Columns the screen sets on the edited row before showing the message.
+    QVariantMap correcoes() const { return m_correcoes; }
+
+private:
+    QString m_campo;
+    QVariantMap m_correcoes;
+};
+
+// What the client screen holds when "&Grava" is pressed.
+struct Entrada {
+    QVariantMap campos;         // the edited CLIENTE row (column -> value), ID_CLIENTE included
+    QString cnae;               // the activity code box
+    int risco = 0;              // the risk-grade box
+    int naturezaJuridica = -1;  // item of the legal-nature list; -1: none
+    QString medicoCoordenador;  // text of the coordinating-physician list
+};
+
+struct Contexto {
+    bool incluindo = false;
+    int clienteAtualOperador = 0; // PARAMETROS.CLIENTE_ATUAL of the logged-in operator
+};
+
+struct Resultado {
+    int idCliente = 0;
+    QString raiz;           // CNPJ root when the eSocial group was spread
+    int clientesDoGrupo = 0; // rows that took the group settings
+    QVariantMap gravados;   // the columns as written
+};
+
+// The codes of the legal-nature list, in item order.
+QString naturezaJuridica(int item);
+int itemNaturezaJuridica(const QString& codigo);
+
+// The first 8 characters of the normalised CNPJ (alphanumeric roots kept).
+QString raizCNPJ(const QString& cnpj);
+
+// Steps of the save that read but never write; returns the row as it will be
+// written. Throws ErroCliente at the first failing check.
+QVariantMap valida(zk::data::Connection& c, const Entrada& e, const Contexto& ctx, QString* raizGrupo = nullptr);
+
+// Validates and, in one transaction, writes the row, CNAE.RISCO and the
+// group settings of the clients of the same CNPJ root. After the commit an
+// altered client gets its programme dates recomputed and a new one its
+// agenda entry (both best effort).
+Resultado salva(zk::data::Connection& c, const Entrada& e, const Contexto& ctx);
+
+// Adds the client to the telephone agenda unless an entry has its name;
+// failures are rolled back and swallowed. True when a row was added.
+bool lancaAgenda(zk::data::Connection& c, int idCliente);
+
+// The message of the first refusal before a delete (walk-in client, then the
+// tables that refer to the client); empty when it may be deleted.
+QString verificaEliminacao(zk::data::Connection& c, int idCliente, const QString& razaoSocial,
+                           const QString& clienteAvulso);
+
+// Deletes the client in one transaction, after the checks that must hold at
+// that moment; throws zk::Error with the refusal's message.
+void elimina(zk::data::Connection& c, int idCliente, const QString& razaoSocial, const QString& clienteAvulso);
+
+// "Programme start year from contracts": the year of the first contract's
+// start for one client (false when it has none), or for every active client
+// (the number updated); one transaction.
+bool anoInicioPorContrato(zk::data::Connection& c, int idCliente);
+int anoInicioPorContratoTodos(zk::data::Connection& c);
+
+} // namespace ClienteRegras
