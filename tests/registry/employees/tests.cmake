@@ -1,1 +1,9 @@
 # Tests of the employee registry.
+zk_test(test_employees_regras
+    SOURCES EmpregadosTest.cpp
+    DEPENDS zk_employees
+    DATABASE)
+zk_test(test_employees_tela
+    SOURCES EmpregadoCadTest.cpp
+    DEPENDS zk_employees Qt6::Test
+    DATABASE)

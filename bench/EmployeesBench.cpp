@@ -1,0 +1,151 @@
+// Employee registry over a large clinic's data: 2,000 clients, 100,000
+// employees (a fifth with a medical record). Measures the first screen of
+// the listing's "Qualquer posição" name search, for a common and a rare
+// match, across all clients and inside one client, and the save of a new
+// employee (checks, folder number, row, one transaction).
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "platform/grid/PagedQueryModel.h"
+#include "registry/employees/Empregados.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace zk::data;
+namespace E = Empregados;
+
+namespace {
+
+constexpr int kClientes = 2000;
+constexpr int kEmpregados = 100000;
+
+struct Banco {
+    Banco()
+    {
+        path = dir.filePath(QStringLiteral("EMPLOYEES.FDB"));
+        QFile::copy(zktest::templateDatabase(), path);
+        ConnectionParams p;
+        p.database = path;
+        conn.open(p);
+        Transaction t(conn);
+        QSqlQuery cli(conn.db()), set(conn.db()), fun(conn.db()), emp(conn.db()), fic(conn.db());
+        cli.prepare(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (?, ?, 'S')"));
+        set.prepare(
+            QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (?, ?, 'PRODUÇÃO')"));
+        fun.prepare(
+            QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (?, ?, 'OPERADOR')"));
+        for (int c = 1; c <= kClientes; ++c) {
+            cli.addBindValue(c);
+            cli.addBindValue(QStringLiteral("CLIENTE %1").arg(c));
+            cli.exec();
+            for (QSqlQuery* q : { &set, &fun }) {
+                q->addBindValue(c);
+                q->addBindValue(c);
+                q->exec();
+            }
+        }
+        emp.prepare(QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CODIGO_SETOR, CODIGO_FUNCAO, "
+                                   "NR_PASTA, SEXO, DATA_NASCIMENTO) VALUES (?, ?, ?, ?, ?, ?, ?, 'M', '1980-01-01')"));
+        fic.prepare(
+            QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME) VALUES (?, ?, "
+                           "?, '1')"));
+        static const char* nomes[] = { "JOSÉ", "MARIA", "JOÃO", "ANA", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULA" };
+        static const char* sobrenomes[] = { "SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "LIMA", "PEREIRA", "CONCEIÇÃO" };
+        for (int i = 1; i <= kEmpregados; ++i) {
+            const int c = 1 + i % kClientes;
+            emp.addBindValue(c);
+            emp.addBindValue(i);
+            // One employee carries the rare surname.
+            const QString sobrenome
+                = i == kEmpregados / 2 ? QStringLiteral("WOLFFENBÜTTEL") : QString::fromUtf8(sobrenomes[i % 7]);
+            emp.addBindValue(QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(nomes[i % 8]), sobrenome).arg(i));
+            emp.addBindValue(QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')));
+            emp.addBindValue(c);
+            emp.addBindValue(c);
+            emp.addBindValue(i);
+            emp.exec();
+            if (i % 5 == 0) {
+                fic.addBindValue(i);
+                fic.addBindValue(c);
+                fic.addBindValue(i);
+                fic.exec();
+            }
+        }
+        Sql::exec(conn, QStringLiteral("ALTER SEQUENCE CODIGO_EMPREGADO RESTART WITH 200000"));
+        t.commit();
+    }
+    QTemporaryDir dir;
+    QString path;
+    Connection conn { QStringLiteral("bench_employees") };
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+void primeiraTela(benchmark::State& state, bool todos, const QString& texto)
+{
+    Banco& b = banco();
+    E::Filtro f;
+    f.idClienteSel = 17;
+    f.todosClientes = todos;
+    const E::Consulta q = E::consultaLista(f, E::ItemNome, texto, true);
+    zk::grid::PagedQueryModel m(b.conn);
+    m.setPageSize(E::kLimiteLista);
+    for (auto _ : state) {
+        m.setQuery(q.sql, q.params);
+        benchmark::DoNotOptimize(m.rowCount());
+    }
+    state.counters["linhas"] = m.rowCount();
+}
+
+void BM_QualquerPosicao_TodosClientes_Comum(benchmark::State& s)
+{
+    primeiraTela(s, true, QStringLiteral("SILVA"));
+}
+void BM_QualquerPosicao_TodosClientes_Rara(benchmark::State& s)
+{
+    primeiraTela(s, true, QStringLiteral("WOLFFENBUTTEL"));
+}
+void BM_QualquerPosicao_UmCliente_Comum(benchmark::State& s)
+{
+    primeiraTela(s, false, QStringLiteral("SILVA"));
+}
+void BM_QualquerPosicao_UmCliente_Rara(benchmark::State& s)
+{
+    primeiraTela(s, false, QStringLiteral("WOLFFENBUTTEL"));
+}
+
+void BM_SalvaEmpregado(benchmark::State& state)
+{
+    Banco& b = banco();
+    E::Contexto ctx;
+    ctx.idClienteSel = 17;
+    ctx.idEmpresa = 1;
+    ctx.idUsuario = 1;
+    ctx.agora = QDateTime::currentDateTime();
+    int n = 0;
+    for (auto _ : state) {
+        QVariantMap v = { { QStringLiteral("ID_CLIENTE"), 17 },
+            { QStringLiteral("NOME"), QStringLiteral("NOVO EMPREGADO %1").arg(++n) },
+            { QStringLiteral("SEXO"), QStringLiteral("F") },
+            { QStringLiteral("DATA_NASCIMENTO"), QDateTime(QDate(1990, 1, 1), QTime(0, 0)) },
+            { QStringLiteral("CODIGO_SETOR"), 17 }, { QStringLiteral("CODIGO_FUNCAO"), 17 } };
+        benchmark::DoNotOptimize(E::salva(b.conn, v, ctx).codigo);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_QualquerPosicao_TodosClientes_Comum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QualquerPosicao_TodosClientes_Rara)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QualquerPosicao_UmCliente_Comum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QualquerPosicao_UmCliente_Rara)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalvaEmpregado)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

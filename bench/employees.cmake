@@ -1,0 +1,5 @@
+# Employee registry: first screen of a name search over 100,000 generated
+# employees and the time to save one.
+zk_benchmark(bench_employees
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EmployeesBench.cpp
+    DEPENDS zk_employees zk_test_support)

@@ -1,0 +1,823 @@
+#include "registry/employees/Empregados.h"
+
+#include "core/GeralAuditoria.h"
+#include "core/GeralDatas.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+#include <QSqlRecord>
+
+namespace Sql = zk::data::Sql;
+using zk::data::Params;
+
+namespace Empregados {
+
+namespace {
+
+const QString kCampoCPF = QStringLiteral("CPF");
+
+QString textoDe(const QVariantMap& v, const QString& campo)
+{
+    const QVariant x = v.value(campo);
+    return x.isNull() ? QString() : x.toString().trimmed();
+}
+
+int inteiroDe(const QVariant& x)
+{
+    return x.isNull() || !x.isValid() ? 0 : x.toInt();
+}
+
+int inteiroDe(const QVariantMap& v, const QString& campo)
+{
+    return inteiroDe(v.value(campo));
+}
+
+QVariant nulo(QMetaType::Type t)
+{
+    return QVariant(QMetaType(t));
+}
+
+// A text column: empty text is stored as null, as the data-aware edits did.
+QVariant textoOuNulo(const QString& s)
+{
+    return s.isEmpty() ? nulo(QMetaType::QString) : QVariant(s);
+}
+
+QString escapaLike(const QString& texto)
+{
+    QString p;
+    for (QChar ch : texto) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
+            p += QLatin1Char('\\');
+        p += ch;
+    }
+    return p;
+}
+
+int idClienteDe(const QVariantMap& v, int idClienteSel)
+{
+    const int id = inteiroDe(v, QStringLiteral("ID_CLIENTE"));
+    return id > 0 ? id : idClienteSel;
+}
+
+const QString kEsocialObrigatorios = QStringLiteral(
+    "Você optou por gerar os eventos SST do eSocial para esse Cliente.\nCPF e Matrícula no Empregador são "
+    "obrigatórios.");
+
+} // namespace
+
+// Listing ---------------------------------------------------------------
+
+QStringList titulosItens()
+{
+    return { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("CPF"), QStringLiteral("Pasta"),
+        QStringLiteral("Codigo Especial") };
+}
+
+QString colunaDoItem(int item)
+{
+    switch (item) {
+    case ItemCodigo:
+        return QStringLiteral("CODIGO");
+    case ItemCPF:
+        return QStringLiteral("CPF");
+    case ItemPasta:
+        return QStringLiteral("NR_PASTA");
+    case ItemCodigoEspecial:
+        return QStringLiteral("CODIGO_ESPECIAL");
+    default:
+        return QStringLiteral("NOME");
+    }
+}
+
+QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params)
+{
+    QStringList c;
+    // A picker always stays inside the selected client.
+    if (f.selecao || !f.todosClientes) {
+        c << QStringLiteral("E.ID_CLIENTE = :ID_CLIENTE");
+        params.insert(QStringLiteral("ID_CLIENTE"), f.idClienteSel);
+    }
+    if (!f.mostrarDemitidos)
+        c << QStringLiteral("E.DEMITIDO IS NULL");
+    return c.join(QStringLiteral(" AND "));
+}
+
+Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qualquerPosicao)
+{
+    Consulta q;
+    const QString coluna = colunaDoItem(item);
+    Sql::requireIdentifier(coluna);
+    QStringList conds;
+    const QString cd = condicaoClienteDemissao(f, q.params);
+    if (!cd.isEmpty())
+        conds << cd;
+    const QString t = texto.trimmed().toUpper();
+    if (!t.isEmpty()) {
+        const QString padrao
+            = (qualquerPosicao ? QStringLiteral("%") : QString()) + escapaLike(t) + QStringLiteral("%");
+        q.params.insert(QStringLiteral("PADRAO"), padrao);
+        if (item == ItemNome)
+            conds << QStringLiteral("UPPER(E.NOME) COLLATE WIN_PTBR LIKE :PADRAO ESCAPE '\\'");
+        else if (item == ItemCodigo || item == ItemPasta)
+            conds << QStringLiteral("CAST(E.%1 AS VARCHAR(20)) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
+        else
+            conds << QStringLiteral("UPPER(E.%1) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
+    }
+    if (f.abertura)
+        // The opening list leaves out employees whose sector or function no longer exists.
+        conds << QStringLiteral("EXISTS (SELECT 1 FROM CLIENTE_SETOR S WHERE S.CODIGO = E.CODIGO_SETOR AND "
+                                "S.ID_CLIENTE = E.ID_CLIENTE) AND EXISTS (SELECT 1 FROM CLIENTE_FUNCAO F WHERE "
+                                "F.CODIGO = E.CODIGO_FUNCAO AND F.ID_CLIENTE = E.ID_CLIENTE)");
+    // The 50 employees are chosen from the employee table alone, walking the
+    // index of the order column (no tie-break there, which would force a
+    // sort of every match); only they
+    // are then joined with their sector, function and newest record, so the
+    // limit stops the scan instead of joining every match first.
+    const QString interna
+        = QStringLiteral(
+            "SELECT FIRST %1 E.ID_CLIENTE, E.CODIGO, E.NOME, E.CPF, E.NR_PASTA, E.CODIGO_ESPECIAL, E.TRANSF, "
+            "E.VIP_TRATAMENTO, E.TRANSF_CLIENTE_DESTINO, E.DEMITIDO, E.DATA_NASCIMENTO, E.CODIGO_FUNCAO, "
+            "E.CODIGO_SETOR FROM EMPREGADO E%2 ORDER BY E.%3")
+              .arg(kLimiteLista)
+              .arg(conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND ")),
+                  coluna);
+    // The grid pages with OFFSET/FETCH, which cannot follow FIRST directly.
+    q.sql = QStringLiteral(
+        "SELECT L.ID_CLIENTE, L.CODIGO, L.NOME, L.CPF, L.NR_PASTA, L.CODIGO_ESPECIAL, L.TRANSF AS TRANSFERIDO, "
+        "L.VIP_TRATAMENTO, L.TRANSF_CLIENTE_DESTINO AS TRANSF_CLI_DESTINO, L.DEMITIDO, L.DATA_NASCIMENTO AS "
+        "DATA_NASC, L.CODIGO_FUNCAO, L.CODIGO_SETOR, F.DESCRICAO AS DESCRICAO_FUNCAO, S.DESCRICAO AS "
+        "DESCRICAO_SETOR, (SELECT MAX(FM.ID_FICHA) FROM FICHA_MEDICA FM WHERE FM.ID_EMPREGADO = L.CODIGO) AS "
+        "ID_FICHA FROM (%1) L LEFT JOIN CLIENTE_SETOR S ON S.CODIGO = L.CODIGO_SETOR AND S.ID_CLIENTE = "
+        "L.ID_CLIENTE LEFT JOIN CLIENTE_FUNCAO F ON F.CODIGO = L.CODIGO_FUNCAO AND F.ID_CLIENTE = L.ID_CLIENTE "
+        "ORDER BY L.%2%3")
+                .arg(interna, coluna, item == ItemCodigo ? QString() : QStringLiteral(", L.CODIGO"));
+    return q;
+}
+
+bool comecaSemAcento(const QVariant& valor, const QString& texto)
+{
+    if (valor.isNull())
+        return false;
+    return Geral::RemoveAcentos(valor.toString())
+        .startsWith(Geral::RemoveAcentos(texto.trimmed()), Qt::CaseInsensitive);
+}
+
+QVariantMap linhaLista(Connection& c, int idCliente, int codigo)
+{
+    Filtro f;
+    f.idClienteSel = idCliente;
+    f.mostrarDemitidos = true;
+    Consulta q = consultaLista(f, ItemCodigo, QString(), false);
+    q.sql.replace(QStringLiteral("E.ID_CLIENTE = :ID_CLIENTE"),
+        QStringLiteral("E.ID_CLIENTE = :ID_CLIENTE AND E.CODIGO = :CODIGO"));
+    q.params.insert(QStringLiteral("CODIGO"), codigo);
+    const auto rs = Sql::rows(c, q.sql, q.params);
+    QVariantMap m;
+    if (!rs.empty())
+        for (int i = 0; i < rs.front().count(); ++i)
+            m.insert(rs.front().fieldName(i).toUpper(), rs.front().value(i));
+    return m;
+}
+
+// Field checks ----------------------------------------------------------
+
+ChecagemCampo checaCPF(const QString& cpf, bool esocialObrigatorio)
+{
+    const QString d = Geral::soNumeros(cpf);
+    if (d.isEmpty())
+        return {};
+    if (esocialObrigatorio)
+        return Geral::CPF(d) ? ChecagemCampo {} : ChecagemCampo { QStringLiteral("CPF inválido"), true };
+    if (d == QStringLiteral("99999999999"))
+        return {};
+    // A short CPF keeps the focus without a message.
+    if (d.size() < 11)
+        return { QString(), true };
+    if (!Geral::TestaCNPJCPF(d))
+        return { QStringLiteral("CPF inválido"), true };
+    return {};
+}
+
+ChecagemCampo checaNIT(const QString& nit)
+{
+    const QString d = Geral::soNumeros(nit);
+    if (d.isEmpty() || Geral::vpis(d))
+        return {};
+    return { QStringLiteral("NIT inválido"), true };
+}
+
+QString cpfFormatado(const QString& cpf)
+{
+    const QString d = Geral::soNumeros(cpf);
+    if (d.isEmpty())
+        return {};
+    return QStringLiteral("(%1.%2.%3-%4)").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+}
+
+QString avisoNomeExistente(
+    Connection& c, int idClienteSel, const QString& nome, bool incluindo, const QString& nomeChecaAlteracao)
+{
+    const QString n = nome.trimmed();
+    if (n.isEmpty())
+        return {};
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 50 NOME, DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND "
+                       "NOME = :N ORDER BY DEMITIDO NULLS FIRST"),
+        { { QStringLiteral("C"), idClienteSel }, { QStringLiteral("N"), n } });
+    if (rs.empty())
+        return {};
+    const QString achado = rs.front().value(0).toString();
+    if (incluindo)
+        return rs.front().value(1).toString().trimmed() == QStringLiteral("S")
+            ? QStringLiteral("Empregado já cadastrado e demitido.\nFavor efetuar sua readmissão através da tela "
+                             "de Demitidos.")
+            : QStringLiteral("Empregado já cadastrado.");
+    if (achado != nomeChecaAlteracao)
+        return QStringLiteral("Você está tentando alterar este nome de empregado para um já existente.\nNome Origem: ")
+            + nomeChecaAlteracao + QStringLiteral("\nNome Destino: ") + achado;
+    return {};
+}
+
+QString textoIdade(const QDate& nascimento, const QDate& hoje)
+{
+    if (!nascimento.isValid())
+        return {};
+    const int anos = Geral::CalculaIdadeAnos(hoje, nascimento);
+    if (anos <= 0)
+        return {};
+    return anos == 1 ? QStringLiteral("1 ano.") : QStringLiteral("%1 anos.").arg(anos);
+}
+
+// Derived values ----------------------------------------------------------
+
+QString NomeEscolaridade(const QString& codigo)
+{
+    static const QHash<QString, QString> t = { { QStringLiteral("A"), QStringLiteral("Analfabeto") },
+        { QStringLiteral("1"), QStringLiteral("1º Grau Incompleto") },
+        { QStringLiteral("2"), QStringLiteral("1º Grau Completo") },
+        { QStringLiteral("3"), QStringLiteral("2º Grau Incompleto") },
+        { QStringLiteral("4"), QStringLiteral("2º Grau Completo") },
+        { QStringLiteral("5"), QStringLiteral("Superior incompleto") },
+        { QStringLiteral("6"), QStringLiteral("Superior completo") } };
+    return t.value(codigo.trimmed());
+}
+
+QString EstadoCivil(const QString& codigo)
+{
+    static const QHash<QString, QString> t = { { QStringLiteral("1"), QStringLiteral("Solteiro(a)") },
+        { QStringLiteral("2"), QStringLiteral("Casado(a)") }, { QStringLiteral("3"), QStringLiteral("Viúvo(a)") },
+        { QStringLiteral("4"), QStringLiteral("Separado(a)") },
+        { QStringLiteral("5"), QStringLiteral("Divorciado(a)") },
+        { QStringLiteral("6"), QStringLiteral("União Estável") } };
+    return t.value(codigo.trimmed());
+}
+
+// Save ------------------------------------------------------------------
+
+void leParametros(Connection& c, Contexto& ctx, bool gerarEventosEsocial)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ESOCIAL_CPF_NIT_DTNASC, AVULSO_CADASTRADO, "
+                       "NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"));
+    int esocial = 0;
+    QString avulso;
+    if (!rs.empty()) {
+        esocial = inteiroDe(rs.front().value(0));
+        ctx.avulsoCadastrado = inteiroDe(rs.front().value(1));
+        avulso = rs.front().value(2).toString().trimmed();
+    }
+    ctx.esocialObrigatorio = esocial > 0 || gerarEventosEsocial;
+    const QString razao = Geral::RetornaRazaoCliente(c, ctx.idClienteSel).texto().trimmed();
+    ctx.clienteAvulso = !avulso.isEmpty() && razao == avulso;
+}
+
+void ChecaCPF_NIF(Connection& c, const QVariantMap& v)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT COORDENACAO_TIPO, GERAR_EVENTOS_DO_ESOCIAL FROM CLIENTE WHERE "
+                       "ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), inteiroDe(v, QStringLiteral("ID_CLIENTE")) } });
+    if (rs.empty() || inteiroDe(rs.front().value(0)) != 1)
+        return;
+    const QString cpf = textoDe(v, QStringLiteral("CPF"));
+    const QString matricula = textoDe(v, QStringLiteral("MATRICULA_NO_EMPREGADOR"));
+    const QString categoria = textoDe(v, QStringLiteral("CATEGORIA_TRABALHADOR"));
+    if (inteiroDe(rs.front().value(1)) > 0) {
+        if (cpf.isEmpty())
+            throw ErroCampo(kEsocialObrigatorios, kCampoCPF);
+        if (matricula.isEmpty() && categoria.isEmpty())
+            throw ErroCampo(kEsocialObrigatorios
+                    + QStringLiteral(
+                        "\nPorém, de acordo com as regras do eSocial, caso a matrícula do empregado não tenha sido "
+                        "preenchida, \natravés do evento S-2300 (informado pelo empregador), a catetoria do "
+                        "trabalhador deverá ser informada, \nsomente no caso de TSVE (Trabalhador Sem Vínculo "
+                        "Empregatício).\nA categoria, se informada deve ser um código válido existente na TABELA 01 "
+                        "do eSocial."),
+                QStringLiteral("MATRICULA_NO_EMPREGADOR"));
+    }
+    if (!matricula.isEmpty() && !categoria.isEmpty())
+        throw ErroCampo(
+            QStringLiteral(
+                "Você optou por gerar os eventos SST do eSocial para esse Cliente.\nSe informar a matrícula a categora "
+                "não poderá ser informada.\nA Matrícula no Empregador são obrigatórios. Porém, de acordo com as regras "
+                "do eSocial, caso a matrícula \ndo empregado não tenha sido preenchida. \nA catetoria do trabalhador "
+                "deverá ser informada somente no caso de TSVE (Trabalhador Sem Vínculo \nEmpregatício) que não tenha "
+                "informação de matrícula através do evento S-2300 (informado pelo empregador.\nA categoria, se "
+                "informada deve ser um código válido existente na TABELA 01 do eSocial."),
+            QStringLiteral("CATEGORIA_TRABALHADOR"));
+}
+
+void valida(Connection& c, const QVariantMap& v, const Contexto& ctx)
+{
+    const int idCliente = idClienteDe(v, ctx.idClienteSel);
+    const QString cpf = Geral::soNumeros(textoDe(v, QStringLiteral("CPF")));
+    const QDate nascimento = v.value(QStringLiteral("DATA_NASCIMENTO")).toDate();
+    const bool inclusao = !ctx.alteracao;
+    if (ctx.esocialObrigatorio) {
+        if (cpf.isEmpty())
+            throw ErroCampo(QStringLiteral("Favor informar o CPF."), kCampoCPF);
+        if (!Geral::CPF(cpf))
+            throw ErroCampo(QStringLiteral("CPF inválido"), kCampoCPF);
+        if (!Geral::Data_Valida(nascimento))
+            throw ErroCampo(QStringLiteral("Data de nascimento inválida"), QStringLiteral("DATA_NASCIMENTO"));
+        // Another employee of the client with this CPF; the row itself never counts.
+        const auto rs = Sql::rows(c,
+            QStringLiteral("SELECT FIRST 1 CPF, DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND "
+                           "CPF = :CPF AND CODIGO <> :COD ORDER BY DEMITIDO NULLS FIRST"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("CPF"), cpf },
+                { QStringLiteral("COD"), inteiroDe(v, QStringLiteral("CODIGO")) } });
+        if (!rs.empty()) {
+            const QString achado = rs.front().value(0).toString().trimmed();
+            if (inclusao) {
+                if (rs.front().value(1).toString().trimmed() == QStringLiteral("S"))
+                    throw ErroCampo(
+                        QStringLiteral("CPF já cadastrado e demitido.\nFavor efetuar sua readmissão através "
+                                       "da tela de Demitidos."),
+                        kCampoCPF);
+                throw ErroCampo(QStringLiteral("CPF já cadastrado."), kCampoCPF);
+            }
+            if (Geral::soNumeros(ctx.cpfAnterior) != achado)
+                throw ErroCampo(QStringLiteral("Você está tentando alterar este CPF de empregado para um já "
+                                               "existente.\nCPF Origem: ")
+                        + ctx.cpfAnterior + QStringLiteral("\nCPF Destino: ") + achado,
+                    kCampoCPF);
+        }
+    }
+    if (textoDe(v, QStringLiteral("NOME")).isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o Nome do Empregado"), QStringLiteral("NOME"));
+    if (!nascimento.isValid() || nascimento <= QDate(1899, 12, 30))
+        throw ErroCampo(
+            QStringLiteral("Data de Nascimento inexistente ou inválida."), QStringLiteral("DATA_NASCIMENTO"));
+    if (ctx.clienteAvulso && ctx.avulsoCadastrado < 1 && textoDe(v, QStringLiteral("NOME_CLIENTE")).isEmpty())
+        throw ErroCampo(QStringLiteral("Nome do Cliente Avulso inexistente"), QStringLiteral("NOME_CLIENTE"));
+    const int funcao = inteiroDe(v, QStringLiteral("CODIGO_FUNCAO"));
+    const int setor = inteiroDe(v, QStringLiteral("CODIGO_SETOR"));
+    if (funcao <= 0)
+        throw ErroCampo(QStringLiteral("Função não informada."), QStringLiteral("CODIGO_FUNCAO"));
+    if (setor <= 0)
+        throw ErroCampo(QStringLiteral("Setor não informado."), QStringLiteral("CODIGO_SETOR"));
+    const auto s
+        = Sql::rows(c, QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } });
+    // A code the client does not have would leave the row pointing nowhere.
+    if (s.empty())
+        throw ErroCampo(QStringLiteral("Setor não cadastrado"), QStringLiteral("CODIGO_SETOR"));
+    if (inteiroDe(s.front().value(0)) > 0)
+        throw ErroCampo(QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
+            QStringLiteral("CODIGO_SETOR"));
+    const auto f
+        = Sql::rows(c, QStringLiteral("SELECT DESATIVADA FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao } });
+    if (f.empty())
+        throw ErroCampo(QStringLiteral("Função não cadastrada"), QStringLiteral("CODIGO_FUNCAO"));
+    if (inteiroDe(f.front().value(0)) > 0)
+        throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
+            QStringLiteral("CODIGO_FUNCAO"));
+    const QString sexo = textoDe(v, QStringLiteral("SEXO"));
+    if (sexo != QStringLiteral("M") && sexo != QStringLiteral("F"))
+        throw ErroCampo(QStringLiteral("Sexo não informado."), QStringLiteral("SEXO"));
+    QVariantMap comCliente = v;
+    comCliente.insert(QStringLiteral("ID_CLIENTE"), idCliente);
+    ChecaCPF_NIF(c, comCliente);
+}
+
+const QStringList& colunasGravadas()
+{
+    // Every column the registry edits or carries; the photo blob, the
+    // web-access hashes and the transfer data are left to their owners.
+    static const QStringList c = { QStringLiteral("NOME"), QStringLiteral("CODIGO_FUNCAO"),
+        QStringLiteral("CODIGO_SETOR"), QStringLiteral("CODIGO_FUNCAO_ADMISSAO"),
+        QStringLiteral("CODIGO_SETOR_ADMISSAO"), QStringLiteral("DATA_NASCIMENTO"), QStringLiteral("SEXO"),
+        QStringLiteral("CPF"), QStringLiteral("NIT"), QStringLiteral("MATRICULA_NO_EMPREGADOR"),
+        QStringLiteral("CATEGORIA_TRABALHADOR"), QStringLiteral("DATA_ADMISSAO"), QStringLiteral("ESTADO_CIVIL"),
+        QStringLiteral("ESCOLARIDADE"), QStringLiteral("RG"), QStringLiteral("RG_ORGAO_EXPEDIDOR"),
+        QStringLiteral("RG_ESTADO"), QStringLiteral("CTPS"), QStringLiteral("CTPS_SERIE"),
+        QStringLiteral("CTPS_ESTADO"), QStringLiteral("GFIP"), QStringLiteral("BR_PDH"), QStringLiteral("MAE"),
+        QStringLiteral("ENDERECO"), QStringLiteral("BAIRRO"), QStringLiteral("CEP"), QStringLiteral("CIDADE"),
+        QStringLiteral("ESTADO"), QStringLiteral("NATURAL_CIDADE"), QStringLiteral("NATURAL_ESTADO"),
+        QStringLiteral("ESTRANGEIRO"), QStringLiteral("PAIS_CIDADE"), QStringLiteral("ESTRANGEIRO_DOC"),
+        QStringLiteral("ESTRANGEIRO_NATURAL"), QStringLiteral("TELEFONE"), QStringLiteral("OUTRO_DOCUMENTO"),
+        QStringLiteral("TIPO_SANGUINEO"), QStringLiteral("CARGO_DE_GERENCIA"), QStringLiteral("CODIGO_ESPECIAL"),
+        QStringLiteral("NR_PASTA"), QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"), QStringLiteral("ID_CLIENTE_PPP"),
+        QStringLiteral("NOME_CLIENTE"), QStringLiteral("VIP_TRATAMENTO"), QStringLiteral("AFASTADO"),
+        QStringLiteral("AFASTADO_MOTIVO"), QStringLiteral("OBS") };
+    return c;
+}
+
+Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
+{
+    valida(c, v, ctx);
+    const bool inclusao = !ctx.alteracao;
+    const int idCliente = idClienteDe(v, ctx.idClienteSel);
+    v.insert(QStringLiteral("ID_CLIENTE"), idCliente);
+    // Stored as digits only, as the masks show them.
+    for (const QString& campo : { QStringLiteral("CPF"), QStringLiteral("NIT"), QStringLiteral("CEP") })
+        v.insert(campo, textoOuNulo(Geral::soNumeros(textoDe(v, campo))));
+    for (const QString& campo : colunasGravadas())
+        if (v.value(campo).typeId() == QMetaType::QString) {
+            const QString t = v.value(campo).toString();
+            if (campo != QStringLiteral("OBS"))
+                v.insert(campo, textoOuNulo(t.trimmed()));
+        }
+
+    Resultado r;
+    zk::data::Transaction t(c);
+    int codigo = inteiroDe(v, QStringLiteral("CODIGO"));
+    if (inclusao) {
+        codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_EMPREGADO")));
+        v.insert(QStringLiteral("CODIGO"), codigo);
+        if (inteiroDe(v, QStringLiteral("NR_PASTA")) <= 0) {
+            // Reserved by the generator, so two desks never share a folder.
+            const int pasta = int(Sql::nextId(c, QStringLiteral("CODIGO_NR_PASTA_CONTRATO")));
+            Sql::exec(c, QStringLiteral("INSERT INTO NR_PASTA_GERAL (NR_PASTA) VALUES (:P)"),
+                { { QStringLiteral("P"), pasta } });
+            v.insert(QStringLiteral("NR_PASTA"), pasta);
+        }
+    } else {
+        v.insert(QStringLiteral("CODIGO_FUNCAO_ADMISSAO"), v.value(QStringLiteral("CODIGO_FUNCAO")));
+        v.insert(QStringLiteral("CODIGO_SETOR_ADMISSAO"), v.value(QStringLiteral("CODIGO_SETOR")));
+        if (textoDe(v, QStringLiteral("ESTRANGEIRO")).isEmpty())
+            v.insert(QStringLiteral("ESTRANGEIRO"), QStringLiteral("N"));
+    }
+    const QString ppp = ctx.clientePPP.trimmed();
+    if (!ppp.isEmpty()) {
+        if (ppp == QStringLiteral("o mesmo do cadastro"))
+            v.insert(QStringLiteral("ID_CLIENTE_PPP"), nulo(QMetaType::Int));
+        else {
+            const int id = Geral::RetornaCodigoCliente(c, ppp).inteiro();
+            v.insert(QStringLiteral("ID_CLIENTE_PPP"), id > 0 ? QVariant(id) : nulo(QMetaType::Int));
+        }
+    }
+    if (textoDe(v, QStringLiteral("CODIGO_ESPECIAL")).isEmpty())
+        v.insert(QStringLiteral("CODIGO_ESPECIAL"), QStringLiteral("%1-%2").arg(codigo).arg(idCliente));
+    const QString nome = textoDe(v, QStringLiteral("NOME"));
+    v.insert(QStringLiteral("NOME"), nome);
+
+    const QString hora = ctx.agora.time().toString(QStringLiteral("hh:mm:ss"));
+    const auto audita = [&](const QString& tipo, int idFicha, const Geral::ClienteAuditoria& cli,
+                            const QString& nomeEmp, const QString& descExame) {
+        // The audit belongs to this unit of work: a lost row undoes the save.
+        if (!Geral::LancaIP(c, ctx.idEmpresa, ctx.idUsuario, ctx.ip, tipo, ctx.agora, hora, idFicha, cli.dados1,
+                nomeEmp, cli.idCliente, codigo, descExame))
+            throw zk::DbError(QStringLiteral("Não foi possível gravar a auditoria de acesso."), tipo);
+        ++r.linhasAuditoria;
+    };
+    if (!inclusao && nome != ctx.nomeAnterior.trimmed()) {
+        const auto fichas = Sql::rows(c,
+            QStringLiteral("SELECT ID_FICHA, ID_CLIENTE, ID_CLIENTE_AVULSO, TIPO_EXAME FROM "
+                           "FICHA_MEDICA WHERE ID_EMPREGADO = :E ORDER BY ID_FICHA"),
+            { { QStringLiteral("E"), codigo } });
+        for (const QSqlRecord& f : fichas) {
+            const auto cli = Geral::ClienteDaAuditoria(c, inteiroDe(f.value(1)), inteiroDe(f.value(2)));
+            const QString desc = Geral::RetornaDescExame(f.value(3).toString().trimmed());
+            audita(QStringLiteral("ALT1_EMP_ORIGEM"), inteiroDe(f.value(0)), cli, ctx.nomeAnterior, desc);
+            audita(QStringLiteral("ALT2_EMP_DESTINO"), inteiroDe(f.value(0)), cli, nome, desc);
+        }
+    }
+
+    Params p;
+    for (const QString& campo : colunasGravadas())
+        p.insert(campo, v.value(campo));
+    p.insert(QStringLiteral("ID_CLIENTE"), idCliente);
+    p.insert(QStringLiteral("CODIGO"), codigo);
+    if (inclusao) {
+        QStringList nomes = { QStringLiteral("ID_CLIENTE"), QStringLiteral("CODIGO") };
+        nomes += colunasGravadas();
+        QStringList marcas;
+        for (const QString& n : std::as_const(nomes))
+            marcas << QLatin1Char(':') + n;
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO EMPREGADO (%1) VALUES (%2)")
+                .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            p);
+    } else {
+        QStringList sets;
+        for (const QString& n : colunasGravadas())
+            sets << QStringLiteral("%1 = :%1").arg(n);
+        if (Sql::execAffected(c,
+                QStringLiteral("UPDATE EMPREGADO SET %1 WHERE ID_CLIENTE = :ID_CLIENTE AND CODIGO = :CODIGO")
+                    .arg(sets.join(QStringLiteral(", "))),
+                p)
+            != 1)
+            throw zk::DbError(QStringLiteral("O empregado não existe mais neste cliente."), QString());
+    }
+    t.commit();
+    r.codigo = codigo;
+    r.nrPasta = inteiroDe(v, QStringLiteral("NR_PASTA"));
+    r.valores = v;
+    return r;
+}
+
+Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 CIDADE_PADRAO, ESTADO_PADRAO FROM PARAMETROS WHERE "
+                       "ID_EMPRESA = :E AND ID_USUARIO = :U"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
+    if (rs.empty())
+        return {};
+    return { inteiroDe(rs.front().value(0)), rs.front().value(1).toString().trimmed() };
+}
+
+int IncluiSetorGenerico(Connection& c, int idCliente)
+{
+    try {
+        zk::data::Transaction t(c);
+        const QString producao = QStringLiteral("PRODUÇÃO");
+        int codigo = inteiroDe(Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C "
+                           "AND DESCRICAO = :D ORDER BY CODIGO"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), producao } }));
+        if (codigo <= 0) {
+            codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_SETORES_CLIENTE")));
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :S, :D)"),
+                { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigo },
+                    { QStringLiteral("D"), producao } });
+        }
+        t.commit();
+        return codigo;
+    } catch (const zk::Error&) {
+        return 0;
+    }
+}
+
+// Look-ups --------------------------------------------------------------
+
+QString descSetor(Connection& c, int idCliente, int codigo)
+{
+    return codigo > 0 ? Geral::RetornaDescSetor(c, idCliente, codigo) : QString();
+}
+
+QString descFuncao(Connection& c, int idCliente, int codigo)
+{
+    return codigo > 0 ? Geral::RetornaDescFuncao(c, idCliente, codigo) : QString();
+}
+
+std::optional<Cidade> cidade(Connection& c, int idCidade)
+{
+    if (idCidade <= 0)
+        return std::nullopt;
+    const auto rs
+        = Sql::rows(c, QStringLiteral("SELECT NOME, COD_MUNICIPIO_IBGE, ESTADO FROM CIDADES WHERE ID_CIDADE = :I"),
+            { { QStringLiteral("I"), idCidade } });
+    if (rs.empty())
+        return std::nullopt;
+    return Cidade { rs.front().value(0).toString().trimmed(), rs.front().value(1).toString().trimmed(),
+        rs.front().value(2).toString().trimmed() };
+}
+
+std::optional<QString> descCategoria(Connection& c, const QString& codigo)
+{
+    const QString cod = codigo.trimmed();
+    if (cod.isEmpty())
+        return std::nullopt;
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 DESCRICAO FROM ES1_TABELA01_CATEG_TRAB WHERE "
+                       "IDEVINCULO_CODCATEG = :C"),
+        { { QStringLiteral("C"), cod } });
+    if (rs.empty())
+        return std::nullopt;
+    return rs.front().value(0).toString().trimmed();
+}
+
+std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo)
+{
+    if (codigo <= 0)
+        return std::nullopt;
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT DESCRICAO FROM CENTRO_CUSTOS_CLIENTE WHERE ID_CLIENTE = :C AND "
+                       "CODIGO = :K"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("K"), codigo } });
+    if (rs.empty())
+        return std::nullopt;
+    return rs.front().value(0).toString().trimmed();
+}
+
+int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
+{
+    return inteiroDe(Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = :E AND "
+                       "UPPER(NOME) COLLATE WIN_PTBR = :N ORDER BY ID_CIDADE"),
+        { { QStringLiteral("E"), estado.trimmed().toUpper() }, { QStringLiteral("N"), nome.trimmed().toUpper() } }));
+}
+
+QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento)
+{
+    const QString e = tipo + QLatin1Char(' ') + logradouro + QLatin1Char(' ') + complemento;
+    return e.size() > 100 ? e.left(98) : e;
+}
+
+namespace {
+QVector<Opcao> opcoes(Connection& c, const QString& sql, const Params& p)
+{
+    QVector<Opcao> r;
+    for (const QSqlRecord& l : Sql::rows(c, sql, p))
+        r.append({ inteiroDe(l.value(0)), l.value(1).toString().trimmed() });
+    return r;
+}
+} // namespace
+
+QVector<Opcao> setoresCliente(Connection& c, int idCliente)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT CODIGO, DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND (DESATIVADO IS "
+                       "NULL OR DESATIVADO < 1) ORDER BY DESCRICAO"),
+        { { QStringLiteral("C"), idCliente } });
+}
+
+QVector<Opcao> funcoesCliente(Connection& c, int idCliente)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT CODIGO, DESCRICAO FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND (DESATIVADA IS "
+                       "NULL OR DESATIVADA < 1) ORDER BY DESCRICAO"),
+        { { QStringLiteral("C"), idCliente } });
+}
+
+QVector<Opcao> centrosCustoCliente(Connection& c, int idCliente)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT CODIGO, DESCRICAO FROM CENTRO_CUSTOS_CLIENTE WHERE ID_CLIENTE = :C ORDER BY "
+                       "DESCRICAO"),
+        { { QStringLiteral("C"), idCliente } });
+}
+
+QVector<QPair<QString, QString>> categorias(Connection& c)
+{
+    QVector<QPair<QString, QString>> r;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT IDEVINCULO_CODCATEG, DESCRICAO FROM ES1_TABELA01_CATEG_TRAB ORDER BY DESCRICAO")))
+        r.append({ l.value(0).toString().trimmed(), l.value(1).toString().trimmed() });
+    return r;
+}
+
+QStringList clientesPPP(Connection& c, int idCliente)
+{
+    QStringList r { QStringLiteral("o mesmo do cadastro") };
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ATIVO = 'S' AND "
+                            "ID_CLIENTE <> :C ORDER BY RAZAO_SOCIAL"),
+             { { QStringLiteral("C"), idCliente } }))
+        r << l.value(0).toString().trimmed();
+    return r;
+}
+
+// PCMSO scope -------------------------------------------------------------
+
+int ultimoAnoBase(Connection& c, int idCliente)
+{
+    return inteiroDe(Sql::value(c, QStringLiteral("SELECT MAX(ANO_BASE) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } }));
+}
+
+std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, int funcao, int anoBase)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 P.ID_ESCOPO, P.DESCRICAO, P.PERIODICIDADE_EXAME_CLINICO FROM "
+                       "ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON F.ID_ESCOPO = P.ID_ESCOPO WHERE "
+                       "P.ID_CLIENTE = :C AND P.ID_SETOR = :S AND P.ANO_BASE = :A AND F.ID_FUNCAO = "
+                       ":F ORDER BY P.ID_ESCOPO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor }, { QStringLiteral("A"), anoBase },
+            { QStringLiteral("F"), funcao } });
+    if (rs.empty())
+        return std::nullopt;
+    return GrupoPCMSO { inteiroDe(rs.front().value(0)), rs.front().value(1).toString().trimmed(),
+        rs.front().value(2).toString().trimmed() };
+}
+
+QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT DISTINCT CF.CODIGO, CF.DESCRICAO FROM ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON "
+                       "F.ID_ESCOPO = P.ID_ESCOPO JOIN CLIENTE_FUNCAO CF ON CF.CODIGO = F.ID_FUNCAO AND "
+                       "CF.ID_CLIENTE = P.ID_CLIENTE WHERE P.ID_CLIENTE = :C AND P.ID_SETOR = :S AND "
+                       "P.ANO_BASE = :A ORDER BY CF.DESCRICAO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor }, { QStringLiteral("A"), anoBase } });
+}
+
+QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBase)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT DISTINCT CS.CODIGO, CS.DESCRICAO FROM ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON "
+                       "F.ID_ESCOPO = P.ID_ESCOPO JOIN CLIENTE_SETOR CS ON CS.CODIGO = P.ID_SETOR AND "
+                       "CS.ID_CLIENTE = P.ID_CLIENTE WHERE P.ID_CLIENTE = :C AND F.ID_FUNCAO = :F AND "
+                       "P.ANO_BASE = :A ORDER BY CS.DESCRICAO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao }, { QStringLiteral("A"), anoBase } });
+}
+
+// Medical-record button ---------------------------------------------------
+
+const QString kTituloStatus = QStringLiteral("STATUS DO CLIENTE");
+const QString kTextoStatus = QStringLiteral(
+    "O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n Verificar: CADASTRO "
+    "DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\"");
+
+void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFicha& p)
+{
+    const int codigo = inteiroDe(v, QStringLiteral("CODIGO"));
+    if (codigo <= 0)
+        throw ErroCampo(QStringLiteral("Favor selecionar um empregado"), QString());
+    const int idCliente = idClienteDe(v, p.idClienteSel);
+    const int setor = inteiroDe(v, QStringLiteral("CODIGO_SETOR"));
+    const int funcao = inteiroDe(v, QStringLiteral("CODIGO_FUNCAO"));
+    if (inteiroDe(
+            Sql::value(c, QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+                { { QStringLiteral("C"), p.idClienteSel }, { QStringLiteral("S"), setor } }))
+        > 0)
+        throw ErroCampo(QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
+            QStringLiteral("CODIGO_SETOR"));
+    if (inteiroDe(
+            Sql::value(c, QStringLiteral("SELECT DESATIVADA FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
+                { { QStringLiteral("C"), p.idClienteSel }, { QStringLiteral("F"), funcao } }))
+        > 0)
+        throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
+            QStringLiteral("CODIGO_FUNCAO"));
+    QVariantMap comCliente = v;
+    comCliente.insert(QStringLiteral("ID_CLIENTE"), idCliente);
+    ChecaCPF_NIF(c, comCliente);
+    const QString status = Sql::value(c,
+        QStringLiteral("SELECT STATUS_FINANCEIRO FROM CLIENTE WHERE ID_CLIENTE = :C AND "
+                       "ATIVO = 'S'"),
+        { { QStringLiteral("C"), p.idClienteSel } })
+                               .toString()
+                               .trimmed();
+    if (status == QStringLiteral("4") || status == QStringLiteral("5"))
+        throw ErroStatus(kTextoStatus);
+    if (v.value(QStringLiteral("DATA_NASCIMENTO")).isNull()
+        || !v.value(QStringLiteral("DATA_NASCIMENTO")).toDate().isValid())
+        throw ErroCampo(QStringLiteral("Favor cadastrar a data de nascimento do empregado"), QString(),
+            QStringLiteral("Erro de acesso à evolução da ficha médica (A.S.O.)"));
+    if (p.medicoCoordenador <= 0)
+        throw ErroCampo(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
+            QString(), QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
+}
+
+} // namespace Empregados
+
+namespace Empregados {
+
+ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario)
+{
+    ParametrosTela p;
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 BUSCA_EMPREGADOS_ABERTO, MOSTRAR_TODOS_EMPREGADOS, "
+                       "CAD_EMP_ALTERA_FICHA, MEDICO_COORDENADOR FROM PARAMETROS WHERE "
+                       "ID_EMPRESA = :E AND ID_USUARIO = :U"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
+    if (!rs.empty()) {
+        p.buscaAberta = inteiroDe(rs.front().value(0));
+        p.mostrarTodos = inteiroDe(rs.front().value(1));
+        p.alteraFicha = inteiroDe(rs.front().value(2));
+        p.medicoCoordenador = inteiroDe(rs.front().value(3));
+    }
+    const auto g = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 LANCAR_SETOR_GENERICO_BRANCO, VIP_CONSIDERAR_TRATAMENTO "
+                       "FROM PARAMETROS_GERAIS"));
+    if (!g.empty()) {
+        p.lancarSetorGenerico = inteiroDe(g.front().value(0));
+        p.vip = inteiroDe(g.front().value(1));
+    }
+    return p;
+}
+
+void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos)
+{
+    try {
+        zk::data::Transaction t(c);
+        Sql::exec(c,
+            QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = :V WHERE ID_EMPRESA = :E AND "
+                           "ID_USUARIO = :U"),
+            { { QStringLiteral("V"), todos ? 1 : 0 }, { QStringLiteral("E"), idEmpresa },
+                { QStringLiteral("U"), idUsuario } });
+        t.commit();
+    } catch (const zk::Error&) {
+        // The tick still applies to this run.
+    }
+}
+
+} // namespace Empregados

@@ -1,0 +1,234 @@
+#pragma once
+// Rules of the employee registry, without widgets: the listing statement
+// (first 50, the client and dismissal matrix, the search items), the field
+// checks while typing, the save with its checks in order, the folder
+// number, the name-change audit and the access audit in one transaction,
+// the derived values of the employee row, the look-ups behind the screen's
+// description labels, the PCMSO scope look-ups and the checks of the
+// medical-record button. TfrmEmpregadoCad calls them; tests call them
+// directly.
+//
+// A refused check throws ErroCampo (message, field to focus, title); any
+// database failure throws zk::DbError after everything the save wrote was
+// rolled back. Statements take every value as a parameter; the columns of a
+// search come from the fixed item list here.
+
+#include "platform/common/Error.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QVector>
+
+#include <optional>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace Empregados {
+
+using zk::data::Connection;
+
+class ErroCampo : public zk::Error {
+public:
+    ErroCampo(const QString& mensagem, const QString& campo, const QString& titulo = QStringLiteral("Erro"))
+        : zk::Error(mensagem)
+        , m_campo(campo)
+        , m_titulo(titulo)
+    {
+    }
+    QString campo() const { return m_campo; }
+    QString titulo() const { return m_titulo; }
+
+private:
+    QString m_campo;
+    QString m_titulo;
+};
+
+// Listing ---------------------------------------------------------------
+
+// "Procura por:" items, in the combo's order.
+enum Item { ItemCodigo = 0, ItemNome, ItemCPF, ItemPasta, ItemCodigoEspecial };
+QStringList titulosItens();
+QString colunaDoItem(int item); // "CODIGO", "NOME", "CPF", "NR_PASTA", "CODIGO_ESPECIAL"
+
+inline constexpr int kLimiteLista = 50;
+
+struct Filtro {
+    int idClienteSel = 0;
+    bool mostrarDemitidos = false;
+    bool selecao = false; // the screen is a picker
+    bool todosClientes = false; // "Procurar em todos os clientes"
+    bool abertura = false; // the opening list: sector and function inner-joined
+};
+
+struct Consulta {
+    QString sql;
+    QVariantMap params;
+};
+
+// The client and dismissal conditions of the search matrix; empty: none.
+QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params);
+// First 50 employees (list row columns) ordered by the item's column; with a
+// non-empty text filtered by it ("begins with", or anywhere for
+// `qualquerPosicao`), the name without regard to case and accents.
+Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qualquerPosicao);
+// The open-list mode's locate: does the value begin with the text, accents
+// removed from both and case ignored?
+bool comecaSemAcento(const QVariant& valor, const QString& texto);
+// One list row, for the grid after a save.
+QVariantMap linhaLista(Connection& c, int idCliente, int codigo);
+
+// Field checks while typing -----------------------------------------------
+
+// Result of leaving the CPF box: the message to show (empty: none) and
+// whether the focus must stay in the box.
+struct ChecagemCampo {
+    QString mensagem;
+    bool retemFoco = false;
+};
+ChecagemCampo checaCPF(const QString& cpf, bool esocialObrigatorio);
+ChecagemCampo checaNIT(const QString& nit);
+// "(123.456.789-09)"; empty for an empty CPF.
+QString cpfFormatado(const QString& cpf);
+// The name-exists warning on leaving the name box (empty: none); never blocks.
+QString avisoNomeExistente(
+    Connection& c, int idClienteSel, const QString& nome, bool incluindo, const QString& nomeChecaAlteracao);
+// "1 ano.", "34 anos."; empty for no date or 0.
+QString textoIdade(const QDate& nascimento, const QDate& hoje);
+
+// Derived values ------------------------------------------------------------
+QString NomeEscolaridade(const QString& codigo);
+QString EstadoCivil(const QString& codigo);
+
+// Save ------------------------------------------------------------------
+
+struct Contexto {
+    int idClienteSel = 0;
+    int idEmpresa = 0;
+    int idUsuario = 0;
+    QString ip;
+    bool esocialObrigatorio = false; // ESOCIAL_CPF_NIT_DTNASC > 0 or the run-time flag
+    bool clienteAvulso = false; // the selected client is the walk-in client
+    int avulsoCadastrado = 0; // PARAMETROS_GERAIS.AVULSO_CADASTRADO
+    bool alteracao = false; // "&Altera" started this edit
+    QString nomeAnterior; // name when "&Altera" was pressed
+    QString cpfAnterior; // CPF when "&Altera" was pressed
+    // Text of "Cliente locado para informação no PPP"; empty leaves the column.
+    QString clientePPP;
+    QDateTime agora;
+};
+
+// The global-parameter values the save needs, read into a context.
+void leParametros(Connection& c, Contexto& ctx, bool gerarEventosEsocial);
+
+// Every check of the save, in order; throws ErroCampo at the first refusal.
+void valida(Connection& c, const QVariantMap& empregado, const Contexto& ctx);
+// The eSocial identification rule of the employee's client; throws ErroCampo.
+void ChecaCPF_NIF(Connection& c, const QVariantMap& empregado);
+
+struct Resultado {
+    int codigo = 0;
+    int nrPasta = 0;
+    int linhasAuditoria = 0;
+    QVariantMap valores; // the row as stored
+};
+// Validates, then writes in one transaction: a new employee's number and
+// folder number, the derived values, the name-change audit rows of every
+// record (or the inclusion's access audit) and the row. Nothing stays
+// written when any step fails.
+Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
+
+// The columns the registry writes, in table order.
+const QStringList& colunasGravadas();
+
+// New row: the parameter defaults.
+struct Padroes {
+    int cidade = 0;
+    QString estado;
+};
+Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario);
+// The selected client's "PRODUÇÃO" sector, created when missing; 0 on failure.
+int IncluiSetorGenerico(Connection& c, int idCliente);
+
+// Look-ups of the description labels ---------------------------------------
+QString descSetor(Connection& c, int idCliente, int codigo);
+QString descFuncao(Connection& c, int idCliente, int codigo);
+struct Cidade {
+    QString nome;
+    QString ibge;
+    QString estado;
+};
+std::optional<Cidade> cidade(Connection& c, int idCidade);
+std::optional<QString> descCategoria(Connection& c, const QString& codigo);
+std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo);
+// The city of a postcode answer: ID_CIDADE by state and upper-cased name, 0 when none.
+int cidadePorNome(Connection& c, const QString& estado, const QString& nome);
+// The street line of a postcode answer, cut to 98 characters past 100.
+QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento);
+
+struct Opcao {
+    int codigo = 0;
+    QString descricao;
+};
+// Active sectors / functions of the client, by description.
+QVector<Opcao> setoresCliente(Connection& c, int idCliente);
+QVector<Opcao> funcoesCliente(Connection& c, int idCliente);
+QVector<Opcao> centrosCustoCliente(Connection& c, int idCliente);
+QVector<QPair<QString, QString>> categorias(Connection& c); // code, description
+// Active clients other than `idCliente`, by name: the PPP box.
+QStringList clientesPPP(Connection& c, int idCliente);
+
+// PCMSO scope ---------------------------------------------------------------
+// The latest base year of the client's scope (0: none).
+int ultimoAnoBase(Connection& c, int idCliente);
+// The employee's group: the first ESCOPO_PCMSO group of the client, sector
+// and base year whose functions hold the function.
+struct GrupoPCMSO {
+    int idEscopo = 0;
+    QString descricao;
+    QString periodicidade;
+};
+std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, int funcao, int anoBase);
+// The functions of the sector's groups, and the sectors of the function's groups, by description.
+QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase);
+QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBase);
+
+// Medical-record button -----------------------------------------------------
+struct ParametrosFicha {
+    int idClienteSel = 0;
+    int medicoCoordenador = 0;
+};
+// The checks before the record list opens, in order; throws ErroCampo. A
+// client whose financial status forbids records throws ErroStatus.
+class ErroStatus : public zk::Error {
+public:
+    using zk::Error::Error;
+};
+void verificaFichaMedica(Connection& c, const QVariantMap& empregado, const ParametrosFicha& p);
+extern const QString kTituloStatus;
+extern const QString kTextoStatus;
+
+} // namespace Empregados
+
+namespace Empregados {
+
+// The operator's parameters the screen reads (PARAMETROS of the company and
+// operator; zero when the row is missing).
+struct ParametrosTela {
+    int buscaAberta = 0; // BUSCA_EMPREGADOS_ABERTO
+    int mostrarTodos = 0; // MOSTRAR_TODOS_EMPREGADOS
+    int alteraFicha = 0; // CAD_EMP_ALTERA_FICHA
+    int medicoCoordenador = 0; // MEDICO_COORDENADOR
+    int lancarSetorGenerico = 0; // PARAMETROS_GERAIS.LANCAR_SETOR_GENERICO_BRANCO
+    int vip = 0; // PARAMETROS_GERAIS.VIP_CONSIDERAR_TRATAMENTO
+};
+ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario);
+// Stores "Procurar em todos os clientes" in a transaction of its own; a
+// failure is rolled back and not reported.
+void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos);
+
+} // namespace Empregados

@@ -1,0 +1,339 @@
+// The employee save: every check with its message, the derived values, the
+// folder number, the audit rows, the search matrix, and a failure in the
+// middle of the save leaving nothing written.
+#include "Construtores.h"
+
+#include "registry/employees/Empregados.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace E = Empregados;
+using namespace zktest::empregados;
+using zk::data::Sql::value;
+
+namespace {
+
+class EmpregadosTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        cli = makeClient(db(), 17, QStringLiteral("METALÚRGICA AURORA"));
+        ctx.idClienteSel = cli.id;
+        ctx.idEmpresa = 1;
+        ctx.idUsuario = 5;
+        ctx.ip = QStringLiteral("10.0.0.2");
+        ctx.agora = QDateTime(QDate(2025, 3, 10), QTime(9, 30, 15));
+    }
+    int conta(const QString& sql) { return value(db(), sql).toInt(); }
+    QString mensagemDe(const QVariantMap& v, const E::Contexto& c)
+    {
+        try {
+            E::salva(db(), v, c);
+        } catch (const E::ErroCampo& e) {
+            return e.message();
+        }
+        return {};
+    }
+    Cliente cli;
+    E::Contexto ctx;
+};
+
+} // namespace
+
+TEST_F(EmpregadosTest, InclusaoGravaValoresDerivadosPastaEAuditoria)
+{
+    const int pastas = conta(QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL"));
+    QVariantMap v = makeEmployee(cli, QStringLiteral("  JOSÉ DA SILVA  "), QStringLiteral("529.982.247-25"));
+    const E::Resultado r = E::salva(db(), v, ctx);
+    ASSERT_GT(r.codigo, 0);
+    EXPECT_GT(r.nrPasta, 0);
+    const auto row = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT NOME, CPF, CODIGO_ESPECIAL, NR_PASTA, ID_CLIENTE "
+                       "FROM EMPREGADO WHERE CODIGO = :C"),
+        { { QStringLiteral("C"), r.codigo } });
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].value(0).toString(), QStringLiteral("JOSÉ DA SILVA"));
+    EXPECT_EQ(row[0].value(1).toString(), QStringLiteral("52998224725"));
+    EXPECT_EQ(row[0].value(2).toString(), QStringLiteral("%1-17").arg(r.codigo));
+    EXPECT_EQ(row[0].value(3).toInt(), r.nrPasta);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL")), pastas + 1);
+    EXPECT_EQ(r.linhasAuditoria, 0); // a new employee has no records to audit
+
+    // Two saves take two folder numbers, never the same one.
+    const E::Resultado r2 = E::salva(db(), makeEmployee(cli, QStringLiteral("ANA")), ctx);
+    EXPECT_NE(r2.nrPasta, r.nrPasta);
+}
+
+TEST_F(EmpregadosTest, ChecagensNaOrdemComSuasMensagens)
+{
+    ctx.esocialObrigatorio = true;
+    makeClient(db(), 18, QStringLiteral("OUTRO"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, DESATIVADO) "
+                       "VALUES (17, 999, 'VELHO', 1)"));
+    const QDateTime antiga(QDate(1899, 12, 30), QTime(0, 0));
+    struct Caso {
+        const char* nome;
+        QString campo;
+        QVariant valor;
+        QString mensagem;
+    } casos[] = {
+        { "sem CPF", QStringLiteral("CPF"), QString(), QStringLiteral("Favor informar o CPF.") },
+        { "CPF inválido", QStringLiteral("CPF"), QStringLiteral("52998224724"), QStringLiteral("CPF inválido") },
+        { "sem nome", QStringLiteral("NOME"), QStringLiteral("   "),
+            QStringLiteral("Favor informar o Nome do Empregado") },
+        { "nascimento nulo", QStringLiteral("DATA_NASCIMENTO"), QVariant(),
+            QStringLiteral("Data de nascimento inválida") },
+        { "sem função", QStringLiteral("CODIGO_FUNCAO"), 0, QStringLiteral("Função não informada.") },
+        { "sem setor", QStringLiteral("CODIGO_SETOR"), 0, QStringLiteral("Setor não informado.") },
+        { "setor de outro cliente", QStringLiteral("CODIGO_SETOR"), 181, QStringLiteral("Setor não cadastrado") },
+        { "setor desativado", QStringLiteral("CODIGO_SETOR"), 999,
+            QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor.") },
+        { "sem sexo", QStringLiteral("SEXO"), QString(), QStringLiteral("Sexo não informado.") },
+        { "válido", QString(), QVariant(), QString() },
+    };
+    for (const Caso& c : casos) {
+        QVariantMap v = makeEmployee(cli, QStringLiteral("MARIA"), QString::fromLatin1(kCPF));
+        if (!c.campo.isEmpty())
+            v.insert(c.campo, c.valor);
+        EXPECT_EQ(mensagemDe(v, ctx), c.mensagem) << c.nome;
+    }
+    // Without required eSocial data the birth-date rule of the save still applies.
+    ctx.esocialObrigatorio = false;
+    QVariantMap v = makeEmployee(cli, QStringLiteral("MARIA"));
+    v.insert(QStringLiteral("DATA_NASCIMENTO"), antiga);
+    EXPECT_EQ(mensagemDe(v, ctx), QStringLiteral("Data de Nascimento inexistente ou inválida."));
+}
+
+TEST_F(EmpregadosTest, CPFDuplicadoNoClienteERecusadoEmOutroAceito)
+{
+    ctx.esocialObrigatorio = true;
+    const E::Resultado primeiro
+        = E::salva(db(), makeEmployee(cli, QStringLiteral("JOÃO"), QString::fromLatin1(kCPF)), ctx);
+    EXPECT_EQ(mensagemDe(makeEmployee(cli, QStringLiteral("JOÃO 2"), QString::fromLatin1(kCPF)), ctx),
+        QStringLiteral("CPF já cadastrado."));
+
+    // Another client may have the same person.
+    const Cliente outro = makeClient(db(), 30, QStringLiteral("OUTRA"));
+    E::Contexto c2 = ctx;
+    c2.idClienteSel = outro.id;
+    EXPECT_NO_THROW(E::salva(db(), makeEmployee(outro, QStringLiteral("JOÃO"), QString::fromLatin1(kCPF)), c2));
+
+    // A dismissed holder gets the readmission hint.
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S' WHERE CODIGO = :C"),
+        { { QStringLiteral("C"), primeiro.codigo } });
+    EXPECT_EQ(mensagemDe(makeEmployee(cli, QStringLiteral("JOÃO 3"), QString::fromLatin1(kCPF)), ctx),
+        QStringLiteral("CPF já cadastrado e demitido.\nFavor efetuar sua readmissão através da tela de Demitidos."));
+
+    // Altering: an unchanged CPF passes; a change to another employee's CPF is refused.
+    const E::Resultado segundo
+        = E::salva(db(), makeEmployee(cli, QStringLiteral("PEDRO"), QString::fromLatin1(kCPF2)), ctx);
+    QVariantMap alt = segundo.valores;
+    E::Contexto ca = ctx;
+    ca.alteracao = true;
+    ca.nomeAnterior = QStringLiteral("PEDRO");
+    ca.cpfAnterior = QString::fromLatin1(kCPF2);
+    EXPECT_EQ(mensagemDe(alt, ca), QString());
+    alt.insert(QStringLiteral("CPF"), QString::fromLatin1(kCPF));
+    EXPECT_EQ(mensagemDe(alt, ca),
+        QStringLiteral("Você está tentando alterar este CPF de empregado para um já "
+                       "existente.\nCPF Origem: 11144477735\nCPF Destino: 52998224725"));
+}
+
+TEST_F(EmpregadosTest, ClienteCoordenadoExigeIdentificacaoDoESocial)
+{
+    const Cliente co = makeClient(db(), 40, QStringLiteral("COORDENADO"), 1, 1);
+    ctx.idClienteSel = co.id;
+    QVariantMap v = makeEmployee(co, QStringLiteral("LIA"));
+    EXPECT_TRUE(
+        mensagemDe(v, ctx).startsWith(QStringLiteral("Você optou por gerar os eventos SST do eSocial para esse "
+                                                     "Cliente.\nCPF e Matrícula no Empregador são obrigatórios.")));
+    v.insert(QStringLiteral("CPF"), QString::fromLatin1(kCPF));
+    EXPECT_TRUE(mensagemDe(v, ctx).contains(QStringLiteral("TSVE")));
+    v.insert(QStringLiteral("MATRICULA_NO_EMPREGADOR"), QStringLiteral("M-1"));
+    v.insert(QStringLiteral("CATEGORIA_TRABALHADOR"), QStringLiteral("101"));
+    EXPECT_TRUE(
+        mensagemDe(v, ctx).contains(QStringLiteral("Se informar a matrícula a categora não poderá ser informada.")));
+    v.remove(QStringLiteral("CATEGORIA_TRABALHADOR"));
+    EXPECT_EQ(mensagemDe(v, ctx), QString());
+}
+
+TEST_F(EmpregadosTest, RenomearGravaParesDeAuditoriaPorFichaEAdmissao)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("CARLOS")), ctx);
+    const E::Resultado semFicha = E::salva(db(), makeEmployee(cli, QStringLiteral("SEM FICHA")), ctx);
+    makeRecord(db(), 501, cli.id, r.codigo, QStringLiteral("0"));
+    makeRecord(db(), 502, cli.id, r.codigo, QStringLiteral("1"));
+    makeRecord(db(), 503, cli.id, r.codigo, QStringLiteral("4"));
+    E::Contexto ca = ctx;
+    ca.alteracao = true;
+    ca.nomeAnterior = QStringLiteral("CARLOS");
+    QVariantMap v = r.valores;
+    v.insert(QStringLiteral("NOME"), QStringLiteral("CARLOS ALBERTO"));
+    E::salva(db(), v, ca);
+    const auto rows = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT TIPO_ACESSO, DADOS2, ID_FICHA_MEDICA, TIPO_EXAME, "
+                       "DADOS1 FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E AND "
+                       "TIPO_ACESSO STARTING WITH 'ALT' ORDER BY ID_FICHA_MEDICA, "
+                       "TIPO_ACESSO"),
+        { { QStringLiteral("E"), r.codigo } });
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("ALT1_EMP_ORIGEM"));
+    EXPECT_EQ(rows[0].value(1).toString(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(rows[1].value(0).toString(), QStringLiteral("ALT2_EMP_DESTINO"));
+    EXPECT_EQ(rows[1].value(1).toString(), QStringLiteral("CARLOS ALBERTO"));
+    EXPECT_EQ(rows[5].value(2).toInt(), 503);
+    EXPECT_EQ(rows[5].value(3).toString(), QStringLiteral("DEMISSIONAL"));
+    EXPECT_EQ(rows[0].value(4).toString(), QStringLiteral("METALÚRGICA AURORA"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT CODIGO_SETOR_ADMISSAO FROM EMPREGADO WHERE CODIGO = %1").arg(r.codigo)),
+        cli.setor);
+
+    // A rename without records writes none.
+    QVariantMap s = semFicha.valores;
+    s.insert(QStringLiteral("NOME"), QStringLiteral("OUTRO NOME"));
+    E::Contexto cs = ca;
+    cs.nomeAnterior = QStringLiteral("SEM FICHA");
+    EXPECT_EQ(E::salva(db(), s, cs).linhasAuditoria, 0);
+}
+
+TEST_F(EmpregadosTest, FalhaNoMeioDaGravacaoNaoDeixaNadaGravado)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("BEATRIZ")), ctx);
+    makeRecord(db(), 601, cli.id, r.codigo, QStringLiteral("1"));
+    const int auditoria = conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL"));
+    const int pastas = conta(QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL"));
+
+    // Rename: the audit pair is written, then the row update fails (a text
+    // longer than its column).
+    E::Contexto ca = ctx;
+    ca.alteracao = true;
+    ca.nomeAnterior = QStringLiteral("BEATRIZ");
+    QVariantMap v = r.valores;
+    v.insert(QStringLiteral("NOME"), QStringLiteral("BEATRIZ SOUZA"));
+    v.insert(QStringLiteral("RG"), QStringLiteral("1234567890123456789"));
+    EXPECT_THROW(E::salva(db(), v, ca), zk::DbError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL")), auditoria);
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT NOME FROM EMPREGADO WHERE CODIGO = %1").arg(r.codigo)).toString(),
+        QStringLiteral("BEATRIZ"));
+
+    // Inclusion: the folder number row goes with the failed insert.
+    QVariantMap n = makeEmployee(cli, QStringLiteral("NOVO"));
+    n.insert(QStringLiteral("RG"), QStringLiteral("1234567890123456789"));
+    const int empregados = conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO"));
+    EXPECT_THROW(E::salva(db(), n, ctx), zk::DbError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO")), empregados);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL")), pastas);
+}
+
+TEST_F(EmpregadosTest, MatrizDaPesquisaEBuscaSemAcento)
+{
+    const Cliente outro = makeClient(db(), 30, QStringLiteral("OUTRA"));
+    E::salva(db(), makeEmployee(cli, QStringLiteral("JOSÉ CONCEIÇÃO")), ctx);
+    const E::Resultado dem = E::salva(db(), makeEmployee(cli, QStringLiteral("JOSE DEMITIDO")), ctx);
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S' WHERE CODIGO = :C"),
+        { { QStringLiteral("C"), dem.codigo } });
+    E::Contexto c2 = ctx;
+    c2.idClienteSel = outro.id;
+    E::salva(db(), makeEmployee(outro, QStringLiteral("JOSÉ DE OUTRO CLIENTE")), c2);
+
+    const auto conta = [&](E::Filtro f, const QString& texto, bool qualquer, int item = E::ItemNome) {
+        f.idClienteSel = cli.id;
+        const E::Consulta q = E::consultaLista(f, item, texto, qualquer);
+        return int(zk::data::Sql::rows(db(), q.sql, q.params).size());
+    };
+    struct Caso {
+        bool demitidos, selecao, todos;
+        int esperado;
+    } matriz[] = {
+        { true, true, true, 2 },
+        { true, false, true, 3 },
+        { true, false, false, 2 },
+        { false, true, true, 1 },
+        { false, false, true, 2 },
+        { false, false, false, 1 },
+    };
+    for (const Caso& c : matriz) {
+        E::Filtro f;
+        f.mostrarDemitidos = c.demitidos;
+        f.selecao = c.selecao;
+        f.todosClientes = c.todos;
+        EXPECT_EQ(conta(f, QStringLiteral("jose"), false), c.esperado) << c.demitidos << c.selecao << c.todos;
+    }
+    E::Filtro f;
+    EXPECT_EQ(conta(f, QStringLiteral("CONCEICAO"), false), 0);
+    EXPECT_EQ(conta(f, QStringLiteral("CONCEICAO"), true), 1); // anywhere, accents ignored
+    EXPECT_EQ(conta(f, QStringLiteral("%"), true), 0); // wildcards are data
+    EXPECT_EQ(conta(f, QStringLiteral("17"), false, E::ItemCodigoEspecial), 0);
+    EXPECT_TRUE(E::comecaSemAcento(QStringLiteral("JOSÉ CONCEIÇÃO"), QStringLiteral("jose conc")));
+}
+
+TEST(EmpregadosCampos, ChecagensDeCPFNITEValoresDerivados)
+{
+    struct {
+        const char* cpf;
+        bool esocial;
+        QString mensagem;
+        bool retem;
+    } cpfs[] = {
+        { "", true, {}, false },
+        { "52998224725", true, {}, false },
+        { "52998224724", true, QStringLiteral("CPF inválido"), true },
+        { "99999999999", false, {}, false },
+        { "5299822", false, {}, true },
+        { "52998224724", false, QStringLiteral("CPF inválido"), true },
+    };
+    for (const auto& c : cpfs) {
+        const auto r = E::checaCPF(QString::fromLatin1(c.cpf), c.esocial);
+        EXPECT_EQ(r.mensagem, c.mensagem) << c.cpf;
+        EXPECT_EQ(r.retemFoco, c.retem) << c.cpf;
+    }
+    EXPECT_TRUE(E::checaNIT(QString::fromLatin1(kPIS)).mensagem.isEmpty());
+    EXPECT_EQ(E::checaNIT(QStringLiteral("12056412546")).mensagem, QStringLiteral("NIT inválido"));
+    EXPECT_EQ(E::cpfFormatado(QStringLiteral("52998224725")), QStringLiteral("(529.982.247-25)"));
+    EXPECT_EQ(E::NomeEscolaridade(QStringLiteral("A")), QStringLiteral("Analfabeto"));
+    EXPECT_EQ(E::EstadoCivil(QStringLiteral("6")), QStringLiteral("União Estável"));
+    EXPECT_EQ(E::enderecoDoCEP(QStringLiteral("RUA"), QString(120, QLatin1Char('X')), QString()).size(), 98);
+    EXPECT_EQ(E::textoIdade(QDate(2000, 5, 1), QDate(2001, 5, 1)), QStringLiteral("1 ano."));
+    EXPECT_EQ(E::textoIdade(QDate(1990, 5, 1), QDate(2025, 4, 30)), QStringLiteral("34 anos."));
+}
+
+TEST_F(EmpregadosTest, FichaMedicaVerificaStatusNascimentoECoordenador)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("RITA")), ctx);
+    E::ParametrosFicha p { cli.id, 0 };
+    QVariantMap v = r.valores;
+    EXPECT_THROW(
+        {
+            try {
+                E::verificaFichaMedica(db(), v, p);
+            } catch (const E::ErroCampo& e) {
+                EXPECT_EQ(e.message(),
+                    QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
+                throw;
+            }
+        },
+        E::ErroCampo);
+    p.medicoCoordenador = 3;
+    EXPECT_NO_THROW(E::verificaFichaMedica(db(), v, p));
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET STATUS_FINANCEIRO = '5' WHERE ID_CLIENTE = 17"));
+    EXPECT_THROW(E::verificaFichaMedica(db(), v, p), E::ErroStatus);
+}
+
+TEST_F(EmpregadosTest, GrupoPCMSOVemDoEscopoDoAnoBase)
+{
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
+                       "VALUES (1, 17, :S, 2024, 'GRUPO A')"),
+        { { QStringLiteral("S"), cli.setor } });
+    zk::data::Sql::exec(db(), QStringLiteral("INSERT INTO ESCOPO_FUNCOES (ID_ESCOPO, ID_FUNCAO) VALUES (1, :F)"),
+        { { QStringLiteral("F"), cli.funcao } });
+    EXPECT_EQ(E::ultimoAnoBase(db(), 17), 2024);
+    const auto g = E::grupoPCMSO(db(), 17, cli.setor, cli.funcao, 2024);
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->descricao, QStringLiteral("GRUPO A"));
+    EXPECT_FALSE(E::grupoPCMSO(db(), 17, cli.setor, cli.funcao, 2023).has_value());
+    ASSERT_EQ(E::funcoesPCMSO(db(), 17, cli.setor, 2024).size(), 1);
+    ASSERT_EQ(E::setoresPCMSO(db(), 17, cli.funcao, 2024).size(), 1);
+}
