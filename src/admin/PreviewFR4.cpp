@@ -2,6 +2,9 @@
 
 #include "ui_PreviewFR4.h"
 
+#include "admin/EmailPadrao2.h"
+#include "admin/EmailPadrao2Regras.h"
+#include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "platform/common/Error.h"
 #include "platform/os/Folders.h"
@@ -10,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -41,6 +45,8 @@ TfrmPreviewFR4::TfrmPreviewFR4(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     pastaDocumentos = zk::os::documentsFolder();
+    pastaTemporaria = zk::os::privateTempFolder();
+    mostraComposer = [](TfrmEmailPadrao2& f) { f.exec(); };
     escolheArquivo = [this](const QString& proposto, const QString& filtro) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como"), proposto, filtro);
     };
@@ -60,11 +66,21 @@ TfrmPreviewFR4::TfrmPreviewFR4(QWidget* parent)
     m_menuExportar = new QMenu(this);
     m_menuExportar->addAction(QStringLiteral("PDF"), this, [this] { exportaPdf(); });
     m_menuExportar->addAction(QStringLiteral("PDF 2 - v2"), this, [this] { exportaPdfComDialogo(); });
-    for (const QString& item : {QStringLiteral("Excel XLsX"), QStringLiteral("Excel XLS v2"),
-                                QStringLiteral("Excel XLSX v3"), QStringLiteral("CSV (Excel sen Formatação)"),
-                                QStringLiteral("RTF (Word)"), QStringLiteral("RTF (Word) v2"),
-                                QStringLiteral("DOC (Word) v2")})
-        m_menuExportar->addAction(item, this, [this] { proximaVersao(); });
+    using F = zk::report::ExportFormat;
+    const struct {
+        const char* texto;
+        F formato;
+        bool dialogo;
+    } itens[] = {
+        {"Excel XLsX", F::Xlsx, false},     {"Excel XLS v2", F::Xls, true},  {"Excel XLSX v3", F::Xlsx, true},
+        {"CSV (Excel sen Formatação)", F::Csv, true}, {"RTF (Word)", F::Rtf, false}, {"RTF (Word) v2", F::Rtf, true},
+        {"DOC (Word) v2", F::Docx, true},
+    };
+    for (const auto& item : itens) {
+        const F formato = item.formato;
+        const bool dialogo = item.dialogo;
+        m_menuExportar->addAction(QString::fromUtf8(item.texto), this, [this, formato, dialogo] { exporta(formato, dialogo); });
+    }
     ui->bbExportar->setMenu(m_menuExportar);
 
     zk::report::PreviewView* v = ui->frxPreview1;
@@ -85,8 +101,8 @@ TfrmPreviewFR4::TfrmPreviewFR4(QWidget* parent)
         if (ok && !t.isEmpty())
             procura(t);
     });
-    connect(ui->bbEnviaPDF, &QPushButton::clicked, this, &TfrmPreviewFR4::proximaVersao);
-    connect(ui->bbEnviaTXT, &QPushButton::clicked, this, &TfrmPreviewFR4::proximaVersao);
+    connect(ui->bbEnviaPDF, &QPushButton::clicked, this, &TfrmPreviewFR4::enviaPdf);
+    connect(ui->bbEnviaTXT, &QPushButton::clicked, this, &TfrmPreviewFR4::enviaTexto);
     connect(ui->bbEditar, &QPushButton::clicked, this, &TfrmPreviewFR4::editaPagina);
     connect(ui->bSair, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -209,11 +225,8 @@ void TfrmPreviewFR4::zoomSelecionado(int indice)
     }
 }
 
-void TfrmPreviewFR4::proximaVersao()
-{
-    Dialogos::informacao(QStringLiteral("Esta opção estará disponível na próxima versão do sistema."));
-}
-
+// A fresh number for every export and send; the process-wide generator is
+// seeded once from the system's entropy, so names do not repeat by clock.
 QString TfrmPreviewFR4::nomeBase() const
 {
     return QStringLiteral("ZK%1").arg(QRandomGenerator::global()->bounded(5000), 5, 10, QLatin1Char('0'));
@@ -250,6 +263,124 @@ QString TfrmPreviewFR4::exportaPdfComDialogo()
     }
     habilita(true);
     return out;
+}
+
+namespace {
+
+QString filtro(zk::report::ExportFormat f)
+{
+    using F = zk::report::ExportFormat;
+    switch (f) {
+    case F::Pdf:
+        return QStringLiteral("Adobe Acrobat (*.pdf)");
+    case F::Csv:
+        return QStringLiteral("Planilha Excel (*.csv)");
+    case F::Rtf:
+        return QStringLiteral("Documento RTF (RichText / Word) (*.rtf)");
+    case F::Docx:
+        return QStringLiteral("Documento WORD (*.docx)");
+    case F::Xls:
+        return QStringLiteral("Planilha Excel (*.xls)");
+    case F::Xlsx:
+        return QStringLiteral("Planilha Excel (*.xlsx)");
+    case F::Text:
+        return QStringLiteral("Texto (*.txt)");
+    }
+    return {};
+}
+
+constexpr qint64 kLimiteEnvio = 2000000;
+
+} // namespace
+
+QString TfrmPreviewFR4::exporta(zk::report::ExportFormat formato, bool comDialogo)
+{
+    habilita(false);
+    const QString proposto = pastaDocumentos + QLatin1Char('/') + nomeBase() + zk::report::extension(formato);
+    const QString path = comDialogo ? escolheArquivo(proposto, filtro(formato)) : proposto;
+    QString out;
+    if (!path.isEmpty()) {
+        try {
+            zk::report::exportReport(formato, ui->frxPreview1->report(), path);
+            out = path;
+        } catch (const zk::Error&) {
+            Dialogos::erro(kErroExportacao, QStringLiteral("Erro"));
+        }
+    }
+    habilita(true);
+    return out;
+}
+
+bool TfrmPreviewFR4::enviaPdf()
+{
+    using F = zk::report::ExportFormat;
+    F formato = F::Pdf;
+    if (TDMBase* dm = TDMBase::instancia()) {
+        try {
+            if (EmailPadrao::tipoExportacao(dm->dbTolvane(), dm->IdEmpresaSel, dm->IdUsuarioSel) == 1)
+                formato = F::Rtf;
+        } catch (const zk::Error& e) {
+            Dialogos::erro(e.message());
+            return false;
+        }
+    }
+    return envia(formato);
+}
+
+bool TfrmPreviewFR4::enviaTexto()
+{
+    return envia(zk::report::ExportFormat::Text);
+}
+
+bool TfrmPreviewFR4::envia(zk::report::ExportFormat formato)
+{
+    if (ui->frxPreview1->report().isEmpty()) {
+        Dialogos::informacao(QStringLiteral("Relatório inexistente"));
+        return false;
+    }
+    // The attachment lives in the private temporary folder only while the
+    // composer needs it.
+    const QString anexo = pastaTemporaria.isEmpty() ? QString()
+                                                    : pastaTemporaria + (pastaTemporaria.endsWith(QLatin1Char('/'))
+                                                                             ? QString()
+                                                                             : QStringLiteral("/"))
+                                                          + nomeBase() + zk::report::extension(formato);
+    struct Remove {
+        QString path;
+        ~Remove()
+        {
+            if (!path.isEmpty())
+                QFile::remove(path);
+        }
+    } remove{anexo};
+    try {
+        if (anexo.isEmpty())
+            throw zk::Error(QStringLiteral("Impossível criar o relatório de exportação anexo."));
+        zk::report::exportReport(formato, ui->frxPreview1->report(), anexo);
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Impossível criar o relatório de exportação anexo."));
+        return false;
+    }
+    habilita(false);
+    const qint64 tamanho = zk::os::fileSize(anexo);
+    if (tamanho > kLimiteEnvio) {
+        Dialogos::informacao(EmailPadrao::mensagemTamanho(anexo, tamanho, QStringLiteral("2000000 Kb (2Mb)")));
+        habilita(true);
+        return false;
+    }
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm || dm->IdEmpresaSel <= 0) {
+        Dialogos::informacao(QStringLiteral("Empresa não configurada\nConfigure-a através do parâmetros do sistema"));
+        habilita(true);
+        return false;
+    }
+    TfrmEmailPadrao2 composer(this, titulo(), dm);
+    composer.EdtOrigem->setText(dm->RazaoSocialEmpresa);
+    composer.mmAnexos->setPlainText(anexo);
+    composer.edtAssunto->setText(titulo().toUpper());
+    mostraComposer(composer);
+    habilita(true);
+    return composer.tag() == 1;
 }
 
 void TfrmPreviewFR4::imprime()

@@ -1,13 +1,14 @@
 #pragma once
 // The shared report preview: every report of the program is shown here.
 // Page navigation, zoom, text search, printing with or without the printer
-// dialog, export (PDF now; the other formats come with the next version),
-// and the page editor that changes the texts of the prepared pages. Report
+// dialog, export to PDF, spreadsheets, CSV, text and word-processor files,
+// sending the report by e-mail (TfrmEmailPadrao2), and the page editor that changes the texts of the prepared pages. Report
 // screens call mostra(); code below the screens reaches it through
 // zk::report::showPreview once instala() has run at start-up.
 // Export and print failures are shown as messages; nothing is thrown out.
 
 #include "platform/report/PreparedReport.h"
+#include "platform/report/export/Export.h"
 
 #include <QDialog>
 
@@ -17,6 +18,7 @@
 class QLabel;
 class QMenu;
 class QPrinter;
+class TfrmEmailPadrao2;
 
 namespace Ui {
 class TfrmPreviewFR4;
@@ -51,12 +53,23 @@ public:
     QString pastaDocumentos;
     // The save dialog; replaced by tests. Returns the chosen file or "".
     std::function<QString(const QString& proposto, const QString& filtro)> escolheArquivo;
+    // Where the e-mail attachments are written (the private temporary folder).
+    QString pastaTemporaria;
+    // Shows the composer modally; replaced by tests.
+    std::function<void(TfrmEmailPadrao2&)> mostraComposer;
     // The printer used by "Imprimir"; the current printer unless set.
     QPrinter* impressora();
 
     // Operations of the buttons and menu items.
     QString exportaPdf();          // "PDF": documents folder, no dialog; the path, or "" after an error
     QString exportaPdfComDialogo(); // "PDF 2 - v2"
+    // Any format, into the documents folder or through the save dialog; the
+    // path, or "" after a cancel or an error.
+    QString exporta(zk::report::ExportFormat formato, bool comDialogo);
+    // "Enviar (PDF)" (PDF or RTF by the operator's parameter) and "Enviar
+    // (TXT)"; true when the composer sent the report.
+    bool enviaPdf();
+    bool enviaTexto();
     void imprime();
     void imprimeComDialogo();
     bool procura(const QString& texto);
@@ -70,7 +83,7 @@ protected:
 private:
     void habilita(bool sim);
     void zoomSelecionado(int indice);
-    void proximaVersao();
+    bool envia(zk::report::ExportFormat formato);
     QString nomeBase() const;
     bool teclas(QKeyEvent* e);
 

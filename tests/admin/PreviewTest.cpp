@@ -136,11 +136,9 @@ TEST(PreviewFR4, ExportMenu)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("escolhido.pdf"))));
     EXPECT_TRUE(d->textos().isEmpty());
 
-    for (int i = 2; i < 9; ++i)
-        f.menuExportar()->actions().at(i)->trigger();
+    // Sending needs the own company configured first.
     botao(f, "bbEnviaPDF")->click();
-    EXPECT_EQ(d->textos().size(), 8);
-    EXPECT_EQ(d->textos().first(), QStringLiteral("Esta opção estará disponível na próxima versão do sistema."));
+    EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Empresa não configurada\nConfigure-a através do parâmetros do sistema")});
 
     d->mostrados.clear();
     f.pastaDocumentos = QStringLiteral("/proc/sem/permissao");

@@ -2,3 +2,7 @@
 zk_test(test_admin_preview
     SOURCES PreviewTest.cpp
     DEPENDS zk_admin Qt6::Test)
+zk_test(test_admin_email
+    SOURCES EmailTest.cpp ../platform/net/ServidorSmtpTeste.h ../platform/net/ServidorSmtpTeste.cpp
+    DEPENDS zk_admin Qt6::Network Qt6::Test
+    DATABASE)

@@ -1,4 +1,5 @@
 set(ZK_NET_SOURCES
     HttpClient.h HttpClient.cpp
+    SmtpClient.h SmtpClient.cpp
     CepService.h CepService.cpp
 )

@@ -10,4 +10,6 @@ set(ZK_REPORT_SOURCES
     Geral2Imagens.h Geral2Imagens.cpp
     ListaRegistros.h ListaRegistros.cpp
     report.qrc
+    export/Export.h export/Layout.h export/Layout.cpp export/Spreadsheet.cpp export/TextExport.cpp
+    export/DocumentExport.cpp
 )

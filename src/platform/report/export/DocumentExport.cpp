@@ -1,0 +1,332 @@
+// Word-processor exports: each report page becomes a borderless table with
+// the layout's columns (fixed widths, merged cells for wide objects), the
+// pages separated by page breaks, on the report's paper. RTF goes through
+// the rich-text codec; DOCX is written as WordprocessingML into a zip.
+#include "platform/report/export/Export.h"
+#include "platform/report/export/Layout.h"
+
+#include "platform/richtext/RtfWriter.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QXmlStreamWriter>
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk::report {
+
+using namespace exporting;
+
+namespace {
+
+constexpr int kTwipsPerUnit = 15; // 1/96 inch
+
+struct PageSetup {
+    int width = 11906; // twips
+    int height = 16838;
+    int left = 567;
+    int right = 567;
+    int top = 567;
+    int bottom = 567;
+    bool landscape = false;
+};
+
+PageSetup pageSetup(const Grid& g)
+{
+    PageSetup s;
+    const QSizeF mm = g.firstPage.paper.size(QPageSize::Millimeter);
+    const bool landscape = g.firstPage.orientation == QPageLayout::Landscape;
+    const double w = landscape ? mm.height() : mm.width();
+    const double h = landscape ? mm.width() : mm.height();
+    s.width = int(std::lround(w * 1440 / 25.4));
+    s.height = int(std::lround(h * 1440 / 25.4));
+    s.landscape = landscape;
+    double content = 0;
+    for (double cw : g.colWidths)
+        content += cw;
+    s.left = std::clamp(int(std::lround(g.left * kTwipsPerUnit)), 200, s.width / 3);
+    s.right = std::max(200, s.width - s.left - int(std::lround(content * kTwipsPerUnit)));
+    return s;
+}
+
+QTextCharFormat charFormat(const Cell& c)
+{
+    QTextCharFormat f;
+    const FontDef d = c.item ? c.item->font : FontDef{};
+    f.setFontFamilies({d.family});
+    f.setFontPointSize(d.size);
+    f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(d.italic);
+    f.setFontUnderline(d.underline);
+    return f;
+}
+
+Qt::Alignment hAlign(const Cell& c)
+{
+    return c.item ? (c.item->align & Qt::AlignHorizontal_Mask) : Qt::AlignLeft;
+}
+
+// Cells of one page, row by row; `first` is the page's first row.
+template <typename F>
+void forPageRows(const Grid& g, int page, F&& fn)
+{
+    const int first = g.pageFirstRow[page];
+    const int end = page + 1 < g.pageFirstRow.size() ? g.pageFirstRow[page + 1] : g.rowCount();
+    int k = 0;
+    while (k < g.cells.size() && g.cells[k].row < first)
+        ++k;
+    for (int r = first; r < end; ++r) {
+        QVector<const Cell*> row;
+        for (; k < g.cells.size() && g.cells[k].row == r; ++k)
+            row.append(&g.cells[k]);
+        fn(r - first, row);
+    }
+}
+
+QByteArray rtfPageSetup(const PageSetup& s)
+{
+    QByteArray out = "\\paperw" + QByteArray::number(s.width) + "\\paperh" + QByteArray::number(s.height)
+                     + "\\margl" + QByteArray::number(s.left) + "\\margr" + QByteArray::number(s.right)
+                     + "\\margt" + QByteArray::number(s.top) + "\\margb" + QByteArray::number(s.bottom);
+    if (s.landscape)
+        out += "\\landscape";
+    return out + '\n';
+}
+
+} // namespace
+
+void exportRtf(const PreparedReport& report, const QString& path)
+{
+    const Grid g = layout(report);
+    QTextDocument doc;
+    QTextCursor cur(&doc);
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setCellPadding(0);
+    tf.setCellSpacing(0);
+    QVector<QTextLength> widths;
+    for (double w : g.colWidths)
+        widths.append(QTextLength(QTextLength::FixedLength, w));
+    tf.setColumnWidthConstraints(widths);
+    for (int p = 0; p < g.pageFirstRow.size(); ++p) {
+        const int first = g.pageFirstRow[p];
+        const int end = p + 1 < g.pageFirstRow.size() ? g.pageFirstRow[p + 1] : g.rowCount();
+        if (end <= first || g.colCount() == 0)
+            continue;
+        QTextTable* table = cur.insertTable(end - first, g.colCount(), tf);
+        forPageRows(g, p, [&](int r, const QVector<const Cell*>& row) {
+            for (const Cell* c : row)
+                if (c->span > 1)
+                    table->mergeCells(r, c->col, 1, std::min(c->span, g.colCount() - c->col));
+            for (const Cell* c : row) {
+                QTextCursor cc = table->cellAt(r, c->col).firstCursorPosition();
+                QTextBlockFormat bf;
+                bf.setAlignment(hAlign(*c));
+                if (p > 0 && r == 0 && c == row.first())
+                    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                cc.setBlockFormat(bf);
+                cc.insertText(c->lines.join(QChar(0x2028)), charFormat(*c));
+            }
+        });
+        cur.movePosition(QTextCursor::End);
+    }
+    QByteArray rtf = zk::richtext::writeRtf(&doc);
+    // The page belongs among the document properties, before the first
+    // paragraph or table row.
+    qsizetype at = rtf.size();
+    for (const char* first : {"\\pard", "\\trowd"}) {
+        const qsizetype i = rtf.indexOf(first);
+        if (i >= 0)
+            at = std::min(at, i);
+    }
+    if (at == rtf.size())
+        at = std::max<qsizetype>(0, rtf.lastIndexOf('}'));
+    rtf.insert(at, rtfPageSetup(pageSetup(g)));
+    writeFile(path, rtf);
+}
+
+namespace {
+
+void docxRun(QXmlStreamWriter& x, const Cell& c)
+{
+    const QString w = QStringLiteral("w:");
+    const FontDef d = c.item ? c.item->font : FontDef{};
+    x.writeStartElement(w + QStringLiteral("p"));
+    x.writeStartElement(w + QStringLiteral("pPr"));
+    x.writeEmptyElement(w + QStringLiteral("spacing"));
+    x.writeAttribute(w + QStringLiteral("before"), QStringLiteral("0"));
+    x.writeAttribute(w + QStringLiteral("after"), QStringLiteral("0"));
+    const Qt::Alignment a = hAlign(c);
+    x.writeEmptyElement(w + QStringLiteral("jc"));
+    x.writeAttribute(w + QStringLiteral("val"), a & Qt::AlignHCenter ? QStringLiteral("center")
+                                                : a & Qt::AlignRight ? QStringLiteral("right")
+                                                                     : QStringLiteral("left"));
+    x.writeEndElement();
+    x.writeStartElement(w + QStringLiteral("r"));
+    x.writeStartElement(w + QStringLiteral("rPr"));
+    x.writeEmptyElement(w + QStringLiteral("rFonts"));
+    x.writeAttribute(w + QStringLiteral("ascii"), d.family);
+    x.writeAttribute(w + QStringLiteral("hAnsi"), d.family);
+    x.writeAttribute(w + QStringLiteral("cs"), d.family);
+    if (d.bold)
+        x.writeEmptyElement(w + QStringLiteral("b"));
+    if (d.italic)
+        x.writeEmptyElement(w + QStringLiteral("i"));
+    if (d.underline) {
+        x.writeEmptyElement(w + QStringLiteral("u"));
+        x.writeAttribute(w + QStringLiteral("val"), QStringLiteral("single"));
+    }
+    x.writeEmptyElement(w + QStringLiteral("sz"));
+    x.writeAttribute(w + QStringLiteral("val"), QString::number(std::lround(d.size * 2)));
+    x.writeEndElement(); // rPr
+    for (int i = 0; i < c.lines.size(); ++i) {
+        if (i > 0)
+            x.writeEmptyElement(w + QStringLiteral("br"));
+        x.writeStartElement(w + QStringLiteral("t"));
+        x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        x.writeCharacters(c.lines[i]);
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // r
+    x.writeEndElement(); // p
+}
+
+void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c)
+{
+    const QString w = QStringLiteral("w:");
+    x.writeStartElement(w + QStringLiteral("tc"));
+    x.writeStartElement(w + QStringLiteral("tcPr"));
+    x.writeEmptyElement(w + QStringLiteral("tcW"));
+    x.writeAttribute(w + QStringLiteral("w"), QString::number(twips));
+    x.writeAttribute(w + QStringLiteral("type"), QStringLiteral("dxa"));
+    if (span > 1) {
+        x.writeEmptyElement(w + QStringLiteral("gridSpan"));
+        x.writeAttribute(w + QStringLiteral("val"), QString::number(span));
+    }
+    x.writeEndElement();
+    if (c)
+        docxRun(x, *c);
+    else
+        x.writeEmptyElement(w + QStringLiteral("p")); // a cell needs a paragraph
+    x.writeEndElement();
+}
+
+QByteArray docxDocument(const Grid& g)
+{
+    const QString w = QStringLiteral("w:");
+    QVector<int> tw;
+    int total = 0;
+    for (double cw : g.colWidths) {
+        tw.append(int(std::lround(cw * kTwipsPerUnit)));
+        total += tw.last();
+    }
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeStartElement(w + QStringLiteral("document"));
+    x.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"),
+                     QStringLiteral("w"));
+    x.writeStartElement(w + QStringLiteral("body"));
+    for (int p = 0; p < g.pageFirstRow.size(); ++p) {
+        if (p > 0) {
+            x.writeStartElement(w + QStringLiteral("p"));
+            x.writeStartElement(w + QStringLiteral("r"));
+            x.writeEmptyElement(w + QStringLiteral("br"));
+            x.writeAttribute(w + QStringLiteral("type"), QStringLiteral("page"));
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeStartElement(w + QStringLiteral("tbl"));
+        x.writeStartElement(w + QStringLiteral("tblPr"));
+        x.writeEmptyElement(w + QStringLiteral("tblW"));
+        x.writeAttribute(w + QStringLiteral("w"), QString::number(total));
+        x.writeAttribute(w + QStringLiteral("type"), QStringLiteral("dxa"));
+        x.writeEmptyElement(w + QStringLiteral("tblLayout"));
+        x.writeAttribute(w + QStringLiteral("type"), QStringLiteral("fixed"));
+        x.writeStartElement(w + QStringLiteral("tblCellMar"));
+        for (const char* side : {"left", "right"}) {
+            x.writeEmptyElement(w + QString::fromLatin1(side));
+            x.writeAttribute(w + QStringLiteral("w"), QStringLiteral("0"));
+            x.writeAttribute(w + QStringLiteral("type"), QStringLiteral("dxa"));
+        }
+        x.writeEndElement();
+        x.writeEndElement(); // tblPr
+        x.writeStartElement(w + QStringLiteral("tblGrid"));
+        for (int t : tw) {
+            x.writeEmptyElement(w + QStringLiteral("gridCol"));
+            x.writeAttribute(w + QStringLiteral("w"), QString::number(t));
+        }
+        x.writeEndElement();
+        forPageRows(g, p, [&](int, const QVector<const Cell*>& row) {
+            x.writeStartElement(w + QStringLiteral("tr"));
+            int col = 0;
+            for (const Cell* c : row) {
+                for (; col < c->col; ++col)
+                    docxCell(x, tw[col], 1, nullptr);
+                const int span = std::min(c->span, g.colCount() - c->col);
+                int width = 0;
+                for (int k = 0; k < span; ++k)
+                    width += tw[c->col + k];
+                docxCell(x, width, span, c);
+                col = c->col + span;
+            }
+            for (; col < g.colCount(); ++col)
+                docxCell(x, tw[col], 1, nullptr);
+            x.writeEndElement();
+        });
+        x.writeEndElement(); // tbl
+    }
+    const PageSetup s = pageSetup(g);
+    x.writeStartElement(w + QStringLiteral("sectPr"));
+    x.writeEmptyElement(w + QStringLiteral("pgSz"));
+    x.writeAttribute(w + QStringLiteral("w"), QString::number(s.width));
+    x.writeAttribute(w + QStringLiteral("h"), QString::number(s.height));
+    if (s.landscape)
+        x.writeAttribute(w + QStringLiteral("orient"), QStringLiteral("landscape"));
+    x.writeEmptyElement(w + QStringLiteral("pgMar"));
+    x.writeAttribute(w + QStringLiteral("top"), QString::number(s.top));
+    x.writeAttribute(w + QStringLiteral("right"), QString::number(s.right));
+    x.writeAttribute(w + QStringLiteral("bottom"), QString::number(s.bottom));
+    x.writeAttribute(w + QStringLiteral("left"), QString::number(s.left));
+    x.writeAttribute(w + QStringLiteral("header"), QStringLiteral("0"));
+    x.writeAttribute(w + QStringLiteral("footer"), QStringLiteral("0"));
+    x.writeAttribute(w + QStringLiteral("gutter"), QStringLiteral("0"));
+    x.writeEndElement();
+    x.writeEndElement(); // body
+    x.writeEndElement(); // document
+    x.writeEndDocument();
+    return out;
+}
+
+const char kContentTypes[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "</Types>";
+
+const char kRels[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/></Relationships>";
+
+} // namespace
+
+void exportDocx(const PreparedReport& report, const QString& path)
+{
+    const Grid g = layout(report);
+    writeZip(path, {
+                       {QStringLiteral("[Content_Types].xml"), QByteArray(kContentTypes)},
+                       {QStringLiteral("_rels/.rels"), QByteArray(kRels)},
+                       {QStringLiteral("word/document.xml"), docxDocument(g)},
+                   });
+}
+
+} // namespace zk::report

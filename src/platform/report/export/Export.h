@@ -1,0 +1,39 @@
+#pragma once
+// File exports of prepared reports for the preview's export menu and the
+// e-mail attachments: spreadsheets (xlsx through libxlsxwriter; "xls" as an
+// Excel 2003 XML spreadsheet, which Excel and LibreOffice open as a
+// workbook), CSV (";" separated, Windows-1252, quotes only where a field
+// needs them), plain text (no frames, no empty lines, empty columns left out),
+// RTF (through the rich-text codec) and DOCX. Every format is laid out from
+// the positions of the text objects on the prepared pages (Layout.h), so all
+// of them show the same texts in the same order. Pictures, lines and frames
+// are not exported.
+//
+// Each function replaces the file; a file that cannot be written throws
+// zk::Error (nothing half-written is left under the given name).
+
+#include "platform/report/PreparedReport.h"
+
+#include <QString>
+
+namespace zk::report {
+
+enum class ExportFormat { Pdf, Xls, Xlsx, Csv, Text, Rtf, Docx };
+
+void exportXlsx(const PreparedReport& report, const QString& path);
+void exportXls(const PreparedReport& report, const QString& path);
+void exportCsv(const PreparedReport& report, const QString& path);
+void exportText(const PreparedReport& report, const QString& path);
+void exportRtf(const PreparedReport& report, const QString& path);
+void exportDocx(const PreparedReport& report, const QString& path);
+
+// Any format, PDF included (Render.h's exportPdf).
+void exportReport(ExportFormat format, const PreparedReport& report, const QString& path);
+// ".pdf", ".xls", ".xlsx", ".csv", ".txt", ".rtf", ".docx".
+QString extension(ExportFormat format);
+
+// The texts as the plain-text export writes them (the e-mail body of a text
+// send and the tests use it too).
+QString plainTextLayout(const PreparedReport& report);
+
+} // namespace zk::report

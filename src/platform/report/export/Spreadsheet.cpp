@@ -1,0 +1,497 @@
+// xlsx (Office Open XML, zipped with QuaZip) and "xls" as an Excel 2003 XML
+// spreadsheet, both from the same styles:
+// one worksheet, the layout's columns and rows with their widths and
+// heights, merged cells for objects wider than their column, numbers as
+// numbers, a page break where each report page starts and the report's
+// paper and orientation, fitted to the page width.
+//
+// libxlsxwriter is not used: it and QuaZip both export minizip's zip*
+// functions, and in one process the calls of one library land in the other's
+// (the writer crashes when it closes the workbook).
+#include "platform/report/export/Export.h"
+#include "platform/report/export/Layout.h"
+
+#include <QFile>
+#include <QMap>
+#include <QXmlStreamWriter>
+
+
+#include <cmath>
+
+namespace zk::report {
+
+using namespace exporting;
+
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / 96.0;
+
+// Paper codes shared by both formats (the Excel printer codes).
+int paperCode(const QPageSize& size)
+{
+    switch (size.id()) {
+    case QPageSize::Letter:
+        return 1;
+    case QPageSize::Legal:
+        return 5;
+    case QPageSize::A3:
+        return 8;
+    case QPageSize::A5:
+        return 11;
+    default:
+        return 9; // A4
+    }
+}
+
+QString sheetName(const PreparedReport& report)
+{
+    QString n = report.name;
+    for (const QChar c : QStringLiteral("[]:*?/\\"))
+        n.remove(c);
+    n = n.trimmed().left(31);
+    return n.isEmpty() ? QStringLiteral("Relatorio") : n;
+}
+
+QString numberFormat(const Cell& c)
+{
+    QString f = c.grouped ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (c.decimals > 0)
+        f += QLatin1Char('.') + QString(c.decimals, QLatin1Char('0'));
+    return f;
+}
+
+enum HAlign { AlignLeft, AlignCenter, AlignRight };
+
+int hAlign(const PreparedItem* it)
+{
+    if (!it)
+        return AlignLeft;
+    if (it->align & Qt::AlignHCenter)
+        return AlignCenter;
+    if (it->align & Qt::AlignRight)
+        return AlignRight;
+    return AlignLeft;
+}
+
+QString styleKey(const Cell& c)
+{
+    const FontDef f = c.item ? c.item->font : FontDef{};
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(f.family)
+        .arg(f.size)
+        .arg(f.bold)
+        .arg(f.italic)
+        .arg(f.underline)
+        .arg(hAlign(c.item))
+        .arg(c.isNumber ? numberFormat(c) : QString())
+        .arg(c.text.contains(QLatin1Char('\n')));
+}
+
+QString columnName(int col)
+{
+    QString n;
+    for (++col; col > 0; col = (col - 1) / 26)
+        n.prepend(QChar(u'A' + (col - 1) % 26));
+    return n;
+}
+
+QString cellRef(int row, int col)
+{
+    return columnName(col) + QString::number(row + 1);
+}
+
+const char kXlsxContentTypes[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+    "</Types>";
+
+const char kXlsxRels[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"xl/workbook.xml\"/></Relationships>";
+
+const char kWorkbookRels[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/></Relationships>";
+
+const QString kMain = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+const QString kRel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+QByteArray xlsxWorkbook(const QString& sheet)
+{
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeDefaultNamespace(kMain);
+    x.writeNamespace(kRel, QStringLiteral("r"));
+    x.writeStartElement(kMain, QStringLiteral("workbook"));
+    x.writeStartElement(kMain, QStringLiteral("sheets"));
+    x.writeEmptyElement(kMain, QStringLiteral("sheet"));
+    x.writeAttribute(QStringLiteral("name"), sheet);
+    x.writeAttribute(QStringLiteral("sheetId"), QStringLiteral("1"));
+    x.writeAttribute(kRel, QStringLiteral("id"), QStringLiteral("rId1"));
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    return out;
+}
+
+// styles.xml; `ids` gets the cellXfs index of every style key.
+QByteArray xlsxStyles(const Grid& g, QMap<QString, int>& ids)
+{
+    QStringList fonts{QStringLiteral("DejaVu Sans|10|0|0|0")};
+    QStringList numFmts;
+    struct Xf {
+        int font;
+        int numFmt;
+        int align;
+        bool wrap;
+    };
+    QVector<Xf> xfs{{0, 0, AlignLeft, false}};
+    for (const Cell& c : g.cells) {
+        const QString key = styleKey(c);
+        if (ids.contains(key))
+            continue;
+        const FontDef f = c.item ? c.item->font : FontDef{};
+        const QString fk = QStringLiteral("%1|%2|%3|%4|%5").arg(f.family).arg(f.size).arg(f.bold).arg(f.italic).arg(f.underline);
+        if (!fonts.contains(fk))
+            fonts << fk;
+        int nf = 0;
+        if (c.isNumber) {
+            const QString code = numberFormat(c);
+            if (!numFmts.contains(code))
+                numFmts << code;
+            nf = 164 + int(numFmts.indexOf(code));
+        }
+        ids.insert(key, int(xfs.size()));
+        xfs.append({int(fonts.indexOf(fk)), nf, hAlign(c.item), c.text.contains(QLatin1Char('\n'))});
+    }
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeDefaultNamespace(kMain);
+    x.writeStartElement(kMain, QStringLiteral("styleSheet"));
+    if (!numFmts.isEmpty()) {
+        x.writeStartElement(kMain, QStringLiteral("numFmts"));
+        x.writeAttribute(QStringLiteral("count"), QString::number(numFmts.size()));
+        for (int i = 0; i < numFmts.size(); ++i) {
+            x.writeEmptyElement(kMain, QStringLiteral("numFmt"));
+            x.writeAttribute(QStringLiteral("numFmtId"), QString::number(164 + i));
+            x.writeAttribute(QStringLiteral("formatCode"), numFmts[i]);
+        }
+        x.writeEndElement();
+    }
+    x.writeStartElement(kMain, QStringLiteral("fonts"));
+    x.writeAttribute(QStringLiteral("count"), QString::number(fonts.size()));
+    for (const QString& fk : fonts) {
+        const QStringList p = fk.split(QLatin1Char('|'));
+        x.writeStartElement(kMain, QStringLiteral("font"));
+        if (p[2] == QLatin1String("1"))
+            x.writeEmptyElement(kMain, QStringLiteral("b"));
+        if (p[3] == QLatin1String("1"))
+            x.writeEmptyElement(kMain, QStringLiteral("i"));
+        if (p[4] == QLatin1String("1"))
+            x.writeEmptyElement(kMain, QStringLiteral("u"));
+        x.writeEmptyElement(kMain, QStringLiteral("sz"));
+        x.writeAttribute(QStringLiteral("val"), p[1]);
+        x.writeEmptyElement(kMain, QStringLiteral("name"));
+        x.writeAttribute(QStringLiteral("val"), p[0]);
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeStartElement(kMain, QStringLiteral("fills"));
+    x.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+    for (const char* pattern : {"none", "gray125"}) {
+        x.writeStartElement(kMain, QStringLiteral("fill"));
+        x.writeEmptyElement(kMain, QStringLiteral("patternFill"));
+        x.writeAttribute(QStringLiteral("patternType"), QString::fromLatin1(pattern));
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeStartElement(kMain, QStringLiteral("borders"));
+    x.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+    x.writeEmptyElement(kMain, QStringLiteral("border"));
+    x.writeEndElement();
+    x.writeStartElement(kMain, QStringLiteral("cellStyleXfs"));
+    x.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+    x.writeEmptyElement(kMain, QStringLiteral("xf"));
+    x.writeAttribute(QStringLiteral("numFmtId"), QStringLiteral("0"));
+    x.writeAttribute(QStringLiteral("fontId"), QStringLiteral("0"));
+    x.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+    x.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+    x.writeEndElement();
+    x.writeStartElement(kMain, QStringLiteral("cellXfs"));
+    x.writeAttribute(QStringLiteral("count"), QString::number(xfs.size()));
+    for (const Xf& xf : xfs) {
+        x.writeStartElement(kMain, QStringLiteral("xf"));
+        x.writeAttribute(QStringLiteral("numFmtId"), QString::number(xf.numFmt));
+        x.writeAttribute(QStringLiteral("fontId"), QString::number(xf.font));
+        x.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        if (xf.numFmt)
+            x.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+        x.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+        x.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
+        x.writeEmptyElement(kMain, QStringLiteral("alignment"));
+        x.writeAttribute(QStringLiteral("horizontal"), xf.align == AlignCenter  ? QStringLiteral("center")
+                                                       : xf.align == AlignRight ? QStringLiteral("right")
+                                                                                : QStringLiteral("left"));
+        x.writeAttribute(QStringLiteral("vertical"), QStringLiteral("top"));
+        if (xf.wrap)
+            x.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("1"));
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    return out;
+}
+
+QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
+{
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeDefaultNamespace(kMain);
+    x.writeStartElement(kMain, QStringLiteral("worksheet"));
+    x.writeStartElement(kMain, QStringLiteral("sheetPr"));
+    x.writeEmptyElement(kMain, QStringLiteral("pageSetUpPr"));
+    x.writeAttribute(QStringLiteral("fitToPage"), QStringLiteral("1"));
+    x.writeEndElement();
+    if (g.colCount() > 0) {
+        x.writeStartElement(kMain, QStringLiteral("cols"));
+        for (int c = 0; c < g.colCount(); ++c) {
+            x.writeEmptyElement(kMain, QStringLiteral("col"));
+            x.writeAttribute(QStringLiteral("min"), QString::number(c + 1));
+            x.writeAttribute(QStringLiteral("max"), QString::number(c + 1));
+            // Excel widths count characters of 7 pixels plus 5 pixels of padding.
+            x.writeAttribute(QStringLiteral("width"), QString::number(std::max(1.0, (g.colWidths[c] - 5) / 7), 'f', 2));
+            x.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+        }
+        x.writeEndElement();
+    }
+    x.writeStartElement(kMain, QStringLiteral("sheetData"));
+    QStringList merges;
+    int k = 0;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        x.writeStartElement(kMain, QStringLiteral("row"));
+        x.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
+        x.writeAttribute(QStringLiteral("ht"), QString::number(std::max(12.0, g.rowHeights[r] * kPointsPerUnit), 'f', 1));
+        x.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
+        for (; k < g.cells.size() && g.cells[k].row == r; ++k) {
+            const Cell& c = g.cells[k];
+            x.writeStartElement(kMain, QStringLiteral("c"));
+            x.writeAttribute(QStringLiteral("r"), cellRef(r, c.col));
+            x.writeAttribute(QStringLiteral("s"), QString::number(ids.value(styleKey(c))));
+            if (c.isNumber) {
+                x.writeTextElement(kMain, QStringLiteral("v"), QString::number(c.number, 'g', 17));
+            } else {
+                x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                x.writeStartElement(kMain, QStringLiteral("is"));
+                x.writeStartElement(kMain, QStringLiteral("t"));
+                x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                x.writeCharacters(c.text);
+                x.writeEndElement();
+                x.writeEndElement();
+            }
+            x.writeEndElement();
+            if (c.span > 1)
+                merges << cellRef(r, c.col) + QLatin1Char(':') + cellRef(r, c.col + c.span - 1);
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // sheetData
+    if (!merges.isEmpty()) {
+        x.writeStartElement(kMain, QStringLiteral("mergeCells"));
+        x.writeAttribute(QStringLiteral("count"), QString::number(merges.size()));
+        for (const QString& m : merges) {
+            x.writeEmptyElement(kMain, QStringLiteral("mergeCell"));
+            x.writeAttribute(QStringLiteral("ref"), m);
+        }
+        x.writeEndElement();
+    }
+    x.writeEmptyElement(kMain, QStringLiteral("pageMargins"));
+    for (const char* side : {"left", "right", "top", "bottom"})
+        x.writeAttribute(QString::fromLatin1(side), QStringLiteral("0.4"));
+    x.writeAttribute(QStringLiteral("header"), QStringLiteral("0.2"));
+    x.writeAttribute(QStringLiteral("footer"), QStringLiteral("0.2"));
+    x.writeEmptyElement(kMain, QStringLiteral("pageSetup"));
+    x.writeAttribute(QStringLiteral("paperSize"), QString::number(paperCode(g.firstPage.paper)));
+    x.writeAttribute(QStringLiteral("orientation"), g.firstPage.orientation == QPageLayout::Landscape
+                                                        ? QStringLiteral("landscape")
+                                                        : QStringLiteral("portrait"));
+    x.writeAttribute(QStringLiteral("fitToWidth"), QStringLiteral("1"));
+    x.writeAttribute(QStringLiteral("fitToHeight"), QStringLiteral("0"));
+    QVector<int> breaks;
+    for (int i = 1; i < g.pageFirstRow.size(); ++i)
+        if (g.pageFirstRow[i] > 0)
+            breaks << g.pageFirstRow[i];
+    if (!breaks.isEmpty()) {
+        x.writeStartElement(kMain, QStringLiteral("rowBreaks"));
+        x.writeAttribute(QStringLiteral("count"), QString::number(breaks.size()));
+        x.writeAttribute(QStringLiteral("manualBreakCount"), QString::number(breaks.size()));
+        for (int b : breaks) {
+            x.writeEmptyElement(kMain, QStringLiteral("brk"));
+            x.writeAttribute(QStringLiteral("id"), QString::number(b)); // the last row above the break
+            x.writeAttribute(QStringLiteral("max"), QStringLiteral("16383"));
+            x.writeAttribute(QStringLiteral("man"), QStringLiteral("1"));
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // worksheet
+    x.writeEndDocument();
+    return out;
+}
+
+} // namespace
+
+void exportXlsx(const PreparedReport& report, const QString& path)
+{
+    const Grid g = layout(report);
+    QMap<QString, int> ids;
+    const QByteArray styles = xlsxStyles(g, ids);
+    writeZip(path, {
+                       {QStringLiteral("[Content_Types].xml"), QByteArray(kXlsxContentTypes)},
+                       {QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels)},
+                       {QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheetName(report))},
+                       {QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels)},
+                       {QStringLiteral("xl/styles.xml"), styles},
+                       {QStringLiteral("xl/worksheets/sheet1.xml"), xlsxSheet(g, ids)},
+                   });
+}
+
+void exportXls(const PreparedReport& report, const QString& path)
+{
+    const Grid g = layout(report);
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.setAutoFormatting(true);
+    x.writeStartDocument();
+    x.writeProcessingInstruction(QStringLiteral("mso-application"), QStringLiteral("progid=\"Excel.Sheet\""));
+    const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
+    const QString xl = QStringLiteral("urn:schemas-microsoft-com:office:excel");
+    x.writeDefaultNamespace(ss);
+    x.writeNamespace(ss, QStringLiteral("ss"));
+    x.writeNamespace(xl, QStringLiteral("x"));
+    x.writeStartElement(ss, QStringLiteral("Workbook"));
+
+    // One style per font, alignment and number format in use.
+    QMap<QString, QString> styleIds;
+    x.writeStartElement(ss, QStringLiteral("Styles"));
+    for (const Cell& c : g.cells) {
+        const QString key = styleKey(c);
+        if (styleIds.contains(key))
+            continue;
+        const QString id = QStringLiteral("s%1").arg(styleIds.size() + 1);
+        styleIds.insert(key, id);
+        const FontDef f = c.item ? c.item->font : FontDef{};
+        x.writeStartElement(ss, QStringLiteral("Style"));
+        x.writeAttribute(ss, QStringLiteral("ID"), id);
+        x.writeEmptyElement(ss, QStringLiteral("Alignment"));
+        const int a = hAlign(c.item);
+        x.writeAttribute(ss, QStringLiteral("Horizontal"),
+                         a == AlignCenter  ? QStringLiteral("Center")
+                         : a == AlignRight ? QStringLiteral("Right")
+                                                : QStringLiteral("Left"));
+        x.writeAttribute(ss, QStringLiteral("Vertical"), QStringLiteral("Top"));
+        if (c.text.contains(QLatin1Char('\n')))
+            x.writeAttribute(ss, QStringLiteral("WrapText"), QStringLiteral("1"));
+        x.writeEmptyElement(ss, QStringLiteral("Font"));
+        x.writeAttribute(ss, QStringLiteral("FontName"), f.family);
+        x.writeAttribute(ss, QStringLiteral("Size"), QString::number(f.size));
+        if (f.bold)
+            x.writeAttribute(ss, QStringLiteral("Bold"), QStringLiteral("1"));
+        if (f.italic)
+            x.writeAttribute(ss, QStringLiteral("Italic"), QStringLiteral("1"));
+        if (f.underline)
+            x.writeAttribute(ss, QStringLiteral("Underline"), QStringLiteral("Single"));
+        if (c.isNumber) {
+            x.writeEmptyElement(ss, QStringLiteral("NumberFormat"));
+            x.writeAttribute(ss, QStringLiteral("Format"), numberFormat(c));
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // Styles
+
+    x.writeStartElement(ss, QStringLiteral("Worksheet"));
+    x.writeAttribute(ss, QStringLiteral("Name"), sheetName(report));
+    x.writeStartElement(ss, QStringLiteral("Table"));
+    for (double w : g.colWidths) {
+        x.writeEmptyElement(ss, QStringLiteral("Column"));
+        x.writeAttribute(ss, QStringLiteral("Width"), QString::number(w * kPointsPerUnit, 'f', 1));
+    }
+    int k = 0;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        x.writeStartElement(ss, QStringLiteral("Row"));
+        x.writeAttribute(ss, QStringLiteral("Index"), QString::number(r + 1));
+        x.writeAttribute(ss, QStringLiteral("Height"),
+                         QString::number(std::max(12.0, g.rowHeights[r] * kPointsPerUnit), 'f', 1));
+        for (; k < g.cells.size() && g.cells[k].row == r; ++k) {
+            const Cell& c = g.cells[k];
+            x.writeStartElement(ss, QStringLiteral("Cell"));
+            x.writeAttribute(ss, QStringLiteral("Index"), QString::number(c.col + 1));
+            if (c.span > 1)
+                x.writeAttribute(ss, QStringLiteral("MergeAcross"), QString::number(c.span - 1));
+            x.writeAttribute(ss, QStringLiteral("StyleID"), styleIds.value(styleKey(c)));
+            x.writeStartElement(ss, QStringLiteral("Data"));
+            x.writeAttribute(ss, QStringLiteral("Type"), c.isNumber ? QStringLiteral("Number") : QStringLiteral("String"));
+            x.writeCharacters(c.isNumber ? QString::number(c.number, 'f', c.decimals) : c.text);
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // Table
+
+    x.writeStartElement(xl, QStringLiteral("WorksheetOptions"));
+    x.writeStartElement(xl, QStringLiteral("PageSetup"));
+    x.writeEmptyElement(xl, QStringLiteral("Layout"));
+    x.writeAttribute(xl, QStringLiteral("Orientation"), g.firstPage.orientation == QPageLayout::Landscape
+                                                            ? QStringLiteral("Landscape")
+                                                            : QStringLiteral("Portrait"));
+    x.writeEmptyElement(xl, QStringLiteral("PageMargins"));
+    for (const char* side : {"Left", "Right", "Top", "Bottom"})
+        x.writeAttribute(xl, QString::fromLatin1(side), QStringLiteral("0.4"));
+    x.writeEndElement();
+    x.writeEmptyElement(xl, QStringLiteral("FitToPage"));
+    x.writeStartElement(xl, QStringLiteral("Print"));
+    x.writeTextElement(xl, QStringLiteral("FitWidth"), QStringLiteral("1"));
+    x.writeTextElement(xl, QStringLiteral("FitHeight"), QStringLiteral("0"));
+    x.writeTextElement(xl, QStringLiteral("PaperSizeIndex"), QString::number(paperCode(g.firstPage.paper)));
+    x.writeEndElement();
+    x.writeEndElement(); // WorksheetOptions
+    if (g.pageFirstRow.size() > 1) {
+        x.writeStartElement(xl, QStringLiteral("PageBreaks"));
+        x.writeStartElement(xl, QStringLiteral("RowBreaks"));
+        for (int i = 1; i < g.pageFirstRow.size(); ++i) {
+            x.writeStartElement(xl, QStringLiteral("RowBreak"));
+            x.writeTextElement(xl, QStringLiteral("Row"), QString::number(g.pageFirstRow[i]));
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // Worksheet
+    x.writeEndElement(); // Workbook
+    x.writeEndDocument();
+    writeFile(path, out);
+}
+
+} // namespace zk::report
