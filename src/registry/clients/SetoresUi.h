@@ -1,0 +1,43 @@
+#pragma once
+// Small widget helpers shared by the sector, function and cost-centre
+// screens and their lookups (internal to this folder): the per-operator
+// search parameters, the "&Busca" button, the delete button handed to a
+// screen's own delete, deactivated rows drawn in red, the client caption
+// and the list re-opened at a row after a change.
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class RegistryScreen;
+class TDMBase;
+namespace zk::grid {
+class DataGrid;
+}
+
+namespace SetoresUi {
+
+// A PARAMETROS column of the operator's row; `padrao` when the row is not
+// loaded.
+int parametro(TDMBase& dm, const char* coluna, int padrao);
+bool clienteAvulso(TDMBase& dm, int idCliente);
+// Hides the "Filtro" group (the screens filter always).
+void semFiltro(RegistryScreen* tela);
+// Unticked "Sim": a search moves within the full list instead of filtering.
+void modoLocaliza(RegistryScreen* tela, bool localiza);
+QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa);
+void substituiElimina(RegistryScreen* tela, std::function<void()> elimina);
+void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna);
+// "Cliente: <name>" under the pages.
+QLabel* rodapeCliente(
+    RegistryScreen* tela, TDMBase& dm, int idCliente, const QString& nome = QStringLiteral("pClienteAtual"));
+// Re-runs the list's current statement and returns to `linha`.
+void reabre(RegistryScreen* tela, int linha);
+// Cuts the memo's text at `limite` characters.
+void limita(QPlainTextEdit* memo, int limite);
+
+} // namespace SetoresUi

@@ -1,0 +1,102 @@
+#pragma once
+// A copy of the delivered database with one small client: builders for
+// clients, sectors, functions, employees, medical records and PCMSO groups,
+// and a TDMBase connected to the copy with full sector/function rights.
+
+#include "core/DMBase.h"
+#include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class SetoresBase : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DbTest::SetUp();
+        dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        ASSERT_TRUE(dm->conectado(cfg));
+        dm->Direitos.VerifSetoresTotal = true;
+        dm->Direitos.VerifFuncoesTotal = true;
+        dm->Direitos.VerifCentroCustos = true;
+        cliente(kCli, QStringLiteral("CLIENTE TESTE"));
+        cliente(kOutro, QStringLiteral("OUTRO CLIENTE"));
+        dm->IdClienteSel = kCli;
+        dm->RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        zktest::DbTest::TearDown();
+    }
+    zk::data::Connection& c() { return dm->dbTolvane(); }
+    void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(c(), s, p); }
+    QVariant val(const QString& s, const zk::data::Params& p = {}) { return zk::data::Sql::value(c(), s, p); }
+    int conta(const QString& s, const zk::data::Params& p = {}) { return val(s, p).toInt(); }
+
+    void cliente(int id, const QString& nome, int esocial = 0)
+    {
+        sql(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF, GERAR_EVENTOS_DO_ESOCIAL) "
+                           "VALUES (:I, :N, '11222333000181', :E)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), nome }, { QStringLiteral("E"), esocial } });
+    }
+    void setor(int cod, const QString& nome, int cli = kCli, bool desativado = false)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, DESATIVADO) VALUES (:C, :K, :D, :X)"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("D"), nome },
+                { QStringLiteral("X"), desativado ? QVariant(1) : QVariant() } });
+    }
+    void funcao(int cod, const QString& nome, int cli = kCli, bool desativada = false)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO, DESATIVADA) VALUES (:C, :K, :D, :X)"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("D"), nome },
+                { QStringLiteral("X"), desativada ? QVariant(1) : QVariant() } });
+    }
+    void empregado(int cod, const QString& nome, int setorCod, int funcaoCod, int cli = kCli)
+    {
+        sql(QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO) "
+                           "VALUES (:C, :K, :N, :S, :F)"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("N"), nome },
+                { QStringLiteral("S"), setorCod }, { QStringLiteral("F"), funcaoCod } });
+    }
+    void ficha(int id, int emp, int setorCod, int funcaoCod, int cli = kCli)
+    {
+        sql(QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO) "
+                           "VALUES (:I, :C, :E, :S, :F)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("C"), cli }, { QStringLiteral("E"), emp },
+                { QStringLiteral("S"), setorCod }, { QStringLiteral("F"), funcaoCod } });
+    }
+    void pcmso(int id, int ano, int cli = kCli)
+    {
+        sql(QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (:I, :C, :A)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("C"), cli }, { QStringLiteral("A"), ano } });
+    }
+    void grupo(int id, int setorCod, int ano, const QString& nome, QList<int> funcoes = {}, int cli = kCli)
+    {
+        sql(QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
+                           "VALUES (:I, :C, :S, :A, :D)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("C"), cli }, { QStringLiteral("S"), setorCod },
+                { QStringLiteral("A"), ano }, { QStringLiteral("D"), nome } });
+        for (int f : funcoes)
+            sql(QStringLiteral("INSERT INTO ESCOPO_FUNCOES (ID_ESCOPO, ID_FUNCAO) VALUES (:I, :F)"),
+                { { QStringLiteral("I"), id }, { QStringLiteral("F"), f } });
+    }
+
+    static constexpr int kCli = 7001;
+    static constexpr int kOutro = 7002;
+    zktest::DialogosGuard d;
+    std::unique_ptr<TDMBase> dm;
+};
