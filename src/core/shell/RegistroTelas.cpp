@@ -9,7 +9,13 @@
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
+#include "platform/net/CepService.h"
+#include "registry/clients/ClienteCad.h"
 #include "registry/clients/TelasClientes.h"
+#include "registry/employees/EmpregadoCad.h"
+#include "registry/clients/TelasEmpresas.h"
+#include "registry/clients/TelasSetores.h"
+#include "registry/employees/TelasEmpregados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +52,16 @@ void imprimeLista(QWidget*, const RegistryScreen::ListaImpressao& lista)
     const zk::report::PreparedReport rel = zk::report::listaRegistros(lista.tituloRelatorio, tabela, colunas);
     zk::report::showPreview(rel, lista.tituloVisualizador);
 }
+// The employee registry fills addresses through the same postcode service as
+// the client registry.
+QVector<TfrmEmpregadoCad::EnderecoCEP> buscaCEP(const QString& cep)
+{
+    zk::net::CepServiceHttp servico(TfrmClienteCad::EnderecoConsultaCEP());
+    QVector<TfrmEmpregadoCad::EnderecoCEP> out;
+    for (const zk::net::Endereco& e : servico.busca(cep))
+        out.push_back({e.cep, e.tipoLogradouro, e.logradouro, e.complemento, e.bairro, e.municipio, e.uf});
+    return out;
+}
 } // namespace
 
 void registraTelasDoSistema()
@@ -58,6 +74,10 @@ void registraTelasDoSistema()
     registraEditorTextos();
     registraTfrmParametros();
     registraTelasClientes();
+    registraTelasEmpresas();
+    registraTelasSetores();
+    registraTelasEmpregados();
+    TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
 }
 
 } // namespace Inicializacao
