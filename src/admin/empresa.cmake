@@ -1,3 +1,13 @@
-# Sources (relative to src/admin).
+# Sources (relative to src/admin): own company, staff, departments,
+# positions, telephone agenda and the maintenance screens.
 set(ZK_ADMIN_EMPRESA_SOURCES
+    EmpresaRegras.h EmpresaRegras.cpp
+    FuncionarioCad.h FuncionarioCad.cpp
+    FuncionariosCadImp.h FuncionariosCadImp.cpp
+    SetoresEmpresaCad.h SetoresEmpresaCad.cpp
+    FuncoesEmpresaCad.h FuncoesEmpresaCad.cpp
+    EmpresaCad.h EmpresaCad.cpp
+    AgendaCad.h AgendaCad.cpp
+    VersaoTelas.h VersaoTelas.cpp
+    TelasEmpresa.h TelasEmpresa.cpp
 )

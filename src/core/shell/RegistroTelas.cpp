@@ -3,6 +3,7 @@
 #include "admin/EditorTextosVelmora.h"
 #include "admin/Parametros.h"
 #include "admin/PreviewFR4.h"
+#include "admin/TelasEmpresa.h"
 #include "core/Instalacao.h"
 #include "core/RegistryScreen.h"
 #include "platform/report/DataSource.h"
@@ -78,6 +79,7 @@ void registraTelasDoSistema()
     registraTelasSetores();
     registraTelasEmpregados();
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
+    registraTelasEmpresa();
 }
 
 } // namespace Inicializacao

@@ -1,0 +1,202 @@
+#include "admin/EmpresaRegras.h"
+
+#include "core/GeralDocumentos.h"
+#include "core/GeralTextos.h"
+#include "platform/data/Sql.h"
+
+#include <QSqlRecord>
+
+namespace Sql = zk::data::Sql;
+
+namespace EmpresaRegras {
+
+namespace {
+bool semCodigo(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty() || v.toLongLong() == 0;
+}
+
+std::optional<QString> descricaoPorCodigo(zk::data::Connection& c, const QString& sql, int idEmpresa, int codigo)
+{
+    const auto r = Sql::rows(c, sql, {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("C"), codigo}});
+    if (r.empty())
+        return std::nullopt;
+    return r.front().value(0).toString().trimmed();
+}
+} // namespace
+
+const QStringList& estados()
+{
+    static const QStringList e = {
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
+        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+        QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
+        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
+        QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
+        QStringLiteral("SP"), QStringLiteral("TO")};
+    return e;
+}
+
+void validaFuncionario(const FuncionarioValores& v)
+{
+    if (v.nome.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o Nome do Usuário"), QStringLiteral("NOME"));
+    if (semCodigo(v.codigoFuncao))
+        throw ErroCampo(QStringLiteral("Favor informar o Cargo do Usuário"), QStringLiteral("CODIGO_FUNCAO"));
+    if (semCodigo(v.codigoSetor))
+        throw ErroCampo(QStringLiteral("Favor informar o Setor do Usuário"), QStringLiteral("CODIGO_SETOR"));
+}
+
+void validaSetorEmpresa(const QString& descricao)
+{
+    if (descricao.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Departamento."), QStringLiteral("DESCRICAO"));
+}
+
+void validaFuncaoEmpresa(const QString& descricao)
+{
+    if (descricao.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Cargo."), QStringLiteral("DESCRICAO"));
+}
+
+void validaEmpresa(const QString& razaoSocial, const QString& cnpj)
+{
+    if (razaoSocial.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+    if (cnpj.trimmed().isEmpty())
+        throw ErroCampo(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+}
+
+void validaAgenda(const QString& nome)
+{
+    const QString n = nome.trimmed();
+    if (n.isEmpty())
+        throw ErroCampo(QStringLiteral("Nome inexistente."), QStringLiteral("NOME"));
+    static const QString validos = kLetrasAgenda + QStringLiteral("ÁÂÉÊÍÚÔÓ");
+    if (!validos.contains(n.at(0)))
+        throw ErroCampo(QStringLiteral("O Primeiro caractere do nome é inválido"), QStringLiteral("NOME"));
+}
+
+QString verificaCPF(const QString& valor)
+{
+    const QString v = Geral::soNumeros(valor);
+    if (v.size() != 11)
+        return {};
+    return Geral::TestaCNPJCPF(v) ? QString() : QStringLiteral("CPF inválido");
+}
+
+QString verificaCNPJ(const QString& valor)
+{
+    const QString v = Geral::NormalizaCNPJ(valor);
+    if (v.size() != 11 && v.size() != 14)
+        return {};
+    return Geral::TestaCNPJCPF(v) ? QString() : QStringLiteral("CNPJ inválido");
+}
+
+std::optional<QString> descricaoFuncao(zk::data::Connection& c, int idEmpresa, int codigo)
+{
+    return descricaoPorCodigo(
+        c, QStringLiteral("SELECT DESCRICAO FROM EMPRESA_FUNCAO WHERE ID_EMPRESA = :E AND CODIGO = :C"), idEmpresa, codigo);
+}
+
+std::optional<QString> descricaoSetor(zk::data::Connection& c, int idEmpresa, int codigo)
+{
+    return descricaoPorCodigo(c, QStringLiteral("SELECT DESCRICAO FROM SETORES WHERE ID_EMPRESA = :E AND CODIGO = :C"),
+                              idEmpresa, codigo);
+}
+
+bool haFuncoes(zk::data::Connection& c)
+{
+    return !Sql::rows(c, QStringLiteral("SELECT FIRST 1 CODIGO FROM EMPRESA_FUNCAO")).empty();
+}
+
+bool haSetores(zk::data::Connection& c)
+{
+    return !Sql::rows(c, QStringLiteral("SELECT FIRST 1 CODIGO FROM SETORES")).empty();
+}
+
+std::optional<QString> nomeCidade(zk::data::Connection& c, int idCidade)
+{
+    const auto r = Sql::rows(c, QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = :C"),
+                             {{QStringLiteral("C"), idCidade}});
+    if (r.empty())
+        return std::nullopt;
+    return r.front().value(0).toString().trimmed();
+}
+
+bool operadoresVazios(zk::data::Connection& c)
+{
+    return Sql::rows(c, QStringLiteral("SELECT FIRST 1 1 FROM OPERADORES")).empty();
+}
+
+PadroesEndereco padroesEndereco(zk::data::Connection& c, int idEmpresa, int idUsuario)
+{
+    const auto r = Sql::rows(c,
+                             QStringLiteral("SELECT FIRST 1 ESTADO_PADRAO, CIDADE_PADRAO FROM PARAMETROS "
+                                            "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                             {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
+    if (r.empty())
+        return {};
+    return {r.front().value(0), r.front().value(1)};
+}
+
+QVector<LinhaFuncionario> listagemFuncionarios(zk::data::Connection& c, int idEmpresa, const QString& setor,
+                                               const QString& funcao, bool porCargo)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT F.CODIGO, F.NOME, S.DESCRICAO AS SETOR, EF.DESCRICAO AS FUNCAO "
+                                 "FROM FUNCIONARIOS F "
+                                 "JOIN EMPRESA_FUNCAO EF ON EF.CODIGO = F.CODIGO_FUNCAO "
+                                 "JOIN SETORES S ON S.CODIGO = F.CODIGO_SETOR "
+                                 "WHERE F.ID_EMPRESA = :E");
+    zk::data::Params p{{QStringLiteral("E"), idEmpresa}};
+    if (!setor.isEmpty()) {
+        sql += QStringLiteral(" AND S.ID_EMPRESA = :E AND S.DESCRICAO = :S");
+        p.insert(QStringLiteral("S"), setor);
+    }
+    if (!funcao.isEmpty()) {
+        sql += QStringLiteral(" AND EF.ID_EMPRESA = :E AND EF.DESCRICAO = :F");
+        p.insert(QStringLiteral("F"), funcao);
+    }
+    sql += porCargo ? QStringLiteral(" ORDER BY 4, 2") : QStringLiteral(" ORDER BY 3, 2");
+    QVector<LinhaFuncionario> out;
+    for (const QSqlRecord& r : Sql::rows(c, sql, p))
+        out.push_back({r.value(0).toInt(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                       r.value(3).toString().trimmed()});
+    return out;
+}
+
+QStringList descricoesSetores(zk::data::Connection& c, int idEmpresa)
+{
+    QStringList out;
+    for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT DESCRICAO FROM SETORES WHERE ID_EMPRESA = :E"),
+                                         {{QStringLiteral("E"), idEmpresa}}))
+        out << r.value(0).toString().trimmed();
+    return out;
+}
+
+QStringList descricoesFuncoes(zk::data::Connection& c, int idEmpresa)
+{
+    QStringList out;
+    for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT DESCRICAO FROM EMPRESA_FUNCAO WHERE ID_EMPRESA = :E"),
+                                         {{QStringLiteral("E"), idEmpresa}}))
+        out << r.value(0).toString().trimmed();
+    return out;
+}
+
+QString letraDoTexto(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    const QChar l = texto.at(0).toUpper();
+    return kLetrasAgenda.contains(l) ? QString(l) : QString();
+}
+
+Condicao condicaoLetra(const QString& coluna, const QString& letra)
+{
+    Sql::requireIdentifier(coluna);
+    // WIN_PTBR ignores case and accents, so "A%" also finds Á and Â.
+    return {QStringLiteral("%1 COLLATE WIN_PTBR LIKE :LETRA").arg(coluna),
+            {{QStringLiteral("LETRA"), letra.left(1) + QLatin1Char('%')}}};
+}
+
+} // namespace EmpresaRegras

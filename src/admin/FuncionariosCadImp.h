@@ -1,0 +1,36 @@
+#pragma once
+// `TfrmFuncionariosCadImp`: the staff listing of the selected company,
+// grouped by department or by position, one department or position or all,
+// shown in the shared preview through the report engine's list report. The
+// staff screen opens it. A failure while building ends the listing quietly,
+// as the screen has nothing the user could correct.
+
+#include "platform/report/PreparedReport.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QRadioButton;
+class TDMBase;
+
+class TfrmFuncionariosCadImp : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFuncionariosCadImp(TDMBase& dm, QWidget* parent = nullptr);
+
+    // Where the report goes (the shared preview unless a test replaces it).
+    using Mostra = std::function<void(const zk::report::PreparedReport& relatorio, const QString& titulo)>;
+    void setMostra(Mostra m) { m_mostra = std::move(m); }
+
+    void confirma();
+
+private:
+    TDMBase& m_dm;
+    QComboBox* cbDepartamento;
+    QComboBox* cbCargo;
+    QRadioButton* rbDepartamento;
+    QRadioButton* rbCargo;
+    Mostra m_mostra;
+};
