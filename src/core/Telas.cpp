@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace Telas {
 
 namespace {
@@ -42,37 +44,51 @@ QStringList nomes()
 
 int abre(const QString& nome, QWidget* parent)
 {
+    return abre(nome, parent, Abertura{});
+}
+
+int abre(const QString& nome, QWidget* parent, const Abertura& abertura)
+{
     auto it = registros().find(nome);
     if (it == registros().end()) {
         Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
         return -1;
     }
-    if (it->modeless) {
-        if (!it->viva)
+    if (it->modeless || abertura.mantida) {
+        if (!it->viva) {
             it->viva = it->fabrica(parent);
+            if (it->viva && abertura.prepara)
+                abertura.prepara(it->viva);
+        }
         if (it->viva) {
-            it->viva->show();
+            if (it->viva->isMinimized())
+                it->viva->showNormal();
+            else
+                it->viva->show();
             it->viva->raise();
             it->viva->activateWindow();
         }
         return 0;
     }
-    QWidget* w = it->fabrica(parent);
+    // Freed however the screen ends, an exception included.
+    std::unique_ptr<QWidget> w(it->fabrica(parent));
     if (!w)
         return -1;
+    if (abertura.prepara)
+        abertura.prepara(w.get());
     int resultado = 0;
-    if (auto* d = qobject_cast<QDialog*>(w)) {
+    if (auto* d = qobject_cast<QDialog*>(w.get())) {
         resultado = d->exec();
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
-        QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
         w->show();
         while (w->isVisible())
             loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
-    delete w;
+    if (abertura.lido)
+        abertura.lido(w.get());
     return resultado;
 }
 

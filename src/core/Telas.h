@@ -27,6 +27,18 @@ QStringList nomes();
 // disponível nesta versão." and returns -1.
 int abre(const QString& nome, QWidget* parent = nullptr);
 
+// How the main window's openers open a screen: `prepara` runs on the new
+// form before it shows (public fields, hidden buttons), `lido` on the form
+// after it closed and before it is freed (what the caller reads back). With
+// `mantida` the screen lives once created and is shown modeless, whatever
+// its registration says.
+struct Abertura {
+    bool mantida = false;
+    std::function<void(QWidget*)> prepara;
+    std::function<void(QWidget*)> lido;
+};
+int abre(const QString& nome, QWidget* parent, const Abertura& abertura);
+
 // A live modeless screen, or nullptr.
 QWidget* aberta(const QString& nome);
 

@@ -8,3 +8,8 @@ zk_test(test_shell_startup
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/StartupTest.cpp
     DEPENDS zk_shell
     DATABASE)
+
+zk_test(test_shell_principal
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/PrincipalTest.cpp
+    DEPENDS zk_shell
+    DATABASE)

@@ -57,6 +57,7 @@ const QList<Menu>& menus()
         {QStringLiteral("mPGR_GRO"), QStringLiteral("P&GR / GRO"), QString(), {
             {QStringLiteral("mPGR_Inventario"), QStringLiteral("Inventário de Riscos  e Plano de Ação"), QStringLiteral("PGR_AtivaPGRInventario"), false, QStringLiteral("AtivaPGR_Inventario"), QStringLiteral("TfrmPGR_InventarioRiscos")},
             {QStringLiteral("mPGR_PlanoRespostaEmergencia"), QStringLiteral("P&lano de Resposta de Emergência"), QString(), false, QString(), QString()},
+            {QStringLiteral("mPGR_PlanoRespostaEmergencia"), QStringLiteral("P&lano de Resposta de Emergência"), QString(), false, QString(), QString()},
             {QStringLiteral("mPGR_DeclaracaoAusenciaRisco"), QStringLiteral("Declaração de Ausencia de Riscos"), QStringLiteral("PGR_Declaracao_Ausencia_Riscos"), false, QStringLiteral("AtivaPGR_DeclaracaoAusenciaRiscos"), QStringLiteral("TfrmPGR_DeclaracaoAusenciaRisco")},
             {QStringLiteral("mPGR_Assistente"), QStringLiteral("Assistente (IMPRESSÃO)"), QStringLiteral("mPGR_AssistenteClick"), true, QStringLiteral("AtivaRelEscopo"), QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA")},
         }},
@@ -177,6 +178,103 @@ const QList<Botao>& botoes()
         {QStringLiteral("tsOutros"), QStringLiteral("Outros"), QStringLiteral("sbAgendamento"), QStringLiteral("Agendamento"), QStringLiteral("AtivaAgendamento"), QString()},
     };
     return t;
+}
+
+namespace {
+using A = Atualizacao;
+Marcas m(bool e, bool c, bool s, bool mantida = false, unsigned depois = A::Nenhuma)
+{
+    return Marcas{e, c, s, mantida, depois};
+}
+} // namespace
+
+const QHash<QString, Marcas>& marcas()
+{
+    // Screens opened by the plain pattern, with the markers of their opener.
+    // Screens missing here open with no marker.
+    static const QHash<QString, Marcas> t = {
+        {QStringLiteral("TfrmClienteCad"), m(false, false, true, false, A::ChecaObs | A::PaineleSocial)},
+        {QStringLiteral("TfrmEmpregadoCad"), m(false, true, true, false, A::ChecaObs | A::StatusLinha)},
+        {QStringLiteral("TfrmSetoresClienteCad"), m(false, true, true)},
+        {QStringLiteral("TfrmFuncoesClienteCad"), m(false, true, true)},
+        {QStringLiteral("TfrmFuncionarioCad"), m(true, false, true)},
+        {QStringLiteral("TfrmSetoresEmpresaCad"), m(true, false, true)},
+        {QStringLiteral("TfrmFuncoesEmpresaCad"), m(true, false, true)},
+        {QStringLiteral("TfrmCentroCustosCad"), m(true, false, true)},
+        {QStringLiteral("TfrmFornecCad"), m(true, false, true)},
+        {QStringLiteral("TfrmMedicosCad"), m(true, false, true)},
+        {QStringLiteral("TfrmCadExames"), m(true, false, true, false, A::StatusLinha)},
+        {QStringLiteral("TfrmAgentesCad"), m(true, false, true)},
+        {QStringLiteral("TfrmServicosCad"), m(true, false, true)},
+        {QStringLiteral("TfrmEPICad"), m(false, false, true)},
+        {QStringLiteral("TfrmEPCCad"), m(false, false, true)},
+        {QStringLiteral("TfrmContasCad"), m(true, false, true)},
+        {QStringLiteral("TfrmBancosCad"), m(true, false, true)},
+        {QStringLiteral("TfrmHistoricoCad"), m(true, false, true)},
+        {QStringLiteral("TfrmInformacoesAdicionaisCad"), m(true, false, false)},
+        {QStringLiteral("TfrmAtividadesCad"), m(false, false, true)},
+        {QStringLiteral("TfrmAtividadesPPRACad"), m(false, false, true)},
+        {QStringLiteral("TfrmCidadesCad"), m(false, false, true)},
+        {QStringLiteral("TfrmHoldingsCad"), m(false, false, true)},
+        {QStringLiteral("TfrmSetorEconomicoCad"), m(false, false, true)},
+        {QStringLiteral("TfrmConvenioCad"), m(true, false, true)},
+        {QStringLiteral("TfrmCNAECad"), m(false, false, true)},
+        {QStringLiteral("TfrmPagarCad"), m(true, false, false, true)},
+        {QStringLiteral("TfrmFluxoCaixaCad"), m(true, false, false, true)},
+        {QStringLiteral("TfrmContratoCad"), m(true, false, true, false, A::ValorExames)},
+        {QStringLiteral("TfrmCronogramaCad"), m(false, false, true, false, A::QtdVidas)},
+        {QStringLiteral("TfrmRelAsoExterno"), m(false, true, false, true)},
+        {QStringLiteral("TfrmRelExamesPendentes"), m(true, false, false)},
+        {QStringLiteral("TfrmRelListagemFormatacao"), m(false, true, false)},
+        {QStringLiteral("TfrmRelFormatacao"), m(false, true, false)},
+        {QStringLiteral("TfrmRelCronograma"), m(false, true, false)},
+        {QStringLiteral("TfrmRelDocumentosEntregues"), m(true, false, false)},
+        {QStringLiteral("TfrmRelatorioPPP"), m(false, false, false, false, A::QtdVidas | A::StatusLinha)},
+        {QStringLiteral("TfrmRelContasAPagar"), m(true, false, false)},
+        {QStringLiteral("TfrmRelContasPagas"), m(true, false, false)},
+        {QStringLiteral("TfrmRelEtiq"), m(false, true, false)},
+        {QStringLiteral("TfrmRelEtiquetasClientes"), m(false, true, false)},
+        {QStringLiteral("TfrmRelRecibo"), m(true, false, false)},
+        {QStringLiteral("TfrmAbsent_Movimentacao"), m(false, true, false)},
+        {QStringLiteral("TfrmAgendamento"), m(true, true, false, true)},
+        {QStringLiteral("TfrmAgendaCad"), m(true, false, false)},
+        {QStringLiteral("TfrmUsuariosCad"), m(true, false, false, false, A::Acessos)},
+        {QStringLiteral("TfrmImportacaoDados"), m(true, true, false)},
+        {QStringLiteral("TfrmBaixaAutomaticaFichas"), m(false, true, false)},
+        {QStringLiteral("TfrmRelExamesRealizadosCompl"), m(true, false, false)},
+    };
+    return t;
+}
+
+Marcas marcasDe(const QString& tela)
+{
+    return marcas().value(tela);
+}
+
+bool semAcao(const Item& item)
+{
+    // Entries whose action has no handler are shown disabled.
+    static const QStringList t = {QStringLiteral("mRelLTCAT"), QStringLiteral("mContasAReceber"),
+                                  QStringLiteral("mContasRecebidas"), QStringLiteral("mEmissaoCheque")};
+    return t.contains(item.nome);
+}
+
+bool naoFazNada(const Item& item)
+{
+    static const QStringList t = {QStringLiteral("mPGR_PlanoRespostaEmergencia"),
+                                  QStringLiteral("mUtilitarios_Importacao_Riscos"), QStringLiteral("mImportandoVelmora")};
+    return t.contains(item.nome);
+}
+
+QList<Item> todosItens()
+{
+    QList<Item> r;
+    for (const Menu& mn : menus()) {
+        if (mn.nome == u"mAjuda")
+            r << itemeSocial();
+        r << mn.itens;
+    }
+    return r;
 }
 
 } // namespace MenuPrincipal

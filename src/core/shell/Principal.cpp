@@ -1,14 +1,26 @@
 #include "core/shell/Principal.h"
 
+#include "admin/ClienteSel.h"
+#include "admin/MedicoSel.h"
+#include "admin/Seletores.h"
 #include "admin/Senha.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Estilo.h"
+#include "core/Alerta.h"
+#include "core/GeralDominio.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralPrecos.h"
+#include "core/ListaChamada.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
 #include "core/Rights.h"
 #include "core/Telas.h"
+#include "core/shell/Manutencao.h"
+#include "core/shell/PainelLateral.h"
+#include "core/shell/TeclasFuncao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -18,7 +30,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QUrl>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,14 +47,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QPushButton>
+#include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
 
 namespace {
 
-// Actions that need no selected client: companies, clients and parameters, plus the operators
-// screen and the change of operator, which a new database (no client yet)
-// must reach.
+// Actions that need no selected client: companies, clients and parameters,
+// plus the operators screen and the change of operator, which a new
+// database (no client yet) must reach to create its first operators.
 const QStringList kSemCliente = {QStringLiteral("Cadastro_Empresas"), QStringLiteral("Cadastro_Clientes"),
                                  QStringLiteral("Utilitarios_Parametros"), QStringLiteral("Utilitarios_Acesso"),
                                  QStringLiteral("Utilitarios_TrocaDeUsuarios")};
@@ -61,6 +80,23 @@ void passo(zk::data::Connection& c, F f)
     } catch (const zk::Error&) {
     }
 }
+
+// Colours a panel label; the colours are also kept as properties.
+void pinta(QLabel* l, const QColor& fundo, const QColor& texto)
+{
+    l->setProperty("corFundo", fundo);
+    l->setProperty("corTexto", texto);
+    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fundo.name(), texto.name()));
+}
+
+void pinta(QLabel* l, const PainelLateral::Rotulo& r)
+{
+    l->setText(r.texto);
+    const auto cores = PainelLateral::coresDe(r.cor);
+    pinta(l, cores.fundo, cores.texto);
+}
+
+const QString kSemClienteTexto = QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo.");
 
 } // namespace
 
@@ -89,12 +125,54 @@ TfrmPrincipal::TfrmPrincipal()
     mObs = new QPlainTextEdit(pDadosEsquerdoObs);
     mObs->setObjectName(QStringLiteral("mObs"));
     mObs->setReadOnly(true);
+    peSocial = rotulo(peSocialTopo, "peSocial");
+    peGoverno = rotulo(peSocialTopo, "peGoverno");
+    peGoverno->setText(QStringLiteral("Enviar ao governo"));
+    peGoverno->hide();
+    LMDBackPanel4 = rotulo(peSocialTopo, "LMDBackPanel4");
+    les->addWidget(peSocial);
+    les->addWidget(peGoverno);
+    les->addWidget(LMDBackPanel4);
+    lClientePrincipal = rotulo(pDadosEsquerdoObs, "lClientePrincipal");
+    lObsPrincipal = rotulo(pDadosEsquerdoObs, "lObsPrincipal");
+    lObsPrincipal->setText(QStringLiteral("OBSERVAÇÕES"));
+    le->addWidget(lClientePrincipal);
     le->addWidget(peSocialTopo);
+    le->addWidget(lObsPrincipal);
     le->addWidget(mObs, 1);
     bpFundoPrincipal = new QWidget(central);
     bpFundoPrincipal->setObjectName(QStringLiteral("bpFundoPrincipal"));
     ptarjas = new QWidget(central);
     ptarjas->setObjectName(QStringLiteral("ptarjas"));
+    auto* lt = new QVBoxLayout(ptarjas);
+    LabelContratos = rotulo(ptarjas, "LabelContratos");
+    LabelPCMSO = rotulo(ptarjas, "LabelPCMSO");
+    LabelPGR = rotulo(ptarjas, "LabelPGR");
+    lCoordenacao = rotulo(ptarjas, "lCoordenacao");
+    const char* titulos[] = {"lContrato", "lPCMSO", "lPGR"};
+    const char* textos[] = {"CONTRATO", "PCMSO", "PGR"};
+    QLabel* valores[] = {LabelContratos, LabelPCMSO, LabelPGR};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* t = rotulo(ptarjas, titulos[i]);
+        t->setText(QString::fromLatin1(textos[i]));
+        lt->addWidget(t);
+        lt->addWidget(valores[i]);
+    }
+    lt->addWidget(lCoordenacao);
+    auto* precos = new QGridLayout;
+    QLabel** labels[] = {&lVAdm, &lVPer, &lVMud, &lVRet, &lVDem, &lVAud};
+    const char* nomes[] = {"lVAdm", "lVPer", "lVMud", "lVRet", "lVDem", "lVAud"};
+    for (int i = 0; i < 6; ++i) {
+        precos->addWidget(new QLabel(PainelLateral::kCodigosExame[i], ptarjas), i, 0);
+        *labels[i] = rotulo(ptarjas, nomes[i]);
+        precos->addWidget(*labels[i], i, 1);
+    }
+    lt->addLayout(precos);
+    LogoCliente = rotulo(ptarjas, "LogoCliente");
+    FotoLogotipo = rotulo(ptarjas, "FotoLogotipo");
+    lt->addWidget(LogoCliente);
+    lt->addWidget(FotoLogotipo);
+    lt->addStretch();
     corpo->addWidget(pDadosEsquerdoObs);
     corpo->addWidget(bpFundoPrincipal, 1);
     corpo->addWidget(ptarjas);
@@ -122,7 +200,13 @@ TfrmPrincipal::TfrmPrincipal()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [] { Geral::TrimAppMemorySize(); });
 
-    abreTela = [this](const QString& tela) { Telas::abre(tela, this); };
+    pedeSenha = [this](const QString& titulo, const QString& rotulo) -> std::optional<QString> {
+        bool ok = false;
+        const QString t = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Password, QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return t;
+    };
     Geral::CriaFundo(this);
 }
 
@@ -138,6 +222,8 @@ void TfrmPrincipal::criaMenus()
         a->setObjectName(it.nome);
         m_acoes.insert(it.nome, a);
         m_itemDaAcao.insert(it.acao, it.nome);
+        m_itens.insert(it.nome, it);
+        a->setEnabled(!MenuPrincipal::semAcao(it));
         connect(a, &QAction::triggered, this, [this, it] { trataAcao(it); });
     };
     QMenu* relatorios = nullptr;
@@ -160,6 +246,7 @@ void TfrmPrincipal::criaMenus()
             a->setObjectName(es.nome);
             m_acoes.insert(es.nome, a);
             m_itemDaAcao.insert(es.acao, es.nome);
+            m_itens.insert(es.nome, es);
             connect(a, &QAction::triggered, this, [this, es] { trataAcao(es); });
         }
         QMenu* m = pai ? pai->addMenu(mn.caption) : menuBar()->addMenu(mn.caption);
@@ -173,17 +260,11 @@ void TfrmPrincipal::criaMenus()
     QAction* cid = pmCID->addAction(QStringLiteral("&CID10"));
     cid->setObjectName(QStringLiteral("mCID"));
     m_acoes.insert(QStringLiteral("mCID"), cid);
-    connect(cid, &QAction::triggered, this, [this] { abre(QStringLiteral("TfrmCIDCad")); });
+    connect(cid, &QAction::triggered, this, [this] { abrePadrao(QStringLiteral("TfrmCIDCad")); });
 }
 
 void TfrmPrincipal::criaBarra()
 {
-    QHash<QString, QString> telaDoAbridor;
-    for (const MenuPrincipal::Menu& mn : MenuPrincipal::menus())
-        for (const MenuPrincipal::Item& it : mn.itens)
-            if (!it.abridor.isEmpty() && !telaDoAbridor.contains(it.abridor))
-                telaDoAbridor.insert(it.abridor, it.tela);
-    telaDoAbridor.insert(MenuPrincipal::itemeSocial().abridor, MenuPrincipal::itemeSocial().tela);
     QHash<QString, QHBoxLayout*> paginas;
     for (const MenuPrincipal::Botao& b : MenuPrincipal::botoes()) {
         if (!paginas.contains(b.pagina)) {
@@ -201,35 +282,49 @@ void TfrmPrincipal::criaBarra()
         QHBoxLayout* l = paginas.value(b.pagina);
         l->insertWidget(l->count() - 1, bt);
         m_botoes.insert(b.nome, bt);
-        const QString tela = b.tela.isEmpty() ? telaDoAbridor.value(b.abridor) : b.tela;
-        // Toolbar buttons call their opener directly, without the action preconditions.
-        connect(bt, &QToolButton::clicked, this, [this, b, tela] {
-            if (b.nome == u"sbSair") {
-                Geral::Aguarde(QString());
-                close();
-                return;
-            }
-            abre(tela);
-        });
+        connect(bt, &QToolButton::clicked, this, [this, nome = b.nome] { clica(nome); });
     }
 }
 
-void TfrmPrincipal::abre(const QString& tela)
+void TfrmPrincipal::clica(const QString& nome)
 {
-    if (tela.isEmpty()) {
-        Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+    // Toolbar buttons call their opener directly, without the action preconditions.
+    for (const MenuPrincipal::Botao& b : MenuPrincipal::botoes()) {
+        if (b.nome != nome)
+            continue;
+        if (b.nome == u"sbSair") {
+            Geral::Aguarde(QString());
+            close();
+            return;
+        }
+        QString tela = b.tela;
+        if (tela.isEmpty())
+            for (const MenuPrincipal::Item& it : MenuPrincipal::todosItens())
+                if (it.abridor == b.abridor && !it.tela.isEmpty()) {
+                    tela = it.tela;
+                    break;
+                }
+        Ativa(b.abridor, tela);
         return;
     }
-    if (abreTela)
-        abreTela(tela);
+}
+
+void TfrmPrincipal::escolhe(const QString& item)
+{
+    if (m_itens.contains(item) && !MenuPrincipal::semAcao(m_itens.value(item)))
+        trataAcao(m_itens.value(item));
 }
 
 void TfrmPrincipal::trataAcao(const MenuPrincipal::Item& it)
 {
-    if (!it.onClick && !executaAcao(it.acao))
+    if (MenuPrincipal::naoFazNada(it) || it.acao.isEmpty())
         return;
-    if (it.onClick)
-        abre(it.tela);
+    // Entries with their own click handler skip the action preconditions.
+    if (it.onClick) {
+        Ativa(it.abridor, it.tela, it.nome);
+        return;
+    }
+    executaAcao(it.acao);
 }
 
 bool TfrmPrincipal::executaAcao(const QString& acao)
@@ -244,7 +339,7 @@ bool TfrmPrincipal::executaAcao(const QString& acao)
                 m_dm->IdEmpresaSel = 1;
             if (m_dm->IdClienteSel == 0) {
                 Geral::Aguarde(QString());
-                Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
+                Dialogos::erro(kSemClienteTexto);
                 return false;
             }
         }
@@ -253,22 +348,14 @@ bool TfrmPrincipal::executaAcao(const QString& acao)
     // The action's own handler.
     if (acao == u"Ajuda_Sair") {
         close();
-    } else if (acao == u"Utilitarios_TrocaDeUsuarios") {
-        AtivaTroca();
-    } else if (acao == u"Utilitarios_Acesso") {
-        abre(QStringLiteral("TfrmUsuariosCad"));
-        ChecaAcesso();
-    } else {
-        const QString item = m_itemDaAcao.value(acao);
-        QString tela;
-        for (const MenuPrincipal::Menu& mn : MenuPrincipal::menus())
-            for (const MenuPrincipal::Item& it : mn.itens)
-                if (it.nome == item)
-                    tela = it.tela;
-        if (item == MenuPrincipal::itemeSocial().nome)
-            tela = MenuPrincipal::itemeSocial().tela;
-        abre(tela);
+        return true;
     }
+    const QString nome = m_itemDaAcao.value(acao);
+    if (!m_itens.contains(nome))
+        return true;
+    const MenuPrincipal::Item it = m_itens.value(nome);
+    if (!MenuPrincipal::naoFazNada(it))
+        Ativa(it.abridor, it.tela, it.nome);
     return true;
 }
 
@@ -348,6 +435,10 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     lUsuarioPrincipal->setText(m_dm->IdUsuarioNome);
     if (m_dm->Data_Atual.isValid())
         lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
+    ProcessaPaineleSocial();
+    ChecaObs();
+    BuscaValorExames();
+    PainelDeValidades();
     Geral::Aguarde(QString());
 }
 
@@ -474,6 +565,7 @@ void TfrmPrincipal::primeiraExibicao()
         Sql::exec(c, QStringLiteral("UPDATE PCMSO SET TIPO_ELABORACAO_ATUALIZACAO = 'A' WHERE TIPO_ELABORACAO_ATUALIZACAO IS NULL"));
     });
     ShowForm();
+    LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();
 }
 
@@ -498,6 +590,7 @@ void TfrmPrincipal::ShowForm()
     LabelVERSAO_Velmora->setText(QStringLiteral("Versão ") + QCoreApplication::applicationVersion() + u' ');
     Geral::Aguarde(QStringLiteral("Configurando..."));
     m_dm->SISTEMA_JA_ABERTO = true;
+    ProcessaCategoriaExames();
     if (QScreen* tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     if (ProcessarVisual) {
@@ -511,6 +604,7 @@ void TfrmPrincipal::ShowForm()
     setWindowState(windowState() | Qt::WindowMaximized);
     mObs->setStyleSheet(QStringLiteral("background-color: white; color: #800000;"));
     CarregaContextoCliente();
+    ChecaObs();
     Geral::Aguarde(QString());
 }
 
@@ -538,6 +632,18 @@ void TfrmPrincipal::keyPressEvent(QKeyEvent* e)
         close();
         return;
     }
+    switch (e->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_F4:
+    case Qt::Key_F5:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+    case Qt::Key_F12:
+        teclaFuncao(e->key(), e->modifiers());
+        return;
+    default:
+        break;
+    }
     QMainWindow::keyPressEvent(e);
 }
 
@@ -553,4 +659,529 @@ void TfrmPrincipal::AjustaTamanho()
     bpFundoPrincipal->setMaximumWidth(largura);
     ptarjas->setMaximumWidth(largura / 2);
     pDadosEsquerdoObs->setMaximumWidth(largura / 2);
+}
+
+// Openers ----------------------------------------------------------------
+
+QDateTime TfrmPrincipal::agora() const
+{
+    return QDateTime::currentDateTime();
+}
+
+bool TfrmPrincipal::exigeCliente()
+{
+    if (m_dm && m_dm->IdClienteSel != 0)
+        return true;
+    Dialogos::erro(kSemClienteTexto);
+    return false;
+}
+
+bool TfrmPrincipal::abrePadrao(const QString& tela, std::function<void(QWidget*)> prepara, std::function<void(QWidget*)> lido)
+{
+    const MenuPrincipal::Marcas m = MenuPrincipal::marcasDe(tela);
+    if (m_dm && m.empresa && m_dm->IdEmpresaSel == 0)
+        m_dm->IdEmpresaSel = 1;
+    if (m.cliente && !exigeCliente())
+        return false;
+    Telas::Abertura a;
+    a.mantida = m.mantida;
+    a.lido = std::move(lido);
+    a.prepara = [m, prepara = std::move(prepara)](QWidget* w) {
+        // Opened from the main window a registry is no picker.
+        if (m.semSelecao)
+            if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))
+                b->setVisible(false);
+        if (prepara)
+            prepara(w);
+    };
+    if (Telas::abre(tela, this, a) < 0)
+        return false;
+    atualiza(m.depois);
+    return true;
+}
+
+void TfrmPrincipal::atualiza(unsigned quais)
+{
+    using namespace MenuPrincipal;
+    if (!m_dm)
+        return;
+    if (quais & Atualizacao::Acessos) {
+        Geral::LancaMedicoCoordenadorTodosUsuarios(*m_dm);
+        ChecaAcesso();
+    }
+    if (quais & Atualizacao::PaineleSocial)
+        ProcessaPaineleSocial();
+    if (quais & Atualizacao::ChecaObs)
+        ChecaObs();
+    if (quais & Atualizacao::Validades)
+        PainelDeValidades();
+    if (quais & Atualizacao::ValorExames)
+        BuscaValorExames();
+    if (quais & Atualizacao::QtdVidas) {
+        try {
+            lQtdVidas->setText(QString::number(Geral::ProcessaQtdVidas(m_dm->dbTolvane(), m_dm->IdClienteSel)));
+        } catch (const zk::Error&) {
+        }
+    }
+    if (quais & Atualizacao::StatusLinha)
+        MostraUsuarioClienteEmpresa();
+}
+
+void TfrmPrincipal::contextoPCMSO()
+{
+    auto& c = m_dm->dbTolvane();
+    auto u = Geral2::UltimoAnoBase_PCMSO(c, m_dm->IdClienteSel);
+    IdPCMSOSel = u.idPCMSO;
+    UltimoAnoBasePCMSO = u.anoBase;
+    Geral2::ProcessaAjustesPCMSO2017(c, m_dm->IdClienteSel);
+    u = Geral2::UltimoAnoBase_PCMSO(c, m_dm->IdClienteSel);
+    IdPCMSOSel = u.idPCMSO;
+    UltimoAnoBasePCMSO = u.anoBase;
+}
+
+void TfrmPrincipal::carregaCliente()
+{
+    // The client row of IdClienteSel, without reading the parameter row again.
+    const auto o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
+    m_dm->RazaoSocialCliente = Geral::RetornaRazaoCliente(m_dm->dbTolvane(), m_dm->IdClienteSel).texto().trimmed();
+    m_dm->CNPJ_CPF_Cliente = o.cnpjCpf;
+    m_dm->TOTVS_ChaveInicioXML = o.chaveXML;
+    m_dm->Gerar_Eventos_Esocial = o.gerarEventos;
+    peSocialTopo->setVisible(o.gerarEventos);
+    peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
+}
+
+void TfrmPrincipal::Ativa(const QString& abridor, const QString& tela, const QString& item)
+{
+    if (!m_dm) {
+        abrePadrao(tela);
+        return;
+    }
+    auto& c = m_dm->dbTolvane();
+    const QString& a = abridor;
+    try {
+        if (a == u"AtivaEmpregado") {
+            if (!exigeCliente())
+                return;
+            const QString status = TeclasFuncao::StatusFinanceiro(c, m_dm->IdClienteSel);
+            if (status == u"4" || status == u"5") {
+                Geral::Alerta(QStringLiteral("STATUS DO CLIENTE"),
+                              QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
+                                             " Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""),
+                              false);
+                return;
+            }
+            contextoPCMSO();
+            abrePadrao(tela);
+        } else if (a == u"AtivaSetoresCliente" || a == u"AtivaFuncoesCliente") {
+            if (!exigeCliente())
+                return;
+            contextoPCMSO();
+            abrePadrao(tela);
+        } else if (a == u"AtivaEscopoPCMSO") {
+            if (!exigeCliente())
+                return;
+            if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
+                Dialogos::erro(QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado.\nEntre em Cadastro de Clientes->Manutenção->"
+                                              "Dados Secundários e ative a opção \"Mes base de processamento do PCMSO/PPRA\"\n"));
+                return;
+            }
+            // The scope screen may change the selected client; it comes back afterwards.
+            const int cliente = m_dm->IdClienteSel;
+            abrePadrao(tela);
+            m_dm->IdClienteSel = cliente;
+            carregaCliente();
+            if (!item.isEmpty())
+                PainelDeValidades();
+        } else if (a == u"AtivaPGR_Inventario") {
+            if (abrePadrao(tela) && !item.isEmpty())
+                PainelDeValidades();
+        } else if (a == u"AtivaRelFaturamentoAso") {
+            if (m_dm->IdEmpresaSel == 0)
+                m_dm->IdEmpresaSel = 1;
+            if (!exigeCliente())
+                return;
+            int tag = 0;
+            abrePadrao(QStringLiteral("TfrmRelFaturamentoTipo"), {},
+                       [&tag](QWidget* w) { tag = w->property("tag").toInt(); });
+            if (tag == 10)
+                abrePadrao(QStringLiteral("TfrmRelFaturamento"));
+            else if (tag > 10)
+                abrePadrao(QStringLiteral("TfrmrelfaturamentoConvenio"));
+            BuscaValorExames();
+            MostraUsuarioClienteEmpresa();
+        } else if (a == u"AtivaRelAnual") {
+            if (TeclasFuncao::MedicoCoordenador(c, m_dm->IdEmpresaSel, m_dm->IdUsuarioSel) > 0)
+                abrePadrao(tela);
+            else
+                Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
+        } else if (a == u"AtivaRelDescritivoContratos") {
+            if (m_dm->IdEmpresaSel == 0)
+                m_dm->IdEmpresaSel = 1;
+            if (TeclasFuncao::ExistemContratos(c, m_dm->IdEmpresaSel))
+                abrePadrao(tela);
+            else
+                Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
+        } else if (a == u"AtivaListaChamada") {
+            if (!item.isEmpty())
+                ListaChamadaGerenciada = true;
+            const QDate dia = m_dm->Data_Atual.isValid() ? m_dm->Data_Atual.date() : QDate::currentDate();
+            if (Geral::ProcessaListaChamada(c, dia, ListaChamadaGerenciada))
+                abrePadrao(tela);
+        } else if (a == u"AtivaPGR_DeclaracaoAusenciaRiscos") {
+            if (TeclasFuncao::EhDesenvolvedor(Geral::usuarioLogado(), Geral::GetLocalIP()))
+                abrePadrao(tela);
+            else
+                Dialogos::erro(QStringLiteral("Rotina em desenvolvimento !!!"));
+        } else if (a == u"AtivaParametros") {
+            ProcessaPaineleSocial();
+            const bool total = m_dm->Direitos.VerifParametrosTotal;
+            abrePadrao(tela, [total](QWidget* w) {
+                if (auto* aba = w->findChild<QWidget*>(QStringLiteral("tsSecundario")))
+                    for (auto* tab : w->findChildren<QTabWidget*>())
+                        if (const int i = tab->indexOf(aba); i >= 0)
+                            tab->setTabVisible(i, total);
+            });
+            const auto avulso = TeclasFuncao::ClienteAvulso(c);
+            m_dm->Cliente_Avulso_Particular = avulso.nome;
+            m_dm->Id_Cliente_Avulso_Particular = avulso.idCliente;
+            LancaImgLogosEmpresaCliente(QStringLiteral("EMPRESA"));
+            atualiza(MenuPrincipal::Atualizacao::QtdVidas);
+            ChecaObs();
+        } else if (a == u"AtivaDesmembramento" || a == u"AtivaTransfEmpregados") {
+            const bool divisao = a == u"AtivaDesmembramento";
+            if (divisao) {
+                if (m_dm->IdEmpresaSel == 0)
+                    m_dm->IdEmpresaSel = 1;
+                if (!exigeCliente())
+                    return;
+            }
+            bool& procede = divisao ? ProcedeDivisao : ProcedeTransf;
+            procede = false;
+            // The notice agrees through its "Procede" property.
+            abrePadrao(divisao ? QStringLiteral("TfrmClienteDivisaoAviso") : QStringLiteral("TfrmClienteTransfEmpAviso"), {},
+                       [&procede](QWidget* w) { procede = procede || w->property("Procede").toBool(); });
+            if (procede)
+                abrePadrao(divisao ? QStringLiteral("TfrmClientesDivisao") : QStringLiteral("TfrmClienteTransferenciaEmpregado"));
+        } else if (a == u"AtivaGeracao") {
+            if (!exigeCliente())
+                return;
+            if (abrePadrao(QStringLiteral("TfrmEscopoGeracaoMens")))
+                abrePadrao(QStringLiteral("TfrmEscopoGeracao"));
+        } else if (a == u"AtivaAgendamento") {
+            if (m_dm->IdEmpresaSel == 0)
+                m_dm->IdEmpresaSel = 1;
+            if (!exigeCliente())
+                return;
+            if (m_dm->IdMedicoSel == 0) {
+                Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
+                return;
+            }
+            if (abrePadrao(tela))
+                if (QWidget* w = Telas::aberta(tela))
+                    w->showMaximized();
+        } else if (a == u"AtivaRelEscopo") {
+            AtivaRelEscopo();
+        } else if (a == u"AtivaAjustePCMSO" || a == u"EliminaSemFichaMedica") {
+            portaoSupervisor(tela);
+        } else if (a == u"AjustesIntegridadeEmpFicha") {
+            AjustesIntegridadeEmpFicha();
+        } else if (a == u"AtivaTroca") {
+            AtivaTroca();
+        } else if (a == u"AtivaAjuda") {
+            QDesktopServices::openUrl(QUrl(Instalacao::valor(QStringLiteral("PaginaAjuda"), QString())));
+        } else if (item == u"mExamesRealizados" || item == u"mComplemRealizados") {
+            const int tipo = item == u"mExamesRealizados" ? 0 : 1;
+            abrePadrao(tela, [tipo](QWidget* w) { w->setProperty("rgTipoRel", tipo); });
+        } else if (a == u"AtivaRelCronograma") {
+            abrePadrao(tela, [](QWidget* w) { w->setProperty("ChamouDoPrincipal", true); });
+        } else if (!tela.isEmpty()) {
+            abrePadrao(tela);
+        } else {
+            Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+        }
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+}
+
+// Side panels --------------------------------------------------------------
+
+void TfrmPrincipal::ProcessaPaineleSocial()
+{
+    if (!m_dm)
+        return;
+    Geral::Aguarde(QStringLiteral("Processando parametros... "));
+    CarregaContextoCliente();
+    bool governo = false;
+    try {
+        governo = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente).enviaGoverno;
+    } catch (const zk::Error&) {
+    }
+    peSocial->setText(PainelLateral::textoeSocial(m_dm->Gerar_Eventos_Esocial, governo));
+    pinta(peSocial, Qt::white, Qt::black);
+    peGoverno->setVisible(m_dm->Gerar_Eventos_Esocial && governo);
+    peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
+    Geral::Aguarde(QString());
+}
+
+void TfrmPrincipal::ChecaObs()
+{
+    if (!m_dm)
+        return;
+    PainelLateral::Observacoes o;
+    try {
+        o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
+    } catch (const zk::Error&) {
+        return;
+    }
+    lClientePrincipal->setText(o.cliente);
+    mObs->setPlainText(o.obs);
+    if (m_dm->IdClienteSel >= 1) {
+        m_dm->TOTVS_ChaveInicioXML = o.chaveXML;
+        m_dm->CNPJ_CPF_Cliente = o.cnpjCpf;
+        m_dm->Gerar_Eventos_Esocial = o.gerarEventos;
+        if (o.grupo)
+            LMDBackPanel4->setText(*o.grupo);
+    }
+    const QColor amb = PainelLateral::corBGR(m_dm->Tipo_Ambiente_eSocial == 1 ? 32768 : 176);
+    pinta(peSocialAmbiente, amb, Qt::white);
+    pinta(LMDBackPanel4, amb, Qt::white);
+    peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
+    peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
+    const auto& cores = Geral::Cores();
+    if (o.alerta)
+        pinta(lObsPrincipal, PainelLateral::corBGR(255), Qt::white);
+    else
+        pinta(lObsPrincipal, cores.cor(QStringLiteral("CorFixa")), cores.cor(QStringLiteral("CorFixaFonte")));
+}
+
+void TfrmPrincipal::PainelDeValidades()
+{
+    if (!m_dm)
+        return;
+    try {
+        const auto v = PainelLateral::PainelDeValidades(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->IdEmpresaSel,
+                                                        m_dm->IdUsuarioSel, agora());
+        pinta(LabelPCMSO, v.pcmso);
+        pinta(LabelPGR, v.pgr);
+        lCoordenacao->setText(v.coordenacao);
+    } catch (const zk::Error&) {
+    }
+}
+
+void TfrmPrincipal::BuscaValorExames()
+{
+    if (!m_dm)
+        return;
+    try {
+        const auto p = PainelLateral::BuscaValorExames(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdClienteSel, agora());
+        QLabel* labels[] = {lVAdm, lVPer, lVMud, lVRet, lVDem, lVAud};
+        for (int i = 0; i < 6; ++i)
+            labels[i]->setText(p.valores.value(i));
+        if (p.contrato)
+            pinta(LabelContratos, *p.contrato);
+    } catch (const zk::Error&) {
+    }
+}
+
+void TfrmPrincipal::LancaImgLogosEmpresaCliente(const QString& qual)
+{
+    if (!m_dm)
+        return;
+    // Pictures stay in memory: no temporary file.
+    const bool cliente = qual == u"CLIENTE";
+    QLabel* alvo = cliente ? LogoCliente : FotoLogotipo;
+    try {
+        const QByteArray dados =
+            cliente ? Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                                 {{QStringLiteral("C"), m_dm->IdClienteSel}})
+                          .toByteArray()
+                    : Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 LOGOTIPO_EMPRESA FROM PARAMETROS "
+                                                                   "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                                 {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}})
+                          .toByteArray();
+        QPixmap img;
+        if (cliente)
+            alvo->clear();
+        if (!dados.isEmpty() && img.loadFromData(dados))
+            alvo->setPixmap(img.scaledToHeight(80, Qt::SmoothTransformation));
+    } catch (const zk::Error&) {
+    }
+}
+
+// Function keys --------------------------------------------------------------
+
+void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
+{
+    if (!m_dm)
+        return;
+    if (tecla == Qt::Key_F12) {
+        if (mods & Qt::ControlModifier) {
+            // The contract clean-up had a built-in password and ran out long ago.
+            if (TeclasFuncao::RotinaExpirada(agora()))
+                Dialogos::erro(QStringLiteral("Rotina expirada!"));
+        }
+        return;
+    }
+    switch (tecla) {
+    case Qt::Key_F2:
+        ConfCliente();
+        break;
+    case Qt::Key_F4:
+        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false))
+            abrePadrao(QStringLiteral("TfrmConfData"));
+        break;
+    case Qt::Key_F5:
+        ConfAvulso();
+        break;
+    case Qt::Key_F7:
+        if (Direitos::podeListaChamada(m_dm->Direitos)) {
+            ListaChamadaGerenciada = false;
+            Ativa(QStringLiteral("AtivaListaChamada"), QStringLiteral("TfrmEmpregadoListaChamada"));
+        }
+        break;
+    case Qt::Key_F8:
+        ConfMedico();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmPrincipal::ConfCliente()
+{
+    bool mudou = false;
+    {
+        TfrmClienteSel frm(*m_dm, this);
+        frm.setProperty("tag", 0);
+        frm.exec();
+        mudou = frm.property("tag").toInt() == 1;
+    }
+    if (m_dm->IdClienteSel > 0)
+        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+    BuscaValorExames();
+    PainelDeValidades();
+    ChecaObs();
+    LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
+    if (mudou) {
+        atualiza(MenuPrincipal::Atualizacao::QtdVidas);
+        MostraUsuarioClienteEmpresa();
+    }
+}
+
+void TfrmPrincipal::ConfAvulso()
+{
+    TeclasFuncao::Avulso a;
+    try {
+        a = TeclasFuncao::ClienteAvulso(m_dm->dbTolvane());
+    } catch (const zk::Error&) {
+        return;
+    }
+    m_dm->Cliente_Avulso_Particular = a.nome;
+    m_dm->Id_Cliente_Avulso_Particular = a.idCliente;
+    if (a.resultado == TeclasFuncao::Avulso::Resultado::SemNome) {
+        Dialogos::erro(QStringLiteral("Cliente sem contrato não configurado em parametros do sistema."));
+        return;
+    }
+    if (a.resultado == TeclasFuncao::Avulso::Resultado::NaoEncontrado) {
+        Dialogos::erro(QStringLiteral("Arquivo de clientes vazio ou cliente sem contrato não configurado\nem parametros do sistema"));
+        return;
+    }
+    m_dm->IdClienteSel = a.idCliente;
+    m_dm->RazaoSocialCliente = a.razaoSocial;
+    m_dm->CNPJ_CPF_Cliente = a.cnpjCpf;
+    m_dm->Gerar_Eventos_Esocial = false;
+    peSocialTopo->hide();
+    peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
+    if (m_dm->IdClienteSel > 0)
+        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+    atualiza(MenuPrincipal::Atualizacao::QtdVidas);
+    MostraUsuarioClienteEmpresa();
+    LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
+}
+
+void TfrmPrincipal::ConfMedico()
+{
+    TfrmMedicoSel frm(*m_dm, this);
+    frm.exec();
+}
+
+// Maintenance routines -------------------------------------------------------
+
+void TfrmPrincipal::AjustesIntegridadeEmpFicha()
+{
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
+                           QStringLiteral("===> I N T E G R I D A D E  D E  D A D O S <===\nEmpregados x Fichas Médicas\n\n\n"
+                                          "Processar a integridade de dados de fichas médicas e empregados?\n\n\n"
+                                          "LEMBRE-SE: Processo demorado e irreversível. Esteja certo disso."),
+                           Dialogos::Icone::Aviso, {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    try {
+        Geral::Aguarde(QStringLiteral("Processando a Integridade de Dados de Empregados x Fichas Médicas"));
+        Manutencao::AjustesIntegridadeEmpFicha(m_dm->dbTolvane(), [](int p) {
+            Geral::AguardeProgresso(p);
+            QCoreApplication::processEvents();
+        });
+        Geral::Aguarde(QString());
+        Dialogos::informacao(QStringLiteral("Sucesso no processamento da Integrigade Referencial."));
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Ocorreram erros."));
+    }
+}
+
+void TfrmPrincipal::portaoSupervisor(const QString& tela)
+{
+    if (m_dm->IdUsuarioNome != u"SUPERVISOR") {
+        Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
+        return;
+    }
+    const std::optional<QString> senha =
+        pedeSenha ? pedeSenha(QStringLiteral("Senha para processamento: "), QStringLiteral("Digite a senha:")) : std::nullopt;
+    if (!Manutencao::SenhaSupervisorConfere(m_dm->dbTolvane(), m_dm->IdUsuarioSel, senha)) {
+        Dialogos::erro(QStringLiteral("Senha inválida"));
+        return;
+    }
+    abrePadrao(tela);
+}
+
+void TfrmPrincipal::ProcessaCategoriaExames()
+{
+    if (!m_dm)
+        return;
+    Geral::Aguarde(QStringLiteral("Processando exames..."));
+    Manutencao::ProcessaCategoriaExames(m_dm->dbTolvane());
+    Geral::Aguarde(QString());
+}
+
+void TfrmPrincipal::AtivaRelEscopo()
+{
+    auto& c = m_dm->dbTolvane();
+    if (m_dm->IdEmpresaSel == 0)
+        m_dm->IdEmpresaSel = 1;
+    const QString semAnexo = QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais.");
+    auto a = Manutencao::PreparaAssistentePCMSO(c, m_dm->IdEmpresaSel);
+    if (!a) {
+        Dialogos::erro(semAnexo);
+        return;
+    }
+    m_dm->IdInfAdicionalSel = a->idInfAdicional;
+    m_dm->IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
+    if (!exigeCliente())
+        return;
+    if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
+        Dialogos::erro(QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado.\nEntre em Cadastro de Clientes->Manutenção->"
+                                      "Dados Secundários e ative a opção \"Mes base de processamento do PCMSO/PPRA\"\n"));
+        return;
+    }
+    Manutencao::PreparaAssistentePPRA(c, m_dm->IdEmpresaSel, *a);
+    m_dm->IdCronogramaSelPPRA = a->idCronogramaPPRA;
+    if (abrePadrao(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), [](QWidget* w) {
+            w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
+            w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));
+        }))
+        ChecaObs();
 }

@@ -3,9 +3,12 @@
 // tables, the status line (operator, company, machine, database, date), the
 // post-login set-up on the first show, the rights applied to menus and
 // buttons (ChecaAcesso), the preconditions every menu action passes, the
-// one-second timer and the close question. Openers go through the opener
-// registry; screens that are not there yet say so. Database steps of the
-// first show roll back on failure and the window still opens.
+// one-second timer and the close question; the openers `Ativa<Name>` (every
+// screen through the opener registry, with its opener's markers and the
+// refreshes after it), the side panels, the function keys and the
+// maintenance routines. A screen that is not registered yet says so.
+// Database steps of the first show roll back on failure and the window
+// still opens; panel refreshes that fail leave the panels as they were.
 
 #include <QMainWindow>
 #include <QHash>
@@ -13,7 +16,10 @@
 
 #include <functional>
 
+#include "core/Telas.h"
 #include "core/shell/MenuPrincipal.h"
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -39,6 +45,10 @@ public:
     bool CriarIndiceClientes = false;
     bool aberto_efeito = false;
     bool ListaChamadaGerenciada = false;
+    bool ProcedeTransf = false;
+    bool ProcedeDivisao = false;
+    int IdPCMSOSel = 0;
+    int UltimoAnoBasePCMSO = 0;
     QString ConfigBD; // first command-line argument
     QString Empresa;  // the own company's name
 
@@ -58,14 +68,40 @@ public:
     // The function-key line.
     QString linhaTeclas() const;
 
+    // Openers. `Ativa` runs the opener `abridor` for screen `tela` as the
+    // menu entry `item` (empty: a toolbar button or another screen).
+    void Ativa(const QString& abridor, const QString& tela, const QString& item = {});
+    // A menu entry as a click runs it; a toolbar button likewise.
+    void escolhe(const QString& item);
+    void clica(const QString& botao);
+
+    // Side panels.
+    void ProcessaPaineleSocial();
+    void ChecaObs();
+    void PainelDeValidades();
+    void BuscaValorExames();
+    void LancaImgLogosEmpresaCliente(const QString& qual);
+
+    // Function keys (what FormKeyDown runs).
+    void teclaFuncao(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void ConfCliente(); // F2
+    void ConfAvulso();  // F5
+    void ConfMedico();  // F8
+
+    // Maintenance routines.
+    void AjustesIntegridadeEmpFicha();
+    void portaoSupervisor(const QString& tela);
+    void ProcessaCategoriaExames();
+    void AtivaRelEscopo();
+
     QAction* acao(const QString& nome) const { return m_acoes.value(nome); }
     QMenu* menu(const QString& nome) const { return m_menus.value(nome); }
     QToolButton* botao(const QString& nome) const { return m_botoes.value(nome); }
     // A menu item or button is shown (its own flag and its menu's).
     bool visivel(const QString& nome) const;
 
-    // Opens a screen by name through the registry (tests replace it).
-    std::function<void(const QString& tela)> abreTela;
+    // The masked password prompt; nothing when cancelled (tests replace it).
+    std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> pedeSenha;
     // The change-of-operator login (tests replace it); true when someone logged in.
     std::function<void()> telaTroca;
 
@@ -82,6 +118,23 @@ public:
     QTabWidget* tbPrincipal;
     QTimer* Timer1;
     QPlainTextEdit* mObs;
+    QLabel* lClientePrincipal;
+    QLabel* lObsPrincipal;
+    QLabel* peSocial;
+    QLabel* peGoverno;
+    QLabel* LMDBackPanel4;
+    QLabel* LabelContratos;
+    QLabel* LabelPCMSO;
+    QLabel* LabelPGR;
+    QLabel* lCoordenacao;
+    QLabel* lVAdm;
+    QLabel* lVPer;
+    QLabel* lVMud;
+    QLabel* lVRet;
+    QLabel* lVDem;
+    QLabel* lVAud;
+    QLabel* LogoCliente;
+    QLabel* FotoLogotipo;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -95,12 +148,21 @@ private:
     void ShowForm();
     void primeiraExibicao();
     void trataAcao(const MenuPrincipal::Item& item);
-    void abre(const QString& tela);
+    // The plain pattern with the screen's markers; false when a
+    // precondition stopped it or the screen is not available.
+    bool abrePadrao(const QString& tela, std::function<void(QWidget*)> prepara = {},
+                    std::function<void(QWidget*)> lido = {});
+    bool exigeCliente();
+    void atualiza(unsigned quais);
+    void contextoPCMSO();
+    void carregaCliente();
+    QDateTime agora() const;
     void AjustaTamanho();
 
     TDMBase* m_dm = nullptr;
     QHash<QString, QAction*> m_acoes;     // by item name
     QHash<QString, QString> m_itemDaAcao; // action name -> item name
+    QHash<QString, MenuPrincipal::Item> m_itens;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QToolButton*> m_botoes;
     QHash<QString, bool> m_visibilidade;

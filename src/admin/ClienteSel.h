@@ -1,0 +1,56 @@
+#pragma once
+// The client picker (title "Configuração do Cliente"), opened by the main
+// window's F2: lists or searches the active clients (Seletores) and, on
+// "&Confirma", makes the chosen client the operator's selected client in
+// TDMBase and in the parameter row. Its "tag" property is 1 once shown, so
+// the caller always refreshes. A failed write of the parameter row is
+// silent: the choice holds for this run.
+
+#include "admin/Seletores.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TDMBase;
+
+class TfrmClienteSel : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmClienteSel(TDMBase& dm, QWidget* parent = nullptr);
+
+    QComboBox* cbPesquisa;
+    QCheckBox* cgQualquer;
+    QLineEdit* edtPesquisa;
+    QPushButton* bbBusca;
+    QPushButton* bbGrava;
+    QPushButton* bbCancela;
+    QPushButton* LMDButton1;
+    QTableWidget* dbgManut;
+
+    bool modoLista() const { return m_modoLista; }
+    const std::vector<Seletores::Cliente>& clientes() const { return m_clientes; }
+    // "&Busca", as the button runs it.
+    void busca();
+    void confirma();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Seletores::Campo campo() const;
+    void FormaPesquisa();
+    void pesquisa(bool doBotao);
+    void textoMudou(const QString& texto);
+    void mostra(std::vector<Seletores::Cliente> clientes);
+
+    TDMBase& m_dm;
+    bool m_modoLista = false;
+    bool m_aberto = false;
+    std::vector<Seletores::Cliente> m_clientes;
+};

@@ -1,0 +1,65 @@
+#include "core/shell/TeclasFuncao.h"
+
+#include "core/GeralDocumentos.h"
+#include "core/Instalacao.h"
+#include "platform/data/Sql.h"
+
+#include <QSqlRecord>
+
+namespace Sql = zk::data::Sql;
+
+namespace TeclasFuncao {
+
+Avulso ClienteAvulso(zk::data::Connection& c)
+{
+    Avulso a;
+    a.nome = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS")).toString().trimmed();
+    if (a.nome.isEmpty())
+        return a;
+    const auto r = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE RAZAO_SOCIAL = :R"),
+                             {{QStringLiteral("R"), a.nome}});
+    if (r.empty()) {
+        a.resultado = Avulso::Resultado::NaoEncontrado;
+        return a;
+    }
+    a.resultado = Avulso::Resultado::Encontrado;
+    a.idCliente = r.front().value(0).toInt();
+    a.razaoSocial = r.front().value(1).toString().trimmed();
+    a.cnpjCpf = Geral::NormalizaCNPJ(r.front().value(2).toString());
+    return a;
+}
+
+bool RotinaExpirada(const QDateTime& agora)
+{
+    return !(agora < QDateTime(QDate(2020, 6, 6), QTime(0, 0)));
+}
+
+QString StatusFinanceiro(zk::data::Connection& c, int idCliente)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 STATUS_FINANCEIRO FROM CLIENTE WHERE ATIVO = 'S' AND ID_CLIENTE = :C"),
+                      {{QStringLiteral("C"), idCliente}})
+        .toString()
+        .trimmed();
+}
+
+int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                      {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}})
+        .toInt();
+}
+
+bool ExistemContratos(zk::data::Connection& c, int idEmpresa)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM CONTRATO WHERE ID_EMPRESA = :E"), {{QStringLiteral("E"), idEmpresa}})
+        .isValid();
+}
+
+bool EhDesenvolvedor(const QString& usuarioLogado, const QString& ip)
+{
+    const QString usuario = Instalacao::valor(QStringLiteral("UsuarioDesenvolvedor"), QString()).trimmed();
+    const QString endereco = Instalacao::valor(QStringLiteral("IPDesenvolvedor"), QString()).trimmed();
+    return (!usuario.isEmpty() && usuario == usuarioLogado) || (!endereco.isEmpty() && endereco == ip);
+}
+
+} // namespace TeclasFuncao

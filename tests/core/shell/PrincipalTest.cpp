@@ -1,0 +1,408 @@
+// The main window's openers, side panels, function keys and maintenance
+// routines against a real database, with fake screens in the opener
+// registry and the dialog double.
+#include "admin/ClienteSel.h"
+#include "admin/MedicoSel.h"
+#include "admin/Operadores.h"
+#include "core/DMBase.h"
+#include "core/Telas.h"
+#include "core/shell/Manutencao.h"
+#include "core/shell/MenuPrincipal.h"
+#include "core/shell/PainelLateral.h"
+#include "core/shell/Principal.h"
+#include "core/shell/TeclasFuncao.h"
+#include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace Sql = zk::data::Sql;
+using PainelLateral::Validade;
+
+namespace {
+
+const QString kSemCliente = QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo.");
+const QString kIndisponivel = QStringLiteral("Esta tela ainda não está disponível nesta versão.");
+
+// A screen that closes as soon as it shows, remembering what it saw.
+class Falsa : public QDialog {
+public:
+    Falsa(QStringList* abertas, const QString& nome, QWidget* pai) : QDialog(pai), m_abertas(abertas), m_nome(nome)
+    {
+        auto* b = new QPushButton(QStringLiteral("&Seleção"), this);
+        b->setObjectName(QStringLiteral("bbSeleciona"));
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        const bool selecao = findChild<QPushButton*>(QStringLiteral("bbSeleciona"))->isVisibleTo(this);
+        *m_abertas << m_nome + (selecao ? QStringLiteral("+sel") : QString());
+        QTimer::singleShot(0, this, &QDialog::accept);
+    }
+
+private:
+    QStringList* m_abertas;
+    QString m_nome;
+};
+
+class PrincipalTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DbTest::SetUp();
+        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        ASSERT_TRUE(dm->conectado(cfg));
+        idSupervisor = operador(QStringLiteral("SUPERVISOR"), QStringLiteral("segredo1"), true, {});
+        entra(idSupervisor, QStringLiteral("SUPERVISOR"));
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 0"));
+        cliente(1, "CONSTRUTORA LIMA E FILHOS", "11222333000181", "", 1, "1");
+        cliente(2, "AVULSO", "12345678901", "", 0, "1");
+        cliente(3, "SEM ESOCIAL LTDA", "22333444000155", "", 0, "4");
+        p = std::make_unique<TfrmPrincipal>();
+        p->ligaDados(dm.get());
+        p->ChecaAcesso();
+    }
+    void TearDown() override
+    {
+        p.reset();
+        Telas::limpa();
+        zktest::DbTest::TearDown();
+    }
+    int operador(const QString& nome, const QString& senha, bool todos, const QSet<int>& marcadas)
+    {
+        Operadores::Gravacao g;
+        g.nome = nome;
+        g.senha = g.redigitada = senha;
+        g.codigoFuncionario = QString::number(nome.size());
+        g.todos = todos;
+        g.marcadas = marcadas;
+        g.idEmpresa = 1;
+        return Operadores::grava(db(), g);
+    }
+    void entra(int id, const QString& nome)
+    {
+        dm->IdUsuarioSel = id;
+        dm->IdUsuarioNome = nome;
+        dm->IdEmpresaSel = 1;
+        dm->ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
+                                      {{QStringLiteral("U"), id}})
+                               .toString();
+        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    }
+    void cliente(int id, const char* razao, const char* doc, const char* obs, int esocial, const char* status)
+    {
+        Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF, ATIVO, OBS, "
+                                       "GERAR_EVENTOS_DO_ESOCIAL, STATUS_FINANCEIRO, GRUPO_ESOCIAL, COORDENACAO_TIPO) "
+                                       "VALUES (:I, :R, :D, 'S', :O, :E, :S, 2, 3)"),
+                  {{QStringLiteral("I"), id}, {QStringLiteral("R"), QString::fromUtf8(razao)},
+                   {QStringLiteral("D"), QString::fromUtf8(doc)}, {QStringLiteral("O"), QString::fromUtf8(obs)},
+                   {QStringLiteral("E"), esocial}, {QStringLiteral("S"), QString::fromUtf8(status)}});
+    }
+    void seleciona(int id)
+    {
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = :C"), {{QStringLiteral("C"), id}});
+        dm->IdClienteSel = id;
+    }
+    void registraFalsa(const QString& nome, bool modeless = false)
+    {
+        Telas::registra(nome, [this, nome](QWidget* pai) -> QWidget* { return new Falsa(&abertas, nome, pai); }, modeless);
+    }
+    // Drives the next modal dialog once the event loop runs.
+    template <typename T, typename F>
+    void noDialogo(F f)
+    {
+        QTimer::singleShot(0, [f] {
+            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+                f(d);
+        });
+    }
+
+    std::unique_ptr<TDMBase> dm;
+    std::unique_ptr<TfrmPrincipal> p;
+    QStringList abertas;
+    int idSupervisor = 0;
+};
+
+TEST_F(PrincipalTest, EveryMenuEntryIsWiredAndOpensItsScreenOrSaysItIsNotAvailable)
+{
+    const QStringList esperados = {"mClientes", "mEmpregados", "mSetores", "mFuncoes", "mEmpresas", "mfuncionarios", "mDepartamentos", "mCargos", "mCentroCustos", "mFornecedores", "mProfissionais", "mTiposExames", "mAgentes", "mServicos", "mEPI", "mEPC", "mContas", "mBancos", "mHistorico", "mInformacoesAdicionais", "mAtividades", "mAtividadesPPRA", "mCidades", "mHoldings", "mSetorEconomico", "mConvenio", "mCnae", "mClienteAvulso", "mCategoriaExames", "ListadeChamada1", "mPagar", "mReceber", "mFluxoCaixa", "mFatNotasFiscais", "mFatContratos", "mEscopoPCMSO", "mGeracao", "mCronograma", "mAssistente", "mFormatacaoLTCAT", "mPGR_Inventario", "mPGR_PlanoRespostaEmergencia", "mPGR_PlanoRespostaEmergencia", "mPGR_DeclaracaoAusenciaRisco", "mPGR_Assistente", "mRelEscopo", "mFichaMedicaEmBranco", "mFichaMdicaPreenchida", "mASOemBranco", "mAsoExterno", "FormulrioAtestadoFonoaudiolgico1", "mFichaEpiPreenchida", "mRelatorioAnual", "mExamesPendentes", "mSemFichaMedica", "mProximoPeriodico", "mProgramaoExamesComplementares", "mExamesRealizados", "mComplemRealizados", "mListagemFormatacao", "mRelatorioFormatacao", "mRelCronograma", "mDocEntregues", "mRelLTCAT", "mRelPPP", "mRelatorioVacinacao", "mGerenciamentoExames", "mEstExames", "mAudiAso", "mFormularioEncaminhamento", "mFormAudio", "mContasAPagar", "mContasPagas", "mContasAReceber", "mContasRecebidas", "mRelatorioCustos", "mEmissaoCheque", "mEtiquetas", "mEtiquetasClientes", "mClientesSemContratos", "mContratosVencidos", "mDescritivoContratos", "mListagemEmpregados", "mEmissaoRecibo", "mCustoExamesCliente", "mConveniosMovimento", "mAbsent_Tipos", "mAbsent_Bairros", "mAbsent_Medicos", "mAbsent_Parecer", "mAbsent_Emissor", "mAbsent_Movimentacao", "mAbsentRelatorio", "mMarcacao", "mAgenda", "mAcesso", "mTroca", "mParametros", "mDesmembramento", "mTransfEmpregados", "mImportacaoDados", "mAjuste", "mBaixaAutomaticaFichasMedicas", "mAjustesIntegridadeEmpregadosFichas", "mCompactacao", "mUtilitarios_Importacao_Avaliacoes", "mUtilitarios_Importacao_Riscos", "mAjustesAgentes", "mEliminacaoEmpregados", "MenuDeletaClientesZerado", "mImportandoVelmora", "mConversaoLoteCoordenado", "meSocial", "mAjudaOnline", "mSobre", "mSair"};
+    QStringList nomes;
+    for (const auto& it : MenuPrincipal::todosItens())
+        nomes << it.nome;
+    EXPECT_EQ(nomes.join(u' ').toStdString(), esperados.join(u' ').toStdString());
+
+    zktest::DialogosGuard d;
+    p->pedeSenha = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("segredo1")); };
+    p->telaTroca = [] {};
+    seleciona(1);
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET AGENDAMENTO_MEDICO_ATUAL = 5"));
+    // Messages an opener's own check may give before its screen.
+    const QStringList checagens = {
+        QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado."),
+        QStringLiteral("Médico Coordenador não configurado."), QStringLiteral("Não existem contratos cadastrados."),
+        QStringLiteral("Rotina em desenvolvimento !!!"), QStringLiteral("Informação Adicional não cadastrada."),
+        QStringLiteral("===> I N T E G R I D A D E"), QStringLiteral("Sucesso no processamento")};
+    for (const bool registradas : {false, true}) {
+        Telas::limpa();
+        if (registradas)
+            for (const auto& it : MenuPrincipal::todosItens())
+                if (!it.tela.isEmpty())
+                    registraFalsa(it.tela);
+        for (const auto& it : MenuPrincipal::todosItens()) {
+            if (it.acao == u"Ajuda_Sair" || it.abridor == u"AtivaAjuda")
+                continue;
+            QAction* a = p->acao(it.nome);
+            ASSERT_NE(a, nullptr) << it.nome.toStdString();
+            EXPECT_EQ(a->text(), it.caption);
+            if (MenuPrincipal::semAcao(it)) {
+                EXPECT_FALSE(a->isEnabled()) << it.nome.toStdString();
+                continue;
+            }
+            abertas.clear();
+            d->mostrados.clear();
+            d->respostas.enqueue(Dialogos::Botao::Nao);
+            a->trigger();
+            d->respostas.clear();
+            const QString msg = d->textos().isEmpty() ? QString() : d->textos().first();
+            const bool checou = std::any_of(checagens.cbegin(), checagens.cend(), [&](const QString& c) { return msg.startsWith(c); });
+            if (MenuPrincipal::naoFazNada(it) || it.tela.isEmpty()) {
+                EXPECT_TRUE(abertas.isEmpty()) << it.nome.toStdString();
+            } else if (registradas) {
+                EXPECT_TRUE(checou || std::any_of(abertas.cbegin(), abertas.cend(), [&](const QString& s) {
+                    return s.startsWith(it.tela);
+                })) << it.nome.toStdString() << " " << msg.toStdString();
+            } else {
+                EXPECT_TRUE(checou || msg == kIndisponivel) << it.nome.toStdString() << " " << msg.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(PrincipalTest, MenuActionsNeedAClientButTheExemptOnesAndButtonsSkipTheCheck)
+{
+    zktest::DialogosGuard d;
+    for (const char* t : {"TfrmEmpregadoCad", "TfrmEmpresaCad", "TfrmClienteCad", "TfrmParametros", "TfrmUsuariosCad",
+                          "TfrmPGR_InventarioRiscos", "TfrmEPICad", "TfrmCNAECad"})
+        registraFalsa(QString::fromLatin1(t));
+    struct Caso {
+        const char* item;
+        bool abre;
+    };
+    for (const Caso& c : {Caso{"mEmpregados", false}, Caso{"mCnae", false}, Caso{"mPGR_Inventario", false},
+                          Caso{"mEmpresas", true}, Caso{"mClientes", true}, Caso{"mParametros", true}, Caso{"mAcesso", true},
+                          Caso{"mEPI", true}}) {
+        abertas.clear();
+        d->mostrados.clear();
+        p->escolhe(QString::fromLatin1(c.item));
+        EXPECT_EQ(!abertas.isEmpty(), c.abre) << c.item;
+        EXPECT_EQ(d->textos().contains(kSemCliente), !c.abre) << c.item;
+    }
+    // The toolbar calls the opener directly.
+    abertas.clear();
+    p->clica(QStringLiteral("sbPGR"));
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmPGR_InventarioRiscos+sel")});
+    // From the menu a registry is no picker; a selected client lets the entry through.
+    seleciona(1);
+    abertas.clear();
+    p->escolhe(QStringLiteral("mCnae"));
+    p->escolhe(QStringLiteral("mClientes"));
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("TfrmCNAECad"), QStringLiteral("TfrmClienteCad")}));
+}
+
+TEST_F(PrincipalTest, KeptScreensAreCreatedOnceAndTheAgendaNeedsAProfessional)
+{
+    zktest::DialogosGuard d;
+    int criadas = 0;
+    Telas::registra(QStringLiteral("TfrmPagarCad"), [&criadas](QWidget* pai) -> QWidget* {
+        ++criadas;
+        return new QWidget(pai, Qt::Window);
+    });
+    registraFalsa(QStringLiteral("TfrmAgendamento"));
+    seleciona(1);
+    p->escolhe(QStringLiteral("mPagar"));
+    p->clica(QStringLiteral("sbPagar"));
+    EXPECT_EQ(criadas, 1);
+    ASSERT_NE(Telas::aberta(QStringLiteral("TfrmPagarCad")), nullptr);
+    EXPECT_TRUE(Telas::aberta(QStringLiteral("TfrmPagarCad"))->isVisible());
+    Telas::aberta(QStringLiteral("TfrmPagarCad"))->close();
+    dm->IdMedicoSel = 0;
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET AGENDAMENTO_MEDICO_ATUAL = 0"));
+    p->escolhe(QStringLiteral("mMarcacao"));
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Escolha um profissional através da opção F8."));
+    EXPECT_TRUE(abertas.isEmpty());
+}
+
+TEST(PainelLateralTest, ValidityColourChangesAtItsDayBoundaries)
+{
+    const QDateTime meioDia(QDate(2026, 3, 10), QTime(12, 0));
+    struct Caso {
+        QDateTime fim;
+        Validade cor;
+    };
+    const QList<Caso> casos = {
+        {QDateTime(), Validade::Vermelho},
+        {QDateTime(QDate(2026, 3, 10), QTime(0, 0)), Validade::Vermelho}, // ends today: already past
+        {meioDia.addSecs(-1), Validade::Vermelho},
+        {meioDia, Validade::Amarelo},
+        {QDateTime(QDate(2026, 4, 9), QTime(0, 0)), Validade::Amarelo}, // 30 days at 00:00, seen during the day
+        {meioDia.addDays(30), Validade::Amarelo},
+        {meioDia.addDays(30).addSecs(1), Validade::Verde},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(PainelLateral::corValidade(c.fim, meioDia), c.cor) << c.fim.toString().toStdString();
+    EXPECT_EQ(PainelLateral::coresDe(Validade::Verde).fundo, QColor(0, 128, 0));
+    EXPECT_EQ(PainelLateral::coresDe(Validade::Amarelo).fundo, QColor(255, 255, 0));
+    EXPECT_EQ(PainelLateral::coresDe(Validade::Amarelo).texto, QColor(Qt::black));
+    EXPECT_EQ(PainelLateral::coresDe(Validade::Vermelho).fundo, QColor(255, 0, 0));
+    EXPECT_TRUE(TeclasFuncao::RotinaExpirada(QDateTime(QDate(2020, 6, 6), QTime(0, 0))));
+    EXPECT_FALSE(TeclasFuncao::RotinaExpirada(QDateTime(QDate(2020, 6, 5), QTime(23, 59))));
+}
+
+TEST_F(PrincipalTest, F2PicksAClientAndThePanelsShowItsValidityESocialAndObservations)
+{
+    zktest::DialogosGuard d;
+    const QDateTime hoje = QDateTime(QDate::currentDate(), QTime(0, 0));
+    Sql::exec(db(), QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DATA_INICIO, DATA_FIM) VALUES (1, 1, 2090, :I, :F)"),
+              {{QStringLiteral("I"), hoje.addDays(-300)}, {QStringLiteral("F"), hoje.addDays(10)}});
+    Sql::exec(db(), QStringLiteral("INSERT INTO PGR (ID_CODIGO, ID_CLIENTE, DATA_INICIO, DATA_FIM, REVISAO_ANO_MES) VALUES (1, 1, :I, :F, '202601')"),
+              {{QStringLiteral("I"), hoje.addDays(-300)}, {QStringLiteral("F"), hoje.addDays(90)}});
+    p->PainelDeValidades();
+    EXPECT_EQ(p->lClientePrincipal->text(), QStringLiteral("NÃO CONFIGURADO"));
+    noDialogo<TfrmClienteSel>([](TfrmClienteSel* f) {
+        f->edtPesquisa->setText(QStringLiteral("CONSTRUTORA"));
+        f->busca();
+        f->dbgManut->selectRow(0);
+        f->confirma();
+    });
+    p->teclaFuncao(Qt::Key_F2);
+    EXPECT_EQ(dm->IdClienteSel, 1);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT CLIENTE_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
+                         {{QStringLiteral("U"), idSupervisor}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(p->lClientePrincipal->text(), QStringLiteral("1-CONSTRUTORA LIMA E FILHOS"));
+    // No scope of that base year: the PCMSO does not count.
+    EXPECT_EQ(p->LabelPCMSO->text(), QStringLiteral("  PCMSO INEXISTENTE"));
+    EXPECT_EQ(p->LabelPGR->property("corFundo").value<QColor>(), QColor(0, 128, 0));
+    EXPECT_TRUE(p->LabelPGR->text().startsWith(QStringLiteral("  INICIO: ")));
+    EXPECT_EQ(p->LabelContratos->text(), QStringLiteral("  INEXISTENTE OU SEM SERVIÇOS CADASTRADOS"));
+    EXPECT_EQ(p->lCoordenacao->text(), QStringLiteral("\nNÃO COORDENADO"));
+    EXPECT_FALSE(p->peSocialTopo->isHidden());
+    EXPECT_EQ(p->LMDBackPanel4->text(), QStringLiteral(" GRUPO 2"));
+    EXPECT_EQ(p->peSocial->text(), QStringLiteral("        Gerar eventos para o eSocial."));
+    EXPECT_EQ(p->lObsPrincipal->property("corFundo").value<QColor>(), QColor(255, 0, 0)); // eSocial panel shown
+
+    // A client in financial trouble turns the title red even without observations.
+    seleciona(3);
+    p->ChecaObs();
+    EXPECT_TRUE(p->peSocialTopo->isHidden());
+    EXPECT_EQ(p->lObsPrincipal->property("corFundo").value<QColor>(), QColor(255, 0, 0));
+}
+
+TEST_F(PrincipalTest, F5SelectsTheWalkInClientAndF8ThePhysician)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = NULL"));
+    p->teclaFuncao(Qt::Key_F5);
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Cliente sem contrato não configurado em parametros do sistema."));
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'NINGUEM'"));
+    p->teclaFuncao(Qt::Key_F5);
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Arquivo de clientes vazio ou cliente sem contrato não configurado\n"
+                                                 "em parametros do sistema"));
+    EXPECT_EQ(dm->IdClienteSel, 1);
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'AVULSO'"));
+    p->teclaFuncao(Qt::Key_F5);
+    EXPECT_EQ(dm->IdClienteSel, 2);
+    EXPECT_EQ(p->lClientePrincipal->text(), QStringLiteral("2-AVULSO"));
+    EXPECT_TRUE(p->peSocialTopo->isHidden());
+
+    Sql::exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (7, 'ANA SOUZA', 'M')"));
+    noDialogo<TfrmMedicoSel>([](TfrmMedicoSel* f) { f->confirma(); });
+    p->teclaFuncao(Qt::Key_F8);
+    EXPECT_EQ(dm->IdMedicoSel, 7);
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Profissional ANA SOUZA configurado."));
+
+    p->teclaFuncao(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Rotina expirada!"));
+}
+
+TEST_F(PrincipalTest, SupervisorGateChecksTheStoredHashAndACancelledPromptNeverPasses)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmAjustePCMSO"));
+    seleciona(1);
+    struct Caso {
+        std::optional<QString> senha;
+        bool abre;
+    };
+    for (const Caso& c : {Caso{std::nullopt, false}, Caso{QString(), false}, Caso{QStringLiteral("errada"), false},
+                          Caso{QStringLiteral("segredo1"), true}}) {
+        abertas.clear();
+        p->pedeSenha = [&c](const QString&, const QString&) { return c.senha; };
+        p->escolhe(QStringLiteral("mAjuste"));
+        EXPECT_EQ(!abertas.isEmpty(), c.abre) << c.senha.value_or(QStringLiteral("<cancel>")).toStdString();
+        if (!c.abre) {
+            EXPECT_EQ(d->textos().last(), QStringLiteral("Senha inválida"));
+        }
+    }
+    const int outro = operador(QStringLiteral("TECNICO"), QStringLiteral("tec12345"), true, {});
+    entra(outro, QStringLiteral("TECNICO"));
+    seleciona(1);
+    bool perguntou = false;
+    p->pedeSenha = [&perguntou](const QString&, const QString&) {
+        perguntou = true;
+        return std::optional<QString>(QStringLiteral("tec12345"));
+    };
+    p->escolhe(QStringLiteral("mAjuste"));
+    EXPECT_FALSE(perguntou);
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Usuário não autorizado!"));
+}
+
+TEST_F(PrincipalTest, IntegrityCleanUpRemovesOnlyRecordsWithoutAnEmployee)
+{
+    Sql::exec(db(), QStringLiteral("INSERT INTO EMPREGADO (CODIGO, ID_CLIENTE, NOME) VALUES (10, 3, 'FULANO')"));
+    for (int f : {1, 2})
+        Sql::exec(db(), QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_EMPREGADO, ID_CLIENTE) VALUES (:F, :E, 1)"),
+                  {{QStringLiteral("F"), f}, {QStringLiteral("E"), f == 1 ? 10 : 99}});
+    EXPECT_EQ(Manutencao::AjustesIntegridadeEmpFicha(dm->dbTolvane()), 1);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT LIST(ID_FICHA) FROM FICHA_MEDICA")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(Manutencao::AjustesIntegridadeEmpFicha(dm->dbTolvane()), 0);
+}
+
+TEST_F(PrincipalTest, ChangeOfOperatorReloadsRightsAndParameters)
+{
+    zktest::DialogosGuard d;
+    const int recepcao = operador(QStringLiteral("RECEPCAO"), QStringLiteral("rec12345"), false, {1, 169});
+    EXPECT_TRUE(p->visivel(QStringLiteral("mEmpregados")));
+    p->telaTroca = [&] {
+        p->IdUsuario_Anterior = dm->IdUsuarioSel;
+        dm->IdUsuarioSel = recepcao;
+        dm->IdUsuarioNome = QStringLiteral("RECEPCAO");
+        dm->ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
+                                      {{QStringLiteral("U"), recepcao}})
+                               .toString();
+    };
+    p->escolhe(QStringLiteral("mTroca"));
+    EXPECT_FALSE(p->visivel(QStringLiteral("mEmpregados")));
+    EXPECT_TRUE(p->visivel(QStringLiteral("mClientes")));
+    EXPECT_EQ(p->lUsuarioPrincipal->text(), QStringLiteral("RECEPCAO"));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = :U"),
+                         {{QStringLiteral("U"), recepcao}})
+                  .toInt(),
+              1);
+}
+
+} // namespace
