@@ -4,6 +4,7 @@
 #include "admin/Parametros.h"
 #include "admin/PreviewFR4.h"
 #include "admin/TelasEmpresa.h"
+#include "admin/TelasManutencao.h"
 #include "core/Instalacao.h"
 #include "core/RegistryScreen.h"
 #include "platform/report/DataSource.h"
@@ -80,6 +81,7 @@ void registraTelasDoSistema()
     registraTelasEmpregados();
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
+    registraTelasManutencao();
 }
 
 } // namespace Inicializacao
