@@ -99,7 +99,7 @@ void primeiraTela(benchmark::State& state, bool todos, const QString& texto)
     zk::grid::PagedQueryModel m(b.conn);
     m.setPageSize(E::kLimiteLista);
     for (auto _ : state) {
-        m.setQuery(q.sql, q.params);
+        m.setQuery(q.sql, q.params, q.sqlPoucas, q.limitePoucas);
         benchmark::DoNotOptimize(m.rowCount());
     }
     state.counters["linhas"] = m.rowCount();

@@ -78,7 +78,7 @@ void primeiraTela(benchmark::State& state, const P::Lista& lista, const P::Item&
     m.setPageSize(100);
     const P::Consulta c = P::listaFiltrada(lista, item, texto, true);
     for (auto _ : state) {
-        m.setQuery(c.sql, c.params);
+        m.setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
         benchmark::DoNotOptimize(m.rowCount());
     }
     state.counters["linhas"] = m.rowCount();
@@ -110,12 +110,21 @@ BENCHMARK(BM_Larga100kQualquerPosicao)->Unit(benchmark::kMillisecond);
 
 void BM_Larga100kQualquerPosicaoRaro(benchmark::State& state)
 {
-    // One row in 100,000: the whole index is walked.
+    // One row in 100,000: one scan of the table, not a walk of the whole index.
     primeiraTela(state, {QStringLiteral("LARGA_B"), {QStringLiteral("ID")}},
                  {QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao},
                  QStringLiteral("SILVA 99995"));
 }
 BENCHMARK(BM_Larga100kQualquerPosicaoRaro)->Unit(benchmark::kMillisecond);
+
+void BM_Larga100kQualquerPosicaoMedio(benchmark::State& state)
+{
+    // A few hundred rows: more than the few-rows read takes, so both reads run.
+    primeiraTela(state, {QStringLiteral("LARGA_B"), {QStringLiteral("ID")}},
+                 {QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao},
+                 QStringLiteral("999"));
+}
+BENCHMARK(BM_Larga100kQualquerPosicaoMedio)->Unit(benchmark::kMillisecond);
 
 void BM_Larga100kListaCompleta(benchmark::State& state)
 {

@@ -54,9 +54,13 @@ Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& text
     for (auto it = lista.parametrosDoFiltro.cbegin(); it != lista.parametrosDoFiltro.cend(); ++it)
         p.insert(it.key(), it.value());
     p.insert(QStringLiteral("ZK_PADRAO"), padraoLike(texto, qualquerPosicao));
-    return {QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
-                .arg(lista.tabela, where({lista.condicoesFixas, lista.condicoesDoFiltro, condicao(item)}), item.coluna),
-            p};
+    const QString origem = lista.tabela + where({lista.condicoesFixas, lista.condicoesDoFiltro, condicao(item)});
+    Consulta c{QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(origem, item.coluna), p};
+    // No ORDER BY inside: the scan stops at the first limite+1 matches.
+    c.sqlPoucas = QStringLiteral("SELECT * FROM (SELECT FIRST %1 * FROM %2) ZK_POUCAS ORDER BY %3")
+                      .arg(QString::number(kLimitePoucas + 1), origem, item.coluna);
+    c.limitePoucas = kLimitePoucas;
+    return c;
 }
 
 QString padraoLike(const QString& texto, bool qualquerPosicao)

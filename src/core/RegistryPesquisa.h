@@ -52,12 +52,20 @@ struct Lista {
 struct Consulta {
     QString sql;
     QVariantMap params;
+    // The same list when it has at most limitePoucas rows, for
+    // PagedQueryModel::setQuery; empty: none.
+    QString sqlPoucas;
+    int limitePoucas = 0;
     bool operator==(const Consulta& o) const { return sql == o.sql && params == o.params; }
 };
 
 // "SELECT * FROM <tabela> [WHERE fixas] ORDER BY <ordem>".
 Consulta listaCompleta(const Lista& lista, const Item& ordem);
-// As listaCompleta with the item's condition on the pattern of `texto`.
+// As listaCompleta with the item's condition on the pattern of `texto`,
+// with sqlPoucas: the first limitePoucas+1 matches in table order, sorted by
+// the item's column. A rare match then costs one scan of the table instead
+// of a walk of the whole order index with a record read per entry.
+inline constexpr int kLimitePoucas = 100;
 Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& texto, bool qualquerPosicao);
 
 // The LIKE pattern: the text with its wildcards escaped, then "%", and a

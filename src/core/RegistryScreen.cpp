@@ -271,7 +271,7 @@ void RegistryScreen::carrega(const P::Consulta& c)
     if (editando())
         return;
     m_consulta = c;
-    if (!protege([&] { m_modelo->setQuery(c.sql, c.params); }))
+    if (!protege([&] { m_modelo->setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas); }))
         m_modelo->clear();
     m_registroPendente = true;
     if (m_abaAtual == 1)

@@ -5,6 +5,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/grid/PagedQueryModel.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlRecord>
@@ -145,6 +146,58 @@ TEST_F(RegistryPesquisaDb, FiltrosNoBanco)
     const QStringList go = busca(cidades, nome, QStringLiteral("GOIAN"), true, QStringLiteral("ESTADO"));
     ASSERT_FALSE(go.isEmpty());
     EXPECT_EQ(go.count(QStringLiteral("GO")), go.size());
+}
+
+// The few-rows read must list what the ordered, paged read lists: the same
+// rows in the same order, case and accents folded, on both sides of its limit.
+TEST_F(RegistryPesquisaDb, PoucasOuMuitasNaOrdemDaLista)
+{
+    const int casos[] = {3, kLimitePoucas, kLimitePoucas + 1, 150};
+    {
+        zk::data::Transaction t(db());
+        int id = 1000;
+        const char* raras[] = {"zebra Ação 3#", "ábaco ação 3#", "BOLA ACAO 3#"};
+        for (int n : casos)
+            for (int k = 0; k < n; ++k) {
+                // Names out of key order, alternating case and accents.
+                const QString d = n == 3 ? QString::fromUtf8(raras[k])
+                                         : QStringLiteral("%1 %2 %3#")
+                                               .arg((k * 919) % 1000, 3, 10, QLatin1Char('0'))
+                                               .arg(k % 2 ? QStringLiteral("ACAO") : QStringLiteral("Ação"))
+                                               .arg(n);
+                exec(db(), QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (:I, :D)"),
+                     {{QStringLiteral("I"), id++}, {QStringLiteral("D"), d}});
+            }
+        t.commit();
+    }
+    const Lista h{QStringLiteral("HOLDINGS"), {QStringLiteral("ID_HOLDING")}};
+    const Item desc{QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), Comparacao::MaiusculaColacao};
+    const QString campo = QStringLiteral("DESCRICAO");
+    zk::grid::PagedQueryModel m(db());
+    for (int n : casos) {
+        const Consulta c = listaFiltrada(h, desc, QStringLiteral("ação %1#").arg(n), true);
+        QStringList esperado;
+        for (const QSqlRecord& r : zk::data::Sql::rows(db(), c.sql, c.params))
+            esperado << r.value(campo).toString();
+        ASSERT_EQ(esperado.size(), n);
+        m.setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
+        EXPECT_EQ(m.rowCount(), qMin(n, m.pageSize())) << n;
+        EXPECT_EQ(m.canFetchMore(), n > kLimitePoucas) << n; // up to the limit the list is complete
+        m.fetchAll();
+        QStringList lidos;
+        for (int r = 0; r < m.rowCount(); ++r)
+            lidos << m.value(r, campo).toString();
+        EXPECT_EQ(lidos, esperado) << n;
+        if (n == 3) {
+            EXPECT_EQ(lidos, (QStringList{QString::fromUtf8("ábaco ação 3#"), QStringLiteral("BOLA ACAO 3#"),
+                                          QString::fromUtf8("zebra Ação 3#")}));
+        }
+    }
+    // No match at all: an empty, complete list.
+    const Consulta nada = listaFiltrada(h, desc, QStringLiteral("NENHUMA"), true);
+    m.setQuery(nada.sql, nada.params, nada.sqlPoucas, nada.limitePoucas);
+    EXPECT_EQ(m.rowCount(), 0);
+    EXPECT_FALSE(m.canFetchMore());
 }
 
 TEST_F(RegistryPesquisaDb, Referencias)

@@ -34,7 +34,8 @@ void PagedQueryModel::clear()
     endResetModel();
 }
 
-void PagedQueryModel::setQuery(const QString& sql, const QVariantMap& params)
+void PagedQueryModel::setQuery(const QString& sql, const QVariantMap& params, const QString& poucas,
+                               int limitePoucas)
 {
     beginResetModel();
     m_sql = sql;
@@ -44,8 +45,17 @@ void PagedQueryModel::setQuery(const QString& sql, const QVariantMap& params)
     m_read = 0;
     m_atEnd = false;
     try {
-        readPage();
+        if (!poucas.isEmpty() && limitePoucas > 0 && readRows(poucas, params) <= limitePoucas) {
+            m_read = int(m_rows.size());
+            m_atEnd = true;
+        } else {
+            m_rows.clear();
+            m_fields.clear();
+            readPage();
+        }
     } catch (...) {
+        m_rows.clear();
+        m_read = 0;
         m_atEnd = true;
         endResetModel();
         throw;
@@ -58,8 +68,16 @@ void PagedQueryModel::readPage()
     QVariantMap p = m_params;
     p.insert(QStringLiteral("ZK_PAGINA_INICIO"), m_read);
     p.insert(QStringLiteral("ZK_PAGINA_LINHAS"), m_pageSize);
-    QSqlQuery q = zk::data::Sql::exec(
-        m_conn, m_sql + QStringLiteral(" OFFSET :ZK_PAGINA_INICIO ROWS FETCH NEXT :ZK_PAGINA_LINHAS ROWS ONLY"), p);
+    const int got = readRows(
+        m_sql + QStringLiteral(" OFFSET :ZK_PAGINA_INICIO ROWS FETCH NEXT :ZK_PAGINA_LINHAS ROWS ONLY"), p);
+    m_read += got;
+    m_atEnd = got < m_pageSize;
+}
+
+// Appends the statement's rows to the cache; the first read names the fields.
+int PagedQueryModel::readRows(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery q = zk::data::Sql::exec(m_conn, sql, params);
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     QVector<bool> fixed(n);
@@ -76,8 +94,7 @@ void PagedQueryModel::readPage()
         m_rows.push_back(std::move(row));
         ++got;
     }
-    m_read += got;
-    m_atEnd = got < m_pageSize;
+    return got;
 }
 
 int PagedQueryModel::rowCount(const QModelIndex& parent) const

@@ -5,6 +5,10 @@
 // with "OFFSET :n ROWS FETCH NEXT :m ROWS ONLY" appended; the statement must
 // end with its ORDER BY so pages follow one order.
 //
+// A walk of the order column's index stops early when matches are common but
+// reads the whole index when they are rare; a caller may then pass a second
+// statement for few matches (see setQuery) that the model tries first.
+//
 // Used by the registry screens' grids and anything else that lists a large
 // table. Rows may be replaced, inserted or removed in the cache after the
 // caller wrote them, so a save does not re-read the list. setQuery() and
@@ -42,8 +46,14 @@ public:
     void setPageSize(int rows) { m_pageSize = qMax(1, rows); }
     int pageSize() const { return m_pageSize; }
 
-    // Replaces the statement and reads its first page.
-    void setQuery(const QString& sql, const QVariantMap& params = {});
+    // Replaces the statement and reads its first page. `poucas`, when given,
+    // is read first with the same parameters: it must return the whole list
+    // in the same order when the list has at most `limitePoucas` rows, and
+    // more than `limitePoucas` rows otherwise (a natural scan with FIRST
+    // limite+1, sorted outside); in the first case its rows are the complete
+    // list, in the second they are dropped and `sql` is paged as usual.
+    void setQuery(const QString& sql, const QVariantMap& params = {}, const QString& poucas = {},
+                  int limitePoucas = 0);
     void clear();
     QString sql() const { return m_sql; }
     QVariantMap params() const { return m_params; }
@@ -75,6 +85,7 @@ public:
 
 private:
     void readPage();
+    int readRows(const QString& sql, const QVariantMap& params);
 
     zk::data::Connection& m_conn;
     QList<Column> m_columns;

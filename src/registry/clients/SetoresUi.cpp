@@ -132,7 +132,7 @@ void reabre(RegistryScreen* tela, int linha)
     if (c.sql.isEmpty())
         return;
     try {
-        tela->lista().setQuery(c.sql, c.params);
+        tela->lista().setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
     } catch (const zk::Error&) {
         tela->lista().clear();
     }

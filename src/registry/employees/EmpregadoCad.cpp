@@ -337,7 +337,7 @@ void TfrmEmpregadoCad::pesquisa()
     protege([&] {
         const E::Consulta q
             = E::consultaLista(filtro(), item, aberta ? QString() : texto, qualquer && qualquer->isChecked());
-        lista().setQuery(q.sql, q.params);
+        lista().setQuery(q.sql, q.params, q.sqlPoucas, q.limitePoucas);
         if (aberta && !texto.isEmpty()) {
             const QString col = E::colunaDoItem(item);
             const int r = lista().find([&](int row) { return E::comecaSemAcento(lista().value(row, col), texto); });

@@ -138,24 +138,32 @@ Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qua
     // sort of every match); only they
     // are then joined with their sector, function and newest record, so the
     // limit stops the scan instead of joining every match first.
-    const QString interna
-        = QStringLiteral(
+    const QString where = conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    const auto interna = [&](int primeiras, bool ordenada) {
+        return QStringLiteral(
             "SELECT FIRST %1 E.ID_CLIENTE, E.CODIGO, E.NOME, E.CPF, E.NR_PASTA, E.CODIGO_ESPECIAL, E.TRANSF, "
             "E.VIP_TRATAMENTO, E.TRANSF_CLIENTE_DESTINO, E.DEMITIDO, E.DATA_NASCIMENTO, E.CODIGO_FUNCAO, "
-            "E.CODIGO_SETOR FROM EMPREGADO E%2 ORDER BY E.%3")
-              .arg(kLimiteLista)
-              .arg(conds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND ")),
-                  coluna);
+            "E.CODIGO_SETOR FROM EMPREGADO E%2")
+                   .arg(primeiras)
+                   .arg(where)
+            + (ordenada ? QStringLiteral(" ORDER BY E.") + coluna : QString());
+    };
     // The grid pages with OFFSET/FETCH, which cannot follow FIRST directly.
-    q.sql = QStringLiteral(
-        "SELECT L.ID_CLIENTE, L.CODIGO, L.NOME, L.CPF, L.NR_PASTA, L.CODIGO_ESPECIAL, L.TRANSF AS TRANSFERIDO, "
-        "L.VIP_TRATAMENTO, L.TRANSF_CLIENTE_DESTINO AS TRANSF_CLI_DESTINO, L.DEMITIDO, L.DATA_NASCIMENTO AS "
-        "DATA_NASC, L.CODIGO_FUNCAO, L.CODIGO_SETOR, F.DESCRICAO AS DESCRICAO_FUNCAO, S.DESCRICAO AS "
-        "DESCRICAO_SETOR, (SELECT MAX(FM.ID_FICHA) FROM FICHA_MEDICA FM WHERE FM.ID_EMPREGADO = L.CODIGO) AS "
-        "ID_FICHA FROM (%1) L LEFT JOIN CLIENTE_SETOR S ON S.CODIGO = L.CODIGO_SETOR AND S.ID_CLIENTE = "
-        "L.ID_CLIENTE LEFT JOIN CLIENTE_FUNCAO F ON F.CODIGO = L.CODIGO_FUNCAO AND F.ID_CLIENTE = L.ID_CLIENTE "
-        "ORDER BY L.%2%3")
-                .arg(interna, coluna, item == ItemCodigo ? QString() : QStringLiteral(", L.CODIGO"));
+    const auto externa = [&](const QString& i) {
+        return QStringLiteral(
+            "SELECT L.ID_CLIENTE, L.CODIGO, L.NOME, L.CPF, L.NR_PASTA, L.CODIGO_ESPECIAL, L.TRANSF AS TRANSFERIDO, "
+            "L.VIP_TRATAMENTO, L.TRANSF_CLIENTE_DESTINO AS TRANSF_CLI_DESTINO, L.DEMITIDO, L.DATA_NASCIMENTO AS "
+            "DATA_NASC, L.CODIGO_FUNCAO, L.CODIGO_SETOR, F.DESCRICAO AS DESCRICAO_FUNCAO, S.DESCRICAO AS "
+            "DESCRICAO_SETOR, (SELECT MAX(FM.ID_FICHA) FROM FICHA_MEDICA FM WHERE FM.ID_EMPREGADO = L.CODIGO) AS "
+            "ID_FICHA FROM (%1) L LEFT JOIN CLIENTE_SETOR S ON S.CODIGO = L.CODIGO_SETOR AND S.ID_CLIENTE = "
+            "L.ID_CLIENTE LEFT JOIN CLIENTE_FUNCAO F ON F.CODIGO = L.CODIGO_FUNCAO AND F.ID_CLIENTE = L.ID_CLIENTE "
+            "ORDER BY L.%2%3")
+            .arg(i, coluna, item == ItemCodigo ? QString() : QStringLiteral(", L.CODIGO"));
+    };
+    q.sql = externa(interna(kLimiteLista, true));
+    // Without ORDER BY the scan stops at the 51st match; up to 50 are the whole list.
+    q.sqlPoucas = externa(interna(kLimiteLista + 1, false));
+    q.limitePoucas = kLimiteLista;
     return q;
 }
 

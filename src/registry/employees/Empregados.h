@@ -68,13 +68,19 @@ struct Filtro {
 struct Consulta {
     QString sql;
     QVariantMap params;
+    // The same list when it has at most limitePoucas rows, for
+    // PagedQueryModel::setQuery.
+    QString sqlPoucas;
+    int limitePoucas = 0;
 };
 
 // The client and dismissal conditions of the search matrix; empty: none.
 QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params);
 // First 50 employees (list row columns) ordered by the item's column; with a
 // non-empty text filtered by it ("begins with", or anywhere for
-// `qualquerPosicao`), the name without regard to case and accents.
+// `qualquerPosicao`), the name without regard to case and accents. sqlPoucas
+// takes the first 51 matches in table order and sorts them, so a rare match
+// costs one scan instead of a walk of the whole name index.
 Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qualquerPosicao);
 // The open-list mode's locate: does the value begin with the text, accents
 // removed from both and case ignored?

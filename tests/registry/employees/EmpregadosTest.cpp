@@ -3,8 +3,11 @@
 // middle of the save leaving nothing written.
 #include "Construtores.h"
 
+#include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/Empregados.h"
 #include "support/TestDatabase.h"
+
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +270,60 @@ TEST_F(EmpregadosTest, MatrizDaPesquisaEBuscaSemAcento)
     EXPECT_EQ(conta(f, QStringLiteral("%"), true), 0); // wildcards are data
     EXPECT_EQ(conta(f, QStringLiteral("17"), false, E::ItemCodigoEspecial), 0);
     EXPECT_TRUE(E::comecaSemAcento(QStringLiteral("JOSÉ CONCEIÇÃO"), QStringLiteral("jose conc")));
+}
+
+// The few-rows read of the list gives what the ordered read gives: a rare
+// name (ties broken by code) and a common one past the 50-row limit.
+TEST_F(EmpregadosTest, PesquisaRaraEComumNaOrdemDaLista)
+{
+    {
+        zk::data::Transaction t(db());
+        const auto insere = [&](int codigo, const QString& nome) {
+            zk::data::Sql::exec(db(),
+                QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, SEXO) "
+                               "VALUES (:C, :K, :N, :S, :F, 'M')"),
+                { { QStringLiteral("C"), cli.id }, { QStringLiteral("K"), codigo }, { QStringLiteral("N"), nome },
+                    { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+        };
+        for (int k = 0; k < 60; ++k)
+            insere(8000 + k, QStringLiteral("%1 SILVA").arg((k * 37) % 100, 2, 10, QLatin1Char('0')));
+        insere(9003, QString::fromUtf8("Zélia Conceição"));
+        insere(9002, QString::fromUtf8("ANA CONCEIÇÃO"));
+        insere(9001, QString::fromUtf8("ANA CONCEIÇÃO"));
+        insere(9004, QString::fromUtf8("Átila conceicao"));
+        t.commit();
+    }
+    zk::grid::PagedQueryModel m(db());
+    m.setPageSize(E::kLimiteLista);
+    struct Caso {
+        const char* texto;
+        int linhas;
+    } casos[] = { { "conceicao", 4 }, { "silva", E::kLimiteLista } };
+    for (const Caso& c : casos) {
+        E::Filtro f;
+        f.idClienteSel = cli.id;
+        const E::Consulta q = E::consultaLista(f, E::ItemNome, QString::fromUtf8(c.texto), true);
+        QStringList esperado;
+        for (const QSqlRecord& r : zk::data::Sql::rows(db(), q.sql, q.params))
+            esperado << r.value(QStringLiteral("CODIGO")).toString();
+        ASSERT_EQ(esperado.size(), c.linhas) << c.texto;
+        m.setQuery(q.sql, q.params, q.sqlPoucas, q.limitePoucas);
+        m.fetchAll();
+        QStringList lidos;
+        for (int r = 0; r < m.rowCount(); ++r)
+            lidos << m.value(r, QStringLiteral("CODIGO")).toString();
+        EXPECT_EQ(lidos, esperado) << c.texto;
+        EXPECT_EQ(m.value(0, QStringLiteral("DESCRICAO_SETOR")).toString(), QString::fromUtf8("ADMINISTRAÇÃO"));
+    }
+    EXPECT_EQ(m.value(0, QStringLiteral("NOME")).toString(), QStringLiteral("00 SILVA"));
+    const E::Consulta rara = E::consultaLista({ cli.id }, E::ItemNome, QStringLiteral("conceicao"), true);
+    m.setQuery(rara.sql, rara.params, rara.sqlPoucas, rara.limitePoucas);
+    EXPECT_FALSE(m.canFetchMore());
+    QStringList codigos;
+    for (int r = 0; r < m.rowCount(); ++r)
+        codigos << m.value(r, QStringLiteral("CODIGO")).toString();
+    EXPECT_EQ(codigos, (QStringList { QStringLiteral("9001"), QStringLiteral("9002"), QStringLiteral("9004"),
+                           QStringLiteral("9003") }));
 }
 
 TEST(EmpregadosCampos, ChecagensDeCPFNITEValoresDerivados)
