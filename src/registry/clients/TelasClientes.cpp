@@ -4,6 +4,7 @@
 #include "core/Telas.h"
 #include "registry/clients/CNAECad.h"
 #include "registry/clients/CidadesCad.h"
+#include "registry/clients/GrupoeSocialCad.h"
 #include "registry/clients/HoldingsCad.h"
 #include "registry/clients/RepresentanteCad.h"
 #include "registry/clients/SetorEconomicoCad.h"
@@ -26,4 +27,5 @@ void registraTelasClientes()
     Telas::registra(QStringLiteral("TfrmHoldingsCad"), fabrica<TfrmHoldingsCad>());
     Telas::registra(QStringLiteral("TfrmRepresentanteCad"), fabrica<TfrmRepresentanteCad>());
     Telas::registra(QStringLiteral("TfrmCidadesCad"), fabrica<TfrmCidadesCad>());
+    registraTelaGrupoeSocial();
 }

@@ -1,0 +1,5 @@
+# eSocial client groups (relative to src/registry/clients).
+set(ZK_CLIENTS_GRUPOESOCIAL_SOURCES
+    GrupoeSocialRegras.h GrupoeSocialRegras.cpp
+    GrupoeSocialCad.h GrupoeSocialCad.cpp
+)
