@@ -1,6 +1,7 @@
 // Pricing 10,000 exams through the price rules over generated clients,
 // contracts and records, as a billing run does: one calculation object for
-// the run, and for comparison a fresh one per exam.
+// the run (reading each record, or handed the records' fields by the run's
+// own query), and for comparison a fresh one per exam.
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -105,6 +106,41 @@ void BM_PrecosDeUmFaturamento(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFichas);
 }
 BENCHMARK(BM_PrecosDeUmFaturamento)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same run as the billing run does it: its one query over the records
+// hands each record's fields to the prices, so no record is read per exam.
+void BM_PrecosDeUmFaturamentoComFichas(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        Transaction t(b.conn);
+        Geral::CalculoPreco calc(b.conn, kEstado);
+        QSqlQuery q(b.conn.db());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME, VALOR_EXAME_CLINICO, "
+                              "ID_CLIENTE_AVULSO FROM FICHA_MEDICA ORDER BY ID_FICHA"));
+        qint64 total = 0;
+        int n = 0;
+        while (q.next()) {
+            const int f = q.value(0).toInt();
+            const int cli = q.value(1).toInt();
+            const int emp = q.value(2).toInt();
+            const QString tipo = q.value(3).toString();
+            Geral::CalculoPreco::DadosFicha dados{Moeda::fromDouble(q.value(4).toDouble()), std::nullopt};
+            if (!q.value(5).isNull())
+                dados.idClienteAvulso = q.value(5).toInt();
+            total += calc.clinico(cli, emp, f, tipo, Geral::ModoPreco::Custo, dados).centavos();
+            total += calc.clinico(cli, emp, f, tipo, Geral::ModoPreco::Venda, dados).centavos();
+            total += calc.complementar(emp, cli, f, QStringLiteral("AUD"), dados).centavos();
+            ++n;
+        }
+        if (n != kFichas)
+            state.SkipWithError("records missing");
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kFichas);
+}
+BENCHMARK(BM_PrecosDeUmFaturamentoComFichas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrecoAvulsoPorExame(benchmark::State& state)
 {

@@ -146,8 +146,69 @@ Moeda CalculoPreco::baseComplementar(const QString& codigoExame)
     return it->first;
 }
 
+std::optional<Moeda> CalculoPreco::tabelaAvulso(int idClienteAvulso, const QString& exame)
+{
+    const QString chave = QString::number(idClienteAvulso) + u'|' + exame;
+    auto it = m_tabelaAvulso.find(chave);
+    if (it != m_tabelaAvulso.end())
+        return *it;
+    const auto r = linha(m_c,
+                         QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_CLIENTE_AVULSO = :AV "
+                                        "AND ID_EXAME = :EXA"),
+                         {{QStringLiteral("AV"), idClienteAvulso}, {QStringLiteral("EXA"), exame}});
+    std::optional<Moeda> v;
+    if (r)
+        v = moeda(r->value(0));
+    return *m_tabelaAvulso.insert(chave, v);
+}
+
+std::optional<CalculoPreco::DadosFicha> CalculoPreco::leFicha(int idCliente, int idEmpregado, int idFicha,
+                                                              const QString& tipoExame)
+{
+    if (!m_qFicha) {
+        m_qFicha = std::make_unique<QSqlQuery>(m_c.db());
+        m_qFicha->setForwardOnly(true);
+        if (!m_qFicha->prepare(QStringLiteral("SELECT VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM FICHA_MEDICA "
+                                              "WHERE ID_FICHA = ? AND ID_CLIENTE = ? AND ID_EMPREGADO = ? "
+                                              "AND TIPO_EXAME = ?"))) {
+            const QString erro = m_qFicha->lastError().text();
+            m_qFicha.reset();
+            throw zk::DbError(QStringLiteral("Erro no banco de dados."), erro);
+        }
+    }
+    QSqlQuery& q = *m_qFicha;
+    q.bindValue(0, idFicha);
+    q.bindValue(1, idCliente);
+    q.bindValue(2, idEmpregado);
+    q.bindValue(3, tipoExame);
+    if (!q.exec())
+        throw zk::DbError(QStringLiteral("Erro no banco de dados."), q.lastError().text());
+    std::optional<DadosFicha> ficha;
+    if (q.next()) {
+        ficha.emplace();
+        ficha->valorExameClinico = moeda(q.value(0));
+        if (!q.value(1).isNull())
+            ficha->idClienteAvulso = q.value(1).toInt();
+    }
+    q.finish();
+    return ficha;
+}
+
 Moeda CalculoPreco::clinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
                             const QString& tabela)
+{
+    return calculaClinico(idCliente, idEmpregado, idFicha, tipoExame, modo, nullptr, tabela);
+}
+
+Moeda CalculoPreco::clinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
+                            const DadosFicha& ficha, const QString& tabela)
+{
+    return calculaClinico(idCliente, idEmpregado, idFicha, tipoExame, modo, &ficha, tabela);
+}
+
+// `dados` null: the record is read when the price needs it.
+Moeda CalculoPreco::calculaClinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,
+                                   ModoPreco modo, const DadosFicha* dados, const QString& tabela)
 {
     const bool venda = modo == ModoPreco::Venda;
     const CodigosTipoExame codigos = CodigosDoTipoExame(tipoExame);
@@ -202,41 +263,21 @@ Moeda CalculoPreco::clinico(int idCliente, int idEmpregado, int idFicha, const Q
     const bool precisaFicha = venda && (m_considerarFicha > 0 || (avulso && m_avulsoCadastrado > 0));
     if (!precisaFicha)
         return v;
-    if (!m_qFicha) {
-        m_qFicha = std::make_unique<QSqlQuery>(m_c.db());
-        m_qFicha->setForwardOnly(true);
-        if (!m_qFicha->prepare(QStringLiteral("SELECT VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM FICHA_MEDICA "
-                                              "WHERE ID_FICHA = ? AND ID_CLIENTE = ? AND ID_EMPREGADO = ? "
-                                              "AND TIPO_EXAME = ?"))) {
-            const QString erro = m_qFicha->lastError().text();
-            m_qFicha.reset();
-            throw zk::DbError(QStringLiteral("Erro no banco de dados."), erro);
-        }
+    std::optional<DadosFicha> lida;
+    if (!dados) {
+        lida = leFicha(idCliente, idEmpregado, idFicha, tipoExame);
+        dados = lida ? &*lida : nullptr;
     }
-    QSqlQuery& q = *m_qFicha;
-    q.bindValue(0, idFicha);
-    q.bindValue(1, idCliente);
-    q.bindValue(2, idEmpregado);
-    q.bindValue(3, tipoExame);
-    if (!q.exec())
-        throw zk::DbError(QStringLiteral("Erro no banco de dados."), q.lastError().text());
-    std::optional<QSqlRecord> ficha;
-    if (q.next())
-        ficha = q.record();
-    q.finish();
-    const Moeda valorFicha = ficha ? moeda(ficha->value(0)) : Moeda();
-    const int idAvulso = ficha ? inteiroDe(ficha->value(1)) : 0;
+    const Moeda valorFicha = dados ? dados->valorExameClinico : Moeda();
+    // A missing or null one-off client reads as 0, as it always has.
+    const int idAvulso = dados ? dados->idClienteAvulso.value_or(0) : 0;
     const auto valorDaFicha = [&] {
         if (valorFicha > Moeda() && m_considerarFicha > 0)
             v = valorFicha;
     };
     if (avulso && m_avulsoCadastrado > 0) {
-        const auto r = linha(m_c,
-                             QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_CLIENTE_AVULSO = :AV "
-                                            "AND ID_EXAME = :EXA"),
-                             {{QStringLiteral("AV"), idAvulso}, {QStringLiteral("EXA"), codigos.contrato}});
-        if (r)
-            v = moeda(r->value(0));
+        if (const auto t = tabelaAvulso(idAvulso, codigos.contrato))
+            v = *t;
         else
             valorDaFicha();
     } else if (avulso || m_infoZero <= 0) {
@@ -245,7 +286,8 @@ Moeda CalculoPreco::clinico(int idCliente, int idEmpregado, int idFicha, const Q
     return v;
 }
 
-Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame)
+// Catalogue price, replaced by the client's contract item.
+Moeda CalculoPreco::contratoComplementar(int idCliente, const QString& codigoExame)
 {
     Moeda v = baseComplementar(codigoExame);
     const Servico& s = servico(idCliente, kComplement);
@@ -253,6 +295,12 @@ Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, co
         v = *i;
     else if (m_infoZero > 0)
         v = Moeda();
+    return v;
+}
+
+Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame)
+{
+    Moeda v = contratoComplementar(idCliente, codigoExame);
 
     if (m_avulsoCadastrado > 0 && clienteEhAvulso(idCliente)) {
         const auto r = linha(m_c,
@@ -266,6 +314,19 @@ Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, co
                               {QStringLiteral("EXA"), codigoExame}});
         if (r)
             v = moeda(r->value(0));
+    }
+    return v;
+}
+
+Moeda CalculoPreco::complementar(int /*idEmpregado*/, int idCliente, int /*idFicha*/, const QString& codigoExame,
+                                 const DadosFicha& ficha)
+{
+    Moeda v = contratoComplementar(idCliente, codigoExame);
+
+    // A null one-off client joins no price row.
+    if (m_avulsoCadastrado > 0 && ficha.idClienteAvulso && clienteEhAvulso(idCliente)) {
+        if (const auto t = tabelaAvulso(*ficha.idClienteAvulso, codigoExame))
+            v = *t;
     }
     return v;
 }

@@ -6,11 +6,14 @@
 // clinical value and the client's lives. The record screens, the ASO
 // printouts, the billing run and the receipts call them. They only read.
 //
-// `CalculoPreco` holds one run's parameter switches and the contract and
-// catalogue rows it has read, so a billing run prices thousands of exams
-// without re-reading them; the free functions price one exam each with a
-// fresh one. Where several contracts match, the lowest ID_CONTRATO decides.
-// Database errors propagate as zk::DbError.
+// `CalculoPreco` is made for one run (a billing run, one screen's pricing)
+// and keeps, for its whole life, the parameter switches and every contract,
+// catalogue, walk-in client and one-off price row it has read: a run that
+// must see edits made meanwhile makes a new one. A run that has the records'
+// fields at hand passes them in (`DadosFicha`) and so reads no record per
+// exam. The free functions price one exam each with a fresh object. Where
+// several contracts match, the lowest ID_CONTRATO decides. Database errors
+// propagate as zk::DbError.
 
 #include "core/Moeda.h"
 #include "platform/data/Connection.h"
@@ -45,6 +48,14 @@ public:
         QString clienteAvulsoParticular;  // TDMBase::Cliente_Avulso_Particular
     };
 
+    // The fields of one FICHA_MEDICA row the prices read, for a caller that
+    // has already read the record (same ID_FICHA, client, employee and, for
+    // the clinical exam, exam type); a default one stands for no record.
+    struct DadosFicha {
+        Moeda valorExameClinico;            // VALOR_EXAME_CLINICO; null reads as zero
+        std::optional<int> idClienteAvulso; // ID_CLIENTE_AVULSO; nullopt when null
+    };
+
     CalculoPreco(zk::data::Connection& c, const Estado& estado);
     explicit CalculoPreco(TDMBase& dm);
     ~CalculoPreco();
@@ -57,6 +68,11 @@ public:
                   const QString& tabela = QStringLiteral("FICHA_MEDICA"));
     // Sale price; note the order: employee first, client second.
     Moeda complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame);
+    // The same prices from the record's fields instead of a read of it.
+    Moeda clinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
+                  const DadosFicha& ficha, const QString& tabela = QStringLiteral("FICHA_MEDICA"));
+    Moeda complementar(int idEmpregado, int idCliente, int idFicha, const QString& codigoExame,
+                       const DadosFicha& ficha);
     Moeda baseComplementar(const QString& codigoExame);
 
 private:
@@ -67,6 +83,11 @@ private:
     };
     const Servico& servico(int idCliente, const QString& codigoServico);
     std::optional<Moeda> item(int idContrato, const QString& servico, const QString& codigo);
+    Moeda calculaClinico(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame, ModoPreco modo,
+                         const DadosFicha* ficha, const QString& tabela);
+    Moeda contratoComplementar(int idCliente, const QString& codigoExame);
+    std::optional<DadosFicha> leFicha(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame);
+    std::optional<Moeda> tabelaAvulso(int idClienteAvulso, const QString& exame);
     bool clienteEhAvulso(int idCliente);
     bool selecionadoEhAvulso() const;
 
@@ -79,6 +100,7 @@ private:
     QHash<QString, std::optional<Moeda>> m_itens;
     QHash<QString, std::pair<Moeda, Moeda>> m_catalogo;
     QHash<int, bool> m_avulso;
+    QHash<QString, std::optional<Moeda>> m_tabelaAvulso;
     std::unique_ptr<QSqlQuery> m_qFicha; // prepared once per run
 };
 

@@ -3,6 +3,7 @@
 #include "ServicosFixture.h"
 #include "core/DMBase.h"
 #include "core/GeralPrecos.h"
+#include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
 
 using Geral::CalculoPreco;
@@ -172,6 +173,86 @@ TEST_F(PrecosTest, ComplementaryPriceAndCatalogueFallback)
     EXPECT_EQ(calc.complementar(300, 30, 999, QStringLiteral("XYZ")), Moeda());
     EXPECT_EQ(calc.baseComplementar(QStringLiteral("AUD")), reais(40));
     EXPECT_EQ(calc.baseComplementar(QStringLiteral("ADM")), Moeda()); // not a complementary exam
+}
+
+// One run object prices a billing run's exams from what it has kept; each
+// price must be the one a fresh object reads, whether the record is read or
+// its fields are handed in. Client 40 has its own contract items so a cache
+// keyed too loosely shows as client 10's prices.
+TEST_F(PrecosTest, RunObjectPricesAsAFreshObject)
+{
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 1);
+    parametro(QStringLiteral("AVULSO_CADASTRADO"), 1);
+    cliente(40, QStringLiteral("OUTRO CLIENTE COM CONTRATO"));
+    empregado(400, 40);
+    sql(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE) VALUES (1, 9, 40)"));
+    servico(1, 9, "PCMSO");
+    servico(1, 9, "COMPLEMENT");
+    item(1, 9, "PCMSO", "ADM", 66);
+    item(1, 9, "PCMSO", "PER", 77);
+    sql(QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) VALUES (7, 'ADM', 120)"));
+    sql(QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) VALUES (7, 'AUD', 22)"));
+    ficha(3, 40, 400, QStringLiteral("0"), {}, {{QStringLiteral("VALOR_EXAME_CLINICO"), 0}});
+    ficha(4, 30, 300, QStringLiteral("R"), {}, {{QStringLiteral("VALOR_EXAME_CLINICO"), 58}});
+    ficha(5, 20, 200, QStringLiteral("1"), {}, {{QStringLiteral("ID_CLIENTE_AVULSO"), 7}});
+
+    struct Exame {
+        int cliente;
+        int empregado;
+        int ficha; // 999: no record
+        const char* tipo;
+        const char* complementar;
+        double venda;
+        double vendaComplementar;
+    };
+    const Exame exames[] = {
+        {10, 100, 2, "1", "AUD", 61, 33},   // record value over a contract without the item
+        {40, 400, 3, "0", "AUD", 66, 40},   // the other client's item; its contract lacks AUD
+        {10, 100, 999, "0", "ACU", 50, 25}, // back to the first client after the second
+        {40, 400, 999, "1", "ACU", 77, 25},
+        {30, 300, 4, "R", "AUD", 58, 40},   // no contract: catalogue, then the record's value
+        {30, 300, 999, "1", "XYZ", 80, 0},  // catalogue fallback only
+        {20, 200, 1, "0", "AUD", 120, 22},  // walk-in: one-off price table
+        {20, 200, 5, "1", "ACU", 80, 25},   // walk-in without a table row: catalogue
+        {20, 200, 999, "0", "AUD", 90, 40}, // walk-in without a record
+    };
+    const auto dadosDe = [&](int idFicha) {
+        CalculoPreco::DadosFicha d;
+        const auto rs = zk::data::Sql::rows(db(),
+                                            QStringLiteral("SELECT VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM "
+                                                           "FICHA_MEDICA WHERE ID_FICHA = :F"),
+                                            {{QStringLiteral("F"), idFicha}});
+        if (!rs.empty()) {
+            d.valorExameClinico = Moeda::fromDouble(rs.front().value(0).toDouble());
+            if (!rs.front().value(1).isNull())
+                d.idClienteAvulso = rs.front().value(1).toInt();
+        }
+        return d;
+    };
+
+    CalculoPreco lendo = calculo();
+    CalculoPreco comDados = calculo();
+    for (int passada = 0; passada < 2; ++passada) { // the second pass prices only from what was kept
+        for (const Exame& e : exames) {
+            const QString tipo = QString::fromLatin1(e.tipo);
+            const QString codigo = QString::fromLatin1(e.complementar);
+            const CalculoPreco::DadosFicha dados = dadosDe(e.ficha);
+            SCOPED_TRACE(testing::Message() << "passada " << passada << " cliente " << e.cliente << " ficha " << e.ficha
+                                            << " tipo " << e.tipo);
+            for (ModoPreco modo : {ModoPreco::Venda, ModoPreco::Custo}) {
+                const Moeda fresco = calculo().clinico(e.cliente, e.empregado, e.ficha, tipo, modo);
+                EXPECT_EQ(lendo.clinico(e.cliente, e.empregado, e.ficha, tipo, modo), fresco);
+                EXPECT_EQ(comDados.clinico(e.cliente, e.empregado, e.ficha, tipo, modo, dados), fresco);
+                if (modo == ModoPreco::Venda) {
+                    EXPECT_EQ(fresco, reais(e.venda));
+                }
+            }
+            const Moeda fresco = calculo().complementar(e.empregado, e.cliente, e.ficha, codigo);
+            EXPECT_EQ(fresco, reais(e.vendaComplementar));
+            EXPECT_EQ(lendo.complementar(e.empregado, e.cliente, e.ficha, codigo), fresco);
+            EXPECT_EQ(comDados.complementar(e.empregado, e.cliente, e.ficha, codigo, dados), fresco);
+        }
+    }
 }
 
 TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
