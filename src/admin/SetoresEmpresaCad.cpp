@@ -2,72 +2,25 @@
 
 #include "admin/EmpresaRegras.h"
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
-#include "core/Estilo.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/Sql.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 
-#include <QFormLayout>
-#include <QLineEdit>
-
-namespace P = RegistryPesquisa;
+namespace {
+CadastroDescricaoEmpresa::Config config()
+{
+    CadastroDescricaoEmpresa::Config c;
+    c.titulo = QStringLiteral("Cadastro de Departamentos");
+    c.tabela = QStringLiteral("SETORES");
+    c.gerador = QStringLiteral("CODIGO_SETORES_EMPRESA");
+    c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifDepartamentos; };
+    c.tituloVisualizador = QStringLiteral("Listagem de Departamentos");
+    c.tituloRelatorio = QStringLiteral("LISTAGEM DE DEPARTAMENTOS");
+    c.selecao = &TDMBase::IdSetorEmpresaSel;
+    c.tamanhoDescricao = 60;
+    c.valida = [](const QString& d) { EmpresaRegras::validaSetorEmpresa(d); };
+    return c;
+}
+} // namespace
 
 TfrmSetoresEmpresaCad::TfrmSetoresEmpresaCad(TDMBase& dm, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+    : CadastroDescricaoEmpresa(dm, config(), parent)
 {
-    // Read once: the operators cannot change while this modal screen is open.
-    const bool primeiroUso = EmpresaRegras::operadoresVazios(dm.dbTolvane());
-    Parametros p;
-    p.titulo = QStringLiteral("Cadastro de Departamentos");
-    p.lista.tabela = QStringLiteral("SETORES");
-    p.lista.chave = {QStringLiteral("CODIGO")};
-    p.lista.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    p.lista.parametros = {{QStringLiteral("EMPRESA"), dm.IdEmpresaSel}};
-    p.gerador = QStringLiteral("CODIGO_SETORES_EMPRESA");
-    p.itens = {{QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::MaiusculaColacao, true},
-               {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao}};
-    p.itemInicial = 1;
-    p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
-    p.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 420}};
-    p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifDepartamentos; };
-    p.duploCliqueAltera = true;
-    p.tituloVisualizador = QStringLiteral("Listagem de Departamentos");
-    p.tituloRelatorio = QStringLiteral("LISTAGEM DE DEPARTAMENTOS");
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdSetorEmpresaSel = l.value(QStringLiteral("CODIGO")).toInt(); };
-    configura(std::move(p));
-
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(60);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-    Geral::CriaFundo(this);
-}
-
-void TfrmSetoresEmpresaCad::novoRegistro(zk::data::DataSet& ds)
-{
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
-}
-
-QWidget* TfrmSetoresEmpresaCad::primeiroCampo() const
-{
-    return dbeDescricao;
-}
-
-bool TfrmSetoresEmpresaCad::validaGravacao()
-{
-    try {
-        EmpresaRegras::validaSetorEmpresa(dbeDescricao->text());
-        return true;
-    } catch (const EmpresaRegras::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        dbeDescricao->setFocus();
-        return false;
-    }
 }

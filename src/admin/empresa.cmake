@@ -4,6 +4,7 @@ set(ZK_ADMIN_EMPRESA_SOURCES
     EmpresaRegras.h EmpresaRegras.cpp
     FuncionarioCad.h FuncionarioCad.cpp
     FuncionariosCadImp.h FuncionariosCadImp.cpp
+    CadastroDescricaoEmpresa.h CadastroDescricaoEmpresa.cpp
     SetoresEmpresaCad.h SetoresEmpresaCad.cpp
     FuncoesEmpresaCad.h FuncoesEmpresaCad.cpp
     EmpresaCad.h EmpresaCad.cpp
