@@ -19,4 +19,11 @@ DbError::DbError(const QString& message, const QString& detail, const QString& n
 {
 }
 
+ConflictError::ConflictError(const QString& detail) : DbError(texto(), detail) {}
+
+QString ConflictError::texto()
+{
+    return QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.");
+}
+
 } // namespace zk

@@ -34,4 +34,13 @@ private:
     QString m_nativeCode;
 };
 
+// The row a save was about to write was changed or removed by another desk
+// since it was loaded; nothing was written. `detail()` names the table and
+// column that differed.
+class ConflictError : public DbError {
+public:
+    explicit ConflictError(const QString& detail);
+    static QString texto();
+};
+
 } // namespace zk

@@ -2,6 +2,7 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -426,6 +427,7 @@ void DataSet::writeInsert()
 void DataSet::writeUpdate()
 {
     const QVariantMap all = rowParams(m_buffer, m_old);
+    requireRowUnchanged();
     if (!m_updateSql.isEmpty()) {
         Sql::exec(m_conn, m_updateSql, usedParams(m_updateSql, all));
         return;
@@ -454,7 +456,25 @@ void DataSet::writeUpdate()
     const int n = Sql::execAffected(
         m_conn, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(u','), where.join(QStringLiteral(" AND "))), p);
     if (n == 0)
-        throw DbError(QStringLiteral("O registro foi alterado ou excluído por outro usuário."), m_table);
+        throw ConflictError(m_table);
+}
+
+void DataSet::requireRowUnchanged()
+{
+    if (m_table.isEmpty() || m_keyFields.isEmpty())
+        return;
+    const QStringList cols = tableColumns();
+    QVariantMap key, loaded;
+    for (const QString& k : m_keyFields) {
+        const int i = fieldIndex(k);
+        if (i < 0)
+            return;
+        key.insert(k.toUpper(), m_old[i]);
+    }
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (cols.contains(m_fields[i]))
+            loaded.insert(m_fields[i], m_old.value(i));
+    requireUnchanged(m_conn, m_table, key, loaded);
 }
 
 void DataSet::writeDelete(const QVector<QVariant>& row)

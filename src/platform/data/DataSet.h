@@ -12,6 +12,9 @@
 //   post never leaves half a change and never discards the caller's work.
 //   When post() fails the row stays in insert or edit state with the values
 //   typed, so nothing is lost.
+// - Before an edited row is written it is read again with a lock and
+//   compared with the values it had when read; a row another desk changed
+//   meanwhile is not written (ConflictError).
 // - Calculated fields are read-only values computed from the current row.
 //
 // Given statements use ":FIELD" for the row's values and ":OLD_FIELD" for the
@@ -127,6 +130,7 @@ private:
     QVariantMap rowParams(const QVector<QVariant>& values, const QVector<QVariant>& old) const;
     void writeInsert();
     void writeUpdate();
+    void requireRowUnchanged(); // throws ConflictError when another desk changed the row
     void writeDelete(const QVector<QVariant>& row);
 
     Connection& m_conn;

@@ -3,6 +3,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
@@ -195,6 +196,106 @@ TEST_F(DataSetTest, ModelMirrorsRowsAndFormatsDates)
     ds->remove();
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(DataSetModel::displayText(QDate(2026, 2, 3)), QStringLiteral("03/02/2026"));
+}
+
+} // namespace
+
+namespace {
+
+// A second desk: another connection on the same database file.
+class OutraMesa {
+public:
+    explicit OutraMesa(const QString& path)
+    {
+        ConnectionParams p;
+        p.database = path;
+        conn.open(p);
+    }
+    Connection conn{QStringLiteral("outra-mesa")};
+};
+
+TEST_F(DataSetTest, EditOfARowAnotherDeskChangedWritesNothing)
+{
+    auto ds = clientes();
+    ds->seek(0);
+    ds->edit();
+    ds->setValue(QStringLiteral("CIDADE"), 7);
+
+    OutraMesa outra(dbPath());
+    Sql::exec(outra.conn, QStringLiteral("UPDATE T_CLI SET NOME = 'ALTERADO NA OUTRA MESA' WHERE ID = 1"));
+
+    try {
+        ds->post();
+        FAIL() << "post() wrote over the other desk's change";
+    } catch (const zk::ConflictError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+    }
+    EXPECT_EQ(ds->state(), DataSet::State::Edit);
+    EXPECT_EQ(ds->value(QStringLiteral("CIDADE")).toInt(), 7);
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT NOME FROM T_CLI WHERE ID = :ID"), 1).toString(),
+              QStringLiteral("ALTERADO NA OUTRA MESA"));
+    EXPECT_TRUE(noBanco(QStringLiteral("SELECT CIDADE FROM T_CLI WHERE ID = :ID"), 1).isNull());
+
+    // Reloaded, the same edit goes through.
+    ds->cancel();
+    ds->refresh();
+    ds->seek(0);
+    ds->edit();
+    ds->setValue(QStringLiteral("CIDADE"), 7);
+    ds->post();
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT CIDADE FROM T_CLI WHERE ID = :ID"), 1).toInt(), 7);
+}
+
+TEST_F(DataSetTest, EditOfARowAnotherDeskDeletedIsAConflict)
+{
+    auto ds = clientes();
+    ds->seek(1);
+    ds->edit();
+    ds->setValue(QStringLiteral("NOME"), QStringLiteral("NOVO"));
+    OutraMesa outra(dbPath());
+    Sql::exec(outra.conn, QStringLiteral("DELETE FROM T_CLI WHERE ID = 2"));
+    EXPECT_THROW(ds->post(), zk::ConflictError);
+    EXPECT_EQ(noBanco(QStringLiteral("SELECT COUNT(*) FROM T_CLI WHERE ID = :ID"), 2).toInt(), 0);
+}
+
+TEST(RowCheck, ColumnValuesCompareAsTheProgramReadsThem)
+{
+    struct Caso {
+        QVariant a, b;
+        bool igual;
+    } casos[] = {
+        {QVariant(), QString(), true},
+        {QString(QStringLiteral("ABC  ")), QString(QStringLiteral("ABC")), true},
+        {QString(QStringLiteral("ABC")), QString(QStringLiteral("abc")), false},
+        {QVariant(), QString(QStringLiteral("X")), false},
+        {QVariant(), 0, false},
+        {12, qlonglong(12), true},
+        {12.5, 12.5, true},
+        {12.5, 12.51, false},
+        {QDate(2026, 1, 2), QDate(2026, 1, 2), true},
+        {QDate(2026, 1, 2), QDate(2026, 1, 3), false},
+        {QByteArray("\x01\x02", 2), QByteArray("\x01\x02", 2), true},
+        {QByteArray("\x01\x02", 2), QByteArray("\x01\x03", 2), false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(sameColumnValue(c.a, c.b), c.igual) << c.a.toString().toStdString() << " / " << c.b.toString().toStdString();
+        EXPECT_EQ(sameColumnValue(c.b, c.a), c.igual);
+    }
+}
+
+TEST_F(DataSetTest, RequireUnchangedComparesOnlyTheLoadedColumns)
+{
+    const QVariantMap key{{QStringLiteral("ID"), 3}};
+    const QVariantMap carregado = loadRow(db(), QStringLiteral("T_CLI"), key, {QStringLiteral("NOME")});
+    ASSERT_EQ(carregado.value(QStringLiteral("NOME")).toString(), QStringLiteral("CLIENTE 3"));
+    Sql::exec(db(), QStringLiteral("UPDATE T_CLI SET CIDADE = 4 WHERE ID = 3"));
+    {
+        Transaction t(db());
+        EXPECT_NO_THROW(requireUnchanged(db(), QStringLiteral("T_CLI"), key, carregado));
+    }
+    Sql::exec(db(), QStringLiteral("UPDATE T_CLI SET NOME = 'OUTRO' WHERE ID = 3"));
+    Transaction t(db());
+    EXPECT_THROW(requireUnchanged(db(), QStringLiteral("T_CLI"), key, carregado), zk::ConflictError);
 }
 
 } // namespace
