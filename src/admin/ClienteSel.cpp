@@ -1,11 +1,10 @@
 #include "admin/ClienteSel.h"
 
 #include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Estilo.h"
-#include "core/GeralDatas.h"
-#include "core/GeralDocumentos.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>
@@ -201,10 +200,12 @@ void TfrmClienteSel::confirma()
     }
     const Seletores::Cliente& cl = m_clientes[size_t(linha)];
     setProperty("tag", 1);
-    m_dm.IdClienteSel = cl.id;
-    m_dm.DataInicioeSocial = QDateTime(Geral::DataInicioESocial(cl.grupoeSocial.toInt()), QTime(0, 0));
-    m_dm.RazaoSocialCliente = cl.razaoSocial;
-    m_dm.CNPJ_CPF_Cliente = Geral::NormalizaCNPJ(cl.cnpjCpf);
+    try {
+        ClienteSelecionado::seleciona(m_dm, cl.id);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
     if (m_dm.IdClienteSel > 0)
         Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel);
     accept();

@@ -2,9 +2,10 @@
 // The client picker (title "Configuração do Cliente"), opened by the main
 // window's F2: lists or searches the active clients (Seletores) and, on
 // "&Confirma", makes the chosen client the operator's selected client in
-// TDMBase and in the parameter row. Its "tag" property is 1 once shown, so
-// the caller always refreshes. A failed write of the parameter row is
-// silent: the choice holds for this run.
+// TDMBase (its context read by ClienteSelecionado) and in the parameter
+// row. Its "tag" property is 1 once shown, so the caller always refreshes.
+// A failed write of the parameter row is silent: the choice holds for this
+// run.
 
 #include "admin/Seletores.h"
 

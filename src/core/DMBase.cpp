@@ -1,5 +1,6 @@
 #include "core/DMBase.h"
 
+#include "core/ClienteSelecionado.h"
 #include "core/DMUpdate.h"
 #include "core/GeralDocumentos.h"
 #include "core/Dialogos.h"
@@ -308,11 +309,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
         dm.RazaoSocialEmpresa = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
                                                      {{QStringLiteral("ID"), dm.IdEmpresaSel}})
                                     .toString();
-        const auto cli = zk::data::Sql::rows(
-            c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ID_CLIENTE = :ID"),
-            {{QStringLiteral("ID"), dm.IdClienteSel}});
-        dm.RazaoSocialCliente = cli.empty() ? QString() : cli.front().value(0).toString();
-        dm.CNPJ_CPF_Cliente = cli.empty() ? QString() : Geral::NormalizaCNPJ(cli.front().value(1).toString());
+        ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
     } catch (const zk::Error&) {
         // The names are for display; a missing table leaves them empty.
     }

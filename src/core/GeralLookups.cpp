@@ -1,5 +1,6 @@
 #include "core/GeralLookups.h"
 
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
@@ -580,9 +581,7 @@ void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela,
 
 void ConfCliente(TDMBase& dm)
 {
-    const Linha l = RetornaRazaoCliente(dm.dbTolvane(), dm.IdClienteSel);
-    dm.RazaoSocialCliente = l.texto();
-    dm.CNPJ_CPF_Cliente = Geral::NormalizaCNPJ(l.campo(QStringLiteral("CNPJ_CPF")).toString());
+    ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
 }
 
 } // namespace Geral

@@ -121,8 +121,8 @@ void MudaOrdem(Connection& c, zk::data::DataSet& q, TabelaCliente tabela, const 
 void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela, const QString& ordem, bool filtraEmpresa,
                       int idEmpresaSel);
 
-// Refreshes RazaoSocialCliente and CNPJ_CPF_Cliente of the run-time state
-// from IdClienteSel.
+// Reads the selected client's context again from IdClienteSel
+// (ClienteSelecionado::seleciona).
 void ConfCliente(TDMBase& dm);
 
 } // namespace Geral

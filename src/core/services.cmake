@@ -2,6 +2,7 @@
 set(ZK_CORE_SERVICE_SOURCES
     ServicosSql.h
     GeralLookups.h GeralLookups.cpp
+    ClienteSelecionado.h ClienteSelecionado.cpp
     GeralPrecos.h GeralPrecos.cpp
     GeralAuditoria.h GeralAuditoria.cpp
     GeralNumeracao.h GeralNumeracao.cpp

@@ -1,6 +1,5 @@
 #include "core/shell/PainelLateral.h"
 
-#include "core/GeralDocumentos.h"
 #include "core/Moeda.h"
 #include "platform/data/Sql.h"
 
@@ -107,23 +106,21 @@ Observacoes ChecaObs(zk::data::Connection& c, int idCliente, const QString& raza
         return o;
     }
     o.cliente = QString::number(idCliente) + u'-' + razaoSocialCliente;
-    const auto r = Sql::rows(c, QStringLiteral("SELECT FIRST 1 OBS, CNPJ_CPF, TOTVS_GRUPO, TOTVS_EMPRESA, TOTVS_FILIAL, "
-                                               "GERAR_EVENTOS_DO_ESOCIAL, ESOCIAL_ENVIAR_AO_GOVERNO, GRUPO_ESOCIAL, "
-                                               "STATUS_FINANCEIRO FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                             {{QStringLiteral("C"), idCliente}});
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 OBS, GERAR_EVENTOS_DO_ESOCIAL, ESOCIAL_ENVIAR_AO_GOVERNO, "
+                       "GRUPO_ESOCIAL, STATUS_FINANCEIRO FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } });
     if (!r.empty()) {
         const QSqlRecord& l = r.front();
         o.obs = l.value(0).toString();
-        o.cnpjCpf = Geral::NormalizaCNPJ(l.value(1).toString());
-        o.chaveXML = l.value(2).toString().trimmed() + l.value(3).toString().trimmed() + l.value(4).toString().trimmed();
-        o.gerarEventos = l.value(5).toInt() >= 1;
-        o.enviaGoverno = l.value(6).toInt() >= 1;
-        const int grupo = l.value(7).toInt();
+        o.gerarEventos = l.value(1).toInt() >= 1;
+        o.enviaGoverno = l.value(2).toInt() >= 1;
+        const int grupo = l.value(3).toInt();
         if (grupo <= 0)
             o.grupo = QStringLiteral(" GRUPO NÃO DEFINIDO");
         else if (grupo <= 4)
             o.grupo = QStringLiteral(" GRUPO %1").arg(grupo);
-        const QString status = l.value(8).toString().trimmed();
+        const QString status = l.value(4).toString().trimmed();
         o.problemaFinanceiro = status == u"4" || status == u"5";
     }
     o.alerta = !o.obs.trimmed().isEmpty() || o.problemaFinanceiro || o.gerarEventos;

@@ -45,7 +45,8 @@ struct Validades {
 Validades PainelDeValidades(zk::data::Connection& c, int idCliente, int idEmpresa, int idUsuario,
                             const QDateTime& agora);
 
-// The client title, observations and eSocial group.
+// The client title, observations and eSocial group (the rest of the
+// client's context is ClienteSelecionado's).
 struct Observacoes {
     QString cliente;              // "12-ACME" or "NÃO CONFIGURADO"
     QString obs;
@@ -53,8 +54,6 @@ struct Observacoes {
     bool gerarEventos = false;
     bool enviaGoverno = false;
     bool problemaFinanceiro = false;
-    QString cnpjCpf;              // normalised
-    QString chaveXML;             // TOTVS group + company + branch
     bool alerta = false;          // the observations title turns red
 };
 Observacoes ChecaObs(zk::data::Connection& c, int idCliente, const QString& razaoSocialCliente);

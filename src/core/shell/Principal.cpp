@@ -5,17 +5,18 @@
 #include "admin/Seletores.h"
 #include "admin/Senha.h"
 #include "core/Aguarde.h"
+#include "core/Alerta.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Estilo.h"
-#include "core/Alerta.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralPrecos.h"
-#include "core/ListaChamada.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/ListaChamada.h"
 #include "core/Rights.h"
 #include "core/Telas.h"
 #include "core/shell/Manutencao.h"
@@ -363,35 +364,8 @@ void TfrmPrincipal::CarregaContextoCliente()
 {
     if (!m_dm)
         return;
-    auto& c = m_dm->dbTolvane();
     try {
-        const auto par = Sql::rows(c, QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
-                                                     "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                   {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}});
-        if (!par.empty()) {
-            m_dm->IdMedicoSel = par.front().value(0).toInt();
-            m_dm->IdClienteSel = par.front().value(1).toInt();
-        }
-        const auto cli = Sql::rows(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF, TOTVS_GRUPO, TOTVS_EMPRESA, "
-                                                     "TOTVS_FILIAL, GERAR_EVENTOS_DO_ESOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                                   {{QStringLiteral("C"), m_dm->IdClienteSel}});
-        if (cli.empty()) {
-            m_dm->RazaoSocialCliente.clear();
-            m_dm->CNPJ_CPF_Cliente.clear();
-            m_dm->TOTVS_ChaveInicioXML.clear();
-            m_dm->Gerar_Eventos_Esocial = false;
-        } else {
-            const QSqlRecord& r = cli.front();
-            m_dm->RazaoSocialCliente = r.value(0).toString().trimmed();
-            QString digitos;
-            for (QChar ch : r.value(1).toString())
-                if (ch.isDigit())
-                    digitos += ch;
-            m_dm->CNPJ_CPF_Cliente = digitos;
-            m_dm->TOTVS_ChaveInicioXML = r.value(2).toString().trimmed() + r.value(3).toString().trimmed()
-                                         + r.value(4).toString().trimmed();
-            m_dm->Gerar_Eventos_Esocial = r.value(5).toInt() >= 1;
-        }
+        ClienteSelecionado::recarrega(*m_dm);
     } catch (const zk::Error&) {
         // The context is for display; it stays as it was.
     }
@@ -739,15 +713,11 @@ void TfrmPrincipal::contextoPCMSO()
     UltimoAnoBasePCMSO = u.anoBase;
 }
 
-void TfrmPrincipal::carregaCliente()
+void TfrmPrincipal::carregaCliente(int idCliente)
 {
-    // The client row of IdClienteSel, without reading the parameter row again.
-    const auto o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
-    m_dm->RazaoSocialCliente = Geral::RetornaRazaoCliente(m_dm->dbTolvane(), m_dm->IdClienteSel).texto().trimmed();
-    m_dm->CNPJ_CPF_Cliente = o.cnpjCpf;
-    m_dm->TOTVS_ChaveInicioXML = o.chaveXML;
-    m_dm->Gerar_Eventos_Esocial = o.gerarEventos;
-    peSocialTopo->setVisible(o.gerarEventos);
+    // The client's row, without reading the parameter row again.
+    ClienteSelecionado::seleciona(*m_dm, idCliente);
+    peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
 }
 
@@ -789,8 +759,7 @@ void TfrmPrincipal::Ativa(const QString& abridor, const QString& tela, const QSt
             // The scope screen may change the selected client; it comes back afterwards.
             const int cliente = m_dm->IdClienteSel;
             abrePadrao(tela);
-            m_dm->IdClienteSel = cliente;
-            carregaCliente();
+            carregaCliente(cliente);
             if (!item.isEmpty())
                 PainelDeValidades();
         } else if (a == u"AtivaPGR_Inventario") {
@@ -932,19 +901,17 @@ void TfrmPrincipal::ChecaObs()
         return;
     PainelLateral::Observacoes o;
     try {
+        // The panel shows the selected client's context as just read.
+        if (m_dm->IdClienteSel >= 1)
+            ClienteSelecionado::seleciona(*m_dm, m_dm->IdClienteSel);
         o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
     } catch (const zk::Error&) {
         return;
     }
     lClientePrincipal->setText(o.cliente);
     mObs->setPlainText(o.obs);
-    if (m_dm->IdClienteSel >= 1) {
-        m_dm->TOTVS_ChaveInicioXML = o.chaveXML;
-        m_dm->CNPJ_CPF_Cliente = o.cnpjCpf;
-        m_dm->Gerar_Eventos_Esocial = o.gerarEventos;
-        if (o.grupo)
-            LMDBackPanel4->setText(*o.grupo);
-    }
+    if (m_dm->IdClienteSel >= 1 && o.grupo)
+        LMDBackPanel4->setText(*o.grupo);
     const QColor amb = PainelLateral::corBGR(m_dm->Tipo_Ambiente_eSocial == 1 ? 32768 : 176);
     pinta(peSocialAmbiente, amb, Qt::white);
     pinta(LMDBackPanel4, amb, Qt::white);
@@ -1089,9 +1056,11 @@ void TfrmPrincipal::ConfAvulso()
         Dialogos::erro(QStringLiteral("Arquivo de clientes vazio ou cliente sem contrato não configurado\nem parametros do sistema"));
         return;
     }
-    m_dm->IdClienteSel = a.idCliente;
-    m_dm->RazaoSocialCliente = a.razaoSocial;
-    m_dm->CNPJ_CPF_Cliente = a.cnpjCpf;
+    try {
+        ClienteSelecionado::seleciona(*m_dm, a.idCliente);
+    } catch (const zk::Error&) {
+        return;
+    }
     m_dm->Gerar_Eventos_Esocial = false;
     peSocialTopo->hide();
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);

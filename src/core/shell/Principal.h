@@ -155,7 +155,7 @@ private:
     bool exigeCliente();
     void atualiza(unsigned quais);
     void contextoPCMSO();
-    void carregaCliente();
+    void carregaCliente(int idCliente);
     QDateTime agora() const;
     void AjustaTamanho();
 

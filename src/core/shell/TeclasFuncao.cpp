@@ -1,6 +1,5 @@
 #include "core/shell/TeclasFuncao.h"
 
-#include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 
@@ -16,16 +15,14 @@ Avulso ClienteAvulso(zk::data::Connection& c)
     a.nome = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS")).toString().trimmed();
     if (a.nome.isEmpty())
         return a;
-    const auto r = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE RAZAO_SOCIAL = :R"),
-                             {{QStringLiteral("R"), a.nome}});
+    const auto r = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :R"),
+        { { QStringLiteral("R"), a.nome } });
     if (r.empty()) {
         a.resultado = Avulso::Resultado::NaoEncontrado;
         return a;
     }
     a.resultado = Avulso::Resultado::Encontrado;
     a.idCliente = r.front().value(0).toInt();
-    a.razaoSocial = r.front().value(1).toString().trimmed();
-    a.cnpjCpf = Geral::NormalizaCNPJ(r.front().value(2).toString());
     return a;
 }
 

@@ -17,9 +17,7 @@ struct Avulso {
     enum class Resultado { SemNome, NaoEncontrado, Encontrado };
     Resultado resultado = Resultado::SemNome;
     QString nome; // PARAMETROS_GERAIS.NOME_CLIENTE_SEM_CONTRATO
-    int idCliente = 0;
-    QString razaoSocial;
-    QString cnpjCpf; // normalised
+    int idCliente = 0; // its context comes from ClienteSelecionado
 };
 Avulso ClienteAvulso(zk::data::Connection& c);
 

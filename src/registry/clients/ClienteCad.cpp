@@ -1,6 +1,7 @@
 #include "registry/clients/ClienteCad.h"
 
 #include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
@@ -109,7 +110,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         if (Tag == 1)
             m_dm.IdClienteBase = id;
         else
-            m_dm.IdClienteSel = id;
+            protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
         m_dm.IdClienteParte = id;
     };
     configura(std::move(p));
@@ -174,9 +175,8 @@ int TfrmClienteCad::idCliente() const
 
 int TfrmClienteCad::clienteAtualOperador() const
 {
-    if (m_dm.qParametro && m_dm.qParametro->isOpen() && m_dm.qParametro->hasField(QStringLiteral("CLIENTE_ATUAL")))
-        return m_dm.qParametro->value(QStringLiteral("CLIENTE_ATUAL")).toInt();
-    return 0;
+    // The client chosen with F2 (or F5), as the run-time state holds it.
+    return m_dm.IdClienteSel;
 }
 
 // Building the maintenance tab ---------------------------------------------

@@ -1,15 +1,16 @@
 // The main window's openers, side panels, function keys and maintenance
 // routines against a real database, with fake screens in the opener
 // registry and the dialog double.
+#include "core/shell/Principal.h"
 #include "admin/ClienteSel.h"
 #include "admin/MedicoSel.h"
 #include "admin/Operadores.h"
 #include "core/DMBase.h"
+#include "core/GeralLookups.h"
 #include "core/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
-#include "core/shell/Principal.h"
 #include "core/shell/TeclasFuncao.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
@@ -337,6 +338,64 @@ TEST_F(PrincipalTest, F5SelectsTheWalkInClientAndF8ThePhysician)
 
     p->teclaFuncao(Qt::Key_F12, Qt::ControlModifier);
     EXPECT_EQ(d->textos().last(), QStringLiteral("Rotina expirada!"));
+}
+
+TEST_F(PrincipalTest, EveryWayOfChoosingAClientLoadsTheSameContextWithItsAlphanumericCNPJ)
+{
+    zktest::DialogosGuard d;
+    cliente(4, "ALFANUMERICA LTDA", "12.ABC.345/01DE-35", "", 1, "1");
+    Sql::exec(db(),
+        QStringLiteral("UPDATE CLIENTE SET TOTVS_GRUPO = 'G ', TOTVS_EMPRESA = 'E', TOTVS_FILIAL = 'F', "
+                       "GRUPO_ESOCIAL = 3 WHERE ID_CLIENTE = 4"));
+    // Each way leaves the whole context of the client's row.
+    const auto esquece = [this] {
+        dm->RazaoSocialCliente = QStringLiteral("OUTRO");
+        dm->CNPJ_CPF_Cliente = QStringLiteral("X");
+        dm->TOTVS_ChaveInicioXML = QStringLiteral("X");
+        dm->Gerar_Eventos_Esocial = false;
+        dm->DataInicioeSocial = QDateTime();
+    };
+    const auto confere = [this](const char* via) {
+        EXPECT_EQ(dm->IdClienteSel, 4) << via;
+        EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("ALFANUMERICA LTDA")) << via;
+        EXPECT_EQ(dm->CNPJ_CPF_Cliente, QStringLiteral("12ABC34501DE35")) << via;
+        EXPECT_EQ(dm->TOTVS_ChaveInicioXML, QStringLiteral("GEF")) << via;
+        EXPECT_TRUE(dm->Gerar_Eventos_Esocial) << via;
+        EXPECT_EQ(dm->DataInicioeSocial, QDateTime(QDate(2022, 1, 10), QTime(0, 0))) << via;
+    };
+    noDialogo<TfrmClienteSel>([](TfrmClienteSel* f) {
+        f->edtPesquisa->setText(QStringLiteral("ALFANUMERICA"));
+        f->busca();
+        f->dbgManut->selectRow(0);
+        f->confirma();
+    });
+    esquece();
+    p->teclaFuncao(Qt::Key_F2);
+    confere("F2");
+    esquece();
+    p->ProcessaPaineleSocial();
+    confere("painel do eSocial");
+    esquece();
+    p->ChecaObs();
+    confere("observações");
+    esquece();
+    p->CarregaContextoCliente();
+    confere("contexto do menu");
+    esquece();
+    registraFalsa(QStringLiteral("TfrmEmpresaCad"));
+    p->escolhe(QStringLiteral("mEmpresas"));
+    confere("ação do menu");
+    esquece();
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    confere("login");
+    esquece();
+    Geral::ConfCliente(*dm);
+    confere("consulta do cliente");
+    seleciona(1);
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'ALFANUMERICA LTDA'"));
+    esquece();
+    p->teclaFuncao(Qt::Key_F5);
+    confere("F5");
 }
 
 TEST_F(PrincipalTest, SupervisorGateChecksTheStoredHashAndACancelledPromptNeverPasses)

@@ -1,12 +1,18 @@
 // The client screen driven offscreen: a client created from a typed CNPJ
 // and its fetched data (a server of the test's own), saved, given a
-// physician, and refused deletion while it has a sector.
+// physician, and refused deletion while it has a sector; the F2 client after
+// a login, another desk's change, lower-case letters of a new CNPJ; the
+// partner screen's CNPJ lookup.
 #include "EmpresasFixture.h"
 
+#include "admin/ClienteSel.h"
 #include "core/Instalacao.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/ClienteCad.h"
+#include "registry/clients/ParceirasCad.h"
+#include "registry/clients/ParceirasRegras.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QComboBox>
@@ -17,13 +23,40 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using Dialogos::Botao;
 
 namespace {
 
-class Tela : public zktest::EmpresasTest {};
+class Tela : public zktest::EmpresasTest {
+protected:
+    // Opens the client `id` of the list for alteration.
+    void altera(TfrmClienteCad& tela, int id)
+    {
+        tela.lista().fetchAll();
+        const int r = tela.lista().find(
+            [&](int row) { return tela.lista().value(row, QStringLiteral("ID_CLIENTE")).toInt() == id; });
+        ASSERT_GE(r, 0);
+        tela.grade()->setCurrentRow(r);
+        tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+        tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
+        ASSERT_TRUE(tela.editando());
+        ASSERT_EQ(tela.registro().value(QStringLiteral("ID_CLIENTE")).toInt(), id);
+    }
+    QLineEdit* caixa(QWidget& tela, const char* nome) { return tela.findChild<QLineEdit*>(QString::fromLatin1(nome)); }
+    QString coluna(const char* col, int id)
+    {
+        return val(QStringLiteral("SELECT %1 FROM CLIENTE WHERE ID_CLIENTE = :I").arg(QString::fromLatin1(col)),
+            { { QStringLiteral("I"), id } })
+            .toString()
+            .trimmed();
+    }
+};
+
+// The new-CNPJ example with its check digits.
+const QString kAlfanumerico = QStringLiteral("12ABC34501DE35");
 
 TEST_F(Tela, CreateFromCNPJLookupSaveLinkPhysicianAndRefuseDelete)
 {
@@ -106,6 +139,45 @@ TEST_F(Tela, LookupWhileBrowsingChangesNothing)
     tela.show();
     tela.bbCNPJClick();
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração.")});
+}
+
+TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(
+        QStringLiteral("CLIENTE ATUAL"), kAlfanumerico, { { QStringLiteral("FANTASIA"), QStringLiteral("ANTES") } });
+    // The login opens the operator's parameters as the program does.
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    {
+        // F2.
+        TfrmClienteSel f2(*dm);
+        f2.show();
+        f2.edtPesquisa->setText(QStringLiteral("CLIENTE ATUAL"));
+        f2.busca();
+        ASSERT_EQ(f2.dbgManut->rowCount(), 1);
+        f2.dbgManut->selectRow(0);
+        f2.confirma();
+    }
+    ASSERT_EQ(dm->IdClienteSel, id);
+    EXPECT_EQ(dm->CNPJ_CPF_Cliente, kAlfanumerico);
+
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    auto* situacao = tela.findChild<QComboBox*>(QStringLiteral("rgAtivo"));
+    situacao->setCurrentIndex(situacao->findData(QStringLiteral("N")));
+    caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_EQ(d->textos().last(),
+        QStringLiteral("Este é o cliente padrão usado no momento. Não pode ser desativado.\n"
+                       "Selecione outro cliente como padrão e então volte nesta tela para "
+                       "desativar este."));
+    EXPECT_TRUE(tela.editando());
+    EXPECT_EQ(situacao->currentData().toString(), QStringLiteral("S"));
+    EXPECT_EQ(coluna("ATIVO", id), QStringLiteral("S"));
+    EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
 }
 
 } // namespace
