@@ -322,7 +322,7 @@ QWidget* TfrmClienteCad::montaDados()
 {
     auto* w = new QWidget(areaManutencao());
     auto* f = formulario(w);
-    dbeCNPJ = texto(col("CNPJ_CPF"), 18);
+    dbeCNPJ = texto(col("CNPJ_CPF"), 18, true);
     dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
     bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), w);
     bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
@@ -1039,7 +1039,7 @@ QWidget* TfrmClienteCad::primeiroCampo() const
 
 void TfrmClienteCad::tipoPessoa()
 {
-    const int n = dbeCNPJ->text().trimmed().size();
+    const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
     lTipoPessoa->setText(n == 14 ? kTipoJuridica : n == 11 ? kTipoFisica : kTipoIndefinida);
     bbCNPJ->setEnabled(n == 14 && editando());
 }

@@ -79,7 +79,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
     a->layout()->addItem(f);
-    dbeCNPJ = texto(QStringLiteral("CNPJ_CPF"), 18);
+    dbeCNPJ = texto(QStringLiteral("CNPJ_CPF"), 18, true);
     dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
     bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), a);
     bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
@@ -92,7 +92,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     f->addRow(QStringLiteral("Tipo de Inscrição:"), lTipoInscricao);
     connect(bbCNPJ, &QPushButton::clicked, this, &TfrmSubContratada::bbCNPJClick);
     connect(dbeCNPJ, &QLineEdit::textChanged, this,
-            [this](const QString& t) { bbCNPJ->setEnabled(t.trimmed().size() == 14 && editando()); });
+        [this](const QString& t) { bbCNPJ->setEnabled(Geral::NormalizaCNPJ(t).size() == 14 && editando()); });
     connect(dbeCNPJ, &QLineEdit::returnPressed, this, &TfrmSubContratada::bbCNPJClick);
     anexaCopiarColar(dbeCNPJ);
     dbeRazaoSocial = texto(QStringLiteral("RAZAO_SOCIAL"), 80, true);
@@ -264,7 +264,7 @@ void TfrmSubContratada::aoAlterar()
 {
     Incluindo = false;
     dbeRazaoSocial->setEnabled(true);
-    bbCNPJ->setEnabled(Geral::soNumeros(registro().value(QStringLiteral("CNPJ_CPF")).toString()).size() == 14);
+    bbCNPJ->setEnabled(Geral::NormalizaCNPJ(registro().value(QStringLiteral("CNPJ_CPF")).toString()).size() == 14);
     dbeCNPJ->setFocus();
 }
 

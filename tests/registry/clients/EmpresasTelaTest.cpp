@@ -180,4 +180,76 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
     EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
 }
 
+TEST_F(Tela, LowerCaseLettersOfANewCNPJAreStoredUpperCase)
+{
+    zktest::DialogosGuard d;
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    QTest::keyClicks(caixa(tela, "dbeCNPJ"), QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lTipoPessoa"))->text(), QStringLiteral("Tipo:  JURÍDICA"));
+    caixa(tela, "dbeRazaoSocial")->setText(QStringLiteral("LETRAS MINUSCULAS"));
+    tela.findChild<QComboBox*>(QStringLiteral("rgTipoCliente"))->setCurrentIndex(1);
+    auto* cnae = caixa(tela, "meCodigo");
+    cnae->setText(QStringLiteral("9799901"));
+    emit cnae->editingFinished();
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    ASSERT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(val(QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE WHERE RAZAO_SOCIAL = 'LETRAS MINUSCULAS'")).toString(),
+        kAlfanumerico);
+
+    // The rules store the normalised number whatever reaches them.
+    const int cli = salvaNovo(QStringLiteral("PELAS REGRAS"), QStringLiteral("12.abc.345/01de-35"));
+    EXPECT_EQ(coluna("CNPJ_CPF", cli), kAlfanumerico);
+    EXPECT_EQ(coluna("CNPJ_CPF_FORMATADO", cli), QStringLiteral("12.ABC.345/01DE-35"));
+    ParceirasRegras::Parceira p;
+    p.campos = { { QStringLiteral("ID_SUBCONTRATADA"), 990001 },
+        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("PARCEIRA") },
+        { QStringLiteral("CNPJ_CPF"), QStringLiteral("12abc34501de35") } };
+    p.cnae = QStringLiteral("9799901");
+    p.risco = 2;
+    ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true);
+    EXPECT_EQ(val(QStringLiteral("SELECT CNPJ_CPF FROM SUBCONTRATADA WHERE ID_SUBCONTRATADA = 990001")).toString(),
+        kAlfanumerico);
+}
+
+TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)
+{
+    zktest::DialogosGuard d;
+    ex(QStringLiteral("INSERT INTO SUBCONTRATADA (ID_SUBCONTRATADA, RAZAO_SOCIAL, CNPJ_CPF, TPINSC) "
+                      "VALUES (990002, 'PARCEIRA ALFA', :N, 1)"),
+        { { QStringLiteral("N"), kAlfanumerico } });
+    TfrmSubContratada tela(*dm);
+    tela.show();
+    auto* botao = tela.findChild<QPushButton*>(QStringLiteral("bbCNPJ"));
+    auto* pc = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
+    pc->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    struct Caso {
+        const char* digitado;
+        bool habilita;
+    } casos[] = { { "12.ABC.345/01DE-35", true }, { "12abc34501de35", true }, { "11.222.333/0001-81", true },
+        { "12ABC34501DE3", false }, { "123.456.789-09", false } };
+    for (const Caso& c : casos) {
+        caixa(tela, "dbeCNPJ")->clear();
+        QTest::keyClicks(caixa(tela, "dbeCNPJ"), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(botao->isEnabled(), c.habilita) << c.digitado;
+    }
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+
+    // A stored alphanumeric partner opened for alteration.
+    tela.lista().fetchAll();
+    const int r = tela.lista().find(
+        [&](int row) { return tela.lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == 990002; });
+    ASSERT_GE(r, 0);
+    tela.grade()->setCurrentRow(r);
+    pc->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
+    ASSERT_TRUE(tela.editando());
+    EXPECT_TRUE(botao->isEnabled());
+}
+
 } // namespace
