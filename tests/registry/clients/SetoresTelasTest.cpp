@@ -282,7 +282,25 @@ TEST_F(SetoresTelas, EliminacaoDoSetorComEmpregadosOuFormatacoes)
     vaiPara(t, QStringLiteral("COM GRUPOS"));
     clica(t, "bbElimina");
     ASSERT_EQ(d->mostrados.size(), 2);
+    // The question promises only what the delete does: formatting groups
+    // stay, so the sector is not deleted and must be deactivated.
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("<==========<>==========>\n"
+                       "O Setor a ser excluido apresenta a seguinte configuração: \n"
+                       "Empregados Cadastrados: (Não)\n"
+                       "Formatações: (Sim)\n"
+                       "Fichas Médicas: (Não)\n"
+                       "Havendo empregados cadastrados com esta informação, \n"
+                       "será mostrado uma tela para a troca deste setor por um outro.\n"
+                       "Havendo formatações o setor não será eliminado e deverá ser desativado.\n"
+                       "Caso haja Fichas Medicas estas serão alteradas para o setor de destino.\n"
+                       "\n"
+                       "Tenha certeza do processo que é irreversível.\n"
+                       "\n"
+                       "Efetuar o processo?\n"
+                       "<==========<>==========>"));
     EXPECT_TRUE(d->mostrados[1].texto.contains(QStringLiteral("FORMATAÇÃO DO PCMSO.")));
+    EXPECT_TRUE(d->mostrados[1].texto.endsWith(QStringLiteral("DESATIVE O SETOR.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE CODIGO = 8002")), 1);
     EXPECT_EQ(aberturas, 1);
 }
