@@ -1506,6 +1506,7 @@ void TfrmClienteCad::bbGravaClick()
                              ? cbNaturezaJuridica->currentIndex()
                              : -1;
     e.medicoCoordenador = cbMedicoPcmso->currentText();
+    e.carregados = ParceirasRegras::carregadosDoRegistro(registro());
     ClienteRegras::Contexto ctx;
     ctx.incluindo = incluindo();
     ctx.clienteAtualOperador = clienteAtualOperador();
@@ -1526,6 +1527,13 @@ void TfrmClienteCad::bbGravaClick()
         Dialogos::erro(x.message());
         focaCampo(x.campo());
         tipoPessoa();
+        return;
+    } catch (const zk::ConflictError& x) {
+        // Another desk saved the client meanwhile: nothing was written and
+        // the typed values stay for the operator to compare.
+        Geral::Aguarde(QString());
+        Dialogos::erro(x.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
         return;
     } catch (const zk::Error& x) {
         // Nothing was written; the row stays in editing with what was typed.

@@ -3,6 +3,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -62,6 +63,26 @@ const QString kGrupoNecessario =
                    "iguais.\n\nRaiz do CNPJ: ");
 
 } // namespace
+
+void exigeInalterado(Connection& c, const QString& tabela, const QVariantMap& chave, const QStringList& colunas,
+    const QVariantMap& carregados)
+{
+    // Without the loaded values the save could not tell another desk's
+    // change from its own, so it writes nothing.
+    if (carregados.isEmpty())
+        throw zk::Error(QStringLiteral("Não foi possível gravar: o registro não foi carregado."), tabela);
+    QVariantMap lidos;
+    for (auto it = carregados.cbegin(); it != carregados.cend(); ++it)
+        lidos.insert(it.key().toUpper(), it.value());
+    // Only what this save writes: other columns may change meanwhile.
+    QVariantMap comparar;
+    for (const QString& col : colunas) {
+        const QString k = col.toUpper();
+        if (!chave.contains(k) && lidos.contains(k))
+            comparar.insert(k, lidos.value(k));
+    }
+    zk::data::requireUnchanged(c, tabela, chave, comparar);
+}
 
 QString naturezaJuridica(int item)
 {
@@ -215,6 +236,9 @@ Resultado salva(Connection& c, const Entrada& e, const Contexto& ctx)
     p.insert(QStringLiteral("ID_CLIENTE"), res.idCliente);
 
     Transaction t(c);
+    if (!ctx.incluindo)
+        exigeInalterado(
+            c, QStringLiteral("CLIENTE"), { { QStringLiteral("ID_CLIENTE"), res.idCliente } }, colunas, e.carregados);
     Sql::exec(c, QStringLiteral("UPDATE CNAE SET RISCO = :R WHERE CODIGO = :C"),
               {{QStringLiteral("R"), e.risco}, {QStringLiteral("C"), r.value(QStringLiteral("CNAE"))}});
     if (ctx.incluindo) {

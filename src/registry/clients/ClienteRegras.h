@@ -9,12 +9,14 @@
 //
 // A failed check throws ErroCliente (message, the field to focus and the
 // values the screen puts back, e.g. "Situação" to "Ativo"); a refusal of the
-// delete throws zk::Error; database failures throw zk::DbError and leave
-// nothing written.
+// delete throws zk::Error; another desk's change to the altered row throws
+// zk::ConflictError; database failures throw zk::DbError and leave nothing
+// written.
 
 #include "platform/common/Error.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace zk::data {
@@ -46,6 +48,10 @@ struct Entrada {
     int risco = 0;              // the risk-grade box
     int naturezaJuridica = -1;  // item of the legal-nature list; -1: none
     QString medicoCoordenador;  // text of the coordinating-physician list
+    // An alteration: the row as it was loaded (column -> value, e.g. the
+    // screen's data set before editing, or zk::data::loadRow). The columns
+    // the save writes must still hold these values, else nothing is written.
+    QVariantMap carregados;
 };
 
 struct Contexto {
@@ -60,6 +66,13 @@ struct Resultado {
     QVariantMap gravados;   // the columns as written
 };
 
+// The check of a save that writes a loaded row by hand, run inside its
+// transaction before it writes: the `colunas` it writes (the key aside) must
+// still hold their `carregados` values. Throws zk::ConflictError when
+// another desk changed or removed the row, zk::Error when nothing was loaded.
+void exigeInalterado(zk::data::Connection& c, const QString& tabela, const QVariantMap& chave,
+    const QStringList& colunas, const QVariantMap& carregados);
+
 // The codes of the legal-nature list, in item order.
 QString naturezaJuridica(int item);
 int itemNaturezaJuridica(const QString& codigo);
@@ -72,9 +85,11 @@ QString raizCNPJ(const QString& cnpj);
 QVariantMap valida(zk::data::Connection& c, const Entrada& e, const Contexto& ctx, QString* raizGrupo = nullptr);
 
 // Validates and, in one transaction, writes the row, CNAE.RISCO and the
-// group settings of the clients of the same CNPJ root. After the commit an
-// altered client gets its programme dates recomputed and a new one its
-// agenda entry (both best effort).
+// group settings of the clients of the same CNPJ root. An altered row that
+// another desk changed or removed since it was loaded is not written:
+// zk::ConflictError ("O registro foi alterado por outro usuário. Carregue-o
+// novamente."). After the commit an altered client gets its programme dates
+// recomputed and a new one its agenda entry (both best effort).
 Resultado salva(zk::data::Connection& c, const Entrada& e, const Contexto& ctx);
 
 // Adds the client to the telephone agenda unless an entry has its name;

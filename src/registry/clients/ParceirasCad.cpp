@@ -375,6 +375,7 @@ void TfrmSubContratada::bbGravaClick()
     p.cnae = meCodigo->text();
     p.risco = edtRisco->value();
     p.grupoCipa = edtGrupo->text();
+    p.carregados = ParceirasRegras::carregadosDoRegistro(registro());
     const bool novo = incluindo();
     QVariantMap gravados;
     try {
@@ -396,6 +397,11 @@ void TfrmSubContratada::bbGravaClick()
             dbeRazaoSocial->setFocus();
         else
             dbeCNPJ->setFocus();
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved the partner meanwhile; the typed values stay.
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
         return;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());

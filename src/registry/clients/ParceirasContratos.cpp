@@ -122,10 +122,16 @@ void TfrmSubContratada_Contrato::bbGravaClick()
     if (!editando())
         return;
     try {
-        ParceirasRegras::salvaContrato(conexao(), ParceirasRegras::camposDoRegistro(registro()), incluindo());
+        ParceirasRegras::salvaContrato(conexao(), ParceirasRegras::camposDoRegistro(registro()), incluindo(),
+            ParceirasRegras::carregadosDoRegistro(registro()));
     } catch (const ClienteRegras::ErroCliente& e) {
         Dialogos::erro(e.message());
         dbeNrContrato->setFocus();
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved the contract meanwhile; the typed values stay.
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
         return;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());

@@ -26,7 +26,7 @@ bool existe(Connection& c, const QString& sql, const QVariantMap& p)
 // INSERT or UPDATE of the given columns by the key; identifiers come from
 // the data set's own field names.
 void gravaLinha(Connection& c, const QString& tabela, const QStringList& chave, const QVariantMap& campos,
-                bool incluindo)
+    bool incluindo, const QVariantMap& carregados)
 {
     Sql::requireIdentifier(tabela);
     QStringList cols, valores, sets, where;
@@ -50,6 +50,10 @@ void gravaLinha(Connection& c, const QString& tabela, const QStringList& chave, 
     }
     if (where.size() != chave.size())
         throw zk::Error(QStringLiteral("Registro sem código."));
+    QVariantMap valoresChave;
+    for (const QString& k : chave)
+        valoresChave.insert(k, p.value(k));
+    ClienteRegras::exigeInalterado(c, tabela, valoresChave, cols, carregados);
     if (Sql::execAffected(c, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                  .arg(tabela, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
                           p) != 1)
@@ -153,7 +157,7 @@ QVariantMap salvaParceira(Connection& c, const Parceira& p, bool incluindo)
               {{QStringLiteral("R"), p.risco},
                {QStringLiteral("G"), grupo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(grupo)},
                {QStringLiteral("C"), r.value(QStringLiteral("CNAE"))}});
-    gravaLinha(c, QStringLiteral("SUBCONTRATADA"), {QStringLiteral("ID_SUBCONTRATADA")}, r, incluindo);
+    gravaLinha(c, QStringLiteral("SUBCONTRATADA"), { QStringLiteral("ID_SUBCONTRATADA") }, r, incluindo, p.carregados);
     t.commit();
     if (incluindo)
         lancaAgenda(c, r.value(QStringLiteral("ID_SUBCONTRATADA")).toInt());
@@ -177,13 +181,13 @@ void eliminaParceira(Connection& c, int idSubcontratada)
     t.commit();
 }
 
-void salvaContrato(Connection& c, const QVariantMap& campos, bool incluindo)
+void salvaContrato(Connection& c, const QVariantMap& campos, bool incluindo, const QVariantMap& carregados)
 {
     if (campos.value(QStringLiteral("NR_CONTRATO")).toString().trimmed().isEmpty())
         throw ErroCliente(QStringLiteral("Campo Nr.Contrato obrigatório."), QStringLiteral("NR_CONTRATO"));
     Transaction t(c);
-    gravaLinha(c, QStringLiteral("SUBCONTRATADA_CONTRATO"), {QStringLiteral("ID_CLIENTE"), QStringLiteral("ID_CONTRATO")},
-               campos, incluindo);
+    gravaLinha(c, QStringLiteral("SUBCONTRATADA_CONTRATO"),
+        { QStringLiteral("ID_CLIENTE"), QStringLiteral("ID_CONTRATO") }, campos, incluindo, carregados);
     t.commit();
 }
 
@@ -220,6 +224,14 @@ QVariantMap camposDoRegistro(const zk::data::DataSet& r)
         }
         m.insert(f.toUpper(), v);
     }
+    return m;
+}
+
+QVariantMap carregadosDoRegistro(const zk::data::DataSet& r)
+{
+    QVariantMap m;
+    for (const QString& f : r.dataFieldNames())
+        m.insert(f.toUpper(), r.oldValue(f));
     return m;
 }
 

@@ -6,7 +6,9 @@
 // entry of a new partner, and the delete refusals. TfrmSubContratada and
 // TfrmSubContratada_Contrato call these. A failed check throws
 // ClienteRegras::ErroCliente (message and field); a refused delete throws
-// zk::Error; database failures throw zk::DbError and write nothing.
+// zk::Error; an altered row that another desk changed since it was loaded
+// throws zk::ConflictError; database failures throw zk::DbError and write
+// nothing.
 
 #include <QString>
 #include <QVariantMap>
@@ -23,6 +25,7 @@ struct Parceira {
     QString cnae;       // the activity box
     int risco = 0;      // "Grau de Risco"
     QString grupoCipa;  // "Grupo CIPA"
+    QVariantMap carregados; // an alteration: the row as it was loaded
 };
 
 // Checks, then writes the row, CNAE.RISCO and CNAE.GRUPO in one transaction;
@@ -34,13 +37,17 @@ QVariantMap validaParceira(zk::data::Connection& c, const Parceira& p, bool incl
 // Refuses while a client names the partner in any role; one transaction.
 void eliminaParceira(zk::data::Connection& c, int idSubcontratada);
 
-// A contract must have a number; written in one transaction.
-void salvaContrato(zk::data::Connection& c, const QVariantMap& campos, bool incluindo);
+// A contract must have a number; written in one transaction. An alteration
+// passes the row as it was loaded.
+void salvaContrato(
+    zk::data::Connection& c, const QVariantMap& campos, bool incluindo, const QVariantMap& carregados = {});
 // Refuses while its client names the contract; one transaction.
 void eliminaContrato(zk::data::Connection& c, int idCliente, int idContrato);
 
 // The edited row of a registry screen as column -> value, with typed text
 // turned into the column's own type (an emptied number box is null).
 QVariantMap camposDoRegistro(const zk::data::DataSet& ds);
+// The row as the data set read it, before the edit.
+QVariantMap carregadosDoRegistro(const zk::data::DataSet& ds);
 
 } // namespace ParceirasRegras

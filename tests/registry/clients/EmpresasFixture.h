@@ -5,6 +5,7 @@
 // saved clients.
 #include "core/DMBase.h"
 #include "core/GeralDocumentos.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "registry/clients/ClienteRegras.h"
 #include "support/TestDatabase.h"
@@ -81,6 +82,23 @@ protected:
         ClienteRegras::Contexto ctx;
         ctx.incluindo = true;
         return ClienteRegras::salva(dm->dbTolvane(), e, ctx).idCliente;
+    }
+
+    // Another desk: a connection of its own on the same database.
+    struct OutraMesa {
+        explicit OutraMesa(const QString& banco)
+            : conn(QStringLiteral("outra-mesa"))
+        {
+            zk::data::ConnectionParams p;
+            p.database = banco;
+            conn.open(p);
+        }
+        zk::data::Connection conn;
+    };
+    // The client row as a desk loads it.
+    QVariantMap linhaCliente(zk::data::Connection& c, int id)
+    {
+        return zk::data::loadRow(c, QStringLiteral("CLIENTE"), { { QStringLiteral("ID_CLIENTE"), id } });
     }
 
     std::unique_ptr<TDMBase> dm;

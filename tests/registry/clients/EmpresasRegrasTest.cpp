@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 using ClienteRegras::ErroCliente;
 using zktest::cnpj;
 
@@ -132,6 +134,8 @@ TEST_F(Regras, SaveWritesRowRiskGradeDerivedColumnsAndAgendaOnce)
     e.campos[QStringLiteral("ID_CLIENTE")] = id;
     e.campos[QStringLiteral("FANTASIA")] = QStringLiteral("NOVA");
     e.risco = 4;
+    e.carregados
+        = zk::data::loadRow(dm->dbTolvane(), QStringLiteral("CLIENTE"), { { QStringLiteral("ID_CLIENTE"), id } });
     ClienteRegras::salva(dm->dbTolvane(), e, {});
     EXPECT_EQ(val(QStringLiteral("SELECT FANTASIA FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).toString(),
               QStringLiteral("NOVA"));
@@ -314,6 +318,107 @@ TEST_F(Regras, PartnersAndContracts)
     ex(QStringLiteral("UPDATE CLIENTE SET ID_SUBCONTRATADA_CONTRATO = NULL WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), cli}});
     ParceirasRegras::eliminaContrato(dm->dbTolvane(), cli, 5);
     EXPECT_FALSE(val(QStringLiteral("SELECT 1 FROM SUBCONTRATADA_CONTRATO WHERE ID_CONTRATO = 5")).isValid());
+}
+
+TEST_F(Regras, TheStaleDeskIsRefusedForClientsPartnersAndContracts)
+{
+    const QString conflito = QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.");
+    const int cli = salvaNovo(QStringLiteral("DUAS MESAS"), cnpj(QStringLiteral("112223330001")),
+        { { QStringLiteral("CONTATO"), QStringLiteral("ANA") } });
+    ParceirasRegras::Parceira parceira;
+    parceira.campos = { { QStringLiteral("ID_SUBCONTRATADA"), 990001 },
+        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("PARCEIRA") },
+        { QStringLiteral("CNPJ_CPF"), QStringLiteral("52998224725") } };
+    parceira.cnae = QStringLiteral("9799901");
+    parceira.risco = 2;
+    ParceirasRegras::salvaParceira(dm->dbTolvane(), parceira, true);
+    ParceirasRegras::salvaContrato(dm->dbTolvane(),
+        { { QStringLiteral("ID_CLIENTE"), cli }, { QStringLiteral("ID_CONTRATO"), 5 },
+            { QStringLiteral("NR_CONTRATO"), QStringLiteral("C-1") } },
+        true);
+
+    // One save per kind of row: `muda` edits the loaded row; `grava` saves it
+    // on a desk's connection with the row as that desk loaded it.
+    struct Caso {
+        const char* nome;
+        const char* tabela;
+        QVariantMap chave;
+        const char* colunaA; // desk A changes this one
+        const char* colunaB; // desk B, loaded before A saved, this one
+        std::function<void(zk::data::Connection&, const QVariantMap& campos, const QVariantMap& carregados)> grava;
+    };
+    const Caso casos[] = {
+        { "cliente", "CLIENTE", { { QStringLiteral("ID_CLIENTE"), cli } }, "CONTATO", "FANTASIA",
+            [](zk::data::Connection& c, const QVariantMap& campos, const QVariantMap& carregados) {
+                ClienteRegras::Entrada e;
+                e.campos = campos;
+                e.carregados = carregados;
+                e.cnae = QStringLiteral("9799901");
+                e.risco = 3;
+                ClienteRegras::salva(c, e, {});
+            } },
+        { "parceira", "SUBCONTRATADA", { { QStringLiteral("ID_SUBCONTRATADA"), 990001 } }, "CONTATO", "FANTASIA",
+            [](zk::data::Connection& c, const QVariantMap& campos, const QVariantMap& carregados) {
+                ParceirasRegras::Parceira p;
+                p.campos = campos;
+                p.carregados = carregados;
+                p.cnae = QStringLiteral("9799901");
+                p.risco = 2;
+                ParceirasRegras::salvaParceira(c, p, false);
+            } },
+        { "contrato da parceira", "SUBCONTRATADA_CONTRATO",
+            { { QStringLiteral("ID_CLIENTE"), cli }, { QStringLiteral("ID_CONTRATO"), 5 } }, "NR_CONTRATO",
+            "PREPOSTO_EMPRESA",
+            [](zk::data::Connection& c, const QVariantMap& campos, const QVariantMap& carregados) {
+                ParceirasRegras::salvaContrato(c, campos, false, carregados);
+            } },
+    };
+    const auto coluna = [this](const Caso& k, const char* col) {
+        QStringList onde;
+        for (auto it = k.chave.cbegin(); it != k.chave.cend(); ++it)
+            onde << QStringLiteral("%1 = :%1").arg(it.key());
+        return val(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(QString::fromLatin1(col), QString::fromLatin1(k.tabela), onde.join(QStringLiteral(" AND "))),
+            k.chave)
+            .toString();
+    };
+    for (const Caso& k : casos) {
+        const QString tabela = QString::fromLatin1(k.tabela);
+        const QVariantMap carregadoB = zk::data::loadRow(dm->dbTolvane(), tabela, k.chave);
+        {
+            OutraMesa a(dbPath());
+            QVariantMap campos = zk::data::loadRow(a.conn, tabela, k.chave);
+            const QVariantMap carregadoA = campos;
+            campos[QString::fromLatin1(k.colunaA)] = QStringLiteral("DA MESA A");
+            k.grava(a.conn, campos, carregadoA);
+        }
+        QVariantMap campos = carregadoB;
+        campos[QString::fromLatin1(k.colunaB)] = QStringLiteral("DA MESA B");
+        try {
+            k.grava(dm->dbTolvane(), campos, carregadoB);
+            ADD_FAILURE() << k.nome << ": the stale desk saved";
+        } catch (const zk::ConflictError& e) {
+            EXPECT_EQ(e.message(), conflito) << k.nome;
+        }
+        EXPECT_EQ(coluna(k, k.colunaA), QStringLiteral("DA MESA A")) << k.nome;
+        EXPECT_NE(coluna(k, k.colunaB), QStringLiteral("DA MESA B")) << k.nome;
+        // Loaded again, desk B's change goes in beside desk A's.
+        const QVariantMap recarregado = zk::data::loadRow(dm->dbTolvane(), tabela, k.chave);
+        campos = recarregado;
+        campos[QString::fromLatin1(k.colunaB)] = QStringLiteral("DA MESA B");
+        k.grava(dm->dbTolvane(), campos, recarregado);
+        EXPECT_EQ(coluna(k, k.colunaA), QStringLiteral("DA MESA A")) << k.nome;
+        EXPECT_EQ(coluna(k, k.colunaB), QStringLiteral("DA MESA B")) << k.nome;
+    }
+    // A save that brings no loaded row writes nothing.
+    ClienteRegras::Entrada semCarga = entrada(QStringLiteral("DUAS MESAS"), cnpj(QStringLiteral("112223330001")));
+    semCarga.campos[QStringLiteral("ID_CLIENTE")] = cli;
+    semCarga.campos[QStringLiteral("CONTATO")] = QStringLiteral("SEM CARGA");
+    EXPECT_THROW(ClienteRegras::salva(dm->dbTolvane(), semCarga, {}), zk::Error);
+    EXPECT_EQ(val(QStringLiteral("SELECT CONTATO FROM CLIENTE WHERE ID_CLIENTE = :I"), { { QStringLiteral("I"), cli } })
+                  .toString(),
+        QStringLiteral("DA MESA A"));
 }
 
 // The company-data answer of the test's server.

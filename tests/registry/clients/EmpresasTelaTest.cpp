@@ -180,6 +180,48 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
     EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
 }
 
+TEST_F(Tela, AnotherDesksSaveIsNotOverwrittenAndAReloadedClientSaves)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(QStringLiteral("DUAS MESAS"), zktest::cnpj(QStringLiteral("112223330001")),
+        { { QStringLiteral("FANTASIA"), QStringLiteral("ANTES") },
+            { QStringLiteral("CONTATO"), QStringLiteral("ANA") } });
+    {
+        // Desk B opens the client before desk A saves it.
+        TfrmClienteCad tela(*dm);
+        tela.show();
+        altera(tela, id);
+        {
+            OutraMesa a(dbPath());
+            ClienteRegras::Entrada e;
+            e.campos = linhaCliente(a.conn, id);
+            e.carregados = e.campos;
+            e.campos[QStringLiteral("CONTATO")] = QStringLiteral("BRUNO");
+            e.cnae = QStringLiteral("9799901");
+            e.risco = 3;
+            ClienteRegras::salva(a.conn, e, {});
+        }
+        caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+        tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+        EXPECT_EQ(
+            d->textos().last(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+        EXPECT_TRUE(tela.editando());
+        EXPECT_EQ(caixa(tela, "dbeFANTASIA")->text(), QStringLiteral("DEPOIS"));
+        EXPECT_EQ(coluna("CONTATO", id), QStringLiteral("BRUNO"));
+        EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
+        tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+    }
+    // Loaded again, the same change saves over desk A's.
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("DEPOIS"));
+    EXPECT_EQ(coluna("CONTATO", id), QStringLiteral("BRUNO"));
+}
+
 TEST_F(Tela, LowerCaseLettersOfANewCNPJAreStoredUpperCase)
 {
     zktest::DialogosGuard d;

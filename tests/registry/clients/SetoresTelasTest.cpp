@@ -6,6 +6,7 @@
 
 #include "SetoresFixture.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/clients/CentroCustosCad.h"
 #include "registry/clients/FuncaoSel.h"
@@ -303,6 +304,58 @@ TEST_F(SetoresTelas, EliminacaoDoSetorComEmpregadosOuFormatacoes)
     EXPECT_TRUE(d->mostrados[1].texto.endsWith(QStringLiteral("DESATIVE O SETOR.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE CODIGO = 8002")), 1);
     EXPECT_EQ(aberturas, 1);
+}
+
+TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    {
+        // Desk B opens the sector before desk A saves it.
+        TfrmSetoresClienteCad t(*dm);
+        t.show();
+        vaiPara(t, QStringLiteral("PRODUCAO"));
+        clica(t, "bbAltera");
+        ASSERT_TRUE(t.editando());
+        {
+            zk::data::Connection outra(QStringLiteral("outra-mesa"));
+            zk::data::ConnectionParams p;
+            p.database = dbPath();
+            outra.open(p);
+            zk::data::DataSet a(outra);
+            a.setSql(QStringLiteral("SELECT * FROM CLIENTE_SETOR WHERE CODIGO = 8001"));
+            a.setTable(QStringLiteral("CLIENTE_SETOR"), { QStringLiteral("CODIGO") });
+            a.open();
+            a.edit();
+            a.setValue(QStringLiteral("RESPONSAVEL"), QStringLiteral("DA MESA A"));
+            a.post();
+        }
+        w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+        clica(t, "bbGrava");
+        // The registry pattern's save shows the conflict within its own message.
+        EXPECT_TRUE(d->textos()
+                        .join(QLatin1Char('|'))
+                        .contains(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")))
+            << d->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(t.editando());
+        EXPECT_EQ(w<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PRODUCAO B"));
+        EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+            QStringLiteral("PRODUCAO"));
+        EXPECT_EQ(val(QStringLiteral("SELECT RESPONSAVEL FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+            QStringLiteral("DA MESA A"));
+        clica(t, "bbCancela");
+    }
+    // Loaded again, the change saves beside desk A's.
+    TfrmSetoresClienteCad t(*dm);
+    t.show();
+    vaiPara(t, QStringLiteral("PRODUCAO"));
+    clica(t, "bbAltera");
+    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+        QStringLiteral("PRODUCAO B"));
+    EXPECT_EQ(val(QStringLiteral("SELECT RESPONSAVEL FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+        QStringLiteral("DA MESA A"));
 }
 
 TEST_F(SetoresTelas, DialogoDeMudancaRecusasEFalhaDoBanco)
