@@ -7,6 +7,7 @@
 #include "core/Estilo.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -258,6 +259,11 @@ void TfrmEmpresaCad::Grava()
     }
     try {
         m_ds->post();
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved the row meanwhile: nothing was written.
+        Dialogos::erro(e.message());
+        bbGrava->setFocus();
+        return;
     } catch (const zk::Error& e) {
         // Stays in editing with what was typed; the reason is shown, not guessed.
         const QString causa = e.detail().section(QLatin1Char('\n'), 0, 0).trimmed();

@@ -5,7 +5,8 @@
 // legal name and the CNPJ; the CNPJ is checked on leaving its box; the
 // city is picked from the city registry. Opened from the main menu and from
 // the parameters screen. A refused save leaves the row in editing with the
-// database's reason shown.
+// database's reason shown; a row another desk saved meanwhile is not
+// overwritten. The row itself comes with the database's update scripts.
 
 #include <QDialog>
 

@@ -31,11 +31,15 @@ const QList<Modelo>& modelos()
     return t;
 }
 
+QString arquivoBackup(const QString& pastaUsuario)
+{
+    return QDir(pastaUsuario).filePath(QStringLiteral("Velmorawork.bkp"));
+}
+
 bool aplica(int numero, const QString& pastaUsuario, const QString& pastaPrograma)
 {
-    const QDir pasta(pastaUsuario);
-    const QString ini = pasta.filePath(QStringLiteral("VelmoraWork.INI"));
-    const QString bkp = pasta.filePath(QStringLiteral("Velmorawork.bkp"));
+    const QString ini = Geral::ArquivoIniUsuario(pastaUsuario);
+    const QString bkp = arquivoBackup(pastaUsuario);
     bool ok = true;
     if (QFile::exists(ini) && !QFile::exists(bkp))
         ok = QFile::copy(ini, bkp);

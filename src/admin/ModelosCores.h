@@ -23,9 +23,12 @@ const QList<Modelo>& modelos();
 // The default model ("Azul Escuro").
 constexpr int kPadrao = 2;
 
-// Copies the model over <pastaUsuario>/VelmoraWork.INI (making the .bkp copy
-// first when none exists). False when the model file is missing or a copy failed.
+// Copies the model over the per-user INI file of `pastaUsuario`
+// (Geral::ArquivoIniUsuario), making the .bkp copy first when none exists.
+// False when the model file is missing or a copy failed.
 bool aplica(int numero, const QString& pastaUsuario, const QString& pastaPrograma = {});
+// The safety copy of the per-user INI file: <pastaUsuario>/Velmorawork.bkp.
+QString arquivoBackup(const QString& pastaUsuario);
 
 } // namespace ModelosCores
 

@@ -3,6 +3,7 @@
 #include "core/Rights.h"
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -30,6 +31,8 @@ Operador deLinha(const QSqlRecord& r)
     o.nivel = r.value(QStringLiteral("NIVEL")).toString().trimmed();
     o.acesso = r.value(QStringLiteral("ACESSO")).toString();
     o.temSenha = !r.value(QStringLiteral("SENHA_HASH")).toString().trimmed().isEmpty();
+    for (const char* col : { "ID_EMPRESA", "ID_FUNCIONARIO", "NOME", "NIVEL", "ACESSO", "SENHA_HASH" })
+        o.carregado.insert(QString::fromLatin1(col), r.value(QString::fromLatin1(col)));
     return o;
 }
 
@@ -291,6 +294,8 @@ int grava(zk::data::Connection& c, const Gravacao& g, QString* acessoGravado)
                                     ":ACESSO, :HASH)"),
                   p);
     } else {
+        zk::data::requireUnchanged(
+            c, QStringLiteral("OPERADORES"), { { QStringLiteral("ID_USUARIO"), id } }, g.carregado);
         p.insert(QStringLiteral("ID"), id);
         if (!hash.isEmpty()) {
             p.insert(QStringLiteral("HASH"), hash);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ struct Operador {
     QString acesso;
     bool temSenha = false; // a hash is stored
     QString nomeFuncionario;
+    // The columns a save writes, as read: what the save compares with.
+    QVariantMap carregado;
 };
 
 // All operators ordered by NOME, with the staff member's name of company `idEmpresa`.
@@ -95,6 +98,8 @@ struct Gravacao {
     bool todos = false;
     QSet<int> marcadas;
     int idEmpresa = 0;
+    // When altering: Operador::carregado of the operator being altered.
+    QVariantMap carregado;
 };
 struct Recusa {
     QString mensagem;
@@ -106,7 +111,9 @@ Recusa valida(zk::data::Connection& c, const Gravacao& g);
 // True when the save must ask whether to deny "Troca de Usuários".
 bool perguntaTroca(const Gravacao& g);
 // Writes the operator in one transaction; returns its ID_USUARIO and the
-// stored rights string in `acesso`.
+// stored rights string in `acesso`. Altering an operator that another desk
+// changed or removed since it was loaded throws zk::ConflictError and writes
+// nothing.
 int grava(zk::data::Connection& c, const Gravacao& g, QString* acesso = nullptr);
 // Deletes an operator; refuses SUPERVISOR. Throws zk::Error.
 void elimina(zk::data::Connection& c, int idUsuario);

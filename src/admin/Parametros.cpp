@@ -1,8 +1,10 @@
 #include "admin/Parametros.h"
 
+#include "admin/ModelosCores.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Estilo.h"
 #include "core/Instalacao.h"
 #include "core/Telas.h"
 #include "platform/common/Error.h"
@@ -10,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -277,22 +280,51 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent) : QDialog(parent), 
     Geral::Aguarde(S("Processando parametros... "));
     try {
         m_p = carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-        auto encher = [](QComboBox* cb, const Lista& l, int id) {
-            for (const auto& e : l)
-                cb->addItem(e.second, e.first);
-            cb->setCurrentIndex(l.isEmpty() ? -1 : indicePorId(l, id));
-        };
-        auto& c = m_dm.dbTolvane();
-        encher(cbBanco, bancos(c), m_p.g(QStringLiteral("ID_BANCO_PADRAO")).toInt());
-        encher(cbMedicoPcmso, medicosCoordenadores(c), m_p.p(QStringLiteral("MEDICO_COORDENADOR")).toInt());
-        encher(cbMedicoExaminador, medicosExaminadores(c), m_p.p(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt());
-        encher(cbEngenheiroSeguranca, engenheirosSeguranca(c), m_p.p(QStringLiteral("ENGENHEIRO_DE_SEGURANCA")).toInt());
+        m_carregado = true;
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message() + QStringLiteral("\n\n") + e.detail());
     }
+    if (m_carregado)
+        carregaListas();
     carregaCampos();
     Geral::Aguarde(QString());
+}
+
+void TfrmParametros::carregaListas()
+{
+    auto& c = m_dm.dbTolvane();
+    const struct {
+        QComboBox* cb;
+        Lista (*le)(zk::data::Connection&);
+        int id;
+        const char* nome;
+    } listas[] = {
+        { cbBanco, &bancos, m_p.g(QStringLiteral("ID_BANCO_PADRAO")).toInt(), "Banco Padrão" },
+        { cbMedicoPcmso, &medicosCoordenadores, m_p.p(QStringLiteral("MEDICO_COORDENADOR")).toInt(),
+            "Médico Coordenador (ASO/PCMSO)" },
+        { cbMedicoExaminador, &medicosExaminadores, m_p.p(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt(),
+            "Médico Examinador (Agendamento/Aso)" },
+        { cbEngenheiroSeguranca, &engenheirosSeguranca, m_p.p(QStringLiteral("ENGENHEIRO_DE_SEGURANCA")).toInt(),
+            "Responsável pela elaboração do PPRA" },
+    };
+    QStringList falharam;
+    for (const auto& l : listas) {
+        try {
+            const Lista entradas = l.le(c);
+            for (const auto& e : entradas)
+                l.cb->addItem(e.second, e.first);
+            l.cb->setCurrentIndex(entradas.isEmpty() ? -1 : indicePorId(entradas, l.id));
+            m_listasCarregadas.insert(l.cb);
+        } catch (const zk::Error&) {
+            // Nothing to choose from: the save keeps the stored value.
+            l.cb->setEnabled(false);
+            falharam << QStringLiteral("\"%1\"").arg(S(l.nome));
+        }
+    }
+    if (!falharam.isEmpty())
+        Dialogos::erro(S("Não foi possível carregar: %1.\nOs valores gravados nessas listas serão mantidos.")
+                           .arg(falharam.join(QStringLiteral(", "))));
 }
 
 TfrmParametros::~TfrmParametros()
@@ -453,25 +485,20 @@ void TfrmParametros::montaTela()
         QWidget* pg = pagina(S("Principal"), S("Configuração de Cores"));
         auto* form = static_cast<QFormLayout*>(pg->layout());
         auto* padrao = new QPushButton(S("&Padrão"));
+        padrao->setObjectName(QStringLiteral("bbPadrao"));
         auto* opcoes = new QPushButton(S("&Opções"));
+        opcoes->setObjectName(QStringLiteral("bbOpcoes"));
         form->addRow(padrao);
         form->addRow(opcoes);
-        auto aviso = [] { Dialogos::aviso(S("Cores Aplicadas. Saia de \"Parâmetros\" para visualizar as alterações.")); };
-        connect(padrao, &QPushButton::clicked, this, [this, aviso] {
-            const QString ini = m_dm.DirMeusDocumentosVelmorawork + QStringLiteral("/Velmorawork.ini");
-            const QString bkp = m_dm.DirMeusDocumentosVelmorawork + QStringLiteral("/Velmorawork.bkp");
-            const QString modelo = m_dm.opcoes().pastaPrograma + QStringLiteral("/Padroes/Modelo002.zvk");
-            if (QFile::exists(ini) && !QFile::exists(bkp))
-                QFile::copy(ini, bkp);
-            if (QFile::exists(modelo)) {
-                QFile::remove(ini);
-                QFile::copy(modelo, ini);
-            }
-            aviso();
+        connect(padrao, &QPushButton::clicked, this, [this] {
+            Geral::DefineValorCor(QStringLiteral("PADRAO"), QString::number(ModelosCores::kPadrao));
+            aplicaModeloCores(ModelosCores::kPadrao);
         });
-        connect(opcoes, &QPushButton::clicked, this, [this, aviso] {
-            Telas::abre(QStringLiteral("TfrmPadroes"), this);
-            aviso();
+        connect(opcoes, &QPushButton::clicked, this, [this] {
+            Geral::DefineValorCor(QStringLiteral("PADRAO"), QStringLiteral("0"));
+            if (Telas::abre(QStringLiteral("TfrmPadroes"), this) < 0)
+                return; // the chooser did not open: nothing was applied
+            aplicaModeloCores(Geral::Cores().texto(QStringLiteral("PADRAO")).toInt());
         });
     }
 
@@ -775,10 +802,13 @@ void TfrmParametros::coletaCampos()
     for (int i = 0; i < m_itensQr.size(); ++i)
         m_p.itensQr[i] = m_itensQr.at(i)->isChecked();
     m_p.parametro.insert(QStringLiteral("LOGOTIPO_EMPRESA"), m_logo.isEmpty() ? QVariant() : QVariant(m_logo));
-    m_p.banco = cbBanco->currentText();
-    m_p.medicoCoordenador = cbMedicoPcmso->currentText();
-    m_p.medicoExaminador = cbMedicoExaminador->currentText();
-    m_p.engenheiroSeguranca = cbEngenheiroSeguranca->currentText();
+    auto escolha = [this](QComboBox* cb) {
+        return m_listasCarregadas.contains(cb) ? std::optional<QString>(cb->currentText()) : std::nullopt;
+    };
+    m_p.banco = escolha(cbBanco);
+    m_p.medicoCoordenador = escolha(cbMedicoPcmso);
+    m_p.medicoExaminador = escolha(cbMedicoExaminador);
+    m_p.engenheiroSeguranca = escolha(cbEngenheiroSeguranca);
 }
 
 void TfrmParametros::ativaPagina(const QString& aba)
@@ -816,6 +846,11 @@ void TfrmParametros::escondeSecundario()
 
 void TfrmParametros::bbGravaClick()
 {
+    if (!m_carregado) {
+        // Saving the empty screen would overwrite every stored parameter.
+        Dialogos::erro(S("Os parâmetros não foram carregados; nada foi gravado.\nFeche a tela e abra-a novamente."));
+        return;
+    }
     if (m_dm.IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
     if (m_dm.IdClienteSel == 0)
@@ -828,13 +863,14 @@ void TfrmParametros::bbGravaClick()
             w->setFocus();
         return;
     }
-    QFile::remove(m_dm.DirMeusDocumentosVelmorawork + QStringLiteral("/Velmorawork.bkp"));
     try {
         grava(m_dm.dbTolvane(), m_p);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
     }
+    // The colour changes made here are accepted with the save.
+    QFile::remove(ModelosCores::arquivoBackup(m_dm.DirMeusDocumentosVelmorawork));
     if (edtSenhaEmail)
         edtSenhaEmail->clear();
     m_dm.Tipo_Ambiente_eSocial = 1;
@@ -867,17 +903,30 @@ void TfrmParametros::restauraLayout(Layout l)
                            Dialogos::Icone::Aviso, {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Sim)
         != Dialogos::Botao::Sim)
         return;
+    QVariantMap gravada;
     try {
-        ParametrosRegras::restauraLayout(m_dm.dbTolvane(), l);
+        gravada = ParametrosRegras::restauraLayout(m_dm.dbTolvane(), l);
     } catch (const zk::Error&) {
         return; // rolled back; the row stays as edited
     }
-    const QVariantMap pad = valoresPadrao(l);
     const QChar letra = l == Layout::Cabecalho ? u'C' : u'4';
     for (Campo* c : std::as_const(m_campos))
         if (c->linha == letra && c->tipo == Tipo::Numero)
-            static_cast<QSpinBox*>(c->w)->setValue(pad.value(c->coluna).toInt());
-    m_p.layout[l] = pad;
+            static_cast<QSpinBox*>(c->w)->setValue(gravada.value(c->coluna).toInt());
+    // The rewritten row is what the save now compares with.
+    m_p.layout[l] = gravada;
+    m_p.layoutLido[l] = gravada;
+}
+
+void TfrmParametros::aplicaModeloCores(int numero)
+{
+    const bool escolhido = numero >= 1 && numero <= int(ModelosCores::modelos().size());
+    if (escolhido && !ModelosCores::aplica(numero, m_dm.DirMeusDocumentosVelmorawork, m_dm.opcoes().pastaPrograma)) {
+        Dialogos::erro(S("Não foi possível aplicar o modelo de cores:\n%1")
+                           .arg(QDir::toNativeSeparators(Geral::ArquivoModelo(numero, m_dm.opcoes().pastaPrograma))));
+        return;
+    }
+    Dialogos::aviso(S("Cores Aplicadas. Saia de \"Parâmetros\" para visualizar as alterações."));
 }
 
 void registraTfrmParametros()

@@ -6,11 +6,15 @@
 // main menu (the "Secundário" page only with the full-parameters right).
 //
 // A failed save shows its error and keeps the screen open with the edits.
+// A screen whose rows did not load refuses to save; a list that did not
+// load keeps the stored value of its column; a row another desk changed
+// meanwhile is not overwritten.
 
 #include "admin/ParametrosRegras.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 
 class TDMBase;
 class QTabWidget;
@@ -47,6 +51,10 @@ private:
     void ativaPagina(const QString& aba);
     void previewLayout(ParametrosRegras::Layout l, const QString& titulo);
     void restauraLayout(ParametrosRegras::Layout l);
+    void carregaListas();
+    // Applies colour model `numero` (none for 0) and confirms; a failure is
+    // shown instead of the confirmation.
+    void aplicaModeloCores(int numero);
 
     TDMBase& m_dm;
     ParametrosRegras::Parametros m_p;
@@ -67,6 +75,10 @@ private:
     QLabel* imgLogo = nullptr;
     QByteArray m_logo;
     bool m_carregando = false;
+    // Whether the rows were loaded; an unloaded screen never saves.
+    bool m_carregado = false;
+    // The lists that loaded; the others keep their stored value on save.
+    QSet<QComboBox*> m_listasCarregadas;
 };
 
 // Registers the screen with the opener registry.

@@ -2,6 +2,7 @@
 
 #include "admin/SenhaEmail.h"
 #include "platform/common/Error.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -262,15 +263,25 @@ Lista bancos(Connection& c)
 }
 
 namespace {
-Lista medicos(Connection& c, const QString& tipos, bool soExaminadores)
+// Active professionals of the given one-letter types; each type is its own
+// parameter of the CHAR(1) column.
+Lista medicos(Connection& c, const QStringList& tipos, bool soExaminadores)
 {
+    Params params;
+    QStringList marcas;
+    for (const QString& t : tipos) {
+        const QString nome = QStringLiteral("T%1").arg(marcas.size());
+        marcas << QLatin1Char(':') + nome;
+        params.insert(nome, t);
+    }
     QString sql = QStringLiteral("SELECT ID_MEDICO, NOME FROM MEDICO WHERE (INATIVO IS NULL OR INATIVO <> 1) "
-                                 "AND POSITION(TIPO, :TIPOS) > 0");
+                                 "AND TIPO IN (%1)")
+                      .arg(marcas.join(QStringLiteral(", ")));
     if (soExaminadores)
         sql += QStringLiteral(" AND (NAO_E_MEDICO_EXAMINADOR IS NULL OR NAO_E_MEDICO_EXAMINADOR = 0)");
     sql += QStringLiteral(" ORDER BY NOME");
     Lista l;
-    for (const auto& r : Sql::rows(c, sql, {{QStringLiteral("TIPOS"), tipos}}))
+    for (const auto& r : Sql::rows(c, sql, params))
         l << qMakePair(r.value(0).toInt(), r.value(1).toString());
     return l;
 }
@@ -287,17 +298,17 @@ int idMedicoAtivo(Connection& c, const QString& nome)
 
 Lista medicosCoordenadores(Connection& c)
 {
-    return medicos(c, QStringLiteral("M"), false);
+    return medicos(c, { QStringLiteral("M") }, false);
 }
 
 Lista medicosExaminadores(Connection& c)
 {
-    return medicos(c, QStringLiteral("MP"), true);
+    return medicos(c, { QStringLiteral("M"), QStringLiteral("P") }, true);
 }
 
 Lista engenheirosSeguranca(Connection& c)
 {
-    return medicos(c, QStringLiteral("ET"), false);
+    return medicos(c, { QStringLiteral("E"), QStringLiteral("T") }, false);
 }
 
 int indicePorId(const Lista& lista, int id)
@@ -315,6 +326,7 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
                                                  "ORDER BY ID_PARAMETRO"),
                                {{QStringLiteral("E"), idEmpresaSel}, {QStringLiteral("U"), idUsuarioSel}})) {
         p.parametro = *r;
+        p.parametroLido = *r;
     } else {
         p.parametroNovo = true;
         p.parametro = linhaVazia(c, QStringLiteral("PARAMETROS"));
@@ -331,6 +343,7 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
 
     if (auto r = primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))) {
         p.geral = *r;
+        p.geralLido = *r;
     } else {
         p.geralNovo = true;
         p.geral = linhaVazia(c, QStringLiteral("PARAMETROS_GERAIS"));
@@ -356,6 +369,7 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
             const QString tab = tabela(l);
             if (auto r = primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM %1 ORDER BY %2").arg(tab, chave(l)))) {
                 p.layout.insert(l, *r);
+                p.layoutLido.insert(l, *r);
                 continue;
             }
             QVariantMap linha = linhaVazia(c, tab);
@@ -366,11 +380,13 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
             linha.insert(chave(l), gen.isEmpty() ? 1 : Sql::nextId(c, gen));
             gravaLinha(c, tab, chave(l), linha, true);
             p.layout.insert(l, linha);
+            p.layoutLido.insert(l, zk::data::loadRow(c, tab, { { chave(l), linha.value(chave(l)) } }));
         }
         if (auto r = primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM FICHA_MEDICA_CONFIG WHERE CRIADOR = :C "
                                                      "ORDER BY ID_CODIGO"),
                                    {{QStringLiteral("C"), QStringLiteral("SUPERVISOR")}})) {
             p.anamnese = *r;
+            p.anamneseLida = *r;
         } else {
             QVariantMap linha = linhaVazia(c, QStringLiteral("FICHA_MEDICA_CONFIG"));
             linha.insert(QStringLiteral("ID_CODIGO"), Sql::nextId(c, QStringLiteral("CODIGO_ANAMNESE_PERGUNTAS")));
@@ -379,6 +395,8 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
                 linha.insert(QStringLiteral("RESPOSTA_%1").arg(i + 1, 2, 10, QLatin1Char('0')), RespostasPadrao.at(i));
             gravaLinha(c, QStringLiteral("FICHA_MEDICA_CONFIG"), QStringLiteral("ID_CODIGO"), linha, true);
             p.anamnese = linha;
+            p.anamneseLida = zk::data::loadRow(c, QStringLiteral("FICHA_MEDICA_CONFIG"),
+                { { QStringLiteral("ID_CODIGO"), linha.value(QStringLiteral("ID_CODIGO")) } });
         }
         t.commit();
     }
@@ -485,6 +503,45 @@ QString checaSiteEmail(const QList<bool>& itens, const QString& site, const QStr
     return {};
 }
 
+namespace {
+
+QVariantMap chaveDe(const QString& coluna, const QVariantMap& linha)
+{
+    return { { coluna, linha.value(coluna) } };
+}
+
+// Refuses the save when another desk changed (or removed) a loaded row, or
+// created a row this save would create.
+void exigeInalterados(Connection& c, const Parametros& n)
+{
+    namespace D = zk::data;
+    if (n.parametroNovo) {
+        if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                { { QStringLiteral("E"), n.p(QStringLiteral("ID_EMPRESA")) },
+                    { QStringLiteral("U"), n.p(QStringLiteral("ID_USUARIO")) } })
+                .toInt()
+            > 0)
+            throw zk::ConflictError(QStringLiteral("PARAMETROS"));
+    } else {
+        D::requireUnchanged(
+            c, QStringLiteral("PARAMETROS"), chaveDe(QStringLiteral("ID_PARAMETRO"), n.parametro), n.parametroLido);
+    }
+    if (n.geralNovo) {
+        if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS_GERAIS")).toInt() > 0)
+            throw zk::ConflictError(QStringLiteral("PARAMETROS_GERAIS"));
+    } else {
+        D::requireUnchanged(
+            c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(QStringLiteral("ID_CODIGO"), n.geral), n.geralLido);
+    }
+    for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
+        D::requireUnchanged(c, tabela(it.key()), chaveDe(chave(it.key()), it.value()), n.layoutLido.value(it.key()));
+    if (!n.anamnese.isEmpty())
+        D::requireUnchanged(
+            c, QStringLiteral("FICHA_MEDICA_CONFIG"), chaveDe(QStringLiteral("ID_CODIGO"), n.anamnese), n.anamneseLida);
+}
+
+} // namespace
+
 void grava(Connection& c, Parametros& p)
 {
     Parametros n = p; // edits stay untouched in `p` when the save fails
@@ -503,10 +560,13 @@ void grava(Connection& c, Parametros& p)
 
     try {
         zk::data::Transaction t(c);
-        g.insert(QStringLiteral("ID_BANCO_PADRAO"),
-                 inteiro(Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = :D "
-                                                      "ORDER BY ID_BANCO"),
-                                    {{QStringLiteral("D"), n.banco}})));
+        exigeInalterados(c, n);
+        if (n.banco)
+            g.insert(QStringLiteral("ID_BANCO_PADRAO"),
+                inteiro(Sql::value(c,
+                    QStringLiteral("SELECT FIRST 1 ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = :D "
+                                   "ORDER BY ID_BANCO"),
+                    { { QStringLiteral("D"), *n.banco } })));
         if (!n.novaSenhaEmail.isEmpty())
             g.insert(QStringLiteral("EMAIL_USUARIO_PASSWORD"), SenhaEmail::protege(n.novaSenhaEmail));
 
@@ -517,9 +577,15 @@ void grava(Connection& c, Parametros& p)
                       {{QStringLiteral("NOVO"), novoNome}, {QStringLiteral("ANTIGO"), n.clienteSemContratoAntigo}});
         }
 
-        pr.insert(QStringLiteral("MEDICO_COORDENADOR"), idMedicoAtivo(c, n.medicoCoordenador));
-        pr.insert(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), idMedicoAtivo(c, n.medicoExaminador));
-        pr.insert(QStringLiteral("ENGENHEIRO_DE_SEGURANCA"), idMedicoAtivo(c, n.engenheiroSeguranca));
+        // A list that could not be loaded keeps the stored professional.
+        const std::pair<const char*, const std::optional<QString>*> listas[] = {
+            { "MEDICO_COORDENADOR", &n.medicoCoordenador },
+            { "AGENDAMENTO_MEDICO_ATUAL", &n.medicoExaminador },
+            { "ENGENHEIRO_DE_SEGURANCA", &n.engenheiroSeguranca },
+        };
+        for (const auto& [coluna, texto] : listas)
+            if (texto->has_value())
+                pr.insert(S(coluna), idMedicoAtivo(c, **texto));
 
         if (n.parametroNovo)
             pr.insert(QStringLiteral("ID_PARAMETRO"), Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS")));
@@ -531,7 +597,20 @@ void grava(Connection& c, Parametros& p)
             gravaLinha(c, tabela(it.key()), chave(it.key()), it.value(), false);
         if (!n.anamnese.isEmpty())
             gravaLinha(c, QStringLiteral("FICHA_MEDICA_CONFIG"), QStringLiteral("ID_CODIGO"), n.anamnese, false);
+
+        // What is stored now is what a later save of this struct compares with.
+        n.parametroLido
+            = zk::data::loadRow(c, QStringLiteral("PARAMETROS"), chaveDe(QStringLiteral("ID_PARAMETRO"), pr));
+        n.geralLido
+            = zk::data::loadRow(c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(QStringLiteral("ID_CODIGO"), g));
+        for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
+            n.layoutLido.insert(it.key(), zk::data::loadRow(c, tabela(it.key()), chaveDe(chave(it.key()), it.value())));
+        if (!n.anamnese.isEmpty())
+            n.anamneseLida = zk::data::loadRow(
+                c, QStringLiteral("FICHA_MEDICA_CONFIG"), chaveDe(QStringLiteral("ID_CODIGO"), n.anamnese));
         t.commit();
+    } catch (const zk::ConflictError&) {
+        throw;
     } catch (const zk::Error& e) {
         throw zk::Error(S("Os parâmetros não puderam ser gravados.\nNada foi alterado."), e.fullText());
     }
@@ -543,7 +622,7 @@ void grava(Connection& c, Parametros& p)
     p = n;
 }
 
-void restauraLayout(Connection& c, Layout l)
+QVariantMap restauraLayout(Connection& c, Layout l)
 {
     if (l != Layout::Cabecalho && l != Layout::AsoEspecifico4)
         throw zk::Error(S("Este layout não é restaurado no banco de dados."));
@@ -551,8 +630,11 @@ void restauraLayout(Connection& c, Layout l)
     const QString tab = tabela(l);
     Sql::requireIdentifier(tab);
     Sql::exec(c, QStringLiteral("DELETE FROM ") + tab);
-    gravaLinha(c, tab, chave(l), valoresPadrao(l), true);
+    const QVariantMap padrao = valoresPadrao(l);
+    gravaLinha(c, tab, chave(l), padrao, true);
+    const QVariantMap gravada = zk::data::loadRow(c, tab, chaveDe(chave(l), padrao));
     t.commit();
+    return gravada;
 }
 
 QList<Posicao> posicoesAdmissao(const QVariantMap& cab)

@@ -40,11 +40,20 @@ struct Parametros {
     bool geralNovo = false;
     QString clienteSemContratoAntigo;
 
-    // Texts chosen in the screen's lists; looked up by name on save.
-    QString banco;
-    QString medicoCoordenador;
-    QString medicoExaminador;
-    QString engenheiroSeguranca;
+    // The rows as the database held them when loaded (or as this struct last
+    // stored them). The save compares them with the database first and
+    // writes nothing when another desk changed a row meanwhile.
+    QVariantMap parametroLido;
+    QVariantMap geralLido;
+    QMap<Layout, QVariantMap> layoutLido;
+    QVariantMap anamneseLida;
+
+    // Texts chosen in the screen's lists; looked up by name on save. Empty
+    // (no value) when the list could not be loaded: the stored id is kept.
+    std::optional<QString> banco;
+    std::optional<QString> medicoCoordenador;
+    std::optional<QString> medicoExaminador;
+    std::optional<QString> engenheiroSeguranca;
 
     // The SMTP password typed on the screen; empty keeps the stored one.
     QString novaSenhaEmail;
@@ -92,12 +101,15 @@ QString restamCaracteres(int tamanho);               // "Restam 0 de 4.296 carac
 // The message for a ticked Site/Email box whose edit is blank, or empty.
 QString checaSiteEmail(const QList<bool>& itens, const QString& site, const QString& email);
 
-// Saves everything in one transaction; throws zk::Error (nothing stored).
-// On success the struct holds what was stored (new keys, defaults applied).
+// Saves everything in one transaction; throws zk::Error (nothing stored),
+// zk::ConflictError when another desk changed one of the rows since they
+// were loaded (or created a row this struct would create). On success the
+// struct holds what was stored (new keys, defaults applied).
 void grava(zk::data::Connection& c, Parametros& p);
 
-// "&Valores Padrão" of the header and model 4: the row rewritten at once.
-void restauraLayout(zk::data::Connection& c, Layout l);
+// "&Valores Padrão" of the header and model 4: the row rewritten at once;
+// returns the row as stored.
+QVariantMap restauraLayout(zk::data::Connection& c, Layout l);
 // Default positions of a layout (the invoice's fill the edited row).
 QVariantMap valoresPadrao(Layout l);
 

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -234,35 +236,12 @@ QString TfrmPreviewFR4::nomeBase() const
 
 QString TfrmPreviewFR4::exportaPdf()
 {
-    habilita(false);
-    const QString path = pastaDocumentos + QLatin1Char('/') + nomeBase() + QStringLiteral(".pdf");
-    QString out;
-    try {
-        zk::report::exportPdf(ui->frxPreview1->report(), path);
-        out = path;
-    } catch (const zk::Error&) {
-        Dialogos::erro(kErroExportacao, QStringLiteral("Erro"));
-    }
-    habilita(true);
-    return out;
+    return exporta(zk::report::ExportFormat::Pdf, false);
 }
 
 QString TfrmPreviewFR4::exportaPdfComDialogo()
 {
-    habilita(false);
-    const QString proposto = pastaDocumentos + QLatin1Char('/') + nomeBase() + QStringLiteral(".pdf");
-    const QString path = escolheArquivo(proposto, QStringLiteral("Adobe Acrobat (*.pdf)"));
-    QString out;
-    if (!path.isEmpty()) {
-        try {
-            zk::report::exportPdf(ui->frxPreview1->report(), path);
-            out = path;
-        } catch (const zk::Error&) {
-            Dialogos::erro(kErroExportacao, QStringLiteral("Erro"));
-        }
-    }
-    habilita(true);
-    return out;
+    return exporta(zk::report::ExportFormat::Pdf, true);
 }
 
 namespace {
@@ -302,12 +281,20 @@ QString TfrmPreviewFR4::exporta(zk::report::ExportFormat formato, bool comDialog
     if (!path.isEmpty()) {
         try {
             zk::report::exportReport(formato, ui->frxPreview1->report(), path);
+            // An export that reported nothing but left no file is a failure too.
+            if (!QFileInfo(path).isFile())
+                throw zk::Error(kErroExportacao, path);
             out = path;
-        } catch (const zk::Error&) {
+        } catch (const std::exception&) {
             Dialogos::erro(kErroExportacao, QStringLiteral("Erro"));
         }
     }
     habilita(true);
+    // The user is told where the file went (a generated name in the documents
+    // folder is otherwise hard to find).
+    if (!out.isEmpty())
+        Dialogos::informacao(
+            QStringLiteral("Arquivo gravado em: ") + QDir::toNativeSeparators(QFileInfo(out).absoluteFilePath()));
     return out;
 }
 

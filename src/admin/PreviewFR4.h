@@ -2,10 +2,10 @@
 // The shared report preview: every report of the program is shown here.
 // Page navigation, zoom, text search, printing with or without the printer
 // dialog, export to PDF, spreadsheets, CSV, text and word-processor files,
-// sending the report by e-mail (TfrmEmailPadrao2), and the page editor that changes the texts of the prepared pages. Report
-// screens call mostra(); code below the screens reaches it through
-// zk::report::showPreview once instala() has run at start-up.
-// Export and print failures are shown as messages; nothing is thrown out.
+// sending the report by e-mail (TfrmEmailPadrao2), and the page editor that changes the texts of the prepared pages.
+// Report screens call mostra(); code below the screens reaches it through zk::report::showPreview once instala() has
+// run at start-up. A finished export names the file it wrote ("Arquivo gravado em: ..."); export and print failures are
+// shown as messages; nothing is thrown out.
 
 #include "platform/report/PreparedReport.h"
 #include "platform/report/export/Export.h"

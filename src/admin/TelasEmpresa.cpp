@@ -4,6 +4,7 @@
 #include "admin/EmpresaCad.h"
 #include "admin/FuncionarioCad.h"
 #include "admin/FuncoesEmpresaCad.h"
+#include "admin/ModelosCores.h"
 #include "admin/SetoresEmpresaCad.h"
 #include "admin/VersaoTelas.h"
 #include "core/DMBase.h"
@@ -98,4 +99,10 @@ void registraTelasEmpresa()
     Telas::registra(QStringLiteral("TfrmEmpresaCad"), fabrica<TfrmEmpresaCad>());
     Telas::registra(QStringLiteral("TfrmSetoresEmpresaCad"), fabrica<TfrmSetoresEmpresaCad>());
     Telas::registra(QStringLiteral("TfrmFuncoesEmpresaCad"), fabrica<TfrmFuncoesEmpresaCad>());
+    // The colour-model chooser of the parameters screen draws its samples
+    // from the program folder's models.
+    Telas::registra(QStringLiteral("TfrmPadroes"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return new TfrmPadroes(parent, dm ? dm->opcoes().pastaPrograma : QString());
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the screens of the clinic's own registries and maintenance
 // (company, staff, departments, positions, agenda, backup, version history
-// and download, employee import) with the opener registry; the shell calls
+// and download, employee import) and the colour-model chooser of the
+// parameters screen with the opener registry; the shell calls
 // registraTelasEmpresa() once at start-up, after TDMBase exists.
 //
 // The staff registry opened from another modal screen (the operators

@@ -512,6 +512,7 @@ void TfrmUsuariosCad::Grava()
     if (const Operadores::Operador* o = atual(); o && !g.inclusao) {
         g.idUsuario = o->idUsuario;
         g.tinhaSenha = o->temSenha;
+        g.carregado = o->carregado;
     }
     g.nomeOriginal = m_nomeUsuarioAlteracao;
     g.nome = dbeNome->text();

@@ -203,7 +203,12 @@ QString ArquivoIniUsuario()
         pasta = dm->DirMeusDocumentosVelmorawork;
     if (pasta.isEmpty())
         pasta = zk::os::userFolder();
-    return QDir(pasta).filePath(QStringLiteral("VelmoraWork.INI"));
+    return ArquivoIniUsuario(pasta);
+}
+
+QString ArquivoIniUsuario(const QString& pastaUsuario)
+{
+    return QDir(pastaUsuario).filePath(QStringLiteral("VelmoraWork.INI"));
 }
 
 const EsquemaCores& LeCores(const QString& arquivoIni)

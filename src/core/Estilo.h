@@ -41,8 +41,10 @@ QColor CorBGR(const QString& texto, bool* ok = nullptr);
 // A colour as the decimal BGR text the INI file keeps.
 QString TextoBGR(const QColor& cor);
 
-// The per-user INI file (<per-user folder>/VelmoraWork.INI).
+// The per-user INI file (<per-user folder>/VelmoraWork.INI), in the run's
+// per-user folder or in `pastaUsuario`. The one place that names the file.
 QString ArquivoIniUsuario();
+QString ArquivoIniUsuario(const QString& pastaUsuario);
 
 // Reads the scheme of `arquivoIni` (default: ArquivoIniUsuario()) into the
 // process-wide scheme and returns it. When CONTROLE reads "0" the file gets

@@ -7,13 +7,16 @@
 #include "admin/EmpresaCad.h"
 #include "admin/EmpresaRegras.h"
 #include "admin/VersaoTelas.h"
+#include "core/DMUpdate.h"
 #include "platform/data/DataSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabBar>
 
 using zk::data::Sql::exec;
@@ -93,6 +96,101 @@ TEST_F(Empresa, CadastroDeEmpresaVerificaEGrava)
     EXPECT_EQ(zk::data::Sql::value(db(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = 1")).toString(),
               QStringLiteral("NOVA RAZAO"));
     EXPECT_EQ(dm->RazaoSocialEmpresa, QStringLiteral("NOVA RAZAO"));
+}
+
+TEST_F(Empresa, ANewDatabaseHasTheOwnCompanyRowToAlterAndSave)
+{
+    TfrmEmpresaCad t(*dm);
+    t.show();
+    auto* altera = w<QPushButton>(t, "bbAltera");
+    ASSERT_TRUE(altera->isEnabled());
+    altera->click();
+    ASSERT_TRUE(t.editando());
+    w<QLineEdit>(t, "dbeRazaoSocial")->setText(QStringLiteral("CLINICA DO TRABALHO LTDA"));
+    w<QLineEdit>(t, "dbeCNPJ")->setText(QStringLiteral("11222333000181"));
+    t.Grava();
+    EXPECT_FALSE(t.editando());
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    const auto r = zk::data::Sql::rows(db(), QStringLiteral("SELECT ID_EMPRESA, RAZAO_SOCIAL, CNPJ_CPF FROM CLINICA"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0).toInt(), 1);
+    EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("CLINICA DO TRABALHO LTDA"));
+    EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("11222333000181"));
+}
+
+// The update runner refuses to run while another desk is attached, so this
+// one works on the bare database.
+class ScriptEmpresa : public zktest::DbTest {
+protected:
+    int conta(const QString& sql) { return zk::data::Sql::value(db(), sql).toInt(); }
+};
+
+TEST_F(ScriptEmpresa, TheOwnCompanyScriptAddsTheRowOnlyWhereTheTableIsEmpty)
+{
+    const QString pasta = tempDir() + QStringLiteral("/Scripts");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    ASSERT_TRUE(QFile::copy(
+        zktest::sourceDir() + QStringLiteral("/Scripts/ZK99_1802.SQL"), pasta + QStringLiteral("/ZK99_1802.SQL")));
+    struct Caso {
+        const char* antes; // the CLINICA rows before the script runs
+        int linhas;
+        const char* razao; // of the lowest key afterwards
+        int chave;
+    } casos[] = {
+        { "DELETE FROM CLINICA", 1, "", 1 },
+        { "UPDATE CLINICA SET RAZAO_SOCIAL = 'MINHA CLINICA'", 1, "MINHA CLINICA", 1 },
+        { "UPDATE CLINICA SET ID_EMPRESA = 7, RAZAO_SOCIAL = 'OUTRA CHAVE'", 1, "OUTRA CHAVE", 7 },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.antes);
+        exec(db(), QStringLiteral("DELETE FROM CLINICA"));
+        exec(db(), QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA) VALUES (1)"));
+        exec(db(), QString::fromLatin1(k.antes));
+        exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO = 'ZK99_1802.SQL'"));
+        TDMUpdate upd(db());
+        QStringList lista;
+        ASSERT_TRUE(upd.Verifica_Scripts(QStringLiteral("ZK99_1802.SQL"), pasta, &lista));
+        ASSERT_EQ(upd.Atualiza_Sistema(lista, pasta, tempDir(), {}), TDMUpdate::Resultado::Sucesso)
+            << upd.log_script().join(u'\n').toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLINICA")), k.linhas);
+        const auto r = zk::data::Sql::rows(db(),
+            QStringLiteral("SELECT FIRST 1 ID_EMPRESA, RAZAO_SOCIAL FROM CLINICA "
+                           "ORDER BY ID_EMPRESA"));
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].value(0).toInt(), k.chave);
+        EXPECT_EQ(r[0].value(1).toString(), QString::fromLatin1(k.razao));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SCRIPTS WHERE ARQUIVO = 'ZK99_1802.SQL'")), 1);
+    }
+    // The key generator is past the delivered row.
+    EXPECT_GE(
+        zk::data::Sql::value(db(), QStringLiteral("SELECT GEN_ID(CODIGO_EMPRESA, 0) FROM RDB$DATABASE")).toInt(), 1);
+}
+
+TEST_F(Empresa, OwnCompanyChangedAtAnotherDeskIsNotOverwritten)
+{
+    exec(db(), QStringLiteral("UPDATE CLINICA SET RAZAO_SOCIAL = 'CLINICA X', CNPJ_CPF = '11222333000181'"));
+    TfrmEmpresaCad t(*dm);
+    t.show();
+    w<QPushButton>(t, "bbAltera")->click();
+    ASSERT_TRUE(t.editando());
+    w<QLineEdit>(t, "dbeTelefone")->setText(QStringLiteral("1133334444"));
+
+    zk::data::Connection outra(QStringLiteral("empresa-outra-mesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    exec(outra, QStringLiteral("UPDATE CLINICA SET RAZAO_SOCIAL = 'CLINICA DA OUTRA MESA' WHERE ID_EMPRESA = 1"));
+
+    t.Grava();
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_TRUE(t.editando());
+    const auto r
+        = zk::data::Sql::rows(outra, QStringLiteral("SELECT RAZAO_SOCIAL, TELEFONE FROM CLINICA WHERE ID_EMPRESA = 1"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0).toString(), QStringLiteral("CLINICA DA OUTRA MESA"));
+    EXPECT_TRUE(r[0].value(1).toString().isEmpty());
+    t.Cancela();
 }
 
 TEST_F(Empresa, AgendaIndicePorLetraEPesquisaEmQualquerPosicao)

@@ -91,6 +91,41 @@ TEST_F(LoginTest, PasswordsAreStoredOnlyAsHashesAndTheLegacyColumnsCannotMatch)
               Operadores::ResultadoLogin::UsuarioInexistente);
 }
 
+TEST_F(LoginTest, AlteringAnOperatorAnotherDeskChangedWritesNothing)
+{
+    Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    const int tec = Operadores::grava(db(), operador(QStringLiteral("TECNICO"), false, { 1, 169 }));
+    auto carregado = [&] {
+        for (const Operadores::Operador& o : Operadores::lista(db(), 1))
+            if (o.idUsuario == tec)
+                return o.carregado;
+        return QVariantMap();
+    };
+    Gravacao g = operador(QStringLiteral("TECNICO"), false, { 1, 2, 169 });
+    g.inclusao = false;
+    g.idUsuario = tec;
+    g.tinhaSenha = true;
+    g.nomeOriginal = QStringLiteral("TECNICO");
+    g.senha.clear();
+    g.redigitada.clear();
+    g.carregado = carregado();
+    ASSERT_FALSE(g.carregado.isEmpty());
+
+    zk::data::Connection outra(QStringLiteral("operadores-outra-mesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    Sql::exec(outra, QStringLiteral("UPDATE OPERADORES SET NIVEL = 'T', ACESSO = :A WHERE ID_USUARIO = :I"),
+        { { QStringLiteral("A"), QString(400, u'S') }, { QStringLiteral("I"), tec } });
+    EXPECT_THROW(Operadores::grava(db(), g), zk::ConflictError);
+    EXPECT_EQ(Operadores::porNome(db(), QStringLiteral("TECNICO"))->nivel, QStringLiteral("T"));
+
+    // Loaded again, the alteration goes through.
+    g.carregado = carregado();
+    Operadores::grava(db(), g);
+    EXPECT_EQ(Operadores::porNome(db(), QStringLiteral("TECNICO"))->acesso.count(u'S'), 3);
+}
+
 TEST_F(LoginTest, SaveChecksRefuseInTheirOrder)
 {
     struct Caso {

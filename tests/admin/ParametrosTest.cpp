@@ -209,6 +209,43 @@ TEST_F(ParametrosDb, OpeningCreatesMissingRowsAndSaveStoresDefaultsAndLookups)
                                            "ID_USUARIO = 5)")).toInt() + 1);
 }
 
+TEST_F(ParametrosDb, ProfessionalListsByTypeActivityAndExaminerMark)
+{
+    auto& c = db();
+    struct Medico {
+        int id;
+        const char* nome;
+        const char* tipo;
+        int inativo;
+        int naoExaminador;
+    } medicos[] = {
+        { 911, "M ATIVO", "M", 0, 0 },
+        { 912, "M INATIVO", "M", 1, 0 },
+        { 913, "M NAO EXAMINA", "M", 0, 1 },
+        { 914, "P PROFISSIONAL", "P", 0, 0 },
+        { 915, "E ENGENHEIRO", "E", 0, 0 },
+        { 916, "T TECNICO", "T", 0, 0 },
+        { 917, "X OUTRO", "X", 0, 0 },
+        { 918, "E INATIVO", "E", 1, 0 },
+    };
+    for (const Medico& m : medicos)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO, NAO_E_MEDICO_EXAMINADOR) "
+                           "VALUES (:I, :N, :T, :A, :E)"),
+            { { QStringLiteral("I"), m.id }, { QStringLiteral("N"), S(m.nome) }, { QStringLiteral("T"), S(m.tipo) },
+                { QStringLiteral("A"), m.inativo }, { QStringLiteral("E"), m.naoExaminador } });
+    auto ids = [](const Lista& l) {
+        QList<int> r;
+        for (const auto& e : l)
+            if (e.first >= 911 && e.first <= 918)
+                r << e.first;
+        return r;
+    };
+    EXPECT_EQ(ids(medicosCoordenadores(c)), (QList<int> { 911, 913 }));
+    EXPECT_EQ(ids(medicosExaminadores(c)), (QList<int> { 911, 914 }));
+    EXPECT_EQ(ids(engenheirosSeguranca(c)), (QList<int> { 915, 916 }));
+}
+
 TEST_F(ParametrosDb, FailedSaveStoresNothingAndKeepsTheEdits)
 {
     auto& c = db();
@@ -230,12 +267,122 @@ TEST_F(ParametrosDb, FailedSaveStoresNothingAndKeepsTheEdits)
     EXPECT_FALSE(c.inTransaction());
 }
 
+namespace {
+
+// A second desk: another connection on the same database file.
+class OutraMesa {
+public:
+    explicit OutraMesa(const QString& path)
+    {
+        zk::data::ConnectionParams p;
+        p.database = path;
+        conn.open(p);
+    }
+    zk::data::Connection conn { QStringLiteral("parametros-outra-mesa") };
+};
+
+} // namespace
+
+TEST_F(ParametrosDb, AChangeAnotherDeskSavedMeanwhileIsNeverOverwritten)
+{
+    auto& c = db();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MOSTRA_DICAS) VALUES "
+                       "(NEXT VALUE FOR CODIGO_PARAMETROS, 1, 5, 0)"));
+    carrega(c, 1, 5); // creates the layout rows and the default answers
+    OutraMesa outra(dbPath());
+    struct Caso {
+        const char* tabela;
+        const char* outraMesa; // what the other desk saves meanwhile
+        const char* confere; // what must survive
+    } casos[] = {
+        { "PARAMETROS", "UPDATE PARAMETROS SET MOSTRA_DICAS = 1 WHERE ID_USUARIO = 5",
+            "SELECT MOSTRA_DICAS FROM PARAMETROS WHERE ID_USUARIO = 5" },
+        { "PARAMETROS_GERAIS", "UPDATE PARAMETROS_GERAIS SET SLOGAN_PPRA_PCMSO = 'DA OUTRA MESA'",
+            "SELECT SLOGAN_PPRA_PCMSO FROM PARAMETROS_GERAIS" },
+        { "CONFIGURA_CABECALHO", "UPDATE CONFIGURA_CABECALHO SET NOME_L = 77",
+            "SELECT NOME_L FROM CONFIGURA_CABECALHO" },
+        { "FICHA_MEDICA_CONFIG", "UPDATE FICHA_MEDICA_CONFIG SET RESPOSTA_01 = 'DA OUTRA MESA'",
+            "SELECT RESPOSTA_01 FROM FICHA_MEDICA_CONFIG WHERE CRIADOR = 'SUPERVISOR'" },
+        { "PARAMETROS (removed)", "DELETE FROM PARAMETROS WHERE ID_USUARIO = 5",
+            "SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 5" },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tabela);
+        Parametros p = carrega(c, 1, 5);
+        p.geral.insert(QStringLiteral("ESOCIAL_AVISAR_DIAS_ANTES"), 13);
+        p.parametro.insert(QStringLiteral("MOSTRA_DICAS"), 0);
+        const QVariant antes = Sql::value(c, QStringLiteral("SELECT ESOCIAL_AVISAR_DIAS_ANTES FROM PARAMETROS_GERAIS"));
+        Sql::exec(outra.conn, S(k.outraMesa));
+        const QVariant daOutra = Sql::value(outra.conn, S(k.confere));
+        try {
+            grava(c, p);
+            ADD_FAILURE() << "the save wrote over the other desk's change";
+        } catch (const zk::ConflictError& e) {
+            EXPECT_EQ(e.message(), S("O registro foi alterado por outro usuário. Carregue-o novamente."));
+        }
+        EXPECT_EQ(Sql::value(c, S(k.confere)), daOutra);
+        EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT ESOCIAL_AVISAR_DIAS_ANTES FROM PARAMETROS_GERAIS")), antes);
+        EXPECT_FALSE(c.inTransaction());
+        if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 5")).toInt() == 0)
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES "
+                               "(NEXT VALUE FOR CODIGO_PARAMETROS, 1, 5)"));
+    }
+
+    // Loaded again, the same edits go through, and so does a second save of
+    // the same struct (it compares with what it stored).
+    Parametros p = carrega(c, 1, 5);
+    p.geral.insert(QStringLiteral("ESOCIAL_AVISAR_DIAS_ANTES"), 13);
+    grava(c, p);
+    p.geral.insert(QStringLiteral("ESOCIAL_AVISAR_DIAS_ANTES"), 14);
+    grava(c, p);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT ESOCIAL_AVISAR_DIAS_ANTES FROM PARAMETROS_GERAIS")).toInt(), 14);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT SLOGAN_PPRA_PCMSO FROM PARAMETROS_GERAIS")).toString(),
+        QStringLiteral("DA OUTRA MESA"));
+
+    // A new operator row that another desk created first is not duplicated.
+    Parametros novo = carrega(c, 1, 6);
+    ASSERT_TRUE(novo.parametroNovo);
+    Sql::exec(outra.conn,
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES "
+                       "(NEXT VALUE FOR CODIGO_PARAMETROS, 1, 6)"));
+    EXPECT_THROW(grava(c, novo), zk::ConflictError);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 6")).toInt(), 1);
+}
+
+TEST_F(ParametrosDb, AListThatDidNotLoadKeepsItsStoredId)
+{
+    auto& c = db();
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (921, 'DR UM', 'M')"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR, "
+                       "AGENDAMENTO_MEDICO_ATUAL, ENGENHEIRO_DE_SEGURANCA) VALUES (NEXT VALUE FOR "
+                       "CODIGO_PARAMETROS, 1, 5, 921, 921, 921)"));
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ID_BANCO_PADRAO = 1"));
+    Parametros p = carrega(c, 1, 5);
+    p.medicoCoordenador = QString(); // loaded, nothing chosen
+    p.medicoExaminador = std::nullopt;
+    p.engenheiroSeguranca = std::nullopt;
+    p.banco = std::nullopt;
+    grava(c, p);
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT MEDICO_COORDENADOR, AGENDAMENTO_MEDICO_ATUAL, "
+                       "ENGENHEIRO_DE_SEGURANCA FROM PARAMETROS WHERE ID_USUARIO = 5"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0).toInt(), 0);
+    EXPECT_EQ(r[0].value(1).toInt(), 921);
+    EXPECT_EQ(r[0].value(2).toInt(), 921);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT ID_BANCO_PADRAO FROM PARAMETROS_GERAIS")).toInt(), 1);
+}
+
 TEST_F(ParametrosDb, ResetRewritesTheHeaderRow)
 {
     auto& c = db();
     carrega(c, 1, 1);
     Sql::exec(c, QStringLiteral("UPDATE CONFIGURA_CABECALHO SET NOME_L = 5, DATA_ADM_D_L = 3"));
-    restauraLayout(c, Layout::Cabecalho);
+    const QVariantMap gravada = restauraLayout(c, Layout::Cabecalho);
+    EXPECT_EQ(gravada.value(QStringLiteral("NOME_L")).toInt(), 90);
     const auto r = Sql::rows(c, QStringLiteral("SELECT NOME_L, MAE_L, DATA_ADM_D_L, COUNT(*) OVER () FROM "
                                                "CONFIGURA_CABECALHO"));
     ASSERT_EQ(r.size(), 1u);

@@ -1,6 +1,7 @@
 // The shared preview offscreen: navigation and the status line, keys, zoom
 // items, search, the page editor, PDF export with and without the save
-// dialog, the formats that come later, and the export error message.
+// dialog, the formats that come later, the message naming the file
+// written, and the export error message.
 #include "admin/PreviewFR4.h"
 
 #include "support/DialogosRoteiro.h"
@@ -114,11 +115,21 @@ TEST(PreviewFR4, ExportMenu)
     EXPECT_EQ(itens, (QStringList{"PDF", "PDF 2 - v2", "Excel XLsX", "Excel XLS v2", "Excel XLSX v3",
                                   "CSV (Excel sen Formatação)", "RTF (Word)", "RTF (Word) v2", "DOC (Word) v2"}));
 
-    // "PDF": straight into the documents folder under a ZK + five digits name.
+    // "PDF": straight into the documents folder under a ZK + five digits
+    // name, and the user is told where.
+    const QString gravado = QStringLiteral("Arquivo gravado em: ");
     f.menuExportar()->actions().at(0)->trigger();
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.pdf")});
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZK\\d{5}\\.pdf$")).match(files.first()).hasMatch());
+    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(files.first()) });
+    // "Excel XLsX": the spreadsheet likewise.
+    d->mostrados.clear();
+    f.menuExportar()->actions().at(2)->trigger();
+    const QStringList planilhas = QDir(dir.path()).entryList({ QStringLiteral("*.xlsx") });
+    ASSERT_EQ(planilhas.size(), 1);
+    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(planilhas.first()) });
+    d->mostrados.clear();
 
     // "PDF 2 - v2": the save dialog proposes the same kind of name; cancelling writes nothing.
     QString proposto, filtro;
@@ -131,15 +142,18 @@ TEST(PreviewFR4, ExportMenu)
     EXPECT_EQ(filtro, QStringLiteral("Adobe Acrobat (*.pdf)"));
     EXPECT_TRUE(proposto.startsWith(dir.path() + QStringLiteral("/ZK")));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+    EXPECT_TRUE(d->textos().isEmpty()); // a cancel says nothing
     f.escolheArquivo = [&](const QString&, const QString&) { return dir.filePath(QStringLiteral("escolhido.pdf")); };
     EXPECT_EQ(f.exportaPdfComDialogo(), dir.filePath(QStringLiteral("escolhido.pdf")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("escolhido.pdf"))));
-    EXPECT_TRUE(d->textos().isEmpty());
+    EXPECT_EQ(d->textos(), QStringList { gravado + dir.filePath(QStringLiteral("escolhido.pdf")) });
+    d->mostrados.clear();
 
     // Sending needs the own company configured first.
     botao(f, "bbEnviaPDF")->click();
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Empresa não configurada\nConfigure-a através do parâmetros do sistema")});
 
+    // A failed export says it failed, and only that.
     d->mostrados.clear();
     f.pastaDocumentos = QStringLiteral("/proc/sem/permissao");
     EXPECT_TRUE(f.exportaPdf().isEmpty());

@@ -252,14 +252,33 @@ TEST(Moeda, ParsesBrazilianAndPlainForms)
     }
 }
 
+// Values whose product by 100 lands just below the half in binary
+// (1.005 * 100 is 100.49999999999999): only the clean-up to 15 significant
+// digits rounds them as written. 4.015 also tells 15 digits from 16, and the
+// last value (a real half-centavo less a trace) tells 15 from 14.
+TEST(Moeda, RoundingCleansTheBinaryErrorOfHalfCentavos)
+{
+    const struct {
+        double valor;
+        std::int64_t centavos;
+    } casos[] = {
+        { 1.005, 101 }, { -1.005, -101 }, { 1.015, 102 }, { 0.285, 29 }, { 0.145, 15 }, { 1.255, 126 }, { 4.015, 402 },
+        { -4.015, -402 }, { 5.015, 502 }, { 1.00499999999996, 100 }, { 2.675, 268 },
+        { -2.675, -268 }, // exact halves in binary after scaling
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Moeda::fromDouble(c.valor).centavos(), c.centavos) << c.valor;
+    // The same clean-up serves shares and products of an amount.
+    EXPECT_EQ(Moeda::fromCentavos(10000).percentual(1.005).centavos(), 101);
+    EXPECT_EQ(Moeda::fromCentavos(100).multiplicado(1.005).centavos(), 101);
+}
+
 TEST(Moeda, ExactArithmeticAndRounding)
 {
     Moeda soma;
     for (int i = 0; i < 10; ++i)
         soma += Moeda::fromDouble(0.1);
     EXPECT_EQ(soma, Moeda::fromCentavos(100));
-    EXPECT_EQ(Moeda::fromDouble(2.675).centavos(), 268);
-    EXPECT_EQ(Moeda::fromDouble(-2.675).centavos(), -268);
     EXPECT_EQ(Moeda::fromCentavos(1999).percentual(10).centavos(), 200); // 199.9 rounds up
     EXPECT_EQ(Geral::calcprcento(Moeda::fromCentavos(333), 50).centavos(), 167);
     EXPECT_EQ(Moeda::fromCentavos(1005).multiplicado(0.5).centavos(), 503);

@@ -57,7 +57,6 @@ const QList<Menu>& menus()
         {QStringLiteral("mPGR_GRO"), QStringLiteral("P&GR / GRO"), QString(), {
             {QStringLiteral("mPGR_Inventario"), QStringLiteral("Inventário de Riscos  e Plano de Ação"), QStringLiteral("PGR_AtivaPGRInventario"), false, QStringLiteral("AtivaPGR_Inventario"), QStringLiteral("TfrmPGR_InventarioRiscos")},
             {QStringLiteral("mPGR_PlanoRespostaEmergencia"), QStringLiteral("P&lano de Resposta de Emergência"), QString(), false, QString(), QString()},
-            {QStringLiteral("mPGR_PlanoRespostaEmergencia"), QStringLiteral("P&lano de Resposta de Emergência"), QString(), false, QString(), QString()},
             {QStringLiteral("mPGR_DeclaracaoAusenciaRisco"), QStringLiteral("Declaração de Ausencia de Riscos"), QStringLiteral("PGR_Declaracao_Ausencia_Riscos"), false, QStringLiteral("AtivaPGR_DeclaracaoAusenciaRiscos"), QStringLiteral("TfrmPGR_DeclaracaoAusenciaRisco")},
             {QStringLiteral("mPGR_Assistente"), QStringLiteral("Assistente (IMPRESSÃO)"), QStringLiteral("mPGR_AssistenteClick"), true, QStringLiteral("AtivaRelEscopo"), QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA")},
         }},
