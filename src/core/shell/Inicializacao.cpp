@@ -144,7 +144,7 @@ bool Sequencia::instanciaUnica()
 
 void Sequencia::modeloPadrao(bool iniExistia)
 {
-    const QString ini = QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("VelmoraWork.INI"));
+    const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
     if (QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Cores/CorFixa"), QStringLiteral("8388608")).toString()
         == u"8388608") {
         // An INI file written only now holds just the defaults: no safety copy of it.
@@ -219,7 +219,7 @@ bool Sequencia::prepara()
             return para(QStringLiteral("instancia"));
         // 5-7: dates, colours, title, INI file.
         Geral::OpcoesRegionais();
-        const QString ini = QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("VelmoraWork.INI"));
+        const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
         const bool iniExistia = QFile::exists(ini);
         Geral::LeCores(ini);
         QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
