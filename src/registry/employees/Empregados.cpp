@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -47,17 +48,6 @@ QVariant textoOuNulo(const QString& s)
     return s.isEmpty() ? nulo(QMetaType::QString) : QVariant(s);
 }
 
-QString escapaLike(const QString& texto)
-{
-    QString p;
-    for (QChar ch : texto) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
-            p += QLatin1Char('\\');
-        p += ch;
-    }
-    return p;
-}
-
 int idClienteDe(const QVariantMap& v, int idClienteSel)
 {
     const int id = inteiroDe(v, QStringLiteral("ID_CLIENTE"));
@@ -94,6 +84,20 @@ QString colunaDoItem(int item)
     }
 }
 
+namespace {
+// How the list compares an item's column with the search text: the name
+// without regard to case and accents, the numbers as their text.
+RegistryPesquisa::Item itemDePesquisa(int item)
+{
+    using RegistryPesquisa::Comparacao;
+    RegistryPesquisa::Item i { titulosItens().value(item), colunaDoItem(item), Comparacao::Maiuscula };
+    if (item == ItemNome)
+        i.comparacao = Comparacao::MaiusculaColacao;
+    i.numerica = item == ItemCodigo || item == ItemPasta;
+    return i;
+}
+} // namespace
+
 QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params)
 {
     QStringList c;
@@ -117,17 +121,9 @@ Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qua
     if (!cd.isEmpty())
         conds << cd;
     const QString t = texto.trimmed().toUpper();
-    if (!t.isEmpty()) {
-        const QString padrao
-            = (qualquerPosicao ? QStringLiteral("%") : QString()) + escapaLike(t) + QStringLiteral("%");
-        q.params.insert(QStringLiteral("PADRAO"), padrao);
-        if (item == ItemNome)
-            conds << QStringLiteral("UPPER(E.NOME) COLLATE WIN_PTBR LIKE :PADRAO ESCAPE '\\'");
-        else if (item == ItemCodigo || item == ItemPasta)
-            conds << QStringLiteral("CAST(E.%1 AS VARCHAR(20)) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
-        else
-            conds << QStringLiteral("UPPER(E.%1) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
-    }
+    if (!t.isEmpty())
+        conds << RegistryPesquisa::condicaoPadrao(
+            itemDePesquisa(item), RegistryPesquisa::padraoLike(t, qualquerPosicao), q.params, QStringLiteral("E"));
     if (f.abertura)
         // The opening list leaves out employees whose sector or function no longer exists.
         conds << QStringLiteral("EXISTS (SELECT 1 FROM CLIENTE_SETOR S WHERE S.CODIGO = E.CODIGO_SETOR AND "

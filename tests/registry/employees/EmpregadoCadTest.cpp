@@ -179,3 +179,50 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
     EXPECT_EQ(t.dbeBairro->text(), QStringLiteral("SÉ"));
     EXPECT_EQ(t.dbeCidade->text(), QStringLiteral("0"));
 }
+
+// A search text longer than its column finds nothing and shows only the
+// not-found notice, for every search item, from the start or anywhere.
+TEST_F(EmpregadoCadTest, TextoLongoNaPesquisaNaoAchaNadaSemErro)
+{
+    zk::data::Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, NR_PASTA, CODIGO_ESPECIAL, "
+                       "CODIGO_SETOR, CODIGO_FUNCAO, SEXO) VALUES (17, 4321, 'ANA', '52998224725', 987, 'ESP-1', "
+                       ":S, :F, 'F')"),
+        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    const QString naoEncontrado = QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !");
+    struct Caso {
+        const char* item;
+        QString inicio; // begins the stored value
+    } casos[] = {
+        { "Código", QStringLiteral("4321") },
+        { "Nome", QStringLiteral("ANA") },
+        { "CPF", QStringLiteral("52998224725") },
+        { "Pasta", QStringLiteral("987") },
+        { "Codigo Especial", QStringLiteral("ESP-1") },
+    };
+    auto* qualquer = w<QCheckBox>(t, "cbQualquer");
+    auto* me = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        t.findChild<QComboBox*>(QStringLiteral("cbPesquisa"))->setCurrentText(QString::fromUtf8(c.item));
+        for (const bool emQualquerParte : { false, true }) {
+            qualquer->setChecked(emQualquerParte);
+            // Its own text still finds the employee.
+            d->mostrados.clear();
+            me->setText(c.inicio);
+            t.bbBusca->click();
+            EXPECT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+            for (const int extra : { 1, 90, 3000 }) {
+                d->mostrados.clear();
+                me->setText(c.inicio + QString(extra, QLatin1Char('9')));
+                t.bbBusca->click();
+                EXPECT_EQ(t.lista().rowCount(), 0) << extra;
+                EXPECT_EQ(d->textos().join(u'|').toStdString(), naoEncontrado.toStdString()) << extra;
+            }
+        }
+    }
+}
