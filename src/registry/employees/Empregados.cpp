@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/Instalacao.h"
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -623,6 +624,34 @@ std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo)
     return rs.front().value(0).toString().trimmed();
 }
 
+QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo)
+{
+    if (coluna == QStringLiteral("CATEGORIA_TRABALHADOR")) {
+        const QString cat = codigo.isNull() ? QString() : codigo.toString().trimmed();
+        return cat.isEmpty() || descCategoria(c, cat) ? QString() : QStringLiteral("Categoria inexistente");
+    }
+    const int cod = inteiroDe(codigo);
+    if (cod <= 0)
+        return {};
+    const auto existe = [&](const QString& sql, const Params& p) { return Sql::value(c, sql, p).isValid(); };
+    const Params doCliente { { QStringLiteral("C"), idCliente }, { QStringLiteral("K"), cod } };
+    if (coluna == QStringLiteral("CODIGO_SETOR"))
+        return existe(QStringLiteral("SELECT 1 FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :K"), doCliente)
+            ? QString()
+            : QStringLiteral("Setor não cadastrado");
+    if (coluna == QStringLiteral("CODIGO_FUNCAO"))
+        return existe(QStringLiteral("SELECT 1 FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :K"), doCliente)
+            ? QString()
+            : QStringLiteral("Função não cadastrada");
+    if (coluna == QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"))
+        return descCentroCusto(c, idCliente, cod) ? QString() : QStringLiteral("Centro de Custos não cadastrado");
+    if (coluna == QStringLiteral("CIDADE"))
+        return cidade(c, cod) ? QString() : QStringLiteral("Cidade não cadastrada");
+    if (coluna == QStringLiteral("NATURAL_CIDADE"))
+        return cidade(c, cod) ? QString() : QStringLiteral("Cidade de Naturalidade não cadastrada");
+    return {};
+}
+
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
 {
     return inteiroDe(Sql::value(c,
@@ -734,6 +763,23 @@ QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBas
         { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao }, { QStringLiteral("A"), anoBase } });
 }
 
+// The employee and the selected client -------------------------------------
+
+bool VarianteEmpregadoDoClienteSelecionado()
+{
+    return Instalacao::valorBool(QStringLiteral("VarianteEmpregadoDoClienteSelecionado"), false);
+}
+
+const QString kEmpregadoDeOutroCliente = QStringLiteral(
+    "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente no "
+    "Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");
+
+void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel)
+{
+    if (idClienteEmpregado > 0 && idClienteEmpregado != idClienteSel && VarianteEmpregadoDoClienteSelecionado())
+        throw ErroCampo(kEmpregadoDeOutroCliente, QString());
+}
+
 // Medical-record button ---------------------------------------------------
 
 const QString kTituloStatus = QStringLiteral("STATUS DO CLIENTE");
@@ -761,6 +807,7 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
         > 0)
         throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
             QStringLiteral("CODIGO_FUNCAO"));
+    verificaClienteDoEmpregado(inteiroDe(v, QStringLiteral("ID_CLIENTE")), p.idClienteSel);
     QVariantMap comCliente = v;
     comCliente.insert(QStringLiteral("ID_CLIENTE"), idCliente);
     ChecaCPF_NIF(c, comCliente);

@@ -171,6 +171,13 @@ struct Cidade {
 std::optional<Cidade> cidade(Connection& c, int idCidade);
 std::optional<QString> descCategoria(Connection& c, const QString& codigo);
 std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo);
+// The message of a look-up box whose code the table does not have, as it is
+// shown on leaving the box while editing: "Setor não cadastrado", "Função não
+// cadastrada", "Cidade não cadastrada", "Cidade de Naturalidade não
+// cadastrada", "Categoria inexistente", "Centro de Custos não cadastrado".
+// Empty when the code exists, when the box is empty or 0, and for any other
+// column. Sectors, functions and cost centres are those of `idCliente`.
+QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo);
 // The city of a postcode answer: ID_CIDADE by state and upper-cased name, 0 when none.
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome);
 // The street line of a postcode answer, cut to 98 characters past 100.
@@ -203,12 +210,23 @@ std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, in
 QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase);
 QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBase);
 
+// The employee and the selected client ---------------------------------------
+// The installation variant `VarianteEmpregadoDoClienteSelecionado` (default
+// off): every action on an employee of a client other than the selected one
+// is refused, even when all clients are listed.
+bool VarianteEmpregadoDoClienteSelecionado();
+extern const QString kEmpregadoDeOutroCliente;
+// Under the variant, throws ErroCampo(kEmpregadoDeOutroCliente) for an
+// employee of another client; an employee without client (0) passes.
+void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel);
+
 // Medical-record button -----------------------------------------------------
 struct ParametrosFicha {
     int idClienteSel = 0;
     int medicoCoordenador = 0;
 };
-// The checks before the record list opens, in order; throws ErroCampo. A
+// The checks before the record list opens, in order (the variant's after the
+// deactivated sector and function); throws ErroCampo. A
 // client whose financial status forbids records throws ErroStatus.
 class ErroStatus : public zk::Error {
 public:

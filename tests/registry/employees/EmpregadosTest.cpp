@@ -3,11 +3,15 @@
 // middle of the save leaving nothing written.
 #include "Construtores.h"
 
+#include "core/Instalacao.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/Empregados.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlRecord>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -393,4 +397,74 @@ TEST_F(EmpregadosTest, GrupoPCMSOVemDoEscopoDoAnoBase)
     EXPECT_FALSE(E::grupoPCMSO(db(), 17, cli.setor, cli.funcao, 2023).has_value());
     ASSERT_EQ(E::funcoesPCMSO(db(), 17, cli.setor, 2024).size(), 1);
     ASSERT_EQ(E::setoresPCMSO(db(), 17, cli.funcao, 2024).size(), 1);
+}
+
+TEST_F(EmpregadosTest, CodigoInexistenteDasCaixasDeConsulta)
+{
+    const Cliente outro = makeClient(db(), 30, QStringLiteral("OUTRA"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 5, 'OBRAS')"));
+    const int cidade = value(db(), QStringLiteral("SELECT MIN(ID_CIDADE) FROM CIDADES")).toInt();
+    ASSERT_GT(cidade, 0);
+    struct Caso {
+        const char* coluna;
+        QVariant existe, falta;
+        QString mensagem;
+    } casos[] = {
+        { "CODIGO_SETOR", cli.setor, outro.setor, QStringLiteral("Setor não cadastrado") },
+        { "CODIGO_FUNCAO", cli.funcao, outro.funcao, QStringLiteral("Função não cadastrada") },
+        { "CIDADE", cidade, 99999999, QStringLiteral("Cidade não cadastrada") },
+        { "NATURAL_CIDADE", QString::number(cidade), QStringLiteral("99999999"),
+            QStringLiteral("Cidade de Naturalidade não cadastrada") },
+        { "CATEGORIA_TRABALHADOR", QStringLiteral("101"), QStringLiteral("999"),
+            QStringLiteral("Categoria inexistente") },
+        { "ID_CODIGO_CENTRO_CUSTOS", 5, 6, QStringLiteral("Centro de Custos não cadastrado") },
+    };
+    for (const Caso& c : casos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, c.falta), c.mensagem) << c.coluna;
+        EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, c.existe), QString()) << c.coluna;
+        // An empty box is not a missing code, nor 0 in a numeric one.
+        for (const QVariant& vazio : { QVariant(), QVariant(QString()), QVariant(QStringLiteral(" ")) })
+            EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, vazio), QString()) << c.coluna;
+        if (coluna != QStringLiteral("CATEGORIA_TRABALHADOR")) {
+            EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, 0), QString()) << c.coluna;
+        }
+    }
+}
+
+TEST_F(EmpregadosTest, VarianteDoClienteSelecionado)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("RITA")), ctx);
+    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
+    const auto variante = [&](bool ligada) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ligada ? "VarianteEmpregadoDoClienteSelecionado=1\n" : "\n");
+        f.close();
+        Instalacao::usaArquivo(ini);
+    };
+    struct Restaura {
+        ~Restaura() { Instalacao::usaArquivo({}); }
+    } restaura;
+    const QString mensagem = QStringLiteral(
+        "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente "
+        "no Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");
+    const auto erro = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const E::ErroCampo& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    variante(false);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 18); }), QString());
+    variante(true);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 18); }), mensagem);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 17); }), QString());
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(0, 17); }), QString());
+    // The record button refuses it after its sector and function checks.
+    EXPECT_EQ(erro([&] { E::verificaFichaMedica(db(), r.valores, { 18, 3 }); }), mensagem);
+    EXPECT_EQ(erro([&] { E::verificaFichaMedica(db(), r.valores, { 17, 3 }); }), QString());
 }
