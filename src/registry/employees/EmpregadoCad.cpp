@@ -1089,6 +1089,11 @@ void TfrmEmpregadoCad::gravaEmpregado()
     ctx.clientePPP = cbCliente->count() > 0 ? cbCliente->currentText() : QString();
     ctx.agora = QDateTime::currentDateTime();
     const bool novo = incluindo();
+    // The row as it was read, before this edit: what another desk must not have changed.
+    if (!novo)
+        for (const QString& f : E::colunasGravadas())
+            if (registro().hasField(f))
+                ctx.carregado.insert(f, registro().oldValue(f));
     E::Resultado r;
     try {
         ctx.ip = Geral::GetLocalIP();
@@ -1103,6 +1108,13 @@ void TfrmEmpregadoCad::gravaEmpregado()
             pcManutencao->setCurrentIndex(0);
             w->setFocus();
         }
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved this employee meanwhile: nothing was written and
+        // the edits stay on the screen.
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
         return;
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
@@ -1190,6 +1202,18 @@ void TfrmEmpregadoCad::cancelaEmpregado()
         return;
     Alteracao = false;
     cancela();
+    // Read again, so the screen shows what is stored now (another desk may
+    // have saved it) and the next alteration starts from there.
+    protege([this] {
+        if (!registro().isOpen() || registro().isEmpty())
+            return;
+        registro().refresh();
+        const int row = linhaAtual();
+        if (row >= 0)
+            lista().setRowValues(row,
+                E::linhaLista(conexao(), lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(),
+                    lista().value(row, QStringLiteral("CODIGO")).toInt()));
+    });
     mostraDadosFixos();
 }
 

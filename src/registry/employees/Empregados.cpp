@@ -8,6 +8,7 @@
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/RegistryPesquisa.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -53,6 +54,11 @@ int idClienteDe(const QVariantMap& v, int idClienteSel)
 {
     const int id = inteiroDe(v, QStringLiteral("ID_CLIENTE"));
     return id > 0 ? id : idClienteSel;
+}
+
+QVariantMap chaveEmpregado(int idCliente, int codigo)
+{
+    return { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("CODIGO"), codigo } };
 }
 
 const QString kEsocialObrigatorios = QStringLiteral(
@@ -453,6 +459,17 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     Resultado r;
     zk::data::Transaction t(c);
     int codigo = inteiroDe(v, QStringLiteral("CODIGO"));
+    if (!inclusao) {
+        // Another desk may have saved this employee since it was loaded: the
+        // row is compared (and locked) before anything of this save is written.
+        QVariantMap carregado;
+        for (const QString& campo : colunasGravadas()) {
+            if (!ctx.carregado.contains(campo))
+                throw zk::Error(QStringLiteral("Alteração do empregado sem os valores carregados."), campo);
+            carregado.insert(campo, ctx.carregado.value(campo));
+        }
+        zk::data::requireUnchanged(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), carregado);
+    }
     if (inclusao) {
         codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_EMPREGADO")));
         v.insert(QStringLiteral("CODIGO"), codigo);
@@ -536,6 +553,11 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     r.nrPasta = inteiroDe(v, QStringLiteral("NR_PASTA"));
     r.valores = v;
     return r;
+}
+
+QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo)
+{
+    return zk::data::loadRow(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), colunasGravadas());
 }
 
 Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)

@@ -126,6 +126,10 @@ struct Contexto {
     // Text of "Cliente locado para informação no PPP"; empty leaves the column.
     QString clientePPP;
     QDateTime agora;
+    // An alteration: the written columns (colunasGravadas) as the row was
+    // loaded. The save compares them with the stored row before it writes
+    // anything, so it never overwrites what another desk saved meanwhile.
+    QVariantMap carregado;
 };
 
 // The global-parameter values the save needs, read into a context.
@@ -145,11 +149,17 @@ struct Resultado {
 // Validates, then writes in one transaction: a new employee's number and
 // folder number, the derived values, the name-change audit rows of every
 // record (or the inclusion's access audit) and the row. Nothing stays
-// written when any step fails.
+// written when any step fails. An alteration first checks the stored row
+// against ctx.carregado: changed or removed by another desk, it throws
+// zk::ConflictError ("O registro foi alterado por outro usuário. Carregue-o
+// novamente."); without the loaded values it throws zk::Error.
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
 // The columns the registry writes, in table order.
 const QStringList& colunasGravadas();
+// The written columns of one stored employee, as Contexto::carregado wants
+// them; empty when there is no such employee.
+QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo);
 
 // New row: the parameter defaults.
 struct Padroes {

@@ -7,6 +7,7 @@
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
 #include "core/Telas.h"
+#include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
@@ -466,4 +467,60 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
     w<QPushButton>(p, "bbSeleciona")->click();
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(dm->IdEmpregadoSel, 601);
+}
+
+// Another desk saves the employee while this one edits it: the save says so,
+// writes nothing and keeps what was typed; after "&Cancela" the screen shows
+// the stored row, and the edit made again keeps both desks' changes.
+TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CODIGO_SETOR, CODIGO_FUNCAO, "
+                       "DATA_NASCIMENTO, SEXO) VALUES (17, 888, 'HELENA', :CPF, :S, :F, '1985-04-12', 'F')"),
+        { { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("S"), cli.setor },
+            { QStringLiteral("F"), cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.cgPermanecer->setChecked(true);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("HELENA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    ASSERT_TRUE(t.editando());
+    digita(t.dbeRG, QStringLiteral("12345"));
+
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        zk::data::Sql::exec(outra, QStringLiteral("UPDATE EMPREGADO SET MAE = 'MARIA DAS DORES' WHERE CODIGO = 888"));
+    }
+    const auto noBanco = [&] {
+        const auto rs = zk::data::Sql::rows(c, QStringLiteral("SELECT MAE, RG FROM EMPREGADO WHERE CODIGO = 888"));
+        return (rs.front().value(0).toString() + QLatin1Char('|') + rs.front().value(1).toString()).toStdString();
+    };
+
+    d->mostrados.clear();
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(), "O registro foi alterado por outro usuário. Carregue-o novamente.");
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(t.dbeRG->text(), QStringLiteral("12345"));
+    EXPECT_EQ(noBanco(), "MARIA DAS DORES|");
+
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    w<QPushButton>(t, "bbCancela")->click();
+    ASSERT_FALSE(t.editando());
+    EXPECT_EQ(t.dbeMae->text(), QStringLiteral("MARIA DAS DORES"));
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    digita(t.dbeRG, QStringLiteral("12345"));
+    d->mostrados.clear();
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(noBanco(), "MARIA DAS DORES|12345");
 }
