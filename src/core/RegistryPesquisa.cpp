@@ -17,25 +17,6 @@ QString where(const QStringList& conds)
     return c.isEmpty() ? QString() : QStringLiteral(" WHERE ") + c.join(QStringLiteral(" AND "));
 }
 
-QString condicao(const Item& item)
-{
-    requireIdentifier(item.coluna);
-    const QString like = QStringLiteral(" LIKE :ZK_PADRAO ESCAPE '\\'");
-    if (item.numerica)
-        return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(item.coluna) + like;
-    switch (item.comparacao) {
-    case Comparacao::Simples:
-        return item.coluna + like;
-    case Comparacao::Colacao:
-        return item.coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
-    case Comparacao::MaiusculaColacao:
-        return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(item.coluna) + like;
-    case Comparacao::Maiuscula:
-        return QStringLiteral("UPPER(%1)").arg(item.coluna) + like;
-    }
-    return {};
-}
-
 } // namespace
 
 Consulta listaCompleta(const Lista& lista, const Item& ordem)
@@ -53,14 +34,43 @@ Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& text
     QVariantMap p = lista.parametros;
     for (auto it = lista.parametrosDoFiltro.cbegin(); it != lista.parametrosDoFiltro.cend(); ++it)
         p.insert(it.key(), it.value());
-    p.insert(QStringLiteral("ZK_PADRAO"), padraoLike(texto, qualquerPosicao));
-    const QString origem = lista.tabela + where({lista.condicoesFixas, lista.condicoesDoFiltro, condicao(item)});
+    const QString cond = condicaoPadrao(item, padraoLike(texto, qualquerPosicao), p);
+    const QString origem = lista.tabela + where({ lista.condicoesFixas, lista.condicoesDoFiltro, cond });
     Consulta c{QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(origem, item.coluna), p};
     // No ORDER BY inside: the scan stops at the first limite+1 matches.
     c.sqlPoucas = QStringLiteral("SELECT * FROM (SELECT FIRST %1 * FROM %2) ZK_POUCAS ORDER BY %3")
                       .arg(QString::number(kLimitePoucas + 1), origem, item.coluna);
     c.limitePoucas = kLimitePoucas;
     return c;
+}
+
+QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& params, const QString& alias)
+{
+    requireIdentifier(item.coluna);
+    if (!alias.isEmpty())
+        requireIdentifier(alias);
+    // No column a registry searches is this wide, so such a pattern matches nothing.
+    if (padrao.size() > kLarguraPadrao)
+        return QStringLiteral("1 = 0");
+    params.insert(QStringLiteral("ZK_PADRAO"), padrao);
+    const QString coluna = alias.isEmpty() ? item.coluna : alias + QLatin1Char('.') + item.coluna;
+    // The pattern is bound as a wide text, not as the column's own type, so a
+    // text longer than the column finds nothing instead of failing.
+    const QString like
+        = QStringLiteral(" LIKE CAST(:ZK_PADRAO AS VARCHAR(%1) CHARACTER SET WIN1252) ESCAPE '\\'").arg(kLarguraPadrao);
+    if (item.numerica)
+        return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna) + like;
+    switch (item.comparacao) {
+    case Comparacao::Simples:
+        return coluna + like;
+    case Comparacao::Colacao:
+        return coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
+    case Comparacao::MaiusculaColacao:
+        return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
+    case Comparacao::Maiuscula:
+        return QStringLiteral("UPPER(%1)").arg(coluna) + like;
+    }
+    return {};
 }
 
 QString padraoLike(const QString& texto, bool qualquerPosicao)

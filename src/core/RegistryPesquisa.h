@@ -73,6 +73,14 @@ Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& text
 QString padraoLike(const QString& texto, bool qualquerPosicao);
 inline constexpr QChar escapeLike = QLatin1Char('\\');
 
+// The item's LIKE condition on `padrao` (a padraoLike pattern), which it binds
+// as the parameter ZK_PADRAO in `params`; `alias` qualifies the column. The
+// pattern is compared as a text of kLarguraPadrao characters, whatever the
+// column's width, so a text longer than the column finds nothing; a longer
+// pattern gives a condition no row meets.
+inline constexpr int kLarguraPadrao = 2000;
+QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& params, const QString& alias = {});
+
 // True for a non-empty text of ASCII digits only.
 bool soDigitos(const QString& texto);
 // The code-or-description switch: the code item for digits, else the other.

@@ -8,6 +8,8 @@
 #include "platform/grid/PagedQueryModel.h"
 #include "support/TestDatabase.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -207,4 +209,65 @@ TEST_F(RegistryPesquisaDb, Referencias)
     EXPECT_EQ(primeiraReferencia(db(), refs, 1), QString());
     exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CIDADE) VALUES (1, 'X', 'N', 1)"));
     EXPECT_EQ(primeiraReferencia(db(), refs, 1), QStringLiteral("C"));
+}
+
+// A search text longer than the column finds nothing: the pattern is bound
+// as a wide text, never as the column's own type ("string right truncation").
+TEST_F(RegistryPesquisaDb, TextoMaiorQueAColunaNaoAchaNada)
+{
+    exec(db(), QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (77, 'GRUPO NORTE')"));
+    exec(db(), QStringLiteral("INSERT INTO CNAE (CODIGO, DESCRICAO) VALUES ('99ZZ', 'TESTE')"));
+    const Lista h { QStringLiteral("HOLDINGS"), { QStringLiteral("ID_HOLDING") } };
+    const Lista cnae { QStringLiteral("CNAE"), { QStringLiteral("CODIGO") } };
+    struct Caso {
+        const char* nome;
+        Lista lista;
+        Item item;
+        QString campo;
+        QString prefixo; // begins a stored value, so only the length can fail the search
+    } casos[] = {
+        { "simples", cnae, { QStringLiteral("Código"), QStringLiteral("CODIGO"), Comparacao::Simples },
+            QStringLiteral("CODIGO"), QStringLiteral("99ZZ") },
+        { "colação", h, { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), Comparacao::Colacao },
+            QStringLiteral("DESCRICAO"), QStringLiteral("GRUPO NORTE") },
+        { "maiúscula e colação", h,
+            { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), Comparacao::MaiusculaColacao },
+            QStringLiteral("DESCRICAO"), QStringLiteral("GRUPO NORTE") },
+        { "maiúscula", h, { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), Comparacao::Maiuscula },
+            QStringLiteral("DESCRICAO"), QStringLiteral("GRUPO NORTE") },
+        { "numérica", h, { QStringLiteral("Código"), QStringLiteral("ID_HOLDING"), Comparacao::Simples, true },
+            QStringLiteral("ID_HOLDING"), QStringLiteral("77") },
+    };
+    // Rows of a statement; a database error, at the start or while the rows
+    // are fetched, fails the case with its text.
+    const auto linhas = [&](const QString& sql, const QVariantMap& p) {
+        try {
+            QSqlQuery q = zk::data::Sql::exec(db(), sql, p);
+            int n = 0;
+            while (q.next())
+                ++n;
+            if (q.lastError().isValid()) {
+                ADD_FAILURE() << q.lastError().text().toStdString();
+                return -1;
+            }
+            return n;
+        } catch (const zk::Error& e) {
+            ADD_FAILURE() << e.fullText().toStdString();
+            return -1;
+        }
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The stored value is still found by its own text.
+        EXPECT_EQ(busca(c.lista, c.item, c.prefixo, false, c.campo), QStringList { c.prefixo });
+        for (const int tamanho : { 45, 250, 5000 }) {
+            const QString texto = c.prefixo + QString(tamanho, QLatin1Char('9'));
+            for (const bool qualquer : { false, true }) {
+                // The ordered read and the few-rows read of the grid.
+                const Consulta q = listaFiltrada(c.lista, c.item, texto, qualquer);
+                EXPECT_EQ(linhas(q.sql, q.params), 0) << tamanho << qualquer;
+                EXPECT_EQ(linhas(q.sqlPoucas, q.params), 0) << tamanho << qualquer;
+            }
+        }
+    }
 }

@@ -19,6 +19,7 @@
 #include "registry/clients/CidadesCad.h"
 #include "registry/employees/SeletoresEmpregado.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,6 +34,7 @@
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using zk::data::DataSet;
@@ -163,6 +165,11 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     p.setasMovemLinha = true;
     p.itemInicial = E::ItemNome;
     p.selecao = [this](const QVariantMap& l) {
+        // Refused by the variant, the screen stays open (see done()).
+        if (!empregadoDoClienteSelecionado()) {
+            m_recusaSelecao = true;
+            return;
+        }
         const int c = l.value(QStringLiteral("CODIGO")).toInt();
         if (c > 0)
             m_dm.IdEmpregadoSel = c;
@@ -197,14 +204,26 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     // until then a bare delete would orphan them.
     connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this,
         [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); });
-    connect(botao(QStringLiteral("bbImprime")), &QPushButton::clicked, this,
-        [this] { Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this); });
+    connect(botao(QStringLiteral("bbImprime")), &QPushButton::clicked, this, [this] {
+        if (empregadoDoClienteSelecionado())
+            Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
+    });
 
     montaListagem();
     montaManutencao();
 }
 
 TfrmEmpregadoCad::~TfrmEmpregadoCad() = default;
+
+void TfrmEmpregadoCad::done(int r)
+{
+    // "&Seleção" accepts after the selection; a refused one keeps the screen.
+    if (r == QDialog::Accepted && m_recusaSelecao) {
+        m_recusaSelecao = false;
+        return;
+    }
+    RegistryScreen::done(r);
+}
 
 int TfrmEmpregadoCad::escolhe(TDMBase& dm, QWidget* parent)
 {
@@ -275,17 +294,19 @@ void TfrmEmpregadoCad::montaListagem()
 
     connect(bbBusca, &QPushButton::clicked, this, &TfrmEmpregadoCad::busca);
     connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
-    const auto abre = [this](QPushButton* b, const QString& tela) {
-        connect(b, &QPushButton::clicked, this, [this, tela] {
+    const auto abre = [this](QPushButton* b, const QString& tela, bool variante = false) {
+        connect(b, &QPushButton::clicked, this, [this, tela, variante] {
+            if (variante && !empregadoDoClienteSelecionado())
+                return;
             if (linhaAtual() >= 0)
                 m_dm.IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
             Telas::abre(tela, this);
             pesquisa();
         });
     };
-    abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"));
-    abre(bbReadmitidos, QStringLiteral("TfrmEmpregadosCadReadmitidos"));
-    abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"));
+    abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"), true);
+    abre(bbReadmitidos, QStringLiteral("TfrmEmpregadosCadReadmitidos"), true);
+    abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
     abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
     abre(bbAjustar, QStringLiteral("TfrmAjustaPastasCadastro"));
     abre(LMDButton3, QStringLiteral("TfrmExportaEmpregados"));
@@ -295,6 +316,8 @@ void TfrmEmpregadoCad::montaListagem()
                                           "médica.\nFavor selecionar um empregado."));
             return;
         }
+        if (!empregadoDoClienteSelecionado())
+            return;
         m_dm.IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
         Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this);
     });
@@ -318,7 +341,7 @@ void TfrmEmpregadoCad::montaListagem()
 E::Filtro TfrmEmpregadoCad::filtro() const
 {
     E::Filtro f;
-    f.idClienteSel = m_dm.IdClienteSel;
+    f.idClienteSel = clienteSelecionado();
     f.mostrarDemitidos = cgMostrarDemitidos->isChecked();
     f.selecao = selecao() && m_par.buscaAberta <= 0;
     f.todosClientes = m_abertura && selecao() ? false : m_dm.ProcurarEmTodosOsClientes;
@@ -388,30 +411,122 @@ bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)
             return true;
         }
     }
-    if (e->type() == QEvent::FocusOut && editando()) {
-        if (alvo == dbeCPF) {
-            const E::ChecagemCampo ch = E::checaCPF(dbeCPF->text(), m_ctxEsocial);
-            lCPFFormatado->setText(E::cpfFormatado(dbeCPF->text()));
-            if (!ch.mensagem.isEmpty())
-                Dialogos::erro(ch.mensagem);
-        } else if (alvo == dbeNIT) {
-            const E::ChecagemCampo ch = E::checaNIT(dbeNIT->text());
-            if (!ch.mensagem.isEmpty())
-                Dialogos::erro(ch.mensagem);
-        } else if (alvo == dbeNome) {
-            QString aviso;
-            protege([&] {
-                aviso = E::avisoNomeExistente(
-                    conexao(), m_dm.IdClienteSel, dbeNome->text(), incluindo(), NomeChecaAlteracao);
-            });
-            if (!aviso.isEmpty())
-                Dialogos::erro(aviso);
-        } else if (alvo == dbeSetor || alvo == dbeFuncao || alvo == dbeCategoria || alvo == dbeCentroCusto
-            || alvo == dbeCidade || alvo == dbeNaturalCidade) {
-            mostraDadosFixos();
+    if (e->type() == QEvent::FocusOut && editando() && !m_checandoSaida) {
+        // Only a move to another control of the screen leaves the box; the
+        // window losing the focus (another window, a message) does not.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+        auto* caixa = qobject_cast<QWidget*>(alvo);
+        if (caixa && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+            m_checandoSaida = true;
+            if (recusaSaida(caixa)) {
+                // Given back once this focus change has finished, so the box
+                // ends focused as a box, cursor and all.
+                QTimer::singleShot(0, caixa, [this, caixa] {
+                    // Left by a change of page: back to the box's page.
+                    for (int i = 0; i < pcManutencao->count(); ++i)
+                        if (pcManutencao->widget(i)->isAncestorOf(caixa))
+                            pcManutencao->setCurrentIndex(i);
+                    caixa->setFocus();
+                    m_checandoSaida = false;
+                });
+            } else {
+                m_checandoSaida = false;
+            }
         }
     }
     return RegistryScreen::eventFilter(alvo, e);
+}
+
+bool TfrmEmpregadoCad::recusaSaida(QWidget* w)
+{
+    if (w == dbeCPF) {
+        const E::ChecagemCampo ch = E::checaCPF(dbeCPF->text(), m_ctxEsocial);
+        lCPFFormatado->setText(E::cpfFormatado(dbeCPF->text()));
+        if (!ch.mensagem.isEmpty())
+            Dialogos::erro(ch.mensagem);
+        return ch.retemFoco;
+    }
+    if (w == dbeNIT) {
+        const E::ChecagemCampo ch = E::checaNIT(dbeNIT->text());
+        if (!ch.mensagem.isEmpty())
+            Dialogos::erro(ch.mensagem);
+        return ch.retemFoco;
+    }
+    if (w == dbeNome) {
+        QString aviso;
+        protege([&] {
+            aviso = E::avisoNomeExistente(
+                conexao(), clienteSelecionado(), dbeNome->text(), incluindo(), NomeChecaAlteracao);
+        });
+        // A warning: it does not stop the save, but the name is looked at again.
+        if (!aviso.isEmpty())
+            Dialogos::erro(aviso);
+        return !aviso.isEmpty();
+    }
+    const QHash<QWidget*, QPushButton*> seletores
+        = { { dbeSetor, bSetor }, { dbeFuncao, bFuncao }, { dbeCategoria, bCategoria },
+              { dbeCentroCusto, bCentroCusto }, { dbeCidade, bCidade }, { dbeNaturalCidade, bNaturalCidade } };
+    if (!seletores.contains(w))
+        return false;
+    if (w == dbeSetor)
+        mostrar_funcoes_pcmso = true;
+    // On the way to its own picker the box is checked when the picker ends.
+    if (QApplication::focusWidget() == seletores.value(w))
+        return false;
+    mostraDadosFixos();
+    const QString m = lookupInexistente(static_cast<QLineEdit*>(w));
+    if (m.isEmpty())
+        return false;
+    Dialogos::erro(m);
+    return true;
+}
+
+QString TfrmEmpregadoCad::lookupInexistente(QLineEdit* caixa)
+{
+    const QHash<QLineEdit*, QString> colunas = { { dbeSetor, QStringLiteral("CODIGO_SETOR") },
+        { dbeFuncao, QStringLiteral("CODIGO_FUNCAO") }, { dbeCategoria, QStringLiteral("CATEGORIA_TRABALHADOR") },
+        { dbeCentroCusto, QStringLiteral("ID_CODIGO_CENTRO_CUSTOS") }, { dbeCidade, QStringLiteral("CIDADE") },
+        { dbeNaturalCidade, QStringLiteral("NATURAL_CIDADE") } };
+    const QString coluna = colunas.value(caixa);
+    if (coluna.isEmpty() || !editando())
+        return {};
+    const int idCliente
+        = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : clienteSelecionado();
+    QString m;
+    protege([&] { m = E::codigoInexistente(conexao(), coluna, idCliente, registro().value(coluna)); });
+    return m;
+}
+
+void TfrmEmpregadoCad::aposSeletor(QLineEdit* caixa)
+{
+    mostraDadosFixos();
+    const QString m = lookupInexistente(caixa);
+    if (!m.isEmpty())
+        Dialogos::erro(m);
+    caixa->setFocus();
+    // A code the box holds and the table has: on to the next control.
+    const QString texto = caixa->text().trimmed();
+    if (m.isEmpty() && !texto.isEmpty() && texto.toInt() > 0)
+        focusNextPrevChild(true);
+}
+
+int TfrmEmpregadoCad::clienteSelecionado() const
+{
+    return m_dm.IdClienteSel;
+}
+
+bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
+{
+    const int row = linhaAtual();
+    if (row < 0)
+        return true;
+    try {
+        E::verificaClienteDoEmpregado(lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(), clienteSelecionado());
+    } catch (const E::ErroCampo& e) {
+        Dialogos::erro(e.message(), e.titulo());
+        return false;
+    }
+    return true;
 }
 
 // Maintenance -------------------------------------------------------------
@@ -689,8 +804,8 @@ void TfrmEmpregadoCad::montaManutencao()
             return;
         }
         protege([&] {
-            const auto setores
-                = E::setoresPCMSO(conexao(), m_dm.IdClienteSel, funcao, E::ultimoAnoBase(conexao(), m_dm.IdClienteSel));
+            const auto setores = E::setoresPCMSO(
+                conexao(), clienteSelecionado(), funcao, E::ultimoAnoBase(conexao(), clienteSelecionado()));
             if (setores.isEmpty()) {
                 Dialogos::erro(
                     QStringLiteral("Não há setores correspondentes a esta função \ncadastrados na formatação"));
@@ -705,8 +820,8 @@ void TfrmEmpregadoCad::montaManutencao()
     });
     connect(bPCMSO, &QPushButton::clicked, this, [this] {
         protege([this] {
-            const int idCliente
-                = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : m_dm.IdClienteSel;
+            const int idCliente = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE"))
+                                                                            : clienteSelecionado();
             const auto f
                 = Geral::FormatacaoPCMSOInformativo(conexao(), idCliente, inteiro(QStringLiteral("CODIGO_SETOR")),
                     inteiro(QStringLiteral("CODIGO_FUNCAO")), E::ultimoAnoBase(conexao(), idCliente));
@@ -754,7 +869,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     protege([this] {
         m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
         E::Contexto ctx;
-        ctx.idClienteSel = m_dm.IdClienteSel;
+        ctx.idClienteSel = clienteSelecionado();
         E::leParametros(conexao(), ctx, m_dm.Gerar_Eventos_Esocial);
         m_ctxEsocial = ctx.esocialObrigatorio;
         m_clienteAvulso = ctx.clienteAvulso;
@@ -804,7 +919,7 @@ void TfrmEmpregadoCad::mostraCliente()
 {
     int id = inteiro(QStringLiteral("ID_CLIENTE"));
     if (id <= 0)
-        id = m_dm.IdClienteSel;
+        id = clienteSelecionado();
     protege([&] {
         const Geral::Linha l = Geral::RetornaRazaoCliente(conexao(), id);
         pAnoBase->setText(QStringLiteral("Cliente:\n%1").arg(id));
@@ -839,6 +954,13 @@ void TfrmEmpregadoCad::aoCarregarRegistro()
 
 void TfrmEmpregadoCad::aoMudarAba(int aba)
 {
+    if (!m_voltandoAba && !empregadoDoClienteSelecionado()) {
+        // Refused under the variant: back to the tab the user left.
+        m_voltandoAba = true;
+        mostraAba(aba == 0 ? 1 : 0);
+        m_voltandoAba = false;
+        return;
+    }
     if (aba == 1) {
         pcManutencao->setCurrentIndex(0);
         habilitaEstrangeiro();
@@ -866,7 +988,7 @@ void TfrmEmpregadoCad::mostraDadosFixos()
         return;
     }
     const int idCliente
-        = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : m_dm.IdClienteSel;
+        = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : clienteSelecionado();
     const bool ed = editando();
     protege([&] {
         auto& c = conexao();
@@ -909,7 +1031,7 @@ void TfrmEmpregadoCad::habilitaEstrangeiro()
 
 void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_CLIENTE"), m_dm.IdClienteSel);
+    ds.setValue(QStringLiteral("ID_CLIENTE"), clienteSelecionado());
     E::Padroes p;
     protege([&] { p = E::padroesNovoRegistro(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); });
     if (p.cidade > 0)
@@ -920,7 +1042,7 @@ void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
     }
     ds.setValue(QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("SSP"));
     if (m_par.lancarSetorGenerico > 0) {
-        const int s = E::IncluiSetorGenerico(conexao(), m_dm.IdClienteSel);
+        const int s = E::IncluiSetorGenerico(conexao(), clienteSelecionado());
         if (s > 0)
             ds.setValue(QStringLiteral("CODIGO_SETOR"), s);
     }
@@ -958,7 +1080,7 @@ void TfrmEmpregadoCad::gravaEmpregado()
     for (const QString& f : registro().dataFieldNames())
         v.insert(f, registro().value(f));
     E::Contexto ctx;
-    ctx.idClienteSel = m_dm.IdClienteSel;
+    ctx.idClienteSel = clienteSelecionado();
     ctx.idEmpresa = m_dm.IdEmpresaSel;
     ctx.idUsuario = m_dm.IdUsuarioSel;
     ctx.alteracao = !incluindo();
@@ -967,6 +1089,11 @@ void TfrmEmpregadoCad::gravaEmpregado()
     ctx.clientePPP = cbCliente->count() > 0 ? cbCliente->currentText() : QString();
     ctx.agora = QDateTime::currentDateTime();
     const bool novo = incluindo();
+    // The row as it was read, before this edit: what another desk must not have changed.
+    if (!novo)
+        for (const QString& f : E::colunasGravadas())
+            if (registro().hasField(f))
+                ctx.carregado.insert(f, registro().oldValue(f));
     E::Resultado r;
     try {
         ctx.ip = Geral::GetLocalIP();
@@ -981,6 +1108,13 @@ void TfrmEmpregadoCad::gravaEmpregado()
             pcManutencao->setCurrentIndex(0);
             w->setFocus();
         }
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved this employee meanwhile: nothing was written and
+        // the edits stay on the screen.
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
         return;
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
@@ -1041,7 +1175,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
     }
     QString status;
     protege([&] {
-        status = Geral::RetornaRazaoCliente(conexao(), m_dm.IdClienteSel)
+        status = Geral::RetornaRazaoCliente(conexao(), clienteSelecionado())
                      .campo(QStringLiteral("STATUS_FINANCEIRO"))
                      .toString()
                      .trimmed();
@@ -1068,6 +1202,18 @@ void TfrmEmpregadoCad::cancelaEmpregado()
         return;
     Alteracao = false;
     cancela();
+    // Read again, so the screen shows what is stored now (another desk may
+    // have saved it) and the next alteration starts from there.
+    protege([this] {
+        if (!registro().isOpen() || registro().isEmpty())
+            return;
+        registro().refresh();
+        const int row = linhaAtual();
+        if (row >= 0)
+            lista().setRowValues(row,
+                E::linhaLista(conexao(), lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(),
+                    lista().value(row, QStringLiteral("CODIGO")).toInt()));
+    });
     mostraDadosFixos();
 }
 
@@ -1091,7 +1237,7 @@ void TfrmEmpregadoCad::fichaMedica()
         });
     }
     E::ParametrosFicha p;
-    p.idClienteSel = m_dm.IdClienteSel;
+    p.idClienteSel = clienteSelecionado();
     try {
         p.medicoCoordenador = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel).medicoCoordenador;
         E::verificaFichaMedica(conexao(), v, p);
@@ -1114,10 +1260,10 @@ void TfrmEmpregadoCad::fichaMedica()
 void TfrmEmpregadoCad::duploClique()
 {
     const int row = linhaAtual();
-    if (row < 0)
+    if (row < 0 || !empregadoDoClienteSelecionado())
         return;
     const int idCli = lista().value(row, QStringLiteral("ID_CLIENTE")).toInt();
-    if (idCli > 0 && idCli != m_dm.IdClienteSel) {
+    if (idCli > 0 && idCli != clienteSelecionado()) {
         // The selected client follows the employee when all clients are listed.
         m_dm.IdClienteSel = idCli;
         protege([this] { Geral::ConfCliente(m_dm); });
@@ -1149,13 +1295,12 @@ void TfrmEmpregadoCad::escolheSetor()
         return;
     }
     protege([this] {
-        const int c = SeletoresEmpregado::escolheSetor(m_dm, m_dm.IdClienteSel, this);
+        const int c = SeletoresEmpregado::escolheSetor(m_dm, clienteSelecionado(), this);
         if (c > 0)
             registro().setValue(QStringLiteral("CODIGO_SETOR"), c);
     });
     mostrar_funcoes_pcmso = true;
-    mostraDadosFixos();
-    dbeSetor->setFocus();
+    aposSeletor(dbeSetor);
 }
 
 void TfrmEmpregadoCad::escolheFuncao()
@@ -1170,20 +1315,19 @@ void TfrmEmpregadoCad::escolheFuncao()
     protege([this] {
         // The functions the sector's PCMSO groups bind come first.
         const int setor = inteiro(QStringLiteral("CODIGO_SETOR"));
-        const auto pcmso
-            = E::funcoesPCMSO(conexao(), m_dm.IdClienteSel, setor, E::ultimoAnoBase(conexao(), m_dm.IdClienteSel));
+        const auto pcmso = E::funcoesPCMSO(
+            conexao(), clienteSelecionado(), setor, E::ultimoAnoBase(conexao(), clienteSelecionado()));
         int c = 0;
         if (!pcmso.isEmpty())
             c = SeletoresEmpregado::escolheOpcao(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"),
                 QStringLiteral("Cliente: ") + m_dm.RazaoSocialCliente + QStringLiteral("\n") + lSetor->text(), pcmso,
                 this);
         if (c <= 0)
-            c = SeletoresEmpregado::escolheFuncao(m_dm, m_dm.IdClienteSel, this);
+            c = SeletoresEmpregado::escolheFuncao(m_dm, clienteSelecionado(), this);
         if (c > 0)
             registro().setValue(QStringLiteral("CODIGO_FUNCAO"), c);
     });
-    mostraDadosFixos();
-    dbeFuncao->setFocus();
+    aposSeletor(dbeFuncao);
 }
 
 void TfrmEmpregadoCad::escolheCidade(bool naturalidade)
@@ -1194,7 +1338,7 @@ void TfrmEmpregadoCad::escolheCidade(bool naturalidade)
     const int c = TfrmCidadesCad::escolhe(m_dm, estado, this);
     if (c > 0)
         registro().setValue(naturalidade ? QStringLiteral("NATURAL_CIDADE") : QStringLiteral("CIDADE"), c);
-    mostraDadosFixos();
+    aposSeletor(naturalidade ? dbeNaturalCidade : dbeCidade);
 }
 
 void TfrmEmpregadoCad::escolheCategoria()
@@ -1206,8 +1350,7 @@ void TfrmEmpregadoCad::escolheCategoria()
         if (!c.isEmpty())
             registro().setValue(QStringLiteral("CATEGORIA_TRABALHADOR"), c);
     });
-    mostraDadosFixos();
-    dbeCategoria->setFocus();
+    aposSeletor(dbeCategoria);
 }
 
 void TfrmEmpregadoCad::escolheCentroCusto()
@@ -1215,11 +1358,11 @@ void TfrmEmpregadoCad::escolheCentroCusto()
     if (!editando())
         return;
     protege([this] {
-        const int c = SeletoresEmpregado::escolheCentroCusto(m_dm, m_dm.IdClienteSel, this);
+        const int c = SeletoresEmpregado::escolheCentroCusto(m_dm, clienteSelecionado(), this);
         if (c > 0)
             registro().setValue(QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"), c);
     });
-    mostraDadosFixos();
+    aposSeletor(dbeCentroCusto);
 }
 
 void TfrmEmpregadoCad::buscaCEP()
@@ -1264,7 +1407,7 @@ void TfrmEmpregadoCad::carregaPPP()
     protege([this] {
         const QSignalBlocker b(cbCliente);
         cbCliente->clear();
-        cbCliente->addItems(E::clientesPPP(conexao(), m_dm.IdClienteSel));
+        cbCliente->addItems(E::clientesPPP(conexao(), clienteSelecionado()));
         const int ppp = inteiro(QStringLiteral("ID_CLIENTE_PPP"));
         const QString nome = ppp > 0 ? Geral::RetornaRazaoCliente(conexao(), ppp).texto().trimmed() : QString();
         const int i = nome.isEmpty() ? 0 : cbCliente->findText(nome);

@@ -10,6 +10,11 @@
 // the client and opens the record list through the opener registry.
 // Pickers show "&Seleção" and read TDMBase::IdEmpregadoSel afterwards.
 // Failed checks are shown as "Erro" boxes and keep the row in editing.
+// Leaving a checked box while editing (CPF, NIT, name, the look-up codes)
+// shows its message and, where the check says so, gives the focus back to
+// the box. Under the installation variant
+// VarianteEmpregadoDoClienteSelecionado the actions on an employee of a
+// client other than the selected one are refused.
 
 #include "core/RegistryScreen.h"
 #include "registry/employees/Empregados.h"
@@ -53,6 +58,8 @@ public:
 
     bool Alteracao = false;
 
+    void done(int r) override;
+
 protected:
     void antesDeAbrir() override;
     void novoRegistro(zk::data::DataSet& ds) override;
@@ -86,6 +93,17 @@ private:
     void buscaCEP();
     void carregaPPP();
     int inteiro(const QString& coluna) const;
+    // The selected client, read in this one place.
+    int clienteSelecionado() const;
+    // Under the installation variant, false (after its message) when the
+    // current list row is an employee of another client.
+    bool empregadoDoClienteSelecionado();
+    // The check on leaving a box while editing; true when the focus must
+    // return to it.
+    bool recusaSaida(QWidget* caixa);
+    QString lookupInexistente(QLineEdit* caixa);
+    // After a picker: labels, the missing-code message, the focus.
+    void aposSeletor(QLineEdit* caixa);
 
     TDMBase& m_dm;
     Empregados::ParametrosTela m_par;
@@ -96,6 +114,9 @@ private:
     QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
     QList<std::function<void()>> m_carregaDatas;
     bool m_vipRef = false;
+    bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
+    bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open
+    bool m_voltandoAba = false; // a refused tab change is being undone
     bool m_ctxEsocial = false;
     bool m_clienteAvulso = false;
     int m_avulsoCadastrado = 0;

@@ -6,6 +6,9 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/Instalacao.h"
+#include "core/RegistryPesquisa.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -47,21 +50,15 @@ QVariant textoOuNulo(const QString& s)
     return s.isEmpty() ? nulo(QMetaType::QString) : QVariant(s);
 }
 
-QString escapaLike(const QString& texto)
-{
-    QString p;
-    for (QChar ch : texto) {
-        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
-            p += QLatin1Char('\\');
-        p += ch;
-    }
-    return p;
-}
-
 int idClienteDe(const QVariantMap& v, int idClienteSel)
 {
     const int id = inteiroDe(v, QStringLiteral("ID_CLIENTE"));
     return id > 0 ? id : idClienteSel;
+}
+
+QVariantMap chaveEmpregado(int idCliente, int codigo)
+{
+    return { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("CODIGO"), codigo } };
 }
 
 const QString kEsocialObrigatorios = QStringLiteral(
@@ -94,6 +91,20 @@ QString colunaDoItem(int item)
     }
 }
 
+namespace {
+// How the list compares an item's column with the search text: the name
+// without regard to case and accents, the numbers as their text.
+RegistryPesquisa::Item itemDePesquisa(int item)
+{
+    using RegistryPesquisa::Comparacao;
+    RegistryPesquisa::Item i { titulosItens().value(item), colunaDoItem(item), Comparacao::Maiuscula };
+    if (item == ItemNome)
+        i.comparacao = Comparacao::MaiusculaColacao;
+    i.numerica = item == ItemCodigo || item == ItemPasta;
+    return i;
+}
+} // namespace
+
 QString condicaoClienteDemissao(const Filtro& f, QVariantMap& params)
 {
     QStringList c;
@@ -117,17 +128,9 @@ Consulta consultaLista(const Filtro& f, int item, const QString& texto, bool qua
     if (!cd.isEmpty())
         conds << cd;
     const QString t = texto.trimmed().toUpper();
-    if (!t.isEmpty()) {
-        const QString padrao
-            = (qualquerPosicao ? QStringLiteral("%") : QString()) + escapaLike(t) + QStringLiteral("%");
-        q.params.insert(QStringLiteral("PADRAO"), padrao);
-        if (item == ItemNome)
-            conds << QStringLiteral("UPPER(E.NOME) COLLATE WIN_PTBR LIKE :PADRAO ESCAPE '\\'");
-        else if (item == ItemCodigo || item == ItemPasta)
-            conds << QStringLiteral("CAST(E.%1 AS VARCHAR(20)) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
-        else
-            conds << QStringLiteral("UPPER(E.%1) LIKE :PADRAO ESCAPE '\\'").arg(coluna);
-    }
+    if (!t.isEmpty())
+        conds << RegistryPesquisa::condicaoPadrao(
+            itemDePesquisa(item), RegistryPesquisa::padraoLike(t, qualquerPosicao), q.params, QStringLiteral("E"));
     if (f.abertura)
         // The opening list leaves out employees whose sector or function no longer exists.
         conds << QStringLiteral("EXISTS (SELECT 1 FROM CLIENTE_SETOR S WHERE S.CODIGO = E.CODIGO_SETOR AND "
@@ -456,6 +459,17 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     Resultado r;
     zk::data::Transaction t(c);
     int codigo = inteiroDe(v, QStringLiteral("CODIGO"));
+    if (!inclusao) {
+        // Another desk may have saved this employee since it was loaded: the
+        // row is compared (and locked) before anything of this save is written.
+        QVariantMap carregado;
+        for (const QString& campo : colunasGravadas()) {
+            if (!ctx.carregado.contains(campo))
+                throw zk::Error(QStringLiteral("Alteração do empregado sem os valores carregados."), campo);
+            carregado.insert(campo, ctx.carregado.value(campo));
+        }
+        zk::data::requireUnchanged(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), carregado);
+    }
     if (inclusao) {
         codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_EMPREGADO")));
         v.insert(QStringLiteral("CODIGO"), codigo);
@@ -539,6 +553,11 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     r.nrPasta = inteiroDe(v, QStringLiteral("NR_PASTA"));
     r.valores = v;
     return r;
+}
+
+QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo)
+{
+    return zk::data::loadRow(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), colunasGravadas());
 }
 
 Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)
@@ -625,6 +644,34 @@ std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo)
     if (rs.empty())
         return std::nullopt;
     return rs.front().value(0).toString().trimmed();
+}
+
+QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo)
+{
+    if (coluna == QStringLiteral("CATEGORIA_TRABALHADOR")) {
+        const QString cat = codigo.isNull() ? QString() : codigo.toString().trimmed();
+        return cat.isEmpty() || descCategoria(c, cat) ? QString() : QStringLiteral("Categoria inexistente");
+    }
+    const int cod = inteiroDe(codigo);
+    if (cod <= 0)
+        return {};
+    const auto existe = [&](const QString& sql, const Params& p) { return Sql::value(c, sql, p).isValid(); };
+    const Params doCliente { { QStringLiteral("C"), idCliente }, { QStringLiteral("K"), cod } };
+    if (coluna == QStringLiteral("CODIGO_SETOR"))
+        return existe(QStringLiteral("SELECT 1 FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :K"), doCliente)
+            ? QString()
+            : QStringLiteral("Setor não cadastrado");
+    if (coluna == QStringLiteral("CODIGO_FUNCAO"))
+        return existe(QStringLiteral("SELECT 1 FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :K"), doCliente)
+            ? QString()
+            : QStringLiteral("Função não cadastrada");
+    if (coluna == QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"))
+        return descCentroCusto(c, idCliente, cod) ? QString() : QStringLiteral("Centro de Custos não cadastrado");
+    if (coluna == QStringLiteral("CIDADE"))
+        return cidade(c, cod) ? QString() : QStringLiteral("Cidade não cadastrada");
+    if (coluna == QStringLiteral("NATURAL_CIDADE"))
+        return cidade(c, cod) ? QString() : QStringLiteral("Cidade de Naturalidade não cadastrada");
+    return {};
 }
 
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
@@ -738,6 +785,23 @@ QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBas
         { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao }, { QStringLiteral("A"), anoBase } });
 }
 
+// The employee and the selected client -------------------------------------
+
+bool VarianteEmpregadoDoClienteSelecionado()
+{
+    return Instalacao::valorBool(QStringLiteral("VarianteEmpregadoDoClienteSelecionado"), false);
+}
+
+const QString kEmpregadoDeOutroCliente = QStringLiteral(
+    "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente no "
+    "Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");
+
+void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel)
+{
+    if (idClienteEmpregado > 0 && idClienteEmpregado != idClienteSel && VarianteEmpregadoDoClienteSelecionado())
+        throw ErroCampo(kEmpregadoDeOutroCliente, QString());
+}
+
 // Medical-record button ---------------------------------------------------
 
 const QString kTituloStatus = QStringLiteral("STATUS DO CLIENTE");
@@ -765,6 +829,7 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
         > 0)
         throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
             QStringLiteral("CODIGO_FUNCAO"));
+    verificaClienteDoEmpregado(inteiroDe(v, QStringLiteral("ID_CLIENTE")), p.idClienteSel);
     QVariantMap comCliente = v;
     comCliente.insert(QStringLiteral("ID_CLIENTE"), idCliente);
     ChecaCPF_NIF(c, comCliente);

@@ -126,6 +126,10 @@ struct Contexto {
     // Text of "Cliente locado para informação no PPP"; empty leaves the column.
     QString clientePPP;
     QDateTime agora;
+    // An alteration: the written columns (colunasGravadas) as the row was
+    // loaded. The save compares them with the stored row before it writes
+    // anything, so it never overwrites what another desk saved meanwhile.
+    QVariantMap carregado;
 };
 
 // The global-parameter values the save needs, read into a context.
@@ -145,11 +149,17 @@ struct Resultado {
 // Validates, then writes in one transaction: a new employee's number and
 // folder number, the derived values, the name-change audit rows of every
 // record (or the inclusion's access audit) and the row. Nothing stays
-// written when any step fails.
+// written when any step fails. An alteration first checks the stored row
+// against ctx.carregado: changed or removed by another desk, it throws
+// zk::ConflictError ("O registro foi alterado por outro usuário. Carregue-o
+// novamente."); without the loaded values it throws zk::Error.
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
 // The columns the registry writes, in table order.
 const QStringList& colunasGravadas();
+// The written columns of one stored employee, as Contexto::carregado wants
+// them; empty when there is no such employee.
+QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo);
 
 // New row: the parameter defaults.
 struct Padroes {
@@ -171,6 +181,13 @@ struct Cidade {
 std::optional<Cidade> cidade(Connection& c, int idCidade);
 std::optional<QString> descCategoria(Connection& c, const QString& codigo);
 std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo);
+// The message of a look-up box whose code the table does not have, as it is
+// shown on leaving the box while editing: "Setor não cadastrado", "Função não
+// cadastrada", "Cidade não cadastrada", "Cidade de Naturalidade não
+// cadastrada", "Categoria inexistente", "Centro de Custos não cadastrado".
+// Empty when the code exists, when the box is empty or 0, and for any other
+// column. Sectors, functions and cost centres are those of `idCliente`.
+QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo);
 // The city of a postcode answer: ID_CIDADE by state and upper-cased name, 0 when none.
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome);
 // The street line of a postcode answer, cut to 98 characters past 100.
@@ -203,12 +220,23 @@ std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, in
 QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase);
 QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBase);
 
+// The employee and the selected client ---------------------------------------
+// The installation variant `VarianteEmpregadoDoClienteSelecionado` (default
+// off): every action on an employee of a client other than the selected one
+// is refused, even when all clients are listed.
+bool VarianteEmpregadoDoClienteSelecionado();
+extern const QString kEmpregadoDeOutroCliente;
+// Under the variant, throws ErroCampo(kEmpregadoDeOutroCliente) for an
+// employee of another client; an employee without client (0) passes.
+void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel);
+
 // Medical-record button -----------------------------------------------------
 struct ParametrosFicha {
     int idClienteSel = 0;
     int medicoCoordenador = 0;
 };
-// The checks before the record list opens, in order; throws ErroCampo. A
+// The checks before the record list opens, in order (the variant's after the
+// deactivated sector and function); throws ErroCampo. A
 // client whose financial status forbids records throws ErroStatus.
 class ErroStatus : public zk::Error {
 public:

@@ -3,11 +3,17 @@
 // middle of the save leaving nothing written.
 #include "Construtores.h"
 
+#include "core/Instalacao.h"
+#include "platform/common/Error.h"
+#include "platform/data/Connection.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/Empregados.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSqlRecord>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +144,7 @@ TEST_F(EmpregadosTest, CPFDuplicadoNoClienteERecusadoEmOutroAceito)
     ca.alteracao = true;
     ca.nomeAnterior = QStringLiteral("PEDRO");
     ca.cpfAnterior = QString::fromLatin1(kCPF2);
+    ca.carregado = E::carregaEmpregado(db(), cli.id, segundo.codigo);
     EXPECT_EQ(mensagemDe(alt, ca), QString());
     alt.insert(QStringLiteral("CPF"), QString::fromLatin1(kCPF));
     EXPECT_EQ(mensagemDe(alt, ca),
@@ -173,6 +180,7 @@ TEST_F(EmpregadosTest, RenomearGravaParesDeAuditoriaPorFichaEAdmissao)
     E::Contexto ca = ctx;
     ca.alteracao = true;
     ca.nomeAnterior = QStringLiteral("CARLOS");
+    ca.carregado = E::carregaEmpregado(db(), cli.id, r.codigo);
     QVariantMap v = r.valores;
     v.insert(QStringLiteral("NOME"), QStringLiteral("CARLOS ALBERTO"));
     E::salva(db(), v, ca);
@@ -198,6 +206,7 @@ TEST_F(EmpregadosTest, RenomearGravaParesDeAuditoriaPorFichaEAdmissao)
     s.insert(QStringLiteral("NOME"), QStringLiteral("OUTRO NOME"));
     E::Contexto cs = ca;
     cs.nomeAnterior = QStringLiteral("SEM FICHA");
+    cs.carregado = E::carregaEmpregado(db(), cli.id, semFicha.codigo);
     EXPECT_EQ(E::salva(db(), s, cs).linhasAuditoria, 0);
 }
 
@@ -213,6 +222,7 @@ TEST_F(EmpregadosTest, FalhaNoMeioDaGravacaoNaoDeixaNadaGravado)
     E::Contexto ca = ctx;
     ca.alteracao = true;
     ca.nomeAnterior = QStringLiteral("BEATRIZ");
+    ca.carregado = E::carregaEmpregado(db(), cli.id, r.codigo);
     QVariantMap v = r.valores;
     v.insert(QStringLiteral("NOME"), QStringLiteral("BEATRIZ SOUZA"));
     v.insert(QStringLiteral("RG"), QStringLiteral("1234567890123456789"));
@@ -393,4 +403,172 @@ TEST_F(EmpregadosTest, GrupoPCMSOVemDoEscopoDoAnoBase)
     EXPECT_FALSE(E::grupoPCMSO(db(), 17, cli.setor, cli.funcao, 2023).has_value());
     ASSERT_EQ(E::funcoesPCMSO(db(), 17, cli.setor, 2024).size(), 1);
     ASSERT_EQ(E::setoresPCMSO(db(), 17, cli.funcao, 2024).size(), 1);
+}
+
+TEST_F(EmpregadosTest, CodigoInexistenteDasCaixasDeConsulta)
+{
+    const Cliente outro = makeClient(db(), 30, QStringLiteral("OUTRA"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 5, 'OBRAS')"));
+    const int cidade = value(db(), QStringLiteral("SELECT MIN(ID_CIDADE) FROM CIDADES")).toInt();
+    ASSERT_GT(cidade, 0);
+    struct Caso {
+        const char* coluna;
+        QVariant existe, falta;
+        QString mensagem;
+    } casos[] = {
+        { "CODIGO_SETOR", cli.setor, outro.setor, QStringLiteral("Setor não cadastrado") },
+        { "CODIGO_FUNCAO", cli.funcao, outro.funcao, QStringLiteral("Função não cadastrada") },
+        { "CIDADE", cidade, 99999999, QStringLiteral("Cidade não cadastrada") },
+        { "NATURAL_CIDADE", QString::number(cidade), QStringLiteral("99999999"),
+            QStringLiteral("Cidade de Naturalidade não cadastrada") },
+        { "CATEGORIA_TRABALHADOR", QStringLiteral("101"), QStringLiteral("999"),
+            QStringLiteral("Categoria inexistente") },
+        { "ID_CODIGO_CENTRO_CUSTOS", 5, 6, QStringLiteral("Centro de Custos não cadastrado") },
+    };
+    for (const Caso& c : casos) {
+        const QString coluna = QString::fromLatin1(c.coluna);
+        EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, c.falta), c.mensagem) << c.coluna;
+        EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, c.existe), QString()) << c.coluna;
+        // An empty box is not a missing code, nor 0 in a numeric one.
+        for (const QVariant& vazio : { QVariant(), QVariant(QString()), QVariant(QStringLiteral(" ")) })
+            EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, vazio), QString()) << c.coluna;
+        if (coluna != QStringLiteral("CATEGORIA_TRABALHADOR")) {
+            EXPECT_EQ(E::codigoInexistente(db(), coluna, cli.id, 0), QString()) << c.coluna;
+        }
+    }
+}
+
+TEST_F(EmpregadosTest, VarianteDoClienteSelecionado)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("RITA")), ctx);
+    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
+    const auto variante = [&](bool ligada) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ligada ? "VarianteEmpregadoDoClienteSelecionado=1\n" : "\n");
+        f.close();
+        Instalacao::usaArquivo(ini);
+    };
+    struct Restaura {
+        ~Restaura() { Instalacao::usaArquivo({}); }
+    } restaura;
+    const QString mensagem = QStringLiteral(
+        "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente "
+        "no Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");
+    const auto erro = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const E::ErroCampo& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    variante(false);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 18); }), QString());
+    variante(true);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 18); }), mensagem);
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(17, 17); }), QString());
+    EXPECT_EQ(erro([] { E::verificaClienteDoEmpregado(0, 17); }), QString());
+    // The record button refuses it after its sector and function checks.
+    EXPECT_EQ(erro([&] { E::verificaFichaMedica(db(), r.valores, { 18, 3 }); }), mensagem);
+    EXPECT_EQ(erro([&] { E::verificaFichaMedica(db(), r.valores, { 17, 3 }); }), QString());
+}
+
+namespace {
+
+// A second desk: another connection on the same database file.
+struct OutraMesa {
+    explicit OutraMesa(const QString& banco)
+    {
+        zk::data::ConnectionParams p;
+        p.database = banco;
+        conn.open(p);
+    }
+    zk::data::Connection conn { QStringLiteral("outra-mesa") };
+};
+
+} // namespace
+
+// Two desks load the same employee; the first saves the mother's name, the
+// second the RG. The second save writes nothing and says why; loaded again,
+// it keeps both changes.
+TEST_F(EmpregadosTest, DuasMesasNaoSobrescrevemUmaAOutra)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("HELENA")), ctx);
+    OutraMesa b(dbPath());
+    E::Contexto ca = ctx;
+    ca.alteracao = true;
+    ca.nomeAnterior = QStringLiteral("HELENA");
+    E::Contexto cb = ca;
+    ca.carregado = E::carregaEmpregado(db(), cli.id, r.codigo);
+    cb.carregado = E::carregaEmpregado(b.conn, cli.id, r.codigo);
+    QVariantMap va = ca.carregado, vb = cb.carregado;
+    for (QVariantMap* v : { &va, &vb }) {
+        v->insert(QStringLiteral("ID_CLIENTE"), cli.id);
+        v->insert(QStringLiteral("CODIGO"), r.codigo);
+    }
+
+    va.insert(QStringLiteral("MAE"), QStringLiteral("MARIA DAS DORES"));
+    E::salva(db(), va, ca);
+    vb.insert(QStringLiteral("RG"), QStringLiteral("12345"));
+    try {
+        E::salva(b.conn, vb, cb);
+        FAIL() << "the second desk wrote over the first one's change";
+    } catch (const zk::ConflictError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+    }
+    const auto linha = [&] {
+        const auto rs = zk::data::Sql::rows(db(), QStringLiteral("SELECT MAE, RG FROM EMPREGADO WHERE CODIGO = :C"),
+            { { QStringLiteral("C"), r.codigo } });
+        return rs.front().value(0).toString() + QLatin1Char('|') + rs.front().value(1).toString();
+    };
+    EXPECT_EQ(linha(), QStringLiteral("MARIA DAS DORES|"));
+
+    // Loaded again, the second desk's change goes through and keeps the first's.
+    cb.carregado = E::carregaEmpregado(b.conn, cli.id, r.codigo);
+    vb = cb.carregado;
+    vb.insert(QStringLiteral("ID_CLIENTE"), cli.id);
+    vb.insert(QStringLiteral("CODIGO"), r.codigo);
+    vb.insert(QStringLiteral("RG"), QStringLiteral("12345"));
+    EXPECT_NO_THROW(E::salva(b.conn, vb, cb));
+    EXPECT_EQ(linha(), QStringLiteral("MARIA DAS DORES|12345"));
+
+    // A row another desk removed is a conflict too, and nothing comes back.
+    ca.carregado = E::carregaEmpregado(db(), cli.id, r.codigo);
+    zk::data::Sql::exec(
+        b.conn, QStringLiteral("DELETE FROM EMPREGADO WHERE CODIGO = :C"), { { QStringLiteral("C"), r.codigo } });
+    va.insert(QStringLiteral("MAE"), QStringLiteral("OUTRA"));
+    EXPECT_THROW(E::salva(db(), va, ca), zk::ConflictError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = %1").arg(r.codigo)), 0);
+
+    // An alteration without the loaded values is not written blind.
+    const E::Resultado s = E::salva(db(), makeEmployee(cli, QStringLiteral("SEM CARGA")), ctx);
+    E::Contexto cs = ca;
+    cs.carregado.clear();
+    cs.nomeAnterior = QStringLiteral("SEM CARGA");
+    EXPECT_THROW(E::salva(db(), s.valores, cs), zk::Error);
+}
+
+// A change of name audited on every record: a refused save leaves no audit row.
+TEST_F(EmpregadosTest, ConflitoNaoDeixaAuditoria)
+{
+    const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("OTAVIO")), ctx);
+    makeRecord(db(), 701, cli.id, r.codigo, QStringLiteral("1"));
+    E::Contexto ca = ctx;
+    ca.alteracao = true;
+    ca.nomeAnterior = QStringLiteral("OTAVIO");
+    ca.carregado = E::carregaEmpregado(db(), cli.id, r.codigo);
+    {
+        OutraMesa b(dbPath());
+        zk::data::Sql::exec(b.conn, QStringLiteral("UPDATE EMPREGADO SET TELEFONE = '99' WHERE CODIGO = :C"),
+            { { QStringLiteral("C"), r.codigo } });
+    }
+    const int auditoria = conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL"));
+    QVariantMap v = r.valores;
+    v.insert(QStringLiteral("NOME"), QStringLiteral("OTAVIO AUGUSTO"));
+    EXPECT_THROW(E::salva(db(), v, ca), zk::ConflictError);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL")), auditoria);
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT NOME FROM EMPREGADO WHERE CODIGO = %1").arg(r.codigo)).toString(),
+        QStringLiteral("OTAVIO"));
 }
