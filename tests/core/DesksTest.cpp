@@ -6,6 +6,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "registry/employees/Construtores.h"
 #include "registry/employees/Empregados.h"
 #include "support/ServerDatabase.h"
@@ -87,7 +88,45 @@ ZK_DESK(leCliente)
     return 0;
 }
 
+// Changes the name of client `args[0]` to `args[1]` in a transaction it
+// keeps open (the row stays locked) until the parent sends "confirma".
+ZK_DESK(seguraAlteracao)
+{
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zk::data::Transaction t(c);
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :N WHERE ID_CLIENTE = :ID"),
+        { { QStringLiteral("N"), args.value(1) }, { QStringLiteral("ID"), args.value(0).toInt() } });
+    zktest::deskOutput(QStringLiteral("segurando"));
+    if (zktest::deskInput() != QStringLiteral("confirma"))
+        return 1; // rolled back
+    t.commit();
+    zktest::deskOutput(QStringLiteral("confirmado"));
+    return 0;
+}
+
 class DesksTest : public zktest::ServerDbTest { };
+
+// A desk can be held in the middle of its work: its open change is not seen
+// by others (nor waited for by a read) until it commits.
+TEST_F(DesksTest, ADeskHeldWithAnOpenChangeCommitsWhenTold)
+{
+    zktest::empregados::makeClient(db(), kIdCliente, QStringLiteral("METALÚRGICA AURORA"));
+    zktest::Desk outra(
+        QStringLiteral("seguraAlteracao"), params(), { QString::number(kIdCliente), QStringLiteral("AURORA S.A.") });
+    ASSERT_EQ(outra.readLine(), QStringLiteral("segurando")) << outra.errors().toStdString();
+    const auto nome = [&] {
+        return Sql::value(db(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+            { { QStringLiteral("ID"), kIdCliente } })
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(nome(), QStringLiteral("METALÚRGICA AURORA"));
+    outra.send(QStringLiteral("confirma"));
+    EXPECT_EQ(outra.readLine(), QStringLiteral("confirmado"));
+    ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
+    EXPECT_EQ(nome(), QStringLiteral("AURORA S.A."));
+}
 
 TEST_F(DesksTest, NumbersReservedByFourDesksAtOnceNeverRepeat)
 {
