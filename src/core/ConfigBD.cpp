@@ -67,7 +67,9 @@ void ConfigBD::grava(const QString& arquivo) const
         throw zk::Error(QStringLiteral("As configurações contêm caracteres que não podem ser gravados."), arquivo);
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // The settings are the user's only (0600), whatever the file had before.
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || f.write(bytes) != bytes.size() || !f.commit())
         throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo de configuração."),
                         arquivo + QStringLiteral(": ") + f.errorString());
 }

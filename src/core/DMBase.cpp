@@ -10,6 +10,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/dbadmin/DbAdmin.h"
+#include "platform/os/Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,26 @@ using zk::data::DataSet;
 
 namespace {
 QPointer<TDMBase> g_instancia;
+
+// The per-user folder and its sub-folders hold health data and settings:
+// made (and, from older runs, tightened) for their user only. Temporary
+// files go to the private temporary folder, never to the shared one.
+void preparaPastasDoUsuario(TDMBase& dm)
+{
+    const QString usuario = dm.opcoes().pastaUsuario;
+    zk::os::createPrivateFolder(usuario);
+    for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
+        zk::os::createPrivateFolder(QDir(usuario).filePath(QString::fromLatin1(sub)));
+    zk::os::tightenPrivateFolder(usuario);
+    dm.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
+    dm.DiretorioTemp = zk::os::privateTempFolder();
+    if (dm.DiretorioTemp.isEmpty()) {
+        // No private folder under the system's: one inside the per-user folder.
+        const QString temp = QDir(usuario).filePath(QStringLiteral("Temp"));
+        if (zk::os::createPrivateFolder(temp))
+            dm.DiretorioTemp = temp + QLatin1Char('/');
+    }
+}
 } // namespace
 
 TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
@@ -184,14 +205,9 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
 {
     MostrarAviso = true;
     DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
-    DiretorioTemp = QDir::tempPath() + QLatin1Char('/');
+    preparaPastasDoUsuario(*this);
 
     const QString arquivo = arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento);
-    QDir pasta;
-    pasta.mkpath(m_opcoes.pastaUsuario);
-    for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
-        pasta.mkpath(QDir(m_opcoes.pastaUsuario).filePath(QString::fromLatin1(sub)));
-    DiretorioESocial = QDir(m_opcoes.pastaUsuario).filePath(QStringLiteral("eSocial"));
 
     ConfigBD::Leitura leitura;
     m_cfg = ConfigBD::le(arquivo, &leitura);

@@ -79,6 +79,7 @@ public:
     QString PWSenha;
     bool MostrarAviso = false;
     QString DirMeusDocumentosVelmorawork;
+    // The private temporary folder (zk::os::privateTempFolder), ending in "/".
     QString DiretorioTemp;
     QString DiretorioESocial;
     int IdEmpresaSel = 0;

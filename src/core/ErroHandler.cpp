@@ -189,6 +189,7 @@ bool GravaBlocoErro(const QString& arquivo, const QStringList& linhas)
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    zk::os::makePrivate(arquivo); // the log holds the user's data: theirs only
     QStringEncoder enc("windows-1252");
     QByteArray bytes;
     for (const QString& l : linhas)

@@ -8,6 +8,7 @@
 #include "platform/richtext/RichTextDocument.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
+#include "support/ToolCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -242,9 +243,8 @@ TEST_F(EditorDeTextosTest, EditedStandardTextReadsTheSameInLibreOffice)
     ASSERT_TRUE(stored.startsWith("{\\rtf1"));
     EXPECT_EQ(plain(stored), texto);
 
+    ZK_REQUIRE_TOOLS(QStringLiteral("soffice"));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice not installed: LibreOffice check skipped";
     const QString rtf = tempDir() + QStringLiteral("/texto.rtf");
     QFile f(rtf);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -6,6 +6,7 @@
 #include "core/DMUpdate.h"
 #include "platform/data/Sql.h"
 #include "support/TestDatabase.h"
+#include "support/ToolCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,9 +143,8 @@ TEST_F(SchemaTest, ReferenceRowsArePresent)
 
 TEST(SchemaIsqlTest, ScriptsRunCleanlyWithIsql)
 {
+    ZK_REQUIRE_TOOLS(QStringLiteral("isql-fb"));
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
-    if (isql.isEmpty())
-        GTEST_SKIP() << "isql-fb not installed";
     QTemporaryDir tmp;
     const QString banco = tmp.filePath(QStringLiteral("ISQL.FDB"));
     QFile boot(tmp.filePath(QStringLiteral("boot.sql")));

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -32,7 +34,8 @@ FirebirdServer::~FirebirdServer()
 
 bool FirebirdServer::available()
 {
-    return QFile::exists(kServer) && QDir(kHome).exists();
+    return QFile::exists(kServer) && QFile::exists(kHome + QStringLiteral("/intl/libfbintl.so"))
+        && !QStandardPaths::findExecutable(QStringLiteral("isql-fb")).isEmpty();
 }
 
 zk::data::ConnectionParams FirebirdServer::params(const QString& databaseFile) const
@@ -53,8 +56,20 @@ void FirebirdServer::start()
     const QString root = m_dir.filePath(QStringLiteral("root"));
     QDir().mkpath(root);
     QDir().mkpath(m_dir.filePath(QStringLiteral("lock")));
-    for (const char* item : {"UDF", "firebird.msg", "intl", "lib", "plugins", "plugins.conf"})
+    for (const char* item : { "UDF", "firebird.msg", "lib", "plugins", "plugins.conf" })
         QFile::link(kHome + u'/' + QString::fromLatin1(item), root + u'/' + QString::fromLatin1(item));
+    // The character sets: the engine takes a symbol of the intl module only
+    // when the module's path is its real path, so a linked folder or file
+    // leaves every character set but NONE and OCTETS "not installed". The
+    // module is copied; fbintl.conf names it as $(root)/intl/fbintl.
+    const QString intl = root + QStringLiteral("/intl");
+    QDir().mkpath(intl);
+    for (const char* item : { "libfbintl.so", "fbintl.conf" }) {
+        const QString nome = QString::fromLatin1(item);
+        if (!QFile::copy(QFileInfo(kHome + QStringLiteral("/intl/") + nome).canonicalFilePath(), intl + u'/' + nome))
+            throw zk::Error(QStringLiteral("Não foi possível preparar o servidor de testes."),
+                kHome + QStringLiteral("/intl/") + nome);
+    }
     QFile(root + QStringLiteral("/databases.conf")).open(QIODevice::WriteOnly);
     m_port = freePort();
     const QString security = m_dir.filePath(QStringLiteral("security3.fdb"));
@@ -77,16 +92,18 @@ void FirebirdServer::start()
     // The security database and its SYSDBA, made with the embedded engine.
     QFile boot(m_dir.filePath(QStringLiteral("boot.sql")));
     boot.open(QIODevice::WriteOnly);
-    boot.write(QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA';\nCREATE USER SYSDBA PASSWORD '%2' USING PLUGIN Srp;\nCOMMIT;\n")
+    boot.write(QStringLiteral(
+        "CREATE DATABASE '%1' USER 'SYSDBA';\nCREATE USER SYSDBA PASSWORD '%2' USING PLUGIN Srp;\nCOMMIT;\n")
                    .arg(security, m_password)
                    .toUtf8());
     boot.close();
     QProcess isql;
     isql.setProcessEnvironment(env);
     isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), boot.fileName()});
+    isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-i"), boot.fileName() });
     if (!isql.waitForFinished(60000) || isql.exitCode() != 0)
-        throw zk::Error(QStringLiteral("Não foi possível preparar o servidor de testes."), QString::fromUtf8(isql.readAll()));
+        throw zk::Error(
+            QStringLiteral("Não foi possível preparar o servidor de testes."), QString::fromUtf8(isql.readAll()));
 
     m_proc.setProcessEnvironment(env);
     m_proc.setProcessChannelMode(QProcess::MergedChannels);

@@ -4,10 +4,15 @@
 //
 // It runs /usr/sbin/firebird with a private configuration (free port, its
 // own security database with a random SYSDBA password) in a temporary
-// folder, and stops it when destroyed. available() is false when the server
-// binary is not installed; tests then skip.
+// folder, and stops it when destroyed. The server holds every character set
+// (WIN1252 with WIN_PTBR included), so tests may store and read any text.
+// A test that needs it starts with ZK_REQUIRE_FIREBIRD_SERVER() (skipped
+// without the packages, failed in CI). ServerDbTest (ServerDatabase.h) gives
+// each test a database of the program's schema on one such server, and
+// desks (Desks.h) in other processes.
 
 #include "platform/data/Connection.h"
+#include "support/ToolCheck.h"
 
 #include <QProcess>
 #include <QString>
@@ -20,6 +25,7 @@ public:
     FirebirdServer();
     ~FirebirdServer();
 
+    // True when the server, its character sets and isql-fb are installed.
     static bool available();
     // Starts the server; throws zk::Error with the reason when it cannot.
     void start();
@@ -39,3 +45,7 @@ private:
 };
 
 } // namespace zktest
+
+#define ZK_REQUIRE_FIREBIRD_SERVER()                                                                                   \
+    ZK_REQUIRE_TOOLS(QStringLiteral("/usr/sbin/firebird"),                                                             \
+        QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0/intl/libfbintl.so"), QStringLiteral("isql-fb"))

@@ -23,6 +23,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/os/Folders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -243,6 +244,7 @@ bool Sequencia::prepara()
         const bool conectou = m_dm->SetDatabaseConnection(ui);
         // 9-11: standard colour model, eSocial folder, stop mark.
         modeloPadrao(iniExistia);
+        zk::os::tightenPrivateFolder(m_caminhos.pastaUsuario); // the model just copied is the user's only
         Geral::CriaSubDir(QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("eSocial")));
         if (!conectou)
             return para(QStringLiteral("conexao"));

@@ -1,5 +1,8 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/SmtpClient.h"
+
+#include <QUrl>
 #include <curl/curl.h>
 
 #include <mutex>
@@ -44,7 +47,7 @@ struct HttpTransfer {
         } else {
             const int colon = line.indexOf(':');
             if (colon > 0)
-                t->result->headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+                t->result->headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
         }
         return bytes;
     }
@@ -91,7 +94,7 @@ HttpResult HttpClient::send(const HttpRequest& request)
         result.errorText = QStringLiteral("curl_easy_init failed");
         return result;
     }
-    HttpTransfer transfer{this, &result, request.maxBodyBytes, false};
+    HttpTransfer transfer { this, &result, request.maxBodyBytes, false };
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     const QByteArray url = request.url.toUtf8();
@@ -99,7 +102,13 @@ HttpResult HttpClient::send(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect goes on over https only, so what was asked over https never
+    // continues in plain text. A plain request to this machine (the tests'
+    // servers) may be sent on as plain as it came.
+    const QUrl inicio(request.url);
+    const bool locais
+        = inicio.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0 && isLoopbackHost(inicio.host());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, locais ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -192,7 +201,7 @@ HttpResult HttpClient::get(const QString& url, const HttpHeaders& headers, int t
 }
 
 HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QByteArray& contentType,
-                            const HttpHeaders& headers, int timeoutMs)
+    const HttpHeaders& headers, int timeoutMs)
 {
     HttpRequest r;
     r.method = QByteArrayLiteral("POST");
@@ -200,7 +209,7 @@ HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QB
     r.body = body;
     r.headers = headers;
     if (!contentType.isEmpty())
-        r.headers.prepend({QByteArrayLiteral("Content-Type"), contentType});
+        r.headers.prepend({ QByteArrayLiteral("Content-Type"), contentType });
     r.timeoutMs = timeoutMs;
     return send(r);
 }

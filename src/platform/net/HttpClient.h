@@ -4,7 +4,9 @@
 //
 // A request runs synchronously on the calling thread; cancel() may be called
 // from another thread or from the progress callback and ends the transfer at
-// its next step. TLS peers are always verified. Failures (no connection,
+// its next step. TLS peers are always verified, and redirects are followed
+// to https addresses only (a plain request to a loopback address, as the
+// tests make, may also be redirected over plain http on). Failures (no connection,
 // TLS, time-out, cancel) come back in HttpResult, never as exceptions; an
 // HTTP error status is a completed request with that status. Header values
 // (tokens) never appear in error texts.

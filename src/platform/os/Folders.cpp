@@ -53,9 +53,69 @@ QString userFolder()
 QString ensureUserFolder()
 {
     const QString pasta = userFolder();
-    if (QFileInfo(pasta).isDir() || QDir().mkpath(pasta))
-        return pasta;
-    return {};
+    return createPrivateFolder(pasta) ? pasta : QString();
+}
+
+bool makePrivate(const QString& path)
+{
+    const QByteArray nativo = QFile::encodeName(path);
+    struct stat st { };
+    if (path.isEmpty() || ::lstat(nativo.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    // Group and others lose everything; the owner may read and write (and
+    // keeps the run bit of a program file).
+    const mode_t novo = S_ISDIR(st.st_mode) ? 0700 : (st.st_mode & 0100) | 0600;
+    if ((st.st_mode & 07777) == novo)
+        return true;
+    return ::chmod(nativo.constData(), novo) == 0;
+}
+
+bool createPrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString limpo = QDir::cleanPath(QDir(path).absolutePath());
+    // Each missing level, from the top down, is made private as it is made.
+    QStringList faltando;
+    QString nivel = limpo;
+    while (!QFileInfo::exists(nivel)) {
+        faltando.prepend(nivel);
+        const QString acima = QFileInfo(nivel).absolutePath();
+        if (acima == nivel)
+            break;
+        nivel = acima;
+    }
+    for (const QString& n : std::as_const(faltando))
+        if (::mkdir(QFile::encodeName(n).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(limpo).isDir() && makePrivate(limpo);
+}
+
+bool tightenPrivateFolder(const QString& path)
+{
+    if (!makePrivate(path))
+        return false;
+    bool ok = true;
+    const QFileInfoList itens
+        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& i : itens) {
+        if (i.isSymLink())
+            continue; // never followed; what it points to is not ours to change
+        if (i.isDir())
+            ok = tightenPrivateFolder(i.filePath()) && ok;
+        else
+            ok = makePrivate(i.filePath()) && ok;
+    }
+    return ok;
+}
+
+bool isPrivateFolder(const QString& path)
+{
+    struct stat st { };
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 QString privateTempFolder()

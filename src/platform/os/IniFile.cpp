@@ -1,5 +1,8 @@
 #include "platform/os/IniFile.h"
 
+#include "platform/os/Folders.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace zk::os {
@@ -13,9 +16,14 @@ QString fullKey(const QString& section, const QString& key)
 
 bool writeIniValue(const QString& file, const QString& section, const QString& key, const QString& value)
 {
+    const bool novo = !QFileInfo::exists(file);
     QSettings ini(file, QSettings::IniFormat);
     ini.setValue(fullKey(section, key), value);
     ini.sync();
+    // A file made now in a private folder (the per-user one) is private too;
+    // an existing file keeps its mode.
+    if (novo && isPrivateFolder(QFileInfo(file).absolutePath()))
+        makePrivate(file);
     return ini.status() == QSettings::NoError;
 }
 

@@ -3,6 +3,7 @@
 // the per-user VelmoraWork.INI and the program folder's CONFIG.INI. The
 // start-up, colour scheme and settings screens use it. A value that is not
 // a number reads as the caller's default; a failed write returns false.
+// A file the write creates in a private folder is made private (0600).
 
 #include <QString>
 

@@ -180,8 +180,7 @@ namespace {
 // attach while this one holds its connection.
 TEST(ServerModeTest, SecondProcessIsSeenAsAnotherAttachment)
 {
-    if (!zktest::FirebirdServer::available())
-        GTEST_SKIP() << "Firebird server not installed";
+    ZK_REQUIRE_FIREBIRD_SERVER();
     zktest::FirebirdServer server;
     server.start();
     const ConnectionParams p = server.params(QStringLiteral("SERVIDOR.FDB"));

@@ -1,9 +1,12 @@
 // The HTTP client against a server of the test's own on 127.0.0.1.
-#include "ServidorHttpTeste.h"
 #include "platform/net/HttpClient.h"
+#include "CertificadoTeste.h"
+#include "ServidorHttpTeste.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,7 @@ TEST(HttpClient, ReportsStatusBodyAndHeadersForEachStatus)
         return r;
     });
     HttpClient http;
-    for (int status : {200, 401, 404, 500}) {
+    for (int status : { 200, 401, 404, 500 }) {
         const HttpResult r = http.get(servidor.base() + QString::number(status));
         EXPECT_TRUE(r.completed()) << status;
         EXPECT_EQ(r.status, status);
@@ -42,7 +45,7 @@ TEST(HttpClient, SendsHeadersAndPostBody)
     });
     HttpClient http;
     const HttpResult r = http.post(servidor.base() + QStringLiteral("enviar"), "{\"a\":1}", "application/json",
-                                   {{"Authorization", "segredo"}});
+        { { "Authorization", "segredo" } });
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.body, "{\"a\":1}");
     const PedidoHttp p = servidor.pedidos().value(0);
@@ -135,7 +138,7 @@ TEST(HttpClient, RefusedConnectionAndUnverifiedTlsAreErrors)
     EXPECT_EQ(r.error, HttpError::Connection);
 
     // A plain-text server spoken to over https fails the TLS handshake.
-    ServidorHttpTeste servidor([](const PedidoHttp&) { return RespostaHttp{}; });
+    ServidorHttpTeste servidor([](const PedidoHttp&) { return RespostaHttp {}; });
     const HttpResult t = http.get(QStringLiteral("https://127.0.0.1:%1/").arg(servidor.porta()), {}, 3000);
     EXPECT_FALSE(t.completed());
     EXPECT_NE(t.error, HttpError::None);
@@ -147,4 +150,63 @@ TEST(HttpClient, OnlyHttpSchemesAreAccepted)
     const HttpResult r = http.get(QStringLiteral("file:///etc/passwd"));
     EXPECT_FALSE(r.completed());
     EXPECT_TRUE(r.body.isEmpty());
+}
+
+// What was asked over https never goes on in plain text: a redirect to an
+// http address is not followed (the plain server sees nothing), one to https
+// is. A plain request to this machine, as the tests make, may still be
+// redirected over plain http.
+TEST(HttpClient, RedirectsFromHttpsAreFollowedOnlyToHttps)
+{
+    const zktest::CertificadoTeste cert = zktest::geraCertificado();
+    QTemporaryDir dir;
+    QFile ca(dir.filePath(QStringLiteral("ca.pem")));
+    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+    ca.write(cert.certificadoPem);
+    ca.close();
+
+    ServidorHttpTeste plano([](const PedidoHttp& p) {
+        RespostaHttp r;
+        if (p.caminho.startsWith("/vai/")) {
+            r.status = 302;
+            r.cabecalhos = { { "Location", p.caminho.mid(4) } }; // "/vai/x" -> "/x" on the same server
+        }
+        r.corpo = "plano " + p.caminho;
+        return r;
+    });
+    ServidorHttpTeste tls(
+        [&](const PedidoHttp& p) {
+            RespostaHttp r;
+            if (p.caminho == "/para-http") {
+                r.status = 302;
+                r.cabecalhos = { { "Location", (plano.base() + QStringLiteral("alvo")).toUtf8() } };
+            } else if (p.caminho == "/para-https") {
+                r.status = 301;
+                r.cabecalhos = { { "Location", "/alvo" } };
+            }
+            r.corpo = "seguro " + p.caminho;
+            return r;
+        },
+        cert.certificadoPem, cert.chavePem);
+
+    HttpClient http;
+    const auto pede = [&](const QString& url) {
+        HttpRequest r;
+        r.url = url;
+        r.caBundle = ca.fileName();
+        r.timeoutMs = 10000;
+        return http.send(r);
+    };
+    const HttpResult seguro = pede(tls.base() + QStringLiteral("para-https"));
+    ASSERT_TRUE(seguro.ok()) << seguro.errorText.toStdString();
+    EXPECT_EQ(seguro.body, "seguro /alvo");
+
+    const HttpResult rebaixado = pede(tls.base() + QStringLiteral("para-http"));
+    EXPECT_FALSE(rebaixado.completed());
+    EXPECT_TRUE(rebaixado.body.isEmpty());
+    EXPECT_TRUE(plano.pedidos().isEmpty()) << "the plain server was reached";
+
+    const HttpResult local = pede(plano.base() + QStringLiteral("vai/alvo"));
+    ASSERT_TRUE(local.ok()) << local.errorText.toStdString();
+    EXPECT_EQ(local.body, "plano /alvo");
 }

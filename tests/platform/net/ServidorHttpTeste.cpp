@@ -3,6 +3,9 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -12,6 +15,34 @@ namespace zktest {
 
 namespace {
 QWaitCondition g_pronto;
+
+// Accepted connections start TLS as the server side when a certificate is set.
+class Servidor : public QTcpServer {
+public:
+    Servidor(const QByteArray& certificado, const QByteArray& chave) : m_certificado(certificado), m_chave(chave) {}
+
+protected:
+    void incomingConnection(qintptr descritor) override
+    {
+        if (m_certificado.isEmpty()) {
+            QTcpServer::incomingConnection(descritor);
+            return;
+        }
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(descritor)) {
+            delete s;
+            return;
+        }
+        s->setLocalCertificate(QSslCertificate(m_certificado, QSsl::Pem));
+        s->setPrivateKey(QSslKey(m_chave, QSsl::Ec, QSsl::Pem));
+        s->startServerEncryption();
+        addPendingConnection(s);
+    }
+
+private:
+    QByteArray m_certificado;
+    QByteArray m_chave;
+};
 
 // Parses a complete request out of the buffer; false while more is needed.
 bool analisa(const QByteArray& buf, PedidoHttp& p)
@@ -44,6 +75,9 @@ QByteArray razao(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 307: return "Temporary Redirect";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
@@ -60,7 +94,12 @@ QByteArray PedidoHttp::cabecalho(const QByteArray& nome) const
     return {};
 }
 
-ServidorHttpTeste::ServidorHttpTeste(Tratador tratador) : m_tratador(std::move(tratador))
+ServidorHttpTeste::ServidorHttpTeste(Tratador tratador) : ServidorHttpTeste(std::move(tratador), {}, {})
+{
+}
+
+ServidorHttpTeste::ServidorHttpTeste(Tratador tratador, QByteArray certificadoPem, QByteArray chavePem)
+    : m_tratador(std::move(tratador)), m_certificado(std::move(certificadoPem)), m_chave(std::move(chavePem))
 {
     QMutexLocker l(&m_inicio);
     start();
@@ -76,7 +115,8 @@ ServidorHttpTeste::~ServidorHttpTeste()
 
 QString ServidorHttpTeste::base() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_porta);
+    return (m_certificado.isEmpty() ? QStringLiteral("http://127.0.0.1:%1/") : QStringLiteral("https://127.0.0.1:%1/"))
+        .arg(m_porta);
 }
 
 QList<PedidoHttp> ServidorHttpTeste::pedidos() const
@@ -87,7 +127,7 @@ QList<PedidoHttp> ServidorHttpTeste::pedidos() const
 
 void ServidorHttpTeste::run()
 {
-    QTcpServer servidor;
+    Servidor servidor(m_certificado, m_chave);
     servidor.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&servidor, &QTcpServer::newConnection, &servidor, [this, &servidor] {
         while (QTcpSocket* s = servidor.nextPendingConnection()) {
@@ -107,8 +147,11 @@ void ServidorHttpTeste::run()
                 const RespostaHttp r = m_tratador(p);
                 if (r.semResposta)
                     return;
+                QByteArray extras;
+                for (const auto& c : r.cabecalhos)
+                    extras += c.first + ": " + c.second + "\r\n";
                 const QByteArray texto = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + razao(r.status)
-                                         + "\r\nContent-Type: " + r.tipo + "\r\nContent-Length: "
+                                         + "\r\n" + extras + "Content-Type: " + r.tipo + "\r\nContent-Length: "
                                          + QByteArray::number(r.corpo.size()) + "\r\nConnection: close\r\n\r\n"
                                          + r.corpo;
                 QTimer::singleShot(r.atrasoMs, s, [s, texto] {

@@ -2,7 +2,8 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests of the web clients. It runs
 // on its own thread (the clients block the test's thread) and answers each
 // request with what the test's handler returns; a handler may also hold the
-// answer back, to test time-outs.
+// answer back, to test time-outs. Given a certificate and its key it speaks
+// https instead.
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,7 @@ struct RespostaHttp {
     int status = 200;
     QByteArray corpo;
     QByteArray tipo = QByteArrayLiteral("application/json");
+    QList<QPair<QByteArray, QByteArray>> cabecalhos; // more header lines (Location, ...)
     int atrasoMs = 0;       // wait before answering
     bool semResposta = false; // never answer (the client must time out)
 };
@@ -34,10 +36,12 @@ public:
     using Tratador = std::function<RespostaHttp(const PedidoHttp&)>;
 
     explicit ServidorHttpTeste(Tratador tratador);
+    // An https server with this certificate and private key (PEM).
+    ServidorHttpTeste(Tratador tratador, QByteArray certificadoPem, QByteArray chavePem);
     ~ServidorHttpTeste() override;
 
     quint16 porta() const { return m_porta; }
-    QString base() const; // "http://127.0.0.1:<port>/"
+    QString base() const; // "http://127.0.0.1:<port>/" ("https://..." with a certificate)
     QList<PedidoHttp> pedidos() const;
 
 protected:
@@ -45,6 +49,8 @@ protected:
 
 private:
     Tratador m_tratador;
+    QByteArray m_certificado;
+    QByteArray m_chave;
     quint16 m_porta = 0;
     mutable QMutex m_mutex;
     QList<PedidoHttp> m_pedidos;

@@ -89,6 +89,85 @@ TEST_F(TempFolderTest, PlantedEntriesAreNotUsed)
     }
 }
 
+TEST(PrivateFolders, CreatedAndTightenedWithoutFollowingLinks)
+{
+    QTemporaryDir dir;
+    const QString raiz = dir.path();
+    ::chmod(QFile::encodeName(raiz).constData(), 0755);
+    // Every level made now is private; the existing parent is left as it is.
+    const QString fundo = raiz + QStringLiteral("/Documents/Velmorawork/eSocial");
+    ASSERT_TRUE(zk::os::createPrivateFolder(fundo));
+    for (const char* p : {"/Documents", "/Documents/Velmorawork", "/Documents/Velmorawork/eSocial"})
+        EXPECT_EQ(modo(raiz + QString::fromLatin1(p)), 0700u) << p;
+    EXPECT_EQ(modo(raiz), 0755u);
+    EXPECT_TRUE(zk::os::isPrivateFolder(fundo));
+    EXPECT_FALSE(zk::os::isPrivateFolder(raiz));
+
+    // What an older run left open, a program file, and links to things
+    // outside that must keep their modes.
+    const QString pasta = raiz + QStringLiteral("/Documents/Velmorawork");
+    const auto cria = [](const QString& f, mode_t m) {
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.close();
+        ::chmod(QFile::encodeName(f).constData(), m);
+    };
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/Emails/antigos")));
+    ::chmod(QFile::encodeName(pasta + QStringLiteral("/Emails")).constData(), 0777);
+    ::chmod(QFile::encodeName(pasta + QStringLiteral("/Emails/antigos")).constData(), 0755);
+    cria(pasta + QStringLiteral("/VelmoraWork.INI"), 0644);
+    cria(pasta + QStringLiteral("/Emails/antigos/carta.eml"), 0666);
+    cria(pasta + QStringLiteral("/ferramenta.sh"), 0755);
+    const QString fora = raiz + QStringLiteral("/fora");
+    ASSERT_TRUE(QDir().mkdir(fora));
+    ::chmod(QFile::encodeName(fora).constData(), 0755);
+    cria(fora + QStringLiteral("/dado.txt"), 0644);
+    ASSERT_TRUE(QFile::link(fora, pasta + QStringLiteral("/pasta-link")));
+    ASSERT_TRUE(QFile::link(fora + QStringLiteral("/dado.txt"), pasta + QStringLiteral("/arquivo-link")));
+
+    EXPECT_TRUE(zk::os::tightenPrivateFolder(pasta));
+    const struct {
+        const char* caminho;
+        unsigned esperado;
+    } casos[] = {
+        {"/Documents/Velmorawork/Emails", 0700},
+        {"/Documents/Velmorawork/Emails/antigos", 0700},
+        {"/Documents/Velmorawork/VelmoraWork.INI", 0600},
+        {"/Documents/Velmorawork/Emails/antigos/carta.eml", 0600},
+        {"/Documents/Velmorawork/ferramenta.sh", 0700},
+        {"/fora", 0755},
+        {"/fora/dado.txt", 0644},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(modo(raiz + QString::fromLatin1(c.caminho)), c.esperado) << c.caminho;
+    EXPECT_FALSE(zk::os::makePrivate(pasta + QStringLiteral("/arquivo-link")));
+    EXPECT_EQ(modo(fora + QStringLiteral("/dado.txt")), 0644u);
+    EXPECT_FALSE(zk::os::makePrivate(raiz + QStringLiteral("/nada")));
+    EXPECT_FALSE(zk::os::createPrivateFolder(QString()));
+}
+
+TEST(IniFile, ANewFileInAPrivateFolderIsPrivate)
+{
+    QTemporaryDir dir;
+    const QString privada = dir.filePath(QStringLiteral("privada"));
+    const QString aberta = dir.filePath(QStringLiteral("aberta"));
+    ASSERT_TRUE(zk::os::createPrivateFolder(privada));
+    ASSERT_TRUE(QDir().mkdir(aberta));
+    ::chmod(QFile::encodeName(aberta).constData(), 0755);
+    const auto grava = [](const QString& f) {
+        return zk::os::writeIniValue(f, QStringLiteral("Dial"), QStringLiteral("Porta"), QStringLiteral("2"));
+    };
+    ASSERT_TRUE(grava(privada + QStringLiteral("/VelmoraWork.INI")));
+    EXPECT_EQ(modo(privada + QStringLiteral("/VelmoraWork.INI")), 0600u);
+    // Elsewhere (the program folder's CONFIG.INI) a file keeps the mode it
+    // has or the system gives it.
+    ASSERT_TRUE(grava(aberta + QStringLiteral("/CONFIG.INI")));
+    EXPECT_NE(modo(aberta + QStringLiteral("/CONFIG.INI")) & 044, 0u);
+    ::chmod(QFile::encodeName(privada + QStringLiteral("/VelmoraWork.INI")).constData(), 0640);
+    ASSERT_TRUE(grava(privada + QStringLiteral("/VelmoraWork.INI")));
+    EXPECT_EQ(modo(privada + QStringLiteral("/VelmoraWork.INI")), 0640u);
+}
+
 TEST(Folders, UserFolderAndOneLevelCreation)
 {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -2,7 +2,8 @@
 // failures, and every format of a list report and of a two-column report
 // opened by LibreOffice (converted to PDF and read back with pdftotext) with
 // the same texts in the same order. Files stay under
-// <build>/test-output/export; the LibreOffice part is skipped without soffice.
+// <build>/test-output/export; the LibreOffice part is skipped without soffice
+// (and fails in a CI run).
 #include "ReportTestSupport.h"
 
 #include "platform/common/Error.h"
@@ -10,6 +11,7 @@
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/export/Export.h"
 #include "platform/report/export/Layout.h"
+#include "support/ToolCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,8 +198,7 @@ TEST(ReportExport, AFileThatCannotBeWrittenThrowsAndLeavesNothing)
 
 TEST(ReportExport, EveryFormatOpensInLibreOfficeWithTheSameTexts)
 {
-    if (!zkreport::hasTool(QStringLiteral("soffice")) || !zkreport::hasTool(QStringLiteral("pdftotext")))
-        GTEST_SKIP() << "soffice or pdftotext is not installed: LibreOffice check skipped";
+    ZK_REQUIRE_TOOLS(QStringLiteral("soffice"), QStringLiteral("pdftotext"));
     const QString dir = outDir();
     const QString pdfDir = dir + QStringLiteral("/pdf");
     QDir(pdfDir).removeRecursively();

@@ -10,6 +10,7 @@
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/QrCode.h"
 #include "platform/report/Render.h"
+#include "support/ToolCheck.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -85,8 +86,7 @@ void expectTexts(const QString& text, const QStringList& wanted)
 
 TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
 {
-    if (!zkreport::hasTool(QStringLiteral("pdftotext")))
-        GTEST_SKIP() << "pdftotext not installed (poppler-utils): PDF contents not checked";
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
     const QString dir = zkreport::outputDir();
     const PreparedReport l = lista();
     const PreparedReport a = aso(QStringLiteral("https://exemplo.invalid/aso?id=123"));
@@ -121,8 +121,7 @@ TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
 
 TEST(ReportOutput, QrCodeDecodesToItsText)
 {
-    if (!zkreport::hasTool(QStringLiteral("zbarimg")))
-        GTEST_SKIP() << "zbarimg not installed (zbar-tools): QR codes not decoded";
+    ZK_REQUIRE_TOOLS(QStringLiteral("zbarimg"));
     const QString dir = zkreport::outputDir();
     const QStringList textos{QStringLiteral("ASO 2026/000123 MARIA DA SILVA [1a via]"),
                              QStringLiteral("https://exemplo.invalid/v?c=ABC123&d=09032026"),

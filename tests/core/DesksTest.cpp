@@ -1,0 +1,237 @@
+// Several desks on one Firebird server, each in its own process, as the
+// machines of a clinic: numbers reserved at the same time never repeat, an
+// edit saved over another desk's change is refused, and accented text
+// written by one desk reads back the same at another.
+#include "core/GeralNumeracao.h"
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+#include "registry/employees/Construtores.h"
+#include "registry/employees/Empregados.h"
+#include "support/ServerDatabase.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+constexpr int kIdCliente = 17;
+
+// Reserves `args[0]` ASO numbers, invoice numbers and employee folder
+// numbers, interleaved, and prints each as "<kind> <number>"; a reservation
+// that gave no number prints "<kind> falhou".
+ZK_DESK(reservaNumeros)
+{
+    const int vezes = args.value(0).toInt();
+    const int desk = args.value(1).toInt();
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zktest::empregados::Cliente cli { kIdCliente, kIdCliente * 10 + 1, kIdCliente * 10 + 2 };
+    Empregados::Contexto ctx;
+    ctx.idClienteSel = kIdCliente;
+    ctx.idEmpresa = 1;
+    ctx.idUsuario = desk;
+    ctx.agora = QDateTime::currentDateTime();
+    for (int i = 0; i < vezes; ++i) {
+        const auto aso = Geral::RetornaNumeroAso(c, desk, 1000 * desk + i, true);
+        zktest::deskOutput(aso ? QStringLiteral("ASO %1").arg(*aso) : QStringLiteral("ASO falhou"));
+        const auto nf = Geral::GeraNumeroNF(c, 1);
+        zktest::deskOutput(nf ? QStringLiteral("NF %1").arg(*nf) : QStringLiteral("NF falhou"));
+        try {
+            const auto r = Empregados::salva(
+                c, zktest::empregados::makeEmployee(cli, QStringLiteral("EMPREGADO %1-%2").arg(desk).arg(i)), ctx);
+            zktest::deskOutput(QStringLiteral("PASTA %1").arg(r.nrPasta));
+        } catch (const zk::Error& e) {
+            zktest::deskOutput(QStringLiteral("PASTA falhou"));
+            qWarning().noquote() << e.fullText();
+        }
+    }
+    return 0;
+}
+
+// Loads client `args[0]` in a data set, sets FANTASIA to `args[1]` and saves.
+ZK_DESK(alteraFantasia)
+{
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zk::data::DataSet ds(c);
+    ds.setSql(QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :ID"));
+    ds.setTable(QStringLiteral("CLIENTE"), { QStringLiteral("ID_CLIENTE") });
+    ds.setParam(QStringLiteral("ID"), args.value(0).toInt());
+    ds.open();
+    ds.edit();
+    ds.setValue(QStringLiteral("FANTASIA"), args.value(1));
+    ds.post();
+    zktest::deskOutput(QStringLiteral("gravado"));
+    return 0;
+}
+
+// Prints the name of client `args[0]`, then how many clients the
+// accent- and case-free pattern `args[1]` finds.
+ZK_DESK(leCliente)
+{
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zktest::deskOutput(Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+        { { QStringLiteral("ID"), args.value(0).toInt() } })
+                           .toString()
+                           .trimmed());
+    zktest::deskOutput(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE RAZAO_SOCIAL LIKE :P"),
+        { { QStringLiteral("P"), args.value(1) } })
+                           .toString());
+    return 0;
+}
+
+// Changes the name of client `args[0]` to `args[1]` in a transaction it
+// keeps open (the row stays locked) until the parent sends "confirma".
+ZK_DESK(seguraAlteracao)
+{
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zk::data::Transaction t(c);
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :N WHERE ID_CLIENTE = :ID"),
+        { { QStringLiteral("N"), args.value(1) }, { QStringLiteral("ID"), args.value(0).toInt() } });
+    zktest::deskOutput(QStringLiteral("segurando"));
+    if (zktest::deskInput() != QStringLiteral("confirma"))
+        return 1; // rolled back
+    t.commit();
+    zktest::deskOutput(QStringLiteral("confirmado"));
+    return 0;
+}
+
+class DesksTest : public zktest::ServerDbTest { };
+
+// A desk can be held in the middle of its work: its open change is not seen
+// by others (nor waited for by a read) until it commits.
+TEST_F(DesksTest, ADeskHeldWithAnOpenChangeCommitsWhenTold)
+{
+    zktest::empregados::makeClient(db(), kIdCliente, QStringLiteral("METALÚRGICA AURORA"));
+    zktest::Desk outra(
+        QStringLiteral("seguraAlteracao"), params(), { QString::number(kIdCliente), QStringLiteral("AURORA S.A.") });
+    ASSERT_EQ(outra.readLine(), QStringLiteral("segurando")) << outra.errors().toStdString();
+    const auto nome = [&] {
+        return Sql::value(db(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+            { { QStringLiteral("ID"), kIdCliente } })
+            .toString()
+            .trimmed();
+    };
+    EXPECT_EQ(nome(), QStringLiteral("METALÚRGICA AURORA"));
+    outra.send(QStringLiteral("confirma"));
+    EXPECT_EQ(outra.readLine(), QStringLiteral("confirmado"));
+    ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
+    EXPECT_EQ(nome(), QStringLiteral("AURORA S.A."));
+}
+
+TEST_F(DesksTest, NumbersReservedByFourDesksAtOnceNeverRepeat)
+{
+    zktest::empregados::makeClient(db(), kIdCliente, QStringLiteral("METALÚRGICA AURORA"));
+    constexpr int kDesks = 4;
+    constexpr int kVezes = 15;
+    std::vector<std::unique_ptr<zktest::Desk>> desks;
+    for (int i = 1; i <= kDesks; ++i) {
+        desks.push_back(std::make_unique<zktest::Desk>(
+            QStringLiteral("reservaNumeros"), params(), QStringList { QString::number(kVezes), QString::number(i) }));
+        ASSERT_TRUE(desks.back()->started());
+    }
+    QMap<QString, QList<int>> numeros;
+    for (auto& d : desks) {
+        ASSERT_TRUE(d->finish()) << d->errors().toStdString();
+        const QStringList linhas = d->lines();
+        EXPECT_EQ(linhas.size(), 3 * kVezes) << d->errors().toStdString();
+        for (const QString& l : linhas) {
+            bool ok = false;
+            const int n = l.section(u' ', 1).toInt(&ok);
+            EXPECT_TRUE(ok && n > 0) << l.toStdString() << "\n" << d->errors().toStdString();
+            numeros[l.section(u' ', 0, 0)] << n;
+        }
+    }
+    ASSERT_EQ(numeros.keys(), (QStringList { QStringLiteral("ASO"), QStringLiteral("NF"), QStringLiteral("PASTA") }));
+    for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) {
+        EXPECT_EQ(it.value().size(), kDesks * kVezes) << it.key().toStdString();
+        EXPECT_EQ(QSet<int>(it.value().cbegin(), it.value().cend()).size(), kDesks * kVezes)
+            << it.key().toStdString() << ": a number was given twice";
+    }
+    // The invoice numbers are the run 1..n with no gap, and the database
+    // holds each reservation once.
+    QList<int> nf = numeros.value(QStringLiteral("NF"));
+    std::sort(nf.begin(), nf.end());
+    EXPECT_EQ(nf.first(), 1);
+    EXPECT_EQ(nf.last(), kDesks * kVezes);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(DISTINCT ID_ASO) FROM ASO_NUMERO_CONTROLE")).toInt(),
+        kDesks * kVezes);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(DISTINCT NR_PASTA) FROM EMPREGADO WHERE ID_CLIENTE = :C"),
+                  { { QStringLiteral("C"), kIdCliente } })
+                  .toInt(),
+        kDesks * kVezes);
+}
+
+TEST_F(DesksTest, AnEditSavedOverAnotherDesksChangeIsRefused)
+{
+    zktest::empregados::makeClient(db(), kIdCliente, QStringLiteral("METALÚRGICA AURORA"));
+    zk::data::DataSet ds(db());
+    ds.setSql(QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :ID"));
+    ds.setTable(QStringLiteral("CLIENTE"), { QStringLiteral("ID_CLIENTE") });
+    ds.setParam(QStringLiteral("ID"), kIdCliente);
+    ds.open();
+    ds.edit();
+    ds.setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("METALÚRGICA AURORA LTDA"));
+
+    // Meanwhile the other desk loads the same client and saves its change.
+    zktest::Desk outra(
+        QStringLiteral("alteraFantasia"), params(), { QString::number(kIdCliente), QStringLiteral("AURORA") });
+    ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
+    EXPECT_EQ(outra.lines(), QStringList { QStringLiteral("gravado") });
+
+    try {
+        ds.post();
+        FAIL() << "an edit over another desk's change was saved";
+    } catch (const zk::ConflictError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+    }
+    EXPECT_EQ(ds.state(), zk::data::DataSet::State::Edit); // what was typed is kept
+    const auto linha
+        = Sql::rows(db(), QStringLiteral("SELECT RAZAO_SOCIAL, FANTASIA FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+            { { QStringLiteral("ID"), kIdCliente } });
+    ASSERT_EQ(linha.size(), 1u);
+    EXPECT_EQ(linha[0].value(0).toString().trimmed(), QStringLiteral("METALÚRGICA AURORA"));
+    EXPECT_EQ(linha[0].value(1).toString().trimmed(), QStringLiteral("AURORA"));
+
+    // Loaded again, the edit saves and keeps the other desk's change.
+    ds.cancel();
+    ds.refresh();
+    ds.edit();
+    ds.setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("METALÚRGICA AURORA LTDA"));
+    ASSERT_NO_THROW(ds.post());
+    const auto depois
+        = Sql::rows(db(), QStringLiteral("SELECT RAZAO_SOCIAL, FANTASIA FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+            { { QStringLiteral("ID"), kIdCliente } });
+    EXPECT_EQ(depois[0].value(0).toString().trimmed(), QStringLiteral("METALÚRGICA AURORA LTDA"));
+    EXPECT_EQ(depois[0].value(1).toString().trimmed(), QStringLiteral("AURORA"));
+}
+
+TEST_F(DesksTest, AccentedTextWrittenByOneDeskReadsTheSameAtAnother)
+{
+    // Every letter of Portuguese with its accents, and WIN1252's other signs.
+    const QString nome = QStringLiteral("ÁÀÂÃÉÊÍÓÔÕÚÜÇ áàâãéêíóôõúüç ºª§ € “aspas” – ñ");
+    zktest::empregados::makeClient(db(), kIdCliente, nome);
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+                  { { QStringLiteral("ID"), kIdCliente } })
+                  .toString()
+                  .trimmed(),
+        nome);
+    zktest::empregados::makeClient(db(), kIdCliente + 1, QStringLiteral("AÇÚCAR E CAFÉ SÃO JOÃO"));
+
+    zktest::Desk outra(QStringLiteral("leCliente"), params(),
+        { QString::number(kIdCliente), QStringLiteral("%acucar e cafe sao joao%") });
+    ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
+    // The search ignores case and accents (WIN_PTBR) on the server too.
+    EXPECT_EQ(outra.lines(), (QStringList { nome, QStringLiteral("1") }));
+}
+
+} // namespace
