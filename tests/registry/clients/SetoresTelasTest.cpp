@@ -306,6 +306,38 @@ TEST_F(SetoresTelas, EliminacaoDoSetorComEmpregadosOuFormatacoes)
     EXPECT_EQ(aberturas, 1);
 }
 
+TEST_F(SetoresTelas, EliminacaoDaFuncaoComFormatacoes)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    pcmso(1, 2026);
+    grupo(601, 8001, 2026, QStringLiteral("G"), { 8101 });
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    vaiPara(f, QStringLiteral("SOLDADOR"));
+    clica(f, "bbElimina");
+    ASSERT_EQ(d->mostrados.size(), 1);
+    // The delete removes only the function: the question says the
+    // formatting groups stay.
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("<==========<>==========>\n"
+                       "A Função a ser excluida apresenta a seguinte configuração: \n"
+                       "Empregados Cadastrados: (Não)\n"
+                       "Formatações: (Sim)\n"
+                       "Fichas Médicas: (Não)\n"
+                       "Havendo empregados cadastrados com esta informação, \n"
+                       "será mostrado uma tela para a troca desta função por uma outra.\n"
+                       "Havendo formatações estas não serão eliminadas.\n"
+                       "Caso haja Fichas Medicas estas serão alteradas para a função de destino.\n"
+                       "\n"
+                       "Tenha certeza do processo que é irreversível.\n"
+                       "\n"
+                       "Efetuar o processo?\n"
+                       "<==========<>==========>"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = 8101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESCOPO_FUNCOES WHERE ID_FUNCAO = 8101")), 1);
+}
+
 TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
 {
     setor(8001, QStringLiteral("PRODUCAO"));
