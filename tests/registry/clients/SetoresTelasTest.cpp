@@ -1,8 +1,8 @@
 // The sector, function and cost-centre screens, their pickers and the move
 // dialog driven offscreen: the whole way from adding sectors and functions
 // to deleting a function after moving its employees, the partial right,
-// the save messages, search texts with quotes and wildcards, and a move
-// that fails in the database.
+// the save messages, search texts with quotes and wildcards, the operator's
+// closed search after a login, and a move that fails in the database.
 
 #include "SetoresFixture.h"
 
@@ -336,6 +336,46 @@ TEST_F(SetoresTelas, EliminacaoDaFuncaoComFormatacoes)
                        "<==========<>==========>"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = 8101")), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESCOPO_FUNCOES WHERE ID_FUNCAO = 8101")), 1);
+}
+
+TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    // The operator's stored choice: both lists wait for "&Busca".
+    sql(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, CLIENTE_ATUAL, "
+                       "BUSCA_SETORES_ABERTO, BUSCA_FUNCOES_ABERTO) VALUES (990001, 1, 38, 1, :C, 0, 0)"),
+        { { QStringLiteral("C"), kCli } });
+    // The login loads the operator's row as the program does.
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_EQ(dm->IdClienteSel, kCli);
+
+    const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {
+        t.show();
+        EXPECT_EQ(w<QPushButton>(t, "bbBusca")->isVisibleTo(&t), fechada) << nome.toStdString();
+        EXPECT_EQ(nomes(t), fechada ? QStringList() : QStringList { nome });
+        if (!fechada)
+            return;
+        w<QLineEdit>(t, "mePesquisa")->setText(texto);
+        clica(t, "bbBusca");
+        EXPECT_EQ(nomes(t), QStringList { nome });
+    };
+    {
+        TfrmSetoresClienteCad t(*dm);
+        confere(t, QStringLiteral("PROD"), QStringLiteral("PRODUCAO"), true);
+    }
+    {
+        TfrmFuncoesClienteCad f(*dm);
+        confere(f, QStringLiteral("SOLD"), QStringLiteral("SOLDADOR"), true);
+    }
+    // Changed during the run (the parameters screen): the next screen
+    // follows it without a new login.
+    sql(QStringLiteral("UPDATE PARAMETROS SET BUSCA_SETORES_ABERTO = 1 WHERE ID_PARAMETRO = 990001"));
+    TfrmSetoresClienteCad t(*dm);
+    confere(t, QString(), QStringLiteral("PRODUCAO"), false);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
