@@ -110,6 +110,24 @@ QList<DataSet*> TDMBase::dataSets() const
     return {qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados};
 }
 
+QVariant TDMBase::parametro(const QString& coluna, const QVariant& padrao)
+{
+    DataSet& q = *qParametro;
+    q.close();
+    q.setParams({ { QStringLiteral("ID_EMPRESA"), IdEmpresaSel }, { QStringLiteral("ID_USUARIO"), IdUsuarioSel } });
+    q.open();
+    const QVariant v = !q.isEmpty() && q.hasField(coluna) ? q.value(coluna) : QVariant();
+    q.close();
+    return v.isNull() ? padrao : v;
+}
+
+int TDMBase::parametroInt(const QString& coluna, int padrao)
+{
+    bool ok = false;
+    const int v = parametro(coluna).toInt(&ok);
+    return ok ? v : padrao;
+}
+
 void TDMBase::valoresPadraoParametro(DataSet& ds)
 {
     for (const char* c : {"CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL"})
@@ -144,10 +162,8 @@ void TDMBase::valoresPadraoEmpresa(DataSet& ds)
     // Default city and state come from the operator's parameter row.
     QVariant cidade, estado;
     try {
-        if (!qParametro->isOpen())
-            qParametro->open();
-        cidade = qParametro->hasField(QStringLiteral("CIDADE_PADRAO")) ? qParametro->value(QStringLiteral("CIDADE_PADRAO")) : QVariant();
-        estado = qParametro->hasField(QStringLiteral("ESTADO_PADRAO")) ? qParametro->value(QStringLiteral("ESTADO_PADRAO")) : QVariant();
+        cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
+        estado = parametro(QStringLiteral("ESTADO_PADRAO"));
     } catch (const zk::Error&) {
     }
     if (ds.hasField(QStringLiteral("CIDADE")))

@@ -75,6 +75,16 @@ public:
     zk::data::DataSet* qGeneratoresMigrados;
     QList<zk::data::DataSet*> dataSets() const;
 
+    // The operator's parameter row: a PARAMETROS column of IdEmpresaSel and
+    // IdUsuarioSel as stored now. Each call opens qParametro on that row,
+    // reads the column and closes the data set again (the login leaves it
+    // closed), so a value saved during the run counts at once. `padrao` when
+    // there is no row, no such column or the value is null; a database error
+    // passes through (zk::DbError). Screens read the row through these, never
+    // through qParametro.
+    QVariant parametro(const QString& coluna, const QVariant& padrao = QVariant());
+    int parametroInt(const QString& coluna, int padrao);
+
     // Run-time state ----------------------------------------------------
     QString PWSenha;
     bool MostrarAviso = false;
@@ -275,7 +285,8 @@ private:
 namespace Geral {
 // Loads, or creates, the PARAMETROS row of the selected company and operator
 // and sets the selection fields from it. False when a new row could not be
-// stored (the message was shown; the fields keep their values).
+// stored (the message was shown; the fields keep their values). Leaves
+// qParametro closed: the row is read through TDMBase::parametro.
 bool ABRE_EMPRESA(TDMBase& dm);
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.

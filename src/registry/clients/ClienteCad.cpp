@@ -115,8 +115,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     };
     configura(std::move(p));
 
-    if (m_dm.qParametro && m_dm.qParametro->isOpen() && m_dm.qParametro->hasField(QStringLiteral("BUSCA_CLIENTES_ABERTO")))
-        m_aberto = m_dm.qParametro->value(QStringLiteral("BUSCA_CLIENTES_ABERTO")).toInt() > 0;
+    protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
 
     // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
     rgMostrar = new QComboBox(this);
@@ -977,10 +976,10 @@ void TfrmClienteCad::aoMudarAba(int aba)
 
 void TfrmClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
-    if (m_dm.qParametro && m_dm.qParametro->isOpen()) {
-        ds.setValue(col("CIDADE"), m_dm.qParametro->value(QStringLiteral("CIDADE_PADRAO")));
-        ds.setValue(col("ESTADO"), m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO")));
-    }
+    protege([&] {
+        ds.setValue(col("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
+        ds.setValue(col("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+    });
     ds.setValue(col("TPINSC"), 1);
     ds.setValue(col("ATIVO"), QStringLiteral("S"));
     ds.setValue(col("HOME_PAGE"), QStringLiteral("http://"));
@@ -1210,9 +1209,9 @@ void TfrmClienteCad::carregaMedicosCoordenadores()
         const QString tipo = registro().value(col("TIPO_MEDICO_COORDENADOR")).toString();
         if (coordenado && tipo == QStringLiteral("E"))
             alvo = registro().value(col("ID_MEDICO_COORDENADOR")).toInt();
-        else if (coordenado && tipo == QStringLiteral("P") && m_dm.qParametro && m_dm.qParametro->isOpen() &&
-                 registro().value(col("RAZAO_SOCIAL")).toString().trimmed() != m_dm.Cliente_Avulso_Particular.trimmed())
-            alvo = m_dm.qParametro->value(QStringLiteral("MEDICO_COORDENADOR")).toInt();
+        else if (coordenado && tipo == QStringLiteral("P")
+            && registro().value(col("RAZAO_SOCIAL")).toString().trimmed() != m_dm.Cliente_Avulso_Particular.trimmed())
+            protege([&] { alvo = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0); });
     }
     const int i = cbMedicoPcmso->findData(alvo);
     cbMedicoPcmso->setCurrentIndex(i >= 0 ? i : (cbMedicoPcmso->count() > 0 ? 0 : -1));
@@ -1231,10 +1230,9 @@ void TfrmClienteCad::MostraMedicoCoordenador()
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO Específico"));
         } else if (coord == QStringLiteral("P")) {
             QString nome;
-            if (m_dm.qParametro && m_dm.qParametro->isOpen())
-                protege([&] {
-                    nome = Geral::RetornaNomeMedico(conexao(), m_dm.qParametro->value(QStringLiteral("MEDICO_COORDENADOR")).toInt());
-                });
+            protege([&] {
+                nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0));
+            });
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO: ") + nome);
         } else {
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador Não Informado"));

@@ -143,11 +143,10 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
 void TfrmRepresentanteCad::novoRegistro(zk::data::DataSet& ds)
 {
     ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
-    zk::data::DataSet* par = m_dm.qParametro;
-    if (par && par->isOpen() && !par->isEmpty()) {
-        ds.setValue(QStringLiteral("CIDADE"), par->value(QStringLiteral("CIDADE_PADRAO")));
-        ds.setValue(QStringLiteral("ESTADO"), par->value(QStringLiteral("ESTADO_PADRAO")));
-    }
+    protege([&] {
+        ds.setValue(QStringLiteral("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
+        ds.setValue(QStringLiteral("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+    });
 }
 
 void TfrmRepresentanteCad::aoMudarEstado(bool editando)

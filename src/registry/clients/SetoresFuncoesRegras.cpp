@@ -311,10 +311,10 @@ QString perguntaEliminacao(Tipo t, const Resumo& r)
       << QStringLiteral("Havendo empregados cadastrados com esta informação, ")
       << (setor ? QStringLiteral("será mostrado uma tela para a troca deste setor por um outro.")
                 : QStringLiteral("será mostrado uma tela para a troca desta função por uma outra."))
-      // The PCMSO groups of a sector are kept (the delete then refuses and
-      // asks for the sector to be deactivated), so the question says so.
+      // The PCMSO groups are never removed here: a sector's stop the delete
+      // (it must be deactivated); a function's stay while the function goes.
       << (setor ? QStringLiteral("Havendo formatações o setor não será eliminado e deverá ser desativado.")
-                : QStringLiteral("Havendo formatações serão eliminadas."))
+                : QStringLiteral("Havendo formatações estas não serão eliminadas."))
       << (setor ? QStringLiteral("Caso haja Fichas Medicas estas serão alteradas para o setor de destino.")
                 : QStringLiteral("Caso haja Fichas Medicas estas serão alteradas para a função de destino."))
       << QString() << QStringLiteral("Tenha certeza do processo que é irreversível.") << QString()

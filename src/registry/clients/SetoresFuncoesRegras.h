@@ -111,8 +111,9 @@ struct Resumo {
 // anoBasePCMSO 0: the client's latest.
 Resumo resumo(
     zk::data::Connection& c, Tipo t, int idClienteSel, int idClienteRegistro, int codigo, int anoBasePCMSO = 0);
-// The "Confirmação" question, line by line. For a sector it says up front
-// that formatting groups stop the delete (they are never removed here).
+// The "Confirmação" question, line by line. It says up front what happens to
+// the formatting groups, which are never removed here: a sector's stop the
+// delete, a function's stay while the function row is deleted.
 QString perguntaEliminacao(Tipo t, const Resumo& r);
 // The sector's refusals after the question (PPRA recognition of the latest
 // PPRA year, then the formatting groups); empty when none applies.

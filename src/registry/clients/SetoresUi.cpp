@@ -1,6 +1,7 @@
 #include "registry/clients/SetoresUi.h"
 
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/RegistryScreen.h"
 #include "platform/common/Error.h"
@@ -49,11 +50,12 @@ private:
 
 int parametro(TDMBase& dm, const char* coluna, int padrao)
 {
-    const QString c = QString::fromLatin1(coluna);
-    if (!dm.qParametro || !dm.qParametro->isOpen() || dm.qParametro->isEmpty() || !dm.qParametro->hasField(c))
+    try {
+        return dm.parametroInt(QString::fromLatin1(coluna), padrao);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
         return padrao;
-    const QVariant v = dm.qParametro->value(c);
-    return v.isNull() ? padrao : v.toInt();
+    }
 }
 
 bool clienteAvulso(TDMBase& dm, int idCliente)

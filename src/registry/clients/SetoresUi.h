@@ -21,8 +21,9 @@ class DataGrid;
 
 namespace SetoresUi {
 
-// A PARAMETROS column of the operator's row; `padrao` when the row is not
-// loaded.
+// A PARAMETROS column of the operator's row as stored now
+// (TDMBase::parametroInt); `padrao` when it has none, and after a database
+// error, which is shown.
 int parametro(TDMBase& dm, const char* coluna, int padrao);
 bool clienteAvulso(TDMBase& dm, int idCliente);
 // Hides the "Filtro" group (the screens filter always).

@@ -483,6 +483,26 @@ TEST_F(Cadastros, RepresentantesChaveEmpresaEEliminacao)
             << c.valor;
 }
 
+TEST_F(Cadastros, RepresentanteNovoNaCidadeDoOperadorDepoisDoLogin)
+{
+    exec(db(), QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'MG', 'CIDADE TESTE')"));
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    // Saved during the run, as the parameters screen does.
+    exec(db(),
+        QStringLiteral("UPDATE PARAMETROS SET CIDADE_PADRAO = 990001, ESTADO_PADRAO = 'MG' "
+                       "WHERE ID_EMPRESA = 1 AND ID_USUARIO = 38"));
+    TfrmRepresentanteCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    ASSERT_TRUE(t.editando());
+    EXPECT_EQ(t.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(t.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("MG"));
+    EXPECT_EQ(t.registro().value(QStringLiteral("ID_EMPRESA")).toInt(), 1);
+    clica(t, "bbCancela");
+}
+
 TEST_F(Cadastros, RegistraAsTelas)
 {
     Telas::limpa();

@@ -1,8 +1,8 @@
 // The client screen driven offscreen: a client created from a typed CNPJ
 // and its fetched data (a server of the test's own), saved, given a
 // physician, and refused deletion while it has a sector; the F2 client after
-// a login, another desk's change, lower-case letters of a new CNPJ; the
-// partner screen's CNPJ lookup.
+// a login and the operator's parameters after it, another desk's change,
+// lower-case letters of a new CNPJ; the partner screen's CNPJ lookup.
 #include "EmpresasFixture.h"
 
 #include "admin/ClienteSel.h"
@@ -178,6 +178,46 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
     EXPECT_EQ(situacao->currentData().toString(), QStringLiteral("S"));
     EXPECT_EQ(coluna("ATIVO", id), QStringLiteral("S"));
     EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
+}
+
+TEST_F(Tela, TheOperatorsParametersCountAfterALogin)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(QStringLiteral("CLIENTE COORDENADO"), zktest::cnpj(QStringLiteral("112223330001")),
+        { { QStringLiteral("TIPO_MEDICO_COORDENADOR"), QStringLiteral("P") } });
+    // The operator's stored choice: the client list waits for "&Busca".
+    ex(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, "
+                      "BUSCA_CLIENTES_ABERTO) VALUES (990001, 1, 38, 1, 0)"));
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    // Saved during the run, as the parameters screen does.
+    ex(QStringLiteral("UPDATE PARAMETROS SET CIDADE_PADRAO = 990001, ESTADO_PADRAO = 'SP', MEDICO_COORDENADOR = 990002 "
+                      "WHERE ID_PARAMETRO = 990001"));
+
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    EXPECT_TRUE(tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->isVisibleTo(&tela));
+    EXPECT_EQ(tela.lista().rowCount(), 0);
+    caixa(tela, "mePesquisa")->setText(QStringLiteral("CLIENTE COORD"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->click();
+    tela.lista().fetchAll();
+    ASSERT_EQ(tela.lista().rowCount(), 1);
+
+    // The operator's coordinating physician stands for the client's.
+    altera(tela, id);
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lCoordenadorPadrao"))->text(),
+        QStringLiteral("Coordenador PCMSO: DR BETA TESTE"));
+    EXPECT_EQ(tela.findChild<QComboBox*>(QStringLiteral("cbMedicoPcmso"))->currentData().toInt(), 990002);
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+
+    // A new client starts in the operator's city.
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(tela.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("SP"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Tela, AnotherDesksSaveIsNotOverwrittenAndAReloadedClientSaves)

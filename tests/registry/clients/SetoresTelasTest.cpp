@@ -1,8 +1,8 @@
 // The sector, function and cost-centre screens, their pickers and the move
 // dialog driven offscreen: the whole way from adding sectors and functions
 // to deleting a function after moving its employees, the partial right,
-// the save messages, search texts with quotes and wildcards, and a move
-// that fails in the database.
+// the save messages, search texts with quotes and wildcards, the operator's
+// closed search after a login, and a move that fails in the database.
 
 #include "SetoresFixture.h"
 
@@ -304,6 +304,78 @@ TEST_F(SetoresTelas, EliminacaoDoSetorComEmpregadosOuFormatacoes)
     EXPECT_TRUE(d->mostrados[1].texto.endsWith(QStringLiteral("DESATIVE O SETOR.")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE CODIGO = 8002")), 1);
     EXPECT_EQ(aberturas, 1);
+}
+
+TEST_F(SetoresTelas, EliminacaoDaFuncaoComFormatacoes)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    pcmso(1, 2026);
+    grupo(601, 8001, 2026, QStringLiteral("G"), { 8101 });
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    vaiPara(f, QStringLiteral("SOLDADOR"));
+    clica(f, "bbElimina");
+    ASSERT_EQ(d->mostrados.size(), 1);
+    // The delete removes only the function: the question says the
+    // formatting groups stay.
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("<==========<>==========>\n"
+                       "A Função a ser excluida apresenta a seguinte configuração: \n"
+                       "Empregados Cadastrados: (Não)\n"
+                       "Formatações: (Sim)\n"
+                       "Fichas Médicas: (Não)\n"
+                       "Havendo empregados cadastrados com esta informação, \n"
+                       "será mostrado uma tela para a troca desta função por uma outra.\n"
+                       "Havendo formatações estas não serão eliminadas.\n"
+                       "Caso haja Fichas Medicas estas serão alteradas para a função de destino.\n"
+                       "\n"
+                       "Tenha certeza do processo que é irreversível.\n"
+                       "\n"
+                       "Efetuar o processo?\n"
+                       "<==========<>==========>"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = 8101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESCOPO_FUNCOES WHERE ID_FUNCAO = 8101")), 1);
+}
+
+TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    // The operator's stored choice: both lists wait for "&Busca".
+    sql(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, CLIENTE_ATUAL, "
+                       "BUSCA_SETORES_ABERTO, BUSCA_FUNCOES_ABERTO) VALUES (990001, 1, 38, 1, :C, 0, 0)"),
+        { { QStringLiteral("C"), kCli } });
+    // The login loads the operator's row as the program does.
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_EQ(dm->IdClienteSel, kCli);
+
+    const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {
+        t.show();
+        EXPECT_EQ(w<QPushButton>(t, "bbBusca")->isVisibleTo(&t), fechada) << nome.toStdString();
+        EXPECT_EQ(nomes(t), fechada ? QStringList() : QStringList { nome });
+        if (!fechada)
+            return;
+        w<QLineEdit>(t, "mePesquisa")->setText(texto);
+        clica(t, "bbBusca");
+        EXPECT_EQ(nomes(t), QStringList { nome });
+    };
+    {
+        TfrmSetoresClienteCad t(*dm);
+        confere(t, QStringLiteral("PROD"), QStringLiteral("PRODUCAO"), true);
+    }
+    {
+        TfrmFuncoesClienteCad f(*dm);
+        confere(f, QStringLiteral("SOLD"), QStringLiteral("SOLDADOR"), true);
+    }
+    // Changed during the run (the parameters screen): the next screen
+    // follows it without a new login.
+    sql(QStringLiteral("UPDATE PARAMETROS SET BUSCA_SETORES_ABERTO = 1 WHERE ID_PARAMETRO = 990001"));
+    TfrmSetoresClienteCad t(*dm);
+    confere(t, QString(), QStringLiteral("PRODUCAO"), false);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
