@@ -2,11 +2,12 @@
 
 #include "core/ClienteSelecionado.h"
 #include "core/DMUpdate.h"
-#include "core/GeralDocumentos.h"
 #include "core/Dialogos.h"
+#include "core/GeralDocumentos.h"
 #include "core/InfoPrograma.h"
 #include "core/Instalacao.h"
 #include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/dbadmin/DbAdmin.h"
@@ -183,8 +184,17 @@ bool TDMBase::conectado(const ConfigBD& cfg)
     p.user = Instalacao::UsuarioBanco();
     PWSenha = Instalacao::SenhaBancoPrincipal();
     p.password = PWSenha;
+    zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
     try {
         m_conn.open(p);
+    } catch (const zk::DbError& e) {
+        // A file that is there but cannot be read is no network matter.
+        if (e.kind() == zk::DbError::Kind::Damaged)
+            Dialogos::erro(e.message() + QStringLiteral("\n\n") + e.detail());
+        else
+            Dialogos::erro(
+                QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede."));
+        return false;
     } catch (const zk::Error&) {
         Dialogos::erro(QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede."));
         return false;

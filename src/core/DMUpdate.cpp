@@ -59,7 +59,7 @@ bool TDMUpdate::Verifica_Scripts(const QString& scriptVersao, const QString& pas
     int ultimo = 0;
     QSqlQuery q = exec(m_conn, QStringLiteral("SELECT ARQUIVO FROM SCRIPTS WHERE UPPER(ARQUIVO) STARTING WITH :P"),
                        {{QStringLiteral("P"), prefixo}});
-    while (q.next()) {
+    while (zk::data::Sql::next(m_conn, q)) {
         const QString arq = q.value(0).toString().trimmed();
         bool ok = false;
         const int n = arq.mid(5, arq.size() - 9).toInt(&ok);
@@ -113,11 +113,22 @@ void TDMUpdate::renumeraScripts()
     }
 }
 
+QString TDMUpdate::textoVerificacao()
+{
+    return QStringLiteral(
+        "A atualização não pôde gravar: o banco de dados está travado ou danificado, embora nenhuma outra estação "
+        "esteja conectada. Isso acontece quando o sistema foi interrompido no meio de uma gravação (queda de energia, "
+        "encerramento forçado).\n\n"
+        "Feche o sistema e faça a verificação do banco de dados (gfix, ou cópia de segurança e restauração com gbak) "
+        "antes de abri-lo novamente.");
+}
+
 TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const QString& pastaScripts,
                                                  const QString& pastaPrograma, const Interface& ui)
 {
     m_log.clear();
     m_erroScript = 0;
+    m_tipoFalha = zk::DbError::Kind::Other;
     const QString titulo = QStringLiteral("ATUALIZAÇÃO DO SISTEMA");
     if (lista.isEmpty()) {
         if (ui.maisDeUm)
@@ -163,8 +174,10 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
             const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(m_conn, texto);
             if (r.ok) {
                 ok = true;
+                m_tipoFalha = zk::DbError::Kind::Other;
             } else {
                 ++m_erroScript;
+                m_tipoFalha = r.kind;
                 m_log << QString() << QStringLiteral("*** Erro na linha: %1 ***").arg(r.line) << r.error << QString();
             }
         }
@@ -193,6 +206,8 @@ TDMUpdate::Resultado TDMUpdate::Atualiza_Sistema(const QStringList& lista, const
             log.write(m_log.join(QStringLiteral("\r\n")).toUtf8());
             log.commit();
         }
+        if (ui.boxAviso && (m_tipoFalha == zk::DbError::Kind::LockTimeout || m_tipoFalha == zk::DbError::Kind::Damaged))
+            ui.boxAviso(textoVerificacao(), true);
         if (ui.boxAviso)
             ui.boxAviso(QStringLiteral("Houve erro na atualização!!\nO arquivo: ") + QDir::toNativeSeparators(pastaScripts)
                             + QStringLiteral("ERROS.LOG está sendo gravado.") + QStringLiteral("\n")

@@ -5,11 +5,20 @@
 //
 // A script is applied at most once: each one records itself by inserting its
 // row into SCRIPTS. A file runs as one transaction (ScriptRunner), so a
-// failing file leaves the database as it was; it is tried up to three times
-// (a lock held by another desk is the usual transient cause), and the run
-// stops at the first file that keeps failing, because later files build on
-// it. The run is reported failed when any file failed or is not recorded
-// afterwards.
+// failing file leaves the database as it was; it is tried up to three times,
+// and the run stops at the first file that keeps failing, because later files
+// build on it. The run is reported failed when any file failed or is not
+// recorded afterwards.
+//
+// The usual transient cause is what a run killed half-way leaves behind: the
+// first commit of the interrupted file after the restart may fail ("cannot
+// create index ...") and the next attempt goes through. That retry used to
+// wait for ever on the failed attempt's own transaction (the driver lost it;
+// see platform/data/FirebirdClient.h). A file that still fails for a lock
+// that never came free, or for a damaged file, while no other desk is
+// connected, means the database needs a check: the run says so.
+
+#include "platform/common/Error.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +58,12 @@ public:
     // Errors reported during the last attempt of the last file run.
     int erro_script() const { return m_erroScript; }
     const QStringList& log_script() const { return m_log; }
+    // Kind of the last failure of the last file run (Other when none).
+    zk::DbError::Kind tipoFalha() const { return m_tipoFalha; }
+
+    // What the run shows when a file fails for a lock that never came free
+    // or a damaged database.
+    static QString textoVerificacao();
 
     // Renumbers SCRIPTS.NR_SCRIPT 0, 1, 2, ... in the order the database
     // returns the rows; each row in its own transaction, a failing row is
@@ -61,4 +76,5 @@ private:
     zk::data::Connection& m_conn;
     QStringList m_log;
     int m_erroScript = 0;
+    zk::DbError::Kind m_tipoFalha = zk::DbError::Kind::Other;
 };

@@ -112,4 +112,9 @@ QString EmailSuporte()
     return valor(QStringLiteral("EmailSuporte"), QStringLiteral("suporte@velmorawork.com.br"));
 }
 
+int TempoEsperaBloqueio()
+{
+    return qBound(0, valorInt(QStringLiteral("TempoEsperaBloqueio"), 30), 600);
+}
+
 } // namespace Instalacao

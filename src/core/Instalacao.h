@@ -34,5 +34,9 @@ QString SenhaBancoAtualizacao();   // password of the update connection for the 
 QString UsuarioBanco();            // "SYSDBA"
 QString EnderecoSite();            // the maker's web address
 QString EmailSuporte();            // the maker's support address
+// Seconds a write waits for a row another desk holds before it gives up
+// with "Os dados estão em uso por outra estação..." (key
+// TempoEsperaBloqueio; default 30, 0 does not wait, at most 600).
+int TempoEsperaBloqueio();
 
 } // namespace Instalacao

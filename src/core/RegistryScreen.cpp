@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTabWidget>
 
 using zk::data::DataSet;
 namespace P = RegistryPesquisa;
@@ -441,10 +442,7 @@ void RegistryScreen::grava()
         m_registro->post();
     } catch (const zk::Error& e) {
         // The record stays in editing with what was typed.
-        const QString causa = e.detail().section(QLatin1Char('\n'), 0, 0).trimmed();
-        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message() +
-                       (causa.isEmpty() ? QString() : QStringLiteral("\n") + causa));
-        ui->bbGrava->setFocus();
+        mostraErroGravacao(e);
         return;
     }
     const QVariantMap valores = valoresDoRegistro();
@@ -458,6 +456,44 @@ void RegistryScreen::grava()
     estadoMudou();
     aposGravar();
     ui->bbInclui->setFocus();
+}
+
+QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
+{
+    return m_binder->widget(coluna);
+}
+
+QString RegistryScreen::rotuloDaColuna(const QString& coluna) const
+{
+    return m_binder->label(coluna);
+}
+
+void RegistryScreen::mostraErroGravacao(const zk::Error& e)
+{
+    const auto* db = dynamic_cast<const zk::DbError*>(&e);
+    QString texto = e.message();
+    QWidget* campo = nullptr;
+    if (db && !db->field().isEmpty()) {
+        campo = campoDaColuna(db->field());
+        texto = db->messageFor(rotuloDaColuna(db->field()));
+    }
+    // The engine's own words only where no Portuguese text says what happened.
+    if (!db || db->kind() == zk::DbError::Kind::Other) {
+        const QString causa = e.detail().section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!causa.isEmpty())
+            texto += QStringLiteral("\n") + causa;
+    }
+    Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + texto);
+    if (!campo || !campo->isEnabled()) {
+        ui->bbGrava->setFocus();
+        return;
+    }
+    // The field may sit on another page of the screen's own tabs.
+    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    campo->setFocus();
 }
 
 void RegistryScreen::cancela()
@@ -510,6 +546,14 @@ void RegistryScreen::elimina()
     const int row = linhaAtual();
     try {
         m_registro->remove();
+    } catch (const zk::DbError& e) {
+        // A row another desk holds or changed, or a database out of reach,
+        // says what to do; a row still referred to needs no more.
+        using K = zk::DbError::Kind;
+        const bool diz = e.kind() == K::LockTimeout || e.kind() == K::Conflict || e.kind() == K::ConnectionLost
+            || e.kind() == K::Damaged;
+        Dialogos::erro(diz ? kEliminacaoNaoProcessada + QLatin1Char('\n') + e.message() : kEliminacaoNaoProcessada);
+        return;
     } catch (const zk::Error&) {
         Dialogos::erro(kEliminacaoNaoProcessada);
         return;

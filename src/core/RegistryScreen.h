@@ -36,6 +36,9 @@ class QVBoxLayout;
 namespace Ui {
 class RegistryScreen;
 }
+namespace zk {
+class Error;
+}
 namespace zk::data {
 class Connection;
 class DataSet;
@@ -150,6 +153,18 @@ protected:
     void focaPrimeiroCampo();
     // Runs `f`, showing a zk::Error as an "Erro" box; false when it failed.
     bool protege(const std::function<void()>& f);
+
+    // Shows a save that failed ("Não foi possível gravar o registro."): an
+    // error about one column (a zk::DbError with field(): text the database
+    // cannot hold, a text too long, a required value, a duplicate key) is
+    // named by the field's label and the focus goes to the field, on its own
+    // tab. grava() uses it; a screen with its own save calls it from its
+    // catch block, and maps its own columns in campoDaColuna/rotuloDaColuna.
+    void mostraErroGravacao(const zk::Error& e);
+    // The widget and the label of a column of the record: by default the
+    // binder's (FieldBinder::widget/label).
+    virtual QWidget* campoDaColuna(const QString& coluna) const;
+    virtual QString rotuloDaColuna(const QString& coluna) const;
 
     // Hooks ------------------------------------------------------------
     virtual RegistryPesquisa::Lista listaAtual() const { return m_p.lista; }

@@ -124,6 +124,32 @@ TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
               QStringList({QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede.")}));
 }
 
+// A database file cut short (a copy interrupted, a full disk) opens with an
+// I/O error that the engine reports like a connection failure; the user is
+// told the file is damaged, with the engine's words, not to check the network.
+TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProblem)
+{
+    zktest::DialogosGuard dialogos;
+    QTemporaryDir tmp;
+    const QString banco = tmp.filePath(QStringLiteral("CORTADO.FDB"));
+    ASSERT_TRUE(QFile::copy(zktest::templateDatabase(), banco));
+    QFile f(banco);
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    ConfigBD cfg;
+    cfg.banco = banco;
+    cfg.empresa = QStringLiteral("X");
+    cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
+    TDMBase dm({ tmp.path(), tmp.path(), {} });
+    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString texto = dialogos->textos().first();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("O arquivo do banco de dados está danificado ou incompleto.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("gfix"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("File size is less than expected"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("rede"))) << texto.toStdString();
+}
+
 TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
 {
     zktest::DialogosGuard dialogos;

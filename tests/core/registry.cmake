@@ -3,3 +3,8 @@ zk_test(test_core_registry_pesquisa
     SOURCES RegistryPesquisaTest.cpp
     DEPENDS zk_core
     DATABASE)
+
+zk_test(test_core_registry_tela
+    SOURCES RegistryScreenTest.cpp
+    DEPENDS zk_core
+    DATABASE)

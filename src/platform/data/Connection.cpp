@@ -1,7 +1,10 @@
 #include "platform/data/Connection.h"
 
 #include "platform/common/Error.h"
+#include "platform/data/EngineErrors.h"
+#include "platform/data/FirebirdClient.h"
 
+#include <QDebug>
 #include <QSqlError>
 
 namespace zk::data {
@@ -33,11 +36,17 @@ void Connection::open(const ConnectionParams& params)
     if (!params.role.isEmpty())
         options += QStringLiteral(";ISC_DPB_SQL_ROLE_NAME=") + params.role;
     db.setConnectOptions(options);
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados."),
-                      e.text(), e.nativeErrorCode());
-    }
+    static const bool hooked = [] {
+        const bool active = firebird::hooksActive();
+        if (!active)
+            qWarning("The Firebird client hooks are not linked in: transactions wait for locks without limit.");
+        return active;
+    }();
+    Q_UNUSED(hooked);
+    const quint64 since = firebird::statusSequence();
+    if (!db.open())
+        raise(engineError(
+            db.lastError(), firebird::lastStatus(since), QStringLiteral("Não foi possível abrir o banco de dados.")));
     m_depth = 0;
 }
 

@@ -4,6 +4,9 @@
 // only); a server name reaches a Firebird server on its port. The connection
 // character set is UTF8; the database itself is WIN1252 and the server
 // transliterates. Transactions on it are managed only through `Transaction`.
+// No transaction waits for a locked row longer than the lock time-out
+// (firebird::setLockTimeout, an installation setting); errors carry their
+// kind (EngineErrors.h).
 //
 // Several Connection objects may exist (tests, the adjustment tool); each has
 // its own Qt connection name.

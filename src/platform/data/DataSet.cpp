@@ -42,6 +42,7 @@ void DataSet::setTable(const QString& table, const QStringList& keyFields)
     for (const QString& k : keyFields)
         m_keyFields << k.toUpper();
     m_tableColumns.clear();
+    m_textColumns.reset();
 }
 
 void DataSet::setGenerator(const QString& field, const QString& generator)
@@ -73,7 +74,7 @@ void DataSet::open()
     }
     m_rows.clear();
     const int n = rec.count();
-    while (q.next()) {
+    while (Sql::next(m_conn, q)) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
             row[i] = fixed[i] ? Sql::columnValue(q, i, true) : q.value(i);
@@ -361,6 +362,13 @@ QStringList DataSet::tableColumns()
     return m_tableColumns;
 }
 
+const QHash<QString, TextColumn>& DataSet::tableTextColumns()
+{
+    if (!m_textColumns)
+        m_textColumns = textColumns(m_conn, m_table);
+    return *m_textColumns;
+}
+
 QVariantMap DataSet::rowParams(const QVector<QVariant>& values, const QVector<QVariant>& old) const
 {
     QVariantMap p;
@@ -419,6 +427,7 @@ void DataSet::writeInsert()
     }
     if (names.isEmpty())
         throw Error(QStringLiteral("Nenhum campo para gravar."), m_table);
+    requireStorable(tableTextColumns(), p);
     Sql::exec(m_conn,
               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, names.join(u','), holders.join(u',')),
               p);
@@ -445,6 +454,7 @@ void DataSet::writeUpdate()
     }
     if (sets.isEmpty())
         return;
+    requireStorable(tableTextColumns(), p);
     QStringList where;
     for (const QString& k : m_keyFields) {
         const int i = fieldIndex(k);

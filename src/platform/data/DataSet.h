@@ -17,8 +17,15 @@
 //   meanwhile is not written (ConflictError).
 // - Calculated fields are read-only values computed from the current row.
 //
+// - Before a row is written with generated statements, its text values are
+//   checked against their columns: a character WIN1252 cannot hold or a text
+//   longer than its column throws DbError naming the column (field()), and
+//   nothing is written.
+//
 // Given statements use ":FIELD" for the row's values and ":OLD_FIELD" for the
 // values the row had when it was read.
+
+#include "platform/data/TextCheck.h"
 
 #include <QObject>
 #include <QSet>
@@ -127,6 +134,7 @@ private:
     void requireOpen() const;
     void requireEditing() const;
     QStringList tableColumns();
+    const QHash<QString, TextColumn>& tableTextColumns();
     QVariantMap rowParams(const QVector<QVariant>& values, const QVector<QVariant>& old) const;
     void writeInsert();
     void writeUpdate();
@@ -150,6 +158,7 @@ private:
     QVector<QMetaType> m_types;
     QVector<QVector<QVariant>> m_rows;
     QStringList m_tableColumns;
+    std::optional<QHash<QString, TextColumn>> m_textColumns;
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;

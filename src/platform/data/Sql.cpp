@@ -2,6 +2,8 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/EngineErrors.h"
+#include "platform/data/FirebirdClient.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -9,11 +11,10 @@
 namespace zk::data::Sql {
 
 namespace {
-[[noreturn]] void fail(const QSqlQuery& q, const QString& sql)
+[[noreturn]] void fail(Connection& c, const QSqlQuery& q, const QString& sql, const Params& params, quint64 since)
 {
-    const QSqlError e = q.lastError();
-    throw DbError(QStringLiteral("Erro no banco de dados."), e.text() + QStringLiteral("\nSQL: ") + sql,
-                  e.nativeErrorCode());
+    raise(engineError(
+        q.lastError(), firebird::lastStatus(since), QStringLiteral("Erro no banco de dados."), &c, sql, params));
 }
 } // namespace
 
@@ -27,12 +28,23 @@ QSqlQuery exec(Connection& c, const QString& sql, const Params& params)
 {
     QSqlQuery q(c.db());
     q.setForwardOnly(true);
+    const quint64 since = firebird::statusSequence();
     if (!q.prepare(sql))
-        fail(q, sql);
+        fail(c, q, sql, params, since);
     bind(q, params);
     if (!q.exec())
-        fail(q, sql);
+        fail(c, q, sql, params, since);
     return q;
+}
+
+bool next(Connection& c, QSqlQuery& q)
+{
+    const quint64 since = firebird::statusSequence();
+    if (q.next())
+        return true;
+    if (q.lastError().type() != QSqlError::NoError)
+        fail(c, q, q.lastQuery(), {}, since);
+    return false;
 }
 
 bool isFixedChar(const QSqlField& field)
@@ -58,7 +70,7 @@ QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
 QVariant value(Connection& c, const QString& sql, const Params& params)
 {
     QSqlQuery q = exec(c, sql, params);
-    if (!q.next())
+    if (!next(c, q))
         return {};
     return columnValue(q, 0, isFixedChar(q.record().field(0)));
 }
@@ -71,7 +83,7 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
     QVector<bool> fixed(shape.count());
     for (int i = 0; i < shape.count(); ++i)
         fixed[i] = isFixedChar(shape.field(i));
-    while (q.next()) {
+    while (next(c, q)) {
         QSqlRecord r = q.record();
         for (int i = 0; i < r.count(); ++i)
             if (fixed[i])

@@ -26,6 +26,11 @@ namespace Sql {
 // first row (forward only).
 QSqlQuery exec(Connection& c, const QString& sql, const Params& params = {});
 
+// Moves to the next row; false after the last. A failure while fetching (a
+// row another desk holds, for a select WITH LOCK; a lost connection) throws
+// zk::DbError instead of ending the rows.
+bool next(Connection& c, QSqlQuery& q);
+
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant value(Connection& c, const QString& sql, const Params& params = {});
 

@@ -2,6 +2,8 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/EngineErrors.h"
+#include "platform/data/FirebirdClient.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -13,9 +15,10 @@ namespace {
 void execPlain(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
+    const quint64 since = firebird::statusSequence();
     if (!q.exec(sql))
-        throw DbError(QStringLiteral("Erro ao controlar a transação."), q.lastError().text(),
-                      q.lastError().nativeErrorCode());
+        raise(
+            engineError(q.lastError(), firebird::lastStatus(since), QStringLiteral("Erro ao controlar a transação.")));
 }
 } // namespace
 
@@ -23,9 +26,10 @@ Transaction::Transaction(Connection& connection) : m_conn(connection)
 {
     QSqlDatabase db = m_conn.db();
     if (m_conn.m_depth == 0) {
+        const quint64 since = firebird::statusSequence();
         if (!db.transaction())
-            throw DbError(QStringLiteral("Não foi possível iniciar a transação."), db.lastError().text(),
-                          db.lastError().nativeErrorCode());
+            raise(engineError(
+                db.lastError(), firebird::lastStatus(since), QStringLiteral("Não foi possível iniciar a transação.")));
     } else {
         m_savepoint = QStringLiteral("ZK_SP_%1").arg(++m_conn.m_savepointSeq);
         execPlain(db, QStringLiteral("SAVEPOINT ") + m_savepoint);
@@ -49,10 +53,13 @@ void Transaction::commit()
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty()) {
+        const quint64 since = firebird::statusSequence();
         if (!db.commit()) {
+            // The client library has rolled the transaction back already
+            // (FirebirdClient.h); the driver has let go of it.
             const QSqlError e = db.lastError();
-            db.rollback();
-            throw DbError(QStringLiteral("Não foi possível gravar as alterações."), e.text(), e.nativeErrorCode());
+            raise(
+                engineError(e, firebird::lastStatus(since), QStringLiteral("Não foi possível gravar as alterações.")));
         }
     } else {
         execPlain(db, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);

@@ -2,6 +2,8 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/EngineErrors.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 
 #include <QRegularExpression>
@@ -183,14 +185,22 @@ ScriptResult ScriptRunner::run(zk::data::Connection& connection, const QString& 
             if (progress)
                 progress(i + 1, count);
             QSqlQuery q(connection.db());
+            const quint64 since = zk::data::firebird::statusSequence();
             if (!q.exec(s.text)) {
                 result.error = QStringLiteral("FAILED - ") + q.lastError().text();
                 result.line = s.line;
+                result.kind
+                    = zk::data::engineError(q.lastError(), zk::data::firebird::lastStatus(since), {}, &connection)
+                          .kind();
                 return result; // the transaction rolls back here
             }
             ++result.executed;
         }
         tx.commit();
+    } catch (const DbError& e) {
+        result.error = QStringLiteral("FAILED - ") + e.fullText();
+        result.kind = e.kind();
+        return result;
     } catch (const Error& e) {
         result.error = QStringLiteral("FAILED - ") + e.fullText();
         return result;

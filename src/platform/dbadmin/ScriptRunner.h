@@ -13,6 +13,8 @@
 // first failing statement stops the run and everything the script did is
 // rolled back.
 
+#include "platform/common/Error.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,6 +36,9 @@ struct ScriptResult {
     QString error; // "FAILED - ..." text of the failure, empty when ok
     int line = 0;  // line of the failing statement
     int executed = 0;
+    // What kind of database failure it was (a lock that did not come free,
+    // a damaged file, ...); Other for a refused or unreadable script.
+    DbError::Kind kind = DbError::Kind::Other;
 };
 
 class ScriptRunner {

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace zk::grid {
@@ -158,6 +160,63 @@ void FieldBinder::bind(QLabel* w, const QString& field, std::function<QString(co
              w->setText(format ? format(v) : zk::data::DataSetModel::displayText(v));
          },
          [](bool) {}});
+}
+
+QWidget* FieldBinder::widget(const QString& field) const
+{
+    for (const Binding& b : m_bindings)
+        if (b.widget && b.field.compare(field, Qt::CaseInsensitive) == 0 && !qobject_cast<QLabel*>(b.widget))
+            return b.widget;
+    return nullptr;
+}
+
+void FieldBinder::setLabel(const QString& field, const QString& label)
+{
+    m_labels.insert(field.toUpper(), label);
+}
+
+namespace {
+QString plainLabel(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text = text.trimmed();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+} // namespace
+
+QString FieldBinder::label(const QString& field) const
+{
+    if (const auto it = m_labels.constFind(field.toUpper()); it != m_labels.cend())
+        return *it;
+    QWidget* w = widget(field);
+    if (!w)
+        return {};
+    if (QWidget* top = w->window()) {
+        for (QLabel* l : top->findChildren<QLabel*>())
+            if (l->buddy() == w && !l->text().trimmed().isEmpty())
+                return plainLabel(l->text());
+        // Form rows: a layout added with addItem() is nobody's child, so the
+        // layouts are walked from each widget's own.
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (!p->layout())
+                continue;
+            QList<QLayout*> pending { p->layout() };
+            while (!pending.isEmpty()) {
+                QLayout* l = pending.takeFirst();
+                if (auto* f = qobject_cast<QFormLayout*>(l))
+                    if (auto* label = qobject_cast<QLabel*>(f->labelForField(w)))
+                        return plainLabel(label->text());
+                for (int i = 0; i < l->count(); ++i)
+                    if (QLayout* child = l->itemAt(i)->layout())
+                        pending << child;
+            }
+            if (p == top)
+                break;
+        }
+    }
+    return {};
 }
 
 } // namespace zk::grid

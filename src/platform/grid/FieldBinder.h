@@ -10,6 +10,7 @@
 // QLabel (display only, with an optional format). Writing into a data set
 // that is not editing is ignored.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +48,15 @@ public:
     // Shows the data set's current values again.
     void refresh();
 
+    // The widget bound to `field` (the first, when several are), or nullptr.
+    QWidget* widget(const QString& field) const;
+    // The name a user knows `field` by, for messages about it: the label
+    // given to setLabel, else the text of the QLabel whose buddy is the
+    // widget, else the label of the widget's QFormLayout row (without "&"
+    // and ":"); empty when there is none.
+    QString label(const QString& field) const;
+    void setLabel(const QString& field, const QString& label);
+
 private:
     struct Binding {
         QPointer<QWidget> widget;
@@ -60,6 +70,7 @@ private:
 
     zk::data::DataSet* m_ds;
     QList<Binding> m_bindings;
+    QHash<QString, QString> m_labels; // upper-case field -> label
     bool m_loading = false;
 };
 

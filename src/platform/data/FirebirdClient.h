@@ -1,0 +1,56 @@
+#pragma once
+// What the program needs from the Firebird client library beyond Qt's
+// driver, and three of the library's entry points defined again in front of
+// libfbclient's own.
+//
+// Qt's Firebird driver (QIBASE, Qt 6.4) calls the client library directly,
+// and three of its habits fail the program:
+//  - It starts every transaction with isc_start_transaction and no
+//    parameter block, which means "wait for a locked row for ever". Our
+//    isc_start_transaction adds a block with the lock time-out
+//    (setLockTimeout) when the caller gives none, so a write that meets a row
+//    another desk holds fails after that time with isc_lock_timeout.
+//  - After a failed isc_commit_transaction it forgets the transaction handle,
+//    although the engine keeps that transaction active with its locks. The
+//    next transaction of the same attachment that touches those rows then
+//    waits on its own attachment, which the lock manager never reports as a
+//    deadlock: the start-up hung for good when an update script's commit
+//    failed after a crash (the update runner retries the file). Our
+//    isc_commit_transaction rolls a failed commit back at once, so the
+//    caller's "the transaction is over" holds.
+//  - It reduces the engine's status vector to the SQLCODE. Our isc_sqlcode
+//    (the driver calls it once for each error it reports) keeps the vector's
+//    codes and arguments for this thread, so the data layer can tell the
+//    errors apart (lastStatus()).
+// The executables export these three symbols (the link option is an
+// interface option of this library), so the driver, loaded as a plugin,
+// binds to them; hooksActive() says whether it does.
+
+#include <QList>
+#include <QStringList>
+
+namespace zk::data::firebird {
+
+// True when the driver's calls reach the definitions here.
+bool hooksActive();
+
+// Wait limit for a lock, in seconds, for every transaction the driver
+// starts from now on (0: do not wait at all). Default 30.
+void setLockTimeout(int seconds);
+int lockTimeout();
+
+// The engine's status vector of an error, as the client library gave it.
+struct EngineStatus {
+    QList<long> codes; // error codes (isc_arg_gds) in order
+    QStringList strings; // text arguments in order: names of tables, columns, constraints, files
+    QList<long> numbers; // number arguments in order
+    bool has(long code) const { return codes.contains(code); }
+    bool isEmpty() const { return codes.isEmpty(); }
+};
+
+// Number of errors recorded on this thread so far; take it before a call,
+// then lastStatus(since) is that call's error (empty when none was recorded).
+quint64 statusSequence();
+EngineStatus lastStatus(quint64 since);
+
+} // namespace zk::data::firebird

@@ -1,0 +1,135 @@
+// The registry screen's save when the database cannot take a value: the
+// message names the field by the label the user sees and the focus goes to
+// that field, on its own tab; the record stays in editing with what was typed.
+#include "core/RegistryScreen.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/FieldBinder.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using zk::data::Sql::exec;
+using zk::data::Sql::value;
+
+namespace {
+
+// A registry over a small table: "Nome" in a form row on the first tab,
+// "Observação" with its buddy label on the second.
+class TelaTeste : public RegistryScreen {
+public:
+    explicit TelaTeste(zk::data::Connection& c)
+        : RegistryScreen(c)
+    {
+        Parametros p;
+        p.titulo = QStringLiteral("Cadastro de Teste");
+        p.lista.tabela = QStringLiteral("T_CADASTRO");
+        p.lista.chave = { QStringLiteral("ID") };
+        p.gerador = QStringLiteral("G_T_CADASTRO");
+        p.itens = { { QStringLiteral("Nome"), QStringLiteral("NOME"), RegistryPesquisa::Comparacao::Maiuscula } };
+        p.colunas = { { QStringLiteral("ID"), QStringLiteral("Código") },
+            { QStringLiteral("NOME"), QStringLiteral("Nome") } };
+        configura(std::move(p));
+
+        abas = new QTabWidget(areaManutencao());
+        areaManutencao()->layout()->addWidget(abas);
+        auto* geral = new QWidget;
+        auto* form = new QFormLayout(geral);
+        nome = new QLineEdit;
+        form->addRow(QStringLiteral("&Nome:"), nome);
+        abas->addTab(geral, QStringLiteral("Geral"));
+        auto* outros = new QWidget;
+        auto* coluna = new QVBoxLayout(outros);
+        auto* rotulo = new QLabel(QStringLiteral("Observação"), outros);
+        obs = new QPlainTextEdit(outros);
+        rotulo->setBuddy(obs);
+        coluna->addWidget(rotulo);
+        coluna->addWidget(obs);
+        abas->addTab(outros, QStringLiteral("Outros"));
+        binder().bind(nome, QStringLiteral("NOME"));
+        binder().bind(obs, QStringLiteral("OBS"));
+    }
+    QTabWidget* abas;
+    QLineEdit* nome;
+    QPlainTextEdit* obs;
+
+protected:
+    QWidget* primeiroCampo() const override { return nome; }
+};
+
+class RegistryScreenTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(db(),
+            QStringLiteral("CREATE TABLE T_CADASTRO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), "
+                           "OBS VARCHAR(30))"));
+        exec(db(), QStringLiteral("CREATE SEQUENCE G_T_CADASTRO"));
+    }
+};
+
+TEST_F(RegistryScreenTest, ASaveTheDatabaseRefusesNamesTheFieldByItsLabelAndFocusesIt)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    zktest::DialogosGuard dialogos;
+    TelaTeste t(db());
+    t.show();
+    t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    t.inclui();
+    ASSERT_TRUE(t.editando());
+
+    struct Caso {
+        const char* nome;
+        QString textoNome, textoObs;
+        QString mensagem;
+        QWidget* campo;
+        int aba;
+    };
+    const std::vector<Caso> casos = {
+        { "emoji no nome", QStringLiteral("ANA ") + emoji, QString(),
+            QStringLiteral("Não foi possível gravar o registro.\n"
+                           "O campo Nome contém caracteres que não podem ser gravados: ")
+                + emoji,
+            t.nome, 0 },
+        { "nome chinês", QStringLiteral("王小明"), QString(),
+            QStringLiteral("Não foi possível gravar o registro.\n"
+                           "O campo Nome contém caracteres que não podem ser gravados: 王小明"),
+            t.nome, 0 },
+        { "observação longa, em outra aba", QStringLiteral("ANA"), QString(31, QLatin1Char('O')),
+            QStringLiteral("Não foi possível gravar o registro.\nO campo Observação aceita no máximo 30 caracteres."),
+            t.obs, 1 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos->mostrados.clear();
+        t.abas->setCurrentIndex(0);
+        t.nome->setFocus();
+        t.nome->setText(c.textoNome);
+        t.obs->setPlainText(c.textoObs);
+        t.grava();
+        EXPECT_EQ(dialogos->textos(), QStringList { c.mensagem });
+        EXPECT_EQ(t.focusWidget(), c.campo);
+        EXPECT_EQ(t.abas->currentIndex(), c.aba);
+        EXPECT_TRUE(t.editando());
+        EXPECT_EQ(t.nome->text(), c.textoNome); // nothing typed is lost
+        EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM T_CADASTRO")).toInt(), 0);
+    }
+
+    dialogos->mostrados.clear();
+    t.obs->setPlainText(QStringLiteral("ATÉ 30 CARACTERES € Œ"));
+    t.grava();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_FALSE(t.editando());
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT OBS FROM T_CADASTRO WHERE NOME = 'ANA'")).toString(),
+        QStringLiteral("ATÉ 30 CARACTERES € Œ"));
+}
+
+} // namespace
