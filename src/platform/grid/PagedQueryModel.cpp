@@ -87,7 +87,7 @@ int PagedQueryModel::readRows(const QString& sql, const QVariantMap& params)
     for (int i = 0; i < n; ++i)
         fixed[i] = zk::data::Sql::isFixedChar(rec.field(i));
     int got = 0;
-    while (q.next()) {
+    while (zk::data::Sql::next(m_conn, q)) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
             row[i] = zk::data::Sql::columnValue(q, i, fixed[i]);

@@ -4,6 +4,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 
+#include <QSqlError>
+
 namespace zk::report {
 
 MemoryTable::MemoryTable(const QStringList& fields)
@@ -61,6 +63,11 @@ QueryResult::QueryResult(QSqlQuery& query)
             values << zk::data::Sql::columnValue(query, i, fixed.at(i));
         appendRow(values);
     }
+    // A failed fetch ends the loop like the last row; a report must not
+    // print a shorter list as if it were complete.
+    if (query.lastError().type() != QSqlError::NoError)
+        throw zk::DbError(QStringLiteral("Erro ao ler os dados do relatório."), query.lastError().text(),
+                          query.lastError().nativeErrorCode());
 }
 
 QueryResult::QueryResult(const std::vector<QSqlRecord>& rows)

@@ -1,5 +1,6 @@
 // The paged list model over the delivered cities (pages, fetch on demand,
 // cache edits) and the field binder's read-only/edit behaviour.
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
@@ -81,4 +82,15 @@ TEST_F(Grid, BinderSoEditaEmEdicao)
     EXPECT_EQ(zk::grid::applyDigitMask(QStringLiteral("0111301"), QStringLiteral("99.99-9-99")),
               QStringLiteral("01.11-3-01"));
     EXPECT_EQ(zk::grid::applyDigitMask(QStringLiteral("011"), QStringLiteral("99.99-9-99")), QString());
+}
+
+// A failure while the rows are read (here a division by zero at the tenth
+// city) is an error, never a shorter list that looks complete.
+TEST_F(Grid, FalhaNaLeituraDasLinhasNaoViraListaCurta)
+{
+    PagedQueryModel m(db());
+    m.setColumns({{QStringLiteral("ID_CIDADE"), QStringLiteral("Código")}});
+    m.setPageSize(50);
+    EXPECT_THROW(m.setQuery(QStringLiteral("SELECT ID_CIDADE, 1 / (ID_CIDADE - 10) AS X FROM CIDADES ORDER BY ID_CIDADE")),
+                 zk::DbError);
 }

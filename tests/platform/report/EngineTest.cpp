@@ -7,9 +7,11 @@
 #include "platform/report/Engine.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/Template.h"
+#include "support/TestDatabase.h"
 
 #include <QBuffer>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -375,3 +377,17 @@ TEST(ReportLista, RegistryListHasTitlesOnEveryPageAndTheRowCount)
                                           o2)
                                .dump());
 }
+
+namespace {
+class ReportData : public zktest::DbTest {};
+
+// A failure while the report's rows are read (a division by zero at the
+// tenth city) is an error, never a shorter report that looks complete.
+TEST_F(ReportData, AFailedFetchIsAnErrorNotAShorterReport)
+{
+    QSqlQuery q(db().db());
+    q.setForwardOnly(true);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID_CIDADE, 1 / (ID_CIDADE - 10) AS X FROM CIDADES ORDER BY ID_CIDADE")));
+    EXPECT_THROW(zk::report::QueryResult r(q), zk::DbError);
+}
+} // namespace
