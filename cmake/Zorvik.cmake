@@ -9,9 +9,11 @@ function(_zk_reject_unparsed fn)
     endif()
 endfunction()
 
-# zk_library(<name> SOURCES ... [DEPENDS ...])
+# zk_library(<name> [SCREENS] SOURCES ... [DEPENDS ...])
+# SCREENS marks a library of forms and windows (a folder's screens/); without
+# it the library holds rules and must not reach Qt Widgets.
 function(zk_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 A "SCREENS" "" "SOURCES;DEPENDS")
     _zk_reject_unparsed(zk_library ${A_UNPARSED_ARGUMENTS})
     add_library(${name} STATIC ${A_SOURCES})
     target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
@@ -30,14 +32,22 @@ function(zk_executable name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# zk_test(<name> SOURCES ... [DEPENDS ...] [DATABASE])
+# zk_test(<name> [SCREENS] SOURCES ... [DEPENDS ...] [DATABASE])
 # DATABASE marks a test that uses the template database built from Scripts/.
+# SCREENS marks a test of widgets: it runs under a QApplication and gets the
+# screen helpers; any other test runs under a QCoreApplication and links no
+# widget library of its own.
 function(zk_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE" "" "SOURCES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE;SCREENS" "" "SOURCES;DEPENDS")
     _zk_reject_unparsed(zk_test ${A_UNPARSED_ARGUMENTS})
     add_executable(${name} ${A_SOURCES})
     target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
-    target_link_libraries(${name} PRIVATE zk_test_support ${A_DEPENDS} GTest::gtest GTest::gmock)
+    if(A_SCREENS)
+        set(_support zk_test_support_screens)
+    else()
+        set(_support zk_test_support zk_test_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${_support} ${A_DEPENDS} GTest::gtest GTest::gmock)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -5,7 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"

@@ -9,7 +9,7 @@
 // (TDMBase::Direitos.VerifAgendaTotal). The notes are rich text edited in the
 // shared editor and saved with the row.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QCheckBox;
 class QComboBox;

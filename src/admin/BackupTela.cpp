@@ -4,8 +4,8 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/Instalacao.h"
+#include "core/screens/Estilo.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 // of the rules unit. Each registry states only its Config.
 
 #include "core/RegistryPesquisa.h"
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfReader.h"

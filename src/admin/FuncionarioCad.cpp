@@ -7,7 +7,7 @@
 #include "admin/TelasEmpresa.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"

@@ -10,7 +10,7 @@
 // fresh database can create the member its first SUPERVISOR needs.
 // "Im&prime" opens the staff listing (TfrmFuncionariosCadImp).
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QComboBox;
 class QLabel;

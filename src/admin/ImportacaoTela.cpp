@@ -3,8 +3,8 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/GeralSistema.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "admin/ModelosCores.h"
 
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/Instalacao.h"
-#include "core/Telas.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "admin/Operadores.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/Instalacao.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
 #include <QCloseEvent>

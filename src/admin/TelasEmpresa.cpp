@@ -8,8 +8,8 @@
 #include "admin/SetoresEmpresaCad.h"
 #include "admin/VersaoTelas.h"
 #include "core/DMBase.h"
-#include "core/RegistryScreen.h"
-#include "core/Telas.h"
+#include "core/screens/RegistryScreen.h"
+#include "core/screens/Telas.h"
 
 #include <QApplication>
 #include <QDialog>

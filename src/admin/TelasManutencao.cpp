@@ -3,7 +3,7 @@
 #include "admin/BackupTela.h"
 #include "admin/ImportacaoTela.h"
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/Rights.h"
-#include "core/Telas.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 
 #include <QGridLayout>

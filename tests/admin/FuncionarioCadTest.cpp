@@ -11,7 +11,7 @@
 #include "admin/SetoresEmpresaCad.h"
 #include "admin/TelasEmpresa.h"
 #include "admin/UsuariosCad.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "admin/Parametros.h"
 #include "admin/TelasEmpresa.h"
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"

@@ -1,20 +1,20 @@
 # Tests of the parameters, backup, version check and spreadsheet import.
-zk_test(test_admin_parametros
+zk_test(test_admin_parametros SCREENS
     SOURCES ParametrosTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_backup
+zk_test(test_admin_backup SCREENS
     SOURCES BackupTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_versao
+zk_test(test_admin_versao SCREENS
     SOURCES VersaoSistemaTest.cpp ../platform/net/ServidorHttpTeste.h ../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_admin Qt6::Network)
-zk_test(test_admin_importacao
+zk_test(test_admin_importacao SCREENS
     SOURCES ImportacaoTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_parametros_tela
+zk_test(test_admin_parametros_tela SCREENS
     SOURCES ParametrosTelaTest.cpp
     DEPENDS zk_admin
     DATABASE)

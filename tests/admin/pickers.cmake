@@ -1,4 +1,4 @@
-zk_test(test_admin_pickers
+zk_test(test_admin_pickers SCREENS
     SOURCES PickersTest.cpp
     DEPENDS zk_admin
     DATABASE)

@@ -6,7 +6,7 @@
 // saving checks the code, description, group, risk grade and the economic
 // sector of the code's first two digits (CadastrosClientes::validaCNAE).
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 // as a picker through escolhe(). A cost centre any employee uses cannot be
 // deleted; database failures are shown and leave the row as it was.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLineEdit;
 class TDMBase;

@@ -9,7 +9,7 @@
 // Pickers call escolhe(), which follows the picker protocol and returns the
 // chosen id (0 when the picker closed without a choice).
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"

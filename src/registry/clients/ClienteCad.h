@@ -12,7 +12,7 @@
 // go through ClienteRegras in one transaction each; the screen only shows
 // their messages. Installation variants come from Instalacao::valorBool.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "registry/clients/ClienteVinculos.h"
 
 #include <memory>

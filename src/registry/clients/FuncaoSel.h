@@ -11,7 +11,7 @@
 // fields (IdFuncaoClienteSel, SelTodasFuncoes). Database failures are
 // shown as "Erro" boxes.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QDialog>

@@ -2,10 +2,10 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Dicas.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
-#include "core/Telas.h"
+#include "core/screens/Dicas.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"

@@ -8,7 +8,7 @@
 // screen and is handed back in incluido(). Save failures are shown and
 // leave the row in editing.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"

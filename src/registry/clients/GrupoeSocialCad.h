@@ -7,7 +7,7 @@
 // clears when it opens so that closing without a choice hands back 0.
 // registraTelaGrupoeSocial() puts it into the opener registry.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLineEdit;
 class TDMBase;

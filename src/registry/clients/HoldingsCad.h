@@ -5,7 +5,7 @@
 // holding that any client uses cannot be deleted. "&Seleção" hands the id to
 // TDMBase::IdHoldingSel (client registry's picker).
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLineEdit;
 class TDMBase;

@@ -7,7 +7,7 @@
 // group written with the partner); the company-data lookup by CNPJ fills
 // the row as on the client screen.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 // the picker of the client's partner contract. Saving requires the number;
 // a contract the client names cannot be deleted (ParceirasRegras).
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLineEdit;
 class TDMBase;

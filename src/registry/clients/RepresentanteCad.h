@@ -7,7 +7,7 @@
 // The CNPJ/CPF is checked on leaving its box; the city comes from the city
 // picker.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QComboBox;
 class QDoubleSpinBox;

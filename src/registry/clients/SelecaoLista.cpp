@@ -3,7 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "platform/common/Error.h"
 
 #include <QDialog>

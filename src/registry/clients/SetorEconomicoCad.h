@@ -5,7 +5,7 @@
 // that another sector has. The screen closes after a delete; "&Seleção"
 // hands the code to TDMBase::IdSetorEconomicoSel.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QLineEdit;
 class TDMBase;

@@ -10,7 +10,7 @@
 // Nothing is written to the database by these forms except what the
 // registry itself saves; database failures are shown as "Erro" boxes.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QDialog>

@@ -9,7 +9,7 @@
 // handed back in incluido(). Save failures are shown and leave the row in
 // editing.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 class QButtonGroup;
 class QCheckBox;

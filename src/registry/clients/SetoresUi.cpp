@@ -3,7 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/clients/SetoresFuncoesRegras.h"

@@ -1,7 +1,7 @@
 #include "registry/clients/TelasClientes.h"
 
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "registry/clients/CNAECad.h"
 #include "registry/clients/CidadesCad.h"
 #include "registry/clients/GrupoeSocialCad.h"

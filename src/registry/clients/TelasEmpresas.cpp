@@ -1,7 +1,7 @@
 #include "registry/clients/TelasEmpresas.h"
 
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "registry/clients/ClienteCad.h"
 #include "registry/clients/ParceirasCad.h"
 

@@ -1,7 +1,7 @@
 #include "registry/clients/TelasSetores.h"
 
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "registry/clients/CentroCustosCad.h"
 #include "registry/clients/FuncaoSel.h"
 #include "registry/clients/FuncoesClienteCad.h"

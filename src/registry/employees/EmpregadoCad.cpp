@@ -1,7 +1,6 @@
 #include "registry/employees/EmpregadoCad.h"
 
 #include "core/Aguarde.h"
-#include "core/Alerta.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
@@ -9,7 +8,8 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/GeralTextos.h"
-#include "core/Telas.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"

@@ -16,7 +16,7 @@
 // VarianteEmpregadoDoClienteSelecionado the actions on an employee of a
 // client other than the selected one are refused.
 
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "registry/employees/Empregados.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "registry/employees/TelasEmpregados.h"
 
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "registry/employees/EmpregadoCad.h"
 
 void registraTelasEmpregados()

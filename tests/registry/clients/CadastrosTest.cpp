@@ -3,6 +3,7 @@
 // duplicate codes, delete refusals, printing through the hook, the city
 // picker, and the states of the buttons.
 #include "core/DMBase.h"
+#include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -13,7 +14,6 @@
 #include "registry/clients/RepresentanteCad.h"
 #include "registry/clients/SetorEconomicoCad.h"
 #include "registry/clients/TelasClientes.h"
-#include "core/Telas.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 

@@ -3,7 +3,7 @@
 // the delete refusal while a client uses a group, the printed listing, and
 // the picker that hands the chosen id back (and 0 when nothing was chosen).
 #include "core/DMBase.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"

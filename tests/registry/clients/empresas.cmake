@@ -1,5 +1,5 @@
 # Tests of the client companies.
-zk_test(test_clients_empresas
+zk_test(test_clients_empresas SCREENS
     SOURCES
         EmpresasFixture.h
         EmpresasRegrasTest.cpp

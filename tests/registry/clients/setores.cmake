@@ -1,5 +1,5 @@
 # Tests of sectors, functions and cost centres.
-zk_test(test_clients_setores
+zk_test(test_clients_setores SCREENS
     SOURCES SetoresRegrasTest.cpp SetoresTelasTest.cpp SetoresFixture.h
     DEPENDS zk_clients
     DATABASE)

@@ -1,5 +1,5 @@
 # Tests of the client registry.
-zk_test(test_clients_cadastros
+zk_test(test_clients_cadastros SCREENS
     SOURCES CadastrosTest.cpp
     DEPENDS zk_clients
     DATABASE)

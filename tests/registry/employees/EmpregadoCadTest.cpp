@@ -6,7 +6,7 @@
 
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/EmpregadoCad.h"

@@ -5,7 +5,7 @@
 // shared folder.
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
-#include "core/ErroHandler.h"
+#include "core/screens/ErroHandler.h"
 #include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"

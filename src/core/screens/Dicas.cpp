@@ -1,7 +1,7 @@
-#include "core/Dicas.h"
+#include "core/screens/Dicas.h"
 
 #include "core/DMBase.h"
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 
 #include <QApplication>
 #include <QLabel>

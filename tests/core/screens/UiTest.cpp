@@ -2,9 +2,9 @@
 // the colour scheme and the form roles, and the error log and handler.
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/ErroHandler.h"
-#include "core/Estilo.h"
 #include "core/Rights.h"
+#include "core/screens/ErroHandler.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"

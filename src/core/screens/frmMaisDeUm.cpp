@@ -1,4 +1,4 @@
-#include "core/frmMaisDeUm.h"
+#include "core/screens/frmMaisDeUm.h"
 
 #include <QLabel>
 #include <QPushButton>

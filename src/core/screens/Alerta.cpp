@@ -1,6 +1,6 @@
-#include "core/Alerta.h"
+#include "core/screens/Alerta.h"
 
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "core/ErroHandler.h"
+#include "core/screens/ErroHandler.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/Estilo.h"
 #include "core/Instalacao.h"
+#include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Launcher.h"

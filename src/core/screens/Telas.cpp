@@ -1,4 +1,4 @@
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 
 #include "core/Dialogos.h"
 

@@ -1,4 +1,4 @@
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 
 #include "ui_RegistryScreen.h"
 

@@ -1,4 +1,4 @@
-#include "core/Estilo.h"
+#include "core/screens/Estilo.h"
 
 #include "core/DMBase.h"
 #include "platform/os/Folders.h"
