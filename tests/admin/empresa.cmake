@@ -1,9 +1,9 @@
 # Tests of the own company, staff and agenda screens.
 zk_test(test_admin_funcionarios SCREENS
-    SOURCES FuncionarioCadTest.cpp EmpresaFixture.h
-    DEPENDS zk_admin
+    SOURCES screens/FuncionarioCadTest.cpp screens/EmpresaFixture.h
+    DEPENDS zk_admin_screens
     DATABASE)
 zk_test(test_admin_empresa_agenda SCREENS
-    SOURCES EmpresaAgendaTest.cpp EmpresaFixture.h
-    DEPENDS zk_admin
+    SOURCES screens/EmpresaAgendaTest.cpp screens/EmpresaFixture.h
+    DEPENDS zk_admin_screens
     DATABASE)

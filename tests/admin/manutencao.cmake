@@ -1,5 +1,5 @@
 # Tests of the backup and employee import screens.
 zk_test(test_admin_manutencao_telas SCREENS
-    SOURCES ManutencaoTelasTest.cpp
-    DEPENDS zk_admin
+    SOURCES screens/ManutencaoTelasTest.cpp
+    DEPENDS zk_admin_screens
     DATABASE)

@@ -1,20 +1,20 @@
 # Tests of the parameters, backup, version check and spreadsheet import.
-zk_test(test_admin_parametros SCREENS
+zk_test(test_admin_parametros
     SOURCES ParametrosTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_backup SCREENS
+zk_test(test_admin_backup
     SOURCES BackupTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_versao SCREENS
+zk_test(test_admin_versao
     SOURCES VersaoSistemaTest.cpp ../platform/net/ServidorHttpTeste.h ../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_admin Qt6::Network)
-zk_test(test_admin_importacao SCREENS
+zk_test(test_admin_importacao
     SOURCES ImportacaoTest.cpp
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_parametros_tela SCREENS
-    SOURCES ParametrosTelaTest.cpp
-    DEPENDS zk_admin
+    SOURCES screens/ParametrosTelaTest.cpp
+    DEPENDS zk_admin_screens
     DATABASE)

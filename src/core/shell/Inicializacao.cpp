@@ -2,11 +2,11 @@
 
 #include "core/shell/RegistroTelas.h"
 
-#include "admin/Atualizacoes.h"
-#include "admin/BDConfiguracao.h"
-#include "admin/ModelosCores.h"
-#include "admin/Senha.h"
-#include "admin/UsuariosCad.h"
+#include "admin/screens/Atualizacoes.h"
+#include "admin/screens/BDConfiguracao.h"
+#include "admin/screens/ModelosCores.h"
+#include "admin/screens/Senha.h"
+#include "admin/screens/UsuariosCad.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"

@@ -1,9 +1,9 @@
 #include "core/shell/Principal.h"
 
-#include "admin/ClienteSel.h"
-#include "admin/MedicoSel.h"
 #include "admin/Seletores.h"
-#include "admin/Senha.h"
+#include "admin/screens/ClienteSel.h"
+#include "admin/screens/MedicoSel.h"
+#include "admin/screens/Senha.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"

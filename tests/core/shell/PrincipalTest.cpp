@@ -1,9 +1,9 @@
 // The main window's openers, side panels, function keys and maintenance
 // routines against a real database, with fake screens in the opener
 // registry and the dialog double.
-#include "admin/ClienteSel.h"
-#include "admin/MedicoSel.h"
 #include "admin/Operadores.h"
+#include "admin/screens/ClienteSel.h"
+#include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/screens/Telas.h"

@@ -5,7 +5,7 @@
 // lower-case letters of a new CNPJ; the partner screen's CNPJ lookup.
 #include "EmpresasFixture.h"
 
-#include "admin/ClienteSel.h"
+#include "admin/screens/ClienteSel.h"
 #include "core/Instalacao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
