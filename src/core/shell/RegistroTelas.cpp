@@ -12,12 +12,12 @@
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
-#include "registry/clients/ClienteCad.h"
-#include "registry/clients/TelasClientes.h"
-#include "registry/clients/TelasEmpresas.h"
-#include "registry/clients/TelasSetores.h"
-#include "registry/employees/EmpregadoCad.h"
-#include "registry/employees/TelasEmpregados.h"
+#include "registry/clients/screens/ClienteCad.h"
+#include "registry/clients/screens/TelasClientes.h"
+#include "registry/clients/screens/TelasEmpresas.h"
+#include "registry/clients/screens/TelasSetores.h"
+#include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/TelasEmpregados.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-# Tests of the client registry.
+# Tests of the client registry: the catalogue screens.
 zk_test(test_clients_cadastros SCREENS
-    SOURCES CadastrosTest.cpp
-    DEPENDS zk_clients
+    SOURCES screens/CadastrosTest.cpp
+    DEPENDS zk_clients_screens
     DATABASE)
