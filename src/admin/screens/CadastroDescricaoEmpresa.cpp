@@ -3,6 +3,7 @@
 #include "admin/EmpresaRegras.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
@@ -37,7 +38,7 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
     p.tituloRelatorio = m_config.tituloRelatorio;
     p.selecao = [this](const QVariantMap& l) {
         if (m_config.selecao)
-            m_dm.*m_config.selecao = l.value(QStringLiteral("CODIGO")).toInt();
+            m_dm.selecao().*m_config.selecao = l.value(QStringLiteral("CODIGO")).toInt();
     };
     configura(std::move(p));
 

@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class TDMBase;
+struct Selecao;
 
 class CadastroDescricaoEmpresa : public RegistryScreen {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
         std::function<bool(const TDMBase&)> direito;
         QString tituloVisualizador;
         QString tituloRelatorio;
-        int TDMBase::*selecao = nullptr; // field that "&Seleção" fills with the code
+        int Selecao::*selecao = nullptr; // field that "&Seleção" fills with the code
         int tamanhoDescricao = 60;
         std::function<void(const QString&)> valida; // throws EmpresaRegras::ErroCampo
     };

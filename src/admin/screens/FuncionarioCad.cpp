@@ -7,6 +7,7 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
@@ -69,7 +70,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent) : RegistryS
                  {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420}};
     p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
     configura(std::move(p));
 
     // The listing has its own screen with department and position choices.
@@ -384,14 +385,14 @@ void TfrmFuncionarioCad::escolheFuncao()
 {
     if (!editando())
         return;
-    m_dm.IdFuncaoEmpresaSel = 0;
+    m_dm.selecao().IdFuncaoEmpresaSel = 0;
     {
         TfrmFuncoesEmpresaCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
     }
-    if (m_dm.IdFuncaoEmpresaSel > 0)
-        registro().setValue(QStringLiteral("CODIGO_FUNCAO"), m_dm.IdFuncaoEmpresaSel);
+    if (m_dm.selecao().IdFuncaoEmpresaSel > 0)
+        registro().setValue(QStringLiteral("CODIGO_FUNCAO"), m_dm.selecao().IdFuncaoEmpresaSel);
     MostraFuncao(false);
     focaDepois(dbeCodigoFuncao);
 }
@@ -400,14 +401,14 @@ void TfrmFuncionarioCad::escolheSetor()
 {
     if (!editando())
         return;
-    m_dm.IdSetorEmpresaSel = 0;
+    m_dm.selecao().IdSetorEmpresaSel = 0;
     {
         TfrmSetoresEmpresaCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
     }
-    if (m_dm.IdSetorEmpresaSel > 0)
-        registro().setValue(QStringLiteral("CODIGO_SETOR"), m_dm.IdSetorEmpresaSel);
+    if (m_dm.selecao().IdSetorEmpresaSel > 0)
+        registro().setValue(QStringLiteral("CODIGO_SETOR"), m_dm.selecao().IdSetorEmpresaSel);
     MostraSetor(false);
     focaDepois(dbeCodigoSetor);
 }

@@ -2,7 +2,7 @@
 // `TfrmFuncionarioCad`: the clinic's own staff (table FUNCIONARIOS, rows of
 // TDMBase::IdEmpresaSel) on the registry-screen pattern, and the staff
 // picker of the operators screen ("&Seleção" hands the code to
-// TDMBase::IdFuncionarioSel). Each member needs a name, a position and a
+// Selecao::IdFuncionarioSel). Each member needs a name, a position and a
 // department; the pick buttons beside them open the positions and
 // departments registries as pickers, the one beside the city the city
 // registry. Names beside the codes are looked up on leaving a box. While no

@@ -2,6 +2,7 @@
 
 #include "admin/EmpresaRegras.h"
 #include "core/DMBase.h"
+#include "core/Selecao.h"
 
 namespace {
 CadastroDescricaoEmpresa::Config config()
@@ -13,7 +14,7 @@ CadastroDescricaoEmpresa::Config config()
     c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifDepartamentos; };
     c.tituloVisualizador = QStringLiteral("Listagem de Departamentos");
     c.tituloRelatorio = QStringLiteral("LISTAGEM DE DEPARTAMENTOS");
-    c.selecao = &TDMBase::IdSetorEmpresaSel;
+    c.selecao = &Selecao::IdSetorEmpresaSel;
     c.tamanhoDescricao = 60;
     c.valida = [](const QString& d) { EmpresaRegras::validaSetorEmpresa(d); };
     return c;

@@ -8,6 +8,7 @@
 #include "admin/screens/SetoresEmpresaCad.h"
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMBase.h"
+#include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 
@@ -70,11 +71,11 @@ bool abertaPorOutraTela(const QWidget* parent)
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent)
 {
     dm.IdEstadoPadrao = estado.trimmed();
-    dm.IdCidadeSel = 0;
+    dm.selecao().IdCidadeSel = 0;
     const QString tela = QStringLiteral("TfrmCidadesCad");
     MostraSelecao selecao(tela);
     Telas::abre(tela, parent);
-    return dm.IdCidadeSel;
+    return dm.selecao().IdCidadeSel;
 }
 
 } // namespace TelasEmpresa
@@ -87,7 +88,7 @@ void registraTelasEmpresa()
             return nullptr;
         auto* t = new TfrmFuncionarioCad(*dm, parent);
         if (TelasEmpresa::abertaPorOutraTela(parent)) {
-            dm->IdFuncionarioSel = 0;
+            dm->selecao().IdFuncionarioSel = 0;
             t->mostraSelecao(true);
         }
         return t;

@@ -6,7 +6,7 @@
 // registraTelasEmpresa() once at start-up, after TDMBase exists.
 //
 // The staff registry opened from another modal screen (the operators
-// screen) is a picker: "&Seleção" shows and TDMBase::IdFuncionarioSel is
+// screen) is a picker: "&Seleção" shows and Selecao::IdFuncionarioSel is
 // cleared first, so closing without a choice hands back no earlier one.
 // escolheCidade opens the city registry of the client subsystem through the
 // opener registry as a picker, since this library cannot link it.
@@ -20,7 +20,7 @@ void registraTelasEmpresa();
 
 namespace TelasEmpresa {
 // Sets TDMBase::IdEstadoPadrao to `estado`, shows "TfrmCidadesCad" with its
-// selection button and returns TDMBase::IdCidadeSel (0: no choice).
+// selection button and returns Selecao::IdCidadeSel (0: no choice).
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent);
 // True when `parent` belongs to a modal screen rather than the main window.
 bool abertaPorOutraTela(const QWidget* parent);

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Rights.h"
+#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -206,8 +207,8 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent) : QDialog(parent)
     });
     connect(bbFuncionario, &QPushButton::clicked, this, [this] {
         Telas::abre(QStringLiteral("TfrmFuncionarioCad"), this);
-        if (m_dm.IdFuncionarioSel > 0)
-            dbeFuncionario->setText(QString::number(m_dm.IdFuncionarioSel));
+        if (m_dm.selecao().IdFuncionarioSel > 0)
+            dbeFuncionario->setText(QString::number(m_dm.selecao().IdFuncionarioSel));
         dbeFuncionario->setFocus();
         if (!dbeFuncionario->text().isEmpty())
             MostraFuncionario(true);

@@ -16,6 +16,7 @@
 #include "core/Instalacao.h"
 #include "core/ListaChamada.h"
 #include "core/Rights.h"
+#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
@@ -1137,8 +1138,8 @@ void TfrmPrincipal::AtivaRelEscopo()
         Dialogos::erro(semAnexo);
         return;
     }
-    m_dm->IdInfAdicionalSel = a->idInfAdicional;
-    m_dm->IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
+    m_dm->selecao().IdInfAdicionalSel = a->idInfAdicional;
+    m_dm->selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
     if (!exigeCliente())
         return;
     if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
@@ -1147,7 +1148,7 @@ void TfrmPrincipal::AtivaRelEscopo()
         return;
     }
     Manutencao::PreparaAssistentePPRA(c, m_dm->IdEmpresaSel, *a);
-    m_dm->IdCronogramaSelPPRA = a->idCronogramaPPRA;
+    m_dm->selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
     if (abrePadrao(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), [](QWidget* w) {
             w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
             w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));

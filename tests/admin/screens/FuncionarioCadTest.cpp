@@ -11,6 +11,7 @@
 #include "admin/screens/SetoresEmpresaCad.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/UsuariosCad.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/grid/DataGrid.h"
 
@@ -64,7 +65,7 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OPERADORES")), 0);
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")), 0);
     dm->VerifAcessos = true;
-    dm->IdFuncionarioSel = 77; // a stale value must not come back
+    dm->selecao().IdFuncionarioSel = 77; // a stale value must not come back
     TfrmUsuariosCad frm(*dm);
     frm.show();
     frm.Inclui();
@@ -77,7 +78,7 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     quandoAbrir<TfrmFuncionarioCad>([&](TfrmFuncionarioCad& t) {
         staffVisto = true;
         EXPECT_TRUE(w<QPushButton>(t, "bbSeleciona")->isVisible());
-        EXPECT_EQ(dm->IdFuncionarioSel, 0);
+        EXPECT_EQ(dm->selecao().IdFuncionarioSel, 0);
         clica(t, "bbInclui");
         ASSERT_TRUE(t.editando()) << "no rights are loaded yet, but no operator exists";
         w<QLineEdit>(t, "dbeNome")->setText(QStringLiteral("MARIA DA SILVA"));
@@ -96,7 +97,7 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     ASSERT_TRUE(staffVisto);
     const int codigo = conta(QStringLiteral("SELECT CODIGO FROM FUNCIONARIOS WHERE NOME = 'MARIA DA SILVA'"));
     ASSERT_GT(codigo, 0);
-    EXPECT_EQ(dm->IdFuncionarioSel, codigo);
+    EXPECT_EQ(dm->selecao().IdFuncionarioSel, codigo);
     EXPECT_EQ(frm.dbeFuncionario->text(), QString::number(codigo));
     EXPECT_EQ(frm.lNomeFuncionario->text(), QStringLiteral("MARIA DA SILVA"));
     frm.Grava();
@@ -127,10 +128,10 @@ TEST_F(Funcionarios, SelecaoSoQuandoAbertaPorOutraTela)
         QTest::keyClick(w<zk::grid::DataGrid>(t, "dbgManut"), Qt::Key_Return);
     });
     Telas::abre(QStringLiteral("TfrmFuncionarioCad"), &chamadora);
-    EXPECT_EQ(dm->IdFuncionarioSel, 41);
+    EXPECT_EQ(dm->selecao().IdFuncionarioSel, 41);
     quandoAbrir<TfrmFuncionarioCad>([&](TfrmFuncionarioCad& t) { t.reject(); });
     Telas::abre(QStringLiteral("TfrmFuncionarioCad"), &chamadora);
-    EXPECT_EQ(dm->IdFuncionarioSel, 0);
+    EXPECT_EQ(dm->selecao().IdFuncionarioSel, 0);
 }
 
 TEST_F(Funcionarios, GravacaoVerificaNomeCargoSetorEDocumentos)

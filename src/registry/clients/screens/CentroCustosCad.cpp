@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -43,7 +44,7 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CENTROS DE CUSTOS DO CLIENTE");
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.IdCentroCustoSel = m_escolhido;
+        m_dm.selecao().IdCentroCustoSel = m_escolhido;
     };
     configura(std::move(p));
 

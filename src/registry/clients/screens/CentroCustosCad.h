@@ -16,7 +16,7 @@ public:
     TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
     explicit TfrmCentroCustosCli_Cad(TDMBase& dm, QWidget* parent = nullptr);
     // As a picker: the chosen CODIGO, or 0 when closed without a choice
-    // (also written to TDMBase::IdCentroCustoSel when chosen).
+    // (also written to Selecao::IdCentroCustoSel when chosen).
     static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
     int escolhido() const { return m_escolhido; }
 

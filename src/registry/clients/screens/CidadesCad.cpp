@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -37,7 +38,7 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     p.navegador = true;
     p.imprime = false;
     p.duploCliqueAltera = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdCidadeSel = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdCidadeSel = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
     configura(std::move(p));
 
     cgMostrarTodosEstados = new QCheckBox(QStringLiteral("Mostrar todos estados"), this);
@@ -65,11 +66,11 @@ int TfrmCidadesCad::escolhe(TDMBase& dm, const QString& estado, QWidget* parent)
 {
     dm.IdEstadoPadrao = estado.trimmed();
     // Cleared so that closing without a choice never hands back an earlier one.
-    dm.IdCidadeSel = 0;
+    dm.selecao().IdCidadeSel = 0;
     TfrmCidadesCad tela(dm, parent);
     tela.mostraSelecao(true);
     tela.exec();
-    return dm.IdCidadeSel;
+    return dm.selecao().IdCidadeSel;
 }
 
 RegistryPesquisa::Lista TfrmCidadesCad::listaAtual() const

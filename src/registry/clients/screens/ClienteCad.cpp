@@ -9,6 +9,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -1137,19 +1138,19 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
         TfrmHoldingsCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.IdHoldingSel;
+        escolhido = m_dm.selecao().IdHoldingSel;
         break;
     }
     case Vinculo::Representante: {
         TfrmRepresentanteCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.IdRepresentanteSel;
+        escolhido = m_dm.selecao().IdRepresentanteSel;
         break;
     }
     case Vinculo::GrupoeSocial:
         Telas::abre(QStringLiteral("TfrmGrupoeSocial"), this);
-        escolhido = m_dm.IdGrupoeSocialSel;
+        escolhido = m_dm.selecao().IdGrupoeSocialSel;
         break;
     case Vinculo::Subcontratada:
     case Vinculo::Contratada:

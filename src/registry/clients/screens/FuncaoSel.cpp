@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/common/Error.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
 #include "registry/clients/screens/SelecaoLista.h"
@@ -26,7 +27,7 @@ int TfrmFuncoesClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
     t.exec();
     const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
     if (codigo > 0)
-        dm.IdFuncaoClienteSel = codigo;
+        dm.selecao().IdFuncaoClienteSel = codigo;
     return codigo;
 }
 
@@ -84,7 +85,7 @@ TfrmFuncoesClienteCons::TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidg
     p.imprime = false;
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.IdFuncaoClienteSel = m_escolhido;
+        m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
     };
     configura(std::move(p));
     SelecaoLista::soListagem(this);
@@ -162,7 +163,7 @@ void TfrmFuncoesClienteConsPCMSO::escolhe()
     if (r < 0)
         return;
     m_escolhido = m_grade->item(r, 0)->data(Qt::UserRole).toInt();
-    m_dm.IdFuncaoClienteSel = m_escolhido;
+    m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
+#include "core/Selecao.h"
 #include "core/screens/Dicas.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -58,7 +59,7 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget
     p.resumoRelatorio = QStringLiteral("Total: %1");
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.IdFuncaoClienteSel = m_escolhido;
+        m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
     };
     configura(std::move(p));
 

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -43,7 +44,7 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Grupos do eSocial");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE GRUPOS DO ESOCIAL");
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdGrupoeSocialSel = l.value(kId).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdGrupoeSocialSel = l.value(kId).toInt(); };
     configura(std::move(p));
 
     auto* f = new QFormLayout;
@@ -68,7 +69,7 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
 void TfrmGrupoeSocial::antesDeAbrir()
 {
     // A choice of an earlier opening must not reach the client edited now.
-    m_dm.IdGrupoeSocialSel = 0;
+    m_dm.selecao().IdGrupoeSocialSel = 0;
     try {
         GrupoeSocialRegras::eliminaSemDescricao(conexao());
     } catch (const zk::Error&) {

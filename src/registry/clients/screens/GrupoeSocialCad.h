@@ -3,7 +3,7 @@
 // registry-screen pattern, with the groups and their clients as its printout.
 // Descriptions are short folder names checked by GrupoeSocialRegras; a group
 // that any client uses cannot be deleted. As the client registry's picker,
-// "&Seleção" hands the id to TDMBase::IdGrupoeSocialSel, which the screen
+// "&Seleção" hands the id to Selecao::IdGrupoeSocialSel, which the screen
 // clears when it opens so that closing without a choice hands back 0.
 // registraTelaGrupoeSocial() puts it into the opener registry.
 

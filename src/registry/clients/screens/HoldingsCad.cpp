@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -33,7 +34,7 @@ TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent) : RegistryScreen(
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Holdings");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE HOLDINGS");
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdHoldingSel = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdHoldingSel = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
     configura(std::move(p));
 
     auto* f = new QFormLayout;

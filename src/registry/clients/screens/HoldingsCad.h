@@ -3,7 +3,7 @@
 // HOLDINGS) on the registry-screen pattern, with the holding listing (the
 // clients of each listed holding) as its printout. Names are unique; a
 // holding that any client uses cannot be deleted. "&Seleção" hands the id to
-// TDMBase::IdHoldingSel (client registry's picker).
+// Selecao::IdHoldingSel (client registry's picker).
 
 #include "core/screens/RegistryScreen.h"
 

@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
@@ -65,7 +66,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     p.setasMovemLinha = true;
     p.copiarColar = true;
     p.selecao = [this](const QVariantMap& l) {
-        m_dm.IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
+        m_dm.selecao().IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
     };
     configura(std::move(p));
     connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -181,11 +182,11 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
 
 int TfrmSubContratada::escolhe(TDMBase& dm, int idAtual, QWidget* parent)
 {
-    dm.IdSubContratadaSel = qMax(0, idAtual);
+    dm.selecao().IdSubContratadaSel = qMax(0, idAtual);
     TfrmSubContratada t(dm, parent);
     t.mostraSelecao(true);
     t.exec();
-    return dm.IdSubContratadaSel;
+    return dm.selecao().IdSubContratadaSel;
 }
 
 QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool maiusculas)
@@ -213,9 +214,9 @@ void TfrmSubContratada::showEvent(QShowEvent* e)
             g->setVisible(false);
     }
     // Start on the partner the caller's box holds.
-    if (m_dm.IdSubContratadaSel > 0) {
+    if (m_dm.selecao().IdSubContratadaSel > 0) {
         const int r = lista().find([this](int row) {
-            return lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == m_dm.IdSubContratadaSel;
+            return lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == m_dm.selecao().IdSubContratadaSel;
         });
         if (r >= 0)
             grade()->setCurrentRow(r);

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -38,7 +39,7 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
     p.imprime = false;
     p.duploCliqueAltera = true;
     p.setasMovemLinha = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.IdSubContratoSel = l.value(QStringLiteral("ID_CONTRATO")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdSubContratoSel = l.value(QStringLiteral("ID_CONTRATO")).toInt(); };
     configura(std::move(p));
     disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
     disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
@@ -80,11 +81,11 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
 
 int TfrmSubContratada_Contrato::escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent)
 {
-    dm.IdSubContratoSel = qMax(0, idAtual);
+    dm.selecao().IdSubContratoSel = qMax(0, idAtual);
     TfrmSubContratada_Contrato t(dm, idCliente, parent);
     t.mostraSelecao(true);
     t.exec();
-    return dm.IdSubContratoSel;
+    return dm.selecao().IdSubContratoSel;
 }
 
 void TfrmSubContratada_Contrato::showEvent(QShowEvent* e)

@@ -5,6 +5,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -64,7 +65,7 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
     p.tituloVisualizador = QStringLiteral("Listagem de Representantes");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE REPRESENTANTES");
     p.selecao = [this](const QVariantMap& l) {
-        m_dm.IdRepresentanteSel = l.value(QStringLiteral("ID_REPRESENTANTE")).toInt();
+        m_dm.selecao().IdRepresentanteSel = l.value(QStringLiteral("ID_REPRESENTANTE")).toInt();
     };
     configura(std::move(p));
 

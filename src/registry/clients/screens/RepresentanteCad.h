@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmRepresentanteCad`: the sales representatives (table REPRESENTANTE) on
 // the registry-screen pattern, opened as a picker by the client and one-off
-// client screens ("&Seleção" hands the id to TDMBase::IdRepresentanteSel).
+// client screens ("&Seleção" hands the id to Selecao::IdRepresentanteSel).
 // A filtered search lists only the selected clinic company's
 // representatives; a representative that a client uses cannot be deleted.
 // The CNPJ/CPF is checked on leaving its box; the city comes from the city

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
@@ -33,7 +34,7 @@ TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
     p.tituloVisualizador = QStringLiteral("Listagem de Setores Economicos");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES ECONOMICOS");
     p.selecao = [this](const QVariantMap& l) {
-        m_dm.IdSetorEconomicoSel = l.value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString();
+        m_dm.selecao().IdSetorEconomicoSel = l.value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString();
     };
     configura(std::move(p));
 

@@ -3,7 +3,7 @@
 // two-digit divisions that begin every activity code, on the
 // registry-screen pattern. The code may be changed; saving refuses a code
 // that another sector has. The screen closes after a delete; "&Seleção"
-// hands the code to TDMBase::IdSetorEconomicoSel.
+// hands the code to Selecao::IdSetorEconomicoSel.
 
 #include "core/screens/RegistryScreen.h"
 

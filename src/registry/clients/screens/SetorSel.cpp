@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "platform/common/Error.h"
 #include "registry/clients/screens/SelecaoLista.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
@@ -21,7 +22,7 @@ int TfrmSetoresClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
     t.exec();
     const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
     if (codigo > 0)
-        dm.IdSetorClienteSel = codigo;
+        dm.selecao().IdSetorClienteSel = codigo;
     return codigo;
 }
 
@@ -59,7 +60,7 @@ TfrmSetoresClienteCons::TfrmSetoresClienteCons(TDMBase& dm, int idCliente, QWidg
     p.imprime = false;
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.IdSetorClienteSel = m_escolhido;
+        m_dm.selecao().IdSetorClienteSel = m_escolhido;
     };
     configura(std::move(p));
     SelecaoLista::soListagem(this);

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
+#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Dicas.h"
 #include "core/screens/Telas.h"
@@ -102,7 +103,7 @@ TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES");
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.IdSetorClienteSel = m_escolhido;
+        m_dm.selecao().IdSetorClienteSel = m_escolhido;
     };
     configura(std::move(p));
 

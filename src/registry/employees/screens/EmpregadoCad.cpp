@@ -8,6 +8,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/GeralTextos.h"
+#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
@@ -172,7 +173,7 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         }
         const int c = l.value(QStringLiteral("CODIGO")).toInt();
         if (c > 0)
-            m_dm.IdEmpregadoSel = c;
+            m_dm.selecao().IdEmpregadoSel = c;
     };
     configura(std::move(p));
     lista().setPageSize(E::kLimiteLista);
@@ -227,11 +228,11 @@ void TfrmEmpregadoCad::done(int r)
 
 int TfrmEmpregadoCad::escolhe(TDMBase& dm, QWidget* parent)
 {
-    dm.IdEmpregadoSel = 0;
+    dm.selecao().IdEmpregadoSel = 0;
     TfrmEmpregadoCad t(dm, parent);
     t.mostraSelecao(true);
     t.exec();
-    return dm.IdEmpregadoSel;
+    return dm.selecao().IdEmpregadoSel;
 }
 
 bool TfrmEmpregadoCad::selecao() const
@@ -299,7 +300,7 @@ void TfrmEmpregadoCad::montaListagem()
             if (variante && !empregadoDoClienteSelecionado())
                 return;
             if (linhaAtual() >= 0)
-                m_dm.IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
+                m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
             Telas::abre(tela, this);
             pesquisa();
         });
@@ -318,7 +319,7 @@ void TfrmEmpregadoCad::montaListagem()
         }
         if (!empregadoDoClienteSelecionado())
             return;
-        m_dm.IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
+        m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
         Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this);
     });
     connect(LMDButton2, &QPushButton::clicked, this, [this] {
@@ -798,7 +799,7 @@ void TfrmEmpregadoCad::montaManutencao()
         if (!editando())
             return;
         const int funcao
-            = m_dm.IdFuncaoClienteSel > 0 ? m_dm.IdFuncaoClienteSel : inteiro(QStringLiteral("CODIGO_FUNCAO"));
+            = m_dm.selecao().IdFuncaoClienteSel > 0 ? m_dm.selecao().IdFuncaoClienteSel : inteiro(QStringLiteral("CODIGO_FUNCAO"));
         if (funcao <= 0) {
             Dialogos::erro(QStringLiteral("Selecione primeiro uma função"));
             return;
@@ -909,7 +910,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     bbDemitir->setVisible(r.VerifCadEmp_SemFicha);
     botao(QStringLiteral("bbElimina"))->setVisible(r.VerifCadEmp_Elimina);
     bbLote->setVisible(r.VerifCadEmp_EliminaLote);
-    m_dm.IdFuncaoClienteSel = 0;
+    m_dm.selecao().IdFuncaoClienteSel = 0;
     if (m_par.buscaAberta > 0)
         pesquisa();
     ShowForm = false;
@@ -1140,7 +1141,7 @@ void TfrmEmpregadoCad::gravaEmpregado()
     Alteracao = false;
     aoCarregarRegistro();
     if (selecao()) {
-        m_dm.IdEmpregadoSel = r.codigo;
+        m_dm.selecao().IdEmpregadoSel = r.codigo;
         seleciona();
         return;
     }
@@ -1184,7 +1185,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
         Geral::Alerta(E::kTituloStatus, E::kTextoStatus, false);
         return;
     }
-    m_dm.IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
+    m_dm.selecao().IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
     Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
     pcManutencao->setCurrentIndex(0);
     botao(QStringLiteral("bbInclui"))->setFocus();
@@ -1251,7 +1252,7 @@ void TfrmEmpregadoCad::fichaMedica()
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.IdEmpregadoSel = v.value(QStringLiteral("CODIGO")).toInt();
+    m_dm.selecao().IdEmpregadoSel = v.value(QStringLiteral("CODIGO")).toInt();
     Geral::Aguarde(QStringLiteral("Processando... "));
     Geral::Aguarde(QString());
     Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);

@@ -8,7 +8,7 @@
 // saves through Empregados::salva (checks, folder number, audit rows and
 // row in one transaction). "&Ficha Médica (A.S.O)" checks the employee and
 // the client and opens the record list through the opener registry.
-// Pickers show "&Seleção" and read TDMBase::IdEmpregadoSel afterwards.
+// Pickers show "&Seleção" and read Selecao::IdEmpregadoSel afterwards.
 // Failed checks are shown as "Erro" boxes and keep the row in editing.
 // Leaving a checked box while editing (CPF, NIT, name, the look-up codes)
 // shows its message and, where the check says so, gives the focus back to

@@ -1,6 +1,7 @@
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include "core/DMBase.h"
+#include "core/Selecao.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -73,7 +74,7 @@ int escolheSetor(TDMBase& dm, int idCliente, QWidget* parent)
     const int c = escolheOpcao(
         QStringLiteral("Setores do Cliente"), QString(), Empregados::setoresCliente(dm.dbTolvane(), idCliente), parent);
     if (c > 0)
-        dm.IdSetorClienteSel = c;
+        dm.selecao().IdSetorClienteSel = c;
     return c;
 }
 
@@ -82,7 +83,7 @@ int escolheFuncao(TDMBase& dm, int idCliente, QWidget* parent)
     const int c = escolheOpcao(
         QStringLiteral("Funções do Cliente"), QString(), Empregados::funcoesCliente(dm.dbTolvane(), idCliente), parent);
     if (c > 0)
-        dm.IdFuncaoClienteSel = c;
+        dm.selecao().IdFuncaoClienteSel = c;
     return c;
 }
 
@@ -91,7 +92,7 @@ int escolheCentroCusto(TDMBase& dm, int idCliente, QWidget* parent)
     const int c = escolheOpcao(QStringLiteral("Centros de Custos do Cliente"), QString(),
         Empregados::centrosCustoCliente(dm.dbTolvane(), idCliente), parent);
     if (c > 0)
-        dm.IdCentroCustoSel = c;
+        dm.selecao().IdCentroCustoSel = c;
     return c;
 }
 
@@ -102,8 +103,8 @@ QString escolheCategoria(TDMBase& dm, QWidget* parent)
     for (const auto& c : cats)
         t << c.first + QStringLiteral(" - ") + c.second;
     const int i = escolheIndice(QStringLiteral("Tabela 01 - Categorias de Trabalhadores"), QString(), t, parent);
-    dm.IdEs1Tabela01Sel = i < 0 ? QString() : cats[i].first;
-    return dm.IdEs1Tabela01Sel;
+    dm.selecao().IdEs1Tabela01Sel = i < 0 ? QString() : cats[i].first;
+    return dm.selecao().IdEs1Tabela01Sel;
 }
 
 } // namespace SeletoresEmpregado

@@ -3,6 +3,7 @@
 // the delete refusal while a client uses a group, the printed listing, and
 // the picker that hands the chosen id back (and 0 when nothing was chosen).
 #include "core/DMBase.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -213,7 +214,7 @@ TEST_F(GrupoeSocial, SelecaoDevolveOIdEZeroSemEscolha)
         w<QPushButton>(t, "bbSeleciona")->click();
         EXPECT_FALSE(t.isVisible());
     }
-    EXPECT_EQ(dm->IdGrupoeSocialSel, 2);
+    EXPECT_EQ(dm->selecao().IdGrupoeSocialSel, 2);
 
     // Opened through the registry and closed without a choice: nothing is handed back,
     // so the earlier choice cannot reach another client.
@@ -224,7 +225,7 @@ TEST_F(GrupoeSocial, SelecaoDevolveOIdEZeroSemEscolha)
             m->reject();
     });
     Telas::abre(QStringLiteral("TfrmGrupoeSocial"));
-    EXPECT_EQ(dm->IdGrupoeSocialSel, 0);
+    EXPECT_EQ(dm->selecao().IdGrupoeSocialSel, 0);
     EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
 }
 

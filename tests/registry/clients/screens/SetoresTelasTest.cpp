@@ -4,6 +4,7 @@
 // the save messages, search texts with quotes and wildcards, the operator's
 // closed search after a login, and a move that fails in the database.
 
+#include "core/Selecao.h"
 #include "registry/clients/SetoresFixture.h"
 
 #include "platform/data/DataSet.h"
@@ -485,7 +486,7 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
         val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = :K"), { { QStringLiteral("K"), novo } })
             .toString(),
         QStringLiteral("NOVO SETOR"));
-    EXPECT_EQ(dm->IdSetorClienteSel, novo);
+    EXPECT_EQ(dm->selecao().IdSetorClienteSel, novo);
     // Closed without a choice: 0.
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 0);
@@ -498,9 +499,9 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
     });
     EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 8001);
     // No PCMSO function for the sector: no window, nothing chosen.
-    dm->IdFuncaoClienteSel = 1234;
+    dm->selecao().IdFuncaoClienteSel = 1234;
     EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 0);
-    EXPECT_EQ(dm->IdFuncaoClienteSel, 1234);
+    EXPECT_EQ(dm->selecao().IdFuncaoClienteSel, 1234);
     // With one: Enter picks it, Esc picks nothing.
     funcao(8101, QStringLiteral("SOLDADOR"));
     pcmso(1, 2026);

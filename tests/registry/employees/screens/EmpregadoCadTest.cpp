@@ -6,6 +6,7 @@
 
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
@@ -450,7 +451,7 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
                        "BUSCA_EMPREGADOS_ABERTO) VALUES (9001, 1, 1, 1) MATCHING (ID_PARAMETRO)"));
     dm->ProcurarEmTodosOsClientes = true;
-    dm->IdEmpregadoSel = 0;
+    dm->selecao().IdEmpregadoSel = 0;
     TfrmEmpregadoCad p(*dm);
     p.mostraSelecao(true);
     p.show();
@@ -462,11 +463,11 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
     w<QPushButton>(p, "bbSeleciona")->click();
     EXPECT_EQ(d->textos().join(u'|').toStdString(), mensagem);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(dm->IdEmpregadoSel, 0);
+    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 0);
     p.grade()->setCurrentRow(linhaDo(p, 601));
     w<QPushButton>(p, "bbSeleciona")->click();
     EXPECT_FALSE(p.isVisible());
-    EXPECT_EQ(dm->IdEmpregadoSel, 601);
+    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 601);
 }
 
 // Another desk saves the employee while this one edits it: the save says so,
