@@ -2,4 +2,4 @@
 # employees and the time to save one.
 zk_benchmark(bench_employees
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EmployeesBench.cpp
-    DEPENDS zk_employees zk_test_support)
+    DEPENDS zk_employees zk_platform_grid zk_test_support)

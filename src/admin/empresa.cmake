@@ -1,14 +1,5 @@
-# Sources (relative to src/admin): own company, staff, departments,
-# positions, telephone agenda and the maintenance screens.
+# Sources (relative to src/admin): the rules of the own company, staff,
+# departments, positions and telephone agenda.
 set(ZK_ADMIN_EMPRESA_SOURCES
     EmpresaRegras.h EmpresaRegras.cpp
-    FuncionarioCad.h FuncionarioCad.cpp
-    FuncionariosCadImp.h FuncionariosCadImp.cpp
-    CadastroDescricaoEmpresa.h CadastroDescricaoEmpresa.cpp
-    SetoresEmpresaCad.h SetoresEmpresaCad.cpp
-    FuncoesEmpresaCad.h FuncoesEmpresaCad.cpp
-    EmpresaCad.h EmpresaCad.cpp
-    AgendaCad.h AgendaCad.cpp
-    VersaoTelas.h VersaoTelas.cpp
-    TelasEmpresa.h TelasEmpresa.cpp
 )

@@ -1,10 +1,9 @@
-# Sources (relative to src/admin): parameters, backup, version check and the
-# spreadsheet import.
+# Sources (relative to src/admin): the rules of parameters, backup, version
+# check and the spreadsheet import.
 set(ZK_ADMIN_PARAMS_SOURCES
     ParametrosRegras.h ParametrosRegras.cpp
     SenhaEmail.h SenhaEmail.cpp
     BackupRegras.h BackupRegras.cpp
     VersaoSistema.h VersaoSistema.cpp
     ImportacaoEmpregados.h ImportacaoEmpregados.cpp
-    Parametros.h Parametros.cpp
 )

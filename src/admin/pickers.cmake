@@ -1,6 +1,4 @@
-# Sources (relative to src/admin): the client and physician pickers and their rules.
+# Sources (relative to src/admin): the rules of the client and physician pickers.
 set(ZK_ADMIN_PICKERS_SOURCES
     Seletores.h Seletores.cpp
-    ClienteSel.h ClienteSel.cpp
-    MedicoSel.h MedicoSel.cpp
 )

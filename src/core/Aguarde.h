@@ -32,9 +32,6 @@ public:
     virtual void processaEventos() = 0;
 };
 
-// The window over Qt Widgets; created once, kept for the run.
-std::unique_ptr<ApresentadorEspera> criaJanelaEspera();
-
 void instalaApresentadorEspera(std::unique_ptr<ApresentadorEspera> apresentador);
 
 void Aguarde(const QString& texto);

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+struct Selecao;
+
 class TDMBase : public QObject {
     Q_OBJECT
 public:
@@ -114,88 +116,22 @@ public:
     bool SISTEMA_JA_ABERTO = false;
     bool VerifAcessos = false;
 
-    // Selection fields handed between pickers and screens.
-    int IdPacienteSel = 0;
-    int IdBancoSel = 0;
-    int IdCategoriaExamesSel = 0;
-    QString IdProcedimentoSel;
-    QString IdTabela15Sel;
-    QString IdTabela20Sel;
-    QString IdTabela13Sel;
-    QString idtabela14_15_AgenteCausadorSel;
-    QString IdTabela17Sel;
-    QString IdCidadeIbgeSel;
-    QString IdPaisSel;
-    int IdCronogramaSelPCMSO = 0;
-    int IdCronogramaSelPPRA = 0;
-    int IdPGRAcaoSel = 0;
-    int IdSubContratadaSel = 0;
-    int IdSubContratoSel = 0;
+    // The fields pickers hand to the screens that opened them (Selecao.h).
+    Selecao& selecao();
+    const Selecao& selecao() const;
+
     QString IdCodCBO;
     int IdMedicoCoordenadorAtual = 0;
-    int IdCertificadoSel = 0;
-    int IdPCMATObraSel = 0;
-    int IdTextoPadraoSelPGR = 0;
-    int IdTextoPadraoSelPCMSO = 0;
-    int IdPerigoSel = 0;
-    QString IdEs1Tabela01Sel;
     int IdCategoriaRiscosPadrao = 0;
-    int IdRiscoPadraoSel = 0;
-    int IdAbsentEmissorSel = 0;
-    int idAbsentTipoSel = 0;
-    int IdAbsentMedicosSel = 0;
-    int IdAbsentParecerSel = 0;
-    int IdAbsentBairroSel = 0;
-    int IdVacinaSel = 0;
-    int IdAMBSel = 0;
-    int IdMedicaoSel = 0;
     int IdClienteBase = 0;
-    int IdResponsavelSel = 0;
     int IdClienteParte = 0;
     int IdClienteAvulso = 0;
     int IdPlanilhaEPI = 0;
-    int IdEpiSel = 0;
-    int IdEpcSel = 0;
-    QString IdCIDSel;
-    QString IdCIDSemPontoSel;
-    int IdCID10Sel = 0;
-    QString IdOcupacaoSel;
     QString IdEstadoPadrao;
-    int IdCriterioSel = 0;
-    int IdAtividadeSel = 0;
     int IdFichaMedica = 0;
-    int IdEmpregadoSel = 0;
-    int IdFuncionarioSel = 0;
-    int IdLegislacaoSel = 0;
-    int IdProfissaoSel = 0;
-    QString IdTipoExameSel;
-    int IdFuncaoEmpresaSel = 0;
-    QString IdCategoriaTrabSel;
-    QString IdSetorEconomicoSel;
-    int IdFuncaoClienteSel = 0;
-    int IdFonteGeradoraSel = 0;
-    int IdInstrumentoTrabalhoSel = 0;
-    int IdSetorClienteSel = 0;
-    int IdCentroCustoSel = 0;
-    QString IdServicoSel;
-    int IdInfAdicionalSel = 0;
-    int IdSetorEmpresaSel = 0;
-    int IdProfissionaisSel = 0;
-    int IdContratoSel = 0;
-    int IdFormaPgtoSel = 0;
-    int IdContaSel = 0;
-    int IdHistoricoSel = 0;
-    int IdFornecSel = 0;
-    int IdConvenioSel = 0;
-    int IdAgenteSel = 0;
-    int IdCidadeSel = 0;
-    int IdHoldingSel = 0;
-    int IdGrupoeSocialSel = 0;
-    int IdRepresentanteSel = 0;
     int IdEscopo = 0;
     QString IdCNAE;
     QString IdExame;
-    int IdPPRARecomendacaoSel = 0;
     int IdTreinamentoCapacitacao = 0;
     bool IdRespPPRAValido = false;
     QDateTime DataUltimoBackup;
@@ -270,6 +206,8 @@ public:
     Rights Direitos;
 
 private:
+    // Created on first use (Selecao.cpp), so this header needs no definition.
+    mutable std::shared_ptr<Selecao> m_selecao;
     void criaDataSets();
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);

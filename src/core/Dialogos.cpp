@@ -1,8 +1,6 @@
 #include "core/Dialogos.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QDebug>
 
 namespace Dialogos {
 
@@ -13,76 +11,26 @@ std::unique_ptr<Servico>& instalado()
     return s;
 }
 
-QMessageBox::Icon iconeQt(Icone i)
-{
-    switch (i) {
-    case Icone::Erro:
-        return QMessageBox::Critical;
-    case Icone::Aviso:
-        return QMessageBox::Warning;
-    case Icone::Informacao:
-        return QMessageBox::Information;
-    case Icone::Pergunta:
-        return QMessageBox::Question;
-    case Icone::Nenhum:
-        break;
+// Without a window service (tests, batch work) nothing is shown: the text
+// goes to the log and a question gets its safe answer, as a box closed
+// without a button would.
+class SemJanela : public Servico {
+public:
+    void mensagem(const QString& titulo, const QString& texto, Icone) override
+    {
+        qWarning().noquote() << titulo << ":" << texto;
     }
-    return QMessageBox::NoIcon;
-}
-
-QMessageBox::StandardButton botaoQt(Botao b)
-{
-    switch (b) {
-    case Botao::Ok:
-        return QMessageBox::Ok;
-    case Botao::Cancelar:
-        return QMessageBox::Cancel;
-    case Botao::Sim:
-        return QMessageBox::Yes;
-    case Botao::Nao:
-        return QMessageBox::No;
+    Botao pergunta(const QString& titulo, const QString& texto, Icone, const QList<Botao>& botoes,
+                   Botao padrao) override
+    {
+        qWarning().noquote() << titulo << ":" << texto;
+        return respostaSegura(botoes, padrao);
     }
-    return QMessageBox::Ok;
-}
-
-QString textoBotao(Botao b)
-{
-    switch (b) {
-    case Botao::Ok:
-        return QStringLiteral("OK");
-    case Botao::Cancelar:
-        return QStringLiteral("Cancelar");
-    case Botao::Sim:
-        return QStringLiteral("&Sim");
-    case Botao::Nao:
-        return QStringLiteral("&Não");
-    }
-    return {};
-}
+};
 } // namespace
 
-void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icone)
+Botao respostaSegura(const QList<Botao>& botoes, Botao padrao)
 {
-    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(textoBotao(Botao::Ok));
-    box.exec();
-}
-
-Botao ServicoQt::pergunta(const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes,
-                          Botao padrao)
-{
-    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
-    for (Botao b : botoes) {
-        QPushButton* pb = box.addButton(botaoQt(b));
-        pb->setText(textoBotao(b));
-        if (b == padrao)
-            box.setDefaultButton(pb);
-    }
-    const int r = box.exec();
-    for (Botao b : botoes)
-        if (r == botaoQt(b))
-            return b;
-    // Closed without a button: the safe answer.
     return botoes.contains(Botao::Cancelar) ? Botao::Cancelar : botoes.contains(Botao::Nao) ? Botao::Nao : padrao;
 }
 
@@ -96,7 +44,7 @@ std::unique_ptr<Servico> instala(std::unique_ptr<Servico> servico)
 Servico& atual()
 {
     if (!instalado())
-        instalado() = std::make_unique<ServicoQt>();
+        instalado() = std::make_unique<SemJanela>();
     return *instalado();
 }
 

@@ -2,7 +2,8 @@
 // The one dialog service: every message box and question of the program goes
 // through here, so screens can be tested. The program installs the
 // QMessageBox implementation at start; tests install a scripted double that
-// records what was shown and gives the answers.
+// records what was shown and gives the answers. The interface is free of
+// widgets so rules units may ask too.
 //
 // Texts and titles are shown exactly as given ("\n" breaks lines).
 
@@ -26,18 +27,15 @@ public:
                            Botao padrao) = 0;
 };
 
-// The implementation over QMessageBox, parented to the active window.
-class ServicoQt : public Servico {
-public:
-    void mensagem(const QString& titulo, const QString& texto, Icone icone) override;
-    Botao pergunta(const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes,
-                   Botao padrao) override;
-};
-
-// Replaces the service; returns the previous one. Without any installed
-// service the QMessageBox implementation is used.
+// Replaces the service; returns the previous one. The program installs the
+// QMessageBox implementation (core/screens/DialogosQt.h) at start; without
+// any installed service nothing is shown: texts go to the log and questions
+// get their safe answer (Cancelar, else Não, else the default button).
 std::unique_ptr<Servico> instala(std::unique_ptr<Servico> servico);
 Servico& atual();
+
+// What a box closed without a button answers.
+Botao respostaSegura(const QList<Botao>& botoes, Botao padrao);
 
 // The usual forms, with the program's usual titles.
 void erro(const QString& texto, const QString& titulo = QStringLiteral("Erro"));

@@ -1,5 +1,5 @@
-# The registry-screen pattern (relative to src/core).
+# The registry search (relative to src/core); its screen base is in
+# screens/registry.cmake.
 set(ZK_CORE_REGISTRY_SOURCES
     RegistryPesquisa.h RegistryPesquisa.cpp
-    RegistryScreen.h RegistryScreen.cpp RegistryScreen.ui
 )

@@ -1,5 +1,5 @@
 # Tests of the login, the operators and their rights, and the colour models.
-zk_test(test_admin_login
-    SOURCES LoginTest.cpp
-    DEPENDS zk_admin
+zk_test(test_admin_login SCREENS
+    SOURCES screens/LoginTest.cpp
+    DEPENDS zk_admin_screens
     DATABASE)

@@ -14,7 +14,7 @@ zk_test(test_admin_importacao
     SOURCES ImportacaoTest.cpp
     DEPENDS zk_admin
     DATABASE)
-zk_test(test_admin_parametros_tela
-    SOURCES ParametrosTelaTest.cpp
-    DEPENDS zk_admin
+zk_test(test_admin_parametros_tela SCREENS
+    SOURCES screens/ParametrosTelaTest.cpp
+    DEPENDS zk_admin_screens
     DATABASE)

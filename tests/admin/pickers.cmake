@@ -1,4 +1,4 @@
-zk_test(test_admin_pickers
-    SOURCES PickersTest.cpp
-    DEPENDS zk_admin
+zk_test(test_admin_pickers SCREENS
+    SOURCES screens/PickersTest.cpp
+    DEPENDS zk_admin_screens
     DATABASE)

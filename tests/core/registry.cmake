@@ -1,7 +1,7 @@
 # Tests of the core registry units.
 zk_test(test_core_registry_pesquisa
     SOURCES RegistryPesquisaTest.cpp
-    DEPENDS zk_core
+    DEPENDS zk_core zk_platform_grid
     DATABASE)
 
 zk_test(test_core_registry_tela

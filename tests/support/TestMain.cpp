@@ -1,16 +1,14 @@
-// Test entry point: a QApplication (offscreen) so widget and event-loop code
-// can run, then every GoogleTest test of the binary; or, when run again by a
-// test as "--desk <name> ...", that desk alone (see Desks.h).
+// Test entry point of a rules test: a QCoreApplication (no widgets), then
+// every GoogleTest test of the binary; or, when run again by a test as
+// "--desk <name> ...", that desk alone (see Desks.h).
 #include "support/Desks.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int codigo = 0;
     if (zktest::runDeskIfAsked(argc, argv, &codigo))
         return codigo;

@@ -1,7 +1,7 @@
 #include "core/shell/Aplicacao.h"
 
 #include "core/Aguarde.h"
-#include "core/ErroHandler.h"
+#include "core/screens/ErroHandler.h"
 
 ZkApplication::ZkApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

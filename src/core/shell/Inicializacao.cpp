@@ -2,20 +2,21 @@
 
 #include "core/shell/RegistroTelas.h"
 
-#include "admin/Atualizacoes.h"
-#include "admin/BDConfiguracao.h"
-#include "admin/ModelosCores.h"
-#include "admin/Senha.h"
-#include "admin/UsuariosCad.h"
-#include "core/Aguarde.h"
-#include "core/Alerta.h"
+#include "admin/screens/Atualizacoes.h"
+#include "admin/screens/BDConfiguracao.h"
+#include "admin/screens/ModelosCores.h"
+#include "admin/screens/Senha.h"
+#include "admin/screens/UsuariosCad.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
-#include "core/Telas.h"
-#include "core/frmMaisDeUm.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/DialogosQt.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/JanelaEspera.h"
+#include "core/screens/Telas.h"
+#include "core/screens/frmMaisDeUm.h"
 #include "core/shell/ComponenteeSocial.h"
 #include "core/shell/InstanciaUnica.h"
 #include "core/shell/Principal.h"
@@ -387,6 +388,7 @@ int Sequencia::executa()
 
 int executa(const Caminhos& caminhos)
 {
+    Dialogos::instala(std::make_unique<Dialogos::ServicoQt>());
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
     registraTelasDoSistema();
     Telas t = telasPadrao();

@@ -1,15 +1,13 @@
 #include "core/shell/Principal.h"
 
-#include "admin/ClienteSel.h"
-#include "admin/MedicoSel.h"
 #include "admin/Seletores.h"
-#include "admin/Senha.h"
+#include "admin/screens/ClienteSel.h"
+#include "admin/screens/MedicoSel.h"
+#include "admin/screens/Senha.h"
 #include "core/Aguarde.h"
-#include "core/Alerta.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Estilo.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -18,7 +16,10 @@
 #include "core/Instalacao.h"
 #include "core/ListaChamada.h"
 #include "core/Rights.h"
-#include "core/Telas.h"
+#include "core/Selecao.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/PainelLateral.h"
 #include "core/shell/TeclasFuncao.h"
@@ -1137,8 +1138,8 @@ void TfrmPrincipal::AtivaRelEscopo()
         Dialogos::erro(semAnexo);
         return;
     }
-    m_dm->IdInfAdicionalSel = a->idInfAdicional;
-    m_dm->IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
+    m_dm->selecao().IdInfAdicionalSel = a->idInfAdicional;
+    m_dm->selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
     if (!exigeCliente())
         return;
     if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
@@ -1147,7 +1148,7 @@ void TfrmPrincipal::AtivaRelEscopo()
         return;
     }
     Manutencao::PreparaAssistentePPRA(c, m_dm->IdEmpresaSel, *a);
-    m_dm->IdCronogramaSelPPRA = a->idCronogramaPPRA;
+    m_dm->selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
     if (abrePadrao(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), [](QWidget* w) {
             w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
             w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "core/shell/MenuPrincipal.h"
 
 #include <optional>

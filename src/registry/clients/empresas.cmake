@@ -4,8 +4,4 @@ set(ZK_CLIENTS_EMPRESAS_SOURCES
     ClienteCNPJ.h ClienteCNPJ.cpp
     ClienteVinculos.h ClienteVinculos.cpp
     ParceirasRegras.h ParceirasRegras.cpp
-    ClienteCad.h ClienteCad.cpp
-    ParceirasCad.h ParceirasCad.cpp
-    ParceirasContratos.h ParceirasContratos.cpp
-    TelasEmpresas.h TelasEmpresas.cpp
 )

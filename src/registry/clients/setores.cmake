@@ -1,13 +1,4 @@
 # Client sectors, functions and cost centres (relative to src/registry/clients).
 set(ZK_CLIENTS_SETORES_SOURCES
     SetoresFuncoesRegras.h SetoresFuncoesRegras.cpp
-    SetoresUi.h SetoresUi.cpp
-    SelecaoLista.h SelecaoLista.cpp
-    SetoresClienteCad.h SetoresClienteCad.cpp
-    FuncoesClienteCad.h FuncoesClienteCad.cpp
-    SetorSel.h SetorSel.cpp
-    FuncaoSel.h FuncaoSel.cpp
-    CentroCustosCad.h CentroCustosCad.cpp
-    MoverEmpregados.h MoverEmpregados.cpp
-    TelasSetores.h TelasSetores.cpp
 )

@@ -1,7 +1,4 @@
-# The employee registry's units (relative to src/registry/employees).
+# The employee registry's rules (relative to src/registry/employees).
 set(ZK_EMPLOYEES_SOURCES
     Empregados.h Empregados.cpp
-    SeletoresEmpregado.h SeletoresEmpregado.cpp
-    EmpregadoCad.h EmpregadoCad.cpp
-    TelasEmpregados.h TelasEmpregados.cpp
 )

@@ -1,16 +1,16 @@
 // The main window's openers, side panels, function keys and maintenance
 // routines against a real database, with fake screens in the opener
 // registry and the dialog double.
-#include "core/shell/Principal.h"
-#include "admin/ClienteSel.h"
-#include "admin/MedicoSel.h"
 #include "admin/Operadores.h"
+#include "admin/screens/ClienteSel.h"
+#include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
-#include "core/Telas.h"
+#include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
+#include "core/shell/Principal.h"
 #include "core/shell/TeclasFuncao.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"

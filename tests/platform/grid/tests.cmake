@@ -1,5 +1,5 @@
 # Tests of platform/grid (paths relative to tests/platform).
-zk_test(test_platform_grid
+zk_test(test_platform_grid SCREENS
     SOURCES grid/GridTest.cpp
     DEPENDS zk_platform_grid
     DATABASE)

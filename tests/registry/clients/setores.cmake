@@ -1,5 +1,9 @@
-# Tests of sectors, functions and cost centres.
+# Sectors and functions: the rules, then the screens.
 zk_test(test_clients_setores
-    SOURCES SetoresRegrasTest.cpp SetoresTelasTest.cpp SetoresFixture.h
+    SOURCES SetoresRegrasTest.cpp SetoresFixture.h
     DEPENDS zk_clients
+    DATABASE)
+zk_test(test_clients_setores_telas SCREENS
+    SOURCES screens/SetoresTelasTest.cpp SetoresFixture.h
+    DEPENDS zk_clients_screens
     DATABASE)

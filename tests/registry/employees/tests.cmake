@@ -1,9 +1,8 @@
-# Tests of the employee registry.
 zk_test(test_employees_regras
     SOURCES EmpregadosTest.cpp
-    DEPENDS zk_employees
+    DEPENDS zk_employees zk_platform_grid
     DATABASE)
-zk_test(test_employees_tela
-    SOURCES EmpregadoCadTest.cpp
-    DEPENDS zk_employees Qt6::Test
+zk_test(test_employees_tela SCREENS
+    SOURCES screens/EmpregadoCadTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
     DATABASE)

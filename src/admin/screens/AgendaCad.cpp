@@ -1,0 +1,387 @@
+#include "admin/screens/AgendaCad.h"
+
+#include "admin/EmpresaRegras.h"
+#include "admin/screens/TelasEmpresa.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/DocumentosTexto.h"
+#include "core/screens/Estilo.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace P = RegistryPesquisa;
+
+namespace {
+const char* const kManutencao[] = {"bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela"};
+}
+
+TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+{
+    Parametros p;
+    p.titulo = QStringLiteral("Agenda");
+    p.lista.tabela = QStringLiteral("AGENDA");
+    p.lista.chave = {QStringLiteral("ID_AGENDA")};
+    p.gerador = QStringLiteral("CODIGO_AGENDA");
+    p.itens = {{QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao},
+               {QStringLiteral("Profissão"), QStringLiteral("PROFISSAO_CARGO"), P::Comparacao::MaiusculaColacao}};
+    p.itemInicial = 0;
+    p.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 320},
+                 {QStringLiteral("TELEFONES_IMP_CLI"), QStringLiteral("Telefone(s) do Cad. Cliente"), {}, Qt::AlignLeft, 260},
+                 {QStringLiteral("CONTATO"), QStringLiteral("Contato Direto"), {}, Qt::AlignLeft, 200}};
+    // Reading is open to all; the maintenance buttons follow the right.
+    p.navegador = true;
+    p.tituloVisualizador = QStringLiteral("Listagem da Agenda");
+    p.tituloRelatorio = QStringLiteral("LISTAGEM DA AGENDA");
+    configura(std::move(p));
+
+    // The text is always found anywhere; the letter restricts unless
+    // "Filtrar em qualquer posição" is ticked.
+    if (auto* sim = findChild<QCheckBox*>(QStringLiteral("cbForma")))
+        sim->setVisible(false);
+    cgQualquer = new QCheckBox(QStringLiteral("Filtrar em qualquer posição"), this);
+    cgQualquer->setObjectName(QStringLiteral("cgQualquer"));
+    areaFiltro()->addWidget(cgQualquer);
+    if (auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer"))) {
+        const QSignalBlocker b(qualquer); // the list loads at show
+        qualquer->setChecked(true);
+        qualquer->setVisible(false);
+    }
+    tbLetras = new QTabBar(this);
+    tbLetras->setObjectName(QStringLiteral("tbLetras"));
+    tbLetras->setShape(QTabBar::RoundedWest);
+    for (QChar l : EmpresaRegras::kLetrasAgenda)
+        tbLetras->addTab(QString(l));
+    if (QLayout* lg = grade()->parentWidget()->layout())
+        lg->addWidget(tbLetras);
+    connect(tbLetras, &QTabBar::currentChanged, this, &TfrmAgendaCad::escolheLetra);
+    connect(cgQualquer, &QCheckBox::toggled, this, &TfrmAgendaCad::qualquerMudou);
+    connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmAgendaCad::textoMudou);
+
+    QWidget* a = areaManutencao();
+    pcDados = new QTabWidget(a);
+    pcDados->setObjectName(QStringLiteral("pcDados"));
+    a->layout()->addWidget(pcDados);
+    auto* principal = new QWidget(pcDados);
+    pcDados->addTab(principal, QStringLiteral("Dados Principais"));
+    auto* g = new QGridLayout(principal);
+    int l = 0;
+    const auto caixa = [&](const char* campo, const QString& rotulo, int tamanho, int modo, int col, int span) {
+        auto* e = new QLineEdit(principal);
+        e->setObjectName(QStringLiteral("dbe") + QString::fromLatin1(campo));
+        e->setMaxLength(tamanho);
+        if (modo == 1)
+            zk::grid::upperCaseEntry(e);
+        else if (modo == 2)
+            zk::grid::lowerCaseEntry(e);
+        g->addWidget(new QLabel(rotulo, principal), l, col);
+        g->addWidget(e, l, col + 1, 1, span);
+        binder().bind(e, QString::fromLatin1(campo));
+        return e;
+    };
+    dbeNome = caixa("NOME", QStringLiteral("Nome"), 80, 1, 0, 5);
+    ++l;
+    caixa("ENDERECO", QStringLiteral("Endereço"), 60, 1, 0, 5);
+    ++l;
+    caixa("BAIRRO", QStringLiteral("Bairro"), 50, 1, 0, 3);
+    caixa("CEP", QStringLiteral("CEP"), 8, 1, 4, 1);
+    ++l;
+    dbeCidade = new QLineEdit(principal);
+    dbeCidade->setObjectName(QStringLiteral("dbeCidade"));
+    zk::grid::digitsEntry(dbeCidade, 9);
+    binder().bind(dbeCidade, QStringLiteral("CIDADE"));
+    bbCidade = new QToolButton(principal);
+    bbCidade->setObjectName(QStringLiteral("bbCidade"));
+    bbCidade->setText(QStringLiteral("..."));
+    lCidade = new QLabel(principal);
+    lCidade->setObjectName(QStringLiteral("lCidade"));
+    auto* cid = new QWidget(principal);
+    auto* hc = new QHBoxLayout(cid);
+    hc->setContentsMargins(0, 0, 0, 0);
+    hc->addWidget(dbeCidade);
+    hc->addWidget(bbCidade);
+    hc->addWidget(lCidade, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cidade"), principal), l, 0);
+    g->addWidget(cid, l, 1, 1, 3);
+    dbeEstado = new QComboBox(principal);
+    dbeEstado->setObjectName(QStringLiteral("dbeEstado"));
+    dbeEstado->addItems(EmpresaRegras::estados());
+    binder().bind(dbeEstado, QStringLiteral("ESTADO"));
+    g->addWidget(new QLabel(QStringLiteral("Estado"), principal), l, 4);
+    g->addWidget(dbeEstado, l, 5);
+    ++l;
+    caixa("CONTATO", QStringLiteral("Contato Direto"), 60, 1, 0, 3);
+    caixa("PROFISSAO_CARGO", QStringLiteral("Profissão/Cargo"), 30, 1, 4, 1);
+    ++l;
+    caixa("E_MAIL", QStringLiteral("E-Mail"), 100, 2, 0, 3);
+    caixa("HOME_PAGE", QStringLiteral("Home Page"), 60, 2, 4, 1);
+    ++l;
+
+    auto* fones = new QGroupBox(QStringLiteral("Telefone(s)/Faxe(s) formatados"), principal);
+    auto* gf = new QGridLayout(fones);
+    const QStringList titulos = {QStringLiteral("Oper."), QStringLiteral("DDD"), QStringLiteral("Número"),
+                                 QStringLiteral("Ramal"), QStringLiteral("Departamento/Contato")};
+    for (int c = 0; c < titulos.size(); ++c)
+        gf->addWidget(new QLabel(titulos[c], fones), 0, c + 1);
+    const struct {
+        const char* prefixo[5];
+        int tamanho[5];
+    } tipos[] = {{{"OPER", "DDD", "TEL", "RAMAL", "CONTATO"}, {3, 3, 12, 6, 40}},
+                 {{"OPERFAX", "DDDFAX", "FAX", "RAMALFAX", "CONTATOFAX"}, {3, 3, 12, 6, 40}}};
+    int linhaFone = 1;
+    for (int t = 0; t < 2; ++t)
+        for (int n = 1; n <= 3; ++n, ++linhaFone) {
+            gf->addWidget(new QLabel(t == 0 ? QStringLiteral("Telefone %1").arg(n) : QStringLiteral("Fax %1").arg(n), fones),
+                          linhaFone, 0);
+            for (int c = 0; c < 5; ++c) {
+                const QString campo = QString::fromLatin1(tipos[t].prefixo[c]) + QString::number(n);
+                auto* e = new QLineEdit(fones);
+                e->setObjectName(QStringLiteral("dbe") + campo);
+                e->setMaxLength(tipos[t].tamanho[c]);
+                if (c == 4)
+                    zk::grid::upperCaseEntry(e);
+                gf->addWidget(e, linhaFone, c + 1);
+                binder().bind(e, campo);
+            }
+        }
+    g->addWidget(fones, l++, 0, 1, 6);
+    caixa("TELEFONES_IMP_CLI", QStringLiteral("Telefone(s) importado(s) do Cadastro de Clientes"), 100, 1, 0, 5);
+    ++l;
+    g->setRowStretch(l, 1);
+
+    auto* obs = new QWidget(pcDados);
+    pcDados->addTab(obs, QStringLiteral("Observações"));
+    auto* vo = new QVBoxLayout(obs);
+    bbEditor = new QPushButton(QStringLiteral("Editor"), obs);
+    bbEditor->setObjectName(QStringLiteral("bbEditor"));
+    vo->addWidget(bbEditor);
+    vo->addStretch();
+
+    connect(bbCidade, &QToolButton::clicked, this, &TfrmAgendaCad::escolheCidade);
+    connect(bbEditor, &QPushButton::clicked, this, &TfrmAgendaCad::editaObservacoes);
+    connect(dbeCidade, &QLineEdit::editingFinished, this, [this] {
+        if (!dbeCidade->text().isEmpty())
+            Mostracidade(true);
+    });
+    Geral::CriaFundo(this);
+}
+
+bool TfrmAgendaCad::total() const
+{
+    return m_dm.Direitos.VerifAgendaTotal;
+}
+
+void TfrmAgendaCad::showEvent(QShowEvent* e)
+{
+    RegistryScreen::showEvent(e);
+    if (!m_primeiraExibicao)
+        return;
+    m_primeiraExibicao = false;
+    for (const char* b : kManutencao)
+        if (QPushButton* x = botao(QString::fromLatin1(b)))
+            x->setVisible(total());
+    aoMudarEstado(editando());
+    Geral::Retira3D(this);
+}
+
+RegistryPesquisa::Lista TfrmAgendaCad::listaAtual() const
+{
+    P::Lista l = parametros().lista;
+    l.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
+    l.parametros = {{QStringLiteral("EMPRESA"), m_dm.IdEmpresaSel}};
+    if (!cgQualquer->isChecked()) {
+        // The letter of the text being typed, before the tab has followed it.
+        QString letra = EmpresaRegras::letraDoTexto(mePesquisa()->text());
+        if (letra.isEmpty())
+            letra = m_letra;
+        const QString coluna = NomeCampo().isEmpty() ? QStringLiteral("NOME") : NomeCampo();
+        const EmpresaRegras::Condicao c = EmpresaRegras::condicaoLetra(coluna, letra);
+        l.condicoesFixas += QStringLiteral(" AND ") + c.sql;
+        for (auto it = c.parametros.cbegin(); it != c.parametros.cend(); ++it)
+            l.parametros.insert(it.key(), it.value());
+    }
+    return l;
+}
+
+void TfrmAgendaCad::textoMudou(const QString& texto)
+{
+    if (cgQualquer->isChecked())
+        return;
+    const QString letra = EmpresaRegras::letraDoTexto(texto);
+    if (letra.isEmpty() || letra == m_letra)
+        return;
+    m_letra = letra;
+    const QSignalBlocker b(tbLetras);
+    tbLetras->setCurrentIndex(EmpresaRegras::kLetrasAgenda.indexOf(letra));
+}
+
+void TfrmAgendaCad::escolheLetra(int tab)
+{
+    if (tab < 0)
+        return;
+    m_letra = EmpresaRegras::kLetrasAgenda.mid(tab, 1);
+    if (mePesquisa()->text() == m_letra)
+        recarrega();
+    else
+        mePesquisa()->setText(m_letra);
+}
+
+void TfrmAgendaCad::qualquerMudou(bool qualquer)
+{
+    {
+        const QSignalBlocker b(mePesquisa());
+        mePesquisa()->clear();
+    }
+    tbLetras->setVisible(!qualquer);
+    if (!qualquer) {
+        m_letra = QStringLiteral("A");
+        const QSignalBlocker b(tbLetras);
+        tbLetras->setCurrentIndex(0);
+    }
+    recarrega();
+    mePesquisa()->setFocus();
+}
+
+void TfrmAgendaCad::novoRegistro(zk::data::DataSet& ds)
+{
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+}
+
+void TfrmAgendaCad::aoMudarEstado(bool ed)
+{
+    if (!total())
+        return;
+    bbCidade->setEnabled(ed);
+    dbeEstado->setEnabled(ed);
+    bbEditor->setEnabled(ed);
+    if (!ed)
+        Mostracidade(false);
+}
+
+void TfrmAgendaCad::aoCarregarRegistro()
+{
+    Mostracidade(false);
+}
+
+void TfrmAgendaCad::aoCancelar()
+{
+    Mostracidade(false);
+}
+
+void TfrmAgendaCad::aposEliminar()
+{
+    Mostracidade(false);
+}
+
+void TfrmAgendaCad::aoMudarAba(int aba)
+{
+    if (aba == 1) {
+        Registro = linhaAtual();
+        pcDados->setCurrentIndex(0);
+        Mostracidade(false);
+        dbeNome->setFocus();
+        return;
+    }
+    recarrega();
+    if (Registro >= 0 && Registro < lista().rowCount())
+        grade()->setCurrentRow(Registro);
+    const QSignalBlocker b(mePesquisa());
+    mePesquisa()->clear();
+    mePesquisa()->setFocus();
+}
+
+QWidget* TfrmAgendaCad::primeiroCampo() const
+{
+    return dbeNome;
+}
+
+void TfrmAgendaCad::duploClique()
+{
+    mostraAba(1);
+}
+
+bool TfrmAgendaCad::validaGravacao()
+{
+    try {
+        EmpresaRegras::validaAgenda(dbeNome->text());
+        return true;
+    } catch (const EmpresaRegras::ErroCampo& e) {
+        Dialogos::erro(e.message());
+        dbeNome->setFocus();
+        return false;
+    }
+}
+
+bool TfrmAgendaCad::Mostracidade(bool validando)
+{
+    lCidade->clear();
+    const int id = dbeCidade->text().trimmed().toInt();
+    if (id <= 0)
+        return true;
+    bool ok = true;
+    protege([&] {
+        if (const auto n = EmpresaRegras::nomeCidade(m_dm.dbTolvane(), id)) {
+            lCidade->setText(*n);
+        } else if (validando && editando()) {
+            Dialogos::erro(QStringLiteral("Cidade não cadastrada"));
+            dbeCidade->setFocus();
+            ok = false;
+        }
+    });
+    return ok;
+}
+
+void TfrmAgendaCad::escolheCidade()
+{
+    if (!editando())
+        return;
+    const int id = TelasEmpresa::escolheCidade(m_dm, dbeEstado->currentText(), this);
+    if (id > 0)
+        registro().setValue(QStringLiteral("CIDADE"), id);
+    dbeCidade->setFocus();
+    if (id > 0) {
+        Mostracidade(false);
+        focusNextChild();
+    }
+}
+
+void TfrmAgendaCad::editaObservacoes()
+{
+    if (!editando())
+        return;
+    DocumentosTexto::Contexto ctx;
+    ctx.dataSet = &registro();
+    Geral::EditorDeTextos(m_dm.dbTolvane(), QStringLiteral("OBS_AGENDA"), QStringLiteral("0"), 0, 0, ctx);
+}
+
+bool TfrmAgendaCad::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Right && alvo == dbeCidade && editando()) {
+            escolheCidade();
+            return true;
+        }
+        // Enter in the search box shows the record, as on the grid.
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && alvo == mePesquisa()) {
+            duploClique();
+            return true;
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
+}

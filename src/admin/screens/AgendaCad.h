@@ -1,0 +1,67 @@
+#pragma once
+// `TfrmAgendaCad` ("Agenda"): the clinic's telephone and contact book
+// (table AGENDA, rows of TDMBase::IdEmpresaSel) on the registry-screen
+// pattern. The list is found by an alphabetical index (letter tabs: rows
+// whose name, or profession, begins with the letter, accents ignored) and a
+// search text found anywhere in the name or profession; "Filtrar em
+// qualquer posição" drops the letter. Everyone may browse and read;
+// including, altering and deleting need "Agenda - Total"
+// (TDMBase::Direitos.VerifAgendaTotal). The notes are rich text edited in the
+// shared editor and saved with the row.
+
+#include "core/screens/RegistryScreen.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+class TDMBase;
+
+class TfrmAgendaCad : public RegistryScreen {
+    Q_OBJECT
+public:
+    explicit TfrmAgendaCad(TDMBase& dm, QWidget* parent = nullptr);
+
+    QString LetraBusca() const { return m_letra; }
+    void escolheLetra(int tab);
+    void escolheCidade();
+    void editaObservacoes();
+
+protected:
+    RegistryPesquisa::Lista listaAtual() const override;
+    void novoRegistro(zk::data::DataSet& ds) override;
+    void aoMudarEstado(bool editando) override;
+    void aoCarregarRegistro() override;
+    void aoCancelar() override;
+    void aoMudarAba(int aba) override;
+    void aposEliminar() override;
+    bool validaGravacao() override;
+    QWidget* primeiroCampo() const override;
+    void duploClique() override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    bool total() const;
+    void textoMudou(const QString& texto);
+    void qualquerMudou(bool qualquer);
+    bool Mostracidade(bool validando);
+
+    TDMBase& m_dm;
+    bool m_primeiraExibicao = true;
+    QString m_letra = QStringLiteral("A");
+    int Registro = 0;
+    QTabBar* tbLetras;
+    QCheckBox* cgQualquer;
+    QTabWidget* pcDados;
+    QLineEdit* dbeNome;
+    QLineEdit* dbeCidade;
+    QToolButton* bbCidade;
+    QLabel* lCidade;
+    QComboBox* dbeEstado;
+    QPushButton* bbEditor;
+};

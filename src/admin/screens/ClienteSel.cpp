@@ -1,0 +1,244 @@
+#include "admin/screens/ClienteSel.h"
+
+#include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using Seletores::Campo;
+
+TfrmClienteSel::TfrmClienteSel(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmConfCliente"));
+    setWindowTitle(QStringLiteral("Configuração do Cliente"));
+    auto* lay = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Procura:"), this));
+    cbPesquisa = new QComboBox(this);
+    cbPesquisa->setObjectName(QStringLiteral("cbPesquisa"));
+    cbPesquisa->addItems({QStringLiteral("1 - Código"), QStringLiteral("2 - Razão Social"), QStringLiteral("3 - CNPJ"),
+                          QStringLiteral("4 - Fantasia"), QStringLiteral("5 - CNAE")});
+    cbPesquisa->setCurrentIndex(1);
+    topo->addWidget(cbPesquisa);
+    cgQualquer = new QCheckBox(QStringLiteral("Qualquer parte..."), this);
+    cgQualquer->setObjectName(QStringLiteral("cgQualquer"));
+    topo->addWidget(cgQualquer);
+    topo->addWidget(new QLabel(QStringLiteral("Texto procurar:"), this));
+    edtPesquisa = new QLineEdit(this);
+    edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
+    topo->addWidget(edtPesquisa, 1);
+    bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
+    bbBusca->setObjectName(QStringLiteral("bbBusca"));
+    topo->addWidget(bbBusca);
+    LMDButton1 = new QPushButton(QStringLiteral("X"), this);
+    LMDButton1->setObjectName(QStringLiteral("LMDButton1"));
+    LMDButton1->setToolTip(QStringLiteral("Fecha"));
+    topo->addWidget(LMDButton1);
+    lay->addLayout(topo);
+    dbgManut = new QTableWidget(0, 4, this);
+    dbgManut->setObjectName(QStringLiteral("dbgManut"));
+    dbgManut->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Razão Social"), QStringLiteral("CNPJ / CPF"),
+                                         QStringLiteral("Grupo eSocial")});
+    dbgManut->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgManut->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgManut->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgManut->setAlternatingRowColors(true);
+    dbgManut->setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(228,228,228); "
+                                           "color: black; selection-background-color: black; selection-color: white; }"));
+    dbgManut->verticalHeader()->hide();
+    lay->addWidget(dbgManut, 1);
+    auto* base = new QHBoxLayout;
+    base->addStretch();
+    bbGrava = new QPushButton(QStringLiteral("&Confirma"), this);
+    bbGrava->setObjectName(QStringLiteral("bbGrava"));
+    bbGrava->setDefault(true);
+    bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    base->addWidget(bbGrava);
+    base->addWidget(bbCancela);
+    lay->addLayout(base);
+
+    edtPesquisa->installEventFilter(this);
+    connect(bbBusca, &QPushButton::clicked, this, &TfrmClienteSel::busca);
+    connect(bbGrava, &QPushButton::clicked, this, &TfrmClienteSel::confirma);
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(LMDButton1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dbgManut, &QTableWidget::cellDoubleClicked, this, &TfrmClienteSel::confirma);
+    connect(edtPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // Upper-case input.
+        if (t != t.toUpper()) {
+            const int pos = edtPesquisa->cursorPosition();
+            edtPesquisa->setText(t.toUpper());
+            edtPesquisa->setCursorPosition(pos);
+        }
+        textoMudou(edtPesquisa->text());
+    });
+    connect(cbPesquisa, &QComboBox::currentIndexChanged, this, [this] {
+        dbgManut->horizontalHeaderItem(1)->setText(campo() == Campo::Fantasia ? QStringLiteral("Fantasia")
+                                                                              : QStringLiteral("Razão Social"));
+        mostra(m_clientes);
+    });
+    setProperty("tag", 0);
+    resize(900, 520);
+    Geral::CriaFundo(this);
+}
+
+Campo TfrmClienteSel::campo() const
+{
+    return static_cast<Campo>(qBound(0, cbPesquisa->currentIndex(), 4));
+}
+
+void TfrmClienteSel::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_aberto)
+        return;
+    m_aberto = true;
+    cgQualquer->setChecked(Seletores::BuscaClienteQualquerParte());
+    Geral::Aguarde(QStringLiteral("Processando clientes... "));
+    Geral::Retira3D(this);
+    setProperty("tag", 1);
+    try {
+        m_modoLista = Seletores::modoLista(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        bbBusca->setVisible(!m_modoLista);
+        if (m_modoLista)
+            mostra(Seletores::lista(m_dm.dbTolvane(), campo(), Seletores::IdClienteOcultoSeletor()));
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+    Geral::Aguarde(QString());
+    edtPesquisa->setFocus();
+}
+
+void TfrmClienteSel::FormaPesquisa()
+{
+    dbgManut->horizontalHeaderItem(1)->setText(campo() == Campo::Fantasia ? QStringLiteral("Fantasia")
+                                                                          : QStringLiteral("Razão Social"));
+    edtPesquisa->setFocus();
+}
+
+void TfrmClienteSel::mostra(std::vector<Seletores::Cliente> clientes)
+{
+    m_clientes = std::move(clientes);
+    dbgManut->setRowCount(int(m_clientes.size()));
+    for (int i = 0; i < int(m_clientes.size()); ++i) {
+        const auto& cl = m_clientes[size_t(i)];
+        const QStringList v = {QString::number(cl.id), campo() == Campo::Fantasia ? cl.fantasia : cl.razaoSocial,
+                               cl.cpfCnpjFormatado(), cl.grupoeSocialTexto()};
+        for (int col = 0; col < 4; ++col)
+            dbgManut->setItem(i, col, new QTableWidgetItem(v[col]));
+    }
+    if (!m_clientes.empty())
+        dbgManut->selectRow(0);
+}
+
+void TfrmClienteSel::pesquisa(bool doBotao)
+{
+    const QString texto = edtPesquisa->text();
+    auto& c = m_dm.dbTolvane();
+    const int oculto = Seletores::IdClienteOcultoSeletor();
+    try {
+        if (texto.isEmpty()) {
+            mostra(m_modoLista ? Seletores::lista(c, campo(), oculto) : std::vector<Seletores::Cliente>{});
+        } else {
+            FormaPesquisa();
+            if (m_modoLista) {
+                // The list stays whole; the selection follows the typing.
+                mostra(Seletores::lista(c, campo(), oculto));
+                const int linha = Seletores::localiza(m_clientes, campo(), texto);
+                if (linha >= 0)
+                    dbgManut->selectRow(linha);
+            } else {
+                if (doBotao)
+                    Geral::Aguarde(QStringLiteral("Buscando registro..."));
+                mostra(Seletores::busca(c, campo(), texto, cgQualquer->isChecked(), oculto));
+                Geral::Aguarde(QString());
+            }
+        }
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (doBotao && m_clientes.empty())
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
+                           Dialogos::Icone::Informacao);
+}
+
+void TfrmClienteSel::busca()
+{
+    pesquisa(true);
+}
+
+void TfrmClienteSel::textoMudou(const QString& texto)
+{
+    // In search mode only an emptied text acts at once; the rest waits for "&Busca".
+    if (m_modoLista || texto.isEmpty())
+        pesquisa(false);
+}
+
+void TfrmClienteSel::confirma()
+{
+    const int linha = dbgManut->currentRow();
+    if (m_clientes.empty() || linha < 0 || linha >= int(m_clientes.size())) {
+        Dialogos::erro(QStringLiteral("Arquivo vazio. Cadastre um cliente."));
+        return;
+    }
+    const Seletores::Cliente& cl = m_clientes[size_t(linha)];
+    setProperty("tag", 1);
+    try {
+        ClienteSelecionado::seleciona(m_dm, cl.id);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (m_dm.IdClienteSel > 0)
+        Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel);
+    accept();
+}
+
+void TfrmClienteSel::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (dbgManut->hasFocus()) {
+            confirma();
+            return;
+        }
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmClienteSel::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == edtPesquisa && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Right && !m_modoLista && edtPesquisa->cursorPosition() == edtPesquisa->text().size()) {
+            busca();
+            return true;
+        }
+        const bool cima = k->key() == Qt::Key_Up || k->key() == Qt::Key_PageUp;
+        const bool baixo = k->key() == Qt::Key_Down || k->key() == Qt::Key_PageDown;
+        if ((cima || baixo) && dbgManut->rowCount() > 0) {
+            dbgManut->setFocus();
+            dbgManut->selectRow(qBound(0, dbgManut->currentRow() + (cima ? -1 : 1), dbgManut->rowCount() - 1));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

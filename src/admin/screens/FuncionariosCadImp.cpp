@@ -1,0 +1,96 @@
+#include "admin/screens/FuncionariosCadImp.h"
+
+#include "admin/EmpresaRegras.h"
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/GeralLookups.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/PreviewView.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfrmFuncionariosCadImp::TfrmFuncionariosCadImp(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+{
+    setWindowTitle(QStringLiteral("Listagem de Usuários"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    cbDepartamento = new QComboBox(this);
+    cbDepartamento->setObjectName(QStringLiteral("cbDepartamento"));
+    cbCargo = new QComboBox(this);
+    cbCargo->setObjectName(QStringLiteral("cbCargo"));
+    f->addRow(QStringLiteral("Departamento"), cbDepartamento);
+    f->addRow(QStringLiteral("Cargo"), cbCargo);
+    v->addLayout(f);
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
+    tipo->setObjectName(QStringLiteral("rgTipo"));
+    auto* tv = new QVBoxLayout(tipo);
+    rbDepartamento = new QRadioButton(QStringLiteral("Por Departamento"), tipo);
+    rbDepartamento->setObjectName(QStringLiteral("rbDepartamento"));
+    rbCargo = new QRadioButton(QStringLiteral("Por Cargo"), tipo);
+    rbCargo->setObjectName(QStringLiteral("rbCargo"));
+    rbDepartamento->setChecked(true);
+    tv->addWidget(rbDepartamento);
+    tv->addWidget(rbCargo);
+    v->addWidget(tipo);
+    auto* bb = new QDialogButtonBox(this);
+    QPushButton* ok = bb->addButton(QStringLiteral("&Confirma"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("bbConfirma"));
+    ok->setDefault(true);
+    QPushButton* cancela = bb->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole);
+    cancela->setObjectName(QStringLiteral("bbCancela"));
+    v->addWidget(bb);
+    connect(ok, &QPushButton::clicked, this, &TfrmFuncionariosCadImp::confirma);
+    connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
+
+    cbDepartamento->addItem(QStringLiteral("Todos"));
+    cbCargo->addItem(QStringLiteral("Todas"));
+    try {
+        cbDepartamento->addItems(EmpresaRegras::descricoesSetores(dm.dbTolvane(), dm.IdEmpresaSel));
+        cbCargo->addItems(EmpresaRegras::descricoesFuncoes(dm.dbTolvane(), dm.IdEmpresaSel));
+    } catch (const zk::Error&) {
+        // The lists stay at "all"; the listing itself reports nothing either.
+    }
+    m_mostra = [](const zk::report::PreparedReport& r, const QString& t) { zk::report::showPreview(r, t); };
+    Geral::CriaFundo(this);
+}
+
+void TfrmFuncionariosCadImp::confirma()
+{
+    const bool porCargo = rbCargo->isChecked();
+    Geral::Aguarde(QStringLiteral("Processando Relatório"));
+    try {
+        const QString setor = cbDepartamento->currentIndex() > 0 ? cbDepartamento->currentText() : QString();
+        const QString funcao = cbCargo->currentIndex() > 0 ? cbCargo->currentText() : QString();
+        const auto linhas =
+            EmpresaRegras::listagemFuncionarios(m_dm.dbTolvane(), m_dm.IdEmpresaSel, setor, funcao, porCargo);
+        auto tabela = std::make_shared<zk::report::MemoryTable>(
+            QStringList{QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("OUTRO")});
+        for (const auto& l : linhas)
+            tabela->appendRow({porCargo ? l.funcao : l.setor, l.codigo, l.nome, porCargo ? l.setor : l.funcao});
+        const QVector<zk::report::ColunaLista> colunas = {
+            {porCargo ? QStringLiteral("Cargo:") : QStringLiteral("Departamento:"), QStringLiteral("GRUPO")},
+            {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, Qt::AlignRight},
+            {QStringLiteral("Nome"), QStringLiteral("NOME")},
+            {porCargo ? QStringLiteral("Departamento") : QStringLiteral("Cargo"), QStringLiteral("OUTRO")}};
+        zk::report::OpcoesLista op;
+        op.subtitulo = Geral::RetornaRazaoEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel).texto().trimmed();
+        op.textoTotal = QStringLiteral("Total Geral: ");
+        const zk::report::PreparedReport r = zk::report::listaRegistros(
+            porCargo ? QStringLiteral("LISTAGEM DE USUÁRIOS POR CARGO") : QStringLiteral("LISTAGEM DE USUÁRIOS POR DEPARTAMENTO"),
+            tabela, colunas, op);
+        Geral::Aguarde(QString());
+        m_mostra(r, porCargo ? QStringLiteral("Listagem de Usuários por Cargo")
+                             : QStringLiteral("Listagem de Usuário por Departamento"));
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+    }
+}

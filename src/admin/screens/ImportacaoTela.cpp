@@ -1,0 +1,326 @@
+#include "admin/screens/ImportacaoTela.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralSistema.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QString S(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QString dialogoArquivo(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Planilhas do Excel"), QString(),
+                                        S("Excel 2007 ou superior (*.xlsx);;Excel 97-2003 (*.xls);;"
+                                          "Texto separado por ponto e vírgula (*.csv)"));
+}
+
+TfrmImportacaoDados::EscolheArquivo& escolheArquivo()
+{
+    static TfrmImportacaoDados::EscolheArquivo f = &dialogoArquivo;
+    return f;
+}
+
+// Closes the wait window on every way out.
+struct Espera {
+    explicit Espera(const QString& texto) { Geral::Aguarde(texto); }
+    ~Espera() { fecha(); }
+    void fecha()
+    {
+        if (!m_aberta)
+            return;
+        m_aberta = false;
+        try {
+            Geral::Aguarde(QString());
+        } catch (...) {
+        }
+    }
+    bool m_aberta = true;
+};
+
+QPushButton* botao(QWidget* dono, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, dono);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+const char* const Ajuda =
+    "A planilha deve ter as colunas abaixo, nesta ordem:\n"
+    "A - Nome do Empregado\nB - Função\nC - Setor\nD - Data de Nascimento\nE - Sexo (M ou F)\nF - RG\n"
+    "G - RG - Órgão Expedidor\nH - RG - Estado\nI - Data de Admissão\nJ - CPF\nK - NIT\nL - Matrícula\n\n"
+    "A primeira linha contém os títulos das colunas, que são ignorados e substituídos.\n"
+    "Os registros são lidos a partir da segunda linha.";
+
+} // namespace
+
+void TfrmImportacaoDados::setEscolheArquivo(EscolheArquivo escolhe)
+{
+    escolheArquivo() = escolhe ? std::move(escolhe) : EscolheArquivo(&dialogoArquivo);
+}
+
+TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+{
+    using namespace ImportacaoEmpregados;
+    setObjectName(QStringLiteral("frmImportacaoDados"));
+    setWindowTitle(S("Importação de Dados"));
+
+    auto* raiz = new QVBoxLayout(this);
+    pCliente = new QLabel(this);
+    pCliente->setObjectName(QStringLiteral("pCliente"));
+    pCliente->setProperty("tag", 2);
+    raiz->addWidget(pCliente);
+    m_paginas = new QTabWidget(this);
+    raiz->addWidget(m_paginas, 1);
+
+    // Page 1: the file.
+    auto* config = new QWidget(m_paginas);
+    auto* lc = new QVBoxLayout(config);
+    lCliente = new QLabel(config);
+    lCliente->setObjectName(QStringLiteral("lCliente"));
+    lc->addWidget(lCliente);
+    auto* linhaArquivo = new QHBoxLayout;
+    edtPlanilha = new QLineEdit(config);
+    edtPlanilha->setObjectName(QStringLiteral("edtPlanilha"));
+    m_btnPlanilha = botao(config, QStringLiteral("..."), "btnPlanilha");
+    linhaArquivo->addWidget(edtPlanilha, 1);
+    linhaArquivo->addWidget(m_btnPlanilha);
+    lc->addLayout(linhaArquivo);
+    auto* ajuda = new QPlainTextEdit(S(Ajuda), config);
+    ajuda->setObjectName(QStringLiteral("mAjuda"));
+    ajuda->setReadOnly(true);
+    ajuda->setProperty("tag", 50);
+    lc->addWidget(ajuda, 1);
+    m_btnLer = botao(config, QStringLiteral("Ler Planilha do Excel"), "btnLerPlanilha");
+    lc->addWidget(m_btnLer);
+    m_paginas->addTab(config, S("Configuração da Importação"));
+
+    // Page 2: grid, errors and the update choices.
+    auto* proc = new QWidget(m_paginas);
+    auto* lp = new QHBoxLayout(proc);
+    sgImporta = new QTableWidget(proc);
+    sgImporta->setObjectName(QStringLiteral("sgImporta"));
+    sgImporta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lp->addWidget(sgImporta, 2);
+    auto* direita = new QVBoxLayout;
+    mStatus = new QTextEdit(proc);
+    mStatus->setObjectName(QStringLiteral("mStatus"));
+    mStatus->setReadOnly(true);
+    direita->addWidget(mStatus, 1);
+    auto* grupo = new QGroupBox(S("SELEÇÃO DE CAMPOS A IMPORTAR"), proc);
+    auto* lg = new QVBoxLayout(grupo);
+    auto* nome = new QCheckBox(S("Nome do Empregado (Obrigatório)"), grupo);
+    nome->setObjectName(QStringLiteral("cgNomeEmpregado"));
+    nome->setChecked(true);
+    nome->setEnabled(false);
+    lg->addWidget(nome);
+    const struct {
+        const char* objeto;
+        const char* texto;
+        Campo campo;
+    } escolhas[] = {
+        {"cgFuncao", "Função", Funcao},
+        {"cgSetor", "Setor", Setor},
+        {"cgDataNascimento", "Data de Nascimento", DataNascimento},
+        {"cgSexo", "Sexo", Sexo},
+        {"cgRG", "RG, Órgao Expedidor e UF", RG},
+        {"cgDataAdmissao", "Data de Admissão", DataAdmissao},
+        {"cgCPF", "CPF", CPF},
+        {"cgNIT", "NIT", NIT},
+        {"cgMatricula", "Matrícula", Matricula},
+    };
+    for (const auto& e : escolhas) {
+        auto* cb = new QCheckBox(S(e.texto), grupo);
+        cb->setObjectName(QString::fromLatin1(e.objeto));
+        cb->setChecked(true);
+        lg->addWidget(cb);
+        m_campos.append({cb, unsigned(e.campo)});
+    }
+    auto* linhaSel = new QHBoxLayout;
+    auto* todos = botao(grupo, QStringLiteral("Seleciona Todos"), "btnSelecionaTodos");
+    auto* limpa = botao(grupo, S("&Limpa Seleção"), "btnLimpaSelecao");
+    linhaSel->addWidget(todos);
+    linhaSel->addWidget(limpa);
+    lg->addLayout(linhaSel);
+    direita->addWidget(grupo, 1);
+    m_btnProcessar = botao(proc, S("Processar Importação"), "btnProcessar");
+    direita->addWidget(m_btnProcessar);
+    lp->addLayout(direita, 1);
+    m_paginas->addTab(proc, QStringLiteral("Processamento"));
+
+    connect(m_btnPlanilha, &QPushButton::clicked, this, [this] { escolhePlanilha(); });
+    connect(m_btnLer, &QPushButton::clicked, this, [this] { lePlanilha(); });
+    connect(m_btnProcessar, &QPushButton::clicked, this, [this] { processaImportacao(); });
+    connect(todos, &QPushButton::clicked, this, [this] { selecionaTodos(true); });
+    connect(limpa, &QPushButton::clicked, this, [this] { selecionaTodos(false); });
+
+    Geral::CriaFundo(this);
+    lCliente->setText(m_dm.RazaoSocialCliente);
+    pCliente->setText(m_dm.RazaoSocialCliente);
+    m_paginas->setCurrentIndex(0);
+    if (!m_dm.DiretorioTemp.isEmpty())
+        Geral::CriaSubDir(m_dm.DiretorioTemp + QStringLiteral("Importacao"));
+}
+
+TfrmImportacaoDados::~TfrmImportacaoDados() = default;
+
+void TfrmImportacaoDados::escolhePlanilha()
+{
+    const QString arquivo = escolheArquivo()(this);
+    if (arquivo.isEmpty())
+        return;
+    mStatus->clear();
+    edtPlanilha->setText(arquivo);
+}
+
+void TfrmImportacaoDados::selecionaTodos(bool marcado)
+{
+    for (const auto& [cb, campo] : m_campos)
+        cb->setChecked(marcado);
+}
+
+unsigned TfrmImportacaoDados::camposEscolhidos() const
+{
+    unsigned campos = 0;
+    for (const auto& [cb, campo] : m_campos)
+        if (cb->isChecked())
+            campos |= campo;
+    return campos;
+}
+
+void TfrmImportacaoDados::mostraGrade()
+{
+    const QList<QStringList>& grade = m_leitura.grade;
+    int colunas = 0;
+    for (const QStringList& l : grade)
+        colunas = qMax(colunas, int(l.size()));
+    sgImporta->clear();
+    sgImporta->setColumnCount(colunas);
+    sgImporta->setRowCount(qMax(0, int(grade.size()) - 1));
+    sgImporta->setHorizontalHeaderLabels(grade.value(0));
+    for (int i = 1; i < grade.size(); ++i) {
+        for (int j = 0; j < colunas; ++j) {
+            const QString texto = grade[i].value(j);
+            auto* item = new QTableWidgetItem(texto);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (ImportacaoEmpregados::marcador(texto)) {
+                item->setForeground(Qt::white);
+                item->setBackground(Qt::red);
+            }
+            sgImporta->setItem(i - 1, j, item);
+        }
+    }
+}
+
+void TfrmImportacaoDados::lePlanilha()
+{
+    mStatus->clear();
+    CelulaComFalha = false;
+    m_leitura = {};
+    try {
+        Espera espera(QStringLiteral("Processando planilha..."));
+        m_leitura = ImportacaoEmpregados::lePlanilha(edtPlanilha->text());
+    } catch (const zk::Error& e) {
+        m_btnProcessar->setEnabled(false);
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (!m_leitura.cabecalhoPadrao)
+        Dialogos::erro(S("A planilha em referencia parece não ser a padrão do sistema."));
+    CelulaComFalha = m_leitura.falhou;
+    mostraGrade();
+    if (!CelulaComFalha) {
+        m_btnProcessar->setEnabled(true);
+        mStatus->hide();
+        Dialogos::mensagem(QCoreApplication::applicationName(), S("Sucesso!!! Pronto para importação"));
+    } else {
+        m_btnProcessar->setEnabled(false);
+        mStatus->setPlainText(m_leitura.status);
+        mStatus->show();
+        Dialogos::erro(S("Processamento gerou erro\nVerifique as células invs, resolva e tente novamente."));
+    }
+    m_paginas->setCurrentIndex(1);
+}
+
+void TfrmImportacaoDados::processaImportacao()
+{
+    mStatus->hide();
+    // Only a clean reading is imported: marked cells would be stored as text.
+    if (CelulaComFalha) {
+        Dialogos::erro(S("Processamento gerou erro\nVerifique as células invs, resolva e tente novamente."));
+        return;
+    }
+    if (m_leitura.grade.size() <= 2) {
+        Dialogos::erro(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
+                         "Necessário no mínimo 2 linhas para importação de dados."));
+        return;
+    }
+    ImportacaoEmpregados::Opcoes o;
+    o.campos = camposEscolhidos();
+    if (o.campos == 0) {
+        Dialogos::erro(S("Selecione pelo menos um campo a importar"));
+        return;
+    }
+    const QString cliente = m_dm.RazaoSocialCliente;
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
+                           S("Serão lançados os empregados mostrados \nna grade de importação para o cliente: \n\n'") +
+                               cliente + S("'\n\nConfirma o processo?"),
+                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) != Botao::Sim)
+        return;
+    o.idCliente = m_dm.IdClienteSel;
+    if (o.idCliente <= 0) {
+        Dialogos::erro(S("Nenhum cliente selecionado."));
+        return;
+    }
+    auto& c = m_dm.dbTolvane();
+    try {
+        if (ImportacaoEmpregados::clienteTemEmpregados(c, o.idCliente) &&
+            Dialogos::pergunta(QStringLiteral("Cuidado"),
+                               S("===> C U I D A D O <===\n\n\nJá existem empregados cadastrados neste cliente.\n"
+                                 "Os registros existentes serão atualizados com os dados dessa importação.\n"
+                                 "Tem certeza que deseja continuar?\n\n\n"),
+                               Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) != Botao::Sim)
+            return;
+        // New rows take the registry's default city and state.
+        if (m_dm.qParametro) {
+            try {
+                if (!m_dm.qParametro->isOpen())
+                    m_dm.qParametro->open();
+                if (m_dm.qParametro->hasField(QStringLiteral("CIDADE_PADRAO")))
+                    o.cidadePadrao = m_dm.qParametro->value(QStringLiteral("CIDADE_PADRAO"));
+                if (m_dm.qParametro->hasField(QStringLiteral("ESTADO_PADRAO")))
+                    o.estadoPadrao = m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO"));
+            } catch (const zk::Error&) {
+            }
+        }
+        Espera espera(QStringLiteral("Importando dados..."));
+        ImportacaoEmpregados::importa(c, m_leitura.grade, o, [](int p) { Geral::AguardeProgresso(p); });
+        espera.fecha();
+        Dialogos::informacao(S("Importação efetuada com sucesso"), S("Atenção"));
+    } catch (const zk::Error& e) {
+        Dialogos::mensagem(S("Atenção"), e.message(), Dialogos::Icone::Erro);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// `TfrmSetoresEmpresaCad`: the departments of the clinic's own company
+// (table SETORES) and the department picker of the staff screen ("&Seleção"
+// hands the code to Selecao::IdSetorEmpresaSel). Saving needs a description;
+// the database refuses deleting a department that staff still uses, which
+// shows "Eliminação não processada.".
+
+#include "admin/screens/CadastroDescricaoEmpresa.h"
+
+class TfrmSetoresEmpresaCad : public CadastroDescricaoEmpresa {
+    Q_OBJECT
+public:
+    explicit TfrmSetoresEmpresaCad(TDMBase& dm, QWidget* parent = nullptr);
+};

@@ -1,0 +1,109 @@
+#include "admin/screens/TelasEmpresa.h"
+
+#include "admin/screens/AgendaCad.h"
+#include "admin/screens/EmpresaCad.h"
+#include "admin/screens/FuncionarioCad.h"
+#include "admin/screens/FuncoesEmpresaCad.h"
+#include "admin/screens/ModelosCores.h"
+#include "admin/screens/SetoresEmpresaCad.h"
+#include "admin/screens/VersaoTelas.h"
+#include "core/DMBase.h"
+#include "core/Selecao.h"
+#include "core/screens/RegistryScreen.h"
+#include "core/screens/Telas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+
+namespace {
+
+// The openers of these registries work on company 1 when none is selected.
+TDMBase* empresaSelecionada()
+{
+    TDMBase* dm = TDMBase::instancia();
+    if (dm && dm->IdEmpresaSel == 0)
+        dm->IdEmpresaSel = 1;
+    return dm;
+}
+
+template <class Tela>
+Telas::Fabrica fabrica()
+{
+    return [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = empresaSelecionada();
+        return dm ? new Tela(*dm, parent) : nullptr;
+    };
+}
+
+// Makes "&Seleção" visible on the first registry screen of the given class
+// that is shown while it lives.
+class MostraSelecao : public QObject {
+public:
+    explicit MostraSelecao(const QString& classe) : m_classe(classe.toLatin1()) { qApp->installEventFilter(this); }
+    ~MostraSelecao() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && !m_feito) {
+            if (auto* tela = qobject_cast<RegistryScreen*>(alvo); tela && m_classe == tela->metaObject()->className()) {
+                tela->mostraSelecao(true);
+                m_feito = true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QByteArray m_classe;
+    bool m_feito = false;
+};
+
+} // namespace
+
+namespace TelasEmpresa {
+
+bool abertaPorOutraTela(const QWidget* parent)
+{
+    return parent && qobject_cast<const QDialog*>(parent->window()) != nullptr;
+}
+
+int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent)
+{
+    dm.IdEstadoPadrao = estado.trimmed();
+    dm.selecao().IdCidadeSel = 0;
+    const QString tela = QStringLiteral("TfrmCidadesCad");
+    MostraSelecao selecao(tela);
+    Telas::abre(tela, parent);
+    return dm.selecao().IdCidadeSel;
+}
+
+} // namespace TelasEmpresa
+
+void registraTelasEmpresa()
+{
+    Telas::registra(QStringLiteral("TfrmFuncionarioCad"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = empresaSelecionada();
+        if (!dm)
+            return nullptr;
+        auto* t = new TfrmFuncionarioCad(*dm, parent);
+        if (TelasEmpresa::abertaPorOutraTela(parent)) {
+            dm->selecao().IdFuncionarioSel = 0;
+            t->mostraSelecao(true);
+        }
+        return t;
+    });
+    Telas::registra(QStringLiteral("TfrmVersaoAlteracoes"), fabrica<TfrmVersaoAlteracoes>());
+    Telas::registra(QStringLiteral("TfrmDownloadKuvr"), fabrica<TfrmDownloadKuvr>());
+    VersaoTelas::instalaVerificacaoVersao();
+    Telas::registra(QStringLiteral("TfrmAgendaCad"), fabrica<TfrmAgendaCad>());
+    Telas::registra(QStringLiteral("TfrmEmpresaCad"), fabrica<TfrmEmpresaCad>());
+    Telas::registra(QStringLiteral("TfrmSetoresEmpresaCad"), fabrica<TfrmSetoresEmpresaCad>());
+    Telas::registra(QStringLiteral("TfrmFuncoesEmpresaCad"), fabrica<TfrmFuncoesEmpresaCad>());
+    // The colour-model chooser of the parameters screen draws its samples
+    // from the program folder's models.
+    Telas::registra(QStringLiteral("TfrmPadroes"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return new TfrmPadroes(parent, dm ? dm->opcoes().pastaPrograma : QString());
+    });
+}

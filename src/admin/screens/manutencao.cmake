@@ -1,0 +1,6 @@
+# Sources (relative to src/admin/screens): the backup and employee import screens.
+set(ZK_ADMIN_SCREENS_MANUTENCAO_SOURCES
+    BackupTela.h BackupTela.cpp
+    ImportacaoTela.h ImportacaoTela.cpp
+    TelasManutencao.h TelasManutencao.cpp
+)

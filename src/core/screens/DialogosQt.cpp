@@ -1,0 +1,83 @@
+#include "core/screens/DialogosQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Dialogos {
+
+namespace {
+QMessageBox::Icon iconeQt(Icone i)
+{
+    switch (i) {
+    case Icone::Erro:
+        return QMessageBox::Critical;
+    case Icone::Aviso:
+        return QMessageBox::Warning;
+    case Icone::Informacao:
+        return QMessageBox::Information;
+    case Icone::Pergunta:
+        return QMessageBox::Question;
+    case Icone::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton botaoQt(Botao b)
+{
+    switch (b) {
+    case Botao::Ok:
+        return QMessageBox::Ok;
+    case Botao::Cancelar:
+        return QMessageBox::Cancel;
+    case Botao::Sim:
+        return QMessageBox::Yes;
+    case Botao::Nao:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QString textoBotao(Botao b)
+{
+    switch (b) {
+    case Botao::Ok:
+        return QStringLiteral("OK");
+    case Botao::Cancelar:
+        return QStringLiteral("Cancelar");
+    case Botao::Sim:
+        return QStringLiteral("&Sim");
+    case Botao::Nao:
+        return QStringLiteral("&Não");
+    }
+    return {};
+}
+} // namespace
+
+void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icone)
+{
+    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(textoBotao(Botao::Ok));
+    box.exec();
+}
+
+Botao ServicoQt::pergunta(
+    const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
+{
+    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
+    for (Botao b : botoes) {
+        QPushButton* pb = box.addButton(botaoQt(b));
+        pb->setText(textoBotao(b));
+        if (b == padrao)
+            box.setDefaultButton(pb);
+    }
+    const int r = box.exec();
+    for (Botao b : botoes)
+        if (r == botaoQt(b))
+            return b;
+    // Closed without a button: the safe answer.
+    return respostaSegura(botoes, padrao);
+}
+
+} // namespace Dialogos

@@ -1,0 +1,727 @@
+#include "core/screens/RegistryScreen.h"
+
+#include "ui_RegistryScreen.h"
+
+#include "core/Dialogos.h"
+#include "core/GeralTextos.h"
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTabWidget>
+
+using zk::data::DataSet;
+namespace P = RegistryPesquisa;
+
+namespace {
+RegistryScreen::Impressao& impressaoPadrao()
+{
+    static RegistryScreen::Impressao f;
+    return f;
+}
+
+const QString kEdicaoPendente = QStringLiteral("Edição pendende. Grave ou Cancele a edição");
+const QString kEliminacaoNaoProcessada = QStringLiteral("Eliminação não processada.");
+} // namespace
+
+RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao), ui(new Ui::RegistryScreen)
+{
+    ui->setupUi(this);
+    m_modelo = new zk::grid::PagedQueryModel(conexao, this);
+    m_registro = new DataSet(conexao, this);
+    m_binder = new zk::grid::FieldBinder(m_registro, this);
+    ui->dbgManut->setPagedModel(m_modelo);
+    zk::grid::upperCaseEntry(ui->mePesquisa);
+    ui->bbSeleciona->setVisible(false);
+    ui->LabelDica->setVisible(false);
+    for (QPushButton* b : {ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo})
+        b->setVisible(false);
+
+    connect(ui->LMDButton1, &QToolButton::clicked, this, &QDialog::reject);
+    connect(ui->bbInclui, &QPushButton::clicked, this, &RegistryScreen::inclui);
+    connect(ui->bbAltera, &QPushButton::clicked, this, &RegistryScreen::altera);
+    connect(ui->bbElimina, &QPushButton::clicked, this, &RegistryScreen::elimina);
+    connect(ui->bbGrava, &QPushButton::clicked, this, &RegistryScreen::grava);
+    connect(ui->bbCancela, &QPushButton::clicked, this, &RegistryScreen::cancela);
+    connect(ui->bbImprime, &QPushButton::clicked, this, &RegistryScreen::imprime);
+    connect(ui->bbSeleciona, &QPushButton::clicked, this, &RegistryScreen::seleciona);
+    connect(ui->bbInicio, &QPushButton::clicked, this, [this] { navega(0); });
+    connect(ui->bbAnterior, &QPushButton::clicked, this, [this] { navega(1); });
+    connect(ui->bbPosterior, &QPushButton::clicked, this, [this] { navega(2); });
+    connect(ui->bbUltimo, &QPushButton::clicked, this, [this] { navega(3); });
+    connect(ui->dbgManut, &QAbstractItemView::doubleClicked, this, [this] {
+        if (ui->bbSeleciona->isVisible())
+            seleciona();
+        else
+            duploClique();
+    });
+    connect(ui->dbgManut, &zk::grid::DataGrid::currentRowChanged, this, [this] {
+        if (editando())
+            return;
+        m_registroPendente = true;
+        if (m_abaAtual == 1)
+            protege([this] { carregaRegistro(); });
+        estadoMudou();
+    });
+    connect(ui->pcEmpresa, &QTabWidget::currentChanged, this, [this](int aba) {
+        // The lock holds against any change, not only clicks on a tab.
+        if (!m_ativaPagina && aba != m_abaAtual) {
+            const QSignalBlocker b(ui->pcEmpresa);
+            ui->pcEmpresa->setCurrentIndex(m_abaAtual);
+            return;
+        }
+        m_abaAtual = aba;
+        if (aba == 1)
+            protege([this] { garanteRegistro(); });
+        aplicaTrava();
+        aoMudarAba(aba);
+    });
+    connect(ui->cbPesquisa, &QComboBox::currentIndexChanged, this, [this] { formaPesquisa(); });
+    connect(ui->cbForma, &QCheckBox::toggled, this, [this] { formaPesquisa(); });
+    connect(ui->cbQualquer, &QCheckBox::toggled, this, [this] { formaPesquisa(); });
+    connect(ui->mePesquisa, &QLineEdit::textChanged, this, &RegistryScreen::pesquisaMudou);
+    connect(m_registro, &DataSet::stateChanged, this, [this] { estadoMudou(); });
+}
+
+RegistryScreen::~RegistryScreen() = default;
+
+void RegistryScreen::setImpressaoPadrao(Impressao impressao)
+{
+    impressaoPadrao() = std::move(impressao);
+}
+
+void RegistryScreen::configura(Parametros p)
+{
+    m_p = std::move(p);
+    setWindowTitle(m_p.titulo);
+    ui->lTituloManut->setText(m_p.titulo);
+    {
+        const QSignalBlocker b(ui->cbPesquisa);
+        ui->cbPesquisa->clear();
+        for (const P::Item& i : std::as_const(m_p.itens))
+            ui->cbPesquisa->addItem(i.titulo);
+        ui->cbPesquisa->setCurrentIndex(m_p.itemInicial);
+    }
+    if (!m_p.itens.isEmpty())
+        m_nomeCampo = m_p.itens.value(m_p.itemInicial).coluna;
+    ui->LabelDica->setText(m_p.dicaPesquisa);
+    ui->LabelDica->setVisible(!m_p.dicaPesquisa.isEmpty());
+    m_modelo->setColumns(m_p.colunas);
+    ui->dbgManut->applyColumnWidths();
+    ui->bbImprime->setVisible(m_p.imprime);
+    for (QPushButton* b : {ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo})
+        b->setVisible(m_p.navegador);
+    m_registro->setTable(m_p.lista.tabela, m_p.lista.chave);
+    if (!m_p.gerador.isEmpty() && !m_p.lista.chave.isEmpty())
+        m_registro->setGenerator(m_p.lista.chave.first(), m_p.gerador);
+    m_registro->setNewRowDefaults([this](DataSet& ds) { novoRegistro(ds); });
+    if (m_p.copiarColar)
+        anexaCopiarColar(ui->mePesquisa);
+}
+
+void RegistryScreen::mostraSelecao(bool visivel)
+{
+    ui->bbSeleciona->setVisible(visivel);
+}
+
+zk::grid::DataGrid* RegistryScreen::grade() const { return ui->dbgManut; }
+QWidget* RegistryScreen::areaManutencao() const { return ui->pManutencao; }
+QVBoxLayout* RegistryScreen::areaFiltro() const { return ui->layoutFiltroTela; }
+QComboBox* RegistryScreen::cbPesquisa() const { return ui->cbPesquisa; }
+QLineEdit* RegistryScreen::mePesquisa() const { return ui->mePesquisa; }
+QTabWidget* RegistryScreen::pcEmpresa() const { return ui->pcEmpresa; }
+
+QPushButton* RegistryScreen::botao(const QString& nome) const
+{
+    return findChild<QPushButton*>(nome);
+}
+
+bool RegistryScreen::editando() const
+{
+    return m_registro->state() == DataSet::State::Insert || m_registro->state() == DataSet::State::Edit;
+}
+
+bool RegistryScreen::incluindo() const
+{
+    return m_registro->state() == DataSet::State::Insert;
+}
+
+int RegistryScreen::linhaAtual() const
+{
+    return ui->dbgManut->currentRow();
+}
+
+bool RegistryScreen::direito() const
+{
+    return !m_p.direito || m_p.direito();
+}
+
+bool RegistryScreen::protege(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return false;
+    }
+}
+
+// Opening -----------------------------------------------------------------
+
+void RegistryScreen::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    instalaFiltroDeTeclas();
+    if (!m_aberta) {
+        m_aberta = true;
+        abre();
+    }
+}
+
+void RegistryScreen::abre()
+{
+    antesDeAbrir();
+    {
+        const QSignalBlocker b(ui->pcEmpresa);
+        ui->pcEmpresa->setCurrentIndex(0);
+        m_abaAtual = 0;
+    }
+    {
+        const QSignalBlocker b(ui->cbPesquisa);
+        ui->cbPesquisa->setCurrentIndex(m_p.itemInicial);
+    }
+    {
+        const QSignalBlocker b(ui->cbForma);
+        ui->cbForma->setChecked(true);
+    }
+    formaPesquisa();
+    estadoMudou();
+}
+
+// Search ------------------------------------------------------------------
+
+void RegistryScreen::formaPesquisa()
+{
+    ui->cbQualquer->setEnabled(ui->cbForma->isChecked());
+    if (!ui->cbForma->isChecked() && ui->cbQualquer->isChecked()) {
+        const QSignalBlocker b(ui->cbQualquer);
+        ui->cbQualquer->setChecked(false);
+    }
+    const int i = ui->cbPesquisa->currentIndex();
+    if (i >= 0 && i < m_p.itens.size())
+        m_nomeCampo = m_p.itens[i].coluna;
+    recarrega();
+    ui->mePesquisa->setFocus();
+}
+
+void RegistryScreen::recarrega()
+{
+    int i = 0;
+    while (i < m_p.itens.size() && m_p.itens[i].coluna != m_nomeCampo)
+        ++i;
+    if (i >= m_p.itens.size())
+        return;
+    P::Consulta c;
+    if (protege([&] { c = P::listaCompleta(listaAtual(), m_p.itens[i]); }))
+        carrega(c);
+}
+
+void RegistryScreen::pesquisaMudou(const QString& texto)
+{
+    // An emptied box keeps the list as the last search left it.
+    if (texto.isEmpty() || m_p.itens.isEmpty())
+        return;
+    int item = m_p.escolheItem ? m_p.escolheItem(texto) : ui->cbPesquisa->currentIndex();
+    item = qBound(0, item, int(m_p.itens.size()) - 1);
+    if (item != ui->cbPesquisa->currentIndex()) {
+        const QSignalBlocker b(ui->cbPesquisa);
+        ui->cbPesquisa->setCurrentIndex(item);
+    }
+    const P::Item& it = m_p.itens[item];
+    m_nomeCampo = it.coluna;
+    if (ui->cbForma->isChecked()) {
+        P::Consulta c;
+        if (protege([&] { c = P::listaFiltrada(listaAtual(), it, texto, ui->cbQualquer->isChecked()); }))
+            carrega(c);
+        return;
+    }
+    // Unfiltered: move to the first row that begins with the text; a text
+    // that begins no row leaves the cursor where it was.
+    protege([&] {
+        const P::Consulta completa = P::listaCompleta(listaAtual(), it);
+        if (!(completa == m_consulta))
+            carrega(completa);
+        const int r = m_modelo->find([&](int row) { return P::comecaCom(m_modelo->value(row, it.coluna), texto); });
+        if (r >= 0)
+            ui->dbgManut->setCurrentRow(r);
+    });
+}
+
+void RegistryScreen::carrega(const P::Consulta& c)
+{
+    if (editando())
+        return;
+    m_consulta = c;
+    if (!protege([&] { m_modelo->setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas); }))
+        m_modelo->clear();
+    m_registroPendente = true;
+    if (m_abaAtual == 1)
+        protege([this] { carregaRegistro(); });
+    estadoMudou();
+}
+
+// The record --------------------------------------------------------------
+
+void RegistryScreen::carregaRegistro()
+{
+    if (editando())
+        return;
+    const P::Lista l = listaAtual();
+    const int row = linhaAtual();
+    QStringList conds;
+    QVariantMap params;
+    if (row < 0) {
+        conds << QStringLiteral("1 = 0");
+    } else {
+        for (int k = 0; k < l.chave.size(); ++k) {
+            zk::data::Sql::requireIdentifier(l.chave[k]);
+            conds << QStringLiteral("%1 = :K%2").arg(l.chave[k]).arg(k);
+            params.insert(QStringLiteral("K%1").arg(k), m_modelo->value(row, l.chave[k]));
+        }
+    }
+    zk::data::Sql::requireIdentifier(l.tabela);
+    m_registro->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(l.tabela, conds.join(QStringLiteral(" AND "))));
+    m_registro->setParams(params);
+    m_registro->open();
+    m_registroPendente = false;
+    aoCarregarRegistro();
+}
+
+void RegistryScreen::garanteRegistro()
+{
+    if (m_registroPendente || !m_registro->isOpen())
+        carregaRegistro();
+}
+
+QVariantMap RegistryScreen::valoresDoRegistro() const
+{
+    QVariantMap m;
+    for (const QString& f : m_registro->dataFieldNames())
+        m.insert(f, m_registro->value(f));
+    return m;
+}
+
+void RegistryScreen::estadoMudou()
+{
+    const bool ed = editando();
+    const P::Botoes b = P::estadoBotoes(ed, direito(), m_modelo->rowCount() > 0);
+    ui->bbInclui->setEnabled(b.inclui);
+    ui->bbAltera->setEnabled(b.altera);
+    ui->bbElimina->setEnabled(b.elimina);
+    ui->bbGrava->setEnabled(b.grava);
+    ui->bbCancela->setEnabled(b.cancela);
+    m_ativaPagina = b.ativaPagina;
+    aplicaTrava();
+    processaNavegador();
+    if (m_aberta) // the screen's own widgets exist only after its constructor
+        aoMudarEstado(ed);
+}
+
+void RegistryScreen::aplicaTrava()
+{
+    for (int i = 0; i < ui->pcEmpresa->count(); ++i)
+        ui->pcEmpresa->setTabEnabled(i, m_ativaPagina || i == ui->pcEmpresa->currentIndex());
+}
+
+void RegistryScreen::mostraAba(int aba)
+{
+    if (aba == ui->pcEmpresa->currentIndex() || !m_ativaPagina)
+        return;
+    ui->pcEmpresa->setCurrentIndex(aba);
+}
+
+void RegistryScreen::processaNavegador()
+{
+    if (!m_p.navegador)
+        return;
+    const P::Navegador n =
+        P::estadoNavegador(editando(), m_modelo->rowCount(), linhaAtual(), m_modelo->canFetchMore());
+    ui->bbInicio->setEnabled(n.inicio);
+    ui->bbAnterior->setEnabled(n.anterior);
+    ui->bbPosterior->setEnabled(n.posterior);
+    ui->bbUltimo->setEnabled(n.ultimo);
+}
+
+void RegistryScreen::navega(int comando)
+{
+    if (editando())
+        return;
+    protege([&] {
+        const int row = linhaAtual();
+        switch (comando) {
+        case 0:
+            ui->dbgManut->setCurrentRow(0);
+            break;
+        case 1:
+            ui->dbgManut->setCurrentRow(row - 1);
+            break;
+        case 2:
+            ui->dbgManut->setCurrentRow(row + 1);
+            break;
+        default:
+            m_modelo->fetchAll();
+            ui->dbgManut->setCurrentRow(m_modelo->rowCount() - 1);
+            break;
+        }
+    });
+    processaNavegador();
+}
+
+QWidget* RegistryScreen::primeiroCampo() const
+{
+    for (QWidget* w : ui->pManutencao->findChildren<QWidget*>())
+        if (w->isVisibleTo(ui->pManutencao) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+void RegistryScreen::focaPrimeiroCampo()
+{
+    if (QWidget* w = primeiroCampo())
+        w->setFocus();
+}
+
+// Maintenance -------------------------------------------------------------
+
+void RegistryScreen::inclui()
+{
+    if (editando())
+        return;
+    protege([this] {
+        garanteRegistro();
+        m_registro->append();
+        aoIncluir();
+        focaPrimeiroCampo();
+    });
+}
+
+void RegistryScreen::altera()
+{
+    if (editando() || m_modelo->rowCount() == 0)
+        return;
+    protege([this] {
+        garanteRegistro();
+        if (m_registro->isEmpty())
+            return;
+        m_registro->edit();
+        aoAlterar();
+        focaPrimeiroCampo();
+    });
+}
+
+void RegistryScreen::grava()
+{
+    if (!editando())
+        return;
+    bool valido = false;
+    if (!protege([&] { valido = validaGravacao(); }) || !valido)
+        return;
+    const bool novo = incluindo();
+    try {
+        antesDeGravar();
+        m_registro->post();
+    } catch (const zk::Error& e) {
+        // The record stays in editing with what was typed.
+        mostraErroGravacao(e);
+        return;
+    }
+    const QVariantMap valores = valoresDoRegistro();
+    if (novo) {
+        const int pos = qMax(0, linhaAtual());
+        m_modelo->insertRowValues(pos, valores);
+        ui->dbgManut->setCurrentRow(pos);
+    } else {
+        m_modelo->setRowValues(linhaAtual(), valores);
+    }
+    estadoMudou();
+    aposGravar();
+    ui->bbInclui->setFocus();
+}
+
+QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
+{
+    return m_binder->widget(coluna);
+}
+
+QString RegistryScreen::rotuloDaColuna(const QString& coluna) const
+{
+    return m_binder->label(coluna);
+}
+
+void RegistryScreen::mostraErroGravacao(const zk::Error& e)
+{
+    const auto* db = dynamic_cast<const zk::DbError*>(&e);
+    QString texto = e.message();
+    QWidget* campo = nullptr;
+    if (db && !db->field().isEmpty()) {
+        campo = campoDaColuna(db->field());
+        texto = db->messageFor(rotuloDaColuna(db->field()));
+    }
+    // The engine's own words only where no Portuguese text says what happened.
+    if (!db || db->kind() == zk::DbError::Kind::Other) {
+        const QString causa = e.detail().section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!causa.isEmpty())
+            texto += QStringLiteral("\n") + causa;
+    }
+    Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + texto);
+    if (!campo || !campo->isEnabled()) {
+        ui->bbGrava->setFocus();
+        return;
+    }
+    // The field may sit on another page of the screen's own tabs.
+    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    campo->setFocus();
+}
+
+void RegistryScreen::cancela()
+{
+    if (!editando())
+        return;
+    m_registro->cancel();
+    aoCancelar();
+    focaPrimeiroCampo();
+}
+
+QString RegistryScreen::verificaEliminacao()
+{
+    if (m_p.referencias.isEmpty() || m_p.lista.chave.isEmpty())
+        return {};
+    return P::primeiraReferencia(m_conexao, m_p.referencias, m_registro->value(m_p.lista.chave.first()));
+}
+
+void RegistryScreen::elimina()
+{
+    if (editando() || m_modelo->rowCount() == 0)
+        return;
+    if (!protege([this] { garanteRegistro(); }) || m_registro->isEmpty())
+        return;
+    using Dialogos::Botao;
+    const auto confirma = [this] {
+        if (m_p.eliminacao == Eliminacao::Catalogo)
+            return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Deseja realmente eliminar este registro?"),
+                                      Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
+        return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+                                  Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) == Botao::Sim;
+    };
+    const bool comum = m_p.eliminacao == Eliminacao::Comum;
+    if (comum && m_p.confirmaAntesDasReferencias && !confirma())
+        return;
+    if (comum) {
+        QString recusa;
+        if (!protege([&] { recusa = verificaEliminacao(); }))
+            return;
+        if (!recusa.isEmpty()) {
+            Dialogos::erro(recusa);
+            if (m_p.confirmaAntesDasReferencias)
+                Dialogos::erro(kEliminacaoNaoProcessada);
+            focaPrimeiroCampo();
+            return;
+        }
+    }
+    if (!(comum && m_p.confirmaAntesDasReferencias) && !confirma())
+        return;
+    const int row = linhaAtual();
+    try {
+        m_registro->remove();
+    } catch (const zk::DbError& e) {
+        // A row another desk holds or changed, or a database out of reach,
+        // says what to do; a row still referred to needs no more.
+        using K = zk::DbError::Kind;
+        const bool diz = e.kind() == K::LockTimeout || e.kind() == K::Conflict || e.kind() == K::ConnectionLost
+            || e.kind() == K::Damaged;
+        Dialogos::erro(diz ? kEliminacaoNaoProcessada + QLatin1Char('\n') + e.message() : kEliminacaoNaoProcessada);
+        return;
+    } catch (const zk::Error&) {
+        Dialogos::erro(kEliminacaoNaoProcessada);
+        return;
+    }
+    m_modelo->removeRowAt(row);
+    if (m_modelo->rowCount() > 0)
+        ui->dbgManut->setCurrentRow(qMin(row, m_modelo->rowCount() - 1));
+    m_registroPendente = true;
+    protege([this] { carregaRegistro(); });
+    estadoMudou();
+    aposEliminar();
+    if (m_p.fechaAposEliminar) {
+        accept();
+        return;
+    }
+    focaPrimeiroCampo();
+}
+
+// Listing actions ---------------------------------------------------------
+
+RegistryScreen::ListaImpressao RegistryScreen::montaImpressao()
+{
+    ListaImpressao l;
+    l.tituloVisualizador = m_p.tituloVisualizador;
+    l.tituloRelatorio = m_p.tituloRelatorio;
+    const QList<zk::grid::Column> cols = m_p.colunasRelatorio.isEmpty() ? m_p.colunas : m_p.colunasRelatorio;
+    for (const auto& c : cols)
+        l.colunas << c.title;
+    // The whole list in its current filter and order, not only the pages shown.
+    m_modelo->fetchAll();
+    ui->dbgManut->setCurrentRow(0);
+    for (int r = 0; r < m_modelo->rowCount(); ++r) {
+        ListaImpressao::Linha linha;
+        for (const auto& c : cols)
+            linha.valores << m_modelo->displayText(r, c);
+        l.linhas << linha;
+    }
+    l.resumo = m_p.resumoRelatorio.arg(l.linhas.size());
+    return l;
+}
+
+void RegistryScreen::imprime()
+{
+    protege([this] {
+        const ListaImpressao l = montaImpressao();
+        const Impressao& f = m_impressao ? m_impressao : impressaoPadrao();
+        if (f)
+            f(this, l);
+        else
+            Dialogos::informacao(
+                QStringLiteral("A impressão de listagens estará disponível com o gerador de relatórios."));
+    });
+}
+
+void RegistryScreen::seleciona()
+{
+    const int row = linhaAtual();
+    if (row >= 0 && m_p.selecao)
+        m_p.selecao(m_modelo->rowValues(row));
+    accept();
+}
+
+void RegistryScreen::duploClique()
+{
+    if (!m_p.duploCliqueAltera || m_modelo->rowCount() == 0 || !m_ativaPagina)
+        return;
+    mostraAba(1);
+    if (ui->pcEmpresa->currentIndex() == 1)
+        altera();
+}
+
+void RegistryScreen::done(int r)
+{
+    if (editando()) {
+        Dialogos::erro(kEdicaoPendente);
+        focaPrimeiroCampo();
+        return;
+    }
+    QDialog::done(r);
+}
+
+// Copy and paste ----------------------------------------------------------
+
+void RegistryScreen::anexaCopiarColar(QWidget* w)
+{
+    if (!m_menuCopiar) {
+        m_menuCopiar = new QMenu(this);
+        m_menuCopiar->addAction(QStringLiteral("&Copiar"), this, &RegistryScreen::copiar);
+        m_menuCopiar->addAction(QStringLiteral("C&olar"), this, &RegistryScreen::colar);
+    }
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& p) { m_menuCopiar->popup(w->mapToGlobal(p)); });
+}
+
+void RegistryScreen::copiar()
+{
+    if (ui->mePesquisa->hasFocus())
+        QApplication::clipboard()->setText(ui->mePesquisa->text());
+}
+
+void RegistryScreen::colar()
+{
+    if (!ui->mePesquisa->hasFocus())
+        return;
+    // Only the digits of a copied code, so "01.11-3-01" searches "0111301".
+    ui->mePesquisa->insert(Geral::soNumeros(QApplication::clipboard()->text()));
+}
+
+// Keys --------------------------------------------------------------------
+
+void RegistryScreen::instalaFiltroDeTeclas()
+{
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool RegistryScreen::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && trataTecla(alvo, static_cast<QKeyEvent*>(e)))
+        return true;
+    return QDialog::eventFilter(alvo, e);
+}
+
+bool RegistryScreen::trataTecla(QObject* alvo, QKeyEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || (w != this && !isAncestorOf(w)) || w->window() != this)
+        return false;
+    const int k = e->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (m_abaAtual == 1) {
+        if (enter || k == Qt::Key_Escape) {
+            focusNextPrevChild(enter);
+            return true;
+        }
+        return false;
+    }
+    if (enter) {
+        if (ui->bbSeleciona->isVisible())
+            seleciona();
+        else
+            duploClique();
+        return true;
+    }
+    if (k == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+        if (ui->dbgManut->hasFocus() || w == ui->dbgManut)
+            return false;
+        ui->dbgManut->setFocus();
+        if (m_p.setasMovemLinha) {
+            const int passo = (k == Qt::Key_Up || k == Qt::Key_PageUp) ? -1 : 1;
+            ui->dbgManut->setCurrentRow(qMax(0, linhaAtual() + passo));
+        }
+        return true;
+    }
+    // Typing anywhere on the listing searches.
+    if (w == ui->mePesquisa || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const bool digita = (!e->text().isEmpty() && e->text().at(0).isPrint()) || k == Qt::Key_Backspace;
+    if (!digita || (k == Qt::Key_Space && qobject_cast<QAbstractButton*>(w)) || qobject_cast<QComboBox*>(w))
+        return false;
+    ui->mePesquisa->setFocus();
+    QKeyEvent copia(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+    QCoreApplication::sendEvent(ui->mePesquisa, &copia);
+    return true;
+}

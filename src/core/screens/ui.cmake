@@ -1,0 +1,13 @@
+# Styling and the shared windows: alert, tips, error window, wait window,
+# the dialog service over QMessageBox and the opener registry (relative to
+# src/core/screens).
+set(ZK_CORE_SCREENS_UI_SOURCES
+    Estilo.h Estilo.cpp
+    Alerta.h Alerta.cpp
+    Dicas.h Dicas.cpp
+    ErroHandler.h ErroHandler.cpp
+    JanelaEspera.h JanelaEspera.cpp
+    DialogosQt.h DialogosQt.cpp
+    Telas.h Telas.cpp
+    frmMaisDeUm.h frmMaisDeUm.cpp
+)

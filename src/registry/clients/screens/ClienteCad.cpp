@@ -1,0 +1,1634 @@
+#include "registry/clients/screens/ClienteCad.h"
+
+#include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/DocumentosTexto.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
+#include "core/Instalacao.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "platform/net/CepService.h"
+#include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/ClienteCNPJ.h"
+#include "registry/clients/ClienteRegras.h"
+#include "registry/clients/DireitosClientes.h"
+#include "registry/clients/ParceirasRegras.h"
+#include "registry/clients/screens/CNAECad.h"
+#include "registry/clients/screens/CidadesCad.h"
+#include "registry/clients/screens/HoldingsCad.h"
+#include "registry/clients/screens/ParceirasCad.h"
+#include "registry/clients/screens/ParceirasContratos.h"
+#include "registry/clients/screens/RepresentanteCad.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace P = RegistryPesquisa;
+using ClienteVinculos::Vinculo;
+
+namespace {
+const QString kTipoIndefinida = QStringLiteral("Tipo:  INDEFINIDA");
+const QString kTipoJuridica = QStringLiteral("Tipo:  JURÍDICA");
+const QString kTipoFisica = QStringLiteral("Tipo:  FÍSICA");
+
+QString col(const char* c)
+{
+    return QString::fromLatin1(c);
+}
+
+// A panel of rows: label and widget.
+QFormLayout* formulario(QWidget* w)
+{
+    auto* f = new QFormLayout(w);
+    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return f;
+}
+
+QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : ws)
+        h->addWidget(x);
+    h->addStretch();
+    return w;
+}
+} // namespace
+
+TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+{
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de Clientes");
+    p.lista.tabela = QStringLiteral("CLIENTE");
+    p.lista.chave = {QStringLiteral("ID_CLIENTE")};
+    p.gerador = QStringLiteral("CODIGO_CLIENTE");
+    p.itens = {{QStringLiteral("1 - Código"), QStringLiteral("ID_CLIENTE"), P::Comparacao::Simples, true},
+               {QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao},
+               {QStringLiteral("3 - CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::Maiuscula},
+               {QStringLiteral("4 - Fantasia"), QStringLiteral("FANTASIA"), P::Comparacao::MaiusculaColacao}};
+    p.itemInicial = 1;
+    p.colunas = {{QStringLiteral("ID_CLIENTE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
+                 {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), {}, Qt::AlignLeft, 480},
+                 {QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ / CPF"), &CadastrosClientes::formataCPFCNPJ,
+                  Qt::AlignLeft, 160}};
+    p.direito = [] { return DireitosClientes::direito("VerifClientes"); };
+    p.eliminacao = Eliminacao::Comum;
+    p.copiarColar = true;
+    p.duploCliqueAltera = true;
+    p.setasMovemLinha = true;
+    p.tituloVisualizador = QStringLiteral("Listagem de Clientes");
+    p.tituloRelatorio = QStringLiteral("LISTAGEM DE CLIENTES");
+    p.selecao = [this](const QVariantMap& l) {
+        const int id = l.value(QStringLiteral("ID_CLIENTE")).toInt();
+        if (Tag == 1)
+            m_dm.IdClienteBase = id;
+        else
+            protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
+        m_dm.IdClienteParte = id;
+    };
+    configura(std::move(p));
+
+    protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
+
+    // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
+    rgMostrar = new QComboBox(this);
+    rgMostrar->setObjectName(QStringLiteral("rgMostrar"));
+    rgMostrar->addItems({QStringLiteral("Ativos"), QStringLiteral("Inativos"), QStringLiteral("Todos")});
+    auto* cq = new QCheckBox(QStringLiteral("Qualquer parte..."), this);
+    cq->setObjectName(QStringLiteral("cgQualquer"));
+    cq->setChecked(Instalacao::valorBool(QStringLiteral("VariantePesquisaQualquerParte"), false));
+    cgQualquer = cq;
+    bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
+    bbBusca->setObjectName(QStringLiteral("bbBusca"));
+    bbBusca->setVisible(!m_aberto);
+    areaFiltro()->addWidget(new QLabel(QStringLiteral("Mostrar"), this));
+    areaFiltro()->addWidget(rgMostrar);
+    areaFiltro()->addWidget(cgQualquer);
+    areaFiltro()->addWidget(bbBusca);
+    connect(rgMostrar, &QComboBox::currentIndexChanged, this, [this] { recarrega(); });
+    connect(bbBusca, &QPushButton::clicked, this, &TfrmClienteCad::bbBuscaClick);
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
+        cgQualquer->setVisible(i == 1 || i == 3);
+        grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
+    });
+    if (!m_aberto) {
+        // Closed mode: the text waits for "&Busca"; emptying it closes the list.
+        disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
+        connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmClienteCad::pesquisaFechada);
+    }
+
+    // Saving and deleting are the client's own.
+    disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
+    disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
+    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmClienteCad::bbGravaClick);
+    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, &TfrmClienteCad::bbEliminaClick);
+
+    m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
+    montaManutencao();
+    aoMudarEstado(false);
+}
+
+TfrmClienteCad::~TfrmClienteCad() = default;
+
+QString TfrmClienteCad::EnderecoConsultaCEP()
+{
+    return Instalacao::valor(QStringLiteral("EnderecoConsultaCEP"), QStringLiteral("https://viacep.com.br/ws/"));
+}
+
+void TfrmClienteCad::setCepService(std::unique_ptr<zk::net::CepService> s)
+{
+    m_cep = std::move(s);
+}
+
+int TfrmClienteCad::idCliente() const
+{
+    return const_cast<TfrmClienteCad*>(this)->registro().value(QStringLiteral("ID_CLIENTE")).toInt();
+}
+
+int TfrmClienteCad::clienteAtualOperador() const
+{
+    // The client chosen with F2 (or F5), as the run-time state holds it.
+    return m_dm.IdClienteSel;
+}
+
+// Building the maintenance tab ---------------------------------------------
+
+QLineEdit* TfrmClienteCad::texto(const QString& coluna, int tamanho, bool maiusculas)
+{
+    auto* e = new QLineEdit(areaManutencao());
+    e->setObjectName(QStringLiteral("dbe") + coluna);
+    e->setMaxLength(tamanho);
+    if (maiusculas)
+        zk::grid::upperCaseEntry(e);
+    binder().bind(e, coluna);
+    return e;
+}
+
+QLineEdit* TfrmClienteCad::numero(const QString& coluna)
+{
+    QLineEdit* e = texto(coluna, 10);
+    e->setValidator(new QIntValidator(0, 999999999, e));
+    return e;
+}
+
+QLineEdit* TfrmClienteCad::data(const QString& coluna)
+{
+    // Dates are typed as dd/mm/yyyy and written as dates.
+    auto* e = new QLineEdit(areaManutencao());
+    e->setObjectName(QStringLiteral("dbe") + coluna);
+    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    auto carrega = [this, e, coluna] {
+        const QDateTime d = registro().isOpen() ? registro().value(coluna).toDateTime() : QDateTime();
+        const QSignalBlocker b(e);
+        e->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        e->setReadOnly(!editando());
+    };
+    connect(&registro(), &zk::data::DataSet::stateChanged, e, carrega);
+    connect(&registro(), &zk::data::DataSet::currentRowChanged, e, carrega);
+    connect(&registro(), &zk::data::DataSet::rowsReset, e, carrega);
+    connect(&registro(), &zk::data::DataSet::valueChanged, e, [carrega, coluna](const QString& f) {
+        if (f.compare(coluna, Qt::CaseInsensitive) == 0)
+            carrega();
+    });
+    connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] {
+        if (!editando())
+            return;
+        const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        registro().setValue(coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
+    });
+    return e;
+}
+
+QComboBox* TfrmClienteCad::opcoes(const QString& nome, const QString& coluna, const QList<QPair<QString, QVariant>>& itens)
+{
+    auto* c = new QComboBox(areaManutencao());
+    c->setObjectName(nome);
+    for (const auto& [t, v] : itens)
+        c->addItem(t, v);
+    binder().bind(c, coluna);
+    return c;
+}
+
+QWidget* TfrmClienteCad::marca(const QString& nome, const QString& coluna, const QString& titulo)
+{
+    auto* c = new QCheckBox(titulo, areaManutencao());
+    c->setObjectName(nome);
+    binder().bind(c, coluna);
+    return c;
+}
+
+QWidget* TfrmClienteCad::ligacao(Vinculo v, const QString& coluna, const QString& caixa, const QString& botao,
+                                 const QString& rotulo)
+{
+    Ligacao l{v, coluna};
+    l.caixa = numero(coluna);
+    l.caixa->setObjectName(caixa);
+    l.caixa->setMaximumWidth(90);
+    l.botao = new QPushButton(QStringLiteral("..."), areaManutencao());
+    l.botao->setObjectName(botao);
+    l.botao->setMaximumWidth(30);
+    l.rotulo = new QLabel(areaManutencao());
+    l.rotulo->setObjectName(rotulo);
+    m_ligacoes << l;
+    m_soEditando << l.botao;
+    connect(l.botao, &QPushButton::clicked, this, [this, l] { escolheVinculo(l); });
+    connect(l.caixa, &QLineEdit::editingFinished, this, [this, l] {
+        if (!l.caixa->text().trimmed().isEmpty())
+            mostraVinculo(l);
+        if (l.vinculo == Vinculo::Holding)
+            for (const Ligacao& g : std::as_const(m_ligacoes))
+                if (g.vinculo == Vinculo::GrupoeSocial)
+                    mostraVinculo(g);
+    });
+    return linha(areaManutencao(), {l.caixa, l.botao, l.rotulo});
+}
+
+void TfrmClienteCad::montaManutencao()
+{
+    auto* v = qobject_cast<QVBoxLayout*>(areaManutencao()->layout());
+    lClienteAtual = new QLabel(areaManutencao());
+    lClienteAtual->setObjectName(QStringLiteral("lClienteAtual"));
+    auto* cab = linha(areaManutencao(), {new QLabel(QStringLiteral("   Cliente:"), areaManutencao()), lClienteAtual});
+    pcManutencaoCadCliente = new QTabWidget(areaManutencao());
+    pcManutencaoCadCliente->setObjectName(QStringLiteral("pcManutencaoCadCliente"));
+    const QList<QPair<QWidget*, QString>> abas = {
+        {montaDados(), QStringLiteral("Dados Principais")},
+        {montaSecundarios(), QStringLiteral("Dados Secundários")},
+        {montaCipa(), QStringLiteral("CIPA, SESMT, etc")},
+        {montaResponsaveis(), QStringLiteral("Responsáveis técnicos")},
+        {montaFinanceiro(), QStringLiteral("Financeiro")},
+        {montaEspecificos(), QStringLiteral("Dados Específicos")},
+        {montaMedicos(), QStringLiteral("Médicos Examinadores")},
+        {montaSubcontratadas(), QStringLiteral("SubContratada(s)")},
+        {montaPGR(), QStringLiteral("PGR")},
+        {montaESocial(), QStringLiteral("eSOCIAL")}};
+    const char* nomes[] = {"tsDados",           "tsObservacoes",         "tsCipa",           "tsResponsaveis",
+                           "tsFinanceiro",      "tsDadosEspecificos",    "tsMedicosExaminadores",
+                           "tsSubContratadas",  "tsPGR",                 "tseSocial"};
+    int i = 0;
+    for (const auto& [w, t] : abas) {
+        auto* sa = new QScrollArea(pcManutencaoCadCliente);
+        sa->setWidgetResizable(true);
+        sa->setWidget(w);
+        w->setObjectName(QString::fromLatin1(nomes[i++]));
+        pcManutencaoCadCliente->addTab(sa, t);
+    }
+    tsMedicosExaminadores = abas[6].first;
+    tsPGR = abas[8].first;
+    if (v) {
+        v->insertWidget(0, cab);
+        v->insertWidget(1, pcManutencaoCadCliente, 1);
+    } else {
+        areaManutencao()->layout()->addWidget(cab);
+        areaManutencao()->layout()->addWidget(pcManutencaoCadCliente);
+    }
+    connect(pcManutencaoCadCliente, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba == 6)
+            ProcessaMedicos(false);
+        if (aba == 9)
+            cgEnviarESocial->setVisible(registro().value(col("GERAR_EVENTOS_DO_ESOCIAL")).toInt() > 0);
+    });
+}
+
+QWidget* TfrmClienteCad::montaDados()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    dbeCNPJ = texto(col("CNPJ_CPF"), 18, true);
+    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
+    bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), w);
+    bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
+    lTipoPessoa = new QLabel(kTipoIndefinida, w);
+    lTipoPessoa->setObjectName(QStringLiteral("lTipoPessoa"));
+    lPessSituacao = new QLabel(w);
+    lPessSituacao->setObjectName(QStringLiteral("lPessSituacao"));
+    f->addRow(QStringLiteral("CNPJ / CPF"), linha(w, {dbeCNPJ, bbCNPJ, lTipoPessoa, lPessSituacao}));
+    connect(dbeCNPJ, &QLineEdit::textChanged, this, &TfrmClienteCad::tipoPessoa);
+    connect(bbCNPJ, &QPushButton::clicked, this, &TfrmClienteCad::bbCNPJClick);
+    anexaCopiarColar(dbeCNPJ);
+
+    f->addRow(QStringLiteral("Tipo de Inscrição:"),
+              opcoes(QStringLiteral("rgTipoInscricao"), col("TPINSC"), {{QStringLiteral("CNPJ"), 1}, {QStringLiteral("CPF"), 2}}));
+    auto* orgao = opcoes(QStringLiteral("rgOrgaoPublico"), col("ORGAO_PUBLICO"),
+                         {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}});
+    cbNaturezaJuridica = new QComboBox(w);
+    cbNaturezaJuridica->setObjectName(QStringLiteral("cbNaturezaJuridica"));
+    cbNaturezaJuridica->addItems({QStringLiteral("101-5"), QStringLiteral("104-0"), QStringLiteral("107-4"),
+                                  QStringLiteral("116-3"), QStringLiteral("Outra")});
+    lNaturezaJuridica = new QLabel(QStringLiteral("Natureza Jurídica"), w);
+    m_soEditando << cbNaturezaJuridica;
+    f->addRow(QStringLiteral("Órgão Público ?"), linha(w, {orgao, lNaturezaJuridica, cbNaturezaJuridica}));
+    connect(orgao, &QComboBox::currentIndexChanged, this, [this, orgao] {
+        const bool sim = orgao->currentData().toString() == QStringLiteral("S");
+        lNaturezaJuridica->setVisible(sim);
+        cbNaturezaJuridica->setVisible(sim);
+    });
+    auto* cadastro = new QLabel(w);
+    cadastro->setObjectName(QStringLiteral("lDataCadastro"));
+    binder().bind(cadastro, col("DATA_CADASTRO"), [](const QVariant& v) {
+        return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString();
+    });
+    f->addRow(QStringLiteral("Data do Cadastro"), cadastro);
+    dbeRazaoSocial = texto(col("RAZAO_SOCIAL"), 82, true);
+    dbeRazaoSocial->setObjectName(QStringLiteral("dbeRazaoSocial"));
+    f->addRow(QStringLiteral("Razão Social"), dbeRazaoSocial);
+    f->addRow(QStringLiteral("Fantasia"), texto(col("FANTASIA"), 82, true));
+    dbeContato = texto(col("CONTATO"), 60);
+    auto* lc = new QLabel(QStringLiteral("Contato"), w);
+    lContato = lc;
+    f->addRow(lc, dbeContato);
+    f->addRow(QStringLiteral("E-Mail"), texto(col("E_MAIL"), 100));
+    f->addRow(QStringLiteral("Home Page"), texto(col("HOME_PAGE"), 60));
+    f->addRow(QStringLiteral("Responsável Legal"), texto(col("RESPONSAVEL"), 80, true));
+    f->addRow(QStringLiteral("NIT"), texto(col("NIT"), 20));
+
+    meCodigo = new QLineEdit(w);
+    meCodigo->setObjectName(QStringLiteral("meCodigo"));
+    zk::grid::digitsEntry(meCodigo, 7);
+    meCodigo->setMaximumWidth(90);
+    bCNAE = new QPushButton(QStringLiteral("..."), w);
+    bCNAE->setObjectName(QStringLiteral("bCNAE"));
+    bCNAE->setMaximumWidth(30);
+    lCNAE = new QLabel(w);
+    lCNAE->setObjectName(QStringLiteral("lCNAE"));
+    m_soEditando << meCodigo << bCNAE;
+    anexaCopiarColar(meCodigo);
+    f->addRow(QStringLiteral("CNAE"), linha(w, {meCodigo, bCNAE, lCNAE}));
+    connect(bCNAE, &QPushButton::clicked, this, &TfrmClienteCad::bCNAEClick);
+    connect(meCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (!meCodigo->text().isEmpty())
+            MostraCNAE();
+    });
+    edtRisco = new QSpinBox(w);
+    edtRisco->setObjectName(QStringLiteral("edtRisco"));
+    edtRisco->setRange(0, 9);
+    f->addRow(QStringLiteral("Grau de Risco"), linha(w, {edtRisco, texto(col("GRAU_DE_RISCO_OBS"), 50)}));
+    auto* obsCnae = new QPlainTextEdit(w);
+    obsCnae->setObjectName(QStringLiteral("dbeCNAE_OBS"));
+    obsCnae->setMaximumHeight(50);
+    binder().bind(obsCnae, col("CNAE_OBS"));
+    f->addRow(QStringLiteral("OBS do CNAE"), obsCnae);
+
+    f->addRow(QStringLiteral("Endereço"), texto(col("ENDERECO"), 100, true));
+    f->addRow(QStringLiteral("Bairro"), texto(col("BAIRRO"), 50, true));
+    f->addRow(QStringLiteral("Telefone"), texto(col("TELEFONE"), 40));
+    QLineEdit* cep = texto(col("CEP"), 8);
+    cep->setValidator(new QIntValidator(0, 99999999, cep));
+    bbCEP = new QPushButton(QStringLiteral("Busca CEP"), w);
+    bbCEP->setObjectName(QStringLiteral("bbCEP"));
+    m_soEditando << bbCEP;
+    f->addRow(QStringLiteral("CEP"), linha(w, {cep, bbCEP}));
+    connect(bbCEP, &QPushButton::clicked, this, &TfrmClienteCad::bbCEPClick);
+    dbeEstado = new QComboBox(w);
+    dbeEstado->setObjectName(QStringLiteral("dbeEstado"));
+    dbeEstado->addItems(CadastrosClientes::estados());
+    binder().bind(dbeEstado, col("ESTADO"));
+    f->addRow(QStringLiteral("Estado"), dbeEstado);
+    f->addRow(QStringLiteral("Cidade"),
+              ligacao(Vinculo::Cidade, col("CIDADE"), QStringLiteral("dbeCidade"), QStringLiteral("bCidade"),
+                      QStringLiteral("lCidade")));
+
+    auto* tipo = opcoes(QStringLiteral("rgTipoCliente"), col("COORDENACAO_TIPO"),
+                        {{QStringLiteral("Coordenado"), 1}, {QStringLiteral("Não Coordenado"), 3}, {QStringLiteral("Parceria"), 2}});
+    rgTipoMedicoCoordenador =
+        opcoes(QStringLiteral("rgTipoMedicoCoordenador"), col("TIPO_MEDICO_COORDENADOR"),
+               {{QStringLiteral("Padrão"), QStringLiteral("P")}, {QStringLiteral("Específico"), QStringLiteral("E")}});
+    cbMedicoPcmso = new QComboBox(w);
+    cbMedicoPcmso->setObjectName(QStringLiteral("cbMedicoPcmso"));
+    m_soEditando << cbMedicoPcmso;
+    pCoordenadorEspecifico = linha(w, {new QLabel(QStringLiteral("Coordenador Específico"), w), cbMedicoPcmso});
+    lCoordenadorPadrao = new QLabel(w);
+    lCoordenadorPadrao->setObjectName(QStringLiteral("lCoordenadorPadrao"));
+    f->addRow(QStringLiteral("Tipo de Cliente:"), tipo);
+    f->addRow(QStringLiteral("Tipo Coordenador"), rgTipoMedicoCoordenador);
+    f->addRow(pCoordenadorEspecifico);
+    f->addRow(lCoordenadorPadrao);
+    connect(tipo, &QComboBox::currentIndexChanged, this, &TfrmClienteCad::MostraMedicoCoordenador);
+    connect(rgTipoMedicoCoordenador, &QComboBox::currentIndexChanged, this, &TfrmClienteCad::MostraMedicoCoordenador);
+
+    imgAssinatura = new QLabel(w);
+    imgAssinatura->setObjectName(QStringLiteral("imgAssinatura"));
+    imgAssinatura->setFixedSize(200, 60);
+    auto* abre = new QPushButton(QStringLiteral("Abre"), w);
+    abre->setObjectName(QStringLiteral("bbAbreAssinatura"));
+    auto* limpa = new QPushButton(QStringLiteral("Limpa"), w);
+    limpa->setObjectName(QStringLiteral("bbLimpaAssinatura"));
+    m_soEditando << abre << limpa;
+    connect(abre, &QPushButton::clicked, this, [this] { abreImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
+    connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
+    f->addRow(QStringLiteral("Assinatura Responsável Legal"), linha(w, {imgAssinatura, abre, limpa}));
+
+    auto* obs = new QPlainTextEdit(w);
+    obs->setObjectName(QStringLiteral("dbeOBS"));
+    obs->setMaximumHeight(70);
+    binder().bind(obs, col("OBS"));
+    auto* gobs = new QGroupBox(QStringLiteral("OBSERVAÇÕES DO CLIENTE"), w);
+    gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; } "
+                                       "QGroupBox::title { color: red; background: white; }"));
+    auto* vo = new QVBoxLayout(gobs);
+    vo->addWidget(obs);
+    vo->addWidget(new QLabel(QStringLiteral("(mostrada na tela principal do sistema)"), gobs));
+    f->addRow(gobs);
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaSecundarios()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    imgLogo = new QLabel(w);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setFixedSize(160, 80);
+    auto* abre = new QPushButton(QStringLiteral("Abre"), w);
+    abre->setObjectName(QStringLiteral("bbAbre"));
+    auto* limpa = new QPushButton(QStringLiteral("Limpa"), w);
+    limpa->setObjectName(QStringLiteral("bbLimpa"));
+    m_soEditando << abre << limpa;
+    connect(abre, &QPushButton::clicked, this, [this] { abreImagem(col("LOGO_CLIENTE")); });
+    connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("LOGO_CLIENTE")); });
+    f->addRow(QStringLiteral("Logotipo"), linha(w, {imgLogo, abre, limpa}));
+    f->addRow(linha(w, {marca(QStringLiteral("cgPCMSOCliente"), col("PCMSO_ELABORADO_PELO_CLIENTE"), QStringLiteral("PCMSO elab.p/cliente.")),
+                        marca(QStringLiteral("cgPGRCliente"), col("PGR_ELABORADO_PELO_CLIENTE"), QStringLiteral("PGR elab.p/cliente."))}));
+    QList<QPair<QString, QVariant>> meses;
+    const char* nm[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    for (int m = 0; m < 12; ++m)
+        meses.append({QString::fromLatin1(nm[m]), m + 1});
+    f->addRow(QStringLiteral("Entrega do PCMSO/PPRA  Mês"),
+              linha(w, {opcoes(QStringLiteral("cbMesPPRA"), col("MES_PPRA"), meses), new QLabel(QStringLiteral("Dia Inicial"), w),
+                        numero(col("DIA_INICIO_PCMSO_PPRA"))}));
+    auto* registro = qobject_cast<QCheckBox*>(marca(QStringLiteral("cgRegistroPCMSOCRM"), col("REGISTRO_CRM"), QStringLiteral("PCMSO Registrado")));
+    auto* dataCrm = data(col("REGISTRO_CRM_DATA"));
+    lDataRegistroCRM = linha(w, {new QLabel(QStringLiteral("Data Registro CRM"), w), dataCrm});
+    f->addRow(QStringLiteral("Registro do PCMSO no CRM"), linha(w, {registro, lDataRegistroCRM}));
+    connect(registro, &QCheckBox::clicked, this, [this](bool marcado) {
+        lDataRegistroCRM->setVisible(marcado);
+        if (marcado && editando() && this->registro().value(col("REGISTRO_CRM_DATA")).isNull())
+            this->registro().setValue(col("REGISTRO_CRM_DATA"), QDateTime::currentDateTime());
+    });
+    f->addRow(QStringLiteral("Holding (empresa controladora do grupo)"),
+              ligacao(Vinculo::Holding, col("ID_HOLDING"), QStringLiteral("dbeHolding"), QStringLiteral("bHolding"),
+                      QStringLiteral("lHolding")));
+    f->addRow(QStringLiteral("Representante/Vendedor responsável por esta empresa"),
+              ligacao(Vinculo::Representante, col("ID_REPRESENTANTE"), QStringLiteral("dbeRep"), QStringLiteral("bRep"),
+                      QStringLiteral("lRep")));
+    f->addRow(QStringLiteral("Situação"),
+              opcoes(QStringLiteral("rgAtivo"), col("ATIVO"),
+                     {{QStringLiteral("Ativo"), QStringLiteral("S")}, {QStringLiteral("Inativo"), QStringLiteral("N")}}));
+    auto* edita = new QPushButton(QStringLiteral("Editor"), w);
+    edita->setObjectName(QStringLiteral("bbEdita"));
+    connect(edita, &QPushButton::clicked, this, [this] {
+        if (idCliente() > 0 && !incluindo())
+            Geral::EditorDeTextos(conexao(), QStringLiteral("CLIENTE_JORNADA_DE_TRABALHO"), QStringLiteral("0"),
+                                  idCliente(), 0);
+    });
+    f->addRow(QStringLiteral("Turnos e Jornada de Trabalho"), edita);
+    f->addRow(QStringLiteral("Insc. Estadual"), texto(col("INSC_ESTADUAL"), 15));
+    f->addRow(QStringLiteral("Insc. Municipal"), texto(col("INSC_MUNICIPAL"), 15));
+    f->addRow(QStringLiteral("CEI"), texto(col("CEI"), 20));
+    bbProcCont = new QPushButton(QStringLiteral("&Processar os contratos e lançar o ano\nde início a partir da data incial destes."), w);
+    bbProcCont->setObjectName(QStringLiteral("bbProcCont"));
+    connect(bbProcCont, &QPushButton::clicked, this, &TfrmClienteCad::bbProcContClick);
+    f->addRow(QStringLiteral("Ano Início:"), linha(w, {numero(col("ANO_INICIO_PPRA_PCMSO")), bbProcCont}));
+    f->addRow(QStringLiteral("Duração da Obra:"), linha(w, {numero(col("DURACAO_OBRA")), new QLabel(QStringLiteral("Dias."), w)}));
+    f->addRow(QStringLiteral("CAEPF (Cadastro de Atividade Econômica de Pessoa Física)"), texto(col("CAEPF"), 14));
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaCipa()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    f->addRow(QStringLiteral("Empregado  Efetivos / Suplentes"),
+              linha(w, {numero(col("CIPA_EMPREGADO_EFETIVOS")), numero(col("CIPA_EMPREGADO_SUPLENTES"))}));
+    f->addRow(QStringLiteral("Empregador  Efetivos / Suplentes"),
+              linha(w, {numero(col("CIPA_EMPREGADOR_EFETIVOS")), numero(col("CIPA_EMPREGADOR_SUPLENTES"))}));
+    f->addRow(QStringLiteral("Data da Posse/Designado"), data(col("CIPA_DATA_POSSE_DESIGNADO")));
+    f->addRow(QStringLiteral("Tipo de Cipa"),
+              opcoes(QStringLiteral("rgTipoCipa"), col("TIPO_CIPA"),
+                     {{QStringLiteral("Normal"), QStringLiteral("N")}, {QStringLiteral("Rural"), QStringLiteral("R")},
+                      {QStringLiteral("Mineração"), QStringLiteral("M")}}));
+    f->addRow(QStringLiteral("Téc. Seg. Trabalho"), texto(col("SESMT_QTD_TEC_SEG_TRAB"), 10));
+    f->addRow(QStringLiteral("Eng. Seg. Trabalho"), texto(col("SESMT_QTD_ENG_SEG_TRAB"), 10));
+    f->addRow(QStringLiteral("Aux. Enf. Trabalho"), texto(col("SESMT_QTD_AUX_ENF_TRAB"), 10));
+    f->addRow(QStringLiteral("Enf. Trabalho"), texto(col("SESMT_QTD_ENF_TRAB"), 10));
+    f->addRow(QStringLiteral("Méd. Trabalho"), texto(col("SESMT_QTD_MED_TRAB"), 10));
+    QWidget* boleto = marca(QStringLiteral("cgBoleto"), col("FINANCEIRO_BOLETO"), QStringLiteral("Pagamento por boleto."));
+    bool manual = false;
+    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
+        m_dm.qParametrosGerais->hasField(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")))
+        manual = m_dm.qParametrosGerais->value(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")).toInt() > 0;
+    boleto->setVisible(manual);
+    f->addRow(linha(w, {boleto, marca(QStringLiteral("cgIndAlimenticia"), col("INDUSTRIA_ALIMENTICIA"), QStringLiteral("Indústria Alimentícia"))}));
+    f->addRow(QStringLiteral("Mensagem substituição \"AUSÊNCIA DE RIS..\""), texto(col("AUSENCIA_RISCOS"), 200));
+    f->addRow(marca(QStringLiteral("cgMedicosExaminadores"), col("MEDICOS_EXAMINADORES_ARQUIVO"),
+                    QStringLiteral("Mostrar médicos examinadores no PCMSO por cliente.")));
+    f->addRow(QStringLiteral("Qtd. Horas Semanais"), numero(col("ABSENT_HORAS_SEMANAIS")));
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaResponsaveis()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    f->addRow(QStringLiteral("Responsável pela implantação do PCMSO"), texto(col("PCMSO_RESPONSAVEL"), 80, true));
+    f->addRow(QStringLiteral("Cargo/Função"), texto(col("PCMSO_RESP_CAR_FUN"), 100, true));
+    f->addRow(QStringLiteral("Responsável pela implantação do PGR e LTCAT"), texto(col("PPRA_RESPONSAVEL"), 80, true));
+    f->addRow(QStringLiteral("Cargo/Função "), texto(col("PPRA_RESP_CAR_FUN"), 100, true));
+    f->addRow(QStringLiteral("Acompanhante dos levantamentos"), texto(col("RESP_ACOMP_LEVANTAMENTOS"), 100, true));
+    f->addRow(QStringLiteral("Ocupação"), texto(col("RESP_ACOMP_LEV_OCUPACAO"), 100, true));
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaFinanceiro()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    f->addRow(marca(QStringLiteral("cgReterIRRF"), col("RETER_IRRF"), QStringLiteral("Não optante do Simples Nacional")));
+    auto* issqn = new QDoubleSpinBox(w);
+    issqn->setObjectName(QStringLiteral("dbeISSQN"));
+    issqn->setDecimals(2);
+    issqn->setRange(0, 100);
+    binder().bind(issqn, col("ISSQN"));
+    f->addRow(QStringLiteral("ISSQN (%)"), issqn);
+    f->addRow(QStringLiteral("Condições de Pagamento"), texto(col("FORMA_DE_PAGAMENTO"), 50));
+    f->addRow(marca(QStringLiteral("cgFatExterno"), col("FATURAMENTO_EXTERNO"), QStringLiteral("Faturamento Externo")));
+    f->addRow(QStringLiteral("Status"),
+              opcoes(QStringLiteral("rgStatus"), col("STATUS_FINANCEIRO"),
+                     {{QStringLiteral("Ótimo"), QStringLiteral("1")}, {QStringLiteral("Bom"), QStringLiteral("2")},
+                      {QStringLiteral("Regular"), QStringLiteral("3")}, {QStringLiteral("Ruim"), QStringLiteral("4")},
+                      {QStringLiteral("Péssimo"), QStringLiteral("5")}}));
+    f->addRow(marca(QStringLiteral("cgFatVidas"), col("FATURAMENTO_POR_QTD_VIDA"), QStringLiteral("Faturamento por qtd. de vidas")));
+    auto* vlr = new QDoubleSpinBox(w);
+    vlr->setObjectName(QStringLiteral("dbeVLR_VIDA"));
+    vlr->setDecimals(2);
+    vlr->setRange(0, 1e9);
+    binder().bind(vlr, col("VLR_VIDA"));
+    f->addRow(QStringLiteral("Vlr por Vida:"), vlr);
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaEspecificos()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* v = new QVBoxLayout(w);
+    pcEspecificas = new QTabWidget(w);
+    pcEspecificas->setObjectName(QStringLiteral("pcEspecificas"));
+    tsEspecificos = new QWidget(pcEspecificas);
+    tsEspecificos->setObjectName(QStringLiteral("tsEspecificos"));
+    auto* ve = new QVBoxLayout(tsEspecificos);
+    cgMostrarSetorNoAso = marca(QStringLiteral("cgMostrarSetorNoAso"), col("MOSTRAR_SETOR_NO_ASO"), QStringLiteral("Mostrar setor no aso."));
+    ve->addWidget(cgMostrarSetorNoAso);
+    ve->addStretch();
+    tsOpcoesExames = new QWidget(pcEspecificas);
+    tsOpcoesExames->setObjectName(QStringLiteral("tsOpcoesExames"));
+    auto* vo = new QVBoxLayout(tsOpcoesExames);
+    auto* ignorar = qobject_cast<QCheckBox*>(marca(QStringLiteral("cgPeriodicidade"), col("IGNORAR_PERIODICIDADE"), QStringLiteral("Ignorar Periodicidade")));
+    bpPeriodicidade = linha(tsOpcoesExames, {ignorar});
+    bpPeriodicidade->setObjectName(QStringLiteral("bpPeriodicidade"));
+    auto* g = new QGroupBox(QStringLiteral("Fazer todos os exames complementares"), tsOpcoesExames);
+    g->setObjectName(QStringLiteral("gbTodosExames"));
+    gbTodosExames = g;
+    auto* vg = new QVBoxLayout(g);
+    const QList<QPair<QString, QString>> todos = {{col("ADMISSIONAL_TODOS_EXAMES"), QStringLiteral("no Admissional")},
+                                                  {col("PERIODICO_TODOS_EXAMES"), QStringLiteral("no Periódico")},
+                                                  {col("RET_TRAB_TODOS_EXAMES"), QStringLiteral("no Retorno ao Trabalho")},
+                                                  {col("MUD_FUNC_TODOS_EXAMES"), QStringLiteral("na Mudança de Função")},
+                                                  {col("DEMISSIONAL_TODOS_EXAMES"), QStringLiteral("no Demissional")}};
+    for (const auto& [c, t] : todos)
+        vg->addWidget(marca(QStringLiteral("cg") + c, c, t));
+    connect(ignorar, &QCheckBox::clicked, this, [this, todos](bool marcado) {
+        gbTodosExames->setVisible(marcado);
+        if (!editando())
+            return;
+        int i = 0;
+        for (const auto& par : todos) {
+            if (registro().value(par.first).isNull())
+                registro().setValue(par.first, i < 2 ? 1 : 0);
+            ++i;
+        }
+    });
+    vo->addWidget(bpPeriodicidade);
+    vo->addWidget(g);
+    vo->addWidget(marca(QStringLiteral("cgImprimirAsoPadrao"), col("IMPRIMIR_ASO_PADRAO"), QStringLiteral("Imprimir Aso Padrão")));
+    vo->addStretch();
+    pcEspecificas->addTab(tsEspecificos, QStringLiteral("Específicos"));
+    pcEspecificas->addTab(tsOpcoesExames, QStringLiteral("Opções de Exames"));
+    v->addWidget(pcEspecificas);
+    // Which sub-tab shows is the installation's choice.
+    const bool opcoesExames = Instalacao::valorBool(QStringLiteral("VarianteOpcoesExamesCliente"), false);
+    pcEspecificas->setTabVisible(0, !opcoesExames);
+    pcEspecificas->setTabVisible(1, opcoesExames);
+    bpPeriodicidade->setVisible(opcoesExames && DireitosClientes::direito("Verif_PermiteIgnorarPeriodicidade"));
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaMedicos()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* h = new QHBoxLayout(w);
+    auto* esq = new QGroupBox(QStringLiteral("Cadastrados"), w);
+    auto* ve = new QVBoxLayout(esq);
+    edtMedico = new QLineEdit(esq);
+    edtMedico->setObjectName(QStringLiteral("edtMedico"));
+    zk::grid::upperCaseEntry(edtMedico);
+    dbgExames = new QListWidget(esq);
+    dbgExames->setObjectName(QStringLiteral("dbgExames"));
+    dbgExames->setToolTip(QStringLiteral("Dê duplo clique para incluir o exame"));
+    ve->addWidget(new QLabel(QStringLiteral("Procura Médico:"), esq));
+    ve->addWidget(edtMedico);
+    ve->addWidget(dbgExames);
+    auto* meio = new QWidget(w);
+    auto* vm = new QVBoxLayout(meio);
+    const QList<QPair<const char*, QString>> botoes = {{"bbIncluiMedico", QStringLiteral("Inclui Médico")},
+                                                       {"bbEliminaMedico", QStringLiteral("Elimina Médico")},
+                                                       {"LMDDockButton1", QStringLiteral("Lança Todos ***")},
+                                                       {"LMDDockButton2", QStringLiteral("Elimina Todos ***")}};
+    QList<QPushButton*> bs;
+    for (const auto& [n, t] : botoes) {
+        auto* b = new QPushButton(t, meio);
+        b->setObjectName(QString::fromLatin1(n));
+        vm->addWidget(b);
+        bs << b;
+    }
+    vm->addStretch();
+    auto* dir = new QGroupBox(QStringLiteral("Lançados"), w);
+    auto* vd = new QVBoxLayout(dir);
+    VolgaDBGrid1 = new QListWidget(dir);
+    VolgaDBGrid1->setObjectName(QStringLiteral("VolgaDBGrid1"));
+    VolgaDBGrid1->setToolTip(QStringLiteral("Dê duplo clique para eliminar o Exame"));
+    vd->addWidget(VolgaDBGrid1);
+    h->addWidget(esq);
+    h->addWidget(meio);
+    h->addWidget(dir);
+    connect(bs[0], &QPushButton::clicked, this, &TfrmClienteCad::bbIncluiMedicoClick);
+    connect(bs[1], &QPushButton::clicked, this, &TfrmClienteCad::bbEliminaMedicoClick);
+    connect(bs[2], &QPushButton::clicked, this, &TfrmClienteCad::LMDDockButton1Click);
+    connect(bs[3], &QPushButton::clicked, this, &TfrmClienteCad::LMDDockButton2Click);
+    connect(dbgExames, &QListWidget::itemDoubleClicked, this, &TfrmClienteCad::bbIncluiMedicoClick);
+    connect(VolgaDBGrid1, &QListWidget::itemDoubleClicked, this, &TfrmClienteCad::bbEliminaMedicoClick);
+    connect(edtMedico, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            return;
+        for (int i = 0; i < dbgExames->count(); ++i)
+            if (dbgExames->item(i)->text().startsWith(t, Qt::CaseInsensitive)) {
+                dbgExames->setCurrentRow(i);
+                return;
+            }
+    });
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaSubcontratadas()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    auto* g = new QGroupBox(QStringLiteral("Empresas parceiras"), w);
+    auto* fg = formulario(g);
+    fg->addRow(QStringLiteral("Subcontratada"),
+               ligacao(Vinculo::Subcontratada, col("ID_SUBCONTRATADA"), QStringLiteral("dbeSubcontratada"),
+                       QStringLiteral("bbSubcontratada"), QStringLiteral("lSubContratada")));
+    fg->addRow(QStringLiteral("Contratada"),
+               ligacao(Vinculo::Contratada, col("ID_CONTRATADA"), QStringLiteral("dbeContratada"),
+                       QStringLiteral("bbContratada"), QStringLiteral("lContratada")));
+    fg->addRow(QStringLiteral("Contratante"),
+               ligacao(Vinculo::Contratante, col("ID_CONTRATANTE"), QStringLiteral("dbeContratante"),
+                       QStringLiteral("bbContratante"), QStringLiteral("lContratante")));
+    f->addRow(g);
+    QLineEdit* contrato = numero(col("ID_SUBCONTRATADA_CONTRATO"));
+    contrato->setObjectName(QStringLiteral("dbeSubContrato"));
+    contrato->setMaximumWidth(90);
+    auto* bc = new QPushButton(QStringLiteral("..."), w);
+    bc->setObjectName(QStringLiteral("bbSubContrato"));
+    bc->setMaximumWidth(30);
+    lSubContrato = new QLabel(w);
+    lSubContrato->setObjectName(QStringLiteral("lSubContrato"));
+    f->addRow(QStringLiteral("Contrato"), linha(w, {contrato, bc, lSubContrato}));
+    connect(bc, &QPushButton::clicked, this, &TfrmClienteCad::bbSubContratoClick);
+    connect(contrato, &QLineEdit::editingFinished, this, &TfrmClienteCad::MostraSubContratos);
+    gbContrato = new QGroupBox(w);
+    gbContrato->setObjectName(QStringLiteral("gbContrato"));
+    auto* vc = new QVBoxLayout(gbContrato);
+    lContratoDetalhe = new QLabel(gbContrato);
+    lContratoDetalhe->setObjectName(QStringLiteral("lContratoDetalhe"));
+    lContratoDetalhe->setWordWrap(true);
+    vc->addWidget(lContratoDetalhe);
+    f->addRow(gbContrato);
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaPGR()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    f->addRow(QStringLiteral("Tipo de Plano de Ação"),
+              opcoes(QStringLiteral("rgTipoPGR"), col("TIPO_PGR"), {{QStringLiteral("PDCA"), 1}, {QStringLiteral("5W2H"), 2}}));
+    return w;
+}
+
+QWidget* TfrmClienteCad::montaESocial()
+{
+    auto* w = new QWidget(areaManutencao());
+    auto* f = formulario(w);
+    auto* gera = qobject_cast<QCheckBox*>(marca(QStringLiteral("dbcgGerarEventos"), col("GERAR_EVENTOS_DO_ESOCIAL"),
+                                                QStringLiteral("Gerar Eventos para o eSocial")));
+    cgEnviarESocial = marca(QStringLiteral("cgEnviarESocial"), col("ESOCIAL_ENVIAR_AO_GOVERNO"), QStringLiteral("Enviar ao eSocial"));
+    connect(gera, &QCheckBox::clicked, this, [this](bool marcado) {
+        cgEnviarESocial->setVisible(marcado);
+        if (!marcado && editando())
+            registro().setValue(col("ESOCIAL_ENVIAR_AO_GOVERNO"), 0);
+    });
+    f->addRow(linha(w, {gera, cgEnviarESocial}));
+    f->addRow(marca(QStringLiteral("cgNaoEnviarS2240"), col("NAO_ENVIAR_S2240"), QStringLiteral("Evento S-2240 gerado pelo empregador")));
+    f->addRow(marca(QStringLiteral("cgToxicologico"), col("ESOCIAL_ENVIAR_TOXICOLOGICO"), QStringLiteral("Enviar evento S-2221 (Toxicológico)")));
+    f->addRow(QStringLiteral("Grupo"),
+              opcoes(QStringLiteral("rgGrupoESocial"), col("GRUPO_ESOCIAL"),
+                     {{QStringLiteral("Grupo 1 - GRANDES EMPRESAS ..."), 1},
+                      {QStringLiteral("Grupo 2 - DEMAIS EMPRESAS ..."), 2},
+                      {QStringLiteral("Grupo 3 - EMPRESAS DO SIMPLES NACIONAL ..."), 3},
+                      {QStringLiteral("Grupo 4 - ADM. PÚBLICAS E ÓRG. INTERNACIONAIS ..."), 4}}));
+    f->addRow(QStringLiteral("Ambiente"), numero(col("ES_PRODUCAO")));
+    auto* g = new QGroupBox(QStringLiteral("Grupo de Empresas:"), w);
+    auto* fg = formulario(g);
+    fg->addRow(marca(QStringLiteral("cgFazParteGrupoEmpresas"), col("ESOCIAL_PERTENCE_RAIZ_8_DIGITOS"),
+                     QStringLiteral("Faz parte de um grupo de empresas (*)")));
+    fg->addRow(QStringLiteral("Grupo"),
+               ligacao(Vinculo::GrupoeSocial, col("ID_GRUPO_ESOCIAL"), QStringLiteral("dbeGrupoeSocial"),
+                       QStringLiteral("bGrupoeSocial"), QStringLiteral("lGrupoeSocial")));
+    f->addRow(g);
+    f->addRow(QStringLiteral("TOTVS Grupo / Empresa / Filial"),
+              linha(w, {texto(col("TOTVS_GRUPO"), 4), texto(col("TOTVS_EMPRESA"), 4), texto(col("TOTVS_FILIAL"), 4)}));
+    f->addRow(marca(QStringLiteral("cgOcultaCodRisco"), col("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO"),
+                    QStringLiteral("Ocultar códigos dos riscos do eSocial no ASO e PCMSO.")));
+    QWidget* t27a = marca(QStringLiteral("cgTab27Aso"), col("ASO_MOSTRAR_EXAMES_TABELA27"), QStringLiteral("Mostrar exames da tabela 27 no ASO"));
+    QWidget* t27p = marca(QStringLiteral("cgTab27PCMSO"), col("PCMSO_MOSTRAR_EXAMES_TABELA27"), QStringLiteral("Mostrar exames da tabela 27 no PCMSO"));
+    bool tab27 = false;
+    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
+        m_dm.qParametrosGerais->hasField(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")))
+        tab27 = m_dm.qParametrosGerais->value(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")).toInt() > 0;
+    t27a->setVisible(tab27);
+    t27p->setVisible(tab27);
+    f->addRow(linha(w, {t27a, t27p}));
+    f->addRow(QStringLiteral("Data base para gerar S-2240 de demitidos"), data(col("DATA_BASE_GERAR_2240")));
+    f->addRow(marca(QStringLiteral("cgXmlLote"), col("XML_IMPORTACAO_LOTE"),
+                    QStringLiteral("Gerar XML de importação em LOTE voltado para sistemas como o SCI.")));
+    return w;
+}
+
+// Opening and the list -------------------------------------------------------
+
+void TfrmClienteCad::showEvent(QShowEvent* e)
+{
+    const bool primeira = !property("zkAberta").toBool();
+    RegistryScreen::showEvent(e);
+    if (!primeira)
+        return;
+    setProperty("zkAberta", true);
+    Geral::Aguarde(QStringLiteral("Processando Clientes..."));
+    const bool ocultaContato = Instalacao::valorBool(QStringLiteral("VarianteOcultaContatoCliente"), false);
+    lContato->setVisible(!ocultaContato);
+    dbeContato->setVisible(!ocultaContato);
+    cgMostrarSetorNoAso->setVisible(Instalacao::valorBool(QStringLiteral("VarianteMostrarSetorNoAso"), false));
+    pcManutencaoCadCliente->setTabVisible(8, DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
+    // The pattern's "Filtro" does not apply: the client list is located in
+    // open mode and searched by "&Busca" in closed mode.
+    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
+        forma->setChecked(false);
+        if (QWidget* g = forma->parentWidget(); g && g != this)
+            g->setVisible(false);
+    }
+    if (auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer")))
+        qualquer->setVisible(false);
+    cgQualquer->setVisible(cbPesquisa()->currentIndex() == 1 || cbPesquisa()->currentIndex() == 3);
+    carregaMedicosCoordenadores();
+    Geral::Aguarde(QString());
+    mePesquisa()->setFocus();
+}
+
+RegistryPesquisa::Lista TfrmClienteCad::listaAtual() const
+{
+    P::Lista l = parametros().lista;
+    static const QString mostrar[] = {QStringLiteral("ATIVO = 'S'"), QStringLiteral("ATIVO = 'N'"), QString()};
+    const QString m = mostrar[qBound(0, rgMostrar ? rgMostrar->currentIndex() : 0, 2)];
+    QStringList conds;
+    if (!m.isEmpty())
+        conds << m;
+    if (m_somenteId > 0) {
+        conds << QStringLiteral("ID_CLIENTE = :ZK_ID");
+        l.parametros.insert(QStringLiteral("ZK_ID"), m_somenteId);
+        conds.removeAll(m); // the new client shows whatever its state
+    } else if (!m_aberto) {
+        if (!m_busca.ativa) {
+            conds << QStringLiteral("1 = 0"); // closed until a search
+        } else {
+            const P::Item& it = parametros().itens[qBound(0, m_busca.item, 3)];
+            zk::data::Sql::requireIdentifier(it.coluna);
+            QString like;
+            if (it.numerica)
+                like = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(it.coluna);
+            else if (it.comparacao == P::Comparacao::MaiusculaColacao)
+                like = QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(it.coluna);
+            else
+                like = QStringLiteral("UPPER(%1)").arg(it.coluna);
+            const bool qualquer = m_busca.qualquer && (m_busca.item == 1 || m_busca.item == 3);
+            l.parametros.insert(QStringLiteral("ZK_BUSCA"), P::padraoLike(m_busca.texto.toUpper(), qualquer));
+            // At most 100 clients, the first by the search column.
+            conds << QStringLiteral("ID_CLIENTE IN (SELECT FIRST 100 ID_CLIENTE FROM CLIENTE WHERE %1%2 LIKE :ZK_BUSCA "
+                                    "ESCAPE '\\' ORDER BY %3)")
+                         .arg(m.isEmpty() ? QString() : m + QStringLiteral(" AND "), like, it.coluna);
+        }
+    }
+    l.condicoesFixas = conds.join(QStringLiteral(" AND "));
+    return l;
+}
+
+void TfrmClienteCad::pesquisaFechada(const QString& t)
+{
+    if (!t.isEmpty())
+        return;
+    m_busca.ativa = false;
+    recarrega();
+}
+
+void TfrmClienteCad::bbBuscaClick()
+{
+    Geral::Aguarde(QStringLiteral("Buscando registro..."));
+    m_busca.texto = mePesquisa()->text();
+    m_busca.item = cbPesquisa()->currentIndex();
+    m_busca.qualquer = qobject_cast<QCheckBox*>(cgQualquer)->isChecked();
+    m_busca.ativa = !m_busca.texto.isEmpty();
+    m_somenteId = 0;
+    recarrega();
+    Geral::Aguarde(QString());
+    if (lista().rowCount() == 0)
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
+                           Dialogos::Icone::Informacao);
+}
+
+bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (alvo == mePesquisa() && k->key() == Qt::Key_Right && !m_aberto) {
+            bbBuscaClick();
+            return true;
+        }
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (alvo == dbeCNPJ && enter) {
+            bbCNPJClick();
+            return true;
+        }
+        if (pcEmpresa()->currentIndex() == 1 && k->key() == Qt::Key_Right && editando()) {
+            for (const Ligacao& l : std::as_const(m_ligacoes))
+                if (alvo == l.caixa) {
+                    escolheVinculo(l);
+                    return true;
+                }
+            if (alvo == meCodigo) {
+                bCNAEClick();
+                return true;
+            }
+        }
+        // Ctrl+Enter types a new line in the memos.
+        if (enter && (k->modifiers() & Qt::ControlModifier) && qobject_cast<QPlainTextEdit*>(alvo))
+            return false;
+        if (k->matches(QKeySequence::Paste) && (alvo == dbeCNPJ || alvo == meCodigo)) {
+            colar();
+            return true;
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
+}
+
+// States -------------------------------------------------------------------
+
+void TfrmClienteCad::aoMudarEstado(bool ed)
+{
+    for (QWidget* w : std::as_const(m_soEditando))
+        w->setEnabled(ed);
+    edtRisco->setReadOnly(!ed);
+    bbProcCont->setEnabled(ed && !incluindo());
+    if (ed) {
+        lPessSituacao->clear();
+    } else {
+        bbCNPJ->setEnabled(false);
+        mostraVinculos();
+    }
+}
+
+void TfrmClienteCad::aoCarregarRegistro()
+{
+    const zk::data::DataSet& r = registro();
+    lClienteAtual->setText(r.value(col("RAZAO_SOCIAL")).toString());
+    meCodigo->setText(r.value(col("CNAE")).toString());
+    const bool orgao = r.value(col("ORGAO_PUBLICO")).toString() == QStringLiteral("S");
+    lNaturezaJuridica->setVisible(orgao);
+    cbNaturezaJuridica->setVisible(orgao);
+    cbNaturezaJuridica->setCurrentIndex(ClienteRegras::itemNaturezaJuridica(r.value(col("NATUREZA_JURIDICA")).toString()));
+    lDataRegistroCRM->setVisible(r.value(col("REGISTRO_CRM")).toInt() > 0);
+    gbTodosExames->setVisible(r.value(col("IGNORAR_PERIODICIDADE")).toInt() > 0);
+    pcManutencaoCadCliente->setTabVisible(6, r.value(col("MEDICOS_EXAMINADORES_ARQUIVO")).toInt() >= 1);
+    carregaMedicosCoordenadores();
+    mostraVinculos();
+    mostraFotos();
+    MostraMedicoCoordenador();
+    tipoPessoa();
+}
+
+void TfrmClienteCad::aoMudarAba(int aba)
+{
+    if (aba == 0) {
+        if (m_somenteId > 0) {
+            m_somenteId = 0;
+            recarrega();
+        }
+        return;
+    }
+    pcManutencaoCadCliente->setCurrentIndex(0);
+    aoCarregarRegistro();
+}
+
+void TfrmClienteCad::novoRegistro(zk::data::DataSet& ds)
+{
+    protege([&] {
+        ds.setValue(col("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
+        ds.setValue(col("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+    });
+    ds.setValue(col("TPINSC"), 1);
+    ds.setValue(col("ATIVO"), QStringLiteral("S"));
+    ds.setValue(col("HOME_PAGE"), QStringLiteral("http://"));
+    ds.setValue(col("ORGAO_PUBLICO"), QStringLiteral("N"));
+    ds.setValue(col("ES_PRODUCAO"), 2);
+    ds.setValue(col("DIA_INICIO_PCMSO_PPRA"), 1);
+    ds.setValue(col("TIPO_MEDICO_COORDENADOR"), QStringLiteral("P"));
+    ds.setValue(col("DATA_CADASTRO"), QDateTime::currentDateTime());
+}
+
+void TfrmClienteCad::aoIncluir()
+{
+    Incluindo = true;
+    lNaturezaJuridica->setVisible(false);
+    cbNaturezaJuridica->setVisible(false);
+    CnaeAnterior = meCodigo->text();
+    // The code box keeps the activity of the client that was current.
+    lCNAE->clear();
+    for (const Ligacao& l : std::as_const(m_ligacoes))
+        if (l.vinculo == Vinculo::Cidade)
+            l.rotulo->clear();
+    edtRisco->setValue(0);
+    dbeRazaoSocial->setEnabled(true);
+    dbeCNPJ->setFocus();
+}
+
+void TfrmClienteCad::aoAlterar()
+{
+    Incluindo = false;
+    const QString razao = registro().value(col("RAZAO_SOCIAL")).toString().trimmed();
+    // The walk-in client's name is a parameter of the system.
+    dbeRazaoSocial->setEnabled(m_dm.Cliente_Avulso_Particular.trimmed().isEmpty() ||
+                               razao != m_dm.Cliente_Avulso_Particular.trimmed());
+    NomeChecaAlteracao = razao;
+    CnaeAnterior = registro().value(col("CNAE")).toString();
+    tipoPessoa();
+    if (registro().value(col("DIA_INICIO_PCMSO_PPRA")).toInt() <= 0)
+        registro().setValue(col("DIA_INICIO_PCMSO_PPRA"), 1);
+    bbProcCont->setEnabled(true);
+    dbeCNPJ->setFocus();
+}
+
+void TfrmClienteCad::aoCancelar()
+{
+    lPessSituacao->clear();
+    bbCNPJ->setEnabled(false);
+    meCodigo->setText(CnaeAnterior);
+    dbeRazaoSocial->setEnabled(true);
+    aoCarregarRegistro();
+}
+
+QWidget* TfrmClienteCad::primeiroCampo() const
+{
+    return dbeCNPJ;
+}
+
+void TfrmClienteCad::tipoPessoa()
+{
+    const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
+    lTipoPessoa->setText(n == 14 ? kTipoJuridica : n == 11 ? kTipoFisica : kTipoIndefinida);
+    bbCNPJ->setEnabled(n == 14 && editando());
+}
+
+// Links --------------------------------------------------------------------
+
+bool TfrmClienteCad::mostraVinculo(const Ligacao& l)
+{
+    l.rotulo->clear();
+    const QString v = l.caixa->text().trimmed();
+    if (v.isEmpty() || v.toInt() <= 0)
+        return true;
+    std::optional<QString> d;
+    if (!protege([&] { d = ClienteVinculos::descricao(conexao(), l.vinculo, v.toInt()); }))
+        return false;
+    if (d) {
+        l.rotulo->setText(*d);
+        return true;
+    }
+    if (editando()) {
+        Dialogos::erro(ClienteVinculos::mensagemSemRegistro(l.vinculo));
+        l.caixa->setFocus();
+    }
+    return false;
+}
+
+bool TfrmClienteCad::MostraCNAE()
+{
+    if (!editando())
+        meCodigo->setText(registro().isOpen() ? registro().value(col("CNAE")).toString() : QString());
+    lCNAE->clear();
+    edtRisco->setValue(0);
+    const QString codigo = Geral::soNumeros(meCodigo->text());
+    if (codigo.isEmpty())
+        return true;
+    std::optional<ClienteVinculos::Atividade> a;
+    if (!protege([&] { a = ClienteVinculos::atividade(conexao(), codigo); }))
+        return false;
+    if (a) {
+        lCNAE->setText(a->descricao);
+        edtRisco->setValue(a->risco);
+        return true;
+    }
+    if (editando()) {
+        Dialogos::erro(ClienteVinculos::mensagemSemRegistro(Vinculo::CNAE));
+        meCodigo->setFocus();
+    }
+    return false;
+}
+
+void TfrmClienteCad::mostraVinculos()
+{
+    if (!registro().isOpen())
+        return;
+    MostraCNAE();
+    for (const Ligacao& l : std::as_const(m_ligacoes))
+        mostraVinculo(l);
+    MostraSubContratos();
+    lClienteAtual->setText(registro().value(col("RAZAO_SOCIAL")).toString());
+}
+
+void TfrmClienteCad::MostraSubContratos()
+{
+    lSubContrato->clear();
+    gbContrato->setVisible(false);
+    const int id = registro().isOpen() ? registro().value(col("ID_SUBCONTRATADA_CONTRATO")).toInt() : 0;
+    if (id == 0)
+        return;
+    std::optional<ClienteVinculos::Contrato> k;
+    if (!protege([&] { k = ClienteVinculos::contrato(conexao(), idCliente(), id); }))
+        return;
+    if (!k) {
+        if (editando())
+            Dialogos::erro(QStringLiteral("Contrato não cadastrado"));
+        return;
+    }
+    lSubContrato->setText(k->numero);
+    lContratoDetalhe->setText(QStringLiteral("Objetivo: %1\nPreposto da Empresa: %2\nEmail do Preposto: %3\n"
+                                             "Gerente do Contrato: %4\nEmail do Gerente: %5\nGestor do Contrato: %6\n"
+                                             "Email do Gestor: %7\nVigência: %8")
+                                  .arg(k->objetivo, k->preposto, k->emailPreposto, k->gerente, k->emailGerente,
+                                       k->gestor, k->emailGestor, k->vigencia));
+    gbContrato->setVisible(true);
+}
+
+void TfrmClienteCad::escolheVinculo(const Ligacao& l)
+{
+    if (!editando())
+        return;
+    int escolhido = 0;
+    switch (l.vinculo) {
+    case Vinculo::Cidade:
+        escolhido = TfrmCidadesCad::escolhe(m_dm, dbeEstado->currentText(), this);
+        break;
+    case Vinculo::Holding: {
+        TfrmHoldingsCad t(m_dm, this);
+        t.mostraSelecao(true);
+        t.exec();
+        escolhido = m_dm.selecao().IdHoldingSel;
+        break;
+    }
+    case Vinculo::Representante: {
+        TfrmRepresentanteCad t(m_dm, this);
+        t.mostraSelecao(true);
+        t.exec();
+        escolhido = m_dm.selecao().IdRepresentanteSel;
+        break;
+    }
+    case Vinculo::GrupoeSocial:
+        Telas::abre(QStringLiteral("TfrmGrupoeSocial"), this);
+        escolhido = m_dm.selecao().IdGrupoeSocialSel;
+        break;
+    case Vinculo::Subcontratada:
+    case Vinculo::Contratada:
+    case Vinculo::Contratante:
+        escolhido = TfrmSubContratada::escolhe(m_dm, l.caixa->text().toInt(), this);
+        break;
+    case Vinculo::CNAE:
+        return;
+    }
+    if (escolhido > 0)
+        registro().setValue(l.coluna, escolhido);
+    l.caixa->setFocus();
+    mostraVinculo(l);
+}
+
+void TfrmClienteCad::bCNAEClick()
+{
+    if (!editando())
+        return;
+    {
+        TfrmCNAECad t(m_dm, this);
+        t.mostraSelecao(true);
+        t.exec();
+    }
+    if (!m_dm.IdCNAE.isEmpty())
+        meCodigo->setText(m_dm.IdCNAE);
+    meCodigo->setFocus();
+    if (!meCodigo->text().isEmpty())
+        MostraCNAE();
+}
+
+void TfrmClienteCad::bbSubContratoClick()
+{
+    if (!editando() || incluindo()) {
+        Dialogos::erro(QStringLiteral("Favor gravar o registro e entrar no modo de edição para acessar os contratos "
+                                      "desse cliente"));
+        return;
+    }
+    const int id = TfrmSubContratada_Contrato::escolhe(
+        m_dm, idCliente(), registro().value(col("ID_SUBCONTRATADA_CONTRATO")).toInt(), this);
+    if (id > 0)
+        registro().setValue(col("ID_SUBCONTRATADA_CONTRATO"), id);
+    MostraSubContratos();
+}
+
+void TfrmClienteCad::carregaMedicosCoordenadores()
+{
+    QList<ClienteVinculos::Medico> ms;
+    protege([&] { ms = ClienteVinculos::medicosDisponiveis(conexao(), true); });
+    const QSignalBlocker b(cbMedicoPcmso);
+    cbMedicoPcmso->clear();
+    for (const auto& m : std::as_const(ms))
+        cbMedicoPcmso->addItem(m.nome, m.id);
+    int alvo = 0;
+    if (registro().isOpen() && !registro().isEmpty()) {
+        const bool coordenado = registro().value(col("COORDENACAO_TIPO")).toInt() == 1;
+        const QString tipo = registro().value(col("TIPO_MEDICO_COORDENADOR")).toString();
+        if (coordenado && tipo == QStringLiteral("E"))
+            alvo = registro().value(col("ID_MEDICO_COORDENADOR")).toInt();
+        else if (coordenado && tipo == QStringLiteral("P")
+            && registro().value(col("RAZAO_SOCIAL")).toString().trimmed() != m_dm.Cliente_Avulso_Particular.trimmed())
+            protege([&] { alvo = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0); });
+    }
+    const int i = cbMedicoPcmso->findData(alvo);
+    cbMedicoPcmso->setCurrentIndex(i >= 0 ? i : (cbMedicoPcmso->count() > 0 ? 0 : -1));
+}
+
+void TfrmClienteCad::MostraMedicoCoordenador()
+{
+    const int tipo = registro().isOpen() ? registro().value(col("COORDENACAO_TIPO")).toInt() : 0;
+    const QString coord = registro().isOpen() ? registro().value(col("TIPO_MEDICO_COORDENADOR")).toString() : QString();
+    rgTipoMedicoCoordenador->setVisible(tipo == 1);
+    pCoordenadorEspecifico->setVisible(tipo == 1 && coord == QStringLiteral("E"));
+    if (tipo <= 0) {
+        lCoordenadorPadrao->setText(QStringLiteral("Coordenação do PCMSO não informada."));
+    } else if (tipo == 1) {
+        if (coord == QStringLiteral("E")) {
+            lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO Específico"));
+        } else if (coord == QStringLiteral("P")) {
+            QString nome;
+            protege([&] {
+                nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0));
+            });
+            lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO: ") + nome);
+        } else {
+            lCoordenadorPadrao->setText(QStringLiteral("Coordenador Não Informado"));
+        }
+    } else {
+        lCoordenadorPadrao->setText(QStringLiteral("Coordenador Inexistente"));
+    }
+}
+
+// Physicians ---------------------------------------------------------------
+
+void TfrmClienteCad::ProcessaMedicos(bool somenteOcupacionais)
+{
+    QList<ClienteVinculos::Medico> disp, lanc;
+    const int id = registro().isOpen() && !registro().isEmpty() && !incluindo() ? idCliente() : 0;
+    protege([&] {
+        disp = ClienteVinculos::medicosDisponiveis(conexao(), somenteOcupacionais);
+        lanc = ClienteVinculos::medicosDoCliente(conexao(), id);
+    });
+    const auto enche = [](QListWidget* w, const QList<ClienteVinculos::Medico>& ms) {
+        w->clear();
+        for (const auto& m : ms) {
+            auto* it = new QListWidgetItem(m.nome, w);
+            it->setData(Qt::UserRole, m.id);
+        }
+        if (w->count() > 0)
+            w->setCurrentRow(0);
+    };
+    enche(dbgExames, disp);
+    enche(VolgaDBGrid1, lanc);
+}
+
+namespace {
+const QString kGravarAntes =
+    QStringLiteral("É preciso gravar o cadastro do cliente para se efetuar \na edição dos médicos examinadores.");
+}
+
+void TfrmClienteCad::bbIncluiMedicoClick()
+{
+    if (editando()) {
+        Dialogos::erro(kGravarAntes);
+        return;
+    }
+    if (lista().rowCount() == 0 || idCliente() <= 0) {
+        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
+        return;
+    }
+    if (!dbgExames->currentItem())
+        return;
+    try {
+        ClienteVinculos::incluiMedico(conexao(), idCliente(), dbgExames->currentItem()->data(Qt::UserRole).toInt());
+    } catch (const ClienteVinculos::MedicoJaLancado& e) {
+        Dialogos::erro(e.message());
+        return;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    ProcessaMedicos(false);
+}
+
+void TfrmClienteCad::bbEliminaMedicoClick()
+{
+    if (editando()) {
+        Dialogos::erro(kGravarAntes);
+        return;
+    }
+    if (!VolgaDBGrid1->currentItem())
+        return;
+    ClienteVinculos::eliminaMedico(conexao(), idCliente(), VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt());
+    ProcessaMedicos(false);
+}
+
+void TfrmClienteCad::LMDDockButton1Click()
+{
+    if (editando()) {
+        Dialogos::erro(kGravarAntes);
+        return;
+    }
+    if (lista().rowCount() == 0 || idCliente() <= 0) {
+        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
+        return;
+    }
+    QList<int> ids;
+    for (int i = 0; i < dbgExames->count(); ++i)
+        ids << dbgExames->item(i)->data(Qt::UserRole).toInt();
+    ClienteVinculos::lancaTodos(conexao(), idCliente(), ids);
+    ProcessaMedicos(false);
+}
+
+void TfrmClienteCad::LMDDockButton2Click()
+{
+    if (editando()) {
+        Dialogos::erro(kGravarAntes);
+        return;
+    }
+    if (lista().rowCount() == 0 || idCliente() <= 0) {
+        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
+        return;
+    }
+    ClienteVinculos::eliminaTodos(conexao(), idCliente());
+    ProcessaMedicos(false);
+}
+
+// Pictures -----------------------------------------------------------------
+
+void TfrmClienteCad::mostraFotos()
+{
+    const auto mostra = [this](QLabel* l, const char* coluna) {
+        QImage img;
+        if (registro().isOpen())
+            img.loadFromData(registro().value(col(coluna)).toByteArray());
+        l->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img.scaled(l->size(), Qt::KeepAspectRatio)));
+        l->setVisible(!img.isNull());
+    };
+    mostra(imgLogo, "LOGO_CLIENTE");
+    mostra(imgAssinatura, "IMG_ASSINATURA_RESP_LEGAL");
+}
+
+void TfrmClienteCad::abreImagem(const QString& coluna)
+{
+    if (!editando())
+        return;
+    const QString arq = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                     QStringLiteral("Arquivo de Imagem (*.jpg);;Bitmap do Windows (*.bmp)"));
+    if (arq.isEmpty())
+        return;
+    Geral::Aguarde(QStringLiteral("Abrindo imagem..."));
+    QImage img(arq);
+    QByteArray jpeg;
+    if (!img.isNull()) {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "JPG");
+    }
+    Geral::Aguarde(QString());
+    if (jpeg.isEmpty()) {
+        // The column keeps its picture.
+        Dialogos::erro(QStringLiteral("Erro ao tentar ler arquivo de imagem"));
+        return;
+    }
+    registro().setValue(coluna, jpeg);
+    mostraFotos();
+}
+
+void TfrmClienteCad::limpaImagem(const QString& coluna)
+{
+    if (!editando())
+        return;
+    Geral::Aguarde(QStringLiteral("Limpando imagem..."));
+    registro().setValue(coluna, QVariant(QMetaType(QMetaType::QByteArray)));
+    mostraFotos();
+    Geral::Aguarde(QString());
+}
+
+// Postcode and CNPJ ------------------------------------------------------------
+
+void TfrmClienteCad::bbCEPClick()
+{
+    if (!editando() || !m_cep)
+        return;
+    const QString cep = registro().value(col("CEP")).toString().trimmed();
+    if (cep.isEmpty())
+        return;
+    const QList<zk::net::Endereco> achados = m_cep->busca(cep);
+    // The last address found wins; an unknown postcode changes nothing.
+    for (const zk::net::Endereco& e : achados) {
+        ClienteVinculos::EnderecoCliente r;
+        if (!protege([&] { r = ClienteVinculos::enderecoDoCep(conexao(), e); }))
+            return;
+        registro().setValue(col("CEP"), r.cep);
+        registro().setValue(col("ENDERECO"), r.endereco);
+        registro().setValue(col("CIDADE"), r.cidade);
+        registro().setValue(col("BAIRRO"), r.bairro);
+        if (!e.uf.isEmpty() && CadastrosClientes::estados().contains(e.uf))
+            registro().setValue(col("ESTADO"), e.uf);
+    }
+    if (!achados.isEmpty())
+        mostraVinculos();
+}
+
+void TfrmClienteCad::bbCNPJClick()
+{
+    if (!editando()) {
+        Dialogos::erro(QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
+        dbeCNPJ->setFocus();
+        return;
+    }
+    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
+    if (v.tipo > 0)
+        registro().setValue(col("TPINSC"), v.tipo);
+    if (!v.erro.isEmpty()) {
+        Dialogos::erro(v.erro);
+        dbeCNPJ->setFocus();
+        return;
+    }
+    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
+    ClienteCNPJ::Dados d;
+    try {
+        d = ClienteCNPJ::consulta(conexao(), v.numero);
+    } catch (const ClienteCNPJ::ErroConsulta& e) {
+        Geral::Aguarde(QString());
+        if (!e.antes().isEmpty())
+            Dialogos::erro(e.antes());
+        Dialogos::erro(e.message());
+        dbeCNPJ->setFocus();
+        return;
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
+        dbeCNPJ->setFocus();
+        return;
+    }
+    registro().setValue(col("RAZAO_SOCIAL"), d.razaoSocial);
+    registro().setValue(col("FANTASIA"), d.fantasia);
+    lPessSituacao->setText(d.situacao);
+    registro().setValue(col("ENDERECO"), d.endereco);
+    registro().setValue(col("BAIRRO"), d.bairro);
+    registro().setValue(col("CEP"), d.cep);
+    registro().setValue(col("ESTADO"), d.estado);
+    registro().setValue(col("CIDADE"), d.cidade);
+    registro().setValue(col("TELEFONE"), d.telefone);
+    registro().setValue(col("E_MAIL"), d.email);
+    registro().setValue(col("CNAE"), d.cnae);
+    meCodigo->setText(d.cnae);
+    mostraVinculos();
+    meCodigo->setFocus();
+    Geral::Aguarde(QString());
+}
+
+// Saving and deleting --------------------------------------------------------
+
+QVariantMap TfrmClienteCad::coletaCampos() const
+{
+    return ParceirasRegras::camposDoRegistro(const_cast<TfrmClienteCad*>(this)->registro());
+}
+
+void TfrmClienteCad::focaCampo(const QString& campo)
+{
+    if (campo == QStringLiteral("CNAE")) {
+        meCodigo->setFocus();
+    } else if (campo == QStringLiteral("RISCO")) {
+        edtRisco->setFocus();
+    } else if (campo == QStringLiteral("CAEPF")) {
+        pcManutencaoCadCliente->setCurrentIndex(1);
+        if (auto* w = findChild<QLineEdit*>(QStringLiteral("dbeCAEPF")))
+            w->setFocus();
+    } else if (campo == QStringLiteral("ID_GRUPO_ESOCIAL")) {
+        pcManutencaoCadCliente->setCurrentIndex(9);
+        if (auto* w = findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial")))
+            w->setFocus();
+    } else if (campo == QStringLiteral("RAZAO_SOCIAL")) {
+        dbeRazaoSocial->setFocus();
+    } else if (campo == QStringLiteral("CNPJ_CPF")) {
+        dbeCNPJ->setFocus();
+    }
+}
+
+void TfrmClienteCad::bbGravaClick()
+{
+    if (!editando())
+        return;
+    lTipoPessoa->setText(kTipoIndefinida);
+    lPessSituacao->clear();
+    ClienteRegras::Entrada e;
+    e.campos = coletaCampos();
+    e.cnae = meCodigo->text();
+    e.risco = edtRisco->value();
+    e.naturezaJuridica = cbNaturezaJuridica->isVisible() || registro().value(col("ORGAO_PUBLICO")).toString() == QStringLiteral("S")
+                             ? cbNaturezaJuridica->currentIndex()
+                             : -1;
+    e.medicoCoordenador = cbMedicoPcmso->currentText();
+    e.carregados = ParceirasRegras::carregadosDoRegistro(registro());
+    ClienteRegras::Contexto ctx;
+    ctx.incluindo = incluindo();
+    ctx.clienteAtualOperador = clienteAtualOperador();
+    ClienteRegras::Resultado res;
+    try {
+        Geral::Aguarde(QStringLiteral("Gravando Dados..."));
+        res = ClienteRegras::salva(conexao(), e, ctx);
+        Geral::Aguarde(QString());
+    } catch (const ClienteRegras::ErroCliente& x) {
+        Geral::Aguarde(QString());
+        const QVariantMap c = x.correcoes();
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            registro().setValue(it.key(), it.value());
+        if (x.campo() == QStringLiteral("ID_GRUPO_ESOCIAL"))
+            for (const Ligacao& l : std::as_const(m_ligacoes))
+                if (l.vinculo == Vinculo::GrupoeSocial && c.contains(l.coluna))
+                    l.rotulo->clear();
+        Dialogos::erro(x.message());
+        focaCampo(x.campo());
+        tipoPessoa();
+        return;
+    } catch (const zk::ConflictError& x) {
+        // Another desk saved the client meanwhile: nothing was written and
+        // the typed values stay for the operator to compare.
+        Geral::Aguarde(QString());
+        Dialogos::erro(x.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    } catch (const zk::Error& x) {
+        // Nothing was written; the row stays in editing with what was typed.
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + x.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    }
+    const bool novo = ctx.incluindo;
+    const int row = linhaAtual();
+    registro().cancel();
+    if (novo) {
+        // The new client alone, by the id it was given.
+        m_somenteId = res.idCliente;
+        recarrega();
+    } else {
+        protege([this] { registro().refresh(); });
+        QVariantMap valores;
+        for (const QString& f : registro().dataFieldNames())
+            valores.insert(f, registro().value(f));
+        lista().setRowValues(row, valores);
+        if (!res.raiz.isEmpty())
+            recarrega();
+    }
+    Incluindo = false;
+    aoCarregarRegistro();
+    pcManutencaoCadCliente->setTabVisible(6, registro().value(col("MEDICOS_EXAMINADORES_ARQUIVO")).toInt() >= 1);
+    edtMedico->clear();
+    ProcessaMedicos(true);
+    bbCNPJ->setEnabled(false);
+    botao(QStringLiteral("bbInclui"))->setFocus();
+}
+
+void TfrmClienteCad::bbEliminaClick()
+{
+    Incluindo = false;
+    if (editando() || lista().rowCount() == 0)
+        return;
+    const int id = idCliente();
+    const QString razao = registro().value(col("RAZAO_SOCIAL")).toString();
+    QString recusa;
+    if (!protege([&] { recusa = ClienteRegras::verificaEliminacao(conexao(), id, razao, m_dm.Cliente_Avulso_Particular); }))
+        return;
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) != Botao::Sim)
+        return;
+    try {
+        ClienteRegras::elimina(conexao(), id, razao, m_dm.Cliente_Avulso_Particular);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        Dialogos::erro(QStringLiteral("Eliminação não processada."));
+        return;
+    }
+    const int row = linhaAtual();
+    lista().removeRowAt(row);
+    if (lista().rowCount() > 0)
+        grade()->setCurrentRow(qMin(row, lista().rowCount() - 1));
+    recarrega();
+    pcEmpresa()->setCurrentIndex(0);
+}
+
+void TfrmClienteCad::bbProcContClick()
+{
+    if (!editando() || incluindo())
+        return;
+    // The dialog of the contracts subsystem answers through the screen's
+    // properties; without it only the current client is processed.
+    int escolha = 0;
+    if (Telas::registrada(QStringLiteral("TfrmClientesContratosProc"))) {
+        m_dm.setProperty("ProcessarContratos", -1);
+        Telas::abre(QStringLiteral("TfrmClientesContratosProc"), this);
+        escolha = m_dm.property("ProcessarContratos").toInt();
+        if (escolha < 0)
+            return;
+    } else if (!Dialogos::confirma(QStringLiteral("Processar os contratos do cliente atual?"))) {
+        return;
+    }
+    bbGravaClick();
+    if (editando())
+        return;
+    Geral::Aguarde(QStringLiteral("Processando contratos..."));
+    try {
+        if (escolha == 1)
+            ClienteRegras::anoInicioPorContratoTodos(conexao());
+        else
+            ClienteRegras::anoInicioPorContrato(conexao(), idCliente());
+        protege([this] { registro().refresh(); });
+        Geral::Aguarde(QString());
+        Dialogos::informacao(QStringLiteral("Processamento com sucesso.. "));
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Processamento GEROU ERRO."));
+    }
+}

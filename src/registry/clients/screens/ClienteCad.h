@@ -1,0 +1,186 @@
+#pragma once
+// `TfrmClienteCad`: the client-company registry (table CLIENTE) on the
+// registry-screen pattern, opened by the main window and, with "&Seleção",
+// as the client picker of other screens (tag 1 hands the choice to
+// TDMBase::IdClienteBase, else IdClienteSel; always IdClienteParte).
+//
+// The list searches four columns in the operator's open mode (reloaded and
+// located as the text changes) or closed mode (at most 100 rows on
+// "&Busca"); the maintenance tab has the ten sub-tabs of the client with
+// its links (pickers, descriptions, postcode fill), the company-data lookup
+// by CNPJ, the examining physicians and the pictures. Saving and deleting
+// go through ClienteRegras in one transaction each; the screen only shows
+// their messages. Installation variants come from Instalacao::valorBool.
+
+#include "core/screens/RegistryScreen.h"
+#include "registry/clients/ClienteVinculos.h"
+
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+class TDMBase;
+
+namespace zk::net {
+class CepService;
+}
+
+class TfrmClienteCad : public RegistryScreen {
+    Q_OBJECT
+public:
+    explicit TfrmClienteCad(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmClienteCad() override;
+
+    // Installation setting of the postcode service's base address.
+    static QString EnderecoConsultaCEP();
+    // Tests put their own postcode service in place.
+    void setCepService(std::unique_ptr<zk::net::CepService> s);
+
+    int Tag = 0; // 1: the opener wants the "base" client
+
+    // Actions, as their buttons run them.
+    void bbBuscaClick();
+    void bbCNPJClick();
+    void bbCEPClick();
+    void bbGravaClick();
+    void bbEliminaClick();
+    void bbIncluiMedicoClick();
+    void bbEliminaMedicoClick();
+    void LMDDockButton1Click(); // "Lança Todos ***"
+    void LMDDockButton2Click(); // "Elimina Todos ***"
+    void bbProcContClick();
+
+    QString JSONCNPJ; // the last answer of the CNPJ lookup
+
+protected:
+    RegistryPesquisa::Lista listaAtual() const override;
+    void novoRegistro(zk::data::DataSet& ds) override;
+    void aoMudarEstado(bool editando) override;
+    void aoCarregarRegistro() override;
+    void aoIncluir() override;
+    void aoAlterar() override;
+    void aoCancelar() override;
+    void aoMudarAba(int aba) override;
+    QWidget* primeiroCampo() const override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    using Vinculo = ClienteVinculos::Vinculo;
+    void montaManutencao();
+    QWidget* montaDados();
+    QWidget* montaSecundarios();
+    QWidget* montaCipa();
+    QWidget* montaResponsaveis();
+    QWidget* montaFinanceiro();
+    QWidget* montaEspecificos();
+    QWidget* montaMedicos();
+    QWidget* montaSubcontratadas();
+    QWidget* montaPGR();
+    QWidget* montaESocial();
+
+    QLineEdit* texto(const QString& coluna, int tamanho, bool maiusculas = false);
+    QLineEdit* numero(const QString& coluna);
+    QLineEdit* data(const QString& coluna);
+    QComboBox* opcoes(const QString& nome, const QString& coluna, const QList<QPair<QString, QVariant>>& itens);
+    QWidget* marca(const QString& nome, const QString& coluna, const QString& titulo);
+
+    struct Ligacao {
+        Vinculo vinculo;
+        QString coluna;
+        QLineEdit* caixa = nullptr;
+        QPushButton* botao = nullptr;
+        QLabel* rotulo = nullptr;
+    };
+    QWidget* ligacao(Vinculo v, const QString& coluna, const QString& caixa, const QString& botao,
+                     const QString& rotulo);
+    bool mostraVinculo(const Ligacao& l);
+    bool MostraCNAE();
+    void mostraVinculos();
+    void MostraSubContratos();
+    void MostraMedicoCoordenador();
+    void escolheVinculo(const Ligacao& l);
+    void bCNAEClick();
+    void bbSubContratoClick();
+    void carregaMedicosCoordenadores();
+    void ProcessaMedicos(bool somenteOcupacionais);
+    void mostraFotos();
+    void abreImagem(const QString& coluna);
+    void limpaImagem(const QString& coluna);
+    void pesquisaFechada(const QString& texto);
+    void tipoPessoa();
+    QVariantMap coletaCampos() const;
+    void focaCampo(const QString& campo);
+    int clienteAtualOperador() const;
+    int idCliente() const;
+
+    TDMBase& m_dm;
+    std::unique_ptr<zk::net::CepService> m_cep;
+    bool m_aberto = true; // PARAMETROS.BUSCA_CLIENTES_ABERTO > 0
+    struct Busca {
+        bool ativa = false;
+        int item = 1;
+        QString texto;
+        bool qualquer = false;
+    } m_busca;
+    int m_somenteId = 0; // after an inclusion the list holds the new client alone
+
+    bool Incluindo = false;
+    QString CnaeAnterior;
+    QString NomeChecaAlteracao;
+
+    QComboBox* rgMostrar = nullptr;
+    QWidget* cgQualquer = nullptr;
+    QPushButton* bbBusca = nullptr;
+
+    QLabel* lClienteAtual = nullptr;
+    QTabWidget* pcManutencaoCadCliente = nullptr;
+    QTabWidget* pcEspecificas = nullptr;
+    QLineEdit* dbeCNPJ = nullptr;
+    QPushButton* bbCNPJ = nullptr;
+    QLabel* lTipoPessoa = nullptr;
+    QLabel* lPessSituacao = nullptr;
+    QComboBox* cbNaturezaJuridica = nullptr;
+    QLabel* lNaturezaJuridica = nullptr;
+    QLineEdit* dbeRazaoSocial = nullptr;
+    QWidget* lContato = nullptr;
+    QLineEdit* dbeContato = nullptr;
+    QLineEdit* meCodigo = nullptr;
+    QPushButton* bCNAE = nullptr;
+    QLabel* lCNAE = nullptr;
+    QSpinBox* edtRisco = nullptr;
+    QComboBox* dbeEstado = nullptr;
+    QPushButton* bbCEP = nullptr;
+    QComboBox* cbMedicoPcmso = nullptr;
+    QLabel* lCoordenadorPadrao = nullptr;
+    QWidget* pCoordenadorEspecifico = nullptr;
+    QComboBox* rgTipoMedicoCoordenador = nullptr;
+    QLabel* imgAssinatura = nullptr;
+    QLabel* imgLogo = nullptr;
+    QWidget* tsMedicosExaminadores = nullptr;
+    QWidget* tsPGR = nullptr;
+    QWidget* tsEspecificos = nullptr;
+    QWidget* tsOpcoesExames = nullptr;
+    QWidget* bpPeriodicidade = nullptr;
+    QWidget* gbTodosExames = nullptr;
+    QWidget* cgMostrarSetorNoAso = nullptr;
+    QWidget* cgEnviarESocial = nullptr;
+    QWidget* lDataRegistroCRM = nullptr;
+    QPushButton* bbProcCont = nullptr;
+    QLineEdit* edtMedico = nullptr;
+    QListWidget* dbgExames = nullptr;
+    QListWidget* VolgaDBGrid1 = nullptr;
+    QGroupBox* gbContrato = nullptr;
+    QLabel* lSubContrato = nullptr;
+    QLabel* lContratoDetalhe = nullptr;
+    QList<Ligacao> m_ligacoes;
+    QList<QWidget*> m_soEditando; // enabled only while editing
+};

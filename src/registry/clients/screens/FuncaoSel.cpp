@@ -1,0 +1,243 @@
+#include "registry/clients/screens/FuncaoSel.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/Selecao.h"
+#include "platform/common/Error.h"
+#include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/SelecaoLista.h"
+#include "registry/clients/screens/SetoresUi.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace R = SetoresFuncoesRegras;
+
+int TfrmFuncoesClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
+{
+    TfrmFuncoesClienteCad t(dm, idCliente, parent);
+    t.usaComoSeletor();
+    t.exec();
+    const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
+    if (codigo > 0)
+        dm.selecao().IdFuncaoClienteSel = codigo;
+    return codigo;
+}
+
+int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase,
+    const QString& textoCliente, const QString& textoSetor, QWidget* parent)
+{
+    QVector<R::FuncaoPCMSO> linhas;
+    try {
+        linhas = R::funcoesDoSetorPCMSO(dm.dbTolvane(), idCliente, codigoSetor, anoBase);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return 0;
+    }
+    // No window at all when the sector has no function in the scope.
+    if (linhas.isEmpty())
+        return 0;
+    TfrmFuncoesClienteConsPCMSO t(dm, linhas, parent);
+    t.lCliente->setText(QStringLiteral("Cliente: ") + textoCliente);
+    t.pSetor->setText(textoSetor);
+    t.exec();
+    return t.escolhido();
+}
+
+int TfrmFuncoesClienteSel::consulta(TDMBase& dm, int idCliente, QWidget* parent)
+{
+    TfrmFuncoesClienteCons t(dm, idCliente, parent);
+    t.mostraSelecao(true);
+    t.exec();
+    return t.escolhido();
+}
+
+R::Selecao TfrmFuncoesClienteSel::selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent)
+{
+    dm.SelTodasFuncoes = false;
+    TfrmSelFuncoes t(dm, idCliente, parent);
+    t.exec();
+    return t.selecao();
+}
+
+// Consultation ------------------------------------------------------------
+
+TfrmFuncoesClienteCons::TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_idCliente(idCliente)
+{
+    setObjectName(QStringLiteral("frmFuncoesClienteCons"));
+    Parametros p;
+    p.titulo = QStringLiteral("Consulta de Funções");
+    p.lista = listaAtual();
+    p.itens = R::itensPesquisa();
+    p.itemInicial = 1;
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
+    p.imprime = false;
+    p.selecao = [this](const QVariantMap& l) {
+        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
+        m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
+    };
+    configura(std::move(p));
+    SelecaoLista::soListagem(this);
+    SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))
+        ->setText(QStringLiteral("Cliente: ") + SelecaoLista::nomeCliente(dm, idCliente).toUpper());
+}
+
+RegistryPesquisa::Lista TfrmFuncoesClienteCons::listaAtual() const
+{
+    return R::lista(R::Tipo::Funcao, m_idCliente,
+        R::somenteAtivos(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial));
+}
+
+// PCMSO lookup ------------------------------------------------------------
+
+TfrmFuncoesClienteConsPCMSO::TfrmFuncoesClienteConsPCMSO(
+    TDMBase& dm, const QVector<R::FuncaoPCMSO>& linhas, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmFuncoesClienteConsPCMSO"));
+    setWindowTitle(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"));
+    auto* v = new QVBoxLayout(this);
+    lCliente = new QLabel;
+    lCliente->setObjectName(QStringLiteral("lCliente"));
+    pSetor = new QLabel;
+    pSetor->setObjectName(QStringLiteral("pSetor"));
+    v->addWidget(lCliente);
+    v->addWidget(pSetor);
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("Procurar:")));
+    edtProcura = new QLineEdit;
+    edtProcura->setObjectName(QStringLiteral("edtProcura"));
+    h->addWidget(edtProcura);
+    v->addLayout(h);
+    m_grade = new QTableWidget(int(linhas.size()), 3);
+    m_grade->setObjectName(QStringLiteral("dbgManut"));
+    m_grade->setHorizontalHeaderLabels(
+        { QStringLiteral("Código"), QStringLiteral("Função"), QStringLiteral("Formatação") });
+    m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < linhas.size(); ++r) {
+        auto* cod = new QTableWidgetItem(QString::number(linhas[r].idFuncao));
+        cod->setData(Qt::UserRole, linhas[r].idFuncao);
+        m_grade->setItem(r, 0, cod);
+        m_grade->setItem(r, 1, new QTableWidgetItem(linhas[r].funcao));
+        m_grade->setItem(r, 2, new QTableWidgetItem(linhas[r].formatacao));
+    }
+    if (m_grade->rowCount() > 0)
+        m_grade->setCurrentCell(0, 1);
+    v->addWidget(m_grade);
+    auto* sel = new QPushButton(QStringLiteral("&Seleção"));
+    sel->setObjectName(QStringLiteral("bbSeleciona"));
+    sel->setVisible(false);
+    v->addWidget(sel);
+    connect(sel, &QPushButton::clicked, this, &TfrmFuncoesClienteConsPCMSO::escolhe);
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this] { escolhe(); });
+    connect(edtProcura, &QLineEdit::textChanged, this, [this](const QString& t) {
+        for (int r = 0; r < m_grade->rowCount(); ++r)
+            if (m_grade->item(r, 1)->text().startsWith(t)) {
+                m_grade->setCurrentCell(r, 1);
+                return;
+            }
+    });
+    edtProcura->installEventFilter(this);
+    m_grade->installEventFilter(this);
+    edtProcura->setFocus();
+}
+
+void TfrmFuncoesClienteConsPCMSO::escolhe()
+{
+    const int r = m_grade->currentRow();
+    if (r < 0)
+        return;
+    m_escolhido = m_grade->item(r, 0)->data(Qt::UserRole).toInt();
+    m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
+    accept();
+}
+
+bool TfrmFuncoesClienteConsPCMSO::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        if (e->isAccepted())
+            return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmFuncoesClienteConsPCMSO::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        escolhe();
+        e->accept();
+        return;
+    case Qt::Key_Escape:
+        m_escolhido = 0;
+        reject();
+        e->accept();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: {
+        const int passo = (e->key() == Qt::Key_Up || e->key() == Qt::Key_PageUp) ? -1 : 1;
+        const int r = qBound(0, m_grade->currentRow() + passo, m_grade->rowCount() - 1);
+        if (m_grade->rowCount() > 0)
+            m_grade->setCurrentCell(r, 1);
+        m_grade->setFocus();
+        e->accept();
+        return;
+    }
+    default:
+        e->ignore();
+    }
+}
+
+// Multi-select ------------------------------------------------------------
+
+TfrmSelFuncoes::TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmSelFuncoes"));
+    setWindowTitle(QStringLiteral("Seleção de Funções"));
+    auto ui = SelecaoLista::monta(this, QStringLiteral("mdSelFuncoes"), QStringLiteral("&Selecionar Todas"));
+    m_grade = ui.grade;
+    edtProcura = ui.procura;
+    connect(ui.todos, &QPushButton::clicked, this, [this] {
+        m_todos = true;
+        m_dm.SelTodasFuncoes = true;
+        accept();
+    });
+    Geral::Aguarde(QStringLiteral("Processando funções..."));
+    try {
+        // Active functions only, whatever the operator's right.
+        SelecaoLista::preenche(m_grade, R::ativos(dm.dbTolvane(), R::Tipo::Funcao, idCliente));
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
+}
+
+R::Selecao TfrmSelFuncoes::selecao() const
+{
+    R::Selecao s = SelecaoLista::ticados(m_grade);
+    s.todos = m_todos;
+    return s;
+}

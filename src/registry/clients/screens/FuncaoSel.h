@@ -1,0 +1,94 @@
+#pragma once
+// Function pickers of the selected client, callable from any screen:
+// - TfrmFuncoesClienteSel::escolhe: the function registry as a picker
+//   ("&Seleção" shown); a function included there is handed back at once.
+// - TfrmFuncoesClienteSel::escolhePCMSO: the functions that the PCMSO
+//   groups of a sector bind in a base year (`TfrmFuncoesClienteConsPCMSO`);
+//   no window at all when there is none.
+// - TfrmFuncoesClienteCons: the read-only consultation list.
+// - TfrmSelFuncoes: the check list of the client's active functions.
+// Each returns the choice directly and also writes the TDMBase hand-back
+// fields (IdFuncaoClienteSel, SelTodasFuncoes). Database failures are
+// shown as "Erro" boxes.
+
+#include "core/screens/RegistryScreen.h"
+#include "registry/clients/SetoresFuncoesRegras.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class TDMBase;
+
+class TfrmFuncoesClienteSel {
+public:
+    // The function registry screen as a picker for `idCliente`: the chosen
+    // function's CODIGO, the CODIGO of one included in it, or 0. The
+    // caller checks the rights first (SetoresFuncoesRegras::podeEscolherFuncao).
+    static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+    // PCMSO lookup of the sector `codigoSetor` in `anoBase` (0: the client's
+    // latest base year). `textoCliente`/`textoSetor` fill its captions.
+    // The chosen ID_FUNCAO, or 0 when the list is empty or Esc closed it.
+    static int escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase, const QString& textoCliente,
+        const QString& textoSetor, QWidget* parent = nullptr);
+    // The consultation list with "&Seleção" shown: CODIGO or 0.
+    static int consulta(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+    // The multi-select of active functions.
+    static SetoresFuncoesRegras::Selecao selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+};
+
+// `TfrmFuncoesClienteCons` ("Consulta de Funções").
+class TfrmFuncoesClienteCons : public RegistryScreen {
+    Q_OBJECT
+public:
+    TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+    int escolhido() const { return m_escolhido; }
+
+protected:
+    RegistryPesquisa::Lista listaAtual() const override;
+    void duploClique() override { }
+
+private:
+    TDMBase& m_dm;
+    int m_idCliente;
+    int m_escolhido = 0;
+};
+
+// `TfrmFuncoesClienteConsPCMSO` ("Funçoes lançadas neste setor (PCMSO)").
+class TfrmFuncoesClienteConsPCMSO : public QDialog {
+    Q_OBJECT
+public:
+    TfrmFuncoesClienteConsPCMSO(
+        TDMBase& dm, const QVector<SetoresFuncoesRegras::FuncaoPCMSO>& linhas, QWidget* parent = nullptr);
+    int escolhido() const { return m_escolhido; } // 0: none (tag 0)
+    QTableWidget* grade() const { return m_grade; }
+    QLabel* lCliente;
+    QLabel* pSetor;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void escolhe();
+    TDMBase& m_dm;
+    QTableWidget* m_grade;
+    QLineEdit* edtProcura;
+    int m_escolhido = 0;
+};
+
+// `TfrmSelFuncoes` ("Seleção de Funções").
+class TfrmSelFuncoes : public QDialog {
+    Q_OBJECT
+public:
+    TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+    SetoresFuncoesRegras::Selecao selecao() const;
+    QTableWidget* mdSelFuncoes() const { return m_grade; }
+
+private:
+    TDMBase& m_dm;
+    QTableWidget* m_grade;
+    QLineEdit* edtProcura;
+    bool m_todos = false;
+};

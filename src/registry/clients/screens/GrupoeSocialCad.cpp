@@ -1,0 +1,162 @@
+#include "registry/clients/screens/GrupoeSocialCad.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/GrupoeSocialRegras.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace P = RegistryPesquisa;
+
+namespace {
+const QString kId = QStringLiteral("ID_GRUPO_ESOCIAL");
+const QString kDescricao = QStringLiteral("DESCRICAO");
+} // namespace
+
+TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmGrupoeSocial"));
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de Grupos do eSocial");
+    p.lista.tabela = QStringLiteral("GRUPO_ESOCIAL");
+    p.lista.chave = { kId };
+    p.gerador = QStringLiteral("CODIGO_GRUPO_ESOCIAL");
+    p.itens = { { QStringLiteral("Código"), kId, P::Comparacao::Maiuscula, true },
+        { QStringLiteral("Descrição"), kDescricao, P::Comparacao::Maiuscula } };
+    p.itemInicial = 1;
+    p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
+    p.colunas = { { kId, QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { kDescricao, QStringLiteral("Descrição") } };
+    p.eliminacao = Eliminacao::Comum;
+    p.referencias = GrupoeSocialRegras::referencias();
+    p.duploCliqueAltera = true;
+    p.tituloVisualizador = QStringLiteral("Listagem de Grupos do eSocial");
+    p.tituloRelatorio = QStringLiteral("LISTAGEM DE GRUPOS DO ESOCIAL");
+    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdGrupoeSocialSel = l.value(kId).toInt(); };
+    configura(std::move(p));
+
+    auto* f = new QFormLayout;
+    areaManutencao()->layout()->addItem(f);
+    dbeDescricao = new QLineEdit(areaManutencao());
+    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
+    zk::grid::upperCaseEntry(dbeDescricao);
+    dbeDescricao->setMaxLength(15);
+    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
+    auto* dica = new QLabel(QStringLiteral("Descrição sintética, em maiúsculas, composta de no máximo 15 carcteres, "
+                                           "sem acentuação\n"
+                                           "que será utilizada para a criação do diretório onde estarão armazenados "
+                                           "os eventos do grupo.\n"
+                                           "Não pode conter a palavra grupo."),
+        areaManutencao());
+    dica->setObjectName(QStringLiteral("lDica"));
+    dica->setWordWrap(true);
+    f->addRow(dica);
+    binder().bind(dbeDescricao, kDescricao);
+}
+
+void TfrmGrupoeSocial::antesDeAbrir()
+{
+    // A choice of an earlier opening must not reach the client edited now.
+    m_dm.selecao().IdGrupoeSocialSel = 0;
+    try {
+        GrupoeSocialRegras::eliminaSemDescricao(conexao());
+    } catch (const zk::Error&) {
+        // Rolled back; the empty groups stay listed until the next opening.
+    }
+}
+
+QWidget* TfrmGrupoeSocial::primeiroCampo() const
+{
+    return dbeDescricao;
+}
+
+void TfrmGrupoeSocial::aoAlterar()
+{
+    dbeDescricao->selectAll();
+}
+
+void TfrmGrupoeSocial::aoMudarAba(int aba)
+{
+    if (aba != 0)
+        return;
+    // Back on the list: search by description again, over the reloaded list.
+    if (cbPesquisa()->currentIndex() != 1)
+        cbPesquisa()->setCurrentIndex(1);
+    else
+        recarrega();
+}
+
+bool TfrmGrupoeSocial::validaGravacao()
+{
+    try {
+        GrupoeSocialRegras::validaDescricao(conexao(), dbeDescricao->text(), incluindo(), registro().value(kId).toInt(),
+            m_dm.Cliente_Avulso_Particular);
+        return true;
+    } catch (const zk::DbError&) {
+        throw;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        dbeDescricao->setFocus();
+        return false;
+    }
+}
+
+void TfrmGrupoeSocial::antesDeGravar()
+{
+    // The description names a folder: no stray blanks around it.
+    registro().setValue(kDescricao, dbeDescricao->text().trimmed());
+}
+
+RegistryScreen::ListaImpressao TfrmGrupoeSocial::montaImpressao()
+{
+    Geral::Aguarde(QStringLiteral("Processando Relatório"));
+    ListaImpressao l;
+    try {
+        l.tituloVisualizador = parametros().tituloVisualizador;
+        l.tituloRelatorio = parametros().tituloRelatorio;
+        l.colunas = { QStringLiteral("Código"), QStringLiteral("Cliente") };
+        // The groups of the list as the last search left it.
+        lista().fetchAll();
+        QList<QPair<int, QString>> grupos;
+        for (int r = 0; r < lista().rowCount(); ++r)
+            grupos.append({ lista().value(r, kId).toInt(), lista().value(r, kDescricao).toString() });
+        for (const auto& g : GrupoeSocialRegras::listagem(conexao(), grupos))
+            l.linhas.push_back({ QStringLiteral("%1 - %2").arg(g.idGrupo).arg(g.descGrupo),
+                { QString::number(g.idCliente), g.descCliente } });
+        l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    Geral::Aguarde(QString());
+    return l;
+}
+
+void registraTelaGrupoeSocial()
+{
+    Telas::registra(QStringLiteral("TfrmGrupoeSocial"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return nullptr;
+        auto* t = new TfrmGrupoeSocial(*dm, parent);
+        // The client registry opens it as its picker, only while a client is edited.
+        for (QWidget* w = parent; w; w = w->parentWidget())
+            if (w->inherits("TfrmClienteCad")) {
+                t->mostraSelecao(true);
+                break;
+            }
+        return t;
+    });
+}

@@ -1,0 +1,448 @@
+#include "registry/clients/screens/ParceirasCad.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralTextos.h"
+#include "core/Selecao.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/ClienteCNPJ.h"
+#include "registry/clients/ClienteRegras.h"
+#include "registry/clients/ClienteVinculos.h"
+#include "registry/clients/ParceirasRegras.h"
+#include "registry/clients/screens/CNAECad.h"
+#include "registry/clients/screens/CidadesCad.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace P = RegistryPesquisa;
+
+namespace {
+QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : ws)
+        h->addWidget(x);
+    h->addStretch();
+    return w;
+}
+} // namespace
+
+TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+{
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de SubContratadas");
+    p.lista.tabela = QStringLiteral("SUBCONTRATADA");
+    p.lista.chave = {QStringLiteral("ID_SUBCONTRATADA")};
+    p.gerador = QStringLiteral("CODIGO_SUBCONTRATADA");
+    p.itens = {{QStringLiteral("1 - Código"), QStringLiteral("ID_SUBCONTRATADA"), P::Comparacao::Simples, true},
+               {QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao},
+               {QStringLiteral("3 - CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::Maiuscula},
+               {QStringLiteral("4 - Fantasia"), QStringLiteral("FANTASIA"), P::Comparacao::MaiusculaColacao}};
+    p.itemInicial = 1;
+    p.colunas = {{QStringLiteral("ID_SUBCONTRATADA"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
+                 {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), {}, Qt::AlignLeft, 420},
+                 {QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ/CPF"), &CadastrosClientes::formataCPFCNPJ, Qt::AlignLeft, 150}};
+    p.eliminacao = Eliminacao::Comum;
+    p.imprime = false;
+    p.duploCliqueAltera = true;
+    p.setasMovemLinha = true;
+    p.copiarColar = true;
+    p.selecao = [this](const QVariantMap& l) {
+        m_dm.selecao().IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
+    };
+    configura(std::move(p));
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
+        grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
+    });
+    disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
+    disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
+    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmSubContratada::bbGravaClick);
+    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, &TfrmSubContratada::bbEliminaClick);
+
+    QWidget* a = areaManutencao();
+    auto* f = new QFormLayout;
+    a->layout()->addItem(f);
+    dbeCNPJ = texto(QStringLiteral("CNPJ_CPF"), 18, true);
+    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
+    bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), a);
+    bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
+    lTipoInscricao = new QLabel(a);
+    lTipoInscricao->setObjectName(QStringLiteral("lTipoInscricao"));
+    binder().bind(lTipoInscricao, QStringLiteral("TPINSC"), [](const QVariant& v) {
+        return v.toInt() == 1 ? QStringLiteral("CNPJ") : v.toInt() == 2 ? QStringLiteral("CPF") : QString();
+    });
+    f->addRow(QStringLiteral("CNPJ / CPF "), linha(a, {dbeCNPJ, bbCNPJ}));
+    f->addRow(QStringLiteral("Tipo de Inscrição:"), lTipoInscricao);
+    connect(bbCNPJ, &QPushButton::clicked, this, &TfrmSubContratada::bbCNPJClick);
+    connect(dbeCNPJ, &QLineEdit::textChanged, this,
+        [this](const QString& t) { bbCNPJ->setEnabled(Geral::NormalizaCNPJ(t).size() == 14 && editando()); });
+    connect(dbeCNPJ, &QLineEdit::returnPressed, this, &TfrmSubContratada::bbCNPJClick);
+    anexaCopiarColar(dbeCNPJ);
+    dbeRazaoSocial = texto(QStringLiteral("RAZAO_SOCIAL"), 80, true);
+    dbeRazaoSocial->setObjectName(QStringLiteral("dbeRazaoSocial"));
+    f->addRow(QStringLiteral("Razão Social"), dbeRazaoSocial);
+    f->addRow(QStringLiteral("Fantasia"), texto(QStringLiteral("FANTASIA"), 80, true));
+    f->addRow(QStringLiteral("Endereço"), texto(QStringLiteral("ENDERECO"), 100, true));
+    f->addRow(QStringLiteral("Bairro"), texto(QStringLiteral("BAIRRO"), 50, true));
+    f->addRow(QStringLiteral("CEP"), texto(QStringLiteral("CEP"), 8));
+    auto* estado = new QComboBox(a);
+    estado->setObjectName(QStringLiteral("dbeEstado"));
+    estado->addItems(CadastrosClientes::estados());
+    binder().bind(estado, QStringLiteral("ESTADO"));
+    f->addRow(QStringLiteral("Estado"), estado);
+    dbeCidade = texto(QStringLiteral("CIDADE"), 10);
+    dbeCidade->setObjectName(QStringLiteral("dbeCidade"));
+    dbeCidade->setValidator(new QIntValidator(0, 999999999, dbeCidade));
+    bCidade = new QPushButton(QStringLiteral("..."), a);
+    bCidade->setObjectName(QStringLiteral("bCidade"));
+    lCidade = new QLabel(a);
+    lCidade->setObjectName(QStringLiteral("lCidade"));
+    f->addRow(QStringLiteral("Cidade"), linha(a, {dbeCidade, bCidade, lCidade}));
+    connect(bCidade, &QPushButton::clicked, this, [this, estado] {
+        if (!editando())
+            return;
+        const int id = TfrmCidadesCad::escolhe(m_dm, estado->currentText(), this);
+        if (id > 0)
+            registro().setValue(QStringLiteral("CIDADE"), id);
+        MostraCidade();
+    });
+    connect(dbeCidade, &QLineEdit::editingFinished, this, [this] {
+        if (!dbeCidade->text().isEmpty())
+            MostraCidade();
+    });
+    f->addRow(QStringLiteral("Telefone"), texto(QStringLiteral("TELEFONE"), 40));
+    f->addRow(QStringLiteral("E-Mail"), texto(QStringLiteral("E_MAIL"), 100));
+    f->addRow(QStringLiteral("Home Page"), texto(QStringLiteral("HOME_PAGE"), 60));
+    f->addRow(QStringLiteral("Contato"), texto(QStringLiteral("CONTATO"), 60));
+    meCodigo = new QLineEdit(a);
+    meCodigo->setObjectName(QStringLiteral("meCodigo"));
+    zk::grid::digitsEntry(meCodigo, 7);
+    bCNAE = new QPushButton(QStringLiteral("..."), a);
+    bCNAE->setObjectName(QStringLiteral("bCNAE"));
+    lCNAE = new QLabel(a);
+    lCNAE->setObjectName(QStringLiteral("lCNAE"));
+    f->addRow(QStringLiteral("CNAE"), linha(a, {meCodigo, bCNAE, lCNAE}));
+    connect(meCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (!meCodigo->text().isEmpty())
+            MostraCNAE();
+    });
+    connect(bCNAE, &QPushButton::clicked, this, [this] {
+        if (!editando())
+            return;
+        {
+            TfrmCNAECad t(m_dm, this);
+            t.mostraSelecao(true);
+            t.exec();
+        }
+        if (!m_dm.IdCNAE.isEmpty())
+            meCodigo->setText(m_dm.IdCNAE);
+        if (!meCodigo->text().isEmpty())
+            MostraCNAE();
+    });
+    edtRisco = new QSpinBox(a);
+    edtRisco->setObjectName(QStringLiteral("edtRisco"));
+    edtRisco->setRange(0, 9);
+    f->addRow(QStringLiteral("Grau de Risco"), edtRisco);
+    edtGrupo = new QLineEdit(a);
+    edtGrupo->setObjectName(QStringLiteral("edtGrupo"));
+    zk::grid::upperCaseEntry(edtGrupo);
+    f->addRow(QStringLiteral("Grupo CIPA"), edtGrupo);
+    auto* obs = new QPlainTextEdit(a);
+    obs->setObjectName(QStringLiteral("dbeCNAE_OBS"));
+    obs->setMaximumHeight(50);
+    binder().bind(obs, QStringLiteral("CNAE_OBS"));
+    f->addRow(QStringLiteral("OBS do CNAE"), obs);
+    f->addRow(QStringLiteral("Responsável Legal"), texto(QStringLiteral("RESPONSAVEL"), 80, true));
+    f->addRow(QStringLiteral("NIT"), texto(QStringLiteral("NIT"), 20));
+    auto* cad = new QLabel(a);
+    binder().bind(cad, QStringLiteral("DATA_CADASTRO"), [](const QVariant& v) {
+        return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString();
+    });
+    f->addRow(QStringLiteral("Data do Cadastro"), cad);
+    aoMudarEstado(false);
+}
+
+int TfrmSubContratada::escolhe(TDMBase& dm, int idAtual, QWidget* parent)
+{
+    dm.selecao().IdSubContratadaSel = qMax(0, idAtual);
+    TfrmSubContratada t(dm, parent);
+    t.mostraSelecao(true);
+    t.exec();
+    return dm.selecao().IdSubContratadaSel;
+}
+
+QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool maiusculas)
+{
+    auto* e = new QLineEdit(areaManutencao());
+    e->setObjectName(QStringLiteral("dbe") + coluna);
+    e->setMaxLength(tamanho);
+    if (maiusculas)
+        zk::grid::upperCaseEntry(e);
+    binder().bind(e, coluna);
+    return e;
+}
+
+void TfrmSubContratada::showEvent(QShowEvent* e)
+{
+    const bool primeira = !property("zkAberta").toBool();
+    RegistryScreen::showEvent(e);
+    if (!primeira)
+        return;
+    setProperty("zkAberta", true);
+    // The search only moves the list.
+    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
+        forma->setChecked(false);
+        if (QWidget* g = forma->parentWidget(); g && g != this)
+            g->setVisible(false);
+    }
+    // Start on the partner the caller's box holds.
+    if (m_dm.selecao().IdSubContratadaSel > 0) {
+        const int r = lista().find([this](int row) {
+            return lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == m_dm.selecao().IdSubContratadaSel;
+        });
+        if (r >= 0)
+            grade()->setCurrentRow(r);
+    }
+    bbCNPJ->setEnabled(false);
+    mePesquisa()->setFocus();
+}
+
+void TfrmSubContratada::novoRegistro(zk::data::DataSet& ds)
+{
+    ds.setValue(QStringLiteral("DATA_CADASTRO"), QDateTime::currentDateTime());
+}
+
+void TfrmSubContratada::aoMudarEstado(bool ed)
+{
+    meCodigo->setEnabled(ed);
+    bCNAE->setEnabled(ed);
+    bCidade->setEnabled(ed);
+    edtRisco->setReadOnly(!ed);
+    edtGrupo->setReadOnly(!ed);
+    if (!ed) {
+        bbCNPJ->setEnabled(false);
+        MostraCNAE();
+        MostraCidade();
+    }
+}
+
+void TfrmSubContratada::aoCarregarRegistro()
+{
+    MostraCNAE();
+    MostraCidade();
+}
+
+void TfrmSubContratada::aoIncluir()
+{
+    Incluindo = true;
+    meCodigo->clear();
+    lCNAE->clear();
+    lCidade->clear();
+    edtRisco->setValue(0);
+    edtGrupo->clear();
+    dbeCNPJ->setFocus();
+}
+
+void TfrmSubContratada::aoAlterar()
+{
+    Incluindo = false;
+    dbeRazaoSocial->setEnabled(true);
+    bbCNPJ->setEnabled(Geral::NormalizaCNPJ(registro().value(QStringLiteral("CNPJ_CPF")).toString()).size() == 14);
+    dbeCNPJ->setFocus();
+}
+
+void TfrmSubContratada::aoCancelar()
+{
+    bbCNPJ->setEnabled(false);
+    MostraCNAE();
+    MostraCidade();
+}
+
+QWidget* TfrmSubContratada::primeiroCampo() const
+{
+    return dbeCNPJ;
+}
+
+bool TfrmSubContratada::MostraCNAE()
+{
+    if (!editando())
+        meCodigo->setText(registro().isOpen() ? registro().value(QStringLiteral("CNAE")).toString() : QString());
+    lCNAE->clear();
+    edtRisco->setValue(0);
+    edtGrupo->clear();
+    std::optional<ClienteVinculos::Atividade> at;
+    if (!protege([&] { at = ClienteVinculos::atividade(conexao(), Geral::soNumeros(meCodigo->text())); }))
+        return false;
+    if (at) {
+        lCNAE->setText(at->descricao);
+        edtRisco->setValue(at->risco);
+        edtGrupo->setText(at->grupo);
+        return true;
+    }
+    if (editando() && !meCodigo->text().isEmpty()) {
+        Dialogos::erro(QStringLiteral("CNAE não cadastrado"));
+        meCodigo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TfrmSubContratada::MostraCidade()
+{
+    lCidade->clear();
+    const int id = dbeCidade->text().toInt();
+    if (id <= 0)
+        return;
+    std::optional<QString> d;
+    if (!protege([&] { d = ClienteVinculos::descricao(conexao(), ClienteVinculos::Vinculo::Cidade, id); }))
+        return;
+    if (d) {
+        lCidade->setText(*d);
+    } else if (editando()) {
+        Dialogos::erro(QStringLiteral("Cidade não cadastrada"));
+        dbeCidade->setFocus();
+    }
+}
+
+void TfrmSubContratada::bbCNPJClick()
+{
+    if (!editando()) {
+        Dialogos::erro(QStringLiteral("Tabela de subcontratadas não está no modo de inclusão/alteração."));
+        dbeCNPJ->setFocus();
+        return;
+    }
+    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
+    if (v.tipo > 0)
+        registro().setValue(QStringLiteral("TPINSC"), v.tipo);
+    if (!v.erro.isEmpty()) {
+        Dialogos::erro(v.erro);
+        dbeCNPJ->setFocus();
+        return;
+    }
+    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
+    ClienteCNPJ::Dados d;
+    try {
+        d = ClienteCNPJ::consulta(conexao(), v.numero);
+    } catch (const ClienteCNPJ::ErroConsulta& e) {
+        Geral::Aguarde(QString());
+        if (!e.antes().isEmpty())
+            Dialogos::erro(e.antes());
+        Dialogos::erro(e.message());
+        dbeCNPJ->setFocus();
+        return;
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
+        dbeCNPJ->setFocus();
+        return;
+    }
+    const QList<QPair<const char*, QVariant>> campos = {
+        {"RAZAO_SOCIAL", d.razaoSocial}, {"FANTASIA", d.fantasia}, {"ENDERECO", d.endereco}, {"BAIRRO", d.bairro},
+        {"CEP", d.cep}, {"ESTADO", d.estado}, {"CIDADE", d.cidade}, {"TELEFONE", d.telefone}, {"E_MAIL", d.email},
+        {"CNAE", d.cnae}};
+    for (const auto& [c, v2] : campos)
+        registro().setValue(QString::fromLatin1(c), v2);
+    meCodigo->setText(d.cnae);
+    MostraCidade();
+    MostraCNAE();
+    Geral::Aguarde(QString());
+    focusNextChild();
+}
+
+void TfrmSubContratada::bbGravaClick()
+{
+    if (!editando())
+        return;
+    ParceirasRegras::Parceira p;
+    p.campos = ParceirasRegras::camposDoRegistro(registro());
+    p.cnae = meCodigo->text();
+    p.risco = edtRisco->value();
+    p.grupoCipa = edtGrupo->text();
+    p.carregados = ParceirasRegras::carregadosDoRegistro(registro());
+    const bool novo = incluindo();
+    QVariantMap gravados;
+    try {
+        gravados = ParceirasRegras::salvaParceira(conexao(), p, novo);
+    } catch (const ClienteRegras::ErroCliente& e) {
+        if (e.campo() == QStringLiteral("CNPJ_CPF") && registro().value(QStringLiteral("TPINSC")).isNull()) {
+            const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
+            if (n == 11 || n == 14)
+                registro().setValue(QStringLiteral("TPINSC"), n == 11 ? 2 : 1);
+        }
+        Dialogos::erro(e.message());
+        if (e.campo() == QStringLiteral("CNAE"))
+            meCodigo->setFocus();
+        else if (e.campo() == QStringLiteral("RISCO"))
+            edtRisco->setFocus();
+        else if (e.campo() == QStringLiteral("GRUPO"))
+            edtGrupo->setFocus();
+        else if (e.campo() == QStringLiteral("RAZAO_SOCIAL"))
+            dbeRazaoSocial->setFocus();
+        else
+            dbeCNPJ->setFocus();
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved the partner meanwhile; the typed values stay.
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    }
+    const int row = linhaAtual();
+    registro().cancel();
+    if (novo) {
+        recarrega();
+        const int id = gravados.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
+        const int r = lista().find([&](int x) { return lista().value(x, QStringLiteral("ID_SUBCONTRATADA")).toInt() == id; });
+        if (r >= 0)
+            grade()->setCurrentRow(r);
+    } else {
+        lista().setRowValues(row, gravados);
+        protege([this] { registro().refresh(); });
+    }
+    Incluindo = false;
+    aoCarregarRegistro();
+    bbCNPJ->setEnabled(false);
+    botao(QStringLiteral("bbInclui"))->setFocus();
+}
+
+void TfrmSubContratada::bbEliminaClick()
+{
+    Incluindo = false;
+    if (editando() || lista().rowCount() == 0)
+        return;
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) != Botao::Sim)
+        return;
+    try {
+        ParceirasRegras::eliminaParceira(conexao(), registro().value(QStringLiteral("ID_SUBCONTRATADA")).toInt());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        Dialogos::erro(QStringLiteral("Eliminação não processada."));
+        return;
+    }
+    recarrega();
+    pcEmpresa()->setCurrentIndex(0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// `TfrmSubContratada`: the partner companies (table SUBCONTRATADA) on the
+// registry-screen pattern, one list for the whole database, and the picker
+// of the client's "Subcontratada", "Contratada" and "Contratante" boxes.
+// The search only moves the list; saving and deleting go through
+// ParceirasRegras (one transaction each, the activity's risk grade and CIPA
+// group written with the partner); the company-data lookup by CNPJ fills
+// the row as on the client screen.
+
+#include "core/screens/RegistryScreen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TDMBase;
+
+class TfrmSubContratada : public RegistryScreen {
+    Q_OBJECT
+public:
+    explicit TfrmSubContratada(TDMBase& dm, QWidget* parent = nullptr);
+
+    // The picker protocol: starts on `idAtual`; closing without a choice
+    // hands `idAtual` back.
+    static int escolhe(TDMBase& dm, int idAtual, QWidget* parent = nullptr);
+
+    void bbGravaClick();
+    void bbEliminaClick();
+    void bbCNPJClick();
+
+protected:
+    void novoRegistro(zk::data::DataSet& ds) override;
+    void aoMudarEstado(bool editando) override;
+    void aoCarregarRegistro() override;
+    void aoIncluir() override;
+    void aoAlterar() override;
+    void aoCancelar() override;
+    QWidget* primeiroCampo() const override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool MostraCNAE();
+    void MostraCidade();
+    QLineEdit* texto(const QString& coluna, int tamanho, bool maiusculas = false);
+
+    TDMBase& m_dm;
+    bool Incluindo = false;
+    QLineEdit* dbeCNPJ = nullptr;
+    QPushButton* bbCNPJ = nullptr;
+    QLabel* lTipoInscricao = nullptr;
+    QLineEdit* dbeRazaoSocial = nullptr;
+    QLineEdit* meCodigo = nullptr;
+    QPushButton* bCNAE = nullptr;
+    QLabel* lCNAE = nullptr;
+    QSpinBox* edtRisco = nullptr;
+    QLineEdit* edtGrupo = nullptr;
+    QLineEdit* dbeCidade = nullptr;
+    QPushButton* bCidade = nullptr;
+    QLabel* lCidade = nullptr;
+};

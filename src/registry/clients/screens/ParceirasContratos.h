@@ -1,0 +1,33 @@
+#pragma once
+// `TfrmSubContratada_Contrato`: the contracts (SUBCONTRATADA_CONTRATO) of
+// the client the client screen is showing, always opened by that screen as
+// the picker of the client's partner contract. Saving requires the number;
+// a contract the client names cannot be deleted (ParceirasRegras).
+
+#include "core/screens/RegistryScreen.h"
+
+class QLineEdit;
+class TDMBase;
+
+class TfrmSubContratada_Contrato : public RegistryScreen {
+    Q_OBJECT
+public:
+    TfrmSubContratada_Contrato(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
+
+    // The picker protocol: closing without a choice hands `idAtual` back.
+    static int escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent = nullptr);
+
+    void bbGravaClick();
+    void bbEliminaClick();
+
+protected:
+    void novoRegistro(zk::data::DataSet& ds) override;
+    QWidget* primeiroCampo() const override;
+    void showEvent(QShowEvent* e) override;
+    void aoMudarAba(int aba) override;
+
+private:
+    TDMBase& m_dm;
+    int m_idCliente;
+    QLineEdit* dbeNrContrato = nullptr;
+};

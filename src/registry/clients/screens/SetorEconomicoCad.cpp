@@ -1,0 +1,104 @@
+#include "registry/clients/screens/SetorEconomicoCad.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/Selecao.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/DireitosClientes.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace P = RegistryPesquisa;
+
+TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+{
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de Setores Econômicos");
+    p.lista.tabela = QStringLiteral("SETOR_ECONOMICO");
+    p.lista.chave = {QStringLiteral("ID_SETOR_ECONOMICO")};
+    p.gerador = QStringLiteral("CODIGO_SETOR_ECONOMICO");
+    p.itens = {{QStringLiteral("Código"), QStringLiteral("CODIGO_SETOR_ECONOMICO"), P::Comparacao::MaiusculaColacao},
+               {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_SETOR"), P::Comparacao::MaiusculaColacao}};
+    p.itemInicial = 1;
+    p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
+    p.colunas = {{QStringLiteral("CODIGO_SETOR_ECONOMICO"), QStringLiteral("Código"), {}, Qt::AlignCenter, 70},
+                 {QStringLiteral("DESCRICAO_SETOR"), QStringLiteral("Descrição")}};
+    p.direito = &DireitosClientes::VerifSetoresTotal;
+    p.eliminacao = Eliminacao::Catalogo;
+    p.fechaAposEliminar = true;
+    p.tituloVisualizador = QStringLiteral("Listagem de Setores Economicos");
+    p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES ECONOMICOS");
+    p.selecao = [this](const QVariantMap& l) {
+        m_dm.selecao().IdSetorEconomicoSel = l.value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString();
+    };
+    configura(std::move(p));
+
+    auto* f = new QFormLayout;
+    areaManutencao()->layout()->addItem(f);
+    meCodigo = new QLineEdit(areaManutencao());
+    meCodigo->setObjectName(QStringLiteral("meCodigo"));
+    zk::grid::digitsEntry(meCodigo, 2);
+    meCodigo->setMaximumWidth(60);
+    f->addRow(QStringLiteral("Código"), meCodigo);
+    dbeDescricao = new QLineEdit(areaManutencao());
+    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
+    zk::grid::upperCaseEntry(dbeDescricao);
+    dbeDescricao->setMaxLength(100);
+    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
+    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO_SETOR"));
+    aoMudarEstado(false);
+}
+
+void TfrmSetorEconomicoCad::aoMudarEstado(bool editando)
+{
+    meCodigo->setEnabled(editando);
+}
+
+void TfrmSetorEconomicoCad::aoCarregarRegistro()
+{
+    meCodigo->setText(registro().value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString());
+}
+
+void TfrmSetorEconomicoCad::aoIncluir()
+{
+    meCodigo->clear();
+}
+
+void TfrmSetorEconomicoCad::aoAlterar()
+{
+    CodigoPesq = registro().value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString();
+    meCodigo->setText(CodigoPesq);
+}
+
+void TfrmSetorEconomicoCad::aoCancelar()
+{
+    aoCarregarRegistro();
+}
+
+QWidget* TfrmSetorEconomicoCad::primeiroCampo() const
+{
+    return meCodigo;
+}
+
+bool TfrmSetorEconomicoCad::validaGravacao()
+{
+    try {
+        CadastrosClientes::validaSetorEconomico(conexao(), meCodigo->text(), dbeDescricao->text(), incluindo(),
+                                                CodigoPesq);
+        return true;
+    } catch (const CadastrosClientes::ErroCampo& e) {
+        Dialogos::erro(e.message());
+        (e.campo() == QStringLiteral("DESCRICAO_SETOR") ? dbeDescricao : meCodigo)->setFocus();
+        return false;
+    }
+}
+
+void TfrmSetorEconomicoCad::antesDeGravar()
+{
+    registro().setValue(QStringLiteral("CODIGO_SETOR_ECONOMICO"), meCodigo->text().trimmed());
+}

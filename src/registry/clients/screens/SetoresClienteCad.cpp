@@ -1,0 +1,620 @@
+#include "registry/clients/screens/SetoresClienteCad.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDominio.h"
+#include "core/GeralLookups.h"
+#include "core/Selecao.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Dicas.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/screens/MoverEmpregados.h"
+#include "registry/clients/screens/SetoresUi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace R = SetoresFuncoesRegras;
+using R::Tipo;
+
+namespace {
+const QString kAlertaESocial
+    = QStringLiteral("As informações abaixo referem-se as ações tomadas pelo VELMORAWORK, ao se acionar\n"
+                     "os botões de manutenção no rodapé do sistema: INCLUI, ALTERA e ELIMINA.\n"
+                     "\n"
+                     "No caso dos eventos de SST, somente os eventos de tabela s-1060 e S-1065 podem\n"
+                     "ser alterados, todos os demais casos de “alteração” nas informações transmitidas\n"
+                     "serão tratados pelo eSocial como procedimentos de RETIFICAÇÃO, ou mesmo de EXCLUSÃO.\n"
+                     "\n"
+                     "Para alterar os eventos S-2240 e S-2245, basta enviar um novo evento.\n"
+                     "\n"
+                     "O evento de Monitoramento da Saúde S-2220, caso tenha sido enviado com alguma\n"
+                     "informação equivocada, pode ser retificado.\n"
+                     "\n"
+                     "As alterações das informações dos eventos “S-2230 - Afastamento Temporário”, “S-2240\n"
+                     "- Condições Ambientais do Trabalho - Fatores de Risco” e “S-2245 – Treinamentos e\n"
+                     "Capacitações” deverão ser realizadas por meio do envio desses mesmos eventos com a nova\n"
+                     "informação, pois não há evento específico de alteração das informações constantes nesses\n"
+                     "eventos.\n"
+                     "\n"
+                     "Para exclusão de eventos transmitidos indevidamente, faz-se necessária a transmissão de\n"
+                     "arquivo no leiaute previsto em “S-3000 – Exclusão de Eventos”, observando as regras do Manual.\n"
+                     "\n"
+                     "ALTERAÇÃO é utilizada para modificar uma informação que mudou desde o primeiro envio do evento.\n"
+                     "\n"
+                     "A RETIFICAÇÃO é utilizada para modificar uma informação que nunca deveria estar lá, foi enviada\n"
+                     "erroneamente desde o início.\n"
+                     "\n"
+                     "A EXCLUSÃO é utilizada para apagar eventos enviados indevidamento.\n"
+                     "\n"
+                     "Ao se efetuar a geração dos dados para o eSocial (Impressão do PPRA/PCMSO), o sistema, seguindo\n"
+                     "esses critérios, gera as informações necessárias aos eventos");
+
+const QDate kSemData(1900, 1, 1);
+} // namespace
+
+TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
+    : TfrmSetoresClienteCad(dm, dm.IdClienteSel, parent)
+{
+}
+
+TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_idCliente(idCliente)
+{
+    setObjectName(QStringLiteral("frmSetoresClienteCad"));
+    m_buscaFechada = SetoresUi::parametro(dm, "BUSCA_SETORES_ABERTO", 1) <= 0;
+    m_listaFechada = m_buscaFechada;
+
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de Setores");
+    p.lista = R::lista(Tipo::Setor, idCliente, somenteAtivos());
+    p.itens = R::itensPesquisa();
+    p.itemInicial = 1;
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Nome") } };
+    p.direito = [this] { return m_dm.Direitos.VerifSetoresTotal || avulso(); };
+    p.gerador = QStringLiteral("CODIGO_SETORES_CLIENTE");
+    p.duploCliqueAltera = true;
+    p.navegador = true;
+    p.tituloVisualizador = QStringLiteral("Listagem de Setores");
+    p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES");
+    p.selecao = [this](const QVariantMap& l) {
+        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
+        m_dm.selecao().IdSetorClienteSel = m_escolhido;
+    };
+    configura(std::move(p));
+
+    SetoresUi::semFiltro(this);
+    bbBusca = SetoresUi::botaoBusca(this, mePesquisa());
+    bbBusca->setVisible(m_buscaFechada);
+    connect(bbBusca, &QPushButton::clicked, this, &TfrmSetoresClienteCad::busca);
+    // With the closed search, emptying the box closes the list again.
+    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_buscaFechada && t.isEmpty() && !m_emBusca) {
+            m_listaFechada = true;
+            recarrega();
+        }
+    });
+    SetoresUi::substituiElimina(this, [this] { eliminaSetor(); });
+    SetoresUi::pintaDesativados(grade(), QStringLiteral("DESATIVADO"));
+
+    constroiManutencao();
+    pClienteAtual = SetoresUi::rodapeCliente(this, m_dm, m_idCliente);
+}
+
+TfrmSetoresClienteCad::~TfrmSetoresClienteCad() = default;
+
+bool TfrmSetoresClienteCad::somenteAtivos() const
+{
+    return R::somenteAtivos(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial);
+}
+
+bool TfrmSetoresClienteCad::avulso() const
+{
+    return SetoresUi::clienteAvulso(m_dm, m_idCliente);
+}
+
+RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
+{
+    RegistryPesquisa::Lista l = R::lista(Tipo::Setor, m_idCliente, somenteAtivos());
+    if (m_listaFechada)
+        l.condicoesFixas += QStringLiteral(" AND 1 = 0");
+    return l;
+}
+
+void TfrmSetoresClienteCad::constroiManutencao()
+{
+    auto* raiz = qobject_cast<QVBoxLayout*>(areaManutencao()->layout());
+    pcManut = new QTabWidget(areaManutencao());
+    pcManut->setObjectName(QStringLiteral("pcManut"));
+    raiz->addWidget(pcManut);
+
+    auto* principal = new QWidget;
+    principal->setObjectName(QStringLiteral("ts_Manutencao"));
+    pcManut->addTab(principal, QStringLiteral("Dados Principais"));
+    auto* f = new QFormLayout(principal);
+
+    dbeDescricao = new QLineEdit;
+    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
+    dbeDescricao->setMaxLength(100);
+    zk::grid::upperCaseEntry(dbeDescricao);
+    f->addRow(QStringLiteral("Nome"), dbeDescricao);
+    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
+
+    dbmDescricaoDetalhada = new QPlainTextEdit;
+    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
+    f->addRow(QStringLiteral("Descrição do Ambiente de Trabalho {dscSetor}:"), dbmDescricaoDetalhada);
+    binder().bind(dbmDescricaoDetalhada, QStringLiteral("DESCRICAO_DETALHADA"));
+    leSocialInf = new QLabel;
+    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
+    f->addRow(QString(), leSocialInf);
+    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this] {
+        SetoresUi::limita(dbmDescricaoDetalhada, R::kLimiteDescricaoSetor);
+        calcCaracteresSetor();
+    });
+
+    auto* gDesat = new QGroupBox;
+    auto* lDesat = new QHBoxLayout(gDesat);
+    dbcbDesativado = new QCheckBox(QStringLiteral("Desativado (Exclusão no eSocial)"));
+    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
+    binder().bind(dbcbDesativado, QStringLiteral("DESATIVADO"));
+    lDataDesativacao = new QLabel(QStringLiteral("Data de Desativação:"));
+    dbeDataDesativacao = new QDateEdit;
+    dbeDataDesativacao->setObjectName(QStringLiteral("dbeDataDesativacao"));
+    dbeDataDesativacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dbeDataDesativacao->setCalendarPopup(true);
+    dbeDataDesativacao->setMinimumDate(kSemData);
+    dbeDataDesativacao->setSpecialValueText(QStringLiteral(" "));
+    lDesat->addWidget(dbcbDesativado);
+    lDesat->addWidget(lDataDesativacao);
+    lDesat->addWidget(dbeDataDesativacao);
+    f->addRow(gDesat);
+    connect(dbcbDesativado, &QCheckBox::toggled, this, [this] { habilitaDataDesativacao(); });
+    connect(dbeDataDesativacao, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (m_carregando || !editando())
+            return;
+        registro().setValue(
+            QStringLiteral("DATA_DESATIVACAO"), d <= kSemData ? QVariant() : QVariant(QDateTime(d, QTime(0, 0))));
+    });
+
+    const auto grupoRadios = [&](const QString& titulo, const QString& nome, const QList<QPair<int, QString>>& opcoes,
+                                 QButtonGroup*& grupo, const QString& campo) {
+        auto* g = new QGroupBox(titulo);
+        g->setObjectName(nome);
+        auto* l = new QVBoxLayout(g);
+        grupo = new QButtonGroup(g);
+        for (const auto& o : opcoes) {
+            auto* r = new QRadioButton(o.second);
+            l->addWidget(r);
+            grupo->addButton(r, o.first);
+        }
+        connect(grupo, &QButtonGroup::idClicked, this, [this, campo](int id) {
+            if (m_carregando || !editando())
+                return;
+            registro().setValue(campo, id);
+            if (campo == QLatin1String("LOCALAMB"))
+                prefillInscricao();
+        });
+        f->addRow(g);
+    };
+    grupoRadios(QStringLiteral("Local do Ambiente {LocalAmb}"), QStringLiteral("rgLocalAmb"),
+        { { 1, QStringLiteral("Estabelecimento do próprio empregador") },
+            { 2, QStringLiteral("Estabelecimento de terceiros") } },
+        rgLocalAmb, QStringLiteral("LOCALAMB"));
+    grupoRadios(QStringLiteral("Tipo de Inscrição: (TABELA 05)"), QStringLiteral("rgTipoInscricao"),
+        { { 1, QStringLiteral("1 - CNPJ") },
+            { 3, QStringLiteral("3 - CAEPF (Cadastro de Atividade Econômica de Pessoa Física)") },
+            { 4, QStringLiteral("4 - CNO (Cadastro Nacional de Obra)") } },
+        rgTipoInscricao, QStringLiteral("TPINSC"));
+
+    dbeCNPJ = new QLineEdit;
+    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
+    dbeCNPJ->setMaxLength(14);
+    // Digits, and the upper-case letters of the new alphanumeric CNPJs.
+    zk::grid::upperCaseEntry(dbeCNPJ);
+    dbeCNPJ->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Z]{0,14}")), dbeCNPJ));
+    f->addRow(QStringLiteral("Número de inscrição {nrInsc}"), dbeCNPJ);
+    binder().bind(dbeCNPJ, QStringLiteral("NRINSC"));
+
+    dbeResponsavel = new QLineEdit;
+    dbeResponsavel->setObjectName(QStringLiteral("dbeResponsavel"));
+    dbeResponsavel->setMaxLength(80);
+    zk::grid::upperCaseEntry(dbeResponsavel);
+    f->addRow(QStringLiteral("Responsável"), dbeResponsavel);
+    binder().bind(dbeResponsavel, QStringLiteral("RESPONSAVEL"));
+
+    auto* botoes = new QHBoxLayout;
+    bbSelecao = new QPushButton(QStringLiteral("Selecionar do Cadastro de\nSetores - PADRÃO"));
+    bbSelecao->setObjectName(QStringLiteral("bbSelecao"));
+    bbLancaResp = new QPushButton(QStringLiteral("Lança resp. p/ setor de resp. pelo pgr\ndo cadastro de clientes, "
+                                                 "nos setores\nque estiverem em branco"));
+    bbLancaResp->setObjectName(QStringLiteral("bbLancaResp"));
+    auto* bbeSocial = new QPushButton(QStringLiteral("eSocial"));
+    bbeSocial->setObjectName(QStringLiteral("bbeSocial"));
+    auto* LMDButton3 = new QPushButton(QStringLiteral("Dicas eSocial"));
+    LMDButton3->setObjectName(QStringLiteral("LMDButton3"));
+    for (QPushButton* b : { bbSelecao, bbLancaResp, bbeSocial, LMDButton3 })
+        botoes->addWidget(b);
+    f->addRow(botoes);
+    connect(bbSelecao, &QPushButton::clicked, this, &TfrmSetoresClienteCad::selecaoPadrao);
+    connect(bbLancaResp, &QPushButton::clicked, this, &TfrmSetoresClienteCad::lancaResponsavel);
+    connect(bbeSocial, &QPushButton::clicked, this, [] { Geral2::DicasSistema(QStringLiteral("SETORES")); });
+    connect(LMDButton3, &QPushButton::clicked, this, &TfrmSetoresClienteCad::dicasESocial);
+
+    auto* absent = new QWidget;
+    absent->setObjectName(QStringLiteral("ts_Dados_Absenteismo"));
+    auto* fa = new QFormLayout(absent);
+    dbeHorasSemanais = new QSpinBox;
+    dbeHorasSemanais->setObjectName(QStringLiteral("dbeHorasSemanais"));
+    dbeHorasSemanais->setRange(0, 168);
+    fa->addRow(QStringLiteral("Qtd. Horas Semanais"), dbeHorasSemanais);
+    binder().bind(dbeHorasSemanais, QStringLiteral("ABSENT_HORAS_SEMANAIS"));
+    pcManut->addTab(absent, QStringLiteral("Dados para cálculo do Absenteísmo"));
+
+    auto* sumario = new QWidget;
+    sumario->setObjectName(QStringLiteral("tsSumario"));
+    auto* ls = new QVBoxLayout(sumario);
+    lSetor = new QLabel;
+    lSetor->setObjectName(QStringLiteral("lSetor"));
+    mSumario = new QPlainTextEdit;
+    mSumario->setReadOnly(true);
+    ls->addWidget(lSetor);
+    ls->addWidget(mSumario);
+    pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
+    calcCaracteresSetor();
+    habilitaDataDesativacao();
+}
+
+QWidget* TfrmSetoresClienteCad::primeiroCampo() const
+{
+    return dbeDescricao;
+}
+
+void TfrmSetoresClienteCad::showEvent(QShowEvent* e)
+{
+    const bool primeira = !m_mostrada;
+    m_mostrada = true;
+    RegistryScreen::showEvent(e);
+    if (primeira) {
+        // Above 0 the client-search parameter moves within the full list.
+        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
+        aoMudarEstado(editando());
+    }
+}
+
+bool TfrmSetoresClienteCad::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (k->modifiers() & Qt::ControlModifier)
+            && (alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport())) {
+            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        if (alvo == mePesquisa() && k->key() == Qt::Key_Right
+            && mePesquisa()->cursorPosition() == mePesquisa()->text().size()) {
+            busca();
+            return true;
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
+}
+
+void TfrmSetoresClienteCad::busca()
+{
+    const QString t = mePesquisa()->text();
+    m_listaFechada = false;
+    if (!t.isEmpty()) {
+        const int item = RegistryPesquisa::itemPorDigitos(t, 0, 1);
+        m_emBusca = true;
+        if (cbPesquisa()->currentIndex() != item)
+            cbPesquisa()->setCurrentIndex(item);
+        // Runs the pattern's search of the text again.
+        mePesquisa()->setText(QString());
+        mePesquisa()->setText(t);
+        m_emBusca = false;
+    } else {
+        if (m_buscaFechada)
+            m_listaFechada = true;
+        recarrega();
+    }
+    if (lista().rowCount() == 0)
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
+            Dialogos::Icone::Informacao);
+}
+
+void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)
+{
+    ds.setValue(QStringLiteral("ID_CLIENTE"), m_idCliente);
+    ds.setValue(QStringLiteral("LOCALAMB"), 1);
+    ds.setValue(QStringLiteral("TPINSC"), 1);
+}
+
+void TfrmSetoresClienteCad::mostraCamposManuais()
+{
+    m_carregando = true;
+    const auto marca = [](QButtonGroup* g, const QVariant& v) {
+        g->setExclusive(false);
+        for (QAbstractButton* b : g->buttons())
+            b->setChecked(!v.isNull() && g->id(b) == v.toInt());
+        g->setExclusive(true);
+    };
+    const bool aberto = registro().isOpen() && (editando() || !registro().isEmpty());
+    marca(rgLocalAmb, aberto ? registro().value(QStringLiteral("LOCALAMB")) : QVariant());
+    marca(rgTipoInscricao, aberto ? registro().value(QStringLiteral("TPINSC")) : QVariant());
+    const QVariant d = aberto ? registro().value(QStringLiteral("DATA_DESATIVACAO")) : QVariant();
+    dbeDataDesativacao->setDate(d.isNull() ? kSemData : d.toDateTime().date());
+    const bool ed = editando();
+    for (QButtonGroup* g : { rgLocalAmb, rgTipoInscricao })
+        for (QAbstractButton* b : g->buttons())
+            b->setEnabled(ed);
+    dbeDataDesativacao->setEnabled(ed);
+    lSetor->setText(aberto ? registro().value(QStringLiteral("DESCRICAO")).toString() : QString());
+    QString sumario;
+    if (aberto && !ed) {
+        QStringList inst;
+        try {
+            inst = R::instrumentosSetor(conexao(), m_idCliente, registro().value(QStringLiteral("CODIGO")).toInt());
+        } catch (const zk::Error&) {
+        }
+        sumario = QStringLiteral("Instrumentos:\n") + inst.join(QLatin1Char('\n'))
+            + QStringLiteral("\n\nDescrição do Local de Trabalho:\n")
+            + registro().value(QStringLiteral("DESCRICAO_DETALHADA")).toString();
+    }
+    mSumario->setPlainText(sumario);
+    m_carregando = false;
+    calcCaracteresSetor();
+    habilitaDataDesativacao();
+}
+
+void TfrmSetoresClienteCad::aoMudarEstado(bool ed)
+{
+    bbSelecao->setEnabled(ed);
+    dbcbDesativado->setEnabled(ed);
+    bbLancaResp->setEnabled(!ed);
+    mostraCamposManuais();
+}
+
+void TfrmSetoresClienteCad::aoCarregarRegistro()
+{
+    mostraCamposManuais();
+}
+
+void TfrmSetoresClienteCad::prefillInscricao()
+{
+    if (!editando() || registro().value(QStringLiteral("LOCALAMB")).toInt() != 1)
+        return;
+    if (!registro().value(QStringLiteral("NRINSC")).toString().trimmed().isEmpty())
+        return;
+    protege([this] {
+        registro().setValue(QStringLiteral("NRINSC"), R::inscricaoDoCliente(R::cnpjCpfCliente(conexao(), m_idCliente)));
+    });
+    binder().refresh();
+}
+
+void TfrmSetoresClienteCad::aoIncluir()
+{
+    Insercao_de_Registro = true;
+    prefillInscricao();
+    mostraCamposManuais();
+}
+
+void TfrmSetoresClienteCad::aoAlterar()
+{
+    Insercao_de_Registro = false;
+    prefillInscricao();
+    Descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
+    mostraCamposManuais();
+}
+
+void TfrmSetoresClienteCad::aoMudarAba(int aba)
+{
+    if (aba == 1) {
+        pcManut->setCurrentIndex(0);
+        habilitaDataDesativacao();
+        dbeDescricao->setFocus();
+    } else if (aba == 0) {
+        const QSignalBlocker b(cbPesquisa());
+        cbPesquisa()->setCurrentIndex(1);
+        mePesquisa()->setFocus();
+    } else {
+        mostraCamposManuais();
+    }
+}
+
+void TfrmSetoresClienteCad::calcCaracteresSetor()
+{
+    leSocialInf->setText(R::restamCaracteresSetor(int(dbmDescricaoDetalhada->toPlainText().size())));
+}
+
+void TfrmSetoresClienteCad::habilitaDataDesativacao()
+{
+    const bool v = dbcbDesativado->isChecked();
+    dbeDataDesativacao->setVisible(v);
+    lDataDesativacao->setVisible(v);
+}
+
+bool TfrmSetoresClienteCad::validaGravacao()
+{
+    R::SetorValores v;
+    v.idCliente = m_idCliente;
+    v.descricao = dbeDescricao->text();
+    v.desativado = dbcbDesativado->isChecked();
+    const QVariant d = registro().value(QStringLiteral("DATA_DESATIVACAO"));
+    v.dataDesativacao = d.isNull() ? QDateTime() : d.toDateTime();
+    v.localAmb = registro().value(QStringLiteral("LOCALAMB")).toInt();
+    v.tpInsc = registro().value(QStringLiteral("TPINSC")).toInt();
+    v.nrInsc = dbeCNPJ->text();
+    try {
+        R::validaSetor(
+            conexao(), v, incluindo(), Descricao, somenteAtivos(), R::geraEventosESocial(conexao(), m_idCliente));
+        return true;
+    } catch (const R::ErroCampo& e) {
+        Dialogos::erro(e.message());
+        const QString c = e.campo();
+        QWidget* w = c == QLatin1String("DATA_DESATIVACAO") ? static_cast<QWidget*>(dbeDataDesativacao)
+            : c == QLatin1String("LOCALAMB")                ? rgLocalAmb->buttons().value(0)
+            : c == QLatin1String("TPINSC")                  ? rgTipoInscricao->buttons().value(0)
+            : c == QLatin1String("NRINSC")                  ? static_cast<QWidget*>(dbeCNPJ)
+                                                            : static_cast<QWidget*>(dbeDescricao);
+        if (w)
+            w->setFocus();
+        return false;
+    }
+}
+
+void TfrmSetoresClienteCad::antesDeGravar()
+{
+    m_gravandoNovo = incluindo() && Insercao_de_Registro;
+    if (registro().value(QStringLiteral("DESATIVADO")).toInt() <= 0)
+        registro().setValue(QStringLiteral("DESATIVADO"), QVariant());
+}
+
+void TfrmSetoresClienteCad::aposGravar()
+{
+    if (m_gravandoNovo && m_picker) {
+        m_incluido = registro().value(QStringLiteral("CODIGO")).toInt();
+        m_gravandoNovo = false;
+        accept();
+    }
+    m_gravandoNovo = false;
+}
+
+void TfrmSetoresClienteCad::eliminaSetor()
+{
+    if (editando() || lista().rowCount() == 0 || linhaAtual() < 0)
+        return;
+    Insercao_de_Registro = false;
+    const int row = linhaAtual();
+    const QVariantMap l = lista().rowValues(row);
+    const int codigo = l.value(QStringLiteral("CODIGO")).toInt();
+    const int idCliReg = l.value(QStringLiteral("ID_CLIENTE")).toInt();
+    R::Resumo r;
+    if (!protege([&] { r = R::resumo(conexao(), Tipo::Setor, m_idCliente, idCliReg, codigo); }))
+        return;
+    using Dialogos::Botao;
+    const bool sim = Dialogos::pergunta(QStringLiteral("Confirmação"), R::perguntaEliminacao(Tipo::Setor, r),
+                         Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        == Botao::Sim;
+    if (sim && r.empregados) {
+        FSetor_origem = codigo;
+        FSetor_desc_origem = l.value(QStringLiteral("DESCRICAO")).toString();
+        FCliente_origem = idCliReg;
+        if (abreTroca) {
+            abreTroca(this, FCliente_origem, FSetor_origem, FSetor_desc_origem);
+        } else {
+            TfrmEmpregadoTrocaSetor d(conexao(), FCliente_origem, FSetor_origem, FSetor_desc_origem, this);
+            d.exec();
+        }
+        SetoresUi::reabre(this, row);
+        return;
+    }
+    QString recusa;
+    if (!protege([&] { recusa = R::recusaEliminacaoSetor(conexao(), m_idCliente, codigo, r); }))
+        return;
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    if (!sim)
+        return;
+    try {
+        R::elimina(conexao(), Tipo::Setor, idCliReg, codigo);
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Eliminação não processada."));
+        return;
+    }
+    SetoresUi::reabre(this, row);
+    dbeDescricao->setFocus();
+}
+
+RegistryScreen::ListaImpressao TfrmSetoresClienteCad::montaImpressao()
+{
+    ListaImpressao l;
+    l.tituloVisualizador = parametros().tituloVisualizador;
+    l.tituloRelatorio = parametros().tituloRelatorio;
+    l.colunas = { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Descrição"),
+        QStringLiteral("Instrumentos de Trabalho"), QStringLiteral("Qtd. Empregados") };
+    const QString cliente = Geral::RetornaRazaoCliente(conexao(), m_idCliente).texto().trimmed();
+    lista().fetchAll();
+    for (int r = 0; r < lista().rowCount(); ++r) {
+        const int cod = lista().value(r, QStringLiteral("CODIGO")).toInt();
+        QString inst;
+        for (const QString& i : R::instrumentosSetor(conexao(), m_idCliente, cod))
+            inst += QStringLiteral("-") + i + QLatin1Char('\n');
+        l.linhas.push_back({ cliente,
+            { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
+                QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
+                QString::number(Geral::QtdEmpregadoSetor(conexao(), m_idCliente, cod)) } });
+    }
+    l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
+    return l;
+}
+
+void TfrmSetoresClienteCad::lancaResponsavel()
+{
+    const int row = linhaAtual();
+    bool ok = false;
+    try {
+        ok = Geral::LancaResponsavelSetor(conexao(), m_idCliente);
+    } catch (const zk::Error&) {
+        ok = false;
+    }
+    if (ok)
+        Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Lançamento de responsável efetuada com sucesso."),
+            Dialogos::Icone::Informacao);
+    else
+        Dialogos::erro(QStringLiteral("Ocorreram erros. Tente novamente."));
+    SetoresUi::reabre(this, row);
+}
+
+void TfrmSetoresClienteCad::selecaoPadrao()
+{
+    if (!editando())
+        return;
+    m_dm.DescSetor_Padrao.clear();
+    m_dm.NomeSetor_Padrao.clear();
+    Telas::abre(QStringLiteral("TfrmSetoresPadraoCad"), this);
+    if (!m_dm.DescSetor_Padrao.trimmed().isEmpty())
+        registro().setValue(
+            QStringLiteral("DESCRICAO_DETALHADA"), m_dm.DescSetor_Padrao.left(R::kLimiteDescricaoSetor));
+    if (!m_dm.NomeSetor_Padrao.trimmed().isEmpty())
+        registro().setValue(QStringLiteral("DESCRICAO"), m_dm.NomeSetor_Padrao.left(100));
+    binder().refresh();
+}
+
+void TfrmSetoresClienteCad::dicasESocial()
+{
+    Geral::Alerta(QStringLiteral("Considerações sobre ALTERAÇÃO/RETIFICAÇÃO e EXCLUSÃO"), kAlertaESocial, false);
+}
+
+void TfrmSetoresClienteCad::usaComoSeletor()
+{
+    m_picker = true;
+    mostraSelecao(true);
+}

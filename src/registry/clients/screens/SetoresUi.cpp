@@ -1,0 +1,158 @@
+#include "registry/clients/screens/SetoresUi.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/screens/RegistryScreen.h"
+#include "platform/common/Error.h"
+#include "platform/grid/DataGrid.h"
+#include "registry/clients/SetoresFuncoesRegras.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace SetoresUi {
+
+namespace {
+class DelegadoDesativado : public QStyledItemDelegate {
+public:
+    DelegadoDesativado(zk::grid::DataGrid* g, QString coluna)
+        : QStyledItemDelegate(g)
+        , m_grade(g)
+        , m_coluna(std::move(coluna))
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        auto* m = m_grade->pagedModel();
+        if (m && m->value(i.row(), m_coluna).toInt() >= 1) {
+            o->palette.setColor(QPalette::Text, Qt::red);
+            o->palette.setColor(QPalette::HighlightedText, Qt::red);
+            o->backgroundBrush = QBrush(Qt::white);
+        }
+    }
+
+private:
+    zk::grid::DataGrid* m_grade;
+    QString m_coluna;
+};
+} // namespace
+
+int parametro(TDMBase& dm, const char* coluna, int padrao)
+{
+    try {
+        return dm.parametroInt(QString::fromLatin1(coluna), padrao);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return padrao;
+    }
+}
+
+bool clienteAvulso(TDMBase& dm, int idCliente)
+{
+    QString razao = dm.RazaoSocialCliente;
+    if (idCliente != dm.IdClienteSel) {
+        try {
+            razao = Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto();
+        } catch (const zk::Error&) {
+            razao.clear();
+        }
+    }
+    return SetoresFuncoesRegras::clienteAvulso(razao, dm.Cliente_Avulso_Particular);
+}
+
+void semFiltro(RegistryScreen* tela)
+{
+    if (auto* g = tela->findChild<QGroupBox*>(QStringLiteral("gbFiltro")))
+        g->setVisible(false);
+}
+
+void modoLocaliza(RegistryScreen* tela, bool localiza)
+{
+    if (auto* c = tela->findChild<QCheckBox*>(QStringLiteral("cbForma")))
+        c->setChecked(!localiza);
+}
+
+QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa)
+{
+    auto* b = new QPushButton(QStringLiteral("&Busca"), tela);
+    b->setObjectName(QStringLiteral("bbBusca"));
+    b->setAutoDefault(false);
+    if (auto* l = tela->findChild<QGridLayout*>(QStringLiteral("layoutBusca")))
+        l->addWidget(b, 1, 2);
+    else if (pesquisa->parentWidget() && pesquisa->parentWidget()->layout())
+        pesquisa->parentWidget()->layout()->addWidget(b);
+    return b;
+}
+
+void substituiElimina(RegistryScreen* tela, std::function<void()> elimina)
+{
+    auto* b = tela->findChild<QPushButton*>(QStringLiteral("bbElimina"));
+    if (!b)
+        return;
+    QObject::disconnect(b, &QPushButton::clicked, tela, &RegistryScreen::elimina);
+    QObject::connect(b, &QPushButton::clicked, tela, [f = std::move(elimina)] { f(); });
+}
+
+void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna)
+{
+    grade->setItemDelegate(new DelegadoDesativado(grade, coluna));
+}
+
+QLabel* rodapeCliente(RegistryScreen* tela, TDMBase& dm, int idCliente, const QString& nome)
+{
+    auto* l = new QLabel(tela);
+    l->setObjectName(nome);
+    QString razao = idCliente == dm.IdClienteSel ? dm.RazaoSocialCliente : QString();
+    if (razao.isEmpty()) {
+        try {
+            razao = Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto();
+        } catch (const zk::Error&) {
+        }
+    }
+    l->setText(QStringLiteral("Cliente: ") + razao.trimmed());
+    if (auto* v = qobject_cast<QVBoxLayout*>(tela->layout()))
+        v->addWidget(l);
+    else if (tela->layout())
+        tela->layout()->addWidget(l);
+    return l;
+}
+
+void reabre(RegistryScreen* tela, int linha)
+{
+    const RegistryPesquisa::Consulta c = tela->consultaAtual();
+    if (c.sql.isEmpty())
+        return;
+    try {
+        tela->lista().setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
+    } catch (const zk::Error&) {
+        tela->lista().clear();
+    }
+    const int n = tela->lista().rowCount();
+    if (n > 0)
+        tela->grade()->setCurrentRow(qBound(0, linha, n - 1));
+}
+
+void limita(QPlainTextEdit* memo, int limite)
+{
+    const QString t = memo->toPlainText();
+    if (t.size() <= limite)
+        return;
+    const QSignalBlocker b(memo);
+    memo->setPlainText(t.left(limite));
+    QTextCursor cur = memo->textCursor();
+    cur.movePosition(QTextCursor::End);
+    memo->setTextCursor(cur);
+}
+
+} // namespace SetoresUi

@@ -1,0 +1,30 @@
+#include "registry/clients/screens/TelasSetores.h"
+
+#include "core/DMBase.h"
+#include "core/screens/Telas.h"
+#include "registry/clients/screens/CentroCustosCad.h"
+#include "registry/clients/screens/FuncaoSel.h"
+#include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/SetorSel.h"
+#include "registry/clients/screens/SetoresClienteCad.h"
+
+namespace {
+template <class Tela> Telas::Fabrica fabrica()
+{
+    return [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new Tela(*dm, dm->IdClienteSel, parent) : nullptr;
+    };
+}
+} // namespace
+
+void registraTelasSetores()
+{
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCad"), fabrica<TfrmSetoresClienteCad>());
+    Telas::registra(QStringLiteral("TfrmFuncoesClienteCad"), fabrica<TfrmFuncoesClienteCad>());
+    Telas::registra(QStringLiteral("TfrmCentroCustosCli_Cad"), fabrica<TfrmCentroCustosCli_Cad>());
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCons"), fabrica<TfrmSetoresClienteCons>());
+    Telas::registra(QStringLiteral("TfrmFuncoesClienteCons"), fabrica<TfrmFuncoesClienteCons>());
+    Telas::registra(QStringLiteral("TfrmSelSetores"), fabrica<TfrmSelSetores>());
+    Telas::registra(QStringLiteral("TfrmSelFuncoes"), fabrica<TfrmSelFuncoes>());
+}

@@ -1,0 +1,12 @@
+# Client sectors, functions and cost centres (relative to src/registry/clients/screens).
+set(ZK_CLIENTS_SCREENS_SETORES_SOURCES
+    SetoresUi.h SetoresUi.cpp
+    SelecaoLista.h SelecaoLista.cpp
+    SetoresClienteCad.h SetoresClienteCad.cpp
+    FuncoesClienteCad.h FuncoesClienteCad.cpp
+    SetorSel.h SetorSel.cpp
+    FuncaoSel.h FuncaoSel.cpp
+    CentroCustosCad.h CentroCustosCad.cpp
+    MoverEmpregados.h MoverEmpregados.cpp
+    TelasSetores.h TelasSetores.cpp
+)

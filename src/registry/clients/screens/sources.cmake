@@ -1,0 +1,9 @@
+# The catalogue screens and their openers (relative to src/registry/clients/screens).
+set(ZK_CLIENTS_SCREENS_SOURCES
+    CNAECad.h CNAECad.cpp
+    SetorEconomicoCad.h SetorEconomicoCad.cpp
+    HoldingsCad.h HoldingsCad.cpp
+    RepresentanteCad.h RepresentanteCad.cpp
+    CidadesCad.h CidadesCad.cpp
+    TelasClientes.h TelasClientes.cpp
+)

@@ -1,0 +1,1417 @@
+#include "registry/employees/screens/EmpregadoCad.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralSistema.h"
+#include "core/GeralTextos.h"
+#include "core/Selecao.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Telas.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/screens/CidadesCad.h"
+#include "registry/employees/screens/SeletoresEmpregado.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using zk::data::DataSet;
+namespace E = Empregados;
+
+namespace {
+
+TfrmEmpregadoCad::BuscaCEP& buscaCEPPadrao()
+{
+    static TfrmEmpregadoCad::BuscaCEP f;
+    return f;
+}
+
+// Colours of a list row, in the order the rules override each other.
+class CoresLista : public QStyledItemDelegate {
+public:
+    CoresLista(zk::grid::PagedQueryModel& m, const bool& vip, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_m(m)
+        , m_vip(vip)
+    {
+    }
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const int r = i.row();
+        QColor texto, fundo;
+        if (!m_m.value(r, QStringLiteral("ID_FICHA")).isNull()) {
+            texto = QColor(0, 128, 0);
+            fundo = Qt::white;
+        }
+        const QString transf = m_m.value(r, QStringLiteral("TRANSFERIDO")).toString().trimmed();
+        if (transf == QStringLiteral("T")
+            || (transf == QStringLiteral("S") && !m_m.value(r, QStringLiteral("TRANSF_CLI_DESTINO")).isNull())) {
+            texto = QColor(0, 0, 128);
+            fundo = QColor(191, 225, 255);
+        }
+        if (m_vip && m_m.value(r, QStringLiteral("VIP_TRATAMENTO")).toInt() > 0) {
+            texto = Qt::white;
+            fundo = QColor(255, 128, 0);
+        }
+        if (m_m.value(r, QStringLiteral("DEMITIDO")).toString().trimmed() == QStringLiteral("S")) {
+            texto = Qt::white;
+            fundo = QColor(255, 0, 0);
+        }
+        if (o->state & QStyle::State_Selected) {
+            o->palette.setColor(QPalette::Highlight, Qt::black);
+            o->palette.setColor(QPalette::HighlightedText, Qt::white);
+        } else if (fundo.isValid()) {
+            o->backgroundBrush = fundo;
+            o->palette.setColor(QPalette::Text, texto);
+        }
+    }
+
+private:
+    zk::grid::PagedQueryModel& m_m;
+    const bool& m_vip;
+};
+
+QComboBox* combo(QWidget* pai, const QString& nome, const QList<QPair<QString, QString>>& itens)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(nome);
+    for (const auto& i : itens)
+        c->addItem(i.second, i.first);
+    return c;
+}
+
+QComboBox* comboEstados(QWidget* pai, const QString& nome)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(nome);
+    c->addItems(CadastrosClientes::estados());
+    return c;
+}
+
+QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(nome);
+    return l;
+}
+
+QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : ws)
+        h->addWidget(x);
+    h->addStretch();
+    return w;
+}
+
+} // namespace
+
+void TfrmEmpregadoCad::setBuscaCEP(BuscaCEP busca)
+{
+    buscaCEPPadrao() = std::move(busca);
+}
+
+TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmEmpregadoCad"));
+    Parametros p;
+    p.titulo = QStringLiteral("Cadastro de Empregados");
+    p.lista.tabela = QStringLiteral("EMPREGADO");
+    p.lista.chave = { QStringLiteral("ID_CLIENTE"), QStringLiteral("CODIGO") };
+    // The list statement is this screen's own (first 50, joins), so the
+    // pattern's item list stays empty and the search is driven here.
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter, 300 },
+        { QStringLiteral("DESCRICAO_SETOR"), QStringLiteral("Setor"), {}, Qt::AlignLeft | Qt::AlignVCenter, 160 },
+        { QStringLiteral("DESCRICAO_FUNCAO"), QStringLiteral("Função"), {}, Qt::AlignLeft | Qt::AlignVCenter, 160 },
+        { QStringLiteral("NR_PASTA"), QStringLiteral("Nr.Pasta"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("CODIGO_ESPECIAL"), QStringLiteral("Cód.Esp."), {}, Qt::AlignLeft | Qt::AlignVCenter, 90 } };
+    p.direito = [this] { return m_dm.Direitos.VerifEmpregados; };
+    p.setasMovemLinha = true;
+    p.itemInicial = E::ItemNome;
+    p.selecao = [this](const QVariantMap& l) {
+        // Refused by the variant, the screen stays open (see done()).
+        if (!empregadoDoClienteSelecionado()) {
+            m_recusaSelecao = true;
+            return;
+        }
+        const int c = l.value(QStringLiteral("CODIGO")).toInt();
+        if (c > 0)
+            m_dm.selecao().IdEmpregadoSel = c;
+    };
+    configura(std::move(p));
+    lista().setPageSize(E::kLimiteLista);
+    grade()->setItemDelegate(new CoresLista(lista(), m_vipRef, this));
+
+    {
+        const QSignalBlocker b(cbPesquisa());
+        cbPesquisa()->addItems(E::titulosItens());
+        cbPesquisa()->setCurrentIndex(E::ItemNome);
+    }
+    // The pattern's own search reactions give way to this screen's.
+    disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
+    disconnect(cbPesquisa(), &QComboBox::currentIndexChanged, this, nullptr);
+    for (const char* n : { "cbForma", "cbQualquer" })
+        if (auto* c = findChild<QCheckBox*>(QLatin1String(n)))
+            disconnect(c, &QCheckBox::toggled, this, nullptr);
+    if (auto* c = findChild<QCheckBox*>(QStringLiteral("cbForma")))
+        c->setVisible(false);
+    connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmEmpregadoCad::textoMudou);
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this] {
+        if (m_par.buscaAberta > 0)
+            pesquisa();
+    });
+    for (const char* n : { "bbGrava", "bbCancela", "bbElimina", "bbImprime" })
+        disconnect(botao(QLatin1String(n)), &QPushButton::clicked, this, nullptr);
+    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmEmpregadoCad::gravaEmpregado);
+    connect(botao(QStringLiteral("bbCancela")), &QPushButton::clicked, this, &TfrmEmpregadoCad::cancelaEmpregado);
+    // The delete cascade of the employee's records comes with its own unit;
+    // until then a bare delete would orphan them.
+    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this,
+        [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); });
+    connect(botao(QStringLiteral("bbImprime")), &QPushButton::clicked, this, [this] {
+        if (empregadoDoClienteSelecionado())
+            Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
+    });
+
+    montaListagem();
+    montaManutencao();
+}
+
+TfrmEmpregadoCad::~TfrmEmpregadoCad() = default;
+
+void TfrmEmpregadoCad::done(int r)
+{
+    // "&Seleção" accepts after the selection; a refused one keeps the screen.
+    if (r == QDialog::Accepted && m_recusaSelecao) {
+        m_recusaSelecao = false;
+        return;
+    }
+    RegistryScreen::done(r);
+}
+
+int TfrmEmpregadoCad::escolhe(TDMBase& dm, QWidget* parent)
+{
+    dm.selecao().IdEmpregadoSel = 0;
+    TfrmEmpregadoCad t(dm, parent);
+    t.mostraSelecao(true);
+    t.exec();
+    return dm.selecao().IdEmpregadoSel;
+}
+
+bool TfrmEmpregadoCad::selecao() const
+{
+    return !botao(QStringLiteral("bbSeleciona"))->isHidden();
+}
+
+int TfrmEmpregadoCad::inteiro(const QString& coluna) const
+{
+    auto& r = const_cast<TfrmEmpregadoCad*>(this)->registro();
+    return r.isOpen() && (!r.isEmpty() || editando()) ? r.value(coluna).toInt() : 0;
+}
+
+// Listing -----------------------------------------------------------------
+
+void TfrmEmpregadoCad::montaListagem()
+{
+    pDadosCliente = new QWidget(this);
+    pDadosCliente->setObjectName(QStringLiteral("pDadosCliente"));
+    pAnoBase = rotulo(pDadosCliente, QStringLiteral("pAnoBase"));
+    lClienteAtual = rotulo(pDadosCliente, QStringLiteral("lClienteAtual"));
+    auto* h = new QHBoxLayout(pDadosCliente);
+    h->addWidget(pAnoBase);
+    h->addWidget(lClienteAtual, 1);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, pDadosCliente);
+
+    cgProcurarTodos = new QCheckBox(QStringLiteral("Procurar em todos os clientes"), this);
+    cgProcurarTodos->setObjectName(QStringLiteral("cgProcurarTodos"));
+    cgMostrarDemitidos = new QCheckBox(QStringLiteral("Mostrar demitidos"), this);
+    cgMostrarDemitidos->setObjectName(QStringLiteral("cgMostrarDemitidos"));
+    areaFiltro()->addWidget(cgProcurarTodos);
+    areaFiltro()->addWidget(cgMostrarDemitidos);
+    connect(cgMostrarDemitidos, &QCheckBox::toggled, this, [this] { busca(); });
+    connect(cgProcurarTodos, &QCheckBox::toggled, this, [this](bool on) {
+        if (ShowForm || selecao())
+            return;
+        m_dm.ProcurarEmTodosOsClientes = on;
+        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on);
+    });
+
+    QWidget* listagem = pcEmpresa()->widget(0);
+    auto* barra = new QWidget(listagem);
+    auto* hb = new QHBoxLayout(barra);
+    hb->setContentsMargins(0, 0, 0, 0);
+    bbBusca = botaoNovo(barra, QStringLiteral("bbBusca"), QStringLiteral("Busca os 50 primeiros..."));
+    bbFicha = botaoNovo(barra, QStringLiteral("bbFicha"), QStringLiteral("&Ficha Médica\n(A.S.O)"));
+    bbDemitidos = botaoNovo(barra, QStringLiteral("bbDemitidos"), QStringLiteral("&Demitidos"));
+    bbReadmitidos = botaoNovo(barra, QStringLiteral("bbReadmitidos"), QStringLiteral("&Readmitidos"));
+    bbDemitir = botaoNovo(barra, QStringLiteral("bbDemitir"), QStringLiteral("Demissão\nSe&m Ficha"));
+    bbEmLote = botaoNovo(barra, QStringLiteral("bbEmLote"), QStringLiteral("Demissão\n&Em Lote"));
+    bbProcAvulso = botaoNovo(barra, QStringLiteral("bbProcAvulso"), QStringLiteral("Proc.Avulso"));
+    bbAjustar = botaoNovo(barra, QStringLiteral("bbAjustar"), QStringLiteral("Ajusta\nPastas"));
+    LMDButton2 = botaoNovo(barra, QStringLiteral("LMDButton2"), QStringLiteral("Le&genda"));
+    LMDButton3 = botaoNovo(barra, QStringLiteral("LMDButton3"), QStringLiteral("Planilha"));
+    for (QPushButton* b : { bbBusca, bbFicha, bbDemitidos, bbReadmitidos, bbDemitir, bbEmLote, bbProcAvulso, bbAjustar,
+             LMDButton2, LMDButton3 })
+        hb->addWidget(b);
+    hb->addStretch();
+    listagem->layout()->addWidget(barra);
+
+    connect(bbBusca, &QPushButton::clicked, this, &TfrmEmpregadoCad::busca);
+    connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
+    const auto abre = [this](QPushButton* b, const QString& tela, bool variante = false) {
+        connect(b, &QPushButton::clicked, this, [this, tela, variante] {
+            if (variante && !empregadoDoClienteSelecionado())
+                return;
+            if (linhaAtual() >= 0)
+                m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
+            Telas::abre(tela, this);
+            pesquisa();
+        });
+    };
+    abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"), true);
+    abre(bbReadmitidos, QStringLiteral("TfrmEmpregadosCadReadmitidos"), true);
+    abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
+    abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
+    abre(bbAjustar, QStringLiteral("TfrmAjustaPastasCadastro"));
+    abre(LMDButton3, QStringLiteral("TfrmExportaEmpregados"));
+    connect(bbDemitir, &QPushButton::clicked, this, [this] {
+        if (linhaAtual() < 0) {
+            Dialogos::erro(QStringLiteral("Não há nenhum empregado selecionado para fazer a demissão sem ficha "
+                                          "médica.\nFavor selecionar um empregado."));
+            return;
+        }
+        if (!empregadoDoClienteSelecionado())
+            return;
+        m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
+        Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this);
+    });
+    connect(LMDButton2, &QPushButton::clicked, this, [this] {
+        Dialogos::mensagem(QStringLiteral("Legenda do Cadastro de Empregados"),
+            QStringLiteral("AZUL SOBRE AZUL CLARO = Transferido\nVERDE SOBRE BRANCO = Com ficha médica\n"
+                           "BRANCO SOBRE VERMELHO = Demitidos\nBRANCO SOBRE LARANJA = Tratamento VIP"));
+    });
+
+    // Extra buttons of the maintenance bar.
+    QWidget* bar = findChild<QWidget*>(QStringLiteral("bpManut"));
+    bbLote = botaoNovo(bar, QStringLiteral("bbLote"), QStringLiteral("Elimina\nEm &Lote"));
+    cgPermanecer = new QCheckBox(QStringLiteral("Permanecer na tela de cadastro"), bar);
+    cgPermanecer->setObjectName(QStringLiteral("cgPermanecer"));
+    bar->layout()->addWidget(bbLote);
+    bar->layout()->addWidget(cgPermanecer);
+    connect(
+        bbLote, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmEmpregadosCadDelLote"), this); });
+}
+
+E::Filtro TfrmEmpregadoCad::filtro() const
+{
+    E::Filtro f;
+    f.idClienteSel = clienteSelecionado();
+    f.mostrarDemitidos = cgMostrarDemitidos->isChecked();
+    f.selecao = selecao() && m_par.buscaAberta <= 0;
+    f.todosClientes = m_abertura && selecao() ? false : m_dm.ProcurarEmTodosOsClientes;
+    f.abertura = m_abertura;
+    return f;
+}
+
+void TfrmEmpregadoCad::pesquisa()
+{
+    if (editando())
+        return;
+    const int item = qMax(0, cbPesquisa()->currentIndex());
+    const auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer"));
+    const QString texto = mePesquisa()->text();
+    const bool aberta = m_par.buscaAberta > 0;
+    protege([&] {
+        const E::Consulta q
+            = E::consultaLista(filtro(), item, aberta ? QString() : texto, qualquer && qualquer->isChecked());
+        lista().setQuery(q.sql, q.params, q.sqlPoucas, q.limitePoucas);
+        if (aberta && !texto.isEmpty()) {
+            const QString col = E::colunaDoItem(item);
+            const int r = lista().find([&](int row) { return E::comecaSemAcento(lista().value(row, col), texto); });
+            if (r >= 0)
+                grade()->setCurrentRow(r);
+        } else if (lista().rowCount() > 0) {
+            grade()->setCurrentRow(0);
+        }
+    });
+    m_abertura = false;
+}
+
+void TfrmEmpregadoCad::busca()
+{
+    if (editando())
+        return;
+    pesquisa();
+    if (lista().rowCount() == 0 && !ShowForm)
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !"),
+            Dialogos::Icone::Informacao);
+}
+
+void TfrmEmpregadoCad::textoMudou(const QString& texto)
+{
+    if (m_par.buscaAberta > 0) {
+        pesquisa();
+        return;
+    }
+    // Search on demand: an emptied box empties the list; typing waits for the button.
+    if (texto.isEmpty() && !editando())
+        lista().clear();
+}
+
+bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (alvo == mePesquisa() || alvo == cbPesquisa())
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right) {
+        busca();
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right && editando()) {
+        // The Right key in a look-up box opens its picker.
+        const QHash<QObject*, QPushButton*> picker
+            = { { dbeSetor, bSetor }, { dbeFuncao, bFuncao }, { dbeCategoria, bCategoria },
+                  { dbeCentroCusto, bCentroCusto }, { dbeCidade, bCidade }, { dbeNaturalCidade, bNaturalCidade } };
+        if (QPushButton* b = picker.value(alvo)) {
+            b->click();
+            return true;
+        }
+    }
+    if (e->type() == QEvent::FocusOut && editando() && !m_checandoSaida) {
+        // Only a move to another control of the screen leaves the box; the
+        // window losing the focus (another window, a message) does not.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+        auto* caixa = qobject_cast<QWidget*>(alvo);
+        if (caixa && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) {
+            m_checandoSaida = true;
+            if (recusaSaida(caixa)) {
+                // Given back once this focus change has finished, so the box
+                // ends focused as a box, cursor and all.
+                QTimer::singleShot(0, caixa, [this, caixa] {
+                    // Left by a change of page: back to the box's page.
+                    for (int i = 0; i < pcManutencao->count(); ++i)
+                        if (pcManutencao->widget(i)->isAncestorOf(caixa))
+                            pcManutencao->setCurrentIndex(i);
+                    caixa->setFocus();
+                    m_checandoSaida = false;
+                });
+            } else {
+                m_checandoSaida = false;
+            }
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
+}
+
+bool TfrmEmpregadoCad::recusaSaida(QWidget* w)
+{
+    if (w == dbeCPF) {
+        const E::ChecagemCampo ch = E::checaCPF(dbeCPF->text(), m_ctxEsocial);
+        lCPFFormatado->setText(E::cpfFormatado(dbeCPF->text()));
+        if (!ch.mensagem.isEmpty())
+            Dialogos::erro(ch.mensagem);
+        return ch.retemFoco;
+    }
+    if (w == dbeNIT) {
+        const E::ChecagemCampo ch = E::checaNIT(dbeNIT->text());
+        if (!ch.mensagem.isEmpty())
+            Dialogos::erro(ch.mensagem);
+        return ch.retemFoco;
+    }
+    if (w == dbeNome) {
+        QString aviso;
+        protege([&] {
+            aviso = E::avisoNomeExistente(
+                conexao(), clienteSelecionado(), dbeNome->text(), incluindo(), NomeChecaAlteracao);
+        });
+        // A warning: it does not stop the save, but the name is looked at again.
+        if (!aviso.isEmpty())
+            Dialogos::erro(aviso);
+        return !aviso.isEmpty();
+    }
+    const QHash<QWidget*, QPushButton*> seletores
+        = { { dbeSetor, bSetor }, { dbeFuncao, bFuncao }, { dbeCategoria, bCategoria },
+              { dbeCentroCusto, bCentroCusto }, { dbeCidade, bCidade }, { dbeNaturalCidade, bNaturalCidade } };
+    if (!seletores.contains(w))
+        return false;
+    if (w == dbeSetor)
+        mostrar_funcoes_pcmso = true;
+    // On the way to its own picker the box is checked when the picker ends.
+    if (QApplication::focusWidget() == seletores.value(w))
+        return false;
+    mostraDadosFixos();
+    const QString m = lookupInexistente(static_cast<QLineEdit*>(w));
+    if (m.isEmpty())
+        return false;
+    Dialogos::erro(m);
+    return true;
+}
+
+QString TfrmEmpregadoCad::lookupInexistente(QLineEdit* caixa)
+{
+    const QHash<QLineEdit*, QString> colunas = { { dbeSetor, QStringLiteral("CODIGO_SETOR") },
+        { dbeFuncao, QStringLiteral("CODIGO_FUNCAO") }, { dbeCategoria, QStringLiteral("CATEGORIA_TRABALHADOR") },
+        { dbeCentroCusto, QStringLiteral("ID_CODIGO_CENTRO_CUSTOS") }, { dbeCidade, QStringLiteral("CIDADE") },
+        { dbeNaturalCidade, QStringLiteral("NATURAL_CIDADE") } };
+    const QString coluna = colunas.value(caixa);
+    if (coluna.isEmpty() || !editando())
+        return {};
+    const int idCliente
+        = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : clienteSelecionado();
+    QString m;
+    protege([&] { m = E::codigoInexistente(conexao(), coluna, idCliente, registro().value(coluna)); });
+    return m;
+}
+
+void TfrmEmpregadoCad::aposSeletor(QLineEdit* caixa)
+{
+    mostraDadosFixos();
+    const QString m = lookupInexistente(caixa);
+    if (!m.isEmpty())
+        Dialogos::erro(m);
+    caixa->setFocus();
+    // A code the box holds and the table has: on to the next control.
+    const QString texto = caixa->text().trimmed();
+    if (m.isEmpty() && !texto.isEmpty() && texto.toInt() > 0)
+        focusNextPrevChild(true);
+}
+
+int TfrmEmpregadoCad::clienteSelecionado() const
+{
+    return m_dm.IdClienteSel;
+}
+
+bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
+{
+    const int row = linhaAtual();
+    if (row < 0)
+        return true;
+    try {
+        E::verificaClienteDoEmpregado(lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(), clienteSelecionado());
+    } catch (const E::ErroCampo& e) {
+        Dialogos::erro(e.message(), e.titulo());
+        return false;
+    }
+    return true;
+}
+
+// Maintenance -------------------------------------------------------------
+
+QLineEdit* TfrmEmpregadoCad::campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (!coluna.isEmpty())
+        binder().bind(e, coluna);
+    return e;
+}
+
+void TfrmEmpregadoCad::ligaData(QLineEdit* w, const QString& coluna)
+{
+    w->setInputMask(QStringLiteral("99/99/9999;_"));
+    auto carrega = [this, w, coluna] {
+        const QSignalBlocker b(w);
+        const QVariant v
+            = registro().isOpen() && (editando() || !registro().isEmpty()) ? registro().value(coluna) : QVariant();
+        w->setText(v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        w->setReadOnly(!editando());
+    };
+    m_carregaDatas << carrega;
+    connect(w, &QLineEdit::textChanged, this, [this, w, coluna](const QString& t) {
+        if (!editando() || w->isReadOnly())
+            return;
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        registro().setValue(
+            coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
+    });
+}
+
+void TfrmEmpregadoCad::montaManutencao()
+{
+    pcManutencao = new QTabWidget(areaManutencao());
+    pcManutencao->setObjectName(QStringLiteral("pcManutencao"));
+    areaManutencao()->layout()->addWidget(pcManutencao);
+
+    // Page "Principal".
+    auto* tsPrincipal = new QWidget;
+    tsPrincipal->setObjectName(QStringLiteral("tsPrincipal"));
+    pcManutencao->addTab(tsPrincipal, QStringLiteral("Principal"));
+    auto* g = new QFormLayout(tsPrincipal);
+    QWidget* P = tsPrincipal;
+    dbeCPF = campo(P, QStringLiteral("dbeCPF"), QStringLiteral("CPF"), 11);
+    zk::grid::digitsEntry(dbeCPF, 11);
+    lCPFFormatado = rotulo(P, QStringLiteral("lCPFFormatado"));
+    g->addRow(QStringLiteral("CPF"), linha(P, { dbeCPF, lCPFFormatado }));
+    dbeMatricula = campo(P, QStringLiteral("dbeMatricula"), QStringLiteral("MATRICULA_NO_EMPREGADOR"), 30);
+    g->addRow(QStringLiteral("Matrícula (S-2300)"), dbeMatricula);
+    dbeCategoria = campo(P, QStringLiteral("dbeCategoria"), QStringLiteral("CATEGORIA_TRABALHADOR"), 3);
+    bCategoria = botaoNovo(P, QStringLiteral("bCategoria"), QStringLiteral("..."));
+    lCategoria = rotulo(P, QStringLiteral("lCategoria"));
+    g->addRow(
+        QStringLiteral("Categoria do Trabalhador (TABELA 01)"), linha(P, { dbeCategoria, bCategoria, lCategoria }));
+    dbeNome = campo(P, QStringLiteral("dbeNome"), QStringLiteral("NOME"), 82);
+    zk::grid::upperCaseEntry(dbeNome);
+    g->addRow(QStringLiteral("Nome"), dbeNome);
+    dbeDataAdmissao = campo(P, QStringLiteral("dbeDataAdmissao"), QString(), 0);
+    ligaData(dbeDataAdmissao, QStringLiteral("DATA_ADMISSAO"));
+    dbeDataDemissao = campo(P, QStringLiteral("dbeDataDemissao"), QString(), 0);
+    ligaData(dbeDataDemissao, QStringLiteral("DATA_DEMISSAO"));
+    dbeDataDemissao->setEnabled(false);
+    g->addRow(QStringLiteral("Data de Admissão"),
+        linha(P, { dbeDataAdmissao, new QLabel(QStringLiteral("Dt. Demissão"), P), dbeDataDemissao }));
+    lAvulso = rotulo(P, QStringLiteral("lAvulso"));
+    dbeNomeCliente = campo(P, QStringLiteral("dbeNomeCliente"), QStringLiteral("NOME_CLIENTE"), 80);
+    g->addRow(QStringLiteral("Cliente:"), linha(P, { lAvulso, dbeNomeCliente }));
+    dbeCodigoEspecial = campo(P, QStringLiteral("dbeCodigoEspecial"), QStringLiteral("CODIGO_ESPECIAL"), 15);
+    lNrPasta = rotulo(P, QStringLiteral("lNrPasta"));
+    binder().bind(lNrPasta, QStringLiteral("NR_PASTA"));
+    g->addRow(QStringLiteral("Código Especial"),
+        linha(P, { dbeCodigoEspecial, new QLabel(QStringLiteral("Nº Pasta:"), P), lNrPasta }));
+    dbeSetor = campo(P, QStringLiteral("dbeSetor"), QStringLiteral("CODIGO_SETOR"), 10);
+    bSetor = botaoNovo(P, QStringLiteral("bSetor"), QStringLiteral("..."));
+    bSetorFormatacao = botaoNovo(P, QStringLiteral("bSetorFormatacao"), QStringLiteral("PCMSO"));
+    bSetorFormatacao->setToolTip(QStringLiteral("Setors usados na formatação"));
+    lSetor = rotulo(P, QStringLiteral("lSetor"));
+    g->addRow(QStringLiteral("Setor"), linha(P, { dbeSetor, bSetor, bSetorFormatacao, lSetor }));
+    dbeFuncao = campo(P, QStringLiteral("dbeFuncao"), QStringLiteral("CODIGO_FUNCAO"), 10);
+    bFuncao = botaoNovo(P, QStringLiteral("bFuncao"), QStringLiteral("..."));
+    lFuncao = rotulo(P, QStringLiteral("lFuncao"));
+    g->addRow(QStringLiteral("Função"), linha(P, { dbeFuncao, bFuncao, lFuncao }));
+    dbcbEstadoCivil = combo(P, QStringLiteral("dbcbEstadoCivil"),
+        { { QStringLiteral("1"), QStringLiteral("Solteiro(a)") }, { QStringLiteral("2"), QStringLiteral("Casado(a)") },
+            { QStringLiteral("3"), QStringLiteral("Viúvo(a)") }, { QStringLiteral("4"), QStringLiteral("Separado(a)") },
+            { QStringLiteral("5"), QStringLiteral("Divorciado(a)") },
+            { QStringLiteral("6"), QStringLiteral("União Estável") } });
+    binder().bind(dbcbEstadoCivil, QStringLiteral("ESTADO_CIVIL"));
+    dbrgEstrangeiro = combo(P, QStringLiteral("dbrgEstrangeiro"),
+        { { QStringLiteral("S"), QStringLiteral("Sim") }, { QStringLiteral("N"), QStringLiteral("Não") } });
+    binder().bind(dbrgEstrangeiro, QStringLiteral("ESTRANGEIRO"));
+    g->addRow(QStringLiteral("Estado Civil"),
+        linha(P, { dbcbEstadoCivil, new QLabel(QStringLiteral("Estrangeiro ?"), P), dbrgEstrangeiro }));
+    gbDocumento = new QGroupBox(QStringLiteral("Documento"), P);
+    gbDocumento->setObjectName(QStringLiteral("gbDocumento"));
+    {
+        auto* h = new QHBoxLayout(gbDocumento);
+        dbeRG = campo(gbDocumento, QStringLiteral("dbeRG"), QStringLiteral("RG"), 15);
+        dbeOrgao = campo(gbDocumento, QStringLiteral("dbeOrgao"), QStringLiteral("RG_ORGAO_EXPEDIDOR"), 10);
+        dbcbRGEstado = comboEstados(gbDocumento, QStringLiteral("dbcbRGEstado"));
+        binder().bind(dbcbRGEstado, QStringLiteral("RG_ESTADO"));
+        h->addWidget(dbeRG);
+        h->addWidget(dbeOrgao);
+        h->addWidget(dbcbRGEstado);
+    }
+    gbDocumentoEstrangeiro = new QGroupBox(QStringLiteral("Documento"), P);
+    gbDocumentoEstrangeiro->setObjectName(QStringLiteral("gbDocumentoEstrangeiro"));
+    {
+        auto* h = new QHBoxLayout(gbDocumentoEstrangeiro);
+        dbeEstrangeiroDoc
+            = campo(gbDocumentoEstrangeiro, QStringLiteral("dbeEstrangeiroDoc"), QStringLiteral("ESTRANGEIRO_DOC"), 30);
+        h->addWidget(dbeEstrangeiroDoc);
+    }
+    g->addRow(linha(P, { gbDocumento, gbDocumentoEstrangeiro }));
+    dbcbSexo = combo(P, QStringLiteral("dbcbSexo"),
+        { { QStringLiteral("M"), QStringLiteral("Masculino") }, { QStringLiteral("F"), QStringLiteral("Feminino") } });
+    binder().bind(dbcbSexo, QStringLiteral("SEXO"));
+    dbeDataNascimento = campo(P, QStringLiteral("dbeDataNascimento"), QString(), 0);
+    ligaData(dbeDataNascimento, QStringLiteral("DATA_NASCIMENTO"));
+    lIdade = rotulo(P, QStringLiteral("lIdade"));
+    g->addRow(QStringLiteral("Sexo"),
+        linha(P, { dbcbSexo, new QLabel(QStringLiteral("Data de Nascimento"), P), dbeDataNascimento, lIdade }));
+    dbeTelefone = campo(P, QStringLiteral("dbeTelefone"), QStringLiteral("TELEFONE"), 40);
+    g->addRow(QStringLiteral("Telefone/Celular"), dbeTelefone);
+    dbeOutroDocumento = campo(P, QStringLiteral("dbeOutroDocumento"), QStringLiteral("OUTRO_DOCUMENTO"), 40);
+    g->addRow(QStringLiteral("Outro Documento:"), dbeOutroDocumento);
+    dbeCentroCusto = campo(P, QStringLiteral("dbeCentroCusto"), QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"), 10);
+    bCentroCusto = botaoNovo(P, QStringLiteral("bCentroCusto"), QStringLiteral("..."));
+    lCentroCusto = rotulo(P, QStringLiteral("lCentroCusto"));
+    g->addRow(QStringLiteral("Centro de Custos do Cliente:"), linha(P, { dbeCentroCusto, bCentroCusto, lCentroCusto }));
+    dbeNIT = campo(P, QStringLiteral("dbeNIT"), QStringLiteral("NIT"), 11);
+    zk::grid::digitsEntry(dbeNIT, 11);
+    bbeSocial = botaoNovo(P, QStringLiteral("bbeSocial"), QStringLiteral("?"));
+    g->addRow(QStringLiteral("(NIS) NIT/PIS/PASEP/INSS:"), linha(P, { dbeNIT, bbeSocial }));
+    dbcbVIP = new QCheckBox(QStringLiteral("Tratamento VIP"), P);
+    dbcbVIP->setObjectName(QStringLiteral("dbcbVIP"));
+    binder().bind(dbcbVIP, QStringLiteral("VIP_TRATAMENTO"));
+    dbcbAfastado = new QCheckBox(QStringLiteral("Afastado"), P);
+    dbcbAfastado->setObjectName(QStringLiteral("dbcbAfastado"));
+    binder().bind(dbcbAfastado, QStringLiteral("AFASTADO"));
+    dbeMotivo = campo(P, QStringLiteral("dbeMotivo"), QStringLiteral("AFASTADO_MOTIVO"), 100);
+    bPCMSO = botaoNovo(P, QStringLiteral("bPCMSO"), QStringLiteral("&PCMSO"));
+    g->addRow(linha(P, { dbcbVIP, dbcbAfastado, new QLabel(QStringLiteral("Motivo"), P), dbeMotivo, bPCMSO }));
+
+    // Page "Secundário".
+    auto* tsSecundario = new QWidget;
+    tsSecundario->setObjectName(QStringLiteral("tsSecundario"));
+    pcManutencao->addTab(tsSecundario, QStringLiteral("Secundário"));
+    auto* s = new QFormLayout(tsSecundario);
+    QWidget* S = tsSecundario;
+    dbeCTPS = campo(S, QStringLiteral("dbeCTPS"), QStringLiteral("CTPS"), 20);
+    dbeSerie = campo(S, QStringLiteral("dbeSerie"), QStringLiteral("CTPS_SERIE"), 10);
+    dbcbCTPSEstado = comboEstados(S, QStringLiteral("dbcbCTPSEstado"));
+    binder().bind(dbcbCTPSEstado, QStringLiteral("CTPS_ESTADO"));
+    s->addRow(QStringLiteral("CTPS"),
+        linha(S,
+            { dbeCTPS, new QLabel(QStringLiteral("Série"), S), dbeSerie, new QLabel(QStringLiteral("UF"), S),
+                dbcbCTPSEstado }));
+    dbeMae = campo(S, QStringLiteral("dbeMae"), QStringLiteral("MAE"), 80);
+    s->addRow(QStringLiteral("Mãe"), dbeMae);
+    gbNaturalidade = new QGroupBox(QStringLiteral("Naturalidade"), S);
+    gbNaturalidade->setObjectName(QStringLiteral("gbNaturalidade"));
+    {
+        auto* h = new QHBoxLayout(gbNaturalidade);
+        dbcbNaturalEstado = comboEstados(gbNaturalidade, QStringLiteral("dbcbNaturalEstado"));
+        binder().bind(dbcbNaturalEstado, QStringLiteral("NATURAL_ESTADO"));
+        dbeNaturalCidade
+            = campo(gbNaturalidade, QStringLiteral("dbeNaturalCidade"), QStringLiteral("NATURAL_CIDADE"), 10);
+        bNaturalCidade = botaoNovo(gbNaturalidade, QStringLiteral("bNaturalCidade"), QStringLiteral("..."));
+        lNaturalCidade = rotulo(gbNaturalidade, QStringLiteral("lNaturalCidade"));
+        lNaturalIBGE = rotulo(gbNaturalidade, QStringLiteral("lNaturalIBGE"));
+        for (QWidget* w :
+            QList<QWidget*> { dbcbNaturalEstado, dbeNaturalCidade, bNaturalCidade, lNaturalCidade, lNaturalIBGE })
+            h->addWidget(w);
+    }
+    gbNaturalidadeEstrangeiro = new QGroupBox(QStringLiteral("Naturalidade"), S);
+    gbNaturalidadeEstrangeiro->setObjectName(QStringLiteral("gbNaturalidadeEstrangeiro"));
+    {
+        auto* h = new QHBoxLayout(gbNaturalidadeEstrangeiro);
+        dbeEstrangeiroNatural = campo(gbNaturalidadeEstrangeiro, QStringLiteral("dbeEstrangeiroNatural"),
+            QStringLiteral("ESTRANGEIRO_NATURAL"), 50);
+        h->addWidget(dbeEstrangeiroNatural);
+    }
+    s->addRow(linha(S, { gbNaturalidade, gbNaturalidadeEstrangeiro }));
+    dbeEndereco = campo(S, QStringLiteral("dbeEndereco"), QStringLiteral("ENDERECO"), 100);
+    s->addRow(QStringLiteral("Endereço"), dbeEndereco);
+    dbeBairro = campo(S, QStringLiteral("dbeBairro"), QStringLiteral("BAIRRO"), 50);
+    s->addRow(QStringLiteral("Bairro"), dbeBairro);
+    dbeCEP = campo(S, QStringLiteral("dbeCEP"), QStringLiteral("CEP"), 8);
+    zk::grid::digitsEntry(dbeCEP, 8);
+    bbCEP = botaoNovo(S, QStringLiteral("bbCEP"), QStringLiteral("..."));
+    dbcbEstado = comboEstados(S, QStringLiteral("dbcbEstado"));
+    binder().bind(dbcbEstado, QStringLiteral("ESTADO"));
+    s->addRow(QStringLiteral("CEP"), linha(S, { dbeCEP, bbCEP, new QLabel(QStringLiteral("UF"), S), dbcbEstado }));
+    gbCidade = new QGroupBox(QStringLiteral("Cidade"), S);
+    gbCidade->setObjectName(QStringLiteral("gbCidade"));
+    {
+        auto* h = new QHBoxLayout(gbCidade);
+        dbeCidade = campo(gbCidade, QStringLiteral("dbeCidade"), QStringLiteral("CIDADE"), 10);
+        bCidade = botaoNovo(gbCidade, QStringLiteral("bCidade"), QStringLiteral("..."));
+        lCidade = rotulo(gbCidade, QStringLiteral("lCidade"));
+        lCidadeIBGE = rotulo(gbCidade, QStringLiteral("lCidadeIBGE"));
+        for (QWidget* w : QList<QWidget*> {
+                 dbeCidade, bCidade, lCidade, new QLabel(QStringLiteral("Cód. IBGE"), gbCidade), lCidadeIBGE })
+            h->addWidget(w);
+    }
+    gbPaisCidade = new QGroupBox(QStringLiteral("País / Cidade"), S);
+    gbPaisCidade->setObjectName(QStringLiteral("gbPaisCidade"));
+    {
+        auto* h = new QHBoxLayout(gbPaisCidade);
+        dbePaisCidade = campo(gbPaisCidade, QStringLiteral("dbePaisCidade"), QStringLiteral("PAIS_CIDADE"), 70);
+        h->addWidget(dbePaisCidade);
+    }
+    s->addRow(linha(S, { gbCidade, gbPaisCidade }));
+    dbcbEscolaridade = combo(S, QStringLiteral("dbcbEscolaridade"),
+        { { QStringLiteral("A"), QStringLiteral("Sem Instrução") },
+            { QStringLiteral("1"), QStringLiteral("1º Grau Incompleto") },
+            { QStringLiteral("2"), QStringLiteral("1º Grau Completo") },
+            { QStringLiteral("3"), QStringLiteral("2º Grau Incompleto") },
+            { QStringLiteral("4"), QStringLiteral("2º Grau Completo") },
+            { QStringLiteral("5"), QStringLiteral("Nível Superior Incompleto") },
+            { QStringLiteral("6"), QStringLiteral("Nível Superior Completo") } });
+    binder().bind(dbcbEscolaridade, QStringLiteral("ESCOLARIDADE"));
+    s->addRow(QStringLiteral("Escolaridade"), dbcbEscolaridade);
+    dbeGFIP = campo(S, QStringLiteral("dbeGFIP"), QStringLiteral("GFIP"), 2);
+    dbeBRPDH = campo(S, QStringLiteral("dbeBRPDH"), QStringLiteral("BR_PDH"), 20);
+    s->addRow(QStringLiteral("GFIP"), linha(S, { dbeGFIP, new QLabel(QStringLiteral("BR/PDH"), S), dbeBRPDH }));
+    dbeCargoGerencia = campo(S, QStringLiteral("dbeCargoGerencia"), QStringLiteral("CARGO_DE_GERENCIA"), 80);
+    s->addRow(QStringLiteral("Cargo de gerência"), dbeCargoGerencia);
+    dbeTipoSanguineo = campo(S, QStringLiteral("dbeTipoSanguineo"), QStringLiteral("TIPO_SANGUINEO"), 15);
+    s->addRow(QStringLiteral("Tipo Sanguíneo:"), dbeTipoSanguineo);
+    cbCliente = new QComboBox(S);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    s->addRow(QStringLiteral("Cliente locado para informação no PPP"), cbCliente);
+
+    // Page "PCMSO": the employee's scope group.
+    auto* tsPCMSO = new QWidget;
+    tsPCMSO->setObjectName(QStringLiteral("tsPCMSO"));
+    pcManutencao->addTab(tsPCMSO, QStringLiteral("PCMSO"));
+    auto* lp = new QVBoxLayout(tsPCMSO);
+    lFormatacao = rotulo(tsPCMSO, QStringLiteral("lFormatacao"));
+    lp->addWidget(lFormatacao);
+    lp->addStretch();
+
+    // Page "Observações".
+    auto* tsOBS = new QWidget;
+    tsOBS->setObjectName(QStringLiteral("tsOBS"));
+    pcManutencao->addTab(tsOBS, QStringLiteral("Observações"));
+    auto* lo = new QVBoxLayout(tsOBS);
+    dbmObs = new QPlainTextEdit(tsOBS);
+    dbmObs->setObjectName(QStringLiteral("dbmObs"));
+    binder().bind(dbmObs, QStringLiteral("OBS"));
+    lo->addWidget(dbmObs);
+    lo->addWidget(new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), tsOBS));
+
+    connect(bSetor, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheSetor);
+    connect(bFuncao, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheFuncao);
+    connect(bCidade, &QPushButton::clicked, this, [this] { escolheCidade(false); });
+    connect(bNaturalCidade, &QPushButton::clicked, this, [this] { escolheCidade(true); });
+    connect(bCategoria, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheCategoria);
+    connect(bCentroCusto, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheCentroCusto);
+    connect(bbCEP, &QPushButton::clicked, this, &TfrmEmpregadoCad::buscaCEP);
+    connect(dbrgEstrangeiro, &QComboBox::currentIndexChanged, this, &TfrmEmpregadoCad::habilitaEstrangeiro);
+    connect(bSetorFormatacao, &QPushButton::clicked, this, [this] {
+        if (!editando())
+            return;
+        const int funcao
+            = m_dm.selecao().IdFuncaoClienteSel > 0 ? m_dm.selecao().IdFuncaoClienteSel : inteiro(QStringLiteral("CODIGO_FUNCAO"));
+        if (funcao <= 0) {
+            Dialogos::erro(QStringLiteral("Selecione primeiro uma função"));
+            return;
+        }
+        protege([&] {
+            const auto setores = E::setoresPCMSO(
+                conexao(), clienteSelecionado(), funcao, E::ultimoAnoBase(conexao(), clienteSelecionado()));
+            if (setores.isEmpty()) {
+                Dialogos::erro(
+                    QStringLiteral("Não há setores correspondentes a esta função \ncadastrados na formatação"));
+                return;
+            }
+            const int c
+                = SeletoresEmpregado::escolheOpcao(QStringLiteral("Setores da formatação"), QString(), setores, this);
+            if (c > 0)
+                registro().setValue(QStringLiteral("CODIGO_SETOR"), c);
+            mostraDadosFixos();
+        });
+    });
+    connect(bPCMSO, &QPushButton::clicked, this, [this] {
+        protege([this] {
+            const int idCliente = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE"))
+                                                                            : clienteSelecionado();
+            const auto f
+                = Geral::FormatacaoPCMSOInformativo(conexao(), idCliente, inteiro(QStringLiteral("CODIGO_SETOR")),
+                    inteiro(QStringLiteral("CODIGO_FUNCAO")), E::ultimoAnoBase(conexao(), idCliente));
+            if (!f) {
+                Dialogos::informacao(QStringLiteral("Não existe formatação para este setor e esta função"));
+                return;
+            }
+            Dialogos::informacao(f->descricao + QStringLiteral("\n\n") + f->riscos.join(QLatin1Char('\n'))
+                + QStringLiteral("\n\n") + f->exames.join(QLatin1Char('\n')));
+        });
+    });
+    connect(bbeSocial, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmDicasSistema"), this); });
+    connect(pcManutencao, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 0)
+            mostraDadosFixos();
+    });
+    for (QLineEdit* w :
+        { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })
+        w->installEventFilter(this);
+    connect(dbeDataNascimento, &QLineEdit::editingFinished, this, &TfrmEmpregadoCad::mostraDadosFixos);
+}
+
+QWidget* TfrmEmpregadoCad::widgetDoCampo(const QString& coluna) const
+{
+    const QHash<QString, QWidget*> m = { { QStringLiteral("CPF"), dbeCPF }, { QStringLiteral("NOME"), dbeNome },
+        { QStringLiteral("DATA_NASCIMENTO"), dbeDataNascimento }, { QStringLiteral("NOME_CLIENTE"), dbeNomeCliente },
+        { QStringLiteral("CODIGO_FUNCAO"), dbeFuncao }, { QStringLiteral("CODIGO_SETOR"), dbeSetor },
+        { QStringLiteral("SEXO"), dbcbSexo }, { QStringLiteral("MATRICULA_NO_EMPREGADOR"), dbeMatricula },
+        { QStringLiteral("CATEGORIA_TRABALHADOR"), dbeCategoria } };
+    return m.value(coluna);
+}
+
+QWidget* TfrmEmpregadoCad::primeiroCampo() const
+{
+    return m_ctxEsocial ? static_cast<QWidget*>(dbeCPF) : static_cast<QWidget*>(dbeNome);
+}
+
+// Opening and state -------------------------------------------------------
+
+void TfrmEmpregadoCad::antesDeAbrir()
+{
+    ShowForm = true;
+    Alteracao = false;
+    m_abertura = true;
+    protege([this] {
+        m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        E::Contexto ctx;
+        ctx.idClienteSel = clienteSelecionado();
+        E::leParametros(conexao(), ctx, m_dm.Gerar_Eventos_Esocial);
+        m_ctxEsocial = ctx.esocialObrigatorio;
+        m_clienteAvulso = ctx.clienteAvulso;
+        m_avulsoCadastrado = ctx.avulsoCadastrado;
+    });
+    m_vipRef = m_par.vip >= 1;
+    dbcbVIP->setVisible(m_vipRef);
+    {
+        const QSignalBlocker b(cgMostrarDemitidos);
+        cgMostrarDemitidos->setChecked(false);
+    }
+    bbProcAvulso->setVisible(m_clienteAvulso);
+    bbBusca->setVisible(m_par.buscaAberta <= 0);
+    if (!selecao()) {
+        m_dm.ProcurarEmTodosOsClientes = false;
+        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false);
+        m_par.mostrarTodos = 0;
+    } else if (m_dm.ProcurarEmTodosOsClientes) {
+        Dialogos::mensagem(QStringLiteral("Atenção"),
+            QStringLiteral("Você ativou a opção \"procurar em todos os clientes\".\nserá mostrado todos os "
+                           "empregados de todos os clientes cadastrados."),
+            Dialogos::Icone::Informacao);
+    }
+    bbAjustar->setVisible(m_dm.Direitos.Verif_AjustarPastas_Cadastro);
+    {
+        const QSignalBlocker b(cgProcurarTodos);
+        cgProcurarTodos->setChecked(!selecao() && m_par.mostrarTodos > 0);
+    }
+    cgProcurarTodos->setVisible(!selecao());
+    pDadosCliente->setVisible(!selecao());
+    mostraCliente();
+    const Rights& r = m_dm.Direitos;
+    bbFicha->setVisible(r.VerifCadEmp_FichaMedica && (r.VerifFichaMedicaParcial || r.VerifFichaMedicaFull));
+    bbDemitidos->setVisible(r.VerifCadEmp_Demitidos);
+    bbEmLote->setVisible(r.VerifCadEmp_DemitirEmLote);
+    bbReadmitidos->setVisible(r.VerifCadEmp_Readmitidos);
+    bbDemitir->setVisible(r.VerifCadEmp_SemFicha);
+    botao(QStringLiteral("bbElimina"))->setVisible(r.VerifCadEmp_Elimina);
+    bbLote->setVisible(r.VerifCadEmp_EliminaLote);
+    m_dm.selecao().IdFuncaoClienteSel = 0;
+    if (m_par.buscaAberta > 0)
+        pesquisa();
+    ShowForm = false;
+}
+
+void TfrmEmpregadoCad::mostraCliente()
+{
+    int id = inteiro(QStringLiteral("ID_CLIENTE"));
+    if (id <= 0)
+        id = clienteSelecionado();
+    protege([&] {
+        const Geral::Linha l = Geral::RetornaRazaoCliente(conexao(), id);
+        pAnoBase->setText(QStringLiteral("Cliente:\n%1").arg(id));
+        lClienteAtual->setText(l.texto().trimmed() + QStringLiteral(" CNPJ:")
+            + Geral::FormataCPFCNPJ(l.campo(QStringLiteral("CNPJ_CPF")).toString()));
+    });
+}
+
+void TfrmEmpregadoCad::aoMudarEstado(bool ed)
+{
+    for (QPushButton* b :
+        { bCategoria, bSetor, bSetorFormatacao, bFuncao, bCentroCusto, bNaturalCidade, bCidade, bbCEP, bPCMSO })
+        b->setEnabled(ed);
+    cbCliente->setEnabled(ed);
+    dbcbAfastado->setEnabled(ed);
+    if (ed)
+        ChecarFuncaoSetor = true;
+    else
+        bbLote->setEnabled(m_dm.Direitos.VerifCadEmp_EliminaLote);
+    for (const auto& f : std::as_const(m_carregaDatas))
+        f();
+    mostraDadosFixos();
+}
+
+void TfrmEmpregadoCad::aoCarregarRegistro()
+{
+    for (const auto& f : std::as_const(m_carregaDatas))
+        f();
+    mostraDadosFixos();
+    mostraCliente();
+}
+
+void TfrmEmpregadoCad::aoMudarAba(int aba)
+{
+    if (!m_voltandoAba && !empregadoDoClienteSelecionado()) {
+        // Refused under the variant: back to the tab the user left.
+        m_voltandoAba = true;
+        mostraAba(aba == 0 ? 1 : 0);
+        m_voltandoAba = false;
+        return;
+    }
+    if (aba == 1) {
+        pcManutencao->setCurrentIndex(0);
+        habilitaEstrangeiro();
+        mostraDadosFixos();
+        const bool avulso = m_clienteAvulso;
+        bPCMSO->setVisible(!avulso);
+        bSetorFormatacao->setVisible(!avulso);
+        dbeNomeCliente->setVisible(avulso && m_avulsoCadastrado < 1);
+        lAvulso->setText(avulso ? m_dm.RazaoSocialCliente
+                    + (m_avulsoCadastrado < 1
+                            ? QStringLiteral(":")
+                            : QStringLiteral("=>>>> ") + registro().value(QStringLiteral("NOME_CLIENTE")).toString())
+                                : m_dm.RazaoSocialCliente);
+    } else if (aba == 0) {
+        mePesquisa()->setFocus();
+    }
+}
+
+void TfrmEmpregadoCad::mostraDadosFixos()
+{
+    if (!registro().isOpen() || (registro().isEmpty() && !editando())) {
+        for (QLabel* l : { lCPFFormatado, lCategoria, lSetor, lFuncao, lIdade, lCentroCusto, lNaturalCidade,
+                 lNaturalIBGE, lCidade, lCidadeIBGE, lFormatacao })
+            l->clear();
+        return;
+    }
+    const int idCliente
+        = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE")) : clienteSelecionado();
+    const bool ed = editando();
+    protege([&] {
+        auto& c = conexao();
+        lCPFFormatado->setText(E::cpfFormatado(registro().value(QStringLiteral("CPF")).toString()));
+        lIdade->setText(E::textoIdade(registro().value(QStringLiteral("DATA_NASCIMENTO")).toDate(),
+            m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate()));
+        const int setor = inteiro(QStringLiteral("CODIGO_SETOR"));
+        const int funcao = inteiro(QStringLiteral("CODIGO_FUNCAO"));
+        lSetor->setText(E::descSetor(c, idCliente, setor));
+        lFuncao->setText(E::descFuncao(c, idCliente, funcao));
+        const QString cat = registro().value(QStringLiteral("CATEGORIA_TRABALHADOR")).toString();
+        lCategoria->setText(E::descCategoria(c, cat).value_or(QString()));
+        lCentroCusto->setText(
+            E::descCentroCusto(c, idCliente, inteiro(QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"))).value_or(QString()));
+        const auto cid = E::cidade(c, inteiro(QStringLiteral("CIDADE")));
+        lCidade->setText(cid ? cid->nome : QString());
+        lCidadeIBGE->setText(cid ? cid->ibge : QString());
+        const auto nat = E::cidade(c, inteiro(QStringLiteral("NATURAL_CIDADE")));
+        lNaturalCidade->setText(nat ? nat->nome : QString());
+        lNaturalIBGE->setText(nat ? nat->ibge : QString());
+        const auto grupo = E::grupoPCMSO(c, idCliente, setor, funcao, E::ultimoAnoBase(c, idCliente));
+        lFormatacao->setText(grupo ? QStringLiteral("Formatação: ") + grupo->descricao : QString());
+        Q_UNUSED(ed);
+    });
+}
+
+void TfrmEmpregadoCad::habilitaEstrangeiro()
+{
+    const bool estrangeiro = dbrgEstrangeiro->currentData().toString() == QStringLiteral("S");
+    gbNaturalidadeEstrangeiro->setVisible(estrangeiro);
+    gbPaisCidade->setVisible(estrangeiro);
+    gbDocumentoEstrangeiro->setVisible(estrangeiro);
+    gbNaturalidade->setVisible(!estrangeiro);
+    gbCidade->setVisible(!estrangeiro);
+    dbcbEstado->setVisible(!estrangeiro);
+    gbDocumento->setVisible(!estrangeiro);
+}
+
+// Inclusion, alteration, save, cancel -------------------------------------
+
+void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
+{
+    ds.setValue(QStringLiteral("ID_CLIENTE"), clienteSelecionado());
+    E::Padroes p;
+    protege([&] { p = E::padroesNovoRegistro(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); });
+    if (p.cidade > 0)
+        ds.setValue(QStringLiteral("CIDADE"), p.cidade);
+    if (!p.estado.isEmpty()) {
+        ds.setValue(QStringLiteral("ESTADO"), p.estado);
+        ds.setValue(QStringLiteral("RG_ESTADO"), p.estado);
+    }
+    ds.setValue(QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("SSP"));
+    if (m_par.lancarSetorGenerico > 0) {
+        const int s = E::IncluiSetorGenerico(conexao(), clienteSelecionado());
+        if (s > 0)
+            ds.setValue(QStringLiteral("CODIGO_SETOR"), s);
+    }
+}
+
+void TfrmEmpregadoCad::aoIncluir()
+{
+    Alteracao = false;
+    NomeEmpregadoAnterior.clear();
+    NomeChecaAlteracao.clear();
+    CPFChecaAltaracao.clear();
+    mostraAba(1);
+    pcManutencao->setCurrentIndex(0);
+    mostrar_funcoes_pcmso = true;
+    carregaPPP();
+}
+
+void TfrmEmpregadoCad::aoAlterar()
+{
+    NomeEmpregadoAnterior = registro().value(QStringLiteral("NOME")).toString();
+    NomeChecaAlteracao = NomeEmpregadoAnterior;
+    CPFChecaAltaracao = registro().value(QStringLiteral("CPF")).toString();
+    pcManutencao->setCurrentIndex(0);
+    Alteracao = true;
+    if (registro().value(QStringLiteral("ESTRANGEIRO")).toString().trimmed().isEmpty())
+        registro().setValue(QStringLiteral("ESTRANGEIRO"), QStringLiteral("N"));
+    carregaPPP();
+}
+
+void TfrmEmpregadoCad::gravaEmpregado()
+{
+    if (!editando())
+        return;
+    QVariantMap v;
+    for (const QString& f : registro().dataFieldNames())
+        v.insert(f, registro().value(f));
+    E::Contexto ctx;
+    ctx.idClienteSel = clienteSelecionado();
+    ctx.idEmpresa = m_dm.IdEmpresaSel;
+    ctx.idUsuario = m_dm.IdUsuarioSel;
+    ctx.alteracao = !incluindo();
+    ctx.nomeAnterior = NomeEmpregadoAnterior;
+    ctx.cpfAnterior = CPFChecaAltaracao;
+    ctx.clientePPP = cbCliente->count() > 0 ? cbCliente->currentText() : QString();
+    ctx.agora = QDateTime::currentDateTime();
+    const bool novo = incluindo();
+    // The row as it was read, before this edit: what another desk must not have changed.
+    if (!novo)
+        for (const QString& f : E::colunasGravadas())
+            if (registro().hasField(f))
+                ctx.carregado.insert(f, registro().oldValue(f));
+    E::Resultado r;
+    try {
+        ctx.ip = Geral::GetLocalIP();
+        E::leParametros(conexao(), ctx, m_dm.Gerar_Eventos_Esocial);
+        Geral::Aguarde(QStringLiteral("Gravando dados..."));
+        r = E::salva(conexao(), v, ctx);
+        Geral::Aguarde(QString());
+    } catch (const E::ErroCampo& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message(), e.titulo());
+        if (QWidget* w = widgetDoCampo(e.campo())) {
+            pcManutencao->setCurrentIndex(0);
+            w->setFocus();
+        }
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Another desk saved this employee meanwhile: nothing was written and
+        // the edits stay on the screen.
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());
+        botao(QStringLiteral("bbGrava"))->setFocus();
+        return;
+    }
+    const int idCliente = r.valores.value(QStringLiteral("ID_CLIENTE")).toInt();
+    registro().cancel();
+    protege([&] {
+        const QVariantMap l = E::linhaLista(conexao(), idCliente, r.codigo);
+        if (novo) {
+            const int pos = qMax(0, linhaAtual());
+            lista().insertRowValues(pos, l);
+            grade()->setCurrentRow(pos);
+        } else if (linhaAtual() >= 0) {
+            lista().setRowValues(linhaAtual(), l);
+        }
+        registro().setSql(QStringLiteral("SELECT * FROM EMPREGADO WHERE ID_CLIENTE = :K0 AND CODIGO = :K1"));
+        registro().setParams({ { QStringLiteral("K0"), idCliente }, { QStringLiteral("K1"), r.codigo } });
+        registro().open();
+    });
+    Alteracao = false;
+    aoCarregarRegistro();
+    if (selecao()) {
+        m_dm.selecao().IdEmpregadoSel = r.codigo;
+        seleciona();
+        return;
+    }
+    const Rights& d = m_dm.Direitos;
+    if (!d.VerifCadEmp_FichaMedica || (!d.VerifFichaMedicaParcial && !d.VerifFichaMedicaFull)) {
+        pcManutencao->setCurrentIndex(0);
+        botao(QStringLiteral("bbInclui"))->setFocus();
+        return;
+    }
+    if (cgPermanecer->isChecked()) {
+        pcManutencao->setCurrentIndex(0);
+        mostraAba(0);
+        return;
+    }
+    abreFichaAposGravar();
+}
+
+void TfrmEmpregadoCad::abreFichaAposGravar()
+{
+    if (registro().value(QStringLiteral("DATA_NASCIMENTO")).isNull()) {
+        Dialogos::erro(
+            QStringLiteral("Você não cadastrou a data de nascimento.\nPortanto não pode acessar a Evolução da "
+                           "Ficha Médica (A.S.O.)"),
+            QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
+        return;
+    }
+    protege([this] { m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); });
+    if (m_par.medicoCoordenador <= 0) {
+        Dialogos::erro(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
+            QStringLiteral("Erro de Acesso à evolução da ficha médica (A.S.O.)"));
+        return;
+    }
+    QString status;
+    protege([&] {
+        status = Geral::RetornaRazaoCliente(conexao(), clienteSelecionado())
+                     .campo(QStringLiteral("STATUS_FINANCEIRO"))
+                     .toString()
+                     .trimmed();
+    });
+    if (status == QStringLiteral("4") || status == QStringLiteral("5")) {
+        Geral::Alerta(E::kTituloStatus, E::kTextoStatus, false);
+        return;
+    }
+    m_dm.selecao().IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
+    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+    pcManutencao->setCurrentIndex(0);
+    botao(QStringLiteral("bbInclui"))->setFocus();
+}
+
+void TfrmEmpregadoCad::cancelaEmpregado()
+{
+    if (!editando())
+        return;
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
+            QStringLiteral("===> C A N C E L A M E N T O <===\n\n\nDeseja mesmo prosseguir?\n\n\n"),
+            Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    Alteracao = false;
+    cancela();
+    // Read again, so the screen shows what is stored now (another desk may
+    // have saved it) and the next alteration starts from there.
+    protege([this] {
+        if (!registro().isOpen() || registro().isEmpty())
+            return;
+        registro().refresh();
+        const int row = linhaAtual();
+        if (row >= 0)
+            lista().setRowValues(row,
+                E::linhaLista(conexao(), lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(),
+                    lista().value(row, QStringLiteral("CODIGO")).toInt()));
+    });
+    mostraDadosFixos();
+}
+
+// Medical records -----------------------------------------------------------
+
+void TfrmEmpregadoCad::fichaMedica()
+{
+    if (editando())
+        return;
+    QVariantMap v;
+    const int row = linhaAtual();
+    if (row >= 0) {
+        protege([&] {
+            const int idCli = lista().value(row, QStringLiteral("ID_CLIENTE")).toInt();
+            const int cod = lista().value(row, QStringLiteral("CODIGO")).toInt();
+            for (const QSqlRecord& r : zk::data::Sql::rows(conexao(),
+                     QStringLiteral("SELECT * FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
+                     { { QStringLiteral("C"), idCli }, { QStringLiteral("E"), cod } }))
+                for (int i = 0; i < r.count(); ++i)
+                    v.insert(r.fieldName(i).toUpper(), r.value(i));
+        });
+    }
+    E::ParametrosFicha p;
+    p.idClienteSel = clienteSelecionado();
+    try {
+        p.medicoCoordenador = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel).medicoCoordenador;
+        E::verificaFichaMedica(conexao(), v, p);
+    } catch (const E::ErroStatus& e) {
+        Geral::Alerta(E::kTituloStatus, e.message(), false);
+        return;
+    } catch (const E::ErroCampo& e) {
+        Dialogos::erro(e.message(), e.titulo());
+        return;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    m_dm.selecao().IdEmpregadoSel = v.value(QStringLiteral("CODIGO")).toInt();
+    Geral::Aguarde(QStringLiteral("Processando... "));
+    Geral::Aguarde(QString());
+    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+}
+
+void TfrmEmpregadoCad::duploClique()
+{
+    const int row = linhaAtual();
+    if (row < 0 || !empregadoDoClienteSelecionado())
+        return;
+    const int idCli = lista().value(row, QStringLiteral("ID_CLIENTE")).toInt();
+    if (idCli > 0 && idCli != clienteSelecionado()) {
+        // The selected client follows the employee when all clients are listed.
+        m_dm.IdClienteSel = idCli;
+        protege([this] { Geral::ConfCliente(m_dm); });
+        mostraCliente();
+    }
+    if (selecao()) {
+        seleciona();
+        return;
+    }
+    if (m_par.alteraFicha == 0) {
+        if (!AtivaPagina())
+            return;
+        mostraAba(1);
+        if (pcEmpresa()->currentIndex() == 1)
+            altera();
+    } else if (bbFicha->isVisible()) {
+        fichaMedica();
+    }
+}
+
+// Pickers -----------------------------------------------------------------
+
+void TfrmEmpregadoCad::escolheSetor()
+{
+    if (!editando())
+        return;
+    if (!m_dm.Direitos.VerifSetoresTotal && !m_dm.Direitos.VerifSetoresParcial) {
+        Dialogos::erro(QStringLiteral("Acesso Negado..."));
+        return;
+    }
+    protege([this] {
+        const int c = SeletoresEmpregado::escolheSetor(m_dm, clienteSelecionado(), this);
+        if (c > 0)
+            registro().setValue(QStringLiteral("CODIGO_SETOR"), c);
+    });
+    mostrar_funcoes_pcmso = true;
+    aposSeletor(dbeSetor);
+}
+
+void TfrmEmpregadoCad::escolheFuncao()
+{
+    if (!editando())
+        return;
+    if (!m_dm.Direitos.VerifFuncoesTotal && !m_dm.Direitos.VerifFuncoesParcial) {
+        Dialogos::erro(QStringLiteral("Acesso Negado..."));
+        return;
+    }
+    mostrar_funcoes_pcmso = false;
+    protege([this] {
+        // The functions the sector's PCMSO groups bind come first.
+        const int setor = inteiro(QStringLiteral("CODIGO_SETOR"));
+        const auto pcmso = E::funcoesPCMSO(
+            conexao(), clienteSelecionado(), setor, E::ultimoAnoBase(conexao(), clienteSelecionado()));
+        int c = 0;
+        if (!pcmso.isEmpty())
+            c = SeletoresEmpregado::escolheOpcao(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"),
+                QStringLiteral("Cliente: ") + m_dm.RazaoSocialCliente + QStringLiteral("\n") + lSetor->text(), pcmso,
+                this);
+        if (c <= 0)
+            c = SeletoresEmpregado::escolheFuncao(m_dm, clienteSelecionado(), this);
+        if (c > 0)
+            registro().setValue(QStringLiteral("CODIGO_FUNCAO"), c);
+    });
+    aposSeletor(dbeFuncao);
+}
+
+void TfrmEmpregadoCad::escolheCidade(bool naturalidade)
+{
+    if (!editando())
+        return;
+    const QString estado = naturalidade ? dbcbNaturalEstado->currentText() : dbcbEstado->currentText();
+    const int c = TfrmCidadesCad::escolhe(m_dm, estado, this);
+    if (c > 0)
+        registro().setValue(naturalidade ? QStringLiteral("NATURAL_CIDADE") : QStringLiteral("CIDADE"), c);
+    aposSeletor(naturalidade ? dbeNaturalCidade : dbeCidade);
+}
+
+void TfrmEmpregadoCad::escolheCategoria()
+{
+    if (!editando())
+        return;
+    protege([this] {
+        const QString c = SeletoresEmpregado::escolheCategoria(m_dm, this);
+        if (!c.isEmpty())
+            registro().setValue(QStringLiteral("CATEGORIA_TRABALHADOR"), c);
+    });
+    aposSeletor(dbeCategoria);
+}
+
+void TfrmEmpregadoCad::escolheCentroCusto()
+{
+    if (!editando())
+        return;
+    protege([this] {
+        const int c = SeletoresEmpregado::escolheCentroCusto(m_dm, clienteSelecionado(), this);
+        if (c > 0)
+            registro().setValue(QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"), c);
+    });
+    aposSeletor(dbeCentroCusto);
+}
+
+void TfrmEmpregadoCad::buscaCEP()
+{
+    const QString cep = dbeCEP->text().trimmed();
+    if (cep.isEmpty() || !editando())
+        return;
+    if (!buscaCEPPadrao()) {
+        Dialogos::informacao(QStringLiteral("A consulta de CEP não está disponível nesta versão."));
+        return;
+    }
+    QVector<EnderecoCEP> r;
+    try {
+        r = buscaCEPPadrao()(cep);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    aplicaEnderecos(r);
+}
+
+void TfrmEmpregadoCad::aplicaEnderecos(const QVector<EnderecoCEP>& enderecos)
+{
+    if (!editando())
+        return;
+    // Each answer overwrites the previous one, so the last address wins.
+    protege([&] {
+        for (const EnderecoCEP& e : enderecos) {
+            registro().setValue(QStringLiteral("CEP"), Geral::soNumeros(e.cep));
+            registro().setValue(QStringLiteral("ENDERECO"), E::enderecoDoCEP(e.tipo, e.logradouro, e.complemento));
+            registro().setValue(QStringLiteral("CIDADE"), E::cidadePorNome(conexao(), e.uf, e.municipio));
+            registro().setValue(QStringLiteral("BAIRRO"), e.bairro);
+        }
+    });
+    mostraDadosFixos();
+}
+
+void TfrmEmpregadoCad::carregaPPP()
+{
+    if (m_clienteAvulso)
+        return;
+    protege([this] {
+        const QSignalBlocker b(cbCliente);
+        cbCliente->clear();
+        cbCliente->addItems(E::clientesPPP(conexao(), clienteSelecionado()));
+        const int ppp = inteiro(QStringLiteral("ID_CLIENTE_PPP"));
+        const QString nome = ppp > 0 ? Geral::RetornaRazaoCliente(conexao(), ppp).texto().trimmed() : QString();
+        const int i = nome.isEmpty() ? 0 : cbCliente->findText(nome);
+        cbCliente->setCurrentIndex(i < 0 ? 0 : i);
+    });
+}

@@ -1,0 +1,150 @@
+#pragma once
+// `TfrmEmpregadoCad` ("Cadastro de Empregados"): the employees of the
+// selected client on the registry-screen pattern. The listing shows at most
+// 50 employees, searched by code, name (without regard to case and
+// accents), CPF, folder or special code, for the selected client or all
+// clients, with or without the dismissed, coloured by record, transfer, VIP
+// and dismissal; the maintenance tab edits one employee on its pages and
+// saves through Empregados::salva (checks, folder number, audit rows and
+// row in one transaction). "&Ficha Médica (A.S.O)" checks the employee and
+// the client and opens the record list through the opener registry.
+// Pickers show "&Seleção" and read Selecao::IdEmpregadoSel afterwards.
+// Failed checks are shown as "Erro" boxes and keep the row in editing.
+// Leaving a checked box while editing (CPF, NIT, name, the look-up codes)
+// shows its message and, where the check says so, gives the focus back to
+// the box. Under the installation variant
+// VarianteEmpregadoDoClienteSelecionado the actions on an employee of a
+// client other than the selected one are refused.
+
+#include "core/screens/RegistryScreen.h"
+#include "registry/employees/Empregados.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TDMBase;
+
+class TfrmEmpregadoCad : public RegistryScreen {
+    Q_OBJECT
+public:
+    explicit TfrmEmpregadoCad(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmEmpregadoCad() override;
+
+    // Opens the screen as a picker; the chosen CODIGO or 0.
+    static int escolhe(TDMBase& dm, QWidget* parent = nullptr);
+
+    // One address of a postcode answer.
+    struct EnderecoCEP {
+        QString cep, tipo, logradouro, complemento, bairro, municipio, uf;
+    };
+    using BuscaCEP = std::function<QVector<EnderecoCEP>(const QString& cep)>;
+    // The postcode service; without one the button says it is not available.
+    static void setBuscaCEP(BuscaCEP busca);
+
+    // Actions, as the buttons run them.
+    void busca(); // "Busca os 50 primeiros..."
+    void gravaEmpregado(); // "&Grava"
+    void cancelaEmpregado(); // "&Cancela"
+    void fichaMedica(); // "&Ficha Médica (A.S.O)"
+    void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
+    void pesquisa();
+
+    bool Alteracao = false;
+
+    void done(int r) override;
+
+protected:
+    void antesDeAbrir() override;
+    void novoRegistro(zk::data::DataSet& ds) override;
+    void aoMudarEstado(bool editando) override;
+    void aoCarregarRegistro() override;
+    void aoIncluir() override;
+    void aoAlterar() override;
+    void aoMudarAba(int aba) override;
+    QWidget* primeiroCampo() const override;
+    void duploClique() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void montaListagem();
+    void montaManutencao();
+    QLineEdit* campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho);
+    void ligaData(QLineEdit* w, const QString& coluna);
+    QWidget* widgetDoCampo(const QString& coluna) const;
+    Empregados::Filtro filtro() const;
+    bool selecao() const;
+    void textoMudou(const QString& texto);
+    void mostraDadosFixos();
+    void mostraCliente();
+    void habilitaEstrangeiro();
+    void abreFichaAposGravar();
+    void escolheSetor();
+    void escolheFuncao();
+    void escolheCidade(bool naturalidade);
+    void escolheCategoria();
+    void escolheCentroCusto();
+    void buscaCEP();
+    void carregaPPP();
+    int inteiro(const QString& coluna) const;
+    // The selected client, read in this one place.
+    int clienteSelecionado() const;
+    // Under the installation variant, false (after its message) when the
+    // current list row is an employee of another client.
+    bool empregadoDoClienteSelecionado();
+    // The check on leaving a box while editing; true when the focus must
+    // return to it.
+    bool recusaSaida(QWidget* caixa);
+    QString lookupInexistente(QLineEdit* caixa);
+    // After a picker: labels, the missing-code message, the focus.
+    void aposSeletor(QLineEdit* caixa);
+
+    TDMBase& m_dm;
+    Empregados::ParametrosTela m_par;
+    bool m_abertura = true;
+    bool ShowForm = false;
+    bool ChecarFuncaoSetor = false;
+    bool mostrar_funcoes_pcmso = false;
+    QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
+    QList<std::function<void()>> m_carregaDatas;
+    bool m_vipRef = false;
+    bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
+    bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open
+    bool m_voltandoAba = false; // a refused tab change is being undone
+    bool m_ctxEsocial = false;
+    bool m_clienteAvulso = false;
+    int m_avulsoCadastrado = 0;
+
+public:
+    // Controls named as the screen's description names them.
+    QWidget* pDadosCliente;
+    QLabel* pAnoBase;
+    QLabel* lClienteAtual;
+    QCheckBox* cgProcurarTodos;
+    QCheckBox* cgMostrarDemitidos;
+    QCheckBox* cgPermanecer;
+    QPushButton *bbBusca, *bbFicha, *bbDemitidos, *bbReadmitidos, *bbDemitir, *bbEmLote, *bbProcAvulso, *bbAjustar,
+        *LMDButton2, *LMDButton3, *bbLote;
+    QTabWidget* pcManutencao;
+    QLineEdit *dbeCPF, *dbeMatricula, *dbeCategoria, *dbeNome, *dbeDataAdmissao, *dbeDataDemissao, *dbeNomeCliente,
+        *dbeCodigoEspecial, *dbeSetor, *dbeFuncao, *dbeRG, *dbeOrgao, *dbeEstrangeiroDoc, *dbeDataNascimento,
+        *dbeTelefone, *dbeOutroDocumento, *dbeCentroCusto, *dbeNIT, *dbeMotivo, *dbeCTPS, *dbeSerie, *dbeMae,
+        *dbeNaturalCidade, *dbeEstrangeiroNatural, *dbeEndereco, *dbeBairro, *dbeCEP, *dbeCidade, *dbePaisCidade,
+        *dbeGFIP, *dbeBRPDH, *dbeCargoGerencia, *dbeTipoSanguineo;
+    QLabel *lCPFFormatado, *lCategoria, *lAvulso, *lSetor, *lFuncao, *lNrPasta, *lIdade, *lCentroCusto, *lNaturalCidade,
+        *lNaturalIBGE, *lCidade, *lCidadeIBGE, *lFormatacao;
+    QComboBox *dbcbEstadoCivil, *dbrgEstrangeiro, *dbcbRGEstado, *dbcbSexo, *dbcbCTPSEstado, *dbcbNaturalEstado,
+        *dbcbEstado, *dbcbEscolaridade, *cbCliente;
+    QCheckBox *dbcbVIP, *dbcbAfastado;
+    QGroupBox *gbDocumento, *gbDocumentoEstrangeiro, *gbNaturalidade, *gbNaturalidadeEstrangeiro, *gbCidade,
+        *gbPaisCidade;
+    QPushButton *bCategoria, *bSetor, *bSetorFormatacao, *bFuncao, *bCentroCusto, *bNaturalCidade, *bCidade, *bbCEP,
+        *bPCMSO, *bbeSocial;
+    QPlainTextEdit* dbmObs;
+};

@@ -1,0 +1,6 @@
+# The employee screen, its pickers and openers (relative to src/registry/employees/screens).
+set(ZK_EMPLOYEES_SCREENS_SOURCES
+    SeletoresEmpregado.h SeletoresEmpregado.cpp
+    EmpregadoCad.h EmpregadoCad.cpp
+    TelasEmpregados.h TelasEmpregados.cpp
+)

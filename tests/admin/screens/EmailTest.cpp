@@ -1,0 +1,217 @@
+// The e-mail composer from the preview against an SMTP server of the test's
+// own on 127.0.0.1 (plain only through the installation setting for
+// loopback): a report sent as PDF and as RTF with its confirmation copy,
+// the attachment removed afterwards, a refused login, the size limits, and
+// the checks before sending.
+#include "platform/net/ServidorSmtpTeste.h"
+
+#include "admin/EmailPadrao2Regras.h"
+#include "admin/SenhaEmail.h"
+#include "admin/screens/EmailPadrao2.h"
+#include "admin/screens/PreviewFR4.h"
+#include "core/DMBase.h"
+#include "core/Instalacao.h"
+#include "platform/data/Sql.h"
+#include "platform/report/ListaRegistros.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace zk::report;
+using zk::data::Sql::exec;
+
+namespace {
+
+const QString kUsuario = QStringLiteral("clinica@velmora.com.br");
+const QString kSenha = QStringLiteral("Sm7p-s3nh4");
+
+PreparedReport lista(int rows = 20, const QString& sufixo = {})
+{
+    auto ds = std::make_shared<MemoryTable>(QStringList{"ID", "NOME"});
+    for (int i = 1; i <= rows; ++i)
+        ds->appendRow({i, QStringLiteral("SETOR %1").arg(i) + sufixo});
+    return listaRegistros(QStringLiteral("LISTAGEM DE SETORES"), ds,
+                          {{QStringLiteral("Código"), QStringLiteral("ID"), 60}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
+}
+
+class EmailTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DbTest::SetUp();
+        QFile ini(tempDir() + QStringLiteral("/Instalacao.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nSmtpSemCriptografiaLocal=1\n");
+        ini.close();
+        Instalacao::usaArquivo(ini.fileName());
+        servidor = std::make_unique<zktest::ServidorSmtpTeste>(kUsuario, kSenha);
+        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        ASSERT_TRUE(dm->conectado(cfg));
+        auto& c = dm->dbTolvane();
+        exec(c, QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
+        exec(c, QStringLiteral("INSERT INTO PARAMETROS_GERAIS (ID_CODIGO, ID_EMPRESA, EMAIL_USUARIO_DOMINIO, EMAIL_PORTA, "
+                               "EMAIL_USUARIO_ID, EMAIL_USUARIO_PASSWORD) VALUES (1, 1, '127.0.0.1', :P, :U, :S)"),
+             {{QStringLiteral("P"), servidor->porta()}, {QStringLiteral("U"), kUsuario},
+              {QStringLiteral("S"), SenhaEmail::protege(kSenha)}});
+        exec(c, QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMAIL_REMETENTE, "
+                               "TIPO_EXPORTACAO_EMAIL) VALUES (9001, 1, 7, 'Operador@Velmora.com.br', :T)"),
+             {{QStringLiteral("T"), 0}});
+        exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, E_MAIL, ATIVO) VALUES "
+                               "(501, 'METALURGICA ALFA', 'RH@ALFA.COM.BR', 'S')"));
+        exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, E_MAIL, ATIVO) VALUES "
+                               "(502, 'BETA LTDA', 'beta@beta.com.br', 'S')"));
+        exec(c, QStringLiteral("DELETE FROM CLINICA WHERE ID_EMPRESA = 1"));
+        exec(c, QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, TELEFONE) "
+                               "VALUES (1, 'CLINICA VELMORA', 'RUA A, 10', 'CENTRO', '01234567', 'SP', '11 5555-0000')"));
+        dm->IdEmpresaSel = 1;
+        dm->IdUsuarioSel = 7;
+        dm->IdClienteSel = 501;
+        dm->RazaoSocialEmpresa = QStringLiteral("CLINICA VELMORA");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        dm.reset();
+        Instalacao::usaArquivo(QString());
+        zktest::DbTest::TearDown();
+    }
+    void setTipoExportacao(int t)
+    {
+        exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS SET TIPO_EXPORTACAO_EMAIL = :T WHERE ID_PARAMETRO = 9001"),
+             {{QStringLiteral("T"), t}});
+    }
+
+    std::unique_ptr<zktest::ServidorSmtpTeste> servidor;
+    std::unique_ptr<TDMBase> dm;
+};
+
+} // namespace
+
+TEST_F(EmailTest, SendsTheReportAsPdfAndAsRtfWithTheConfirmationCopy)
+{
+    zktest::DialogosGuard d;
+    for (const int tipo : {0, 1}) {
+        setTipoExportacao(tipo);
+        TfrmPreviewFR4 f;
+        f.setTitulo(QStringLiteral("Listagem de Setores"));
+        f.setReport(lista());
+        f.pastaTemporaria = tempDir() + QStringLiteral("/tmp");
+        QDir().mkpath(f.pastaTemporaria);
+        QString anexo;
+        f.mostraComposer = [&](TfrmEmailPadrao2& c) {
+            c.prepara();
+            EXPECT_EQ(c.EdtOrigem->text(), QStringLiteral("CLINICA VELMORA"));
+            EXPECT_EQ(c.edtAssunto->text(), QStringLiteral("LISTAGEM DE SETORES"));
+            EXPECT_EQ(c.edtEmailRemetente->text(), QStringLiteral("operador@velmora.com.br"));
+            EXPECT_EQ(c.edtEmailDestinatario->text(), QStringLiteral("rh@alfa.com.br")) << "the selected client";
+            EXPECT_TRUE(c.mMensagem->toPlainText().contains(QStringLiteral("01234-567 ")));
+            anexo = c.mmAnexos->toPlainText();
+            EXPECT_TRUE(QFileInfo::exists(anexo));
+            c.edtCC->setText(QStringLiteral("copia@alfa.com.br"));
+            EXPECT_TRUE(c.envia());
+        };
+        ASSERT_TRUE(f.enviaPdf()) << d->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(anexo.endsWith(tipo == 1 ? QStringLiteral(".rtf") : QStringLiteral(".pdf"))) << anexo.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(anexo)) << "the attachment is removed after the send";
+    }
+    const auto msgs = servidor->mensagens();
+    ASSERT_EQ(msgs.size(), 4);
+    for (int i = 0; i < 4; i += 2) {
+        const zktest::MensagemSmtp& principal = msgs[i];
+        const zktest::MensagemSmtp& confirmacao = msgs[i + 1];
+        EXPECT_EQ(principal.remetente, QStringLiteral("Operador@Velmora.com.br"));
+        EXPECT_EQ(principal.destinatarios, (QStringList{"rh@alfa.com.br", "copia@alfa.com.br"}));
+        EXPECT_EQ(principal.cabecalho("Subject"), QStringLiteral("LISTAGEM DE SETORES"));
+        EXPECT_TRUE(principal.texto().contains(QStringLiteral("Com Cópia: copia@alfa.com.br")));
+        EXPECT_TRUE(principal.texto().contains(QStringLiteral("---------NÃO É NECESSÁRIO RESPONDER ESTE-----------")));
+        ASSERT_EQ(principal.anexos().size(), 1);
+        const QByteArray bytes = principal.anexo(principal.anexos().first());
+        EXPECT_TRUE(bytes.startsWith(i == 0 ? "%PDF" : "{\\rtf")) << i;
+        EXPECT_EQ(confirmacao.destinatarios, (QStringList{"operador@velmora.com.br", "copia@alfa.com.br"}));
+        EXPECT_TRUE(confirmacao.cabecalho("Subject").startsWith(QStringLiteral("VELMORAWORK - SIMPLES CONFIRMAÇÃO")));
+        EXPECT_TRUE(confirmacao.texto().contains(QStringLiteral("Enviado para: METALURGICA ALFA")));
+        EXPECT_EQ(confirmacao.anexos(), principal.anexos());
+    }
+    EXPECT_EQ(d->textos().count(QStringLiteral("Envio dos emails PRINCIPAL E SECUNDÁRIO com sucesso!!!")), 2);
+}
+
+TEST_F(EmailTest, ARefusedLoginIsReportedWithTheReasonAndNothingIsSent)
+{
+    exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMAIL_USUARIO_PASSWORD = :S"),
+         {{QStringLiteral("S"), SenhaEmail::protege(QStringLiteral("outra-senha"))}});
+    zktest::DialogosGuard d;
+    TfrmPreviewFR4 f;
+    f.setTitulo(QStringLiteral("Listagem de Setores"));
+    f.setReport(lista());
+    int tag = -1;
+    f.mostraComposer = [&](TfrmEmailPadrao2& c) {
+        c.prepara();
+        EXPECT_FALSE(c.envia());
+        tag = c.tag();
+    };
+    EXPECT_FALSE(f.enviaTexto());
+    EXPECT_EQ(tag, 0);
+    EXPECT_TRUE(servidor->mensagens().isEmpty());
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_TRUE(d->mostrados.first().texto.startsWith(QStringLiteral("Erro no envio do email principal...")));
+    EXPECT_TRUE(d->mostrados.first().texto.contains(QStringLiteral("535")));
+    EXPECT_FALSE(d->mostrados.first().texto.contains(QStringLiteral("outra-senha")));
+}
+
+TEST_F(EmailTest, SizeLimitsAndChecksStopBeforeSending)
+{
+    zktest::DialogosGuard d;
+    {
+        // Over 2,000,000 bytes: the preview refuses before the composer opens.
+        TfrmPreviewFR4 f;
+        f.setReport(lista(40000, QStringLiteral(" DA UNIDADE DE MANUTENÇÃO INDUSTRIAL")));
+        f.pastaTemporaria = tempDir() + QStringLiteral("/");
+        bool abriu = false;
+        f.mostraComposer = [&](TfrmEmailPadrao2&) { abriu = true; };
+        EXPECT_FALSE(f.enviaTexto());
+        EXPECT_FALSE(abriu);
+        ASSERT_EQ(d->textos().size(), 1);
+        const QStringList linhas = d->textos().first().split(QLatin1Char('\n'));
+        EXPECT_EQ(linhas.value(0), QStringLiteral("O arquivo exportado abaixo..."));
+        EXPECT_EQ(linhas.value(4), QStringLiteral("O limite de envio por arquivo é de 2000000 Kb (2Mb), este arquivo "
+                                                  "ultrapassa este tamanho"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^O tamanho deste arquivo é de \\d{7,} Kb\\.$")).match(linhas.value(9)).hasMatch());
+        EXPECT_TRUE(QDir(tempDir()).entryList({QStringLiteral("ZK*.txt")}).isEmpty()) << "the attachment is removed";
+    }
+    d->mostrados.clear();
+    {
+        TfrmEmailPadrao2 c(nullptr, QStringLiteral("Listagem"), dm.get());
+        c.prepara();
+        const QString grande = tempDir() + QStringLiteral("/grande.bin");
+        QFile g(grande);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.resize(10000001);
+        g.close();
+        c.insereArquivo(grande);
+        EXPECT_TRUE(c.mmAnexos->toPlainText().isEmpty());
+        ASSERT_EQ(d->mostrados.size(), 1);
+        EXPECT_EQ(d->mostrados.first().titulo, QStringLiteral("Erro"));
+        EXPECT_TRUE(d->mostrados.first().texto.contains(QStringLiteral("10000000 Kb (10Mb)")));
+
+        d->mostrados.clear();
+        c.EdtOrigem->setText(QStringLiteral("CLINICA"));
+        c.edtAssunto->clear();
+        EXPECT_FALSE(c.envia());
+        c.edtEmailDestinatario->clear();
+        EXPECT_FALSE(c.envia());
+        EXPECT_EQ(d->textos(), (QStringList{QStringLiteral("Favor informar o assunto"),
+                                            QStringLiteral("O destinatário não possui um email.\nConfigure-o no cadastro de clientes")}));
+    }
+    EXPECT_TRUE(servidor->mensagens().isEmpty());
+    EXPECT_EQ(servidor->logins(), 0);
+}

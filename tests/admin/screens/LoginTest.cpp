@@ -1,0 +1,360 @@
+// Operators against a real database: password hashing and the legacy
+// columns, the save's checks, the rights string of the editor, the login's
+// three-try rule and the restore on a change of operator, the operators
+// screen, and the colour models.
+#include "admin/Operadores.h"
+#include "admin/screens/ModelosCores.h"
+#include "admin/screens/Senha.h"
+#include "admin/screens/UsuariosCad.h"
+#include "core/DMBase.h"
+#include "core/Senhas.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace Sql = zk::data::Sql;
+using Operadores::Gravacao;
+
+namespace {
+
+Gravacao operador(const QString& nome, bool todos, const QSet<int>& marcas = {})
+{
+    Gravacao g;
+    g.nome = nome;
+    g.senha = g.redigitada = nome.toLower() + QStringLiteral("#1");
+    g.codigoFuncionario = QStringLiteral("1");
+    g.todos = todos;
+    g.marcadas = marcas;
+    g.idEmpresa = 1;
+    return g;
+}
+
+class LoginTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DbTest::SetUp();
+        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        ASSERT_TRUE(dm->conectado(cfg));
+        dm->IdEmpresaSel = 1;
+    }
+    std::unique_ptr<TDMBase> dm;
+};
+
+TEST_F(LoginTest, PasswordsAreStoredOnlyAsHashesAndTheLegacyColumnsCannotMatch)
+{
+    const int id = Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    const auto r = Sql::rows(db(), QStringLiteral("SELECT SENHA, SENHA2, SENHA_HASH, ACESSO, NIVEL FROM OPERADORES WHERE ID_USUARIO = :I"),
+                             {{QStringLiteral("I"), id}});
+    ASSERT_EQ(r.size(), 1u);
+    const QString senha = QStringLiteral("supervisor#1");
+    for (int i = 0; i < 3; ++i) {
+        const QString v = r.front().value(i).toString();
+        EXPECT_FALSE(v.isEmpty());
+        EXPECT_NE(v, senha);
+        EXPECT_FALSE(v.contains(senha));
+    }
+    EXPECT_FALSE(Geral::Crypt(QStringLiteral("D"), r.front().value(1).toString()).value_or(QString()) == senha);
+    EXPECT_NE(Geral::Criptografia(r.front().value(0).toString(), Geral::ChaveCriptografia(), false).value_or(QString()), senha);
+    EXPECT_TRUE(Geral::VerificaSenha(senha, r.front().value(2).toString()));
+    EXPECT_EQ(r.front().value(3).toString(), QString(400, u'S'));
+    EXPECT_EQ(r.front().value(4).toString(), QStringLiteral("T"));
+
+    // Altering with empty boxes keeps the password; a new one replaces it.
+    Gravacao g = operador(QStringLiteral("SUPERVISOR"), true);
+    g.inclusao = false;
+    g.idUsuario = id;
+    g.tinhaSenha = true;
+    g.nomeOriginal = QStringLiteral("SUPERVISOR");
+    g.senha.clear();
+    g.redigitada.clear();
+    EXPECT_FALSE(Operadores::valida(db(), g));
+    Operadores::grava(db(), g);
+    EXPECT_EQ(Operadores::verifica(db(), QStringLiteral("SUPERVISOR"), senha).resultado, Operadores::ResultadoLogin::Sucesso);
+    g.senha = g.redigitada = QStringLiteral("nova");
+    Operadores::grava(db(), g);
+    EXPECT_EQ(Operadores::verifica(db(), QStringLiteral("SUPERVISOR"), senha).resultado, Operadores::ResultadoLogin::SenhaInvalida);
+    EXPECT_EQ(Operadores::verifica(db(), QStringLiteral("SUPERVISOR"), QStringLiteral("nova")).resultado,
+              Operadores::ResultadoLogin::Sucesso);
+    EXPECT_EQ(Operadores::verifica(db(), QStringLiteral("NINGUEM"), QStringLiteral("nova")).resultado,
+              Operadores::ResultadoLogin::UsuarioInexistente);
+}
+
+TEST_F(LoginTest, AlteringAnOperatorAnotherDeskChangedWritesNothing)
+{
+    Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    const int tec = Operadores::grava(db(), operador(QStringLiteral("TECNICO"), false, { 1, 169 }));
+    auto carregado = [&] {
+        for (const Operadores::Operador& o : Operadores::lista(db(), 1))
+            if (o.idUsuario == tec)
+                return o.carregado;
+        return QVariantMap();
+    };
+    Gravacao g = operador(QStringLiteral("TECNICO"), false, { 1, 2, 169 });
+    g.inclusao = false;
+    g.idUsuario = tec;
+    g.tinhaSenha = true;
+    g.nomeOriginal = QStringLiteral("TECNICO");
+    g.senha.clear();
+    g.redigitada.clear();
+    g.carregado = carregado();
+    ASSERT_FALSE(g.carregado.isEmpty());
+
+    zk::data::Connection outra(QStringLiteral("operadores-outra-mesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    Sql::exec(outra, QStringLiteral("UPDATE OPERADORES SET NIVEL = 'T', ACESSO = :A WHERE ID_USUARIO = :I"),
+        { { QStringLiteral("A"), QString(400, u'S') }, { QStringLiteral("I"), tec } });
+    EXPECT_THROW(Operadores::grava(db(), g), zk::ConflictError);
+    EXPECT_EQ(Operadores::porNome(db(), QStringLiteral("TECNICO"))->nivel, QStringLiteral("T"));
+
+    // Loaded again, the alteration goes through.
+    g.carregado = carregado();
+    Operadores::grava(db(), g);
+    EXPECT_EQ(Operadores::porNome(db(), QStringLiteral("TECNICO"))->acesso.count(u'S'), 3);
+}
+
+TEST_F(LoginTest, SaveChecksRefuseInTheirOrder)
+{
+    struct Caso {
+        std::function<void(Gravacao&)> muda;
+        QString mensagem;
+    };
+    // No SUPERVISOR yet: anyone else is refused.
+    EXPECT_EQ(Operadores::valida(db(), operador(QStringLiteral("TECNICO"), false, {1})).mensagem,
+              QStringLiteral("Você deverá cadastrar primeiro uam senha com o apelido SUPERVISOR"));
+    EXPECT_EQ(Operadores::valida(db(), operador(QStringLiteral("SUPERVISOR"), false, {1})).mensagem,
+              QStringLiteral("O SUPERVISOR deverá ter nível TODOS."));
+    Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    const int tec = Operadores::grava(db(), operador(QStringLiteral("TECNICO"), false, {1, 169}));
+    const QList<Caso> casos = {
+        {[](Gravacao& g) { g.nome.clear(); }, QStringLiteral("Favor informar o apelido.")},
+        {[](Gravacao& g) { g.senha.clear(); }, QStringLiteral("Favor informar a Senha")},
+        {[](Gravacao& g) { g.redigitada = QStringLiteral("x"); }, QStringLiteral("Senha redigitada incorretamente.")},
+        {[](Gravacao& g) { g.codigoFuncionario.clear(); }, QStringLiteral("Usuário associado inexistente.")},
+        {[](Gravacao& g) { g.nome = QStringLiteral("tecnico"); }, QStringLiteral("Usuário já cadastrado.")},
+        {[](Gravacao& g) { g.marcadas.clear(); }, QStringLiteral("Você deve checar pelo menos uma opção")},
+        {[tec](Gravacao& g) {
+             g.inclusao = false;
+             g.idUsuario = tec;
+             g.tinhaSenha = true;
+             g.nomeOriginal = QStringLiteral("RECEPCAO");
+             g.nome = QStringLiteral("TECNICO");
+         },
+         QStringLiteral("Você está tentanto alterar este nome de usuário para um já existente.")},
+        {[tec](Gravacao& g) {
+             g.inclusao = false;
+             g.idUsuario = tec;
+             g.tinhaSenha = true;
+             g.nomeOriginal = QStringLiteral("TECNICO");
+             g.nome = QStringLiteral("TECNICO");
+         },
+         QString()},
+    };
+    for (const Caso& caso : casos) {
+        Gravacao g = operador(QStringLiteral("RECEPCAO"), false, {1});
+        caso.muda(g);
+        EXPECT_EQ(Operadores::valida(db(), g).mensagem, caso.mensagem);
+    }
+    EXPECT_TRUE(Operadores::perguntaTroca(operador(QStringLiteral("RECEPCAO"), false, {1})));
+    EXPECT_FALSE(Operadores::perguntaTroca(operador(QStringLiteral("RECEPCAO"), false, {1, 169})));
+    EXPECT_THROW(Operadores::elimina(db(), Operadores::porNome(db(), QStringLiteral("SUPERVISOR"))->idUsuario), zk::Error);
+    Operadores::elimina(db(), tec);
+    EXPECT_EQ(Operadores::quantidade(db()), 1);
+}
+
+TEST(RightsStringTest, RestrictedStringsHoldSOnlyAtMarkedItems)
+{
+    EXPECT_EQ(Operadores::CriaChave(true, {}), QString(400, u'S'));
+    const QString c = Operadores::CriaChave(false, {116, 32, 101, 400, 1});
+    EXPECT_EQ(c.size(), 400);
+    EXPECT_EQ(c.count(u'S'), 2); // 32, 101 and 400 are no item
+    EXPECT_EQ(c.at(115), u'S');
+    EXPECT_EQ(Operadores::DecodificaChave(c), (QSet<int>{1, 116}));
+    EXPECT_EQ(Operadores::DecodificaChave(QStringLiteral("SS")), (QSet<int>{1, 2}));
+    EXPECT_EQ(Operadores::todasPosicoes().size(), 31 + 5 + 4 + 1 + 29 + 26 + 21 + 15 + 3 + 7 + 2 + 4);
+    EXPECT_EQ(Operadores::implicacoes(163), (QSet<int>{161, 162, 163}));
+}
+
+TEST_F(LoginTest, ThreeFailuresAtTheFirstLoginEndTheProgram)
+{
+    zktest::DialogosGuard d;
+    Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    TfrmSenha frm(*dm);
+    for (const auto& [nome, senha] : {std::pair{"FULANO", "x"}, std::pair{"BELTRANO", "x"}, std::pair{"SUPERVISOR", "errada"}}) {
+        frm.dbeUsuario->setText(QString::fromLatin1(nome));
+        frm.dbeSenha->setText(QString::fromLatin1(senha));
+        frm.confirma();
+    }
+    EXPECT_EQ(d->textos(), (QStringList{QStringLiteral("Usuário inexistente"), QStringLiteral("Usuário inexistente"),
+                                        QStringLiteral("Senha inválida")}));
+    EXPECT_TRUE(frm.encerraPrograma());
+    EXPECT_EQ(frm.result(), QDialog::Rejected);
+    EXPECT_EQ(dm->IdUsuarioSel, 0);
+}
+
+TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThrice)
+{
+    zktest::DialogosGuard d;
+    const int sup = Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    const int tec = Operadores::grava(db(), operador(QStringLiteral("TECNICO"), false, {1, 169}));
+    Sql::exec(db(), QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, NIVEL, ACESSO) VALUES (77, 1, 'SEMSENHA', 'R', 'S')"));
+    auto logado = [&] {
+        dm->IdUsuarioSel = sup;
+        dm->IdUsuarioNome = QStringLiteral("SUPERVISOR");
+        dm->ChaveUsuario = QString(400, u'S');
+        dm->RazaoSocialEmpresa = QStringLiteral("CLINICA");
+        dm->UsuarioCorreto = true;
+        dm->SISTEMA_JA_ABERTO = true;
+    };
+    {
+        logado();
+        TfrmSenha frm(*dm);
+        frm.dbeUsuario->setText(QStringLiteral("TECNICO"));
+        frm.dbeSenha->setText(QStringLiteral("errada"));
+        frm.confirma();
+        frm.cancela();
+        EXPECT_FALSE(frm.encerraPrograma());
+        EXPECT_EQ(frm.IdUsuario_Anterior, sup);
+        EXPECT_EQ(dm->IdUsuarioSel, sup);
+        EXPECT_EQ(dm->IdUsuarioNome, QStringLiteral("SUPERVISOR"));
+        EXPECT_EQ(dm->ChaveUsuario, QString(400, u'S'));
+    }
+    {
+        logado();
+        TfrmSenha frm(*dm);
+        for (int i = 0; i < 3; ++i) {
+            frm.dbeUsuario->setText(QStringLiteral("SEMSENHA")); // no hash: never logs in
+            frm.dbeSenha->setText(QString());
+            frm.confirma();
+        }
+        EXPECT_FALSE(frm.encerraPrograma());
+        EXPECT_EQ(frm.result(), QDialog::Rejected);
+        EXPECT_EQ(dm->IdUsuarioSel, sup);
+    }
+    {
+        logado();
+        TfrmSenha frm(*dm);
+        frm.dbeUsuario->setText(QStringLiteral("TECNICO"));
+        frm.dbeSenha->setText(QStringLiteral("tecnico#1"));
+        frm.confirma();
+        EXPECT_EQ(frm.result(), QDialog::Accepted);
+        EXPECT_EQ(dm->IdUsuarioSel, tec);
+        EXPECT_EQ(dm->IdUsuarioNome, QStringLiteral("TECNICO"));
+        EXPECT_FALSE(frm.LoginMestre);
+        EXPECT_EQ(dm->ChaveUsuario.left(3), QStringLiteral("SNN"));
+    }
+}
+
+TEST_F(LoginTest, VersionCheckComparesTheOfferedNumberWithThisBuild)
+{
+    zktest::DialogosGuard d;
+    EXPECT_EQ(VerificacaoVersao::versaoOferecida(QStringLiteral("Versao 10.0.0.5          fim")), QStringLiteral("10.0.0.5          fi"));
+    EXPECT_EQ(VerificacaoVersao::numero(QStringLiteral("10.0.0.5")), 10005);
+    VerificacaoVersao::checa(QStringLiteral("10.0.0.1"));
+    EXPECT_TRUE(d->textos().last().startsWith(QStringLiteral("Verificação de atualizações gerou erro.")));
+    QString aberta;
+    VerificacaoVersao::instalaBaixaLista([] { return std::optional<QString>(QStringLiteral("Versao 10.0.0.5\r\n")); });
+    VerificacaoVersao::instalaAbreDownload([&](const QString& v) { aberta = v; });
+    VerificacaoVersao::checa(QStringLiteral("10.0.0.9"));
+    EXPECT_TRUE(d->textos().last().startsWith(QStringLiteral("A versão atual é a última lançada.")));
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    VerificacaoVersao::checa(QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(aberta, QStringLiteral("10.0.0.5"));
+    VerificacaoVersao::instalaBaixaLista({});
+    VerificacaoVersao::instalaAbreDownload({});
+}
+
+TEST_F(LoginTest, OperatorsScreenCreatesTheSupervisorAndKeepsItsRules)
+{
+    zktest::DialogosGuard d;
+    dm->VerifAcessos = true;
+    TfrmUsuariosCad frm(*dm);
+    frm.show();
+    EXPECT_EQ(frm.linhas(), 0);
+    frm.Inclui();
+    frm.dbeNome->setText(QStringLiteral("SUPERVISOR"));
+    frm.dbeSenha->setText(QStringLiteral("abc123"));
+    frm.edtRedigitar->setText(QStringLiteral("abc123"));
+    frm.dbeFuncionario->setText(QStringLiteral("1"));
+    frm.escolheNivel(true);
+    EXPECT_TRUE(frm.marcada(400 - 76)); // every item marked
+    EXPECT_FALSE(frm.listasHabilitadas());
+    frm.Grava();
+    ASSERT_EQ(frm.estado(), TfrmUsuariosCad::Estado::Navegando) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(frm.linhas(), 1);
+    EXPECT_EQ(Operadores::verifica(db(), QStringLiteral("SUPERVISOR"), QStringLiteral("abc123")).resultado,
+              Operadores::ResultadoLogin::Sucesso);
+
+    frm.Elimina();
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Este usuário não pode ser eliminado."));
+
+    // Restrito while inserting clears the marks; marking everything turns the level to Todos.
+    frm.Inclui();
+    frm.escolheNivel(false);
+    EXPECT_FALSE(frm.marcada(1));
+    EXPECT_TRUE(frm.listasHabilitadas());
+    frm.clicaPosicao(6, true);
+    EXPECT_TRUE(frm.marcada(5));
+    for (int p : Operadores::todasPosicoes())
+        frm.clicaPosicao(p, true);
+    EXPECT_TRUE(frm.rbTodos->isChecked());
+    EXPECT_FALSE(frm.listasHabilitadas());
+    frm.escolheNivel(false);
+    frm.dbeNome->setText(QStringLiteral("RECEPCAO"));
+    frm.dbeSenha->setText(QStringLiteral("r1"));
+    frm.edtRedigitar->setText(QStringLiteral("r1"));
+    frm.dbeFuncionario->setText(QStringLiteral("2"));
+    for (int p : Operadores::todasPosicoes())
+        frm.clicaPosicao(p, false);
+    frm.clicaPosicao(116, true);
+    d->respostas.enqueue(Dialogos::Botao::Sim); // deny "Troca de Usuários" anyway
+    frm.Grava();
+    ASSERT_EQ(frm.estado(), TfrmUsuariosCad::Estado::Navegando) << d->textos().join(u'|').toStdString();
+    const QString acesso = Operadores::porNome(db(), QStringLiteral("RECEPCAO"))->acesso;
+    EXPECT_EQ(acesso.count(u'S'), 1);
+    EXPECT_EQ(acesso.at(115), u'S');
+    // Closing while editing is refused.
+    frm.Inclui();
+    frm.reject();
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Edição pendende. Grave ou Cancele a edição"));
+    EXPECT_TRUE(frm.isVisible());
+    frm.Cancela();
+}
+
+TEST(ModelosCoresTest, ApplyingAModelReplacesTheIniAndKeepsTheFirstBackupOnly)
+{
+    QTemporaryDir tmp;
+    const QString programa = zktest::sourceDir();
+    const QString ini = tmp.filePath(QStringLiteral("VelmoraWork.INI"));
+    const QString bkp = tmp.filePath(QStringLiteral("Velmorawork.bkp"));
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Dial/Porta"), QStringLiteral("9"));
+    ASSERT_TRUE(ModelosCores::aplica(3, tmp.path(), programa));
+    EXPECT_TRUE(QFile::exists(bkp));
+    EXPECT_EQ(QSettings(bkp, QSettings::IniFormat).value(QStringLiteral("Dial/Porta")).toString(), QStringLiteral("9"));
+    EXPECT_FALSE(QSettings(ini, QSettings::IniFormat).contains(QStringLiteral("Dial/Porta")));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Cores/PADRAO")).toString(), QStringLiteral("3"));
+    ASSERT_TRUE(ModelosCores::aplica(5, tmp.path(), programa));
+    EXPECT_EQ(QSettings(bkp, QSettings::IniFormat).value(QStringLiteral("Dial/Porta")).toString(), QStringLiteral("9"));
+    EXPECT_FALSE(ModelosCores::aplica(12, tmp.path(), programa));
+    // No model keeps the built-in fixed colour, or it would be applied at every start.
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_NE(QSettings(programa + QStringLiteral("/Padroes/Modelo%1.zvk").arg(n, 3, 10, QLatin1Char('0')), QSettings::IniFormat)
+                      .value(QStringLiteral("Cores/CorFixa"))
+                      .toString(),
+                  QStringLiteral("8388608"));
+}
+
+} // namespace

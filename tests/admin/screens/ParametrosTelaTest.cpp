@@ -1,0 +1,271 @@
+// The parameters screen offscreen: a rejected warning period shows its
+// message on its page and stores nothing; a good save closes the screen; an
+// unchanged save keeps the stored professionals, also when their lists did
+// not load; the colour buttons; another desk's change is not overwritten.
+#include "admin/screens/ModelosCores.h"
+#include "admin/screens/Parametros.h"
+#include "admin/screens/TelasEmpresa.h"
+#include "core/DMBase.h"
+#include "core/screens/Telas.h"
+#include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class ParametrosTela : public zktest::DbTest {};
+
+TEST_F(ParametrosTela, RejectedPeriodKeepsTheScreenAndAGoodSaveCloses)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    TfrmParametros frm(dm);
+    auto* esocial = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.ESOCIAL_AVISAR_DIAS_ANTES")));
+    auto* pgr = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.PGR_AVISAR_DIAS_ANTES")));
+    auto* pcmso = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.PCMSO_AVISAR_DIAS_ANTES")));
+    ASSERT_TRUE(esocial && pgr && pcmso);
+    esocial->setValue(4);
+    pgr->setValue(10);
+    pcmso->setValue(20);
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("A quantidade de dias deve estar entre 5 e 15.")));
+    EXPECT_EQ(frm.paginaAtual(), QStringLiteral("eSocial"));
+    EXPECT_NE(frm.result(), int(QDialog::Accepted));
+    auto& c = dm.dbTolvane();
+    EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 3")).toInt(), 0);
+
+    esocial->setValue(15);
+    pcmso->setValue(31);
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("A quantidade de dias deve estar entre 10 e 30.")));
+    EXPECT_EQ(frm.paginaAtual(), QString::fromUtf8("Sistema (Página 6)"));
+
+    pcmso->setValue(30);
+    frm.bbGravaClick();
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 3")).toInt(), 1);
+    EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 ESOCIAL_AVISAR_DIAS_ANTES FROM PARAMETROS_GERAIS "
+                                                     "ORDER BY ID_CODIGO")).toInt(),
+              15);
+}
+
+namespace {
+
+// The operator 3 of company 1 with a stored examining physician and safety
+// engineer, and warning periods a save accepts.
+void parametrosComResponsaveis(zk::data::Connection& c)
+{
+    namespace Sql = zk::data::Sql;
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (901, 'DRA COORDENADORA', 'M')"));
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (902, 'DR EXAMINADOR', 'P')"));
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (903, 'ENG SEGURANCA', 'E')"));
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (904, 'TEC SEGURANCA', 'T')"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR, "
+                       "AGENDAMENTO_MEDICO_ATUAL, ENGENHEIRO_DE_SEGURANCA) VALUES (NEXT VALUE FOR "
+                       "CODIGO_PARAMETROS, 1, 3, 901, 902, 904)"));
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_AVISAR_DIAS_ANTES = 10, PGR_AVISAR_DIAS_ANTES = 10, "
+                       "PCMSO_AVISAR_DIAS_ANTES = 20"));
+}
+
+QList<int> responsaveis(zk::data::Connection& c)
+{
+    const auto r = zk::data::Sql::rows(c,
+        QStringLiteral("SELECT MEDICO_COORDENADOR, AGENDAMENTO_MEDICO_ATUAL, "
+                       "ENGENHEIRO_DE_SEGURANCA FROM PARAMETROS WHERE ID_EMPRESA = 1 "
+                       "AND ID_USUARIO = 3"));
+    if (r.size() != 1)
+        return {};
+    return { r[0].value(0).toInt(), r[0].value(1).toInt(), r[0].value(2).toInt() };
+}
+
+} // namespace
+
+TEST_F(ParametrosTela, AnUnchangedSaveKeepsTheStoredPhysicianAndEngineer)
+{
+    parametrosComResponsaveis(db());
+    zktest::DialogosGuard d;
+    TDMBase dm({ tempDir() + QStringLiteral("/u"), tempDir(), {} });
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    TfrmParametros frm(dm);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(frm.findChild<QComboBox*>(QStringLiteral("cbMedicoExaminador"))->currentText(),
+        QStringLiteral("DR EXAMINADOR"));
+    EXPECT_EQ(frm.findChild<QComboBox*>(QStringLiteral("cbEngenheiroSeguranca"))->currentText(),
+        QStringLiteral("TEC SEGURANCA"));
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    EXPECT_EQ(responsaveis(dm.dbTolvane()), (QList<int> { 901, 902, 904 }));
+}
+
+TEST_F(ParametrosTela, ListsThatCouldNotLoadKeepTheirStoredValues)
+{
+    parametrosComResponsaveis(db());
+    // The professionals' type cannot be read: the three lists fail to load.
+    zk::data::Sql::exec(db(), QStringLiteral("DROP INDEX IX_MEDICO_TIPO"));
+    zk::data::Sql::exec(db(), QStringLiteral("ALTER TABLE MEDICO DROP TIPO"));
+    zktest::DialogosGuard d;
+    TDMBase dm({ tempDir() + QStringLiteral("/u"), tempDir(), {} });
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    TfrmParametros frm(dm);
+    ASSERT_FALSE(d->mostrados.isEmpty()); // the failure is shown
+    d->mostrados.clear();
+    frm.bbGravaClick();
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted)) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(responsaveis(dm.dbTolvane()), (QList<int> { 901, 902, 904 }));
+}
+
+namespace {
+
+// A parameters screen over the test database, with the per-user folder and
+// the program folder (where the colour models live) given.
+struct Tela {
+    Tela(const QString& banco, const QString& pastaUsuario, const QString& pastaPrograma)
+        : dm({ pastaUsuario, pastaPrograma, {} })
+    {
+        QDir().mkpath(pastaUsuario);
+        ConfigBD cfg;
+        cfg.banco = banco;
+        ok = dm.conectado(cfg);
+        dm.IdEmpresaSel = 1;
+        dm.IdUsuarioSel = 3;
+        dm.IdClienteSel = 1;
+        dm.DirMeusDocumentosVelmorawork = pastaUsuario;
+        zk::data::Sql::exec(dm.dbTolvane(),
+            QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_AVISAR_DIAS_ANTES = 10, "
+                           "PGR_AVISAR_DIAS_ANTES = 10, PCMSO_AVISAR_DIAS_ANTES = 20"));
+        frm = std::make_unique<TfrmParametros>(dm);
+    }
+    void clica(const char* botao) { frm->findChild<QPushButton*>(QString::fromLatin1(botao))->click(); }
+
+    TDMBase dm;
+    bool ok = false;
+    std::unique_ptr<TfrmParametros> frm;
+};
+
+QString valorIni(const QString& arquivo, const char* chave)
+{
+    return QSettings(arquivo, QSettings::IniFormat).value(QString::fromLatin1(chave)).toString();
+}
+
+const QString kCoresAplicadas
+    = QStringLiteral("Cores Aplicadas. Saia de \"Parâmetros\" para visualizar as alterações.");
+
+} // namespace
+
+TEST_F(ParametrosTela, ColourButtonsReplaceTheIniFileTheColoursAreReadFrom)
+{
+    zktest::DialogosGuard d;
+    const QString pasta = tempDir() + QStringLiteral("/u");
+    Tela t(dbPath(), pasta, zktest::sourceDir());
+    ASSERT_TRUE(t.ok);
+    const QString ini = pasta + QStringLiteral("/VelmoraWork.INI");
+    const QString bkp = pasta + QStringLiteral("/Velmorawork.bkp");
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("Dial/Porta"), QStringLiteral("9"));
+    d->mostrados.clear();
+
+    // "&Padrão": model 2 over the INI file, after the safety copy.
+    t.clica("bbPadrao");
+    EXPECT_EQ(d->textos(), QStringList { kCoresAplicadas });
+    EXPECT_EQ(valorIni(ini, "Cores/PADRAO"), QStringLiteral("2"));
+    EXPECT_TRUE(valorIni(ini, "Dial/Porta").isEmpty());
+    EXPECT_EQ(valorIni(bkp, "Dial/Porta"), QStringLiteral("9"));
+    QStringList arquivos = QDir(pasta).entryList(
+        { QStringLiteral("*.INI"), QStringLiteral("*.ini"), QStringLiteral("*.bkp") }, QDir::Files);
+    arquivos.sort(Qt::CaseSensitive);
+    EXPECT_EQ(arquivos, (QStringList { QStringLiteral("VelmoraWork.INI"), QStringLiteral("Velmorawork.bkp") }));
+
+    // "&Opções" with no chooser to open: nothing applied, nothing confirmed.
+    Telas::limpa();
+    d->mostrados.clear();
+    t.clica("bbOpcoes");
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Esta tela ainda não está disponível nesta versão.") });
+    EXPECT_EQ(valorIni(ini, "Cores/PADRAO"), QStringLiteral("2"));
+
+    // Registered with the admin screens, the chooser opens and its model is applied.
+    registraTelasEmpresa();
+    d->mostrados.clear();
+    bool abriu = false;
+    auto* timer = new QTimer(t.frm.get());
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<TfrmPadroes*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            abriu = true;
+            p->findChild<QRadioButton*>(QStringLiteral("rb05"))->setChecked(true);
+            p->findChild<QPushButton*>(QStringLiteral("LMDButton1"))->click();
+        }
+    });
+    timer->start();
+    t.clica("bbOpcoes");
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(d->textos(), QStringList { kCoresAplicadas });
+    EXPECT_EQ(valorIni(ini, "Cores/PADRAO"), QStringLiteral("5"));
+    EXPECT_EQ(valorIni(bkp, "Dial/Porta"), QStringLiteral("9")); // the first copy stays
+    Telas::limpa();
+}
+
+TEST_F(ParametrosTela, AModelThatCannotBeAppliedIsNotReportedAsApplied)
+{
+    zktest::DialogosGuard d;
+    const QString pasta = tempDir() + QStringLiteral("/u");
+    Tela t(dbPath(), pasta, tempDir() + QStringLiteral("/sem-modelos"));
+    ASSERT_TRUE(t.ok);
+    d->mostrados.clear();
+    t.clica("bbPadrao");
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados.first().titulo, QStringLiteral("Erro"));
+    EXPECT_TRUE(d->mostrados.first().texto.startsWith(QStringLiteral("Não foi possível aplicar o modelo de cores")));
+    EXPECT_FALSE(d->mostrou(kCoresAplicadas));
+}
+
+TEST_F(ParametrosTela, ASaveOverAnotherDesksChangeIsRefusedAndTheScreenStaysOpen)
+{
+    zktest::DialogosGuard d;
+    Tela t(dbPath(), tempDir() + QStringLiteral("/u"), zktest::sourceDir());
+    ASSERT_TRUE(t.ok);
+    zk::data::Connection outra(QStringLiteral("parametros-tela-outra-mesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    zk::data::Sql::exec(outra, QStringLiteral("UPDATE PARAMETROS_GERAIS SET SLOGAN_PPRA_PCMSO = 'DA OUTRA MESA'"));
+    d->mostrados.clear();
+    t.frm->bbGravaClick();
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.") });
+    EXPECT_NE(t.frm->result(), int(QDialog::Accepted));
+    EXPECT_EQ(
+        zk::data::Sql::value(outra, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_USUARIO = 3")).toInt(), 0);
+    EXPECT_EQ(zk::data::Sql::value(outra, QStringLiteral("SELECT SLOGAN_PPRA_PCMSO FROM PARAMETROS_GERAIS")).toString(),
+        QStringLiteral("DA OUTRA MESA"));
+}

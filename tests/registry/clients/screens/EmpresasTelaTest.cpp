@@ -1,0 +1,337 @@
+// The client screen driven offscreen: a client created from a typed CNPJ
+// and its fetched data (a server of the test's own), saved, given a
+// physician, and refused deletion while it has a sector; the F2 client after
+// a login and the operator's parameters after it, another desk's change,
+// lower-case letters of a new CNPJ; the partner screen's CNPJ lookup.
+#include "registry/clients/EmpresasFixture.h"
+
+#include "admin/screens/ClienteSel.h"
+#include "core/Instalacao.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/net/ServidorHttpTeste.h"
+#include "registry/clients/ParceirasRegras.h"
+#include "registry/clients/screens/ClienteCad.h"
+#include "registry/clients/screens/ParceirasCad.h"
+#include "support/DialogosRoteiro.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using Dialogos::Botao;
+
+namespace {
+
+class Tela : public zktest::EmpresasTest {
+protected:
+    // Opens the client `id` of the list for alteration.
+    void altera(TfrmClienteCad& tela, int id)
+    {
+        tela.lista().fetchAll();
+        const int r = tela.lista().find(
+            [&](int row) { return tela.lista().value(row, QStringLiteral("ID_CLIENTE")).toInt() == id; });
+        ASSERT_GE(r, 0);
+        tela.grade()->setCurrentRow(r);
+        tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+        tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
+        ASSERT_TRUE(tela.editando());
+        ASSERT_EQ(tela.registro().value(QStringLiteral("ID_CLIENTE")).toInt(), id);
+    }
+    QLineEdit* caixa(QWidget& tela, const char* nome) { return tela.findChild<QLineEdit*>(QString::fromLatin1(nome)); }
+    QString coluna(const char* col, int id)
+    {
+        return val(QStringLiteral("SELECT %1 FROM CLIENTE WHERE ID_CLIENTE = :I").arg(QString::fromLatin1(col)),
+            { { QStringLiteral("I"), id } })
+            .toString()
+            .trimmed();
+    }
+};
+
+// The new-CNPJ example with its check digits.
+const QString kAlfanumerico = QStringLiteral("12ABC34501DE35");
+
+TEST_F(Tela, CreateFromCNPJLookupSaveLinkPhysicianAndRefuseDelete)
+{
+    const QString numero = zktest::cnpj(QStringLiteral("112223330001"));
+    zktest::ServidorHttpTeste srv([](const zktest::PedidoHttp&) {
+        return zktest::RespostaHttp{
+            200, QByteArrayLiteral(R"({"company":{"name":"TELA TESTE LTDA"},"alias":"TELA","status":{"text":"Ativa"},
+            "address":{"street":"RUA A","number":"1","details":"","district":"CENTRO","zip":"01001000","state":"SP","city":"SAO JOSE DO TESTE"},
+            "phones":[],"emails":[{"address":"a@b.c"}],"mainActivity":{"id":"9899901"}})")};
+    });
+    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[General]\nEnderecoConsultaCNPJ=%1\nTempoLimiteConsultaCNPJ=3000\n").arg(srv.base()).toUtf8());
+    }
+    Instalacao::usaArquivo(ini);
+    zktest::DialogosGuard d;
+
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    auto* pc = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
+    pc->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    auto* cnpjBox = tela.findChild<QLineEdit*>(QStringLiteral("dbeCNPJ"));
+    QTest::keyClicks(cnpjBox, numero);
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lTipoPessoa"))->text(), QStringLiteral("Tipo:  JURÍDICA"));
+    tela.bbCNPJClick();
+    EXPECT_EQ(tela.registro().value(QStringLiteral("RAZAO_SOCIAL")).toString(), QStringLiteral("TELA TESTE LTDA"));
+    EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lCidade"))->text(), QStringLiteral("SÃO JOSÉ DO TESTE"));
+
+    // The fetched activity has no economic sector: the operator fixes it.
+    tela.findChild<QComboBox*>(QStringLiteral("rgTipoCliente"))->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_EQ(d->mostrados.last().texto, QStringLiteral("O CNAE em referência não possui Setor Econômico cadastrado"));
+    ASSERT_TRUE(tela.editando());
+    auto* cnae = tela.findChild<QLineEdit*>(QStringLiteral("meCodigo"));
+    cnae->setText(QStringLiteral("9799901"));
+    emit cnae->editingFinished();
+    EXPECT_EQ(tela.findChild<QSpinBox*>(QStringLiteral("edtRisco"))->value(), 2);
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    ASSERT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    const int id = val(QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE CNPJ_CPF = :N"), {{QStringLiteral("N"), numero}}).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(tela.lista().rowCount(), 1); // the new client alone
+    EXPECT_EQ(val(QStringLiteral("SELECT E_MAIL FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).toString(),
+              QStringLiteral("a@b.c"));
+
+    // A physician link, then the delete is refused while a sector exists.
+    auto* disp = tela.findChild<QListWidget*>(QStringLiteral("dbgExames"));
+    tela.findChild<QTabWidget*>(QStringLiteral("pcManutencaoCadCliente"))->setCurrentIndex(6);
+    const auto achados = disp->findItems(QStringLiteral("DR ALFA TESTE"), Qt::MatchExactly);
+    ASSERT_EQ(achados.size(), 1);
+    disp->setCurrentItem(achados[0]);
+    tela.bbIncluiMedicoClick();
+    EXPECT_EQ(tela.findChild<QListWidget*>(QStringLiteral("VolgaDBGrid1"))->count(), 1);
+    tela.bbIncluiMedicoClick();
+    EXPECT_EQ(d->mostrados.last().texto, QStringLiteral("Médico já lançado"));
+
+    ex(QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:I, 990001, 'ADM')"),
+       {{QStringLiteral("I"), id}});
+    tela.findChild<QPushButton*>(QStringLiteral("bbElimina"))->click();
+    EXPECT_TRUE(d->mostrados.last().texto.contains(QStringLiteral("SETORES DO CLIENTE")));
+    EXPECT_TRUE(val(QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).isValid());
+
+    ex(QStringLiteral("DELETE FROM CLIENTE_SETOR WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}});
+    d->respostas.enqueue(Botao::Sim);
+    tela.findChild<QPushButton*>(QStringLiteral("bbElimina"))->click();
+    EXPECT_FALSE(val(QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).isValid());
+    EXPECT_EQ(pc->currentIndex(), 0);
+    Instalacao::usaArquivo(QString());
+}
+
+TEST_F(Tela, LookupWhileBrowsingChangesNothing)
+{
+    zktest::DialogosGuard d;
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    tela.bbCNPJClick();
+    EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração.")});
+}
+
+TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(
+        QStringLiteral("CLIENTE ATUAL"), kAlfanumerico, { { QStringLiteral("FANTASIA"), QStringLiteral("ANTES") } });
+    // The login opens the operator's parameters as the program does.
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    {
+        // F2.
+        TfrmClienteSel f2(*dm);
+        f2.show();
+        f2.edtPesquisa->setText(QStringLiteral("CLIENTE ATUAL"));
+        f2.busca();
+        ASSERT_EQ(f2.dbgManut->rowCount(), 1);
+        f2.dbgManut->selectRow(0);
+        f2.confirma();
+    }
+    ASSERT_EQ(dm->IdClienteSel, id);
+    EXPECT_EQ(dm->CNPJ_CPF_Cliente, kAlfanumerico);
+
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    auto* situacao = tela.findChild<QComboBox*>(QStringLiteral("rgAtivo"));
+    situacao->setCurrentIndex(situacao->findData(QStringLiteral("N")));
+    caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_EQ(d->textos().last(),
+        QStringLiteral("Este é o cliente padrão usado no momento. Não pode ser desativado.\n"
+                       "Selecione outro cliente como padrão e então volte nesta tela para "
+                       "desativar este."));
+    EXPECT_TRUE(tela.editando());
+    EXPECT_EQ(situacao->currentData().toString(), QStringLiteral("S"));
+    EXPECT_EQ(coluna("ATIVO", id), QStringLiteral("S"));
+    EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
+}
+
+TEST_F(Tela, TheOperatorsParametersCountAfterALogin)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(QStringLiteral("CLIENTE COORDENADO"), zktest::cnpj(QStringLiteral("112223330001")),
+        { { QStringLiteral("TIPO_MEDICO_COORDENADOR"), QStringLiteral("P") } });
+    // The operator's stored choice: the client list waits for "&Busca".
+    ex(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, "
+                      "BUSCA_CLIENTES_ABERTO) VALUES (990001, 1, 38, 1, 0)"));
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    // Saved during the run, as the parameters screen does.
+    ex(QStringLiteral("UPDATE PARAMETROS SET CIDADE_PADRAO = 990001, ESTADO_PADRAO = 'SP', MEDICO_COORDENADOR = 990002 "
+                      "WHERE ID_PARAMETRO = 990001"));
+
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    EXPECT_TRUE(tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->isVisibleTo(&tela));
+    EXPECT_EQ(tela.lista().rowCount(), 0);
+    caixa(tela, "mePesquisa")->setText(QStringLiteral("CLIENTE COORD"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->click();
+    tela.lista().fetchAll();
+    ASSERT_EQ(tela.lista().rowCount(), 1);
+
+    // The operator's coordinating physician stands for the client's.
+    altera(tela, id);
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lCoordenadorPadrao"))->text(),
+        QStringLiteral("Coordenador PCMSO: DR BETA TESTE"));
+    EXPECT_EQ(tela.findChild<QComboBox*>(QStringLiteral("cbMedicoPcmso"))->currentData().toInt(), 990002);
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+
+    // A new client starts in the operator's city.
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(tela.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("SP"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Tela, AnotherDesksSaveIsNotOverwrittenAndAReloadedClientSaves)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(QStringLiteral("DUAS MESAS"), zktest::cnpj(QStringLiteral("112223330001")),
+        { { QStringLiteral("FANTASIA"), QStringLiteral("ANTES") },
+            { QStringLiteral("CONTATO"), QStringLiteral("ANA") } });
+    {
+        // Desk B opens the client before desk A saves it.
+        TfrmClienteCad tela(*dm);
+        tela.show();
+        altera(tela, id);
+        {
+            OutraMesa a(dbPath());
+            ClienteRegras::Entrada e;
+            e.campos = linhaCliente(a.conn, id);
+            e.carregados = e.campos;
+            e.campos[QStringLiteral("CONTATO")] = QStringLiteral("BRUNO");
+            e.cnae = QStringLiteral("9799901");
+            e.risco = 3;
+            ClienteRegras::salva(a.conn, e, {});
+        }
+        caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+        tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+        EXPECT_EQ(
+            d->textos().last(), QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente."));
+        EXPECT_TRUE(tela.editando());
+        EXPECT_EQ(caixa(tela, "dbeFANTASIA")->text(), QStringLiteral("DEPOIS"));
+        EXPECT_EQ(coluna("CONTATO", id), QStringLiteral("BRUNO"));
+        EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("ANTES"));
+        tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+    }
+    // Loaded again, the same change saves over desk A's.
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    caixa(tela, "dbeFANTASIA")->setText(QStringLiteral("DEPOIS"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna("FANTASIA", id), QStringLiteral("DEPOIS"));
+    EXPECT_EQ(coluna("CONTATO", id), QStringLiteral("BRUNO"));
+}
+
+TEST_F(Tela, LowerCaseLettersOfANewCNPJAreStoredUpperCase)
+{
+    zktest::DialogosGuard d;
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    QTest::keyClicks(caixa(tela, "dbeCNPJ"), QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lTipoPessoa"))->text(), QStringLiteral("Tipo:  JURÍDICA"));
+    caixa(tela, "dbeRazaoSocial")->setText(QStringLiteral("LETRAS MINUSCULAS"));
+    tela.findChild<QComboBox*>(QStringLiteral("rgTipoCliente"))->setCurrentIndex(1);
+    auto* cnae = caixa(tela, "meCodigo");
+    cnae->setText(QStringLiteral("9799901"));
+    emit cnae->editingFinished();
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    ASSERT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(val(QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE WHERE RAZAO_SOCIAL = 'LETRAS MINUSCULAS'")).toString(),
+        kAlfanumerico);
+
+    // The rules store the normalised number whatever reaches them.
+    const int cli = salvaNovo(QStringLiteral("PELAS REGRAS"), QStringLiteral("12.abc.345/01de-35"));
+    EXPECT_EQ(coluna("CNPJ_CPF", cli), kAlfanumerico);
+    EXPECT_EQ(coluna("CNPJ_CPF_FORMATADO", cli), QStringLiteral("12.ABC.345/01DE-35"));
+    ParceirasRegras::Parceira p;
+    p.campos = { { QStringLiteral("ID_SUBCONTRATADA"), 990001 },
+        { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("PARCEIRA") },
+        { QStringLiteral("CNPJ_CPF"), QStringLiteral("12abc34501de35") } };
+    p.cnae = QStringLiteral("9799901");
+    p.risco = 2;
+    ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true);
+    EXPECT_EQ(val(QStringLiteral("SELECT CNPJ_CPF FROM SUBCONTRATADA WHERE ID_SUBCONTRATADA = 990001")).toString(),
+        kAlfanumerico);
+}
+
+TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)
+{
+    zktest::DialogosGuard d;
+    ex(QStringLiteral("INSERT INTO SUBCONTRATADA (ID_SUBCONTRATADA, RAZAO_SOCIAL, CNPJ_CPF, TPINSC) "
+                      "VALUES (990002, 'PARCEIRA ALFA', :N, 1)"),
+        { { QStringLiteral("N"), kAlfanumerico } });
+    TfrmSubContratada tela(*dm);
+    tela.show();
+    auto* botao = tela.findChild<QPushButton*>(QStringLiteral("bbCNPJ"));
+    auto* pc = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
+    pc->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    struct Caso {
+        const char* digitado;
+        bool habilita;
+    } casos[] = { { "12.ABC.345/01DE-35", true }, { "12abc34501de35", true }, { "11.222.333/0001-81", true },
+        { "12ABC34501DE3", false }, { "123.456.789-09", false } };
+    for (const Caso& c : casos) {
+        caixa(tela, "dbeCNPJ")->clear();
+        QTest::keyClicks(caixa(tela, "dbeCNPJ"), QString::fromLatin1(c.digitado));
+        EXPECT_EQ(botao->isEnabled(), c.habilita) << c.digitado;
+    }
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
+
+    // A stored alphanumeric partner opened for alteration.
+    tela.lista().fetchAll();
+    const int r = tela.lista().find(
+        [&](int row) { return tela.lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == 990002; });
+    ASSERT_GE(r, 0);
+    tela.grade()->setCurrentRow(r);
+    pc->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
+    ASSERT_TRUE(tela.editando());
+    EXPECT_TRUE(botao->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,550 @@
+// The sector, function and cost-centre screens, their pickers and the move
+// dialog driven offscreen: the whole way from adding sectors and functions
+// to deleting a function after moving its employees, the partial right,
+// the save messages, search texts with quotes and wildcards, the operator's
+// closed search after a login, and a move that fails in the database.
+
+#include "core/Selecao.h"
+#include "registry/clients/SetoresFixture.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "registry/clients/screens/CentroCustosCad.h"
+#include "registry/clients/screens/FuncaoSel.h"
+#include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/MoverEmpregados.h"
+#include "registry/clients/screens/SetorSel.h"
+#include "registry/clients/screens/SetoresClienteCad.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using Dialogos::Botao;
+
+namespace {
+
+class SetoresTelas : public SetoresBase {
+protected:
+    template <class W> W* w(QWidget& tela, const char* nome)
+    {
+        W* x = tela.findChild<W*>(QString::fromLatin1(nome));
+        EXPECT_NE(x, nullptr) << nome;
+        return x;
+    }
+    void clica(QWidget& tela, const char* botao)
+    {
+        QPushButton* b = w<QPushButton>(tela, botao);
+        auto* tabs = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(b))
+                tabs->setCurrentIndex(i);
+        b->click();
+    }
+    void digita(QWidget& tela, const QString& texto)
+    {
+        auto* e = w<QLineEdit>(tela, "mePesquisa");
+        e->clear();
+        QTest::keyClicks(e, texto);
+    }
+    QStringList nomes(RegistryScreen& t)
+    {
+        QStringList out;
+        t.lista().fetchAll();
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            out << t.lista().value(r, QStringLiteral("DESCRICAO")).toString();
+        return out;
+    }
+    void vaiPara(RegistryScreen& t, const QString& nome)
+    {
+        const int r = nomes(t).indexOf(nome);
+        ASSERT_GE(r, 0) << nome.toStdString();
+        t.grade()->setCurrentRow(r);
+    }
+    void inclui(RegistryScreen& t, const QString& nome)
+    {
+        clica(t, "bbInclui");
+        w<QLineEdit>(t, "dbeDescricao")->setText(nome);
+        clica(t, "bbGrava");
+    }
+    void parcial()
+    {
+        dm->Direitos.VerifSetoresTotal = false;
+        dm->Direitos.VerifSetoresParcial = true;
+        dm->Direitos.VerifFuncoesTotal = false;
+        dm->Direitos.VerifFuncoesParcial = true;
+    }
+};
+
+} // namespace
+
+TEST_F(SetoresTelas, TresSetoresEFuncoesDesativaMoveEElimina)
+{
+    {
+        TfrmSetoresClienteCad t(*dm);
+        t.show();
+        for (const char* n : { "PRODUCAO", "ESCRITORIO", "DEPOSITO" })
+            inclui(t, QString::fromLatin1(n));
+        EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"),
+                      { { QStringLiteral("C"), kCli } }),
+            3);
+        // New sectors take the client's CNPJ as the place's inscription.
+        EXPECT_EQ(val(QStringLiteral("SELECT NRINSC FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toString(),
+            QStringLiteral("11222333000181"));
+        EXPECT_EQ(val(QStringLiteral("SELECT LOCALAMB FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toInt(), 1);
+
+        vaiPara(t, QStringLiteral("DEPOSITO"));
+        clica(t, "bbAltera");
+        w<QCheckBox>(t, "dbcbDesativado")->setChecked(true);
+        EXPECT_TRUE(w<QDateEdit>(t, "dbeDataDesativacao")->isVisibleTo(&t));
+        clica(t, "bbGrava");
+        ASSERT_EQ(d->mostrados.size(), 1);
+        EXPECT_TRUE(d->textos().first().startsWith(QStringLiteral("Você desativou o setor.")));
+        EXPECT_TRUE(t.editando());
+        w<QDateEdit>(t, "dbeDataDesativacao")->setDate(QDate(2026, 3, 1));
+        clica(t, "bbGrava");
+        EXPECT_FALSE(t.editando());
+        EXPECT_EQ(val(QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toInt(), 1);
+        EXPECT_EQ(
+            val(QStringLiteral("SELECT DATA_DESATIVACAO FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toDate(),
+            QDate(2026, 3, 1));
+        // Unticked stays null, never 0.
+        EXPECT_TRUE(val(QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE DESCRICAO = 'PRODUCAO'")).isNull());
+    }
+    const int producao = val(QStringLiteral("SELECT CODIGO FROM CLIENTE_SETOR WHERE DESCRICAO = 'PRODUCAO'")).toInt();
+
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    d->mostrados.clear();
+    for (const char* n : { "SOLDADOR", "AJUDANTE", "PINTOR" })
+        inclui(f, QString::fromLatin1(n));
+    EXPECT_TRUE(d->mostrados.isEmpty());
+    const auto codigo = [&](const char* n) {
+        return val(QStringLiteral("SELECT CODIGO FROM CLIENTE_FUNCAO WHERE DESCRICAO = :D"),
+            { { QStringLiteral("D"), QString::fromLatin1(n) } })
+            .toInt();
+    };
+    const int soldador = codigo("SOLDADOR");
+    empregado(9001, QStringLiteral("ANA"), producao, soldador);
+    empregado(9002, QStringLiteral("BETO"), producao, soldador);
+    ficha(9501, 9001, producao, soldador);
+
+    int aberturas = 0;
+    f.abreTroca = [&](QWidget* parent, int cli, int cod, const QString& desc) {
+        ++aberturas;
+        EXPECT_EQ(cli, kCli);
+        EXPECT_EQ(cod, soldador);
+        TfrmEmpregadoTrocaFuncao m(c(), cli, cod, desc, parent);
+        ASSERT_EQ(m.dbgItens()->rowCount(), 2);
+        m.cgSelecao()->setChecked(true);
+        m.destino()->setCurrentIndex(m.destino()->findText(QStringLiteral("PINTOR")));
+        m.grava();
+        EXPECT_EQ(m.tag(), 1);
+    };
+    vaiPara(f, QStringLiteral("SOLDADOR"));
+    clica(f, "bbElimina");
+    ASSERT_EQ(aberturas, 1);
+    ASSERT_FALSE(d->mostrados.isEmpty());
+    EXPECT_EQ(d->mostrados.first().titulo, QStringLiteral("Confirmação"));
+    EXPECT_TRUE(d->mostrados.first().texto.contains(QStringLiteral("Empregados Cadastrados: (Sim)")));
+    EXPECT_TRUE(d->mostrados.first().texto.contains(QStringLiteral("Fichas Médicas: (Sim)")));
+    // Never deleted in the same pass.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = :K"),
+                  { { QStringLiteral("K"), soldador } }),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO_FUNCAO = :K"),
+                  { { QStringLiteral("K"), codigo("PINTOR") } }),
+        2);
+    EXPECT_EQ(
+        val(QStringLiteral("SELECT ID_FUNCAO FROM FICHA_MEDICA WHERE ID_FICHA = 9501")).toInt(), codigo("PINTOR"));
+
+    d->mostrados.clear();
+    vaiPara(f, QStringLiteral("SOLDADOR"));
+    clica(f, "bbElimina");
+    EXPECT_EQ(aberturas, 1);
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_TRUE(d->mostrados.first().texto.contains(QStringLiteral("Empregados Cadastrados: (Não)")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = :K"),
+                  { { QStringLiteral("K"), soldador } }),
+        0);
+    EXPECT_FALSE(nomes(f).contains(QStringLiteral("SOLDADOR")));
+    EXPECT_EQ(nomes(f).size(), 2);
+}
+
+TEST_F(SetoresTelas, DireitoParcialNuncaVeDesativados)
+{
+    setor(8001, QStringLiteral("ATIVO"));
+    setor(8002, QStringLiteral("ANTIGO"), kCli, true);
+    funcao(8101, QStringLiteral("ATIVA"));
+    funcao(8102, QStringLiteral("ARQUIVADA"), kCli, true);
+    parcial();
+    {
+        TfrmSetoresClienteCad t(*dm);
+        t.show();
+        EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVO") });
+        digita(t, QStringLiteral("A"));
+        EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVO") });
+        digita(t, QStringLiteral("ANT"));
+        EXPECT_TRUE(nomes(t).isEmpty());
+        // The maintenance tab stays closed.
+        auto* tabs = w<QTabWidget>(t, "pcEmpresa");
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        EXPECT_FALSE(w<QPushButton>(t, "bbInclui")->isEnabled()); // the buttons live on the locked tab
+    }
+    {
+        TfrmFuncoesClienteCad t(*dm);
+        t.show();
+        EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVA") });
+        digita(t, QStringLiteral("AR"));
+        EXPECT_TRUE(nomes(t).isEmpty());
+    }
+    TfrmSetoresClienteCons cs(*dm, kCli);
+    cs.show();
+    EXPECT_EQ(nomes(cs), QStringList { QStringLiteral("ATIVO") });
+    TfrmFuncoesClienteCons cf(*dm, kCli);
+    cf.show();
+    EXPECT_EQ(nomes(cf), QStringList { QStringLiteral("ATIVA") });
+    // The multi-selects list active rows only, whatever the right.
+    dm->Direitos.VerifFuncoesTotal = true;
+    TfrmSelFuncoes sf(*dm, kCli);
+    ASSERT_EQ(sf.mdSelFuncoes()->rowCount(), 1);
+    EXPECT_EQ(sf.mdSelFuncoes()->item(0, 2)->text(), QStringLiteral("ATIVA"));
+    EXPECT_TRUE(sf.selecao().itens.isEmpty());
+    EXPECT_FALSE(sf.selecao().todos);
+}
+
+TEST_F(SetoresTelas, AspasEComodinsNaPesquisaSaoTexto)
+{
+    setor(8001, QStringLiteral("SALA D'AGUA"));
+    setor(8002, QStringLiteral("100% SEGURO"));
+    setor(8003, QStringLiteral("1000 PECAS"));
+    setor(8004, QStringLiteral("PATIO"));
+    TfrmSetoresClienteCad t(*dm);
+    t.show();
+    digita(t, QStringLiteral("SALA D'"));
+    EXPECT_EQ(nomes(t), QStringList { QStringLiteral("SALA D'AGUA") });
+    digita(t, QStringLiteral("100%"));
+    EXPECT_EQ(nomes(t), QStringList { QStringLiteral("100% SEGURO") });
+    digita(t, QStringLiteral("%"));
+    EXPECT_TRUE(nomes(t).isEmpty()); // no name begins with "%"
+    digita(t, QStringLiteral("1_0"));
+    EXPECT_TRUE(nomes(t).isEmpty());
+    digita(t, QStringLiteral("X' OR '1'='1"));
+    EXPECT_TRUE(nomes(t).isEmpty());
+    digita(t, QStringLiteral("'; DELETE FROM CLIENTE_SETOR; --"));
+    EXPECT_TRUE(nomes(t).isEmpty());
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"),
+                  { { QStringLiteral("C"), kCli } }),
+        4);
+    // "&Busca" with digits searches the codes.
+    w<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("8004"));
+    t.busca();
+    EXPECT_EQ(w<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
+    EXPECT_EQ(nomes(t), QStringList { QStringLiteral("PATIO") });
+    w<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("ZZZ"));
+    t.busca();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>")));
+}
+
+TEST_F(SetoresTelas, EliminacaoDoSetorComEmpregadosOuFormatacoes)
+{
+    setor(8001, QStringLiteral("COM EMPREGADOS"));
+    setor(8002, QStringLiteral("COM GRUPOS"));
+    funcao(8101, QStringLiteral("F"));
+    empregado(9001, QStringLiteral("ANA"), 8001, 8101);
+    pcmso(1, 2026);
+    grupo(601, 8002, 2026, QStringLiteral("G"));
+    TfrmSetoresClienteCad t(*dm);
+    int aberturas = 0;
+    t.abreTroca = [&](QWidget*, int, int cod, const QString&) {
+        ++aberturas;
+        EXPECT_EQ(cod, 8001);
+    };
+    t.show();
+    vaiPara(t, QStringLiteral("COM EMPREGADOS"));
+    clica(t, "bbElimina");
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(t.FSetor_origem, 8001);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE CODIGO = 8001")), 1);
+    // "Não" deletes nothing but still tells why the sector could not go.
+    d->mostrados.clear();
+    d->respostas.enqueue(Botao::Nao);
+    vaiPara(t, QStringLiteral("COM GRUPOS"));
+    clica(t, "bbElimina");
+    ASSERT_EQ(d->mostrados.size(), 2);
+    // The question promises only what the delete does: formatting groups
+    // stay, so the sector is not deleted and must be deactivated.
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("<==========<>==========>\n"
+                       "O Setor a ser excluido apresenta a seguinte configuração: \n"
+                       "Empregados Cadastrados: (Não)\n"
+                       "Formatações: (Sim)\n"
+                       "Fichas Médicas: (Não)\n"
+                       "Havendo empregados cadastrados com esta informação, \n"
+                       "será mostrado uma tela para a troca deste setor por um outro.\n"
+                       "Havendo formatações o setor não será eliminado e deverá ser desativado.\n"
+                       "Caso haja Fichas Medicas estas serão alteradas para o setor de destino.\n"
+                       "\n"
+                       "Tenha certeza do processo que é irreversível.\n"
+                       "\n"
+                       "Efetuar o processo?\n"
+                       "<==========<>==========>"));
+    EXPECT_TRUE(d->mostrados[1].texto.contains(QStringLiteral("FORMATAÇÃO DO PCMSO.")));
+    EXPECT_TRUE(d->mostrados[1].texto.endsWith(QStringLiteral("DESATIVE O SETOR.")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE CODIGO = 8002")), 1);
+    EXPECT_EQ(aberturas, 1);
+}
+
+TEST_F(SetoresTelas, EliminacaoDaFuncaoComFormatacoes)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    pcmso(1, 2026);
+    grupo(601, 8001, 2026, QStringLiteral("G"), { 8101 });
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    vaiPara(f, QStringLiteral("SOLDADOR"));
+    clica(f, "bbElimina");
+    ASSERT_EQ(d->mostrados.size(), 1);
+    // The delete removes only the function: the question says the
+    // formatting groups stay.
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("<==========<>==========>\n"
+                       "A Função a ser excluida apresenta a seguinte configuração: \n"
+                       "Empregados Cadastrados: (Não)\n"
+                       "Formatações: (Sim)\n"
+                       "Fichas Médicas: (Não)\n"
+                       "Havendo empregados cadastrados com esta informação, \n"
+                       "será mostrado uma tela para a troca desta função por uma outra.\n"
+                       "Havendo formatações estas não serão eliminadas.\n"
+                       "Caso haja Fichas Medicas estas serão alteradas para a função de destino.\n"
+                       "\n"
+                       "Tenha certeza do processo que é irreversível.\n"
+                       "\n"
+                       "Efetuar o processo?\n"
+                       "<==========<>==========>"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE CODIGO = 8101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ESCOPO_FUNCOES WHERE ID_FUNCAO = 8101")), 1);
+}
+
+TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    // The operator's stored choice: both lists wait for "&Busca".
+    sql(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, CLIENTE_ATUAL, "
+                       "BUSCA_SETORES_ABERTO, BUSCA_FUNCOES_ABERTO) VALUES (990001, 1, 38, 1, :C, 0, 0)"),
+        { { QStringLiteral("C"), kCli } });
+    // The login loads the operator's row as the program does.
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 38;
+    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_EQ(dm->IdClienteSel, kCli);
+
+    const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {
+        t.show();
+        EXPECT_EQ(w<QPushButton>(t, "bbBusca")->isVisibleTo(&t), fechada) << nome.toStdString();
+        EXPECT_EQ(nomes(t), fechada ? QStringList() : QStringList { nome });
+        if (!fechada)
+            return;
+        w<QLineEdit>(t, "mePesquisa")->setText(texto);
+        clica(t, "bbBusca");
+        EXPECT_EQ(nomes(t), QStringList { nome });
+    };
+    {
+        TfrmSetoresClienteCad t(*dm);
+        confere(t, QStringLiteral("PROD"), QStringLiteral("PRODUCAO"), true);
+    }
+    {
+        TfrmFuncoesClienteCad f(*dm);
+        confere(f, QStringLiteral("SOLD"), QStringLiteral("SOLDADOR"), true);
+    }
+    // Changed during the run (the parameters screen): the next screen
+    // follows it without a new login.
+    sql(QStringLiteral("UPDATE PARAMETROS SET BUSCA_SETORES_ABERTO = 1 WHERE ID_PARAMETRO = 990001"));
+    TfrmSetoresClienteCad t(*dm);
+    confere(t, QString(), QStringLiteral("PRODUCAO"), false);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    {
+        // Desk B opens the sector before desk A saves it.
+        TfrmSetoresClienteCad t(*dm);
+        t.show();
+        vaiPara(t, QStringLiteral("PRODUCAO"));
+        clica(t, "bbAltera");
+        ASSERT_TRUE(t.editando());
+        {
+            zk::data::Connection outra(QStringLiteral("outra-mesa"));
+            zk::data::ConnectionParams p;
+            p.database = dbPath();
+            outra.open(p);
+            zk::data::DataSet a(outra);
+            a.setSql(QStringLiteral("SELECT * FROM CLIENTE_SETOR WHERE CODIGO = 8001"));
+            a.setTable(QStringLiteral("CLIENTE_SETOR"), { QStringLiteral("CODIGO") });
+            a.open();
+            a.edit();
+            a.setValue(QStringLiteral("RESPONSAVEL"), QStringLiteral("DA MESA A"));
+            a.post();
+        }
+        w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+        clica(t, "bbGrava");
+        // The registry pattern's save shows the conflict within its own message.
+        EXPECT_TRUE(d->textos()
+                        .join(QLatin1Char('|'))
+                        .contains(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")))
+            << d->textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(t.editando());
+        EXPECT_EQ(w<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PRODUCAO B"));
+        EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+            QStringLiteral("PRODUCAO"));
+        EXPECT_EQ(val(QStringLiteral("SELECT RESPONSAVEL FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+            QStringLiteral("DA MESA A"));
+        clica(t, "bbCancela");
+    }
+    // Loaded again, the change saves beside desk A's.
+    TfrmSetoresClienteCad t(*dm);
+    t.show();
+    vaiPara(t, QStringLiteral("PRODUCAO"));
+    clica(t, "bbAltera");
+    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+        QStringLiteral("PRODUCAO B"));
+    EXPECT_EQ(val(QStringLiteral("SELECT RESPONSAVEL FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
+        QStringLiteral("DA MESA A"));
+}
+
+TEST_F(SetoresTelas, DialogoDeMudancaRecusasEFalhaDoBanco)
+{
+    setor(8001, QStringLiteral("ORIGEM"));
+    setor(8002, QStringLiteral("DESTINO"));
+    funcao(8101, QStringLiteral("F"));
+    for (int i = 0; i < 3; ++i) {
+        empregado(9001 + i, QStringLiteral("EMP %1").arg(i), 8001, 8101);
+        ficha(9501 + i, 9001 + i, 8001, 8101);
+    }
+    TfrmEmpregadoTrocaSetor m(c(), kCli, 8001, QStringLiteral("ORIGEM"));
+    ASSERT_EQ(m.dbgItens()->rowCount(), 3);
+    ASSERT_EQ(m.destino()->count(), 2); // the origin is listed too
+    m.grava();
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Você deve selecionar pelo menos um empregado.") });
+    m.marca(0, true);
+    m.marca(1, true);
+    d->mostrados.clear();
+    m.destino()->setCurrentIndex(m.destino()->findText(QStringLiteral("ORIGEM")));
+    m.grava();
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Setor origem/destino iguais") });
+    EXPECT_EQ(m.tag(), 0);
+
+    // The second ticked employee's record cannot be written: nothing moves.
+    sql(QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha de teste'"));
+    sql(QStringLiteral("CREATE TRIGGER ZK_TESTE_FICHA FOR FICHA_MEDICA BEFORE UPDATE AS BEGIN "
+                       "IF (NEW.ID_EMPREGADO = 9002) THEN EXCEPTION ZK_TESTE_FALHA; END"));
+    d->mostrados.clear();
+    m.destino()->setCurrentIndex(m.destino()->findText(QStringLiteral("DESTINO")));
+    m.grava();
+    ASSERT_EQ(d->mostrados.size(), 2);
+    EXPECT_TRUE(d->mostrados[0].pergunta);
+    EXPECT_TRUE(d->mostrados[0].texto.contains(QStringLiteral("Remanejamento de ORIGEM para DESTINO.")));
+    EXPECT_EQ(d->mostrados[1].texto, QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+    EXPECT_EQ(m.tag(), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO_SETOR = 8002")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_SETOR = 8002")), 0);
+}
+
+TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    // A sector included in the picker closes it and comes back at once.
+    QTimer::singleShot(0, [&] {
+        auto* t = qobject_cast<TfrmSetoresClienteCad*>(QApplication::activeModalWidget());
+        ASSERT_NE(t, nullptr);
+        inclui(*t, QStringLiteral("NOVO SETOR"));
+        if (t->isVisible())
+            t->reject();
+    });
+    const int novo = TfrmSetoresClienteSel::escolhe(*dm, kCli);
+    EXPECT_GT(novo, 0);
+    EXPECT_EQ(
+        val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = :K"), { { QStringLiteral("K"), novo } })
+            .toString(),
+        QStringLiteral("NOVO SETOR"));
+    EXPECT_EQ(dm->selecao().IdSetorClienteSel, novo);
+    // Closed without a choice: 0.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 0);
+    // "&Seleção" in the consultation.
+    QTimer::singleShot(0, [&] {
+        auto* t = qobject_cast<TfrmSetoresClienteCons*>(QApplication::activeModalWidget());
+        ASSERT_NE(t, nullptr);
+        vaiPara(*t, QStringLiteral("PRODUCAO"));
+        clica(*t, "bbSeleciona");
+    });
+    EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 8001);
+    // No PCMSO function for the sector: no window, nothing chosen.
+    dm->selecao().IdFuncaoClienteSel = 1234;
+    EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 0);
+    EXPECT_EQ(dm->selecao().IdFuncaoClienteSel, 1234);
+    // With one: Enter picks it, Esc picks nothing.
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    pcmso(1, 2026);
+    grupo(601, 8001, 2026, QStringLiteral("G"), { 8101 });
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 0);
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 8101);
+}
+
+TEST_F(SetoresTelas, CentrosDeCustoDoClienteEEliminacao)
+{
+    sql(QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, 90001, 'USADO')"),
+        { { QStringLiteral("C"), kCli } });
+    sql(QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, 90002, 'LIVRE')"),
+        { { QStringLiteral("C"), kCli } });
+    sql(QStringLiteral(
+            "INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, 90003, 'ALHEIO')"),
+        { { QStringLiteral("C"), kOutro } });
+    empregado(9001, QStringLiteral("ANA"), 0, 0);
+    sql(QStringLiteral("UPDATE EMPREGADO SET ID_CODIGO_CENTRO_CUSTOS = 90001 WHERE CODIGO = 9001"));
+    TfrmCentroCustosCli_Cad t(*dm);
+    t.show();
+    EXPECT_EQ(nomes(t), (QStringList { QStringLiteral("LIVRE"), QStringLiteral("USADO") }));
+    EXPECT_FALSE(w<QCheckBox>(t, "cbForma")->isChecked());
+    vaiPara(t, QStringLiteral("USADO"));
+    clica(t, "bbElimina");
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("Este registro não pode ser eliminado pois existem registros "
+                                     "dependentes na(s) tabela(s) CADASTRO DE EMPREGADOS") });
+    d->mostrados.clear();
+    vaiPara(t, QStringLiteral("LIVRE"));
+    clica(t, "bbElimina");
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CENTRO_CUSTOS_CLIENTE WHERE ID_CLIENTE = :C"),
+                  { { QStringLiteral("C"), kCli } }),
+        1);
+    // Two cost centres may share a description; empty is refused.
+    d->mostrados.clear();
+    inclui(t, QStringLiteral("USADO"));
+    EXPECT_TRUE(d->mostrados.isEmpty());
+    inclui(t, QString());
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Favor informar a Descrição do Centro de Custos.") });
+    clica(t, "bbCancela");
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CENTRO_CUSTOS_CLIENTE WHERE DESCRICAO = 'USADO'")), 2);
+}

@@ -1,0 +1,527 @@
+// The employee registry screen offscreen: an operator adds an employee with
+// CPF, PIS, sector and function, finds him by part of his name without
+// accents, alters his function, and a second employee with the same CPF in
+// the client is refused.
+#include "registry/employees/Construtores.h"
+
+#include "core/DMBase.h"
+#include "core/Instalacao.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "platform/data/Connection.h"
+#include "platform/grid/DataGrid.h"
+#include "registry/employees/screens/EmpregadoCad.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace zktest::empregados;
+using zk::data::Sql::value;
+
+namespace {
+
+class EmpregadoCadTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db().close();
+        dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        ASSERT_TRUE(dm->conectado(cfg));
+        cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
+        zk::data::Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_CPF_NIT_DTNASC = 1"));
+        dm->IdClienteSel = cli.id;
+        dm->IdEmpresaSel = 1;
+        dm->IdUsuarioSel = 1;
+        dm->RazaoSocialCliente = QStringLiteral("METALÚRGICA AURORA");
+        dm->Direitos = Rights::daChave(Direitos::chaveTotal());
+        Telas::limpa();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        DbTest::TearDown();
+    }
+    template <class T> T* w(TfrmEmpregadoCad& t, const char* nome) { return t.findChild<T*>(QLatin1String(nome)); }
+    void digita(QLineEdit* e, const QString& texto)
+    {
+        e->clear();
+        e->setText(texto);
+    }
+    void preenche(TfrmEmpregadoCad& t, const QString& nome, const QString& cpf)
+    {
+        digita(t.dbeCPF, cpf);
+        digita(t.dbeNome, nome);
+        digita(t.dbeNIT, QString::fromLatin1(kPIS));
+        digita(t.dbeDataNascimento, QStringLiteral("12/04/1985"));
+        t.dbcbSexo->setCurrentIndex(0);
+        digita(t.dbeSetor, QString::number(cli.setor));
+        digita(t.dbeFuncao, QString::number(cli.funcao));
+    }
+    std::unique_ptr<TDMBase> dm;
+    Cliente cli;
+};
+
+} // namespace
+
+TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
+{
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.cgPermanecer->setChecked(true);
+
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    ASSERT_TRUE(w<QPushButton>(t, "bbGrava")->isEnabled())
+        << d->textos().join(u'|').toStdString() << int(t.registro().state())
+        << w<QPushButton>(t, "bbInclui")->isEnabled();
+    preenche(t, QStringLiteral("JOSÉ CONCEIÇÃO"), QString::fromLatin1(kCPF));
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+    auto& c = dm->dbTolvane();
+    const int codigo = value(c, QStringLiteral("SELECT CODIGO FROM EMPREGADO WHERE CPF = '52998224725'")).toInt();
+    ASSERT_GT(codigo, 0);
+    EXPECT_EQ(value(c, QStringLiteral("SELECT NIT FROM EMPREGADO WHERE CODIGO = %1").arg(codigo)).toString(),
+        QString::fromLatin1(kPIS));
+
+    // Found by part of the name, without accents.
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(0);
+    w<QCheckBox>(t, "cbQualquer")->setChecked(true);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("CONCEICAO"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    EXPECT_EQ(t.lista().value(0, QStringLiteral("CODIGO")).toInt(), codigo);
+    EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO_SETOR")).toString(), QStringLiteral("ADMINISTRAÇÃO"));
+
+    // Alter his function.
+    int nova = 0;
+    {
+        zk::data::Transaction tr(c);
+        nova = 9901;
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 9901, "
+                           "'SOLDADOR')"));
+        tr.commit();
+    }
+    makeRecord(c, 801, cli.id, codigo, QStringLiteral("0"));
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    ASSERT_TRUE(t.editando());
+    digita(t.dbeFuncao, QString::number(nova));
+    digita(t.dbeNome, QStringLiteral("JOSÉ CONCEIÇÃO FILHO"));
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(
+        value(c, QStringLiteral("SELECT CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = %1").arg(codigo)).toInt(), nova);
+    EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO_FUNCAO")).toString(), QStringLiteral("SOLDADOR"));
+    EXPECT_EQ(value(c,
+                  QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = %1 AND TIPO_ACESSO = "
+                                 "'ALT2_EMP_DESTINO' AND DADOS2 = 'JOSÉ CONCEIÇÃO FILHO'")
+                      .arg(codigo))
+                  .toInt(),
+        1);
+
+    // A second employee with the same CPF in the client is refused.
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    preenche(t, QStringLiteral("OUTRO JOSÉ"), QString::fromLatin1(kCPF));
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("CPF já cadastrado."))) << d->textos().join(u'|').toStdString();
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CPF = '52998224725'")).toInt(), 1);
+
+    // Cancel asks first; "Não" keeps the edit.
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    w<QPushButton>(t, "bbCancela")->click();
+    EXPECT_TRUE(t.editando());
+    w<QPushButton>(t, "bbCancela")->click();
+    EXPECT_FALSE(t.editando());
+}
+
+TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
+{
+    zktest::DialogosGuard d;
+    const int codigo = 777;
+    zk::data::Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
+                       "DATA_NASCIMENTO, SEXO) VALUES (17, :C, 'ANA', :S, :F, '1990-01-01', 'F')"),
+        { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    t.bbFicha->click();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema")))
+        << d->textos().join(u'|').toStdString();
+
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    t.dbrgEstrangeiro->setCurrentIndex(0); // "Sim"
+    EXPECT_FALSE(t.gbPaisCidade->isHidden());
+    EXPECT_TRUE(t.gbCidade->isHidden());
+    t.dbrgEstrangeiro->setCurrentIndex(1);
+    EXPECT_FALSE(t.gbCidade->isHidden());
+
+    // A postcode answer fills the address; the last address wins.
+    t.aplicaEnderecos({ { QStringLiteral("01001-000"), QStringLiteral("PRAÇA"), QStringLiteral("DA SÉ"), QString(),
+        QStringLiteral("SÉ"), QStringLiteral("Cidade Inexistente"), QStringLiteral("SP") } });
+    EXPECT_EQ(t.dbeBairro->text(), QStringLiteral("SÉ"));
+    EXPECT_EQ(t.dbeCidade->text(), QStringLiteral("0"));
+}
+
+// A search text longer than its column finds nothing and shows only the
+// not-found notice, for every search item, from the start or anywhere.
+TEST_F(EmpregadoCadTest, TextoLongoNaPesquisaNaoAchaNadaSemErro)
+{
+    zk::data::Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, NR_PASTA, CODIGO_ESPECIAL, "
+                       "CODIGO_SETOR, CODIGO_FUNCAO, SEXO) VALUES (17, 4321, 'ANA', '52998224725', 987, 'ESP-1', "
+                       ":S, :F, 'F')"),
+        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    const QString naoEncontrado = QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !");
+    struct Caso {
+        const char* item;
+        QString inicio; // begins the stored value
+    } casos[] = {
+        { "Código", QStringLiteral("4321") },
+        { "Nome", QStringLiteral("ANA") },
+        { "CPF", QStringLiteral("52998224725") },
+        { "Pasta", QStringLiteral("987") },
+        { "Codigo Especial", QStringLiteral("ESP-1") },
+    };
+    auto* qualquer = w<QCheckBox>(t, "cbQualquer");
+    auto* me = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        t.findChild<QComboBox*>(QStringLiteral("cbPesquisa"))->setCurrentText(QString::fromUtf8(c.item));
+        for (const bool emQualquerParte : { false, true }) {
+            qualquer->setChecked(emQualquerParte);
+            // Its own text still finds the employee.
+            d->mostrados.clear();
+            me->setText(c.inicio);
+            t.bbBusca->click();
+            EXPECT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+            for (const int extra : { 1, 90, 3000 }) {
+                d->mostrados.clear();
+                me->setText(c.inicio + QString(extra, QLatin1Char('9')));
+                t.bbBusca->click();
+                EXPECT_EQ(t.lista().rowCount(), 0) << extra;
+                EXPECT_EQ(d->textos().join(u'|').toStdString(), naoEncontrado.toStdString()) << extra;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Leaves `caixa` for `outra` the way a click or Tab does, and lets the
+// screen's deferred refocus run.
+void sai(QWidget* caixa, QWidget* outra)
+{
+    caixa->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    outra->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+std::string focado()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "(nenhum)";
+}
+
+} // namespace
+
+// Each look-up box with a code its table lacks says so on leaving it and
+// keeps the focus; with a code that exists the focus moves on in silence.
+TEST_F(EmpregadoCadTest, CaixaDeConsultaComCodigoInexistenteAvisaERetemOFoco)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(
+        c, QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 5, 'OBRAS')"));
+    const QString cidade = value(c, QStringLiteral("SELECT MIN(ID_CIDADE) FROM CIDADES")).toString();
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    ASSERT_TRUE(t.editando());
+    struct Caso {
+        QLineEdit* caixa;
+        int pagina;
+        QWidget* outra;
+        QString falta, existe, mensagem;
+    } casos[] = {
+        { t.dbeSetor, 0, t.dbeTelefone, QStringLiteral("99999"), QString::number(cli.setor),
+            QStringLiteral("Setor não cadastrado") },
+        { t.dbeFuncao, 0, t.dbeTelefone, QStringLiteral("99999"), QString::number(cli.funcao),
+            QStringLiteral("Função não cadastrada") },
+        { t.dbeCategoria, 0, t.dbeTelefone, QStringLiteral("999"), QStringLiteral("101"),
+            QStringLiteral("Categoria inexistente") },
+        { t.dbeCentroCusto, 0, t.dbeTelefone, QStringLiteral("6"), QStringLiteral("5"),
+            QStringLiteral("Centro de Custos não cadastrado") },
+        { t.dbeCidade, 1, t.dbeBairro, QStringLiteral("99999999"), cidade, QStringLiteral("Cidade não cadastrada") },
+        { t.dbeNaturalCidade, 1, t.dbeBairro, QStringLiteral("99999999"), cidade,
+            QStringLiteral("Cidade de Naturalidade não cadastrada") },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem.toStdString());
+        t.pcManutencao->setCurrentIndex(k.pagina);
+        d->mostrados.clear();
+        digita(k.caixa, k.falta);
+        sai(k.caixa, k.outra);
+        EXPECT_EQ(d->textos().join(u'|').toStdString(), k.mensagem.toStdString());
+        EXPECT_EQ(focado(), k.caixa->objectName().toStdString());
+
+        d->mostrados.clear();
+        digita(k.caixa, k.existe);
+        sai(k.caixa, k.outra);
+        EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+        EXPECT_EQ(focado(), k.outra->objectName().toStdString());
+    }
+}
+
+// The checks on leaving the CPF, NIT and name boxes keep the focus where
+// they say so; an eSocial-required CPF is checked in full.
+TEST_F(EmpregadoCadTest, CPFNITENomeRetemOFocoQuandoRecusam)
+{
+    zk::data::Sql::exec(dm->dbTolvane(),
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, SEXO) "
+                       "VALUES (17, 555, 'ANA', :S, :F, 'F')"),
+        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    struct Caso {
+        bool esocial;
+        const char* caixa;
+        const char* texto;
+        QString mensagem;
+        bool retem;
+    } casos[] = {
+        { true, "dbeCPF", "52998224724", QStringLiteral("CPF inválido"), true },
+        { true, "dbeCPF", "5299822", QStringLiteral("CPF inválido"), true },
+        { true, "dbeCPF", kCPF, {}, false },
+        { false, "dbeCPF", "52998224724", QStringLiteral("CPF inválido"), true },
+        { false, "dbeCPF", "5299822", {}, true }, // short: the focus stays, silently
+        { false, "dbeCPF", "99999999999", {}, false },
+        { false, "dbeNIT", "12056412546", QStringLiteral("NIT inválido"), true },
+        { false, "dbeNIT", kPIS, {}, false },
+        { false, "dbeNome", "ANA", QStringLiteral("Empregado já cadastrado."), true },
+        { false, "dbeNome", "ANA MARIA", {}, false },
+    };
+    for (const bool esocial : { true, false }) {
+        zk::data::Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_CPF_NIT_DTNASC = :E"),
+            { { QStringLiteral("E"), esocial ? 1 : 0 } });
+        zktest::DialogosGuard d;
+        TfrmEmpregadoCad t(*dm);
+        t.show();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+        w<QPushButton>(t, "bbInclui")->click();
+        ASSERT_TRUE(t.editando());
+        for (const Caso& k : casos) {
+            if (k.esocial != esocial)
+                continue;
+            SCOPED_TRACE(std::string(k.caixa) + " " + k.texto + (esocial ? " eSocial" : ""));
+            auto* caixa = w<QLineEdit>(t, k.caixa);
+            d->mostrados.clear();
+            digita(caixa, QString::fromLatin1(k.texto));
+            sai(caixa, t.dbeTelefone);
+            EXPECT_EQ(d->textos().join(u'|').toStdString(), k.mensagem.toStdString());
+            EXPECT_EQ(focado(), k.retem ? caixa->objectName().toStdString() : "dbeTelefone");
+        }
+        d->respostas.enqueue(Dialogos::Botao::Sim);
+        w<QPushButton>(t, "bbCancela")->click();
+    }
+}
+
+// Under the installation variant every action on an employee of another
+// client is refused with its message, even when all clients are listed;
+// the selected client's employees go through.
+TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
+{
+    auto& c = dm->dbTolvane();
+    const Cliente outro = makeClient(c, 18, QStringLiteral("OUTRA"));
+    for (const auto& [cliente, codigo] : { std::pair { cli, 601 }, std::pair { outro, 602 } })
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
+                           "DATA_NASCIMENTO, SEXO) VALUES (:C, :K, :N, :S, :F, '1990-01-01', 'F')"),
+            { { QStringLiteral("C"), cliente.id }, { QStringLiteral("K"), codigo },
+                { QStringLiteral("N"), QStringLiteral("ANA %1").arg(codigo) }, { QStringLiteral("S"), cliente.setor },
+                { QStringLiteral("F"), cliente.funcao } });
+    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("VarianteEmpregadoDoClienteSelecionado=1\n");
+    }
+    Instalacao::usaArquivo(ini);
+    struct Restaura {
+        ~Restaura() { Instalacao::usaArquivo({}); }
+    } restaura;
+    const std::string mensagem
+        = "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente "
+          "no Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.";
+    const std::string indisponivel = "Esta tela ainda não está disponível nesta versão.";
+
+    zktest::DialogosGuard d;
+    const auto linhaDo = [](TfrmEmpregadoCad& t, int codigo) {
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            if (t.lista().value(r, QStringLiteral("CODIGO")).toInt() == codigo)
+                return r;
+        return -1;
+    };
+    {
+        TfrmEmpregadoCad t(*dm);
+        t.show();
+        QTest::qWait(0);
+        t.cgProcurarTodos->setChecked(true);
+        t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
+        t.bbBusca->click();
+        ASSERT_EQ(t.lista().rowCount(), 2) << d->textos().join(u'|').toStdString();
+        auto* abas = w<QTabWidget>(t, "pcEmpresa");
+        for (const int codigo : { 602, 601 }) {
+            const bool recusa = codigo == 602;
+            SCOPED_TRACE(codigo);
+            t.grade()->setCurrentRow(linhaDo(t, codigo));
+            struct Acao {
+                const char* nome;
+                std::function<void()> faz;
+                std::string seAceita; // what shows when the action goes through
+            } acoes[] = {
+                { "imprime", [&] { w<QPushButton>(t, "bbImprime")->click(); }, indisponivel },
+                { "demitidos", [&] { t.bbDemitidos->click(); }, indisponivel },
+                { "readmitidos", [&] { t.bbReadmitidos->click(); }, indisponivel },
+                { "demissão sem ficha", [&] { t.bbDemitir->click(); }, indisponivel },
+                { "demissão em lote", [&] { t.bbEmLote->click(); }, indisponivel },
+                { "ficha médica", [&] { t.bbFicha->click(); },
+                    "Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema" },
+                { "aba de manutenção",
+                    [&] {
+                        abas->setCurrentIndex(1);
+                        EXPECT_EQ(abas->currentIndex(), recusa ? 0 : 1);
+                        abas->setCurrentIndex(0);
+                    },
+                    "" },
+                { "duplo clique",
+                    [&] {
+                        emit t.grade()->doubleClicked(t.grade()->model()->index(t.linhaAtual(), 0));
+                        EXPECT_EQ(abas->currentIndex(), recusa ? 0 : 1);
+                        EXPECT_EQ(t.editando(), !recusa); // the accepted one opens for alteration
+                        t.cancela();
+                        abas->setCurrentIndex(0);
+                    },
+                    "" },
+            };
+            for (const Acao& a : acoes) {
+                d->mostrados.clear();
+                a.faz();
+                EXPECT_EQ(d->textos().join(u'|').toStdString(), recusa ? mensagem : a.seAceita) << a.nome;
+            }
+            EXPECT_EQ(dm->IdClienteSel, cli.id); // the double click did not follow the refused employee
+        }
+    }
+
+    // A picker keeps itself open on a refused "&Seleção".
+    zk::data::Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
+                       "BUSCA_EMPREGADOS_ABERTO) VALUES (9001, 1, 1, 1) MATCHING (ID_PARAMETRO)"));
+    dm->ProcurarEmTodosOsClientes = true;
+    dm->selecao().IdEmpregadoSel = 0;
+    TfrmEmpregadoCad p(*dm);
+    p.mostraSelecao(true);
+    p.show();
+    QTest::qWait(0);
+    p.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("A"));
+    ASSERT_EQ(p.lista().rowCount(), 2) << d->textos().join(u'|').toStdString();
+    d->mostrados.clear();
+    p.grade()->setCurrentRow(linhaDo(p, 602));
+    w<QPushButton>(p, "bbSeleciona")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(), mensagem);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 0);
+    p.grade()->setCurrentRow(linhaDo(p, 601));
+    w<QPushButton>(p, "bbSeleciona")->click();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 601);
+}
+
+// Another desk saves the employee while this one edits it: the save says so,
+// writes nothing and keeps what was typed; after "&Cancela" the screen shows
+// the stored row, and the edit made again keeps both desks' changes.
+TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CODIGO_SETOR, CODIGO_FUNCAO, "
+                       "DATA_NASCIMENTO, SEXO) VALUES (17, 888, 'HELENA', :CPF, :S, :F, '1985-04-12', 'F')"),
+        { { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("S"), cli.setor },
+            { QStringLiteral("F"), cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.cgPermanecer->setChecked(true);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("HELENA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    ASSERT_TRUE(t.editando());
+    digita(t.dbeRG, QStringLiteral("12345"));
+
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        zk::data::Sql::exec(outra, QStringLiteral("UPDATE EMPREGADO SET MAE = 'MARIA DAS DORES' WHERE CODIGO = 888"));
+    }
+    const auto noBanco = [&] {
+        const auto rs = zk::data::Sql::rows(c, QStringLiteral("SELECT MAE, RG FROM EMPREGADO WHERE CODIGO = 888"));
+        return (rs.front().value(0).toString() + QLatin1Char('|') + rs.front().value(1).toString()).toStdString();
+    };
+
+    d->mostrados.clear();
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(), "O registro foi alterado por outro usuário. Carregue-o novamente.");
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(t.dbeRG->text(), QStringLiteral("12345"));
+    EXPECT_EQ(noBanco(), "MARIA DAS DORES|");
+
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    w<QPushButton>(t, "bbCancela")->click();
+    ASSERT_FALSE(t.editando());
+    EXPECT_EQ(t.dbeMae->text(), QStringLiteral("MARIA DAS DORES"));
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbAltera")->click();
+    digita(t.dbeRG, QStringLiteral("12345"));
+    d->mostrados.clear();
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(noBanco(), "MARIA DAS DORES|12345");
+}
