@@ -4,7 +4,7 @@ zk_test(test_core_registry_pesquisa
     DEPENDS zk_core zk_platform_grid
     DATABASE)
 
-zk_test(test_core_registry_tela
-    SOURCES RegistryScreenTest.cpp
-    DEPENDS zk_core
+zk_test(test_core_registry_tela SCREENS
+    SOURCES screens/RegistryScreenTest.cpp
+    DEPENDS zk_core_screens
     DATABASE)

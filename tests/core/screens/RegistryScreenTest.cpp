@@ -1,7 +1,7 @@
 // The registry screen's save when the database cannot take a value: the
 // message names the field by the label the user sees and the focus goes to
 // that field, on its own tab; the record stays in editing with what was typed.
-#include "core/RegistryScreen.h"
+#include "core/screens/RegistryScreen.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/FieldBinder.h"
