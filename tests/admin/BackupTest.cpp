@@ -4,6 +4,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -42,8 +43,8 @@ class BackupDb : public zktest::DbTest {};
 TEST_F(BackupDb, BackupIntoNewFolderThenRestoreGivesTheSameRows)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (9001, 'ACME ÇÃO', 'S')"));
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (9002, 'BETA', 'N')"));
+    zktest::makeClient(c, { { "ID_CLIENTE", 9001 }, { "RAZAO_SOCIAL", QStringLiteral("ACME ÇÃO") } });
+    zktest::makeClient(c, { { "ID_CLIENTE", 9002 }, { "RAZAO_SOCIAL", "BETA" }, { "ATIVO", "N" } });
     const auto antes = Sql::rows(c, QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL, ATIVO FROM CLIENTE ORDER BY 1"));
 
     BackupRegras::Configuracao cfg = BackupRegras::carrega(c);

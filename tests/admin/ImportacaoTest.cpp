@@ -4,6 +4,7 @@
 #include "admin/ImportacaoEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +88,11 @@ class ImportacaoDb : public zktest::DbTest {};
 TEST_F(ImportacaoDb, ImportInsertsUpdatesAndCreatesPositionsAndSectors)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (700, 'CLIENTE', 'S')"));
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (700, 7001, "
-                                "'operador de maquina')"));
+    zktest::makeClient(c, { { "ID_CLIENTE", 700 }, { "RAZAO_SOCIAL", "CLIENTE" } });
+    zktest::makeFunction(c, 700, { { "CODIGO", 7001 }, { "DESCRICAO", "operador de maquina" } });
     // Same name, case and accents aside, and a folder number of its own.
-    Sql::exec(c, QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, NR_PASTA, SEXO) VALUES "
-                                "(700, 70001, 'jose pereira', 555, 'F')"));
+    zktest::makeEmployee(c, 700,
+        { { "CODIGO", 70001 }, { "NOME", "jose pereira" }, { "NR_PASTA", 555 }, { "DATA_NASCIMENTO", QVariant() } });
     const Leitura l = lePlanilha(fixture("empregados-validos.xlsx"));
     ASSERT_FALSE(l.falhou);
     EXPECT_TRUE(clienteTemEmpregados(c, 700));
@@ -143,7 +143,7 @@ TEST_F(ImportacaoDb, ImportInsertsUpdatesAndCreatesPositionsAndSectors)
 TEST_F(ImportacaoDb, AFailingRowUndoesTheWholeRun)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (700, 'CLIENTE', 'S')"));
+    zktest::makeClient(c, { { "ID_CLIENTE", 700 }, { "RAZAO_SOCIAL", "CLIENTE" } });
     Leitura l = lePlanilha(fixture("empregados-validos.xlsx"));
     l.grade[2][3] = QStringLiteral("99/99/9999"); // does not convert
     const int pastas = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL")).toInt();

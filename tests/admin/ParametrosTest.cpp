@@ -7,6 +7,7 @@
 #include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +127,8 @@ TEST_F(ParametrosDb, OpeningCreatesMissingRowsAndSaveStoresDefaultsAndLookups)
     Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (902, 'DR INATIVO', 'M', 1)"));
     Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (903, 'ENG SILVA', 'E')"));
     Sql::exec(c, QStringLiteral("INSERT INTO BANCOS (ID_EMPRESA, ID_BANCO, DESCRICAO_BANCO) VALUES (1, 9077, 'BANCO ZORVIK TESTE')"));
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (801, 'AVULSO', 'N')"));
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (802, 'O''BRIEN', 'S')"));
+    zktest::makeClient(c, { { "ID_CLIENTE", 801 }, { "RAZAO_SOCIAL", "AVULSO" }, { "ATIVO", "N" } });
+    zktest::makeClient(c, { { "ID_CLIENTE", 802 }, { "RAZAO_SOCIAL", "O'BRIEN" } });
 
     Parametros p = carrega(c, 1, 5);
     EXPECT_TRUE(p.parametroNovo);
@@ -249,7 +250,7 @@ TEST_F(ParametrosDb, ProfessionalListsByTypeActivityAndExaminerMark)
 TEST_F(ParametrosDb, FailedSaveStoresNothingAndKeepsTheEdits)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (801, 'AVULSO', 'N')"));
+    zktest::makeClient(c, { { "ID_CLIENTE", 801 }, { "RAZAO_SOCIAL", "AVULSO" }, { "ATIVO", "N" } });
     Parametros p = carrega(c, 1, 5);
     p.clienteSemContratoAntigo = QStringLiteral("AVULSO");
     p.geral.insert(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"), QStringLiteral("NOVO NOME"));

@@ -6,6 +6,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/grid/PagedQueryModel.h"
+#include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <QSqlError>
@@ -207,7 +208,7 @@ TEST_F(RegistryPesquisaDb, Referencias)
     const QList<Referencia> refs = {{QStringLiteral("EMPREGADO"), QStringLiteral("CIDADE"), QStringLiteral("E")},
                                     {QStringLiteral("CLIENTE"), QStringLiteral("CIDADE"), QStringLiteral("C")}};
     EXPECT_EQ(primeiraReferencia(db(), refs, 1), QString());
-    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CIDADE) VALUES (1, 'X', 'N', 1)"));
+    zktest::makeClient(db(), { { "ID_CLIENTE", 1 }, { "RAZAO_SOCIAL", "X" }, { "ATIVO", "N" }, { "CIDADE", 1 } });
     EXPECT_EQ(primeiraReferencia(db(), refs, 1), QStringLiteral("C"));
 }
 

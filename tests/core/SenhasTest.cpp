@@ -1,11 +1,10 @@
 // Password routines: the two legacy ciphers (worked values, round trips,
 // refusals), random texts and the Argon2id hashes.
 #include "core/Senhas.h"
-#include "core/Instalacao.h"
+#include "support/InstalacaoGuard.h"
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -115,18 +114,13 @@ TEST(Senhas, KeysComeFromTheInstallationSettings)
     EXPECT_EQ(padrao.size(), 94);
     EXPECT_EQ(padrao.count(u' '), 1);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ini = dir.filePath(QStringLiteral("Instalacao.ini"));
     {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("ChaveCrypt=K\nChaveCriptografia=ABC\n");
+        zktest::InstalacaoGuard inst;
+        inst.define(QStringLiteral("ChaveCrypt"), QStringLiteral("K"));
+        inst.define(QStringLiteral("ChaveCriptografia"), QStringLiteral("ABC"));
+        EXPECT_EQ(Geral::Crypt(QStringLiteral("D"), QStringLiteral("101A")), u"A");
+        EXPECT_EQ(Geral::ChaveCriptografia(), u"ABC");
     }
-    Instalacao::usaArquivo(ini);
-    EXPECT_EQ(Geral::Crypt(QStringLiteral("D"), QStringLiteral("101A")), u"A");
-    EXPECT_EQ(Geral::ChaveCriptografia(), u"ABC");
-    Instalacao::usaArquivo(QString());
     EXPECT_EQ(Geral::ChaveCrypt(), padrao);
 }
 

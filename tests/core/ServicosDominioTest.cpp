@@ -4,13 +4,12 @@
 #include "core/GeralDominio.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralVacinas.h"
-#include "core/Instalacao.h"
 #include "core/ListaChamada.h"
 #include "platform/data/Transaction.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 
-#include <QFile>
 #include <QJsonObject>
 #include <QTextDocument>
 
@@ -156,7 +155,7 @@ TEST_F(VacinasTest, LancaVacinaDiscardsOnlyItsOwnRow)
 {
     vacina(1, 0, 0);
     zk::data::Transaction t(db());
-    sql(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL) VALUES (9, 'PENDENTE')"));
+    cliente(9, QStringLiteral("PENDENTE"));
     EXPECT_TRUE(LancaVacina(db(), 1, 10, 1, QStringLiteral("FAIXA ETÁRIA"), 0));
     EXPECT_FALSE(LancaVacina(db(), 1, 10, 1, QStringLiteral("FAIXA ETÁRIA"), 0)); // same key
     EXPECT_FALSE(LancaVacina(db(), 1, 10, 99, QStringLiteral("FORMATAÇÃO"), 0));   // no such vaccine
@@ -313,13 +312,10 @@ TEST_F(DominioTest, CompanyLookupByCnpjAgainstALocalServer)
             r.status = 404;
         return r;
     });
-    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[General]\nEnderecoConsultaCNPJ=" + servidor.base().toUtf8() + "\nTempoLimiteConsultaCNPJ=500\n"
-            "TokenConsultaCNPJ=segredo-da-instalacao\n");
-    f.close();
-    Instalacao::usaArquivo(ini);
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("EnderecoConsultaCNPJ"), servidor.base());
+    inst.define(QStringLiteral("TempoLimiteConsultaCNPJ"), 500);
+    inst.define(QStringLiteral("TokenConsultaCNPJ"), QStringLiteral("segredo-da-instalacao"));
 
     const auto r = ConsultaCNPJ_JA(QStringLiteral("11.222.333/0001-81"));
     ASSERT_TRUE(r.has_value());
@@ -337,7 +333,6 @@ TEST_F(DominioTest, CompanyLookupByCnpjAgainstALocalServer)
     EXPECT_EQ(servidor.pedidos().value(4).caminho, "/office/XY?maxAge=1");
     EXPECT_FALSE(ConsultaCNPJ_JA(QStringLiteral("./-"), QStringLiteral("t")).has_value()); // nothing to ask
     EXPECT_EQ(servidor.pedidos().size(), 5);
-    Instalacao::usaArquivo(QString());
 }
 
 } // namespace

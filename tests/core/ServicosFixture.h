@@ -4,6 +4,7 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -26,41 +27,30 @@ protected:
         sql(QStringLiteral("UPDATE PARAMETROS_GERAIS SET %1 = :V").arg(coluna), {{QStringLiteral("V"), v}});
     }
 
+    // The rows as the services tests need them: only the columns given
+    // (the builders' other defaults left null).
     void cliente(int id, const QString& razao, const zk::data::Params& extra = {})
     {
-        QString cols = QStringLiteral("ID_CLIENTE, RAZAO_SOCIAL"), vals = QStringLiteral(":ID, :RAZAO");
-        zk::data::Params p{{QStringLiteral("ID"), id}, {QStringLiteral("RAZAO"), razao}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
-            cols += QStringLiteral(", ") + it.key();
-            vals += QStringLiteral(", :") + it.key();
-            p.insert(it.key(), it.value());
-        }
-        sql(QStringLiteral("INSERT INTO CLIENTE (%1) VALUES (%2)").arg(cols, vals), p);
+        zk::data::Params p { { QStringLiteral("ID_CLIENTE"), id }, { QStringLiteral("RAZAO_SOCIAL"), razao },
+            { QStringLiteral("ATIVO"), QVariant() } };
+        p.insert(extra);
+        makeClient(db(), p);
     }
     void empregado(int codigo, int idCliente, const QString& nome = QStringLiteral("FULANO"), bool demitido = false)
     {
-        sql(QStringLiteral("INSERT INTO EMPREGADO (CODIGO, ID_CLIENTE, NOME, DEMITIDO) VALUES (:C, :CLI, :N, :D)"),
-            {{QStringLiteral("C"), codigo},
-             {QStringLiteral("CLI"), idCliente},
-             {QStringLiteral("N"), nome},
-             {QStringLiteral("D"), demitido ? QVariant(QStringLiteral("S")) : QVariant(QMetaType::fromType<QString>())}});
+        makeEmployee(db(), idCliente,
+            { { QStringLiteral("CODIGO"), codigo }, { QStringLiteral("NOME"), nome },
+                { QStringLiteral("SEXO"), QVariant() }, { QStringLiteral("DATA_NASCIMENTO"), QVariant() },
+                { QStringLiteral("DEMITIDO"), demitido ? QVariant(QStringLiteral("S")) : QVariant() } });
     }
     void ficha(int id, int idCliente, int idEmpregado, const QString& tipo, const QDateTime& data = {},
                const zk::data::Params& extra = {})
     {
-        QString cols = QStringLiteral("ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME, DATA_EXAME");
-        QString vals = QStringLiteral(":ID, :CLI, :EMP, :TIPO, :DATA");
-        zk::data::Params p{{QStringLiteral("ID"), id},
-                           {QStringLiteral("CLI"), idCliente},
-                           {QStringLiteral("EMP"), idEmpregado},
-                           {QStringLiteral("TIPO"), tipo},
-                           {QStringLiteral("DATA"), data}};
-        for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
-            cols += QStringLiteral(", ") + it.key();
-            vals += QStringLiteral(", :") + it.key();
-            p.insert(it.key(), it.value());
-        }
-        sql(QStringLiteral("INSERT INTO FICHA_MEDICA (%1) VALUES (%2)").arg(cols, vals), p);
+        zk::data::Params p { { QStringLiteral("ID_FICHA"), id }, { QStringLiteral("ID_CLIENTE"), idCliente },
+            { QStringLiteral("TIPO_EXAME"), tipo },
+            { QStringLiteral("DATA_EXAME"), data.isValid() ? QVariant(data) : QVariant() } };
+        p.insert(extra);
+        makeRecord(db(), idEmpregado, p);
     }
 };
 

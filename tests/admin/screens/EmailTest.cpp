@@ -9,12 +9,11 @@
 #include "admin/SenhaEmail.h"
 #include "admin/screens/EmailPadrao2.h"
 #include "admin/screens/PreviewFR4.h"
-#include "core/DMBase.h"
-#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 #include "platform/report/ListaRegistros.h"
-#include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,21 +41,13 @@ PreparedReport lista(int rows = 20, const QString& sufixo = {})
                           {{QStringLiteral("Código"), QStringLiteral("ID"), 60}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
 }
 
-class EmailTest : public zktest::DbTest {
+class EmailTest : public zktest::TelaTest {
 protected:
     void SetUp() override
     {
-        zktest::DbTest::SetUp();
-        QFile ini(tempDir() + QStringLiteral("/Instalacao.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[General]\nSmtpSemCriptografiaLocal=1\n");
-        ini.close();
-        Instalacao::usaArquivo(ini.fileName());
+        inst.define(QStringLiteral("SmtpSemCriptografiaLocal"), 1);
+        zktest::TelaTest::SetUp();
         servidor = std::make_unique<zktest::ServidorSmtpTeste>(kUsuario, kSenha);
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
         auto& c = dm->dbTolvane();
         exec(c, QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
         exec(c, QStringLiteral("INSERT INTO PARAMETROS_GERAIS (ID_CODIGO, ID_EMPRESA, EMAIL_USUARIO_DOMINIO, EMAIL_PORTA, "
@@ -66,14 +57,14 @@ protected:
         exec(c, QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMAIL_REMETENTE, "
                                "TIPO_EXPORTACAO_EMAIL) VALUES (9001, 1, 7, 'Operador@Velmora.com.br', :T)"),
              {{QStringLiteral("T"), 0}});
-        exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, E_MAIL, ATIVO) VALUES "
-                               "(501, 'METALURGICA ALFA', 'RH@ALFA.COM.BR', 'S')"));
-        exec(c, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, E_MAIL, ATIVO) VALUES "
-                               "(502, 'BETA LTDA', 'beta@beta.com.br', 'S')"));
+        zktest::makeClient(
+            c, { { "ID_CLIENTE", 501 }, { "RAZAO_SOCIAL", "METALURGICA ALFA" }, { "E_MAIL", "RH@ALFA.COM.BR" } });
+        zktest::makeClient(
+            c, { { "ID_CLIENTE", 502 }, { "RAZAO_SOCIAL", "BETA LTDA" }, { "E_MAIL", "beta@beta.com.br" } });
         exec(c, QStringLiteral("DELETE FROM CLINICA WHERE ID_EMPRESA = 1"));
-        exec(c, QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, TELEFONE) "
-                               "VALUES (1, 'CLINICA VELMORA', 'RUA A, 10', 'CENTRO', '01234567', 'SP', '11 5555-0000')"));
-        dm->IdEmpresaSel = 1;
+        exec(c,
+            QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, TELEFONE) "
+                           "VALUES (1, 'CLINICA VELMORA', 'RUA A, 10', 'CENTRO', '01234567', 'SP', '11 5555-0000')"));
         dm->IdUsuarioSel = 7;
         dm->IdClienteSel = 501;
         dm->RazaoSocialEmpresa = QStringLiteral("CLINICA VELMORA");
@@ -81,9 +72,7 @@ protected:
     void TearDown() override
     {
         servidor.reset();
-        dm.reset();
-        Instalacao::usaArquivo(QString());
-        zktest::DbTest::TearDown();
+        zktest::TelaTest::TearDown();
     }
     void setTipoExportacao(int t)
     {
@@ -91,8 +80,8 @@ protected:
              {{QStringLiteral("T"), t}});
     }
 
+    zktest::InstalacaoGuard inst;
     std::unique_ptr<zktest::ServidorSmtpTeste> servidor;
-    std::unique_ptr<TDMBase> dm;
 };
 
 } // namespace

@@ -1,83 +1,23 @@
 #pragma once
-// Shared set-up of the own-registry tests: a TDMBase over a copy of the
-// delivered database, the scripted dialogs, and small helpers to drive the
-// registry screens and the modal screens they open.
-#include "core/DMBase.h"
+// Shared set-up of the own-registry tests: the screen-test fixture, and
+// small helpers to drive the registry screens and to add the company's own
+// sectors and functions.
 #include "platform/data/Sql.h"
-#include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/screens/TelaTest.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace zktest {
 
-class EmpresaTest : public DbTest {
+class EmpresaTest : public TelaTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
-        dm->IdEmpresaSel = 1;
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        DbTest::TearDown();
-    }
-    template <class W>
-    static W* w(QWidget& tela, const char* nome)
-    {
-        W* x = tela.findChild<W*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
-    // As the operator would: on the button's tab (when the lock allows it).
-    static void clica(QWidget& tela, const char* botao)
-    {
-        QPushButton* b = w<QPushButton>(tela, botao);
-        auto* tabs = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(b))
-                tabs->setCurrentIndex(i);
-        b->click();
-    }
-    static void digita(QWidget& tela, const QString& texto)
-    {
-        auto* e = w<QLineEdit>(tela, "mePesquisa");
-        e->clear();
-        QTest::keyClicks(e, texto);
-    }
-    // Runs `f` on the first visible top-level widget of type T once it is shown
-    // (a modal screen opened by the code under test), from its own event loop.
-    template <class T>
-    static void quandoAbrir(std::function<void(T&)> f)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    f(*t);
-                    return;
-                }
-        });
-        timer->start();
-    }
+    template <class W> static W* w(QWidget& tela, const char* nome) { return acha<W>(tela, nome); }
+    using TelaTest::digita;
+    // The search text of a registry screen.
+    static void digita(QWidget& tela, const QString& texto) { TelaTest::digita(tela, "mePesquisa", texto); }
     int conta(const QString& sql) { return zk::data::Sql::value(db(), sql).toInt(); }
     int insere(const QString& tabela, const QString& descricao, int empresa = 1)
     {
@@ -89,8 +29,7 @@ protected:
         return id;
     }
 
-    DialogosGuard d;
-    std::unique_ptr<TDMBase> dm;
+    DialogosGuard& d = dialogos;
 };
 
 } // namespace zktest

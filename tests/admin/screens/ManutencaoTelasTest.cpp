@@ -4,10 +4,9 @@
 #include "admin/BackupRegras.h"
 #include "admin/screens/BackupTela.h"
 #include "admin/screens/ImportacaoTela.h"
-#include "core/DMBase.h"
 #include "platform/data/Sql.h"
-#include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,45 +32,26 @@ QString fixture(const char* nome)
 {
     return zktest::sourceDir() + QStringLiteral("/tests/admin/fixtures/") + QString::fromLatin1(nome);
 }
-template <class W>
-W* filho(QWidget& tela, const char* nome)
-{
-    W* w = tela.findChild<W*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
 const QString Sucesso = S("Backup concluído com sucesso.");
 const QString Falha = S("Erro na criação do backup. Verifique o log acima para informações adicionais.");
 } // namespace
 
-class ManutencaoTelas : public zktest::DbTest {
+class ManutencaoTelas : public zktest::TelaTest {
 protected:
-    void SetUp() override
-    {
-        zktest::DbTest::SetUp();
-        m_dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(m_dm->conectado(cfg));
-        m_dm->IdEmpresaSel = 1;
-    }
     void TearDown() override
     {
         TFrmBackupRestore::setEscolhePasta({});
         TfrmImportacaoDados::setEscolheArquivo({});
-        m_dm.reset();
-        zktest::DbTest::TearDown();
+        zktest::TelaTest::TearDown();
     }
-    TDMBase& dm() { return *m_dm; }
+    template <class W> static W* filho(QWidget& tela, const char* nome) { return acha<W>(tela, nome); }
+    TDMBase& dm() { return *TelaTest::dm; }
     int empregados(int cliente)
     {
         return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C"),
                           {{QStringLiteral("C"), cliente}})
             .toInt();
     }
-
-private:
-    std::unique_ptr<TDMBase> m_dm;
 };
 
 TEST_F(ManutencaoTelas, BackupMakesADatedFileAndRemembersIt)
@@ -145,8 +125,7 @@ protected:
     void SetUp() override
     {
         ManutencaoTelas::SetUp();
-        Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (700, "
-                                       "'CLIENTE TESTE', 'S')"));
+        zktest::makeClient(db(), { { "ID_CLIENTE", 700 }, { "RAZAO_SOCIAL", "CLIENTE TESTE" } });
         dm().IdClienteSel = 700;
         dm().RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
     }

@@ -6,16 +6,16 @@
 #include "admin/screens/ClienteSel.h"
 #include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
-#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -34,18 +34,12 @@ protected:
         cliente(3, "JOSÉ DAS COUVES ME", "1122299999", "S", "COUVES", 7);
         cliente(4, "LIMA INATIVA", "11222444000100", "N", "", 1);
     }
-    void TearDown() override
-    {
-        Instalacao::usaArquivo({});
-        zktest::DbTest::TearDown();
-    }
     void cliente(int id, const char* razao, const char* doc, const char* ativo, const char* fantasia, int grupo)
     {
-        Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF, ATIVO, FANTASIA, GRUPO_ESOCIAL) "
-                                       "VALUES (:I, :R, :D, :A, :F, :G)"),
-                  {{QStringLiteral("I"), id}, {QStringLiteral("R"), QString::fromUtf8(razao)},
-                   {QStringLiteral("D"), QString::fromUtf8(doc)}, {QStringLiteral("A"), QString::fromUtf8(ativo)},
-                   {QStringLiteral("F"), QString::fromUtf8(fantasia)}, {QStringLiteral("G"), grupo}});
+        zktest::makeClient(db(),
+            { { "ID_CLIENTE", id }, { "RAZAO_SOCIAL", QString::fromUtf8(razao) },
+                { "CNPJ_CPF", QString::fromUtf8(doc) }, { "ATIVO", QString::fromUtf8(ativo) },
+                { "FANTASIA", QString::fromUtf8(fantasia) }, { "GRUPO_ESOCIAL", grupo } });
     }
     static QList<int> ids(const std::vector<Seletores::Cliente>& v)
     {
@@ -54,12 +48,8 @@ protected:
             r << c.id;
         return r;
     }
-    void instalacao(const QString& chave, const QString& valor)
-    {
-        const QString f = tempDir() + QStringLiteral("/Instalacao.ini");
-        QSettings(f, QSettings::IniFormat).setValue(chave, valor);
-        Instalacao::usaArquivo(f);
-    }
+    void instalacao(const QString& chave, const QString& valor) { inst.define(chave, valor); }
+    zktest::InstalacaoGuard inst;
 };
 
 TEST_F(PickersTest, SearchKindsMatchTheirColumnAndOnlyNamesMatchAnywhere)

@@ -5,14 +5,13 @@
 // company-data lookup against a server on 127.0.0.1 and the postcode answer.
 #include "EmpresasFixture.h"
 
-#include "core/Instalacao.h"
 #include "platform/net/CepService.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteVinculos.h"
 #include "registry/clients/ParceirasRegras.h"
+#include "support/InstalacaoGuard.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -435,21 +434,11 @@ class Consulta : public Regras {
 protected:
     void usaServidor(const QString& base, int tempoMs = 3000)
     {
-        const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[General]\nEnderecoConsultaCNPJ=%1\nTempoLimiteConsultaCNPJ=%2\nTokenConsultaCNPJ=tk-1\n")
-                    .arg(base)
-                    .arg(tempoMs)
-                    .toUtf8());
-        f.close();
-        Instalacao::usaArquivo(ini);
+        inst.define(QStringLiteral("EnderecoConsultaCNPJ"), base);
+        inst.define(QStringLiteral("TempoLimiteConsultaCNPJ"), tempoMs);
+        inst.define(QStringLiteral("TokenConsultaCNPJ"), QStringLiteral("tk-1"));
     }
-    void TearDown() override
-    {
-        Instalacao::usaArquivo(QString());
-        Regras::TearDown();
-    }
+    zktest::InstalacaoGuard inst;
 };
 
 TEST_F(Consulta, AnswerMapsIntoTheColumnsWithItsCuts)

@@ -1,9 +1,10 @@
 #pragma once
-// Small builders of the employee tests: a client with a sector and a
-// function, medical records, and a valid employee row.
+// Small builders of the employee tests over the shared ones: a client with
+// a sector and a function, medical records, and a valid employee row.
 
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "support/Construtores.h"
 
 #include <QDateTime>
 #include <QVariantMap>
@@ -26,17 +27,16 @@ inline Cliente makeClient(
     zk::data::Connection& c, int id, const QString& nome, int coordenacao = 0, int gerarEsocial = 0)
 {
     zk::data::Transaction t(c);
-    exec(c,
-        QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CNPJ_CPF, COORDENACAO_TIPO, "
-                       "GERAR_EVENTOS_DO_ESOCIAL) VALUES (:I, :N, 'S', '11222333000181', :CO, :G)"),
-        { { QStringLiteral("I"), id }, { QStringLiteral("N"), nome }, { QStringLiteral("CO"), coordenacao },
-            { QStringLiteral("G"), gerarEsocial } });
+    zktest::makeClient(c,
+        { { QStringLiteral("ID_CLIENTE"), id }, { QStringLiteral("RAZAO_SOCIAL"), nome },
+            { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181") },
+            { QStringLiteral("COORDENACAO_TIPO"), coordenacao },
+            { QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL"), gerarEsocial } });
     Cliente r { id, id * 10 + 1, id * 10 + 2 };
-    exec(c,
-        QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:I, :S, 'ADMINISTRAÇÃO')"),
-        { { QStringLiteral("I"), id }, { QStringLiteral("S"), r.setor } });
-    exec(c, QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:I, :F, 'AUXILIAR')"),
-        { { QStringLiteral("I"), id }, { QStringLiteral("F"), r.funcao } });
+    zktest::makeSector(c, id,
+        { { QStringLiteral("CODIGO"), r.setor }, { QStringLiteral("DESCRICAO"), QStringLiteral("ADMINISTRAÇÃO") } });
+    zktest::makeFunction(
+        c, id, { { QStringLiteral("CODIGO"), r.funcao }, { QStringLiteral("DESCRICAO"), QStringLiteral("AUXILIAR") } });
     t.commit();
     return r;
 }
@@ -51,11 +51,9 @@ inline QVariantMap makeEmployee(const Cliente& cli, const QString& nome, const Q
 
 inline void makeRecord(zk::data::Connection& c, int idFicha, int idCliente, int idEmpregado, const QString& tipo)
 {
-    exec(c,
-        QStringLiteral(
-            "INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME) VALUES (:F, :C, :E, :T)"),
-        { { QStringLiteral("F"), idFicha }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado },
-            { QStringLiteral("T"), tipo } });
+    zktest::makeRecord(c, idEmpregado,
+        { { QStringLiteral("ID_FICHA"), idFicha }, { QStringLiteral("ID_CLIENTE"), idCliente },
+            { QStringLiteral("TIPO_EXAME"), tipo }, { QStringLiteral("DATA_EXAME"), QVariant() } });
 }
 
 } // namespace zktest::empregados

@@ -3,14 +3,13 @@
 // middle of the save leaving nothing written.
 #include "Construtores.h"
 
-#include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/Empregados.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
 #include <QSqlRecord>
 
 #include <functional>
@@ -442,17 +441,13 @@ TEST_F(EmpregadosTest, CodigoInexistenteDasCaixasDeConsulta)
 TEST_F(EmpregadosTest, VarianteDoClienteSelecionado)
 {
     const E::Resultado r = E::salva(db(), makeEmployee(cli, QStringLiteral("RITA")), ctx);
-    const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
+    zktest::InstalacaoGuard inst;
     const auto variante = [&](bool ligada) {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ligada ? "VarianteEmpregadoDoClienteSelecionado=1\n" : "\n");
-        f.close();
-        Instalacao::usaArquivo(ini);
+        if (ligada)
+            inst.define(QStringLiteral("VarianteEmpregadoDoClienteSelecionado"), 1);
+        else
+            inst.remove(QStringLiteral("VarianteEmpregadoDoClienteSelecionado"));
     };
-    struct Restaura {
-        ~Restaura() { Instalacao::usaArquivo({}); }
-    } restaura;
     const QString mensagem = QStringLiteral(
         "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente "
         "no Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");

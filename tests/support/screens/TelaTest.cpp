@@ -1,0 +1,74 @@
+#include "support/screens/TelaTest.h"
+
+#include "core/ConfigBD.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace zktest {
+
+void TelaTest::SetUp()
+{
+    DbTest::SetUp();
+    dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm->conectado(cfg));
+    dm->IdEmpresaSel = 1;
+}
+
+void TelaTest::TearDown()
+{
+    dm.reset();
+    DbTest::TearDown();
+}
+
+void TelaTest::clica(QWidget& tela, const char* botao)
+{
+    auto* b = acha<QAbstractButton>(tela, botao);
+    if (!b)
+        return;
+    for (QWidget* w = b; w && w != &tela; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+            const int i = tabs->indexOf(w);
+            if (i >= 0)
+                tabs->setCurrentIndex(i);
+        }
+    b->click();
+}
+
+void TelaTest::digita(QWidget& tela, const char* campo, const QString& texto)
+{
+    auto* w = acha<QWidget>(tela, campo);
+    if (!w)
+        return;
+    QWidget* alvo = w;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->clear();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->clear();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+        c->clearEditText();
+        alvo = c->lineEdit();
+    } else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->clear();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->clear();
+    else
+        ADD_FAILURE() << campo << " não recebe texto";
+    QTest::keyClicks(alvo, texto);
+}
+
+void TelaTest::tecla(QWidget& tela, const char* campo, Qt::Key k, Qt::KeyboardModifiers m)
+{
+    if (auto* w = acha<QWidget>(tela, campo))
+        QTest::keyClick(w, k, m);
+}
+
+} // namespace zktest
