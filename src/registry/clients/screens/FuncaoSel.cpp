@@ -22,13 +22,7 @@ namespace R = SetoresFuncoesRegras;
 
 int TfrmFuncoesClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    TfrmFuncoesClienteCad t(dm, idCliente, parent);
-    t.usaComoSeletor();
-    t.exec();
-    const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
-    if (codigo > 0)
-        dm.selecao().IdFuncaoClienteSel = codigo;
-    return codigo;
+    return SetorFuncaoSel::escolhe<TfrmFuncoesClienteCad>(dm, idCliente, parent);
 }
 
 int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase,
@@ -53,50 +47,12 @@ int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSe
 
 int TfrmFuncoesClienteSel::consulta(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    TfrmFuncoesClienteCons t(dm, idCliente, parent);
-    t.mostraSelecao(true);
-    t.exec();
-    return t.escolhido();
+    return SetorFuncaoSel::consulta<TfrmFuncoesClienteCons>(dm, idCliente, parent);
 }
 
 R::Selecao TfrmFuncoesClienteSel::selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    dm.SelTodasFuncoes = false;
-    TfrmSelFuncoes t(dm, idCliente, parent);
-    t.exec();
-    return t.selecao();
-}
-
-// Consultation ------------------------------------------------------------
-
-TfrmFuncoesClienteCons::TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_idCliente(idCliente)
-{
-    setObjectName(QStringLiteral("frmFuncoesClienteCons"));
-    Parametros p;
-    p.titulo = QStringLiteral("Consulta de Funções");
-    p.lista = listaAtual();
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
-    p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
-    };
-    configura(std::move(p));
-    SelecaoLista::soListagem(this);
-    SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))
-        ->setText(QStringLiteral("Cliente: ") + SelecaoLista::nomeCliente(dm, idCliente).toUpper());
-}
-
-RegistryPesquisa::Lista TfrmFuncoesClienteCons::listaAtual() const
-{
-    return R::lista(R::Tipo::Funcao, m_idCliente,
-        R::somenteAtivos(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial));
+    return SetorFuncaoSel::selecionaVarios<TfrmSelFuncoes>(dm, idCliente, parent);
 }
 
 // PCMSO lookup ------------------------------------------------------------
@@ -205,39 +161,4 @@ void TfrmFuncoesClienteConsPCMSO::keyPressEvent(QKeyEvent* e)
     default:
         e->ignore();
     }
-}
-
-// Multi-select ------------------------------------------------------------
-
-TfrmSelFuncoes::TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent)
-    : QDialog(parent)
-    , m_dm(dm)
-{
-    setObjectName(QStringLiteral("frmSelFuncoes"));
-    setWindowTitle(QStringLiteral("Seleção de Funções"));
-    auto ui = SelecaoLista::monta(this, QStringLiteral("mdSelFuncoes"), QStringLiteral("&Selecionar Todas"));
-    m_grade = ui.grade;
-    edtProcura = ui.procura;
-    connect(ui.todos, &QPushButton::clicked, this, [this] {
-        m_todos = true;
-        m_dm.SelTodasFuncoes = true;
-        accept();
-    });
-    Geral::Aguarde(QStringLiteral("Processando funções..."));
-    try {
-        // Active functions only, whatever the operator's right.
-        SelecaoLista::preenche(m_grade, R::ativos(dm.dbTolvane(), R::Tipo::Funcao, idCliente));
-    } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(e.message());
-        return;
-    }
-    Geral::Aguarde(QString());
-}
-
-R::Selecao TfrmSelFuncoes::selecao() const
-{
-    R::Selecao s = SelecaoLista::ticados(m_grade);
-    s.todos = m_todos;
-    return s;
 }

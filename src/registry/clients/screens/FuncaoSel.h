@@ -11,10 +11,7 @@
 // fields (IdFuncaoClienteSel, SelTodasFuncoes). Database failures are
 // shown as "Erro" boxes.
 
-#include "core/screens/RegistryScreen.h"
-#include "registry/clients/SetoresFuncoesRegras.h"
-
-#include <QDialog>
+#include "registry/clients/screens/SetorFuncaoSel.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,20 +36,14 @@ public:
 };
 
 // `TfrmFuncoesClienteCons` ("Consulta de Funções").
-class TfrmFuncoesClienteCons : public RegistryScreen {
+class TfrmFuncoesClienteCons : public ConsultaSetoresFuncoes {
     Q_OBJECT
 public:
-    TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    int escolhido() const { return m_escolhido; }
-
-protected:
-    RegistryPesquisa::Lista listaAtual() const override;
-    void duploClique() override { }
-
-private:
-    TDMBase& m_dm;
-    int m_idCliente;
-    int m_escolhido = 0;
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Funcao;
+    TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : ConsultaSetoresFuncoes(dm, kTipo, idCliente, parent)
+    {
+    }
 };
 
 // `TfrmFuncoesClienteConsPCMSO` ("Funçoes lançadas neste setor (PCMSO)").
@@ -79,16 +70,13 @@ private:
 };
 
 // `TfrmSelFuncoes` ("Seleção de Funções").
-class TfrmSelFuncoes : public QDialog {
+class TfrmSelFuncoes : public SelecaoSetoresFuncoes {
     Q_OBJECT
 public:
-    TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    SetoresFuncoesRegras::Selecao selecao() const;
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Funcao;
+    TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : SelecaoSetoresFuncoes(dm, kTipo, idCliente, parent)
+    {
+    }
     QTableWidget* mdSelFuncoes() const { return m_grade; }
-
-private:
-    TDMBase& m_dm;
-    QTableWidget* m_grade;
-    QLineEdit* edtProcura;
-    bool m_todos = false;
 };

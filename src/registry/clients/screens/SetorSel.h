@@ -10,15 +10,7 @@
 // Nothing is written to the database by these forms except what the
 // registry itself saves; database failures are shown as "Erro" boxes.
 
-#include "core/screens/RegistryScreen.h"
-#include "registry/clients/SetoresFuncoesRegras.h"
-
-#include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QTableWidget;
-class TDMBase;
+#include "registry/clients/screens/SetorFuncaoSel.h"
 
 class TfrmSetoresClienteSel {
 public:
@@ -35,37 +27,24 @@ public:
 
 // `TfrmSetoresClienteCons` ("Consulta de Setores"): the client's sectors on
 // the registry pattern without a maintenance tab.
-class TfrmSetoresClienteCons : public RegistryScreen {
+class TfrmSetoresClienteCons : public ConsultaSetoresFuncoes {
     Q_OBJECT
 public:
-    TfrmSetoresClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    int escolhido() const { return m_escolhido; }
-
-protected:
-    RegistryPesquisa::Lista listaAtual() const override;
-    void duploClique() override { }
-
-private:
-    TDMBase& m_dm;
-    int m_idCliente;
-    int m_escolhido = 0;
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Setor;
+    TfrmSetoresClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : ConsultaSetoresFuncoes(dm, kTipo, idCliente, parent)
+    {
+    }
 };
 
 // `TfrmSelSetores` ("Seleção de Setores"): ticks over the active sectors.
-class TfrmSelSetores : public QDialog {
+class TfrmSelSetores : public SelecaoSetoresFuncoes {
     Q_OBJECT
 public:
-    TfrmSelSetores(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    // The ticked rows and whether "&Selecionar Todos" was pressed.
-    SetoresFuncoesRegras::Selecao selecao() const;
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Setor;
+    TfrmSelSetores(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : SelecaoSetoresFuncoes(dm, kTipo, idCliente, parent)
+    {
+    }
     QTableWidget* mdSelSetores() const { return m_grade; }
-
-private:
-    void procura(const QString& texto);
-    void limpa();
-
-    TDMBase& m_dm;
-    QTableWidget* m_grade;
-    QLineEdit* edtProcura;
-    bool m_todos = false;
 };

@@ -80,70 +80,12 @@ TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
 }
 
 TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_idCliente(idCliente)
+    : CadastroSetoresFuncoes(dm, kTipo, idCliente, parent)
 {
-    setObjectName(QStringLiteral("frmSetoresClienteCad"));
-    m_buscaFechada = SetoresUi::parametro(dm, "BUSCA_SETORES_ABERTO", 1) <= 0;
-    m_listaFechada = m_buscaFechada;
-
-    Parametros p;
-    p.titulo = QStringLiteral("Cadastro de Setores");
-    p.lista = R::lista(Tipo::Setor, idCliente, somenteAtivos());
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Nome") } };
-    p.direito = [this] { return m_dm.Direitos.VerifSetoresTotal || avulso(); };
-    p.gerador = QStringLiteral("CODIGO_SETORES_CLIENTE");
-    p.duploCliqueAltera = true;
-    p.navegador = true;
-    p.tituloVisualizador = QStringLiteral("Listagem de Setores");
-    p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES");
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdSetorClienteSel = m_escolhido;
-    };
-    configura(std::move(p));
-
-    SetoresUi::semFiltro(this);
-    bbBusca = SetoresUi::botaoBusca(this, mePesquisa());
-    bbBusca->setVisible(m_buscaFechada);
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmSetoresClienteCad::busca);
-    // With the closed search, emptying the box closes the list again.
-    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_buscaFechada && t.isEmpty() && !m_emBusca) {
-            m_listaFechada = true;
-            recarrega();
-        }
-    });
-    SetoresUi::substituiElimina(this, [this] { eliminaSetor(); });
-    SetoresUi::pintaDesativados(grade(), QStringLiteral("DESATIVADO"));
-
     constroiManutencao();
-    pClienteAtual = SetoresUi::rodapeCliente(this, m_dm, m_idCliente);
 }
 
 TfrmSetoresClienteCad::~TfrmSetoresClienteCad() = default;
-
-bool TfrmSetoresClienteCad::somenteAtivos() const
-{
-    return R::somenteAtivos(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial);
-}
-
-bool TfrmSetoresClienteCad::avulso() const
-{
-    return SetoresUi::clienteAvulso(m_dm, m_idCliente);
-}
-
-RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
-{
-    RegistryPesquisa::Lista l = R::lista(Tipo::Setor, m_idCliente, somenteAtivos());
-    if (m_listaFechada)
-        l.condicoesFixas += QStringLiteral(" AND 1 = 0");
-    return l;
-}
 
 void TfrmSetoresClienteCad::constroiManutencao()
 {
@@ -289,68 +231,9 @@ void TfrmSetoresClienteCad::constroiManutencao()
     habilitaDataDesativacao();
 }
 
-QWidget* TfrmSetoresClienteCad::primeiroCampo() const
-{
-    return dbeDescricao;
-}
-
-void TfrmSetoresClienteCad::showEvent(QShowEvent* e)
-{
-    const bool primeira = !m_mostrada;
-    m_mostrada = true;
-    RegistryScreen::showEvent(e);
-    if (primeira) {
-        // Above 0 the client-search parameter moves within the full list.
-        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
-        aoMudarEstado(editando());
-    }
-}
-
-bool TfrmSetoresClienteCad::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (k->modifiers() & Qt::ControlModifier)
-            && (alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport())) {
-            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        if (alvo == mePesquisa() && k->key() == Qt::Key_Right
-            && mePesquisa()->cursorPosition() == mePesquisa()->text().size()) {
-            busca();
-            return true;
-        }
-    }
-    return RegistryScreen::eventFilter(alvo, e);
-}
-
-void TfrmSetoresClienteCad::busca()
-{
-    const QString t = mePesquisa()->text();
-    m_listaFechada = false;
-    if (!t.isEmpty()) {
-        const int item = RegistryPesquisa::itemPorDigitos(t, 0, 1);
-        m_emBusca = true;
-        if (cbPesquisa()->currentIndex() != item)
-            cbPesquisa()->setCurrentIndex(item);
-        // Runs the pattern's search of the text again.
-        mePesquisa()->setText(QString());
-        mePesquisa()->setText(t);
-        m_emBusca = false;
-    } else {
-        if (m_buscaFechada)
-            m_listaFechada = true;
-        recarrega();
-    }
-    if (lista().rowCount() == 0)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
-            Dialogos::Icone::Informacao);
-}
-
 void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_CLIENTE"), m_idCliente);
+    ds.setValue(QStringLiteral("ID_CLIENTE"), idCliente());
     ds.setValue(QStringLiteral("LOCALAMB"), 1);
     ds.setValue(QStringLiteral("TPINSC"), 1);
 }
@@ -379,7 +262,7 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     if (aberto && !ed) {
         QStringList inst;
         try {
-            inst = R::instrumentosSetor(conexao(), m_idCliente, registro().value(QStringLiteral("CODIGO")).toInt());
+            inst = R::instrumentosSetor(conexao(), idCliente(), registro().value(QStringLiteral("CODIGO")).toInt());
         } catch (const zk::Error&) {
         }
         sumario = QStringLiteral("Instrumentos:\n") + inst.join(QLatin1Char('\n'))
@@ -412,23 +295,22 @@ void TfrmSetoresClienteCad::prefillInscricao()
     if (!registro().value(QStringLiteral("NRINSC")).toString().trimmed().isEmpty())
         return;
     protege([this] {
-        registro().setValue(QStringLiteral("NRINSC"), R::inscricaoDoCliente(R::cnpjCpfCliente(conexao(), m_idCliente)));
+        registro().setValue(QStringLiteral("NRINSC"), R::inscricaoDoCliente(R::cnpjCpfCliente(conexao(), idCliente())));
     });
     binder().refresh();
 }
 
 void TfrmSetoresClienteCad::aoIncluir()
 {
-    Insercao_de_Registro = true;
+    CadastroSetoresFuncoes::aoIncluir();
     prefillInscricao();
     mostraCamposManuais();
 }
 
 void TfrmSetoresClienteCad::aoAlterar()
 {
-    Insercao_de_Registro = false;
+    CadastroSetoresFuncoes::aoAlterar();
     prefillInscricao();
-    Descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
     mostraCamposManuais();
 }
 
@@ -459,10 +341,10 @@ void TfrmSetoresClienteCad::habilitaDataDesativacao()
     lDataDesativacao->setVisible(v);
 }
 
-bool TfrmSetoresClienteCad::validaGravacao()
+void TfrmSetoresClienteCad::valida()
 {
     R::SetorValores v;
-    v.idCliente = m_idCliente;
+    v.idCliente = idCliente();
     v.descricao = dbeDescricao->text();
     v.desativado = dbcbDesativado->isChecked();
     const QVariant d = registro().value(QStringLiteral("DATA_DESATIVACAO"));
@@ -470,110 +352,38 @@ bool TfrmSetoresClienteCad::validaGravacao()
     v.localAmb = registro().value(QStringLiteral("LOCALAMB")).toInt();
     v.tpInsc = registro().value(QStringLiteral("TPINSC")).toInt();
     v.nrInsc = dbeCNPJ->text();
-    try {
-        R::validaSetor(
-            conexao(), v, incluindo(), Descricao, somenteAtivos(), R::geraEventosESocial(conexao(), m_idCliente));
-        return true;
-    } catch (const R::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        const QString c = e.campo();
-        QWidget* w = c == QLatin1String("DATA_DESATIVACAO") ? static_cast<QWidget*>(dbeDataDesativacao)
-            : c == QLatin1String("LOCALAMB")                ? rgLocalAmb->buttons().value(0)
-            : c == QLatin1String("TPINSC")                  ? rgTipoInscricao->buttons().value(0)
-            : c == QLatin1String("NRINSC")                  ? static_cast<QWidget*>(dbeCNPJ)
-                                                            : static_cast<QWidget*>(dbeDescricao);
-        if (w)
-            w->setFocus();
-        return false;
-    }
+    R::validaSetor(
+        conexao(), v, incluindo(), Descricao, somenteAtivos(), R::geraEventosESocial(conexao(), idCliente()));
 }
 
-void TfrmSetoresClienteCad::antesDeGravar()
+QWidget* TfrmSetoresClienteCad::campoDoErro(const QString& c) const
 {
-    m_gravandoNovo = incluindo() && Insercao_de_Registro;
-    if (registro().value(QStringLiteral("DESATIVADO")).toInt() <= 0)
-        registro().setValue(QStringLiteral("DESATIVADO"), QVariant());
+    return c == QLatin1String("DATA_DESATIVACAO") ? static_cast<QWidget*>(dbeDataDesativacao)
+        : c == QLatin1String("LOCALAMB")          ? rgLocalAmb->buttons().value(0)
+        : c == QLatin1String("TPINSC")            ? rgTipoInscricao->buttons().value(0)
+        : c == QLatin1String("NRINSC")            ? static_cast<QWidget*>(dbeCNPJ)
+                                                  : static_cast<QWidget*>(dbeDescricao);
 }
 
-void TfrmSetoresClienteCad::aposGravar()
+QString TfrmSetoresClienteCad::recusaEliminacao(int codigo, const R::Resumo& r)
 {
-    if (m_gravandoNovo && m_picker) {
-        m_incluido = registro().value(QStringLiteral("CODIGO")).toInt();
-        m_gravandoNovo = false;
-        accept();
-    }
-    m_gravandoNovo = false;
+    return R::recusaEliminacaoSetor(conexao(), idCliente(), codigo, r);
 }
 
-void TfrmSetoresClienteCad::eliminaSetor()
+QStringList TfrmSetoresClienteCad::colunasImpressao() const
 {
-    if (editando() || lista().rowCount() == 0 || linhaAtual() < 0)
-        return;
-    Insercao_de_Registro = false;
-    const int row = linhaAtual();
-    const QVariantMap l = lista().rowValues(row);
-    const int codigo = l.value(QStringLiteral("CODIGO")).toInt();
-    const int idCliReg = l.value(QStringLiteral("ID_CLIENTE")).toInt();
-    R::Resumo r;
-    if (!protege([&] { r = R::resumo(conexao(), Tipo::Setor, m_idCliente, idCliReg, codigo); }))
-        return;
-    using Dialogos::Botao;
-    const bool sim = Dialogos::pergunta(QStringLiteral("Confirmação"), R::perguntaEliminacao(Tipo::Setor, r),
-                         Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        == Botao::Sim;
-    if (sim && r.empregados) {
-        FSetor_origem = codigo;
-        FSetor_desc_origem = l.value(QStringLiteral("DESCRICAO")).toString();
-        FCliente_origem = idCliReg;
-        if (abreTroca) {
-            abreTroca(this, FCliente_origem, FSetor_origem, FSetor_desc_origem);
-        } else {
-            TfrmEmpregadoTrocaSetor d(conexao(), FCliente_origem, FSetor_origem, FSetor_desc_origem, this);
-            d.exec();
-        }
-        SetoresUi::reabre(this, row);
-        return;
-    }
-    QString recusa;
-    if (!protege([&] { recusa = R::recusaEliminacaoSetor(conexao(), m_idCliente, codigo, r); }))
-        return;
-    if (!recusa.isEmpty()) {
-        Dialogos::erro(recusa);
-        return;
-    }
-    if (!sim)
-        return;
-    try {
-        R::elimina(conexao(), Tipo::Setor, idCliReg, codigo);
-    } catch (const zk::Error&) {
-        Dialogos::erro(QStringLiteral("Eliminação não processada."));
-        return;
-    }
-    SetoresUi::reabre(this, row);
-    dbeDescricao->setFocus();
-}
-
-RegistryScreen::ListaImpressao TfrmSetoresClienteCad::montaImpressao()
-{
-    ListaImpressao l;
-    l.tituloVisualizador = parametros().tituloVisualizador;
-    l.tituloRelatorio = parametros().tituloRelatorio;
-    l.colunas = { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Descrição"),
+    return { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Descrição"),
         QStringLiteral("Instrumentos de Trabalho"), QStringLiteral("Qtd. Empregados") };
-    const QString cliente = Geral::RetornaRazaoCliente(conexao(), m_idCliente).texto().trimmed();
-    lista().fetchAll();
-    for (int r = 0; r < lista().rowCount(); ++r) {
-        const int cod = lista().value(r, QStringLiteral("CODIGO")).toInt();
-        QString inst;
-        for (const QString& i : R::instrumentosSetor(conexao(), m_idCliente, cod))
-            inst += QStringLiteral("-") + i + QLatin1Char('\n');
-        l.linhas.push_back({ cliente,
-            { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
-                QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
-                QString::number(Geral::QtdEmpregadoSetor(conexao(), m_idCliente, cod)) } });
-    }
-    l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
-    return l;
+}
+
+QStringList TfrmSetoresClienteCad::linhaImpressao(int r, int cod)
+{
+    QString inst;
+    for (const QString& i : R::instrumentosSetor(conexao(), idCliente(), cod))
+        inst += QStringLiteral("-") + i + QLatin1Char('\n');
+    return { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
+        QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
+        QString::number(Geral::QtdEmpregadoSetor(conexao(), idCliente(), cod)) };
 }
 
 void TfrmSetoresClienteCad::lancaResponsavel()
@@ -581,7 +391,7 @@ void TfrmSetoresClienteCad::lancaResponsavel()
     const int row = linhaAtual();
     bool ok = false;
     try {
-        ok = Geral::LancaResponsavelSetor(conexao(), m_idCliente);
+        ok = Geral::LancaResponsavelSetor(conexao(), idCliente());
     } catch (const zk::Error&) {
         ok = false;
     }
@@ -611,10 +421,4 @@ void TfrmSetoresClienteCad::selecaoPadrao()
 void TfrmSetoresClienteCad::dicasESocial()
 {
     Geral::Alerta(QStringLiteral("Considerações sobre ALTERAÇÃO/RETIFICAÇÃO e EXCLUSÃO"), kAlertaESocial, false);
-}
-
-void TfrmSetoresClienteCad::usaComoSeletor()
-{
-    m_picker = true;
-    mostraSelecao(true);
 }

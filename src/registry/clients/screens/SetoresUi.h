@@ -5,6 +5,8 @@
 // screen's own delete, deactivated rows drawn in red, the client caption
 // and the list re-opened at a row after a change.
 
+#include "registry/clients/SetoresFuncoesRegras.h"
+
 #include <QString>
 
 #include <functional>
@@ -40,5 +42,14 @@ QLabel* rodapeCliente(
 void reabre(RegistryScreen* tela, int linha);
 // Cuts the memo's text at `limite` characters.
 void limita(QPlainTextEdit* memo, int limite);
+
+// The kind's rights and hand-back field: the total right of the operator
+// (sectors or functions), whether the partial right limits the lists to
+// active rows, and the TDMBase selection field a chosen code is written to.
+bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+// TDMBase::SelTodosSetores / SelTodasFuncoes.
+bool& todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 
 } // namespace SetoresUi
