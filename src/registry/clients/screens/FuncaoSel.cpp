@@ -1,13 +1,9 @@
 #include "registry/clients/screens/FuncaoSel.h"
 
-#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
 #include "platform/common/Error.h"
-#include "registry/clients/screens/FuncoesClienteCad.h"
-#include "registry/clients/screens/SelecaoLista.h"
-#include "registry/clients/screens/SetoresUi.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace R = SetoresFuncoesRegras;
-
-int TfrmFuncoesClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    return SetorFuncaoSel::escolhe<TfrmFuncoesClienteCad>(dm, idCliente, parent);
-}
 
 int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase,
     const QString& textoCliente, const QString& textoSetor, QWidget* parent)
@@ -43,16 +34,6 @@ int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSe
     t.pSetor->setText(textoSetor);
     t.exec();
     return t.escolhido();
-}
-
-int TfrmFuncoesClienteSel::consulta(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    return SetorFuncaoSel::consulta<TfrmFuncoesClienteCons>(dm, idCliente, parent);
-}
-
-R::Selecao TfrmFuncoesClienteSel::selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    return SetorFuncaoSel::selecionaVarios<TfrmSelFuncoes>(dm, idCliente, parent);
 }
 
 // PCMSO lookup ------------------------------------------------------------

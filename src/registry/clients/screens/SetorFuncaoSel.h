@@ -7,8 +7,8 @@
 //   kind's TDMBase selection field.
 // - SelecaoSetoresFuncoes: the check list of the client's active rows, with
 //   the "select all" button that also sets SelTodosSetores / SelTodasFuncoes.
-// - SetorFuncaoSel::escolhe / consulta / selecionaVarios: the pickers'
-//   calls, over the screen class that names the kind (its kTipo).
+// - SeletorSetoresFuncoes: the pickers' calls (escolhe, consulta,
+//   selecionaVarios) over the screen classes of one kind.
 // Database failures are shown as "Erro" boxes.
 
 #include "core/screens/RegistryScreen.h"
@@ -54,38 +54,61 @@ private:
     bool m_todos = false;
 };
 
-namespace SetorFuncaoSel {
+// The two classes for one kind, with the screens' constructors; each kind's
+// screen derives from them and adds only its Q_OBJECT name.
+template <SetoresFuncoesRegras::Tipo T> class ConsultaDoTipo : public ConsultaSetoresFuncoes {
+public:
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = T;
+    ConsultaDoTipo(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : ConsultaSetoresFuncoes(dm, T, idCliente, parent)
+    {
+    }
+};
 
-// The registry screen `Cadastro` (the kind's class) as a picker: the chosen
-// row's CODIGO, the CODIGO of one included in it, or 0; a code is also
-// written to the kind's selection field.
-template <class Cadastro> int escolhe(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    Cadastro t(dm, idCliente, parent);
-    t.usaComoSeletor();
-    t.exec();
-    const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
-    if (codigo > 0)
-        SetoresUi::escolhido(dm, Cadastro::kTipo) = codigo;
-    return codigo;
-}
+template <SetoresFuncoesRegras::Tipo T> class SelecaoDoTipo : public SelecaoSetoresFuncoes {
+public:
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = T;
+    SelecaoDoTipo(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+        : SelecaoSetoresFuncoes(dm, T, idCliente, parent)
+    {
+    }
+};
 
-// The consultation `Consulta` with "&Seleção" shown: CODIGO or 0.
-template <class Consulta> int consulta(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    Consulta t(dm, idCliente, parent);
-    t.mostraSelecao(true);
-    t.exec();
-    return t.escolhido();
-}
+// The pickers' calls over the kind's registry screen, consultation and
+// multi-select. Each returns the choice directly and also writes the TDMBase
+// hand-back fields for callers that read them.
+template <class Cadastro, class Consulta, class Lista> class SeletorSetoresFuncoes {
+public:
+    // The registry screen as a picker for `idCliente`: the chosen row's
+    // CODIGO, the CODIGO of one included in it, or 0 when the operator
+    // closed it without a choice. The caller checks the operator's rights
+    // first (SetoresFuncoesRegras::podeEscolherSetor / podeEscolherFuncao).
+    static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+    {
+        Cadastro t(dm, idCliente, parent);
+        t.usaComoSeletor();
+        t.exec();
+        const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
+        if (codigo > 0)
+            SetoresUi::escolhido(dm, Cadastro::kTipo) = codigo;
+        return codigo;
+    }
 
-// The multi-select `Lista`; the kind's "select all" flag starts cleared.
-template <class Lista> SetoresFuncoesRegras::Selecao selecionaVarios(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    SetoresUi::todos(dm, Lista::kTipo) = false;
-    Lista t(dm, idCliente, parent);
-    t.exec();
-    return t.selecao();
-}
+    // The consultation list with "&Seleção" shown: CODIGO or 0.
+    static int consulta(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+    {
+        Consulta t(dm, idCliente, parent);
+        t.mostraSelecao(true);
+        t.exec();
+        return t.escolhido();
+    }
 
-} // namespace SetorFuncaoSel
+    // The multi-select of active rows; the "select all" flag starts cleared.
+    static SetoresFuncoesRegras::Selecao selecionaVarios(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+    {
+        SetoresUi::todos(dm, Lista::kTipo) = false;
+        Lista t(dm, idCliente, parent);
+        t.exec();
+        return t.selecao();
+    }
+};

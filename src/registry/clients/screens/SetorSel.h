@@ -11,40 +11,22 @@
 // registry itself saves; database failures are shown as "Erro" boxes.
 
 #include "registry/clients/screens/SetorFuncaoSel.h"
-
-class TfrmSetoresClienteSel {
-public:
-    // The sector registry screen as a picker for `idCliente`: the chosen
-    // sector's CODIGO, the CODIGO of a sector included in it, or 0 when
-    // the operator closed it without a choice. The caller checks the
-    // operator's sector rights first (SetoresFuncoesRegras::podeEscolherSetor).
-    static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    // The consultation list with "&Seleção" shown: CODIGO or 0.
-    static int consulta(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    // The multi-select of active sectors.
-    static SetoresFuncoesRegras::Selecao selecionaVarios(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-};
+#include "registry/clients/screens/SetoresClienteCad.h"
 
 // `TfrmSetoresClienteCons` ("Consulta de Setores"): the client's sectors on
 // the registry pattern without a maintenance tab.
-class TfrmSetoresClienteCons : public ConsultaSetoresFuncoes {
+class TfrmSetoresClienteCons : public ConsultaDoTipo<SetoresFuncoesRegras::Tipo::Setor> {
     Q_OBJECT
 public:
-    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Setor;
-    TfrmSetoresClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
-        : ConsultaSetoresFuncoes(dm, kTipo, idCliente, parent)
-    {
-    }
+    using ConsultaDoTipo::ConsultaDoTipo;
 };
 
 // `TfrmSelSetores` ("Seleção de Setores"): ticks over the active sectors.
-class TfrmSelSetores : public SelecaoSetoresFuncoes {
+class TfrmSelSetores : public SelecaoDoTipo<SetoresFuncoesRegras::Tipo::Setor> {
     Q_OBJECT
 public:
-    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Setor;
-    TfrmSelSetores(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
-        : SelecaoSetoresFuncoes(dm, kTipo, idCliente, parent)
-    {
-    }
+    using SelecaoDoTipo::SelecaoDoTipo;
     QTableWidget* mdSelSetores() const { return m_grade; }
 };
+
+using TfrmSetoresClienteSel = SeletorSetoresFuncoes<TfrmSetoresClienteCad, TfrmSetoresClienteCons, TfrmSelSetores>;

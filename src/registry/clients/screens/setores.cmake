@@ -6,7 +6,7 @@ set(ZK_CLIENTS_SCREENS_SETORES_SOURCES
     SetorFuncaoSel.h SetorFuncaoSel.cpp
     SetoresClienteCad.h SetoresClienteCad.cpp
     FuncoesClienteCad.h FuncoesClienteCad.cpp
-    SetorSel.h SetorSel.cpp
+    SetorSel.h
     FuncaoSel.h FuncaoSel.cpp
     CentroCustosCad.h CentroCustosCad.cpp
     MoverEmpregados.h MoverEmpregados.cpp
