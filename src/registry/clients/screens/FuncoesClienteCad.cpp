@@ -35,51 +35,25 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, QWidget* parent)
 }
 
 TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget* parent)
-    : CadastroSetoresFuncoes(dm, kTipo, idCliente, parent)
+    : CadastroDoTipo(dm, idCliente, parent)
 {
     auto* f = new QFormLayout;
     qobject_cast<QVBoxLayout*>(areaManutencao()->layout())->addLayout(f);
-    dbeDescricao = new QLineEdit;
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    dbeDescricao->setMaxLength(150);
-    zk::grid::upperCaseEntry(dbeDescricao);
-    f->addRow(QStringLiteral("Nome"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-    dbeCBO = new QLineEdit;
-    dbeCBO->setObjectName(QStringLiteral("dbeCBO"));
-    dbeCBO->setMaxLength(15);
-    zk::grid::upperCaseEntry(dbeCBO);
-    f->addRow(QStringLiteral("CBO"), dbeCBO);
-    binder().bind(dbeCBO, QStringLiteral("CBO"));
-    dbmDescricaoDetalhada = new QPlainTextEdit;
-    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
-    f->addRow(QStringLiteral("Descrição das Atividades Desempenhadas (dscAtivDes)"), dbmDescricaoDetalhada);
-    binder().bind(dbmDescricaoDetalhada, QStringLiteral("ATIVIDADES_DESENVOLVIDAS"));
-    auto* dica = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"));
-    leSocialInf = new QLabel;
-    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
-    f->addRow(dica, leSocialInf);
-    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this] {
-        SetoresUi::limita(dbmDescricaoDetalhada, R::kLimiteAtividadesFuncao);
-        calcCaracteres();
-    });
-    dbcbDesativado = new QCheckBox(QStringLiteral("Desativada"));
-    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
-    f->addRow(dbcbDesativado);
-    binder().bind(dbcbDesativado, QStringLiteral("DESATIVADA"));
+    dbeDescricao
+        = campoTexto(f, QStringLiteral("Nome"), QStringLiteral("dbeDescricao"), QStringLiteral("DESCRICAO"), 150);
+    dbeCBO = campoTexto(f, QStringLiteral("CBO"), QStringLiteral("dbeCBO"), QStringLiteral("CBO"), 15);
+    constroiDescricaoDetalhada(f, QStringLiteral("Descrição das Atividades Desempenhadas (dscAtivDes)"),
+        QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), new QLabel(QStringLiteral("Ctrl+Enter (insere linha)")));
+    f->addRow(constroiDesativado(QStringLiteral("Desativada")));
 
     auto* botoes = new QHBoxLayout;
-    bbConsultaCBO = new QPushButton(QStringLiteral("Consulta CBO"));
-    bbConsultaCBO->setObjectName(QStringLiteral("bbConsultaCBO"));
-    bbFuncoesPadrao = new QPushButton(QStringLiteral("Funções - PADRÃO"));
-    bbFuncoesPadrao->setObjectName(QStringLiteral("bbFuncoesPadrao"));
-    auto* bbeSocial = new QPushButton(QStringLiteral("eSocial"));
-    bbeSocial->setObjectName(QStringLiteral("bbeSocial"));
-    for (QPushButton* b : { bbConsultaCBO, bbFuncoesPadrao, bbeSocial })
+    auto* bbConsultaCBO = botao(QStringLiteral("Consulta CBO"), QStringLiteral("bbConsultaCBO"));
+    auto* bbFuncoesPadrao = botao(QStringLiteral("Funções - PADRÃO"), QStringLiteral("bbFuncoesPadrao"));
+    for (QPushButton* b : { bbConsultaCBO, bbFuncoesPadrao, botaoESocial() })
         botoes->addWidget(b);
     f->addRow(botoes);
+    m_soEditando.append({ bbConsultaCBO, bbFuncoesPadrao });
     connect(bbFuncoesPadrao, &QPushButton::clicked, this, &TfrmFuncoesClienteCad::funcoesPadrao);
-    connect(bbeSocial, &QPushButton::clicked, this, [] { Geral2::DicasSistema(QStringLiteral("FUNCOES")); });
     connect(bbConsultaCBO, &QPushButton::clicked, this, [this] {
         if (!editando())
             return;
@@ -98,32 +72,6 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget
     calcCaracteres();
 }
 
-TfrmFuncoesClienteCad::~TfrmFuncoesClienteCad() = default;
-
-void TfrmFuncoesClienteCad::aoMudarEstado(bool ed)
-{
-    for (QWidget* w : { static_cast<QWidget*>(bbConsultaCBO), static_cast<QWidget*>(bbFuncoesPadrao),
-             static_cast<QWidget*>(dbcbDesativado) })
-        w->setEnabled(ed);
-    calcCaracteres();
-}
-
-void TfrmFuncoesClienteCad::aoCarregarRegistro()
-{
-    calcCaracteres();
-}
-
-void TfrmFuncoesClienteCad::aoIncluir()
-{
-    CadastroSetoresFuncoes::aoIncluir();
-    registro().setValue(QStringLiteral("ID_CLIENTE"), idCliente());
-}
-
-void TfrmFuncoesClienteCad::calcCaracteres()
-{
-    leSocialInf->setText(R::caracteresFuncao(int(dbmDescricaoDetalhada->toPlainText().size())));
-}
-
 void TfrmFuncoesClienteCad::preencheAtividadesPadrao()
 {
     if (!editando() || !registro().value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString().isEmpty())
@@ -137,17 +85,8 @@ void TfrmFuncoesClienteCad::preencheAtividadesPadrao()
 
 void TfrmFuncoesClienteCad::funcoesPadrao()
 {
-    if (!editando())
-        return;
-    m_dm.DescFuncao_Padrao.clear();
-    m_dm.NomeFuncao_Padrao.clear();
-    Telas::abre(QStringLiteral("TfrmFuncoesPadraoCad"), this);
-    if (!m_dm.DescFuncao_Padrao.trimmed().isEmpty())
-        registro().setValue(
-            QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), m_dm.DescFuncao_Padrao.left(R::kLimiteAtividadesFuncao));
-    if (!m_dm.NomeFuncao_Padrao.isEmpty())
-        registro().setValue(QStringLiteral("DESCRICAO"), m_dm.NomeFuncao_Padrao.left(150));
-    binder().refresh();
+    preenchePadrao(QStringLiteral("TfrmFuncoesPadraoCad"), m_dm.DescFuncao_Padrao, m_dm.NomeFuncao_Padrao,
+        QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), 150);
 }
 
 void TfrmFuncoesClienteCad::valida()

@@ -3,13 +3,19 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/screens/Dicas.h"
+#include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
 #include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetoresUi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +38,7 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
 
     Parametros p;
     p.titulo = setor ? QStringLiteral("Cadastro de Setores") : QStringLiteral("Cadastro de Funções");
-    p.lista = R::lista(tipo, idCliente, somenteAtivos());
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Nome") } };
+    SetoresUi::listaDoCliente(p, tipo, idCliente, somenteAtivos(), QStringLiteral("Nome"));
     p.direito = [this] { return SetoresUi::direitoTotal(m_dm, m_tipo) || avulso(); };
     p.gerador = setor ? QStringLiteral("CODIGO_SETORES_CLIENTE") : QStringLiteral("CODIGO_FUNCAO_CLIENTE");
     p.duploCliqueAltera = true;
@@ -74,6 +76,104 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
 }
 
 CadastroSetoresFuncoes::~CadastroSetoresFuncoes() = default;
+
+QLineEdit* CadastroSetoresFuncoes::campoTexto(
+    QFormLayout* f, const QString& rotulo, const QString& nome, const QString& coluna, int tamanho)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nome);
+    e->setMaxLength(tamanho);
+    zk::grid::upperCaseEntry(e);
+    f->addRow(rotulo, e);
+    binder().bind(e, coluna);
+    return e;
+}
+
+void CadastroSetoresFuncoes::constroiDescricaoDetalhada(
+    QFormLayout* f, const QString& rotulo, const QString& coluna, QWidget* rotuloContador)
+{
+    dbmDescricaoDetalhada = new QPlainTextEdit;
+    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
+    f->addRow(rotulo, dbmDescricaoDetalhada);
+    binder().bind(dbmDescricaoDetalhada, coluna);
+    leSocialInf = new QLabel;
+    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
+    if (rotuloContador)
+        f->addRow(rotuloContador, leSocialInf);
+    else
+        f->addRow(QString(), leSocialInf);
+    const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
+    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this, limite] {
+        SetoresUi::limita(dbmDescricaoDetalhada, limite);
+        calcCaracteres();
+    });
+}
+
+QCheckBox* CadastroSetoresFuncoes::constroiDesativado(const QString& texto)
+{
+    dbcbDesativado = new QCheckBox(texto);
+    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
+    binder().bind(dbcbDesativado, colunaDesativado());
+    m_soEditando.push_back(dbcbDesativado);
+    return dbcbDesativado;
+}
+
+QPushButton* CadastroSetoresFuncoes::botao(const QString& texto, const QString& nome)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(nome);
+    return b;
+}
+
+QPushButton* CadastroSetoresFuncoes::botaoESocial()
+{
+    auto* b = botao(QStringLiteral("eSocial"), QStringLiteral("bbeSocial"));
+    const QString tema = m_tipo == Tipo::Setor ? QStringLiteral("SETORES") : QStringLiteral("FUNCOES");
+    connect(b, &QPushButton::clicked, this, [tema] { Geral2::DicasSistema(tema); });
+    return b;
+}
+
+void CadastroSetoresFuncoes::preenchePadrao(
+    const QString& tela, QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome)
+{
+    if (!editando())
+        return;
+    texto.clear();
+    nome.clear();
+    Telas::abre(tela, this);
+    const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
+    if (!texto.trimmed().isEmpty())
+        registro().setValue(colunaTexto, texto.left(limite));
+    // A standard function's name is taken as it is, blanks included.
+    if (m_tipo == Tipo::Setor ? !nome.trimmed().isEmpty() : !nome.isEmpty())
+        registro().setValue(QStringLiteral("DESCRICAO"), nome.left(tamanhoNome));
+    binder().refresh();
+}
+
+void CadastroSetoresFuncoes::calcCaracteres()
+{
+    const int n = int(dbmDescricaoDetalhada->toPlainText().size());
+    leSocialInf->setText(m_tipo == Tipo::Setor ? R::restamCaracteresSetor(n) : R::caracteresFuncao(n));
+}
+
+void CadastroSetoresFuncoes::novoRegistro(zk::data::DataSet& ds)
+{
+    ds.setValue(QStringLiteral("ID_CLIENTE"), m_idCliente);
+}
+
+void CadastroSetoresFuncoes::aoMudarEstado(bool ed)
+{
+    for (QWidget* w : std::as_const(m_soEditando))
+        w->setEnabled(ed);
+    for (QWidget* w : std::as_const(m_soConsultando))
+        w->setEnabled(!ed);
+    calcCaracteres();
+}
+
+void CadastroSetoresFuncoes::aoCarregarRegistro()
+{
+    calcCaracteres();
+}
 
 QString CadastroSetoresFuncoes::colunaDesativado() const
 {

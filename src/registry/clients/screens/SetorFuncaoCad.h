@@ -19,6 +19,7 @@
 #include <functional>
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -49,6 +50,9 @@ public:
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
+    void novoRegistro(zk::data::DataSet& ds) override;
+    void aoMudarEstado(bool editando) override;
+    void aoCarregarRegistro() override;
     void aoIncluir() override;
     void aoAlterar() override;
     bool validaGravacao() override;
@@ -71,6 +75,28 @@ protected:
 
     bool somenteAtivos() const;
     int idCliente() const { return m_idCliente; }
+
+    // The kind's fields, built into `f`: an upper-case text box bound to
+    // `coluna`; the detailed text bound to `coluna` with its eSocial counter
+    // (`rotuloContador` beside it) cut at the kind's limit; the deactivated
+    // flag; a button; the "eSocial" tips button.
+    QLineEdit* campoTexto(
+        QFormLayout* f, const QString& rotulo, const QString& nome, const QString& coluna, int tamanho);
+    void constroiDescricaoDetalhada(
+        QFormLayout* f, const QString& rotulo, const QString& coluna, QWidget* rotuloContador = nullptr);
+    QCheckBox* constroiDesativado(const QString& texto);
+    static QPushButton* botao(const QString& texto, const QString& nome);
+    QPushButton* botaoESocial();
+    // "PADRÃO": opens the standard registry `tela`, which leaves a text and
+    // a name in `texto` / `nome` (TDMBase fields), and copies them into the
+    // row being edited.
+    void preenchePadrao(
+        const QString& tela, QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome);
+    // The counter under the detailed text.
+    void calcCaracteres();
+    // Widgets enabled only while editing, and only while not.
+    QList<QWidget*> m_soEditando;
+    QList<QWidget*> m_soConsultando;
 
     TDMBase& m_dm;
     const SetoresFuncoesRegras::Tipo m_tipo;
@@ -100,4 +126,14 @@ private:
 
     QPushButton* bbBusca;
     QLabel* m_rodape;
+};
+
+// The registry for one kind; each kind's screen derives from it.
+template <SetoresFuncoesRegras::Tipo T> class CadastroDoTipo : public CadastroSetoresFuncoes {
+public:
+    static constexpr SetoresFuncoesRegras::Tipo kTipo = T;
+    CadastroDoTipo(TDMBase& dm, int idCliente, QWidget* parent)
+        : CadastroSetoresFuncoes(dm, T, idCliente, parent)
+    {
+    }
 };

@@ -24,11 +24,7 @@ ConsultaSetoresFuncoes::ConsultaSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
     setObjectName(setor ? QStringLiteral("frmSetoresClienteCons") : QStringLiteral("frmFuncoesClienteCons"));
     Parametros p;
     p.titulo = setor ? QStringLiteral("Consulta de Setores") : QStringLiteral("Consulta de Funções");
-    p.lista = listaAtual();
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
+    SetoresUi::listaDoCliente(p, tipo, idCliente, SetoresUi::somenteAtivos(dm, tipo), QStringLiteral("Descrição"));
     p.imprime = false;
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();

@@ -80,12 +80,10 @@ TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
 }
 
 TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget* parent)
-    : CadastroSetoresFuncoes(dm, kTipo, idCliente, parent)
+    : CadastroDoTipo(dm, idCliente, parent)
 {
     constroiManutencao();
 }
-
-TfrmSetoresClienteCad::~TfrmSetoresClienteCad() = default;
 
 void TfrmSetoresClienteCad::constroiManutencao()
 {
@@ -99,30 +97,14 @@ void TfrmSetoresClienteCad::constroiManutencao()
     pcManut->addTab(principal, QStringLiteral("Dados Principais"));
     auto* f = new QFormLayout(principal);
 
-    dbeDescricao = new QLineEdit;
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    dbeDescricao->setMaxLength(100);
-    zk::grid::upperCaseEntry(dbeDescricao);
-    f->addRow(QStringLiteral("Nome"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-
-    dbmDescricaoDetalhada = new QPlainTextEdit;
-    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
-    f->addRow(QStringLiteral("Descrição do Ambiente de Trabalho {dscSetor}:"), dbmDescricaoDetalhada);
-    binder().bind(dbmDescricaoDetalhada, QStringLiteral("DESCRICAO_DETALHADA"));
-    leSocialInf = new QLabel;
-    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
-    f->addRow(QString(), leSocialInf);
-    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this] {
-        SetoresUi::limita(dbmDescricaoDetalhada, R::kLimiteDescricaoSetor);
-        calcCaracteresSetor();
-    });
+    dbeDescricao
+        = campoTexto(f, QStringLiteral("Nome"), QStringLiteral("dbeDescricao"), QStringLiteral("DESCRICAO"), 100);
+    constroiDescricaoDetalhada(
+        f, QStringLiteral("Descrição do Ambiente de Trabalho {dscSetor}:"), QStringLiteral("DESCRICAO_DETALHADA"));
 
     auto* gDesat = new QGroupBox;
     auto* lDesat = new QHBoxLayout(gDesat);
-    dbcbDesativado = new QCheckBox(QStringLiteral("Desativado (Exclusão no eSocial)"));
-    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
-    binder().bind(dbcbDesativado, QStringLiteral("DESATIVADO"));
+    constroiDesativado(QStringLiteral("Desativado (Exclusão no eSocial)"));
     lDataDesativacao = new QLabel(QStringLiteral("Data de Desativação:"));
     dbeDataDesativacao = new QDateEdit;
     dbeDataDesativacao->setObjectName(QStringLiteral("dbeDataDesativacao"));
@@ -172,39 +154,27 @@ void TfrmSetoresClienteCad::constroiManutencao()
             { 4, QStringLiteral("4 - CNO (Cadastro Nacional de Obra)") } },
         rgTipoInscricao, QStringLiteral("TPINSC"));
 
-    dbeCNPJ = new QLineEdit;
-    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
-    dbeCNPJ->setMaxLength(14);
+    dbeCNPJ = campoTexto(
+        f, QStringLiteral("Número de inscrição {nrInsc}"), QStringLiteral("dbeCNPJ"), QStringLiteral("NRINSC"), 14);
     // Digits, and the upper-case letters of the new alphanumeric CNPJs.
-    zk::grid::upperCaseEntry(dbeCNPJ);
     dbeCNPJ->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Z]{0,14}")), dbeCNPJ));
-    f->addRow(QStringLiteral("Número de inscrição {nrInsc}"), dbeCNPJ);
-    binder().bind(dbeCNPJ, QStringLiteral("NRINSC"));
-
-    dbeResponsavel = new QLineEdit;
-    dbeResponsavel->setObjectName(QStringLiteral("dbeResponsavel"));
-    dbeResponsavel->setMaxLength(80);
-    zk::grid::upperCaseEntry(dbeResponsavel);
-    f->addRow(QStringLiteral("Responsável"), dbeResponsavel);
-    binder().bind(dbeResponsavel, QStringLiteral("RESPONSAVEL"));
+    dbeResponsavel = campoTexto(
+        f, QStringLiteral("Responsável"), QStringLiteral("dbeResponsavel"), QStringLiteral("RESPONSAVEL"), 80);
 
     auto* botoes = new QHBoxLayout;
-    bbSelecao = new QPushButton(QStringLiteral("Selecionar do Cadastro de\nSetores - PADRÃO"));
-    bbSelecao->setObjectName(QStringLiteral("bbSelecao"));
-    bbLancaResp = new QPushButton(QStringLiteral("Lança resp. p/ setor de resp. pelo pgr\ndo cadastro de clientes, "
-                                                 "nos setores\nque estiverem em branco"));
-    bbLancaResp->setObjectName(QStringLiteral("bbLancaResp"));
-    auto* bbeSocial = new QPushButton(QStringLiteral("eSocial"));
-    bbeSocial->setObjectName(QStringLiteral("bbeSocial"));
-    auto* LMDButton3 = new QPushButton(QStringLiteral("Dicas eSocial"));
-    LMDButton3->setObjectName(QStringLiteral("LMDButton3"));
-    for (QPushButton* b : { bbSelecao, bbLancaResp, bbeSocial, LMDButton3 })
+    auto* bbSelecao = botao(QStringLiteral("Selecionar do Cadastro de\nSetores - PADRÃO"), QStringLiteral("bbSelecao"));
+    auto* bbLancaResp = botao(QStringLiteral("Lança resp. p/ setor de resp. pelo pgr\ndo cadastro de clientes, "
+                                             "nos setores\nque estiverem em branco"),
+        QStringLiteral("bbLancaResp"));
+    auto* LMDButton3 = botao(QStringLiteral("Dicas eSocial"), QStringLiteral("LMDButton3"));
+    for (QPushButton* b : { bbSelecao, bbLancaResp, botaoESocial(), LMDButton3 })
         botoes->addWidget(b);
     f->addRow(botoes);
+    m_soEditando.push_back(bbSelecao);
+    m_soConsultando.push_back(bbLancaResp);
     connect(bbSelecao, &QPushButton::clicked, this, &TfrmSetoresClienteCad::selecaoPadrao);
     connect(bbLancaResp, &QPushButton::clicked, this, &TfrmSetoresClienteCad::lancaResponsavel);
-    connect(bbeSocial, &QPushButton::clicked, this, [] { Geral2::DicasSistema(QStringLiteral("SETORES")); });
     connect(LMDButton3, &QPushButton::clicked, this, &TfrmSetoresClienteCad::dicasESocial);
 
     auto* absent = new QWidget;
@@ -227,13 +197,13 @@ void TfrmSetoresClienteCad::constroiManutencao()
     ls->addWidget(lSetor);
     ls->addWidget(mSumario);
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
-    calcCaracteresSetor();
+    calcCaracteres();
     habilitaDataDesativacao();
 }
 
 void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_CLIENTE"), idCliente());
+    CadastroSetoresFuncoes::novoRegistro(ds);
     ds.setValue(QStringLiteral("LOCALAMB"), 1);
     ds.setValue(QStringLiteral("TPINSC"), 1);
 }
@@ -271,15 +241,13 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     }
     mSumario->setPlainText(sumario);
     m_carregando = false;
-    calcCaracteresSetor();
+    calcCaracteres();
     habilitaDataDesativacao();
 }
 
 void TfrmSetoresClienteCad::aoMudarEstado(bool ed)
 {
-    bbSelecao->setEnabled(ed);
-    dbcbDesativado->setEnabled(ed);
-    bbLancaResp->setEnabled(!ed);
+    CadastroSetoresFuncoes::aoMudarEstado(ed);
     mostraCamposManuais();
 }
 
@@ -327,11 +295,6 @@ void TfrmSetoresClienteCad::aoMudarAba(int aba)
     } else {
         mostraCamposManuais();
     }
-}
-
-void TfrmSetoresClienteCad::calcCaracteresSetor()
-{
-    leSocialInf->setText(R::restamCaracteresSetor(int(dbmDescricaoDetalhada->toPlainText().size())));
 }
 
 void TfrmSetoresClienteCad::habilitaDataDesativacao()
@@ -405,17 +368,8 @@ void TfrmSetoresClienteCad::lancaResponsavel()
 
 void TfrmSetoresClienteCad::selecaoPadrao()
 {
-    if (!editando())
-        return;
-    m_dm.DescSetor_Padrao.clear();
-    m_dm.NomeSetor_Padrao.clear();
-    Telas::abre(QStringLiteral("TfrmSetoresPadraoCad"), this);
-    if (!m_dm.DescSetor_Padrao.trimmed().isEmpty())
-        registro().setValue(
-            QStringLiteral("DESCRICAO_DETALHADA"), m_dm.DescSetor_Padrao.left(R::kLimiteDescricaoSetor));
-    if (!m_dm.NomeSetor_Padrao.trimmed().isEmpty())
-        registro().setValue(QStringLiteral("DESCRICAO"), m_dm.NomeSetor_Padrao.left(100));
-    binder().refresh();
+    preenchePadrao(QStringLiteral("TfrmSetoresPadraoCad"), m_dm.DescSetor_Padrao, m_dm.NomeSetor_Padrao,
+        QStringLiteral("DESCRICAO_DETALHADA"), 100);
 }
 
 void TfrmSetoresClienteCad::dicasESocial()

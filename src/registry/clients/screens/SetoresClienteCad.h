@@ -14,13 +14,11 @@ class QDateEdit;
 class QSpinBox;
 class QTabWidget;
 
-class TfrmSetoresClienteCad : public CadastroSetoresFuncoes {
+class TfrmSetoresClienteCad : public CadastroDoTipo<SetoresFuncoesRegras::Tipo::Setor> {
     Q_OBJECT
 public:
-    static constexpr SetoresFuncoesRegras::Tipo kTipo = SetoresFuncoesRegras::Tipo::Setor;
     TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
     explicit TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent = nullptr);
-    ~TfrmSetoresClienteCad() override;
 
     // Origin of the sector being deleted, as the move dialog reads it.
     int& FCliente_origem = clienteOrigem;
@@ -43,7 +41,6 @@ protected:
 private:
     void constroiManutencao();
     void mostraCamposManuais();
-    void calcCaracteresSetor();
     void habilitaDataDesativacao();
     void prefillInscricao();
     void lancaResponsavel();
@@ -60,8 +57,6 @@ private:
     QLineEdit* dbeCNPJ;
     QLineEdit* dbeResponsavel;
     QSpinBox* dbeHorasSemanais;
-    QPushButton* bbSelecao;
-    QPushButton* bbLancaResp;
     QLabel* lSetor;
     QPlainTextEdit* mSumario;
 };

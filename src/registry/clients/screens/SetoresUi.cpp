@@ -183,3 +183,13 @@ bool& SetoresUi::todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t)
 {
     return t == SetoresFuncoesRegras::Tipo::Setor ? dm.SelTodosSetores : dm.SelTodasFuncoes;
 }
+
+void SetoresUi::listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegras::Tipo t, int idCliente,
+    bool soAtivos, const QString& tituloNome)
+{
+    p.lista = SetoresFuncoesRegras::lista(t, idCliente, soAtivos);
+    p.itens = SetoresFuncoesRegras::itensPesquisa();
+    p.itemInicial = 1;
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), tituloNome } };
+}

@@ -5,6 +5,7 @@
 // screen's own delete, deactivated rows drawn in red, the client caption
 // and the list re-opened at a row after a change.
 
+#include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QString>
@@ -15,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class RegistryScreen;
 class TDMBase;
 namespace zk::grid {
 class DataGrid;
@@ -49,6 +49,11 @@ void limita(QPlainTextEdit* memo, int limite);
 bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+// The list of the client's rows of the kind on the registry pattern: the
+// code-or-name search, starting on the name, and the code and name columns
+// (the name headed `tituloNome`).
+void listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegras::Tipo t, int idCliente, bool soAtivos,
+    const QString& tituloNome);
 // TDMBase::SelTodosSetores / SelTodasFuncoes.
 bool& todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 
