@@ -4,17 +4,11 @@
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
-#include "core/screens/Dicas.h"
 #include "core/screens/Telas.h"
-#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/DataGrid.h"
-#include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
-#include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetoresUi.h"
 
 #include <QButtonGroup>
@@ -23,7 +17,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
