@@ -1,13 +1,9 @@
 #include "registry/clients/screens/FuncaoSel.h"
 
-#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
 #include "platform/common/Error.h"
-#include "registry/clients/screens/FuncoesClienteCad.h"
-#include "registry/clients/screens/SelecaoLista.h"
-#include "registry/clients/screens/SetoresUi.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,17 +15,6 @@
 #include <QVBoxLayout>
 
 namespace R = SetoresFuncoesRegras;
-
-int TfrmFuncoesClienteSel::escolhe(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    TfrmFuncoesClienteCad t(dm, idCliente, parent);
-    t.usaComoSeletor();
-    t.exec();
-    const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
-    if (codigo > 0)
-        dm.selecao().IdFuncaoClienteSel = codigo;
-    return codigo;
-}
 
 int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase,
     const QString& textoCliente, const QString& textoSetor, QWidget* parent)
@@ -49,54 +34,6 @@ int TfrmFuncoesClienteSel::escolhePCMSO(TDMBase& dm, int idCliente, int codigoSe
     t.pSetor->setText(textoSetor);
     t.exec();
     return t.escolhido();
-}
-
-int TfrmFuncoesClienteSel::consulta(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    TfrmFuncoesClienteCons t(dm, idCliente, parent);
-    t.mostraSelecao(true);
-    t.exec();
-    return t.escolhido();
-}
-
-R::Selecao TfrmFuncoesClienteSel::selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent)
-{
-    dm.SelTodasFuncoes = false;
-    TfrmSelFuncoes t(dm, idCliente, parent);
-    t.exec();
-    return t.selecao();
-}
-
-// Consultation ------------------------------------------------------------
-
-TfrmFuncoesClienteCons::TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_idCliente(idCliente)
-{
-    setObjectName(QStringLiteral("frmFuncoesClienteCons"));
-    Parametros p;
-    p.titulo = QStringLiteral("Consulta de Funções");
-    p.lista = listaAtual();
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
-    p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
-    };
-    configura(std::move(p));
-    SelecaoLista::soListagem(this);
-    SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))
-        ->setText(QStringLiteral("Cliente: ") + SelecaoLista::nomeCliente(dm, idCliente).toUpper());
-}
-
-RegistryPesquisa::Lista TfrmFuncoesClienteCons::listaAtual() const
-{
-    return R::lista(R::Tipo::Funcao, m_idCliente,
-        R::somenteAtivos(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial));
 }
 
 // PCMSO lookup ------------------------------------------------------------
@@ -205,39 +142,4 @@ void TfrmFuncoesClienteConsPCMSO::keyPressEvent(QKeyEvent* e)
     default:
         e->ignore();
     }
-}
-
-// Multi-select ------------------------------------------------------------
-
-TfrmSelFuncoes::TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent)
-    : QDialog(parent)
-    , m_dm(dm)
-{
-    setObjectName(QStringLiteral("frmSelFuncoes"));
-    setWindowTitle(QStringLiteral("Seleção de Funções"));
-    auto ui = SelecaoLista::monta(this, QStringLiteral("mdSelFuncoes"), QStringLiteral("&Selecionar Todas"));
-    m_grade = ui.grade;
-    edtProcura = ui.procura;
-    connect(ui.todos, &QPushButton::clicked, this, [this] {
-        m_todos = true;
-        m_dm.SelTodasFuncoes = true;
-        accept();
-    });
-    Geral::Aguarde(QStringLiteral("Processando funções..."));
-    try {
-        // Active functions only, whatever the operator's right.
-        SelecaoLista::preenche(m_grade, R::ativos(dm.dbTolvane(), R::Tipo::Funcao, idCliente));
-    } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(e.message());
-        return;
-    }
-    Geral::Aguarde(QString());
-}
-
-R::Selecao TfrmSelFuncoes::selecao() const
-{
-    R::Selecao s = SelecaoLista::ticados(m_grade);
-    s.todos = m_todos;
-    return s;
 }

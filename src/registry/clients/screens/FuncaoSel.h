@@ -11,49 +11,13 @@
 // fields (IdFuncaoClienteSel, SelTodasFuncoes). Database failures are
 // shown as "Erro" boxes.
 
-#include "core/screens/RegistryScreen.h"
-#include "registry/clients/SetoresFuncoesRegras.h"
-
-#include <QDialog>
+#include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/SetorFuncaoSel.h"
 
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 class TDMBase;
-
-class TfrmFuncoesClienteSel {
-public:
-    // The function registry screen as a picker for `idCliente`: the chosen
-    // function's CODIGO, the CODIGO of one included in it, or 0. The
-    // caller checks the rights first (SetoresFuncoesRegras::podeEscolherFuncao).
-    static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    // PCMSO lookup of the sector `codigoSetor` in `anoBase` (0: the client's
-    // latest base year). `textoCliente`/`textoSetor` fill its captions.
-    // The chosen ID_FUNCAO, or 0 when the list is empty or Esc closed it.
-    static int escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase, const QString& textoCliente,
-        const QString& textoSetor, QWidget* parent = nullptr);
-    // The consultation list with "&Seleção" shown: CODIGO or 0.
-    static int consulta(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    // The multi-select of active functions.
-    static SetoresFuncoesRegras::Selecao selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-};
-
-// `TfrmFuncoesClienteCons` ("Consulta de Funções").
-class TfrmFuncoesClienteCons : public RegistryScreen {
-    Q_OBJECT
-public:
-    TfrmFuncoesClienteCons(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    int escolhido() const { return m_escolhido; }
-
-protected:
-    RegistryPesquisa::Lista listaAtual() const override;
-    void duploClique() override { }
-
-private:
-    TDMBase& m_dm;
-    int m_idCliente;
-    int m_escolhido = 0;
-};
 
 // `TfrmFuncoesClienteConsPCMSO` ("Funçoes lançadas neste setor (PCMSO)").
 class TfrmFuncoesClienteConsPCMSO : public QDialog {
@@ -79,16 +43,31 @@ private:
 };
 
 // `TfrmSelFuncoes` ("Seleção de Funções").
-class TfrmSelFuncoes : public QDialog {
+class TfrmSelFuncoes : public SelecaoDoTipo<SetoresFuncoesRegras::Tipo::Funcao> {
     Q_OBJECT
 public:
-    TfrmSelFuncoes(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
-    SetoresFuncoesRegras::Selecao selecao() const;
+    using SelecaoDoTipo::SelecaoDoTipo;
     QTableWidget* mdSelFuncoes() const { return m_grade; }
+};
 
-private:
-    TDMBase& m_dm;
-    QTableWidget* m_grade;
-    QLineEdit* edtProcura;
-    bool m_todos = false;
+// `TfrmFuncoesClienteCons` ("Consulta de Funções").
+class TfrmFuncoesClienteCons : public ConsultaDoTipo<SetoresFuncoesRegras::Tipo::Funcao> {
+    Q_OBJECT
+public:
+    using ConsultaDoTipo::ConsultaDoTipo;
+};
+
+class TfrmFuncoesClienteSel
+    : public SeletorSetoresFuncoes<TfrmFuncoesClienteCad, TfrmFuncoesClienteCons, TfrmSelFuncoes> {
+public:
+    // PCMSO lookup of the sector `codigoSetor` in `anoBase` (0: the client's
+    // latest base year). `textoCliente`/`textoSetor` fill its captions.
+    // The chosen ID_FUNCAO, or 0 when the list is empty or Esc closed it.
+    static int escolhePCMSO(TDMBase& dm, int idCliente, int codigoSetor, int anoBase, const QString& textoCliente,
+        const QString& textoSetor, QWidget* parent = nullptr);
+    // The multi-select of active functions.
+    static SetoresFuncoesRegras::Selecao selecionaVarias(TDMBase& dm, int idCliente, QWidget* parent = nullptr)
+    {
+        return selecionaVarios(dm, idCliente, parent);
+    }
 };

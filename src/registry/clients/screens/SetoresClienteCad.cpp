@@ -4,17 +4,11 @@
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
-#include "core/screens/Dicas.h"
 #include "core/screens/Telas.h"
-#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/DataGrid.h"
-#include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
-#include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetoresUi.h"
 
 #include <QButtonGroup>
@@ -23,7 +17,6 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -80,69 +73,9 @@ TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
 }
 
 TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_idCliente(idCliente)
+    : CadastroDoTipo(dm, idCliente, parent)
 {
-    setObjectName(QStringLiteral("frmSetoresClienteCad"));
-    m_buscaFechada = SetoresUi::parametro(dm, "BUSCA_SETORES_ABERTO", 1) <= 0;
-    m_listaFechada = m_buscaFechada;
-
-    Parametros p;
-    p.titulo = QStringLiteral("Cadastro de Setores");
-    p.lista = R::lista(Tipo::Setor, idCliente, somenteAtivos());
-    p.itens = R::itensPesquisa();
-    p.itemInicial = 1;
-    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Nome") } };
-    p.direito = [this] { return m_dm.Direitos.VerifSetoresTotal || avulso(); };
-    p.gerador = QStringLiteral("CODIGO_SETORES_CLIENTE");
-    p.duploCliqueAltera = true;
-    p.navegador = true;
-    p.tituloVisualizador = QStringLiteral("Listagem de Setores");
-    p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES");
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdSetorClienteSel = m_escolhido;
-    };
-    configura(std::move(p));
-
-    SetoresUi::semFiltro(this);
-    bbBusca = SetoresUi::botaoBusca(this, mePesquisa());
-    bbBusca->setVisible(m_buscaFechada);
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmSetoresClienteCad::busca);
-    // With the closed search, emptying the box closes the list again.
-    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_buscaFechada && t.isEmpty() && !m_emBusca) {
-            m_listaFechada = true;
-            recarrega();
-        }
-    });
-    SetoresUi::substituiElimina(this, [this] { eliminaSetor(); });
-    SetoresUi::pintaDesativados(grade(), QStringLiteral("DESATIVADO"));
-
     constroiManutencao();
-    pClienteAtual = SetoresUi::rodapeCliente(this, m_dm, m_idCliente);
-}
-
-TfrmSetoresClienteCad::~TfrmSetoresClienteCad() = default;
-
-bool TfrmSetoresClienteCad::somenteAtivos() const
-{
-    return R::somenteAtivos(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial);
-}
-
-bool TfrmSetoresClienteCad::avulso() const
-{
-    return SetoresUi::clienteAvulso(m_dm, m_idCliente);
-}
-
-RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
-{
-    RegistryPesquisa::Lista l = R::lista(Tipo::Setor, m_idCliente, somenteAtivos());
-    if (m_listaFechada)
-        l.condicoesFixas += QStringLiteral(" AND 1 = 0");
-    return l;
 }
 
 void TfrmSetoresClienteCad::constroiManutencao()
@@ -157,30 +90,14 @@ void TfrmSetoresClienteCad::constroiManutencao()
     pcManut->addTab(principal, QStringLiteral("Dados Principais"));
     auto* f = new QFormLayout(principal);
 
-    dbeDescricao = new QLineEdit;
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    dbeDescricao->setMaxLength(100);
-    zk::grid::upperCaseEntry(dbeDescricao);
-    f->addRow(QStringLiteral("Nome"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-
-    dbmDescricaoDetalhada = new QPlainTextEdit;
-    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
-    f->addRow(QStringLiteral("Descrição do Ambiente de Trabalho {dscSetor}:"), dbmDescricaoDetalhada);
-    binder().bind(dbmDescricaoDetalhada, QStringLiteral("DESCRICAO_DETALHADA"));
-    leSocialInf = new QLabel;
-    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
-    f->addRow(QString(), leSocialInf);
-    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this] {
-        SetoresUi::limita(dbmDescricaoDetalhada, R::kLimiteDescricaoSetor);
-        calcCaracteresSetor();
-    });
+    dbeDescricao
+        = campoTexto(f, QStringLiteral("Nome"), QStringLiteral("dbeDescricao"), QStringLiteral("DESCRICAO"), 100);
+    constroiDescricaoDetalhada(
+        f, QStringLiteral("Descrição do Ambiente de Trabalho {dscSetor}:"), QStringLiteral("DESCRICAO_DETALHADA"));
 
     auto* gDesat = new QGroupBox;
     auto* lDesat = new QHBoxLayout(gDesat);
-    dbcbDesativado = new QCheckBox(QStringLiteral("Desativado (Exclusão no eSocial)"));
-    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
-    binder().bind(dbcbDesativado, QStringLiteral("DESATIVADO"));
+    constroiDesativado(QStringLiteral("Desativado (Exclusão no eSocial)"));
     lDataDesativacao = new QLabel(QStringLiteral("Data de Desativação:"));
     dbeDataDesativacao = new QDateEdit;
     dbeDataDesativacao->setObjectName(QStringLiteral("dbeDataDesativacao"));
@@ -230,39 +147,27 @@ void TfrmSetoresClienteCad::constroiManutencao()
             { 4, QStringLiteral("4 - CNO (Cadastro Nacional de Obra)") } },
         rgTipoInscricao, QStringLiteral("TPINSC"));
 
-    dbeCNPJ = new QLineEdit;
-    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
-    dbeCNPJ->setMaxLength(14);
+    dbeCNPJ = campoTexto(
+        f, QStringLiteral("Número de inscrição {nrInsc}"), QStringLiteral("dbeCNPJ"), QStringLiteral("NRINSC"), 14);
     // Digits, and the upper-case letters of the new alphanumeric CNPJs.
-    zk::grid::upperCaseEntry(dbeCNPJ);
     dbeCNPJ->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Z]{0,14}")), dbeCNPJ));
-    f->addRow(QStringLiteral("Número de inscrição {nrInsc}"), dbeCNPJ);
-    binder().bind(dbeCNPJ, QStringLiteral("NRINSC"));
-
-    dbeResponsavel = new QLineEdit;
-    dbeResponsavel->setObjectName(QStringLiteral("dbeResponsavel"));
-    dbeResponsavel->setMaxLength(80);
-    zk::grid::upperCaseEntry(dbeResponsavel);
-    f->addRow(QStringLiteral("Responsável"), dbeResponsavel);
-    binder().bind(dbeResponsavel, QStringLiteral("RESPONSAVEL"));
+    dbeResponsavel = campoTexto(
+        f, QStringLiteral("Responsável"), QStringLiteral("dbeResponsavel"), QStringLiteral("RESPONSAVEL"), 80);
 
     auto* botoes = new QHBoxLayout;
-    bbSelecao = new QPushButton(QStringLiteral("Selecionar do Cadastro de\nSetores - PADRÃO"));
-    bbSelecao->setObjectName(QStringLiteral("bbSelecao"));
-    bbLancaResp = new QPushButton(QStringLiteral("Lança resp. p/ setor de resp. pelo pgr\ndo cadastro de clientes, "
-                                                 "nos setores\nque estiverem em branco"));
-    bbLancaResp->setObjectName(QStringLiteral("bbLancaResp"));
-    auto* bbeSocial = new QPushButton(QStringLiteral("eSocial"));
-    bbeSocial->setObjectName(QStringLiteral("bbeSocial"));
-    auto* LMDButton3 = new QPushButton(QStringLiteral("Dicas eSocial"));
-    LMDButton3->setObjectName(QStringLiteral("LMDButton3"));
-    for (QPushButton* b : { bbSelecao, bbLancaResp, bbeSocial, LMDButton3 })
+    auto* bbSelecao = botao(QStringLiteral("Selecionar do Cadastro de\nSetores - PADRÃO"), QStringLiteral("bbSelecao"));
+    auto* bbLancaResp = botao(QStringLiteral("Lança resp. p/ setor de resp. pelo pgr\ndo cadastro de clientes, "
+                                             "nos setores\nque estiverem em branco"),
+        QStringLiteral("bbLancaResp"));
+    auto* LMDButton3 = botao(QStringLiteral("Dicas eSocial"), QStringLiteral("LMDButton3"));
+    for (QPushButton* b : { bbSelecao, bbLancaResp, botaoESocial(), LMDButton3 })
         botoes->addWidget(b);
     f->addRow(botoes);
+    m_soEditando.push_back(bbSelecao);
+    m_soConsultando.push_back(bbLancaResp);
     connect(bbSelecao, &QPushButton::clicked, this, &TfrmSetoresClienteCad::selecaoPadrao);
     connect(bbLancaResp, &QPushButton::clicked, this, &TfrmSetoresClienteCad::lancaResponsavel);
-    connect(bbeSocial, &QPushButton::clicked, this, [] { Geral2::DicasSistema(QStringLiteral("SETORES")); });
     connect(LMDButton3, &QPushButton::clicked, this, &TfrmSetoresClienteCad::dicasESocial);
 
     auto* absent = new QWidget;
@@ -285,72 +190,13 @@ void TfrmSetoresClienteCad::constroiManutencao()
     ls->addWidget(lSetor);
     ls->addWidget(mSumario);
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
-    calcCaracteresSetor();
+    calcCaracteres();
     habilitaDataDesativacao();
-}
-
-QWidget* TfrmSetoresClienteCad::primeiroCampo() const
-{
-    return dbeDescricao;
-}
-
-void TfrmSetoresClienteCad::showEvent(QShowEvent* e)
-{
-    const bool primeira = !m_mostrada;
-    m_mostrada = true;
-    RegistryScreen::showEvent(e);
-    if (primeira) {
-        // Above 0 the client-search parameter moves within the full list.
-        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
-        aoMudarEstado(editando());
-    }
-}
-
-bool TfrmSetoresClienteCad::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (k->modifiers() & Qt::ControlModifier)
-            && (alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport())) {
-            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        if (alvo == mePesquisa() && k->key() == Qt::Key_Right
-            && mePesquisa()->cursorPosition() == mePesquisa()->text().size()) {
-            busca();
-            return true;
-        }
-    }
-    return RegistryScreen::eventFilter(alvo, e);
-}
-
-void TfrmSetoresClienteCad::busca()
-{
-    const QString t = mePesquisa()->text();
-    m_listaFechada = false;
-    if (!t.isEmpty()) {
-        const int item = RegistryPesquisa::itemPorDigitos(t, 0, 1);
-        m_emBusca = true;
-        if (cbPesquisa()->currentIndex() != item)
-            cbPesquisa()->setCurrentIndex(item);
-        // Runs the pattern's search of the text again.
-        mePesquisa()->setText(QString());
-        mePesquisa()->setText(t);
-        m_emBusca = false;
-    } else {
-        if (m_buscaFechada)
-            m_listaFechada = true;
-        recarrega();
-    }
-    if (lista().rowCount() == 0)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
-            Dialogos::Icone::Informacao);
 }
 
 void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_CLIENTE"), m_idCliente);
+    CadastroSetoresFuncoes::novoRegistro(ds);
     ds.setValue(QStringLiteral("LOCALAMB"), 1);
     ds.setValue(QStringLiteral("TPINSC"), 1);
 }
@@ -379,7 +225,7 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     if (aberto && !ed) {
         QStringList inst;
         try {
-            inst = R::instrumentosSetor(conexao(), m_idCliente, registro().value(QStringLiteral("CODIGO")).toInt());
+            inst = R::instrumentosSetor(conexao(), idCliente(), registro().value(QStringLiteral("CODIGO")).toInt());
         } catch (const zk::Error&) {
         }
         sumario = QStringLiteral("Instrumentos:\n") + inst.join(QLatin1Char('\n'))
@@ -388,15 +234,13 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     }
     mSumario->setPlainText(sumario);
     m_carregando = false;
-    calcCaracteresSetor();
+    calcCaracteres();
     habilitaDataDesativacao();
 }
 
 void TfrmSetoresClienteCad::aoMudarEstado(bool ed)
 {
-    bbSelecao->setEnabled(ed);
-    dbcbDesativado->setEnabled(ed);
-    bbLancaResp->setEnabled(!ed);
+    CadastroSetoresFuncoes::aoMudarEstado(ed);
     mostraCamposManuais();
 }
 
@@ -412,23 +256,22 @@ void TfrmSetoresClienteCad::prefillInscricao()
     if (!registro().value(QStringLiteral("NRINSC")).toString().trimmed().isEmpty())
         return;
     protege([this] {
-        registro().setValue(QStringLiteral("NRINSC"), R::inscricaoDoCliente(R::cnpjCpfCliente(conexao(), m_idCliente)));
+        registro().setValue(QStringLiteral("NRINSC"), R::inscricaoDoCliente(R::cnpjCpfCliente(conexao(), idCliente())));
     });
     binder().refresh();
 }
 
 void TfrmSetoresClienteCad::aoIncluir()
 {
-    Insercao_de_Registro = true;
+    CadastroSetoresFuncoes::aoIncluir();
     prefillInscricao();
     mostraCamposManuais();
 }
 
 void TfrmSetoresClienteCad::aoAlterar()
 {
-    Insercao_de_Registro = false;
+    CadastroSetoresFuncoes::aoAlterar();
     prefillInscricao();
-    Descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
     mostraCamposManuais();
 }
 
@@ -447,11 +290,6 @@ void TfrmSetoresClienteCad::aoMudarAba(int aba)
     }
 }
 
-void TfrmSetoresClienteCad::calcCaracteresSetor()
-{
-    leSocialInf->setText(R::restamCaracteresSetor(int(dbmDescricaoDetalhada->toPlainText().size())));
-}
-
 void TfrmSetoresClienteCad::habilitaDataDesativacao()
 {
     const bool v = dbcbDesativado->isChecked();
@@ -459,10 +297,10 @@ void TfrmSetoresClienteCad::habilitaDataDesativacao()
     lDataDesativacao->setVisible(v);
 }
 
-bool TfrmSetoresClienteCad::validaGravacao()
+void TfrmSetoresClienteCad::valida()
 {
     R::SetorValores v;
-    v.idCliente = m_idCliente;
+    v.idCliente = idCliente();
     v.descricao = dbeDescricao->text();
     v.desativado = dbcbDesativado->isChecked();
     const QVariant d = registro().value(QStringLiteral("DATA_DESATIVACAO"));
@@ -470,110 +308,38 @@ bool TfrmSetoresClienteCad::validaGravacao()
     v.localAmb = registro().value(QStringLiteral("LOCALAMB")).toInt();
     v.tpInsc = registro().value(QStringLiteral("TPINSC")).toInt();
     v.nrInsc = dbeCNPJ->text();
-    try {
-        R::validaSetor(
-            conexao(), v, incluindo(), Descricao, somenteAtivos(), R::geraEventosESocial(conexao(), m_idCliente));
-        return true;
-    } catch (const R::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        const QString c = e.campo();
-        QWidget* w = c == QLatin1String("DATA_DESATIVACAO") ? static_cast<QWidget*>(dbeDataDesativacao)
-            : c == QLatin1String("LOCALAMB")                ? rgLocalAmb->buttons().value(0)
-            : c == QLatin1String("TPINSC")                  ? rgTipoInscricao->buttons().value(0)
-            : c == QLatin1String("NRINSC")                  ? static_cast<QWidget*>(dbeCNPJ)
-                                                            : static_cast<QWidget*>(dbeDescricao);
-        if (w)
-            w->setFocus();
-        return false;
-    }
+    R::validaSetor(
+        conexao(), v, incluindo(), Descricao, somenteAtivos(), R::geraEventosESocial(conexao(), idCliente()));
 }
 
-void TfrmSetoresClienteCad::antesDeGravar()
+QWidget* TfrmSetoresClienteCad::campoDoErro(const QString& c) const
 {
-    m_gravandoNovo = incluindo() && Insercao_de_Registro;
-    if (registro().value(QStringLiteral("DESATIVADO")).toInt() <= 0)
-        registro().setValue(QStringLiteral("DESATIVADO"), QVariant());
+    return c == QLatin1String("DATA_DESATIVACAO") ? static_cast<QWidget*>(dbeDataDesativacao)
+        : c == QLatin1String("LOCALAMB")          ? rgLocalAmb->buttons().value(0)
+        : c == QLatin1String("TPINSC")            ? rgTipoInscricao->buttons().value(0)
+        : c == QLatin1String("NRINSC")            ? static_cast<QWidget*>(dbeCNPJ)
+                                                  : static_cast<QWidget*>(dbeDescricao);
 }
 
-void TfrmSetoresClienteCad::aposGravar()
+QString TfrmSetoresClienteCad::recusaEliminacao(int codigo, const R::Resumo& r)
 {
-    if (m_gravandoNovo && m_picker) {
-        m_incluido = registro().value(QStringLiteral("CODIGO")).toInt();
-        m_gravandoNovo = false;
-        accept();
-    }
-    m_gravandoNovo = false;
+    return R::recusaEliminacaoSetor(conexao(), idCliente(), codigo, r);
 }
 
-void TfrmSetoresClienteCad::eliminaSetor()
+QStringList TfrmSetoresClienteCad::colunasImpressao() const
 {
-    if (editando() || lista().rowCount() == 0 || linhaAtual() < 0)
-        return;
-    Insercao_de_Registro = false;
-    const int row = linhaAtual();
-    const QVariantMap l = lista().rowValues(row);
-    const int codigo = l.value(QStringLiteral("CODIGO")).toInt();
-    const int idCliReg = l.value(QStringLiteral("ID_CLIENTE")).toInt();
-    R::Resumo r;
-    if (!protege([&] { r = R::resumo(conexao(), Tipo::Setor, m_idCliente, idCliReg, codigo); }))
-        return;
-    using Dialogos::Botao;
-    const bool sim = Dialogos::pergunta(QStringLiteral("Confirmação"), R::perguntaEliminacao(Tipo::Setor, r),
-                         Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        == Botao::Sim;
-    if (sim && r.empregados) {
-        FSetor_origem = codigo;
-        FSetor_desc_origem = l.value(QStringLiteral("DESCRICAO")).toString();
-        FCliente_origem = idCliReg;
-        if (abreTroca) {
-            abreTroca(this, FCliente_origem, FSetor_origem, FSetor_desc_origem);
-        } else {
-            TfrmEmpregadoTrocaSetor d(conexao(), FCliente_origem, FSetor_origem, FSetor_desc_origem, this);
-            d.exec();
-        }
-        SetoresUi::reabre(this, row);
-        return;
-    }
-    QString recusa;
-    if (!protege([&] { recusa = R::recusaEliminacaoSetor(conexao(), m_idCliente, codigo, r); }))
-        return;
-    if (!recusa.isEmpty()) {
-        Dialogos::erro(recusa);
-        return;
-    }
-    if (!sim)
-        return;
-    try {
-        R::elimina(conexao(), Tipo::Setor, idCliReg, codigo);
-    } catch (const zk::Error&) {
-        Dialogos::erro(QStringLiteral("Eliminação não processada."));
-        return;
-    }
-    SetoresUi::reabre(this, row);
-    dbeDescricao->setFocus();
-}
-
-RegistryScreen::ListaImpressao TfrmSetoresClienteCad::montaImpressao()
-{
-    ListaImpressao l;
-    l.tituloVisualizador = parametros().tituloVisualizador;
-    l.tituloRelatorio = parametros().tituloRelatorio;
-    l.colunas = { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Descrição"),
+    return { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Descrição"),
         QStringLiteral("Instrumentos de Trabalho"), QStringLiteral("Qtd. Empregados") };
-    const QString cliente = Geral::RetornaRazaoCliente(conexao(), m_idCliente).texto().trimmed();
-    lista().fetchAll();
-    for (int r = 0; r < lista().rowCount(); ++r) {
-        const int cod = lista().value(r, QStringLiteral("CODIGO")).toInt();
-        QString inst;
-        for (const QString& i : R::instrumentosSetor(conexao(), m_idCliente, cod))
-            inst += QStringLiteral("-") + i + QLatin1Char('\n');
-        l.linhas.push_back({ cliente,
-            { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
-                QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
-                QString::number(Geral::QtdEmpregadoSetor(conexao(), m_idCliente, cod)) } });
-    }
-    l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
-    return l;
+}
+
+QStringList TfrmSetoresClienteCad::linhaImpressao(int r, int cod)
+{
+    QString inst;
+    for (const QString& i : R::instrumentosSetor(conexao(), idCliente(), cod))
+        inst += QStringLiteral("-") + i + QLatin1Char('\n');
+    return { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
+        QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
+        QString::number(Geral::QtdEmpregadoSetor(conexao(), idCliente(), cod)) };
 }
 
 void TfrmSetoresClienteCad::lancaResponsavel()
@@ -581,7 +347,7 @@ void TfrmSetoresClienteCad::lancaResponsavel()
     const int row = linhaAtual();
     bool ok = false;
     try {
-        ok = Geral::LancaResponsavelSetor(conexao(), m_idCliente);
+        ok = Geral::LancaResponsavelSetor(conexao(), idCliente());
     } catch (const zk::Error&) {
         ok = false;
     }
@@ -595,26 +361,11 @@ void TfrmSetoresClienteCad::lancaResponsavel()
 
 void TfrmSetoresClienteCad::selecaoPadrao()
 {
-    if (!editando())
-        return;
-    m_dm.DescSetor_Padrao.clear();
-    m_dm.NomeSetor_Padrao.clear();
-    Telas::abre(QStringLiteral("TfrmSetoresPadraoCad"), this);
-    if (!m_dm.DescSetor_Padrao.trimmed().isEmpty())
-        registro().setValue(
-            QStringLiteral("DESCRICAO_DETALHADA"), m_dm.DescSetor_Padrao.left(R::kLimiteDescricaoSetor));
-    if (!m_dm.NomeSetor_Padrao.trimmed().isEmpty())
-        registro().setValue(QStringLiteral("DESCRICAO"), m_dm.NomeSetor_Padrao.left(100));
-    binder().refresh();
+    preenchePadrao(QStringLiteral("TfrmSetoresPadraoCad"), m_dm.DescSetor_Padrao, m_dm.NomeSetor_Padrao,
+        QStringLiteral("DESCRICAO_DETALHADA"), 100);
 }
 
 void TfrmSetoresClienteCad::dicasESocial()
 {
     Geral::Alerta(QStringLiteral("Considerações sobre ALTERAÇÃO/RETIFICAÇÃO e EXCLUSÃO"), kAlertaESocial, false);
-}
-
-void TfrmSetoresClienteCad::usaComoSeletor()
-{
-    m_picker = true;
-    mostraSelecao(true);
 }

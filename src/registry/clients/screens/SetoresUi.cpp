@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
@@ -156,3 +157,39 @@ void limita(QPlainTextEdit* memo, int limite)
 }
 
 } // namespace SetoresUi
+
+namespace SetoresUi {
+
+bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t)
+{
+    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.Direitos.VerifSetoresTotal : dm.Direitos.VerifFuncoesTotal;
+}
+
+bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t)
+{
+    return t == SetoresFuncoesRegras::Tipo::Setor
+        ? SetoresFuncoesRegras::somenteAtivos(dm.Direitos.VerifSetoresTotal, dm.Direitos.VerifSetoresParcial)
+        : SetoresFuncoesRegras::somenteAtivos(dm.Direitos.VerifFuncoesTotal, dm.Direitos.VerifFuncoesParcial);
+}
+
+int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t)
+{
+    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.selecao().IdSetorClienteSel : dm.selecao().IdFuncaoClienteSel;
+}
+
+} // namespace SetoresUi
+
+bool& SetoresUi::todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t)
+{
+    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.SelTodosSetores : dm.SelTodasFuncoes;
+}
+
+void SetoresUi::listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegras::Tipo t, int idCliente,
+    bool soAtivos, const QString& tituloNome)
+{
+    p.lista = SetoresFuncoesRegras::lista(t, idCliente, soAtivos);
+    p.itens = SetoresFuncoesRegras::itensPesquisa();
+    p.itemInicial = 1;
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), tituloNome } };
+}

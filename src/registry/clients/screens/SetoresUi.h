@@ -5,6 +5,9 @@
 // screen's own delete, deactivated rows drawn in red, the client caption
 // and the list re-opened at a row after a change.
 
+#include "core/screens/RegistryScreen.h"
+#include "registry/clients/SetoresFuncoesRegras.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class RegistryScreen;
 class TDMBase;
 namespace zk::grid {
 class DataGrid;
@@ -40,5 +42,19 @@ QLabel* rodapeCliente(
 void reabre(RegistryScreen* tela, int linha);
 // Cuts the memo's text at `limite` characters.
 void limita(QPlainTextEdit* memo, int limite);
+
+// The kind's rights and hand-back field: the total right of the operator
+// (sectors or functions), whether the partial right limits the lists to
+// active rows, and the TDMBase selection field a chosen code is written to.
+bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
+// The list of the client's rows of the kind on the registry pattern: the
+// code-or-name search, starting on the name, and the code and name columns
+// (the name headed `tituloNome`).
+void listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegras::Tipo t, int idCliente, bool soAtivos,
+    const QString& tituloNome);
+// TDMBase::SelTodosSetores / SelTodasFuncoes.
+bool& todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 
 } // namespace SetoresUi

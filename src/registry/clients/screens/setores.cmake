@@ -2,9 +2,11 @@
 set(ZK_CLIENTS_SCREENS_SETORES_SOURCES
     SetoresUi.h SetoresUi.cpp
     SelecaoLista.h SelecaoLista.cpp
+    SetorFuncaoCad.h SetorFuncaoCad.cpp
+    SetorFuncaoSel.h SetorFuncaoSel.cpp
     SetoresClienteCad.h SetoresClienteCad.cpp
     FuncoesClienteCad.h FuncoesClienteCad.cpp
-    SetorSel.h SetorSel.cpp
+    SetorSel.h
     FuncaoSel.h FuncaoSel.cpp
     CentroCustosCad.h CentroCustosCad.cpp
     MoverEmpregados.h MoverEmpregados.cpp

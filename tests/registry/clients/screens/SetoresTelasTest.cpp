@@ -512,6 +512,52 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
     EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 8101);
 }
 
+// The function pickers share their code with the sector ones: each kind
+// writes its own hand-back fields and leaves the other kind's alone.
+TEST_F(SetoresTelas, SeletoresDeCadaTipoDevolvemNosSeusCampos)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    Selecao& sel = dm->selecao();
+    sel.IdSetorClienteSel = -1;
+    QTimer::singleShot(0, [&] {
+        auto* t = qobject_cast<TfrmFuncoesClienteCad*>(QApplication::activeModalWidget());
+        ASSERT_NE(t, nullptr);
+        inclui(*t, QStringLiteral("NOVA FUNCAO"));
+        if (t->isVisible())
+            t->reject();
+    });
+    const int nova = TfrmFuncoesClienteSel::escolhe(*dm, kCli);
+    EXPECT_GT(nova, 0);
+    EXPECT_EQ(
+        val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_FUNCAO WHERE CODIGO = :K"), { { QStringLiteral("K"), nova } })
+            .toString(),
+        QStringLiteral("NOVA FUNCAO"));
+    EXPECT_EQ(sel.IdFuncaoClienteSel, nova);
+    QTimer::singleShot(0, [&] {
+        auto* t = qobject_cast<TfrmFuncoesClienteCons*>(QApplication::activeModalWidget());
+        ASSERT_NE(t, nullptr);
+        vaiPara(*t, QStringLiteral("SOLDADOR"));
+        clica(*t, "bbSeleciona");
+    });
+    EXPECT_EQ(TfrmFuncoesClienteSel::consulta(*dm, kCli), 8101);
+    EXPECT_EQ(sel.IdFuncaoClienteSel, 8101);
+    EXPECT_EQ(sel.IdSetorClienteSel, -1);
+
+    // "Select all" in each multi-select raises only its own kind's flag.
+    const auto todos = [&](auto abre) {
+        dm->SelTodosSetores = dm->SelTodasFuncoes = false;
+        QTimer::singleShot(0, [&] { clica(*QApplication::activeModalWidget(), "bbTodos"); });
+        return abre().todos;
+    };
+    EXPECT_TRUE(todos([&] { return TfrmSetoresClienteSel::selecionaVarios(*dm, kCli); }));
+    EXPECT_TRUE(dm->SelTodosSetores);
+    EXPECT_FALSE(dm->SelTodasFuncoes);
+    EXPECT_TRUE(todos([&] { return TfrmFuncoesClienteSel::selecionaVarias(*dm, kCli); }));
+    EXPECT_TRUE(dm->SelTodasFuncoes);
+    EXPECT_FALSE(dm->SelTodosSetores);
+}
+
 TEST_F(SetoresTelas, CentrosDeCustoDoClienteEEliminacao)
 {
     sql(QStringLiteral("INSERT INTO CENTRO_CUSTOS_CLIENTE (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, 90001, 'USADO')"),

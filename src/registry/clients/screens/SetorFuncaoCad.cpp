@@ -1,0 +1,381 @@
+#include "registry/clients/screens/SetorFuncaoCad.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/screens/Dicas.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+#include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+#include "registry/clients/screens/MoverEmpregados.h"
+#include "registry/clients/screens/SetoresUi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace R = SetoresFuncoesRegras;
+using R::Tipo;
+
+CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCliente, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_tipo(tipo)
+    , m_idCliente(idCliente)
+{
+    const bool setor = tipo == Tipo::Setor;
+    setObjectName(setor ? QStringLiteral("frmSetoresClienteCad") : QStringLiteral("frmFuncoesClienteCad"));
+    m_buscaFechada = SetoresUi::parametro(dm, setor ? "BUSCA_SETORES_ABERTO" : "BUSCA_FUNCOES_ABERTO", 1) <= 0;
+    m_listaFechada = m_buscaFechada;
+
+    Parametros p;
+    p.titulo = setor ? QStringLiteral("Cadastro de Setores") : QStringLiteral("Cadastro de Funções");
+    SetoresUi::listaDoCliente(p, tipo, idCliente, somenteAtivos(), QStringLiteral("Nome"));
+    p.direito = [this] { return SetoresUi::direitoTotal(m_dm, m_tipo) || avulso(); };
+    p.gerador = setor ? QStringLiteral("CODIGO_SETORES_CLIENTE") : QStringLiteral("CODIGO_FUNCAO_CLIENTE");
+    p.duploCliqueAltera = true;
+    if (setor) {
+        p.navegador = true;
+        p.tituloVisualizador = QStringLiteral("Listagem de Setores");
+        p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES");
+    } else {
+        p.setasMovemLinha = true;
+        p.tituloVisualizador = QStringLiteral("Listagem de Funções");
+        p.tituloRelatorio = QStringLiteral("LISTAGEM DE FUNÇÕES");
+        p.resumoRelatorio = QStringLiteral("Total: %1");
+    }
+    p.selecao = [this](const QVariantMap& l) {
+        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
+        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
+    };
+    configura(std::move(p));
+
+    SetoresUi::semFiltro(this);
+    bbBusca = SetoresUi::botaoBusca(this, mePesquisa());
+    bbBusca->setVisible(m_buscaFechada);
+    connect(bbBusca, &QPushButton::clicked, this, &CadastroSetoresFuncoes::busca);
+    // With the closed search, emptying the box closes the list again.
+    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_buscaFechada && t.isEmpty() && !m_emBusca) {
+            m_listaFechada = true;
+            recarrega();
+        }
+    });
+    SetoresUi::substituiElimina(this, [this] { elimina(); });
+    SetoresUi::pintaDesativados(grade(), colunaDesativado());
+    m_rodape = SetoresUi::rodapeCliente(
+        this, m_dm, m_idCliente, setor ? QStringLiteral("pClienteAtual") : QStringLiteral("lClienteAtual"));
+}
+
+CadastroSetoresFuncoes::~CadastroSetoresFuncoes() = default;
+
+QLineEdit* CadastroSetoresFuncoes::campoTexto(
+    QFormLayout* f, const QString& rotulo, const QString& nome, const QString& coluna, int tamanho)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nome);
+    e->setMaxLength(tamanho);
+    zk::grid::upperCaseEntry(e);
+    f->addRow(rotulo, e);
+    binder().bind(e, coluna);
+    return e;
+}
+
+void CadastroSetoresFuncoes::constroiDescricaoDetalhada(
+    QFormLayout* f, const QString& rotulo, const QString& coluna, QWidget* rotuloContador)
+{
+    dbmDescricaoDetalhada = new QPlainTextEdit;
+    dbmDescricaoDetalhada->setObjectName(QStringLiteral("dbmDescricaoDetalhada"));
+    f->addRow(rotulo, dbmDescricaoDetalhada);
+    binder().bind(dbmDescricaoDetalhada, coluna);
+    leSocialInf = new QLabel;
+    leSocialInf->setObjectName(QStringLiteral("leSocialInf"));
+    if (rotuloContador)
+        f->addRow(rotuloContador, leSocialInf);
+    else
+        f->addRow(QString(), leSocialInf);
+    const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
+    connect(dbmDescricaoDetalhada, &QPlainTextEdit::textChanged, this, [this, limite] {
+        SetoresUi::limita(dbmDescricaoDetalhada, limite);
+        calcCaracteres();
+    });
+}
+
+QCheckBox* CadastroSetoresFuncoes::constroiDesativado(const QString& texto)
+{
+    dbcbDesativado = new QCheckBox(texto);
+    dbcbDesativado->setObjectName(QStringLiteral("dbcbDesativado"));
+    binder().bind(dbcbDesativado, colunaDesativado());
+    m_soEditando.push_back(dbcbDesativado);
+    return dbcbDesativado;
+}
+
+QPushButton* CadastroSetoresFuncoes::botao(const QString& texto, const QString& nome)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(nome);
+    return b;
+}
+
+QPushButton* CadastroSetoresFuncoes::botaoESocial()
+{
+    auto* b = botao(QStringLiteral("eSocial"), QStringLiteral("bbeSocial"));
+    const QString tema = m_tipo == Tipo::Setor ? QStringLiteral("SETORES") : QStringLiteral("FUNCOES");
+    connect(b, &QPushButton::clicked, this, [tema] { Geral2::DicasSistema(tema); });
+    return b;
+}
+
+void CadastroSetoresFuncoes::preenchePadrao(
+    const QString& tela, QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome)
+{
+    if (!editando())
+        return;
+    texto.clear();
+    nome.clear();
+    Telas::abre(tela, this);
+    const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
+    if (!texto.trimmed().isEmpty())
+        registro().setValue(colunaTexto, texto.left(limite));
+    // A standard function's name is taken as it is, blanks included.
+    if (m_tipo == Tipo::Setor ? !nome.trimmed().isEmpty() : !nome.isEmpty())
+        registro().setValue(QStringLiteral("DESCRICAO"), nome.left(tamanhoNome));
+    binder().refresh();
+}
+
+void CadastroSetoresFuncoes::calcCaracteres()
+{
+    const int n = int(dbmDescricaoDetalhada->toPlainText().size());
+    leSocialInf->setText(m_tipo == Tipo::Setor ? R::restamCaracteresSetor(n) : R::caracteresFuncao(n));
+}
+
+void CadastroSetoresFuncoes::novoRegistro(zk::data::DataSet& ds)
+{
+    ds.setValue(QStringLiteral("ID_CLIENTE"), m_idCliente);
+}
+
+void CadastroSetoresFuncoes::aoMudarEstado(bool ed)
+{
+    for (QWidget* w : std::as_const(m_soEditando))
+        w->setEnabled(ed);
+    for (QWidget* w : std::as_const(m_soConsultando))
+        w->setEnabled(!ed);
+    calcCaracteres();
+}
+
+void CadastroSetoresFuncoes::aoCarregarRegistro()
+{
+    calcCaracteres();
+}
+
+QString CadastroSetoresFuncoes::colunaDesativado() const
+{
+    return m_tipo == Tipo::Setor ? QStringLiteral("DESATIVADO") : QStringLiteral("DESATIVADA");
+}
+
+void CadastroSetoresFuncoes::usaComoSeletor()
+{
+    m_picker = true;
+    mostraSelecao(true);
+}
+
+bool CadastroSetoresFuncoes::somenteAtivos() const
+{
+    return SetoresUi::somenteAtivos(m_dm, m_tipo);
+}
+
+bool CadastroSetoresFuncoes::avulso() const
+{
+    return SetoresUi::clienteAvulso(m_dm, m_idCliente);
+}
+
+RegistryPesquisa::Lista CadastroSetoresFuncoes::listaAtual() const
+{
+    RegistryPesquisa::Lista l = R::lista(m_tipo, m_idCliente, somenteAtivos());
+    if (m_listaFechada)
+        l.condicoesFixas += QStringLiteral(" AND 1 = 0");
+    return l;
+}
+
+QWidget* CadastroSetoresFuncoes::primeiroCampo() const
+{
+    return dbeDescricao;
+}
+
+void CadastroSetoresFuncoes::showEvent(QShowEvent* e)
+{
+    const bool primeira = !m_mostrada;
+    m_mostrada = true;
+    RegistryScreen::showEvent(e);
+    if (primeira) {
+        // Above 0 the client-search parameter moves within the full list.
+        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
+        aoMudarEstado(editando());
+    }
+}
+
+bool CadastroSetoresFuncoes::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (k->modifiers() & Qt::ControlModifier) && dbmDescricaoDetalhada
+            && (alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport())) {
+            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        if (alvo == mePesquisa() && k->key() == Qt::Key_Right
+            && mePesquisa()->cursorPosition() == mePesquisa()->text().size()) {
+            busca();
+            return true;
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
+}
+
+void CadastroSetoresFuncoes::busca()
+{
+    const QString t = mePesquisa()->text();
+    m_listaFechada = false;
+    if (!t.isEmpty()) {
+        const int item = RegistryPesquisa::itemPorDigitos(t, 0, 1);
+        m_emBusca = true;
+        if (cbPesquisa()->currentIndex() != item)
+            cbPesquisa()->setCurrentIndex(item);
+        // Runs the pattern's search of the text again.
+        mePesquisa()->setText(QString());
+        mePesquisa()->setText(t);
+        m_emBusca = false;
+    } else {
+        if (m_buscaFechada)
+            m_listaFechada = true;
+        recarrega();
+    }
+    if (lista().rowCount() == 0)
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
+            Dialogos::Icone::Informacao);
+}
+
+void CadastroSetoresFuncoes::aoIncluir()
+{
+    Insercao_de_Registro = true;
+}
+
+void CadastroSetoresFuncoes::aoAlterar()
+{
+    Insercao_de_Registro = false;
+    Descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
+}
+
+QWidget* CadastroSetoresFuncoes::campoDoErro(const QString&) const
+{
+    return dbeDescricao;
+}
+
+bool CadastroSetoresFuncoes::validaGravacao()
+{
+    try {
+        valida();
+        return true;
+    } catch (const R::ErroCampo& e) {
+        Dialogos::erro(e.message());
+        if (QWidget* w = campoDoErro(e.campo()))
+            w->setFocus();
+        return false;
+    }
+}
+
+void CadastroSetoresFuncoes::antesDeGravar()
+{
+    m_gravandoNovo = incluindo() && Insercao_de_Registro;
+    if (registro().value(colunaDesativado()).toInt() <= 0)
+        registro().setValue(colunaDesativado(), QVariant());
+}
+
+void CadastroSetoresFuncoes::aposGravar()
+{
+    const bool fecha = m_gravandoNovo && m_picker;
+    m_gravandoNovo = false;
+    if (fecha) {
+        m_incluido = registro().value(QStringLiteral("CODIGO")).toInt();
+        accept();
+    }
+}
+
+QString CadastroSetoresFuncoes::recusaEliminacao(int, const R::Resumo&)
+{
+    return {};
+}
+
+void CadastroSetoresFuncoes::elimina()
+{
+    if (editando() || lista().rowCount() == 0 || linhaAtual() < 0)
+        return;
+    Insercao_de_Registro = false;
+    const int row = linhaAtual();
+    const QVariantMap l = lista().rowValues(row);
+    const int codigo = l.value(QStringLiteral("CODIGO")).toInt();
+    const int idCliReg = l.value(QStringLiteral("ID_CLIENTE")).toInt();
+    R::Resumo r;
+    if (!protege([&] { r = R::resumo(conexao(), m_tipo, m_idCliente, idCliReg, codigo); }))
+        return;
+    using Dialogos::Botao;
+    const bool sim = Dialogos::pergunta(QStringLiteral("Confirmação"), R::perguntaEliminacao(m_tipo, r),
+                         Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        == Botao::Sim;
+    // A row that employees still hold is not deleted: they are moved first.
+    if (sim && r.empregados) {
+        codigoOrigem = codigo;
+        descricaoOrigem = l.value(QStringLiteral("DESCRICAO")).toString();
+        clienteOrigem = idCliReg;
+        if (abreTroca) {
+            abreTroca(this, clienteOrigem, codigoOrigem, descricaoOrigem);
+        } else {
+            TfrmEmpregadoTroca d(conexao(), m_tipo, clienteOrigem, codigoOrigem, descricaoOrigem, this);
+            d.exec();
+        }
+        SetoresUi::reabre(this, row);
+        return;
+    }
+    // The refusal is shown even when the operator answered no.
+    QString recusa;
+    if (!protege([&] { recusa = recusaEliminacao(codigo, r); }))
+        return;
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    if (!sim)
+        return;
+    try {
+        R::elimina(conexao(), m_tipo, idCliReg, codigo);
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Eliminação não processada."));
+        return;
+    }
+    SetoresUi::reabre(this, row);
+    if (m_tipo == Tipo::Funcao && lista().rowCount() == 0)
+        mostraAba(0);
+    dbeDescricao->setFocus();
+}
+
+RegistryScreen::ListaImpressao CadastroSetoresFuncoes::montaImpressao()
+{
+    ListaImpressao l;
+    l.tituloVisualizador = parametros().tituloVisualizador;
+    l.tituloRelatorio = parametros().tituloRelatorio;
+    l.colunas = colunasImpressao();
+    const QString cliente = Geral::RetornaRazaoCliente(conexao(), m_idCliente).texto().trimmed();
+    lista().fetchAll();
+    for (int r = 0; r < lista().rowCount(); ++r)
+        l.linhas.push_back({ cliente, linhaImpressao(r, lista().value(r, QStringLiteral("CODIGO")).toInt()) });
+    l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
+    return l;
+}

@@ -1,0 +1,79 @@
+#include "registry/clients/screens/SetorFuncaoSel.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "platform/common/Error.h"
+#include "registry/clients/screens/SelecaoLista.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace R = SetoresFuncoesRegras;
+using R::Tipo;
+
+// Consultation ------------------------------------------------------------
+
+ConsultaSetoresFuncoes::ConsultaSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCliente, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_tipo(tipo)
+    , m_idCliente(idCliente)
+{
+    const bool setor = tipo == Tipo::Setor;
+    setObjectName(setor ? QStringLiteral("frmSetoresClienteCons") : QStringLiteral("frmFuncoesClienteCons"));
+    Parametros p;
+    p.titulo = setor ? QStringLiteral("Consulta de Setores") : QStringLiteral("Consulta de Funções");
+    SetoresUi::listaDoCliente(p, tipo, idCliente, SetoresUi::somenteAtivos(dm, tipo), QStringLiteral("Descrição"));
+    p.imprime = false;
+    p.selecao = [this](const QVariantMap& l) {
+        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
+        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
+    };
+    configura(std::move(p));
+    SelecaoLista::soListagem(this);
+    SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))
+        ->setText(QStringLiteral("Cliente: ") + SelecaoLista::nomeCliente(dm, idCliente).toUpper());
+}
+
+RegistryPesquisa::Lista ConsultaSetoresFuncoes::listaAtual() const
+{
+    return R::lista(m_tipo, m_idCliente, SetoresUi::somenteAtivos(m_dm, m_tipo));
+}
+
+// Multi-select ------------------------------------------------------------
+
+SelecaoSetoresFuncoes::SelecaoSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCliente, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    const bool setor = tipo == Tipo::Setor;
+    setObjectName(setor ? QStringLiteral("frmSelSetores") : QStringLiteral("frmSelFuncoes"));
+    setWindowTitle(setor ? QStringLiteral("Seleção de Setores") : QStringLiteral("Seleção de Funções"));
+    auto ui = SelecaoLista::monta(this, setor ? QStringLiteral("mdSelSetores") : QStringLiteral("mdSelFuncoes"),
+        setor ? QStringLiteral("&Selecionar Todos") : QStringLiteral("&Selecionar Todas"));
+    m_grade = ui.grade;
+    edtProcura = ui.procura;
+    connect(ui.todos, &QPushButton::clicked, this, [this, tipo] {
+        m_todos = true;
+        SetoresUi::todos(m_dm, tipo) = true;
+        accept();
+    });
+    Geral::Aguarde(setor ? QStringLiteral("Processando Setores...") : QStringLiteral("Processando funções..."));
+    try {
+        // Active rows only, whatever the operator's right.
+        SelecaoLista::preenche(m_grade, R::ativos(dm.dbTolvane(), tipo, idCliente));
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
+}
+
+R::Selecao SelecaoSetoresFuncoes::selecao() const
+{
+    R::Selecao s = SelecaoLista::ticados(m_grade);
+    s.todos = m_todos;
+    return s;
+}
