@@ -4,6 +4,7 @@
 #include "admin/screens/ClienteSel.h"
 #include "admin/screens/MedicoSel.h"
 #include "admin/screens/Senha.h"
+#include "core/AjustesAbertura.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -68,19 +69,6 @@ QLabel* rotulo(QWidget* pai, const char* nome)
     auto* l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
-}
-
-// Runs one database step of the first show in its own transaction; a
-// failure rolls it back and the window goes on opening.
-template <typename F>
-void passo(zk::data::Connection& c, F f)
-{
-    try {
-        zk::data::Transaction t(c);
-        f();
-        t.commit();
-    } catch (const zk::Error&) {
-    }
 }
 
 // Colours a panel label; the colours are also kept as properties.
@@ -532,13 +520,11 @@ void TfrmPrincipal::showEvent(QShowEvent* e)
 
 void TfrmPrincipal::primeiraExibicao()
 {
-    auto& c = m_dm->dbTolvane();
     tbPrincipal->setCurrentIndex(0);
-    passo(c, [&] { Sql::exec(c, QStringLiteral("EXECUTE PROCEDURE CNPJ_FORMATADO")); });
-    Geral::Aguarde(QStringLiteral("Atualizando PCMSOs..."));
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PCMSO SET TIPO_ELABORACAO_ATUALIZACAO = 'A' WHERE TIPO_ELABORACAO_ATUALIZACAO IS NULL"));
-    });
+    // A failed fix-up was rolled back; the window still opens and says so.
+    const QString falhas = AjustesAbertura::mensagem(AjustesAbertura::primeiraExibicao(m_dm->dbTolvane(), agora()));
+    if (!falhas.isEmpty())
+        Dialogos::erro(falhas);
     ShowForm();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();
@@ -546,26 +532,15 @@ void TfrmPrincipal::primeiraExibicao()
 
 void TfrmPrincipal::ShowForm()
 {
-    auto& c = m_dm->dbTolvane();
-    Geral::Aguarde(QStringLiteral("Configurando parametros..."));
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET MENSAGEM_INEXISTENCIA_RISCO = :M WHERE MENSAGEM_INEXISTENCIA_RISCO IS NULL"),
-                  {{QStringLiteral("M"), QStringLiteral("RISCOS OCUPACIONAIS NÃO IDENTIFICADOS")}});
-    });
-    Geral::Aguarde(QString());
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ANO_BASE_PCMSO_AGE_NOC = :A, DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
-                  {{QStringLiteral("A"), QDate::currentDate().year()}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
-    });
     try {
         m_dm->qParametrosGerais->close();
         m_dm->qParametrosGerais->open();
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
     }
     LabelVERSAO_Velmora->setText(QStringLiteral("Versão ") + QCoreApplication::applicationVersion() + u' ');
     Geral::Aguarde(QStringLiteral("Configurando..."));
     m_dm->SISTEMA_JA_ABERTO = true;
-    ProcessaCategoriaExames();
     if (QScreen* tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     if (ProcessarVisual) {
@@ -1116,15 +1091,6 @@ void TfrmPrincipal::portaoSupervisor(const QString& tela)
         return;
     }
     abrePadrao(tela);
-}
-
-void TfrmPrincipal::ProcessaCategoriaExames()
-{
-    if (!m_dm)
-        return;
-    Geral::Aguarde(QStringLiteral("Processando exames..."));
-    Manutencao::ProcessaCategoriaExames(m_dm->dbTolvane());
-    Geral::Aguarde(QString());
 }
 
 void TfrmPrincipal::AtivaRelEscopo()

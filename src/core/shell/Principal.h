@@ -7,8 +7,8 @@
 // screen through the opener registry, with its opener's markers and the
 // refreshes after it), the side panels, the function keys and the
 // maintenance routines. A screen that is not registered yet says so.
-// Database steps of the first show roll back on failure and the window
-// still opens; panel refreshes that fail leave the panels as they were.
+// The data fix-ups of the first show are AjustesAbertura's: a failed one is
+// rolled back and shown, and the window still opens.
 
 #include <QMainWindow>
 #include <QHash>
@@ -91,7 +91,6 @@ public:
     // Maintenance routines.
     void AjustesIntegridadeEmpFicha();
     void portaoSupervisor(const QString& tela);
-    void ProcessaCategoriaExames();
     void AtivaRelEscopo();
 
     QAction* acao(const QString& nome) const { return m_acoes.value(nome); }

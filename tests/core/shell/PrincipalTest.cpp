@@ -464,4 +464,23 @@ TEST_F(PrincipalTest, ChangeOfOperatorReloadsRightsAndParameters)
               1);
 }
 
+TEST_F(PrincipalTest, AFailedFixUpOfTheFirstShowIsToldAndTheWindowStillOpens)
+{
+    zktest::DialogosGuard d;
+    cliente(5, "SEM PCMSO LTDA", "33444555000166", "", 0, "1");
+    Sql::exec(db(), QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (1, 5, 2026)"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSADO 'alteração recusada'"));
+    Sql::exec(db(), QStringLiteral("CREATE TRIGGER PCMSO_RECUSA FOR PCMSO BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSADO; END"));
+    p->show();
+    const QStringList textos = d->textos();
+    ASSERT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Alguns ajustes dos dados na abertura do sistema não foram feitos"))
+               && t.contains(QStringLiteral("tipo de elaboração dos PCMSOs"));
+    })) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->Timer1->isActive());
+    EXPECT_TRUE(Sql::value(db(), QStringLiteral("SELECT TIPO_ELABORACAO_ATUALIZACAO FROM PCMSO")).isNull());
+    p->FinalizarAplicacao = true;
+}
+
 } // namespace
