@@ -11,6 +11,7 @@
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
 #include "core/shell/Principal.h"
+#include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
@@ -61,6 +62,8 @@ protected:
     void SetUp() override
     {
         zktest::DbTest::SetUp();
+        // The subsystems' openers, as the program registers them; the tests put fake screens behind them.
+        Inicializacao::registraAberturasDoSistema();
         dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
         ConfigBD cfg;
         cfg.banco = dbPath();
@@ -481,6 +484,85 @@ TEST_F(PrincipalTest, AFailedFixUpOfTheFirstShowIsToldAndTheWindowStillOpens)
     EXPECT_TRUE(p->Timer1->isActive());
     EXPECT_TRUE(Sql::value(db(), QStringLiteral("SELECT TIPO_ELABORACAO_ATUALIZACAO FROM PCMSO")).isNull());
     p->FinalizarAplicacao = true;
+}
+
+TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsItsScreens)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    // An opener of our own: its steps run in their order around the screen.
+    QStringList passos;
+    bool deixa = false;
+    registraFalsa(QStringLiteral("TfrmTeste"));
+    Telas::Abridor a;
+    a.cliente = true;
+    a.semSelecao = true;
+    a.guarda = [&](Telas::Pedido& pd) {
+        passos << QStringLiteral("guarda:") + pd.item;
+        return deixa;
+    };
+    a.prepara = [&](Telas::Pedido&, QWidget*) { passos << QStringLiteral("prepara"); };
+    a.lido = [&](Telas::Pedido& pd, QWidget*) {
+        passos << QStringLiteral("lido");
+        pd.valor = 7;
+    };
+    a.depois = [&](Telas::Pedido& pd) { passos << QStringLiteral("depois:%1").arg(pd.valor.toInt()); };
+    a.atualiza = Telas::Atualizacao::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmTeste"), a);
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"), QStringLiteral("mTeste"));
+    EXPECT_EQ(passos, QStringList{QStringLiteral("guarda:mTeste")});
+    EXPECT_TRUE(abertas.isEmpty());
+    deixa = true;
+    passos.clear();
+    p->lUsuarioPrincipal->clear();
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"));
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("guarda:"), QStringLiteral("prepara"), QStringLiteral("lido"),
+                                   QStringLiteral("depois:7")}));
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmTeste")});
+    EXPECT_EQ(p->lUsuarioPrincipal->text(), QStringLiteral("SUPERVISOR")); // the status line again
+    dm->IdClienteSel = 0;
+    passos.clear();
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"));
+    EXPECT_TRUE(passos.isEmpty());
+    EXPECT_EQ(d->textos().last(), kSemCliente);
+    Telas::registraAbridor(QStringLiteral("TfrmTeste"), {});
+
+    // A notice or a chooser leads to the screen its answer names.
+    seleciona(1);
+    const auto comPropriedade = [this](const QString& tela, const char* nome, const QVariant& valor) {
+        Telas::registra(tela, [this, tela, nome, valor](QWidget* pai) -> QWidget* {
+            auto* f = new Falsa(&abertas, tela, pai);
+            f->setProperty(nome, valor);
+            return f;
+        });
+    };
+    for (const char* t : {"TfrmRelFaturamento", "TfrmrelfaturamentoConvenio", "TfrmClientesDivisao",
+                          "TfrmClienteTransferenciaEmpregado"})
+        registraFalsa(QString::fromLatin1(t));
+    struct Caso {
+        const char* item;
+        const char* primeira;
+        const char* propriedade;
+        QVariant valor;
+        const char* seguinte;
+    };
+    for (const Caso& c : {Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 10, "TfrmRelFaturamento"},
+                          Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 12, "TfrmrelfaturamentoConvenio"},
+                          Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 0, nullptr},
+                          Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", true, "TfrmClientesDivisao"},
+                          Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", false, nullptr},
+                          Caso{"mTransfEmpregados", "TfrmClienteTransfEmpAviso", "Procede", true,
+                               "TfrmClienteTransferenciaEmpregado"}}) {
+        comPropriedade(QString::fromLatin1(c.primeira), c.propriedade, c.valor);
+        abertas.clear();
+        p->escolhe(QString::fromLatin1(c.item));
+        // None of them is a registry: "&Seleção" stays as the screen has it.
+        QStringList esperadas = {QString::fromLatin1(c.primeira) + QStringLiteral("+sel")};
+        if (c.seguinte)
+            esperadas << QString::fromLatin1(c.seguinte) + QStringLiteral("+sel");
+        EXPECT_EQ(abertas.join(u' ').toStdString(), esperadas.join(u' ').toStdString())
+            << c.item << " " << c.valor.toString().toStdString();
+    }
 }
 
 } // namespace
