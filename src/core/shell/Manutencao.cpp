@@ -42,12 +42,13 @@ bool SenhaSupervisorConfere(zk::data::Connection& c, int idUsuario, const std::o
 }
 
 namespace {
-// A failed default row is rolled back and ignored: the assistant still opens.
+// A failed default row is rolled back and its error goes to the opener,
+// which shows it: the assistant does not open on a half-made configuration.
 void insereConfiguracao(zk::data::Connection& c, const QString& tabela, const QString& gerador, int idEmpresa,
                         int idInf, int idCronograma, bool comDescricao)
 {
     Sql::requireIdentifier(tabela);
-    try {
+    {
         zk::data::Transaction t(c);
         if (!Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE ID_EMPRESA = :E").arg(tabela),
                         {{QStringLiteral("E"), idEmpresa}})
@@ -69,7 +70,6 @@ void insereConfiguracao(zk::data::Connection& c, const QString& tabela, const QS
                       p);
         }
         t.commit();
-    } catch (const zk::Error&) {
     }
 }
 } // namespace

@@ -4,7 +4,8 @@
 // check in front of two maintenance screens and the default configuration rows
 // the programme-document assistant needs before it opens. TfrmPrincipal
 // calls them and shows their messages. The clean-up is all or nothing and
-// throws zk::Error on failure; the repairs roll back and say so by result.
+// throws zk::Error on failure; so do the assistant's default rows, each
+// rolled back whole.
 
 #include "platform/data/Connection.h"
 

@@ -88,6 +88,14 @@ void pinta(QLabel* l, const PainelLateral::Rotulo& r)
 
 const QString kSemClienteTexto = QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo.");
 
+// A panel, the status line or the client's context that could not be read
+// stays as it was, and the operator is told why.
+void avisa(const zk::Error& e)
+{
+    Geral::Aguarde(QString());
+    Dialogos::erro(e.message());
+}
+
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal()
@@ -355,8 +363,8 @@ void TfrmPrincipal::CarregaContextoCliente()
         return;
     try {
         ClienteSelecionado::recarrega(*m_dm);
-    } catch (const zk::Error&) {
-        // The context is for display; it stays as it was.
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
@@ -384,7 +392,8 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
                              .toInt()
                          == 1;
         m_acoes.value(QStringLiteral("mCID"))->setVisible(cid);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     // Where the database is reached; never the connection's password.
     const QString local = m_dm->configuracao().remoto() ? m_dm->configuracao().servidor.trimmed()
@@ -460,7 +469,8 @@ void TfrmPrincipal::ChecaAcesso()
             usarCid = r.front().value(0).toInt() == 1;
             m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
         }
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     m_visibilidade = Direitos::visibilidadeMenus(m_dm->Direitos, LoginMestre, usarCid);
     for (auto it = m_visibilidade.cbegin(); it != m_visibilidade.cend(); ++it) {
@@ -503,7 +513,8 @@ void TfrmPrincipal::AtivaTroca()
                                   .trimmed();
         if (!razao.isEmpty())
             m_dm->RazaoSocialEmpresa = razao;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     MostraUsuarioClienteEmpresa();
 }
@@ -684,7 +695,8 @@ void TfrmPrincipal::atualiza(unsigned quais)
     if (quais & Atualizacao::QtdVidas) {
         try {
             lQtdVidas->setText(QString::number(Geral::ProcessaQtdVidas(m_dm->dbTolvane(), m_dm->IdClienteSel)));
-        } catch (const zk::Error&) {
+        } catch (const zk::Error& e) {
+            avisa(e);
         }
     }
     if (quais & Atualizacao::StatusLinha)
@@ -727,7 +739,8 @@ void TfrmPrincipal::ProcessaPaineleSocial()
     bool governo = false;
     try {
         governo = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente).enviaGoverno;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     peSocial->setText(PainelLateral::textoeSocial(m_dm->Gerar_Eventos_Esocial, governo));
     pinta(peSocial, Qt::white, Qt::black);
@@ -746,7 +759,8 @@ void TfrmPrincipal::ChecaObs()
         if (m_dm->IdClienteSel >= 1)
             ClienteSelecionado::seleciona(*m_dm, m_dm->IdClienteSel);
         o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     lClientePrincipal->setText(o.cliente);
@@ -775,7 +789,8 @@ void TfrmPrincipal::PainelDeValidades()
         pinta(LabelPCMSO, v.pcmso);
         pinta(LabelPGR, v.pgr);
         lCoordenacao->setText(v.coordenacao);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -790,7 +805,8 @@ void TfrmPrincipal::BuscaValorExames()
             labels[i]->setText(p.valores.value(i));
         if (p.contrato)
             pinta(LabelContratos, *p.contrato);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -815,7 +831,8 @@ void TfrmPrincipal::LancaImgLogosEmpresaCliente(const QString& qual)
             alvo->clear();
         if (!dados.isEmpty() && img.loadFromData(dados))
             alvo->setPixmap(img.scaledToHeight(80, Qt::SmoothTransformation));
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -882,7 +899,8 @@ void TfrmPrincipal::ConfAvulso()
     TeclasFuncao::Avulso a;
     try {
         a = TeclasFuncao::ClienteAvulso(m_dm->dbTolvane());
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     m_dm->Cliente_Avulso_Particular = a.nome;
@@ -897,7 +915,8 @@ void TfrmPrincipal::ConfAvulso()
     }
     try {
         ClienteSelecionado::seleciona(*m_dm, a.idCliente);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     m_dm->Gerar_Eventos_Esocial = false;

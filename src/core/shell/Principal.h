@@ -8,7 +8,8 @@
 // refreshes its subsystem registered), the side panels, the function keys
 // and the maintenance routines. A screen that is not registered yet says so.
 // The data fix-ups of the first show are AjustesAbertura's: a failed one is
-// rolled back and shown, and the window still opens.
+// rolled back and shown, and the window still opens; a panel refresh that
+// fails leaves the panel as it was and shows why.
 
 #include <QMainWindow>
 #include <QHash>

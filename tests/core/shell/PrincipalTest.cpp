@@ -565,4 +565,50 @@ TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsI
     }
 }
 
+TEST_F(PrincipalTest, APanelThatCannotBeReadStaysAsItWasAndSaysWhy)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    p->BuscaValorExames();
+    p->PainelDeValidades();
+    const QString contrato = p->LabelContratos->text();
+    const QString pcmso = p->LabelPCMSO->text();
+    dm->dbTolvane().close();
+    const std::pair<const char*, std::function<void()>> refrescos[] = {
+        {"valores", [this] { p->BuscaValorExames(); }},
+        {"validades", [this] { p->PainelDeValidades(); }},
+        {"observações", [this] { p->ChecaObs(); }},
+        {"eSocial", [this] { p->ProcessaPaineleSocial(); }},
+        {"logotipo", [this] { p->LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE")); }},
+        {"contexto", [this] { p->CarregaContextoCliente(); }},
+        {"F5", [this] { p->teclaFuncao(Qt::Key_F5); }},
+    };
+    for (const auto& [nome, refresca] : refrescos) {
+        d->mostrados.clear();
+        refresca();
+        EXPECT_FALSE(d->textos().isEmpty()) << nome;
+    }
+    EXPECT_EQ(p->LabelContratos->text(), contrato);
+    EXPECT_EQ(p->LabelPCMSO->text(), pcmso);
+}
+
+TEST_F(PrincipalTest, AnAssistantDefaultRowThatCannotBeWrittenStopsItAndSaysWhy)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    registraFalsa(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"));
+    Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET MES_PPRA = 3 WHERE ID_CLIENTE = 1"));
+    Sql::exec(db(), QStringLiteral("UPDATE OR INSERT INTO INFORMACOES_ADICIONAIS (ID_EMPRESA, ID_INFORMACOES, DESCRICAO) "
+                                   "VALUES (1, 1, 'ANEXO') MATCHING (ID_EMPRESA, ID_INFORMACOES)"));
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURACAO_PLANO_ANUAL"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSADO 'inclusão recusada'"));
+    Sql::exec(db(), QStringLiteral("CREATE TRIGGER CPA_RECUSA FOR CONFIGURACAO_PLANO_ANUAL BEFORE INSERT AS BEGIN "
+                                   "EXCEPTION E_RECUSADO; END"));
+    p->escolhe(QStringLiteral("mRelEscopo"));
+    EXPECT_TRUE(abertas.isEmpty());
+    ASSERT_FALSE(d->textos().isEmpty());
+    EXPECT_FALSE(d->textos().last().startsWith(QStringLiteral("Mes de entrega"))) << d->textos().last().toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")).toInt(), 0);
+}
+
 } // namespace
