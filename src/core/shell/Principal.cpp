@@ -882,8 +882,13 @@ void TfrmPrincipal::ConfCliente()
         frm.exec();
         mudou = frm.property("tag").toInt() == 1;
     }
-    if (m_dm->IdClienteSel > 0)
-        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     BuscaValorExames();
     PainelDeValidades();
     ChecaObs();
@@ -922,8 +927,13 @@ void TfrmPrincipal::ConfAvulso()
     m_dm->Gerar_Eventos_Esocial = false;
     peSocialTopo->hide();
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
-    if (m_dm->IdClienteSel > 0)
-        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     atualiza(Telas::Atualizacao::QtdVidas);
     MostraUsuarioClienteEmpresa();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
