@@ -49,18 +49,13 @@ int oculto(int idOculto)
     return idOculto > 0 ? idOculto : -1;
 }
 
-bool gravaParametro(zk::data::Connection& c, const QString& coluna, int idEmpresa, int idUsuario, int valor)
+void gravaParametro(zk::data::Connection& c, const QString& coluna, int idEmpresa, int idUsuario, int valor)
 {
     Sql::requireIdentifier(coluna);
-    try {
-        zk::data::Transaction t(c);
-        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET %1 = :V WHERE ID_EMPRESA = :E AND ID_USUARIO = :U").arg(coluna),
-                  {{QStringLiteral("V"), valor}, {QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    zk::data::Transaction t(c);
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET %1 = :V WHERE ID_EMPRESA = :E AND ID_USUARIO = :U").arg(coluna),
+              {{QStringLiteral("V"), valor}, {QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
+    t.commit();
 }
 
 } // namespace
@@ -174,14 +169,14 @@ int localiza(const std::vector<Medico>& medicos, const QString& texto)
     return -1;
 }
 
-bool GravaClienteAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idCliente)
+void GravaClienteAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idCliente)
 {
-    return gravaParametro(c, QStringLiteral("CLIENTE_ATUAL"), idEmpresa, idUsuario, idCliente);
+    gravaParametro(c, QStringLiteral("CLIENTE_ATUAL"), idEmpresa, idUsuario, idCliente);
 }
 
-bool GravaMedicoAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idMedico)
+void GravaMedicoAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idMedico)
 {
-    return gravaParametro(c, QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), idEmpresa, idUsuario, idMedico);
+    gravaParametro(c, QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), idEmpresa, idUsuario, idMedico);
 }
 
 } // namespace Seletores

@@ -60,7 +60,8 @@ std::vector<Medico> medicos(zk::data::Connection& c);
 int localiza(const std::vector<Medico>& medicos, const QString& texto);
 
 // The operator's parameter row: CLIENTE_ATUAL, AGENDAMENTO_MEDICO_ATUAL.
-bool GravaClienteAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idCliente);
-bool GravaMedicoAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idMedico);
+// Throw zk::Error when the row cannot be written (nothing changed).
+void GravaClienteAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idCliente);
+void GravaMedicoAtual(zk::data::Connection& c, int idEmpresa, int idUsuario, int idMedico);
 
 } // namespace Seletores

@@ -62,4 +62,12 @@ bool recarrega(TDMBase& dm)
     return !par.empty();
 }
 
+QString statusFinanceiro(zk::data::Connection& c, int idCliente)
+{
+    return Sql::value(c, QStringLiteral("SELECT FIRST 1 STATUS_FINANCEIRO FROM CLIENTE WHERE ATIVO = 'S' AND ID_CLIENTE = :C"),
+                      {{QStringLiteral("C"), idCliente}})
+        .toString()
+        .trimmed();
+}
+
 } // namespace ClienteSelecionado

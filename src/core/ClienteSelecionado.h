@@ -45,4 +45,7 @@ void seleciona(TDMBase& dm, int idCliente);
 // context is read again. True when the row was found.
 bool recarrega(TDMBase& dm);
 
+// STATUS_FINANCEIRO of the active client row, trimmed ("" when none).
+QString statusFinanceiro(zk::data::Connection& c, int idCliente);
+
 } // namespace ClienteSelecionado

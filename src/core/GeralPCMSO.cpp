@@ -80,6 +80,12 @@ bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, 
     return ok;
 }
 
+UltimoAnoBase ContextoPCMSO(zk::data::Connection& c, int idCliente)
+{
+    ProcessaAjustesPCMSO2017(c, idCliente);
+    return UltimoAnoBase_PCMSO(c, idCliente);
+}
+
 UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente)
 {
     const auto r = linha(c,

@@ -45,6 +45,10 @@ bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, 
 UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente);
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
 bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
+// The PCMSO context the employee, sector and function registries open with:
+// the client's PCMSOs adjusted (ProcessaAjustesPCMSO2017), then its last
+// base year.
+UltimoAnoBase ContextoPCMSO(zk::data::Connection& c, int idCliente);
 bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente);
 // Calendar months from the start's month to the end's, both counted; 1
 // for an end in an earlier month.

@@ -21,6 +21,10 @@ struct Selecao {
     QString IdPaisSel;
     int IdCronogramaSelPCMSO = 0;
     int IdCronogramaSelPPRA = 0;
+    // The selected client's last PCMSO and its base year, as the employee,
+    // sector and function registries open.
+    int IdPCMSOSel = 0;
+    int UltimoAnoBasePCMSO = 0;
     int IdPGRAcaoSel = 0;
     int IdSubContratadaSel = 0;
     int IdSubContratoSel = 0;

@@ -10,4 +10,5 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralVacinas.h GeralVacinas.cpp
     GeralPCMSO.h GeralPCMSO.cpp
     GeralDominio.h GeralDominio.cpp
+    AjustesAbertura.h AjustesAbertura.cpp
 )

@@ -9,3 +9,9 @@ zk_test(test_core_services
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core Qt6::Network
     DATABASE)
+
+# The data fix-ups of the main window's first show.
+zk_test(test_core_ajustes_abertura
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/AjustesAberturaTest.cpp
+    DEPENDS zk_core
+    DATABASE)

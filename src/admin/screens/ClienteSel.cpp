@@ -206,8 +206,14 @@ void TfrmClienteSel::confirma()
         Dialogos::erro(e.message());
         return;
     }
-    if (m_dm.IdClienteSel > 0)
-        Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel);
+    // The choice holds for this run even when it cannot be stored for the next.
+    if (m_dm.IdClienteSel > 0) {
+        try {
+            Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel);
+        } catch (const zk::Error& e) {
+            Dialogos::erro(e.message());
+        }
+    }
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "admin/EmpresaRegras.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
@@ -90,7 +91,8 @@ void TfrmFuncionariosCadImp::confirma()
         Geral::Aguarde(QString());
         m_mostra(r, porCargo ? QStringLiteral("Listagem de Usuários por Cargo")
                              : QStringLiteral("Listagem de Usuário por Departamento"));
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
     }
 }

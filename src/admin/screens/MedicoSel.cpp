@@ -94,10 +94,16 @@ void TfrmMedicoSel::confirma()
     const Seletores::Medico& m = m_medicos[size_t(linha)];
     m_dm.IdMedicoSel = m.id;
     m_dm.NomeMedico = m.nome;
-    if (m_dm.IdMedicoSel > 0
-        && Seletores::GravaMedicoAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdMedicoSel))
-        Dialogos::mensagem(QStringLiteral("Confirmação"), QStringLiteral("Profissional ") + m.nome + QStringLiteral(" configurado."),
-                           Dialogos::Icone::Informacao);
+    if (m_dm.IdMedicoSel > 0) {
+        try {
+            Seletores::GravaMedicoAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdMedicoSel);
+            Dialogos::mensagem(QStringLiteral("Confirmação"), QStringLiteral("Profissional ") + m.nome + QStringLiteral(" configurado."),
+                               Dialogos::Icone::Informacao);
+        } catch (const zk::Error& e) {
+            // The choice holds for this run only.
+            Dialogos::erro(e.message());
+        }
+    }
     accept();
 }
 

@@ -906,8 +906,10 @@ void TfrmParametros::restauraLayout(Layout l)
     QVariantMap gravada;
     try {
         gravada = ParametrosRegras::restauraLayout(m_dm.dbTolvane(), l);
-    } catch (const zk::Error&) {
-        return; // rolled back; the row stays as edited
+    } catch (const zk::Error& e) {
+        // Rolled back; the row stays as edited.
+        Dialogos::erro(e.message());
+        return;
     }
     const QChar letra = l == Layout::Cabecalho ? u'C' : u'4';
     for (Campo* c : std::as_const(m_campos))

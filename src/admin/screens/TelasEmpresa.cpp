@@ -8,6 +8,7 @@
 #include "admin/screens/SetoresEmpresaCad.h"
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMBase.h"
+#include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QTabWidget>
 
 namespace {
 
@@ -106,4 +108,35 @@ void registraTelasEmpresa()
         TDMBase* dm = TDMBase::instancia();
         return new TfrmPadroes(parent, dm ? dm->opcoes().pastaPrograma : QString());
     });
+}
+
+void registraAberturasEmpresa()
+{
+    using A = Telas::Atualizacao;
+    Telas::Abridor registro;
+    registro.empresa = true;
+    registro.semSelecao = true;
+    for (const char* tela : {"TfrmFuncionarioCad", "TfrmSetoresEmpresaCad", "TfrmFuncoesEmpresaCad"})
+        Telas::registraAbridor(QString::fromLatin1(tela), registro);
+    Telas::Abridor agenda;
+    agenda.empresa = true;
+    Telas::registraAbridor(QStringLiteral("TfrmAgendaCad"), agenda);
+    // The operators' rights may have changed.
+    Telas::Abridor usuarios;
+    usuarios.empresa = true;
+    usuarios.atualiza = A::Acessos;
+    Telas::registraAbridor(QStringLiteral("TfrmUsuariosCad"), usuarios);
+    // The parameters: the second tab only with the full right; afterwards the
+    // walk-in client, the company's logo, the head count and the observations.
+    Telas::Abridor parametros;
+    parametros.antes = A::PaineleSocial;
+    parametros.prepara = [](Telas::Pedido& p, QWidget* w) {
+        const bool total = p.dm.Direitos.VerifParametrosTotal;
+        if (auto* aba = w->findChild<QWidget*>(QStringLiteral("tsSecundario")))
+            for (auto* tab : w->findChildren<QTabWidget*>())
+                if (const int i = tab->indexOf(aba); i >= 0)
+                    tab->setTabVisible(i, total);
+    };
+    parametros.atualiza = A::ClienteAvulso | A::LogoEmpresa | A::QtdVidas | A::ChecaObs;
+    Telas::registraAbridor(QStringLiteral("TfrmParametros"), parametros);
 }

@@ -17,6 +17,8 @@ class QWidget;
 class TDMBase;
 
 void registraTelasEmpresa();
+// The openers of the company's screens, the operators and the parameters.
+void registraAberturasEmpresa();
 
 namespace TelasEmpresa {
 // Sets TDMBase::IdEstadoPadrao to `estado`, shows "TfrmCidadesCad" with its

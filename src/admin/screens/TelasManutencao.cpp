@@ -23,3 +23,12 @@ void registraTelasManutencao()
     Telas::registra(QStringLiteral("TFrmBackupRestore"), fabrica<TFrmBackupRestore>());
     Telas::registra(QStringLiteral("TfrmImportacaoDados"), fabrica<TfrmImportacaoDados>());
 }
+
+void registraAberturasManutencao()
+{
+    // The import works on the company and the selected client.
+    Telas::Abridor importacao;
+    importacao.empresa = true;
+    importacao.cliente = true;
+    Telas::registraAbridor(QStringLiteral("TfrmImportacaoDados"), importacao);
+}

@@ -5,3 +5,5 @@
 // after TDMBase exists. Without a TDMBase the openers open nothing.
 
 void registraTelasManutencao();
+// The openers of those screens.
+void registraAberturasManutencao();

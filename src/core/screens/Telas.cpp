@@ -1,5 +1,6 @@
 #include "core/screens/Telas.h"
 
+#include "core/DMBase.h"
 #include "core/Dialogos.h"
 
 #include <QDialog>
@@ -22,6 +23,11 @@ QHash<QString, Registro>& registros()
 {
     static QHash<QString, Registro> r;
     return r;
+}
+QHash<QString, Abridor>& abridores()
+{
+    static QHash<QString, Abridor> a;
+    return a;
 }
 } // namespace
 
@@ -101,6 +107,34 @@ QWidget* aberta(const QString& nome)
 void limpa()
 {
     registros().clear();
+}
+
+bool Pedido::exigeCliente() const
+{
+    if (dm.IdClienteSel != 0)
+        return true;
+    Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
+    return false;
+}
+
+void registraAbridor(const QString& nome, Abridor abridor)
+{
+    abridores().insert(nome, std::move(abridor));
+}
+
+Abridor abridor(const QString& nome)
+{
+    return abridores().value(nome);
+}
+
+bool temAbridor(const QString& nome)
+{
+    return abridores().contains(nome);
+}
+
+void limpaAbridores()
+{
+    abridores().clear();
 }
 
 } // namespace Telas

@@ -3,13 +3,23 @@
 // ("TfrmCNAECad") by the subsystem that owns it, and any screen opens any
 // other through here, so earlier subsystems never link later ones. The
 // program's shell fills the registry at start-up.
+//
+// Beside each screen the registry keeps its opener: how the main window
+// opens it (the guard it passes first, the markers, the refreshes after it
+// closed). Each subsystem registers the openers of its screens; the main
+// window only dispatches. An opener may be registered before its screen is
+// built (the screen then says it is not available), and tests that replace
+// the screens keep the openers.
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
+class TDMBase;
 
 namespace Telas {
 
@@ -42,7 +52,69 @@ int abre(const QString& nome, QWidget* parent, const Abertura& abertura);
 // A live modeless screen, or nullptr.
 QWidget* aberta(const QString& nome);
 
-// Forgets every registration (tests).
+// Forgets every screen (tests); the openers stay.
 void limpa();
+
+// What the main window refreshes around an opening.
+enum Atualizacao : unsigned {
+    Nenhuma = 0,
+    ChecaObs = 1,      // the client's observations panel
+    PaineleSocial = 2, // the eSocial panel
+    Validades = 4,     // the programmes' validity panel
+    ValorExames = 8,   // the exam prices panel
+    StatusLinha = 16,  // the status line
+    QtdVidas = 32,     // the client's head count
+    Acessos = 64,      // the rights again, after the operators screen
+    ClienteAvulso = 128, // the walk-in client of the parameters, read again
+    LogoEmpresa = 256, // the own company's logo
+    Ambiente = 512,    // the eSocial environment of the selected client
+};
+
+// One opening asked of the main window. An opener's steps read the data
+// module and where the opening came from, and reach the main window only
+// through what it offers here.
+struct Pedido {
+    TDMBase& dm;
+    QString item;          // the menu entry; empty for a button, a key or a chained screen
+    QWidget* pai = nullptr;
+    QVariant valor;        // what one step hands to the next within this opening
+    // Opens another screen by its opener (a notice, then the screen it leads to).
+    std::function<bool(const QString& tela)> abre;
+    std::function<void(unsigned atualizacoes)> atualiza;
+    // The masked password prompt; nothing when cancelled.
+    std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> pedeSenha;
+
+    // "Cliente não configurado. Tecle F2 para configurá-lo." and false when no
+    // client is selected.
+    bool exigeCliente() const;
+};
+
+// The opener of a screen. In order: the refreshes `antes`, company 0
+// becomes company 1 (`empresa`), a selected client is required (`cliente`),
+// the `guarda` (its checks and preparation: false stops, and it showed why);
+// the screen opens with "&Seleção" hidden (`semSelecao`: opened from the main
+// window a registry is no picker), kept alive and modeless (`mantida`),
+// `prepara` on the new form and `lido` on the closed one; once it closed,
+// `depois` (the screen it leads to) and the refreshes `atualiza`.
+struct Abridor {
+    bool empresa = false;
+    bool cliente = false;
+    bool semSelecao = false;
+    bool mantida = false;
+    unsigned antes = Nenhuma;
+    std::function<bool(Pedido&)> guarda;
+    std::function<void(Pedido&, QWidget*)> prepara;
+    std::function<void(Pedido&, QWidget*)> lido;
+    std::function<void(Pedido&)> depois;
+    unsigned atualiza = Nenhuma;
+};
+
+// Registers (or replaces) the opener of screen `nome`.
+void registraAbridor(const QString& nome, Abridor abridor);
+// The opener of `nome`: the plain one (no marker, no step) when none is registered.
+Abridor abridor(const QString& nome);
+bool temAbridor(const QString& nome);
+// Forgets every opener (tests).
+void limpaAbridores();
 
 } // namespace Telas

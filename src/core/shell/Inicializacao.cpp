@@ -7,6 +7,7 @@
 #include "admin/screens/ModelosCores.h"
 #include "admin/screens/Senha.h"
 #include "admin/screens/UsuariosCad.h"
+#include "core/AjustesAbertura.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
@@ -357,14 +358,10 @@ bool Sequencia::prepara()
         // 22: current date.
         m_dm->Data_Atual = QDateTime::currentDateTime();
         try {
-            zk::data::Transaction t(c);
-            Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET DATA_ATUAL = :D WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                      {{QStringLiteral("D"), m_dm->Data_Atual},
-                       {QStringLiteral("E"), m_dm->IdEmpresaSel},
-                       {QStringLiteral("U"), m_dm->IdUsuarioSel}});
-            t.commit();
-        } catch (const zk::Error&) {
-            // The date stays in memory; the start-up goes on.
+            AjustesAbertura::gravaDataAtual(c, m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->Data_Atual);
+        } catch (const zk::Error& e) {
+            // The date stays in memory and the start-up goes on, but the operator is told.
+            Dialogos::erro(e.message());
         }
         m_principal->lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
         return true;

@@ -41,52 +41,14 @@ bool SenhaSupervisorConfere(zk::data::Connection& c, int idUsuario, const std::o
     return Geral::VerificaSenha(*digitada, hash);
 }
 
-bool ProcessaCategoriaExames(zk::data::Connection& c)
-{
-    const QStringList nomes = {QStringLiteral("LABORATÓRIO"), QStringLiteral("RADIOLÓGICO"), QStringLiteral("GENÉRICO")};
-    bool ok = true;
-    for (const QString& nome : nomes) {
-        try {
-            zk::data::Transaction t(c);
-            if (!Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM CATEGORIA_EXAME WHERE DESCRICAO = :D"),
-                            {{QStringLiteral("D"), nome}})
-                     .isValid())
-                Sql::exec(c, QStringLiteral("INSERT INTO CATEGORIA_EXAME (ID_CATEGORIA_EXAME, DESCRICAO) VALUES (:I, :D)"),
-                          {{QStringLiteral("I"), Sql::nextId(c, QStringLiteral("CODIGO_ID_CATEGORIA_EXAME"))},
-                           {QStringLiteral("D"), nome}});
-            t.commit();
-        } catch (const zk::Error&) {
-            ok = false;
-        }
-    }
-    try {
-        zk::data::Transaction t(c);
-        auto id = [&](const QString& nome) {
-            return Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CATEGORIA_EXAME FROM CATEGORIA_EXAME WHERE DESCRICAO = :D "
-                                                "ORDER BY ID_CATEGORIA_EXAME"),
-                              {{QStringLiteral("D"), nome}});
-        };
-        Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = :C WHERE GENERICO_LABORATORIAL = 1"),
-                  {{QStringLiteral("C"), id(nomes[0])}});
-        Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = :C WHERE GENERICO_LABORATORIAL = 2"),
-                  {{QStringLiteral("C"), id(nomes[1])}});
-        Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = :C "
-                                    "WHERE GENERICO_LABORATORIAL IS NULL OR GENERICO_LABORATORIAL = 0"),
-                  {{QStringLiteral("C"), id(nomes[2])}});
-        t.commit();
-    } catch (const zk::Error&) {
-        ok = false;
-    }
-    return ok;
-}
-
 namespace {
-// A failed default row is rolled back and ignored: the assistant still opens.
+// A failed default row is rolled back and its error goes to the opener,
+// which shows it: the assistant does not open on a half-made configuration.
 void insereConfiguracao(zk::data::Connection& c, const QString& tabela, const QString& gerador, int idEmpresa,
                         int idInf, int idCronograma, bool comDescricao)
 {
     Sql::requireIdentifier(tabela);
-    try {
+    {
         zk::data::Transaction t(c);
         if (!Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE ID_EMPRESA = :E").arg(tabela),
                         {{QStringLiteral("E"), idEmpresa}})
@@ -108,7 +70,6 @@ void insereConfiguracao(zk::data::Connection& c, const QString& tabela, const QS
                       p);
         }
         t.commit();
-    } catch (const zk::Error&) {
     }
 }
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The main window's maintenance routines as plain rules: the clean-up of
 // medical records whose employee no longer exists, the SUPERVISOR password
-// check in front of two maintenance screens, the repair of the exam
-// categories at every post-login set-up and the default configuration rows
+// check in front of two maintenance screens and the default configuration rows
 // the programme-document assistant needs before it opens. TfrmPrincipal
 // calls them and shows their messages. The clean-up is all or nothing and
-// throws zk::Error on failure; the repairs roll back and say so by result.
+// throws zk::Error on failure; so do the assistant's default rows, each
+// rolled back whole.
 
 #include "platform/data/Connection.h"
 
@@ -25,10 +25,6 @@ int AjustesIntegridadeEmpFicha(zk::data::Connection& c, const std::function<void
 // cancelled prompt (nothing typed back) and an operator without a hash
 // never pass.
 bool SenhaSupervisorConfere(zk::data::Connection& c, int idUsuario, const std::optional<QString>& digitada);
-
-// The three exam categories exist and every exam type points to the one
-// of its GENERICO_LABORATORIAL. False when a step failed (rolled back).
-bool ProcessaCategoriaExames(zk::data::Connection& c);
 
 // Defaults of the document assistant for the company; nothing when there
 // is no annex (the caller's message), else the first annex id.

@@ -3,8 +3,9 @@
 // items (object name, caption, action or click handler, opener and the
 // screen it opens) and each toolbar button with its page. The main window
 // builds its menus and buttons from these tables; visibility is the rights'.
+// How each screen opens (its guard, markers and refreshes) is its opener in
+// the opener registry (core/screens/Telas.h), registered by its subsystem.
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -40,32 +41,6 @@ const QList<Menu>& menus();
 // The top-level "eSocial" entry.
 const Item& itemeSocial();
 const QList<Botao>& botoes();
-
-// What an opener refreshes after its screen closed.
-enum Atualizacao : unsigned {
-    Nenhuma = 0,
-    ChecaObs = 1,
-    PaineleSocial = 2,
-    Validades = 4,
-    ValorExames = 8,
-    StatusLinha = 16,
-    QtdVidas = 32,
-    Acessos = 64, // the rights again, after the operators screen
-};
-
-// The markers of a screen's opener: `empresa` makes company 0 company 1,
-// `cliente` requires a selected client, `semSelecao` hides "&Seleção" (a
-// registry opened from the menu is no picker), `mantida` keeps the screen
-// alive and modeless.
-struct Marcas {
-    bool empresa = false;
-    bool cliente = false;
-    bool semSelecao = false;
-    bool mantida = false;
-    unsigned depois = Atualizacao::Nenhuma;
-};
-const QHash<QString, Marcas>& marcas();
-Marcas marcasDe(const QString& tela);
 
 // Entries whose action has no handler (shown disabled) and entries that can
 // be chosen but do nothing.

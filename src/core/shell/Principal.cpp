@@ -4,6 +4,7 @@
 #include "admin/screens/ClienteSel.h"
 #include "admin/screens/MedicoSel.h"
 #include "admin/screens/Senha.h"
+#include "core/AjustesAbertura.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -70,19 +71,6 @@ QLabel* rotulo(QWidget* pai, const char* nome)
     return l;
 }
 
-// Runs one database step of the first show in its own transaction; a
-// failure rolls it back and the window goes on opening.
-template <typename F>
-void passo(zk::data::Connection& c, F f)
-{
-    try {
-        zk::data::Transaction t(c);
-        f();
-        t.commit();
-    } catch (const zk::Error&) {
-    }
-}
-
 // Colours a panel label; the colours are also kept as properties.
 void pinta(QLabel* l, const QColor& fundo, const QColor& texto)
 {
@@ -99,6 +87,14 @@ void pinta(QLabel* l, const PainelLateral::Rotulo& r)
 }
 
 const QString kSemClienteTexto = QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo.");
+
+// A panel, the status line or the client's context that could not be read
+// stays as it was, and the operator is told why.
+void avisa(const zk::Error& e)
+{
+    Geral::Aguarde(QString());
+    Dialogos::erro(e.message());
+}
 
 } // namespace
 
@@ -367,8 +363,8 @@ void TfrmPrincipal::CarregaContextoCliente()
         return;
     try {
         ClienteSelecionado::recarrega(*m_dm);
-    } catch (const zk::Error&) {
-        // The context is for display; it stays as it was.
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
@@ -396,7 +392,8 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
                              .toInt()
                          == 1;
         m_acoes.value(QStringLiteral("mCID"))->setVisible(cid);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     // Where the database is reached; never the connection's password.
     const QString local = m_dm->configuracao().remoto() ? m_dm->configuracao().servidor.trimmed()
@@ -472,7 +469,8 @@ void TfrmPrincipal::ChecaAcesso()
             usarCid = r.front().value(0).toInt() == 1;
             m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
         }
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     m_visibilidade = Direitos::visibilidadeMenus(m_dm->Direitos, LoginMestre, usarCid);
     for (auto it = m_visibilidade.cbegin(); it != m_visibilidade.cend(); ++it) {
@@ -515,7 +513,8 @@ void TfrmPrincipal::AtivaTroca()
                                   .trimmed();
         if (!razao.isEmpty())
             m_dm->RazaoSocialEmpresa = razao;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     MostraUsuarioClienteEmpresa();
 }
@@ -532,13 +531,11 @@ void TfrmPrincipal::showEvent(QShowEvent* e)
 
 void TfrmPrincipal::primeiraExibicao()
 {
-    auto& c = m_dm->dbTolvane();
     tbPrincipal->setCurrentIndex(0);
-    passo(c, [&] { Sql::exec(c, QStringLiteral("EXECUTE PROCEDURE CNPJ_FORMATADO")); });
-    Geral::Aguarde(QStringLiteral("Atualizando PCMSOs..."));
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PCMSO SET TIPO_ELABORACAO_ATUALIZACAO = 'A' WHERE TIPO_ELABORACAO_ATUALIZACAO IS NULL"));
-    });
+    // A failed fix-up was rolled back; the window still opens and says so.
+    const QString falhas = AjustesAbertura::mensagem(AjustesAbertura::primeiraExibicao(m_dm->dbTolvane(), agora()));
+    if (!falhas.isEmpty())
+        Dialogos::erro(falhas);
     ShowForm();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();
@@ -546,26 +543,15 @@ void TfrmPrincipal::primeiraExibicao()
 
 void TfrmPrincipal::ShowForm()
 {
-    auto& c = m_dm->dbTolvane();
-    Geral::Aguarde(QStringLiteral("Configurando parametros..."));
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET MENSAGEM_INEXISTENCIA_RISCO = :M WHERE MENSAGEM_INEXISTENCIA_RISCO IS NULL"),
-                  {{QStringLiteral("M"), QStringLiteral("RISCOS OCUPACIONAIS NÃO IDENTIFICADOS")}});
-    });
-    Geral::Aguarde(QString());
-    passo(c, [&] {
-        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ANO_BASE_PCMSO_AGE_NOC = :A, DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
-                  {{QStringLiteral("A"), QDate::currentDate().year()}, {QStringLiteral("D"), QDateTime::currentDateTime()}});
-    });
     try {
         m_dm->qParametrosGerais->close();
         m_dm->qParametrosGerais->open();
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
     }
     LabelVERSAO_Velmora->setText(QStringLiteral("Versão ") + QCoreApplication::applicationVersion() + u' ');
     Geral::Aguarde(QStringLiteral("Configurando..."));
     m_dm->SISTEMA_JA_ABERTO = true;
-    ProcessaCategoriaExames();
     if (QScreen* tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     if (ProcessarVisual) {
@@ -643,46 +629,60 @@ QDateTime TfrmPrincipal::agora() const
     return QDateTime::currentDateTime();
 }
 
-bool TfrmPrincipal::exigeCliente()
+bool TfrmPrincipal::abrePadrao(const QString& tela, const QString& item)
 {
-    if (m_dm && m_dm->IdClienteSel != 0)
-        return true;
-    Dialogos::erro(kSemClienteTexto);
-    return false;
-}
-
-bool TfrmPrincipal::abrePadrao(const QString& tela, std::function<void(QWidget*)> prepara, std::function<void(QWidget*)> lido)
-{
-    const MenuPrincipal::Marcas m = MenuPrincipal::marcasDe(tela);
-    if (m_dm && m.empresa && m_dm->IdEmpresaSel == 0)
+    if (!m_dm)
+        return Telas::abre(tela, this) >= 0;
+    const Telas::Abridor a = Telas::abridor(tela);
+    Telas::Pedido p{*m_dm, item, this, {}, {}, {}, {}};
+    p.abre = [this](const QString& outra) { return abrePadrao(outra); };
+    p.atualiza = [this](unsigned quais) { atualiza(quais); };
+    p.pedeSenha = pedeSenha;
+    atualiza(a.antes);
+    if (a.empresa && m_dm->IdEmpresaSel == 0)
         m_dm->IdEmpresaSel = 1;
-    if (m.cliente && !exigeCliente())
+    if (a.cliente && !p.exigeCliente())
         return false;
-    Telas::Abertura a;
-    a.mantida = m.mantida;
-    a.lido = std::move(lido);
-    a.prepara = [m, prepara = std::move(prepara)](QWidget* w) {
-        // Opened from the main window a registry is no picker.
-        if (m.semSelecao)
+    if (a.guarda && !a.guarda(p))
+        return false;
+    Telas::Abertura ab;
+    ab.mantida = a.mantida;
+    ab.prepara = [&a, &p](QWidget* w) {
+        if (a.semSelecao)
             if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))
                 b->setVisible(false);
-        if (prepara)
-            prepara(w);
+        if (a.prepara)
+            a.prepara(p, w);
     };
-    if (Telas::abre(tela, this, a) < 0)
+    if (a.lido)
+        ab.lido = [&a, &p](QWidget* w) { a.lido(p, w); };
+    if (Telas::abre(tela, this, ab) < 0)
         return false;
-    atualiza(m.depois);
+    if (a.depois)
+        a.depois(p);
+    atualiza(a.atualiza);
     return true;
 }
 
 void TfrmPrincipal::atualiza(unsigned quais)
 {
-    using namespace MenuPrincipal;
+    using namespace Telas;
     if (!m_dm)
         return;
+    if (quais & Atualizacao::ClienteAvulso) {
+        const auto avulso = TeclasFuncao::ClienteAvulso(m_dm->dbTolvane());
+        m_dm->Cliente_Avulso_Particular = avulso.nome;
+        m_dm->Id_Cliente_Avulso_Particular = avulso.idCliente;
+    }
+    if (quais & Atualizacao::LogoEmpresa)
+        LancaImgLogosEmpresaCliente(QStringLiteral("EMPRESA"));
     if (quais & Atualizacao::Acessos) {
         Geral::LancaMedicoCoordenadorTodosUsuarios(*m_dm);
         ChecaAcesso();
+    }
+    if (quais & Atualizacao::Ambiente) {
+        peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
+        peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
     }
     if (quais & Atualizacao::PaineleSocial)
         ProcessaPaineleSocial();
@@ -695,31 +695,12 @@ void TfrmPrincipal::atualiza(unsigned quais)
     if (quais & Atualizacao::QtdVidas) {
         try {
             lQtdVidas->setText(QString::number(Geral::ProcessaQtdVidas(m_dm->dbTolvane(), m_dm->IdClienteSel)));
-        } catch (const zk::Error&) {
+        } catch (const zk::Error& e) {
+            avisa(e);
         }
     }
     if (quais & Atualizacao::StatusLinha)
         MostraUsuarioClienteEmpresa();
-}
-
-void TfrmPrincipal::contextoPCMSO()
-{
-    auto& c = m_dm->dbTolvane();
-    auto u = Geral2::UltimoAnoBase_PCMSO(c, m_dm->IdClienteSel);
-    IdPCMSOSel = u.idPCMSO;
-    UltimoAnoBasePCMSO = u.anoBase;
-    Geral2::ProcessaAjustesPCMSO2017(c, m_dm->IdClienteSel);
-    u = Geral2::UltimoAnoBase_PCMSO(c, m_dm->IdClienteSel);
-    IdPCMSOSel = u.idPCMSO;
-    UltimoAnoBasePCMSO = u.anoBase;
-}
-
-void TfrmPrincipal::carregaCliente(int idCliente)
-{
-    // The client's row, without reading the parameter row again.
-    ClienteSelecionado::seleciona(*m_dm, idCliente);
-    peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
-    peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
 }
 
 void TfrmPrincipal::Ativa(const QString& abridor, const QString& tela, const QString& item)
@@ -728,145 +709,16 @@ void TfrmPrincipal::Ativa(const QString& abridor, const QString& tela, const QSt
         abrePadrao(tela);
         return;
     }
-    auto& c = m_dm->dbTolvane();
-    const QString& a = abridor;
     try {
-        if (a == u"AtivaEmpregado") {
-            if (!exigeCliente())
-                return;
-            const QString status = TeclasFuncao::StatusFinanceiro(c, m_dm->IdClienteSel);
-            if (status == u"4" || status == u"5") {
-                Geral::Alerta(QStringLiteral("STATUS DO CLIENTE"),
-                              QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
-                                             " Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""),
-                              false);
-                return;
-            }
-            contextoPCMSO();
-            abrePadrao(tela);
-        } else if (a == u"AtivaSetoresCliente" || a == u"AtivaFuncoesCliente") {
-            if (!exigeCliente())
-                return;
-            contextoPCMSO();
-            abrePadrao(tela);
-        } else if (a == u"AtivaEscopoPCMSO") {
-            if (!exigeCliente())
-                return;
-            if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
-                Dialogos::erro(QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado.\nEntre em Cadastro de Clientes->Manutenção->"
-                                              "Dados Secundários e ative a opção \"Mes base de processamento do PCMSO/PPRA\"\n"));
-                return;
-            }
-            // The scope screen may change the selected client; it comes back afterwards.
-            const int cliente = m_dm->IdClienteSel;
-            abrePadrao(tela);
-            carregaCliente(cliente);
-            if (!item.isEmpty())
-                PainelDeValidades();
-        } else if (a == u"AtivaPGR_Inventario") {
-            if (abrePadrao(tela) && !item.isEmpty())
-                PainelDeValidades();
-        } else if (a == u"AtivaRelFaturamentoAso") {
-            if (m_dm->IdEmpresaSel == 0)
-                m_dm->IdEmpresaSel = 1;
-            if (!exigeCliente())
-                return;
-            int tag = 0;
-            abrePadrao(QStringLiteral("TfrmRelFaturamentoTipo"), {},
-                       [&tag](QWidget* w) { tag = w->property("tag").toInt(); });
-            if (tag == 10)
-                abrePadrao(QStringLiteral("TfrmRelFaturamento"));
-            else if (tag > 10)
-                abrePadrao(QStringLiteral("TfrmrelfaturamentoConvenio"));
-            BuscaValorExames();
-            MostraUsuarioClienteEmpresa();
-        } else if (a == u"AtivaRelAnual") {
-            if (TeclasFuncao::MedicoCoordenador(c, m_dm->IdEmpresaSel, m_dm->IdUsuarioSel) > 0)
-                abrePadrao(tela);
-            else
-                Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
-        } else if (a == u"AtivaRelDescritivoContratos") {
-            if (m_dm->IdEmpresaSel == 0)
-                m_dm->IdEmpresaSel = 1;
-            if (TeclasFuncao::ExistemContratos(c, m_dm->IdEmpresaSel))
-                abrePadrao(tela);
-            else
-                Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
-        } else if (a == u"AtivaListaChamada") {
-            if (!item.isEmpty())
-                ListaChamadaGerenciada = true;
-            const QDate dia = m_dm->Data_Atual.isValid() ? m_dm->Data_Atual.date() : QDate::currentDate();
-            if (Geral::ProcessaListaChamada(c, dia, ListaChamadaGerenciada))
-                abrePadrao(tela);
-        } else if (a == u"AtivaPGR_DeclaracaoAusenciaRiscos") {
-            if (TeclasFuncao::EhDesenvolvedor(Geral::usuarioLogado(), Geral::GetLocalIP()))
-                abrePadrao(tela);
-            else
-                Dialogos::erro(QStringLiteral("Rotina em desenvolvimento !!!"));
-        } else if (a == u"AtivaParametros") {
-            ProcessaPaineleSocial();
-            const bool total = m_dm->Direitos.VerifParametrosTotal;
-            abrePadrao(tela, [total](QWidget* w) {
-                if (auto* aba = w->findChild<QWidget*>(QStringLiteral("tsSecundario")))
-                    for (auto* tab : w->findChildren<QTabWidget*>())
-                        if (const int i = tab->indexOf(aba); i >= 0)
-                            tab->setTabVisible(i, total);
-            });
-            const auto avulso = TeclasFuncao::ClienteAvulso(c);
-            m_dm->Cliente_Avulso_Particular = avulso.nome;
-            m_dm->Id_Cliente_Avulso_Particular = avulso.idCliente;
-            LancaImgLogosEmpresaCliente(QStringLiteral("EMPRESA"));
-            atualiza(MenuPrincipal::Atualizacao::QtdVidas);
-            ChecaObs();
-        } else if (a == u"AtivaDesmembramento" || a == u"AtivaTransfEmpregados") {
-            const bool divisao = a == u"AtivaDesmembramento";
-            if (divisao) {
-                if (m_dm->IdEmpresaSel == 0)
-                    m_dm->IdEmpresaSel = 1;
-                if (!exigeCliente())
-                    return;
-            }
-            bool& procede = divisao ? ProcedeDivisao : ProcedeTransf;
-            procede = false;
-            // The notice agrees through its "Procede" property.
-            abrePadrao(divisao ? QStringLiteral("TfrmClienteDivisaoAviso") : QStringLiteral("TfrmClienteTransfEmpAviso"), {},
-                       [&procede](QWidget* w) { procede = procede || w->property("Procede").toBool(); });
-            if (procede)
-                abrePadrao(divisao ? QStringLiteral("TfrmClientesDivisao") : QStringLiteral("TfrmClienteTransferenciaEmpregado"));
-        } else if (a == u"AtivaGeracao") {
-            if (!exigeCliente())
-                return;
-            if (abrePadrao(QStringLiteral("TfrmEscopoGeracaoMens")))
-                abrePadrao(QStringLiteral("TfrmEscopoGeracao"));
-        } else if (a == u"AtivaAgendamento") {
-            if (m_dm->IdEmpresaSel == 0)
-                m_dm->IdEmpresaSel = 1;
-            if (!exigeCliente())
-                return;
-            if (m_dm->IdMedicoSel == 0) {
-                Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
-                return;
-            }
-            if (abrePadrao(tela))
-                if (QWidget* w = Telas::aberta(tela))
-                    w->showMaximized();
-        } else if (a == u"AtivaRelEscopo") {
-            AtivaRelEscopo();
-        } else if (a == u"AtivaAjustePCMSO" || a == u"EliminaSemFichaMedica") {
-            portaoSupervisor(tela);
-        } else if (a == u"AjustesIntegridadeEmpFicha") {
-            AjustesIntegridadeEmpFicha();
-        } else if (a == u"AtivaTroca") {
+        // The main window's own commands open no screen.
+        if (abridor == u"AtivaTroca") {
             AtivaTroca();
-        } else if (a == u"AtivaAjuda") {
+        } else if (abridor == u"AjustesIntegridadeEmpFicha") {
+            AjustesIntegridadeEmpFicha();
+        } else if (abridor == u"AtivaAjuda") {
             QDesktopServices::openUrl(QUrl(Instalacao::valor(QStringLiteral("PaginaAjuda"), QString())));
-        } else if (item == u"mExamesRealizados" || item == u"mComplemRealizados") {
-            const int tipo = item == u"mExamesRealizados" ? 0 : 1;
-            abrePadrao(tela, [tipo](QWidget* w) { w->setProperty("rgTipoRel", tipo); });
-        } else if (a == u"AtivaRelCronograma") {
-            abrePadrao(tela, [](QWidget* w) { w->setProperty("ChamouDoPrincipal", true); });
         } else if (!tela.isEmpty()) {
-            abrePadrao(tela);
+            abrePadrao(tela, item);
         } else {
             Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
         }
@@ -887,7 +739,8 @@ void TfrmPrincipal::ProcessaPaineleSocial()
     bool governo = false;
     try {
         governo = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente).enviaGoverno;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
     peSocial->setText(PainelLateral::textoeSocial(m_dm->Gerar_Eventos_Esocial, governo));
     pinta(peSocial, Qt::white, Qt::black);
@@ -906,7 +759,8 @@ void TfrmPrincipal::ChecaObs()
         if (m_dm->IdClienteSel >= 1)
             ClienteSelecionado::seleciona(*m_dm, m_dm->IdClienteSel);
         o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     lClientePrincipal->setText(o.cliente);
@@ -935,7 +789,8 @@ void TfrmPrincipal::PainelDeValidades()
         pinta(LabelPCMSO, v.pcmso);
         pinta(LabelPGR, v.pgr);
         lCoordenacao->setText(v.coordenacao);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -950,7 +805,8 @@ void TfrmPrincipal::BuscaValorExames()
             labels[i]->setText(p.valores.value(i));
         if (p.contrato)
             pinta(LabelContratos, *p.contrato);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -975,7 +831,8 @@ void TfrmPrincipal::LancaImgLogosEmpresaCliente(const QString& qual)
             alvo->clear();
         if (!dados.isEmpty() && img.loadFromData(dados))
             alvo->setPixmap(img.scaledToHeight(80, Qt::SmoothTransformation));
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
     }
 }
 
@@ -1005,10 +862,8 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfAvulso();
         break;
     case Qt::Key_F7:
-        if (Direitos::podeListaChamada(m_dm->Direitos)) {
-            ListaChamadaGerenciada = false;
+        if (Direitos::podeListaChamada(m_dm->Direitos))
             Ativa(QStringLiteral("AtivaListaChamada"), QStringLiteral("TfrmEmpregadoListaChamada"));
-        }
         break;
     case Qt::Key_F8:
         ConfMedico();
@@ -1027,14 +882,19 @@ void TfrmPrincipal::ConfCliente()
         frm.exec();
         mudou = frm.property("tag").toInt() == 1;
     }
-    if (m_dm->IdClienteSel > 0)
-        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     BuscaValorExames();
     PainelDeValidades();
     ChecaObs();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     if (mudou) {
-        atualiza(MenuPrincipal::Atualizacao::QtdVidas);
+        atualiza(Telas::Atualizacao::QtdVidas);
         MostraUsuarioClienteEmpresa();
     }
 }
@@ -1044,7 +904,8 @@ void TfrmPrincipal::ConfAvulso()
     TeclasFuncao::Avulso a;
     try {
         a = TeclasFuncao::ClienteAvulso(m_dm->dbTolvane());
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     m_dm->Cliente_Avulso_Particular = a.nome;
@@ -1059,15 +920,21 @@ void TfrmPrincipal::ConfAvulso()
     }
     try {
         ClienteSelecionado::seleciona(*m_dm, a.idCliente);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        avisa(e);
         return;
     }
     m_dm->Gerar_Eventos_Esocial = false;
     peSocialTopo->hide();
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
-    if (m_dm->IdClienteSel > 0)
-        Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
-    atualiza(MenuPrincipal::Atualizacao::QtdVidas);
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
+    atualiza(Telas::Atualizacao::QtdVidas);
     MostraUsuarioClienteEmpresa();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
 }
@@ -1101,57 +968,4 @@ void TfrmPrincipal::AjustesIntegridadeEmpFicha()
         Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Ocorreram erros."));
     }
-}
-
-void TfrmPrincipal::portaoSupervisor(const QString& tela)
-{
-    if (m_dm->IdUsuarioNome != u"SUPERVISOR") {
-        Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
-        return;
-    }
-    const std::optional<QString> senha =
-        pedeSenha ? pedeSenha(QStringLiteral("Senha para processamento: "), QStringLiteral("Digite a senha:")) : std::nullopt;
-    if (!Manutencao::SenhaSupervisorConfere(m_dm->dbTolvane(), m_dm->IdUsuarioSel, senha)) {
-        Dialogos::erro(QStringLiteral("Senha inválida"));
-        return;
-    }
-    abrePadrao(tela);
-}
-
-void TfrmPrincipal::ProcessaCategoriaExames()
-{
-    if (!m_dm)
-        return;
-    Geral::Aguarde(QStringLiteral("Processando exames..."));
-    Manutencao::ProcessaCategoriaExames(m_dm->dbTolvane());
-    Geral::Aguarde(QString());
-}
-
-void TfrmPrincipal::AtivaRelEscopo()
-{
-    auto& c = m_dm->dbTolvane();
-    if (m_dm->IdEmpresaSel == 0)
-        m_dm->IdEmpresaSel = 1;
-    const QString semAnexo = QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais.");
-    auto a = Manutencao::PreparaAssistentePCMSO(c, m_dm->IdEmpresaSel);
-    if (!a) {
-        Dialogos::erro(semAnexo);
-        return;
-    }
-    m_dm->selecao().IdInfAdicionalSel = a->idInfAdicional;
-    m_dm->selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
-    if (!exigeCliente())
-        return;
-    if (!Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(c, m_dm->IdClienteSel)) {
-        Dialogos::erro(QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado.\nEntre em Cadastro de Clientes->Manutenção->"
-                                      "Dados Secundários e ative a opção \"Mes base de processamento do PCMSO/PPRA\"\n"));
-        return;
-    }
-    Manutencao::PreparaAssistentePPRA(c, m_dm->IdEmpresaSel, *a);
-    m_dm->selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
-    if (abrePadrao(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), [](QWidget* w) {
-            w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
-            w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));
-        }))
-        ChecaObs();
 }

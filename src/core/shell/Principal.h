@@ -3,12 +3,13 @@
 // tables, the status line (operator, company, machine, database, date), the
 // post-login set-up on the first show, the rights applied to menus and
 // buttons (ChecaAcesso), the preconditions every menu action passes, the
-// one-second timer and the close question; the openers `Ativa<Name>` (every
-// screen through the opener registry, with its opener's markers and the
-// refreshes after it), the side panels, the function keys and the
-// maintenance routines. A screen that is not registered yet says so.
-// Database steps of the first show roll back on failure and the window
-// still opens; panel refreshes that fail leave the panels as they were.
+// one-second timer and the close question; the dispatch of the openers
+// (every screen through the opener registry, running the guard, markers and
+// refreshes its subsystem registered), the side panels, the function keys
+// and the maintenance routines. A screen that is not registered yet says so.
+// The data fix-ups of the first show are AjustesAbertura's: a failed one is
+// rolled back and shown, and the window still opens; a panel refresh that
+// fails leaves the panel as it was and shows why.
 
 #include <QMainWindow>
 #include <QHash>
@@ -44,11 +45,6 @@ public:
     int IdUsuario_Anterior = 0;
     bool CriarIndiceClientes = false;
     bool aberto_efeito = false;
-    bool ListaChamadaGerenciada = false;
-    bool ProcedeTransf = false;
-    bool ProcedeDivisao = false;
-    int IdPCMSOSel = 0;
-    int UltimoAnoBasePCMSO = 0;
     QString ConfigBD; // first command-line argument
     QString Empresa;  // the own company's name
 
@@ -68,8 +64,9 @@ public:
     // The function-key line.
     QString linhaTeclas() const;
 
-    // Openers. `Ativa` runs the opener `abridor` for screen `tela` as the
-    // menu entry `item` (empty: a toolbar button or another screen).
+    // Openers. `Ativa` runs the command `abridor` or opens screen `tela` by
+    // its registered opener, as the menu entry `item` (empty: a toolbar
+    // button or another screen).
     void Ativa(const QString& abridor, const QString& tela, const QString& item = {});
     // A menu entry as a click runs it; a toolbar button likewise.
     void escolhe(const QString& item);
@@ -90,9 +87,6 @@ public:
 
     // Maintenance routines.
     void AjustesIntegridadeEmpFicha();
-    void portaoSupervisor(const QString& tela);
-    void ProcessaCategoriaExames();
-    void AtivaRelEscopo();
 
     QAction* acao(const QString& nome) const { return m_acoes.value(nome); }
     QMenu* menu(const QString& nome) const { return m_menus.value(nome); }
@@ -148,14 +142,11 @@ private:
     void ShowForm();
     void primeiraExibicao();
     void trataAcao(const MenuPrincipal::Item& item);
-    // The plain pattern with the screen's markers; false when a
-    // precondition stopped it or the screen is not available.
-    bool abrePadrao(const QString& tela, std::function<void(QWidget*)> prepara = {},
-                    std::function<void(QWidget*)> lido = {});
-    bool exigeCliente();
+    // Opens `tela` by its registered opener; false when the opener stopped
+    // it or the screen is not available.
+    bool abrePadrao(const QString& tela, const QString& item = {});
+    // The refreshes of Telas::Atualizacao.
     void atualiza(unsigned quais);
-    void contextoPCMSO();
-    void carregaCliente(int idCliente);
     QDateTime agora() const;
     void AjustaTamanho();
 

@@ -7,6 +7,7 @@
 #include "admin/screens/TelasManutencao.h"
 #include "core/Instalacao.h"
 #include "core/screens/RegistryScreen.h"
+#include "core/shell/TelasPendentes.h"
 #include "platform/net/CepService.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -66,6 +67,17 @@ QVector<TfrmEmpregadoCad::EnderecoCEP> buscaCEP(const QString& cep)
 }
 } // namespace
 
+void registraAberturasDoSistema()
+{
+    registraAberturasEmpresa();
+    registraAberturasManutencao();
+    registraAberturasClientes();
+    registraAberturasEmpresas();
+    registraAberturasSetores();
+    registraAberturasEmpregados();
+    registraAberturasPendentes();
+}
+
 void registraTelasDoSistema()
 {
     zk::report::setTemplateFolder(Instalacao::valor(
@@ -82,6 +94,7 @@ void registraTelasDoSistema()
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraAberturasDoSistema();
 }
 
 } // namespace Inicializacao

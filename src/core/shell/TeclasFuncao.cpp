@@ -31,14 +31,6 @@ bool RotinaExpirada(const QDateTime& agora)
     return !(agora < QDateTime(QDate(2020, 6, 6), QTime(0, 0)));
 }
 
-QString StatusFinanceiro(zk::data::Connection& c, int idCliente)
-{
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 STATUS_FINANCEIRO FROM CLIENTE WHERE ATIVO = 'S' AND ID_CLIENTE = :C"),
-                      {{QStringLiteral("C"), idCliente}})
-        .toString()
-        .trimmed();
-}
-
 int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
     return Sql::value(c, QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),

@@ -1,8 +1,7 @@
 #pragma once
 // Rules behind the main window's function keys and the openers' checks that
 // read the database: the walk-in client (F5), the expiry of the hidden
-// contract maintenance (Ctrl+F12), the client's financial status, the
-// coordinating physician, the company's contracts and the developer
+// contract maintenance (Ctrl+F12), the coordinating physician, the company's contracts and the developer
 // identity. TfrmPrincipal calls them and shows the messages. Reads let
 // database errors through.
 
@@ -25,8 +24,6 @@ Avulso ClienteAvulso(zk::data::Connection& c);
 // asks for its password from then on.
 bool RotinaExpirada(const QDateTime& agora);
 
-// STATUS_FINANCEIRO of the active client row ("" when none).
-QString StatusFinanceiro(zk::data::Connection& c, int idCliente);
 // The operator's PARAMETROS.MEDICO_COORDENADOR (0 when none).
 int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario);
 bool ExistemContratos(zk::data::Connection& c, int idEmpresa);

@@ -324,3 +324,15 @@ TEST_F(Funcionarios, ListagemPorDepartamentoEPorCargo)
     EXPECT_TRUE(texto.contains(QStringLiteral("ZECA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral: 3")));
 }
+
+TEST_F(Funcionarios, AListingThatCannotBeReadSaysSoAndShowsNoReport)
+{
+    TfrmFuncionariosCadImp imp(*dm);
+    bool mostrou = false;
+    imp.setMostra([&](const zk::report::PreparedReport&, const QString&) { mostrou = true; });
+    dm->dbTolvane().close();
+    d->mostrados.clear();
+    imp.confirma();
+    EXPECT_FALSE(mostrou);
+    EXPECT_FALSE(d->textos().isEmpty());
+}

@@ -269,3 +269,30 @@ TEST_F(ParametrosTela, ASaveOverAnotherDesksChangeIsRefusedAndTheScreenStaysOpen
     EXPECT_EQ(zk::data::Sql::value(outra, QStringLiteral("SELECT SLOGAN_PPRA_PCMSO FROM PARAMETROS_GERAIS")).toString(),
         QStringLiteral("DA OUTRA MESA"));
 }
+
+TEST_F(ParametrosTela, ALayoutThatCannotBeRestoredSaysSo)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    TfrmParametros frm(dm);
+    dm.dbTolvane().close();
+    // Each "&Valores Padrão" that asks first (the stored layouts) says, once
+    // agreed, why nothing was restored.
+    int perguntas = 0, erros = 0;
+    for (auto* b : frm.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Valores Padrão")) {
+            d->mostrados.clear();
+            d->respostas.enqueue(Dialogos::Botao::Sim);
+            b->click();
+            d->respostas.clear();
+            for (const auto& m : d->mostrados)
+                (m.pergunta ? perguntas : erros) += 1;
+        }
+    EXPECT_GE(perguntas, 1);
+    EXPECT_EQ(erros, perguntas);
+}

@@ -193,4 +193,37 @@ TEST_F(PickersTelaTest, PhysicianPickerListsActiveProfessionalsAndStoresTheChoic
               2);
 }
 
+TEST_F(PickersTelaTest, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysWhy)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (1, 'ANA SOUZA', 'M', 0)"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSADO 'alteração recusada'"));
+    Sql::exec(db(), QStringLiteral("CREATE TRIGGER PAR_RECUSA FOR PARAMETROS BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSADO; END"));
+    {
+        TfrmMedicoSel frm(*dm);
+        frm.show();
+        ASSERT_EQ(frm.dbgManut->rowCount(), 1);
+        frm.confirma();
+        EXPECT_EQ(frm.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(dm->IdMedicoSel, 1);
+    ASSERT_FALSE(d->mostrados.isEmpty());
+    EXPECT_NE(d->mostrados.last().titulo, QStringLiteral("Confirmação"));
+    EXPECT_FALSE(d->textos().contains(QStringLiteral("Profissional ANA SOUZA configurado.")));
+    d->mostrados.clear();
+    {
+        TfrmClienteSel frm(*dm);
+        frm.show();
+        frm.edtPesquisa->setText(QStringLiteral("LIMA"));
+        frm.busca();
+        ASSERT_GE(frm.dbgManut->rowCount(), 1);
+        frm.dbgManut->selectRow(0);
+        frm.confirma();
+        EXPECT_EQ(frm.result(), QDialog::Accepted);
+    }
+    EXPECT_GT(dm->IdClienteSel, 0);
+    EXPECT_EQ(clienteAtual(), 0);
+    EXPECT_FALSE(d->textos().isEmpty());
+}
+
 } // namespace

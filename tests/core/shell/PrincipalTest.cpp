@@ -11,6 +11,7 @@
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
 #include "core/shell/Principal.h"
+#include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
@@ -61,6 +62,8 @@ protected:
     void SetUp() override
     {
         zktest::DbTest::SetUp();
+        // The subsystems' openers, as the program registers them; the tests put fake screens behind them.
+        Inicializacao::registraAberturasDoSistema();
         dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
         ConfigBD cfg;
         cfg.banco = dbPath();
@@ -462,6 +465,150 @@ TEST_F(PrincipalTest, ChangeOfOperatorReloadsRightsAndParameters)
                          {{QStringLiteral("U"), recepcao}})
                   .toInt(),
               1);
+}
+
+TEST_F(PrincipalTest, AFailedFixUpOfTheFirstShowIsToldAndTheWindowStillOpens)
+{
+    zktest::DialogosGuard d;
+    cliente(5, "SEM PCMSO LTDA", "33444555000166", "", 0, "1");
+    Sql::exec(db(), QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (1, 5, 2026)"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSADO 'alteração recusada'"));
+    Sql::exec(db(), QStringLiteral("CREATE TRIGGER PCMSO_RECUSA FOR PCMSO BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSADO; END"));
+    p->show();
+    const QStringList textos = d->textos();
+    ASSERT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Alguns ajustes dos dados na abertura do sistema não foram feitos"))
+               && t.contains(QStringLiteral("tipo de elaboração dos PCMSOs"));
+    })) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->Timer1->isActive());
+    EXPECT_TRUE(Sql::value(db(), QStringLiteral("SELECT TIPO_ELABORACAO_ATUALIZACAO FROM PCMSO")).isNull());
+    p->FinalizarAplicacao = true;
+}
+
+TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsItsScreens)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    // An opener of our own: its steps run in their order around the screen.
+    QStringList passos;
+    bool deixa = false;
+    registraFalsa(QStringLiteral("TfrmTeste"));
+    Telas::Abridor a;
+    a.cliente = true;
+    a.semSelecao = true;
+    a.guarda = [&](Telas::Pedido& pd) {
+        passos << QStringLiteral("guarda:") + pd.item;
+        return deixa;
+    };
+    a.prepara = [&](Telas::Pedido&, QWidget*) { passos << QStringLiteral("prepara"); };
+    a.lido = [&](Telas::Pedido& pd, QWidget*) {
+        passos << QStringLiteral("lido");
+        pd.valor = 7;
+    };
+    a.depois = [&](Telas::Pedido& pd) { passos << QStringLiteral("depois:%1").arg(pd.valor.toInt()); };
+    a.atualiza = Telas::Atualizacao::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmTeste"), a);
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"), QStringLiteral("mTeste"));
+    EXPECT_EQ(passos, QStringList{QStringLiteral("guarda:mTeste")});
+    EXPECT_TRUE(abertas.isEmpty());
+    deixa = true;
+    passos.clear();
+    p->lUsuarioPrincipal->clear();
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"));
+    EXPECT_EQ(passos, (QStringList{QStringLiteral("guarda:"), QStringLiteral("prepara"), QStringLiteral("lido"),
+                                   QStringLiteral("depois:7")}));
+    EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmTeste")});
+    EXPECT_EQ(p->lUsuarioPrincipal->text(), QStringLiteral("SUPERVISOR")); // the status line again
+    dm->IdClienteSel = 0;
+    passos.clear();
+    p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"));
+    EXPECT_TRUE(passos.isEmpty());
+    EXPECT_EQ(d->textos().last(), kSemCliente);
+    Telas::registraAbridor(QStringLiteral("TfrmTeste"), {});
+
+    // A notice or a chooser leads to the screen its answer names.
+    seleciona(1);
+    const auto comPropriedade = [this](const QString& tela, const char* nome, const QVariant& valor) {
+        Telas::registra(tela, [this, tela, nome, valor](QWidget* pai) -> QWidget* {
+            auto* f = new Falsa(&abertas, tela, pai);
+            f->setProperty(nome, valor);
+            return f;
+        });
+    };
+    for (const char* t : {"TfrmRelFaturamento", "TfrmrelfaturamentoConvenio", "TfrmClientesDivisao",
+                          "TfrmClienteTransferenciaEmpregado"})
+        registraFalsa(QString::fromLatin1(t));
+    struct Caso {
+        const char* item;
+        const char* primeira;
+        const char* propriedade;
+        QVariant valor;
+        const char* seguinte;
+    };
+    for (const Caso& c : {Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 10, "TfrmRelFaturamento"},
+                          Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 12, "TfrmrelfaturamentoConvenio"},
+                          Caso{"mFatNotasFiscais", "TfrmRelFaturamentoTipo", "tag", 0, nullptr},
+                          Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", true, "TfrmClientesDivisao"},
+                          Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", false, nullptr},
+                          Caso{"mTransfEmpregados", "TfrmClienteTransfEmpAviso", "Procede", true,
+                               "TfrmClienteTransferenciaEmpregado"}}) {
+        comPropriedade(QString::fromLatin1(c.primeira), c.propriedade, c.valor);
+        abertas.clear();
+        p->escolhe(QString::fromLatin1(c.item));
+        // None of them is a registry: "&Seleção" stays as the screen has it.
+        QStringList esperadas = {QString::fromLatin1(c.primeira) + QStringLiteral("+sel")};
+        if (c.seguinte)
+            esperadas << QString::fromLatin1(c.seguinte) + QStringLiteral("+sel");
+        EXPECT_EQ(abertas.join(u' ').toStdString(), esperadas.join(u' ').toStdString())
+            << c.item << " " << c.valor.toString().toStdString();
+    }
+}
+
+TEST_F(PrincipalTest, APanelThatCannotBeReadStaysAsItWasAndSaysWhy)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    p->BuscaValorExames();
+    p->PainelDeValidades();
+    const QString contrato = p->LabelContratos->text();
+    const QString pcmso = p->LabelPCMSO->text();
+    dm->dbTolvane().close();
+    const std::pair<const char*, std::function<void()>> refrescos[] = {
+        {"valores", [this] { p->BuscaValorExames(); }},
+        {"validades", [this] { p->PainelDeValidades(); }},
+        {"observações", [this] { p->ChecaObs(); }},
+        {"eSocial", [this] { p->ProcessaPaineleSocial(); }},
+        {"logotipo", [this] { p->LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE")); }},
+        {"contexto", [this] { p->CarregaContextoCliente(); }},
+        {"F5", [this] { p->teclaFuncao(Qt::Key_F5); }},
+    };
+    for (const auto& [nome, refresca] : refrescos) {
+        d->mostrados.clear();
+        refresca();
+        EXPECT_FALSE(d->textos().isEmpty()) << nome;
+    }
+    EXPECT_EQ(p->LabelContratos->text(), contrato);
+    EXPECT_EQ(p->LabelPCMSO->text(), pcmso);
+}
+
+TEST_F(PrincipalTest, AnAssistantDefaultRowThatCannotBeWrittenStopsItAndSaysWhy)
+{
+    zktest::DialogosGuard d;
+    seleciona(1);
+    registraFalsa(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"));
+    Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET MES_PPRA = 3 WHERE ID_CLIENTE = 1"));
+    Sql::exec(db(), QStringLiteral("UPDATE OR INSERT INTO INFORMACOES_ADICIONAIS (ID_EMPRESA, ID_INFORMACOES, DESCRICAO) "
+                                   "VALUES (1, 1, 'ANEXO') MATCHING (ID_EMPRESA, ID_INFORMACOES)"));
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURACAO_PLANO_ANUAL"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSADO 'inclusão recusada'"));
+    Sql::exec(db(), QStringLiteral("CREATE TRIGGER CPA_RECUSA FOR CONFIGURACAO_PLANO_ANUAL BEFORE INSERT AS BEGIN "
+                                   "EXCEPTION E_RECUSADO; END"));
+    p->escolhe(QStringLiteral("mRelEscopo"));
+    EXPECT_TRUE(abertas.isEmpty());
+    ASSERT_FALSE(d->textos().isEmpty());
+    EXPECT_FALSE(d->textos().last().startsWith(QStringLiteral("Mes de entrega"))) << d->textos().last().toStdString();
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")).toInt(), 0);
 }
 
 } // namespace

@@ -29,3 +29,11 @@ void registraTelasClientes()
     Telas::registra(QStringLiteral("TfrmCidadesCad"), fabrica<TfrmCidadesCad>());
     registraTelaGrupoeSocial();
 }
+
+void registraAberturasClientes()
+{
+    Telas::Abridor a;
+    a.semSelecao = true;
+    for (const char* tela : {"TfrmCNAECad", "TfrmSetorEconomicoCad", "TfrmHoldingsCad", "TfrmCidadesCad"})
+        Telas::registraAbridor(QString::fromLatin1(tela), a);
+}

@@ -4,3 +4,5 @@
 // start-up, after TDMBase exists. A screen opened before that gets no form.
 
 void registraTelasClientes();
+// The openers of those screens.
+void registraAberturasClientes();

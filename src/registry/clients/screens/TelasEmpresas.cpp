@@ -21,3 +21,12 @@ void registraTelasEmpresas()
     Telas::registra(QStringLiteral("TfrmClienteCad"), fabrica<TfrmClienteCad>());
     Telas::registra(QStringLiteral("TfrmSubContratada"), fabrica<TfrmSubContratada>());
 }
+
+void registraAberturasEmpresas()
+{
+    // The client may have changed: its observations and eSocial panel again.
+    Telas::Abridor a;
+    a.semSelecao = true;
+    a.atualiza = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::PaineleSocial;
+    Telas::registraAbridor(QStringLiteral("TfrmClienteCad"), a);
+}

@@ -6,3 +6,5 @@
 // it exists only as the client screen's picker of that client's contracts.
 
 void registraTelasEmpresas();
+// The opener of the client registry.
+void registraAberturasEmpresas();

@@ -1,6 +1,8 @@
 #include "registry/clients/screens/TelasSetores.h"
 
 #include "core/DMBase.h"
+#include "core/GeralPCMSO.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "registry/clients/screens/CentroCustosCad.h"
 #include "registry/clients/screens/FuncaoSel.h"
@@ -27,4 +29,20 @@ void registraTelasSetores()
     Telas::registra(QStringLiteral("TfrmFuncoesClienteCons"), fabrica<TfrmFuncoesClienteCons>());
     Telas::registra(QStringLiteral("TfrmSelSetores"), fabrica<TfrmSelSetores>());
     Telas::registra(QStringLiteral("TfrmSelFuncoes"), fabrica<TfrmSelFuncoes>());
+}
+
+void registraAberturasSetores()
+{
+    // The selected client's sectors and functions, with its PCMSO context.
+    Telas::Abridor a;
+    a.cliente = true;
+    a.semSelecao = true;
+    a.guarda = [](Telas::Pedido& p) {
+        const auto u = Geral2::ContextoPCMSO(p.dm.dbTolvane(), p.dm.IdClienteSel);
+        p.dm.selecao().IdPCMSOSel = u.idPCMSO;
+        p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+        return true;
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmSetoresClienteCad"), a);
+    Telas::registraAbridor(QStringLiteral("TfrmFuncoesClienteCad"), a);
 }

@@ -4,3 +4,5 @@
 // names. The shell calls it once at start-up, after TDMBase exists.
 
 void registraTelasSetores();
+// The openers of the client's sector and function registries.
+void registraAberturasSetores();

@@ -1,6 +1,10 @@
 #include "registry/employees/screens/TelasEmpregados.h"
 
 #include "core/DMBase.h"
+#include "core/GeralPCMSO.h"
+#include "core/ClienteSelecionado.h"
+#include "core/Selecao.h"
+#include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 
@@ -10,4 +14,30 @@ void registraTelasEmpregados()
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadoCad(*dm, parent) : nullptr;
     });
+}
+
+void registraAberturasEmpregados()
+{
+    // The employees of the selected client, unless its financial status
+    // forbids their records; they open with the client's PCMSO context.
+    Telas::Abridor empregados;
+    empregados.cliente = true;
+    empregados.semSelecao = true;
+    empregados.guarda = [](Telas::Pedido& p) {
+        auto& c = p.dm.dbTolvane();
+        const QString status = ClienteSelecionado::statusFinanceiro(c, p.dm.IdClienteSel);
+        if (status == u"4" || status == u"5") {
+            Geral::Alerta(QStringLiteral("STATUS DO CLIENTE"),
+                          QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
+                                         " Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""),
+                          false);
+            return false;
+        }
+        const auto u = Geral2::ContextoPCMSO(c, p.dm.IdClienteSel);
+        p.dm.selecao().IdPCMSOSel = u.idPCMSO;
+        p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+        return true;
+    };
+    empregados.atualiza = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadoCad"), empregados);
 }

@@ -4,3 +4,5 @@
 // start-up, after TDMBase exists. A screen opened before that gets no form.
 
 void registraTelasEmpregados();
+// The openers of those screens (Telas::registraAbridor).
+void registraAberturasEmpregados();

@@ -1,0 +1,275 @@
+#include "core/shell/TelasPendentes.h"
+
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralSistema.h"
+#include "core/ListaChamada.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "core/shell/Manutencao.h"
+#include "core/shell/TeclasFuncao.h"
+
+#include <QWidget>
+
+namespace Inicializacao {
+
+namespace {
+
+using A = Telas::Atualizacao;
+
+const QString kMesEntrega
+    = QStringLiteral("Mes de entrega do PPRA/PCMSO não selecionado.\nEntre em Cadastro de Clientes->Manutenção->"
+                     "Dados Secundários e ative a opção \"Mes base de processamento do PCMSO/PPRA\"\n");
+
+bool mesEntrega(Telas::Pedido& p)
+{
+    if (Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(p.dm.dbTolvane(), p.dm.IdClienteSel))
+        return true;
+    Dialogos::erro(kMesEntrega);
+    return false;
+}
+
+// Two maintenance screens open only for the SUPERVISOR who types his password again.
+bool portaoSupervisor(Telas::Pedido& p)
+{
+    if (p.dm.IdUsuarioNome != u"SUPERVISOR") {
+        Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
+        return false;
+    }
+    const std::optional<QString> senha = p.pedeSenha
+        ? p.pedeSenha(QStringLiteral("Senha para processamento: "), QStringLiteral("Digite a senha:"))
+        : std::nullopt;
+    if (!Manutencao::SenhaSupervisorConfere(p.dm.dbTolvane(), p.dm.IdUsuarioSel, senha)) {
+        Dialogos::erro(QStringLiteral("Senha inválida"));
+        return false;
+    }
+    return true;
+}
+
+// The programme-document assistant: its default configuration rows and
+// the client's delivery month first.
+bool assistente(Telas::Pedido& p)
+{
+    auto& dm = p.dm;
+    auto& c = dm.dbTolvane();
+    if (dm.IdEmpresaSel == 0)
+        dm.IdEmpresaSel = 1;
+    auto a = Manutencao::PreparaAssistentePCMSO(c, dm.IdEmpresaSel);
+    if (!a) {
+        Dialogos::erro(
+            QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais."));
+        return false;
+    }
+    dm.selecao().IdInfAdicionalSel = a->idInfAdicional;
+    dm.selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
+    if (!p.exigeCliente() || !mesEntrega(p))
+        return false;
+    Manutencao::PreparaAssistentePPRA(c, dm.IdEmpresaSel, *a);
+    dm.selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
+    return true;
+}
+
+// A notice the operator agrees to (its "Procede" property), then the screen it leads to.
+Telas::Abridor aviso(const QString& seguinte)
+{
+    Telas::Abridor a;
+    a.lido = [](Telas::Pedido& p, QWidget* w) { p.valor = p.valor.toBool() || w->property("Procede").toBool(); };
+    a.depois = [seguinte](Telas::Pedido& p) {
+        if (p.valor.toBool())
+            p.abre(seguinte);
+    };
+    return a;
+}
+
+struct Marcas {
+    const char* tela;
+    bool empresa;
+    bool cliente;
+    bool semSelecao;
+    bool mantida;
+    unsigned atualiza;
+};
+
+} // namespace
+
+void registraAberturasPendentes()
+{
+    // Screens opened by the plain pattern, with their markers.
+    static const Marcas simples[] = {
+        { "TfrmCentroCustosCad", true, false, true, false, A::Nenhuma },
+        { "TfrmFornecCad", true, false, true, false, A::Nenhuma },
+        { "TfrmMedicosCad", true, false, true, false, A::Nenhuma },
+        { "TfrmCadExames", true, false, true, false, A::StatusLinha },
+        { "TfrmAgentesCad", true, false, true, false, A::Nenhuma },
+        { "TfrmServicosCad", true, false, true, false, A::Nenhuma },
+        { "TfrmEPICad", false, false, true, false, A::Nenhuma },
+        { "TfrmEPCCad", false, false, true, false, A::Nenhuma },
+        { "TfrmContasCad", true, false, true, false, A::Nenhuma },
+        { "TfrmBancosCad", true, false, true, false, A::Nenhuma },
+        { "TfrmHistoricoCad", true, false, true, false, A::Nenhuma },
+        { "TfrmInformacoesAdicionaisCad", true, false, false, false, A::Nenhuma },
+        { "TfrmAtividadesCad", false, false, true, false, A::Nenhuma },
+        { "TfrmAtividadesPPRACad", false, false, true, false, A::Nenhuma },
+        { "TfrmConvenioCad", true, false, true, false, A::Nenhuma },
+        { "TfrmPagarCad", true, false, false, true, A::Nenhuma },
+        { "TfrmFluxoCaixaCad", true, false, false, true, A::Nenhuma },
+        { "TfrmContratoCad", true, false, true, false, A::ValorExames },
+        { "TfrmCronogramaCad", false, false, true, false, A::QtdVidas },
+        { "TfrmRelAsoExterno", false, true, false, true, A::Nenhuma },
+        { "TfrmRelExamesPendentes", true, false, false, false, A::Nenhuma },
+        { "TfrmRelListagemFormatacao", false, true, false, false, A::Nenhuma },
+        { "TfrmRelFormatacao", false, true, false, false, A::Nenhuma },
+        { "TfrmRelDocumentosEntregues", true, false, false, false, A::Nenhuma },
+        { "TfrmRelatorioPPP", false, false, false, false, A::QtdVidas | A::StatusLinha },
+        { "TfrmRelContasAPagar", true, false, false, false, A::Nenhuma },
+        { "TfrmRelContasPagas", true, false, false, false, A::Nenhuma },
+        { "TfrmRelEtiq", false, true, false, false, A::Nenhuma },
+        { "TfrmRelEtiquetasClientes", false, true, false, false, A::Nenhuma },
+        { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
+        { "TfrmAbsent_Movimentacao", false, true, false, false, A::Nenhuma },
+        { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
+        { "TfrmRelExamesRealizadosCompl", true, false, false, false, A::Nenhuma },
+    };
+    for (const Marcas& m : simples) {
+        Telas::Abridor a;
+        a.empresa = m.empresa;
+        a.cliente = m.cliente;
+        a.semSelecao = m.semSelecao;
+        a.mantida = m.mantida;
+        a.atualiza = m.atualiza;
+        Telas::registraAbridor(QString::fromLatin1(m.tela), a);
+    }
+
+    // The PCMSO scope may change the selected client; it comes back afterwards.
+    Telas::Abridor escopo;
+    escopo.cliente = true;
+    escopo.guarda = [](Telas::Pedido& p) {
+        if (!mesEntrega(p))
+            return false;
+        p.valor = p.dm.IdClienteSel;
+        return true;
+    };
+    escopo.depois = [](Telas::Pedido& p) {
+        ClienteSelecionado::seleciona(p.dm, p.valor.toInt());
+        p.atualiza(A::Ambiente | (p.item.isEmpty() ? A::Nenhuma : A::Validades));
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmEscopoPCMSO"), escopo);
+
+    Telas::Abridor inventario;
+    inventario.depois = [](Telas::Pedido& p) {
+        if (!p.item.isEmpty())
+            p.atualiza(A::Validades);
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmPGR_InventarioRiscos"), inventario);
+
+    // The billing kind chosen (its "tag") leads to the billing or the agreements' billing.
+    Telas::Abridor faturamento;
+    faturamento.empresa = true;
+    faturamento.cliente = true;
+    faturamento.lido = [](Telas::Pedido& p, QWidget* w) { p.valor = w->property("tag").toInt(); };
+    faturamento.depois = [](Telas::Pedido& p) {
+        const int tag = p.valor.toInt();
+        if (tag == 10)
+            p.abre(QStringLiteral("TfrmRelFaturamento"));
+        else if (tag > 10)
+            p.abre(QStringLiteral("TfrmrelfaturamentoConvenio"));
+    };
+    faturamento.atualiza = A::ValorExames | A::StatusLinha;
+    Telas::registraAbridor(QStringLiteral("TfrmRelFaturamentoTipo"), faturamento);
+
+    Telas::Abridor anual;
+    anual.guarda = [](Telas::Pedido& p) {
+        if (TeclasFuncao::MedicoCoordenador(p.dm.dbTolvane(), p.dm.IdEmpresaSel, p.dm.IdUsuarioSel) > 0)
+            return true;
+        Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
+        return false;
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmRelRelatorioAnual"), anual);
+
+    Telas::Abridor contratos;
+    contratos.empresa = true;
+    contratos.guarda = [](Telas::Pedido& p) {
+        if (TeclasFuncao::ExistemContratos(p.dm.dbTolvane(), p.dm.IdEmpresaSel))
+            return true;
+        Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
+        return false;
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmRelDescritivoContratos"), contratos);
+
+    // From the menu the call list is the managed one; F7 opens the plain one.
+    Telas::Abridor lista;
+    lista.guarda = [](Telas::Pedido& p) {
+        const QDate dia = p.dm.Data_Atual.isValid() ? p.dm.Data_Atual.date() : QDate::currentDate();
+        return Geral::ProcessaListaChamada(p.dm.dbTolvane(), dia, !p.item.isEmpty());
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadoListaChamada"), lista);
+
+    Telas::Abridor declaracao;
+    declaracao.guarda = [](Telas::Pedido&) {
+        if (TeclasFuncao::EhDesenvolvedor(Geral::usuarioLogado(), Geral::GetLocalIP()))
+            return true;
+        Dialogos::erro(QStringLiteral("Rotina em desenvolvimento !!!"));
+        return false;
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmPGR_DeclaracaoAusenciaRisco"), declaracao);
+
+    Telas::Abridor divisao = aviso(QStringLiteral("TfrmClientesDivisao"));
+    divisao.empresa = true;
+    divisao.cliente = true;
+    Telas::registraAbridor(QStringLiteral("TfrmClienteDivisaoAviso"), divisao);
+    Telas::registraAbridor(
+        QStringLiteral("TfrmClienteTransfEmpAviso"), aviso(QStringLiteral("TfrmClienteTransferenciaEmpregado")));
+
+    // The generation notice, then the generation.
+    Telas::Abridor geracao;
+    geracao.cliente = true;
+    geracao.depois = [](Telas::Pedido& p) { p.abre(QStringLiteral("TfrmEscopoGeracao")); };
+    Telas::registraAbridor(QStringLiteral("TfrmEscopoGeracaoMens"), geracao);
+
+    Telas::Abridor agendamento;
+    agendamento.empresa = true;
+    agendamento.cliente = true;
+    agendamento.mantida = true;
+    agendamento.guarda = [](Telas::Pedido& p) {
+        if (p.dm.IdMedicoSel != 0)
+            return true;
+        Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
+        return false;
+    };
+    agendamento.depois = [](Telas::Pedido&) {
+        if (QWidget* w = Telas::aberta(QStringLiteral("TfrmAgendamento")))
+            w->showMaximized();
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmAgendamento"), agendamento);
+
+    Telas::Abridor assistentePCMSO;
+    assistentePCMSO.guarda = &assistente;
+    assistentePCMSO.prepara = [](Telas::Pedido&, QWidget* w) {
+        w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
+        w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));
+    };
+    assistentePCMSO.atualiza = A::ChecaObs;
+    Telas::registraAbridor(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), assistentePCMSO);
+
+    Telas::Abridor supervisor;
+    supervisor.guarda = &portaoSupervisor;
+    Telas::registraAbridor(QStringLiteral("TfrmAjustePCMSO"), supervisor);
+    Telas::registraAbridor(QStringLiteral("TfrmAjustesEliminaSemFicha"), supervisor);
+
+    // One report of clinical exams done or complementary exams asked, as the menu entry says.
+    Telas::Abridor exames;
+    exames.prepara = [](Telas::Pedido& p, QWidget* w) {
+        if (p.item == u"mExamesRealizados" || p.item == u"mComplemRealizados")
+            w->setProperty("rgTipoRel", p.item == u"mExamesRealizados" ? 0 : 1);
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmRelatorioCliComp"), exames);
+
+    Telas::Abridor cronograma;
+    cronograma.cliente = true;
+    cronograma.prepara = [](Telas::Pedido&, QWidget* w) { w->setProperty("ChamouDoPrincipal", true); };
+    Telas::registraAbridor(QStringLiteral("TfrmRelCronograma"), cronograma);
+}
+
+} // namespace Inicializacao
