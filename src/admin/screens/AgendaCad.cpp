@@ -320,7 +320,7 @@ bool TfrmAgendaCad::validaGravacao()
     try {
         EmpresaRegras::validaAgenda(dbeNome->text());
         return true;
-    } catch (const EmpresaRegras::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeNome->setFocus();
         return false;

@@ -69,7 +69,7 @@ bool CadastroDescricaoEmpresa::validaGravacao()
         if (m_config.valida)
             m_config.valida(dbeDescricao->text());
         return true;
-    } catch (const EmpresaRegras::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeDescricao->setFocus();
         return false;

@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 namespace P = RegistryPesquisa;
-using EmpresaRegras::ErroCampo;
 
 namespace {
 const QString kData = QStringLiteral("dd/MM/yyyy");
@@ -435,11 +434,11 @@ bool TfrmFuncionarioCad::validaGravacao()
     try {
         EmpresaRegras::validaFuncionario({dbeNome->text(), registro().value(QStringLiteral("CODIGO_FUNCAO")),
                                           registro().value(QStringLiteral("CODIGO_SETOR"))});
-    } catch (const ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CODIGO_FUNCAO"))
+        if (e.field() == QStringLiteral("CODIGO_FUNCAO"))
             dbeCodigoFuncao->setFocus();
-        else if (e.campo() == QStringLiteral("CODIGO_SETOR"))
+        else if (e.field() == QStringLiteral("CODIGO_SETOR"))
             dbeCodigoSetor->setFocus();
         else
             dbeNome->setFocus();

@@ -117,13 +117,13 @@ bool TfrmCNAECad::validaGravacao()
                                                      "como autêntico?"),
                                       Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
         });
-    } catch (const CadastrosClientes::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CODIGO") && incluindo())
+        if (e.field() == QStringLiteral("CODIGO") && incluindo())
             meCodigo->setFocus();
-        else if (e.campo() == QStringLiteral("GRUPO"))
+        else if (e.field() == QStringLiteral("GRUPO"))
             dbeGrupo->setFocus();
-        else if (e.campo() == QStringLiteral("RISCO"))
+        else if (e.field() == QStringLiteral("RISCO"))
             dbeRisco->setFocus();
         else
             dbeDescricao->setFocus();

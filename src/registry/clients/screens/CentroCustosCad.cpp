@@ -91,7 +91,7 @@ bool TfrmCentroCustosCli_Cad::validaGravacao()
     try {
         R::validaCentroCusto(dbeDescricao->text());
         return true;
-    } catch (const R::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeDescricao->setFocus();
         return false;

@@ -118,9 +118,9 @@ bool TfrmCidadesCad::validaGravacao()
     try {
         CadastrosClientes::validaCidade(dbeDescricao->text(), dbeEstado->currentText());
         return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("ESTADO"))
+        if (e.field() == QStringLiteral("ESTADO"))
             dbeEstado->setFocus();
         else
             dbeDescricao->setFocus();

@@ -1514,17 +1514,17 @@ void TfrmClienteCad::bbGravaClick()
         Geral::Aguarde(QStringLiteral("Gravando Dados..."));
         res = ClienteRegras::salva(conexao(), e, ctx);
         Geral::Aguarde(QString());
-    } catch (const ClienteRegras::ErroCliente& x) {
+    } catch (const zk::ValidationError& x) {
         Geral::Aguarde(QString());
-        const QVariantMap c = x.correcoes();
+        const QVariantMap c = x.corrections();
         for (auto it = c.cbegin(); it != c.cend(); ++it)
             registro().setValue(it.key(), it.value());
-        if (x.campo() == QStringLiteral("ID_GRUPO_ESOCIAL"))
+        if (x.field() == QStringLiteral("ID_GRUPO_ESOCIAL"))
             for (const Ligacao& l : std::as_const(m_ligacoes))
                 if (l.vinculo == Vinculo::GrupoeSocial && c.contains(l.coluna))
                     l.rotulo->clear();
         Dialogos::erro(x.message());
-        focaCampo(x.campo());
+        focaCampo(x.field());
         tipoPessoa();
         return;
     } catch (const zk::ConflictError& x) {

@@ -62,7 +62,7 @@ bool TfrmHoldingsCad::validaGravacao()
     try {
         CadastrosClientes::validaHolding(conexao(), dbeDescricao->text(), incluindo(), DescChecaAlteracao);
         return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeDescricao->setFocus();
         return false;

@@ -381,20 +381,20 @@ void TfrmSubContratada::bbGravaClick()
     QVariantMap gravados;
     try {
         gravados = ParceirasRegras::salvaParceira(conexao(), p, novo);
-    } catch (const ClienteRegras::ErroCliente& e) {
-        if (e.campo() == QStringLiteral("CNPJ_CPF") && registro().value(QStringLiteral("TPINSC")).isNull()) {
+    } catch (const zk::ValidationError& e) {
+        if (e.field() == QStringLiteral("CNPJ_CPF") && registro().value(QStringLiteral("TPINSC")).isNull()) {
             const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
             if (n == 11 || n == 14)
                 registro().setValue(QStringLiteral("TPINSC"), n == 11 ? 2 : 1);
         }
         Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CNAE"))
+        if (e.field() == QStringLiteral("CNAE"))
             meCodigo->setFocus();
-        else if (e.campo() == QStringLiteral("RISCO"))
+        else if (e.field() == QStringLiteral("RISCO"))
             edtRisco->setFocus();
-        else if (e.campo() == QStringLiteral("GRUPO"))
+        else if (e.field() == QStringLiteral("GRUPO"))
             edtGrupo->setFocus();
-        else if (e.campo() == QStringLiteral("RAZAO_SOCIAL"))
+        else if (e.field() == QStringLiteral("RAZAO_SOCIAL"))
             dbeRazaoSocial->setFocus();
         else
             dbeCNPJ->setFocus();

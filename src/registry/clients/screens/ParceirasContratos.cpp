@@ -125,7 +125,7 @@ void TfrmSubContratada_Contrato::bbGravaClick()
     try {
         ParceirasRegras::salvaContrato(conexao(), ParceirasRegras::camposDoRegistro(registro()), incluindo(),
             ParceirasRegras::carregadosDoRegistro(registro()));
-    } catch (const ClienteRegras::ErroCliente& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         dbeNrContrato->setFocus();
         return;

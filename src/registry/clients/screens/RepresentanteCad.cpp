@@ -210,9 +210,9 @@ bool TfrmRepresentanteCad::validaGravacao()
     try {
         CadastrosClientes::validaRepresentante(dbeRazaoSocial->text(), dbeCNPJ->text());
         return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        (e.campo() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
+        (e.field() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
         return false;
     }
 }

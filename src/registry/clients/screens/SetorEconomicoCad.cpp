@@ -91,9 +91,9 @@ bool TfrmSetorEconomicoCad::validaGravacao()
         CadastrosClientes::validaSetorEconomico(conexao(), meCodigo->text(), dbeDescricao->text(), incluindo(),
                                                 CodigoPesq);
         return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        (e.campo() == QStringLiteral("DESCRICAO_SETOR") ? dbeDescricao : meCodigo)->setFocus();
+        (e.field() == QStringLiteral("DESCRICAO_SETOR") ? dbeDescricao : meCodigo)->setFocus();
         return false;
     }
 }

@@ -523,8 +523,8 @@ bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
         return true;
     try {
         E::verificaClienteDoEmpregado(lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(), clienteSelecionado());
-    } catch (const E::ErroCampo& e) {
-        Dialogos::erro(e.message(), e.titulo());
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
         return false;
     }
     return true;
@@ -1102,10 +1102,10 @@ void TfrmEmpregadoCad::gravaEmpregado()
         Geral::Aguarde(QStringLiteral("Gravando dados..."));
         r = E::salva(conexao(), v, ctx);
         Geral::Aguarde(QString());
-    } catch (const E::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Geral::Aguarde(QString());
-        Dialogos::erro(e.message(), e.titulo());
-        if (QWidget* w = widgetDoCampo(e.campo())) {
+        Dialogos::erro(e.message(), e.title());
+        if (QWidget* w = widgetDoCampo(e.field())) {
             pcManutencao->setCurrentIndex(0);
             w->setFocus();
         }
@@ -1245,8 +1245,8 @@ void TfrmEmpregadoCad::fichaMedica()
     } catch (const E::ErroStatus& e) {
         Geral::Alerta(E::kTituloStatus, e.message(), false);
         return;
-    } catch (const E::ErroCampo& e) {
-        Dialogos::erro(e.message(), e.titulo());
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
         return;
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
