@@ -158,8 +158,9 @@ QVariantMap valida(Connection& c, const Entrada& e, const Contexto& ctx, QString
             QStringLiteral("Favor informar o Tipo de Cliente"), QStringLiteral("COORDENACAO_TIPO"));
 
     // Another client with the name (the row itself does not count).
-    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :N AND ID_CLIENTE <> :ID"),
-               {{QStringLiteral("N"), razao}, {QStringLiteral("ID"), id}}))
+    if (existe(c,
+            QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_CLIENTE <> :ID"),
+            { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } }))
         throw zk::ValidationError(ctx.incluindo
                 ? QStringLiteral("Razão Social já cadastrada.")
                 : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "

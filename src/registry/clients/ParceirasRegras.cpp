@@ -135,8 +135,9 @@ QVariantMap validaParceira(Connection& c, const Parceira& p, bool incluindo)
     if (razao.isEmpty())
         throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (existe(c,
-               QStringLiteral("SELECT FIRST 1 1 FROM SUBCONTRATADA WHERE RAZAO_SOCIAL = :N AND ID_SUBCONTRATADA <> :ID"),
-               {{QStringLiteral("N"), razao}, {QStringLiteral("ID"), id}}))
+            QStringLiteral(
+                "SELECT FIRST 1 1 FROM SUBCONTRATADA WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_SUBCONTRATADA <> :ID"),
+            { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } }))
         throw zk::ValidationError(incluindo
                 ? QStringLiteral("Razão Social já cadastrada.")
                 : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
