@@ -52,7 +52,11 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
     connect(ui->bbAltera, &QPushButton::clicked, this, &RegistryScreen::altera);
     connect(ui->bbElimina, &QPushButton::clicked, this, &RegistryScreen::elimina);
     connect(ui->bbGrava, &QPushButton::clicked, this, &RegistryScreen::grava);
-    connect(ui->bbCancela, &QPushButton::clicked, this, &RegistryScreen::cancela);
+    connect(ui->bbCancela, &QPushButton::clicked, this, [this] {
+        if (editando() && m_p.confirmaCancelamento && !m_p.confirmaCancelamento())
+            return;
+        cancela();
+    });
     connect(ui->bbImprime, &QPushButton::clicked, this, &RegistryScreen::imprime);
     connect(ui->bbSeleciona, &QPushButton::clicked, this, &RegistryScreen::seleciona);
     connect(ui->bbInicio, &QPushButton::clicked, this, [this] { navega(0); });
@@ -585,8 +589,6 @@ void RegistryScreen::mostraErroGravacao(const zk::Error& e)
 void RegistryScreen::cancela()
 {
     if (!editando())
-        return;
-    if (m_p.confirmaCancelamento && !m_p.confirmaCancelamento())
         return;
     m_registro->cancel();
     aoCancelar();

@@ -113,7 +113,8 @@ public:
         // What "&Seleção" stores from the current row.
         std::function<void(const QVariantMap& linha)> selecao;
         Regras regras;
-        // "&Cancela" asks this first; empty: it cancels at once.
+        // The "&Cancela" button asks this first (cancela() itself does not);
+        // empty: it cancels at once.
         std::function<bool()> confirmaCancelamento;
         // "&Elimina" and "&Imprime" open another window instead (a delete
         // with its own cascade, a report with its own options); empty: the
