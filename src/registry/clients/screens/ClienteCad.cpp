@@ -1465,7 +1465,7 @@ void TfrmClienteCad::bbCNPJClick()
 
 // Saving and deleting --------------------------------------------------------
 
-QVariantMap TfrmClienteCad::coletaCampos() const
+QVariantMap TfrmClienteCad::valoresEditados() const
 {
     return ParceirasRegras::camposDoRegistro(const_cast<TfrmClienteCad*>(this)->registro());
 }

@@ -70,6 +70,7 @@ protected:
     QWidget* primeiroCampo() const override;
     QWidget* campoDaColuna(const QString& coluna) const override;
     void antesDeGravar() override;
+    QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     QString verificaEliminacao() override;
@@ -121,7 +122,6 @@ private:
     void limpaImagem(const QString& coluna);
     void pesquisaFechada(const QString& texto);
     void tipoPessoa();
-    QVariantMap coletaCampos() const;
     QVariant gravaCliente(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     int clienteAtualOperador() const;
     int idCliente() const;

@@ -381,6 +381,11 @@ QVariant TfrmSubContratada::gravaParceira(zk::data::Connection& c, const QVarian
     return m_gravados.value(QStringLiteral("ID_SUBCONTRATADA"));
 }
 
+QVariantMap TfrmSubContratada::valoresEditados() const
+{
+    return ParceirasRegras::camposDoRegistro(const_cast<TfrmSubContratada*>(this)->registro());
+}
+
 QWidget* TfrmSubContratada::campoDaColuna(const QString& coluna) const
 {
     // The rules name the code, risk and group boxes, which no column binds.

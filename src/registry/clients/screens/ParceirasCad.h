@@ -35,6 +35,7 @@ protected:
     void aoCancelar() override;
     QWidget* primeiroCampo() const override;
     QWidget* campoDaColuna(const QString& coluna) const override;
+    QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposEliminar() override;
