@@ -69,13 +69,11 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent) : RegistryS
                  {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420}};
     p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
-    configura(std::move(p));
-
+    p.selecao
+        = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
     // The listing has its own screen with department and position choices.
-    QPushButton* imprime = botao(QStringLiteral("bbImprime"));
-    disconnect(imprime, &QPushButton::clicked, this, nullptr);
-    connect(imprime, &QPushButton::clicked, this, &TfrmFuncionarioCad::imprimeListagem);
+    p.impressaoPropria = [this] { imprimeListagem(); };
+    configura(std::move(p));
 
     QWidget* a = areaManutencao();
     auto* g = new QGridLayout;
