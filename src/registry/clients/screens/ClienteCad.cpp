@@ -1,5 +1,7 @@
 #include "registry/clients/screens/ClienteCad.h"
 
+#include "registry/clients/screens/ConsultaCNPJTela.h"
+
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -1416,51 +1418,14 @@ void TfrmClienteCad::bbCEPClick()
 
 void TfrmClienteCad::bbCNPJClick()
 {
-    if (!editando()) {
-        Dialogos::erro(QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
-        dbeCNPJ->setFocus();
+    const auto d = ConsultaCNPJTela::consulta(conexao(), registro(), editando(), dbeCNPJ,
+        QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
+    if (!d)
         return;
-    }
-    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
-    if (v.tipo > 0)
-        registro().setValue(col("TPINSC"), v.tipo);
-    if (!v.erro.isEmpty()) {
-        Dialogos::erro(v.erro);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
-    ClienteCNPJ::Dados d;
-    try {
-        d = ClienteCNPJ::consulta(conexao(), v.numero);
-    } catch (const ClienteCNPJ::ErroConsulta& e) {
-        Geral::Aguarde(QString());
-        if (!e.antes().isEmpty())
-            Dialogos::erro(e.antes());
-        Dialogos::erro(e.message());
-        dbeCNPJ->setFocus();
-        return;
-    } catch (const zk::Error&) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    registro().setValue(col("RAZAO_SOCIAL"), d.razaoSocial);
-    registro().setValue(col("FANTASIA"), d.fantasia);
-    lPessSituacao->setText(d.situacao);
-    registro().setValue(col("ENDERECO"), d.endereco);
-    registro().setValue(col("BAIRRO"), d.bairro);
-    registro().setValue(col("CEP"), d.cep);
-    registro().setValue(col("ESTADO"), d.estado);
-    registro().setValue(col("CIDADE"), d.cidade);
-    registro().setValue(col("TELEFONE"), d.telefone);
-    registro().setValue(col("E_MAIL"), d.email);
-    registro().setValue(col("CNAE"), d.cnae);
-    meCodigo->setText(d.cnae);
+    lPessSituacao->setText(d->situacao);
+    meCodigo->setText(d->cnae);
     mostraVinculos();
     meCodigo->setFocus();
-    Geral::Aguarde(QString());
 }
 
 // Saving and deleting --------------------------------------------------------

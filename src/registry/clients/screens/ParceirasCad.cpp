@@ -1,5 +1,7 @@
 #include "registry/clients/screens/ParceirasCad.h"
 
+#include "registry/clients/screens/ConsultaCNPJTela.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -326,46 +328,13 @@ void TfrmSubContratada::MostraCidade()
 
 void TfrmSubContratada::bbCNPJClick()
 {
-    if (!editando()) {
-        Dialogos::erro(QStringLiteral("Tabela de subcontratadas não está no modo de inclusão/alteração."));
-        dbeCNPJ->setFocus();
+    const auto d = ConsultaCNPJTela::consulta(conexao(), registro(), editando(), dbeCNPJ,
+        QStringLiteral("Tabela de subcontratadas não está no modo de inclusão/alteração."));
+    if (!d)
         return;
-    }
-    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
-    if (v.tipo > 0)
-        registro().setValue(QStringLiteral("TPINSC"), v.tipo);
-    if (!v.erro.isEmpty()) {
-        Dialogos::erro(v.erro);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
-    ClienteCNPJ::Dados d;
-    try {
-        d = ClienteCNPJ::consulta(conexao(), v.numero);
-    } catch (const ClienteCNPJ::ErroConsulta& e) {
-        Geral::Aguarde(QString());
-        if (!e.antes().isEmpty())
-            Dialogos::erro(e.antes());
-        Dialogos::erro(e.message());
-        dbeCNPJ->setFocus();
-        return;
-    } catch (const zk::Error&) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    const QList<QPair<const char*, QVariant>> campos = {
-        {"RAZAO_SOCIAL", d.razaoSocial}, {"FANTASIA", d.fantasia}, {"ENDERECO", d.endereco}, {"BAIRRO", d.bairro},
-        {"CEP", d.cep}, {"ESTADO", d.estado}, {"CIDADE", d.cidade}, {"TELEFONE", d.telefone}, {"E_MAIL", d.email},
-        {"CNAE", d.cnae}};
-    for (const auto& [c, v2] : campos)
-        registro().setValue(QString::fromLatin1(c), v2);
-    meCodigo->setText(d.cnae);
+    meCodigo->setText(d->cnae);
     MostraCidade();
     MostraCNAE();
-    Geral::Aguarde(QString());
     focusNextChild();
 }
 
