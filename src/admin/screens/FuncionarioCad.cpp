@@ -429,19 +429,20 @@ void TfrmFuncionarioCad::imprimeListagem()
 
 bool TfrmFuncionarioCad::validaGravacao()
 {
-    try {
-        EmpresaRegras::validaFuncionario({dbeNome->text(), registro().value(QStringLiteral("CODIGO_FUNCAO")),
-                                          registro().value(QStringLiteral("CODIGO_SETOR"))});
-    } catch (const zk::ValidationError& e) {
-        Dialogos::erro(e.message());
-        if (e.field() == QStringLiteral("CODIGO_FUNCAO"))
-            dbeCodigoFuncao->setFocus();
-        else if (e.field() == QStringLiteral("CODIGO_SETOR"))
-            dbeCodigoSetor->setFocus();
-        else
-            dbeNome->setFocus();
+    const bool valido = validaPelasRegras(
+        [this] {
+            EmpresaRegras::validaFuncionario({ dbeNome->text(), registro().value(QStringLiteral("CODIGO_FUNCAO")),
+                registro().value(QStringLiteral("CODIGO_SETOR")) });
+        },
+        [this](const QString& campo) -> QWidget* {
+            if (campo == QStringLiteral("CODIGO_FUNCAO"))
+                return dbeCodigoFuncao;
+            if (campo == QStringLiteral("CODIGO_SETOR"))
+                return dbeCodigoSetor;
+            return dbeNome;
+        });
+    if (!valido)
         return false;
-    }
     // A half-typed date would be lost silently.
     const QString digitos = QString(dbeDataNasc->text()).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed();
     if (!digitos.isEmpty() && !QDate::fromString(dbeDataNasc->text(), kData).isValid()) {

@@ -531,14 +531,27 @@ void RegistryScreen::recarregaPelaChave(const QVariant& chave, bool novo)
     aoCarregarRegistro();
 }
 
-void RegistryScreen::mostraRecusa(const zk::ValidationError& e)
+bool RegistryScreen::validaPelasRegras(
+    const std::function<void()>& regra, const std::function<QWidget*(const QString& campo)>& campo)
+{
+    try {
+        regra();
+        return true;
+    } catch (const zk::ValidationError& e) {
+        mostraRecusa(e, campo ? campo(e.field()) : nullptr);
+        return false;
+    }
+}
+
+void RegistryScreen::mostraRecusa(const zk::ValidationError& e, QWidget* campo)
 {
     const QVariantMap c = e.corrections();
     for (auto it = c.cbegin(); it != c.cend(); ++it)
         m_registro->setValue(it.key(), it.value());
     aoRecusarGravacao(e);
     Dialogos::erro(e.message(), e.title());
-    QWidget* campo = e.field().isEmpty() ? nullptr : campoDaColuna(e.field());
+    if (!campo && !e.field().isEmpty())
+        campo = campoDaColuna(e.field());
     if (campo)
         focaCampo(campo);
 }

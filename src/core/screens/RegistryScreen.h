@@ -194,7 +194,13 @@ protected:
     virtual QString rotuloDaColuna(const QString& coluna) const;
     // Shows a refusal of the rules: the corrections go into the record, then
     // aoRecusarGravacao, the message, and the focus on its field's widget.
-    void mostraRecusa(const zk::ValidationError& e);
+    // `campo` stands for the field's widget when given.
+    void mostraRecusa(const zk::ValidationError& e, QWidget* campo = nullptr);
+    // Runs a rules check of the save (validaGravacao); a refusal is shown as
+    // mostraRecusa does, with the focus on campo(field) when `campo` is
+    // given, and gives false.
+    bool validaPelasRegras(
+        const std::function<void()>& regra, const std::function<QWidget*(const QString& campo)>& campo = {});
     // Loads the record of a key (as Regras::grava returns it).
     void carregaPorChave(const QVariant& chave);
 
