@@ -40,41 +40,42 @@ const QStringList& estados()
 void validaFuncionario(const FuncionarioValores& v)
 {
     if (v.nome.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o Nome do Usuário"), QStringLiteral("NOME"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Nome do Usuário"), QStringLiteral("NOME"));
     if (semCodigo(v.codigoFuncao))
-        throw ErroCampo(QStringLiteral("Favor informar o Cargo do Usuário"), QStringLiteral("CODIGO_FUNCAO"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Cargo do Usuário"), QStringLiteral("CODIGO_FUNCAO"));
     if (semCodigo(v.codigoSetor))
-        throw ErroCampo(QStringLiteral("Favor informar o Setor do Usuário"), QStringLiteral("CODIGO_SETOR"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Setor do Usuário"), QStringLiteral("CODIGO_SETOR"));
 }
 
 void validaSetorEmpresa(const QString& descricao)
 {
     if (descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Departamento."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(
+            QStringLiteral("Favor informar a Descrição do Departamento."), QStringLiteral("DESCRICAO"));
 }
 
 void validaFuncaoEmpresa(const QString& descricao)
 {
     if (descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Cargo."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Descrição do Cargo."), QStringLiteral("DESCRICAO"));
 }
 
 void validaEmpresa(const QString& razaoSocial, const QString& cnpj)
 {
     if (razaoSocial.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (cnpj.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
 }
 
 void validaAgenda(const QString& nome)
 {
     const QString n = nome.trimmed();
     if (n.isEmpty())
-        throw ErroCampo(QStringLiteral("Nome inexistente."), QStringLiteral("NOME"));
+        throw zk::ValidationError(QStringLiteral("Nome inexistente."), QStringLiteral("NOME"));
     static const QString validos = kLetrasAgenda + QStringLiteral("ÁÂÉÊÍÚÔÓ");
     if (!validos.contains(n.at(0)))
-        throw ErroCampo(QStringLiteral("O Primeiro caractere do nome é inválido"), QStringLiteral("NOME"));
+        throw zk::ValidationError(QStringLiteral("O Primeiro caractere do nome é inválido"), QStringLiteral("NOME"));
 }
 
 QString verificaCPF(const QString& valor)

@@ -6,7 +6,7 @@
 // look-ups that show a name beside a code, the document checks on leaving a
 // box, the letter condition of the agenda and the staff listing. No widgets.
 //
-// A failed save check throws ErroCampo (message and the column to focus);
+// A failed save check throws zk::ValidationError (message and the column to focus);
 // database failures throw zk::DbError.
 
 #include "platform/common/Error.h"
@@ -23,15 +23,6 @@ class Connection;
 }
 
 namespace EmpresaRegras {
-
-class ErroCampo : public zk::Error {
-public:
-    ErroCampo(const QString& mensagem, const QString& campo) : zk::Error(mensagem), m_campo(campo) {}
-    QString campo() const { return m_campo; }
-
-private:
-    QString m_campo;
-};
 
 // The 27 federative units, in alphabetical order.
 const QStringList& estados();

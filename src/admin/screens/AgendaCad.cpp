@@ -317,14 +317,8 @@ void TfrmAgendaCad::duploClique()
 
 bool TfrmAgendaCad::validaGravacao()
 {
-    try {
-        EmpresaRegras::validaAgenda(dbeNome->text());
-        return true;
-    } catch (const EmpresaRegras::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        dbeNome->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] { EmpresaRegras::validaAgenda(dbeNome->text()); }, [this](const QString&) { return dbeNome; });
 }
 
 bool TfrmAgendaCad::Mostracidade(bool validando)

@@ -65,13 +65,10 @@ QWidget* CadastroDescricaoEmpresa::primeiroCampo() const
 
 bool CadastroDescricaoEmpresa::validaGravacao()
 {
-    try {
-        if (m_config.valida)
-            m_config.valida(dbeDescricao->text());
-        return true;
-    } catch (const EmpresaRegras::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        dbeDescricao->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] {
+            if (m_config.valida)
+                m_config.valida(dbeDescricao->text());
+        },
+        [this](const QString&) { return dbeDescricao; });
 }

@@ -29,7 +29,7 @@ public:
         QString tituloRelatorio;
         int Selecao::*selecao = nullptr; // field that "&Seleção" fills with the code
         int tamanhoDescricao = 60;
-        std::function<void(const QString&)> valida; // throws EmpresaRegras::ErroCampo
+        std::function<void(const QString&)> valida; // throws zk::ValidationError
     };
 
     CadastroDescricaoEmpresa(TDMBase& dm, Config config, QWidget* parent = nullptr);

@@ -252,9 +252,9 @@ void TfrmEmpresaCad::Grava()
         return;
     try {
         EmpresaRegras::validaEmpresa(dbeRazaoSocial->text(), dbeCNPJ->text());
-    } catch (const EmpresaRegras::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
-        (e.campo() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
+        (e.field() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
         return;
     }
     try {

@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 namespace P = RegistryPesquisa;
-using EmpresaRegras::ErroCampo;
 
 namespace {
 const QString kData = QStringLiteral("dd/MM/yyyy");
@@ -70,13 +69,11 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent) : RegistryS
                  {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420}};
     p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
-    configura(std::move(p));
-
+    p.selecao
+        = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
     // The listing has its own screen with department and position choices.
-    QPushButton* imprime = botao(QStringLiteral("bbImprime"));
-    disconnect(imprime, &QPushButton::clicked, this, nullptr);
-    connect(imprime, &QPushButton::clicked, this, &TfrmFuncionarioCad::imprimeListagem);
+    p.impressaoPropria = [this] { imprimeListagem(); };
+    configura(std::move(p));
 
     QWidget* a = areaManutencao();
     auto* g = new QGridLayout;
@@ -432,19 +429,20 @@ void TfrmFuncionarioCad::imprimeListagem()
 
 bool TfrmFuncionarioCad::validaGravacao()
 {
-    try {
-        EmpresaRegras::validaFuncionario({dbeNome->text(), registro().value(QStringLiteral("CODIGO_FUNCAO")),
-                                          registro().value(QStringLiteral("CODIGO_SETOR"))});
-    } catch (const ErroCampo& e) {
-        Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CODIGO_FUNCAO"))
-            dbeCodigoFuncao->setFocus();
-        else if (e.campo() == QStringLiteral("CODIGO_SETOR"))
-            dbeCodigoSetor->setFocus();
-        else
-            dbeNome->setFocus();
+    const bool valido = validaPelasRegras(
+        [this] {
+            EmpresaRegras::validaFuncionario({ dbeNome->text(), registro().value(QStringLiteral("CODIGO_FUNCAO")),
+                registro().value(QStringLiteral("CODIGO_SETOR")) });
+        },
+        [this](const QString& campo) -> QWidget* {
+            if (campo == QStringLiteral("CODIGO_FUNCAO"))
+                return dbeCodigoFuncao;
+            if (campo == QStringLiteral("CODIGO_SETOR"))
+                return dbeCodigoSetor;
+            return dbeNome;
+        });
+    if (!valido)
         return false;
-    }
     // A half-typed date would be lost silently.
     const QString digitos = QString(dbeDataNasc->text()).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed();
     if (!digitos.isEmpty() && !QDate::fromString(dbeDataNasc->text(), kData).isValid()) {

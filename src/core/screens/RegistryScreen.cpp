@@ -2,6 +2,7 @@
 
 #include "ui_RegistryScreen.h"
 
+#include "core/Aguarde.h"
 #include "core/Dialogos.h"
 #include "core/GeralTextos.h"
 #include "platform/common/Error.h"
@@ -51,7 +52,11 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
     connect(ui->bbAltera, &QPushButton::clicked, this, &RegistryScreen::altera);
     connect(ui->bbElimina, &QPushButton::clicked, this, &RegistryScreen::elimina);
     connect(ui->bbGrava, &QPushButton::clicked, this, &RegistryScreen::grava);
-    connect(ui->bbCancela, &QPushButton::clicked, this, &RegistryScreen::cancela);
+    connect(ui->bbCancela, &QPushButton::clicked, this, [this] {
+        if (editando() && m_p.confirmaCancelamento && !m_p.confirmaCancelamento())
+            return;
+        cancela();
+    });
     connect(ui->bbImprime, &QPushButton::clicked, this, &RegistryScreen::imprime);
     connect(ui->bbSeleciona, &QPushButton::clicked, this, &RegistryScreen::seleciona);
     connect(ui->bbInicio, &QPushButton::clicked, this, [this] { navega(0); });
@@ -436,6 +441,10 @@ void RegistryScreen::grava()
     bool valido = false;
     if (!protege([&] { valido = validaGravacao(); }) || !valido)
         return;
+    if (m_p.regras.grava) {
+        gravaPelasRegras();
+        return;
+    }
     const bool novo = incluindo();
     try {
         antesDeGravar();
@@ -456,6 +465,105 @@ void RegistryScreen::grava()
     estadoMudou();
     aposGravar();
     ui->bbInclui->setFocus();
+}
+
+void RegistryScreen::gravaPelasRegras()
+{
+    const bool novo = incluindo();
+    QVariant chave;
+    try {
+        antesDeGravar();
+        const QVariantMap valores = valoresEditados();
+        Geral::Aguarde(m_p.regras.espera);
+        chave = m_p.regras.grava(m_conexao, valores, novo);
+        Geral::Aguarde(QString());
+    } catch (const zk::ValidationError& e) {
+        Geral::Aguarde(QString());
+        mostraRecusa(e);
+        return;
+    } catch (const zk::ConflictError& e) {
+        // Nothing was written; the edits stay for the operator to compare.
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        ui->bbGrava->setFocus();
+        return;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        mostraErroGravacao(e);
+        return;
+    }
+    m_registro->cancel();
+    protege([&] { recarregaPelaChave(chave, novo); });
+    estadoMudou();
+    ui->bbInclui->setFocus();
+    aposGravar();
+}
+
+void RegistryScreen::carregaPorChave(const QVariant& chave)
+{
+    const P::Lista l = listaAtual();
+    QStringList conds;
+    QVariantMap params;
+    const QVariantMap mapa = chave.typeId() == QMetaType::QVariantMap ? chave.toMap() : QVariantMap();
+    for (int k = 0; k < l.chave.size(); ++k) {
+        zk::data::Sql::requireIdentifier(l.chave[k]);
+        conds << QStringLiteral("%1 = :K%2").arg(l.chave[k]).arg(k);
+        params.insert(QStringLiteral("K%1").arg(k), mapa.isEmpty() ? chave : mapa.value(l.chave[k]));
+    }
+    zk::data::Sql::requireIdentifier(l.tabela);
+    m_registro->setSql(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(l.tabela, conds.join(QStringLiteral(" AND "))));
+    m_registro->setParams(params);
+    m_registro->open();
+    m_registroPendente = false;
+}
+
+void RegistryScreen::recarregaPelaChave(const QVariant& chave, bool novo)
+{
+    carregaPorChave(chave);
+    const QVariantMap valores = valoresDoRegistro();
+    if (novo) {
+        const int pos = qMax(0, linhaAtual());
+        m_modelo->insertRowValues(pos, valores);
+        ui->dbgManut->setCurrentRow(pos);
+    } else if (linhaAtual() >= 0) {
+        m_modelo->setRowValues(linhaAtual(), valores);
+    }
+    aoCarregarRegistro();
+}
+
+bool RegistryScreen::validaPelasRegras(
+    const std::function<void()>& regra, const std::function<QWidget*(const QString& campo)>& campo)
+{
+    try {
+        regra();
+        return true;
+    } catch (const zk::ValidationError& e) {
+        mostraRecusa(e, campo ? campo(e.field()) : nullptr);
+        return false;
+    }
+}
+
+void RegistryScreen::mostraRecusa(const zk::ValidationError& e, QWidget* campo)
+{
+    const QVariantMap c = e.corrections();
+    for (auto it = c.cbegin(); it != c.cend(); ++it)
+        m_registro->setValue(it.key(), it.value());
+    aoRecusarGravacao(e);
+    Dialogos::erro(e.message(), e.title());
+    if (!campo && !e.field().isEmpty())
+        campo = campoDaColuna(e.field());
+    if (campo)
+        focaCampo(campo);
+}
+
+void RegistryScreen::focaCampo(QWidget* campo)
+{
+    // The field may sit on another page of the screen's own tabs.
+    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    campo->setFocus();
 }
 
 QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
@@ -488,12 +596,7 @@ void RegistryScreen::mostraErroGravacao(const zk::Error& e)
         ui->bbGrava->setFocus();
         return;
     }
-    // The field may sit on another page of the screen's own tabs.
-    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
-        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            if (abas->indexOf(w) >= 0)
-                abas->setCurrentWidget(w);
-    campo->setFocus();
+    focaCampo(campo);
 }
 
 void RegistryScreen::cancela()
@@ -514,6 +617,10 @@ QString RegistryScreen::verificaEliminacao()
 
 void RegistryScreen::elimina()
 {
+    if (m_p.eliminacaoPropria) {
+        m_p.eliminacaoPropria();
+        return;
+    }
     if (editando() || m_modelo->rowCount() == 0)
         return;
     if (!protege([this] { garanteRegistro(); }) || m_registro->isEmpty())
@@ -544,6 +651,10 @@ void RegistryScreen::elimina()
     if (!(comum && m_p.confirmaAntesDasReferencias) && !confirma())
         return;
     const int row = linhaAtual();
+    if (m_p.regras.elimina) {
+        eliminaPelasRegras(row);
+        return;
+    }
     try {
         m_registro->remove();
     } catch (const zk::DbError& e) {
@@ -558,6 +669,24 @@ void RegistryScreen::elimina()
         Dialogos::erro(kEliminacaoNaoProcessada);
         return;
     }
+    aposRemover(row);
+}
+
+void RegistryScreen::eliminaPelasRegras(int row)
+{
+    try {
+        m_p.regras.elimina(m_conexao, valoresDoRegistro());
+    } catch (const zk::Error& e) {
+        // The rules say why; nothing was deleted.
+        Dialogos::erro(e.message());
+        Dialogos::erro(kEliminacaoNaoProcessada);
+        return;
+    }
+    aposRemover(row);
+}
+
+void RegistryScreen::aposRemover(int row)
+{
     m_modelo->removeRowAt(row);
     if (m_modelo->rowCount() > 0)
         ui->dbgManut->setCurrentRow(qMin(row, m_modelo->rowCount() - 1));
@@ -597,6 +726,10 @@ RegistryScreen::ListaImpressao RegistryScreen::montaImpressao()
 
 void RegistryScreen::imprime()
 {
+    if (m_p.impressaoPropria) {
+        m_p.impressaoPropria();
+        return;
+    }
     protege([this] {
         const ListaImpressao l = montaImpressao();
         const Impressao& f = m_impressao ? m_impressao : impressaoPadrao();

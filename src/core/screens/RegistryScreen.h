@@ -38,6 +38,7 @@ class RegistryScreen;
 }
 namespace zk {
 class Error;
+class ValidationError;
 }
 namespace zk::data {
 class Connection;
@@ -70,6 +71,21 @@ public:
     };
     using Impressao = std::function<void(QWidget* parent, const ListaImpressao& lista)>;
 
+    // The rules of a screen's save and delete, as functions of the
+    // connection and the edited values (the widget-free rules units).
+    struct Regras {
+        // Checks and writes the edited values in one transaction and returns
+        // the record's key: the value of the first key column, or a map of
+        // the key columns. Refuses with zk::ValidationError, or fails with
+        // zk::ConflictError (another desk changed the row) or zk::Error;
+        // nothing is written then. Empty: the record is posted.
+        std::function<QVariant(zk::data::Connection&, const QVariantMap& valores, bool incluindo)> grava;
+        // Deletes the record shown; throws zk::Error with the reason.
+        // Empty: the record is removed.
+        std::function<void(zk::data::Connection&, const QVariantMap& valores)> elimina;
+        QString espera = QStringLiteral("Gravando Dados..."); // the wait window's text while saving
+    };
+
     struct Parametros {
         QString titulo;
         RegistryPesquisa::Lista lista;
@@ -96,6 +112,15 @@ public:
         QList<zk::grid::Column> colunasRelatorio; // empty: the grid's
         // What "&Seleção" stores from the current row.
         std::function<void(const QVariantMap& linha)> selecao;
+        Regras regras;
+        // The "&Cancela" button asks this first (cancela() itself does not);
+        // empty: it cancels at once.
+        std::function<bool()> confirmaCancelamento;
+        // "&Elimina" and "&Imprime" open another window instead (a delete
+        // with its own cascade, a report with its own options); empty: the
+        // pattern's.
+        std::function<void()> eliminacaoPropria;
+        std::function<void()> impressaoPropria;
     };
 
     RegistryScreen(zk::data::Connection& conexao, QWidget* parent = nullptr);
@@ -153,6 +178,8 @@ protected:
     void focaPrimeiroCampo();
     // Runs `f`, showing a zk::Error as an "Erro" box; false when it failed.
     bool protege(const std::function<void()>& f);
+    // The record's columns and values.
+    QVariantMap valoresDoRegistro() const;
 
     // Shows a save that failed ("Não foi possível gravar o registro."): an
     // error about one column (a zk::DbError with field(): text the database
@@ -165,6 +192,17 @@ protected:
     // binder's (FieldBinder::widget/label).
     virtual QWidget* campoDaColuna(const QString& coluna) const;
     virtual QString rotuloDaColuna(const QString& coluna) const;
+    // Shows a refusal of the rules: the corrections go into the record, then
+    // aoRecusarGravacao, the message, and the focus on its field's widget.
+    // `campo` stands for the field's widget when given.
+    void mostraRecusa(const zk::ValidationError& e, QWidget* campo = nullptr);
+    // Runs a rules check of the save (validaGravacao); a refusal is shown as
+    // mostraRecusa does, with the focus on campo(field) when `campo` is
+    // given, and gives false.
+    bool validaPelasRegras(
+        const std::function<void()>& regra, const std::function<QWidget*(const QString& campo)>& campo = {});
+    // Loads the record of a key (as Regras::grava returns it).
+    void carregaPorChave(const QVariant& chave);
 
     // Hooks ------------------------------------------------------------
     virtual RegistryPesquisa::Lista listaAtual() const { return m_p.lista; }
@@ -181,6 +219,13 @@ protected:
     virtual bool validaGravacao() { return true; }
     virtual void antesDeGravar() {}
     virtual void aposGravar() {}
+    // With Regras::grava: the values handed to the rules (by default the
+    // record's columns), what the screen does before showing a refusal, and
+    // how the saved record comes back (by default: loaded by its key, the
+    // list row inserted or replaced).
+    virtual QVariantMap valoresEditados() const { return valoresDoRegistro(); }
+    virtual void aoRecusarGravacao(const zk::ValidationError&) { }
+    virtual void recarregaPelaChave(const QVariant& chave, bool novo);
     // The message of the first table that refers to the record; empty: none.
     virtual QString verificaEliminacao();
     virtual void aposEliminar() {}
@@ -204,7 +249,10 @@ private:
     void instalaFiltroDeTeclas();
     bool trataTecla(QObject* alvo, QKeyEvent* e);
     bool direito() const;
-    QVariantMap valoresDoRegistro() const;
+    void gravaPelasRegras();
+    void eliminaPelasRegras(int row);
+    void aposRemover(int row);
+    void focaCampo(QWidget* campo);
 
     zk::data::Connection& m_conexao;
     std::unique_ptr<Ui::RegistryScreen> ui;

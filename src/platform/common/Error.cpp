@@ -14,6 +14,15 @@ QString Error::fullText() const
     return m_detail.isEmpty() ? m_message : m_message + QLatin1Char('\n') + m_detail;
 }
 
+ValidationError::ValidationError(
+    const QString& message, const QString& field, QVariantMap corrections, const QString& title)
+    : Error(message)
+    , m_field(field)
+    , m_corrections(std::move(corrections))
+    , m_title(title)
+{
+}
+
 DbError::DbError(const QString& message, const QString& detail, const QString& nativeCode)
     : Error(message, detail), m_nativeCode(nativeCode)
 {

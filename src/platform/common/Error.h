@@ -6,6 +6,7 @@
 // only throw it.
 
 #include <QString>
+#include <QVariantMap>
 #include <stdexcept>
 
 namespace zk {
@@ -22,6 +23,26 @@ public:
 private:
     QString m_message;
     QString m_detail;
+};
+
+// A value the rules refuse before anything is written: the message for the
+// user, the field to put the focus on (a column of the edited row, or a name
+// the screen maps to one of its boxes; empty: none), the corrections the
+// screen applies to the edited row before showing the message (column ->
+// value), and the title of the message box.
+class ValidationError : public Error {
+public:
+    explicit ValidationError(const QString& message, const QString& field = {}, QVariantMap corrections = {},
+        const QString& title = QStringLiteral("Erro"));
+
+    QString field() const { return m_field; }
+    QVariantMap corrections() const { return m_corrections; }
+    QString title() const { return m_title; }
+
+private:
+    QString m_field;
+    QVariantMap m_corrections;
+    QString m_title;
 };
 
 // A failure reported by the database engine or the SQL layer.

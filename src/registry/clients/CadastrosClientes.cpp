@@ -58,27 +58,28 @@ bool validaCNAE(zk::data::Connection& c, const CNAEValores& v, bool incluindo,
     const QString codigo = v.codigo.trimmed();
     if (incluindo) {
         if (codigo.isEmpty())
-            throw ErroCampo(QStringLiteral("CNAE inexistente."), QStringLiteral("CODIGO"));
+            throw zk::ValidationError(QStringLiteral("CNAE inexistente."), QStringLiteral("CODIGO"));
         if (codigo.size() != 7)
-            throw ErroCampo(QStringLiteral("Tamanho do campo CÓDIGO deve ser igual a 7 caracteres."),
-                            QStringLiteral("CODIGO"));
+            throw zk::ValidationError(
+                QStringLiteral("Tamanho do campo CÓDIGO deve ser igual a 7 caracteres."), QStringLiteral("CODIGO"));
     }
     if (v.descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO"));
     const QString grupo = v.grupo.trimmed();
     if (!grupo.isEmpty()) {
         if (grupo.size() > 5)
-            throw ErroCampo(QStringLiteral("Tamanho do campo GRUPO ultrapassa 5 caracteres."), QStringLiteral("GRUPO"));
+            throw zk::ValidationError(
+                QStringLiteral("Tamanho do campo GRUPO ultrapassa 5 caracteres."), QStringLiteral("GRUPO"));
         if (!grupo.startsWith(QStringLiteral("C-")) && !aceitaGrupoForaDoPadrao())
             return false;
     }
     if (v.risco <= 0)
-        throw ErroCampo(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
+        throw zk::ValidationError(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
     if (!RegistryPesquisa::existe(c, QStringLiteral("SETOR_ECONOMICO"), QStringLiteral("CODIGO_SETOR_ECONOMICO"),
                                   codigo.left(2)))
-        throw ErroCampo(kMensagemSetorDoCNAE, QStringLiteral("CODIGO"));
+        throw zk::ValidationError(kMensagemSetorDoCNAE, QStringLiteral("CODIGO"));
     if (incluindo && RegistryPesquisa::existe(c, QStringLiteral("CNAE"), QStringLiteral("CODIGO"), codigo))
-        throw ErroCampo(QStringLiteral("CNAE já cadastrado."), QStringLiteral("CODIGO"));
+        throw zk::ValidationError(QStringLiteral("CNAE já cadastrado."), QStringLiteral("CODIGO"));
     return true;
 }
 
@@ -87,49 +88,51 @@ void validaSetorEconomico(zk::data::Connection& c, const QString& codigo, const 
 {
     const QString cod = codigo.trimmed();
     if (cod.isEmpty())
-        throw ErroCampo(QStringLiteral("Código inexistente."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+        throw zk::ValidationError(QStringLiteral("Código inexistente."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
     if (descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO_SETOR"));
+        throw zk::ValidationError(QStringLiteral("Descrição inexistente."), QStringLiteral("DESCRICAO_SETOR"));
     if (cod.size() < 2)
-        throw ErroCampo(QStringLiteral("Tamanho do campo Código deve ser de 2 caracteres."),
-                        QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+        throw zk::ValidationError(QStringLiteral("Tamanho do campo Código deve ser de 2 caracteres."),
+            QStringLiteral("CODIGO_SETOR_ECONOMICO"));
     if (!RegistryPesquisa::existe(c, QStringLiteral("SETOR_ECONOMICO"), QStringLiteral("CODIGO_SETOR_ECONOMICO"), cod))
         return;
     if (incluindo)
-        throw ErroCampo(QStringLiteral("Código já existe."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+        throw zk::ValidationError(QStringLiteral("Código já existe."), QStringLiteral("CODIGO_SETOR_ECONOMICO"));
     if (cod != codigoAnterior.trimmed())
-        throw ErroCampo(QStringLiteral("Você está tentanto alterar este código para um já existente."),
-                        QStringLiteral("CODIGO_SETOR_ECONOMICO"));
+        throw zk::ValidationError(QStringLiteral("Você está tentanto alterar este código para um já existente."),
+            QStringLiteral("CODIGO_SETOR_ECONOMICO"));
 }
 
 void validaHolding(zk::data::Connection& c, const QString& descricao, bool incluindo, const QString& descricaoAnterior)
 {
     const QString d = descricao.trimmed();
     if (d.isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição da Holding."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(
+            QStringLiteral("Favor informar a Descrição da Holding."), QStringLiteral("DESCRICAO"));
     if (!RegistryPesquisa::existe(c, QStringLiteral("HOLDINGS"), QStringLiteral("DESCRICAO"), d))
         return;
     if (incluindo)
-        throw ErroCampo(QStringLiteral("Já existe uma Holding cadastrada com esta descrição"), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(
+            QStringLiteral("Já existe uma Holding cadastrada com esta descrição"), QStringLiteral("DESCRICAO"));
     if (d != descricaoAnterior.trimmed())
-        throw ErroCampo(QStringLiteral("Você está tentando alterar esta holding para uma já existente."),
-                        QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Você está tentando alterar esta holding para uma já existente."),
+            QStringLiteral("DESCRICAO"));
 }
 
 void validaCidade(const QString& nome, const QString& estado)
 {
     if (nome.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o Nome da Cidade."), QStringLiteral("NOME"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Nome da Cidade."), QStringLiteral("NOME"));
     if (estado.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o Estado."), QStringLiteral("ESTADO"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Estado."), QStringLiteral("ESTADO"));
 }
 
 void validaRepresentante(const QString& razaoSocial, const QString& cnpjCpf)
 {
     if (razaoSocial.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (cnpjCpf.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
 }
 
 QString verificaCNPJCPF(const QString& valor)

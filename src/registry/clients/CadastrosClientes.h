@@ -4,7 +4,7 @@
 // save makes, in their order and with their messages, the reference checks
 // before a delete, the holding listing and small look-ups. No widgets: the
 // screens collect the typed values and call these. A failed check throws
-// ErroCampo (the message and the field to focus); database failures throw
+// zk::ValidationError (the message and the field to focus); database failures throw
 // zk::DbError.
 
 #include "core/RegistryPesquisa.h"
@@ -21,15 +21,6 @@ class Connection;
 }
 
 namespace CadastrosClientes {
-
-class ErroCampo : public zk::Error {
-public:
-    ErroCampo(const QString& mensagem, const QString& campo) : zk::Error(mensagem), m_campo(campo) {}
-    QString campo() const { return m_campo; }
-
-private:
-    QString m_campo;
-};
 
 // The 27 state abbreviations, sorted.
 const QStringList& estados();

@@ -110,15 +110,15 @@ QVariantMap valida(Connection& c, const Entrada& e, const Contexto& ctx, QString
     const QString numero = Geral::NormalizaCNPJ(r.value(QStringLiteral("CNPJ_CPF")).toString());
     const QString campoNumero = QStringLiteral("CNPJ_CPF");
     if (numero.isEmpty())
-        throw ErroCliente(QStringLiteral("Tipo de pessoa \"NÃO DEFINIDA\". Favor entrar com um CPF/CNPJ válido."),
-                          campoNumero);
+        throw zk::ValidationError(
+            QStringLiteral("Tipo de pessoa \"NÃO DEFINIDA\". Favor entrar com um CPF/CNPJ válido."), campoNumero);
     if (numero.size() == 11) {
         if (!Geral::ChecaCNPJCPF(numero, 2))
-            throw ErroCliente(QStringLiteral("CPF Inválido"), campoNumero);
+            throw zk::ValidationError(QStringLiteral("CPF Inválido"), campoNumero);
     } else if (numero.size() != 14) {
-        throw ErroCliente(QStringLiteral("CNPJ/CPF Inválido"), campoNumero);
+        throw zk::ValidationError(QStringLiteral("CNPJ/CPF Inválido"), campoNumero);
     } else if (!Geral::ChecaCNPJCPF(numero, 1)) {
-        throw ErroCliente(QStringLiteral("CNPJ Inválido"), campoNumero);
+        throw zk::ValidationError(QStringLiteral("CNPJ Inválido"), campoNumero);
     }
     // The inscription kind follows the number, so a CPF never takes part in
     // the CNPJ-root group whatever the radio showed.
@@ -130,39 +130,42 @@ QVariantMap valida(Connection& c, const Entrada& e, const Contexto& ctx, QString
 
     const QString cnae = Geral::soNumeros(e.cnae); // digits of the masked box
     if (cnae.isEmpty())
-        throw ErroCliente(QStringLiteral("CNAE inexistente."), QStringLiteral("CNAE"));
+        throw zk::ValidationError(QStringLiteral("CNAE inexistente."), QStringLiteral("CNAE"));
     if (e.risco <= 0)
-        throw ErroCliente(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
+        throw zk::ValidationError(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
     if (e.naturezaJuridica >= 0)
         r.insert(QStringLiteral("NATUREZA_JURIDICA"), naturezaJuridica(e.naturezaJuridica));
     // A client must point at an activity of the catalogue (the risk grade is
     // written there).
     if (!existe(c, QStringLiteral("SELECT FIRST 1 1 FROM CNAE WHERE CODIGO = :C"), {{QStringLiteral("C"), cnae}}))
-        throw ErroCliente(QStringLiteral("CNAE não cadastrado"), QStringLiteral("CNAE"));
+        throw zk::ValidationError(QStringLiteral("CNAE não cadastrado"), QStringLiteral("CNAE"));
     if (!existe(c, QStringLiteral("SELECT FIRST 1 1 FROM SETOR_ECONOMICO WHERE CODIGO_SETOR_ECONOMICO = :S"),
                 {{QStringLiteral("S"), cnae.left(2)}}))
-        throw ErroCliente(QStringLiteral("O CNAE em referência não possui Setor Econômico cadastrado"),
-                          QStringLiteral("CNAE"));
+        throw zk::ValidationError(
+            QStringLiteral("O CNAE em referência não possui Setor Econômico cadastrado"), QStringLiteral("CNAE"));
 
     if (texto(r, "ATIVO") == QStringLiteral("N") && id > 0 && id == ctx.clienteAtualOperador)
-        throw ErroCliente(QStringLiteral("Este é o cliente padrão usado no momento. Não pode ser desativado.\n"
-                                         "Selecione outro cliente como padrão e então volte nesta tela para "
-                                         "desativar este."),
-                          QStringLiteral("ATIVO"), {{QStringLiteral("ATIVO"), QStringLiteral("S")}});
+        throw zk::ValidationError(QStringLiteral("Este é o cliente padrão usado no momento. Não pode ser desativado.\n"
+                                                 "Selecione outro cliente como padrão e então volte nesta tela para "
+                                                 "desativar este."),
+            QStringLiteral("ATIVO"), { { QStringLiteral("ATIVO"), QStringLiteral("S") } });
 
     const QString razao = texto(r, "RAZAO_SOCIAL");
     if (razao.isEmpty())
-        throw ErroCliente(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (inteiro(r, "COORDENACAO_TIPO") <= 0)
-        throw ErroCliente(QStringLiteral("Favor informar o Tipo de Cliente"), QStringLiteral("COORDENACAO_TIPO"));
+        throw zk::ValidationError(
+            QStringLiteral("Favor informar o Tipo de Cliente"), QStringLiteral("COORDENACAO_TIPO"));
 
     // Another client with the name (the row itself does not count).
-    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :N AND ID_CLIENTE <> :ID"),
-               {{QStringLiteral("N"), razao}, {QStringLiteral("ID"), id}}))
-        throw ErroCliente(ctx.incluindo ? QStringLiteral("Razão Social já cadastrada.")
-                                        : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
-                                                         "cliente já cadastrado."),
-                          QStringLiteral("RAZAO_SOCIAL"));
+    if (existe(c,
+            QStringLiteral("SELECT FIRST 1 1 FROM CLIENTE WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_CLIENTE <> :ID"),
+            { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } }))
+        throw zk::ValidationError(ctx.incluindo
+                ? QStringLiteral("Razão Social já cadastrada.")
+                : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
+                                 "cliente já cadastrado."),
+            QStringLiteral("RAZAO_SOCIAL"));
 
     if (geraEventos && cnpj) {
         const QString raiz = numero.left(8);
@@ -183,22 +186,23 @@ QVariantMap valida(Connection& c, const Entrada& e, const Contexto& ctx, QString
                                : QStringLiteral("Voce selecionou a opção desse cliente pertencer a um\ngrupo de "
                                                 "empresas (raiz raiz encontrado mais de uma raiz do CNPJ atual e não "
                                                 "existe um Grupo do eSocial definido.");
-                throw ErroCliente(inicio + kGrupoNecessario + raiz, QStringLiteral("ID_GRUPO_ESOCIAL"),
-                                  {{QStringLiteral("ESOCIAL_PERTENCE_RAIZ_8_DIGITOS"), 1}});
+                throw zk::ValidationError(inicio + kGrupoNecessario + raiz, QStringLiteral("ID_GRUPO_ESOCIAL"),
+                    { { QStringLiteral("ESOCIAL_PERTENCE_RAIZ_8_DIGITOS"), 1 } });
             }
             if (raizGrupo)
                 *raizGrupo = raiz;
         } else if (grupo > 0) {
-            throw ErroCliente(QStringLiteral("Este cliente não faz parte de uma grupo de CNPJs com raizes iguais.\n"
-                                             "Raiz do CNPJ: ") +
-                                  raiz + QStringLiteral(".\nPortanto o campo do grupo deverá ser 0."),
-                              QStringLiteral("ID_GRUPO_ESOCIAL"), {{QStringLiteral("ID_GRUPO_ESOCIAL"), 0}});
+            throw zk::ValidationError(
+                QStringLiteral("Este cliente não faz parte de uma grupo de CNPJs com raizes iguais.\n"
+                               "Raiz do CNPJ: ")
+                    + raiz + QStringLiteral(".\nPortanto o campo do grupo deverá ser 0."),
+                QStringLiteral("ID_GRUPO_ESOCIAL"), { { QStringLiteral("ID_GRUPO_ESOCIAL"), 0 } });
         }
     }
 
     const QString caepf = texto(r, "CAEPF");
     if (!caepf.isEmpty() && !Geral::TestaCAEPF(caepf))
-        throw ErroCliente(QStringLiteral("CAEPF inválido"), QStringLiteral("CAEPF"));
+        throw zk::ValidationError(QStringLiteral("CAEPF inválido"), QStringLiteral("CAEPF"));
 
     // Values the save derives.
     const QVariant medico = Sql::value(c,

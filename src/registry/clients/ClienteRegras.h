@@ -7,7 +7,7 @@
 // entry of a new client. TfrmClienteCad collects what the operator typed and
 // calls these; tests call them directly.
 //
-// A failed check throws ErroCliente (message, the field to focus and the
+// A failed check throws zk::ValidationError (message, the field to focus and the
 // values the screen puts back, e.g. "Situação" to "Ativo"); a refusal of the
 // delete throws zk::Error; another desk's change to the altered row throws
 // zk::ConflictError; database failures throw zk::DbError and leave nothing
@@ -24,22 +24,6 @@ class Connection;
 }
 
 namespace ClienteRegras {
-
-class ErroCliente : public zk::Error {
-public:
-    ErroCliente(const QString& mensagem, const QString& campo, QVariantMap correcoes = {})
-        : zk::Error(mensagem), m_campo(campo), m_correcoes(std::move(correcoes))
-    {
-    }
-    // A CLIENTE column, or "CNAE" (the code box), "RISCO" (the risk box).
-    QString campo() const { return m_campo; }
-    // Columns the screen sets on the edited row before showing the message.
-    QVariantMap correcoes() const { return m_correcoes; }
-
-private:
-    QString m_campo;
-    QVariantMap m_correcoes;
-};
 
 // What the client screen holds when "&Grava" is pressed.
 struct Entrada {
@@ -81,7 +65,7 @@ int itemNaturezaJuridica(const QString& codigo);
 QString raizCNPJ(const QString& cnpj);
 
 // Steps of the save that read but never write; returns the row as it will be
-// written. Throws ErroCliente at the first failing check.
+// written. Throws zk::ValidationError at the first failing check.
 QVariantMap valida(zk::data::Connection& c, const Entrada& e, const Contexto& ctx, QString* raizGrupo = nullptr);
 
 // Validates and, in one transaction, writes the row, CNAE.RISCO and the

@@ -9,7 +9,6 @@
 
 #include <QSqlRecord>
 
-using ClienteRegras::ErroCliente;
 using zk::data::Connection;
 using zk::data::Transaction;
 namespace Sql = zk::data::Sql;
@@ -107,41 +106,43 @@ QVariantMap validaParceira(Connection& c, const Parceira& p, bool incluindo)
         if (numero.size() == 11) {
             r.insert(QStringLiteral("TPINSC"), 2);
             if (!Geral::ChecaCNPJCPF(numero, 2))
-                throw ErroCliente(QStringLiteral("CPF Inválido"), campoNumero);
+                throw zk::ValidationError(QStringLiteral("CPF Inválido"), campoNumero);
         } else if (numero.size() != 14) {
-            throw ErroCliente(QStringLiteral("CNPJ/CPF Inválido"), campoNumero);
+            throw zk::ValidationError(QStringLiteral("CNPJ/CPF Inválido"), campoNumero);
         } else {
             r.insert(QStringLiteral("TPINSC"), 1);
             if (!Geral::ChecaCNPJCPF(numero, 1))
-                throw ErroCliente(QStringLiteral("CNPJ Inválido"), campoNumero);
+                throw zk::ValidationError(QStringLiteral("CNPJ Inválido"), campoNumero);
         }
         r.insert(campoNumero, numero);
     }
     if (r.value(QStringLiteral("TPINSC")).toInt() <= 0)
-        throw ErroCliente(QStringLiteral("Favor informar o tipo de inscrição."), campoNumero);
+        throw zk::ValidationError(QStringLiteral("Favor informar o tipo de inscrição."), campoNumero);
     const QString cnae = Geral::soNumeros(p.cnae);
     if (cnae.isEmpty())
-        throw ErroCliente(QStringLiteral("CNAE inexistente."), QStringLiteral("CNAE"));
+        throw zk::ValidationError(QStringLiteral("CNAE inexistente."), QStringLiteral("CNAE"));
     if (p.risco <= 0)
-        throw ErroCliente(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
+        throw zk::ValidationError(QStringLiteral("Grau de Risco inexistente."), QStringLiteral("RISCO"));
     if (p.grupoCipa.trimmed().size() > 5)
-        throw ErroCliente(QStringLiteral("Tamanho da descrição do GRUPO CIPA ultrapassa 5 caracteres."),
-                          QStringLiteral("GRUPO"));
+        throw zk::ValidationError(
+            QStringLiteral("Tamanho da descrição do GRUPO CIPA ultrapassa 5 caracteres."), QStringLiteral("GRUPO"));
     // The risk grade and group are written into the activity's row.
     if (!existe(c, QStringLiteral("SELECT FIRST 1 1 FROM CNAE WHERE CODIGO = :C"), {{QStringLiteral("C"), cnae}}))
-        throw ErroCliente(QStringLiteral("CNAE não cadastrado"), QStringLiteral("CNAE"));
+        throw zk::ValidationError(QStringLiteral("CNAE não cadastrado"), QStringLiteral("CNAE"));
     if (numero.isEmpty())
-        throw ErroCliente(QStringLiteral("Favor informar o CNPJ/CPF"), campoNumero);
+        throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ/CPF"), campoNumero);
     const QString razao = r.value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed();
     if (razao.isEmpty())
-        throw ErroCliente(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (existe(c,
-               QStringLiteral("SELECT FIRST 1 1 FROM SUBCONTRATADA WHERE RAZAO_SOCIAL = :N AND ID_SUBCONTRATADA <> :ID"),
-               {{QStringLiteral("N"), razao}, {QStringLiteral("ID"), id}}))
-        throw ErroCliente(incluindo ? QStringLiteral("Razão Social já cadastrada.")
-                                    : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
-                                                     "SUBCONTRATADA já cadastrado."),
-                          QStringLiteral("RAZAO_SOCIAL"));
+            QStringLiteral(
+                "SELECT FIRST 1 1 FROM SUBCONTRATADA WHERE RAZAO_SOCIAL = :RAZAO_SOCIAL AND ID_SUBCONTRATADA <> :ID"),
+            { { QStringLiteral("RAZAO_SOCIAL"), razao }, { QStringLiteral("ID"), id } }))
+        throw zk::ValidationError(incluindo
+                ? QStringLiteral("Razão Social já cadastrada.")
+                : QStringLiteral("Você está tentando alterar esta Razão Social para a de um "
+                                 "SUBCONTRATADA já cadastrado."),
+            QStringLiteral("RAZAO_SOCIAL"));
     r.insert(QStringLiteral("RAZAO_SOCIAL"), razao);
     r.insert(QStringLiteral("CNAE"), cnae);
     r.insert(QStringLiteral("CNAE_SETOR_ECONOMICO"), cnae.left(2));
@@ -184,7 +185,7 @@ void eliminaParceira(Connection& c, int idSubcontratada)
 void salvaContrato(Connection& c, const QVariantMap& campos, bool incluindo, const QVariantMap& carregados)
 {
     if (campos.value(QStringLiteral("NR_CONTRATO")).toString().trimmed().isEmpty())
-        throw ErroCliente(QStringLiteral("Campo Nr.Contrato obrigatório."), QStringLiteral("NR_CONTRATO"));
+        throw zk::ValidationError(QStringLiteral("Campo Nr.Contrato obrigatório."), QStringLiteral("NR_CONTRATO"));
     Transaction t(c);
     gravaLinha(c, QStringLiteral("SUBCONTRATADA_CONTRATO"),
         { QStringLiteral("ID_CLIENTE"), QStringLiteral("ID_CONTRATO") }, campos, incluindo, carregados);

@@ -5,7 +5,7 @@
 // its activity's risk grade and CIPA group in one transaction, the agenda
 // entry of a new partner, and the delete refusals. TfrmSubContratada and
 // TfrmSubContratada_Contrato call these. A failed check throws
-// ClienteRegras::ErroCliente (message and field); a refused delete throws
+// zk::ValidationError (message and field); a refused delete throws
 // zk::Error; an altered row that another desk changed since it was loaded
 // throws zk::ConflictError; database failures throw zk::DbError and write
 // nothing.

@@ -8,7 +8,7 @@
 // another sector or function before a delete. The sector, function and
 // cost-centre screens, their pickers and the move dialog call them.
 //
-// A failed check throws CadastrosClientes::ErroCampo (message and column
+// A failed check throws ErroCampo, a zk::ValidationError (message and column
 // to focus); a database failure throws zk::DbError with every write of the
 // operation rolled back. Every value is a bound parameter.
 
@@ -26,7 +26,13 @@ class Connection;
 
 namespace SetoresFuncoesRegras {
 
-using ErroCampo = CadastrosClientes::ErroCampo;
+// The one validation error, with the accessor the sector and function
+// screens still call; it goes when they are joined into one class each.
+class ErroCampo : public zk::ValidationError {
+public:
+    using zk::ValidationError::ValidationError;
+    QString campo() const { return field(); }
+};
 
 enum class Tipo { Setor, Funcao };
 

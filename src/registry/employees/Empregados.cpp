@@ -320,9 +320,9 @@ void ChecaCPF_NIF(Connection& c, const QVariantMap& v)
     const QString categoria = textoDe(v, QStringLiteral("CATEGORIA_TRABALHADOR"));
     if (inteiroDe(rs.front().value(1)) > 0) {
         if (cpf.isEmpty())
-            throw ErroCampo(kEsocialObrigatorios, kCampoCPF);
+            throw zk::ValidationError(kEsocialObrigatorios, kCampoCPF);
         if (matricula.isEmpty() && categoria.isEmpty())
-            throw ErroCampo(kEsocialObrigatorios
+            throw zk::ValidationError(kEsocialObrigatorios
                     + QStringLiteral(
                         "\nPorém, de acordo com as regras do eSocial, caso a matrícula do empregado não tenha sido "
                         "preenchida, \natravés do evento S-2300 (informado pelo empregador), a catetoria do "
@@ -332,7 +332,7 @@ void ChecaCPF_NIF(Connection& c, const QVariantMap& v)
                 QStringLiteral("MATRICULA_NO_EMPREGADOR"));
     }
     if (!matricula.isEmpty() && !categoria.isEmpty())
-        throw ErroCampo(
+        throw zk::ValidationError(
             QStringLiteral(
                 "Você optou por gerar os eventos SST do eSocial para esse Cliente.\nSe informar a matrícula a categora "
                 "não poderá ser informada.\nA Matrícula no Empregador são obrigatórios. Porém, de acordo com as regras "
@@ -351,11 +351,11 @@ void valida(Connection& c, const QVariantMap& v, const Contexto& ctx)
     const bool inclusao = !ctx.alteracao;
     if (ctx.esocialObrigatorio) {
         if (cpf.isEmpty())
-            throw ErroCampo(QStringLiteral("Favor informar o CPF."), kCampoCPF);
+            throw zk::ValidationError(QStringLiteral("Favor informar o CPF."), kCampoCPF);
         if (!Geral::CPF(cpf))
-            throw ErroCampo(QStringLiteral("CPF inválido"), kCampoCPF);
+            throw zk::ValidationError(QStringLiteral("CPF inválido"), kCampoCPF);
         if (!Geral::Data_Valida(nascimento))
-            throw ErroCampo(QStringLiteral("Data de nascimento inválida"), QStringLiteral("DATA_NASCIMENTO"));
+            throw zk::ValidationError(QStringLiteral("Data de nascimento inválida"), QStringLiteral("DATA_NASCIMENTO"));
         // Another employee of the client with this CPF; the row itself never counts.
         const auto rs = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 CPF, DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND "
@@ -366,52 +366,54 @@ void valida(Connection& c, const QVariantMap& v, const Contexto& ctx)
             const QString achado = rs.front().value(0).toString().trimmed();
             if (inclusao) {
                 if (rs.front().value(1).toString().trimmed() == QStringLiteral("S"))
-                    throw ErroCampo(
+                    throw zk::ValidationError(
                         QStringLiteral("CPF já cadastrado e demitido.\nFavor efetuar sua readmissão através "
                                        "da tela de Demitidos."),
                         kCampoCPF);
-                throw ErroCampo(QStringLiteral("CPF já cadastrado."), kCampoCPF);
+                throw zk::ValidationError(QStringLiteral("CPF já cadastrado."), kCampoCPF);
             }
             if (Geral::soNumeros(ctx.cpfAnterior) != achado)
-                throw ErroCampo(QStringLiteral("Você está tentando alterar este CPF de empregado para um já "
-                                               "existente.\nCPF Origem: ")
+                throw zk::ValidationError(QStringLiteral("Você está tentando alterar este CPF de empregado para um já "
+                                                         "existente.\nCPF Origem: ")
                         + ctx.cpfAnterior + QStringLiteral("\nCPF Destino: ") + achado,
                     kCampoCPF);
         }
     }
     if (textoDe(v, QStringLiteral("NOME")).isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar o Nome do Empregado"), QStringLiteral("NOME"));
+        throw zk::ValidationError(QStringLiteral("Favor informar o Nome do Empregado"), QStringLiteral("NOME"));
     if (!nascimento.isValid() || nascimento <= QDate(1899, 12, 30))
-        throw ErroCampo(
+        throw zk::ValidationError(
             QStringLiteral("Data de Nascimento inexistente ou inválida."), QStringLiteral("DATA_NASCIMENTO"));
     if (ctx.clienteAvulso && ctx.avulsoCadastrado < 1 && textoDe(v, QStringLiteral("NOME_CLIENTE")).isEmpty())
-        throw ErroCampo(QStringLiteral("Nome do Cliente Avulso inexistente"), QStringLiteral("NOME_CLIENTE"));
+        throw zk::ValidationError(QStringLiteral("Nome do Cliente Avulso inexistente"), QStringLiteral("NOME_CLIENTE"));
     const int funcao = inteiroDe(v, QStringLiteral("CODIGO_FUNCAO"));
     const int setor = inteiroDe(v, QStringLiteral("CODIGO_SETOR"));
     if (funcao <= 0)
-        throw ErroCampo(QStringLiteral("Função não informada."), QStringLiteral("CODIGO_FUNCAO"));
+        throw zk::ValidationError(QStringLiteral("Função não informada."), QStringLiteral("CODIGO_FUNCAO"));
     if (setor <= 0)
-        throw ErroCampo(QStringLiteral("Setor não informado."), QStringLiteral("CODIGO_SETOR"));
+        throw zk::ValidationError(QStringLiteral("Setor não informado."), QStringLiteral("CODIGO_SETOR"));
     const auto s
         = Sql::rows(c, QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } });
     // A code the client does not have would leave the row pointing nowhere.
     if (s.empty())
-        throw ErroCampo(QStringLiteral("Setor não cadastrado"), QStringLiteral("CODIGO_SETOR"));
+        throw zk::ValidationError(QStringLiteral("Setor não cadastrado"), QStringLiteral("CODIGO_SETOR"));
     if (inteiroDe(s.front().value(0)) > 0)
-        throw ErroCampo(QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
+        throw zk::ValidationError(
+            QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
             QStringLiteral("CODIGO_SETOR"));
     const auto f
         = Sql::rows(c, QStringLiteral("SELECT DESATIVADA FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao } });
     if (f.empty())
-        throw ErroCampo(QStringLiteral("Função não cadastrada"), QStringLiteral("CODIGO_FUNCAO"));
+        throw zk::ValidationError(QStringLiteral("Função não cadastrada"), QStringLiteral("CODIGO_FUNCAO"));
     if (inteiroDe(f.front().value(0)) > 0)
-        throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
+        throw zk::ValidationError(
+            QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
             QStringLiteral("CODIGO_FUNCAO"));
     const QString sexo = textoDe(v, QStringLiteral("SEXO"));
     if (sexo != QStringLiteral("M") && sexo != QStringLiteral("F"))
-        throw ErroCampo(QStringLiteral("Sexo não informado."), QStringLiteral("SEXO"));
+        throw zk::ValidationError(QStringLiteral("Sexo não informado."), QStringLiteral("SEXO"));
     QVariantMap comCliente = v;
     comCliente.insert(QStringLiteral("ID_CLIENTE"), idCliente);
     ChecaCPF_NIF(c, comCliente);
@@ -799,7 +801,7 @@ const QString kEmpregadoDeOutroCliente = QStringLiteral(
 void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel)
 {
     if (idClienteEmpregado > 0 && idClienteEmpregado != idClienteSel && VarianteEmpregadoDoClienteSelecionado())
-        throw ErroCampo(kEmpregadoDeOutroCliente, QString());
+        throw zk::ValidationError(kEmpregadoDeOutroCliente, QString());
 }
 
 // Medical-record button ---------------------------------------------------
@@ -813,7 +815,7 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
 {
     const int codigo = inteiroDe(v, QStringLiteral("CODIGO"));
     if (codigo <= 0)
-        throw ErroCampo(QStringLiteral("Favor selecionar um empregado"), QString());
+        throw zk::ValidationError(QStringLiteral("Favor selecionar um empregado"), QString());
     const int idCliente = idClienteDe(v, p.idClienteSel);
     const int setor = inteiroDe(v, QStringLiteral("CODIGO_SETOR"));
     const int funcao = inteiroDe(v, QStringLiteral("CODIGO_FUNCAO"));
@@ -821,13 +823,15 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
             Sql::value(c, QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
                 { { QStringLiteral("C"), p.idClienteSel }, { QStringLiteral("S"), setor } }))
         > 0)
-        throw ErroCampo(QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
+        throw zk::ValidationError(
+            QStringLiteral("O setor selecionado encontra-se desativado. Fvr selecionar outro setor."),
             QStringLiteral("CODIGO_SETOR"));
     if (inteiroDe(
             Sql::value(c, QStringLiteral("SELECT DESATIVADA FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
                 { { QStringLiteral("C"), p.idClienteSel }, { QStringLiteral("F"), funcao } }))
         > 0)
-        throw ErroCampo(QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
+        throw zk::ValidationError(
+            QStringLiteral("A função selecionada encontra-se desativado. Fvr selecionar outra função."),
             QStringLiteral("CODIGO_FUNCAO"));
     verificaClienteDoEmpregado(inteiroDe(v, QStringLiteral("ID_CLIENTE")), p.idClienteSel);
     QVariantMap comCliente = v;
@@ -843,11 +847,12 @@ void verificaFichaMedica(Connection& c, const QVariantMap& v, const ParametrosFi
         throw ErroStatus(kTextoStatus);
     if (v.value(QStringLiteral("DATA_NASCIMENTO")).isNull()
         || !v.value(QStringLiteral("DATA_NASCIMENTO")).toDate().isValid())
-        throw ErroCampo(QStringLiteral("Favor cadastrar a data de nascimento do empregado"), QString(),
+        throw zk::ValidationError(QStringLiteral("Favor cadastrar a data de nascimento do empregado"), QString(), {},
             QStringLiteral("Erro de acesso à evolução da ficha médica (A.S.O.)"));
     if (p.medicoCoordenador <= 0)
-        throw ErroCampo(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
-            QString(), QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
+        throw zk::ValidationError(
+            QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"), QString(), {},
+            QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
 }
 
 } // namespace Empregados

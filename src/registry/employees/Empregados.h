@@ -8,7 +8,7 @@
 // medical-record button. TfrmEmpregadoCad calls them; tests call them
 // directly.
 //
-// A refused check throws ErroCampo (message, field to focus, title); any
+// A refused check throws zk::ValidationError (message, field to focus, title); any
 // database failure throws zk::DbError after everything the save wrote was
 // rolled back. Statements take every value as a parameter; the columns of a
 // search come from the fixed item list here.
@@ -31,22 +31,6 @@ class Connection;
 namespace Empregados {
 
 using zk::data::Connection;
-
-class ErroCampo : public zk::Error {
-public:
-    ErroCampo(const QString& mensagem, const QString& campo, const QString& titulo = QStringLiteral("Erro"))
-        : zk::Error(mensagem)
-        , m_campo(campo)
-        , m_titulo(titulo)
-    {
-    }
-    QString campo() const { return m_campo; }
-    QString titulo() const { return m_titulo; }
-
-private:
-    QString m_campo;
-    QString m_titulo;
-};
 
 // Listing ---------------------------------------------------------------
 
@@ -135,9 +119,9 @@ struct Contexto {
 // The global-parameter values the save needs, read into a context.
 void leParametros(Connection& c, Contexto& ctx, bool gerarEventosEsocial);
 
-// Every check of the save, in order; throws ErroCampo at the first refusal.
+// Every check of the save, in order; throws zk::ValidationError at the first refusal.
 void valida(Connection& c, const QVariantMap& empregado, const Contexto& ctx);
-// The eSocial identification rule of the employee's client; throws ErroCampo.
+// The eSocial identification rule of the employee's client; throws zk::ValidationError.
 void ChecaCPF_NIF(Connection& c, const QVariantMap& empregado);
 
 struct Resultado {
@@ -226,7 +210,7 @@ QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBas
 // is refused, even when all clients are listed.
 bool VarianteEmpregadoDoClienteSelecionado();
 extern const QString kEmpregadoDeOutroCliente;
-// Under the variant, throws ErroCampo(kEmpregadoDeOutroCliente) for an
+// Under the variant, throws zk::ValidationError(kEmpregadoDeOutroCliente) for an
 // employee of another client; an employee without client (0) passes.
 void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel);
 
@@ -236,7 +220,7 @@ struct ParametrosFicha {
     int medicoCoordenador = 0;
 };
 // The checks before the record list opens, in order (the variant's after the
-// deactivated sector and function); throws ErroCampo. A
+// deactivated sector and function); throws zk::ValidationError. A
 // client whose financial status forbids records throws ErroStatus.
 class ErroStatus : public zk::Error {
 public:

@@ -17,7 +17,6 @@
 
 #include <functional>
 
-using ClienteRegras::ErroCliente;
 using zktest::cnpj;
 
 namespace {
@@ -29,7 +28,7 @@ QString mensagemDe(zk::data::Connection& c, const ClienteRegras::Entrada& e, con
     try {
         ClienteRegras::valida(c, e, ctx);
         return QStringLiteral("<válido>");
-    } catch (const ErroCliente& x) {
+    } catch (const zk::ValidationError& x) {
         return x.message();
     }
 }
@@ -99,9 +98,9 @@ TEST_F(Regras, DeactivatingTheOperatorsClientIsRefusedAndPutBack)
     try {
         ClienteRegras::salva(dm->dbTolvane(), e, ctx);
         FAIL();
-    } catch (const ErroCliente& x) {
+    } catch (const zk::ValidationError& x) {
         EXPECT_TRUE(x.message().startsWith(QStringLiteral("Este é o cliente padrão usado no momento.")));
-        EXPECT_EQ(x.correcoes().value(QStringLiteral("ATIVO")).toString(), QStringLiteral("S"));
+        EXPECT_EQ(x.corrections().value(QStringLiteral("ATIVO")).toString(), QStringLiteral("S"));
     }
     EXPECT_EQ(val(QStringLiteral("SELECT ATIVO FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).toString(),
               QStringLiteral("S"));
@@ -158,10 +157,10 @@ TEST_F(Regras, ESocialGroupSpreadsOverTheAlphanumericRoot)
     try {
         ClienteRegras::salva(dm->dbTolvane(), e, novo);
         FAIL();
-    } catch (const ErroCliente& x) {
+    } catch (const zk::ValidationError& x) {
         EXPECT_TRUE(x.message().startsWith(QStringLiteral("Foi encontrado mais de uma raiz do CNPJ atual")));
         EXPECT_TRUE(x.message().endsWith(QStringLiteral("Raiz do CNPJ: 12ABC345")));
-        EXPECT_EQ(x.campo(), QStringLiteral("ID_GRUPO_ESOCIAL"));
+        EXPECT_EQ(x.field(), QStringLiteral("ID_GRUPO_ESOCIAL"));
     }
     EXPECT_FALSE(val(QStringLiteral("SELECT 1 FROM CLIENTE WHERE RAZAO_SOCIAL = 'FILIAL'")).isValid());
 
@@ -192,9 +191,9 @@ TEST_F(Regras, ESocialGroupSpreadsOverTheAlphanumericRoot)
     try {
         ClienteRegras::valida(dm->dbTolvane(), so, {});
         FAIL();
-    } catch (const ErroCliente& x) {
+    } catch (const zk::ValidationError& x) {
         EXPECT_TRUE(x.message().startsWith(QStringLiteral("Este cliente não faz parte de uma grupo")));
-        EXPECT_EQ(x.correcoes().value(QStringLiteral("ID_GRUPO_ESOCIAL")).toInt(), 0);
+        EXPECT_EQ(x.corrections().value(QStringLiteral("ID_GRUPO_ESOCIAL")).toInt(), 0);
     }
     so.campos[QStringLiteral("CNPJ_CPF")] = QStringLiteral("52998224725");
     EXPECT_NO_THROW(ClienteRegras::valida(dm->dbTolvane(), so, {}));
@@ -280,15 +279,15 @@ TEST_F(Regras, PartnersAndContracts)
         {
             try {
                 ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true);
-            } catch (const ErroCliente& e) {
+            } catch (const zk::ValidationError& e) {
                 EXPECT_EQ(e.message(), QStringLiteral("Favor informar o tipo de inscrição."));
                 throw;
             }
         },
-        ErroCliente);
+        zk::ValidationError);
     p.campos[QStringLiteral("CNPJ_CPF")] = QStringLiteral("52998224725");
     p.grupoCipa = QStringLiteral("C-123X");
-    EXPECT_THROW(ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true), ErroCliente);
+    EXPECT_THROW(ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true), zk::ValidationError);
     p.grupoCipa = QStringLiteral("C-9");
     const QVariantMap g = ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true);
     EXPECT_EQ(g.value(QStringLiteral("TPINSC")).toInt(), 2);
@@ -304,10 +303,10 @@ TEST_F(Regras, PartnersAndContracts)
     }
 
     EXPECT_THROW(ParceirasRegras::salvaContrato(dm->dbTolvane(),
-                                                {{QStringLiteral("ID_CLIENTE"), cli}, {QStringLiteral("ID_CONTRATO"), 5},
-                                                 {QStringLiteral("NR_CONTRATO"), QStringLiteral("   ")}},
-                                                true),
-                 ErroCliente);
+                     { { QStringLiteral("ID_CLIENTE"), cli }, { QStringLiteral("ID_CONTRATO"), 5 },
+                         { QStringLiteral("NR_CONTRATO"), QStringLiteral("   ") } },
+                     true),
+        zk::ValidationError);
     ParceirasRegras::salvaContrato(dm->dbTolvane(),
                                    {{QStringLiteral("ID_CLIENTE"), cli}, {QStringLiteral("ID_CONTRATO"), 5},
                                     {QStringLiteral("NR_CONTRATO"), QStringLiteral("C-1")}},

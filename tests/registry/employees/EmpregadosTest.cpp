@@ -39,7 +39,7 @@ protected:
     {
         try {
             E::salva(db(), v, c);
-        } catch (const E::ErroCampo& e) {
+        } catch (const zk::ValidationError& e) {
             return e.message();
         }
         return {};
@@ -374,13 +374,13 @@ TEST_F(EmpregadosTest, FichaMedicaVerificaStatusNascimentoECoordenador)
         {
             try {
                 E::verificaFichaMedica(db(), v, p);
-            } catch (const E::ErroCampo& e) {
+            } catch (const zk::ValidationError& e) {
                 EXPECT_EQ(e.message(),
                     QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
                 throw;
             }
         },
-        E::ErroCampo);
+        zk::ValidationError);
     p.medicoCoordenador = 3;
     EXPECT_NO_THROW(E::verificaFichaMedica(db(), v, p));
     zk::data::Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET STATUS_FINANCEIRO = '5' WHERE ID_CLIENTE = 17"));
@@ -454,7 +454,7 @@ TEST_F(EmpregadosTest, VarianteDoClienteSelecionado)
     const auto erro = [](const std::function<void()>& f) {
         try {
             f();
-        } catch (const E::ErroCampo& e) {
+        } catch (const zk::ValidationError& e) {
             return e.message();
         }
         return QString();

@@ -109,26 +109,28 @@ bool TfrmCNAECad::validaGravacao()
     v.descricao = dbeDescricao->toPlainText();
     v.grupo = dbeGrupo->text();
     v.risco = dbeRisco->value();
-    try {
-        return CadastrosClientes::validaCNAE(conexao(), v, incluindo(), [] {
-            using Dialogos::Botao;
-            return Dialogos::pergunta(QStringLiteral("Cuidado"),
-                                      QStringLiteral("O Grupo não obedece o padrão C-?. Deseja realmente cadastrá-lo "
-                                                     "como autêntico?"),
-                                      Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
-        });
-    } catch (const CadastrosClientes::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CODIGO") && incluindo())
-            meCodigo->setFocus();
-        else if (e.campo() == QStringLiteral("GRUPO"))
-            dbeGrupo->setFocus();
-        else if (e.campo() == QStringLiteral("RISCO"))
-            dbeRisco->setFocus();
-        else
-            dbeDescricao->setFocus();
-        return false;
-    }
+    bool confirmado = false;
+    return validaPelasRegras(
+               [&] {
+                   confirmado = CadastrosClientes::validaCNAE(conexao(), v, incluindo(), [] {
+                       using Dialogos::Botao;
+                       return Dialogos::pergunta(QStringLiteral("Cuidado"),
+                                  QStringLiteral("O Grupo não obedece o padrão C-?. Deseja realmente cadastrá-lo "
+                                                 "como autêntico?"),
+                                  Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+                           == Botao::Sim;
+                   });
+               },
+               [this](const QString& campo) -> QWidget* {
+                   if (campo == QStringLiteral("CODIGO") && incluindo())
+                       return meCodigo;
+                   if (campo == QStringLiteral("GRUPO"))
+                       return dbeGrupo;
+                   if (campo == QStringLiteral("RISCO"))
+                       return dbeRisco;
+                   return dbeDescricao;
+               })
+        && confirmado;
 }
 
 void TfrmCNAECad::antesDeGravar()

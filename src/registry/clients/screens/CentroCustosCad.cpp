@@ -88,14 +88,8 @@ void TfrmCentroCustosCli_Cad::novoRegistro(zk::data::DataSet& ds)
 
 bool TfrmCentroCustosCli_Cad::validaGravacao()
 {
-    try {
-        R::validaCentroCusto(dbeDescricao->text());
-        return true;
-    } catch (const R::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        dbeDescricao->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] { R::validaCentroCusto(dbeDescricao->text()); }, [this](const QString&) { return dbeDescricao; });
 }
 
 QWidget* TfrmCentroCustosCli_Cad::primeiroCampo() const

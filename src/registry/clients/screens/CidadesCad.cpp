@@ -115,15 +115,9 @@ QWidget* TfrmCidadesCad::primeiroCampo() const
 
 bool TfrmCidadesCad::validaGravacao()
 {
-    try {
-        CadastrosClientes::validaCidade(dbeDescricao->text(), dbeEstado->currentText());
-        return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("ESTADO"))
-            dbeEstado->setFocus();
-        else
-            dbeDescricao->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] { CadastrosClientes::validaCidade(dbeDescricao->text(), dbeEstado->currentText()); },
+        [this](const QString& campo) -> QWidget* {
+            return campo == QStringLiteral("ESTADO") ? static_cast<QWidget*>(dbeEstado) : dbeDescricao;
+        });
 }

@@ -1,5 +1,7 @@
 #include "registry/clients/screens/ClienteCad.h"
 
+#include "registry/clients/screens/ConsultaCNPJTela.h"
+
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -114,6 +116,12 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
             protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
         m_dm.IdClienteParte = id;
     };
+    p.regras.grava
+        = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaCliente(c, v, novo); };
+    p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
+        ClienteRegras::elimina(c, v.value(col("ID_CLIENTE")).toInt(), v.value(col("RAZAO_SOCIAL")).toString(),
+            m_dm.Cliente_Avulso_Particular);
+    };
     configura(std::move(p));
 
     protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
@@ -144,12 +152,6 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
         connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmClienteCad::pesquisaFechada);
     }
-
-    // Saving and deleting are the client's own.
-    disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
-    disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
-    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmClienteCad::bbGravaClick);
-    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, &TfrmClienteCad::bbEliminaClick);
 
     m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
     montaManutencao();
@@ -1416,89 +1418,52 @@ void TfrmClienteCad::bbCEPClick()
 
 void TfrmClienteCad::bbCNPJClick()
 {
-    if (!editando()) {
-        Dialogos::erro(QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
-        dbeCNPJ->setFocus();
+    const auto d = ConsultaCNPJTela::consulta(conexao(), registro(), editando(), dbeCNPJ,
+        QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
+    if (!d)
         return;
-    }
-    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
-    if (v.tipo > 0)
-        registro().setValue(col("TPINSC"), v.tipo);
-    if (!v.erro.isEmpty()) {
-        Dialogos::erro(v.erro);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
-    ClienteCNPJ::Dados d;
-    try {
-        d = ClienteCNPJ::consulta(conexao(), v.numero);
-    } catch (const ClienteCNPJ::ErroConsulta& e) {
-        Geral::Aguarde(QString());
-        if (!e.antes().isEmpty())
-            Dialogos::erro(e.antes());
-        Dialogos::erro(e.message());
-        dbeCNPJ->setFocus();
-        return;
-    } catch (const zk::Error&) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    registro().setValue(col("RAZAO_SOCIAL"), d.razaoSocial);
-    registro().setValue(col("FANTASIA"), d.fantasia);
-    lPessSituacao->setText(d.situacao);
-    registro().setValue(col("ENDERECO"), d.endereco);
-    registro().setValue(col("BAIRRO"), d.bairro);
-    registro().setValue(col("CEP"), d.cep);
-    registro().setValue(col("ESTADO"), d.estado);
-    registro().setValue(col("CIDADE"), d.cidade);
-    registro().setValue(col("TELEFONE"), d.telefone);
-    registro().setValue(col("E_MAIL"), d.email);
-    registro().setValue(col("CNAE"), d.cnae);
-    meCodigo->setText(d.cnae);
+    lPessSituacao->setText(d->situacao);
+    meCodigo->setText(d->cnae);
     mostraVinculos();
     meCodigo->setFocus();
-    Geral::Aguarde(QString());
 }
 
 // Saving and deleting --------------------------------------------------------
 
-QVariantMap TfrmClienteCad::coletaCampos() const
+QVariantMap TfrmClienteCad::valoresEditados() const
 {
     return ParceirasRegras::camposDoRegistro(const_cast<TfrmClienteCad*>(this)->registro());
 }
 
-void TfrmClienteCad::focaCampo(const QString& campo)
+QWidget* TfrmClienteCad::campoDaColuna(const QString& coluna) const
 {
-    if (campo == QStringLiteral("CNAE")) {
-        meCodigo->setFocus();
-    } else if (campo == QStringLiteral("RISCO")) {
-        edtRisco->setFocus();
-    } else if (campo == QStringLiteral("CAEPF")) {
-        pcManutencaoCadCliente->setCurrentIndex(1);
-        if (auto* w = findChild<QLineEdit*>(QStringLiteral("dbeCAEPF")))
-            w->setFocus();
-    } else if (campo == QStringLiteral("ID_GRUPO_ESOCIAL")) {
-        pcManutencaoCadCliente->setCurrentIndex(9);
-        if (auto* w = findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial")))
-            w->setFocus();
-    } else if (campo == QStringLiteral("RAZAO_SOCIAL")) {
-        dbeRazaoSocial->setFocus();
-    } else if (campo == QStringLiteral("CNPJ_CPF")) {
-        dbeCNPJ->setFocus();
-    }
+    // The rules name the code and risk boxes, which no column binds, and
+    // the tab pages of the columns the binder does not know.
+    if (coluna == QStringLiteral("CNAE"))
+        return meCodigo;
+    if (coluna == QStringLiteral("RISCO"))
+        return edtRisco;
+    if (coluna == QStringLiteral("CAEPF"))
+        return findChild<QLineEdit*>(QStringLiteral("dbeCAEPF"));
+    if (coluna == QStringLiteral("ID_GRUPO_ESOCIAL"))
+        return findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial"));
+    if (coluna == QStringLiteral("RAZAO_SOCIAL"))
+        return dbeRazaoSocial;
+    if (coluna == QStringLiteral("CNPJ_CPF"))
+        return dbeCNPJ;
+    return RegistryScreen::campoDaColuna(coluna);
 }
 
-void TfrmClienteCad::bbGravaClick()
+void TfrmClienteCad::antesDeGravar()
 {
-    if (!editando())
-        return;
     lTipoPessoa->setText(kTipoIndefinida);
     lPessSituacao->clear();
+}
+
+QVariant TfrmClienteCad::gravaCliente(zk::data::Connection& c, const QVariantMap& valores, bool novo)
+{
     ClienteRegras::Entrada e;
-    e.campos = coletaCampos();
+    e.campos = valores;
     e.cnae = meCodigo->text();
     e.risco = edtRisco->value();
     e.naturezaJuridica = cbNaturezaJuridica->isVisible() || registro().value(col("ORGAO_PUBLICO")).toString() == QStringLiteral("S")
@@ -1507,54 +1472,33 @@ void TfrmClienteCad::bbGravaClick()
     e.medicoCoordenador = cbMedicoPcmso->currentText();
     e.carregados = ParceirasRegras::carregadosDoRegistro(registro());
     ClienteRegras::Contexto ctx;
-    ctx.incluindo = incluindo();
+    ctx.incluindo = novo;
     ctx.clienteAtualOperador = clienteAtualOperador();
-    ClienteRegras::Resultado res;
-    try {
-        Geral::Aguarde(QStringLiteral("Gravando Dados..."));
-        res = ClienteRegras::salva(conexao(), e, ctx);
-        Geral::Aguarde(QString());
-    } catch (const ClienteRegras::ErroCliente& x) {
-        Geral::Aguarde(QString());
-        const QVariantMap c = x.correcoes();
-        for (auto it = c.cbegin(); it != c.cend(); ++it)
-            registro().setValue(it.key(), it.value());
-        if (x.campo() == QStringLiteral("ID_GRUPO_ESOCIAL"))
-            for (const Ligacao& l : std::as_const(m_ligacoes))
-                if (l.vinculo == Vinculo::GrupoeSocial && c.contains(l.coluna))
-                    l.rotulo->clear();
-        Dialogos::erro(x.message());
-        focaCampo(x.campo());
-        tipoPessoa();
-        return;
-    } catch (const zk::ConflictError& x) {
-        // Another desk saved the client meanwhile: nothing was written and
-        // the typed values stay for the operator to compare.
-        Geral::Aguarde(QString());
-        Dialogos::erro(x.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    } catch (const zk::Error& x) {
-        // Nothing was written; the row stays in editing with what was typed.
-        Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + x.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    }
-    const bool novo = ctx.incluindo;
-    const int row = linhaAtual();
-    registro().cancel();
+    const ClienteRegras::Resultado res = ClienteRegras::salva(c, e, ctx);
+    m_raizGravada = res.raiz;
+    return res.idCliente;
+}
+
+void TfrmClienteCad::aoRecusarGravacao(const zk::ValidationError& x)
+{
+    if (x.field() == QStringLiteral("ID_GRUPO_ESOCIAL"))
+        for (const Ligacao& l : std::as_const(m_ligacoes))
+            if (l.vinculo == Vinculo::GrupoeSocial && x.corrections().contains(l.coluna))
+                l.rotulo->clear();
+    tipoPessoa();
+}
+
+void TfrmClienteCad::recarregaPelaChave(const QVariant& chave, bool novo)
+{
     if (novo) {
         // The new client alone, by the id it was given.
-        m_somenteId = res.idCliente;
+        m_somenteId = chave.toInt();
         recarrega();
     } else {
-        protege([this] { registro().refresh(); });
-        QVariantMap valores;
-        for (const QString& f : registro().dataFieldNames())
-            valores.insert(f, registro().value(f));
-        lista().setRowValues(row, valores);
-        if (!res.raiz.isEmpty())
+        const int row = linhaAtual();
+        carregaPorChave(chave);
+        lista().setRowValues(row, valoresDoRegistro());
+        if (!m_raizGravada.isEmpty())
             recarrega();
     }
     Incluindo = false;
@@ -1563,38 +1507,17 @@ void TfrmClienteCad::bbGravaClick()
     edtMedico->clear();
     ProcessaMedicos(true);
     bbCNPJ->setEnabled(false);
-    botao(QStringLiteral("bbInclui"))->setFocus();
 }
 
-void TfrmClienteCad::bbEliminaClick()
+QString TfrmClienteCad::verificaEliminacao()
 {
     Incluindo = false;
-    if (editando() || lista().rowCount() == 0)
-        return;
-    const int id = idCliente();
-    const QString razao = registro().value(col("RAZAO_SOCIAL")).toString();
-    QString recusa;
-    if (!protege([&] { recusa = ClienteRegras::verificaEliminacao(conexao(), id, razao, m_dm.Cliente_Avulso_Particular); }))
-        return;
-    if (!recusa.isEmpty()) {
-        Dialogos::erro(recusa);
-        return;
-    }
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
-                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) != Botao::Sim)
-        return;
-    try {
-        ClienteRegras::elimina(conexao(), id, razao, m_dm.Cliente_Avulso_Particular);
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        Dialogos::erro(QStringLiteral("Eliminação não processada."));
-        return;
-    }
-    const int row = linhaAtual();
-    lista().removeRowAt(row);
-    if (lista().rowCount() > 0)
-        grade()->setCurrentRow(qMin(row, lista().rowCount() - 1));
+    return ClienteRegras::verificaEliminacao(
+        conexao(), idCliente(), registro().value(col("RAZAO_SOCIAL")).toString(), m_dm.Cliente_Avulso_Particular);
+}
+
+void TfrmClienteCad::aposEliminar()
+{
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }
@@ -1615,7 +1538,7 @@ void TfrmClienteCad::bbProcContClick()
     } else if (!Dialogos::confirma(QStringLiteral("Processar os contratos do cliente atual?"))) {
         return;
     }
-    bbGravaClick();
+    grava();
     if (editando())
         return;
     Geral::Aguarde(QStringLiteral("Processando contratos..."));

@@ -50,8 +50,6 @@ public:
     void bbBuscaClick();
     void bbCNPJClick();
     void bbCEPClick();
-    void bbGravaClick();
-    void bbEliminaClick();
     void bbIncluiMedicoClick();
     void bbEliminaMedicoClick();
     void LMDDockButton1Click(); // "Lança Todos ***"
@@ -70,6 +68,13 @@ protected:
     void aoCancelar() override;
     void aoMudarAba(int aba) override;
     QWidget* primeiroCampo() const override;
+    QWidget* campoDaColuna(const QString& coluna) const override;
+    void antesDeGravar() override;
+    QVariantMap valoresEditados() const override;
+    void aoRecusarGravacao(const zk::ValidationError& e) override;
+    void recarregaPelaChave(const QVariant& chave, bool novo) override;
+    QString verificaEliminacao() override;
+    void aposEliminar() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
@@ -117,8 +122,7 @@ private:
     void limpaImagem(const QString& coluna);
     void pesquisaFechada(const QString& texto);
     void tipoPessoa();
-    QVariantMap coletaCampos() const;
-    void focaCampo(const QString& campo);
+    QVariant gravaCliente(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     int clienteAtualOperador() const;
     int idCliente() const;
 
@@ -132,6 +136,7 @@ private:
         bool qualquer = false;
     } m_busca;
     int m_somenteId = 0; // after an inclusion the list holds the new client alone
+    QString m_raizGravada; // the CNPJ root the last save changed the group of
 
     bool Incluindo = false;
     QString CnaeAnterior;

@@ -59,14 +59,9 @@ void TfrmHoldingsCad::aoAlterar()
 
 bool TfrmHoldingsCad::validaGravacao()
 {
-    try {
-        CadastrosClientes::validaHolding(conexao(), dbeDescricao->text(), incluindo(), DescChecaAlteracao);
-        return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        dbeDescricao->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] { CadastrosClientes::validaHolding(conexao(), dbeDescricao->text(), incluindo(), DescChecaAlteracao); },
+        [this](const QString&) { return dbeDescricao; });
 }
 
 RegistryScreen::ListaImpressao TfrmHoldingsCad::montaImpressao()

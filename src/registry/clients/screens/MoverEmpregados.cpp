@@ -136,7 +136,7 @@ void TfrmEmpregadoTroca::grava()
     try {
         R::moveEmpregados(m_c, m_tipo, m_idClienteOrigem, m_codigoOrigem, destino, ticados);
         m_tag = 1;
-    } catch (const R::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         return;
     } catch (const zk::Error&) {

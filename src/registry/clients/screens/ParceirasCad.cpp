@@ -1,5 +1,7 @@
 #include "registry/clients/screens/ParceirasCad.h"
 
+#include "registry/clients/screens/ConsultaCNPJTela.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -68,14 +70,16 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
     };
+    p.regras.grava
+        = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaParceira(c, v, novo); };
+    p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {
+        ParceirasRegras::eliminaParceira(c, v.value(QStringLiteral("ID_SUBCONTRATADA")).toInt());
+    };
+    p.regras.espera.clear(); // the partner's save is quick: no wait window
     configura(std::move(p));
     connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
         grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
     });
-    disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
-    disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
-    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmSubContratada::bbGravaClick);
-    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, &TfrmSubContratada::bbEliminaClick);
 
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
@@ -324,125 +328,79 @@ void TfrmSubContratada::MostraCidade()
 
 void TfrmSubContratada::bbCNPJClick()
 {
-    if (!editando()) {
-        Dialogos::erro(QStringLiteral("Tabela de subcontratadas não está no modo de inclusão/alteração."));
-        dbeCNPJ->setFocus();
+    const auto d = ConsultaCNPJTela::consulta(conexao(), registro(), editando(), dbeCNPJ,
+        QStringLiteral("Tabela de subcontratadas não está no modo de inclusão/alteração."));
+    if (!d)
         return;
-    }
-    const ClienteCNPJ::Verificacao v = ClienteCNPJ::verificaNumero(dbeCNPJ->text());
-    if (v.tipo > 0)
-        registro().setValue(QStringLiteral("TPINSC"), v.tipo);
-    if (!v.erro.isEmpty()) {
-        Dialogos::erro(v.erro);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    Geral::Aguarde(QStringLiteral("Consultando CNPJ..."));
-    ClienteCNPJ::Dados d;
-    try {
-        d = ClienteCNPJ::consulta(conexao(), v.numero);
-    } catch (const ClienteCNPJ::ErroConsulta& e) {
-        Geral::Aguarde(QString());
-        if (!e.antes().isEmpty())
-            Dialogos::erro(e.antes());
-        Dialogos::erro(e.message());
-        dbeCNPJ->setFocus();
-        return;
-    } catch (const zk::Error&) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(ClienteCNPJ::kConsultaComErros);
-        dbeCNPJ->setFocus();
-        return;
-    }
-    const QList<QPair<const char*, QVariant>> campos = {
-        {"RAZAO_SOCIAL", d.razaoSocial}, {"FANTASIA", d.fantasia}, {"ENDERECO", d.endereco}, {"BAIRRO", d.bairro},
-        {"CEP", d.cep}, {"ESTADO", d.estado}, {"CIDADE", d.cidade}, {"TELEFONE", d.telefone}, {"E_MAIL", d.email},
-        {"CNAE", d.cnae}};
-    for (const auto& [c, v2] : campos)
-        registro().setValue(QString::fromLatin1(c), v2);
-    meCodigo->setText(d.cnae);
+    meCodigo->setText(d->cnae);
     MostraCidade();
     MostraCNAE();
-    Geral::Aguarde(QString());
     focusNextChild();
 }
 
-void TfrmSubContratada::bbGravaClick()
+QVariant TfrmSubContratada::gravaParceira(zk::data::Connection& c, const QVariantMap& valores, bool novo)
 {
-    if (!editando())
-        return;
     ParceirasRegras::Parceira p;
-    p.campos = ParceirasRegras::camposDoRegistro(registro());
+    p.campos = valores;
     p.cnae = meCodigo->text();
     p.risco = edtRisco->value();
     p.grupoCipa = edtGrupo->text();
     p.carregados = ParceirasRegras::carregadosDoRegistro(registro());
-    const bool novo = incluindo();
-    QVariantMap gravados;
-    try {
-        gravados = ParceirasRegras::salvaParceira(conexao(), p, novo);
-    } catch (const ClienteRegras::ErroCliente& e) {
-        if (e.campo() == QStringLiteral("CNPJ_CPF") && registro().value(QStringLiteral("TPINSC")).isNull()) {
-            const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
-            if (n == 11 || n == 14)
-                registro().setValue(QStringLiteral("TPINSC"), n == 11 ? 2 : 1);
-        }
-        Dialogos::erro(e.message());
-        if (e.campo() == QStringLiteral("CNAE"))
-            meCodigo->setFocus();
-        else if (e.campo() == QStringLiteral("RISCO"))
-            edtRisco->setFocus();
-        else if (e.campo() == QStringLiteral("GRUPO"))
-            edtGrupo->setFocus();
-        else if (e.campo() == QStringLiteral("RAZAO_SOCIAL"))
-            dbeRazaoSocial->setFocus();
-        else
-            dbeCNPJ->setFocus();
-        return;
-    } catch (const zk::ConflictError& e) {
-        // Another desk saved the partner meanwhile; the typed values stay.
-        Dialogos::erro(e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
+    m_gravados = ParceirasRegras::salvaParceira(c, p, novo);
+    return m_gravados.value(QStringLiteral("ID_SUBCONTRATADA"));
+}
+
+QVariantMap TfrmSubContratada::valoresEditados() const
+{
+    return ParceirasRegras::camposDoRegistro(const_cast<TfrmSubContratada*>(this)->registro());
+}
+
+QWidget* TfrmSubContratada::campoDaColuna(const QString& coluna) const
+{
+    // The rules name the code, risk and group boxes, which no column binds.
+    if (coluna == QStringLiteral("CNAE"))
+        return meCodigo;
+    if (coluna == QStringLiteral("RISCO"))
+        return edtRisco;
+    if (coluna == QStringLiteral("GRUPO"))
+        return edtGrupo;
+    if (coluna == QStringLiteral("RAZAO_SOCIAL"))
+        return dbeRazaoSocial;
+    if (coluna == QStringLiteral("CNPJ_CPF") || coluna == QStringLiteral("TPINSC"))
+        return dbeCNPJ;
+    return RegistryScreen::campoDaColuna(coluna);
+}
+
+void TfrmSubContratada::aoRecusarGravacao(const zk::ValidationError& e)
+{
+    // A number of a known length settles the kind of inscription left empty.
+    if (e.field() == QStringLiteral("CNPJ_CPF") && registro().value(QStringLiteral("TPINSC")).isNull()) {
+        const int n = Geral::NormalizaCNPJ(dbeCNPJ->text()).size();
+        if (n == 11 || n == 14)
+            registro().setValue(QStringLiteral("TPINSC"), n == 11 ? 2 : 1);
     }
-    const int row = linhaAtual();
-    registro().cancel();
+}
+
+void TfrmSubContratada::recarregaPelaChave(const QVariant& chave, bool novo)
+{
     if (novo) {
         recarrega();
-        const int id = gravados.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
+        const int id = chave.toInt();
         const int r = lista().find([&](int x) { return lista().value(x, QStringLiteral("ID_SUBCONTRATADA")).toInt() == id; });
         if (r >= 0)
             grade()->setCurrentRow(r);
     } else {
-        lista().setRowValues(row, gravados);
-        protege([this] { registro().refresh(); });
+        lista().setRowValues(linhaAtual(), m_gravados);
+        carregaPorChave(chave);
     }
     Incluindo = false;
     aoCarregarRegistro();
     bbCNPJ->setEnabled(false);
-    botao(QStringLiteral("bbInclui"))->setFocus();
 }
 
-void TfrmSubContratada::bbEliminaClick()
+void TfrmSubContratada::aposEliminar()
 {
     Incluindo = false;
-    if (editando() || lista().rowCount() == 0)
-        return;
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
-                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) != Botao::Sim)
-        return;
-    try {
-        ParceirasRegras::eliminaParceira(conexao(), registro().value(QStringLiteral("ID_SUBCONTRATADA")).toInt());
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        Dialogos::erro(QStringLiteral("Eliminação não processada."));
-        return;
-    }
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }

@@ -24,8 +24,6 @@ public:
     // hands `idAtual` back.
     static int escolhe(TDMBase& dm, int idAtual, QWidget* parent = nullptr);
 
-    void bbGravaClick();
-    void bbEliminaClick();
     void bbCNPJClick();
 
 protected:
@@ -36,15 +34,22 @@ protected:
     void aoAlterar() override;
     void aoCancelar() override;
     QWidget* primeiroCampo() const override;
+    QWidget* campoDaColuna(const QString& coluna) const override;
+    QVariantMap valoresEditados() const override;
+    void aoRecusarGravacao(const zk::ValidationError& e) override;
+    void recarregaPelaChave(const QVariant& chave, bool novo) override;
+    void aposEliminar() override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    QVariant gravaParceira(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     bool MostraCNAE();
     void MostraCidade();
     QLineEdit* texto(const QString& coluna, int tamanho, bool maiusculas = false);
 
     TDMBase& m_dm;
     bool Incluindo = false;
+    QVariantMap m_gravados; // the row the last save wrote
     QLineEdit* dbeCNPJ = nullptr;
     QPushButton* bbCNPJ = nullptr;
     QLabel* lTipoInscricao = nullptr;

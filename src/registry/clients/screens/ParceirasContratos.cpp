@@ -40,11 +40,16 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
     p.duploCliqueAltera = true;
     p.setasMovemLinha = true;
     p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdSubContratoSel = l.value(QStringLiteral("ID_CONTRATO")).toInt(); };
+    p.regras.grava = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) {
+        ParceirasRegras::salvaContrato(c, v, novo, ParceirasRegras::carregadosDoRegistro(registro()));
+        return QVariant(QVariantMap { { QStringLiteral("ID_CONTRATO"), v.value(QStringLiteral("ID_CONTRATO")) },
+            { QStringLiteral("ID_CLIENTE"), v.value(QStringLiteral("ID_CLIENTE")) } });
+    };
+    p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
+        ParceirasRegras::eliminaContrato(c, m_idCliente, v.value(QStringLiteral("ID_CONTRATO")).toInt());
+    };
+    p.regras.espera.clear(); // a quick save: no wait window
     configura(std::move(p));
-    disconnect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, nullptr);
-    disconnect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, nullptr);
-    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmSubContratada_Contrato::bbGravaClick);
-    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this, &TfrmSubContratada_Contrato::bbEliminaClick);
 
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
@@ -118,49 +123,26 @@ QWidget* TfrmSubContratada_Contrato::primeiroCampo() const
     return dbeNrContrato;
 }
 
-void TfrmSubContratada_Contrato::bbGravaClick()
+QVariantMap TfrmSubContratada_Contrato::valoresEditados() const
 {
-    if (!editando())
-        return;
-    try {
-        ParceirasRegras::salvaContrato(conexao(), ParceirasRegras::camposDoRegistro(registro()), incluindo(),
-            ParceirasRegras::carregadosDoRegistro(registro()));
-    } catch (const ClienteRegras::ErroCliente& e) {
-        Dialogos::erro(e.message());
-        dbeNrContrato->setFocus();
-        return;
-    } catch (const zk::ConflictError& e) {
-        // Another desk saved the contract meanwhile; the typed values stay.
-        Dialogos::erro(e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    }
-    const bool novo = incluindo();
-    registro().cancel();
-    if (!novo)
-        protege([this] { registro().refresh(); });
-    botao(QStringLiteral("bbInclui"))->setFocus();
+    return ParceirasRegras::camposDoRegistro(const_cast<TfrmSubContratada_Contrato*>(this)->registro());
 }
 
-void TfrmSubContratada_Contrato::bbEliminaClick()
+QWidget* TfrmSubContratada_Contrato::campoDaColuna(const QString& coluna) const
 {
-    if (editando() || lista().rowCount() == 0)
-        return;
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
-                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) != Botao::Sim)
-        return;
-    try {
-        ParceirasRegras::eliminaContrato(conexao(), m_idCliente, registro().value(QStringLiteral("ID_CONTRATO")).toInt());
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        Dialogos::erro(QStringLiteral("Eliminação não processada."));
-        return;
-    }
+    // A refusal names the number, the one required box.
+    Q_UNUSED(coluna);
+    return dbeNrContrato;
+}
+
+void TfrmSubContratada_Contrato::recarregaPelaChave(const QVariant& chave, bool novo)
+{
+    if (!novo)
+        carregaPorChave(chave);
+}
+
+void TfrmSubContratada_Contrato::aposEliminar()
+{
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }

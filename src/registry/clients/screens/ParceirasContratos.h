@@ -17,12 +17,13 @@ public:
     // The picker protocol: closing without a choice hands `idAtual` back.
     static int escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent = nullptr);
 
-    void bbGravaClick();
-    void bbEliminaClick();
-
 protected:
     void novoRegistro(zk::data::DataSet& ds) override;
     QWidget* primeiroCampo() const override;
+    QWidget* campoDaColuna(const QString& coluna) const override;
+    QVariantMap valoresEditados() const override;
+    void recarregaPelaChave(const QVariant& chave, bool novo) override;
+    void aposEliminar() override;
     void showEvent(QShowEvent* e) override;
     void aoMudarAba(int aba) override;
 

@@ -207,14 +207,11 @@ void TfrmRepresentanteCad::escolheCidade()
 
 bool TfrmRepresentanteCad::validaGravacao()
 {
-    try {
-        CadastrosClientes::validaRepresentante(dbeRazaoSocial->text(), dbeCNPJ->text());
-        return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        (e.campo() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] { CadastrosClientes::validaRepresentante(dbeRazaoSocial->text(), dbeCNPJ->text()); },
+        [this](const QString& campo) -> QWidget* {
+            return campo == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial;
+        });
 }
 
 void TfrmRepresentanteCad::antesDeGravar()

@@ -87,15 +87,14 @@ QWidget* TfrmSetorEconomicoCad::primeiroCampo() const
 
 bool TfrmSetorEconomicoCad::validaGravacao()
 {
-    try {
-        CadastrosClientes::validaSetorEconomico(conexao(), meCodigo->text(), dbeDescricao->text(), incluindo(),
-                                                CodigoPesq);
-        return true;
-    } catch (const CadastrosClientes::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        (e.campo() == QStringLiteral("DESCRICAO_SETOR") ? dbeDescricao : meCodigo)->setFocus();
-        return false;
-    }
+    return validaPelasRegras(
+        [this] {
+            CadastrosClientes::validaSetorEconomico(
+                conexao(), meCodigo->text(), dbeDescricao->text(), incluindo(), CodigoPesq);
+        },
+        [this](const QString& campo) -> QWidget* {
+            return campo == QStringLiteral("DESCRICAO_SETOR") ? dbeDescricao : meCodigo;
+        });
 }
 
 void TfrmSetorEconomicoCad::antesDeGravar()

@@ -175,6 +175,23 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         if (c > 0)
             m_dm.selecao().IdEmpregadoSel = c;
     };
+    p.regras.grava
+        = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaEmpregado(c, v, novo); };
+    p.regras.espera = QStringLiteral("Gravando dados...");
+    p.confirmaCancelamento = [] {
+        using Dialogos::Botao;
+        return Dialogos::pergunta(QStringLiteral("Cuidado"),
+                   QStringLiteral("===> C A N C E L A M E N T O <===\n\n\nDeseja mesmo prosseguir?\n\n\n"),
+                   Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+            == Botao::Sim;
+    };
+    // The delete cascade of the employee's records comes with its own unit;
+    // until then a bare delete would orphan them.
+    p.eliminacaoPropria = [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); };
+    p.impressaoPropria = [this] {
+        if (empregadoDoClienteSelecionado())
+            Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
+    };
     configura(std::move(p));
     lista().setPageSize(E::kLimiteLista);
     grade()->setItemDelegate(new CoresLista(lista(), m_vipRef, this));
@@ -196,18 +213,6 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this] {
         if (m_par.buscaAberta > 0)
             pesquisa();
-    });
-    for (const char* n : { "bbGrava", "bbCancela", "bbElimina", "bbImprime" })
-        disconnect(botao(QLatin1String(n)), &QPushButton::clicked, this, nullptr);
-    connect(botao(QStringLiteral("bbGrava")), &QPushButton::clicked, this, &TfrmEmpregadoCad::gravaEmpregado);
-    connect(botao(QStringLiteral("bbCancela")), &QPushButton::clicked, this, &TfrmEmpregadoCad::cancelaEmpregado);
-    // The delete cascade of the employee's records comes with its own unit;
-    // until then a bare delete would orphan them.
-    connect(botao(QStringLiteral("bbElimina")), &QPushButton::clicked, this,
-        [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); });
-    connect(botao(QStringLiteral("bbImprime")), &QPushButton::clicked, this, [this] {
-        if (empregadoDoClienteSelecionado())
-            Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
     });
 
     montaListagem();
@@ -523,8 +528,8 @@ bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
         return true;
     try {
         E::verificaClienteDoEmpregado(lista().value(row, QStringLiteral("ID_CLIENTE")).toInt(), clienteSelecionado());
-    } catch (const E::ErroCampo& e) {
-        Dialogos::erro(e.message(), e.titulo());
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
         return false;
     }
     return true;
@@ -1073,75 +1078,57 @@ void TfrmEmpregadoCad::aoAlterar()
     carregaPPP();
 }
 
-void TfrmEmpregadoCad::gravaEmpregado()
+QVariant TfrmEmpregadoCad::gravaEmpregado(zk::data::Connection& c, const QVariantMap& v, bool novo)
 {
-    if (!editando())
-        return;
-    QVariantMap v;
-    for (const QString& f : registro().dataFieldNames())
-        v.insert(f, registro().value(f));
     E::Contexto ctx;
     ctx.idClienteSel = clienteSelecionado();
     ctx.idEmpresa = m_dm.IdEmpresaSel;
     ctx.idUsuario = m_dm.IdUsuarioSel;
-    ctx.alteracao = !incluindo();
+    ctx.alteracao = !novo;
     ctx.nomeAnterior = NomeEmpregadoAnterior;
     ctx.cpfAnterior = CPFChecaAltaracao;
     ctx.clientePPP = cbCliente->count() > 0 ? cbCliente->currentText() : QString();
     ctx.agora = QDateTime::currentDateTime();
-    const bool novo = incluindo();
     // The row as it was read, before this edit: what another desk must not have changed.
     if (!novo)
         for (const QString& f : E::colunasGravadas())
             if (registro().hasField(f))
                 ctx.carregado.insert(f, registro().oldValue(f));
-    E::Resultado r;
-    try {
-        ctx.ip = Geral::GetLocalIP();
-        E::leParametros(conexao(), ctx, m_dm.Gerar_Eventos_Esocial);
-        Geral::Aguarde(QStringLiteral("Gravando dados..."));
-        r = E::salva(conexao(), v, ctx);
-        Geral::Aguarde(QString());
-    } catch (const E::ErroCampo& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(e.message(), e.titulo());
-        if (QWidget* w = widgetDoCampo(e.campo())) {
-            pcManutencao->setCurrentIndex(0);
-            w->setFocus();
-        }
-        return;
-    } catch (const zk::ConflictError& e) {
-        // Another desk saved this employee meanwhile: nothing was written and
-        // the edits stay on the screen.
-        Geral::Aguarde(QString());
-        Dialogos::erro(e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
-    } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Não foi possível gravar o registro.\n") + e.message());
-        botao(QStringLiteral("bbGrava"))->setFocus();
-        return;
+    ctx.ip = Geral::GetLocalIP();
+    E::leParametros(c, ctx, m_dm.Gerar_Eventos_Esocial);
+    const E::Resultado r = E::salva(c, v, ctx);
+    return QVariantMap { { QStringLiteral("ID_CLIENTE"), r.valores.value(QStringLiteral("ID_CLIENTE")) },
+        { QStringLiteral("CODIGO"), r.codigo } };
+}
+
+QWidget* TfrmEmpregadoCad::campoDaColuna(const QString& coluna) const
+{
+    if (QWidget* w = widgetDoCampo(coluna))
+        return w;
+    return RegistryScreen::campoDaColuna(coluna);
+}
+
+void TfrmEmpregadoCad::recarregaPelaChave(const QVariant& chave, bool novo)
+{
+    const QVariantMap k = chave.toMap();
+    const QVariantMap l = E::linhaLista(
+        conexao(), k.value(QStringLiteral("ID_CLIENTE")).toInt(), k.value(QStringLiteral("CODIGO")).toInt());
+    if (novo) {
+        const int pos = qMax(0, linhaAtual());
+        lista().insertRowValues(pos, l);
+        grade()->setCurrentRow(pos);
+    } else if (linhaAtual() >= 0) {
+        lista().setRowValues(linhaAtual(), l);
     }
-    const int idCliente = r.valores.value(QStringLiteral("ID_CLIENTE")).toInt();
-    registro().cancel();
-    protege([&] {
-        const QVariantMap l = E::linhaLista(conexao(), idCliente, r.codigo);
-        if (novo) {
-            const int pos = qMax(0, linhaAtual());
-            lista().insertRowValues(pos, l);
-            grade()->setCurrentRow(pos);
-        } else if (linhaAtual() >= 0) {
-            lista().setRowValues(linhaAtual(), l);
-        }
-        registro().setSql(QStringLiteral("SELECT * FROM EMPREGADO WHERE ID_CLIENTE = :K0 AND CODIGO = :K1"));
-        registro().setParams({ { QStringLiteral("K0"), idCliente }, { QStringLiteral("K1"), r.codigo } });
-        registro().open();
-    });
+    carregaPorChave(chave);
     Alteracao = false;
     aoCarregarRegistro();
+}
+
+void TfrmEmpregadoCad::aposGravar()
+{
     if (selecao()) {
-        m_dm.selecao().IdEmpregadoSel = r.codigo;
+        m_dm.selecao().IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
         seleciona();
         return;
     }
@@ -1191,18 +1178,9 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
     botao(QStringLiteral("bbInclui"))->setFocus();
 }
 
-void TfrmEmpregadoCad::cancelaEmpregado()
+void TfrmEmpregadoCad::aoCancelar()
 {
-    if (!editando())
-        return;
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
-            QStringLiteral("===> C A N C E L A M E N T O <===\n\n\nDeseja mesmo prosseguir?\n\n\n"),
-            Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        != Botao::Sim)
-        return;
     Alteracao = false;
-    cancela();
     // Read again, so the screen shows what is stored now (another desk may
     // have saved it) and the next alteration starts from there.
     protege([this] {
@@ -1245,8 +1223,8 @@ void TfrmEmpregadoCad::fichaMedica()
     } catch (const E::ErroStatus& e) {
         Geral::Alerta(E::kTituloStatus, e.message(), false);
         return;
-    } catch (const E::ErroCampo& e) {
-        Dialogos::erro(e.message(), e.titulo());
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
         return;
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

@@ -50,8 +50,6 @@ public:
 
     // Actions, as the buttons run them.
     void busca(); // "Busca os 50 primeiros..."
-    void gravaEmpregado(); // "&Grava"
-    void cancelaEmpregado(); // "&Cancela"
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
@@ -69,6 +67,10 @@ protected:
     void aoAlterar() override;
     void aoMudarAba(int aba) override;
     QWidget* primeiroCampo() const override;
+    QWidget* campoDaColuna(const QString& coluna) const override;
+    void recarregaPelaChave(const QVariant& chave, bool novo) override;
+    void aposGravar() override;
+    void aoCancelar() override;
     void duploClique() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
@@ -77,6 +79,7 @@ private:
     void montaManutencao();
     QLineEdit* campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho);
     void ligaData(QLineEdit* w, const QString& coluna);
+    QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
     Empregados::Filtro filtro() const;
     bool selecao() const;

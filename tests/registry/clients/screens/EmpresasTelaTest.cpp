@@ -297,6 +297,34 @@ TEST_F(Tela, LowerCaseLettersOfANewCNPJAreStoredUpperCase)
         kAlfanumerico);
 }
 
+TEST_F(Tela, ALegalNameTheDatabaseCannotHoldIsNamedByItsLabelAndFocused)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    zktest::DialogosGuard d;
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    QTest::keyClicks(caixa(tela, "dbeCNPJ"), zktest::cnpj(QStringLiteral("112223330001")));
+    caixa(tela, "dbeRazaoSocial")->setText(QStringLiteral("RISO ") + emoji);
+    tela.findChild<QComboBox*>(QStringLiteral("rgTipoCliente"))->setCurrentIndex(1);
+    auto* cnae = caixa(tela, "meCodigo");
+    cnae->setText(QStringLiteral("9799901"));
+    emit cnae->editingFinished();
+    const int antes = val(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt();
+    d->mostrados.clear();
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        QString(QStringLiteral("Não foi possível gravar o registro.\n"
+                               "O campo Razão Social contém caracteres que não podem ser gravados: ")
+            + emoji)
+            .toStdString());
+    EXPECT_EQ(tela.focusWidget(), caixa(tela, "dbeRazaoSocial"));
+    EXPECT_TRUE(tela.editando());
+    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt(), antes);
+}
+
 TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)
 {
     zktest::DialogosGuard d;

@@ -155,6 +155,29 @@ TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
     EXPECT_FALSE(t.editando());
 }
 
+TEST_F(EmpregadoCadTest, NomeQueOBancoNaoGuardaEDitoPeloRotuloEFocado)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    ASSERT_TRUE(t.editando());
+    preenche(t, QStringLiteral("JOSÉ ") + emoji, QString::fromLatin1(kCPF));
+    d->mostrados.clear();
+    w<QPushButton>(t, "bbGrava")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        QString(QStringLiteral("Não foi possível gravar o registro.\n"
+                               "O campo Nome contém caracteres que não podem ser gravados: ")
+            + emoji)
+            .toStdString());
+    EXPECT_EQ(t.focusWidget(), t.dbeNome);
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO")).toInt(), 0);
+}
+
 TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
 {
     zktest::DialogosGuard d;
