@@ -1,20 +1,28 @@
 // Several desks on one Firebird server, each in its own process, as the
 // machines of a clinic: numbers reserved at the same time never repeat, an
 // edit saved over another desk's change is refused, and accented text
-// written by one desk reads back the same at another.
+// written by one desk reads back the same at another, and a write on a row
+// another desk holds gives up within the lock time-out.
 #include "core/GeralNumeracao.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "registry/employees/Construtores.h"
 #include "registry/employees/Empregados.h"
 #include "support/ServerDatabase.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace Sql = zk::data::Sql;
@@ -104,6 +112,68 @@ ZK_DESK(seguraAlteracao)
     zktest::deskOutput(QStringLiteral("confirmado"));
     return 0;
 }
+
+// Changes one row in a transaction it keeps open (the row stays locked):
+// `args[0]` "cliente" sets RAZAO_SOCIAL of client `args[1]` to `args[2]`,
+// "empregado" sets RG of employee `args[1]` to `args[2]`. Then "confirma"
+// from the parent commits ("confirmado"), "desfaz" rolls back ("desfeito").
+ZK_DESK(seguraLinha)
+{
+    const QMap<QString, QString> alteracoes {
+        { QStringLiteral("cliente"), QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :V WHERE ID_CLIENTE = :ID") },
+        { QStringLiteral("empregado"), QStringLiteral("UPDATE EMPREGADO SET RG = :V WHERE CODIGO = :ID") },
+    };
+    if (!alteracoes.contains(args.value(0)))
+        return 2;
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zk::data::Transaction t(c);
+    const int linhas = Sql::execAffected(c, alteracoes.value(args.value(0)),
+        { { QStringLiteral("V"), args.value(2) }, { QStringLiteral("ID"), args.value(1).toInt() } });
+    if (linhas != 1)
+        return 3;
+    zktest::deskOutput(QStringLiteral("segurando"));
+    // A parent whose write waits on this lock for ever never answers: after
+    // a minute the desk leaves without a word, the engine rolls its change
+    // back, and the parent's write ends (late) instead of hanging the test.
+    std::atomic<bool> respondeu { false };
+    std::thread vigia([&respondeu] {
+        for (int i = 0; i < 600 && !respondeu; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!respondeu)
+            std::_Exit(4);
+    });
+    const QString passo = zktest::deskInput();
+    respondeu = true;
+    vigia.join();
+    if (passo == QStringLiteral("confirma")) {
+        t.commit();
+        zktest::deskOutput(QStringLiteral("confirmado"));
+    } else if (passo == QStringLiteral("desfaz")) {
+        t.rollback();
+        zktest::deskOutput(QStringLiteral("desfeito"));
+    } else {
+        return 1;
+    }
+    return 0;
+}
+
+// Sets this process's lock time-out for a test and puts the previous one
+// back when the test ends, failed or not.
+class TempoDeEspera {
+public:
+    explicit TempoDeEspera(int segundos)
+        : m_anterior(zk::data::firebird::lockTimeout())
+    {
+        zk::data::firebird::setLockTimeout(segundos);
+    }
+    ~TempoDeEspera() { zk::data::firebird::setLockTimeout(m_anterior); }
+    TempoDeEspera(const TempoDeEspera&) = delete;
+    TempoDeEspera& operator=(const TempoDeEspera&) = delete;
+
+private:
+    int m_anterior;
+};
 
 class DesksTest : public zktest::ServerDbTest { };
 
@@ -232,6 +302,133 @@ TEST_F(DesksTest, AccentedTextWrittenByOneDeskReadsTheSameAtAnother)
     ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
     // The search ignores case and accents (WIN_PTBR) on the server too.
     EXPECT_EQ(outra.lines(), (QStringList { nome, QStringLiteral("1") }));
+}
+
+// A write on a row another desk holds (an UPDATE it has not committed) does
+// not wait for ever: it gives up within the lock time-out with the message
+// that says what to do, and writes nothing. Once the other desk commits, the
+// write is refused as made over another desk's change (the row no longer
+// holds what was loaded); once it rolls back, the write goes through.
+TEST_F(DesksTest, AWriteOnARowAnotherDeskHoldsGivesUpWithinTheLockTimeOut)
+{
+    constexpr int kEspera = 2; // seconds
+    const TempoDeEspera espera(kEspera);
+    const QString emUso
+        = QStringLiteral("Os dados estão em uso por outra estação. Tente novamente em alguns instantes.");
+    const auto texto = [&](const QString& sql, int id) {
+        return Sql::value(db(), sql, { { QStringLiteral("ID"), id } }).toString().trimmed();
+    };
+    const auto auditoria
+        = [&] { return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL")).toInt(); };
+
+    // One write of this desk: prepared before the other desk takes the row,
+    // run while it holds it and again after it let go; `gravou` tells whether
+    // the database holds what the write wrote.
+    struct Escrita {
+        QString linha; // the row the other desk holds: "cliente" or "empregado"
+        int id = 0;
+        std::function<void()> grava;
+        std::function<bool()> gravou;
+    };
+    struct Caso {
+        const char* nome;
+        QString fim; // what the other desk does after the time-out
+        bool conflito; // the write is then refused as a conflict
+    };
+    const std::vector<Caso> casos = {
+        { "DataSet::post, a outra estação confirma", QStringLiteral("confirma"), true },
+        { "DataSet::post, a outra estação desfaz", QStringLiteral("desfaz"), false },
+        { "Empregados::salva, a outra estação confirma", QStringLiteral("confirma"), true },
+        { "Empregados::salva, a outra estação desfaz", QStringLiteral("desfaz"), false },
+    };
+    int proximo = kIdCliente;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const bool porDataSet = QString::fromUtf8(caso.nome).startsWith(QStringLiteral("DataSet"));
+        const int idCliente = ++proximo;
+        const auto cli = zktest::empregados::makeClient(db(), idCliente, QStringLiteral("METALÚRGICA AURORA"));
+
+        Escrita escrita;
+        std::unique_ptr<zk::data::DataSet> ds;
+        Empregados::Contexto ctx;
+        QVariantMap empregado;
+        if (porDataSet) {
+            // The client loaded and edited in a data set.
+            ds = std::make_unique<zk::data::DataSet>(db());
+            ds->setSql(QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :ID"));
+            ds->setTable(QStringLiteral("CLIENTE"), { QStringLiteral("ID_CLIENTE") });
+            ds->setParam(QStringLiteral("ID"), idCliente);
+            ds->open();
+            ds->edit();
+            ds->setValue(QStringLiteral("FANTASIA"), QStringLiteral("AURORA"));
+            escrita = { QStringLiteral("cliente"), idCliente, [&] { ds->post(); },
+                [&] {
+                    return texto(QStringLiteral("SELECT FANTASIA FROM CLIENTE WHERE ID_CLIENTE = :ID"), idCliente)
+                        == QStringLiteral("AURORA");
+                } };
+        } else {
+            // An employee loaded for an alteration of the name.
+            ctx.idClienteSel = idCliente;
+            ctx.idEmpresa = 1;
+            ctx.idUsuario = 1;
+            ctx.agora = QDateTime::currentDateTime();
+            const auto novo
+                = Empregados::salva(db(), zktest::empregados::makeEmployee(cli, QStringLiteral("CARLOS")), ctx);
+            ctx.alteracao = true;
+            ctx.nomeAnterior = QStringLiteral("CARLOS");
+            ctx.carregado = Empregados::carregaEmpregado(db(), idCliente, novo.codigo);
+            ASSERT_FALSE(ctx.carregado.isEmpty());
+            empregado = novo.valores;
+            empregado.insert(QStringLiteral("NOME"), QStringLiteral("CARLOS ALBERTO"));
+            escrita = { QStringLiteral("empregado"), novo.codigo, [&] { Empregados::salva(db(), empregado, ctx); },
+                [&, codigo = novo.codigo] {
+                    return texto(QStringLiteral("SELECT NOME FROM EMPREGADO WHERE CODIGO = :ID"), codigo)
+                        == QStringLiteral("CARLOS ALBERTO");
+                } };
+        }
+        const int auditoriaAntes = auditoria();
+
+        zktest::Desk outra(QStringLiteral("seguraLinha"), params(),
+            { escrita.linha, QString::number(escrita.id), QStringLiteral("OUTRA ESTAÇÃO") });
+        ASSERT_EQ(outra.readLine(), QStringLiteral("segurando")) << outra.errors().toStdString();
+
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            escrita.grava();
+            ADD_FAILURE() << "a write on a row another desk holds went through";
+        } catch (const zk::DbError& e) {
+            EXPECT_EQ(e.kind(), zk::DbError::Kind::LockTimeout) << e.fullText().toStdString();
+            EXPECT_EQ(e.message(), emUso);
+        }
+        const qint64 esperou = relogio.elapsed();
+        EXPECT_GE(esperou, 1000) << "it did not wait for the lock at all";
+        EXPECT_LT(esperou, (kEspera + 4) * 1000) << "it waited past the time-out";
+        EXPECT_FALSE(escrita.gravou());
+        EXPECT_EQ(auditoria(), auditoriaAntes); // no audit row of the refused rename
+        if (ds) {
+            EXPECT_EQ(ds->state(), zk::data::DataSet::State::Edit); // what was typed is kept
+        }
+
+        outra.send(caso.fim);
+        EXPECT_EQ(outra.readLine(),
+            caso.fim == QStringLiteral("confirma") ? QStringLiteral("confirmado") : QStringLiteral("desfeito"));
+        ASSERT_TRUE(outra.finish()) << outra.errors().toStdString();
+
+        if (caso.conflito) {
+            EXPECT_THROW(escrita.grava(), zk::ConflictError);
+            EXPECT_FALSE(escrita.gravou());
+        } else {
+            EXPECT_NO_THROW(escrita.grava());
+            EXPECT_TRUE(escrita.gravou());
+        }
+        // The other desk's change stays when it committed, and is gone when
+        // it rolled back.
+        const QString daOutra = escrita.linha == QStringLiteral("cliente")
+            ? texto(QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"), escrita.id)
+            : texto(QStringLiteral("SELECT RG FROM EMPREGADO WHERE CODIGO = :ID"), escrita.id);
+        EXPECT_EQ(daOutra == QStringLiteral("OUTRA ESTAÇÃO"), caso.fim == QStringLiteral("confirma"));
+    }
 }
 
 } // namespace
