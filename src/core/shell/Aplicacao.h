@@ -10,4 +10,9 @@ class ZkApplication : public QApplication {
 public:
     ZkApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Loads Qt's own Brazilian Portuguese texts (standard buttons, file and
+    // print dialogs) from Qt's translations folder; false when they are not
+    // installed, and the program goes on with Qt's English texts.
+    static bool instalaTraducoesQt();
 };

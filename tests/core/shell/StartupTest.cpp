@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
+#include "core/shell/Aplicacao.h"
 #include "core/shell/InstanciaUnica.h"
 #include "core/shell/Inicializacao.h"
 #include "core/shell/Principal.h"
@@ -14,7 +15,9 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -364,3 +367,13 @@ TEST(SplashTest, OwnCompanyTaxNumberIsGroupedByItsLength)
 }
 
 } // namespace
+
+// Qt's own texts (standard buttons) speak Portuguese once the program has
+// loaded Qt's translations, as main() does first thing.
+TEST(QtEmPortugues, StandardButtonsReadInPortuguese)
+{
+    ASSERT_TRUE(ZkApplication::instalaTraducoesQt()) << "qt6-translations-l10n is not installed";
+    QDialogButtonBox caixa(QDialogButtonBox::Cancel | QDialogButtonBox::Save | QDialogButtonBox::Yes);
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancelar"));
+    EXPECT_EQ(caixa.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
+}
