@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Dialogos {
@@ -39,6 +40,28 @@ QMessageBox::StandardButton botaoQt(Botao b)
     return QMessageBox::Ok;
 }
 
+// Gives the focus back to the box the user was typing in when a message box
+// closes; the window the box returns to does not always restore it itself, and
+// the user's next keys would go nowhere. A caller that focuses another field
+// after the message still wins (it runs later).
+class RestauraFoco {
+public:
+    RestauraFoco() : m_widget(QApplication::focusWidget()) {}
+    ~RestauraFoco()
+    {
+        if (!m_widget || !m_widget->isVisible() || !m_widget->isEnabled())
+            return;
+        if (QWidget* janela = m_widget->window())
+            janela->activateWindow();
+        m_widget->setFocus(Qt::OtherFocusReason);
+    }
+    RestauraFoco(const RestauraFoco&) = delete;
+    RestauraFoco& operator=(const RestauraFoco&) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
 QString textoBotao(Botao b)
 {
     switch (b) {
@@ -57,6 +80,7 @@ QString textoBotao(Botao b)
 
 void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icone)
 {
+    RestauraFoco foco;
     QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(textoBotao(Botao::Ok));
     box.exec();
@@ -65,6 +89,7 @@ void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icon
 Botao ServicoQt::pergunta(
     const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
 {
+    RestauraFoco foco;
     QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
     for (Botao b : botoes) {
         QPushButton* pb = box.addButton(botaoQt(b));

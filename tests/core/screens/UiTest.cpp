@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Rights.h"
+#include "core/screens/DialogosQt.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
@@ -10,6 +11,7 @@
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -253,3 +256,45 @@ TEST(ErroHandlerTest, HandlerLogsAndShowsEveryErrorButTheSilentAbort)
 }
 
 } // namespace
+
+namespace {
+// Closes the message box that opens next, as a user pressing its button.
+void fechaProximaCaixa()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* caixa = QApplication::activeModalWidget())
+            caixa->close();
+        else
+            fechaProximaCaixa();
+    });
+}
+} // namespace
+
+// After a message box closes the focus is back in the box the user was
+// typing in, so the next keys reach it (a password after "Senha inválida").
+TEST(DialogosQt, TheFocusReturnsToTheBoxTheUserWasTypingIn)
+{
+    QWidget janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* usuario = new QLineEdit(&janela);
+    auto* senha = new QLineEdit(&janela);
+    layout->addWidget(usuario);
+    layout->addWidget(senha);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    senha->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), senha);
+
+    Dialogos::ServicoQt servico;
+    fechaProximaCaixa();
+    servico.mensagem(QStringLiteral("Atenção"), QStringLiteral("Senha inválida"), Dialogos::Icone::Erro);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), senha);
+
+    fechaProximaCaixa();
+    servico.pergunta(QStringLiteral("Confirmação"), QStringLiteral("Deseja continuar?"), Dialogos::Icone::Pergunta,
+                     {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), senha);
+}
