@@ -281,15 +281,8 @@ QWidget* CadastroSetoresFuncoes::campoDoErro(const QString&) const
 
 bool CadastroSetoresFuncoes::validaGravacao()
 {
-    try {
-        valida();
-        return true;
-    } catch (const R::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        if (QWidget* w = campoDoErro(e.campo()))
-            w->setFocus();
-        return false;
-    }
+    // A refusal is shown by the base: message, then the focus on the box.
+    return validaPelasRegras([this] { valida(); }, [this](const QString& campo) { return campoDoErro(campo); });
 }
 
 void CadastroSetoresFuncoes::antesDeGravar()

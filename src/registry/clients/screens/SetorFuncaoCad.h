@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
-    // The kind's save check: throws SetoresFuncoesRegras::ErroCampo.
+    // The kind's save check: throws zk::ValidationError.
     virtual void valida() = 0;
     // The box that takes the focus after a failed check of `campo`.
     virtual QWidget* campoDoErro(const QString& campo) const;
