@@ -110,7 +110,9 @@ protected:
     QCheckBox* dbcbDesativado = nullptr;
 
 private:
-    void elimina();
+    // The delete of "&Elimina": the summary question, the move dialog for a
+    // row that employees hold, the refusals, then the delete.
+    void eliminaDoCliente();
     bool avulso() const;
     QString colunaDesativado() const;
 
