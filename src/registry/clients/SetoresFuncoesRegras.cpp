@@ -145,9 +145,9 @@ void duplicado(zk::data::Connection& c, Tipo t, int idCliente, const QString& de
     if (!nomeExiste(c, t, idCliente, descricao, soAtivos))
         return;
     if (incluindo)
-        throw ErroCampo(QStringLiteral("Registro já lançado."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Registro já lançado."), QStringLiteral("DESCRICAO"));
     if (descricao != anterior)
-        throw ErroCampo(QStringLiteral("Você está tentanto alterar este registro para um já existente."),
+        throw zk::ValidationError(QStringLiteral("Você está tentanto alterar este registro para um já existente."),
             QStringLiteral("DESCRICAO"));
 }
 
@@ -162,50 +162,51 @@ void validaSetor(zk::data::Connection& c, const SetorValores& v, bool incluindo,
 {
     const QString nome = v.descricao;
     if (nome.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Setor."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Descrição do Setor."), QStringLiteral("DESCRICAO"));
     if (nome.left(7).contains(QStringLiteral("eSocial"), Qt::CaseSensitive))
-        throw ErroCampo(QStringLiteral("A descrição não pode conter a expressão ")
+        throw zk::ValidationError(QStringLiteral("A descrição não pode conter a expressão ")
                 + entreAspas(QStringLiteral("eSocial")) + QStringLiteral(" nas 7 (sete) primeiras posições."),
             QStringLiteral("DESCRICAO"));
     duplicado(c, Tipo::Setor, v.idCliente, nome, incluindo, descricaoAnterior, soAtivos);
     if (v.desativado && !v.dataDesativacao.isValid())
-        throw ErroCampo(QStringLiteral("Você desativou o setor. Favor informar a data de desativação.\n"
-                                       "Lembrando que a DESATIVAÇÃO DO SETOR, gera a operação EXCLUSÃO\n"
-                                       "no eSocial."),
+        throw zk::ValidationError(QStringLiteral("Você desativou o setor. Favor informar a data de desativação.\n"
+                                                 "Lembrando que a DESATIVAÇÃO DO SETOR, gera a operação EXCLUSÃO\n"
+                                                 "no eSocial."),
             QStringLiteral("DATA_DESATIVACAO"));
     if (!geraEventosESocial)
         return;
     if (v.localAmb <= 0)
-        throw ErroCampo(QStringLiteral("Favor informar o ") + entreAspas(QStringLiteral("Local do Ambiente {LocalAmb}"))
-                + QStringLiteral(" !!!"),
+        throw zk::ValidationError(QStringLiteral("Favor informar o ")
+                + entreAspas(QStringLiteral("Local do Ambiente {LocalAmb}")) + QStringLiteral(" !!!"),
             QStringLiteral("LOCALAMB"));
     if (v.tpInsc <= 0)
-        throw ErroCampo(QStringLiteral("Favor informar o ")
+        throw zk::ValidationError(QStringLiteral("Favor informar o ")
                 + entreAspas(QStringLiteral("Tipo de Inscrição: (TABELA 05)")) + QStringLiteral(" !!!"),
             QStringLiteral("TPINSC"));
     const QString nr = v.nrInsc.trimmed();
     if (nr.isEmpty())
-        throw ErroCampo(QStringLiteral("Favor preencher o ")
+        throw zk::ValidationError(QStringLiteral("Favor preencher o ")
                 + entreAspas(QStringLiteral("Número de inscrição {nrInsc}")) + QStringLiteral(" !!!"),
             QStringLiteral("NRINSC"));
     if (v.tpInsc == 1 && !Geral::ChecaCNPJCPF(nr, 1))
-        throw ErroCampo(QStringLiteral("CNPJ Inválido !!!"), QStringLiteral("NRINSC"));
+        throw zk::ValidationError(QStringLiteral("CNPJ Inválido !!!"), QStringLiteral("NRINSC"));
     if (v.tpInsc == 3 && !Geral::TestaCAEPF(nr))
-        throw ErroCampo(QStringLiteral("CAEPF Inválido !!!"), QStringLiteral("NRINSC"));
+        throw zk::ValidationError(QStringLiteral("CAEPF Inválido !!!"), QStringLiteral("NRINSC"));
 }
 
 void validaFuncao(zk::data::Connection& c, int idCliente, const QString& descricao, bool incluindo,
     const QString& descricaoAnterior, bool soAtivos)
 {
     if (descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição da Função."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(QStringLiteral("Favor informar a Descrição da Função."), QStringLiteral("DESCRICAO"));
     duplicado(c, Tipo::Funcao, idCliente, descricao, incluindo, descricaoAnterior, soAtivos);
 }
 
 void validaCentroCusto(const QString& descricao)
 {
     if (descricao.trimmed().isEmpty())
-        throw ErroCampo(QStringLiteral("Favor informar a Descrição do Centro de Custos."), QStringLiteral("DESCRICAO"));
+        throw zk::ValidationError(
+            QStringLiteral("Favor informar a Descrição do Centro de Custos."), QStringLiteral("DESCRICAO"));
 }
 
 QList<RegistryPesquisa::Referencia> referenciasCentroCusto()
@@ -424,17 +425,18 @@ int moveEmpregados(zk::data::Connection& c, Tipo t, int idClienteOrigem, int cod
     const Tabela& tb = tabela(t);
     const bool setor = t == Tipo::Setor;
     if (empregados.isEmpty())
-        throw ErroCampo(QStringLiteral("Você deve selecionar pelo menos um empregado."), QStringLiteral("Sel"));
+        throw zk::ValidationError(
+            QStringLiteral("Você deve selecionar pelo menos um empregado."), QStringLiteral("Sel"));
     if (codigoDestino == codigoOrigem)
-        throw ErroCampo(
+        throw zk::ValidationError(
             setor ? QStringLiteral("Setor origem/destino iguais") : QStringLiteral("Função origem/destino iguais"),
             QStringLiteral("DESTINO"));
     // The destination must be a row of the same client: codes are unique,
     // but a stale code must not move employees into another client's row.
     if (!existeLinha(c, QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE ID_CLIENTE = :C AND CODIGO = :K").arg(tb.tabela),
             { { QStringLiteral("C"), idClienteOrigem }, { QStringLiteral("K"), codigoDestino } }))
-        throw ErroCampo(setor ? QStringLiteral("Setor de destino não encontrado neste cliente.")
-                              : QStringLiteral("Função de destino não encontrada neste cliente."),
+        throw zk::ValidationError(setor ? QStringLiteral("Setor de destino não encontrado neste cliente.")
+                                        : QStringLiteral("Função de destino não encontrada neste cliente."),
             QStringLiteral("DESTINO"));
     int movidos = 0;
     zk::data::Transaction tr(c);

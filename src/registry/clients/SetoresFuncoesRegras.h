@@ -8,8 +8,8 @@
 // another sector or function before a delete. The sector, function and
 // cost-centre screens, their pickers and the move dialog call them.
 //
-// A failed check throws ErroCampo, a zk::ValidationError (message and column
-// to focus); a database failure throws zk::DbError with every write of the
+// A failed check throws zk::ValidationError (message and column to focus);
+// a database failure throws zk::DbError with every write of the
 // operation rolled back. Every value is a bound parameter.
 
 #include "core/RegistryPesquisa.h"
@@ -25,14 +25,6 @@ class Connection;
 }
 
 namespace SetoresFuncoesRegras {
-
-// The one validation error, with the accessor the sector and function
-// screens still call; it goes when they are joined into one class each.
-class ErroCampo : public zk::ValidationError {
-public:
-    using zk::ValidationError::ValidationError;
-    QString campo() const { return field(); }
-};
 
 enum class Tipo { Setor, Funcao };
 
@@ -80,7 +72,7 @@ struct SetorValores {
     int tpInsc = 0; // 0: none chosen
     QString nrInsc;
 };
-// Throws ErroCampo with the column to focus (DESCRICAO, DATA_DESATIVACAO,
+// Throws zk::ValidationError with the column to focus (DESCRICAO, DATA_DESATIVACAO,
 // LOCALAMB, TPINSC, NRINSC).
 void validaSetor(zk::data::Connection& c, const SetorValores& v, bool incluindo, const QString& descricaoAnterior,
     bool soAtivos, bool geraEventosESocial);
@@ -151,7 +143,7 @@ struct EmpregadoOrigem {
 QVector<EmpregadoOrigem> empregadosDaOrigem(zk::data::Connection& c, Tipo t, int idClienteOrigem, int codigoOrigem);
 QString perguntaMover(Tipo t, const QString& origem, const QString& destino);
 // Checks (nothing ticked, destination equal to the origin or not a row of
-// the origin client: ErroCampo) and then moves, in one transaction, each
+// the origin client: zk::ValidationError) and then moves, in one transaction, each
 // ticked employee still in the origin to the destination and that
 // employee's medical records of the origin to the destination. Employees
 // not ticked, their records and the PCMSO groups stay as they are. Returns

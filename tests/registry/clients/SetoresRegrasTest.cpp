@@ -5,6 +5,7 @@
 
 #include "SetoresFixture.h"
 
+#include "platform/common/Error.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 namespace R = SetoresFuncoesRegras;
@@ -17,9 +18,9 @@ QString mensagemDe(const std::function<void()>& f, QString* campo = nullptr)
 {
     try {
         f();
-    } catch (const R::ErroCampo& e) {
+    } catch (const zk::ValidationError& e) {
         if (campo)
-            *campo = e.campo();
+            *campo = e.field();
         return e.message();
     }
     return {};
@@ -234,10 +235,10 @@ TEST_F(SetoresRegras, MoverSoOsTicadosESuasFichas)
         EXPECT_EQ(emps[0].outro, QStringLiteral("ORIGEM"));
 
         // Refusals change nothing.
-        EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, destino, {}), R::ErroCampo);
-        EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, origem, { 9001 }), R::ErroCampo);
+        EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, destino, {}), zk::ValidationError);
+        EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, origem, { 9001 }), zk::ValidationError);
         if (t == Tipo::Setor) {
-            EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, 8009, { 9001 }), R::ErroCampo);
+            EXPECT_THROW(R::moveEmpregados(c(), t, kCli, origem, 8009, { 9001 }), zk::ValidationError);
         }
 
         EXPECT_EQ(R::moveEmpregados(c(), t, kCli, origem, destino, { 9001, 9002 }), 2);

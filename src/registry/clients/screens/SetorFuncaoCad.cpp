@@ -56,6 +56,8 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
         SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
     };
+    // "&Elimina" asks its own question and moves the employees first.
+    p.eliminacaoPropria = [this] { eliminaDoCliente(); };
     configura(std::move(p));
 
     SetoresUi::semFiltro(this);
@@ -69,7 +71,6 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
             recarrega();
         }
     });
-    SetoresUi::substituiElimina(this, [this] { elimina(); });
     SetoresUi::pintaDesativados(grade(), colunaDesativado());
     m_rodape = SetoresUi::rodapeCliente(
         this, m_dm, m_idCliente, setor ? QStringLiteral("pClienteAtual") : QStringLiteral("lClienteAtual"));
@@ -281,15 +282,8 @@ QWidget* CadastroSetoresFuncoes::campoDoErro(const QString&) const
 
 bool CadastroSetoresFuncoes::validaGravacao()
 {
-    try {
-        valida();
-        return true;
-    } catch (const R::ErroCampo& e) {
-        Dialogos::erro(e.message());
-        if (QWidget* w = campoDoErro(e.campo()))
-            w->setFocus();
-        return false;
-    }
+    // A refusal is shown by the base: message, then the focus on the box.
+    return validaPelasRegras([this] { valida(); }, [this](const QString& campo) { return campoDoErro(campo); });
 }
 
 void CadastroSetoresFuncoes::antesDeGravar()
@@ -314,7 +308,7 @@ QString CadastroSetoresFuncoes::recusaEliminacao(int, const R::Resumo&)
     return {};
 }
 
-void CadastroSetoresFuncoes::elimina()
+void CadastroSetoresFuncoes::eliminaDoCliente()
 {
     if (editando() || lista().rowCount() == 0 || linhaAtual() < 0)
         return;

@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
-    // The kind's save check: throws SetoresFuncoesRegras::ErroCampo.
+    // The kind's save check: throws zk::ValidationError.
     virtual void valida() = 0;
     // The box that takes the focus after a failed check of `campo`.
     virtual QWidget* campoDoErro(const QString& campo) const;
@@ -110,7 +110,9 @@ protected:
     QCheckBox* dbcbDesativado = nullptr;
 
 private:
-    void elimina();
+    // The delete of "&Elimina": the summary question, the move dialog for a
+    // row that employees hold, the refusals, then the delete.
+    void eliminaDoCliente();
     bool avulso() const;
     QString colunaDesativado() const;
 

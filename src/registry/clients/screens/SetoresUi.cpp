@@ -96,15 +96,6 @@ QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa)
     return b;
 }
 
-void substituiElimina(RegistryScreen* tela, std::function<void()> elimina)
-{
-    auto* b = tela->findChild<QPushButton*>(QStringLiteral("bbElimina"));
-    if (!b)
-        return;
-    QObject::disconnect(b, &QPushButton::clicked, tela, &RegistryScreen::elimina);
-    QObject::connect(b, &QPushButton::clicked, tela, [f = std::move(elimina)] { f(); });
-}
-
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna)
 {
     grade->setItemDelegate(new DelegadoDesativado(grade, coluna));

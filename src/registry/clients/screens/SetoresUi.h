@@ -1,16 +1,13 @@
 #pragma once
 // Small widget helpers shared by the sector, function and cost-centre
 // screens and their lookups (internal to this folder): the per-operator
-// search parameters, the "&Busca" button, the delete button handed to a
-// screen's own delete, deactivated rows drawn in red, the client caption
-// and the list re-opened at a row after a change.
+// search parameters, the "&Busca" button, deactivated rows drawn in red,
+// the client caption and the list re-opened at a row after a change.
 
 #include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QString>
-
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -33,7 +30,6 @@ void semFiltro(RegistryScreen* tela);
 // Unticked "Sim": a search moves within the full list instead of filtering.
 void modoLocaliza(RegistryScreen* tela, bool localiza);
 QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa);
-void substituiElimina(RegistryScreen* tela, std::function<void()> elimina);
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna);
 // "Cliente: <name>" under the pages.
 QLabel* rodapeCliente(
