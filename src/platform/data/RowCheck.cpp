@@ -157,4 +157,24 @@ void requireUnchanged(Connection& c, const QString& table, const QVariantMap& ke
     }
 }
 
+void requireUnchanged(Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded,
+                      const QStringList& columns)
+{
+    if (loaded.isEmpty())
+        throw Error(QStringLiteral("Não foi possível gravar: o registro não foi carregado."), table);
+    QVariantMap lidos;
+    for (auto it = loaded.cbegin(); it != loaded.cend(); ++it)
+        lidos.insert(it.key().toUpper(), it.value());
+    QVariantMap chave;
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        chave.insert(it.key().toUpper(), it.value());
+    QVariantMap comparar;
+    for (const QString& col : columns) {
+        const QString k = col.toUpper();
+        if (!chave.contains(k) && lidos.contains(k))
+            comparar.insert(k, lidos.value(k));
+    }
+    requireUnchanged(c, table, key, comparar);
+}
+
 } // namespace zk::data

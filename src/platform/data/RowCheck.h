@@ -30,6 +30,13 @@ bool sameColumnValue(const QVariant& a, const QVariant& b);
 // a database failure (a lock held by another desk included).
 void requireUnchanged(Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded);
 
+// The same for a save that writes a loaded row by hand: only the `columns` it
+// writes (the key aside) are compared, other columns may change meanwhile.
+// Throws zk::Error when `loaded` is empty: without the loaded values a save
+// cannot tell another desk's change from its own, so it writes nothing.
+void requireUnchanged(Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded,
+                      const QStringList& columns);
+
 // The values of `columns` (all columns when empty) of one row, read the way
 // requireUnchanged compares them; empty when there is no such row. Screens
 // and rules keep this as the "loaded" state of a row they edit.

@@ -64,26 +64,6 @@ const QString kGrupoNecessario =
 
 } // namespace
 
-void exigeInalterado(Connection& c, const QString& tabela, const QVariantMap& chave, const QStringList& colunas,
-    const QVariantMap& carregados)
-{
-    // Without the loaded values the save could not tell another desk's
-    // change from its own, so it writes nothing.
-    if (carregados.isEmpty())
-        throw zk::Error(QStringLiteral("Não foi possível gravar: o registro não foi carregado."), tabela);
-    QVariantMap lidos;
-    for (auto it = carregados.cbegin(); it != carregados.cend(); ++it)
-        lidos.insert(it.key().toUpper(), it.value());
-    // Only what this save writes: other columns may change meanwhile.
-    QVariantMap comparar;
-    for (const QString& col : colunas) {
-        const QString k = col.toUpper();
-        if (!chave.contains(k) && lidos.contains(k))
-            comparar.insert(k, lidos.value(k));
-    }
-    zk::data::requireUnchanged(c, tabela, chave, comparar);
-}
-
 QString naturezaJuridica(int item)
 {
     return item >= 0 && item < kNaturezas.size() ? kNaturezas[item] : QString();
@@ -241,8 +221,8 @@ Resultado salva(Connection& c, const Entrada& e, const Contexto& ctx)
 
     Transaction t(c);
     if (!ctx.incluindo)
-        exigeInalterado(
-            c, QStringLiteral("CLIENTE"), { { QStringLiteral("ID_CLIENTE"), res.idCliente } }, colunas, e.carregados);
+        zk::data::requireUnchanged(
+            c, QStringLiteral("CLIENTE"), {{QStringLiteral("ID_CLIENTE"), res.idCliente}}, e.carregados, colunas);
     Sql::exec(c, QStringLiteral("UPDATE CNAE SET RISCO = :R WHERE CODIGO = :C"),
               {{QStringLiteral("R"), e.risco}, {QStringLiteral("C"), r.value(QStringLiteral("CNAE"))}});
     if (ctx.incluindo) {

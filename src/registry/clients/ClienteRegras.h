@@ -50,13 +50,6 @@ struct Resultado {
     QVariantMap gravados;   // the columns as written
 };
 
-// The check of a save that writes a loaded row by hand, run inside its
-// transaction before it writes: the `colunas` it writes (the key aside) must
-// still hold their `carregados` values. Throws zk::ConflictError when
-// another desk changed or removed the row, zk::Error when nothing was loaded.
-void exigeInalterado(zk::data::Connection& c, const QString& tabela, const QVariantMap& chave,
-    const QStringList& colunas, const QVariantMap& carregados);
-
 // The codes of the legal-nature list, in item order.
 QString naturezaJuridica(int item);
 int itemNaturezaJuridica(const QString& codigo);

@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/data/RowCheck.h"
 #include "registry/clients/ClienteRegras.h"
 
 #include <QSqlRecord>
@@ -52,7 +53,7 @@ void gravaLinha(Connection& c, const QString& tabela, const QStringList& chave, 
     QVariantMap valoresChave;
     for (const QString& k : chave)
         valoresChave.insert(k, p.value(k));
-    ClienteRegras::exigeInalterado(c, tabela, valoresChave, cols, carregados);
+    zk::data::requireUnchanged(c, tabela, valoresChave, carregados, cols);
     if (Sql::execAffected(c, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                  .arg(tabela, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
                           p) != 1)

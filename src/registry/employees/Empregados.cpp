@@ -464,13 +464,12 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     if (!inclusao) {
         // Another desk may have saved this employee since it was loaded: the
         // row is compared (and locked) before anything of this save is written.
-        QVariantMap carregado;
-        for (const QString& campo : colunasGravadas()) {
+        const QStringList gravadas = colunasGravadas();
+        for (const QString& campo : gravadas)
             if (!ctx.carregado.contains(campo))
                 throw zk::Error(QStringLiteral("Alteração do empregado sem os valores carregados."), campo);
-            carregado.insert(campo, ctx.carregado.value(campo));
-        }
-        zk::data::requireUnchanged(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), carregado);
+        zk::data::requireUnchanged(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), ctx.carregado,
+                                   gravadas);
     }
     if (inclusao) {
         codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_EMPREGADO")));
