@@ -161,12 +161,8 @@ void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
 void TDMBase::valoresPadraoEmpresa(DataSet& ds)
 {
     // Default city and state come from the operator's parameter row.
-    QVariant cidade, estado;
-    try {
-        cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
-        estado = parametro(QStringLiteral("ESTADO_PADRAO"));
-    } catch (const zk::Error&) {
-    }
+    const QVariant cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
+    const QVariant estado = parametro(QStringLiteral("ESTADO_PADRAO"));
     if (ds.hasField(QStringLiteral("CIDADE")))
         ds.setValue(QStringLiteral("CIDADE"), cidade);
     if (ds.hasField(QStringLiteral("ESTADO")))
@@ -346,16 +342,13 @@ bool ABRE_EMPRESA(TDMBase& dm)
     dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
     dm.IdClienteSel = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
 
-    auto& c = dm.dbTolvane();
-    try {
-        dm.RazaoSocialEmpresa = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
-                                                     {{QStringLiteral("ID"), dm.IdEmpresaSel}})
-                                    .toString();
-        ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
-    } catch (const zk::Error&) {
-        // The names are for display; a missing table leaves them empty.
-    }
     q.close();
+    auto& c = dm.dbTolvane();
+    dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
+        { { QStringLiteral("ID"),
+            dm.IdEmpresaSel } }).toString();
+    ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
     return true;
 }
 

@@ -222,9 +222,11 @@ private:
 
 namespace Geral {
 // Loads, or creates, the PARAMETROS row of the selected company and operator
-// and sets the selection fields from it. False when a new row could not be
-// stored (the message was shown; the fields keep their values). Leaves
-// qParametro closed: the row is read through TDMBase::parametro.
+// and sets the selection fields from it, then the company's name and the
+// selected client's context. False when the row could not be read or a new
+// one stored (the message was shown; the fields keep their values); an error
+// reading the names goes through to the caller. Leaves qParametro closed:
+// the row is read through TDMBase::parametro.
 bool ABRE_EMPRESA(TDMBase& dm);
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.

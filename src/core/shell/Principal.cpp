@@ -96,6 +96,16 @@ void avisa(const zk::Error& e)
     Dialogos::erro(e.message());
 }
 
+// The rights apply from the string as loaded when storing it fails.
+void ajustaChaveGravada(TDMBase& dm)
+{
+    try {
+        Geral::AjustaBaseSenhaUsuario(dm);
+    } catch (const zk::Error& e) {
+        avisa(e);
+    }
+}
+
 } // namespace
 
 TfrmPrincipal::TfrmPrincipal()
@@ -457,7 +467,7 @@ void TfrmPrincipal::ChecaAcesso()
 {
     if (!m_dm)
         return;
-    Geral::AjustaBaseSenhaUsuario(*m_dm);
+    ajustaChaveGravada(*m_dm);
     Geral::AplicaDireitos(*m_dm);
     bool usarCid = false;
     try {
@@ -501,7 +511,7 @@ void TfrmPrincipal::AtivaTroca()
         if (frm.result() == QDialog::Accepted)
             LoginMestre = frm.LoginMestre;
     }
-    Geral::AjustaBaseSenhaUsuario(*m_dm);
+    ajustaChaveGravada(*m_dm);
     if (IdUsuario_Anterior == m_dm->IdUsuarioSel)
         return;
     Geral::ABRE_EMPRESA(*m_dm);

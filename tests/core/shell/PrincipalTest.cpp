@@ -6,6 +6,7 @@
 #include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
+#include "core/Rights.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
@@ -192,6 +193,21 @@ TEST_F(PrincipalTest, EveryMenuEntryIsWiredAndOpensItsScreenOrSaysItIsNotAvailab
             }
         }
     }
+}
+
+// The supervisor's rights hold for the run when the database refuses to
+// store them, and the operator is told why.
+TEST_F(PrincipalTest, RightsThatCannotBeStoredStillApplyAndTheOperatorIsTold)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
+    Sql::exec(
+        db(), QStringLiteral("CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"));
+    dm->ChaveUsuario = QString(400, u'N');
+    p->ChecaAcesso();
+    EXPECT_EQ(dm->ChaveUsuario, Direitos::chaveTotal());
+    EXPECT_TRUE(dm->VerifAcessos);
+    EXPECT_EQ(d->mostrados.size(), 1) << d->textos().join(u'|').toStdString();
 }
 
 TEST_F(PrincipalTest, MenuActionsNeedAClientButTheExemptOnesAndButtonsSkipTheCheck)
