@@ -24,6 +24,9 @@
 #include <memory>
 
 struct Selecao;
+namespace zk {
+class Error;
+}
 
 class TDMBase : public QObject {
     Q_OBJECT
@@ -54,7 +57,13 @@ public:
     // already shown).
     bool SetDatabaseConnection(const Interface& ui);
 
-    // Connects `dbTolvane` with the settings; shows the failure message.
+    // Connects `dbTolvane` with the settings (host/port of the server box,
+    // the installation's user and password). A database that does not exist
+    // is created, with every script to come, when the user agrees: a local
+    // file with the embedded engine, a remote one on its server. A failure
+    // is shown and appended to ErrosVelmora.txt, telling an unreachable
+    // server, a refused password and a missing database apart, with the
+    // engine's reason and the settings file to change.
     bool conectado(const ConfigBD& cfg);
 
     // Every data set whose stored statement no longer matches the database,
@@ -212,7 +221,10 @@ private:
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);
-    bool preparaBancoNovo(const ConfigBD& cfg);
+    zk::data::ConnectionParams parametrosConexao(const ConfigBD& cfg);
+    void abreConexao(const ConfigBD& cfg);
+    bool criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    void informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e);
 
     Opcoes m_opcoes;
     ConfigBD m_cfg;

@@ -179,8 +179,15 @@ TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
     qputenv("ISC_USER", "SYSDBA");
     TDMBase dm({tmp.path(), tmp.path(), {}});
     EXPECT_FALSE(dm.SetDatabaseConnection({}));
-    EXPECT_EQ(dialogos->textos(),
-              QStringList({QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede.")}));
+    // Without a settings screen to offer, the message names the file to
+    // change; nothing answers on the server's default port here.
+    ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString texto = dialogos->textos().first();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Banco de Dados não pôde ser configurado.\n\n"
+                                                "O servidor de banco de dados não pôde ser alcançado.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Servidor: 127.0.0.1/3050"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(tmp.filePath(QStringLiteral("ConfigBD.cfg")))) << texto.toStdString();
 }
 
 // A database file cut short (a copy interrupted, a full disk) opens with an

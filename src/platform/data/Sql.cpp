@@ -13,8 +13,10 @@ namespace zk::data::Sql {
 namespace {
 [[noreturn]] void fail(Connection& c, const QSqlQuery& q, const QString& sql, const Params& params, quint64 since)
 {
-    raise(engineError(
-        q.lastError(), firebird::lastStatus(since), QStringLiteral("Erro no banco de dados."), &c, sql, params));
+    const DbError e = engineError(
+        q.lastError(), firebird::lastStatus(since), QStringLiteral("Erro no banco de dados."), &c, sql, params);
+    c.noteFailure(e);
+    raise(e);
 }
 } // namespace
 
@@ -26,6 +28,7 @@ void bind(QSqlQuery& q, const Params& params)
 
 QSqlQuery exec(Connection& c, const QString& sql, const Params& params)
 {
+    c.reconnectIfLost();
     QSqlQuery q(c.db());
     q.setForwardOnly(true);
     const quint64 since = firebird::statusSequence();
