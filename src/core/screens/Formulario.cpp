@@ -47,7 +47,7 @@ Formulario::Formulario(
 }
 
 LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QString& nome,
-    std::function<QString(const QString& uf)> escolhe, QComboBox* estado)
+    std::function<QString(const QString& uf)> escolhe, QComboBox* estado, bool setaDireitaEscolhe)
 {
     zk::data::Connection* c = &m_c;
     zk::grid::Lookup l;
@@ -66,6 +66,7 @@ LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QStrin
             return id.toInt() > 0 ? id : QString();
         };
     l.unknown = QStringLiteral("Cidade não cadastrada");
+    l.rightArrowPicks = setaDireitaEscolhe;
     return lookup(f, std::move(l));
 }
 
@@ -104,7 +105,7 @@ Formulario::BlocoEndereco Formulario::endereco(const Endereco& e)
     if (existe(e.estado))
         b.estado = options(e.estado, zk::grid::Option::texts(Enderecos::estados()));
     if (existe(e.cidade))
-        b.cidade = cidade(e.cidade, e.botaoCidade, e.nomeCidade, e.escolheCidade, b.estado);
+        b.cidade = cidade(e.cidade, e.botaoCidade, e.nomeCidade, e.escolheCidade, b.estado, e.setaDireitaEscolheCidade);
     if (b.buscaCep) {
         zk::data::Connection* c = &m_c;
         QObject::connect(b.buscaCep, &QToolButton::clicked, b.buscaCep, [c, b] { buscaCep(*c, b); });

@@ -42,7 +42,8 @@ public:
     // A city code with its "..." picker (`escolhe` gets the state to list,
     // from `estado` when given) and the city's name.
     zk::grid::LookupBox* cidade(const zk::grid::Field& f, const QString& botao, const QString& nome,
-        std::function<QString(const QString& uf)> escolhe, QComboBox* estado = nullptr);
+        std::function<QString(const QString& uf)> escolhe, QComboBox* estado = nullptr,
+        bool setaDireitaEscolhe = false);
 
     struct Endereco {
         zk::grid::Field cep;
@@ -56,6 +57,7 @@ public:
         QString botaoCidade = QStringLiteral("bbCidade");
         QString nomeCidade = QStringLiteral("lCidade");
         std::function<QString(const QString& uf)> escolheCidade = {};
+        bool setaDireitaEscolheCidade = false; // Right arrow in the city box opens the picker
     };
     struct BlocoEndereco {
         QLineEdit* cep = nullptr;
