@@ -8,10 +8,10 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
+#include "platform/grid/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -270,6 +270,8 @@ struct TfrmParametros::Campo {
     Tipo tipo;
     QWidget* w;
     QStringList valores; // Opcoes
+    QString legenda = {};
+    QString aba = {};
 };
 
 TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
@@ -375,7 +377,7 @@ void TfrmParametros::montaTela()
     for (const Def& d : Campos) {
         QWidget* pg = pagina(S(d.principal), S(d.aba));
         auto* form = static_cast<QFormLayout*>(pg->layout());
-        auto* campo = new Campo{d.linha, S(d.coluna), d.tipo, nullptr, {}};
+        auto* campo = new Campo{d.linha, S(d.coluna), d.tipo, nullptr, {}, S(d.legenda), S(d.aba)};
         QWidget* w = nullptr;
         switch (d.tipo) {
         case Tipo::Check:
@@ -409,9 +411,8 @@ void TfrmParametros::montaTela()
             form->addRow(S(d.legenda), w);
             break;
         case Tipo::Data: {
-            auto* de = new QDateEdit;
-            de->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            de->setCalendarPopup(true);
+            auto* de = new zk::grid::DateEdit;
+            de->setMaximumWidth(de->minimumWidth());
             w = de;
             form->addRow(S(d.legenda), w);
             break;
@@ -733,7 +734,8 @@ void TfrmParametros::carregaCampos()
             static_cast<QPlainTextEdit*>(c->w)->setPlainText(v.toString());
             break;
         case Tipo::Data:
-            static_cast<QDateEdit*>(c->w)->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+            // No date stays blank: a save must not turn it into today.
+            static_cast<zk::grid::DateEdit*>(c->w)->setDate(v.toDate());
             break;
         case Tipo::Opcoes: {
             const int i = c->valores.indexOf(v.toString().trimmed());
@@ -777,7 +779,10 @@ void TfrmParametros::coletaCampos()
             v = static_cast<QPlainTextEdit*>(c->w)->toPlainText();
             break;
         case Tipo::Data:
-            v = QDateTime(static_cast<QDateEdit*>(c->w)->date(), QTime(0, 0));
+            if (const QDate d = static_cast<zk::grid::DateEdit*>(c->w)->date(); d.isValid())
+                v = QDateTime(d, QTime(0, 0));
+            else
+                v = QVariant(QMetaType(QMetaType::QDateTime));
             break;
         case Tipo::Opcoes:
             v = c->valores.value(static_cast<QComboBox*>(c->w)->currentIndex());
@@ -851,6 +856,17 @@ void TfrmParametros::bbGravaClick()
         Dialogos::erro(S("Os parâmetros não foram carregados; nada foi gravado.\nFeche a tela e abra-a novamente."));
         return;
     }
+    // A date box holding no date would save another date than the one shown.
+    for (const Campo* c : std::as_const(m_campos))
+        if (c->tipo == Tipo::Data && !static_cast<zk::grid::DateEdit*>(c->w)->isAcceptable()) {
+            QString rotulo = c->legenda;
+            while (rotulo.endsWith(QLatin1Char(':')))
+                rotulo.chop(1);
+            Dialogos::erro(rotulo + S(": data inválida."));
+            ativaPagina(c->aba);
+            c->w->setFocus();
+            return;
+        }
     if (m_dm.IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
     if (m_dm.IdClienteSel == 0)

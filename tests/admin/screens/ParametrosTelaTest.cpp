@@ -8,6 +8,7 @@
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -295,4 +296,48 @@ TEST_F(ParametrosTela, ALayoutThatCannotBeRestoredSaysSo)
         }
     EXPECT_GE(perguntas, 1);
     EXPECT_EQ(erros, perguntas);
+}
+
+// A parameter date nobody set stays unset through a save (it used to become
+// today), and a date box holding no date stops the save on its page.
+TEST_F(ParametrosTela, AnUnsetDateStaysUnsetAndAHalfTypedOneStopsTheSave)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    auto& c = dm.dbTolvane();
+    // Warning periods a save accepts.
+    zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_CALIBRACAO = NULL, "
+                                          "ESOCIAL_AVISAR_DIAS_ANTES = 10, PGR_AVISAR_DIAS_ANTES = 10, "
+                                          "PCMSO_AVISAR_DIAS_ANTES = 20"));
+    {
+        TfrmParametros frm(dm);
+        auto* data = qobject_cast<zk::grid::DateEdit*>(frm.campo(QStringLiteral("G.DATA_CALIBRACAO")));
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->isBlank());
+        frm.bbGravaClick();
+        EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+        EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    }
+    EXPECT_TRUE(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 DATA_CALIBRACAO FROM PARAMETROS_GERAIS")).isNull());
+
+    TfrmParametros frm(dm);
+    auto* data = qobject_cast<zk::grid::DateEdit*>(frm.campo(QStringLiteral("G.DATA_CALIBRACAO")));
+    ASSERT_TRUE(data);
+    data->setText(QStringLiteral("01/03"));
+    frm.bbGravaClick();
+    EXPECT_EQ(d->textos(), QStringList{QString::fromUtf8("Data da Calibração: data inválida.")});
+    EXPECT_EQ(frm.paginaAtual(), QString::fromUtf8("Sistema (Página 6)"));
+    EXPECT_NE(frm.result(), int(QDialog::Accepted));
+    d->mostrados.clear();
+    data->setText(QStringLiteral("01/03/2026"));
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 DATA_CALIBRACAO FROM PARAMETROS_GERAIS")).toDate(),
+              QDate(2026, 3, 1));
 }
