@@ -67,12 +67,9 @@ LookupBox::LookupBox(const Field& f, Lookup l, std::function<void(const QString&
     m_code->installEventFilter(this);
     enabledWhileEditable(m_code, m_button);
     connect(m_button, &QToolButton::clicked, this, &LookupBox::pick);
-    // A code put in by the record (load, picker) shows its description; a
-    // typed one is checked when the user leaves the box.
-    connect(m_code, &QLineEdit::textChanged, this, [this] {
-        if (!m_code->hasFocus())
-            refresh(false);
-    });
+    // The description follows the code as it changes (typed, loaded, picked);
+    // a code without a row is refused when the user leaves the box.
+    connect(m_code, &QLineEdit::textChanged, this, [this] { refresh(false); });
     connect(m_code, &QLineEdit::editingFinished, this, [this] {
         if (!m_code->text().trimmed().isEmpty())
             refresh(true);

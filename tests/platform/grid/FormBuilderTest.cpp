@@ -219,8 +219,19 @@ TEST_F(Formulario, BuscaRecusaCodigoDesconhecidoEMantemOFoco)
     EXPECT_EQ(ds->value(QStringLiteral("CIDADE")).toInt(), 8);
     EXPECT_EQ(area->focusWidget(), depois);
     EXPECT_TRUE(erros.isEmpty());
-    ds->cancel();
+    // The description follows the code, also when the record puts it back
+    // while the user is still in the box.
+    cidade->code()->setFocus();
+    cidade->code()->selectAll();
+    QTest::keyClicks(cidade->code(), QStringLiteral("7"));
     EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+    QTest::keyClick(cidade->code(), Qt::Key_Backspace);
+    QTest::keyClicks(cidade->code(), QStringLiteral("8"));
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("OITO"));
+    ds->cancel();
+    EXPECT_EQ(area->focusWidget(), cidade->code());
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+    EXPECT_FALSE(cidade->button()->isEnabled());
 }
 
 TEST_F(Formulario, RotulosNomeiamOsCamposELargurasSeguemOTamanho)
