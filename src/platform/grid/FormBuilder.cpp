@@ -136,6 +136,16 @@ bool LookupBox::eventFilter(QObject* o, QEvent* e)
 // FormBuilder -------------------------------------------------------------
 
 FormBuilder::FormBuilder(FieldBinder& binder, QWidget* area, int pairs, std::function<void(const QString&)> showError)
+    : FormBuilder(&binder, area, pairs, std::move(showError))
+{
+}
+
+FormBuilder::FormBuilder(QWidget* area, int pairs, std::function<void(const QString&)> showError)
+    : FormBuilder(nullptr, area, pairs, std::move(showError))
+{
+}
+
+FormBuilder::FormBuilder(FieldBinder* binder, QWidget* area, int pairs, std::function<void(const QString&)> showError)
     : m_binder(binder)
     , m_area(area)
     , m_grid(new QGridLayout)
@@ -230,8 +240,8 @@ QLineEdit* FormBuilder::text(const Field& f)
         const QString mask = f.mask;
         e->setInputMask(mask + QStringLiteral(";_"));
         e->setFixedWidth(widthFor(e, static_cast<int>(mask.size()), true));
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column,
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column,
                 { [mask](const QVariant& v) {
                      const QString d = digitsOf(v.toString());
                      const QString m = applyDigitMask(d, mask);
@@ -246,8 +256,8 @@ QLineEdit* FormBuilder::text(const Field& f)
     } else {
         if (f.digits)
             digitsEntry(e, length > 0 ? length : 9);
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column);
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column);
     }
     place(e, f.label, f.span, nullptr);
     return e;
@@ -262,13 +272,13 @@ QLineEdit* FormBuilder::number(const Field& f)
     e->setAlignment(Qt::AlignRight);
     if (decimals == 0) {
         digitsEntry(e, length);
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column);
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column);
     } else {
         e->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?").arg(length).arg(decimals)), e));
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column,
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column,
                 { [decimals](const QVariant& v) {
                      return QString::number(v.toDouble(), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
                  },
@@ -287,8 +297,8 @@ DateEdit* FormBuilder::date(const Field& f)
     auto* d = new DateEdit(m_area);
     d->setObjectName(f.name);
     d->setMaximumWidth(d->minimumWidth());
-    if (!f.column.isEmpty())
-        m_binder.bind(d, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(d, f.column);
     place(d, f.label, f.span, nullptr);
     return d;
 }
@@ -299,8 +309,8 @@ QComboBox* FormBuilder::options(const Field& f, const QList<Option>& options)
     c->setObjectName(f.name);
     for (const Option& o : options)
         c->addItem(o.text, o.value);
-    if (!f.column.isEmpty())
-        m_binder.bind(c, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(c, f.column);
     place(c, f.label, f.span, nullptr);
     return c;
 }
@@ -310,13 +320,13 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
     // The text of a check box is its label.
     auto* c = new QCheckBox(f.label, m_area);
     c->setObjectName(f.name);
-    if (!f.column.isEmpty()) {
+    if (m_binder && !f.column.isEmpty()) {
         if (on == QVariant(1) && off == QVariant(0))
-            m_binder.bind(c, f.column);
+            m_binder->bind(c, f.column);
         else
-            m_binder.bind(c, f.column, on, off);
+            m_binder->bind(c, f.column, on, off);
         if (!f.label.isEmpty())
-            m_binder.setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
+            m_binder->setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
     }
     place(c, QString(), f.span, nullptr);
     return c;
@@ -328,8 +338,8 @@ QPlainTextEdit* FormBuilder::memo(const Field& f, int lines)
     m->setObjectName(f.name);
     m->setMinimumHeight(m->fontMetrics().lineSpacing() * qMax(1, lines) + 12);
     m->setTabChangesFocus(true);
-    if (!f.column.isEmpty())
-        m_binder.bind(m, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(m, f.column);
     place(m, f.label, f.span, nullptr);
     return m;
 }
@@ -347,8 +357,8 @@ LookupBox* FormBuilder::lookup(const Field& f, Lookup l)
     else
         b->code()->setMaxLength(length);
     b->code()->setFixedWidth(widthFor(b->code(), length, f.digits || f.letters == Case::Any));
-    if (!f.column.isEmpty())
-        m_binder.bind(b->code(), f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(b->code(), f.column);
     place(b, f.label, f.span, b->code());
     return b;
 }
