@@ -370,6 +370,17 @@ QLabel* FormBuilder::add(QWidget* w, const QString& label, int span, QWidget* bu
     return place(w, label, span, buddy);
 }
 
+void FormBuilder::setFieldVisible(QWidget* box, bool visible)
+{
+    if (!box)
+        return;
+    box->setVisible(visible);
+    if (QWidget* p = box->parentWidget())
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == box)
+                l->setVisible(visible);
+}
+
 QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const QString& name)
 {
     auto* scroll = new QScrollArea(tabs);

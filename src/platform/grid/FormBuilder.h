@@ -161,6 +161,8 @@ public:
 
     // A scrolling page of `tabs` titled `title`; build a long form into it.
     static QWidget* scrollPage(QTabWidget* tabs, const QString& title, const QString& name);
+    // Shows or hides a box with its label.
+    static void setFieldVisible(QWidget* box, bool visible);
     // Width that shows `chars` characters of `box`'s font (digits or letters).
     static int widthFor(const QWidget* box, int chars, bool digits);
 

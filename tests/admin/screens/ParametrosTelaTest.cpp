@@ -13,7 +13,9 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -340,4 +342,34 @@ TEST_F(ParametrosTela, AnUnsetDateStaysUnsetAndAHalfTypedOneStopsTheSave)
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
     EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 DATA_CALIBRACAO FROM PARAMETROS_GERAIS")).toDate(),
               QDate(2026, 3, 1));
+}
+
+// Several PPRA responsibles: the list of names shows with its label and the
+// single engineer's list hides, and back.
+TEST_F(ParametrosTela, SeveralResponsiblesShowTheirListInsteadOfTheEngineer)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    TfrmParametros frm(dm);
+    auto* mais = qobject_cast<QCheckBox*>(frm.campo(QStringLiteral("G.PPRA_MAIS_DE_UM_RESPONSAVEL")));
+    QWidget* memo = frm.campo(QStringLiteral("G.PPRA_RESPONSAVEIS"));
+    auto* engenheiro = frm.findChild<QComboBox*>(QStringLiteral("cbEngenheiroSeguranca"));
+    ASSERT_TRUE(mais && memo && engenheiro);
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : frm.findChildren<QLabel*>())
+        if (l->buddy() == memo)
+            rotulo = l;
+    ASSERT_TRUE(rotulo);
+    for (bool varios : {true, false}) {
+        mais->setChecked(varios);
+        EXPECT_EQ(memo->isHidden(), !varios);
+        EXPECT_EQ(rotulo->isHidden(), !varios);
+        EXPECT_EQ(engenheiro->isHidden(), varios);
+    }
 }
