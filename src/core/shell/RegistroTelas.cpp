@@ -5,15 +5,14 @@
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
+#include "core/Enderecos.h"
 #include "core/Instalacao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
-#include "platform/net/CepService.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
-#include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/TelasClientes.h"
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
@@ -55,13 +54,11 @@ void imprimeLista(QWidget*, const RegistryScreen::ListaImpressao& lista)
     const zk::report::PreparedReport rel = zk::report::listaRegistros(lista.tituloRelatorio, tabela, colunas);
     zk::report::showPreview(rel, lista.tituloVisualizador);
 }
-// The employee registry fills addresses through the same postcode service as
-// the client registry.
+// The employee registry fills addresses through the one postcode service.
 QVector<TfrmEmpregadoCad::EnderecoCEP> buscaCEP(const QString& cep)
 {
-    zk::net::CepServiceHttp servico(TfrmClienteCad::EnderecoConsultaCEP());
     QVector<TfrmEmpregadoCad::EnderecoCEP> out;
-    for (const zk::net::Endereco& e : servico.busca(cep))
+    for (const zk::net::Endereco& e : Enderecos::busca(cep))
         out.push_back({e.cep, e.tipoLogradouro, e.logradouro, e.complemento, e.bairro, e.municipio, e.uf});
     return out;
 }
