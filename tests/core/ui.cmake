@@ -4,6 +4,10 @@ zk_test(test_core_ui SCREENS
     DEPENDS zk_core_screens
     DATABASE)
 
+zk_test(test_core_senha SCREENS
+    SOURCES screens/InputSenhaTest.cpp
+    DEPENDS zk_core_screens)
+
 zk_test(test_shell_startup SCREENS
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/StartupTest.cpp
     DEPENDS zk_shell

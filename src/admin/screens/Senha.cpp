@@ -1,6 +1,7 @@
 #include "admin/screens/Senha.h"
 
 #include "admin/Operadores.h"
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
@@ -20,6 +21,8 @@
 
 namespace VerificacaoVersao {
 
+const QString kEsperaChecagem = QStringLiteral("Checando atualizações... ");
+
 namespace {
 BaixaLista& baixa()
 {
@@ -31,7 +34,17 @@ AbreDownload& download()
     static AbreDownload f;
     return f;
 }
+TestaInternet& internet()
+{
+    static TestaInternet f;
+    return f;
+}
 } // namespace
+
+void instalaTestaInternet(TestaInternet f)
+{
+    internet() = std::move(f);
+}
 
 void instalaBaixaLista(BaixaLista f)
 {
@@ -59,7 +72,19 @@ qint64 numero(const QString& versao)
 
 void checa(const QString& versaoInstalada)
 {
-    const std::optional<QString> lista = baixa() ? baixa()() : std::nullopt;
+    if (internet() && !internet()()) {
+        Dialogos::erro(QStringLiteral("Você não está conectado na internet"));
+        return;
+    }
+    Geral::Aguarde(kEsperaChecagem);
+    std::optional<QString> lista;
+    try {
+        lista = baixa() ? baixa()() : std::nullopt;
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    Geral::Aguarde(QString());
     if (!lista) {
         Dialogos::erro(QStringLiteral("Verificação de atualizações gerou erro.\nSite do Velmorawork pode estar com problemas.\n"
                                       "Clique em OK para continuar."));

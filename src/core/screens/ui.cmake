@@ -8,6 +8,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     ErroHandler.h ErroHandler.cpp
     JanelaEspera.h JanelaEspera.cpp
     DialogosQt.h DialogosQt.cpp
+    InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp

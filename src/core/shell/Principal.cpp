@@ -20,6 +20,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/PainelLateral.h"
@@ -34,7 +35,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QUrl>
 #include <QGuiApplication>
@@ -209,9 +209,9 @@ TfrmPrincipal::TfrmPrincipal()
     connect(Timer1, &QTimer::timeout, this, [] { Geral::TrimAppMemorySize(); });
 
     pedeSenha = [this](const QString& titulo, const QString& rotulo) -> std::optional<QString> {
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Password, QString(), &ok);
-        if (!ok)
+        // A cancelled prompt is no password at all, not an empty one.
+        QString t;
+        if (!Geral2::InputSenha(titulo, rotulo, t, this))
             return std::nullopt;
         return t;
     };

@@ -7,6 +7,7 @@
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/Rights.h"
+#include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
@@ -447,6 +448,42 @@ TEST_F(PrincipalTest, SupervisorGateChecksTheStoredHashAndACancelledPromptNeverP
     p->escolhe(QStringLiteral("mAjuste"));
     EXPECT_FALSE(perguntou);
     EXPECT_EQ(d->textos().last(), QStringLiteral("Usuário não autorizado!"));
+}
+
+// The main window's own prompt is the masked password box, with the gate's
+// caption; its cancel is no password.
+TEST_F(PrincipalTest, SupervisorGateAsksInTheMaskedPasswordBox)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmAjustePCMSO"));
+    seleciona(1);
+    for (const bool confirma : {true, false}) {
+        abertas.clear();
+        QString titulo, rotulo;
+        bool mascarada = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* s = qobject_cast<TfrmInputSenha*>(w);
+            if (!s) {
+                if (auto* dl = qobject_cast<QDialog*>(w))
+                    dl->reject();
+                return;
+            }
+            titulo = s->windowTitle();
+            rotulo = s->lRotulo->text();
+            mascarada = s->edtSenha->echoMode() == QLineEdit::Password;
+            s->edtSenha->setText(QStringLiteral("segredo1"));
+            (confirma ? s->bbOk : s->bbCancelar)->click();
+        });
+        p->escolhe(QStringLiteral("mAjuste"));
+        EXPECT_EQ(titulo, QStringLiteral("Senha para processamento: "));
+        EXPECT_EQ(rotulo, QStringLiteral("Digite a senha:"));
+        EXPECT_TRUE(mascarada);
+        EXPECT_EQ(!abertas.isEmpty(), confirma);
+        if (!confirma) {
+            EXPECT_EQ(d->textos().last(), QStringLiteral("Senha inválida"));
+        }
+    }
 }
 
 TEST_F(PrincipalTest, IntegrityCleanUpRemovesOnlyRecordsWithoutAnEmployee)
