@@ -6,6 +6,7 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
 #include "core/Instalacao.h"
+#include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "platform/net/CepService.h"
@@ -94,6 +95,7 @@ void registraTelasDoSistema()
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraGeradorQRCode();
     registraAberturasDoSistema();
 }
 
