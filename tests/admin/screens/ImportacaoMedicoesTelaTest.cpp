@@ -95,6 +95,8 @@ TEST_F(ImportacaoMedicoesTela, CleanWorkbookGoesIntoTheChosenClient)
     zktest::DialogosGuard d;
     TfrmImportacaoMedicoes frm(*dm);
     frm.show();
+    EXPECT_LE(frm.sizeHint().width(), 1366);
+    EXPECT_LE(frm.sizeHint().height(), 768);
     auto* cliente = acha<QComboBox>(frm, "cbCliente");
     EXPECT_EQ(cliente->currentText(), QStringLiteral("CLIENTE TESTE")); // the selected client
     EXPECT_EQ(acha<QLabel>(frm, "pCliente")->text(), QStringLiteral("CLIENTE TESTE"));

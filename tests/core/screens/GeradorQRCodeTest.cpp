@@ -34,6 +34,8 @@ TEST_F(GeradorQRCodeTela, PictureFollowsTextZoneAndColours)
 {
     TfrmGeradorQRCode frm(*dm);
     frm.show();
+    EXPECT_LE(frm.sizeHint().width(), 1366);
+    EXPECT_LE(frm.sizeHint().height(), 768);
     EXPECT_EQ(frm.imagem().size(), QSize(300, 300));
     EXPECT_TRUE(branca(frm.imagem())); // no text yet
     auto* texto = acha<QPlainTextEdit>(frm, "mmTexto");
