@@ -6,4 +6,5 @@ set(ZK_ADMIN_PARAMS_SOURCES
     BackupRegras.h BackupRegras.cpp
     VersaoSistema.h VersaoSistema.cpp
     ImportacaoEmpregados.h ImportacaoEmpregados.cpp
+    ImportacaoMedicoes.h ImportacaoMedicoes.cpp
 )

@@ -11,7 +11,7 @@ zk_test(test_admin_versao
     SOURCES VersaoSistemaTest.cpp ../platform/net/ServidorHttpTeste.h ../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_admin Qt6::Network)
 zk_test(test_admin_importacao
-    SOURCES ImportacaoTest.cpp
+    SOURCES ImportacaoTest.cpp ImportacaoMedicoesTest.cpp
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_parametros_tela SCREENS

@@ -26,3 +26,9 @@ zk_test(test_core_formulario SCREENS
         ${CMAKE_CURRENT_SOURCE_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core_screens Qt6::Network
     DATABASE)
+
+# The QR code generator screen.
+zk_test(test_core_gerador_qrcode SCREENS
+    SOURCES screens/GeradorQRCodeTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)

@@ -11,5 +11,6 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
+    GeradorQRCode.h GeradorQRCode.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
 )

@@ -7,6 +7,7 @@
 #include "admin/screens/TelasManutencao.h"
 #include "core/Enderecos.h"
 #include "core/Instalacao.h"
+#include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "platform/report/DataSource.h"
@@ -91,6 +92,7 @@ void registraTelasDoSistema()
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraGeradorQRCode();
     registraAberturasDoSistema();
 }
 
