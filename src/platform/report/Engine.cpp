@@ -2,14 +2,17 @@
 
 #include "platform/common/Error.h"
 #include "platform/report/QrCode.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
+#include <memory>
 
 #include <cmath>
 
@@ -480,15 +483,31 @@ private:
             break;
         }
         case ObjectKind::RichText: {
-            it.text = evalText(orig, c, true);
-            if (c.stretch && bandStretches) {
-                QTextDocument doc;
-                doc.documentLayout()->setPaintDevice(measureDevice());
-                doc.setDefaultFont(qtFont(c.font));
-                doc.setHtml(it.text);
-                doc.setTextWidth(c.rect.width());
-                it.rect.setHeight(qMax(c.rect.height(), doc.size().height()));
+            auto doc = std::make_unique<QTextDocument>();
+            doc->documentLayout()->setPaintDevice(measureDevice());
+            doc->setDefaultFont(qtFont(c.font));
+            if (const std::optional<QVariant> raw = rawValue(orig, c)) {
+                // One field or variable: its value is the content, RTF or HTML, as stored.
+                const QByteArray bytes
+                    = raw->metaType().id() == QMetaType::QByteArray ? raw->toByteArray() : raw->toString().toUtf8();
+                if (zk::richtext::isRtf(bytes)) {
+                    zk::richtext::readRtf(bytes, doc.get());
+                    it.text = clean(doc->toPlainText());
+                } else {
+                    const QString s = clean(QString::fromUtf8(bytes));
+                    if (Qt::mightBeRichText(s))
+                        doc->setHtml(s);
+                    else
+                        doc->setPlainText(s);
+                    it.text = s;
+                }
+            } else {
+                it.text = evalText(orig, c, true);
+                doc->setHtml(it.text);
             }
+            it.rich = RichContent::laidOut(std::move(doc), c.rect.width());
+            if (c.stretch && bandStretches)
+                it.rect.setHeight(qMax(c.rect.height(), it.rich->height));
             break;
         }
         case ObjectKind::Picture: {
@@ -515,6 +534,27 @@ private:
             break;
         }
         return it;
+    }
+
+    // The value of a text that is one field or variable and nothing else
+    // (blanks aside); nullopt for any other text.
+    std::optional<QVariant> rawValue(const ObjectDef& orig, const ObjectDef& c) const
+    {
+        const bool same = c.text == orig.text && m_parsed.contains(&orig);
+        const QVector<Segment> segs = same ? m_parsed.value(&orig) : parse(c.text);
+        const Segment* item = nullptr;
+        for (const Segment& s : segs) {
+            if (s.kind == Segment::Literal && s.text.trimmed().isEmpty())
+                continue;
+            if (item || (s.kind != Segment::Field && s.kind != Segment::Variable))
+                return std::nullopt;
+            item = &s;
+        }
+        if (!item)
+            return std::nullopt;
+        if (item->kind == Segment::Field && m_d.dataSet(item->ds))
+            return fieldValue(item->ds, item->field, item->text);
+        return variable(item->kind == Segment::Field ? item->text.trimmed() : item->text);
     }
 
     QString evalText(const ObjectDef& orig, const ObjectDef& c, bool html)
@@ -805,6 +845,22 @@ private:
                     continue;
                 }
             }
+            if (it.kind == ObjectKind::RichText && it.rich) {
+                const double cut = it.rich->lastBreak(it.richTop, it.richTop + h - it.rect.top());
+                const double used = cut - it.richTop;
+                if (used > 0.01 && used < it.rect.height() - 0.01) {
+                    PreparedItem a = it;
+                    a.rect.setHeight(used);
+                    first.items.push_back(a);
+                    PreparedItem b = it;
+                    b.richTop = cut;
+                    b.rect = QRectF(it.rect.left(), 0, it.rect.width(), it.rect.height() - used);
+                    rest.items.push_back(b);
+                    restOriginal.push_back(QRectF());
+                    broken.push_back({ it.rect, h - it.rect.top() - used });
+                    continue;
+                }
+            }
             PreparedItem r = it;
             r.rect.moveTop(0);
             rest.items.push_back(r);
@@ -839,8 +895,20 @@ private:
                     l.replace(kPageToken, page).replace(kTotalToken, total);
                 if (it.kind == ObjectKind::QrCode)
                     it.image = qrModules(it.text);
+                if (it.rich)
+                    it.rich = withNumbers(*it.rich, page, total);
             }
         }
+    }
+
+    // A rich text's own copy with the page numbers written in.
+    static std::shared_ptr<RichContent> withNumbers(const RichContent& rc, const QString& page, const QString& total)
+    {
+        std::unique_ptr<QTextDocument> doc(rc.document->clone());
+        for (const auto& [token, value] : { std::pair { kPageToken, page }, std::pair { kTotalToken, total } })
+            for (QTextCursor c = doc->find(QString(token)); !c.isNull(); c = doc->find(QString(token), c))
+                c.insertText(value);
+        return RichContent::laidOut(std::move(doc), rc.document->textWidth());
     }
 
     const Template& m_t;

@@ -1,8 +1,12 @@
 #include "platform/report/PreparedReport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace zk::report {
 
@@ -31,15 +35,121 @@ QString kindName(ObjectKind k)
 
 QString itemText(const PreparedItem& it)
 {
-    if (it.kind == ObjectKind::RichText) {
-        QTextDocument doc;
-        doc.setHtml(it.text);
-        return doc.toPlainText();
-    }
-    return it.text;
+    return itemPlainText(it);
 }
 
 } // namespace
+
+RichContent::RichContent() = default;
+RichContent::~RichContent() = default;
+
+std::shared_ptr<RichContent> RichContent::laidOut(std::unique_ptr<QTextDocument> document, double width)
+{
+    auto rc = std::make_shared<RichContent>();
+    rc->document = std::move(document);
+    QTextDocument& doc = *rc->document;
+    doc.documentLayout()->setPaintDevice(measureDevice());
+    doc.setTextWidth(qMax(1.0, width));
+    rc->height = doc.size().height();
+    // Lines as [top, bottom) in document coordinates; a break may fall on a
+    // line's top only where no line of another cell or column straddles it.
+    QVector<QPair<double, double>> lines;
+    QAbstractTextDocumentLayout* lay = doc.documentLayout();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            lines.append({ origin + line.y(), origin + line.y() + line.height() });
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    constexpr double eps = 0.01;
+    for (int i = 0; i < lines.size(); ++i) {
+        const double c = lines[i].first;
+        if (c <= eps || (!rc->breaks.isEmpty() && c - rc->breaks.last() < eps))
+            continue;
+        bool straddled = false;
+        for (int j = 0; j < i && !straddled; ++j)
+            straddled = lines[j].first < c - eps && lines[j].second > c + eps;
+        if (!straddled)
+            rc->breaks.append(c);
+    }
+    return rc;
+}
+
+double RichContent::lastBreak(double from, double to) const
+{
+    auto it = std::upper_bound(breaks.begin(), breaks.end(), to + 0.001);
+    if (it == breaks.begin())
+        return from;
+    --it;
+    return *it > from + 0.001 ? *it : from;
+}
+
+QString RichContent::text(double from, double to, const QString& pictureMark) const
+{
+    QStringList paragraphs;
+    QAbstractTextDocumentLayout* lay = document->documentLayout();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        const QString all = b.text();
+        QString shown;
+        bool any = false;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = origin + line.y();
+            if (top < from - 0.01 || top >= to - 0.01)
+                continue;
+            any = true;
+            shown += all.mid(line.textStart(), line.textLength());
+        }
+        if (tl->lineCount() == 0 && origin >= from - 0.01 && origin < to - 0.01)
+            any = true;
+        if (any)
+            paragraphs << shown.replace(QChar::ObjectReplacementCharacter, pictureMark)
+                              .replace(QChar::LineSeparator, QLatin1Char(' '));
+    }
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+QPair<int, int> RichContent::positions(double from, double to) const
+{
+    int first = -1, last = -1;
+    QAbstractTextDocumentLayout* lay = document->documentLayout();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = origin + line.y();
+            if (top < from - 0.01 || top >= to - 0.01)
+                continue;
+            if (first < 0)
+                first = b.position() + line.textStart();
+            last = b.position() + line.textStart() + line.textLength();
+        }
+    }
+    return { qMax(0, first), qMax(0, last) };
+}
+
+QString itemPlainText(const PreparedItem& it, const QString& pictureMark)
+{
+    if (it.kind != ObjectKind::RichText)
+        return it.text;
+    if (it.rich)
+        return it.rich->text(it.richTop, it.richTop + it.rect.height(), pictureMark);
+    QTextDocument doc;
+    doc.setHtml(it.text);
+    return doc.toPlainText();
+}
 
 // Measuring device at exactly 96 dots per inch, so line breaks do not depend
 // on the screen.
@@ -137,7 +247,8 @@ QString PreparedReport::dump() const
                 out += QStringLiteral(" \"%1\"").arg(it.lines.join(QStringLiteral(" | ")));
                 break;
             case ObjectKind::RichText:
-                out += QStringLiteral(" \"%1\"").arg(itemText(it).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+                out += QStringLiteral(" \"%1\"").arg(
+                    itemPlainText(it, QStringLiteral("[picture]")).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
                 break;
             case ObjectKind::Picture:
                 out += it.image.isNull() ? QStringLiteral(" empty")

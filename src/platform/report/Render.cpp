@@ -75,6 +75,14 @@ void drawText(QPainter& p, const PreparedItem& it)
 void drawRichText(QPainter& p, const PreparedItem& it)
 {
     drawFrame(p, it);
+    if (it.rich) {
+        p.save();
+        p.setClipRect(it.rect, Qt::IntersectClip);
+        p.translate(it.rect.left(), it.rect.top() - it.richTop);
+        it.rich->document->drawContents(&p, QRectF(0, it.richTop, it.rect.width(), it.rect.height()));
+        p.restore();
+        return;
+    }
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(measureDevice());
     doc.setDefaultFont(qtFont(it.font));

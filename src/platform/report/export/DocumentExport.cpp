@@ -5,13 +5,18 @@
 #include "platform/report/export/Export.h"
 #include "platform/report/export/Layout.h"
 
+#include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfWriter.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QUrl>
 #include <QXmlStreamWriter>
-
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +101,30 @@ QByteArray rtfPageSetup(const PageSetup& s)
     return out + '\n';
 }
 
+// The part of a rich text a piece shows, with its formatting and pictures.
+void insertRich(QTextCursor& at, const PreparedItem& item)
+{
+    QTextDocument& src = *item.rich->document;
+    const auto [from, to] = item.rich->positions(item.richTop, item.richTop + item.rect.height());
+    QTextCursor sel(&src);
+    sel.setPosition(from);
+    sel.setPosition(to, QTextCursor::KeepAnchor);
+    QTextDocument* dst = at.document();
+    for (QTextBlock b = src.findBlock(from); b.isValid() && b.position() <= to; b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextCharFormat cf = f.fragment().charFormat();
+            if (!cf.isImageFormat())
+                continue;
+            const QString name = cf.toImageFormat().name();
+            dst->addResource(
+                QTextDocument::ImageResource, QUrl(name), src.resource(QTextDocument::ImageResource, QUrl(name)));
+            const QUrl bytes(name + QStringLiteral(".bytes"));
+            dst->addResource(
+                zk::richtext::EncodedImageResource, bytes, src.resource(zk::richtext::EncodedImageResource, bytes));
+        }
+    at.insertFragment(QTextDocumentFragment(sel));
+}
+
 } // namespace
 
 void exportRtf(const PreparedReport& report, const QString& path)
@@ -128,7 +157,10 @@ void exportRtf(const PreparedReport& report, const QString& path)
                 if (p > 0 && r == 0 && c == row.first())
                     bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 cc.setBlockFormat(bf);
-                cc.insertText(c->lines.join(QChar(0x2028)), charFormat(*c));
+                if (c->item && c->item->rich)
+                    insertRich(cc, *c->item);
+                else
+                    cc.insertText(c->lines.join(QChar(0x2028)), charFormat(*c));
             }
         });
         cur.movePosition(QTextCursor::End);
@@ -194,7 +226,166 @@ void docxRun(QXmlStreamWriter& x, const Cell& c)
     x.writeEndElement(); // p
 }
 
-void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c)
+// Pictures of a DOCX, written as word/media/imageN.png.
+struct DocxMedia {
+    QList<QByteArray> pngs;
+};
+
+constexpr int kEmuPerUnit = 9525;
+
+void docxPicture(QXmlStreamWriter& x, const QImage& img, double width, double height, DocxMedia& media)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    media.pngs.append(bytes);
+    const int n = int(media.pngs.size());
+    const QString cx = QString::number(qlonglong(std::llround(width * kEmuPerUnit)));
+    const QString cy = QString::number(qlonglong(std::llround(height * kEmuPerUnit)));
+    const QString id = QString::number(n);
+    x.writeStartElement(QStringLiteral("w:r"));
+    x.writeStartElement(QStringLiteral("w:drawing"));
+    x.writeStartElement(QStringLiteral("wp:inline"));
+    for (const char* d : { "distT", "distB", "distL", "distR" })
+        x.writeAttribute(QString::fromLatin1(d), QStringLiteral("0"));
+    x.writeEmptyElement(QStringLiteral("wp:extent"));
+    x.writeAttribute(QStringLiteral("cx"), cx);
+    x.writeAttribute(QStringLiteral("cy"), cy);
+    x.writeEmptyElement(QStringLiteral("wp:docPr"));
+    x.writeAttribute(QStringLiteral("id"), id);
+    x.writeAttribute(QStringLiteral("name"), QStringLiteral("Imagem ") + id);
+    x.writeStartElement(QStringLiteral("a:graphic"));
+    x.writeStartElement(QStringLiteral("a:graphicData"));
+    x.writeAttribute(QStringLiteral("uri"), QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"));
+    x.writeStartElement(QStringLiteral("pic:pic"));
+    x.writeStartElement(QStringLiteral("pic:nvPicPr"));
+    x.writeEmptyElement(QStringLiteral("pic:cNvPr"));
+    x.writeAttribute(QStringLiteral("id"), id);
+    x.writeAttribute(QStringLiteral("name"), QStringLiteral("image%1.png").arg(n));
+    x.writeEmptyElement(QStringLiteral("pic:cNvPicPr"));
+    x.writeEndElement();
+    x.writeStartElement(QStringLiteral("pic:blipFill"));
+    x.writeEmptyElement(QStringLiteral("a:blip"));
+    x.writeAttribute(QStringLiteral("r:embed"), QStringLiteral("rIdImg%1").arg(n));
+    x.writeStartElement(QStringLiteral("a:stretch"));
+    x.writeEmptyElement(QStringLiteral("a:fillRect"));
+    x.writeEndElement();
+    x.writeEndElement(); // blipFill
+    x.writeStartElement(QStringLiteral("pic:spPr"));
+    x.writeStartElement(QStringLiteral("a:xfrm"));
+    x.writeEmptyElement(QStringLiteral("a:off"));
+    x.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    x.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    x.writeEmptyElement(QStringLiteral("a:ext"));
+    x.writeAttribute(QStringLiteral("cx"), cx);
+    x.writeAttribute(QStringLiteral("cy"), cy);
+    x.writeEndElement(); // xfrm
+    x.writeStartElement(QStringLiteral("a:prstGeom"));
+    x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    x.writeEmptyElement(QStringLiteral("a:avLst"));
+    x.writeEndElement();
+    x.writeEndElement(); // spPr
+    x.writeEndElement(); // pic
+    x.writeEndElement(); // graphicData
+    x.writeEndElement(); // graphic
+    x.writeEndElement(); // inline
+    x.writeEndElement(); // drawing
+    x.writeEndElement(); // r
+}
+
+QString docxAlign(Qt::Alignment a)
+{
+    return a & Qt::AlignJustify ? QStringLiteral("both")
+        : a & Qt::AlignHCenter  ? QStringLiteral("center")
+        : a & Qt::AlignRight    ? QStringLiteral("right")
+                                : QStringLiteral("left");
+}
+
+void docxTextRun(QXmlStreamWriter& x, const QString& text, const QTextCharFormat& cf)
+{
+    x.writeStartElement(QStringLiteral("w:r"));
+    x.writeStartElement(QStringLiteral("w:rPr"));
+    const QStringList families = cf.fontFamilies().toStringList();
+    if (!families.isEmpty()) {
+        x.writeEmptyElement(QStringLiteral("w:rFonts"));
+        for (const char* a : { "w:ascii", "w:hAnsi", "w:cs" })
+            x.writeAttribute(QString::fromLatin1(a), families.first());
+    }
+    if (cf.fontWeight() >= QFont::Bold)
+        x.writeEmptyElement(QStringLiteral("w:b"));
+    if (cf.fontItalic())
+        x.writeEmptyElement(QStringLiteral("w:i"));
+    if (cf.fontUnderline()) {
+        x.writeEmptyElement(QStringLiteral("w:u"));
+        x.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+    }
+    if (cf.foreground().style() != Qt::NoBrush) {
+        x.writeEmptyElement(QStringLiteral("w:color"));
+        x.writeAttribute(QStringLiteral("w:val"), cf.foreground().color().name().mid(1).toUpper());
+    }
+    if (cf.fontPointSize() > 0) {
+        x.writeEmptyElement(QStringLiteral("w:sz"));
+        x.writeAttribute(QStringLiteral("w:val"), QString::number(std::lround(cf.fontPointSize() * 2)));
+    }
+    x.writeEndElement(); // rPr
+    const QStringList parts = text.split(QChar::LineSeparator);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            x.writeEmptyElement(QStringLiteral("w:br"));
+        x.writeStartElement(QStringLiteral("w:t"));
+        x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        x.writeCharacters(parts[i]);
+        x.writeEndElement();
+    }
+    x.writeEndElement(); // r
+}
+
+// The part of a rich text a piece shows, paragraph by paragraph.
+void docxRich(QXmlStreamWriter& x, const PreparedItem& item, DocxMedia& media)
+{
+    QTextDocument& doc = *item.rich->document;
+    const auto [from, to] = item.rich->positions(item.richTop, item.richTop + item.rect.height());
+    bool any = false;
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        any = true;
+        x.writeStartElement(QStringLiteral("w:p"));
+        x.writeStartElement(QStringLiteral("w:pPr"));
+        x.writeEmptyElement(QStringLiteral("w:spacing"));
+        x.writeAttribute(
+            QStringLiteral("w:before"), QString::number(std::lround(b.blockFormat().topMargin() * kTwipsPerUnit)));
+        x.writeAttribute(
+            QStringLiteral("w:after"), QString::number(std::lround(b.blockFormat().bottomMargin() * kTwipsPerUnit)));
+        x.writeEmptyElement(QStringLiteral("w:jc"));
+        x.writeAttribute(QStringLiteral("w:val"), docxAlign(b.blockFormat().alignment()));
+        x.writeEndElement(); // pPr
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment frag = f.fragment();
+            const int s = std::max(frag.position(), from);
+            const int e = std::min(frag.position() + frag.length(), to);
+            if (e <= s)
+                continue;
+            const QTextCharFormat cf = frag.charFormat();
+            if (cf.isImageFormat()) {
+                const QTextImageFormat imf = cf.toImageFormat();
+                QImage img = doc.resource(QTextDocument::ImageResource, QUrl(imf.name())).value<QImage>();
+                if (img.isNull())
+                    continue;
+                const double w = imf.width() > 0 ? imf.width() : img.width();
+                const double h = imf.height() > 0 ? imf.height() : img.height() * w / qMax(1, img.width());
+                const double scale = std::min(1.0, item.rect.width() / qMax(1.0, w));
+                docxPicture(x, img, w * scale, h * scale, media);
+                continue;
+            }
+            docxTextRun(x, frag.text().mid(s - frag.position(), e - s), cf);
+        }
+        x.writeEndElement(); // p
+    }
+    if (!any)
+        x.writeEmptyElement(QStringLiteral("w:p"));
+}
+
+void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c, DocxMedia& media)
 {
     const QString w = QStringLiteral("w:");
     x.writeStartElement(w + QStringLiteral("tc"));
@@ -207,14 +398,16 @@ void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c)
         x.writeAttribute(w + QStringLiteral("val"), QString::number(span));
     }
     x.writeEndElement();
-    if (c)
+    if (c && c->item && c->item->rich)
+        docxRich(x, *c->item, media);
+    else if (c)
         docxRun(x, *c);
     else
         x.writeEmptyElement(w + QStringLiteral("p")); // a cell needs a paragraph
     x.writeEndElement();
 }
 
-QByteArray docxDocument(const Grid& g)
+QByteArray docxDocument(const Grid& g, DocxMedia& media)
 {
     const QString w = QStringLiteral("w:");
     QVector<int> tw;
@@ -229,6 +422,12 @@ QByteArray docxDocument(const Grid& g)
     x.writeStartElement(w + QStringLiteral("document"));
     x.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"),
                      QStringLiteral("w"));
+    x.writeNamespace(
+        QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"), QStringLiteral("r"));
+    x.writeNamespace(
+        QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"), QStringLiteral("wp"));
+    x.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main"), QStringLiteral("a"));
+    x.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture"), QStringLiteral("pic"));
     x.writeStartElement(w + QStringLiteral("body"));
     for (int p = 0; p < g.pageFirstRow.size(); ++p) {
         if (p > 0) {
@@ -265,16 +464,16 @@ QByteArray docxDocument(const Grid& g)
             int col = 0;
             for (const Cell* c : row) {
                 for (; col < c->col; ++col)
-                    docxCell(x, tw[col], 1, nullptr);
+                    docxCell(x, tw[col], 1, nullptr, media);
                 const int span = std::min(c->span, g.colCount() - c->col);
                 int width = 0;
                 for (int k = 0; k < span; ++k)
                     width += tw[c->col + k];
-                docxCell(x, width, span, c);
+                docxCell(x, width, span, c, media);
                 col = c->col + span;
             }
             for (; col < g.colCount(); ++col)
-                docxCell(x, tw[col], 1, nullptr);
+                docxCell(x, tw[col], 1, nullptr, media);
             x.writeEndElement();
         });
         x.writeEndElement(); // tbl
@@ -301,14 +500,15 @@ QByteArray docxDocument(const Grid& g)
     return out;
 }
 
-const char kContentTypes[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-    "<Override PartName=\"/word/document.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-    "</Types>";
+const char kContentTypes[]
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+      "<Override PartName=\"/word/document.xml\" "
+      "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+      "</Types>";
 
 const char kRels[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -322,11 +522,26 @@ const char kRels[] =
 void exportDocx(const PreparedReport& report, const QString& path)
 {
     const Grid g = layout(report);
-    writeZip(path, {
-                       {QStringLiteral("[Content_Types].xml"), QByteArray(kContentTypes)},
-                       {QStringLiteral("_rels/.rels"), QByteArray(kRels)},
-                       {QStringLiteral("word/document.xml"), docxDocument(g)},
-                   });
+    DocxMedia media;
+    const QByteArray document = docxDocument(g, media);
+    QList<QPair<QString, QByteArray>> parts = {
+        { QStringLiteral("[Content_Types].xml"), QByteArray(kContentTypes) },
+        { QStringLiteral("_rels/.rels"), QByteArray(kRels) },
+        { QStringLiteral("word/document.xml"), document },
+    };
+    QByteArray rels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (int i = 0; i < media.pngs.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        rels += "<Relationship Id=\"rIdImg" + n
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+              "Target=\"media/image"
+            + n + ".png\"/>";
+        parts.append({ QStringLiteral("word/media/image%1.png").arg(i + 1), media.pngs[i] });
+    }
+    rels += "</Relationships>";
+    parts.append({ QStringLiteral("word/_rels/document.xml.rels"), rels });
+    writeZip(path, parts);
 }
 
 } // namespace zk::report

@@ -102,7 +102,7 @@ QString itemText(const PreparedItem& item)
     case ObjectKind::Text:
         return item.lines.isEmpty() ? item.text : item.lines.join(QLatin1Char('\n'));
     case ObjectKind::RichText:
-        return QTextDocumentFragment::fromHtml(item.text).toPlainText();
+        return itemPlainText(item);
     case ObjectKind::CheckBox:
         return item.checked ? QStringLiteral("X") : QString();
     default:
