@@ -361,6 +361,8 @@ private:
 
     void newPage()
     {
+        if (m_capture)
+            return; // a positioned sub-report breaks with its band, not on its own
         endPage();
         startPage();
     }
@@ -373,12 +375,8 @@ private:
             return false;
         place(*inst);
         for (const SubReportDef& s : b.subReports)
-            for (const BandDef& sb : s.bands) {
-                if (sb.kind == BandKind::Data)
-                    runData(sb);
-                else
-                    printBand(sb);
-            }
+            if (!s.positioned())
+                runSubReport(s);
         if (!inst->child.isEmpty()) {
             const BandDef* child = findChild(inst->child);
             if (!child)
@@ -389,6 +387,34 @@ private:
             --m_childDepth;
         }
         return true;
+    }
+
+    void runSubReport(const SubReportDef& s)
+    {
+        for (const BandDef& sb : s.bands) {
+            if (sb.kind == BandKind::Data)
+                runData(sb);
+            else
+                printBand(sb);
+        }
+    }
+
+    // A positioned sub-report laid out on its own, from y = 0, unbroken.
+    BandInst captureSubReport(const SubReportDef& s)
+    {
+        Capture cap;
+        cap.width = s.rect.width();
+        Capture* saved = m_capture;
+        m_capture = &cap;
+        try {
+            runSubReport(s);
+        } catch (...) {
+            m_capture = saved;
+            throw;
+        }
+        m_capture = saved;
+        cap.inst.height = cap.y;
+        return std::move(cap.inst);
     }
 
     const BandDef* findChild(const QString& name) const
@@ -410,9 +436,12 @@ private:
         inst.height = ev.height;
         inst.child = ev.child;
         inst.allowSplit = b.allowSplit;
+        // What moves as a whole when something above it grows: an object,
+        // or a positioned sub-report with all its items.
         struct Placed {
             QRectF designed;
             double growth;
+            int first, count; // its items
         };
         QVector<Placed> placed;
         for (const ObjectDef& o : b.objects) {
@@ -424,17 +453,32 @@ private:
             if (!c.visible)
                 continue;
             PreparedItem it = makeItem(o, c, b.stretch);
-            placed.push_back({c.rect, it.rect.height() - c.rect.height()});
+            placed.push_back({c.rect, it.rect.height() - c.rect.height(), int(inst.items.size()), 1});
             inst.items.push_back(std::move(it));
         }
-        if (b.stretch) {
+        bool hasPositioned = false;
+        for (const SubReportDef& s : b.subReports) {
+            if (!s.positioned())
+                continue;
+            hasPositioned = true;
+            BandInst sub = captureSubReport(s);
+            placed.push_back({s.rect, sub.height, int(inst.items.size()), int(sub.items.size())});
+            for (PreparedItem& it : sub.items) {
+                it.rect.translate(s.rect.topLeft());
+                inst.items.push_back(std::move(it));
+            }
+        }
+        if (hasPositioned && !b.stretch) {
+            for (const PreparedItem& it : inst.items)
+                inst.height = qMax(inst.height, it.rect.bottom());
+        } else if (b.stretch) {
             // Objects below a grown object move down with it.
-            QVector<int> order(inst.items.size());
+            QVector<int> order(placed.size());
             for (int i = 0; i < order.size(); ++i)
                 order[i] = i;
             std::stable_sort(order.begin(), order.end(),
                              [&](int a, int c) { return placed[a].designed.top() < placed[c].designed.top(); });
-            QVector<double> shift(inst.items.size(), 0);
+            QVector<double> shift(placed.size(), 0);
             for (int oj = 0; oj < order.size(); ++oj) {
                 const int j = order[oj];
                 for (int oi = 0; oi < oj; ++oi) {
@@ -449,10 +493,11 @@ private:
                 }
             }
             double bottom = inst.height;
-            for (int i = 0; i < inst.items.size(); ++i) {
-                inst.items[i].rect.translate(0, shift[i]);
-                bottom = qMax(bottom, inst.items[i].rect.bottom());
-            }
+            for (int u = 0; u < placed.size(); ++u)
+                for (int i = placed[u].first; i < placed[u].first + placed[u].count; ++i) {
+                    inst.items[i].rect.translate(0, shift[u]);
+                    bottom = qMax(bottom, inst.items[i].rect.bottom());
+                }
             inst.height = bottom;
         }
         return inst;
@@ -726,8 +771,8 @@ private:
     {
         if (line.isEmpty())
             return;
-        const double width = D.columnWidth > 0 ? D.columnWidth
-                                               : (m_content.width() - D.columnGap * (D.columns - 1)) / D.columns;
+        const double full = m_capture ? m_capture->width : m_content.width();
+        const double width = D.columnWidth > 0 ? D.columnWidth : (full - D.columnGap * (D.columns - 1)) / D.columns;
         BandInst all;
         for (int i = 0; i < line.size(); ++i) {
             for (PreparedItem it : line.at(i).items) {
@@ -774,6 +819,14 @@ private:
 
     void place(BandInst inst)
     {
+        if (m_capture) {
+            for (PreparedItem& it : inst.items) {
+                it.rect.translate(0, m_capture->y);
+                m_capture->inst.items.push_back(std::move(it));
+            }
+            m_capture->y += inst.height;
+            return;
+        }
         for (int guard = 0; guard < 100000; ++guard) {
             if (m_inStart || inst.height <= m_bottom - m_y + 0.01) {
                 placeNow(inst);
@@ -861,10 +914,13 @@ private:
                     continue;
                 }
             }
+            // Nothing to break between: it moves whole to the next page, and
+            // what lay under it moves down with it.
             PreparedItem r = it;
             r.rect.moveTop(0);
             rest.items.push_back(r);
             restOriginal.push_back(QRectF());
+            broken.push_back({it.rect, h - it.rect.top()});
         }
         for (int i = 0; i < rest.items.size(); ++i) {
             const QRectF o = restOriginal.at(i);
@@ -924,6 +980,12 @@ private:
     bool m_inStart = false;
     int m_line = 0;
     int m_childDepth = 0;
+    struct Capture {
+        BandInst inst;
+        double y = 0;
+        double width = 0;
+    };
+    Capture* m_capture = nullptr; // laying out a positioned sub-report
     QVector<const BandDef*> m_reprint;
     QHash<const ObjectDef*, QVector<Segment>> m_parsed;
     QHash<QPair<const void*, int>, int> m_aggIndex;

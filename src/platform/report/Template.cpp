@@ -149,6 +149,9 @@ struct Parser {
             SubReportDef s;
             s.name = v.toObject().value(QStringLiteral("name")).toString();
             s.bands = bands(v.toObject().value(QStringLiteral("bands")).toArray());
+            const QJsonObject so = v.toObject();
+            s.rect = QRectF(so.value(QStringLiteral("left")).toDouble(), so.value(QStringLiteral("top")).toDouble(),
+                            so.value(QStringLiteral("width")).toDouble(), 0);
             b.subReports << s;
         }
         if (kind != BandKind::Data)

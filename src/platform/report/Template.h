@@ -65,7 +65,12 @@ struct GroupDef;
 
 struct SubReportDef {
     QString name;
-    QVector<BandDef> bands;  // data bands (and plain bands) printed after the owning band
+    QVector<BandDef> bands;  // data bands (and plain bands)
+    // Without a width the sub-report prints after its band, full width. With
+    // one it is laid out inside the band at left/top (band units), the band
+    // growing to it and the objects under it moving down as it grows.
+    QRectF rect;
+    bool positioned() const { return rect.width() > 0; }
 };
 
 struct BandDef {

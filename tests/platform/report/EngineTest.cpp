@@ -391,3 +391,63 @@ TEST_F(ReportData, AFailedFetchIsAnErrorNotAShorterReport)
     EXPECT_THROW(zk::report::QueryResult r(q), zk::DbError);
 }
 } // namespace
+
+TEST(ReportEngine, PositionedSubReportsStandSideBySideAndTheBandSplits)
+{
+    const Template t = Template::fromJson(page(R"(
+        {"type":"data","name":"Ficha","dataSet":"fi","height":60,"stretch":true,"allowSplit":true,"objects":[
+            {"name":"mTitulo","left":0,"top":0,"width":340,"height":14,"text":"Riscos de [fi.NOME]"},
+            {"name":"mDepois","left":0,"top":40,"width":340,"height":14,"text":"Depois dos riscos"}],
+         "subReports":[
+            {"name":"Fisicos","left":0,"top":16,"width":165,"bands":[
+                {"type":"data","name":"DadosFis","dataSet":"fis","height":14,"objects":[
+                    {"name":"mFis","left":0,"top":0,"width":165,"height":14,"text":"[fis.RISCO]"}]}]},
+            {"name":"Quimicos","left":175,"top":16,"width":165,"bands":[
+                {"type":"data","name":"DadosQui","dataSet":"qui","height":14,"objects":[
+                    {"name":"mQui","left":0,"top":0,"width":165,"height":14,"text":"[qui.RISCO]"}]}]}]}
+    )", 100));
+    auto fi = std::make_shared<MemoryTable>(QStringList{"NOME"});
+    fi->appendRow({"ANA"});
+    auto fis = std::make_shared<MemoryTable>(QStringList{"RISCO"});
+    for (int i = 1; i <= 30; ++i)
+        fis->appendRow({QStringLiteral("RUÍDO %1").arg(i)});
+    auto qui = std::make_shared<MemoryTable>(QStringList{"RISCO"});
+    for (int i = 1; i <= 3; ++i)
+        qui->appendRow({QStringLiteral("POEIRA %1").arg(i)});
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("fi"), fi);
+    d.addDataSet(QStringLiteral("fis"), fis);
+    d.addDataSet(QStringLiteral("qui"), qui);
+    const PreparedReport r = build(t, d);
+    ASSERT_GE(r.pageCount(), 2);
+    const auto find = [&](int page, const QString& text) {
+        for (const PreparedItem& it : r.pages.at(page).items)
+            if (it.text == text)
+                return it.rect;
+        return QRectF();
+    };
+    // The lists start side by side under the title, each in its own column.
+    const QRectF f1 = find(0, QStringLiteral("RUÍDO 1")), q1 = find(0, QStringLiteral("POEIRA 1"));
+    ASSERT_FALSE(f1.isNull());
+    ASSERT_FALSE(q1.isNull());
+    EXPECT_DOUBLE_EQ(f1.top(), q1.top());
+    EXPECT_DOUBLE_EQ(q1.left() - f1.left(), 175);
+    EXPECT_DOUBLE_EQ(f1.top(), find(0, QStringLiteral("Riscos de ANA")).top() + 16);
+    // The longer list goes on over the page break with nothing lost, and
+    // the object under the lists comes after its end.
+    QStringList fisicos;
+    for (const PreparedPage& p : r.pages) {
+        double below = 0; // rows that moved to a new page keep their spacing
+        for (const PreparedItem& it : p.items)
+            if (it.name == QLatin1String("mFis")) {
+                fisicos << it.text;
+                EXPECT_GE(it.rect.top(), below - 0.01) << it.text.toStdString();
+                below = it.rect.bottom();
+            }
+    }
+    EXPECT_EQ(fisicos.size(), 30);
+    EXPECT_EQ(fisicos.last(), QStringLiteral("RUÍDO 30"));
+    const int last = r.pageCount() - 1;
+    EXPECT_GE(find(last, QStringLiteral("Depois dos riscos")).top(), find(last, QStringLiteral("RUÍDO 30")).bottom() - 0.01);
+    zkreport::expectGolden(QStringLiteral("subreports_side_by_side"), r.dump());
+}
