@@ -303,6 +303,7 @@ private:
     {
         m_page = &p;
         m_firstOfPage = true;
+        m_runFirstPage = pageNumber();
         startPage();
         for (const BandDef& b : p.bands)
             if (b.kind == BandKind::Data)
@@ -310,7 +311,7 @@ private:
         for (const BandDef& b : p.bands)
             if (b.kind == BandKind::Summary)
                 printBand(b);
-        endPage();
+        endPage(true);
     }
 
     void startPage()
@@ -336,9 +337,14 @@ private:
                 if (b.kind == BandKind::ReportTitle)
                     printBand(b);
         }
+        m_lastPageOnly.clear();
         for (const BandDef& b : m_page->bands)
-            if (b.kind == BandKind::PageHeader || b.kind == BandKind::ColumnHeader)
+            if (b.kind == BandKind::PageHeader || b.kind == BandKind::ColumnHeader) {
+                const int from = int(m_out.pages.last().items.size());
                 printBand(b);
+                if (b.notOnLastPage)
+                    m_lastPageOnly.append({ from, int(m_out.pages.last().items.size()) });
+            }
         for (const BandDef* b : m_reprint)
             if (auto inst = evalBand(*b))
                 placeNow(*inst);
@@ -346,11 +352,17 @@ private:
         m_contentTop = m_y;
     }
 
-    void endPage()
+    void endPage(bool last = false)
     {
+        if (last) {
+            // Headers kept off the last page: known only now.
+            QVector<PreparedItem>& items = m_out.pages.last().items;
+            for (auto it = m_lastPageOnly.crbegin(); it != m_lastPageOnly.crend(); ++it)
+                items.remove(it->first, it->second - it->first);
+        }
         double y = m_bottom;
         for (const BandDef& b : m_page->bands) {
-            if (b.kind != BandKind::PageFooter)
+            if (b.kind != BandKind::PageFooter || (last && b.notOnLastPage))
                 continue;
             if (auto inst = evalBand(b)) {
                 put(*inst, y);
@@ -370,10 +382,15 @@ private:
     // ---- bands -----------------------------------------------------------
     bool printBand(const BandDef& b)
     {
+        if (b.startNewPage && b.kind != BandKind::Data && b.kind != BandKind::GroupHeader && !m_inStart && !m_capture
+            && m_y > m_contentTop + 0.01)
+            newPage();
         auto inst = evalBand(b);
         if (!inst)
             return false;
-        place(*inst);
+        const int landed = place(*inst);
+        if (m_d.afterBand && !m_capture && !m_inStart)
+            m_d.afterBand(PrintedBand { b, landed, *m_page, m_d });
         for (const SubReportDef& s : b.subReports)
             if (!s.positioned())
                 runSubReport(s);
@@ -427,7 +444,9 @@ private:
 
     std::optional<BandInst> evalBand(const BandDef& b)
     {
-        BandEvent ev{b, b.visible, b.height, b.child, m_d};
+        BandEvent ev { b, b.visible, b.height, b.child, m_d, pageNumber(), m_page };
+        if (b.notOnFirstPage && pageNumber() == m_runFirstPage + 1)
+            ev.visible = false;
         if (m_d.beforeBand)
             m_d.beforeBand(ev);
         if (!ev.visible)
@@ -447,7 +466,7 @@ private:
         for (const ObjectDef& o : b.objects) {
             ObjectDef c = o;
             if (m_d.beforeObject) {
-                ObjectEvent oe{c, b, m_d};
+                ObjectEvent oe { c, b, m_d, pageNumber(), m_page };
                 m_d.beforeObject(oe);
             }
             if (!c.visible)
@@ -522,7 +541,8 @@ private:
         case ObjectKind::Text: {
             it.text = evalText(orig, c, false);
             it.lineHeight = lineSpacing(c.font);
-            it.lines = breakLines(it.text, c.font, c.rect.width() - 2 * kGapX, c.wordWrap);
+            it.lines = breakLines(it.text, c.font, c.rect.width() - 2 * kGapX, c.wordWrap,
+                c.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
             if (c.stretch && bandStretches)
                 it.rect.setHeight(qMax(c.rect.height(), it.lines.size() * it.lineHeight + 2 * kGapY));
             break;
@@ -683,6 +703,9 @@ private:
                 if (D.filterField.isEmpty() || src->value(r, D.filterField).toString() == master)
                     rows << r;
         }
+        const bool once = rows.isEmpty() && D.printWithoutData;
+        if (once)
+            rows << 0;
         if (rows.isEmpty() && !D.printIfEmpty)
             return;
         for (Aggregate& a : m_aggs)
@@ -734,7 +757,8 @@ private:
                 flushLine(D, line);
                 newPage();
             }
-            accumulate(&D);
+            if (!once)
+                accumulate(&D);
             if (D.columns > 1) {
                 if (auto inst = evalBand(D))
                     line.push_back(*inst);
@@ -817,7 +841,9 @@ private:
         m_y += inst.height;
     }
 
-    void place(BandInst inst)
+    // Places the band at the current position, breaking pages as needed;
+    // returns the page (1-based) its top landed on.
+    int place(BandInst inst)
     {
         if (m_capture) {
             for (PreparedItem& it : inst.items) {
@@ -825,12 +851,13 @@ private:
                 m_capture->inst.items.push_back(std::move(it));
             }
             m_capture->y += inst.height;
-            return;
+            return pageNumber();
         }
+        int landed = 0;
         for (int guard = 0; guard < 100000; ++guard) {
             if (m_inStart || inst.height <= m_bottom - m_y + 0.01) {
                 placeNow(inst);
-                return;
+                return landed ? landed : pageNumber();
             }
             const bool pageHasContent = m_y > m_contentTop + 0.01;
             if (pageHasContent && !inst.allowSplit) {
@@ -845,14 +872,19 @@ private:
                     continue;
                 }
                 placeNow(inst); // taller than an empty page and nothing splits: print it clipped
-                return;
+                return landed ? landed : pageNumber();
             }
             put(first, m_y);
+            if (!landed)
+                landed = pageNumber();
             m_y += avail;
             newPage();
             inst = rest;
         }
+        return landed ? landed : pageNumber();
     }
+
+    int pageNumber() const { return int(m_out.pages.size()); }
 
     static std::pair<BandInst, BandInst> split(const BandInst& inst, double h)
     {
@@ -885,11 +917,13 @@ private:
                 if (fit >= 1 && fit < it.lines.size()) {
                     PreparedItem a = it;
                     a.lines = it.lines.mid(0, fit);
+                    a.paragraphEnds = it.paragraphEnds.mid(0, fit);
                     a.text = a.lines.join(QLatin1Char('\n'));
                     a.rect.setHeight(h - it.rect.top());
                     first.items.push_back(a);
                     PreparedItem b = it;
                     b.lines = it.lines.mid(fit);
+                    b.paragraphEnds = it.paragraphEnds.mid(fit);
                     b.text = b.lines.join(QLatin1Char('\n'));
                     b.rect = QRectF(it.rect.left(), 0, it.rect.width(), b.lines.size() * it.lineHeight + 2 * kGapY);
                     rest.items.push_back(b);
@@ -977,6 +1011,8 @@ private:
     double m_bottom = 0;
     double m_contentTop = 0;
     bool m_firstOfPage = true;
+    int m_runFirstPage = 0; // prepared pages before the template page's first
+    QVector<QPair<int, int>> m_lastPageOnly; // item ranges of the page's headers kept off the last page
     bool m_inStart = false;
     int m_line = 0;
     int m_childDepth = 0;
@@ -1041,6 +1077,55 @@ QString qtDateFormat(const QString& f)
     return out;
 }
 
+// "#,##0.0"-style masks: "0" a digit always shown, "#" one shown when it
+// counts, "," grouping, "." the decimal point; text before and after the
+// mask is kept ("R$ #,##0.00", "0.0 %"). Brazilian separators on output.
+std::optional<QString> maskedNumber(const QVariant& v, const QString& format)
+{
+    static const QRegularExpression re(QStringLiteral("^([^#0,.]*)([#0,]*[#0](?:\\.[#0]+)?|\\.[#0]+)([^#0]*)$"));
+    const auto m = re.match(format);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QString mask = m.captured(2);
+    const int dot = mask.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? mask : mask.left(dot);
+    const QString frac = dot < 0 ? QString() : mask.mid(dot + 1);
+    const int minInt = int(whole.count(QLatin1Char('0')));
+    const int minFrac = int(frac.count(QLatin1Char('0')));
+    const int maxFrac = int(frac.size());
+    static const QLocale grouped(QLocale::Portuguese, QLocale::Brazil);
+    static const QLocale plain = [] {
+        QLocale l(QLocale::Portuguese, QLocale::Brazil);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    const QLocale& loc = whole.contains(QLatin1Char(',')) ? grouped : plain;
+    QString out = loc.toString(std::fabs(d), 'f', maxFrac);
+    if (maxFrac > minFrac) {
+        int keep = int(out.size());
+        while (keep > 0 && out.size() - keep < maxFrac - minFrac && out.at(keep - 1) == QLatin1Char('0'))
+            --keep;
+        out.truncate(keep);
+        if (out.endsWith(QLatin1Char(',')))
+            out.chop(1);
+    }
+    const int comma = out.indexOf(QLatin1Char(','));
+    int intDigits = 0;
+    for (QChar c : out.left(comma < 0 ? out.size() : comma))
+        intDigits += c.isDigit() ? 1 : 0;
+    if (minInt == 0 && out.startsWith(QLatin1Char('0')))
+        out.remove(0, 1);
+    else
+        for (; intDigits < minInt; ++intDigits)
+            out.prepend(QLatin1Char('0'));
+    const bool negative = d < 0 && out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return m.captured(1) + (negative ? QStringLiteral("-") : QString()) + out + m.captured(3);
+}
+
 } // namespace
 
 QString formatValue(const QVariant& v, const QString& format)
@@ -1066,6 +1151,9 @@ QString formatValue(const QVariant& v, const QString& format)
         const bool group = m.captured(2) == QLatin1String("n") || m.captured(2) == QLatin1String("m");
         return (group ? br : brPlain).toString(d, 'f', decimals);
     }
+    if (!isDate && !m.hasMatch())
+        if (std::optional<QString> masked = maskedNumber(v, format))
+            return *masked;
     switch (type) {
     case QMetaType::QDate:
         return v.toDate().toString(format.isEmpty() || m.hasMatch() ? QStringLiteral("dd/MM/yyyy")

@@ -181,18 +181,25 @@ double lineSpacing(const FontDef& f)
     return QFontMetricsF(qtFont(f), measureDevice()).lineSpacing();
 }
 
-QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap)
+QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap, QVector<bool>* ends)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = t.split(QLatin1Char('\n'));
-    if (!wordWrap)
+    if (ends)
+        ends->clear();
+    if (!wordWrap) {
+        if (ends)
+            ends->fill(true, paragraphs.size());
         return paragraphs;
+    }
     const QFont font = qtFont(f);
     const QFontMetricsF fm(font, measureDevice());
     QStringList out;
     for (const QString& p : paragraphs) {
+        if (ends && !out.isEmpty())
+            ends->resize(out.size(), false), ends->last() = true;
         if (p.isEmpty() || fm.horizontalAdvance(p) <= width) {
             out << p;
             continue;
@@ -210,6 +217,11 @@ QStringList breakLines(const QString& text, const FontDef& f, double width, bool
             out << s;
         }
         layout.endLayout();
+    }
+    if (ends) {
+        ends->resize(out.size(), false);
+        if (!ends->isEmpty())
+            ends->last() = true;
     }
     return out;
 }
@@ -318,7 +330,8 @@ void PreparedReport::setItemText(int page, int item, const QString& text)
     PreparedItem& it = pages[page].items[item];
     it.text = text;
     if (it.kind == ObjectKind::Text)
-        it.lines = breakLines(text, it.font, it.rect.width() - 2 * kGapX, it.wordWrap);
+        it.lines = breakLines(text, it.font, it.rect.width() - 2 * kGapX, it.wordWrap,
+            it.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
 }
 
 } // namespace zk::report

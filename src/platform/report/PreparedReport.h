@@ -52,6 +52,7 @@ struct PreparedItem {
     QRectF rect;
     QString text;       // the whole text (rich text: its HTML)
     QStringList lines;  // text broken as printed
+    QVector<bool> paragraphEnds; // justified text: per line, whether it ends its paragraph
     double lineHeight = 0;
     FontDef font;
     QColor color = Qt::black;
@@ -108,7 +109,9 @@ public:
 QFont qtFont(const FontDef& f);
 QPaintDevice* measureDevice();
 double lineSpacing(const FontDef& f);
-QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap);
+// `ends`, when given, gets per line whether it ends its paragraph.
+QStringList breakLines(
+    const QString& text, const FontDef& f, double width, bool wordWrap, QVector<bool>* ends = nullptr);
 constexpr double kGapX = 2; // inner padding of text objects, units
 constexpr double kGapY = 1;
 

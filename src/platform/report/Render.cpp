@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -64,11 +65,31 @@ void drawText(QPainter& p, const PreparedItem& it)
     else if (it.align & Qt::AlignBottom)
         y += inner - total;
     const int h = int(it.align & Qt::AlignHorizontal_Mask);
-    for (const QString& line : it.lines) {
-        if (!line.isEmpty())
-            p.drawText(QRectF(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh),
-                       h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
+    const bool justify = it.align & Qt::AlignJustify;
+    const QFontMetricsF fm(qtFont(it.font), measureDevice());
+    for (int i = 0; i < it.lines.size(); ++i) {
+        const QString& line = it.lines.at(i);
+        const QRectF box(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh);
         y += lh;
+        if (line.isEmpty())
+            continue;
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (justify && words.size() > 1 && !it.paragraphEnds.value(i, true)) {
+            // The words spread to both edges: the room left goes between them.
+            double used = 0;
+            for (const QString& w : words)
+                used += fm.horizontalAdvance(w);
+            const double gap = (box.width() - used) / (words.size() - 1);
+            double x = box.left();
+            for (const QString& w : words) {
+                p.drawText(QRectF(x, box.top(), box.width(), lh),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, w);
+                x += fm.horizontalAdvance(w) + gap;
+            }
+            continue;
+        }
+        p.drawText(
+            box, (justify ? int(Qt::AlignLeft) : h) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
     }
 }
 

@@ -85,6 +85,8 @@ struct Parser {
             h = Qt::AlignHCenter;
         else if (a == QLatin1String("right"))
             h = Qt::AlignRight;
+        else if (a == QLatin1String("justify"))
+            h = Qt::AlignJustify;
         Qt::Alignment v = Qt::AlignTop;
         const QString va = o.value(QStringLiteral("valign")).toString(QStringLiteral("top"));
         if (va == QLatin1String("center"))
@@ -143,6 +145,8 @@ struct Parser {
         b.child = o.value(QStringLiteral("child")).toString();
         b.reprint = o.value(QStringLiteral("reprint")).toBool(false);
         b.startNewPage = o.value(QStringLiteral("startNewPage")).toBool(false);
+        b.notOnFirstPage = o.value(QStringLiteral("notOnFirstPage")).toBool(false);
+        b.notOnLastPage = o.value(QStringLiteral("notOnLastPage")).toBool(false);
         for (const QJsonValue& v : o.value(QStringLiteral("objects")).toArray())
             b.objects << object(v.toObject());
         for (const QJsonValue& v : o.value(QStringLiteral("subReports")).toArray()) {
@@ -161,6 +165,7 @@ struct Parser {
         b.columnWidth = o.value(QStringLiteral("columnWidth")).toDouble();
         b.columnGap = o.value(QStringLiteral("columnGap")).toDouble();
         b.printIfEmpty = o.value(QStringLiteral("printIfEmpty")).toBool(false);
+        b.printWithoutData = o.value(QStringLiteral("printWithoutData")).toBool(false);
         const QJsonObject f = o.value(QStringLiteral("filter")).toObject();
         b.filterField = f.value(QStringLiteral("field")).toString();
         b.masterDataSet = f.value(QStringLiteral("masterDataSet")).toString();

@@ -80,6 +80,12 @@ struct BandDef {
     bool visible = true;
     bool stretch = false;
     bool allowSplit = false; // may break across pages even when it would fit on the next one
+    bool notOnFirstPage = false; // of its template page
+    bool notOnLastPage = false; // page headers and footers, column headers
+    // Data bands: every row but the first starts a page; group headers: every
+    // group but the first; any other band: it starts a page unless the page is
+    // still empty.
+    bool startNewPage = false;
     QString child;           // name of a child band of the page, printed after this one
     QVector<ObjectDef> objects;
     QVector<SubReportDef> subReports;
@@ -89,8 +95,8 @@ struct BandDef {
     int columns = 1;         // rows side by side, left to right
     double columnWidth = 0;  // 0: the page width divided by the columns
     double columnGap = 0;
-    bool startNewPage = false; // every row but the first starts a page
-    bool printIfEmpty = false;
+    bool printIfEmpty = false; // header and footer even without rows
+    bool printWithoutData = false; // the band once when the data set is missing or empty
     QString filterField;       // rows whose field equals ...
     QString masterDataSet;     // ... the current value of masterDataSet.masterField
     QString masterField;

@@ -286,17 +286,27 @@ TEST(ReportEngine, DisplayFormats)
         const char* format;
         const char* expected;
     } cases[] = {
-        {1234.5, "%2.2n", "1.234,50"},
-        {1234.5, "%2.2f", "1234,50"},
-        {1234567, "%2.0n", "1.234.567"},
-        {-0.5, "%2.2n", "-0,50"},
-        {QDate(2026, 1, 5), "", "05/01/2026"},
-        {QDate(2026, 1, 5), "dd/mm/yyyy", "05/01/2026"},
-        {QTime(8, 4, 3), "hh:nn:ss", "08:04:03"},
-        {QDateTime(QDate(2026, 1, 5), QTime(8, 4)), "dd/mm/yyyy hh:nn", "05/01/2026 08:04"},
-        {QStringLiteral("texto"), "%2.2n", "texto"},
-        {QVariant(), "%2.2n", ""},
-        {2.5, "", "2,5"},
+        { 1234.5, "%2.2n", "1.234,50" },
+        { 1234.5, "%2.2f", "1234,50" },
+        { 1234567, "%2.0n", "1.234.567" },
+        { -0.5, "%2.2n", "-0,50" },
+        { QDate(2026, 1, 5), "", "05/01/2026" },
+        { QDate(2026, 1, 5), "dd/mm/yyyy", "05/01/2026" },
+        { QTime(8, 4, 3), "hh:nn:ss", "08:04:03" },
+        { QDateTime(QDate(2026, 1, 5), QTime(8, 4)), "dd/mm/yyyy hh:nn", "05/01/2026 08:04" },
+        { QStringLiteral("texto"), "%2.2n", "texto" },
+        { QVariant(), "%2.2n", "" },
+        { 2.5, "", "2,5" },
+        { 1234.56, "#,##0.0", "1.234,6" },
+        { 1234.56, "0.000", "1234,560" },
+        { 0.5, "#,##0.00", "0,50" },
+        { 0.5, "#.##", ",5" },
+        { -1234.5, "R$ #,##0.00", "R$ -1.234,50" },
+        { 12.0, "#,##0.##", "12" },
+        { 7, "000", "007" },
+        { -0.04, "0.0", "0,0" },
+        { 95.25, "0.0 %", "95,3 %" },
+        { QStringLiteral("sem número"), "#,##0.0", "sem número" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatValue(c.value, QString::fromLatin1(c.format)), QString::fromUtf8(c.expected))
@@ -450,4 +460,102 @@ TEST(ReportEngine, PositionedSubReportsStandSideBySideAndTheBandSplits)
     const int last = r.pageCount() - 1;
     EXPECT_GE(find(last, QStringLiteral("Depois dos riscos")).top(), find(last, QStringLiteral("RUÍDO 30")).bottom() - 0.01);
     zkreport::expectGolden(QStringLiteral("subreports_side_by_side"), r.dump());
+}
+
+TEST(ReportEngine, BandOptionsForFirstAndLastPagesNewPagesAndBandsWithoutData)
+{
+    const Template t = Template::fromJson(page(R"(
+        {"type":"pageHeader","name":"Cab","height":14,"notOnFirstPage":true,"objects":[
+            {"name":"mCab","left":0,"top":0,"width":340,"height":14,"text":"Continuação"}]},
+        {"type":"pageFooter","name":"Rod","height":14,"notOnLastPage":true,"objects":[
+            {"name":"mRod","left":0,"top":0,"width":340,"height":14,"text":"Continua"}]},
+        {"type":"data","name":"Unica","dataSet":"nenhum","height":14,"printWithoutData":true,"objects":[
+            {"name":"mUnica","left":0,"top":0,"width":340,"height":14,"text":"Sem dados [Line]"}]},
+        {"type":"data","name":"Linhas","dataSet":"ds","height":14,"objects":[
+            {"name":"mLinha","left":0,"top":0,"width":340,"height":14,"text":"[ds.NOME]"}]},
+        {"type":"summary","name":"Resumo","height":14,"child":"Via3","objects":[
+            {"name":"mResumo","left":0,"top":0,"width":340,"height":14,"text":"Resumo"}]},
+        {"type":"child","name":"Via3","height":14,"startNewPage":true,"objects":[
+            {"name":"mVia3","left":0,"top":0,"width":340,"height":14,"text":"Terceira via"}]}
+    )",
+        60));
+    zk::report::ReportData d;
+    auto ds = std::make_shared<MemoryTable>(QStringList { "NOME" });
+    for (int i = 1; i <= 25; ++i)
+        ds->appendRow({ i == 1 ? QStringLiteral("ANA") : QStringLiteral("NOME %1").arg(i) });
+    d.addDataSet(QStringLiteral("ds"), ds);
+    QStringList events;
+    d.afterBand = [&](const PrintedBand& e) {
+        if (e.band.name == QLatin1String("Via3") || e.band.name == QLatin1String("Resumo"))
+            events << QStringLiteral("%1@%2/%3").arg(e.band.name).arg(e.page).arg(e.templatePage.name);
+    };
+    const PreparedReport r = build(t, d);
+    ASSERT_GE(r.pageCount(), 3);
+    const int last = r.pageCount() - 1;
+    for (int p = 0; p < r.pageCount(); ++p) {
+        const QStringList tx = texts(r, p);
+        EXPECT_EQ(tx.contains(QStringLiteral("Continuação")), p > 0) << p;
+        EXPECT_EQ(tx.contains(QStringLiteral("Continua")), p < last) << p;
+    }
+    EXPECT_EQ(texts(r, 0).value(0), QStringLiteral("Sem dados 1"));
+    EXPECT_EQ(texts(r, 0).value(1), QStringLiteral("ANA"));
+    // The child that starts a page stands alone on the last one.
+    EXPECT_EQ(texts(r, last), (QStringList { "Continuação", "Terceira via" }));
+    EXPECT_TRUE(texts(r, last - 1).contains(QStringLiteral("Resumo")));
+    EXPECT_EQ(
+        events, (QStringList { QStringLiteral("Resumo@%1/P").arg(last), QStringLiteral("Via3@%1/P").arg(last + 1) }));
+}
+
+TEST(ReportEngine, TableOfContentsFilledFromTheBandEvents)
+{
+    // Chapters of different lengths, each starting a page, after a contents page.
+    const QByteArray json = R"({"name":"Programa","font":{"family":"DejaVu Sans","size":8},"pages":[
+        {"name":"Sumario","paper":"custom","width":100,"height":80,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+         "bands":[{"type":"data","name":"Itens","dataSet":"toc","height":14,"objects":[
+            {"name":"mItem","left":0,"top":0,"width":340,"height":14,"text":"[toc.TITULO] ..... [toc.PAGINA]"}]}]},
+        {"name":"Corpo","paper":"custom","width":100,"height":80,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+         "bands":[{"type":"data","name":"Capitulo","dataSet":"cap","height":14,"startNewPage":true,"stretch":true,
+            "allowSplit":true,"objects":[
+            {"name":"mTitulo","left":0,"top":0,"width":340,"height":14,"text":"[cap.TITULO]"},
+            {"name":"mCorpo","left":0,"top":14,"width":340,"height":14,"stretch":true,"text":"[cap.CORPO]"}]}]}]})";
+    const Template t = Template::fromJson(json);
+    auto cap = std::make_shared<MemoryTable>(QStringList { "TITULO", "CORPO" });
+    const int linhas[] = { 3, 40, 1, 25 };
+    for (int i = 0; i < 4; ++i) {
+        QStringList corpo;
+        for (int l = 1; l <= linhas[i]; ++l)
+            corpo << QStringLiteral("linha %1").arg(l);
+        cap->appendRow({ QStringLiteral("CAPÍTULO %1").arg(i + 1), corpo.join(QLatin1Char('\n')) });
+    }
+    auto toc = std::make_shared<MemoryTable>(QStringList { "TITULO", "PAGINA" });
+    const auto run = [&] {
+        zk::report::ReportData d;
+        d.addDataSet(QStringLiteral("cap"), cap);
+        d.addDataSet(QStringLiteral("toc"), toc);
+        QVector<QPair<QString, int>> pages;
+        d.afterBand = [&](const PrintedBand& e) {
+            if (e.band.name == QLatin1String("Capitulo"))
+                pages.append({ e.data.value(QStringLiteral("cap"), QStringLiteral("TITULO")).toString(), e.page });
+        };
+        const PreparedReport r = build(t, d);
+        return std::pair { r, pages };
+    };
+    // First pass: where the chapters land; second: the contents printed.
+    const auto [first, pages] = run();
+    ASSERT_EQ(pages.size(), 4);
+    for (const auto& [titulo, pagina] : pages)
+        toc->appendRow({ titulo, pagina });
+    const auto [r, again] = run();
+    EXPECT_EQ(again, pages);
+    const QStringList contents = texts(r, 0);
+    ASSERT_EQ(contents.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QString titulo = QStringLiteral("CAPÍTULO %1").arg(i + 1);
+        int found = 0;
+        for (int p = 0; p < r.pageCount() && !found; ++p)
+            if (texts(r, p).contains(titulo))
+                found = p + 1;
+        EXPECT_EQ(contents.at(i), QStringLiteral("%1 ..... %2").arg(titulo).arg(found));
+    }
+    EXPECT_NE(pages.at(1).second + 1, pages.at(2).second); // the long chapter took more than a page
 }

@@ -182,6 +182,14 @@ void exportRtf(const PreparedReport& report, const QString& path)
 
 namespace {
 
+QString docxAlign(Qt::Alignment a)
+{
+    return a & Qt::AlignJustify ? QStringLiteral("both")
+        : a & Qt::AlignHCenter  ? QStringLiteral("center")
+        : a & Qt::AlignRight    ? QStringLiteral("right")
+                                : QStringLiteral("left");
+}
+
 void docxRun(QXmlStreamWriter& x, const Cell& c)
 {
     const QString w = QStringLiteral("w:");
@@ -191,11 +199,8 @@ void docxRun(QXmlStreamWriter& x, const Cell& c)
     x.writeEmptyElement(w + QStringLiteral("spacing"));
     x.writeAttribute(w + QStringLiteral("before"), QStringLiteral("0"));
     x.writeAttribute(w + QStringLiteral("after"), QStringLiteral("0"));
-    const Qt::Alignment a = hAlign(c);
     x.writeEmptyElement(w + QStringLiteral("jc"));
-    x.writeAttribute(w + QStringLiteral("val"), a & Qt::AlignHCenter ? QStringLiteral("center")
-                                                : a & Qt::AlignRight ? QStringLiteral("right")
-                                                                     : QStringLiteral("left"));
+    x.writeAttribute(w + QStringLiteral("val"), docxAlign(hAlign(c)));
     x.writeEndElement();
     x.writeStartElement(w + QStringLiteral("r"));
     x.writeStartElement(w + QStringLiteral("rPr"));
@@ -292,14 +297,6 @@ void docxPicture(QXmlStreamWriter& x, const QImage& img, double width, double he
     x.writeEndElement(); // inline
     x.writeEndElement(); // drawing
     x.writeEndElement(); // r
-}
-
-QString docxAlign(Qt::Alignment a)
-{
-    return a & Qt::AlignJustify ? QStringLiteral("both")
-        : a & Qt::AlignHCenter  ? QStringLiteral("center")
-        : a & Qt::AlignRight    ? QStringLiteral("right")
-                                : QStringLiteral("left");
 }
 
 void docxTextRun(QXmlStreamWriter& x, const QString& text, const QTextCharFormat& cf)
