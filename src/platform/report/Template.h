@@ -7,7 +7,8 @@
 //
 // load() looks for "<name>.json" in the installation's template folder first
 // (setTemplateFolder), then among the shipped resources; a missing or broken
-// template throws zk::Error.
+// template throws zk::Error. Copies ("copies") and shared fragments
+// ("include") are expanded while the file is read (README.md).
 
 #include <QColor>
 #include <QImage>
@@ -135,7 +136,10 @@ public:
     FontDef defaultFont;
     QVector<PageDef> pages;
 
-    static Template fromJson(const QByteArray& json, const QString& name = {}); // throws zk::Error
+    // Includes are looked for in `folder` (fromFile: the file's folder), the
+    // template folder and the shipped templates.
+    static Template fromJson(
+        const QByteArray& json, const QString& name = {}, const QString& folder = {}); // throws zk::Error
     static Template fromFile(const QString& path);                              // throws zk::Error
     static Template load(const QString& name);                                  // throws zk::Error
     static QStringList shippedNames();

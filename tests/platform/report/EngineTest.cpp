@@ -10,6 +10,12 @@
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -558,4 +564,113 @@ TEST(ReportEngine, TableOfContentsFilledFromTheBandEvents)
         EXPECT_EQ(contents.at(i), QStringLiteral("%1 ..... %2").arg(titulo).arg(found));
     }
     EXPECT_NE(pages.at(1).second + 1, pages.at(2).second); // the long chapter took more than a page
+}
+
+TEST(ReportTemplates, CopiesAndIncludesAreExpandedWhenTheTemplateLoads)
+{
+    const Template t = Template::fromFile(zkreport::templatePath(QStringLiteral("AsoTresVias")));
+    const QStringList names = t.objectNames();
+    for (const char* n :
+        { "mNomeEmpresa", "lTimbre", "QRCode1", "QRCode2", "QRCode3", "mNome", "mNome_1", "mNome_2", "mVia", "mVia_2" })
+        EXPECT_TRUE(names.contains(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(names.count(QStringLiteral("mNome")), 1);
+    EXPECT_EQ(t.bandNames(), (QStringList { "Timbre", "Via1", "Via2", "Via3" }));
+    // The include's offset moved its objects; the copies keep their own keys.
+    EXPECT_DOUBLE_EQ(t.object(QStringLiteral("mNome_1"))->rect.top(), 124);
+    EXPECT_FALSE(t.band(QStringLiteral("Via2"))->startNewPage);
+    EXPECT_TRUE(t.band(QStringLiteral("Via3"))->startNewPage);
+
+    auto ficha = std::make_shared<MemoryTable>(QStringList { "NOME", "FUNCAO", "SETOR", "APTO" });
+    ficha->appendRow({ "MARIA DA SILVA", "SOLDADORA", "MANUTENÇÃO", true });
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsFicha"), ficha);
+    d.setVariable(QStringLiteral("Nome_Empresa"), QStringLiteral("CLÍNICA VELMORA"));
+    d.setVariable(QStringLiteral("Endereco"), QStringLiteral("RUA DAS FLORES, 100"));
+    d.setVariable(QStringLiteral("MedicoExaminador"), QStringLiteral("DR. JOÃO PEREIRA"));
+    d.setVariable(QStringLiteral("QrTexto"), QStringLiteral("ASO 123"));
+    const QStringList vias = { "1ª VIA - EMPRESA", "2ª VIA - EMPREGADO", "3ª VIA - PRONTUÁRIO" };
+    d.beforeObject = [&](ObjectEvent& e) {
+        if (e.object.name.startsWith(QLatin1String("mVia")))
+            e.object.text = vias.value(e.band.name.right(1).toInt() - 1);
+    };
+    const PreparedReport r = build(t, d);
+    ASSERT_EQ(r.pageCount(), 2);
+    EXPECT_TRUE(texts(r, 0).contains(vias.at(0)));
+    EXPECT_TRUE(texts(r, 0).contains(vias.at(1)));
+    EXPECT_EQ(texts(r, 1).count(QStringLiteral("Nome: MARIA DA SILVA")), 1);
+    EXPECT_TRUE(texts(r, 1).contains(vias.at(2)));
+    zkreport::expectGolden(QStringLiteral("aso_tres_vias"), r.dump());
+}
+
+TEST(ReportTemplates, BrokenCopiesAndIncludesAreErrors)
+{
+    const QString dir = zkreport::outputDir() + QStringLiteral("/includes");
+    QDir().mkpath(dir);
+    const auto write = [&](const QString& name, const QByteArray& json) {
+        QFile f(dir + QLatin1Char('/') + name + QStringLiteral(".json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(json);
+    };
+    write(QStringLiteral("Ciclo"), R"([{"include":"Ciclo"}])");
+    write(QStringLiteral("NaoLista"), R"({"objects":[]})");
+    const struct {
+        const char* objects;
+    } cases[] = {
+        { R"({"include":"NaoExiste"})" },
+        { R"({"include":"Ciclo"})" },
+        { R"({"include":"NaoLista"})" },
+        { R"({"include":"../templates/AsoExemplo"})" },
+        { R"({"name":"m","text":"x","copies":0})" },
+        { R"({"name":"m","text":"x","copies":{"count":1000}})" },
+    };
+    for (const auto& c : cases) {
+        const QByteArray bands
+            = QByteArray(R"({"type":"reportTitle","name":"T","height":14,"objects":[)") + c.objects + "]}";
+        const QByteArray json = page(bands.constData());
+        EXPECT_THROW(Template::fromJson(json, QStringLiteral("T"), dir), zk::Error) << c.objects;
+    }
+}
+
+TEST(ReportTemplates, RenderToolDrawsEveryTemplateOfTheSourceTree)
+{
+    const QString source = qEnvironmentVariable("ZK_SOURCE_DIR");
+    const QString tool = qEnvironmentVariable("ZK_BINARY_DIR") + QStringLiteral("/bin/zk_render_templates");
+    ASSERT_TRUE(QFileInfo::exists(tool)) << tool.toStdString();
+    // Every "templates" folder of the product and of the tests.
+    QStringList folders;
+    for (const char* root : { "src", "tests" }) {
+        QDirIterator it(source + QLatin1Char('/') + QLatin1String(root), { QStringLiteral("templates") }, QDir::Dirs,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << it.next();
+    }
+    ASSERT_TRUE(folders.contains(source + QStringLiteral("/src/platform/report/templates")));
+    const QString out = zkreport::outputDir() + QStringLiteral("/rendered");
+    QDir(out).removeRecursively();
+    QProcess p;
+    p.start(tool, QStringList { QStringLiteral("--out"), out } + folders);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString log = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // One line per template and a picture per page; fragments are left out.
+    QStringList rendered;
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString name = line.section(QStringLiteral(": "), 0, 0);
+        const int pages = line.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toInt();
+        rendered << name;
+        EXPECT_GE(pages, 1) << line.toStdString();
+        for (int i = 1; i <= pages; ++i) {
+            const QImage img(QStringLiteral("%1/%2-%3.png").arg(out, name).arg(i));
+            ASSERT_FALSE(img.isNull()) << name.toStdString() << " " << i;
+            EXPECT_LT(img.convertToFormat(QImage::Format_Grayscale8)
+                          .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .pixelColor(0, 0)
+                          .lightness(),
+                255)
+                << name.toStdString() << " page " << i << " is blank";
+        }
+    }
+    for (const char* n : { "ListaRegistros", "AsoExemplo", "AsoTresVias" })
+        EXPECT_TRUE(rendered.contains(QString::fromLatin1(n))) << n;
+    EXPECT_FALSE(rendered.contains(QStringLiteral("CorpoAso")));
 }
