@@ -3,6 +3,8 @@
 #include "platform/common/Error.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -10,7 +12,13 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTextDocument>
+
+// qpdf's own pointers only, without its older compatibility type.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace zk::report {
 
@@ -251,9 +259,49 @@ bool printWithDialog(const PreparedReport& report, QPrinter& printer, QWidget* p
     return true;
 }
 
+namespace {
+
+// PDF 1.7 with the permission flags of every export: printing, changing,
+// copying and annotating allowed, no password to open it. Qt writes neither
+// the version nor the flags; qpdf rewrites the document with them (AES-256),
+// through a temporary file beside `path`, so a failure leaves no half file.
+void writeProtected(const QByteArray& pdf, const QString& path)
+{
+    const QString error = QStringLiteral("Não foi possível gravar o arquivo PDF.");
+    const QFileInfo fi(path);
+    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
+        + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    // Nobody needs the owner password: the flags already allow what users do.
+    const QByteArray owner = QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    try {
+        QPDF doc;
+        doc.setSuppressWarnings(true);
+        doc.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
+        QPDFWriter w(doc, QFile::encodeName(tmp).constData());
+        w.setR6EncryptionParameters("", owner.constData(), /*accessibility*/ true, /*extract*/ true,
+            /*assemble*/ false, /*annotate*/ true, /*form filling*/ false,
+            /*modify*/ true, qpdf_r3p_full, /*encrypt metadata*/ true);
+        w.setMinimumPDFVersion("1.7");
+        w.write();
+    } catch (const std::exception& e) {
+        QFile::remove(tmp);
+        throw zk::Error(error, path + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+    }
+    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        throw zk::Error(error, path);
+    }
+}
+
+} // namespace
+
 void exportPdf(const PreparedReport& report, const QString& path)
 {
-    QPdfWriter writer(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Zorvik"));
     writer.setTitle(report.name);
@@ -271,8 +319,9 @@ void exportPdf(const PreparedReport& report, const QString& path)
         }
         paintPage(painter, report.pages.at(i), scale);
     }
-    if (!painter.end() || !QFileInfo::exists(path))
+    if (!painter.end())
         throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
+    writeProtected(bytes, path);
 }
 
 } // namespace zk::report

@@ -13,6 +13,7 @@
 #include "support/ToolCheck.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -117,6 +118,25 @@ TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
     EXPECT_TRUE(layout.contains(QRegularExpression(QStringLiteral("AUDIOMETRIA.*ESPIROMETRIA"))));
 
     EXPECT_THROW(exportPdf(l, QStringLiteral("/proc/nao/permitido/x.pdf")), zk::Error);
+}
+
+TEST(ReportOutput, PdfIsVersion17WithThePermissionFlagsAndNoPassword)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"));
+    const QString path = zkreport::outputDir() + QStringLiteral("/protegido.pdf");
+    exportPdf(lista(), path);
+    bool ok = false;
+    const QString info = zkreport::run(QStringLiteral("pdfinfo"), { path }, &ok);
+    ASSERT_TRUE(ok) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("PDF version:\\s+1\\.7")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Encrypted:\\s+yes \\(print:yes copy:yes change:yes addNotes:yes"))))
+        << info.toStdString();
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("FUNCIONÁRIO NÚMERO 80"))); // opens without a password
+    // Nothing of the intermediate step stays beside the file.
+    EXPECT_TRUE(QDir(zkreport::outputDir())
+                    .entryList({ QStringLiteral(".protegido.pdf*") }, QDir::Hidden | QDir::Files)
+                    .isEmpty());
 }
 
 TEST(ReportOutput, QrCodeDecodesToItsText)
