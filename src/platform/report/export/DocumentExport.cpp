@@ -162,6 +162,25 @@ void exportRtf(const PreparedReport& report, const QString& path)
                 else
                     cc.insertText(c->lines.join(QChar(0x2028)), charFormat(*c));
             }
+            for (const Picture& pic : g.pictures) {
+                if (pic.row != first + r)
+                    continue;
+                QTextCursor pc = table->cellAt(r, pic.col).lastCursorPosition();
+                if (pc.block().length() > 1)
+                    pc.insertBlock();
+                QTextBlockFormat indent = pc.blockFormat();
+                double room = 0; // from the anchor column to the table's right edge
+                for (int k = pic.col; k < g.colCount(); ++k)
+                    room += g.colWidths[k];
+                indent.setLeftMargin(std::clamp(pic.offset.x(), 0.0, std::max(0.0, room - pic.size.width() - 8)));
+                indent.setAlignment(Qt::AlignLeft);
+                pc.setBlockFormat(indent);
+                QByteArray png;
+                QBuffer buf(&png);
+                buf.open(QIODevice::WriteOnly);
+                pic.image.save(&buf, "PNG");
+                zk::richtext::insertImage(pc, png, pic.size.width(), pic.size.height());
+            }
         });
         cur.movePosition(QTextCursor::End);
     }
@@ -382,7 +401,8 @@ void docxRich(QXmlStreamWriter& x, const PreparedItem& item, DocxMedia& media)
         x.writeEmptyElement(QStringLiteral("w:p"));
 }
 
-void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c, DocxMedia& media)
+void docxCell(
+    QXmlStreamWriter& x, int twips, int span, const Cell* c, const QVector<const Picture*>& pictures, DocxMedia& media)
 {
     const QString w = QStringLiteral("w:");
     x.writeStartElement(w + QStringLiteral("tc"));
@@ -394,14 +414,57 @@ void docxCell(QXmlStreamWriter& x, int twips, int span, const Cell* c, DocxMedia
         x.writeEmptyElement(w + QStringLiteral("gridSpan"));
         x.writeAttribute(w + QStringLiteral("val"), QString::number(span));
     }
+    if (c && c->item && c->item->frameSides) {
+        // The object's frame as the cell's borders (eighths of a point).
+        x.writeStartElement(w + QStringLiteral("tcBorders"));
+        const QString sz = QString::number(std::max(2L, std::lround(c->item->frameWidth * 6)));
+        for (const auto& [edge, name] : { std::pair { Qt::TopEdge, "top" }, std::pair { Qt::LeftEdge, "left" },
+                 std::pair { Qt::BottomEdge, "bottom" }, std::pair { Qt::RightEdge, "right" } }) {
+            if (!(c->item->frameSides & edge))
+                continue;
+            x.writeEmptyElement(w + QString::fromLatin1(name));
+            x.writeAttribute(w + QStringLiteral("val"), QStringLiteral("single"));
+            x.writeAttribute(w + QStringLiteral("sz"), sz);
+            x.writeAttribute(w + QStringLiteral("color"), c->item->color.name().mid(1).toUpper());
+        }
+        x.writeEndElement();
+    }
+    if (c && c->item && c->item->fill.isValid()) {
+        x.writeEmptyElement(w + QStringLiteral("shd"));
+        x.writeAttribute(w + QStringLiteral("val"), QStringLiteral("clear"));
+        x.writeAttribute(w + QStringLiteral("fill"), c->item->fill.name().mid(1).toUpper());
+    }
     x.writeEndElement();
     if (c && c->item && c->item->rich)
         docxRich(x, *c->item, media);
     else if (c)
         docxRun(x, *c);
-    else
+    if (!pictures.isEmpty()) {
+        x.writeStartElement(w + QStringLiteral("p"));
+        // Indented to where the first picture stood in its cell.
+        x.writeStartElement(w + QStringLiteral("pPr"));
+        x.writeEmptyElement(w + QStringLiteral("ind"));
+        x.writeAttribute(w + QStringLiteral("left"),
+            QString::number(std::lround(std::clamp<double>(pictures.first()->offset.x() * kTwipsPerUnit, 0,
+                std::max(0.0, twips - pictures.first()->size.width() * kTwipsPerUnit - 100)))));
+        x.writeEndElement();
+        for (const Picture* pic : pictures)
+            docxPicture(x, pic->image, pic->size.width(), pic->size.height(), media);
+        x.writeEndElement();
+    } else if (!c) {
         x.writeEmptyElement(w + QStringLiteral("p")); // a cell needs a paragraph
+    }
     x.writeEndElement();
+}
+
+// The pictures anchored in row `row` at the columns [col, col + span).
+QVector<const Picture*> picturesAt(const Grid& g, int row, int col, int span)
+{
+    QVector<const Picture*> out;
+    for (const Picture& p : g.pictures)
+        if (p.row == row && p.col >= col && p.col < col + span)
+            out.append(&p);
+    return out;
 }
 
 QByteArray docxDocument(const Grid& g, DocxMedia& media)
@@ -456,21 +519,22 @@ QByteArray docxDocument(const Grid& g, DocxMedia& media)
             x.writeAttribute(w + QStringLiteral("w"), QString::number(t));
         }
         x.writeEndElement();
-        forPageRows(g, p, [&](int, const QVector<const Cell*>& row) {
+        forPageRows(g, p, [&](int r, const QVector<const Cell*>& row) {
+            const int abs = g.pageFirstRow[p] + r;
             x.writeStartElement(w + QStringLiteral("tr"));
             int col = 0;
             for (const Cell* c : row) {
                 for (; col < c->col; ++col)
-                    docxCell(x, tw[col], 1, nullptr, media);
+                    docxCell(x, tw[col], 1, nullptr, picturesAt(g, abs, col, 1), media);
                 const int span = std::min(c->span, g.colCount() - c->col);
                 int width = 0;
                 for (int k = 0; k < span; ++k)
                     width += tw[c->col + k];
-                docxCell(x, width, span, c, media);
+                docxCell(x, width, span, c, picturesAt(g, abs, c->col, span), media);
                 col = c->col + span;
             }
             for (; col < g.colCount(); ++col)
-                docxCell(x, tw[col], 1, nullptr, media);
+                docxCell(x, tw[col], 1, nullptr, picturesAt(g, abs, col, 1), media);
             x.writeEndElement();
         });
         x.writeEndElement(); // tbl

@@ -133,6 +133,37 @@ bool parseNumber(const QString& text, double* value, int* decimals, bool* groupe
     return true;
 }
 
+namespace {
+
+template <typename ColOf>
+void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVector<double>& rowTops,
+    const QVector<double>& bounds, const ColOf& colOf)
+{
+    if (g.rowCount() <= pageFirst)
+        return;
+    for (const PreparedItem& it : page.items) {
+        if ((it.kind != ObjectKind::Picture && it.kind != ObjectKind::QrCode) || it.image.isNull())
+            continue;
+        Picture pic;
+        pic.row = pageFirst;
+        while (pic.row + 1 < g.rowCount() && rowTops[pic.row + 1] <= it.rect.top() + kRowTolerance)
+            ++pic.row;
+        pic.col = colOf(it.rect.left());
+        QSizeF size = it.rect.size();
+        if (it.keepAspect || it.kind == ObjectKind::QrCode)
+            size = QSizeF(it.image.size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
+        pic.size = size;
+        pic.offset
+            = QPointF(std::max(0.0, it.rect.left() - bounds[pic.col]), std::max(0.0, it.rect.top() - rowTops[pic.row]));
+        pic.image = it.kind == ObjectKind::QrCode ? it.image.scaled(std::max(1, qRound(size.width())),
+                        std::max(1, qRound(size.height())), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                                  : it.image;
+        g.pictures.append(pic);
+    }
+}
+
+} // namespace
+
 Grid layout(const PreparedReport& report)
 {
     Grid g;
@@ -197,6 +228,7 @@ Grid layout(const PreparedReport& report)
     };
 
     // Rows: objects of a page whose tops meet, top to bottom.
+    QVector<double> rowTops;
     int p0 = 0;
     while (p0 < placed.size()) {
         int p1 = p0;
@@ -207,6 +239,7 @@ Grid layout(const PreparedReport& report)
             return a.item->rect.top() < b.item->rect.top();
         });
         g.pageFirstRow.append(g.rowCount());
+        const int pageFirst = g.rowCount();
         int i = 0;
         while (i < pg.size()) {
             const double top = pg[i].item->rect.top();
@@ -245,9 +278,11 @@ Grid layout(const PreparedReport& report)
             for (int k = 0; k + 1 < cells.size(); ++k)
                 cells[k].span = std::clamp(cells[k].span, 1, cells[k + 1].col - cells[k].col);
             g.rowHeights.append(height);
+            rowTops.append(top);
             g.cells += cells;
             i = j;
         }
+        anchorPictures(g, report.pages[pg.first().page], pageFirst, rowTops, bounds, colOf);
         p0 = p1;
     }
     return g;

@@ -11,6 +11,7 @@
 #include "platform/report/export/Export.h"
 #include "platform/report/export/Layout.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMap>
 #include <QXmlStreamWriter>
@@ -355,9 +356,96 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
         }
         x.writeEndElement();
     }
+    if (!g.pictures.isEmpty()) {
+        x.writeEmptyElement(kMain, QStringLiteral("drawing"));
+        x.writeAttribute(kRel, QStringLiteral("id"), QStringLiteral("rId1"));
+    }
     x.writeEndElement(); // worksheet
     x.writeEndDocument();
     return out;
+}
+
+constexpr double kEmuPerUnit = 9525;
+
+// The pictures of the sheet, each anchored at its cell, as PNG.
+QByteArray xlsxDrawing(const Grid& g, QList<QPair<QString, QByteArray>>& media)
+{
+    const QString xdr = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing");
+    const QString a = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeNamespace(xdr, QStringLiteral("xdr"));
+    x.writeNamespace(a, QStringLiteral("a"));
+    x.writeNamespace(kRel, QStringLiteral("r"));
+    x.writeStartElement(xdr, QStringLiteral("wsDr"));
+    for (int i = 0; i < g.pictures.size(); ++i) {
+        const Picture& p = g.pictures[i];
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        p.image.save(&buf, "PNG");
+        media.append({ QStringLiteral("xl/media/image%1.png").arg(i + 1), png });
+        const QString cx = QString::number(qlonglong(std::llround(p.size.width() * kEmuPerUnit)));
+        const QString cy = QString::number(qlonglong(std::llround(p.size.height() * kEmuPerUnit)));
+        x.writeStartElement(xdr, QStringLiteral("oneCellAnchor"));
+        x.writeStartElement(xdr, QStringLiteral("from"));
+        x.writeTextElement(xdr, QStringLiteral("col"), QString::number(p.col));
+        x.writeTextElement(
+            xdr, QStringLiteral("colOff"), QString::number(qlonglong(std::llround(p.offset.x() * kEmuPerUnit))));
+        x.writeTextElement(xdr, QStringLiteral("row"), QString::number(p.row));
+        x.writeTextElement(
+            xdr, QStringLiteral("rowOff"), QString::number(qlonglong(std::llround(p.offset.y() * kEmuPerUnit))));
+        x.writeEndElement();
+        x.writeEmptyElement(xdr, QStringLiteral("ext"));
+        x.writeAttribute(QStringLiteral("cx"), cx);
+        x.writeAttribute(QStringLiteral("cy"), cy);
+        x.writeStartElement(xdr, QStringLiteral("pic"));
+        x.writeStartElement(xdr, QStringLiteral("nvPicPr"));
+        x.writeEmptyElement(xdr, QStringLiteral("cNvPr"));
+        x.writeAttribute(QStringLiteral("id"), QString::number(i + 2));
+        x.writeAttribute(QStringLiteral("name"), QStringLiteral("Imagem %1").arg(i + 1));
+        x.writeEmptyElement(xdr, QStringLiteral("cNvPicPr"));
+        x.writeEndElement();
+        x.writeStartElement(xdr, QStringLiteral("blipFill"));
+        x.writeEmptyElement(a, QStringLiteral("blip"));
+        x.writeAttribute(kRel, QStringLiteral("embed"), QStringLiteral("rId%1").arg(i + 1));
+        x.writeStartElement(a, QStringLiteral("stretch"));
+        x.writeEmptyElement(a, QStringLiteral("fillRect"));
+        x.writeEndElement();
+        x.writeEndElement(); // blipFill
+        x.writeStartElement(xdr, QStringLiteral("spPr"));
+        x.writeStartElement(a, QStringLiteral("xfrm"));
+        x.writeEmptyElement(a, QStringLiteral("off"));
+        x.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        x.writeEmptyElement(a, QStringLiteral("ext"));
+        x.writeAttribute(QStringLiteral("cx"), cx);
+        x.writeAttribute(QStringLiteral("cy"), cy);
+        x.writeEndElement();
+        x.writeStartElement(a, QStringLiteral("prstGeom"));
+        x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+        x.writeEmptyElement(a, QStringLiteral("avLst"));
+        x.writeEndElement();
+        x.writeEndElement(); // spPr
+        x.writeEndElement(); // pic
+        x.writeEmptyElement(xdr, QStringLiteral("clientData"));
+        x.writeEndElement(); // oneCellAnchor
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    return out;
+}
+
+QByteArray relationships(const QList<QPair<QString, QString>>& targets, const char* type)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const auto& [id, target] : targets)
+        out += "<Relationship Id=\"" + id.toUtf8()
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type + "\" Target=\""
+            + target.toUtf8() + "\"/>";
+    return out + "</Relationships>";
 }
 
 } // namespace
@@ -367,14 +455,31 @@ void exportXlsx(const PreparedReport& report, const QString& path)
     const Grid g = layout(report);
     QMap<QString, int> ids;
     const QByteArray styles = xlsxStyles(g, ids);
-    writeZip(path, {
-                       {QStringLiteral("[Content_Types].xml"), QByteArray(kXlsxContentTypes)},
-                       {QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels)},
-                       {QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheetName(report))},
-                       {QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels)},
-                       {QStringLiteral("xl/styles.xml"), styles},
-                       {QStringLiteral("xl/worksheets/sheet1.xml"), xlsxSheet(g, ids)},
-                   });
+    QByteArray types(kXlsxContentTypes);
+    QList<QPair<QString, QByteArray>> parts = {
+        { QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels) },
+        { QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheetName(report)) },
+        { QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels) },
+        { QStringLiteral("xl/styles.xml"), styles },
+        { QStringLiteral("xl/worksheets/sheet1.xml"), xlsxSheet(g, ids) },
+    };
+    if (!g.pictures.isEmpty()) {
+        QList<QPair<QString, QByteArray>> media;
+        parts.append({ QStringLiteral("xl/drawings/drawing1.xml"), xlsxDrawing(g, media) });
+        parts.append({ QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels"),
+            relationships({ { QStringLiteral("rId1"), QStringLiteral("../drawings/drawing1.xml") } }, "drawing") });
+        QList<QPair<QString, QString>> images;
+        for (int i = 0; i < media.size(); ++i)
+            images.append({ QStringLiteral("rId%1").arg(i + 1), QStringLiteral("../media/image%1.png").arg(i + 1) });
+        parts.append({ QStringLiteral("xl/drawings/_rels/drawing1.xml.rels"), relationships(images, "image") });
+        parts += media;
+        types.replace("</Types>",
+            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+            "<Override PartName=\"/xl/drawings/drawing1.xml\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/></Types>");
+    }
+    parts.prepend({ QStringLiteral("[Content_Types].xml"), types });
+    writeZip(path, parts);
 }
 
 void exportXls(const PreparedReport& report, const QString& path)
