@@ -347,7 +347,7 @@ private:
             }
         for (const BandDef* b : m_reprint)
             if (auto inst = evalBand(*b))
-                placeNow(*inst);
+                placeNow(std::move(*inst));
         m_inStart = false;
         m_contentTop = m_y;
     }
@@ -365,7 +365,7 @@ private:
             if (b.kind != BandKind::PageFooter || (last && b.notOnLastPage))
                 continue;
             if (auto inst = evalBand(b)) {
-                put(*inst, y);
+                put(std::move(*inst), y);
                 y += inst->height;
             }
         }
@@ -388,18 +388,19 @@ private:
         auto inst = evalBand(b);
         if (!inst)
             return false;
-        const int landed = place(*inst);
+        const QString childName = inst->child;
+        const int landed = place(std::move(*inst));
         if (m_d.afterBand && !m_capture && !m_inStart)
             m_d.afterBand(PrintedBand { b, landed, *m_page, m_d });
         for (const SubReportDef& s : b.subReports)
             if (!s.positioned())
                 runSubReport(s);
-        if (!inst->child.isEmpty()) {
-            const BandDef* child = findChild(inst->child);
+        if (!childName.isEmpty()) {
+            const BandDef* child = findChild(childName);
             if (!child)
-                throw zk::Error(QStringLiteral("Banda inexistente no relatório %1: %2").arg(m_t.name, inst->child));
+                throw zk::Error(QStringLiteral("Banda inexistente no relatório %1: %2").arg(m_t.name, childName));
             if (++m_childDepth > 50)
-                throw zk::Error(QStringLiteral("Bandas filhas em ciclo no relatório %1").arg(m_t.name), inst->child);
+                throw zk::Error(QStringLiteral("Bandas filhas em ciclo no relatório %1").arg(m_t.name), childName);
             printBand(*child);
             --m_childDepth;
         }
@@ -761,7 +762,7 @@ private:
                 accumulate(&D);
             if (D.columns > 1) {
                 if (auto inst = evalBand(D))
-                    line.push_back(*inst);
+                    line.push_back(std::move(*inst));
                 if (line.size() >= D.columns)
                     flushLine(D, line);
             } else {
@@ -799,14 +800,14 @@ private:
         const double width = D.columnWidth > 0 ? D.columnWidth : (full - D.columnGap * (D.columns - 1)) / D.columns;
         BandInst all;
         for (int i = 0; i < line.size(); ++i) {
-            for (PreparedItem it : line.at(i).items) {
+            for (PreparedItem& it : line[i].items) {
                 it.rect.translate(i * (width + D.columnGap), 0);
-                all.items.push_back(it);
+                all.items.push_back(std::move(it));
             }
             all.height = qMax(all.height, line.at(i).height);
         }
         line.clear();
-        place(all);
+        place(std::move(all));
     }
 
     void moveTo(const QString& ds, int row)
@@ -835,10 +836,11 @@ private:
         }
     }
 
-    void placeNow(const BandInst& inst)
+    void placeNow(BandInst inst)
     {
-        put(inst, m_y);
-        m_y += inst.height;
+        const double height = inst.height;
+        put(std::move(inst), m_y);
+        m_y += height;
     }
 
     // Places the band at the current position, breaking pages as needed;
@@ -856,7 +858,7 @@ private:
         int landed = 0;
         for (int guard = 0; guard < 100000; ++guard) {
             if (m_inStart || inst.height <= m_bottom - m_y + 0.01) {
-                placeNow(inst);
+                placeNow(std::move(inst));
                 return landed ? landed : pageNumber();
             }
             const bool pageHasContent = m_y > m_contentTop + 0.01;
@@ -871,15 +873,15 @@ private:
                     newPage();
                     continue;
                 }
-                placeNow(inst); // taller than an empty page and nothing splits: print it clipped
+                placeNow(std::move(inst)); // taller than an empty page and nothing splits: print it clipped
                 return landed ? landed : pageNumber();
             }
-            put(first, m_y);
+            put(std::move(first), m_y);
             if (!landed)
                 landed = pageNumber();
             m_y += avail;
             newPage();
-            inst = rest;
+            inst = std::move(rest);
         }
         return landed ? landed : pageNumber();
     }

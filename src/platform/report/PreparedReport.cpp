@@ -2,11 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace zk::report {
 
@@ -176,9 +179,69 @@ QFont qtFont(const FontDef& f)
     return font;
 }
 
+namespace {
+
+// A font and its metrics at 96 dpi, made once per distinct font definition:
+// reports use a handful of fonts over thousands of objects.
+struct Measured {
+    QFont font;
+    QFontMetricsF metrics;
+    double spacing;
+    std::array<double, 0x250> advance; // of single characters, < 0: not measured yet
+
+    explicit Measured(const FontDef& f)
+        : font(qtFont(f))
+        , metrics(font, measureDevice())
+        , spacing(metrics.lineSpacing())
+    {
+        advance.fill(-1);
+    }
+
+    // An upper bound of the text's width from its characters' own advances
+    // (no kerning, no hinting); < 0 when a character is outside the table.
+    double estimate(const QString& text)
+    {
+        double w = 0;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= advance.size())
+                return -1;
+            if (advance[u] < 0)
+                advance[u] = metrics.horizontalAdvance(c);
+            w += advance[u];
+        }
+        return w;
+    }
+};
+
+bool sameDef(const FontDef& a, const FontDef& b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.family == b.family;
+}
+
+Measured& measured(const FontDef& f)
+{
+    thread_local FontDef lastDef;
+    thread_local Measured* last = nullptr;
+    if (last && sameDef(lastDef, f))
+        return *last;
+    thread_local QHash<QString, std::shared_ptr<Measured>> cache;
+    const QString key = f.family + QLatin1Char('|') + QString::number(f.size) + QLatin1Char('|')
+        + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, std::make_shared<Measured>(f));
+    lastDef = f;
+    last = it->get();
+    return *last;
+}
+
+} // namespace
+
 double lineSpacing(const FontDef& f)
 {
-    return QFontMetricsF(qtFont(f), measureDevice()).lineSpacing();
+    return measured(f).spacing;
 }
 
 QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap, QVector<bool>* ends)
@@ -194,13 +257,16 @@ QStringList breakLines(const QString& text, const FontDef& f, double width, bool
             ends->fill(true, paragraphs.size());
         return paragraphs;
     }
-    const QFont font = qtFont(f);
-    const QFontMetricsF fm(font, measureDevice());
+    Measured& m = measured(f);
+    const QFont& font = m.font;
     QStringList out;
     for (const QString& p : paragraphs) {
         if (ends && !out.isEmpty())
             ends->resize(out.size(), false), ends->last() = true;
-        if (p.isEmpty() || fm.horizontalAdvance(p) <= width) {
+        // Most cells are far shorter than their box: the characters' advances
+        // tell so without shaping the text.
+        const double estimate = m.estimate(p);
+        if (p.isEmpty() || (estimate >= 0 && estimate <= width * 0.95) || m.metrics.horizontalAdvance(p) <= width) {
             out << p;
             continue;
         }

@@ -20,6 +20,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <optional>
+
 namespace zk::report {
 
 namespace {
@@ -57,13 +59,31 @@ void drawFrame(QPainter& p, const PreparedItem& it)
         p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void drawText(QPainter& p, const PreparedItem& it)
+// The font last set on the painter: consecutive texts mostly share it, and
+// building a device font for each would cost more than drawing the text.
+struct FontState {
+    const QPainter* painter = nullptr;
+    FontDef def;
+    bool set = false;
+};
+
+bool sameFont(const FontDef& a, const FontDef& b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.family == b.family;
+}
+
+void drawText(QPainter& p, const PreparedItem& it, FontState& fs)
 {
     drawFrame(p, it);
     if (it.lines.isEmpty())
         return;
-    p.setFont(deviceFont(it.font, p.device()));
-    p.setPen(it.color);
+    if (!fs.set || fs.painter != &p || !sameFont(fs.def, it.font)) {
+        p.setFont(deviceFont(it.font, p.device()));
+        fs = { &p, it.font, true };
+    }
+    if (p.pen().color() != it.color || p.pen().style() != Qt::SolidLine || p.pen().widthF() > 1)
+        p.setPen(it.color);
     const double lh = it.lineHeight > 0 ? it.lineHeight : lineSpacing(it.font);
     const double inner = it.rect.height() - 2 * kGapY;
     const double total = it.lines.size() * lh;
@@ -74,25 +94,30 @@ void drawText(QPainter& p, const PreparedItem& it)
         y += inner - total;
     const int h = int(it.align & Qt::AlignHorizontal_Mask);
     const bool justify = it.align & Qt::AlignJustify;
-    const QFontMetricsF fm(qtFont(it.font), measureDevice());
+    const bool spread = justify && it.lines.size() > 1;
+    std::optional<QFontMetricsF> fm;
+    if (spread)
+        fm.emplace(qtFont(it.font), measureDevice());
     for (int i = 0; i < it.lines.size(); ++i) {
         const QString& line = it.lines.at(i);
         const QRectF box(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh);
         y += lh;
         if (line.isEmpty())
             continue;
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (justify && words.size() > 1 && !it.paragraphEnds.value(i, true)) {
+        const QStringList words = spread && !it.paragraphEnds.value(i, true)
+            ? line.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+            : QStringList();
+        if (words.size() > 1) {
             // The words spread to both edges: the room left goes between them.
             double used = 0;
             for (const QString& w : words)
-                used += fm.horizontalAdvance(w);
+                used += fm->horizontalAdvance(w);
             const double gap = (box.width() - used) / (words.size() - 1);
             double x = box.left();
             for (const QString& w : words) {
                 p.drawText(QRectF(x, box.top(), box.width(), lh),
                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, w);
-                x += fm.horizontalAdvance(w) + gap;
+                x += fm->horizontalAdvance(w) + gap;
             }
             continue;
         }
@@ -161,10 +186,13 @@ void paintPage(QPainter& p, const PreparedPage& page, double unitsToDevice)
     p.scale(unitsToDevice, unitsToDevice);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    FontState fonts;
     for (const PreparedItem& it : page.items) {
+        if (it.kind != ObjectKind::Text)
+            fonts.set = false; // other items may change the painter's font
         switch (it.kind) {
         case ObjectKind::Text:
-            drawText(p, it);
+            drawText(p, it, fonts);
             break;
         case ObjectKind::RichText:
             drawRichText(p, it);
@@ -283,6 +311,7 @@ void writeProtected(const QByteArray& pdf, const QString& path)
             /*assemble*/ false, /*annotate*/ true, /*form filling*/ false,
             /*modify*/ true, qpdf_r3p_full, /*encrypt metadata*/ true);
         w.setMinimumPDFVersion("1.7");
+        w.setDecodeLevel(qpdf_dl_none); // Qt's streams are compressed already: copied, only encrypted
         w.write();
     } catch (const std::exception& e) {
         QFile::remove(tmp);
