@@ -226,12 +226,14 @@ Measured& measured(const FontDef& f)
     thread_local Measured* last = nullptr;
     if (last && sameDef(lastDef, f))
         return *last;
-    thread_local QHash<QString, std::shared_ptr<Measured>> cache;
+    // Never destroyed: fonts must not outlive the application object, and
+    // thread-local destructors run after it is gone.
+    thread_local auto* cache = new QHash<QString, std::shared_ptr<Measured>>();
     const QString key = f.family + QLatin1Char('|') + QString::number(f.size) + QLatin1Char('|')
         + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, std::make_shared<Measured>(f));
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->insert(key, std::make_shared<Measured>(f));
     lastDef = f;
     last = it->get();
     return *last;
