@@ -266,6 +266,7 @@ PreparedReport comFiguras()
           {"type":"qrCode","name":"QRCode1","left":600,"top":0,"width":100,"height":100,"text":"ASO 123"},
           {"name":"mNome","left":0,"top":110,"width":500,"height":18,"text":"Nome: MARIA DA SILVA"},
           {"type":"picture","name":"Assinatura","left":0,"top":140,"width":200,"height":60},
+          {"type":"line","name":"lAssinatura","left":0,"top":205,"width":260,"height":0,"lineWidth":2},
           {"name":"mMedico","left":0,"top":210,"width":500,"height":18,"text":"Médico: DR. JOÃO PEREIRA"}]}]}]})",
         QStringLiteral("Ficha"));
     ReportData d;
@@ -284,14 +285,14 @@ PreparedReport comFiguras()
 
 } // namespace
 
-TEST(ReportExport, WordProcessorAndXlsxExportsKeepThePictures)
+TEST(ReportExport, WordProcessorAndXlsxExportsKeepThePicturesAndLines)
 {
     ZK_REQUIRE_TOOLS(QStringLiteral("soffice"), QStringLiteral("pdftotext"), QStringLiteral("pdfimages"));
     const QString dir = outDir() + QStringLiteral("/figuras");
     QDir(dir).removeRecursively();
     QDir().mkpath(dir + QStringLiteral("/pdf"));
     const PreparedReport r = comFiguras();
-    ASSERT_EQ(exporting::layout(r).pictures.size(), 2);
+    ASSERT_EQ(exporting::layout(r).pictures.size(), 3);
     QStringList files;
     for (const ExportFormat f : { ExportFormat::Rtf, ExportFormat::Docx, ExportFormat::Xlsx }) {
         const QString ext = extension(f);
@@ -308,7 +309,7 @@ TEST(ReportExport, WordProcessorAndXlsxExportsKeepThePictures)
         const QString pdf = dir + QStringLiteral("/pdf/") + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
         ASSERT_TRUE(QFileInfo::exists(pdf)) << "LibreOffice did not open " << file.toStdString();
         const QString list = zkreport::run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf });
-        EXPECT_GE(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() - 2, 2) << file.toStdString() << "\n"
+        EXPECT_GE(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() - 2, 3) << file.toStdString() << "\n"
                                                                                    << list.toStdString();
         const QString text = zkreport::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
         EXPECT_EQ(firstOutOfOrder(text, { "FICHA CLÍNICA", "Nome: MARIA DA SILVA", "Médico: DR. JOÃO PEREIRA" }), -1)

@@ -163,7 +163,7 @@ void exportRtf(const PreparedReport& report, const QString& path)
                     cc.insertText(c->lines.join(QChar(0x2028)), charFormat(*c));
             }
             for (const Picture& pic : g.pictures) {
-                if (pic.row != first + r)
+                if (pic.overlay || pic.row != first + r)
                     continue;
                 QTextCursor pc = table->cellAt(r, pic.col).lastCursorPosition();
                 if (pc.block().length() > 1)
@@ -462,7 +462,7 @@ QVector<const Picture*> picturesAt(const Grid& g, int row, int col, int span)
 {
     QVector<const Picture*> out;
     for (const Picture& p : g.pictures)
-        if (p.row == row && p.col >= col && p.col < col + span)
+        if (!p.overlay && p.row == row && p.col >= col && p.col < col + span)
             out.append(&p);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -142,7 +143,8 @@ void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVec
     if (g.rowCount() <= pageFirst)
         return;
     for (const PreparedItem& it : page.items) {
-        if ((it.kind != ObjectKind::Picture && it.kind != ObjectKind::QrCode) || it.image.isNull())
+        const bool drawn = it.kind == ObjectKind::Line || it.kind == ObjectKind::Frame;
+        if (!drawn && ((it.kind != ObjectKind::Picture && it.kind != ObjectKind::QrCode) || it.image.isNull()))
             continue;
         Picture pic;
         pic.row = pageFirst;
@@ -155,6 +157,29 @@ void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVec
         pic.size = size;
         pic.offset
             = QPointF(std::max(0.0, it.rect.left() - bounds[pic.col]), std::max(0.0, it.rect.top() - rowTops[pic.row]));
+        if (drawn) {
+            // Lines and frames as pictures of themselves: a line from its
+            // top-left corner to its bottom-right one, a frame's rectangle.
+            const double pen = std::max(1.0, it.kind == ObjectKind::Line ? it.lineWidth : it.frameWidth);
+            const QRectF r = it.rect.normalized();
+            pic.size = QSizeF(std::max(pen, r.width()), std::max(pen, r.height()));
+            pic.offset = QPointF(std::max(0.0, r.left() - bounds[pic.col]), std::max(0.0, r.top() - rowTops[pic.row]));
+            QImage img(std::max(1, qRound(pic.size.width() * 2)), std::max(1, qRound(pic.size.height() * 2)),
+                QImage::Format_ARGB32);
+            img.fill(Qt::transparent); // a fill would hide the cells under a frame
+            QPainter p(&img);
+            p.scale(2, 2);
+            p.setPen(QPen(it.color, pen));
+            if (it.kind == ObjectKind::Line)
+                p.drawLine(QPointF(pen / 2, pen / 2), QPointF(pic.size.width() - pen / 2, pic.size.height() - pen / 2));
+            else
+                p.drawRect(QRectF(pen / 2, pen / 2, pic.size.width() - pen, pic.size.height() - pen));
+            p.end();
+            pic.image = img;
+            pic.overlay = it.kind == ObjectKind::Frame;
+            g.pictures.append(pic);
+            continue;
+        }
         pic.image = it.kind == ObjectKind::QrCode ? it.image.scaled(std::max(1, qRound(size.width())),
                         std::max(1, qRound(size.height())), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                                   : it.image;

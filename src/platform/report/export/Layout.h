@@ -3,7 +3,7 @@
 // prepared pages put into rows (objects whose tops meet) and columns (the
 // left edges of all objects of the report), in reading order, page after
 // page. An object wider than its column spans the columns under it (titles
-// become merged cells). Pictures and QR codes come beside the table, each
+// become merged cells). Pictures, QR codes, lines and frames come beside the table, each
 // anchored at a cell (the word-processor and xlsx exports place them; CSV
 // and text leave them out). Used only by the exporters of this folder.
 
@@ -37,7 +37,8 @@ struct Picture {
     int col = 0;
     QPointF offset; // from the cell's top-left corner, report units
     QSizeF size; // report units
-    QImage image; // QR codes already drawn at their size
+    QImage image; // QR codes, lines and frames already drawn at their size
+    bool overlay = false; // a frame: drawn over the cells (xlsx), left out where pictures flow with the text
 };
 
 struct Grid {

@@ -294,7 +294,12 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
     for (int r = 0; r < g.rowCount(); ++r) {
         x.writeStartElement(kMain, QStringLiteral("row"));
         x.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
-        x.writeAttribute(QStringLiteral("ht"), QString::number(std::max(12.0, g.rowHeights[r] * kPointsPerUnit), 'f', 1));
+        // A row holding a picture grows to it: the sheet has no room between rows.
+        double height = g.rowHeights[r];
+        for (const Picture& p : g.pictures)
+            if (!p.overlay && p.row == r)
+                height = std::max(height, p.offset.y() + p.size.height());
+        x.writeAttribute(QStringLiteral("ht"), QString::number(std::max(12.0, height * kPointsPerUnit), 'f', 1));
         x.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
         for (; k < g.cells.size() && g.cells[k].row == r; ++k) {
             const Cell& c = g.cells[k];
