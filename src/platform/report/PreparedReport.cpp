@@ -70,14 +70,15 @@ std::shared_ptr<RichContent> RichContent::laidOut(std::unique_ptr<QTextDocument>
     }
     std::sort(lines.begin(), lines.end());
     constexpr double eps = 0.01;
+    double reach = 0; // lowest bottom of the lines that start above the candidate
+    int above = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const double c = lines[i].first;
+        for (; above < i && lines[above].first < c - eps; ++above)
+            reach = std::max(reach, lines[above].second);
         if (c <= eps || (!rc->breaks.isEmpty() && c - rc->breaks.last() < eps))
             continue;
-        bool straddled = false;
-        for (int j = 0; j < i && !straddled; ++j)
-            straddled = lines[j].first < c - eps && lines[j].second > c + eps;
-        if (!straddled)
+        if (reach <= c + eps)
             rc->breaks.append(c);
     }
     return rc;

@@ -370,8 +370,10 @@ struct Expander {
         for (auto it = o.begin(); it != o.end(); ++it) {
             if (it.value().isArray())
                 it.value() = array(it.value().toArray());
-            else if (it.value().isObject())
-                it.value() = element(it.value()).first();
+            else if (it.value().isObject()) {
+                const QJsonArray one = element(it.value());
+                it.value() = one.isEmpty() ? QJsonValue() : one.first();
+            }
         }
         return QJsonArray { o };
     }
@@ -441,7 +443,8 @@ Template Template::fromJson(const QByteArray& json, const QString& name, const Q
         ex.dirs << g_templateFolder;
     ex.dirs << QStringLiteral(":/report/templates");
     initReportResources();
-    const QJsonObject root = ex.element(doc.object()).first().toObject();
+    const QJsonArray expanded = ex.element(doc.object());
+    const QJsonObject root = expanded.isEmpty() ? QJsonObject() : expanded.first().toObject();
     Template t;
     t.name = root.value(QStringLiteral("name")).toString(name);
     Parser p{t.name, {}};

@@ -11,12 +11,15 @@
 #include "platform/richtext/RichTextDocument.h"
 #include "support/ToolCheck.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -213,4 +216,40 @@ TEST(ReportRichText, WordProcessorExportsOpenInLibreOfficeWithThePicture)
         }
         EXPECT_GE(pdfPictures(pdf), 1) << file.toStdString();
     }
+}
+
+TEST(ReportRichText, BreaksNeverCutAPictureOrALineOfAnotherCell)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QImage img(40, 90, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("foto")), img);
+    QString linhas;
+    for (int i = 1; i <= 12; ++i)
+        linhas += QStringLiteral("linha %1<br>").arg(i);
+    doc->setHtml(QStringLiteral("<p>antes</p><table><tr><td><img src=\"foto\" width=40 height=90></td><td>%1</td></tr>"
+                                "</table><p>depois</p>")
+                     .arg(linhas));
+    const std::shared_ptr<RichContent> rc = RichContent::laidOut(std::move(doc), 300);
+    // Where the picture stands: the line that holds it.
+    double top = -1, bottom = -1;
+    QAbstractTextDocumentLayout* lay = rc->document->documentLayout();
+    for (QTextBlock b = rc->document->begin(); b.isValid(); b = b.next())
+        if (b.text().contains(QChar::ObjectReplacementCharacter)) {
+            const QTextLine line = b.layout()->lineAt(0);
+            top = lay->blockBoundingRect(b).top() - b.layout()->boundingRect().top() + line.y();
+            bottom = top + line.height();
+        }
+    ASSERT_GT(bottom - top, 80);
+    ASSERT_FALSE(rc->breaks.isEmpty());
+    bool beside = false, below = false;
+    for (double c : rc->breaks) {
+        EXPECT_FALSE(c > top + 0.5 && c < bottom - 0.5) << c << " cuts the picture [" << top << ", " << bottom << ")";
+        beside = beside || (c > top + 0.5 && c < bottom - 0.5);
+        below = below || c >= bottom - 0.5;
+    }
+    EXPECT_FALSE(beside);
+    EXPECT_TRUE(below); // the text after the table may still break
+    // Nothing to break in a single line: the whole document is the first piece.
+    EXPECT_DOUBLE_EQ(rc->lastBreak(0, 1), 0);
 }
