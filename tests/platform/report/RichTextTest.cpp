@@ -253,3 +253,33 @@ TEST(ReportRichText, BreaksNeverCutAPictureOrALineOfAnotherCell)
     // Nothing to break in a single line: the whole document is the first piece.
     EXPECT_DOUBLE_EQ(rc->lastBreak(0, 1), 0);
 }
+
+TEST(ReportRichText, XlsxAndDocxCellsKeepTheRichFormatting)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("unzip"));
+    const QString dir = zkreport::outputDir() + QStringLiteral("/richtext-xml");
+    QDir().mkpath(dir);
+    const PreparedReport r
+        = textoPadrao(QStringLiteral("<p>Texto com <b>negrito</b> e <i>itálico</i></p><p>Segundo parágrafo</p>"));
+    const struct {
+        ExportFormat format;
+        const char* part;
+        const char* bold; // a bold run holding the word
+        const char* italic;
+    } cases[] = {
+        { ExportFormat::Xlsx, "xl/worksheets/sheet1.xml", "<r><rPr><b/>.*?<t xml:space=\"preserve\">negrito</t>",
+            "<r><rPr><i/>.*?<t xml:space=\"preserve\">itálico</t>" },
+        { ExportFormat::Docx, "word/document.xml", "<w:r><w:rPr>(?:(?!</w:r>).)*<w:b/>(?:(?!</w:r>).)*>negrito</w:t>",
+            "<w:r><w:rPr>(?:(?!</w:r>).)*<w:i/>(?:(?!</w:r>).)*>itálico</w:t>" },
+    };
+    for (const auto& c : cases) {
+        const QString file = dir + QStringLiteral("/texto") + extension(c.format);
+        exportReport(c.format, r, file);
+        const QString xml
+            = zkreport::run(QStringLiteral("unzip"), { QStringLiteral("-p"), file, QString::fromLatin1(c.part) });
+        EXPECT_TRUE(xml.contains(QRegularExpression(QString::fromUtf8(c.bold)))) << c.part << "\n" << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QRegularExpression(QString::fromUtf8(c.italic)))) << c.part;
+        EXPECT_TRUE(xml.contains(QStringLiteral("Segundo parágrafo"))) << c.part;
+        EXPECT_FALSE(xml.contains(QStringLiteral("&lt;b&gt;"))) << c.part; // never the markup as text
+    }
+}

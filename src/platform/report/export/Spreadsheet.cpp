@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QMap>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QXmlStreamWriter>
 
 
@@ -265,6 +267,62 @@ QByteArray xlsxStyles(const Grid& g, QMap<QString, int>& ids)
     return out;
 }
 
+// The part of a rich text a piece shows as runs of a cell, each with its
+// character formatting; paragraphs as line breaks, pictures left out (they
+// go into the drawing).
+void richRuns(QXmlStreamWriter& x, const PreparedItem& item)
+{
+    const QTextDocument& doc = *item.rich->document;
+    const auto [from, to] = item.rich->positions(item.richTop, item.richTop + item.rect.height());
+    bool first = true;
+    const auto run = [&](const QString& text, const QTextCharFormat& cf) {
+        x.writeStartElement(kMain, QStringLiteral("r"));
+        x.writeStartElement(kMain, QStringLiteral("rPr"));
+        if (cf.fontWeight() >= QFont::Bold)
+            x.writeEmptyElement(kMain, QStringLiteral("b"));
+        if (cf.fontItalic())
+            x.writeEmptyElement(kMain, QStringLiteral("i"));
+        if (cf.fontUnderline())
+            x.writeEmptyElement(kMain, QStringLiteral("u"));
+        x.writeEmptyElement(kMain, QStringLiteral("sz"));
+        x.writeAttribute(
+            QStringLiteral("val"), QString::number(cf.fontPointSize() > 0 ? cf.fontPointSize() : item.font.size));
+        if (cf.foreground().style() != Qt::NoBrush) {
+            x.writeEmptyElement(kMain, QStringLiteral("color"));
+            x.writeAttribute(
+                QStringLiteral("rgb"), QStringLiteral("FF") + cf.foreground().color().name().mid(1).toUpper());
+        }
+        const QStringList families = cf.fontFamilies().toStringList();
+        x.writeEmptyElement(kMain, QStringLiteral("rFont"));
+        x.writeAttribute(QStringLiteral("val"), families.isEmpty() ? item.font.family : families.first());
+        x.writeEndElement(); // rPr
+        x.writeStartElement(kMain, QStringLiteral("t"));
+        x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        x.writeCharacters(text);
+        x.writeEndElement();
+        x.writeEndElement(); // r
+    };
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        bool lead = !first;
+        first = false;
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment frag = f.fragment();
+            const int s = std::max(frag.position(), from);
+            const int e = std::min(frag.position() + frag.length(), to);
+            if (e <= s || frag.charFormat().isImageFormat())
+                continue;
+            QString text = frag.text().mid(s - frag.position(), e - s);
+            text.replace(QChar::LineSeparator, QLatin1Char('\n')).remove(QChar::ObjectReplacementCharacter);
+            run((lead ? QStringLiteral("\n") : QString()) + text, frag.charFormat());
+            lead = false;
+        }
+        if (lead)
+            run(QStringLiteral("\n"), b.charFormat());
+    }
+    if (first)
+        run(QString(), QTextCharFormat());
+}
+
 QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
 {
     QByteArray out;
@@ -308,6 +366,11 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
             x.writeAttribute(QStringLiteral("s"), QString::number(ids.value(styleKey(c))));
             if (c.isNumber) {
                 x.writeTextElement(kMain, QStringLiteral("v"), QString::number(c.number, 'g', 17));
+            } else if (c.item && c.item->rich) {
+                x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                x.writeStartElement(kMain, QStringLiteral("is"));
+                richRuns(x, *c.item);
+                x.writeEndElement();
             } else {
                 x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 x.writeStartElement(kMain, QStringLiteral("is"));
