@@ -439,21 +439,24 @@ void docxCell(
         docxRich(x, *c->item, media);
     else if (c)
         docxRun(x, *c);
-    if (!pictures.isEmpty()) {
+    // One paragraph a picture, indented to where it stood in its cell, so
+    // pictures one under the other stay so.
+    for (const Picture* pic : pictures) {
         x.writeStartElement(w + QStringLiteral("p"));
-        // Indented to where the first picture stood in its cell.
         x.writeStartElement(w + QStringLiteral("pPr"));
+        x.writeEmptyElement(w + QStringLiteral("spacing"));
+        x.writeAttribute(w + QStringLiteral("before"), QStringLiteral("0"));
+        x.writeAttribute(w + QStringLiteral("after"), QStringLiteral("0"));
         x.writeEmptyElement(w + QStringLiteral("ind"));
         x.writeAttribute(w + QStringLiteral("left"),
-            QString::number(std::lround(std::clamp<double>(pictures.first()->offset.x() * kTwipsPerUnit, 0,
-                std::max(0.0, twips - pictures.first()->size.width() * kTwipsPerUnit - 100)))));
+            QString::number(std::lround(std::clamp<double>(
+                pic->offset.x() * kTwipsPerUnit, 0, std::max(0.0, twips - pic->size.width() * kTwipsPerUnit - 100)))));
         x.writeEndElement();
-        for (const Picture* pic : pictures)
-            docxPicture(x, pic->image, pic->size.width(), pic->size.height(), media);
+        docxPicture(x, pic->image, pic->size.width(), pic->size.height(), media);
         x.writeEndElement();
-    } else if (!c) {
-        x.writeEmptyElement(w + QStringLiteral("p")); // a cell needs a paragraph
     }
+    if (!c && pictures.isEmpty())
+        x.writeEmptyElement(w + QStringLiteral("p")); // a cell needs a paragraph
     x.writeEndElement();
 }
 
