@@ -14,7 +14,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 namespace zk::data {
+
+class StatementCache;
 
 struct ConnectionParams {
     QString server;   // empty: embedded engine on a local file
@@ -45,12 +49,19 @@ public:
     bool inTransaction() const { return m_depth > 0; }
     int transactionDepth() const { return m_depth; }
 
+    // Statements the Sql helpers keep prepared (StatementCache.h).
+    StatementCache& statements() { return *m_statements; }
+    // Drops every kept statement; open(), close() and the end of each owner
+    // transaction call it, and so must whatever replaces the attachment.
+    void clearStatements();
+
 private:
     friend class Transaction;
     QString m_name;
     ConnectionParams m_params;
     int m_depth = 0;
     int m_savepointSeq = 0;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 } // namespace zk::data

@@ -4,6 +4,8 @@
 // never pasted into a statement. Identifiers that cannot be parameters
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
+// Inside a Transaction the helpers reuse the statements they prepared for the
+// same text (StatementCache.h).
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -23,7 +25,8 @@ using Params = QVariantMap;
 namespace Sql {
 
 // Prepares and runs a statement; the returned query is positioned before its
-// first row (forward only).
+// first row (forward only). For a statement without rows it is an unused
+// query: execAffected gives the count.
 QSqlQuery exec(Connection& c, const QString& sql, const Params& params = {});
 
 // Moves to the next row; false after the last. A failure while fetching (a
