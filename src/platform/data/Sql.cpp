@@ -44,11 +44,11 @@ struct Run {
     QString key;
 };
 
-// The fields of the rows, values empty; asked of the driver once per statement.
-const QSqlRecord& shape(Run& r)
+// The fields of the rows, values empty.
+const QSqlRecord& shape(Connection& c, Run& r)
 {
     if (!r.st.shaped) {
-        r.st.shape = r.q.record();
+        r.st.shape = fields(c, r.q);
         r.st.shaped = true;
     }
     return r.st.shape;
@@ -99,6 +99,19 @@ QSqlQuery exec(Connection& c, const QString& sql, const Params& params)
     return QSqlQuery(c.db());
 }
 
+QSqlRecord fields(Connection& c, const QSqlQuery& q)
+{
+    const QString sql = q.lastQuery();
+    if (const QSqlRecord* kept = c.statements().shape(sql))
+        return *kept;
+    QSqlRecord shape = q.record();
+    // Before the first row or after the last the record carries no values.
+    if (q.isValid())
+        shape.clearValues();
+    c.statements().keepShape(sql, shape);
+    return shape;
+}
+
 bool next(Connection& c, QSqlQuery& q)
 {
     const quint64 since = firebird::statusSequence();
@@ -135,7 +148,7 @@ QVariant value(Connection& c, const QString& sql, const Params& params)
     run(r, c, sql, params);
     QVariant v;
     if (next(c, r.q))
-        v = columnValue(r.q, 0, isFixedChar(shape(r).field(0)));
+        v = columnValue(r.q, 0, isFixedChar(shape(c, r).field(0)));
     r.q.finish();
     giveBack(c, r);
     return v;
@@ -147,7 +160,7 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
     run(st, c, sql, params);
     QSqlQuery& q = st.q;
     std::vector<QSqlRecord> out;
-    const QSqlRecord& campos = shape(st);
+    const QSqlRecord& campos = shape(c, st);
     QVector<bool> fixed(campos.count());
     for (int i = 0; i < campos.count(); ++i)
         fixed[i] = isFixedChar(campos.field(i));

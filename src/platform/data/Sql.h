@@ -40,6 +40,11 @@ QVariant value(Connection& c, const QString& sql, const Params& params = {});
 // Every row of the result.
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params = {});
 
+// The fields of an executed query's rows, values empty: QSqlQuery::record()
+// without its cost (the driver queries the system tables once per column),
+// kept by the connection per statement text like its statements.
+QSqlRecord fields(Connection& c, const QSqlQuery& q);
+
 // Rows affected by an INSERT/UPDATE/DELETE.
 int execAffected(Connection& c, const QString& sql, const Params& params = {});
 

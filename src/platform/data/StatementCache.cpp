@@ -30,8 +30,24 @@ void StatementCache::put(const QString& key, KeptStatement statement)
     }
 }
 
+const QSqlRecord* StatementCache::shape(const QString& sql) const
+{
+    const auto it = m_shapes.constFind(sql);
+    return it == m_shapes.cend() ? nullptr : &it.value();
+}
+
+void StatementCache::keepShape(const QString& sql, const QSqlRecord& shape)
+{
+    if (m_capacity <= 0)
+        return;
+    if (m_shapes.size() >= m_capacity)
+        m_shapes.clear();
+    m_shapes.insert(sql, shape);
+}
+
 void StatementCache::clear()
 {
+    m_shapes.clear();
     m_index.clear();
     m_entries.clear();
 }

@@ -15,8 +15,11 @@
 //
 // A statement is taken out while it is in use and given back after, so a
 // nested use of the same text prepares a second one instead of moving the
-// first one's cursor. The shape of its rows is kept with it: the driver
-// builds a record's fields by querying the system tables once per column.
+// first one's cursor. The shape of a text's rows is kept too, for any query
+// (Sql::fields): the driver builds a record's fields by querying the system
+// tables once per column. Shapes outside a transaction rest on what the
+// update runner ensures: the schema changes only through this connection
+// (DDL clears them) while no other desk is attached.
 
 #include <QHash>
 #include <QSqlQuery>
@@ -49,6 +52,10 @@ public:
     // Keeps a prepared statement for `key` (a statement already kept for it
     // is dropped), dropping the least recently used beyond the capacity.
     void put(const QString& key, KeptStatement statement);
+    // The fields of the rows of a statement text (values empty), when known.
+    const QSqlRecord* shape(const QString& sql) const;
+    void keepShape(const QString& sql, const QSqlRecord& shape);
+    // Drops the statements and the shapes.
     void clear();
 
     int size() const { return int(m_entries.size()); }
@@ -65,6 +72,7 @@ private:
     quint64 m_hits = 0;
     std::list<Entry> m_entries; // most recently given back first
     QHash<QString, std::list<Entry>::iterator> m_index;
+    QHash<QString, QSqlRecord> m_shapes;
 };
 
 } // namespace zk::data

@@ -238,6 +238,19 @@ TEST_F(DataLayerTest, SchemaChangeInsideATransactionAfterAKeptStatement)
               0);
 }
 
+TEST_F(DataLayerTest, RowsFollowASchemaChangeOutsideATransaction)
+{
+    insere(1);
+    const QString todas = QStringLiteral("SELECT * FROM T_LINHA");
+    EXPECT_EQ(Sql::rows(db(), todas).front().count(), 2);
+    Sql::exec(db(), QStringLiteral("ALTER TABLE T_LINHA ADD EXTRA INTEGER"));
+    Sql::exec(db(), QStringLiteral("UPDATE T_LINHA SET EXTRA = 7"));
+    const auto linhas = Sql::rows(db(), todas);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas.front().count(), 3);
+    EXPECT_EQ(linhas.front().value(QStringLiteral("EXTRA")).toInt(), 7);
+}
+
 TEST_F(DataLayerTest, SameTextWhileItsRowsAreOpenAndAfterAFailure)
 {
     Transaction t(db());
