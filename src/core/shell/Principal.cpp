@@ -98,7 +98,7 @@ void avisa(const zk::Error& e)
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal()
+TfrmPrincipal::TfrmPrincipal(Montagem montagem)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
@@ -190,9 +190,6 @@ TfrmPrincipal::TfrmPrincipal()
                       LabelVERSAO_Velmora})
         statusBar()->addWidget(l);
 
-    criaMenus();
-    criaBarra();
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -205,6 +202,17 @@ TfrmPrincipal::TfrmPrincipal()
             return std::nullopt;
         return t;
     };
+    if (montagem == Montagem::Completa)
+        montaMenus();
+}
+
+void TfrmPrincipal::montaMenus()
+{
+    if (m_menusMontados)
+        return;
+    m_menusMontados = true;
+    criaMenus();
+    criaBarra();
     Geral::CriaFundo(this);
 }
 
