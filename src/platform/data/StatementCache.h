@@ -10,8 +10,8 @@
 // select's statement lives). So only statements prepared inside an owner
 // Transaction are kept, and the connection drops them all when that
 // transaction ends, when it closes or opens, and before a statement that is
-// not plain DML (DDL must not meet the table in use, and changes what a
-// prepared statement describes). clear() is the one way to drop them.
+// not plain DML (DDL changes what a statement and the shape of its rows
+// describe). clear() is the one way to drop them.
 //
 // A statement is taken out while it is in use and given back after, so a
 // nested use of the same text prepares a second one instead of moving the
