@@ -108,7 +108,8 @@ QSqlRecord fields(Connection& c, const QSqlQuery& q)
     // Before the first row or after the last the record carries no values.
     if (q.isValid())
         shape.clearValues();
-    c.statements().keepShape(sql, shape);
+    if (q.isActive() && q.isSelect())
+        c.statements().keepShape(sql, shape);
     return shape;
 }
 
