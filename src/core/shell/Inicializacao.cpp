@@ -228,7 +228,8 @@ bool Sequencia::prepara()
         QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
 
         // 8: main window (its creation checks the eSocial adapter), then the base data module.
-        m_principal = std::make_unique<TfrmPrincipal>();
+        // Its menus and toolbar wait for the login, which needs neither.
+        m_principal = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Montagem::Adiada);
         m_principal->ConfigBD = m_caminhos.argumento;
         const ComponenteeSocial::Verificacao es = ComponenteeSocial::verifica(m_caminhos.pastaPrograma);
         if (!es.ok) {
@@ -353,6 +354,7 @@ bool Sequencia::prepara()
 
         // 21: the operator's parameter row.
         Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
+        m_principal->montaMenus();
         Geral::ABRE_EMPRESA(*m_dm);
 
         // 22: current date.

@@ -108,7 +108,7 @@ void ajustaChaveGravada(TDMBase& dm)
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal()
+TfrmPrincipal::TfrmPrincipal(Montagem montagem)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
@@ -200,9 +200,6 @@ TfrmPrincipal::TfrmPrincipal()
                       LabelVERSAO_Velmora})
         statusBar()->addWidget(l);
 
-    criaMenus();
-    criaBarra();
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -215,6 +212,17 @@ TfrmPrincipal::TfrmPrincipal()
             return std::nullopt;
         return t;
     };
+    if (montagem == Montagem::Completa)
+        montaMenus();
+}
+
+void TfrmPrincipal::montaMenus()
+{
+    if (m_menusMontados)
+        return;
+    m_menusMontados = true;
+    criaMenus();
+    criaBarra();
     Geral::CriaFundo(this);
 }
 

@@ -34,7 +34,12 @@ class TDMBase;
 class TfrmPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    TfrmPrincipal();
+    // Adiada: the menus, the toolbar and the background wait for
+    // montaMenus(); the start-up builds them once the login went through.
+    enum class Montagem { Completa, Adiada };
+    explicit TfrmPrincipal(Montagem montagem = Montagem::Completa);
+    // Builds the menus, the toolbar and the background, once.
+    void montaMenus();
 
     // Public fields read and set by the start-up, the login and other screens.
     bool LoginMestre = false;
@@ -137,6 +142,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    bool m_menusMontados = false;
     void criaMenus();
     void criaBarra();
     void ShowForm();

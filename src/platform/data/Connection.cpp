@@ -3,13 +3,18 @@
 #include "platform/common/Error.h"
 #include "platform/data/EngineErrors.h"
 #include "platform/data/FirebirdClient.h"
+#include "platform/data/StatementCache.h"
 
 #include <QDebug>
 #include <QSqlError>
 
 namespace zk::data {
 
-Connection::Connection(const QString& name) : m_name(name) {}
+Connection::Connection(const QString& name)
+    : m_name(name)
+    , m_statements(std::make_unique<StatementCache>())
+{
+}
 
 Connection::~Connection()
 {
@@ -56,8 +61,14 @@ void Connection::open(const ConnectionParams& params)
     m_lost = false;
 }
 
+void Connection::clearStatements()
+{
+    m_statements->clear();
+}
+
 void Connection::close()
 {
+    clearStatements();
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -99,9 +110,8 @@ void Connection::reconnectIfLost()
 
 void Connection::dropStateOfLostHandle()
 {
-    // Nothing is kept per engine handle yet. A cache of prepared statements
-    // on this connection is cleared here: its statements belong to the dead
-    // handle.
+    // The kept statements belong to the dead handle.
+    clearStatements();
 }
 
 QSqlDatabase Connection::db() const

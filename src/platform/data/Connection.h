@@ -26,8 +26,11 @@
 namespace zk {
 class DbError;
 }
+#include <memory>
 
 namespace zk::data {
+
+class StatementCache;
 
 struct ConnectionParams {
     QString server;   // empty: embedded engine on a local file
@@ -70,6 +73,11 @@ public:
     void reconnectIfLost();
     // Times the connection was opened again after a loss.
     int reconnections() const { return m_reconnections; }
+    // Statements the Sql helpers keep prepared (StatementCache.h).
+    StatementCache& statements() { return *m_statements; }
+    // Drops every kept statement; open(), close() and the end of each owner
+    // transaction call it, and so must whatever replaces the attachment.
+    void clearStatements();
 
 private:
     // Everything kept for the old engine handle (prepared statements) must
@@ -83,6 +91,7 @@ private:
     int m_savepointSeq = 0;
     bool m_lost = false;
     int m_reconnections = 0;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 } // namespace zk::data

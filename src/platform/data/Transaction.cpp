@@ -60,6 +60,8 @@ void Transaction::commit()
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty()) {
+        // Kept statements hold this transaction's handle.
+        m_conn.clearStatements();
         const quint64 since = firebird::statusSequence();
         if (!db.commit()) {
             // The client library has rolled the transaction back already
@@ -79,6 +81,8 @@ void Transaction::rollback()
     m_active = false;
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
+    if (m_savepoint.isEmpty())
+        m_conn.clearStatements();
     if (!db.isOpen())
         return;
     if (m_savepoint.isEmpty()) {

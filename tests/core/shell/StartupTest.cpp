@@ -324,6 +324,39 @@ TEST_F(StartupTest, SecondCopyAsksAndOnlyYesAsksTheRunningCopyToClose)
     }
 }
 
+// The login needs neither the main window's menus nor its toolbar: they are
+// built once it went through, and not at all when it is refused.
+TEST_F(StartupTest, MenusAreBuiltAfterTheLogin)
+{
+    zktest::DialogosGuard d;
+    Operadores::grava(db(), supervisor());
+    const auto menus = [] {
+        int n = -1;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TfrmPrincipal*>(w))
+                n = int(p->findChildren<QAction*>().size());
+        return n;
+    };
+    int noLogin = -1;
+    const auto entra = telas.telaSenha;
+    telas.telaSenha = [&](TDMBase& dm) {
+        noLogin = menus();
+        return entra(dm);
+    };
+    {
+        Sequencia s(c, telas);
+        ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString();
+        EXPECT_EQ(noLogin, 0);
+        EXPECT_GT(s.principal()->findChildren<QAction*>().size(), 100);
+        EXPECT_NE(s.principal()->findChild<QAction*>(QStringLiteral("mClientes")), nullptr);
+    }
+    senha = QStringLiteral("errada");
+    Sequencia s(c, telas);
+    EXPECT_FALSE(s.prepara());
+    EXPECT_EQ(s.parouEm(), QStringLiteral("login"));
+    EXPECT_EQ(s.principal()->findChildren<QAction*>().size(), 0);
+}
+
 TEST_F(StartupTest, RestrictedOperatorSeesOnlyTheMenusItsRightsAllow)
 {
     zktest::DialogosGuard d;
