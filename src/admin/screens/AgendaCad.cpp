@@ -65,6 +65,8 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.d
     tbLetras = new QTabBar(this);
     tbLetras->setObjectName(QStringLiteral("tbLetras"));
     tbLetras->setShape(QTabBar::RoundedWest);
+    // Compact letters: 26 tabs of the form's size would be taller than the screen.
+    tbLetras->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; min-height: 0px; min-width: 0px; }"));
     for (QChar l : EmpresaRegras::kLetrasAgenda)
         tbLetras->addTab(QString(l));
     if (QLayout* lg = grade()->parentWidget()->layout())

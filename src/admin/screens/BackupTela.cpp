@@ -92,6 +92,9 @@ TFrmBackupRestore::TFrmBackupRestore(TDMBase& dm, QWidget* parent) : QDialog(par
     EdtBackup = campo(backup, "EdtBackup");
     BitBtn1 = new QPushButton(QStringLiteral("..."), backup);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    // Wide enough for a path.
+    for (QLineEdit* e : { lbEdtBanco, EdtBackup })
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 40);
     auto* linhaBackup = new QHBoxLayout;
     linhaBackup->addWidget(EdtBackup, 1);
     linhaBackup->addWidget(BitBtn1);

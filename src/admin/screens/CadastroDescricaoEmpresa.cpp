@@ -9,6 +9,7 @@
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -43,7 +44,8 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     dbeDescricao = new QLineEdit(areaManutencao());
     dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
     zk::grid::upperCaseEntry(dbeDescricao);

@@ -8,6 +8,7 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ TfrmCNAECad::TfrmCNAECad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTol
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     meCodigo = new QLineEdit(areaManutencao());
     meCodigo->setObjectName(QStringLiteral("meCodigo"));
     zk::grid::digitsEntry(meCodigo, 7);

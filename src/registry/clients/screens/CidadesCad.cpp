@@ -9,6 +9,7 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,7 +49,8 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     connect(cgMostrarTodosEstados, &QCheckBox::toggled, this, &TfrmCidadesCad::mostrarTodosMudou);
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     dbeDescricao = new QLineEdit(areaManutencao());
     dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
     zk::grid::upperCaseEntry(dbeDescricao);

@@ -11,6 +11,7 @@
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/GrupoeSocialRegras.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -48,7 +49,8 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     dbeDescricao = new QLineEdit(areaManutencao());
     dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
     zk::grid::upperCaseEntry(dbeDescricao);

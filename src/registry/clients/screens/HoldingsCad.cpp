@@ -10,6 +10,7 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -38,7 +39,8 @@ TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent) : RegistryScreen(
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     dbeDescricao = new QLineEdit(areaManutencao());
     dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
     zk::grid::upperCaseEntry(dbeDescricao);

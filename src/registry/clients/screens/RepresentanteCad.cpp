@@ -13,6 +13,7 @@
 #include "registry/clients/DireitosClientes.h"
 #include "registry/clients/screens/CidadesCad.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -70,7 +71,8 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     auto linha = [&](const QString& nome, const QString& rotulo, const QString& campo, int tamanho) {
         auto* e = new QLineEdit(areaManutencao());
         e->setObjectName(nome);

@@ -9,6 +9,7 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -39,7 +40,8 @@ TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
     configura(std::move(p));
 
     auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(areaManutencao()->layout())->addLayout(f);
     meCodigo = new QLineEdit(areaManutencao());
     meCodigo->setObjectName(QStringLiteral("meCodigo"));
     zk::grid::digitsEntry(meCodigo, 2);
