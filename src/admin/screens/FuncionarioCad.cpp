@@ -13,6 +13,7 @@
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -77,7 +78,8 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent) : RegistryS
 
     QWidget* a = areaManutencao();
     auto* g = new QGridLayout;
-    a->layout()->addItem(g);
+    // As a child layout: it takes its widget's spacing between the rows.
+    qobject_cast<QBoxLayout*>(a->layout())->addLayout(g);
     int linha = 0;
     const auto rotulo = [&](const QString& t, int col) { g->addWidget(new QLabel(t, a), linha, col); };
     const auto comNome = [&](QLineEdit* e, QToolButton* b, QLabel* l) {

@@ -27,6 +27,9 @@
 // - Widths: a line edit, combo box and spin box shows its whole current
 //   text; a grid column is as wide as its contents when the grid has room
 //   for every column.
+// - Spacing: inputs stacked in a column keep at least 2 px between them.
+// - Contrast: every visible label and tab shows its text at 4.5:1 or more
+//   against what is behind it, as rendered.
 // - Language: no visible text is one of Qt's own English texts.
 //
 // Screens that cannot open without an outside service are listed in
@@ -336,8 +339,28 @@ double contrasteVisto(const QImage& img, const QRect& r)
     return melhor;
 }
 
+// Inputs stacked in a column keep a gap between them: rows that touch read
+// as one box.
+void confereEspacamento(QWidget* janela, QStringList& falhas)
+{
+    QList<QPair<QWidget*, QRect>> caixas;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (eEntrada(w) && !interno(w, janela) && w->isVisibleTo(janela) && !qobject_cast<QPlainTextEdit*>(w))
+            caixas.append({ w, QRect(w->mapTo(janela, QPoint(0, 0)), w->size()) });
+    for (const auto& [a, ra] : caixas)
+        for (const auto& [b, rb] : caixas) {
+            const int vao = rb.top() - ra.bottom() - 1;
+            const bool mesmaColuna = ra.left() < rb.right() && rb.left() < ra.right();
+            if (a != b && mesmaColuna && vao >= -1 && vao < 2)
+                falhas << QStringLiteral("%1 e %2 estão colados (%3 px entre as linhas)")
+                              .arg(nomeDe(a), nomeDe(b))
+                              .arg(vao);
+        }
+}
+
 void confereFilhos(QWidget* janela, QStringList& falhas)
 {
+    confereEspacamento(janela, falhas);
     const QImage imagem = janela->grab().toImage();
     const auto confereContraste = [&](const QWidget* w, const QRect& local, const QString& texto) {
         // Only what shows of it: a label scrolled out of its page is not seen.
