@@ -720,10 +720,16 @@ TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
         { "Dialogos_pergunta", Dialogos::Icone::Pergunta,
             { Dialogos::Botao::Sim, Dialogos::Botao::Nao, Dialogos::Botao::Cancelar } },
     };
+    // A message box opens over the screen the user is on, and takes its look.
+    QDialog tela(principal.get());
+    tela.setObjectName(QStringLiteral("frmGaleria"));
+    tela.resize(600, 400);
+    Geral::CriaFundo(&tela);
+    tela.show();
+    QApplication::processEvents();
     for (const auto& c : caixas) {
-        auto caixa
-            = Dialogos::criaCaixa(QStringLiteral("Atenção"), QStringLiteral("Deseja gravar as alterações do cadastro?"),
-                c.icone, c.botoes, c.botoes.front(), principal.get());
+        auto caixa = Dialogos::criaCaixa(QStringLiteral("Atenção"),
+            QStringLiteral("Deseja gravar as alterações do cadastro?"), c.icone, c.botoes, c.botoes.front(), &tela);
         const QStringList falhas = confere(caixa.get(), QString::fromLatin1(c.nome));
         EXPECT_TRUE(falhas.isEmpty()) << c.nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
     }
