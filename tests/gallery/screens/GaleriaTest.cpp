@@ -45,6 +45,7 @@
 #include "core/screens/Telas.h"
 #include "core/shell/RegistroTelas.h"
 #include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -98,10 +99,9 @@ constexpr int kAltura = 768;
 // Screens the gallery cannot open here, and why.
 const QMap<QString, QString>& semServico()
 {
-    static const QMap<QString, QString> m = {
-        { QStringLiteral("TfrmDownloadKuvr"),
-            QStringLiteral("baixa a ferramenta de ajuste do site do fabricante ao abrir") },
-    };
+    // None today: the version screens read the maker's list on opening, and
+    // the gallery points it at a closed local port (see SetUp).
+    static const QMap<QString, QString> m;
     return m;
 }
 
@@ -518,6 +518,8 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
+        // No screen reaches the internet: the maker's version list is a closed local port.
+        instalacao.define(QStringLiteral("EnderecoDownloadVersoes"), QStringLiteral("http://127.0.0.1:9/download/"));
         // The colours of a real first start: the standard model in the user's INI.
         const QString pastaUsuario = tempDir() + QStringLiteral("/u");
         QDir().mkpath(pastaUsuario);
@@ -643,6 +645,7 @@ protected:
         return falhas;
     }
 
+    zktest::InstalacaoGuard instalacao;
     int cliente = 0;
     std::unique_ptr<QWidget> principal;
 };
