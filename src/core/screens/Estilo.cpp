@@ -326,6 +326,16 @@ QColor TextoLegivel(const QColor& texto, const QList<QColor>& fundos)
     return pior(preto) >= pior(branco) ? preto : branco;
 }
 
+QColor FundoLegivel(const QColor& fundo, const QColor& texto)
+{
+    const bool textoClaro = Luminancia(texto) > 0.5;
+    QColor f = fundo.toRgb();
+    for (int i = 0; i < 64 && Contraste(texto, f) < kContrasteMinimo; ++i)
+        f = textoClaro ? Geral2::EscureceCor(f, 8)
+                       : QColor(qMin(255, f.red() + 8), qMin(255, f.green() + 8), qMin(255, f.blue() + 8));
+    return f;
+}
+
 QString FolhaEstilo(const EsquemaCores& c, bool principal)
 {
     const QColor corForm = c.cor(QStringLiteral("CorFundoFormulario"));

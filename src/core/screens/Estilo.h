@@ -66,6 +66,11 @@ constexpr double kContrasteMinimo = 4.5;
 // pair that reads badly is shown readable rather than as chosen.
 QColor TextoLegivel(const QColor& texto, const QList<QColor>& fundos);
 
+// `fundo` darkened (for a light text) or lightened (for a dark one) just
+// enough that `texto` keeps kContrasteMinimo on it: a status colour keeps its
+// hue and its text stays readable.
+QColor FundoLegivel(const QColor& fundo, const QColor& texto);
+
 // The style sheet of a form under `cores`; `principal` for the main window
 // (no title-colour frame).
 QString FolhaEstilo(const EsquemaCores& cores, bool principal);

@@ -35,6 +35,13 @@ TEST(Contraste, SegueARazaoDeLuminanciaDoWcag)
     EXPECT_EQ(Geral::TextoLegivel(Qt::black, { QColor(0x00, 0x00, 0x80) }), QColor(Qt::white));
     EXPECT_EQ(Geral::TextoLegivel(Qt::yellow, { QColor(0x00, 0x00, 0x80) }), QColor(Qt::yellow));
     EXPECT_EQ(Geral::TextoLegivel(Qt::white, { Qt::white, QColor(0x99, 0xbb, 0xdd) }), QColor(Qt::black));
+    // A status colour is shaded until its text reads, and keeps its hue.
+    for (const QColor& fundo : { QColor(Qt::red), QColor(Qt::green), QColor(0x00, 0x80, 0x00), QColor(Qt::yellow) })
+        for (const QColor& texto : { QColor(Qt::white), QColor(Qt::black) }) {
+            const QColor f = Geral::FundoLegivel(fundo, texto);
+            EXPECT_GE(Geral::Contraste(texto, f), Geral::kContrasteMinimo) << fundo.name().toStdString();
+            EXPECT_EQ(f.hue(), fundo.hue()) << fundo.name().toStdString();
+        }
 }
 
 struct Regra {

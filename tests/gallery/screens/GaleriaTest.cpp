@@ -43,6 +43,7 @@
 #include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -692,14 +693,22 @@ TEST_F(Galeria, CadaTelaRegistradaCabeNaTelaLegivelEEmPortugues)
     }
 }
 
-// The windows the shell opens outside the registry: the login, the client
-// picker (F2) and the message boxes of the dialog service.
+// The windows the shell opens outside the registry: the login, the main
+// window, the client picker (F2) and the message boxes of the dialog service.
 TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
 {
     {
         TfrmSenha login(*dm, principal.get());
         const QStringList falhas = confere(&login, QStringLiteral("TfrmSenha"));
         EXPECT_TRUE(falhas.isEmpty()) << "TfrmSenha:\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+    }
+    {
+        // The main window, as the start-up shows it: over the whole screen.
+        TfrmPrincipal janela;
+        janela.ligaDados(dm.get());
+        janela.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        const QStringList falhas = confere(&janela, QStringLiteral("TfrmPrincipal"));
+        EXPECT_TRUE(falhas.isEmpty()) << "TfrmPrincipal:\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
     }
     {
         TfrmClienteSel seletor(*dm, principal.get());
