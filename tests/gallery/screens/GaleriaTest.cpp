@@ -43,6 +43,7 @@
 #include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/shell/Aplicacao.h"
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
 #include "support/Construtores.h"
@@ -58,6 +59,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -83,6 +85,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -542,6 +545,9 @@ protected:
             zktest::makeEmployee(c, cliente, { { "NOME", n }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
         dm->IdClienteSel = cliente;
 
+        // Qt's own texts in Portuguese, as the program loads them at start.
+        static const bool traduzido = ZkApplication::instalaTraducoesQt();
+        ASSERT_TRUE(traduzido) << "sem as traduções do Qt (pt_BR)";
         Inicializacao::registraTelasDoSistema();
         // The operators screen is registered by the start-up itself, over its data module.
         Telas::registra(QStringLiteral("TfrmUsuariosCad"),
@@ -739,6 +745,16 @@ TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
     Geral::CriaFundo(&tela);
     tela.show();
     QApplication::processEvents();
+    {
+        // Qt's standard buttons, as any screen's button box shows them.
+        QDialog botoes(&tela);
+        auto* caixa = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes
+                | QDialogButtonBox::No | QDialogButtonBox::Close,
+            &botoes);
+        (new QVBoxLayout(&botoes))->addWidget(caixa);
+        const QStringList falhas = confere(&botoes, QStringLiteral("BotoesPadraoQt"));
+        EXPECT_TRUE(falhas.isEmpty()) << "BotoesPadraoQt:\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+    }
     for (const auto& c : caixas) {
         auto caixa = Dialogos::criaCaixa(QStringLiteral("Atenção"),
             QStringLiteral("Deseja gravar as alterações do cadastro?"), c.icone, c.botoes, c.botoes.front(), &tela);
