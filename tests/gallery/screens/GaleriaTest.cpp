@@ -318,6 +318,29 @@ int larguraUtilDaLinha(QLineEdit* e)
     return r.width() - m.left() - m.right() - 4; // QLineEdit's own 2 px on each side
 }
 
+// A grid column narrower than its rows while the grid has room for every
+// column at the width its rows and title need.
+void confereColunas(QTableView* t, QStringList& falhas)
+{
+    // sizeHintForColumn is public on the item view, protected on the table view.
+    const QAbstractItemView* v = t;
+    const auto precisa = [&](int c) { return v->sizeHintForColumn(c); };
+    int soma = 0;
+    const int colunas = t->model()->columnCount();
+    for (int c = 0; c < colunas; ++c)
+        if (!t->isColumnHidden(c))
+            soma += qMax(precisa(c), t->horizontalHeader()->sectionSizeHint(c));
+    if (soma > t->viewport()->width())
+        return;
+    for (int c = 0; c < colunas; ++c)
+        if (!t->isColumnHidden(c) && t->columnWidth(c) + 2 < precisa(c))
+            falhas << QStringLiteral("%1: a coluna \"%2\" (%3 px) corta o conteúdo (%4 px) com espaço sobrando")
+                          .arg(nomeDe(t))
+                          .arg(t->model()->headerData(c, Qt::Horizontal).toString())
+                          .arg(t->columnWidth(c))
+                          .arg(precisa(c));
+}
+
 // The contrast of what shows in `r` of the picture: its commonest colour
 // (the background) against the colour that stands out most from it (the
 // text's own, at the core of its strokes).
@@ -493,24 +516,8 @@ void confereFilhos(QWidget* janela, QStringList& falhas)
                                   .arg(precisa);
             }
         }
-        if (QAbstractItemView* v = qobject_cast<QTableView*>(w);
-            v && !dentro && v->model() && v->model()->rowCount() > 0) {
-            int soma = 0;
-            const int colunas = v->model()->columnCount();
-            for (int c = 0; c < colunas; ++c)
-                if (!static_cast<QTableView*>(v)->isColumnHidden(c))
-                    soma += qMax(
-                        v->sizeHintForColumn(c), static_cast<QTableView*>(v)->horizontalHeader()->sectionSizeHint(c));
-            if (soma <= v->viewport()->width())
-                for (int c = 0; c < colunas; ++c)
-                    if (!static_cast<QTableView*>(v)->isColumnHidden(c)
-                        && static_cast<QTableView*>(v)->columnWidth(c) + 2 < v->sizeHintForColumn(c))
-                        falhas << QStringLiteral(
-                            "%1: a coluna \"%2\" (%3 px) corta o conteúdo (%4 px) com espaço sobrando")
-                                      .arg(nomeDe(v))
-                                      .arg(v->model()->headerData(c, Qt::Horizontal).toString())
-                                      .arg(static_cast<QTableView*>(v)->columnWidth(c))
-                                      .arg(v->sizeHintForColumn(c));
+        if (auto* t = qobject_cast<QTableView*>(w); t && !dentro && t->model() && t->model()->rowCount() > 0) {
+            confereColunas(t, falhas);
         }
     }
 }
