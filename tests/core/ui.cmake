@@ -1,6 +1,6 @@
 # Tests of the core ui units and of the shell's start-up.
 zk_test(test_core_ui SCREENS
-    SOURCES screens/UiTest.cpp
+    SOURCES screens/UiTest.cpp screens/ContrasteCoresTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
 

@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -283,6 +285,15 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(S("Parâmetros do Sistema"));
     montaTela();
+    // Wide enough that no page scrolls sideways, tall enough for the longer
+    // ones; never beyond the screen.
+    int largura = 0;
+    for (QWidget* pg : std::as_const(m_abas))
+        largura = qMax(largura, pg->sizeHint().width());
+    QSize tamanho(largura + 120, 640);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(0, 60));
+    resize(tamanho);
     Geral::Aguarde(S("Processando parametros... "));
     try {
         m_p = carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);

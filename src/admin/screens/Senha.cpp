@@ -151,8 +151,6 @@ TfrmSenha::TfrmSenha(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
     lUsuario->setObjectName(QStringLiteral("Fixo_lUsuario"));
     auto* lSenha = new QLabel(QStringLiteral("Senha"), this);
     lSenha->setObjectName(QStringLiteral("Fixo_lSenha"));
-    lUsuario->setStyleSheet(QStringLiteral("color: white;"));
-    lSenha->setStyleSheet(QStringLiteral("color: white;"));
     campos->addRow(lUsuario, dbeUsuario);
     campos->addRow(lSenha, dbeSenha);
     meio->addLayout(campos, 1);
@@ -190,9 +188,15 @@ TfrmSenha::TfrmSenha(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
 
     Geral::CriaFundo(this);
     const Geral::EsquemaCores& c = Geral::Cores();
-    const QString fixaFonte = c.cor(QStringLiteral("CorFixaFonte")).name();
-    lVelmora->setStyleSheet(QStringLiteral("color: %1;").arg(fixaFonte));
-    lVersao->setStyleSheet(QStringLiteral("color: %1;").arg(fixaFonte));
+    // The name on the title colour, the version on the form's: both readable.
+    const QColor titulo = c.cor(QStringLiteral("CorTituloFundo"));
+    lVelmora->setStyleSheet(
+        QStringLiteral("color: %1; background-color: %2; padding: 2px 6px;")
+            .arg(Geral::TextoLegivel(c.cor(QStringLiteral("CorTituloFonte")), { titulo }).name(), titulo.name()));
+    lVersao->setStyleSheet(QStringLiteral("color: %1;")
+                               .arg(Geral::TextoLegivel(c.cor(QStringLiteral("CorFonteFormulario")),
+                                   { c.cor(QStringLiteral("CorFundoFormulario")) })
+                                        .name()));
 
     // The operator logged in before, restored when this dialog gives up.
     IdUsuario_Anterior = m_dm.IdUsuarioSel;

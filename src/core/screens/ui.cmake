@@ -2,7 +2,7 @@
 # the dialog service over QMessageBox and the opener registry (relative to
 # src/core/screens).
 set(ZK_CORE_SCREENS_UI_SOURCES
-    Estilo.h Estilo.cpp
+    Estilo.h Estilo.cpp estilo.qrc
     Alerta.h Alerta.cpp
     Dicas.h Dicas.cpp
     ErroHandler.h ErroHandler.cpp

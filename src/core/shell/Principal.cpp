@@ -76,7 +76,9 @@ void pinta(QLabel* l, const QColor& fundo, const QColor& texto)
 {
     l->setProperty("corFundo", fundo);
     l->setProperty("corTexto", texto);
-    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fundo.name(), texto.name()));
+    // A status colour keeps its hue, shaded as far as its text needs to read.
+    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }")
+                         .arg(Geral::FundoLegivel(fundo, texto).name(), texto.name()));
 }
 
 void pinta(QLabel* l, const PainelLateral::Rotulo& r)

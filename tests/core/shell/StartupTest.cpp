@@ -6,21 +6,23 @@
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
 #include "core/shell/Aplicacao.h"
-#include "core/shell/InstanciaUnica.h"
 #include "core/shell/Inicializacao.h"
+#include "core/shell/InstanciaUnica.h"
 #include "core/shell/Principal.h"
 #include "core/shell/Splash.h"
 #include "platform/data/Sql.h"
+#include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <QToolButton>
@@ -263,6 +265,37 @@ TEST_F(StartupTest, StandardColourModelReplacesTheBuiltInSchemeOnlyAndBacksUpAnE
         EXPECT_EQ(fixa == modelo2, caso.aplica) << caso.corFixa.toStdString();
         EXPECT_EQ(QFile::exists(bkp), caso.copia) << caso.corFixa.toStdString();
     }
+}
+
+// The main window of the first start (no INI file yet) wears the colours of
+// every later start: the standard model, not the built-in scheme.
+TEST_F(StartupTest, FirstAndSecondStartShowTheSameColours)
+{
+    const QString ini = c.pastaUsuario + QStringLiteral("/VelmoraWork.INI");
+    QFile::remove(ini);
+    // The forms read the scheme from the running user's folder: here the test's.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", tempDir().toLocal8Bit());
+    const auto volta = qScopeGuard([&] { qputenv("HOME", home); });
+    ASSERT_EQ(zk::os::userFolder(), c.pastaUsuario);
+    QStringList folhas;
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        zktest::DialogosGuard d;
+        criaNaTela = [](TDMBase& dm) {
+            if (!Operadores::existeSupervisor(dm.dbTolvane()))
+                Operadores::grava(dm.dbTolvane(), supervisor());
+        };
+        Sequencia s(c, telas);
+        ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString() << d->textos().join(u'|').toStdString();
+        // The main window's sheet and those its panels set for themselves.
+        QString folha = s.principal()->styleSheet();
+        for (const QWidget* w : s.principal()->findChildren<QWidget*>())
+            if (!w->styleSheet().isEmpty())
+                folha += u'\n' + w->objectName() + QStringLiteral(": ") + w->styleSheet();
+        folhas << folha;
+    }
+    EXPECT_FALSE(folhas.at(0).isEmpty());
+    EXPECT_EQ(folhas.at(0).toStdString(), folhas.at(1).toStdString());
 }
 
 TEST_F(StartupTest, WalkInClientIsFoundByItsNameOrIsZero)

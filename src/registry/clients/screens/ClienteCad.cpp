@@ -156,6 +156,8 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
     montaManutencao();
     aoMudarEstado(false);
+    // Room for every tab of the form and its widest page; within 1366×768.
+    resize(1180, 700);
 }
 
 TfrmClienteCad::~TfrmClienteCad() = default;
@@ -375,12 +377,16 @@ QWidget* TfrmClienteCad::montaDados()
     meCodigo = new QLineEdit(w);
     meCodigo->setObjectName(QStringLiteral("meCodigo"));
     zk::grid::digitsEntry(meCodigo, 7);
+    meCodigo->setMinimumWidth(meCodigo->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     meCodigo->setMaximumWidth(90);
     bCNAE = new QPushButton(QStringLiteral("..."), w);
     bCNAE->setObjectName(QStringLiteral("bCNAE"));
     bCNAE->setMaximumWidth(30);
     lCNAE = new QLabel(w);
     lCNAE->setObjectName(QStringLiteral("lCNAE"));
+    // A long description wraps instead of widening the form.
+    lCNAE->setWordWrap(true);
+    lCNAE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_soEditando << meCodigo << bCNAE;
     anexaCopiarColar(meCodigo);
     f->addRow(QStringLiteral("CNAE"), linha(w, {meCodigo, bCNAE, lCNAE}));
