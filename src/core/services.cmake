@@ -3,6 +3,7 @@ set(ZK_CORE_SERVICE_SOURCES
     ServicosSql.h
     GeralLookups.h GeralLookups.cpp
     ClienteSelecionado.h ClienteSelecionado.cpp
+    ListaClientes.h ListaClientes.cpp
     GeralPrecos.h GeralPrecos.cpp
     GeralAuditoria.h GeralAuditoria.cpp
     GeralNumeracao.h GeralNumeracao.cpp

@@ -22,3 +22,8 @@ zk_test(test_core_formulario SCREENS
         ${CMAKE_CURRENT_SOURCE_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core_screens Qt6::Network
     DATABASE)
+
+zk_test(test_core_combo_clientes SCREENS
+    SOURCES screens/ComboClientesTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)

@@ -15,6 +15,7 @@
 #include "core/GeralPrecos.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/ListaClientes.h"
 #include "core/ListaChamada.h"
 #include "core/Rights.h"
 #include "core/Selecao.h"
@@ -536,6 +537,14 @@ void TfrmPrincipal::primeiraExibicao()
     const QString falhas = AjustesAbertura::mensagem(AjustesAbertura::primeiraExibicao(m_dm->dbTolvane(), agora()));
     if (!falhas.isEmpty())
         Dialogos::erro(falhas);
+    // The client boxes of the report and batch screens list the active clients.
+    CriarIndiceClientes = true;
+    try {
+        Geral2::AlimentaJSONClientes(*m_dm, true);
+    } catch (const zk::Error& e) {
+        avisa(e);
+    }
+    CriarIndiceClientes = false;
     ShowForm();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();

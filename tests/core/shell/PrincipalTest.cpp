@@ -6,6 +6,7 @@
 #include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
+#include "core/ListaClientes.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
@@ -609,6 +610,42 @@ TEST_F(PrincipalTest, AnAssistantDefaultRowThatCannotBeWrittenStopsItAndSaysWhy)
     ASSERT_FALSE(d->textos().isEmpty());
     EXPECT_FALSE(d->textos().last().startsWith(QStringLiteral("Mes de entrega"))) << d->textos().last().toStdString();
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")).toInt(), 0);
+}
+
+// The ids of the program's client list, in order.
+QString idsDaLista(TDMBase& dm)
+{
+    QStringList ids;
+    for (const ListaClientes::Cliente& c : dm.mdClientes().clientes())
+        ids << QString::number(c.idCliente);
+    return ids.join(u' ');
+}
+
+TEST_F(PrincipalTest, TheFirstShowFillsTheClientListAndASplitFillsItAgainWhetherOrNotItRan)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ATIVO = 'N' WHERE ID_CLIENTE = 3"));
+    p->show();
+    // "Todos", then the active clients by name: AVULSO, CONSTRUTORA LIMA E FILHOS.
+    EXPECT_EQ(idsDaLista(*dm), QStringLiteral("0 2 1"));
+    EXPECT_FALSE(p->CriarIndiceClientes);
+
+    seleciona(1);
+    registraFalsa(QStringLiteral("TfrmClientesDivisao"));
+    for (bool procede : {true, false}) {
+        // The split screen narrows the list to its client.
+        dm->mdClientes().substitui({}, false);
+        Telas::registra(QStringLiteral("TfrmClienteDivisaoAviso"), [this, procede](QWidget* pai) -> QWidget* {
+            auto* f = new Falsa(&abertas, QStringLiteral("TfrmClienteDivisaoAviso"), pai);
+            f->setProperty("Procede", procede);
+            return f;
+        });
+        Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ATIVO = :A WHERE ID_CLIENTE = 3"),
+                  {{QStringLiteral("A"), procede ? QStringLiteral("S") : QStringLiteral("N")}});
+        p->escolhe(QStringLiteral("mDesmembramento"));
+        EXPECT_EQ(idsDaLista(*dm), procede ? QStringLiteral("0 2 1 3") : QStringLiteral("0 2 1")) << procede;
+    }
+    p->FinalizarAplicacao = true;
 }
 
 } // namespace
