@@ -412,6 +412,15 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     ChecaObs();
     BuscaValorExames();
     PainelDeValidades();
+    // The eSocial data of the client's sectors need their registration type
+    // and place of the environment.
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Geral2::AtualizaTipoInscCadSetor(m_dm->dbTolvane(), m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     Geral::Aguarde(QString());
 }
 

@@ -15,6 +15,7 @@
 #include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -610,6 +611,27 @@ TEST_F(PrincipalTest, AnAssistantDefaultRowThatCannotBeWrittenStopsItAndSaysWhy)
     ASSERT_FALSE(d->textos().isEmpty());
     EXPECT_FALSE(d->textos().last().startsWith(QStringLiteral("Mes de entrega"))) << d->textos().last().toStdString();
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")).toInt(), 0);
+}
+
+TEST_F(PrincipalTest, EveryActionGivesTheSelectedClientsSectorsTheirESocialRegistrationType)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmCNAECad"));
+    const int semTipo = zktest::makeSector(db(), 1, {{"TPINSC", QVariant()}, {"LOCALAMB", QVariant()}});
+    const int comTipo = zktest::makeSector(db(), 1, {{"TPINSC", 2}, {"LOCALAMB", 2}});
+    const int outro = zktest::makeSector(db(), 3, {{"TPINSC", QVariant()}, {"LOCALAMB", QVariant()}});
+    seleciona(1);
+    p->escolhe(QStringLiteral("mCnae"));
+    const auto tipo = [this](int setor) {
+        const auto r = Sql::rows(db(), QStringLiteral("SELECT TPINSC, LOCALAMB FROM CLIENTE_SETOR WHERE CODIGO = :S"),
+                                 {{QStringLiteral("S"), setor}});
+        const auto texto = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : v.toString(); };
+        return texto(r.front().value(0)) + u'/' + texto(r.front().value(1));
+    };
+    EXPECT_EQ(tipo(semTipo), QStringLiteral("1/1"));
+    EXPECT_EQ(tipo(comTipo), QStringLiteral("2/2"));
+    EXPECT_EQ(tipo(outro), QStringLiteral("-/-"));
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
 }
 
 // The ids of the program's client list, in order.
