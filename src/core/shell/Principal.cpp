@@ -873,8 +873,11 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfCliente();
         break;
     case Qt::Key_F4:
-        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false))
+        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false)) {
             abrePadrao(QStringLiteral("TfrmConfData"));
+            if (m_dm->Data_Atual.isValid())
+                lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
+        }
         break;
     case Qt::Key_F5:
         ConfAvulso();

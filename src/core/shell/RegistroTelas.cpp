@@ -8,6 +8,7 @@
 #include "core/Instalacao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
+#include "core/shell/TelasPrincipal.h"
 #include "platform/net/CepService.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -76,6 +77,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasPendentes();
+    registraAberturasPrincipal();
 }
 
 void registraTelasDoSistema()
@@ -94,6 +96,7 @@ void registraTelasDoSistema()
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraTelasPrincipal();
     registraAberturasDoSistema();
 }
 

@@ -8,15 +8,19 @@
 #include "core/GeralLookups.h"
 #include "core/ListaClientes.h"
 #include "core/screens/Telas.h"
+#include "core/shell/ConfData.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
+#include "core/shell/TelasPrincipal.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -632,6 +636,27 @@ TEST_F(PrincipalTest, EveryActionGivesTheSelectedClientsSectorsTheirESocialRegis
     EXPECT_EQ(tipo(comTipo), QStringLiteral("2/2"));
     EXPECT_EQ(tipo(outro), QStringLiteral("-/-"));
     EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+}
+
+TEST_F(PrincipalTest, F4SetsTheProgramsDateOnlyWhereTheInstallationEnablesIt)
+{
+    zktest::DialogosGuard d;
+    zktest::InstalacaoGuard inst;
+    registraFalsa(QStringLiteral("TfrmConfData"));
+    p->teclaFuncao(Qt::Key_F4);
+    EXPECT_TRUE(abertas.isEmpty());
+    EXPECT_FALSE(p->linhaTeclas().contains(QStringLiteral("F4-Conf.Data   ")));
+
+    inst.define(QStringLiteral("VarianteDataF4"), true);
+    EXPECT_TRUE(p->linhaTeclas().startsWith(QStringLiteral("F2-Conf.Cliente   F4-Conf.Data   F5-Conf.Avulso   ")));
+    Inicializacao::registraTelasPrincipal(); // the real prompt
+    noDialogo<TfrmConfData>([](TfrmConfData* t) {
+        t->edtData->setText(QStringLiteral("15/08/2027"));
+        t->Confirma();
+    });
+    p->teclaFuncao(Qt::Key_F4);
+    EXPECT_EQ(dm->Data_Atual.date(), QDate(2027, 8, 15));
+    EXPECT_EQ(p->lDataAtual->text(), QStringLiteral("15/08/2027"));
 }
 
 // The ids of the program's client list, in order.
