@@ -470,14 +470,16 @@ void TfrmPrincipal::ChecaAcesso()
     Geral::AjustaBaseSenhaUsuario(*m_dm);
     Geral::AplicaDireitos(*m_dm);
     bool usarCid = false;
+    bool compromissos = false;
     try {
         const auto r = Sql::rows(m_dm->dbTolvane(),
-                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS FROM PARAMETROS "
-                                                "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS, MOSTRAR_AVISO_COMPROMI_DO_DIA "
+                                                "FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
                                  {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}});
         if (!r.empty()) {
             usarCid = r.front().value(0).toInt() == 1;
             m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
+            compromissos = r.front().value(2).toInt() > 0;
         }
     } catch (const zk::Error& e) {
         avisa(e);
@@ -493,6 +495,15 @@ void TfrmPrincipal::ChecaAcesso()
     for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
         if (QToolButton* b = m_botoes.value(it.key()))
             b->setVisible(it.value());
+    // Today's planning, when the operator asks for it (its opener opens it
+    // only when there is an appointment).
+    if (compromissos) {
+        try {
+            abrePadrao(QStringLiteral("TfrmCompromissosDoDia"));
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     pMensagem->setText(linhaTeclas());
     MostraUsuarioClienteEmpresa();
 }

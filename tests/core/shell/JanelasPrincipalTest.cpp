@@ -1,10 +1,15 @@
 // The main window's small windows driven offscreen: the date prompt (the
 // date it starts on, a text that is no date, the date stored for the
-// operator only, a save the database refuses, Escape).
+// operator only, a save the database refuses, Escape) and today's planning
+// (its rows and times, its keys).
+#include "core/shell/CompromissosDoDia.h"
 #include "core/shell/ConfData.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "support/screens/TelaTest.h"
+
+#include <QPushButton>
 
 namespace Sql = zk::data::Sql;
 
@@ -109,6 +114,52 @@ TEST_F(JanelasPrincipal, ADateTheDatabaseRefusesIsShownAndChangesNothingAndEscap
     EXPECT_FALSE(t.isVisible());
     EXPECT_EQ(gravada(7), kAntes);
     EXPECT_EQ(dm->Data_Atual, kAntes);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
+TEST_F(JanelasPrincipal, TodaysPlanningListsTheAppointmentsWithTheirTimesAndItsKeysMoveTheFocus)
+{
+    Sql::exec(db(), QStringLiteral("INSERT INTO EMPRESA_FUNCAO (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 901, 'X')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO SETORES (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 903, 'X')"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO FUNCIONARIOS (ID_EMPRESA, CODIGO, NOME, CODIGO_FUNCAO, CODIGO_SETOR) "
+                       "VALUES (1, 5, 'ANA', 901, 903)"));
+    Sql::exec(db(),
+        QStringLiteral(
+            "INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, ID_FUNCIONARIO, NOME) VALUES (7, 1, 5, 'ANA')"));
+    const QDate dia(2027, 4, 14);
+    for (const auto& [nota, inicio, fim] : { std::tuple { "LIGAR PARA O CLIENTE", QTime(9, 5), QTime(9, 35) },
+             std::tuple { "VISITA TÉCNICA", QTime(14, 0), QTime(16, 45) } })
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO PLANEJAMENTO (ID_EMPRESA, ID_DEPARTAMENTO, ID_USUARIO, DATA_INICIAL, "
+                           "DATA_FINAL, REALIZADO, ANOTACAO) VALUES (1, 903, 5, :I, :F, 'N', :A)"),
+            { { QStringLiteral("I"), QDateTime(dia, inicio) }, { QStringLiteral("F"), QDateTime(dia, fim) },
+                { QStringLiteral("A"), QString::fromUtf8(nota) } });
+    TfrmCompromissosDoDia t(*dm, nullptr, dia);
+    t.show();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("Organizer - Compromissos de Hoje"));
+    const QAbstractItemModel* m = t.dbgCompromissos->model();
+    QStringList titulos, linhas;
+    for (int c = 0; c < m->columnCount(); ++c)
+        titulos << m->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < m->rowCount(); ++r)
+        linhas << QStringLiteral("%1|%2|%3")
+                      .arg(m->index(r, 0).data().toString(), m->index(r, 1).data().toString(),
+                          m->index(r, 2).data().toString());
+    EXPECT_EQ(titulos.join(u','), QStringLiteral("Descrição,Início,Fim"));
+    EXPECT_EQ(linhas.join(u' ').toStdString(), "LIGAR PARA O CLIENTE|09:05|09:35 VISITA TÉCNICA|14:00|16:45");
+    EXPECT_EQ(t.dbgCompromissos->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Enter goes on to "Fecha" and Escape back to the grid; neither closes it.
+    t.activateWindow();
+    t.dbgCompromissos->setFocus();
+    tecla(t, "dbgCompromissos", Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.bbFecha);
+    tecla(t, "bbFecha", Qt::Key_Escape);
+    EXPECT_EQ(t.focusWidget(), t.dbgCompromissos);
+    EXPECT_TRUE(t.isVisible());
+    clica(t, "bbFecha");
+    EXPECT_FALSE(t.isVisible());
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 

@@ -659,6 +659,38 @@ TEST_F(PrincipalTest, F4SetsTheProgramsDateOnlyWhereTheInstallationEnablesIt)
     EXPECT_EQ(p->lDataAtual->text(), QStringLiteral("15/08/2027"));
 }
 
+TEST_F(PrincipalTest, TheRightsShowTodaysPlanningWhenTheOperatorAsksAndThereIsAnAppointment)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmCompromissosDoDia"));
+    // The SUPERVISOR is staff member 10 of department 903.
+    Sql::exec(db(), QStringLiteral("INSERT INTO EMPRESA_FUNCAO (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 901, 'X')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO SETORES (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 903, 'X')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO FUNCIONARIOS (ID_EMPRESA, CODIGO, NOME, CODIGO_FUNCAO, CODIGO_SETOR) "
+                                   "VALUES (1, 10, 'CHEFE', 901, 903)"));
+    struct Caso {
+        int aviso;
+        bool compromisso;
+        bool abre;
+    };
+    for (const Caso& c : {Caso{0, true, false}, Caso{1, false, false}, Caso{1, true, true}}) {
+        Sql::exec(db(), QStringLiteral("DELETE FROM PLANEJAMENTO"));
+        if (c.compromisso)
+            Sql::exec(db(),
+                      QStringLiteral("INSERT INTO PLANEJAMENTO (ID_EMPRESA, ID_DEPARTAMENTO, ID_USUARIO, DATA_INICIAL, "
+                                     "DATA_FINAL, REALIZADO, ANOTACAO) VALUES (1, 903, 10, :I, :F, 'N', 'REUNIÃO')"),
+                      {{QStringLiteral("I"), QDateTime(QDate::currentDate(), QTime(0, 1))},
+                       {QStringLiteral("F"), QDateTime(QDate::currentDate(), QTime(23, 58))}});
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_AVISO_COMPROMI_DO_DIA = :A WHERE ID_USUARIO = :U"),
+                  {{QStringLiteral("A"), c.aviso}, {QStringLiteral("U"), idSupervisor}});
+        abertas.clear();
+        p->ChecaAcesso();
+        EXPECT_EQ(abertas, c.abre ? QStringList{QStringLiteral("TfrmCompromissosDoDia+sel")} : QStringList{})
+            << c.aviso << c.compromisso;
+    }
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+}
+
 // The ids of the program's client list, in order.
 QString idsDaLista(TDMBase& dm)
 {
