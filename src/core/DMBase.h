@@ -27,6 +27,7 @@ struct Selecao;
 namespace zk {
 class Error;
 }
+class ListaClientes;
 
 class TDMBase : public QObject {
     Q_OBJECT
@@ -128,6 +129,8 @@ public:
     // The fields pickers hand to the screens that opened them (Selecao.h).
     Selecao& selecao();
     const Selecao& selecao() const;
+    // The program's client search list (ListaClientes.h).
+    ListaClientes& mdClientes();
 
     QString IdCodCBO;
     int IdMedicoCoordenadorAtual = 0;
@@ -217,6 +220,7 @@ public:
 private:
     // Created on first use (Selecao.cpp), so this header needs no definition.
     mutable std::shared_ptr<Selecao> m_selecao;
+    std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     void criaDataSets();
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);

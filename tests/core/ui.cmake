@@ -32,3 +32,12 @@ zk_test(test_core_gerador_qrcode SCREENS
     SOURCES screens/GeradorQRCodeTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
+zk_test(test_core_combo_clientes SCREENS
+    SOURCES screens/ComboClientesTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)
+
+zk_test(test_shell_janelas SCREENS
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/JanelasPrincipalTest.cpp
+    DEPENDS zk_shell
+    DATABASE)

@@ -12,5 +12,6 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
     GeradorQRCode.h GeradorQRCode.cpp
+    ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
 )

@@ -16,6 +16,7 @@
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
 #include "core/ListaChamada.h"
+#include "core/ListaClientes.h"
 #include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
@@ -431,6 +432,15 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     ChecaObs();
     BuscaValorExames();
     PainelDeValidades();
+    // The eSocial data of the client's sectors need their registration type
+    // and place of the environment.
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Geral2::AtualizaTipoInscCadSetor(m_dm->dbTolvane(), m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     Geral::Aguarde(QString());
 }
 
@@ -480,14 +490,16 @@ void TfrmPrincipal::ChecaAcesso()
     ajustaChaveGravada(*m_dm);
     Geral::AplicaDireitos(*m_dm);
     bool usarCid = false;
+    bool compromissos = false;
     try {
         const auto r = Sql::rows(m_dm->dbTolvane(),
-                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS FROM PARAMETROS "
-                                                "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS, MOSTRAR_AVISO_COMPROMI_DO_DIA "
+                                                "FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
                                  {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}});
         if (!r.empty()) {
             usarCid = r.front().value(0).toInt() == 1;
             m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
+            compromissos = r.front().value(2).toInt() > 0;
         }
     } catch (const zk::Error& e) {
         avisa(e);
@@ -503,6 +515,15 @@ void TfrmPrincipal::ChecaAcesso()
     for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
         if (QToolButton* b = m_botoes.value(it.key()))
             b->setVisible(it.value());
+    // Today's planning, when the operator asks for it (its opener opens it
+    // only when there is an appointment).
+    if (compromissos) {
+        try {
+            abrePadrao(QStringLiteral("TfrmCompromissosDoDia"));
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     pMensagem->setText(linhaTeclas());
     MostraUsuarioClienteEmpresa();
 }
@@ -556,6 +577,14 @@ void TfrmPrincipal::primeiraExibicao()
     const QString falhas = AjustesAbertura::mensagem(AjustesAbertura::primeiraExibicao(m_dm->dbTolvane(), agora()));
     if (!falhas.isEmpty())
         Dialogos::erro(falhas);
+    // The client boxes of the report and batch screens list the active clients.
+    CriarIndiceClientes = true;
+    try {
+        Geral2::AlimentaJSONClientes(*m_dm, true);
+    } catch (const zk::Error& e) {
+        avisa(e);
+    }
+    CriarIndiceClientes = false;
     ShowForm();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();
@@ -875,8 +904,11 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfCliente();
         break;
     case Qt::Key_F4:
-        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false))
+        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false)) {
             abrePadrao(QStringLiteral("TfrmConfData"));
+            if (m_dm->Data_Atual.isValid())
+                lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
+        }
         break;
     case Qt::Key_F5:
         ConfAvulso();

@@ -7,6 +7,9 @@
 // (every screen through the opener registry, running the guard, markers and
 // refreshes its subsystem registered), the side panels, the function keys
 // and the maintenance routines. A screen that is not registered yet says so.
+// The first show also fills the program's client list (ListaClientes.h);
+// applying the rights brings up today's planning when the operator's
+// parameters ask for it.
 // The data fix-ups of the first show are AjustesAbertura's: a failed one is
 // rolled back and shown, and the window still opens; a panel refresh that
 // fails leaves the panel as it was and shows why.

@@ -10,6 +10,7 @@
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
+#include "core/shell/TelasPrincipal.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -74,6 +75,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasPendentes();
+    registraAberturasPrincipal();
 }
 
 void registraTelasDoSistema()
@@ -93,6 +95,7 @@ void registraTelasDoSistema()
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();
+    registraTelasPrincipal();
     registraAberturasDoSistema();
 }
 

@@ -11,6 +11,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/ListaClientes.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
@@ -1513,6 +1514,7 @@ void TfrmClienteCad::recarregaPelaChave(const QVariant& chave, bool novo)
     edtMedico->clear();
     ProcessaMedicos(true);
     bbCNPJ->setEnabled(false);
+    Geral2::AlimentaJSONClientes(m_dm, true); // the program's client boxes list the saved client
 }
 
 QString TfrmClienteCad::verificaEliminacao()
@@ -1524,6 +1526,7 @@ QString TfrmClienteCad::verificaEliminacao()
 
 void TfrmClienteCad::aposEliminar()
 {
+    protege([this] { Geral2::AlimentaJSONClientes(m_dm, true); });
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }
