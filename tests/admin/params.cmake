@@ -1,6 +1,6 @@
 # Tests of the parameters, backup, version check and spreadsheet import.
 zk_test(test_admin_parametros
-    SOURCES ParametrosTest.cpp
+    SOURCES ParametrosTest.cpp ExamesPadraoTest.cpp
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_backup
