@@ -22,7 +22,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -110,8 +112,20 @@ TEST_F(ParametrosPaginas, StandardExamsAreChosenSearchedAddedOnceAndRemovedOnCon
     EXPECT_EQ(cad->currentRow(), 2);
     digita(frm, "edtProcuraExame", QStringLiteral("hem"));
     EXPECT_EQ(cad->currentRow(), 1);
-    tecla(frm, "edtProcuraExame", Qt::Key_Down);
-    EXPECT_TRUE(cad->hasFocus() || QApplication::focusWidget() == cad || !frm.isVisible());
+    // The arrow and page keys go on in the list.
+    frm.show();
+    for (QWidget* w = pagina; w && w != &frm; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            abas->setCurrentWidget(w);
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    for (Qt::Key k : { Qt::Key_Down, Qt::Key_PageUp }) {
+        pagina->edtProcuraExame->setFocus();
+        tecla(frm, "edtProcuraExame", k);
+        EXPECT_EQ(QApplication::focusWidget(), cad) << k;
+        EXPECT_EQ(cad->currentRow(), 1);
+    }
+    frm.hide();
 
     clica(frm, "bbIncluiExame");
     EXPECT_EQ(linhas(pad), (QStringList { "HEMOGRAMA" }));
