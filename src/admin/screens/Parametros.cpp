@@ -22,16 +22,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <map>
@@ -846,7 +846,8 @@ void TfrmParametros::carregaCampos()
             static_cast<zk::grid::DateEdit*>(c->w)->setDate(v.toDate());
             break;
         case Tipo::Cidade:
-            static_cast<zk::grid::LookupBox*>(c->w)->code()->setText(v.toInt() > 0 ? QString::number(v.toInt()) : QString());
+            static_cast<zk::grid::LookupBox*>(c->w)->code()->setText(
+                v.toInt() > 0 ? QString::number(v.toInt()) : QString());
             break;
         case Tipo::Opcoes: {
             const int i = c->valores.indexOf(v.toString().trimmed());
