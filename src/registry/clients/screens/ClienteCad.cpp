@@ -122,9 +122,15 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         ClienteRegras::elimina(c, v.value(col("ID_CLIENTE")).toInt(), v.value(col("RAZAO_SOCIAL")).toString(),
             m_dm.Cliente_Avulso_Particular);
     };
+    // Closed mode: at most 100 clients, the first by the search column.
+    p.busca.limite = 100;
+    p.busca.espera = QStringLiteral("Buscando registro...");
+    p.busca.qualquerPosicao
+        = [this](int item) { return qobject_cast<QCheckBox*>(cgQualquer)->isChecked() && (item == 1 || item == 3); };
     configura(std::move(p));
 
     protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
+    defineBuscaFechada(!m_aberto);
 
     // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
     rgMostrar = new QComboBox(this);
@@ -134,24 +140,16 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     cq->setObjectName(QStringLiteral("cgQualquer"));
     cq->setChecked(Instalacao::valorBool(QStringLiteral("VariantePesquisaQualquerParte"), false));
     cgQualquer = cq;
-    bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
-    bbBusca->setObjectName(QStringLiteral("bbBusca"));
-    bbBusca->setVisible(!m_aberto);
+    bbBusca = botaoBusca();
     areaFiltro()->addWidget(new QLabel(QStringLiteral("Mostrar"), this));
     areaFiltro()->addWidget(rgMostrar);
     areaFiltro()->addWidget(cgQualquer);
     areaFiltro()->addWidget(bbBusca);
     connect(rgMostrar, &QComboBox::currentIndexChanged, this, [this] { recarrega(); });
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmClienteCad::bbBuscaClick);
     connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
         cgQualquer->setVisible(i == 1 || i == 3);
         grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
     });
-    if (!m_aberto) {
-        // Closed mode: the text waits for "&Busca"; emptying it closes the list.
-        disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
-        connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmClienteCad::pesquisaFechada);
-    }
 
     m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
     montaManutencao();
@@ -846,62 +844,21 @@ RegistryPesquisa::Lista TfrmClienteCad::listaAtual() const
         conds << QStringLiteral("ID_CLIENTE = :ZK_ID");
         l.parametros.insert(QStringLiteral("ZK_ID"), m_somenteId);
         conds.removeAll(m); // the new client shows whatever its state
-    } else if (!m_aberto) {
-        if (!m_busca.ativa) {
-            conds << QStringLiteral("1 = 0"); // closed until a search
-        } else {
-            const P::Item& it = parametros().itens[qBound(0, m_busca.item, 3)];
-            zk::data::Sql::requireIdentifier(it.coluna);
-            QString like;
-            if (it.numerica)
-                like = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(it.coluna);
-            else if (it.comparacao == P::Comparacao::MaiusculaColacao)
-                like = QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(it.coluna);
-            else
-                like = QStringLiteral("UPPER(%1)").arg(it.coluna);
-            const bool qualquer = m_busca.qualquer && (m_busca.item == 1 || m_busca.item == 3);
-            l.parametros.insert(QStringLiteral("ZK_BUSCA"), P::padraoLike(m_busca.texto.toUpper(), qualquer));
-            // At most 100 clients, the first by the search column.
-            conds << QStringLiteral("ID_CLIENTE IN (SELECT FIRST 100 ID_CLIENTE FROM CLIENTE WHERE %1%2 LIKE :ZK_BUSCA "
-                                    "ESCAPE '\\' ORDER BY %3)")
-                         .arg(m.isEmpty() ? QString() : m + QStringLiteral(" AND "), like, it.coluna);
-        }
     }
     l.condicoesFixas = conds.join(QStringLiteral(" AND "));
     return l;
 }
 
-void TfrmClienteCad::pesquisaFechada(const QString& t)
+RegistryPesquisa::Lista TfrmClienteCad::listaDaPesquisa() const
 {
-    if (!t.isEmpty())
-        return;
-    m_busca.ativa = false;
-    recarrega();
-}
-
-void TfrmClienteCad::bbBuscaClick()
-{
-    Geral::Aguarde(QStringLiteral("Buscando registro..."));
-    m_busca.texto = mePesquisa()->text();
-    m_busca.item = cbPesquisa()->currentIndex();
-    m_busca.qualquer = qobject_cast<QCheckBox*>(cgQualquer)->isChecked();
-    m_busca.ativa = !m_busca.texto.isEmpty();
-    m_somenteId = 0;
-    recarrega();
-    Geral::Aguarde(QString());
-    if (lista().rowCount() == 0)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
-                           Dialogos::Icone::Informacao);
+    // The new client alone, whatever the closed search.
+    return m_somenteId > 0 ? listaAtual() : RegistryScreen::listaDaPesquisa();
 }
 
 bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (alvo == mePesquisa() && k->key() == Qt::Key_Right && !m_aberto) {
-            bbBuscaClick();
-            return true;
-        }
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (alvo == dbeCNPJ && enter) {
             bbCNPJClick();

@@ -47,7 +47,6 @@ public:
     int Tag = 0; // 1: the opener wants the "base" client
 
     // Actions, as their buttons run them.
-    void bbBuscaClick();
     void bbCNPJClick();
     void bbCEPClick();
     void bbIncluiMedicoClick();
@@ -60,6 +59,7 @@ public:
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
+    RegistryPesquisa::Lista listaDaPesquisa() const override;
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoMudarEstado(bool editando) override;
     void aoCarregarRegistro() override;
@@ -120,7 +120,6 @@ private:
     void mostraFotos();
     void abreImagem(const QString& coluna);
     void limpaImagem(const QString& coluna);
-    void pesquisaFechada(const QString& texto);
     void tipoPessoa();
     QVariant gravaCliente(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     int clienteAtualOperador() const;
@@ -129,12 +128,6 @@ private:
     TDMBase& m_dm;
     std::unique_ptr<zk::net::CepService> m_cep;
     bool m_aberto = true; // PARAMETROS.BUSCA_CLIENTES_ABERTO > 0
-    struct Busca {
-        bool ativa = false;
-        int item = 1;
-        QString texto;
-        bool qualquer = false;
-    } m_busca;
     int m_somenteId = 0; // after an inclusion the list holds the new client alone
     QString m_raizGravada; // the CNPJ root the last save changed the group of
 

@@ -10,12 +10,9 @@
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -82,18 +79,6 @@ void modoLocaliza(RegistryScreen* tela, bool localiza)
 {
     if (auto* c = tela->findChild<QCheckBox*>(QStringLiteral("cbForma")))
         c->setChecked(!localiza);
-}
-
-QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa)
-{
-    auto* b = new QPushButton(QStringLiteral("&Busca"), tela);
-    b->setObjectName(QStringLiteral("bbBusca"));
-    b->setAutoDefault(false);
-    if (auto* l = tela->findChild<QGridLayout*>(QStringLiteral("layoutBusca")))
-        l->addWidget(b, 1, 2);
-    else if (pesquisa->parentWidget() && pesquisa->parentWidget()->layout())
-        pesquisa->parentWidget()->layout()->addWidget(b);
-    return b;
 }
 
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna)

@@ -1,7 +1,7 @@
 #pragma once
 // Small widget helpers shared by the sector, function and cost-centre
 // screens and their lookups (internal to this folder): the per-operator
-// search parameters, the "&Busca" button, deactivated rows drawn in red,
+// search parameters, deactivated rows drawn in red,
 // the client caption and the list re-opened at a row after a change.
 
 #include "core/screens/RegistryScreen.h"
@@ -29,7 +29,6 @@ bool clienteAvulso(TDMBase& dm, int idCliente);
 void semFiltro(RegistryScreen* tela);
 // Unticked "Sim": a search moves within the full list instead of filtering.
 void modoLocaliza(RegistryScreen* tela, bool localiza);
-QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa);
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna);
 // "Cliente: <name>" under the pages.
 QLabel* rodapeCliente(

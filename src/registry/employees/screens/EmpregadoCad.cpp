@@ -192,6 +192,11 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         if (empregadoDoClienteSelecionado())
             Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
     };
+    // The list is the rules' (first 50, joins): the base runs it on its
+    // search events; the closed search follows the operator's parameter.
+    p.pesquisaPropria = [this] { pesquisa(); };
+    p.busca.botao = QStringLiteral("Busca os 50 primeiros...");
+    p.busca.naoEncontrado = QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !");
     configura(std::move(p));
     lista().setPageSize(E::kLimiteLista);
     grade()->setItemDelegate(new CoresLista(lista(), m_vipRef, this));
@@ -201,19 +206,8 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         cbPesquisa()->addItems(E::titulosItens());
         cbPesquisa()->setCurrentIndex(E::ItemNome);
     }
-    // The pattern's own search reactions give way to this screen's.
-    disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
-    disconnect(cbPesquisa(), &QComboBox::currentIndexChanged, this, nullptr);
-    for (const char* n : { "cbForma", "cbQualquer" })
-        if (auto* c = findChild<QCheckBox*>(QLatin1String(n)))
-            disconnect(c, &QCheckBox::toggled, this, nullptr);
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("cbForma")))
         c->setVisible(false);
-    connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmEmpregadoCad::textoMudou);
-    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this] {
-        if (m_par.buscaAberta > 0)
-            pesquisa();
-    });
 
     montaListagem();
     montaManutencao();
@@ -282,7 +276,7 @@ void TfrmEmpregadoCad::montaListagem()
     auto* barra = new QWidget(listagem);
     auto* hb = new QHBoxLayout(barra);
     hb->setContentsMargins(0, 0, 0, 0);
-    bbBusca = botaoNovo(barra, QStringLiteral("bbBusca"), QStringLiteral("Busca os 50 primeiros..."));
+    bbBusca = botaoBusca();
     bbFicha = botaoNovo(barra, QStringLiteral("bbFicha"), QStringLiteral("&Ficha Médica\n(A.S.O)"));
     bbDemitidos = botaoNovo(barra, QStringLiteral("bbDemitidos"), QStringLiteral("&Demitidos"));
     bbReadmitidos = botaoNovo(barra, QStringLiteral("bbReadmitidos"), QStringLiteral("&Readmitidos"));
@@ -298,7 +292,6 @@ void TfrmEmpregadoCad::montaListagem()
     hb->addStretch();
     listagem->layout()->addWidget(barra);
 
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmEmpregadoCad::busca);
     connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
     const auto abre = [this](QPushButton* b, const QString& tela, bool variante = false) {
         connect(b, &QPushButton::clicked, this, [this, tela, variante] {
@@ -379,34 +372,8 @@ void TfrmEmpregadoCad::pesquisa()
     m_abertura = false;
 }
 
-void TfrmEmpregadoCad::busca()
-{
-    if (editando())
-        return;
-    pesquisa();
-    if (lista().rowCount() == 0 && !ShowForm)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !"),
-            Dialogos::Icone::Informacao);
-}
-
-void TfrmEmpregadoCad::textoMudou(const QString& texto)
-{
-    if (m_par.buscaAberta > 0) {
-        pesquisa();
-        return;
-    }
-    // Search on demand: an emptied box empties the list; typing waits for the button.
-    if (texto.isEmpty() && !editando())
-        lista().clear();
-}
-
 bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (alvo == mePesquisa() || alvo == cbPesquisa())
-        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right) {
-        busca();
-        return true;
-    }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right && editando()) {
         // The Right key in a look-up box opens its picker.
         const QHash<QObject*, QPushButton*> picker
@@ -888,7 +855,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
         cgMostrarDemitidos->setChecked(false);
     }
     bbProcAvulso->setVisible(m_clienteAvulso);
-    bbBusca->setVisible(m_par.buscaAberta <= 0);
+    defineBuscaFechada(m_par.buscaAberta <= 0);
     if (!selecao()) {
         m_dm.ProcurarEmTodosOsClientes = false;
         E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false);

@@ -49,7 +49,6 @@ public:
     static void setBuscaCEP(BuscaCEP busca);
 
     // Actions, as the buttons run them.
-    void busca(); // "Busca os 50 primeiros..."
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
@@ -83,7 +82,6 @@ private:
     QWidget* widgetDoCampo(const QString& coluna) const;
     Empregados::Filtro filtro() const;
     bool selecao() const;
-    void textoMudou(const QString& texto);
     void mostraDadosFixos();
     void mostraCliente();
     void habilitaEstrangeiro();
