@@ -763,6 +763,10 @@ void RegistryScreen::elimina()
         return;
     using Dialogos::Botao;
     const auto confirma = [this] {
+        if (!m_p.perguntaEliminacao.isEmpty())
+            return Dialogos::pergunta(QStringLiteral("Cuidado"), m_p.perguntaEliminacao, Dialogos::Icone::Aviso,
+                       { Botao::Sim, Botao::Nao }, Botao::Nao)
+                == Botao::Sim;
         if (m_p.eliminacao == Eliminacao::Catalogo)
             return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Deseja realmente eliminar este registro?"),
                                       Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
@@ -810,10 +814,17 @@ void RegistryScreen::elimina()
 
 void RegistryScreen::eliminaPelasRegras(int row)
 {
+    const bool espera = !m_p.regras.esperaEliminacao.isEmpty();
     try {
+        if (espera)
+            Geral::Aguarde(m_p.regras.esperaEliminacao);
         m_p.regras.elimina(m_conexao, valoresDoRegistro());
+        if (espera)
+            Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
         // The rules say why; nothing was deleted.
+        if (espera)
+            Geral::Aguarde(QString());
         Dialogos::erro(e.message());
         Dialogos::erro(kEliminacaoNaoProcessada);
         return;

@@ -86,6 +86,7 @@ public:
         // Empty: the record is removed.
         std::function<void(zk::data::Connection&, const QVariantMap& valores)> elimina;
         QString espera = QStringLiteral("Gravando Dados..."); // the wait window's text while saving
+        QString esperaEliminacao; // the wait window's text while deleting; empty: none
     };
 
     // The closed search: the list stays empty until "&Busca" (or the Right
@@ -125,6 +126,9 @@ public:
         // Reference checks of the common delete, in order, on the first key.
         QList<RegistryPesquisa::Referencia> referencias;
         bool confirmaAntesDasReferencias = false;
+        // The delete's own question, titled "Cuidado", with "Não" as the
+        // default; empty: the pattern's.
+        QString perguntaEliminacao;
         bool fechaAposEliminar = false;
         bool copiarColar = false;
         bool navegador = false;

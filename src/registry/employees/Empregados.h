@@ -139,6 +139,18 @@ struct Resultado {
 // novamente."); without the loaded values it throws zk::Error.
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
+// Deletes one employee with everything that hangs on it: the medical
+// records with their exams, risks and voice evaluations, the S-2240 events
+// with their agents, protective equipment and responsible parties, the
+// S-2220 events with their exams, the S-2210 events, the appointments, the
+// call-list rows of the employee's client and the employee's row; one
+// EXC_EMPREGADO audit row (ctx: company, operator, address, moment) is
+// written for each of the employee's records held under the selected
+// client. Runs in the caller's transaction when one is active, else in its
+// own; throws zk::DbError and leaves everything as it was when any step
+// fails, or when the employee is no longer there.
+void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx);
+
 // The columns the registry writes, in table order.
 const QStringList& colunasGravadas();
 // The written columns of one stored employee, as Contexto::carregado wants

@@ -185,9 +185,22 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
                    Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
             == Botao::Sim;
     };
-    // The delete cascade of the employee's records comes with its own unit;
-    // until then a bare delete would orphan them.
-    p.eliminacaoPropria = [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); };
+    // The delete takes the employee's records, events, appointments and
+    // call-list rows with it (Empregados::elimina).
+    p.perguntaEliminacao = QStringLiteral(
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
+        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
+    p.regras.esperaEliminacao = QStringLiteral("Eliminando registro e fazendo consistencia de tabelas...");
+    p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
+        E::Contexto ctx;
+        ctx.idClienteSel = clienteSelecionado();
+        ctx.idEmpresa = m_dm.IdEmpresaSel;
+        ctx.idUsuario = m_dm.IdUsuarioSel;
+        ctx.ip = Geral::GetLocalIP();
+        ctx.agora = QDateTime::currentDateTime();
+        E::elimina(c, v.value(QStringLiteral("ID_CLIENTE")).toInt(), v.value(QStringLiteral("CODIGO")).toInt(),
+            v.value(QStringLiteral("NOME")).toString().trimmed(), ctx);
+    };
     p.impressaoPropria = [this] {
         if (empregadoDoClienteSelecionado())
             Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
@@ -886,6 +899,11 @@ void TfrmEmpregadoCad::antesDeAbrir()
     if (m_par.buscaAberta > 0)
         pesquisa();
     ShowForm = false;
+}
+
+void TfrmEmpregadoCad::aposEliminar()
+{
+    Dialogos::informacao(QStringLiteral("Sucesso na eliminação do registro."));
 }
 
 void TfrmEmpregadoCad::mostraCliente()

@@ -69,6 +69,7 @@ protected:
     QWidget* campoDaColuna(const QString& coluna) const override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposGravar() override;
+    void aposEliminar() override;
     void aoCancelar() override;
     void duploClique() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;

@@ -548,3 +548,47 @@ TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
     EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
     EXPECT_EQ(noBanco(), "MARIA DAS DORES|12345");
 }
+
+// "&Elimina" asks first ("Não" keeps the employee); "Sim" deletes him with
+// his records, says so and leaves him off the list.
+TEST_F(EmpregadoCadTest, EliminaPerguntaEApagaOEmpregadoComSuasFichas)
+{
+    auto& c = dm->dbTolvane();
+    const int ana = zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
+    makeRecord(c, 901, cli.id, ana, QStringLiteral("1"));
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    const auto fichas = [&] {
+        return value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = %1").arg(ana)).toInt();
+    };
+
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    w<QPushButton>(t, "bbElimina")->click();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Cuidado"));
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do "
+                       "empregado em referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do "
+                       "Esocial, etc."));
+    EXPECT_EQ(t.lista().rowCount(), 1);
+    EXPECT_EQ(fichas(), 1);
+
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    w<QPushButton>(t, "bbElimina")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
+        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.|"
+        "Sucesso na eliminação do registro.");
+    EXPECT_EQ(t.lista().rowCount(), 0);
+    EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = %1").arg(ana)).toInt(), 0);
+    EXPECT_EQ(fichas(), 0);
+}
