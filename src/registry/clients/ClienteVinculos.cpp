@@ -177,58 +177,42 @@ bool incluiMedico(Connection& c, int idCliente, int idMedico)
                    p)
             .isValid())
         throw MedicoJaLancado();
-    try {
-        Transaction t(c);
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:CLI, :MED)"),
-                  p);
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(
+        c, QStringLiteral("INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:CLI, :MED)"), p);
+    t.commit();
+    return true;
 }
 
 bool eliminaMedico(Connection& c, int idCliente, int idMedico)
 {
-    try {
-        Transaction t(c);
-        Sql::exec(c,
-                  QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI AND ID_MEDICO = :MED"),
-                  {{QStringLiteral("CLI"), idCliente}, {QStringLiteral("MED"), idMedico}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI AND ID_MEDICO = :MED"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MED"), idMedico } });
+    t.commit();
+    return true;
 }
 
 bool lancaTodos(Connection& c, int idCliente, const QList<int>& medicos)
 {
-    try {
-        Transaction t(c);
-        for (int m : medicos)
-            Sql::exec(c,
-                      QStringLiteral("UPDATE OR INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) "
-                                     "VALUES (:CLI, :MED) MATCHING (ID_CLIENTE, ID_MEDICO)"),
-                      {{QStringLiteral("CLI"), idCliente}, {QStringLiteral("MED"), m}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    for (int m : medicos)
+        Sql::exec(c,
+            QStringLiteral("UPDATE OR INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) "
+                           "VALUES (:CLI, :MED) MATCHING (ID_CLIENTE, ID_MEDICO)"),
+            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MED"), m } });
+    t.commit();
+    return true;
 }
 
 bool eliminaTodos(Connection& c, int idCliente)
 {
-    try {
-        Transaction t(c);
-        Sql::exec(c, QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI"),
-                  {{QStringLiteral("CLI"), idCliente}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(c, QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI"),
+        { { QStringLiteral("CLI"), idCliente } });
+    t.commit();
+    return true;
 }
 
 } // namespace ClienteVinculos

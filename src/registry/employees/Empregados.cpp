@@ -627,25 +627,19 @@ Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)
 
 int IncluiSetorGenerico(Connection& c, int idCliente)
 {
-    try {
-        zk::data::Transaction t(c);
-        const QString producao = QStringLiteral("PRODUÇÃO");
-        int codigo = inteiroDe(Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C "
-                           "AND DESCRICAO = :D ORDER BY CODIGO"),
-            { { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), producao } }));
-        if (codigo <= 0) {
-            codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_SETORES_CLIENTE")));
-            Sql::exec(c,
-                QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :S, :D)"),
-                { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigo },
-                    { QStringLiteral("D"), producao } });
-        }
-        t.commit();
-        return codigo;
-    } catch (const zk::Error&) {
-        return 0;
+    zk::data::Transaction t(c);
+    const QString producao = QStringLiteral("PRODUÇÃO");
+    int codigo = inteiroDe(Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C "
+                       "AND DESCRICAO = :D ORDER BY CODIGO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), producao } }));
+    if (codigo <= 0) {
+        codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_SETORES_CLIENTE")));
+        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :S, :D)"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigo }, { QStringLiteral("D"), producao } });
     }
+    t.commit();
+    return codigo;
 }
 
 // Look-ups --------------------------------------------------------------
@@ -937,17 +931,13 @@ ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario)
 
 void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos)
 {
-    try {
-        zk::data::Transaction t(c);
-        Sql::exec(c,
-            QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = :V WHERE ID_EMPRESA = :E AND "
-                           "ID_USUARIO = :U"),
-            { { QStringLiteral("V"), todos ? 1 : 0 }, { QStringLiteral("E"), idEmpresa },
-                { QStringLiteral("U"), idUsuario } });
-        t.commit();
-    } catch (const zk::Error&) {
-        // The tick still applies to this run.
-    }
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = :V WHERE ID_EMPRESA = :E AND "
+                       "ID_USUARIO = :U"),
+        { { QStringLiteral("V"), todos ? 1 : 0 }, { QStringLiteral("E"), idEmpresa },
+            { QStringLiteral("U"), idUsuario } });
+    t.commit();
 }
 
 } // namespace Empregados

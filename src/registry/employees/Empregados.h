@@ -163,7 +163,8 @@ struct Padroes {
     QString estado;
 };
 Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario);
-// The selected client's "PRODUÇÃO" sector, created when missing; 0 on failure.
+// The selected client's "PRODUÇÃO" sector, created when missing; throws
+// zk::DbError when it can be neither read nor created.
 int IncluiSetorGenerico(Connection& c, int idCliente);
 
 // Look-ups of the description labels ---------------------------------------
@@ -258,7 +259,7 @@ struct ParametrosTela {
 };
 ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario);
 // Stores "Procurar em todos os clientes" in a transaction of its own; a
-// failure is rolled back and not reported.
+// failure is rolled back and thrown (zk::DbError).
 void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos);
 
 } // namespace Empregados

@@ -1261,7 +1261,8 @@ void TfrmClienteCad::bbEliminaMedicoClick()
     }
     if (!VolgaDBGrid1->currentItem())
         return;
-    ClienteVinculos::eliminaMedico(conexao(), idCliente(), VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt());
+    const int medico = VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt();
+    protege([&] { ClienteVinculos::eliminaMedico(conexao(), idCliente(), medico); });
     ProcessaMedicos(false);
 }
 
@@ -1278,7 +1279,7 @@ void TfrmClienteCad::LMDDockButton1Click()
     QList<int> ids;
     for (int i = 0; i < dbgExames->count(); ++i)
         ids << dbgExames->item(i)->data(Qt::UserRole).toInt();
-    ClienteVinculos::lancaTodos(conexao(), idCliente(), ids);
+    protege([&] { ClienteVinculos::lancaTodos(conexao(), idCliente(), ids); });
     ProcessaMedicos(false);
 }
 
@@ -1292,7 +1293,7 @@ void TfrmClienteCad::LMDDockButton2Click()
         Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
         return;
     }
-    ClienteVinculos::eliminaTodos(conexao(), idCliente());
+    protege([&] { ClienteVinculos::eliminaTodos(conexao(), idCliente()); });
     ProcessaMedicos(false);
 }
 

@@ -310,7 +310,9 @@ void CadastroSetoresFuncoes::eliminaDoCliente()
         return;
     try {
         R::elimina(conexao(), m_tipo, idCliReg, codigo);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        // The reason first, as the pattern's delete says it.
+        Dialogos::erro(e.message());
         Dialogos::erro(QStringLiteral("Eliminação não processada."));
         return;
     }

@@ -24,6 +24,9 @@ namespace SetoresUi {
 // (TDMBase::parametroInt); `padrao` when it has none, and after a database
 // error, which is shown.
 int parametro(TDMBase& dm, const char* coluna, int padrao);
+// The client's company name: the selected client's as the login loaded it,
+// else read; a database error is shown and gives an empty name.
+QString nomeCliente(TDMBase& dm, int idCliente);
 bool clienteAvulso(TDMBase& dm, int idCliente);
 // Hides the "Filtro" group (the screens filter always).
 void semFiltro(RegistryScreen* tela);
@@ -33,7 +36,8 @@ void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna);
 // "Cliente: <name>" under the pages.
 QLabel* rodapeCliente(
     RegistryScreen* tela, TDMBase& dm, int idCliente, const QString& nome = QStringLiteral("pClienteAtual"));
-// Re-runs the list's current statement and returns to `linha`.
+// Re-runs the list's current statement and returns to `linha`; a database
+// error is shown and leaves the list empty.
 void reabre(RegistryScreen* tela, int linha);
 // Cuts the memo's text at `limite` characters.
 void limita(QPlainTextEdit* memo, int limite);

@@ -281,8 +281,8 @@ void TfrmEmpregadoCad::montaListagem()
     connect(cgProcurarTodos, &QCheckBox::toggled, this, [this](bool on) {
         if (ShowForm || selecao())
             return;
-        m_dm.ProcurarEmTodosOsClientes = on;
-        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on);
+        m_dm.ProcurarEmTodosOsClientes = on; // for this run even when it cannot be stored
+        protege([&] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on); });
     });
 
     QWidget* listagem = pcEmpresa()->widget(0);
@@ -871,7 +871,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     defineBuscaFechada(m_par.buscaAberta <= 0);
     if (!selecao()) {
         m_dm.ProcurarEmTodosOsClientes = false;
-        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false);
+        protege([this] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false); });
         m_par.mostrarTodos = 0;
     } else if (m_dm.ProcurarEmTodosOsClientes) {
         Dialogos::mensagem(QStringLiteral("Atenção"),
@@ -1033,7 +1033,8 @@ void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
     }
     ds.setValue(QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("SSP"));
     if (m_par.lancarSetorGenerico > 0) {
-        const int s = E::IncluiSetorGenerico(conexao(), clienteSelecionado());
+        int s = 0;
+        protege([&] { s = E::IncluiSetorGenerico(conexao(), clienteSelecionado()); });
         if (s > 0)
             ds.setValue(QStringLiteral("CODIGO_SETOR"), s);
     }

@@ -9,6 +9,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
@@ -591,4 +592,39 @@ TEST_F(EmpregadoCadTest, EliminaPerguntaEApagaOEmpregadoComSuasFichas)
     EXPECT_EQ(t.lista().rowCount(), 0);
     EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = %1").arg(ana)).toInt(), 0);
     EXPECT_EQ(fichas(), 0);
+}
+
+// "Procurar em todos os clientes" stored while another desk holds the
+// operator's parameters row: the tick still applies to this run, and the
+// screen says why it could not be stored.
+TEST_F(EmpregadoCadTest, ProcurarEmTodosQueNaoSeGravaEDito)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES (9001, 1, 1) "
+                       "MATCHING (ID_PARAMETRO)"));
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    ASSERT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+
+    const int espera = zk::data::firebird::lockTimeout();
+    zk::data::firebird::setLockTimeout(1);
+    struct Volta {
+        int s;
+        ~Volta() { zk::data::firebird::setLockTimeout(s); }
+    } volta { espera };
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    zk::data::Connection outra(QStringLiteral("outra-mesa"));
+    outra.open(p);
+    zk::data::Transaction segura(outra);
+    zk::data::Sql::exec(
+        outra, QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = 0 WHERE ID_PARAMETRO = 9001"));
+
+    t.cgProcurarTodos->setChecked(true);
+    EXPECT_TRUE(dm->ProcurarEmTodosOsClientes);
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        "Os dados estão em uso por outra estação. Tente novamente em alguns instantes.");
 }
