@@ -112,15 +112,8 @@ TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
     EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO_SETOR")).toString(), QStringLiteral("ADMINISTRAÇÃO"));
 
     // Alter his function.
-    int nova = 0;
-    {
-        zk::data::Transaction tr(c);
-        nova = 9901;
-        zk::data::Sql::exec(c,
-            QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 9901, "
-                           "'SOLDADOR')"));
-        tr.commit();
-    }
+    const int nova = zktest::makeFunction(
+        c, cli.id, { { QStringLiteral("CODIGO"), 9901 }, { QStringLiteral("DESCRICAO"), QStringLiteral("SOLDADOR") } });
     makeRecord(c, 801, cli.id, codigo, QStringLiteral("0"));
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     w<QPushButton>(t, "bbAltera")->click();
@@ -183,10 +176,10 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
 {
     zktest::DialogosGuard d;
     const int codigo = 777;
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
-                       "DATA_NASCIMENTO, SEXO) VALUES (17, :C, 'ANA', :S, :F, '1990-01-01', 'F')"),
-        { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), codigo }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QDateTime(QDate(1990, 1, 1), QTime(0, 0)) } });
     TfrmEmpregadoCad t(*dm);
     t.show();
     QTest::qWait(0);
@@ -216,11 +209,12 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
 // not-found notice, for every search item, from the start or anywhere.
 TEST_F(EmpregadoCadTest, TextoLongoNaPesquisaNaoAchaNadaSemErro)
 {
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, NR_PASTA, CODIGO_ESPECIAL, "
-                       "CODIGO_SETOR, CODIGO_FUNCAO, SEXO) VALUES (17, 4321, 'ANA', '52998224725', 987, 'ESP-1', "
-                       ":S, :F, 'F')"),
-        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), 4321 }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CPF"), QStringLiteral("52998224725") }, { QStringLiteral("NR_PASTA"), 987 },
+            { QStringLiteral("CODIGO_ESPECIAL"), QStringLiteral("ESP-1") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QVariant() } });
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
     t.show();
@@ -334,10 +328,10 @@ TEST_F(EmpregadoCadTest, CaixaDeConsultaComCodigoInexistenteAvisaERetemOFoco)
 // they say so; an eSocial-required CPF is checked in full.
 TEST_F(EmpregadoCadTest, CPFNITENomeRetemOFocoQuandoRecusam)
 {
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, SEXO) "
-                       "VALUES (17, 555, 'ANA', :S, :F, 'F')"),
-        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), 555 }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QVariant() } });
     struct Caso {
         bool esocial;
         const char* caixa;
@@ -391,12 +385,10 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
     auto& c = dm->dbTolvane();
     const Cliente outro = makeClient(c, 18, QStringLiteral("OUTRA"));
     for (const auto& [cliente, codigo] : { std::pair { cli, 601 }, std::pair { outro, 602 } })
-        zk::data::Sql::exec(c,
-            QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
-                           "DATA_NASCIMENTO, SEXO) VALUES (:C, :K, :N, :S, :F, '1990-01-01', 'F')"),
-            { { QStringLiteral("C"), cliente.id }, { QStringLiteral("K"), codigo },
-                { QStringLiteral("N"), QStringLiteral("ANA %1").arg(codigo) }, { QStringLiteral("S"), cliente.setor },
-                { QStringLiteral("F"), cliente.funcao } });
+        zktest::makeEmployee(c, cliente.id,
+            { { QStringLiteral("CODIGO"), codigo }, { QStringLiteral("NOME"), QStringLiteral("ANA %1").arg(codigo) },
+                { QStringLiteral("CODIGO_SETOR"), cliente.setor }, { QStringLiteral("CODIGO_FUNCAO"), cliente.funcao },
+                { QStringLiteral("DATA_NASCIMENTO"), QDateTime(QDate(1990, 1, 1), QTime(0, 0)) } });
     const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
     {
         QFile f(ini);
@@ -500,11 +492,10 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
 TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
 {
     auto& c = dm->dbTolvane();
-    zk::data::Sql::exec(c,
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CODIGO_SETOR, CODIGO_FUNCAO, "
-                       "DATA_NASCIMENTO, SEXO) VALUES (17, 888, 'HELENA', :CPF, :S, :F, '1985-04-12', 'F')"),
-        { { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("S"), cli.setor },
-            { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("CODIGO"), 888 }, { QStringLiteral("NOME"), QStringLiteral("HELENA") },
+            { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
     t.show();
