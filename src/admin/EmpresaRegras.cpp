@@ -1,5 +1,6 @@
 #include "admin/EmpresaRegras.h"
 
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
@@ -27,14 +28,7 @@ std::optional<QString> descricaoPorCodigo(zk::data::Connection& c, const QString
 
 const QStringList& estados()
 {
-    static const QStringList e = {
-        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
-        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
-        QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
-        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
-        QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
-        QStringLiteral("SP"), QStringLiteral("TO")};
-    return e;
+    return Enderecos::estados();
 }
 
 void validaFuncionario(const FuncionarioValores& v)
@@ -118,11 +112,7 @@ bool haSetores(zk::data::Connection& c)
 
 std::optional<QString> nomeCidade(zk::data::Connection& c, int idCidade)
 {
-    const auto r = Sql::rows(c, QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = :C"),
-                             {{QStringLiteral("C"), idCidade}});
-    if (r.empty())
-        return std::nullopt;
-    return r.front().value(0).toString().trimmed();
+    return Enderecos::nomeCidade(c, idCidade);
 }
 
 bool operadoresVazios(zk::data::Connection& c)

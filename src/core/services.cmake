@@ -11,4 +11,5 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralPCMSO.h GeralPCMSO.cpp
     GeralDominio.h GeralDominio.cpp
     AjustesAbertura.h AjustesAbertura.cpp
+    Enderecos.h Enderecos.cpp
 )

@@ -5,6 +5,7 @@ zk_test(test_core_services
         ${CMAKE_CURRENT_LIST_DIR}/ServicosPrecosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosLookupsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosDominioTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/EnderecosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.h
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core Qt6::Network

@@ -13,3 +13,12 @@ zk_test(test_shell_principal SCREENS
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/PrincipalTest.cpp
     DEPENDS zk_shell
     DATABASE)
+
+# The core form builder's address block and city look-up.
+zk_test(test_core_formulario SCREENS
+    SOURCES
+        screens/FormularioTest.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/../platform/net/ServidorHttpTeste.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/../platform/net/ServidorHttpTeste.cpp
+    DEPENDS zk_core_screens Qt6::Network
+    DATABASE)

@@ -57,8 +57,9 @@ TfrmFuncionariosCadImp::TfrmFuncionariosCadImp(TDMBase& dm, QWidget* parent) : Q
     try {
         cbDepartamento->addItems(EmpresaRegras::descricoesSetores(dm.dbTolvane(), dm.IdEmpresaSel));
         cbCargo->addItems(EmpresaRegras::descricoesFuncoes(dm.dbTolvane(), dm.IdEmpresaSel));
-    } catch (const zk::Error&) {
-        // The lists stay at "all"; the listing itself reports nothing either.
+    } catch (const zk::Error& e) {
+        // The lists stay at "all", and the user knows why.
+        Dialogos::erro(e.message());
     }
     m_mostra = [](const zk::report::PreparedReport& r, const QString& t) { zk::report::showPreview(r, t); };
     Geral::CriaFundo(this);

@@ -305,16 +305,14 @@ void TfrmImportacaoDados::processaImportacao()
                                Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) != Botao::Sim)
             return;
         // New rows take the registry's default city and state.
+        // A failure here stops the import with its message (below).
         if (m_dm.qParametro) {
-            try {
-                if (!m_dm.qParametro->isOpen())
-                    m_dm.qParametro->open();
-                if (m_dm.qParametro->hasField(QStringLiteral("CIDADE_PADRAO")))
-                    o.cidadePadrao = m_dm.qParametro->value(QStringLiteral("CIDADE_PADRAO"));
-                if (m_dm.qParametro->hasField(QStringLiteral("ESTADO_PADRAO")))
-                    o.estadoPadrao = m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO"));
-            } catch (const zk::Error&) {
-            }
+            if (!m_dm.qParametro->isOpen())
+                m_dm.qParametro->open();
+            if (m_dm.qParametro->hasField(QStringLiteral("CIDADE_PADRAO")))
+                o.cidadePadrao = m_dm.qParametro->value(QStringLiteral("CIDADE_PADRAO"));
+            if (m_dm.qParametro->hasField(QStringLiteral("ESTADO_PADRAO")))
+                o.estadoPadrao = m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO"));
         }
         Espera espera(QStringLiteral("Importando dados..."));
         ImportacaoEmpregados::importa(c, m_leitura.grade, o, [](int p) { Geral::AguardeProgresso(p); });

@@ -275,12 +275,16 @@ void TfrmSenha::confirma()
         falhou(dbeSenha);
         return;
     }
-    m_dm.IdUsuarioSel = l.operador.idUsuario;
+    QString razao;
     try {
-        m_dm.RazaoSocialEmpresa = Operadores::razaoEmpresa(m_dm.dbTolvane(), l.operador.idEmpresa);
-    } catch (const zk::Error&) {
-        m_dm.RazaoSocialEmpresa.clear();
+        razao = Operadores::razaoEmpresa(m_dm.dbTolvane(), l.operador.idEmpresa);
+    } catch (const zk::Error& e) {
+        // No login over a database that fails: the user sees why and stays here.
+        Dialogos::erro(e.message());
+        return;
     }
+    m_dm.IdUsuarioSel = l.operador.idUsuario;
+    m_dm.RazaoSocialEmpresa = razao;
     m_dm.IdUsuarioNome = l.operador.nome;
     m_dm.ChaveUsuario = l.operador.acesso;
     m_dm.UsuarioCorreto = true;

@@ -414,7 +414,10 @@ void TfrmUsuariosCad::MostraFuncionario(bool validando)
     QString nome;
     try {
         nome = Operadores::nomeFuncionario(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        // A failed read is no unknown user: it is shown as it is.
+        Dialogos::erro(e.message());
+        return;
     }
     if (!nome.isEmpty()) {
         lNomeFuncionario->setText(nome);

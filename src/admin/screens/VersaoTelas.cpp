@@ -19,18 +19,24 @@
 
 namespace VersaoTelas {
 
-VersaoSistema::Lista leLista(TDMBase& dm)
+VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha)
 {
     Geral::Aguarde(QStringLiteral("Buscando informações da versão..."));
     VersaoSistema::Lista l;
+    QString falha;
     try {
         zk::net::HttpClient http;
         const QString temp = dm.DiretorioTemp.isEmpty() ? QDir::tempPath() : dm.DiretorioTemp;
         l = VersaoSistema::buscaLista(http, VersaoSistema::PastaDownload(), QDir(temp).filePath(QStringLiteral("versoes.txt")));
-    } catch (const zk::Error&) {
+        if (!l.lida)
+            falha = QStringLiteral("Não foi possível obter a lista de versões.");
+    } catch (const zk::Error& e) {
         l = {};
+        falha = e.message();
     }
     Geral::Aguarde(QString());
+    if (!falha.isEmpty() && avisaFalha)
+        Dialogos::aviso(falha);
     return l;
 }
 
@@ -40,7 +46,9 @@ void instalaVerificacaoVersao()
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
             return std::nullopt;
-        const VersaoSistema::Lista l = leLista(*dm);
+        // The check at start stays quiet: an unreachable site must not hold
+        // up the start; the version screens say it.
+        const VersaoSistema::Lista l = leLista(*dm, false);
         if (!l.lida)
             return std::nullopt;
         return l.linhas.join(QLatin1Char('\n'));

@@ -23,7 +23,9 @@ class TDMBase;
 
 namespace VersaoTelas {
 // The list through the program's HTTP client, saved in the temporary folder.
-VersaoSistema::Lista leLista(TDMBase& dm);
+// A list that cannot be read is shown to the user with `avisaFalha` (the
+// screens he opened), and gives an unread list.
+VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha = true);
 void instalaVerificacaoVersao();
 } // namespace VersaoTelas
 

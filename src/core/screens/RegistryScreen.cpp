@@ -9,6 +9,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
@@ -577,6 +578,16 @@ void RegistryScreen::grava()
     bool valido = false;
     if (!protege([&] { valido = validaGravacao(); }) || !valido)
         return;
+    // A box whose text is no value (a half-typed date) would save another
+    // value than the one shown.
+    if (QWidget* invalido = m_binder->invalidWidget()) {
+        const QString nome = m_binder->label(m_binder->fieldOf(invalido));
+        const bool data = qobject_cast<zk::grid::DateEdit*>(invalido) != nullptr;
+        const QString texto = data ? QStringLiteral("Data inválida") : QStringLiteral("Valor inválido");
+        Dialogos::erro(nome.isEmpty() ? texto + QLatin1Char('.') : QStringLiteral("%1: %2.").arg(nome, texto.toLower()));
+        focaCampo(invalido);
+        return;
+    }
     if (m_p.regras.grava) {
         gravaPelasRegras();
         return;

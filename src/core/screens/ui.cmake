@@ -9,5 +9,6 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     JanelaEspera.h JanelaEspera.cpp
     DialogosQt.h DialogosQt.cpp
     Telas.h Telas.cpp
+    Formulario.h Formulario.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
 )

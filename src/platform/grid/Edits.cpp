@@ -1,6 +1,8 @@
 #include "platform/grid/Edits.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 namespace zk::grid {
@@ -20,7 +22,27 @@ public:
 private:
     bool m_upper;
 };
+class EditableFollower : public QObject {
+public:
+    EditableFollower(QLineEdit* box, QWidget* w) : QObject(box), m_box(box), m_w(w) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_box && e->type() == QEvent::ReadOnlyChange && m_w)
+            m_w->setEnabled(!m_box->isReadOnly());
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
+    QPointer<QWidget> m_w;
+};
 } // namespace
+
+void enabledWhileEditable(QLineEdit* box, QWidget* w)
+{
+    w->setEnabled(!box->isReadOnly());
+    box->installEventFilter(new EditableFollower(box, w));
+}
 
 void upperCaseEntry(QLineEdit* edit)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/grid/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+
+#include <memory>
 
 namespace zk::grid {
 
@@ -99,6 +102,41 @@ void FieldBinder::bind(QLineEdit* w, const QString& field)
          [w](bool e) { w->setReadOnly(!e); }});
 }
 
+void FieldBinder::bind(QLineEdit* w, const QString& field, Conversion c)
+{
+    auto valid = std::make_shared<bool>(true);
+    connect(w, &QLineEdit::textChanged, this, [this, field, w, c, valid](const QString& t) {
+        if (w->isReadOnly())
+            return;
+        const QVariant v = t.trimmed().isEmpty() ? QVariant(m_ds->fieldType(field)) : c.toValue(t);
+        *valid = v.isValid();
+        if (*valid)
+            write(field, v);
+    });
+    add({w, field,
+         [this, w, field, c, valid] {
+             *valid = true;
+             const QVariant v = current(field);
+             w->setText(v.isNull() ? QString() : c.toText(v));
+         },
+         [w](bool e) { w->setReadOnly(!e); }, [valid] { return *valid; }});
+}
+
+void FieldBinder::bind(DateEdit* w, const QString& field)
+{
+    connect(w, &QLineEdit::textChanged, this, [this, field, w] {
+        if (w->isReadOnly())
+            return;
+        const QMetaType t = m_ds->fieldType(field);
+        if (w->isBlank())
+            write(field, QVariant(t.isValid() ? t : QMetaType(QMetaType::QDate)));
+        else if (const QDate d = w->date(); d.isValid())
+            write(field, t.id() == QMetaType::QDateTime ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(d));
+    });
+    add({w, field, [this, w, field] { w->setDate(current(field).toDate()); }, [w](bool e) { w->setReadOnly(!e); },
+         [w] { return w->isReadOnly() || w->isAcceptable(); }});
+}
+
 void FieldBinder::bind(QPlainTextEdit* w, const QString& field)
 {
     connect(w, &QPlainTextEdit::textChanged, this, [this, field, w] {
@@ -152,6 +190,17 @@ void FieldBinder::bind(QCheckBox* w, const QString& field)
          [w](bool e) { w->setEnabled(e); }});
 }
 
+void FieldBinder::bind(QCheckBox* w, const QString& field, const QVariant& on, const QVariant& off)
+{
+    connect(w, &QCheckBox::toggled, this, [this, field, on, off](bool ticked) { write(field, ticked ? on : off); });
+    add({w, field,
+         [this, w, field, on] {
+             const QVariant v = current(field);
+             w->setChecked(!v.isNull() && v.toString().trimmed().compare(on.toString(), Qt::CaseInsensitive) == 0);
+         },
+         [w](bool e) { w->setEnabled(e); }});
+}
+
 void FieldBinder::bind(QLabel* w, const QString& field, std::function<QString(const QVariant&)> format)
 {
     add({w, field,
@@ -168,6 +217,22 @@ QWidget* FieldBinder::widget(const QString& field) const
         if (b.widget && b.field.compare(field, Qt::CaseInsensitive) == 0 && !qobject_cast<QLabel*>(b.widget))
             return b.widget;
     return nullptr;
+}
+
+QWidget* FieldBinder::invalidWidget() const
+{
+    for (const Binding& b : m_bindings)
+        if (b.widget && b.valid && !b.valid())
+            return b.widget;
+    return nullptr;
+}
+
+QString FieldBinder::fieldOf(const QWidget* w) const
+{
+    for (const Binding& b : m_bindings)
+        if (b.widget == w)
+            return b.field;
+    return {};
 }
 
 void FieldBinder::setLabel(const QString& field, const QString& label)

@@ -4,4 +4,6 @@ set(ZK_GRID_SOURCES
     DataGrid.h DataGrid.cpp
     FieldBinder.h FieldBinder.cpp
     Edits.h Edits.cpp
+    DateEdit.h DateEdit.cpp
+    FormBuilder.h FormBuilder.cpp
 )

@@ -1,5 +1,6 @@
 #include "registry/clients/CadastrosClientes.h"
 
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "platform/data/Sql.h"
 
@@ -15,14 +16,7 @@ using zk::data::Sql::value;
 
 const QStringList& estados()
 {
-    static const QStringList e = {
-        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
-        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
-        QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
-        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
-        QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
-        QStringLiteral("SP"), QStringLiteral("TO")};
-    return e;
+    return Enderecos::estados();
 }
 
 QString formataCNAE(const QVariant& codigo)

@@ -4,8 +4,10 @@
 #include "admin/BackupRegras.h"
 #include "admin/screens/BackupTela.h"
 #include "admin/screens/ImportacaoTela.h"
+#include "admin/screens/VersaoTelas.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
 #include <QDir>
@@ -208,4 +210,16 @@ TEST_F(ImportacaoTela, BadCellsAreMarkedAndNothingIsWritten)
     frm.processaImportacao(); // even when called directly
     EXPECT_EQ(empregados(700), 0);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = 700")).toInt(), 0);
+}
+
+// The versions' history the user opens says when the list cannot be read
+// (here nothing listens on the address) instead of showing an empty history.
+TEST_F(ManutencaoTelas, VersionHistoryThatCannotBeReadSaysSo)
+{
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("EnderecoDownloadVersoes"), QStringLiteral("http://127.0.0.1:1/dl/"));
+    TfrmVersaoAlteracoes t(dm());
+    t.show();
+    EXPECT_EQ(dialogos->textos(), QStringList{S("Não foi possível obter a lista de versões.")});
+    EXPECT_TRUE(filho<QPlainTextEdit>(t, "mVersao")->toPlainText().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
@@ -47,6 +48,8 @@ public:
         auto* form = new QFormLayout(geral);
         nome = new QLineEdit;
         form->addRow(QStringLiteral("&Nome:"), nome);
+        data = new zk::grid::DateEdit;
+        form->addRow(QStringLiteral("Data de Saída"), data);
         abas->addTab(geral, QStringLiteral("Geral"));
         auto* outros = new QWidget;
         auto* coluna = new QVBoxLayout(outros);
@@ -58,8 +61,10 @@ public:
         abas->addTab(outros, QStringLiteral("Outros"));
         binder().bind(nome, QStringLiteral("NOME"));
         binder().bind(obs, QStringLiteral("OBS"));
+        binder().bind(data, QStringLiteral("DATA"));
     }
     QTabWidget* abas;
+    zk::grid::DateEdit* data;
     QLineEdit* nome;
     QPlainTextEdit* obs;
 
@@ -74,7 +79,7 @@ protected:
         DbTest::SetUp();
         exec(db(),
             QStringLiteral("CREATE TABLE T_CADASTRO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), "
-                           "OBS VARCHAR(30))"));
+                           "OBS VARCHAR(30), DATA DATE)"));
         exec(db(), QStringLiteral("CREATE SEQUENCE G_T_CADASTRO"));
     }
 };
@@ -219,6 +224,35 @@ TEST_F(RegistryScreenTest, TheClosedSearchListsOnlyOnRequestUpToItsLimit)
     textoAberto->setText(QStringLiteral("ZZ"));
     QTest::keyClick(textoAberto, Qt::Key_Right);
     EXPECT_EQ(dialogos->textos(), QStringList { naoEncontrado });
+}
+
+// A date box holding no date (half typed, or no such day) would save the
+// record's earlier date while the box shows another: the save stops on it.
+TEST_F(RegistryScreenTest, ADateBoxWithoutADateStopsTheSaveOnIt)
+{
+    zktest::DialogosGuard dialogos;
+    TelaTeste t(db());
+    t.show();
+    t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    t.inclui();
+    t.nome->setText(QStringLiteral("ANA"));
+    for (const char* digitado : { "0103", "31022026" }) {
+        SCOPED_TRACE(digitado);
+        dialogos->mostrados.clear();
+        t.data->clear();
+        QTest::keyClicks(t.data, QString::fromLatin1(digitado));
+        t.grava();
+        EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Data de Saída: data inválida.") });
+        EXPECT_EQ(t.focusWidget(), t.data);
+        EXPECT_TRUE(t.editando());
+        EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM T_CADASTRO")).toInt(), 0);
+    }
+    dialogos->mostrados.clear();
+    t.data->clear();
+    QTest::keyClicks(t.data, QStringLiteral("01032026"));
+    t.grava();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT DATA FROM T_CADASTRO WHERE NOME = 'ANA'")).toDate(), QDate(2026, 3, 1));
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,21 +16,24 @@
 
 namespace P = RegistryPesquisa;
 
-TfrmCNAECad::TfrmCNAECad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+TfrmCNAECad::TfrmCNAECad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
 {
     Parametros p;
     p.titulo = QStringLiteral("Cadastro do CNAE");
     p.lista.tabela = QStringLiteral("CNAE");
-    p.lista.chave = {QStringLiteral("CODIGO")};
-    p.itens = {{QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::Simples},
-               {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::Colacao}};
+    p.lista.chave = { QStringLiteral("CODIGO") };
+    p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::Simples },
+        { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::Colacao } };
     p.itemInicial = 1;
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
     p.dicaPesquisa = QStringLiteral("Digitar sem  formatação");
-    p.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código"), &CadastrosClientes::formataCNAE, Qt::AlignLeft, 90},
-                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 420},
-                 {QStringLiteral("RISCO"), QStringLiteral("Risco"), {}, Qt::AlignCenter, 60},
-                 {QStringLiteral("GRUPO"), QStringLiteral("Grupo")}};
+    p.colunas
+        = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), &CadastrosClientes::formataCNAE, Qt::AlignLeft, 90 },
+              { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 420 },
+              { QStringLiteral("RISCO"), QStringLiteral("Risco"), {}, Qt::AlignCenter, 60 },
+              { QStringLiteral("GRUPO"), QStringLiteral("Grupo") } };
     p.colunasRelatorio = p.colunas.mid(0, 3);
     p.direito = &DireitosClientes::VerifCNAE;
     p.eliminacao = Eliminacao::Catalogo;
@@ -41,36 +44,30 @@ TfrmCNAECad::TfrmCNAECad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTol
     p.selecao = [this](const QVariantMap& l) { m_dm.IdCNAE = l.value(QStringLiteral("CODIGO")).toString(); };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    meCodigo = new QLineEdit(areaManutencao());
-    meCodigo->setObjectName(QStringLiteral("meCodigo"));
-    zk::grid::digitsEntry(meCodigo, 7);
-    lCodigoFormat = new QLabel(areaManutencao());
-    lCodigoFormat->setObjectName(QStringLiteral("lCodigoFormat"));
+    // No lengths from the table: the rules name a group too long.
+    Formulario f(binder(), areaManutencao(), conexao());
+    // The code is typed for a new activity only; otherwise its formatted form shows.
     auto* codigo = new QWidget(areaManutencao());
     auto* hc = new QHBoxLayout(codigo);
     hc->setContentsMargins(0, 0, 0, 0);
+    meCodigo = new QLineEdit(codigo);
+    meCodigo->setObjectName(QStringLiteral("meCodigo"));
+    zk::grid::digitsEntry(meCodigo, 7);
+    meCodigo->setFixedWidth(Formulario::widthFor(meCodigo, 7, true));
+    lCodigoFormat = new QLabel(codigo);
+    lCodigoFormat->setObjectName(QStringLiteral("lCodigoFormat"));
     hc->addWidget(meCodigo);
     hc->addWidget(lCodigoFormat);
     hc->addStretch();
-    f->addRow(QStringLiteral("Código"), codigo);
-    dbeDescricao = new QPlainTextEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
+    f.add(codigo, QStringLiteral("Código"), 1, meCodigo);
+    binder().bind(lCodigoFormat, QStringLiteral("CODIGO"), &CadastrosClientes::formataCNAE);
+    dbeDescricao = f.memo({ .name = "dbeDescricao", .column = "DESCRICAO", .label = "Descrição" }, 3);
     dbeDescricao->setMaximumHeight(80);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    dbeGrupo = new QLineEdit(areaManutencao());
-    dbeGrupo->setObjectName(QStringLiteral("dbeGrupo"));
-    zk::grid::upperCaseEntry(dbeGrupo);
-    f->addRow(QStringLiteral("Grupo"), dbeGrupo);
+    dbeGrupo = f.text({ .name = "dbeGrupo", .column = "GRUPO", .label = "Grupo", .letters = zk::grid::Case::Upper });
     dbeRisco = new QSpinBox(areaManutencao());
     dbeRisco->setObjectName(QStringLiteral("dbeRisco"));
     dbeRisco->setRange(0, 99);
-    f->addRow(QStringLiteral("Grau de Risco"), dbeRisco);
-
-    binder().bind(lCodigoFormat, QStringLiteral("CODIGO"), &CadastrosClientes::formataCNAE);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
-    binder().bind(dbeGrupo, QStringLiteral("GRUPO"));
+    f.add(dbeRisco, QStringLiteral("Grau de Risco"));
     binder().bind(dbeRisco, QStringLiteral("RISCO"));
     anexaCopiarColar(meCodigo);
     aoMudarEstado(false);

@@ -3,13 +3,11 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/SetoresUi.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -48,14 +46,12 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    qobject_cast<QVBoxLayout*>(areaManutencao()->layout())->addLayout(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    dbeDescricao->setMaxLength(80);
-    zk::grid::upperCaseEntry(dbeDescricao);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
+    Formulario f(binder(), areaManutencao(), conexao());
+    dbeDescricao = f.text({ .name = "dbeDescricao",
+        .column = "DESCRICAO",
+        .label = "Descrição",
+        .length = 80,
+        .letters = zk::grid::Case::Upper });
 }
 
 int TfrmCentroCustosCli_Cad::escolhe(TDMBase& dm, int idCliente, QWidget* parent)

@@ -3,34 +3,34 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace P = RegistryPesquisa;
 
-TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
 {
     Parametros p;
     p.titulo = QStringLiteral("Cadastro de Cidades");
     p.lista.tabela = QStringLiteral("CIDADES");
-    p.lista.chave = {QStringLiteral("ID_CIDADE")};
+    p.lista.chave = { QStringLiteral("ID_CIDADE") };
     p.gerador = QStringLiteral("CODIGO_CIDADE");
-    P::Item codigo{QStringLiteral("Código"), QStringLiteral("ID_CIDADE"), P::Comparacao::MaiusculaColacao, true};
-    p.itens = {codigo, {QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao}};
+    P::Item codigo { QStringLiteral("Código"), QStringLiteral("ID_CIDADE"), P::Comparacao::MaiusculaColacao, true };
+    p.itens = { codigo, { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 1;
-    p.colunas = {{QStringLiteral("ID_CIDADE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 380},
-                 {QStringLiteral("ESTADO"), QStringLiteral("Estado"), {}, Qt::AlignCenter}};
+    p.colunas = { { QStringLiteral("ID_CIDADE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 380 },
+        { QStringLiteral("ESTADO"), QStringLiteral("Estado"), {}, Qt::AlignCenter } };
     // The maintenance tab needs the cities right like every registry.
     p.direito = &DireitosClientes::VerifCidades;
     p.eliminacao = Eliminacao::Comum;
@@ -38,7 +38,8 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     p.navegador = true;
     p.imprime = false;
     p.duploCliqueAltera = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdCidadeSel = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
+    p.selecao
+        = [this](const QVariantMap& l) { m_dm.selecao().IdCidadeSel = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
     configura(std::move(p));
 
     cgMostrarTodosEstados = new QCheckBox(QStringLiteral("Mostrar todos estados"), this);
@@ -47,19 +48,11 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     areaFiltro()->addWidget(cgMostrarTodosEstados);
     connect(cgMostrarTodosEstados, &QCheckBox::toggled, this, &TfrmCidadesCad::mostrarTodosMudou);
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(60);
-    f->addRow(QStringLiteral("Nome"), dbeDescricao);
-    dbeEstado = new QComboBox(areaManutencao());
-    dbeEstado->setObjectName(QStringLiteral("dbeEstado"));
-    dbeEstado->addItems(CadastrosClientes::estados());
-    f->addRow(QStringLiteral("Estado"), dbeEstado);
-    binder().bind(dbeDescricao, QStringLiteral("NOME"));
-    binder().bind(dbeEstado, QStringLiteral("ESTADO"));
+    Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("CIDADES"));
+    dbeDescricao = f.text(
+        { .name = "dbeDescricao", .column = "NOME", .label = "Nome", .length = 60, .letters = zk::grid::Case::Upper });
+    dbeEstado = f.options({ .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
+        zk::grid::Option::texts(CadastrosClientes::estados()));
 }
 
 int TfrmCidadesCad::escolhe(TDMBase& dm, const QString& estado, QWidget* parent)

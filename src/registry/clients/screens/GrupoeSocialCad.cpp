@@ -4,15 +4,14 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/GrupoeSocialRegras.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -47,13 +46,12 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
     p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdGrupoeSocialSel = l.value(kId).toInt(); };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(15);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
+    Formulario f(binder(), areaManutencao(), conexao());
+    dbeDescricao = f.text({ .name = "dbeDescricao",
+        .column = kDescricao,
+        .label = "Descrição",
+        .length = 15,
+        .letters = zk::grid::Case::Upper });
     auto* dica = new QLabel(QStringLiteral("Descrição sintética, em maiúsculas, composta de no máximo 15 carcteres, "
                                            "sem acentuação\n"
                                            "que será utilizada para a criação do diretório onde estarão armazenados "
@@ -62,8 +60,7 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
         areaManutencao());
     dica->setObjectName(QStringLiteral("lDica"));
     dica->setWordWrap(true);
-    f->addRow(dica);
-    binder().bind(dbeDescricao, kDescricao);
+    f.add(dica, QString(), 1);
 }
 
 void TfrmGrupoeSocial::antesDeAbrir()

@@ -4,29 +4,29 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace P = RegistryPesquisa;
 
-TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
 {
     Parametros p;
     p.titulo = QStringLiteral("Cadastro de Holdings");
     p.lista.tabela = QStringLiteral("HOLDINGS");
-    p.lista.chave = {QStringLiteral("ID_HOLDING")};
+    p.lista.chave = { QStringLiteral("ID_HOLDING") };
     p.gerador = QStringLiteral("CODIGO_HOLDING");
-    P::Item codigo{QStringLiteral("Código"), QStringLiteral("ID_HOLDING"), P::Comparacao::Maiuscula, true};
-    p.itens = {codigo, {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::Maiuscula}};
+    P::Item codigo { QStringLiteral("Código"), QStringLiteral("ID_HOLDING"), P::Comparacao::Maiuscula, true };
+    p.itens = { codigo, { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::Maiuscula } };
     p.itemInicial = 1;
-    p.colunas = {{QStringLiteral("ID_HOLDING"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}};
+    p.colunas = { { QStringLiteral("ID_HOLDING"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
     p.direito = &DireitosClientes::VerifHoldings;
     p.eliminacao = Eliminacao::Comum;
     p.referencias = CadastrosClientes::referenciasHolding();
@@ -34,17 +34,13 @@ TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent) : RegistryScreen(
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Holdings");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE HOLDINGS");
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdHoldingSel = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
+    p.selecao
+        = [this](const QVariantMap& l) { m_dm.selecao().IdHoldingSel = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(40);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
+    Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("HOLDINGS"));
+    dbeDescricao = f.text(
+        { .name = "dbeDescricao", .column = "DESCRICAO", .label = "Descrição", .letters = zk::grid::Case::Upper });
 }
 
 QWidget* TfrmHoldingsCad::primeiroCampo() const
@@ -71,16 +67,16 @@ RegistryScreen::ListaImpressao TfrmHoldingsCad::montaImpressao()
     try {
         l.tituloVisualizador = parametros().tituloVisualizador;
         l.tituloRelatorio = parametros().tituloRelatorio;
-        l.colunas = {QStringLiteral("Código"), QStringLiteral("Cliente")};
+        l.colunas = { QStringLiteral("Código"), QStringLiteral("Cliente") };
         // The holdings of the list as the last search left it.
         lista().fetchAll();
         QList<QPair<int, QString>> holdings;
         for (int r = 0; r < lista().rowCount(); ++r)
-            holdings.append({lista().value(r, QStringLiteral("ID_HOLDING")).toInt(),
-                             lista().value(r, QStringLiteral("DESCRICAO")).toString()});
+            holdings.append({ lista().value(r, QStringLiteral("ID_HOLDING")).toInt(),
+                lista().value(r, QStringLiteral("DESCRICAO")).toString() });
         for (const auto& h : CadastrosClientes::listagemHoldings(conexao(), holdings))
-            l.linhas.push_back({QStringLiteral("%1 - %2").arg(h.idHolding).arg(h.descHolding),
-                                {QString::number(h.idCliente), h.descCliente}});
+            l.linhas.push_back({ QStringLiteral("%1 - %2").arg(h.idHolding).arg(h.descHolding),
+                { QString::number(h.idCliente), h.descCliente } });
         l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
     } catch (...) {
         Geral::Aguarde(QString());

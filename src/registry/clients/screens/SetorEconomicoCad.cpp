@@ -3,31 +3,30 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/DireitosClientes.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace P = RegistryPesquisa;
 
 TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
 {
     Parametros p;
     p.titulo = QStringLiteral("Cadastro de Setores Econômicos");
     p.lista.tabela = QStringLiteral("SETOR_ECONOMICO");
-    p.lista.chave = {QStringLiteral("ID_SETOR_ECONOMICO")};
+    p.lista.chave = { QStringLiteral("ID_SETOR_ECONOMICO") };
     p.gerador = QStringLiteral("CODIGO_SETOR_ECONOMICO");
-    p.itens = {{QStringLiteral("Código"), QStringLiteral("CODIGO_SETOR_ECONOMICO"), P::Comparacao::MaiusculaColacao},
-               {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_SETOR"), P::Comparacao::MaiusculaColacao}};
+    p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO_SETOR_ECONOMICO"), P::Comparacao::MaiusculaColacao },
+        { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_SETOR"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 1;
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
-    p.colunas = {{QStringLiteral("CODIGO_SETOR_ECONOMICO"), QStringLiteral("Código"), {}, Qt::AlignCenter, 70},
-                 {QStringLiteral("DESCRICAO_SETOR"), QStringLiteral("Descrição")}};
+    p.colunas = { { QStringLiteral("CODIGO_SETOR_ECONOMICO"), QStringLiteral("Código"), {}, Qt::AlignCenter, 70 },
+        { QStringLiteral("DESCRICAO_SETOR"), QStringLiteral("Descrição") } };
     p.direito = &DireitosClientes::VerifSetoresTotal;
     p.eliminacao = Eliminacao::Catalogo;
     p.fechaAposEliminar = true;
@@ -38,19 +37,14 @@ TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
     };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    meCodigo = new QLineEdit(areaManutencao());
-    meCodigo->setObjectName(QStringLiteral("meCodigo"));
-    zk::grid::digitsEntry(meCodigo, 2);
-    meCodigo->setMaximumWidth(60);
-    f->addRow(QStringLiteral("Código"), meCodigo);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(100);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO_SETOR"));
+    Formulario f(binder(), areaManutencao(), conexao());
+    // The code is the screen's own: typed for a new sector only.
+    meCodigo = f.text({ .name = "meCodigo", .label = "Código", .length = 2, .digits = true });
+    dbeDescricao = f.text({ .name = "dbeDescricao",
+        .column = "DESCRICAO_SETOR",
+        .label = "Descrição",
+        .length = 100,
+        .letters = zk::grid::Case::Upper });
     aoMudarEstado(false);
 }
 

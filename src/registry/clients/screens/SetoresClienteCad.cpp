@@ -7,6 +7,7 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/SetoresUi.h"
@@ -14,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,7 +64,6 @@ const QString kAlertaESocial
                      "Ao se efetuar a geração dos dados para o eSocial (Impressão do PPRA/PCMSO), o sistema, seguindo\n"
                      "esses critérios, gera as informações necessárias aos eventos");
 
-const QDate kSemData(1900, 1, 1);
 } // namespace
 
 TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
@@ -99,23 +98,16 @@ void TfrmSetoresClienteCad::constroiManutencao()
     auto* lDesat = new QHBoxLayout(gDesat);
     constroiDesativado(QStringLiteral("Desativado (Exclusão no eSocial)"));
     lDataDesativacao = new QLabel(QStringLiteral("Data de Desativação:"));
-    dbeDataDesativacao = new QDateEdit;
+    dbeDataDesativacao = new zk::grid::DateEdit;
     dbeDataDesativacao->setObjectName(QStringLiteral("dbeDataDesativacao"));
-    dbeDataDesativacao->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dbeDataDesativacao->setCalendarPopup(true);
-    dbeDataDesativacao->setMinimumDate(kSemData);
-    dbeDataDesativacao->setSpecialValueText(QStringLiteral(" "));
+    dbeDataDesativacao->setMaximumWidth(dbeDataDesativacao->minimumWidth());
+    lDataDesativacao->setBuddy(dbeDataDesativacao);
+    binder().bind(dbeDataDesativacao, QStringLiteral("DATA_DESATIVACAO"));
     lDesat->addWidget(dbcbDesativado);
     lDesat->addWidget(lDataDesativacao);
     lDesat->addWidget(dbeDataDesativacao);
     f->addRow(gDesat);
     connect(dbcbDesativado, &QCheckBox::toggled, this, [this] { habilitaDataDesativacao(); });
-    connect(dbeDataDesativacao, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (m_carregando || !editando())
-            return;
-        registro().setValue(
-            QStringLiteral("DATA_DESATIVACAO"), d <= kSemData ? QVariant() : QVariant(QDateTime(d, QTime(0, 0))));
-    });
 
     const auto grupoRadios = [&](const QString& titulo, const QString& nome, const QList<QPair<int, QString>>& opcoes,
                                  QButtonGroup*& grupo, const QString& campo) {
@@ -213,13 +205,10 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     const bool aberto = registro().isOpen() && (editando() || !registro().isEmpty());
     marca(rgLocalAmb, aberto ? registro().value(QStringLiteral("LOCALAMB")) : QVariant());
     marca(rgTipoInscricao, aberto ? registro().value(QStringLiteral("TPINSC")) : QVariant());
-    const QVariant d = aberto ? registro().value(QStringLiteral("DATA_DESATIVACAO")) : QVariant();
-    dbeDataDesativacao->setDate(d.isNull() ? kSemData : d.toDateTime().date());
     const bool ed = editando();
     for (QButtonGroup* g : { rgLocalAmb, rgTipoInscricao })
         for (QAbstractButton* b : g->buttons())
             b->setEnabled(ed);
-    dbeDataDesativacao->setEnabled(ed);
     lSetor->setText(aberto ? registro().value(QStringLiteral("DESCRICAO")).toString() : QString());
     QString sumario;
     if (aberto && !ed) {

@@ -10,9 +10,12 @@
 #include "registry/clients/screens/SetorFuncaoCad.h"
 
 class QButtonGroup;
-class QDateEdit;
 class QSpinBox;
 class QTabWidget;
+
+namespace zk::grid {
+class DateEdit;
+}
 
 class TfrmSetoresClienteCad : public CadastroDoTipo<SetoresFuncoesRegras::Tipo::Setor> {
     Q_OBJECT
@@ -50,7 +53,7 @@ private:
     bool m_carregando = false;
 
     QTabWidget* pcManut;
-    QDateEdit* dbeDataDesativacao;
+    zk::grid::DateEdit* dbeDataDesativacao;
     QLabel* lDataDesativacao;
     QButtonGroup* rgLocalAmb;
     QButtonGroup* rgTipoInscricao;

@@ -9,6 +9,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "registry/clients/screens/CentroCustosCad.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,12 +106,12 @@ TEST_F(SetoresTelas, TresSetoresEFuncoesDesativaMoveEElimina)
         vaiPara(t, QStringLiteral("DEPOSITO"));
         clica(t, "bbAltera");
         w<QCheckBox>(t, "dbcbDesativado")->setChecked(true);
-        EXPECT_TRUE(w<QDateEdit>(t, "dbeDataDesativacao")->isVisibleTo(&t));
+        EXPECT_TRUE(w<zk::grid::DateEdit>(t, "dbeDataDesativacao")->isVisibleTo(&t));
         clica(t, "bbGrava");
         ASSERT_EQ(d->mostrados.size(), 1);
         EXPECT_TRUE(d->textos().first().startsWith(QStringLiteral("Você desativou o setor.")));
         EXPECT_TRUE(t.editando());
-        w<QDateEdit>(t, "dbeDataDesativacao")->setDate(QDate(2026, 3, 1));
+        w<zk::grid::DateEdit>(t, "dbeDataDesativacao")->setDate(QDate(2026, 3, 1));
         clica(t, "bbGrava");
         EXPECT_FALSE(t.editando());
         EXPECT_EQ(val(QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toInt(), 1);

@@ -1,0 +1,160 @@
+#include "core/screens/Formulario.h"
+
+#include "core/Dialogos.h"
+#include "core/Enderecos.h"
+#include "platform/common/Error.h"
+#include "platform/data/TextCheck.h"
+#include "platform/grid/Edits.h"
+#include "platform/grid/FieldBinder.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using zk::grid::Field;
+using zk::grid::LookupBox;
+
+namespace {
+void mostraErro(const QString& texto)
+{
+    Dialogos::erro(texto);
+}
+
+QHash<QString, zk::data::TextColumn> colunasDe(zk::data::Connection& c, const QString& tabela)
+{
+    if (tabela.isEmpty())
+        return {};
+    try {
+        return zk::data::textColumns(c, tabela);
+    } catch (const zk::Error& e) {
+        // The form still opens; the boxes take any length and the save names
+        // a text too long.
+        Dialogos::erro(e.message());
+        return {};
+    }
+}
+} // namespace
+
+Formulario::Formulario(
+    zk::grid::FieldBinder& binder, QWidget* area, zk::data::Connection& c, const QString& tabela, int pares)
+    : FormBuilder(binder, area, pares, &mostraErro)
+    , m_c(c)
+{
+    useColumns(colunasDe(c, tabela));
+}
+
+LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QString& nome,
+    std::function<QString(const QString& uf)> escolhe, QComboBox* estado, bool setaDireitaEscolhe)
+{
+    zk::data::Connection* c = &m_c;
+    zk::grid::Lookup l;
+    l.button = botao;
+    l.description = nome;
+    l.describe = [c](const QString& codigo) -> std::optional<QString> {
+        const int id = codigo.toInt();
+        // No city yet: nothing to name, nothing to refuse.
+        if (id <= 0)
+            return QString();
+        return Enderecos::nomeCidade(*c, id);
+    };
+    if (escolhe)
+        l.pick = [escolhe, estado]() -> QString {
+            const QString id = escolhe(estado ? estado->currentText() : QString());
+            return id.toInt() > 0 ? id : QString();
+        };
+    l.unknown = QStringLiteral("Cidade não cadastrada");
+    l.rightArrowPicks = setaDireitaEscolhe;
+    return lookup(f, std::move(l));
+}
+
+Formulario::BlocoEndereco Formulario::endereco(const Endereco& e)
+{
+    BlocoEndereco b;
+    const auto existe = [](const Field& f) { return !f.name.isEmpty(); };
+    if (existe(e.cep)) {
+        // The postcode box and its button share one cell.
+        auto* w = new QWidget(area());
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        b.cep = new QLineEdit(w);
+        b.cep->setObjectName(e.cep.name);
+        zk::grid::digitsEntry(b.cep, 8);
+        b.cep->setFixedWidth(widthFor(b.cep, 8, true));
+        b.buscaCep = new QToolButton(w);
+        b.buscaCep->setObjectName(e.botaoCep);
+        b.buscaCep->setText(QStringLiteral("..."));
+        b.buscaCep->setToolTip(QStringLiteral("Busca CEP"));
+        h->addWidget(b.cep);
+        h->addWidget(b.buscaCep);
+        h->addStretch(1);
+        if (!e.cep.column.isEmpty())
+            binder().bind(b.cep, e.cep.column);
+        add(w, e.cep.label, e.cep.span, b.cep);
+    }
+    if (existe(e.logradouro))
+        b.logradouro = text(e.logradouro);
+    if (existe(e.numero))
+        b.numero = text(e.numero);
+    if (existe(e.complemento))
+        b.complemento = text(e.complemento);
+    if (existe(e.bairro))
+        b.bairro = text(e.bairro);
+    if (existe(e.estado))
+        b.estado = options(e.estado, zk::grid::Option::texts(Enderecos::estados()));
+    if (existe(e.cidade))
+        b.cidade = cidade(e.cidade, e.botaoCidade, e.nomeCidade, e.escolheCidade, b.estado, e.setaDireitaEscolheCidade);
+    if (b.buscaCep) {
+        zk::data::Connection* c = &m_c;
+        QObject::connect(b.buscaCep, &QToolButton::clicked, b.buscaCep, [c, b] { buscaCep(*c, b); });
+        // The button follows the record's editing, as the box does.
+        zk::grid::enabledWhileEditable(b.cep, b.buscaCep);
+    }
+    return b;
+}
+
+bool Formulario::buscaCep(zk::data::Connection& c, const BlocoEndereco& b)
+{
+    if (!b.cep || b.cep->isReadOnly())
+        return false;
+    const QString cep = b.cep->text().trimmed();
+    if (cep.isEmpty())
+        return false;
+    const QList<zk::net::Endereco> achados = Enderecos::busca(cep);
+    if (achados.isEmpty()) {
+        Dialogos::informacao(QStringLiteral("CEP não localizado."));
+        b.cep->setFocus();
+        return false;
+    }
+    Enderecos::Limites l;
+    l.logradouro = b.logradouro ? b.logradouro->maxLength() : 0;
+    l.temComplemento = b.complemento != nullptr;
+    l.complemento = b.complemento ? b.complemento->maxLength() : 0;
+    l.bairro = b.bairro ? b.bairro->maxLength() : 0;
+    Enderecos::Preenchimento p;
+    try {
+        // Each answer overwrites the previous one, so the last address wins.
+        p = Enderecos::preenche(c, achados.last(), l);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return false;
+    }
+    b.cep->setText(p.cep);
+    if (b.logradouro)
+        b.logradouro->setText(p.logradouro);
+    if (b.complemento)
+        b.complemento->setText(p.complemento);
+    if (b.bairro)
+        b.bairro->setText(p.bairro);
+    if (b.estado && b.estado->findText(p.uf) >= 0)
+        b.estado->setCurrentIndex(b.estado->findText(p.uf));
+    if (b.cidade && p.cidade > 0) {
+        b.cidade->code()->setText(QString::number(p.cidade));
+        b.cidade->refresh(false);
+    }
+    if (b.numero)
+        b.numero->setFocus();
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The form builder of the core screens: zk::grid::FormBuilder with the
+// program's dialog service for its messages and database failures, the
+// lengths of a table's text columns, the city look-up and the one address
+// block (CEP with its look-up, street, number, complement, district, city
+// look-up, state) filled from the one postcode service (core/Enderecos.h).
+//
+//     Formulario f(binder(), areaManutencao(), conexao(), "FUNCIONARIOS", 2);
+//     f.text({.name = "dbeNome", .column = "NOME", .label = "Nome", .letters = zk::grid::Case::Upper, .span = 2});
+//     Formulario::BlocoEndereco b = f.endereco({
+//         .cep = {.name = "dbeCEP", .column = "CEP", .label = "CEP"},
+//         .logradouro = {.name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço"},
+//         .bairro = {.name = "dbeBairro", .column = "BAIRRO", .label = "Bairro"},
+//         .cidade = {.name = "dbeCidade", .column = "CIDADE", .label = "Cidade"},
+//         .estado = {.name = "dbeEstado", .column = "ESTADO", .label = "Estado"},
+//         .escolheCidade = [&](const QString& uf) { return TelasEmpresa::escolheCidade(dm, uf, this); }});
+//
+// A part of the block whose `name` is empty is left out. The CEP button asks
+// the service while the record is edited: the last address found fills the
+// boxes (a city not registered leaves the city box as it was), and a postcode
+// without an address says so. Leaving the city box with an unregistered code
+// shows "Cidade não cadastrada" and keeps the focus there. Nothing throws.
+
+#include "platform/grid/FormBuilder.h"
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+namespace zk::data {
+class Connection;
+}
+
+class Formulario : public zk::grid::FormBuilder {
+public:
+    // `tabela`, when given, gives the lengths of its text columns.
+    Formulario(zk::grid::FieldBinder& binder, QWidget* area, zk::data::Connection& c, const QString& tabela = {},
+        int pares = 1);
+
+    // A city code with its "..." picker (`escolhe` gets the state to list,
+    // from `estado` when given) and the city's name.
+    zk::grid::LookupBox* cidade(const zk::grid::Field& f, const QString& botao, const QString& nome,
+        std::function<QString(const QString& uf)> escolhe, QComboBox* estado = nullptr,
+        bool setaDireitaEscolhe = false);
+
+    struct Endereco {
+        zk::grid::Field cep;
+        zk::grid::Field logradouro;
+        zk::grid::Field numero;
+        zk::grid::Field complemento;
+        zk::grid::Field bairro;
+        zk::grid::Field cidade;
+        zk::grid::Field estado;
+        QString botaoCep = QStringLiteral("bbCEP");
+        QString botaoCidade = QStringLiteral("bbCidade");
+        QString nomeCidade = QStringLiteral("lCidade");
+        std::function<QString(const QString& uf)> escolheCidade = {};
+        bool setaDireitaEscolheCidade = false; // Right arrow in the city box opens the picker
+    };
+    struct BlocoEndereco {
+        QLineEdit* cep = nullptr;
+        QToolButton* buscaCep = nullptr;
+        QLineEdit* logradouro = nullptr;
+        QLineEdit* numero = nullptr;
+        QLineEdit* complemento = nullptr;
+        QLineEdit* bairro = nullptr;
+        QComboBox* estado = nullptr;
+        zk::grid::LookupBox* cidade = nullptr;
+    };
+    BlocoEndereco endereco(const Endereco& e);
+
+    // Fills the block from the postcode in its CEP box (what its button
+    // does); false when nothing was filled.
+    static bool buscaCep(zk::data::Connection& c, const BlocoEndereco& b);
+
+private:
+    zk::data::Connection& m_c;
+};

@@ -1,0 +1,265 @@
+// The form builder over a table of its own: what each kind of box stores and
+// shows, the one date box (typing, blank, half-typed), the look-up box's
+// refusal of an unknown code, and the labels and widths of the layout.
+#include "platform/grid/FormBuilder.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Sql.h"
+#include "platform/data/TextCheck.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/grid/FieldBinder.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace zk::grid;
+using zk::data::DataSet;
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+TEST(DataUnica, DigitadaComOuSemBarras)
+{
+    struct Caso {
+        const char* digitado;
+        const char* mostrado;
+        QDate data; // invalid: no date
+    };
+    const Caso casos[] = {
+        { "01021980", "01/02/1980", QDate(1980, 2, 1) },
+        { "01/02/1980", "01/02/1980", QDate(1980, 2, 1) },
+        { "1/2/1980", "01/02/1980", QDate(1980, 2, 1) },
+        { "29022024", "29/02/2024", QDate(2024, 2, 29) },
+        { "29022023", "29/02/2023", {} }, // no such day
+        { "0102", "01/02", {} }, // half typed
+        { "010219801", "01/02/1980", QDate(1980, 2, 1) }, // a ninth digit is dropped
+        { "ab01x02y1980", "01/02/1980", QDate(1980, 2, 1) },
+    };
+    for (const Caso& c : casos) {
+        DateEdit d;
+        QTest::keyClicks(&d, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(d.text(), QString::fromLatin1(c.mostrado)) << c.digitado;
+        EXPECT_EQ(d.date(), c.data) << c.digitado;
+        EXPECT_EQ(d.isAcceptable(), c.data.isValid()) << c.digitado;
+    }
+    DateEdit d;
+    EXPECT_TRUE(d.isBlank());
+    EXPECT_TRUE(d.isAcceptable());
+    d.setDate(QDate(2026, 3, 1));
+    EXPECT_EQ(d.text(), QStringLiteral("01/03/2026"));
+    // Erasing blanks it; an invalid date given blanks it too.
+    QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&d, Qt::Key_Delete);
+    EXPECT_TRUE(d.isBlank());
+    d.setDate(QDate(2026, 3, 1));
+    d.setDate(QDate());
+    EXPECT_TRUE(d.isBlank());
+}
+
+class Formulario : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Sql::exec(db(),
+            QStringLiteral("CREATE TABLE FORM_TESTE (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+                           "CEP VARCHAR(8), NASC DATE, QUANDO TIMESTAMP, ATIVO CHAR(1), "
+                           "MARCADO SMALLINT, VALOR NUMERIC(15,2), CIDADE INTEGER, UF CHAR(2))"));
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO FORM_TESTE (ID, NOME, CEP, NASC, QUANDO, ATIVO, VALOR, CIDADE) "
+                           "VALUES (1, 'ANA', '01001000', '1980-02-01', '2026-03-01 10:00:00', 'S', "
+                           "1234.5, 7)"));
+        ds = std::make_unique<DataSet>(db());
+        ds->setSql(QStringLiteral("SELECT * FROM FORM_TESTE WHERE ID = 1"));
+        ds->setTable(QStringLiteral("FORM_TESTE"), { QStringLiteral("ID") });
+        ds->open();
+        binder = std::make_unique<FieldBinder>(ds.get());
+        area = std::make_unique<QWidget>();
+    }
+    QVariant gravado(const char* coluna)
+    {
+        return Sql::value(db(), QStringLiteral("SELECT %1 FROM FORM_TESTE WHERE ID = 1").arg(QLatin1String(coluna)));
+    }
+
+    std::unique_ptr<DataSet> ds;
+    std::unique_ptr<FieldBinder> binder;
+    std::unique_ptr<QWidget> area;
+    QStringList erros;
+};
+
+TEST_F(Formulario, CadaTipoGravaOQueMostra)
+{
+    FormBuilder f(*binder, area.get());
+    auto* cep = f.text({ .name = "dbeCEP", .column = "CEP", .label = "CEP", .mask = "99999-999" });
+    auto* valor = f.number({ .name = "dbeValor", .column = "VALOR", .label = "Valor", .decimals = 2 });
+    auto* ativo = f.check(
+        { .name = "dbcbAtivo", .column = "ATIVO", .label = "Ativo" }, QStringLiteral("S"), QStringLiteral("N"));
+    auto* marcado = f.check({ .name = "dbcbMarcado", .column = "MARCADO", .label = "Marcado" });
+    auto* uf = f.options({ .name = "dbeUF", .column = "UF", .label = "UF" },
+        { { QStringLiteral("São Paulo"), QStringLiteral("SP") },
+            { QStringLiteral("Rio de Janeiro"), QStringLiteral("RJ") } });
+    EXPECT_EQ(cep->text(), QStringLiteral("01001-000"));
+    EXPECT_EQ(valor->text(), QStringLiteral("1234,50"));
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_FALSE(marcado->isChecked());
+    EXPECT_EQ(uf->currentIndex(), -1);
+
+    ds->edit();
+    cep->selectAll();
+    QTest::keyClicks(cep, QStringLiteral("20040020"));
+    valor->clear();
+    QTest::keyClicks(valor, QStringLiteral("99,9"));
+    ativo->setChecked(false);
+    marcado->setChecked(true);
+    uf->setCurrentIndex(1);
+    EXPECT_EQ(binder->invalidWidget(), nullptr);
+    ds->post();
+    EXPECT_EQ(gravado("CEP").toString(), QStringLiteral("20040020")); // the digits, not the mask
+    EXPECT_DOUBLE_EQ(gravado("VALOR").toDouble(), 99.9);
+    EXPECT_EQ(gravado("ATIVO").toString(), QStringLiteral("N"));
+    EXPECT_EQ(gravado("MARCADO").toInt(), 1);
+    EXPECT_EQ(gravado("UF").toString(), QStringLiteral("RJ"));
+
+    // A half-typed postcode writes nothing and is named as invalid.
+    ds->edit();
+    cep->selectAll();
+    QTest::keyClicks(cep, QStringLiteral("200"));
+    EXPECT_EQ(binder->invalidWidget(), cep);
+    ds->cancel();
+    EXPECT_EQ(binder->invalidWidget(), nullptr);
+}
+
+TEST_F(Formulario, DataEmBrancoENulaEIncompletaNaoPassa)
+{
+    FormBuilder f(*binder, area.get());
+    DateEdit* nasc = f.date({ .name = "dbeNasc", .column = "NASC", .label = "Nascimento" });
+    DateEdit* quando = f.date({ .name = "dbeQuando", .column = "QUANDO", .label = "Quando" });
+    EXPECT_EQ(nasc->text(), QStringLiteral("01/02/1980"));
+    EXPECT_EQ(quando->text(), QStringLiteral("01/03/2026"));
+    EXPECT_TRUE(nasc->isReadOnly());
+
+    ds->edit();
+    nasc->clear();
+    quando->clear();
+    QTest::keyClicks(quando, QStringLiteral("15032026"));
+    ds->post();
+    EXPECT_TRUE(gravado("NASC").isNull());
+    EXPECT_EQ(gravado("QUANDO").toDateTime(), QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
+
+    ds->edit();
+    QTest::keyClicks(nasc, QStringLiteral("3102"));
+    EXPECT_EQ(binder->invalidWidget(), nasc);
+    EXPECT_EQ(binder->fieldOf(nasc), QStringLiteral("NASC"));
+    QTest::keyClicks(nasc, QStringLiteral("1990"));
+    EXPECT_EQ(binder->invalidWidget(), nasc); // 31/02 is no day
+    nasc->selectAll();
+    QTest::keyClicks(nasc, QStringLiteral("28021990"));
+    EXPECT_EQ(binder->invalidWidget(), nullptr);
+    ds->post();
+    EXPECT_EQ(gravado("NASC").toDate(), QDate(1990, 2, 28));
+}
+
+TEST_F(Formulario, BuscaRecusaCodigoDesconhecidoEMantemOFoco)
+{
+    FormBuilder f(*binder, area.get(), 1, [this](const QString& m) { erros << m; });
+    auto* nome = f.text({ .name = "dbeNome", .column = "NOME", .label = "Nome" });
+    QString escolhido;
+    bool haCidades = true;
+    LookupBox* cidade = f.lookup({ .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" },
+        { .button = "bbCidade",
+            .description = "lCidade",
+            .describe = [](const QString& c) -> std::optional<QString> {
+                if (c == QStringLiteral("7"))
+                    return QStringLiteral("SETE LAGOAS");
+                if (c == QStringLiteral("8"))
+                    return QStringLiteral("OITO");
+                return std::nullopt;
+            },
+            .pick = [&] { return escolhido; },
+            .unknown = QStringLiteral("Cidade não cadastrada"),
+            .checked = [&] { return haCidades; } });
+    auto* depois = f.text({ .name = "dbeDepois", .label = "Depois" });
+    area->show();
+    area->activateWindow(); // focus moves (and edits finish) in the active window only
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+    EXPECT_FALSE(cidade->button()->isEnabled());
+
+    ds->edit();
+    EXPECT_TRUE(cidade->button()->isEnabled());
+    cidade->code()->setFocus();
+    cidade->code()->selectAll();
+    QTest::keyClicks(cidade->code(), QStringLiteral("99"));
+    nome->setFocus(); // leaving the box
+    EXPECT_EQ(erros, QStringList { QStringLiteral("Cidade não cadastrada") });
+    EXPECT_EQ(area->focusWidget(), cidade->code());
+    EXPECT_TRUE(cidade->description()->text().isEmpty());
+
+    // With nothing to choose from, an unknown code passes.
+    erros.clear();
+    haCidades = false;
+    nome->setFocus();
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(area->focusWidget(), nome);
+    haCidades = true;
+
+    // The picker puts its code in the box and in the record, then moves on.
+    escolhido = QStringLiteral("8");
+    cidade->code()->setFocus();
+    cidade->button()->click();
+    EXPECT_EQ(cidade->code()->text(), QStringLiteral("8"));
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("OITO"));
+    EXPECT_EQ(ds->value(QStringLiteral("CIDADE")).toInt(), 8);
+    EXPECT_EQ(area->focusWidget(), depois);
+    EXPECT_TRUE(erros.isEmpty());
+    ds->cancel();
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+}
+
+TEST_F(Formulario, RotulosNomeiamOsCamposELargurasSeguemOTamanho)
+{
+    FormBuilder f(*binder, area.get(), 2);
+    f.useColumns(zk::data::textColumns(db(), QStringLiteral("FORM_TESTE")));
+    auto* nome = f.text({ .name = "dbeNome", .column = "NOME", .label = "&Nome:", .letters = Case::Upper, .span = 2 });
+    auto* cep = f.text({ .name = "dbeCEP", .column = "CEP", .label = "CEP", .digits = true });
+    auto* nasc = f.date({ .name = "dbeNasc", .column = "NASC", .label = "Nascimento" });
+    f.newRow();
+    auto* valor = f.number({ .name = "dbeValor", .column = "VALOR", .label = "Valor", .decimals = 2 });
+    area->show();
+    EXPECT_EQ(nome->maxLength(), 40); // the column's length
+    EXPECT_EQ(cep->maxLength(), 8);
+    EXPECT_EQ(binder->label(QStringLiteral("NOME")), QStringLiteral("Nome"));
+    EXPECT_EQ(binder->label(QStringLiteral("NASC")), QStringLiteral("Nascimento"));
+    EXPECT_LT(cep->width(), nome->width());
+    EXPECT_GE(cep->width(), cep->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    // Two pairs a row: the name takes a whole row, CEP and date share the next.
+    QGridLayout* g = f.grid();
+    int r = 0, c = 0, rs = 0, cs = 0;
+    g->getItemPosition(g->indexOf(nome), &r, &c, &rs, &cs);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(cs, 3);
+    g->getItemPosition(g->indexOf(cep), &r, &c, &rs, &cs);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(c, 1);
+    g->getItemPosition(g->indexOf(nasc), &r, &c, &rs, &cs);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(c, 3);
+    g->getItemPosition(g->indexOf(valor), &r, &c, &rs, &cs);
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(c, 1);
+    // Upper-case entry applies to what is typed.
+    ds->edit();
+    nome->clear();
+    QTest::keyClicks(nome, QStringLiteral("bea"));
+    EXPECT_EQ(ds->value(QStringLiteral("NOME")).toString(), QStringLiteral("BEA"));
+    ds->cancel();
+}
+
+} // namespace
