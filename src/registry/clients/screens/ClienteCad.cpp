@@ -16,6 +16,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "platform/net/CepService.h"
@@ -201,29 +202,9 @@ QLineEdit* TfrmClienteCad::numero(const QString& coluna)
 
 QLineEdit* TfrmClienteCad::data(const QString& coluna)
 {
-    // Dates are typed as dd/mm/yyyy and written as dates.
-    auto* e = new QLineEdit(areaManutencao());
+    auto* e = new zk::grid::DateEdit(areaManutencao());
     e->setObjectName(QStringLiteral("dbe") + coluna);
-    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    auto carrega = [this, e, coluna] {
-        const QDateTime d = registro().isOpen() ? registro().value(coluna).toDateTime() : QDateTime();
-        const QSignalBlocker b(e);
-        e->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        e->setReadOnly(!editando());
-    };
-    connect(&registro(), &zk::data::DataSet::stateChanged, e, carrega);
-    connect(&registro(), &zk::data::DataSet::currentRowChanged, e, carrega);
-    connect(&registro(), &zk::data::DataSet::rowsReset, e, carrega);
-    connect(&registro(), &zk::data::DataSet::valueChanged, e, [carrega, coluna](const QString& f) {
-        if (f.compare(coluna, Qt::CaseInsensitive) == 0)
-            carrega();
-    });
-    connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] {
-        if (!editando())
-            return;
-        const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        registro().setValue(coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
-    });
+    binder().bind(e, coluna);
     return e;
 }
 

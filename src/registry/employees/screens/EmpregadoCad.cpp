@@ -14,6 +14,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
@@ -528,24 +529,12 @@ QLineEdit* TfrmEmpregadoCad::campo(QWidget* pai, const QString& nome, const QStr
     return e;
 }
 
-void TfrmEmpregadoCad::ligaData(QLineEdit* w, const QString& coluna)
+QLineEdit* TfrmEmpregadoCad::data(QWidget* pai, const QString& nome, const QString& coluna)
 {
-    w->setInputMask(QStringLiteral("99/99/9999;_"));
-    auto carrega = [this, w, coluna] {
-        const QSignalBlocker b(w);
-        const QVariant v
-            = registro().isOpen() && (editando() || !registro().isEmpty()) ? registro().value(coluna) : QVariant();
-        w->setText(v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-        w->setReadOnly(!editando());
-    };
-    m_carregaDatas << carrega;
-    connect(w, &QLineEdit::textChanged, this, [this, w, coluna](const QString& t) {
-        if (!editando() || w->isReadOnly())
-            return;
-        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-        registro().setValue(
-            coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
-    });
+    auto* e = new zk::grid::DateEdit(pai);
+    e->setObjectName(nome);
+    binder().bind(e, coluna);
+    return e;
 }
 
 void TfrmEmpregadoCad::montaManutencao()
@@ -574,10 +563,8 @@ void TfrmEmpregadoCad::montaManutencao()
     dbeNome = campo(P, QStringLiteral("dbeNome"), QStringLiteral("NOME"), 82);
     zk::grid::upperCaseEntry(dbeNome);
     g->addRow(QStringLiteral("Nome"), dbeNome);
-    dbeDataAdmissao = campo(P, QStringLiteral("dbeDataAdmissao"), QString(), 0);
-    ligaData(dbeDataAdmissao, QStringLiteral("DATA_ADMISSAO"));
-    dbeDataDemissao = campo(P, QStringLiteral("dbeDataDemissao"), QString(), 0);
-    ligaData(dbeDataDemissao, QStringLiteral("DATA_DEMISSAO"));
+    dbeDataAdmissao = data(P, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"));
+    dbeDataDemissao = data(P, QStringLiteral("dbeDataDemissao"), QStringLiteral("DATA_DEMISSAO"));
     dbeDataDemissao->setEnabled(false);
     g->addRow(QStringLiteral("Data de Admissão"),
         linha(P, { dbeDataAdmissao, new QLabel(QStringLiteral("Dt. Demissão"), P), dbeDataDemissao }));
@@ -634,8 +621,7 @@ void TfrmEmpregadoCad::montaManutencao()
     dbcbSexo = combo(P, QStringLiteral("dbcbSexo"),
         { { QStringLiteral("M"), QStringLiteral("Masculino") }, { QStringLiteral("F"), QStringLiteral("Feminino") } });
     binder().bind(dbcbSexo, QStringLiteral("SEXO"));
-    dbeDataNascimento = campo(P, QStringLiteral("dbeDataNascimento"), QString(), 0);
-    ligaData(dbeDataNascimento, QStringLiteral("DATA_NASCIMENTO"));
+    dbeDataNascimento = data(P, QStringLiteral("dbeDataNascimento"), QStringLiteral("DATA_NASCIMENTO"));
     lIdade = rotulo(P, QStringLiteral("lIdade"));
     g->addRow(QStringLiteral("Sexo"),
         linha(P, { dbcbSexo, new QLabel(QStringLiteral("Data de Nascimento"), P), dbeDataNascimento, lIdade }));
@@ -930,15 +916,11 @@ void TfrmEmpregadoCad::aoMudarEstado(bool ed)
         ChecarFuncaoSetor = true;
     else
         bbLote->setEnabled(m_dm.Direitos.VerifCadEmp_EliminaLote);
-    for (const auto& f : std::as_const(m_carregaDatas))
-        f();
     mostraDadosFixos();
 }
 
 void TfrmEmpregadoCad::aoCarregarRegistro()
 {
-    for (const auto& f : std::as_const(m_carregaDatas))
-        f();
     mostraDadosFixos();
     mostraCliente();
 }

@@ -78,7 +78,8 @@ private:
     void montaListagem();
     void montaManutencao();
     QLineEdit* campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho);
-    void ligaData(QLineEdit* w, const QString& coluna);
+    // A date box (zk::grid::DateEdit) bound to `coluna`.
+    QLineEdit* data(QWidget* pai, const QString& nome, const QString& coluna);
     QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
     Empregados::Filtro filtro() const;
@@ -114,7 +115,6 @@ private:
     bool ChecarFuncaoSetor = false;
     bool mostrar_funcoes_pcmso = false;
     QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
-    QList<std::function<void()>> m_carregaDatas;
     bool m_vipRef = false;
     bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
     bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open
