@@ -8,16 +8,13 @@
 #include "core/Instalacao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
-#include "platform/net/CepService.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
-#include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/TelasClientes.h"
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
-#include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/TelasEmpregados.h"
 
 #include <QCoreApplication>
@@ -55,16 +52,6 @@ void imprimeLista(QWidget*, const RegistryScreen::ListaImpressao& lista)
     const zk::report::PreparedReport rel = zk::report::listaRegistros(lista.tituloRelatorio, tabela, colunas);
     zk::report::showPreview(rel, lista.tituloVisualizador);
 }
-// The employee registry fills addresses through the same postcode service as
-// the client registry.
-QVector<TfrmEmpregadoCad::EnderecoCEP> buscaCEP(const QString& cep)
-{
-    zk::net::CepServiceHttp servico(TfrmClienteCad::EnderecoConsultaCEP());
-    QVector<TfrmEmpregadoCad::EnderecoCEP> out;
-    for (const zk::net::Endereco& e : servico.busca(cep))
-        out.push_back({e.cep, e.tipoLogradouro, e.logradouro, e.complemento, e.bairro, e.municipio, e.uf});
-    return out;
-}
 } // namespace
 
 void registraAberturasDoSistema()
@@ -91,7 +78,6 @@ void registraTelasDoSistema()
     registraTelasEmpresas();
     registraTelasSetores();
     registraTelasEmpregados();
-    TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
     registraAberturasDoSistema();

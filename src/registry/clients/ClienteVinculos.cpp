@@ -1,5 +1,7 @@
 #include "registry/clients/ClienteVinculos.h"
 
+#include "core/Enderecos.h"
+
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/net/CepService.h"
@@ -112,15 +114,7 @@ std::optional<Contrato> contrato(Connection& c, int idCliente, int idContrato)
 
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
 {
-    if (estado.trimmed().isEmpty() || nome.trimmed().isEmpty())
-        return 0;
-    const QVariant id = Sql::value(c,
-                                   QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = :UF AND "
-                                                  "UPPER(NOME) COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(60)) "
-                                                  "ORDER BY ID_CIDADE"),
-                                   {{QStringLiteral("UF"), estado.trimmed().toUpper()},
-                                    {QStringLiteral("NOME"), nome.trimmed().toUpper().left(60)}});
-    return id.isValid() ? id.toInt() : 0;
+    return Enderecos::cidadePorNome(c, estado, nome);
 }
 
 EnderecoCliente enderecoDoCep(Connection& c, const zk::net::Endereco& e)

@@ -722,14 +722,6 @@ QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, c
     return {};
 }
 
-int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
-{
-    return inteiroDe(Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = :E AND "
-                       "UPPER(NOME) COLLATE WIN_PTBR = :N ORDER BY ID_CIDADE"),
-        { { QStringLiteral("E"), estado.trimmed().toUpper() }, { QStringLiteral("N"), nome.trimmed().toUpper() } }));
-}
-
 QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento)
 {
     const QString e = tipo + QLatin1Char(' ') + logradouro + QLatin1Char(' ') + complemento;

@@ -185,8 +185,6 @@ std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo)
 // Empty when the code exists, when the box is empty or 0, and for any other
 // column. Sectors, functions and cost centres are those of `idCliente`.
 QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo);
-// The city of a postcode answer: ID_CIDADE by state and upper-cased name, 0 when none.
-int cidadePorNome(Connection& c, const QString& estado, const QString& nome);
 // The street line of a postcode answer, cut to 98 characters past 100.
 QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento);
 

@@ -7,6 +7,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
@@ -19,7 +20,6 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
-#include "platform/net/CepService.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteRegras.h"
@@ -152,22 +152,11 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
     });
 
-    m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
     montaManutencao();
     aoMudarEstado(false);
 }
 
 TfrmClienteCad::~TfrmClienteCad() = default;
-
-QString TfrmClienteCad::EnderecoConsultaCEP()
-{
-    return Instalacao::valor(QStringLiteral("EnderecoConsultaCEP"), QStringLiteral("https://viacep.com.br/ws/"));
-}
-
-void TfrmClienteCad::setCepService(std::unique_ptr<zk::net::CepService> s)
-{
-    m_cep = std::move(s);
-}
 
 int TfrmClienteCad::idCliente() const
 {
@@ -1333,12 +1322,12 @@ void TfrmClienteCad::limpaImagem(const QString& coluna)
 
 void TfrmClienteCad::bbCEPClick()
 {
-    if (!editando() || !m_cep)
+    if (!editando())
         return;
     const QString cep = registro().value(col("CEP")).toString().trimmed();
     if (cep.isEmpty())
         return;
-    const QList<zk::net::Endereco> achados = m_cep->busca(cep);
+    const QList<zk::net::Endereco> achados = Enderecos::busca(cep);
     // The last address found wins; an unknown postcode changes nothing.
     for (const zk::net::Endereco& e : achados) {
         ClienteVinculos::EnderecoCliente r;

@@ -29,20 +29,11 @@ class QTabWidget;
 class QWidget;
 class TDMBase;
 
-namespace zk::net {
-class CepService;
-}
-
 class TfrmClienteCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmClienteCad(TDMBase& dm, QWidget* parent = nullptr);
     ~TfrmClienteCad() override;
-
-    // Installation setting of the postcode service's base address.
-    static QString EnderecoConsultaCEP();
-    // Tests put their own postcode service in place.
-    void setCepService(std::unique_ptr<zk::net::CepService> s);
 
     int Tag = 0; // 1: the opener wants the "base" client
 
@@ -126,7 +117,6 @@ private:
     int idCliente() const;
 
     TDMBase& m_dm;
-    std::unique_ptr<zk::net::CepService> m_cep;
     bool m_aberto = true; // PARAMETROS.BUSCA_CLIENTES_ABERTO > 0
     int m_somenteId = 0; // after an inclusion the list holds the new client alone
     QString m_raizGravada; // the CNPJ root the last save changed the group of

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -43,12 +44,6 @@ using zk::data::DataSet;
 namespace E = Empregados;
 
 namespace {
-
-TfrmEmpregadoCad::BuscaCEP& buscaCEPPadrao()
-{
-    static TfrmEmpregadoCad::BuscaCEP f;
-    return f;
-}
 
 // Colours of a list row, in the order the rules override each other.
 class CoresLista : public QStyledItemDelegate {
@@ -140,11 +135,6 @@ QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
 }
 
 } // namespace
-
-void TfrmEmpregadoCad::setBuscaCEP(BuscaCEP busca)
-{
-    buscaCEPPadrao() = std::move(busca);
-}
 
 TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     : RegistryScreen(dm.dbTolvane(), parent)
@@ -1317,18 +1307,7 @@ void TfrmEmpregadoCad::buscaCEP()
     const QString cep = dbeCEP->text().trimmed();
     if (cep.isEmpty() || !editando())
         return;
-    if (!buscaCEPPadrao()) {
-        Dialogos::informacao(QStringLiteral("A consulta de CEP não está disponível nesta versão."));
-        return;
-    }
-    QVector<EnderecoCEP> r;
-    try {
-        r = buscaCEPPadrao()(cep);
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        return;
-    }
-    aplicaEnderecos(r);
+    aplicaEnderecos(Enderecos::busca(cep));
 }
 
 void TfrmEmpregadoCad::aplicaEnderecos(const QVector<EnderecoCEP>& enderecos)
@@ -1339,8 +1318,9 @@ void TfrmEmpregadoCad::aplicaEnderecos(const QVector<EnderecoCEP>& enderecos)
     protege([&] {
         for (const EnderecoCEP& e : enderecos) {
             registro().setValue(QStringLiteral("CEP"), Geral::soNumeros(e.cep));
-            registro().setValue(QStringLiteral("ENDERECO"), E::enderecoDoCEP(e.tipo, e.logradouro, e.complemento));
-            registro().setValue(QStringLiteral("CIDADE"), E::cidadePorNome(conexao(), e.uf, e.municipio));
+            registro().setValue(
+                QStringLiteral("ENDERECO"), E::enderecoDoCEP(e.tipoLogradouro, e.logradouro, e.complemento));
+            registro().setValue(QStringLiteral("CIDADE"), Enderecos::cidadePorNome(conexao(), e.uf, e.municipio));
             registro().setValue(QStringLiteral("BAIRRO"), e.bairro);
         }
     });

@@ -17,6 +17,7 @@
 // client other than the selected one are refused.
 
 #include "core/screens/RegistryScreen.h"
+#include "platform/net/CepService.h"
 #include "registry/employees/Empregados.h"
 
 #include <functional>
@@ -40,13 +41,9 @@ public:
     // Opens the screen as a picker; the chosen CODIGO or 0.
     static int escolhe(TDMBase& dm, QWidget* parent = nullptr);
 
-    // One address of a postcode answer.
-    struct EnderecoCEP {
-        QString cep, tipo, logradouro, complemento, bairro, municipio, uf;
-    };
-    using BuscaCEP = std::function<QVector<EnderecoCEP>(const QString& cep)>;
-    // The postcode service; without one the button says it is not available.
-    static void setBuscaCEP(BuscaCEP busca);
+    // One address of a postcode answer (of the program's one postcode
+    // service, core/Enderecos.h).
+    using EnderecoCEP = zk::net::Endereco;
 
     // Actions, as the buttons run them.
     void fichaMedica(); // "&Ficha Médica (A.S.O)"

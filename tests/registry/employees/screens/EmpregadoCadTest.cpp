@@ -5,6 +5,8 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
+#include "core/Enderecos.h"
+#include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
@@ -618,4 +620,52 @@ TEST_F(EmpregadoCadTest, ProcurarEmTodosQueNaoSeGravaEDito)
     EXPECT_TRUE(dm->ProcurarEmTodosOsClientes);
     EXPECT_EQ(d->textos().join(u'|').toStdString(),
         "Os dados estão em uso por outra estação. Tente novamente em alguns instantes.");
+}
+
+namespace {
+// The postcode service of a test: one address for 01001000, none otherwise.
+class CepDeTeste : public zk::net::CepService {
+public:
+    QList<zk::net::Endereco> busca(const QString& cep) override
+    {
+        ++pedidos;
+        if (Geral::soNumeros(cep) != QStringLiteral("01001000"))
+            return {};
+        return { { QStringLiteral("01001-000"), QStringLiteral("PRAÇA"), QStringLiteral("DA SÉ"), QString(),
+            QStringLiteral("SÉ"), QStringLiteral("Cidade Inexistente"), QStringLiteral("SP") } };
+    }
+    int pedidos = 0;
+};
+} // namespace
+
+// The postcode button asks the program's one postcode service (no service
+// of the screen's own to install): a known postcode fills the address, an
+// unknown one changes nothing.
+TEST_F(EmpregadoCadTest, BuscaCEPUsaOServicoDeEnderecosDoPrograma)
+{
+    auto servico = std::make_unique<CepDeTeste>();
+    CepDeTeste* cep = servico.get();
+    auto anterior = Enderecos::usaServico(std::move(servico));
+    struct Volta {
+        std::unique_ptr<zk::net::CepService>& s;
+        ~Volta() { Enderecos::usaServico(std::move(s)); }
+    } volta { anterior };
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    w<QPushButton>(t, "bbInclui")->click();
+    ASSERT_TRUE(t.editando());
+    digita(t.dbeCEP, QStringLiteral("99999999"));
+    w<QPushButton>(t, "bbCEP")->click();
+    EXPECT_EQ(cep->pedidos, 1);
+    EXPECT_TRUE(t.dbeBairro->text().isEmpty());
+    digita(t.dbeCEP, QStringLiteral("01001000"));
+    w<QPushButton>(t, "bbCEP")->click();
+    EXPECT_EQ(cep->pedidos, 2);
+    EXPECT_EQ(t.dbeBairro->text(), QStringLiteral("SÉ"));
+    EXPECT_TRUE(t.dbeEndereco->text().startsWith(QStringLiteral("PRAÇA DA SÉ")));
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    t.cancela();
 }
