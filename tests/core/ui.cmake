@@ -22,3 +22,8 @@ zk_test(test_core_formulario SCREENS
         ${CMAKE_CURRENT_SOURCE_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core_screens Qt6::Network
     DATABASE)
+
+# The picker pattern's keys.
+zk_test(test_core_seletor SCREENS
+    SOURCES screens/SeletorTest.cpp
+    DEPENDS zk_core_screens)

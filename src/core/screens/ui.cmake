@@ -10,5 +10,6 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     DialogosQt.h DialogosQt.cpp
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
+    Seletor.h Seletor.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
 )
