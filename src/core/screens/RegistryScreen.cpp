@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
@@ -715,7 +716,14 @@ void RegistryScreen::focaCampo(QWidget* campo)
 
 QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
 {
+    if (QWidget* w = m_campos.value(coluna))
+        return w;
     return m_binder->widget(coluna);
+}
+
+void RegistryScreen::associaCampo(const QString& coluna, QWidget* campo)
+{
+    m_campos.insert(coluna, campo);
 }
 
 QString RegistryScreen::rotuloDaColuna(const QString& coluna) const
@@ -927,6 +935,17 @@ void RegistryScreen::done(int r)
 }
 
 // Copy and paste ----------------------------------------------------------
+
+QWidget* RegistryScreen::linha(QWidget* pai, const QList<QWidget*>& widgets)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : widgets)
+        h->addWidget(x);
+    h->addStretch();
+    return w;
+}
 
 void RegistryScreen::anexaCopiarColar(QWidget* w)
 {

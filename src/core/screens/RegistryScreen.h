@@ -21,6 +21,8 @@
 #include "platform/grid/PagedQueryModel.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -211,6 +213,8 @@ protected:
     // The closed search as known only at opening (an operator's setting).
     void defineBuscaFechada(bool fechada);
     void anexaCopiarColar(QWidget* w);
+    // A row of the maintenance area: the widgets side by side, then a stretch.
+    static QWidget* linha(QWidget* pai, const QList<QWidget*>& widgets);
 
     // Reloads the full list (fixed conditions, ordered by NomeCampo).
     void recarrega();
@@ -228,9 +232,12 @@ protected:
     // tab. grava() uses it; a screen with its own save calls it from its
     // catch block, and maps its own columns in campoDaColuna/rotuloDaColuna.
     void mostraErroGravacao(const zk::Error& e);
-    // The widget and the label of a column of the record: by default the
-    // binder's (FieldBinder::widget/label).
+    // The widget and the label of a column of the record: the widget named
+    // by associaCampo, else the binder's (FieldBinder::widget/label).
     virtual QWidget* campoDaColuna(const QString& coluna) const;
+    // The box that stands for `coluna` in refusals and failed saves (a
+    // column no box binds, or a box of its own).
+    void associaCampo(const QString& coluna, QWidget* campo);
     virtual QString rotuloDaColuna(const QString& coluna) const;
     // Shows a refusal of the rules: the corrections go into the record, then
     // aoRecusarGravacao, the message, and the focus on its field's widget.
@@ -308,6 +315,7 @@ private:
     zk::grid::FieldBinder* m_binder;
     QMenu* m_menuCopiar = nullptr;
     QPushButton* m_bbBusca = nullptr;
+    QHash<QString, QPointer<QWidget>> m_campos;
     struct Pesquisado {
         bool feito = false; // a closed search ran and its text was not emptied
         int item = 0;

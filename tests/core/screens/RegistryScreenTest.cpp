@@ -2,6 +2,7 @@
 // message names the field by the label the user sees and the focus goes to
 // that field, on its own tab; the record stays in editing with what was typed.
 #include "core/screens/RegistryScreen.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -253,6 +254,49 @@ TEST_F(RegistryScreenTest, ADateBoxWithoutADateStopsTheSaveOnIt)
     t.grava();
     EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(value(db(), QStringLiteral("SELECT DATA FROM T_CADASTRO WHERE NOME = 'ANA'")).toDate(), QDate(2026, 3, 1));
+}
+
+// A refusal of the rules that names a column no box binds (or names it
+// for another box) puts the focus on the box the screen associated with it.
+class TelaAssociada : public TelaTeste {
+public:
+    explicit TelaAssociada(zk::data::Connection& c)
+        : TelaTeste(c)
+    {
+        codigo = new QLineEdit(areaManutencao());
+        areaManutencao()->layout()->addWidget(codigo);
+        associaCampo(QStringLiteral("CODIGO_EXTERNO"), codigo);
+        associaCampo(QStringLiteral("NOME"), obs);
+    }
+    QLineEdit* codigo;
+
+protected:
+    bool validaGravacao() override
+    {
+        return validaPelasRegras([this] { throw zk::ValidationError(QStringLiteral("Recusado."), recusa); });
+    }
+
+public:
+    QString recusa;
+};
+
+TEST_F(RegistryScreenTest, ARefusalFocusesTheBoxAssociatedWithItsColumn)
+{
+    zktest::DialogosGuard dialogos;
+    TelaAssociada t(db());
+    t.show();
+    t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    t.inclui();
+    for (const auto& [coluna, campo] :
+        std::vector<std::pair<QString, QWidget*>> { { QStringLiteral("CODIGO_EXTERNO"), t.codigo },
+            { QStringLiteral("NOME"), t.obs }, { QStringLiteral("OBS"), t.obs } }) {
+        SCOPED_TRACE(coluna.toStdString());
+        t.nome->setFocus();
+        t.recusa = coluna;
+        t.grava();
+        EXPECT_EQ(t.focusWidget(), campo);
+        EXPECT_TRUE(t.editando());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "registry/clients/screens/ClienteCad.h"
 
 #include "registry/clients/screens/ConsultaCNPJTela.h"
+#include "registry/clients/screens/ListaEmpresas.h"
 
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
@@ -74,16 +75,6 @@ QFormLayout* formulario(QWidget* w)
     return f;
 }
 
-QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws)
-        h->addWidget(x);
-    h->addStretch();
-    return w;
-}
 } // namespace
 
 TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
@@ -93,20 +84,8 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     p.lista.tabela = QStringLiteral("CLIENTE");
     p.lista.chave = {QStringLiteral("ID_CLIENTE")};
     p.gerador = QStringLiteral("CODIGO_CLIENTE");
-    p.itens = {{QStringLiteral("1 - Código"), QStringLiteral("ID_CLIENTE"), P::Comparacao::Simples, true},
-               {QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao},
-               {QStringLiteral("3 - CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::Maiuscula},
-               {QStringLiteral("4 - Fantasia"), QStringLiteral("FANTASIA"), P::Comparacao::MaiusculaColacao}};
-    p.itemInicial = 1;
-    p.colunas = {{QStringLiteral("ID_CLIENTE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), {}, Qt::AlignLeft, 480},
-                 {QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ / CPF"), &CadastrosClientes::formataCPFCNPJ,
-                  Qt::AlignLeft, 160}};
+    ListaEmpresas::configura(p, { QStringLiteral("ID_CLIENTE") });
     p.direito = [] { return DireitosClientes::direito("VerifClientes"); };
-    p.eliminacao = Eliminacao::Comum;
-    p.copiarColar = true;
-    p.duploCliqueAltera = true;
-    p.setasMovemLinha = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Clientes");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CLIENTES");
     p.selecao = [this](const QVariantMap& l) {
@@ -147,12 +126,19 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     areaFiltro()->addWidget(cgQualquer);
     areaFiltro()->addWidget(bbBusca);
     connect(rgMostrar, &QComboBox::currentIndexChanged, this, [this] { recarrega(); });
-    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
-        cgQualquer->setVisible(i == 1 || i == 3);
-        grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
-    });
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this,
+        [this](int i) { cgQualquer->setVisible(i == 1 || i == 3); });
+    ListaEmpresas::tituloPorItem(this, cbPesquisa(), grade()->model());
 
     montaManutencao();
+    // The rules name the code and risk boxes, which no column binds, and
+    // the tab pages of the columns the binder does not know.
+    associaCampo(col("CNAE"), meCodigo);
+    associaCampo(col("RISCO"), edtRisco);
+    associaCampo(col("CAEPF"), findChild<QLineEdit*>(QStringLiteral("dbeCAEPF")));
+    associaCampo(col("ID_GRUPO_ESOCIAL"), findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial")));
+    associaCampo(col("RAZAO_SOCIAL"), dbeRazaoSocial);
+    associaCampo(col("CNPJ_CPF"), dbeCNPJ);
     aoMudarEstado(false);
 }
 
@@ -1361,25 +1347,6 @@ void TfrmClienteCad::bbCNPJClick()
 QVariantMap TfrmClienteCad::valoresEditados() const
 {
     return ParceirasRegras::camposDoRegistro(const_cast<TfrmClienteCad*>(this)->registro());
-}
-
-QWidget* TfrmClienteCad::campoDaColuna(const QString& coluna) const
-{
-    // The rules name the code and risk boxes, which no column binds, and
-    // the tab pages of the columns the binder does not know.
-    if (coluna == QStringLiteral("CNAE"))
-        return meCodigo;
-    if (coluna == QStringLiteral("RISCO"))
-        return edtRisco;
-    if (coluna == QStringLiteral("CAEPF"))
-        return findChild<QLineEdit*>(QStringLiteral("dbeCAEPF"));
-    if (coluna == QStringLiteral("ID_GRUPO_ESOCIAL"))
-        return findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial"));
-    if (coluna == QStringLiteral("RAZAO_SOCIAL"))
-        return dbeRazaoSocial;
-    if (coluna == QStringLiteral("CNPJ_CPF"))
-        return dbeCNPJ;
-    return RegistryScreen::campoDaColuna(coluna);
 }
 
 void TfrmClienteCad::antesDeGravar()

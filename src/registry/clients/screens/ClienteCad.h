@@ -59,7 +59,6 @@ protected:
     void aoCancelar() override;
     void aoMudarAba(int aba) override;
     QWidget* primeiroCampo() const override;
-    QWidget* campoDaColuna(const QString& coluna) const override;
     void antesDeGravar() override;
     QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;

@@ -34,7 +34,6 @@ protected:
     void aoAlterar() override;
     void aoCancelar() override;
     QWidget* primeiroCampo() const override;
-    QWidget* campoDaColuna(const QString& coluna) const override;
     QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;

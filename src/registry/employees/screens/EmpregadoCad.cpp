@@ -123,17 +123,6 @@ QLabel* rotulo(QWidget* pai, const QString& nome)
     return l;
 }
 
-QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws)
-        h->addWidget(x);
-    h->addStretch();
-    return w;
-}
-
 } // namespace
 
 TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
