@@ -6,13 +6,13 @@
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,28 +22,29 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace P = RegistryPesquisa;
 
 namespace {
-const char* const kManutencao[] = {"bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela"};
+const char* const kManutencao[] = { "bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela" };
 }
 
-TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
 {
     Parametros p;
     p.titulo = QStringLiteral("Agenda");
     p.lista.tabela = QStringLiteral("AGENDA");
-    p.lista.chave = {QStringLiteral("ID_AGENDA")};
+    p.lista.chave = { QStringLiteral("ID_AGENDA") };
     p.gerador = QStringLiteral("CODIGO_AGENDA");
-    p.itens = {{QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao},
-               {QStringLiteral("Profissão"), QStringLiteral("PROFISSAO_CARGO"), P::Comparacao::MaiusculaColacao}};
+    p.itens = { { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao },
+        { QStringLiteral("Profissão"), QStringLiteral("PROFISSAO_CARGO"), P::Comparacao::MaiusculaColacao } };
     p.itemInicial = 0;
-    p.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 320},
-                 {QStringLiteral("TELEFONES_IMP_CLI"), QStringLiteral("Telefone(s) do Cad. Cliente"), {}, Qt::AlignLeft, 260},
-                 {QStringLiteral("CONTATO"), QStringLiteral("Contato Direto"), {}, Qt::AlignLeft, 200}};
+    p.colunas = { { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 320 },
+        { QStringLiteral("TELEFONES_IMP_CLI"), QStringLiteral("Telefone(s) do Cad. Cliente"), {}, Qt::AlignLeft, 260 },
+        { QStringLiteral("CONTATO"), QStringLiteral("Contato Direto"), {}, Qt::AlignLeft, 200 } };
     // Reading is open to all; the maintenance buttons follow the right.
     p.navegador = true;
     p.tituloVisualizador = QStringLiteral("Listagem da Agenda");
@@ -77,77 +78,54 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.d
     pcDados = new QTabWidget(a);
     pcDados->setObjectName(QStringLiteral("pcDados"));
     a->layout()->addWidget(pcDados);
-    auto* principal = new QWidget(pcDados);
-    pcDados->addTab(principal, QStringLiteral("Dados Principais"));
-    auto* g = new QGridLayout(principal);
-    int l = 0;
-    const auto caixa = [&](const char* campo, const QString& rotulo, int tamanho, int modo, int col, int span) {
-        auto* e = new QLineEdit(principal);
-        e->setObjectName(QStringLiteral("dbe") + QString::fromLatin1(campo));
-        e->setMaxLength(tamanho);
-        if (modo == 1)
-            zk::grid::upperCaseEntry(e);
-        else if (modo == 2)
-            zk::grid::lowerCaseEntry(e);
-        g->addWidget(new QLabel(rotulo, principal), l, col);
-        g->addWidget(e, l, col + 1, 1, span);
-        binder().bind(e, QString::fromLatin1(campo));
-        return e;
-    };
-    dbeNome = caixa("NOME", QStringLiteral("Nome"), 80, 1, 0, 5);
-    ++l;
-    caixa("ENDERECO", QStringLiteral("Endereço"), 60, 1, 0, 5);
-    ++l;
-    caixa("BAIRRO", QStringLiteral("Bairro"), 50, 1, 0, 3);
-    caixa("CEP", QStringLiteral("CEP"), 8, 1, 4, 1);
-    ++l;
-    dbeCidade = new QLineEdit(principal);
-    dbeCidade->setObjectName(QStringLiteral("dbeCidade"));
-    zk::grid::digitsEntry(dbeCidade, 9);
-    binder().bind(dbeCidade, QStringLiteral("CIDADE"));
-    bbCidade = new QToolButton(principal);
-    bbCidade->setObjectName(QStringLiteral("bbCidade"));
-    bbCidade->setText(QStringLiteral("..."));
-    lCidade = new QLabel(principal);
-    lCidade->setObjectName(QStringLiteral("lCidade"));
-    auto* cid = new QWidget(principal);
-    auto* hc = new QHBoxLayout(cid);
-    hc->setContentsMargins(0, 0, 0, 0);
-    hc->addWidget(dbeCidade);
-    hc->addWidget(bbCidade);
-    hc->addWidget(lCidade, 1);
-    g->addWidget(new QLabel(QStringLiteral("Cidade"), principal), l, 0);
-    g->addWidget(cid, l, 1, 1, 3);
-    dbeEstado = new QComboBox(principal);
-    dbeEstado->setObjectName(QStringLiteral("dbeEstado"));
-    dbeEstado->addItems(EmpresaRegras::estados());
-    binder().bind(dbeEstado, QStringLiteral("ESTADO"));
-    g->addWidget(new QLabel(QStringLiteral("Estado"), principal), l, 4);
-    g->addWidget(dbeEstado, l, 5);
-    ++l;
-    caixa("CONTATO", QStringLiteral("Contato Direto"), 60, 1, 0, 3);
-    caixa("PROFISSAO_CARGO", QStringLiteral("Profissão/Cargo"), 30, 1, 4, 1);
-    ++l;
-    caixa("E_MAIL", QStringLiteral("E-Mail"), 100, 2, 0, 3);
-    caixa("HOME_PAGE", QStringLiteral("Home Page"), 60, 2, 4, 1);
-    ++l;
+    // A long page: it scrolls inside its tab on a small screen.
+    QWidget* principal
+        = Formulario::scrollPage(pcDados, QStringLiteral("Dados Principais"), QStringLiteral("tsPrincipal"));
+    using zk::grid::Case;
+    Formulario f(binder(), principal, dm.dbTolvane(), QStringLiteral("AGENDA"), 2);
+    dbeNome = f.text(
+        { .name = "dbeNOME", .column = "NOME", .label = "Nome", .length = 80, .letters = Case::Upper, .span = 2 });
+    f.endereco({ .cep = { .name = "dbeCEP", .column = "CEP", .label = "CEP" },
+        .logradouro = { .name = "dbeENDERECO",
+            .column = "ENDERECO",
+            .label = "Endereço",
+            .length = 60,
+            .letters = Case::Upper,
+            .span = 2 },
+        .bairro = { .name = "dbeBAIRRO", .column = "BAIRRO", .label = "Bairro", .length = 50, .letters = Case::Upper },
+        .cidade = { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade", .span = 2 },
+        .estado = { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
+        .escolheCidade
+        = [this](const QString& uf) { return QString::number(TelasEmpresa::escolheCidade(m_dm, uf, this)); },
+        .setaDireitaEscolheCidade = true });
+    f.text(
+        { .name = "dbeCONTATO", .column = "CONTATO", .label = "Contato Direto", .length = 60, .letters = Case::Upper });
+    f.text({ .name = "dbePROFISSAO_CARGO",
+        .column = "PROFISSAO_CARGO",
+        .label = "Profissão/Cargo",
+        .length = 30,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeE_MAIL", .column = "E_MAIL", .label = "E-Mail", .length = 100, .letters = Case::Lower });
+    f.text(
+        { .name = "dbeHOME_PAGE", .column = "HOME_PAGE", .label = "Home Page", .length = 60, .letters = Case::Lower });
 
     auto* fones = new QGroupBox(QStringLiteral("Telefone(s)/Faxe(s) formatados"), principal);
     auto* gf = new QGridLayout(fones);
-    const QStringList titulos = {QStringLiteral("Oper."), QStringLiteral("DDD"), QStringLiteral("Número"),
-                                 QStringLiteral("Ramal"), QStringLiteral("Departamento/Contato")};
+    const QStringList titulos = { QStringLiteral("Oper."), QStringLiteral("DDD"), QStringLiteral("Número"),
+        QStringLiteral("Ramal"), QStringLiteral("Departamento/Contato") };
     for (int c = 0; c < titulos.size(); ++c)
         gf->addWidget(new QLabel(titulos[c], fones), 0, c + 1);
     const struct {
         const char* prefixo[5];
         int tamanho[5];
-    } tipos[] = {{{"OPER", "DDD", "TEL", "RAMAL", "CONTATO"}, {3, 3, 12, 6, 40}},
-                 {{"OPERFAX", "DDDFAX", "FAX", "RAMALFAX", "CONTATOFAX"}, {3, 3, 12, 6, 40}}};
+    } tipos[] = { { { "OPER", "DDD", "TEL", "RAMAL", "CONTATO" }, { 3, 3, 12, 6, 40 } },
+        { { "OPERFAX", "DDDFAX", "FAX", "RAMALFAX", "CONTATOFAX" }, { 3, 3, 12, 6, 40 } } };
     int linhaFone = 1;
     for (int t = 0; t < 2; ++t)
         for (int n = 1; n <= 3; ++n, ++linhaFone) {
-            gf->addWidget(new QLabel(t == 0 ? QStringLiteral("Telefone %1").arg(n) : QStringLiteral("Fax %1").arg(n), fones),
-                          linhaFone, 0);
+            gf->addWidget(
+                new QLabel(t == 0 ? QStringLiteral("Telefone %1").arg(n) : QStringLiteral("Fax %1").arg(n), fones),
+                linhaFone, 0);
             for (int c = 0; c < 5; ++c) {
                 const QString campo = QString::fromLatin1(tipos[t].prefixo[c]) + QString::number(n);
                 auto* e = new QLineEdit(fones);
@@ -159,10 +137,13 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.d
                 binder().bind(e, campo);
             }
         }
-    g->addWidget(fones, l++, 0, 1, 6);
-    caixa("TELEFONES_IMP_CLI", QStringLiteral("Telefone(s) importado(s) do Cadastro de Clientes"), 100, 1, 0, 5);
-    ++l;
-    g->setRowStretch(l, 1);
+    f.add(fones, QString(), 2);
+    f.text({ .name = "dbeTELEFONES_IMP_CLI",
+        .column = "TELEFONES_IMP_CLI",
+        .label = "Telefone(s) importado(s) do Cadastro de Clientes",
+        .length = 100,
+        .letters = Case::Upper,
+        .span = 2 });
 
     auto* obs = new QWidget(pcDados);
     pcDados->addTab(obs, QStringLiteral("Observações"));
@@ -172,12 +153,7 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.d
     vo->addWidget(bbEditor);
     vo->addStretch();
 
-    connect(bbCidade, &QToolButton::clicked, this, &TfrmAgendaCad::escolheCidade);
     connect(bbEditor, &QPushButton::clicked, this, &TfrmAgendaCad::editaObservacoes);
-    connect(dbeCidade, &QLineEdit::editingFinished, this, [this] {
-        if (!dbeCidade->text().isEmpty())
-            Mostracidade(true);
-    });
     Geral::CriaFundo(this);
 }
 
@@ -203,7 +179,7 @@ RegistryPesquisa::Lista TfrmAgendaCad::listaAtual() const
 {
     P::Lista l = parametros().lista;
     l.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    l.parametros = {{QStringLiteral("EMPRESA"), m_dm.IdEmpresaSel}};
+    l.parametros = { { QStringLiteral("EMPRESA"), m_dm.IdEmpresaSel } };
     if (!cgQualquer->isChecked()) {
         // The letter of the text being typed, before the tab has followed it.
         QString letra = EmpresaRegras::letraDoTexto(mePesquisa()->text());
@@ -266,26 +242,7 @@ void TfrmAgendaCad::aoMudarEstado(bool ed)
 {
     if (!total())
         return;
-    bbCidade->setEnabled(ed);
-    dbeEstado->setEnabled(ed);
     bbEditor->setEnabled(ed);
-    if (!ed)
-        Mostracidade(false);
-}
-
-void TfrmAgendaCad::aoCarregarRegistro()
-{
-    Mostracidade(false);
-}
-
-void TfrmAgendaCad::aoCancelar()
-{
-    Mostracidade(false);
-}
-
-void TfrmAgendaCad::aposEliminar()
-{
-    Mostracidade(false);
 }
 
 void TfrmAgendaCad::aoMudarAba(int aba)
@@ -293,7 +250,6 @@ void TfrmAgendaCad::aoMudarAba(int aba)
     if (aba == 1) {
         Registro = linhaAtual();
         pcDados->setCurrentIndex(0);
-        Mostracidade(false);
         dbeNome->setFocus();
         return;
     }
@@ -321,39 +277,6 @@ bool TfrmAgendaCad::validaGravacao()
         [this] { EmpresaRegras::validaAgenda(dbeNome->text()); }, [this](const QString&) { return dbeNome; });
 }
 
-bool TfrmAgendaCad::Mostracidade(bool validando)
-{
-    lCidade->clear();
-    const int id = dbeCidade->text().trimmed().toInt();
-    if (id <= 0)
-        return true;
-    bool ok = true;
-    protege([&] {
-        if (const auto n = EmpresaRegras::nomeCidade(m_dm.dbTolvane(), id)) {
-            lCidade->setText(*n);
-        } else if (validando && editando()) {
-            Dialogos::erro(QStringLiteral("Cidade não cadastrada"));
-            dbeCidade->setFocus();
-            ok = false;
-        }
-    });
-    return ok;
-}
-
-void TfrmAgendaCad::escolheCidade()
-{
-    if (!editando())
-        return;
-    const int id = TelasEmpresa::escolheCidade(m_dm, dbeEstado->currentText(), this);
-    if (id > 0)
-        registro().setValue(QStringLiteral("CIDADE"), id);
-    dbeCidade->setFocus();
-    if (id > 0) {
-        Mostracidade(false);
-        focusNextChild();
-    }
-}
-
 void TfrmAgendaCad::editaObservacoes()
 {
     if (!editando())
@@ -367,10 +290,6 @@ bool TfrmAgendaCad::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Right && alvo == dbeCidade && editando()) {
-            escolheCidade();
-            return true;
-        }
         // Enter in the search box shows the record, as on the grid.
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && alvo == mePesquisa()) {
             duploClique();

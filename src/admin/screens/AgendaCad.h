@@ -12,13 +12,10 @@
 #include "core/screens/RegistryScreen.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
-class QToolButton;
 class TDMBase;
 
 class TfrmAgendaCad : public RegistryScreen {
@@ -28,17 +25,13 @@ public:
 
     QString LetraBusca() const { return m_letra; }
     void escolheLetra(int tab);
-    void escolheCidade();
     void editaObservacoes();
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoMudarEstado(bool editando) override;
-    void aoCarregarRegistro() override;
-    void aoCancelar() override;
     void aoMudarAba(int aba) override;
-    void aposEliminar() override;
     bool validaGravacao() override;
     QWidget* primeiroCampo() const override;
     void duploClique() override;
@@ -49,7 +42,6 @@ private:
     bool total() const;
     void textoMudou(const QString& texto);
     void qualquerMudou(bool qualquer);
-    bool Mostracidade(bool validando);
 
     TDMBase& m_dm;
     bool m_primeiraExibicao = true;
@@ -59,9 +51,5 @@ private:
     QCheckBox* cgQualquer;
     QTabWidget* pcDados;
     QLineEdit* dbeNome;
-    QLineEdit* dbeCidade;
-    QToolButton* bbCidade;
-    QLabel* lCidade;
-    QComboBox* dbeEstado;
     QPushButton* bbEditor;
 };

@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
 #include "core/screens/Estilo.h"
+#include "platform/grid/FormBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,20 +85,19 @@ TFrmBackupRestore::TFrmBackupRestore(TDMBase& dm, QWidget* parent) : QDialog(par
     raiz->addWidget(m_paginas);
 
     auto* backup = new QWidget(m_paginas);
-    auto* form = new QFormLayout(backup);
-    lbEdtServidor = campo(backup, "lbEdtServidor");
+    zk::grid::FormBuilder form(backup);
+    lbEdtServidor = form.text({.name = "lbEdtServidor", .label = "IP do &Servidor"});
     lbEdtServidor->setText(QStringLiteral("localhost"));
-    lbEdtBanco = campo(backup, "lbEdtBanco");
-    EdtBackup = campo(backup, "EdtBackup");
-    BitBtn1 = new QPushButton(QStringLiteral("..."), backup);
+    lbEdtBanco = form.text({.name = "lbEdtBanco", .label = "Localização e nome do &Banco de Dados"});
+    auto* linhaBackup = new QWidget(backup);
+    auto* hb = new QHBoxLayout(linhaBackup);
+    hb->setContentsMargins(0, 0, 0, 0);
+    EdtBackup = campo(linhaBackup, "EdtBackup");
+    BitBtn1 = new QPushButton(QStringLiteral("..."), linhaBackup);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto* linhaBackup = new QHBoxLayout;
-    linhaBackup->addWidget(EdtBackup, 1);
-    linhaBackup->addWidget(BitBtn1);
-    form->addRow(QStringLiteral("IP do &Servidor"), lbEdtServidor);
-    form->addRow(QStringLiteral("Localização e nome do &Banco de Dados"), lbEdtBanco);
-    form->addRow(QStringLiteral("Localização do Backup"), linhaBackup);
-
+    hb->addWidget(EdtBackup, 1);
+    hb->addWidget(BitBtn1);
+    form.add(linhaBackup, QStringLiteral("Localização do Backup"), 1, EdtBackup);
     cmbTipoBanco = new QComboBox(backup);
     cmbTipoBanco->setObjectName(QStringLiteral("cmbTipoBanco"));
     cmbTipoBanco->addItems({QStringLiteral("Firebird 1.5 ou Superior"), QStringLiteral("Interbase/Firebird 1.0")});
@@ -111,11 +110,11 @@ TFrmBackupRestore::TFrmBackupRestore(TDMBase& dm, QWidget* parent) : QDialog(par
     rdBackup = new QRadioButton(QStringLiteral("&Criar Backup"), backup);
     rdBackup->setObjectName(QStringLiteral("rdBackup"));
     rdBackup->setChecked(true);
-    form->addRow(rdBackup);
+    form.add(rdBackup, QString());
     btnExecutar = new QPushButton(QStringLiteral("E&xecutar"), backup);
     btnExecutar->setObjectName(QStringLiteral("btnExecutar"));
     btnExecutar->setEnabled(false);
-    form->addRow(btnExecutar);
+    form.add(btnExecutar, QString());
     m_paginas->addTab(backup, QStringLiteral("Backup"));
 
     TabSheetLog = new QWidget(m_paginas);

@@ -5,33 +5,33 @@
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
-#include "platform/grid/FieldBinder.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace P = RegistryPesquisa;
 
 CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm), m_config(std::move(config))
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_config(std::move(config))
 {
     // Read once: the operators cannot change while this modal screen is open.
     const bool primeiroUso = EmpresaRegras::operadoresVazios(dm.dbTolvane());
     Parametros p;
     p.titulo = m_config.titulo;
     p.lista.tabela = m_config.tabela;
-    p.lista.chave = {QStringLiteral("CODIGO")};
+    p.lista.chave = { QStringLiteral("CODIGO") };
     p.lista.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    p.lista.parametros = {{QStringLiteral("EMPRESA"), dm.IdEmpresaSel}};
+    p.lista.parametros = { { QStringLiteral("EMPRESA"), dm.IdEmpresaSel } };
     p.gerador = m_config.gerador;
-    p.itens = {{QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::MaiusculaColacao, true},
-               {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), m_config.comparacaoDescricao}};
+    p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::MaiusculaColacao, true },
+        { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), m_config.comparacaoDescricao } };
     p.itemInicial = 1;
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
-    p.colunas = {{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 420}};
+    p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 420 } };
     p.direito = [this, primeiroUso] { return primeiroUso || (m_config.direito && m_config.direito(m_dm)); };
     p.duploCliqueAltera = true;
     p.tituloVisualizador = m_config.tituloVisualizador;
@@ -42,14 +42,12 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
     };
     configura(std::move(p));
 
-    auto* f = new QFormLayout;
-    areaManutencao()->layout()->addItem(f);
-    dbeDescricao = new QLineEdit(areaManutencao());
-    dbeDescricao->setObjectName(QStringLiteral("dbeDescricao"));
-    zk::grid::upperCaseEntry(dbeDescricao);
-    dbeDescricao->setMaxLength(m_config.tamanhoDescricao);
-    f->addRow(QStringLiteral("Descrição"), dbeDescricao);
-    binder().bind(dbeDescricao, QStringLiteral("DESCRICAO"));
+    Formulario f(binder(), areaManutencao(), conexao());
+    dbeDescricao = f.text({ .name = "dbeDescricao",
+        .column = "DESCRICAO",
+        .label = "Descrição",
+        .length = m_config.tamanhoDescricao,
+        .letters = zk::grid::Case::Upper });
     Geral::CriaFundo(this);
 }
 

@@ -5,12 +5,13 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "platform/common/Error.h"
+#include "platform/grid/FormBuilder.h"
 #include "platform/os/Folders.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,19 +33,17 @@ TfrmEmailPadrao2::TfrmEmailPadrao2(QWidget* parent, const QString& tituloEmail, 
 {
     setObjectName(QStringLiteral("frmEmailPadrao2"));
     setWindowTitle(QStringLiteral("Enviar e-mail"));
-    const auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    EdtOrigem = edit("EdtOrigem");
-    edtEmailRemetente = edit("edtEmailRemetente");
-    cbDestino = new QComboBox(this);
-    cbDestino->setObjectName(QStringLiteral("cbDestino"));
-    edtEmailDestinatario = edit("edtEmailDestinatario");
-    edtCC = edit("edtCC");
-    EdtBCC = edit("EdtBCC");
-    edtAssunto = edit("edtAssunto");
+    auto* cabecalho = new QWidget(this);
+    zk::grid::FormBuilder f(cabecalho);
+    EdtOrigem = f.text({ .name = "EdtOrigem", .label = "Remetente:" });
+    edtEmailRemetente = f.text({ .name = "edtEmailRemetente", .label = "E-mail do remetente:" });
+    cbDestino = f.options({ .name = "cbDestino", .label = "Destino:" }, {});
+    edtEmailDestinatario = f.text({ .name = "edtEmailDestinatario", .label = "Para:" });
+    edtCC = f.text({ .name = "edtCC", .label = "Cc:" });
+    EdtBCC = f.text({ .name = "EdtBCC", .label = "Cco:" });
+    edtAssunto = f.text({ .name = "edtAssunto", .label = "Assunto:" });
+    // The header keeps its height; the message takes the rest.
+    f.grid()->setRowStretch(f.grid()->rowCount() - 1, 0);
     mMensagem = new QPlainTextEdit(this);
     mMensagem->setObjectName(QStringLiteral("mMensagem"));
     mmAnexos = new QPlainTextEdit(this);
@@ -62,25 +61,17 @@ TfrmEmailPadrao2::TfrmEmailPadrao2(QWidget* parent, const QString& tituloEmail, 
     btnEnviar = button("btnEnviar", QStringLiteral("&Enviar"));
     LMDButton1 = button("LMDButton1", QStringLiteral("Fechar"));
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Remetente:"), EdtOrigem);
-    form->addRow(QStringLiteral("E-mail do remetente:"), edtEmailRemetente);
-    form->addRow(QStringLiteral("Destino:"), cbDestino);
-    form->addRow(QStringLiteral("Para:"), edtEmailDestinatario);
-    form->addRow(QStringLiteral("Cc:"), edtCC);
-    form->addRow(QStringLiteral("Cco:"), EdtBCC);
-    form->addRow(QStringLiteral("Assunto:"), edtAssunto);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(form);
+    lay->addWidget(cabecalho);
     lay->addWidget(mMensagem, 1);
     lay->addWidget(new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), this));
     lay->addWidget(new QLabel(QStringLiteral("Anexos:"), this));
     lay->addWidget(mmAnexos);
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btnAnexo, bbExclui})
+    for (QPushButton* b : { btnAnexo, bbExclui })
         botoes->addWidget(b);
     botoes->addStretch();
-    for (QPushButton* b : {btnEnviar, LMDButton1})
+    for (QPushButton* b : { btnEnviar, LMDButton1 })
         botoes->addWidget(b);
     lay->addLayout(botoes);
     resize(640, 560);
@@ -134,8 +125,8 @@ void TfrmEmailPadrao2::prepara()
         }
         cbDestino->setCurrentIndex(escolhido);
         edtEmailDestinatario->setText(escolhido >= 0 ? lista[escolhido].email : QString());
-        mMensagem->setPlainText(cfg.temTextoPadrao ? cfg.textoPadrao
-                                                   : EmailPadrao::mensagemPadrao(c, m_dm->IdEmpresaSel, m_tituloEmail));
+        mMensagem->setPlainText(
+            cfg.temTextoPadrao ? cfg.textoPadrao : EmailPadrao::mensagemPadrao(c, m_dm->IdEmpresaSel, m_tituloEmail));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -158,7 +149,7 @@ void TfrmEmailPadrao2::insereArquivo(const QString& caminho)
     const qint64 tamanho = zk::os::fileSize(caminho);
     if (tamanho > kLimiteAnexo) {
         Dialogos::erro(EmailPadrao::mensagemTamanho(caminho, tamanho, QStringLiteral("10000000 Kb (10Mb)")),
-                       QStringLiteral("Erro"));
+            QStringLiteral("Erro"));
         return;
     }
     mmAnexos->appendPlainText(caminho);
@@ -218,10 +209,8 @@ bool TfrmEmailPadrao2::envia()
     secundario.destinatarios = EmailPadrao::separa(edtEmailRemetente->text());
     secundario.assunto = EmailPadrao::assuntoConfirmacao(QDate::currentDate());
     secundario.corpo = EmailPadrao::corpoSecundario(cbDestino->currentText(), edtAssunto->text(),
-                                                    mMensagem->toPlainText(), edtCC->text(), EdtBCC->text(),
-                                                    m_dm->Data_Atual.isValid() ? m_dm->Data_Atual
-                                                                               : QDateTime::currentDateTime(),
-                                                    QTime::currentTime());
+        mMensagem->toPlainText(), edtCC->text(), EdtBCC->text(),
+        m_dm->Data_Atual.isValid() ? m_dm->Data_Atual : QDateTime::currentDateTime(), QTime::currentTime());
     Geral::Aguarde(QStringLiteral("Enviando EMAIL SECUNDÁRIO..."));
     const bool ok2 = EmailPadrao::enviar(cfg, secundario, &motivo);
     Geral::Aguarde(QString());
@@ -229,8 +218,8 @@ bool TfrmEmailPadrao2::envia()
         Dialogos::erro(QStringLiteral("Erro no envio do email secundario...\n\n") + motivo);
         return false;
     }
-    Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Envio dos emails PRINCIPAL E SECUNDÁRIO com sucesso!!!"),
-                       Dialogos::Icone::Informacao);
+    Dialogos::mensagem(QStringLiteral("Atenção"),
+        QStringLiteral("Envio dos emails PRINCIPAL E SECUNDÁRIO com sucesso!!!"), Dialogos::Icone::Informacao);
     m_tag = 1;
     accept();
     return true;

@@ -3,18 +3,16 @@
 // row of the service provider (the first by legal name). It neither
 // inserts nor deletes: the row comes with the database. Saving needs the
 // legal name and the CNPJ; the CNPJ is checked on leaving its box; the
-// city is picked from the city registry. Opened from the main menu and from
+// address fills from the postcode and the city is picked from the city
+// registry. Opened from the main menu and from
 // the parameters screen. A refused save leaves the row in editing with the
 // database's reason shown; a row another desk saved meanwhile is not
 // overwritten. The row itself comes with the database's update scripts.
 
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 class TDMBase;
 namespace zk::data {
 class DataSet;
@@ -31,7 +29,6 @@ public:
     void Altera();
     void Grava();
     void Cancela();
-    void escolheCidade();
     bool editando() const;
     zk::data::DataSet& registro() { return *m_ds; }
 
@@ -44,27 +41,13 @@ protected:
 private:
     void carrega();
     void estado();
-    bool Mostracidade(bool validando);
 
     TDMBase& m_dm;
     zk::data::DataSet* m_ds;
     zk::grid::FieldBinder* m_binder;
     QString NomeCampo = QStringLiteral("RAZAO_SOCIAL");
     QLineEdit* dbeRazaoSocial;
-    QLineEdit* dbeFantasia;
     QLineEdit* dbeCNPJ;
-    QLineEdit* dbeEndereco;
-    QLineEdit* dbeBairro;
-    QLineEdit* dbeCEP;
-    QToolButton* bbCEP;
-    QLineEdit* dbeCidade;
-    QToolButton* bbCidade;
-    QLabel* lCidade;
-    QComboBox* dbeEstado;
-    QLineEdit* dbeTelefone;
-    QLineEdit* dbeContato;
-    QLineEdit* dbeEmail;
-    QLineEdit* dbeHomePage;
     QPushButton* bbAltera;
     QPushButton* bbGrava;
     QPushButton* bbCancela;

@@ -8,10 +8,11 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/grid/FormBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -25,6 +26,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <map>
+#include <memory>
 
 using namespace ParametrosRegras;
 
@@ -208,12 +212,11 @@ const Def Campos[] = {
 };
 // clang-format on
 
-const char* Respostas[] = {"01 - Queixa Ocupacional", "02 - Funções Anteriores", "03 - Doenças Pregressas",
-                           "04 - Antecedentes Familiares", "05 - Cabeça / Pescoço",
-                           "06 - Aparelho Circulatório/Respiratório", "07 - Aparelho Digestivo/Geniturinário",
-                           "08 - Aparelho Genitourinário", "09 - Aparelho Ósteo-Muscular", "10 - Aparelho Respiratório",
-                           "11 - Membros Inferiores", "12 - Fraturas / Luxações", "13 - Sistema Nervoso",
-                           "14 - Conclusão"};
+const char* Respostas[]
+    = { "01 - Queixa Ocupacional", "02 - Funções Anteriores", "03 - Doenças Pregressas", "04 - Antecedentes Familiares",
+          "05 - Cabeça / Pescoço", "06 - Aparelho Circulatório/Respiratório", "07 - Aparelho Digestivo/Geniturinário",
+          "08 - Aparelho Genitourinário", "09 - Aparelho Ósteo-Muscular", "10 - Aparelho Respiratório",
+          "11 - Membros Inferiores", "12 - Fraturas / Luxações", "13 - Sistema Nervoso", "14 - Conclusão" };
 
 // Layout items per tab: column prefix and caption (line/column pairs).
 struct ItemLayout {
@@ -221,33 +224,32 @@ struct ItemLayout {
     const char* legenda;
     bool soColuna = false;
 };
-const ItemLayout ItensCabecalho[] = {
-    {"NOME", "Nome"}, {"DATA_NASC_D", "Dt.Nasc.Dia"}, {"DATA_NASC_M", "Dt.Nasc.Mes"}, {"DATA_NASC_A", "Dt.Nasc.Ano"},
-    {"IDADE", "Idade"}, {"RG_CTPS", "RG/CTPS"}, {"NATURAL", "Natural"}, {"SEXO_M", "Sexo Masculino"},
-    {"SEXO_F", "Sexo Feminino"}, {"MAE", "Mãe"}, {"FUNCAO", "Função"}, {"SETOR", "Setor"}, {"EMPRESA", "Empresa"},
-    {"DATA_EXAME_D", "Dt.Exame Dia"}, {"DATA_EXAME_M", "Dt,Exame Mes"}, {"DATA_EXAME_A", "Dt.Exame Ano"},
-    {"ADMISSIONAL", "Admissional"}, {"PERIODICO", "Periódico"}, {"MUDANCA", "Mud. de Função"},
-    {"RETORNO", "Ret. ao Trabalho"}, {"DEMISSIONAL", "Demissional"}, {"DATA_ADM_D", "Dt.Adm.Dia"},
-    {"DATA_ADM_M", "Dt.Adm.Mes"}, {"DATA_ADM_A", "Dt.Adm.Ano"}};
-const ItemLayout ItensAso4[] = {
-    {"NOME", "Nome"}, {"SEXO", "Sexo"}, {"DATA_NASC", "Data Nasc."}, {"DOCUMENTO", "Documento"},
-    {"ESTADO_CIVIL", "Estado Civil"}, {"SETOR", "Setor"}, {"FUNCAO", "Função"}, {"DESC_EXAME", "Tipo Exame"},
-    {"DATA_EXAME", "Data Exame"}, {"EMPRESA", "Empresa"}, {"OBS", "Obs."}, {"DATA_VALIDADE", "Data Validade"},
-    {"RISCO", "Riscos"}, {"EXAME_COMPL", "Exames Compl."}, {"MEDICO_EXAMINA", "Médico Exam."},
-    {"DATA_EXTENSO", "Data Extenso"}};
-const ItemLayout ItensNota[] = {
-    {"NUMERO", "Número"}, {"DATA_EMISSAO", "Data Emissao"}, {"NOME", "Nome"}, {"END", "Endereço"},
-    {"CIDADE", "Municipio"}, {"CNPJ_CPF", "CNPJ_CPF"}, {"COND_PGTO", "Cond.Pgto."}, {"ITENS_QTD", "Quant."},
-    {"ITENS_DESCRICAO", "Desc.dos Serviços"}, {"ISSQN_BASE_CALC", "Base Cálc. ISSQN"}, {"TOTAL_NOTA", "Total da Nota"},
-    {"UF", "UF", true}, {"CEP", "CEP", true}, {"INSC_EST", "Insc.Est.", true}, {"INSC_MUNIC", "Insc.Munic.", true},
-    {"FONE", "Fone", true}, {"ITENS_UN", "Unid.", true}, {"ITENS_VLR_UNIT", "Valor Unit.", true},
-    {"ITENS_VLR_TOT", "Valor Total", true}, {"ISSQN_VLR_UN", "Valor ISSQN", true}, {"ISSQN_ALIQ", "Alíq. ISSQN", true}};
-const ItemLayout ItensCheque[] = {{"VALOR", "Valor"}, {"VALOR_EXTENSO", "Valor Extenso"},
-                                  {"BENEFICIARIO", "Beneficiario"}, {"DATA_EXTENSO", "Data de Emissão"}};
+const ItemLayout ItensCabecalho[] = { { "NOME", "Nome" }, { "DATA_NASC_D", "Dt.Nasc.Dia" },
+    { "DATA_NASC_M", "Dt.Nasc.Mes" }, { "DATA_NASC_A", "Dt.Nasc.Ano" }, { "IDADE", "Idade" }, { "RG_CTPS", "RG/CTPS" },
+    { "NATURAL", "Natural" }, { "SEXO_M", "Sexo Masculino" }, { "SEXO_F", "Sexo Feminino" }, { "MAE", "Mãe" },
+    { "FUNCAO", "Função" }, { "SETOR", "Setor" }, { "EMPRESA", "Empresa" }, { "DATA_EXAME_D", "Dt.Exame Dia" },
+    { "DATA_EXAME_M", "Dt,Exame Mes" }, { "DATA_EXAME_A", "Dt.Exame Ano" }, { "ADMISSIONAL", "Admissional" },
+    { "PERIODICO", "Periódico" }, { "MUDANCA", "Mud. de Função" }, { "RETORNO", "Ret. ao Trabalho" },
+    { "DEMISSIONAL", "Demissional" }, { "DATA_ADM_D", "Dt.Adm.Dia" }, { "DATA_ADM_M", "Dt.Adm.Mes" },
+    { "DATA_ADM_A", "Dt.Adm.Ano" } };
+const ItemLayout ItensAso4[] = { { "NOME", "Nome" }, { "SEXO", "Sexo" }, { "DATA_NASC", "Data Nasc." },
+    { "DOCUMENTO", "Documento" }, { "ESTADO_CIVIL", "Estado Civil" }, { "SETOR", "Setor" }, { "FUNCAO", "Função" },
+    { "DESC_EXAME", "Tipo Exame" }, { "DATA_EXAME", "Data Exame" }, { "EMPRESA", "Empresa" }, { "OBS", "Obs." },
+    { "DATA_VALIDADE", "Data Validade" }, { "RISCO", "Riscos" }, { "EXAME_COMPL", "Exames Compl." },
+    { "MEDICO_EXAMINA", "Médico Exam." }, { "DATA_EXTENSO", "Data Extenso" } };
+const ItemLayout ItensNota[] = { { "NUMERO", "Número" }, { "DATA_EMISSAO", "Data Emissao" }, { "NOME", "Nome" },
+    { "END", "Endereço" }, { "CIDADE", "Municipio" }, { "CNPJ_CPF", "CNPJ_CPF" }, { "COND_PGTO", "Cond.Pgto." },
+    { "ITENS_QTD", "Quant." }, { "ITENS_DESCRICAO", "Desc.dos Serviços" }, { "ISSQN_BASE_CALC", "Base Cálc. ISSQN" },
+    { "TOTAL_NOTA", "Total da Nota" }, { "UF", "UF", true }, { "CEP", "CEP", true }, { "INSC_EST", "Insc.Est.", true },
+    { "INSC_MUNIC", "Insc.Munic.", true }, { "FONE", "Fone", true }, { "ITENS_UN", "Unid.", true },
+    { "ITENS_VLR_UNIT", "Valor Unit.", true }, { "ITENS_VLR_TOT", "Valor Total", true },
+    { "ISSQN_VLR_UN", "Valor ISSQN", true }, { "ISSQN_ALIQ", "Alíq. ISSQN", true } };
+const ItemLayout ItensCheque[] = { { "VALOR", "Valor" }, { "VALOR_EXTENSO", "Valor Extenso" },
+    { "BENEFICIARIO", "Beneficiario" }, { "DATA_EXTENSO", "Data de Emissão" } };
 
-const char* NomesQr[] = {"Empresa", "Nome do Empregado", "Setor", "Função", "Data de Nascimento", "CPF",
-                         "Exame Ocupacional", "Data de Realização", "Data da Conclusão", "Data de Validade",
-                         "Riscos Ocupacionais Expostos", "Exames Complementares", "Observações", "Site", "Email"};
+const char* NomesQr[] = { "Empresa", "Nome do Empregado", "Setor", "Função", "Data de Nascimento", "CPF",
+    "Exame Ocupacional", "Data de Realização", "Data da Conclusão", "Data de Validade", "Riscos Ocupacionais Expostos",
+    "Exames Complementares", "Observações", "Site", "Email" };
 
 Layout layoutDe(char c)
 {
@@ -270,9 +272,13 @@ struct TfrmParametros::Campo {
     Tipo tipo;
     QWidget* w;
     QStringList valores; // Opcoes
+    QString legenda = {};
+    QString aba = {};
 };
 
-TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(S("Parâmetros do Sistema"));
@@ -372,58 +378,63 @@ void TfrmParametros::montaTela()
     m_raiz->setTabPosition(QTabWidget::West);
     raiz->addWidget(m_raiz);
 
+    // The described fields of each page come first, built by the form
+    // builder; the page's own rows (lists, logo, layouts) follow below them.
+    std::map<QWidget*, std::unique_ptr<zk::grid::FormBuilder>> construtores;
+    const auto construtor = [&](QWidget* pg) -> zk::grid::FormBuilder& {
+        auto& fb = construtores[pg];
+        if (!fb) {
+            auto* campos = new QWidget(pg);
+            static_cast<QFormLayout*>(pg->layout())->addRow(campos);
+            fb = std::make_unique<zk::grid::FormBuilder>(campos);
+        }
+        return *fb;
+    };
     for (const Def& d : Campos) {
         QWidget* pg = pagina(S(d.principal), S(d.aba));
-        auto* form = static_cast<QFormLayout*>(pg->layout());
-        auto* campo = new Campo{d.linha, S(d.coluna), d.tipo, nullptr, {}};
+        zk::grid::FormBuilder& f = construtor(pg);
+        auto* campo = new Campo { d.linha, S(d.coluna), d.tipo, nullptr, {}, S(d.legenda), S(d.aba) };
+        const QString nome = QString(QLatin1Char(d.linha)) + QLatin1Char('.') + campo->coluna;
+        const zk::grid::Field campoForm { .name = nome, .label = S(d.legenda) };
         QWidget* w = nullptr;
         switch (d.tipo) {
         case Tipo::Check:
-            w = new QCheckBox(S(d.legenda));
-            form->addRow(w);
+            w = f.check(campoForm);
             break;
         case Tipo::Texto:
+            w = f.text({ .name = nome,
+                .label = S(d.legenda),
+                .length = d.opcoes ? QString::fromLatin1(d.opcoes).toInt() : 0 });
+            break;
         case Tipo::Senha: {
-            auto* e = new QLineEdit;
-            if (d.opcoes)
-                e->setMaxLength(QString::fromLatin1(d.opcoes).toInt());
-            if (d.tipo == Tipo::Senha) {
-                e->setEchoMode(QLineEdit::Password);
-                e->setMaxLength(30);
-                e->setPlaceholderText(S("(sem alteração)"));
-                edtSenhaEmail = e;
-            }
+            QLineEdit* e = f.text({ .name = nome, .label = S(d.legenda), .length = 30 });
+            e->setEchoMode(QLineEdit::Password);
+            e->setPlaceholderText(S("(sem alteração)"));
+            edtSenhaEmail = e;
             w = e;
-            form->addRow(S(d.legenda), w);
             break;
         }
         case Tipo::Numero: {
-            auto* s = new QSpinBox;
-            s->setRange(0, 99999);
-            w = s;
-            form->addRow(S(d.legenda), w);
+            auto* sp = new QSpinBox;
+            sp->setRange(0, 99999);
+            sp->setObjectName(nome);
+            f.add(sp, S(d.legenda));
+            w = sp;
             break;
         }
         case Tipo::Memo:
-            w = new QPlainTextEdit;
-            form->addRow(S(d.legenda), w);
+            w = f.memo(campoForm);
             break;
-        case Tipo::Data: {
-            auto* de = new QDateEdit;
-            de->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            de->setCalendarPopup(true);
-            w = de;
-            form->addRow(S(d.legenda), w);
+        case Tipo::Data:
+            w = f.date(campoForm);
             break;
-        }
         case Tipo::Opcoes: {
-            auto* cb = new QComboBox;
+            QList<zk::grid::Option> opcoes;
             for (const QString& par : S(d.opcoes).split(QLatin1Char('|'))) {
                 campo->valores << par.section(QLatin1Char('='), 0, 0);
-                cb->addItem(par.section(QLatin1Char('='), 1));
+                opcoes.append({ par.section(QLatin1Char('='), 1), par.section(QLatin1Char('='), 0, 0) });
             }
-            w = cb;
-            form->addRow(S(d.legenda), w);
+            w = f.options(campoForm, opcoes);
             break;
         }
         }
@@ -464,8 +475,8 @@ void TfrmParametros::montaTela()
         linha->addWidget(limpa);
         form->addRow(QStringLiteral("Logotipo"), linha);
         connect(abre, &QPushButton::clicked, this, [this] {
-            const QString f = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                           QStringLiteral("Arquivo de Imagem (*.jpg)"));
+            const QString f
+                = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Arquivo de Imagem (*.jpg)"));
             QFile arq(f);
             if (f.isEmpty() || !arq.open(QIODevice::ReadOnly))
                 return;
@@ -508,7 +519,8 @@ void TfrmParametros::montaTela()
         auto* form = static_cast<QFormLayout*>(pg->layout());
         for (int i = 0; i < 14; ++i) {
             auto* m = new QPlainTextEdit;
-            auto* campo = new Campo{'A', QStringLiteral("RESPOSTA_%1").arg(i + 1, 2, 10, QLatin1Char('0')), Tipo::Memo, m, {}};
+            auto* campo = new Campo { 'A', QStringLiteral("RESPOSTA_%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                Tipo::Memo, m, {} };
             m->setObjectName(QStringLiteral("A.") + campo->coluna);
             form->addRow(S(Respostas[i]), m);
             m_campos << campo;
@@ -529,7 +541,7 @@ void TfrmParametros::montaTela()
                     continue;
                 auto* s = new QSpinBox;
                 s->setRange(-9999, 99999);
-                auto* campo = new Campo{letra, S(itens[i].item) + S(k == 0 ? sufL : sufC), Tipo::Numero, s, {}};
+                auto* campo = new Campo { letra, S(itens[i].item) + S(k == 0 ? sufL : sufC), Tipo::Numero, s, {} };
                 s->setObjectName(QString(QLatin1Char(letra)) + QLatin1Char('.') + campo->coluna);
                 linha->addWidget(s);
                 m_campos << campo;
@@ -551,16 +563,16 @@ void TfrmParametros::montaTela()
         }
     };
     layoutTab("Configuração do ASO", "Configuração Específico 4", '4', ItensAso4, int(std::size(ItensAso4)), "_L", "_C",
-              true, true);
+        true, true);
     static_cast<QFormLayout*>(m_abas.value(S("Configuração Específico 4"))->layout())
         ->addRow(new QLabel(S("OBS.: Para obter resultado satisfatório aconselha-se aumentar ou diminuir as "
                               "colunas/linhas somando-se ou subtraindo-se os valores de 10.")));
     layoutTab("Configuração do Sistema", "Cheque Eletronico", 'Q', ItensCheque, int(std::size(ItensCheque)), "_L", "_C",
-              false, false);
+        false, false);
     layoutTab("Configuração do Sistema", "Cabeçalho", 'C', ItensCabecalho, int(std::size(ItensCabecalho)), "_L", "_C",
-              true, true);
+        true, true);
     layoutTab("Configuração do Sistema", "Nota Fiscal", 'N', ItensNota, int(std::size(ItensNota)), "_LIN", "_COL",
-              false, true);
+        false, true);
 
     ligaAgenda();
     ligaQr();
@@ -596,11 +608,11 @@ void TfrmParametros::ligaAgenda()
         const char* coluna;
         CampoAgenda campo;
         const char* hora;
-    } ligacoes[] = {{"AGENDAMENTO_INTERVALO", CampoAgenda::Intervalo, nullptr},
-                    {"AGENDAMENTO_PRIMEIRO_HORARIO", CampoAgenda::PrimeiraHora, nullptr},
-                    {"AGENDAMENTO_PRIMEIRO_HORARIO_M", CampoAgenda::PrimeiroMinuto, "AGENDAMENTO_PRIMEIRO_HORARIO"},
-                    {"AGENDAMENTO_ULTIMO_HORARIO", CampoAgenda::UltimaHora, nullptr},
-                    {"AGENDAMENTO_ULTIMO_HORARIO_M", CampoAgenda::UltimoMinuto, "AGENDAMENTO_ULTIMO_HORARIO"}};
+    } ligacoes[] = { { "AGENDAMENTO_INTERVALO", CampoAgenda::Intervalo, nullptr },
+        { "AGENDAMENTO_PRIMEIRO_HORARIO", CampoAgenda::PrimeiraHora, nullptr },
+        { "AGENDAMENTO_PRIMEIRO_HORARIO_M", CampoAgenda::PrimeiroMinuto, "AGENDAMENTO_PRIMEIRO_HORARIO" },
+        { "AGENDAMENTO_ULTIMO_HORARIO", CampoAgenda::UltimaHora, nullptr },
+        { "AGENDAMENTO_ULTIMO_HORARIO_M", CampoAgenda::UltimoMinuto, "AGENDAMENTO_ULTIMO_HORARIO" } };
     for (const Ligacao& l : ligacoes) {
         auto* s = qobject_cast<QSpinBox*>(m_porChave.value(QStringLiteral("G.") + S(l.coluna)));
         auto* h = l.hora ? qobject_cast<QSpinBox*>(m_porChave.value(QStringLiteral("G.") + S(l.hora))) : nullptr;
@@ -673,8 +685,8 @@ void TfrmParametros::trocaTipoAso()
     if (!tipo)
         return;
     const bool grafico = tipo->currentIndex() == 0;
-    for (const char* c : {"ASO_NOVO_MODELO_A4", "ASO_PADRAO_A4_NAO_COLUNADO", "TROCAR_QRCODE_POR_LOGO_CLI",
-                          "TROCAR_ASS_MEDCOOD_P_IMAGEM"}) {
+    for (const char* c : { "ASO_NOVO_MODELO_A4", "ASO_PADRAO_A4_NAO_COLUNADO", "TROCAR_QRCODE_POR_LOGO_CLI",
+             "TROCAR_ASS_MEDCOOD_P_IMAGEM" }) {
         QWidget* w = m_porChave.value(QStringLiteral("G.") + S(c));
         w->setVisible(grafico);
         if (!grafico && (qstrcmp(c, "ASO_NOVO_MODELO_A4") == 0 || qstrcmp(c, "ASO_PADRAO_A4_NAO_COLUNADO") == 0))
@@ -693,8 +705,8 @@ void TfrmParametros::checaMaisDeUm()
     auto* mais = qobject_cast<QCheckBox*>(m_porChave.value(QStringLiteral("G.PPRA_MAIS_DE_UM_RESPONSAVEL")));
     const bool varios = mais && mais->isChecked();
     QWidget* memo = m_porChave.value(QStringLiteral("G.PPRA_RESPONSAVEIS"));
+    zk::grid::FormBuilder::setFieldVisible(memo, varios);
     auto* form = static_cast<QFormLayout*>(m_abas.value(S("Configurações"))->layout());
-    form->setRowVisible(memo, varios);
     form->setRowVisible(cbEngenheiroSeguranca, !varios);
 }
 
@@ -733,7 +745,8 @@ void TfrmParametros::carregaCampos()
             static_cast<QPlainTextEdit*>(c->w)->setPlainText(v.toString());
             break;
         case Tipo::Data:
-            static_cast<QDateEdit*>(c->w)->setDate(v.toDate().isValid() ? v.toDate() : QDate::currentDate());
+            // No date stays blank: a save must not turn it into today.
+            static_cast<zk::grid::DateEdit*>(c->w)->setDate(v.toDate());
             break;
         case Tipo::Opcoes: {
             const int i = c->valores.indexOf(v.toString().trimmed());
@@ -777,7 +790,10 @@ void TfrmParametros::coletaCampos()
             v = static_cast<QPlainTextEdit*>(c->w)->toPlainText();
             break;
         case Tipo::Data:
-            v = QDateTime(static_cast<QDateEdit*>(c->w)->date(), QTime(0, 0));
+            if (const QDate d = static_cast<zk::grid::DateEdit*>(c->w)->date(); d.isValid())
+                v = QDateTime(d, QTime(0, 0));
+            else
+                v = QVariant(QMetaType(QMetaType::QDateTime));
             break;
         case Tipo::Opcoes:
             v = c->valores.value(static_cast<QComboBox*>(c->w)->currentIndex());
@@ -851,6 +867,17 @@ void TfrmParametros::bbGravaClick()
         Dialogos::erro(S("Os parâmetros não foram carregados; nada foi gravado.\nFeche a tela e abra-a novamente."));
         return;
     }
+    // A date box holding no date would save another date than the one shown.
+    for (const Campo* c : std::as_const(m_campos))
+        if (c->tipo == Tipo::Data && !static_cast<zk::grid::DateEdit*>(c->w)->isAcceptable()) {
+            QString rotulo = c->legenda;
+            while (rotulo.endsWith(QLatin1Char(':')))
+                rotulo.chop(1);
+            Dialogos::erro(rotulo + S(": data inválida."));
+            ativaPagina(c->aba);
+            c->w->setFocus();
+            return;
+        }
     if (m_dm.IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
     if (m_dm.IdClienteSel == 0)
@@ -900,7 +927,7 @@ void TfrmParametros::restauraLayout(Layout l)
         return;
     }
     if (Dialogos::pergunta(S("Atenção"), S("Deseja retornar os valores\ndas linhas e colunas para o original?"),
-                           Dialogos::Icone::Aviso, {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Sim)
+            Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
         != Dialogos::Botao::Sim)
         return;
     QVariantMap gravada;

@@ -5,14 +5,15 @@
 #include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
+#include "platform/grid/FormBuilder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +22,17 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-const QStringList kPaginasListas = {QStringLiteral("Acessos Gerais 1"), QStringLiteral("Acessos Gerais 2"),
-                                    QStringLiteral("Acessos a Relatórios")};
+const QStringList kPaginasListas = { QStringLiteral("Acessos Gerais 1"), QStringLiteral("Acessos Gerais 2"),
+    QStringLiteral("Acessos a Relatórios") };
 } // namespace
 
-TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmUsuariosCad"));
     setWindowTitle(QStringLiteral("Controle de Acessos"));
@@ -51,7 +55,7 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent) : QDialog(parent)
     dbgUsuarios = new QTableWidget(0, 3, tsListagem);
     dbgUsuarios->setObjectName(QStringLiteral("dbgUsuarios"));
     dbgUsuarios->setHorizontalHeaderLabels(
-        {QStringLiteral("Usuário"), QStringLiteral("Nível"), QStringLiteral("Funcionário Associado")});
+        { QStringLiteral("Usuário"), QStringLiteral("Nível"), QStringLiteral("Funcionário Associado") });
     dbgUsuarios->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgUsuarios->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgUsuarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,37 +92,37 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent) : QDialog(parent)
     auto* lb = new QVBoxLayout(tsBasicos);
     auto* gDados = new QGroupBox(QStringLiteral("Dados do Usuario"), tsBasicos);
     gDados->setObjectName(QStringLiteral("gbDadosUsuario"));
-    auto* gl = new QGridLayout(gDados);
-    dbeNome = new QLineEdit(gDados);
-    dbeNome->setObjectName(QStringLiteral("dbeNome"));
-    dbeNome->setMaxLength(40);
-    dbeSenha = new QLineEdit(gDados);
-    dbeSenha->setObjectName(QStringLiteral("dbeSenha"));
+    Formulario f(gDados, dm.dbTolvane());
+    dbeNome = f.text({ .name = "dbeNome", .label = "Apelido", .length = 40 });
+    dbeSenha = f.text({ .name = "dbeSenha", .label = "Senha:", .length = 30 });
     dbeSenha->setEchoMode(QLineEdit::Password);
-    dbeSenha->setMaxLength(30);
     dbeSenha->setPlaceholderText(QStringLiteral("(sem alteração)"));
-    edtRedigitar = new QLineEdit(gDados);
-    edtRedigitar->setObjectName(QStringLiteral("edtRedigitar"));
+    edtRedigitar = f.text({ .name = "edtRedigitar", .label = "Redigitar:", .length = 30 });
     edtRedigitar->setEchoMode(QLineEdit::Password);
-    edtRedigitar->setMaxLength(30);
-    dbeFuncionario = new QLineEdit(gDados);
-    dbeFuncionario->setObjectName(QStringLiteral("dbeFuncionario"));
-    dbeFuncionario->setValidator(new QIntValidator(0, 999999999, dbeFuncionario));
-    bbFuncionario = new QPushButton(QStringLiteral("..."), gDados);
-    bbFuncionario->setObjectName(QStringLiteral("bbFuncionario"));
-    bbFuncionario->setAutoDefault(false);
-    lNomeFuncionario = new QLabel(gDados);
-    lNomeFuncionario->setObjectName(QStringLiteral("lNomeFuncionario"));
-    gl->addWidget(new QLabel(QStringLiteral("Apelido"), gDados), 0, 0);
-    gl->addWidget(dbeNome, 0, 1, 1, 3);
-    gl->addWidget(new QLabel(QStringLiteral("Senha:"), gDados), 1, 0);
-    gl->addWidget(dbeSenha, 1, 1, 1, 3);
-    gl->addWidget(new QLabel(QStringLiteral("Redigitar:"), gDados), 2, 0);
-    gl->addWidget(edtRedigitar, 2, 1, 1, 3);
-    gl->addWidget(new QLabel(QStringLiteral("Usuário"), gDados), 3, 0);
-    gl->addWidget(dbeFuncionario, 3, 1);
-    gl->addWidget(bbFuncionario, 3, 2);
-    gl->addWidget(lNomeFuncionario, 3, 3);
+    // Leaving the box with a code of no staff member says so while editing.
+    zk::grid::LookupBox* funcionario = f.lookup({ .name = "dbeFuncionario", .label = "Usuário" },
+        { .button = "bbFuncionario",
+            .description = "lNomeFuncionario",
+            .describe = [this](const QString& c) -> std::optional<QString> {
+                bool ok = false;
+                const int codigo = c.toInt(&ok);
+                if (!ok)
+                    return QString();
+                const QString nome = Operadores::nomeFuncionario(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo);
+                return nome.isEmpty() ? std::nullopt : std::optional<QString>(nome);
+            },
+            .pick =
+                [this] {
+                    Telas::abre(QStringLiteral("TfrmFuncionarioCad"), this);
+                    const int id = m_dm.selecao().IdFuncionarioSel;
+                    return id > 0 ? QString::number(id) : QString();
+                },
+            .unknown = QStringLiteral("Usuário não cadastrado"),
+            .checked = [this] { return m_estado != Estado::Navegando; } });
+    dbeFuncionario = funcionario->code();
+    bbFuncionario = funcionario->button();
+    lNomeFuncionario = funcionario->description();
+    m_funcionario = funcionario;
     lb->addWidget(gDados);
     auto* gNivel = new QGroupBox(QStringLiteral("Nível Operacional"), tsBasicos);
     gNivel->setObjectName(QStringLiteral("rgNivel"));
@@ -200,18 +204,6 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent) : QDialog(parent)
         pcPrincipal->setCurrentIndex(1);
         if (pcPrincipal->currentIndex() == 1)
             Altera();
-    });
-    connect(dbeFuncionario, &QLineEdit::editingFinished, this, [this] {
-        if (!dbeFuncionario->text().isEmpty())
-            MostraFuncionario(true);
-    });
-    connect(bbFuncionario, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmFuncionarioCad"), this);
-        if (m_dm.selecao().IdFuncionarioSel > 0)
-            dbeFuncionario->setText(QString::number(m_dm.selecao().IdFuncionarioSel));
-        dbeFuncionario->setFocus();
-        if (!dbeFuncionario->text().isEmpty())
-            MostraFuncionario(true);
     });
     connect(pcPrincipal, &QTabWidget::currentChanged, this, &TfrmUsuariosCad::paginaMudou);
     Geral::CriaFundo(this);
@@ -299,7 +291,6 @@ void TfrmUsuariosCad::mostraRegistro()
     m_processando = false;
     defineMarcas(Operadores::DecodificaChave(o->acesso));
     ProcessaListas();
-    MostraFuncionario(false);
     ChecaHabilitaNivelOperacional();
 }
 
@@ -404,37 +395,12 @@ void TfrmUsuariosCad::clicaPosicao(int p, bool marcado)
         ChecaHabilitaNivelOperacional();
 }
 
-void TfrmUsuariosCad::MostraFuncionario(bool validando)
-{
-    lNomeFuncionario->clear();
-    bool ok = false;
-    const int codigo = dbeFuncionario->text().toInt(&ok);
-    if (!ok)
-        return;
-    QString nome;
-    try {
-        nome = Operadores::nomeFuncionario(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo);
-    } catch (const zk::Error& e) {
-        // A failed read is no unknown user: it is shown as it is.
-        Dialogos::erro(e.message());
-        return;
-    }
-    if (!nome.isEmpty()) {
-        lNomeFuncionario->setText(nome);
-        return;
-    }
-    if (validando && m_estado != Estado::Navegando) {
-        Dialogos::erro(QStringLiteral("Usuário não cadastrado"));
-        dbeFuncionario->setFocus();
-    }
-}
-
 void TfrmUsuariosCad::aplicaEstado()
 {
     const bool editando = m_estado != Estado::Navegando;
-    for (QWidget* w : {static_cast<QWidget*>(dbeNome), static_cast<QWidget*>(dbeSenha), static_cast<QWidget*>(edtRedigitar),
-                       static_cast<QWidget*>(dbeFuncionario), static_cast<QWidget*>(bbFuncionario),
-                       static_cast<QWidget*>(rbTodos), static_cast<QWidget*>(rbRestrito)})
+    for (QWidget* w : { static_cast<QWidget*>(dbeNome), static_cast<QWidget*>(dbeSenha),
+             static_cast<QWidget*>(edtRedigitar), static_cast<QWidget*>(dbeFuncionario),
+             static_cast<QWidget*>(bbFuncionario), static_cast<QWidget*>(rbTodos), static_cast<QWidget*>(rbRestrito) })
         w->setEnabled(editando);
     for (QListWidget* lw : listas)
         lw->setEnabled(editando && !rbTodos->isChecked());
@@ -494,9 +460,9 @@ void TfrmUsuariosCad::Altera()
         return;
     if (o->nome == Operadores::kSupervisor) {
         Dialogos::mensagem(QStringLiteral("Atenção"),
-                           QStringLiteral("Você poderá alterar a senha, o usuário e\ne os acessos deste, porém não é permitido "
-                                          "alterar o apelido\npor se tratar do SUPERVISOR."),
-                           Dialogos::Icone::Informacao);
+            QStringLiteral("Você poderá alterar a senha, o usuário e\ne os acessos deste, porém não é permitido "
+                           "alterar o apelido\npor se tratar do SUPERVISOR."),
+            Dialogos::Icone::Informacao);
         dbeNome->setReadOnly(true);
     }
     m_estado = Estado::Editando;
@@ -537,11 +503,11 @@ void TfrmUsuariosCad::Grava()
         }
         if (Operadores::perguntaTroca(g)
             && Dialogos::pergunta(QStringLiteral("Atenção"),
-                                  QStringLiteral("A opção Troca de Usuários não está checada.\n"
-                                                 "É importante liberar este acesso para todos os usuários.\n"
-                                                 "Deseja mesmo negar este acesso?"),
-                                  Dialogos::Icone::Pergunta, {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao)
-                   != Dialogos::Botao::Sim)
+                   QStringLiteral("A opção Troca de Usuários não está checada.\n"
+                                  "É importante liberar este acesso para todos os usuários.\n"
+                                  "Deseja mesmo negar este acesso?"),
+                   Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                != Dialogos::Botao::Sim)
             return;
         QString acesso;
         const int id = Operadores::grava(m_dm.dbTolvane(), g, &acesso);
@@ -565,11 +531,11 @@ void TfrmUsuariosCad::Elimina()
         return;
     if (o->nome == Operadores::kSupervisor) {
         Dialogos::mensagem(QStringLiteral("Erro"), QStringLiteral("Este usuário não pode ser eliminado."),
-                           Dialogos::Icone::Informacao);
+            Dialogos::Icone::Informacao);
         return;
     }
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"), Dialogos::Icone::Aviso,
-                           {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Sim)
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+            Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
         == Dialogos::Botao::Sim) {
         try {
             Operadores::elimina(m_dm.dbTolvane(), o->idUsuario);
@@ -616,7 +582,8 @@ void TfrmUsuariosCad::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (listagem && focusWidget() != dbgUsuarios
-        && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown)) {
+        && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp
+            || e->key() == Qt::Key_PageDown)) {
         dbgUsuarios->setFocus();
         const int passo = (e->key() == Qt::Key_Up || e->key() == Qt::Key_PageUp) ? -1 : 1;
         const int linha = qBound(0, m_linha + passo, int(m_operadores.size()) - 1);

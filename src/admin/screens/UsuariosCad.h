@@ -19,10 +19,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class TDMBase;
+
+namespace zk::grid {
+class LookupBox;
+}
 
 class TfrmUsuariosCad : public QDialog {
     Q_OBJECT
@@ -56,8 +61,9 @@ public:
     QLineEdit* dbeSenha;
     QLineEdit* edtRedigitar;
     QLineEdit* dbeFuncionario;
-    QPushButton* bbFuncionario;
+    QToolButton* bbFuncionario;
     QLabel* lNomeFuncionario;
+    zk::grid::LookupBox* m_funcionario = nullptr;
     QRadioButton* rbTodos;
     QRadioButton* rbRestrito;
     QPushButton* bbInclui;
@@ -80,7 +86,6 @@ private:
     void aplicaEstado();
     void ProcessaListas();
     void ChecaHabilitaNivelOperacional();
-    void MostraFuncionario(bool validando);
     void defineMarcas(const QSet<int>& marcas);
     QSet<int> marcas() const;
     void paginaMudou(int indice);

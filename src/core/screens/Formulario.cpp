@@ -46,6 +46,12 @@ Formulario::Formulario(
     useColumns(colunasDe(c, tabela));
 }
 
+Formulario::Formulario(QWidget* area, zk::data::Connection& c, int pares)
+    : FormBuilder(area, pares, &mostraErro)
+    , m_c(c)
+{
+}
+
 LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QString& nome,
     std::function<QString(const QString& uf)> escolhe, QComboBox* estado, bool setaDireitaEscolhe)
 {
@@ -90,7 +96,7 @@ Formulario::BlocoEndereco Formulario::endereco(const Endereco& e)
         h->addWidget(b.cep);
         h->addWidget(b.buscaCep);
         h->addStretch(1);
-        if (!e.cep.column.isEmpty())
+        if (bound() && !e.cep.column.isEmpty())
             binder().bind(b.cep, e.cep.column);
         add(w, e.cep.label, e.cep.span, b.cep);
     }

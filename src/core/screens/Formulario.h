@@ -38,6 +38,8 @@ public:
     // `tabela`, when given, gives the lengths of its text columns.
     Formulario(zk::grid::FieldBinder& binder, QWidget* area, zk::data::Connection& c, const QString& tabela = {},
         int pares = 1);
+    // The form of a dialog that edits no record (see FormBuilder).
+    Formulario(QWidget* area, zk::data::Connection& c, int pares = 1);
 
     // A city code with its "..." picker (`escolhe` gets the state to list,
     // from `estado` when given) and the city's name.

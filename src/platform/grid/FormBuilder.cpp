@@ -67,12 +67,9 @@ LookupBox::LookupBox(const Field& f, Lookup l, std::function<void(const QString&
     m_code->installEventFilter(this);
     enabledWhileEditable(m_code, m_button);
     connect(m_button, &QToolButton::clicked, this, &LookupBox::pick);
-    // A code put in by the record (load, picker) shows its description; a
-    // typed one is checked when the user leaves the box.
-    connect(m_code, &QLineEdit::textChanged, this, [this] {
-        if (!m_code->hasFocus())
-            refresh(false);
-    });
+    // The description follows the code as it changes (typed, loaded, picked);
+    // a code without a row is refused when the user leaves the box.
+    connect(m_code, &QLineEdit::textChanged, this, [this] { refresh(false); });
     connect(m_code, &QLineEdit::editingFinished, this, [this] {
         if (!m_code->text().trimmed().isEmpty())
             refresh(true);
@@ -139,6 +136,16 @@ bool LookupBox::eventFilter(QObject* o, QEvent* e)
 // FormBuilder -------------------------------------------------------------
 
 FormBuilder::FormBuilder(FieldBinder& binder, QWidget* area, int pairs, std::function<void(const QString&)> showError)
+    : FormBuilder(&binder, area, pairs, std::move(showError))
+{
+}
+
+FormBuilder::FormBuilder(QWidget* area, int pairs, std::function<void(const QString&)> showError)
+    : FormBuilder(nullptr, area, pairs, std::move(showError))
+{
+}
+
+FormBuilder::FormBuilder(FieldBinder* binder, QWidget* area, int pairs, std::function<void(const QString&)> showError)
     : m_binder(binder)
     , m_area(area)
     , m_grid(new QGridLayout)
@@ -233,8 +240,8 @@ QLineEdit* FormBuilder::text(const Field& f)
         const QString mask = f.mask;
         e->setInputMask(mask + QStringLiteral(";_"));
         e->setFixedWidth(widthFor(e, static_cast<int>(mask.size()), true));
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column,
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column,
                 { [mask](const QVariant& v) {
                      const QString d = digitsOf(v.toString());
                      const QString m = applyDigitMask(d, mask);
@@ -249,8 +256,8 @@ QLineEdit* FormBuilder::text(const Field& f)
     } else {
         if (f.digits)
             digitsEntry(e, length > 0 ? length : 9);
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column);
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column);
     }
     place(e, f.label, f.span, nullptr);
     return e;
@@ -265,13 +272,13 @@ QLineEdit* FormBuilder::number(const Field& f)
     e->setAlignment(Qt::AlignRight);
     if (decimals == 0) {
         digitsEntry(e, length);
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column);
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column);
     } else {
         e->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,%1}(,[0-9]{0,%2})?").arg(length).arg(decimals)), e));
-        if (!f.column.isEmpty())
-            m_binder.bind(e, f.column,
+        if (m_binder && !f.column.isEmpty())
+            m_binder->bind(e, f.column,
                 { [decimals](const QVariant& v) {
                      return QString::number(v.toDouble(), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
                  },
@@ -290,8 +297,8 @@ DateEdit* FormBuilder::date(const Field& f)
     auto* d = new DateEdit(m_area);
     d->setObjectName(f.name);
     d->setMaximumWidth(d->minimumWidth());
-    if (!f.column.isEmpty())
-        m_binder.bind(d, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(d, f.column);
     place(d, f.label, f.span, nullptr);
     return d;
 }
@@ -302,8 +309,8 @@ QComboBox* FormBuilder::options(const Field& f, const QList<Option>& options)
     c->setObjectName(f.name);
     for (const Option& o : options)
         c->addItem(o.text, o.value);
-    if (!f.column.isEmpty())
-        m_binder.bind(c, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(c, f.column);
     place(c, f.label, f.span, nullptr);
     return c;
 }
@@ -313,13 +320,13 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
     // The text of a check box is its label.
     auto* c = new QCheckBox(f.label, m_area);
     c->setObjectName(f.name);
-    if (!f.column.isEmpty()) {
+    if (m_binder && !f.column.isEmpty()) {
         if (on == QVariant(1) && off == QVariant(0))
-            m_binder.bind(c, f.column);
+            m_binder->bind(c, f.column);
         else
-            m_binder.bind(c, f.column, on, off);
+            m_binder->bind(c, f.column, on, off);
         if (!f.label.isEmpty())
-            m_binder.setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
+            m_binder->setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
     }
     place(c, QString(), f.span, nullptr);
     return c;
@@ -331,8 +338,8 @@ QPlainTextEdit* FormBuilder::memo(const Field& f, int lines)
     m->setObjectName(f.name);
     m->setMinimumHeight(m->fontMetrics().lineSpacing() * qMax(1, lines) + 12);
     m->setTabChangesFocus(true);
-    if (!f.column.isEmpty())
-        m_binder.bind(m, f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(m, f.column);
     place(m, f.label, f.span, nullptr);
     return m;
 }
@@ -350,8 +357,8 @@ LookupBox* FormBuilder::lookup(const Field& f, Lookup l)
     else
         b->code()->setMaxLength(length);
     b->code()->setFixedWidth(widthFor(b->code(), length, f.digits || f.letters == Case::Any));
-    if (!f.column.isEmpty())
-        m_binder.bind(b->code(), f.column);
+    if (m_binder && !f.column.isEmpty())
+        m_binder->bind(b->code(), f.column);
     place(b, f.label, f.span, b->code());
     return b;
 }
@@ -361,6 +368,17 @@ QLabel* FormBuilder::add(QWidget* w, const QString& label, int span, QWidget* bu
     if (w->parentWidget() != m_area)
         w->setParent(m_area);
     return place(w, label, span, buddy);
+}
+
+void FormBuilder::setFieldVisible(QWidget* box, bool visible)
+{
+    if (!box)
+        return;
+    box->setVisible(visible);
+    if (QWidget* p = box->parentWidget())
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == box)
+                l->setVisible(visible);
 }
 
 QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const QString& name)

@@ -129,6 +129,10 @@ public:
     // Builds into `area` (into its box layout when it has one, else as its
     // layout). `showError` shows a message to the user.
     FormBuilder(FieldBinder& binder, QWidget* area, int pairs = 1, std::function<void(const QString&)> showError = {});
+    // A form of a dialog that edits no record: the boxes are built and laid
+    // out the same way, and the dialog reads and fills them itself (fields
+    // name no column).
+    explicit FormBuilder(QWidget* area, int pairs = 1, std::function<void(const QString&)> showError = {});
     virtual ~FormBuilder() = default;
     FormBuilder(const FormBuilder&) = delete;
     FormBuilder& operator=(const FormBuilder&) = delete;
@@ -150,11 +154,15 @@ public:
     void newRow();
     QGridLayout* grid() const { return m_grid; }
     QWidget* area() const { return m_area; }
-    FieldBinder& binder() const { return m_binder; }
+    // The binder of a bound form (the other constructor has none).
+    FieldBinder& binder() const { return *m_binder; }
+    bool bound() const { return m_binder != nullptr; }
     const std::function<void(const QString&)>& showError() const { return m_showError; }
 
     // A scrolling page of `tabs` titled `title`; build a long form into it.
     static QWidget* scrollPage(QTabWidget* tabs, const QString& title, const QString& name);
+    // Shows or hides a box with its label.
+    static void setFieldVisible(QWidget* box, bool visible);
     // Width that shows `chars` characters of `box`'s font (digits or letters).
     static int widthFor(const QWidget* box, int chars, bool digits);
 
@@ -163,7 +171,9 @@ private:
     QLineEdit* lineEdit(const Field& f, int length, bool digits);
     QLabel* place(QWidget* w, const QString& label, int span, QWidget* buddy);
 
-    FieldBinder& m_binder;
+    FormBuilder(FieldBinder* binder, QWidget* area, int pairs, std::function<void(const QString&)> showError);
+
+    FieldBinder* m_binder;
     QWidget* m_area;
     QGridLayout* m_grid;
     int m_pairs;

@@ -199,9 +199,7 @@ QString nomeCidade(zk::data::Connection& c, int idCidade)
 {
     if (idCidade <= 0)
         return {};
-    return value(c, QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = :ID"), {{QStringLiteral("ID"), idCidade}})
-        .toString()
-        .trimmed();
+    return Enderecos::nomeCidade(c, idCidade).value_or(QString());
 }
 
 } // namespace CadastrosClientes

@@ -8,11 +8,14 @@
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -295,4 +298,78 @@ TEST_F(ParametrosTela, ALayoutThatCannotBeRestoredSaysSo)
         }
     EXPECT_GE(perguntas, 1);
     EXPECT_EQ(erros, perguntas);
+}
+
+// A parameter date nobody set stays unset through a save (it used to become
+// today), and a date box holding no date stops the save on its page.
+TEST_F(ParametrosTela, AnUnsetDateStaysUnsetAndAHalfTypedOneStopsTheSave)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    auto& c = dm.dbTolvane();
+    // Warning periods a save accepts.
+    zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_CALIBRACAO = NULL, "
+                                          "ESOCIAL_AVISAR_DIAS_ANTES = 10, PGR_AVISAR_DIAS_ANTES = 10, "
+                                          "PCMSO_AVISAR_DIAS_ANTES = 20"));
+    {
+        TfrmParametros frm(dm);
+        auto* data = qobject_cast<zk::grid::DateEdit*>(frm.campo(QStringLiteral("G.DATA_CALIBRACAO")));
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->isBlank());
+        frm.bbGravaClick();
+        EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+        EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    }
+    EXPECT_TRUE(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 DATA_CALIBRACAO FROM PARAMETROS_GERAIS")).isNull());
+
+    TfrmParametros frm(dm);
+    auto* data = qobject_cast<zk::grid::DateEdit*>(frm.campo(QStringLiteral("G.DATA_CALIBRACAO")));
+    ASSERT_TRUE(data);
+    data->setText(QStringLiteral("01/03"));
+    frm.bbGravaClick();
+    EXPECT_EQ(d->textos(), QStringList{QString::fromUtf8("Data da Calibração: data inválida.")});
+    EXPECT_EQ(frm.paginaAtual(), QString::fromUtf8("Sistema (Página 6)"));
+    EXPECT_NE(frm.result(), int(QDialog::Accepted));
+    d->mostrados.clear();
+    data->setText(QStringLiteral("01/03/2026"));
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 DATA_CALIBRACAO FROM PARAMETROS_GERAIS")).toDate(),
+              QDate(2026, 3, 1));
+}
+
+// Several PPRA responsibles: the list of names shows with its label and the
+// single engineer's list hides, and back.
+TEST_F(ParametrosTela, SeveralResponsiblesShowTheirListInsteadOfTheEngineer)
+{
+    zktest::DialogosGuard d;
+    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
+    ConfigBD cfg;
+    cfg.banco = dbPath();
+    ASSERT_TRUE(dm.conectado(cfg));
+    dm.IdEmpresaSel = 1;
+    dm.IdUsuarioSel = 3;
+    dm.IdClienteSel = 1;
+    TfrmParametros frm(dm);
+    auto* mais = qobject_cast<QCheckBox*>(frm.campo(QStringLiteral("G.PPRA_MAIS_DE_UM_RESPONSAVEL")));
+    QWidget* memo = frm.campo(QStringLiteral("G.PPRA_RESPONSAVEIS"));
+    auto* engenheiro = frm.findChild<QComboBox*>(QStringLiteral("cbEngenheiroSeguranca"));
+    ASSERT_TRUE(mais && memo && engenheiro);
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : frm.findChildren<QLabel*>())
+        if (l->buddy() == memo)
+            rotulo = l;
+    ASSERT_TRUE(rotulo);
+    for (bool varios : {true, false}) {
+        mais->setChecked(varios);
+        EXPECT_EQ(memo->isHidden(), !varios);
+        EXPECT_EQ(rotulo->isHidden(), !varios);
+        EXPECT_EQ(engenheiro->isHidden(), varios);
+    }
 }

@@ -9,6 +9,9 @@
 #include "platform/grid/FieldBinder.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,6 +64,35 @@ TEST(DataUnica, DigitadaComOuSemBarras)
     d.setDate(QDate(2026, 3, 1));
     d.setDate(QDate());
     EXPECT_TRUE(d.isBlank());
+    // The clear button blanks an editable box only; a read-only box keeps its date.
+    d.setDate(QDate(2026, 3, 1));
+    QAction* limpa = d.findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"));
+    ASSERT_NE(limpa, nullptr);
+    QAbstractButton* botao = nullptr;
+    for (QObject* o : limpa->associatedObjects())
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            botao = b;
+    ASSERT_NE(botao, nullptr);
+    d.setReadOnly(true);
+    botao->click();
+    EXPECT_EQ(d.date(), QDate(2026, 3, 1));
+    d.setReadOnly(false);
+    botao->click();
+    EXPECT_TRUE(d.isBlank());
+
+    // The calendar opens on today for a blank box and puts the day picked in it;
+    // a read-only box opens none.
+    d.show();
+    d.showCalendar();
+    auto* cal = d.findChild<QCalendarWidget*>(QStringLiteral("calendarioPopup"));
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->selectedDate(), QDate::currentDate());
+    emit cal->clicked(QDate(2025, 12, 24));
+    EXPECT_EQ(d.date(), QDate(2025, 12, 24));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    d.setReadOnly(true);
+    d.showCalendar();
+    EXPECT_EQ(d.findChild<QCalendarWidget*>(QStringLiteral("calendarioPopup")), nullptr);
 }
 
 class Formulario : public zktest::DbTest {
@@ -219,8 +251,19 @@ TEST_F(Formulario, BuscaRecusaCodigoDesconhecidoEMantemOFoco)
     EXPECT_EQ(ds->value(QStringLiteral("CIDADE")).toInt(), 8);
     EXPECT_EQ(area->focusWidget(), depois);
     EXPECT_TRUE(erros.isEmpty());
-    ds->cancel();
+    // The description follows the code, also when the record puts it back
+    // while the user is still in the box.
+    cidade->code()->setFocus();
+    cidade->code()->selectAll();
+    QTest::keyClicks(cidade->code(), QStringLiteral("7"));
     EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+    QTest::keyClick(cidade->code(), Qt::Key_Backspace);
+    QTest::keyClicks(cidade->code(), QStringLiteral("8"));
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("OITO"));
+    ds->cancel();
+    EXPECT_EQ(area->focusWidget(), cidade->code());
+    EXPECT_EQ(cidade->description()->text(), QStringLiteral("SETE LAGOAS"));
+    EXPECT_FALSE(cidade->button()->isEnabled());
 }
 
 TEST_F(Formulario, RotulosNomeiamOsCamposELargurasSeguemOTamanho)

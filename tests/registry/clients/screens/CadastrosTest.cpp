@@ -14,10 +14,13 @@
 #include "registry/clients/screens/RepresentanteCad.h"
 #include "registry/clients/screens/SetorEconomicoCad.h"
 #include "registry/clients/screens/TelasClientes.h"
+#include "platform/net/ServidorHttpTeste.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -508,6 +511,35 @@ TEST_F(Cadastros, RepresentanteNovoNaCidadeDoOperadorDepoisDoLogin)
     EXPECT_EQ(t.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
     EXPECT_EQ(t.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("MG"));
     EXPECT_EQ(t.registro().value(QStringLiteral("ID_EMPRESA")).toInt(), 1);
+    clica(t, "bbCancela");
+}
+
+// The representative's CEP button fills the address from the postcode
+// service (a server of the test's own on 127.0.0.1), the city included.
+TEST_F(Cadastros, RepresentanteCepPreencheOEndereco)
+{
+    exec(db(), QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'MG', 'CIDADE TESTE')"));
+    zktest::ServidorHttpTeste srv([](const zktest::PedidoHttp& p) {
+        if (p.caminho == QByteArray("/ws/30140071/json/"))
+            return zktest::RespostaHttp{200, QByteArrayLiteral(R"({"cep":"30140-071","logradouro":"Rua da Bahia",)"
+                                                               R"("bairro":"Centro","localidade":"Cidade Teste","uf":"MG"})")};
+        return zktest::RespostaHttp{404, {}};
+    });
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("EnderecoConsultaCEP"), srv.base() + QStringLiteral("ws"));
+    zktest::DialogosGuard d;
+    dm->IdEmpresaSel = 1;
+    TfrmRepresentanteCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    ASSERT_TRUE(t.editando());
+    w<QLineEdit>(t, "dbeCEP")->setText(QStringLiteral("30140071"));
+    t.findChild<QAbstractButton*>(QStringLiteral("imgCorreios"))->click();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(t.registro().value(QStringLiteral("ENDERECO")).toString(), QStringLiteral("RUA DA BAHIA"));
+    EXPECT_EQ(t.registro().value(QStringLiteral("BAIRRO")).toString(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(t.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    EXPECT_EQ(t.registro().value(QStringLiteral("ESTADO")).toString().trimmed(), QStringLiteral("MG"));
     clica(t, "bbCancela");
 }
 
