@@ -239,8 +239,9 @@ void RegistryScreen::abre()
     }
     {
         const QSignalBlocker b(ui->cbForma);
-        ui->cbForma->setChecked(true);
+        ui->cbForma->setChecked(!m_p.soLocaliza);
     }
+    ui->gbFiltro->setVisible(!m_p.soLocaliza);
     formaPesquisa();
     estadoMudou();
 }

@@ -137,6 +137,8 @@ public:
         bool imprime = true;
         bool duploCliqueAltera = false; // double click / Enter opens the record for alteration
         bool setasMovemLinha = false;   // Up/Down that focus the grid also move it
+        // The search only moves within the full list: no "Filtro" options.
+        bool soLocaliza = false;
         QString tituloVisualizador, tituloRelatorio;
         QString resumoRelatorio = QStringLiteral("Total de Registros: %1");
         QList<zk::grid::Column> colunasRelatorio; // empty: the grid's

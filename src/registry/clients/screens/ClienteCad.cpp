@@ -773,15 +773,6 @@ void TfrmClienteCad::showEvent(QShowEvent* e)
     dbeContato->setVisible(!ocultaContato);
     cgMostrarSetorNoAso->setVisible(Instalacao::valorBool(QStringLiteral("VarianteMostrarSetorNoAso"), false));
     pcManutencaoCadCliente->setTabVisible(8, DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
-    // The pattern's "Filtro" does not apply: the client list is located in
-    // open mode and searched by "&Busca" in closed mode.
-    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
-        forma->setChecked(false);
-        if (QWidget* g = forma->parentWidget(); g && g != this)
-            g->setVisible(false);
-    }
-    if (auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer")))
-        qualquer->setVisible(false);
     cgQualquer->setVisible(cbPesquisa()->currentIndex() == 1 || cbPesquisa()->currentIndex() == 3);
     carregaMedicosCoordenadores();
     Geral::Aguarde(QString());

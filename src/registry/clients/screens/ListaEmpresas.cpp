@@ -24,6 +24,9 @@ void configura(RegistryScreen::Parametros& p, const Colunas& c)
     p.copiarColar = true;
     p.duploCliqueAltera = true;
     p.setasMovemLinha = true;
+    // The pattern's "Filtro" does not apply: the list is located as the text
+    // is typed (or searched by "&Busca" in the closed search).
+    p.soLocaliza = true;
 }
 
 void tituloPorItem(RegistryScreen* tela, QComboBox* itens, QAbstractItemModel* modelo)

@@ -4,8 +4,8 @@
 // company name, CNPJ or trade name (starting on the name), the code, name
 // and CNPJ/CPF columns, the common delete, copy and paste of the search text,
 // Enter or a double click opening the row for alteration, the arrows moving
-// the row; and the name column headed "Fantasia" while the trade name is
-// searched.
+// the row, the search only moving within the list (no "Filtro" options); and
+// the name column headed "Fantasia" while the trade name is searched.
 
 #include "core/screens/RegistryScreen.h"
 

@@ -193,12 +193,6 @@ void TfrmSubContratada::showEvent(QShowEvent* e)
     if (!primeira)
         return;
     setProperty("zkAberta", true);
-    // The search only moves the list.
-    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
-        forma->setChecked(false);
-        if (QWidget* g = forma->parentWidget(); g && g != this)
-            g->setVisible(false);
-    }
     // Start on the partner the caller's box holds.
     if (m_dm.selecao().IdSubContratadaSel > 0) {
         const int r = lista().find([this](int row) {
