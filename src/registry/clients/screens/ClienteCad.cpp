@@ -1177,16 +1177,23 @@ const QString kGravarAntes =
     QStringLiteral("É preciso gravar o cadastro do cliente para se efetuar \na edição dos médicos examinadores.");
 }
 
-void TfrmClienteCad::bbIncluiMedicoClick()
+bool TfrmClienteCad::podeEditarMedicos(bool exigeCliente)
 {
     if (editando()) {
         Dialogos::erro(kGravarAntes);
-        return;
+        return false;
     }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
+    if (exigeCliente && (lista().rowCount() == 0 || idCliente() <= 0)) {
         Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmClienteCad::bbIncluiMedicoClick()
+{
+    if (!podeEditarMedicos(true))
+        return;
     if (!dbgExames->currentItem())
         return;
     try {
@@ -1202,10 +1209,8 @@ void TfrmClienteCad::bbIncluiMedicoClick()
 
 void TfrmClienteCad::bbEliminaMedicoClick()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(false))
         return;
-    }
     if (!VolgaDBGrid1->currentItem())
         return;
     const int medico = VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt();
@@ -1215,14 +1220,8 @@ void TfrmClienteCad::bbEliminaMedicoClick()
 
 void TfrmClienteCad::LMDDockButton1Click()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(true))
         return;
-    }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
-        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
-    }
     QList<int> ids;
     for (int i = 0; i < dbgExames->count(); ++i)
         ids << dbgExames->item(i)->data(Qt::UserRole).toInt();
@@ -1232,14 +1231,8 @@ void TfrmClienteCad::LMDDockButton1Click()
 
 void TfrmClienteCad::LMDDockButton2Click()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(true))
         return;
-    }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
-        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
-    }
     protege([&] { ClienteVinculos::eliminaTodos(conexao(), idCliente()); });
     ProcessaMedicos(false);
 }

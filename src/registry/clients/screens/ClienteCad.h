@@ -107,6 +107,9 @@ private:
     void bbSubContratoClick();
     void carregaMedicosCoordenadores();
     void ProcessaMedicos(bool somenteOcupacionais);
+    // The examining physicians change only outside an edit (and, with
+    // `exigeCliente`, on a listed client); says why not.
+    bool podeEditarMedicos(bool exigeCliente);
     void mostraFotos();
     void abreImagem(const QString& coluna);
     void limpaImagem(const QString& coluna);
