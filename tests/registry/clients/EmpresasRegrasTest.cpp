@@ -5,7 +5,6 @@
 // company-data lookup against a server on 127.0.0.1 and the postcode answer.
 #include "EmpresasFixture.h"
 
-#include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 #include "platform/net/CepService.h"
 #include "platform/net/ServidorHttpTeste.h"
@@ -13,6 +12,7 @@
 #include "registry/clients/ClienteVinculos.h"
 #include "registry/clients/ParceirasRegras.h"
 #include "support/InstalacaoGuard.h"
+#include "support/TempoDeEspera.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -277,12 +277,7 @@ TEST_F(Regras, PhysicianLinksHeldByAnotherDeskAreRefusedAloud)
 {
     const int id = salvaNovo(QStringLiteral("MEDICOS EM USO"), cnpj(QStringLiteral("400000000002")));
     ASSERT_TRUE(ClienteVinculos::incluiMedico(dm->dbTolvane(), id, 990001));
-    const int espera = zk::data::firebird::lockTimeout();
-    zk::data::firebird::setLockTimeout(1);
-    struct Volta {
-        int s;
-        ~Volta() { zk::data::firebird::setLockTimeout(s); }
-    } volta { espera };
+    const zktest::TempoDeEspera espera(1);
     OutraMesa b(dbPath());
     zk::data::Transaction t(b.conn);
     zk::data::Sql::exec(b.conn,

@@ -11,10 +11,10 @@
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
-#include "platform/data/FirebirdClient.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
+#include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -61,6 +61,12 @@ protected:
         DbTest::TearDown();
     }
     template <class T> T* w(TfrmEmpregadoCad& t, const char* nome) { return t.findChild<T*>(QLatin1String(nome)); }
+    // Types `texto` in the search box and presses the search button.
+    void busca(TfrmEmpregadoCad& t, const QString& texto)
+    {
+        t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(texto);
+        t.bbBusca->click();
+    }
     void digita(QLineEdit* e, const QString& texto)
     {
         e->clear();
@@ -107,8 +113,7 @@ TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
     // Found by part of the name, without accents.
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(0);
     w<QCheckBox>(t, "cbQualquer")->setChecked(true);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("CONCEICAO"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("CONCEICAO"));
     ASSERT_EQ(t.lista().rowCount(), 1);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("CODIGO")).toInt(), codigo);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO_SETOR")).toString(), QStringLiteral("ADMINISTRAÇÃO"));
@@ -185,8 +190,7 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
     TfrmEmpregadoCad t(*dm);
     t.show();
     QTest::qWait(0);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("ANA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
     t.bbFicha->click();
     EXPECT_TRUE(d->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema")))
@@ -418,8 +422,7 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
         t.show();
         QTest::qWait(0);
         t.cgProcurarTodos->setChecked(true);
-        t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
-        t.bbBusca->click();
+        busca(t, QStringLiteral("ANA"));
         ASSERT_EQ(t.lista().rowCount(), 2) << d->textos().join(u'|').toStdString();
         auto* abas = w<QTabWidget>(t, "pcEmpresa");
         for (const int codigo : { 602, 601 }) {
@@ -503,8 +506,7 @@ TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
     t.show();
     QTest::qWait(0);
     t.cgPermanecer->setChecked(true);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("HELENA"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("HELENA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     w<QPushButton>(t, "bbAltera")->click();
@@ -556,8 +558,7 @@ TEST_F(EmpregadoCadTest, EliminaPerguntaEApagaOEmpregadoComSuasFichas)
     TfrmEmpregadoCad t(*dm);
     t.show();
     QTest::qWait(0);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("ANA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
     const auto fichas = [&] {
         return value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = %1").arg(ana)).toInt();
@@ -602,12 +603,7 @@ TEST_F(EmpregadoCadTest, ProcurarEmTodosQueNaoSeGravaEDito)
     QTest::qWait(0);
     ASSERT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
 
-    const int espera = zk::data::firebird::lockTimeout();
-    zk::data::firebird::setLockTimeout(1);
-    struct Volta {
-        int s;
-        ~Volta() { zk::data::firebird::setLockTimeout(s); }
-    } volta { espera };
+    const zktest::TempoDeEspera espera(1);
     zk::data::ConnectionParams p;
     p.database = dbPath();
     zk::data::Connection outra(QStringLiteral("outra-mesa"));
