@@ -61,6 +61,14 @@ protected:
         DbTest::TearDown();
     }
     template <class T> T* w(TfrmEmpregadoCad& t, const char* nome) { return t.findChild<T*>(QLatin1String(nome)); }
+    // Shows the screen and starts an inclusion on its maintenance tab.
+    void inclui(TfrmEmpregadoCad& t)
+    {
+        t.show();
+        QTest::qWait(0);
+        w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+        w<QPushButton>(t, "bbInclui")->click();
+    }
     // Types `texto` in the search box and presses the search button.
     void busca(TfrmEmpregadoCad& t, const QString& texto)
     {
@@ -161,10 +169,7 @@ TEST_F(EmpregadoCadTest, NomeQueOBancoNaoGuardaEDitoPeloRotuloEFocado)
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
-    t.show();
-    QTest::qWait(0);
-    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
-    w<QPushButton>(t, "bbInclui")->click();
+    inclui(t);
     ASSERT_TRUE(t.editando());
     preenche(t, QStringLiteral("JOSÉ ") + emoji, QString::fromLatin1(kCPF));
     d->mostrados.clear();
@@ -648,10 +653,7 @@ TEST_F(EmpregadoCadTest, BuscaCEPUsaOServicoDeEnderecosDoPrograma)
     } volta { anterior };
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
-    t.show();
-    QTest::qWait(0);
-    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
-    w<QPushButton>(t, "bbInclui")->click();
+    inclui(t);
     ASSERT_TRUE(t.editando());
     digita(t.dbeCEP, QStringLiteral("99999999"));
     w<QPushButton>(t, "bbCEP")->click();
