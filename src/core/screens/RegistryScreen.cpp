@@ -244,6 +244,7 @@ void RegistryScreen::abre()
     ui->gbFiltro->setVisible(!m_p.soLocaliza);
     formaPesquisa();
     estadoMudou();
+    aposAbrir();
 }
 
 // Search ------------------------------------------------------------------

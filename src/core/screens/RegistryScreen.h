@@ -259,6 +259,8 @@ protected:
     // condition (none searched yet: no row).
     virtual RegistryPesquisa::Lista listaDaPesquisa() const;
     virtual void antesDeAbrir() {}
+    // Once, at the first showing, after the list opened.
+    virtual void aposAbrir() { }
     virtual void novoRegistro(zk::data::DataSet&) {}
     virtual void aoMudarEstado(bool editando) { Q_UNUSED(editando); }
     virtual void aoCarregarRegistro() {}

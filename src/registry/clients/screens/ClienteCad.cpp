@@ -760,13 +760,8 @@ QWidget* TfrmClienteCad::montaESocial()
 
 // Opening and the list -------------------------------------------------------
 
-void TfrmClienteCad::showEvent(QShowEvent* e)
+void TfrmClienteCad::aposAbrir()
 {
-    const bool primeira = !property("zkAberta").toBool();
-    RegistryScreen::showEvent(e);
-    if (!primeira)
-        return;
-    setProperty("zkAberta", true);
     Geral::Aguarde(QStringLiteral("Processando Clientes..."));
     const bool ocultaContato = Instalacao::valorBool(QStringLiteral("VarianteOcultaContatoCliente"), false);
     lContato->setVisible(!ocultaContato);

@@ -65,7 +65,7 @@ protected:
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     QString verificaEliminacao() override;
     void aposEliminar() override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:

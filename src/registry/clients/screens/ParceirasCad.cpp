@@ -186,13 +186,8 @@ QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool mai
     return e;
 }
 
-void TfrmSubContratada::showEvent(QShowEvent* e)
+void TfrmSubContratada::aposAbrir()
 {
-    const bool primeira = !property("zkAberta").toBool();
-    RegistryScreen::showEvent(e);
-    if (!primeira)
-        return;
-    setProperty("zkAberta", true);
     // Start on the partner the caller's box holds.
     if (m_dm.selecao().IdSubContratadaSel > 0) {
         const int r = lista().find([this](int row) {

@@ -38,7 +38,7 @@ protected:
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposEliminar() override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
 
 private:
     QVariant gravaParceira(zk::data::Connection& c, const QVariantMap& valores, bool novo);

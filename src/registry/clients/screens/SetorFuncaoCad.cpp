@@ -198,16 +198,11 @@ QWidget* CadastroSetoresFuncoes::primeiroCampo() const
     return dbeDescricao;
 }
 
-void CadastroSetoresFuncoes::showEvent(QShowEvent* e)
+void CadastroSetoresFuncoes::aposAbrir()
 {
-    const bool primeira = !m_mostrada;
-    m_mostrada = true;
-    RegistryScreen::showEvent(e);
-    if (primeira) {
-        // Above 0 the client-search parameter moves within the full list.
-        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
-        aoMudarEstado(editando());
-    }
+    // Above 0 the client-search parameter moves within the full list.
+    SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
+    aoMudarEstado(editando());
 }
 
 bool CadastroSetoresFuncoes::eventFilter(QObject* alvo, QEvent* e)

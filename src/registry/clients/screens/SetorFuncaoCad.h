@@ -58,7 +58,7 @@ protected:
     void aposGravar() override;
     ListaImpressao montaImpressao() override;
     QWidget* primeiroCampo() const override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
     // The kind's save check: throws zk::ValidationError.
@@ -115,7 +115,6 @@ private:
     QString colunaDesativado() const;
 
     int m_idCliente;
-    bool m_mostrada = false;
     bool m_picker = false;
     bool m_gravandoNovo = false;
     int m_incluido = 0;
