@@ -1424,8 +1424,8 @@ void TfrmClienteCad::bbProcContClick()
         protege([this] { registro().refresh(); });
         Geral::Aguarde(QString());
         Dialogos::informacao(QStringLiteral("Processamento com sucesso.. "));
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Processamento GEROU ERRO."));
+        Dialogos::erro(QStringLiteral("Processamento GEROU ERRO.\n") + e.message());
     }
 }
