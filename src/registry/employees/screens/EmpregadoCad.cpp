@@ -1212,14 +1212,21 @@ void TfrmEmpregadoCad::duploClique()
 
 // Pickers -----------------------------------------------------------------
 
-void TfrmEmpregadoCad::escolheSetor()
+bool TfrmEmpregadoCad::podeEscolher(bool total, bool parcial) const
 {
     if (!editando())
-        return;
-    if (!m_dm.Direitos.VerifSetoresTotal && !m_dm.Direitos.VerifSetoresParcial) {
+        return false;
+    if (!total && !parcial) {
         Dialogos::erro(QStringLiteral("Acesso Negado..."));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmEmpregadoCad::escolheSetor()
+{
+    if (!podeEscolher(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial))
+        return;
     protege([this] {
         const int c = SeletoresEmpregado::escolheSetor(m_dm, clienteSelecionado(), this);
         if (c > 0)
@@ -1231,12 +1238,8 @@ void TfrmEmpregadoCad::escolheSetor()
 
 void TfrmEmpregadoCad::escolheFuncao()
 {
-    if (!editando())
+    if (!podeEscolher(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial))
         return;
-    if (!m_dm.Direitos.VerifFuncoesTotal && !m_dm.Direitos.VerifFuncoesParcial) {
-        Dialogos::erro(QStringLiteral("Acesso Negado..."));
-        return;
-    }
     mostrar_funcoes_pcmso = false;
     protege([this] {
         // The functions the sector's PCMSO groups bind come first.

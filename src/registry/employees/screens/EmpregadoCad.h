@@ -85,6 +85,9 @@ private:
     void mostraCliente();
     void habilitaEstrangeiro();
     void abreFichaAposGravar();
+    // The sector or function picker opens only while editing, under the
+    // total or the partial right (else "Acesso Negado...").
+    bool podeEscolher(bool total, bool parcial) const;
     void escolheSetor();
     void escolheFuncao();
     void escolheCidade(bool naturalidade);
