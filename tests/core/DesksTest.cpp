@@ -12,6 +12,7 @@
 #include "registry/employees/Construtores.h"
 #include "registry/employees/Empregados.h"
 #include "support/ServerDatabase.h"
+#include "support/TempoDeEspera.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -158,22 +159,7 @@ ZK_DESK(seguraLinha)
     return 0;
 }
 
-// Sets this process's lock time-out for a test and puts the previous one
-// back when the test ends, failed or not.
-class TempoDeEspera {
-public:
-    explicit TempoDeEspera(int segundos)
-        : m_anterior(zk::data::firebird::lockTimeout())
-    {
-        zk::data::firebird::setLockTimeout(segundos);
-    }
-    ~TempoDeEspera() { zk::data::firebird::setLockTimeout(m_anterior); }
-    TempoDeEspera(const TempoDeEspera&) = delete;
-    TempoDeEspera& operator=(const TempoDeEspera&) = delete;
-
-private:
-    int m_anterior;
-};
+using zktest::TempoDeEspera;
 
 class DesksTest : public zktest::ServerDbTest { };
 

@@ -27,6 +27,11 @@ zk_test(test_core_formulario SCREENS
     DEPENDS zk_core_screens Qt6::Network
     DATABASE)
 
+# The picker pattern's keys.
+zk_test(test_core_seletor SCREENS
+    SOURCES screens/SeletorTest.cpp
+    DEPENDS zk_core_screens)
+
 # The QR code generator screen.
 zk_test(test_core_gerador_qrcode SCREENS
     SOURCES screens/GeradorQRCodeTest.cpp

@@ -9,83 +9,41 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 using Seletores::Campo;
 
-TfrmClienteSel::TfrmClienteSel(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
+TfrmClienteSel::TfrmClienteSel(TDMBase& dm, QWidget* parent)
+    : Seletor(QStringLiteral("frmConfCliente"), QStringLiteral("Configuração do Cliente"), QStringLiteral("Procura:"),
+        { QStringLiteral("Código"), QStringLiteral("Razão Social"), QStringLiteral("CNPJ / CPF"),
+            QStringLiteral("Grupo eSocial") },
+        parent)
+    , m_dm(dm)
 {
-    setObjectName(QStringLiteral("frmConfCliente"));
-    setWindowTitle(QStringLiteral("Configuração do Cliente"));
-    auto* lay = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Procura:"), this));
+    setasMovemLinha = true;
     cbPesquisa = new QComboBox(this);
     cbPesquisa->setObjectName(QStringLiteral("cbPesquisa"));
     cbPesquisa->addItems({QStringLiteral("1 - Código"), QStringLiteral("2 - Razão Social"), QStringLiteral("3 - CNPJ"),
                           QStringLiteral("4 - Fantasia"), QStringLiteral("5 - CNAE")});
     cbPesquisa->setCurrentIndex(1);
-    topo->addWidget(cbPesquisa);
+    antesDaPesquisa(cbPesquisa);
     cgQualquer = new QCheckBox(QStringLiteral("Qualquer parte..."), this);
     cgQualquer->setObjectName(QStringLiteral("cgQualquer"));
-    topo->addWidget(cgQualquer);
-    topo->addWidget(new QLabel(QStringLiteral("Texto procurar:"), this));
-    edtPesquisa = new QLineEdit(this);
-    edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
-    topo->addWidget(edtPesquisa, 1);
+    antesDaPesquisa(cgQualquer);
+    antesDaPesquisa(new QLabel(QStringLiteral("Texto procurar:"), this));
     bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
     bbBusca->setObjectName(QStringLiteral("bbBusca"));
-    topo->addWidget(bbBusca);
-    LMDButton1 = new QPushButton(QStringLiteral("X"), this);
-    LMDButton1->setObjectName(QStringLiteral("LMDButton1"));
-    LMDButton1->setToolTip(QStringLiteral("Fecha"));
-    topo->addWidget(LMDButton1);
-    lay->addLayout(topo);
-    dbgManut = new QTableWidget(0, 4, this);
-    dbgManut->setObjectName(QStringLiteral("dbgManut"));
-    dbgManut->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Razão Social"), QStringLiteral("CNPJ / CPF"),
-                                         QStringLiteral("Grupo eSocial")});
-    dbgManut->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgManut->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgManut->setSelectionMode(QAbstractItemView::SingleSelection);
+    depoisDaPesquisa(bbBusca);
     dbgManut->setAlternatingRowColors(true);
-    dbgManut->setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(228,228,228); "
-                                           "color: black; selection-background-color: black; selection-color: white; }"));
-    dbgManut->verticalHeader()->hide();
-    lay->addWidget(dbgManut, 1);
-    auto* base = new QHBoxLayout;
-    base->addStretch();
-    bbGrava = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbGrava->setObjectName(QStringLiteral("bbGrava"));
-    bbGrava->setDefault(true);
-    bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    base->addWidget(bbGrava);
-    base->addWidget(bbCancela);
-    lay->addLayout(base);
+    dbgManut->setStyleSheet(
+        QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(228,228,228); "
+                       "color: black; selection-background-color: black; selection-color: white; }"));
 
-    edtPesquisa->installEventFilter(this);
     connect(bbBusca, &QPushButton::clicked, this, &TfrmClienteSel::busca);
-    connect(bbGrava, &QPushButton::clicked, this, &TfrmClienteSel::confirma);
-    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(LMDButton1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(dbgManut, &QTableWidget::cellDoubleClicked, this, &TfrmClienteSel::confirma);
-    connect(edtPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
-        // Upper-case input.
-        if (t != t.toUpper()) {
-            const int pos = edtPesquisa->cursorPosition();
-            edtPesquisa->setText(t.toUpper());
-            edtPesquisa->setCursorPosition(pos);
-        }
-        textoMudou(edtPesquisa->text());
-    });
     connect(cbPesquisa, &QComboBox::currentIndexChanged, this, [this] {
         dbgManut->horizontalHeaderItem(1)->setText(campo() == Campo::Fantasia ? QStringLiteral("Fantasia")
                                                                               : QStringLiteral("Razão Social"));
@@ -187,7 +145,7 @@ void TfrmClienteSel::busca()
     pesquisa(true);
 }
 
-void TfrmClienteSel::textoMudou(const QString& texto)
+void TfrmClienteSel::textoDigitado(const QString& texto)
 {
     // In search mode only an emptied text acts at once; the rest waits for "&Busca".
     if (m_modoLista || texto.isEmpty())
@@ -196,11 +154,9 @@ void TfrmClienteSel::textoMudou(const QString& texto)
 
 void TfrmClienteSel::confirma()
 {
-    const int linha = dbgManut->currentRow();
-    if (m_clientes.empty() || linha < 0 || linha >= int(m_clientes.size())) {
-        Dialogos::erro(QStringLiteral("Arquivo vazio. Cadastre um cliente."));
+    const int linha = linhaEscolhida(int(m_clientes.size()), QStringLiteral("Arquivo vazio. Cadastre um cliente."));
+    if (linha < 0)
         return;
-    }
     const Seletores::Cliente& cl = m_clientes[size_t(linha)];
     setProperty("tag", 1);
     try {
@@ -220,19 +176,6 @@ void TfrmClienteSel::confirma()
     accept();
 }
 
-void TfrmClienteSel::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (dbgManut->hasFocus()) {
-            confirma();
-            return;
-        }
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 bool TfrmClienteSel::eventFilter(QObject* o, QEvent* e)
 {
     if (o == edtPesquisa && e->type() == QEvent::KeyPress) {
@@ -241,13 +184,6 @@ bool TfrmClienteSel::eventFilter(QObject* o, QEvent* e)
             busca();
             return true;
         }
-        const bool cima = k->key() == Qt::Key_Up || k->key() == Qt::Key_PageUp;
-        const bool baixo = k->key() == Qt::Key_Down || k->key() == Qt::Key_PageDown;
-        if ((cima || baixo) && dbgManut->rowCount() > 0) {
-            dbgManut->setFocus();
-            dbgManut->selectRow(qBound(0, dbgManut->currentRow() + (cima ? -1 : 1), dbgManut->rowCount() - 1));
-            return true;
-        }
     }
-    return QDialog::eventFilter(o, e);
+    return Seletor::eventFilter(o, e);
 }

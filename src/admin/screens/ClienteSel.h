@@ -8,46 +8,36 @@
 // run.
 
 #include "admin/Seletores.h"
-
-#include <QDialog>
+#include "core/screens/Seletor.h"
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 class TDMBase;
 
-class TfrmClienteSel : public QDialog {
+class TfrmClienteSel : public Seletor {
     Q_OBJECT
 public:
     explicit TfrmClienteSel(TDMBase& dm, QWidget* parent = nullptr);
 
     QComboBox* cbPesquisa;
     QCheckBox* cgQualquer;
-    QLineEdit* edtPesquisa;
     QPushButton* bbBusca;
-    QPushButton* bbGrava;
-    QPushButton* bbCancela;
-    QPushButton* LMDButton1;
-    QTableWidget* dbgManut;
 
     bool modoLista() const { return m_modoLista; }
     const std::vector<Seletores::Cliente>& clientes() const { return m_clientes; }
     // "&Busca", as the button runs it.
     void busca();
-    void confirma();
+    void confirma() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void textoDigitado(const QString& texto) override;
 
 private:
     Seletores::Campo campo() const;
     void FormaPesquisa();
     void pesquisa(bool doBotao);
-    void textoMudou(const QString& texto);
     void mostra(std::vector<Seletores::Cliente> clientes);
 
     TDMBase& m_dm;

@@ -6,32 +6,21 @@
 // A failed write of the parameter row is silent.
 
 #include "admin/Seletores.h"
+#include "core/screens/Seletor.h"
 
-#include <QDialog>
-
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 class TDMBase;
 
-class TfrmMedicoSel : public QDialog {
+class TfrmMedicoSel : public Seletor {
     Q_OBJECT
 public:
     explicit TfrmMedicoSel(TDMBase& dm, QWidget* parent = nullptr);
 
-    QLineEdit* edtPesquisa;
-    QPushButton* bbGrava;
-    QPushButton* bbCancela;
-    QPushButton* LMDButton1;
-    QTableWidget* dbgManut;
-
     const std::vector<Seletores::Medico>& medicos() const { return m_medicos; }
-    void confirma();
+    void confirma() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void textoDigitado(const QString& texto) override;
 
 private:
     TDMBase& m_dm;

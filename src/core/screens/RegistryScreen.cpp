@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTabWidget>
@@ -32,6 +33,14 @@ RegistryScreen::Impressao& impressaoPadrao()
 
 const QString kEdicaoPendente = QStringLiteral("Edição pendende. Grave ou Cancele a edição");
 const QString kEliminacaoNaoProcessada = QStringLiteral("Eliminação não processada.");
+
+// Conditions written in code, each kept whole.
+QString junta(const QString& a, const QString& b)
+{
+    if (a.trimmed().isEmpty())
+        return b;
+    return QStringLiteral("(%1) AND (%2)").arg(a, b);
+}
 } // namespace
 
 RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
@@ -47,7 +56,13 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
     ui->LabelDica->setVisible(false);
     for (QPushButton* b : {ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo})
         b->setVisible(false);
+    m_bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
+    m_bbBusca->setObjectName(QStringLiteral("bbBusca"));
+    m_bbBusca->setAutoDefault(false);
+    m_bbBusca->setVisible(false);
+    ui->layoutBusca->addWidget(m_bbBusca, 1, 2);
 
+    connect(m_bbBusca, &QPushButton::clicked, this, &RegistryScreen::busca);
     connect(ui->LMDButton1, &QToolButton::clicked, this, &QDialog::reject);
     connect(ui->bbInclui, &QPushButton::clicked, this, &RegistryScreen::inclui);
     connect(ui->bbAltera, &QPushButton::clicked, this, &RegistryScreen::altera);
@@ -91,9 +106,16 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
         aplicaTrava();
         aoMudarAba(aba);
     });
-    connect(ui->cbPesquisa, &QComboBox::currentIndexChanged, this, [this] { formaPesquisa(); });
-    connect(ui->cbForma, &QCheckBox::toggled, this, [this] { formaPesquisa(); });
-    connect(ui->cbQualquer, &QCheckBox::toggled, this, [this] { formaPesquisa(); });
+    connect(ui->cbPesquisa, &QComboBox::currentIndexChanged, this, &RegistryScreen::itemMudou);
+    // A screen's own search reads the options when it runs.
+    connect(ui->cbForma, &QCheckBox::toggled, this, [this] {
+        if (!m_p.pesquisaPropria)
+            formaPesquisa();
+    });
+    connect(ui->cbQualquer, &QCheckBox::toggled, this, [this] {
+        if (!m_p.pesquisaPropria)
+            formaPesquisa();
+    });
     connect(ui->mePesquisa, &QLineEdit::textChanged, this, &RegistryScreen::pesquisaMudou);
     connect(m_registro, &DataSet::stateChanged, this, [this] { estadoMudou(); });
 }
@@ -132,6 +154,15 @@ void RegistryScreen::configura(Parametros p)
     m_registro->setNewRowDefaults([this](DataSet& ds) { novoRegistro(ds); });
     if (m_p.copiarColar)
         anexaCopiarColar(ui->mePesquisa);
+    m_bbBusca->setText(m_p.busca.botao);
+    defineBuscaFechada(m_p.busca.fechada);
+}
+
+void RegistryScreen::defineBuscaFechada(bool fechada)
+{
+    m_p.busca.fechada = fechada;
+    m_pesquisado.feito = false;
+    m_bbBusca->setVisible(fechada);
 }
 
 void RegistryScreen::mostraSelecao(bool visivel)
@@ -208,10 +239,12 @@ void RegistryScreen::abre()
     }
     {
         const QSignalBlocker b(ui->cbForma);
-        ui->cbForma->setChecked(true);
+        ui->cbForma->setChecked(!m_p.soLocaliza);
     }
+    ui->gbFiltro->setVisible(!m_p.soLocaliza);
     formaPesquisa();
     estadoMudou();
+    aposAbrir();
 }
 
 // Search ------------------------------------------------------------------
@@ -238,12 +271,118 @@ void RegistryScreen::recarrega()
     if (i >= m_p.itens.size())
         return;
     P::Consulta c;
-    if (protege([&] { c = P::listaCompleta(listaAtual(), m_p.itens[i]); }))
+    if (protege([&] { c = P::listaCompleta(listaDaPesquisa(), m_p.itens[i]); }))
         carrega(c);
+}
+
+P::Lista RegistryScreen::listaDaPesquisa() const
+{
+    P::Lista l = listaAtual();
+    if (!m_p.busca.fechada || m_p.pesquisaPropria)
+        return l;
+    if (!m_pesquisado.feito || m_pesquisado.item < 0 || m_pesquisado.item >= m_p.itens.size()) {
+        l.condicoesFixas = junta(l.condicoesFixas, QStringLiteral("1 = 0")); // closed until a search
+        return l;
+    }
+    const P::Item& it = m_p.itens[m_pesquisado.item];
+    for (auto p = l.parametrosDoFiltro.cbegin(); p != l.parametrosDoFiltro.cend(); ++p)
+        l.parametros.insert(p.key(), p.value());
+    const QString filtro = junta(l.condicoesDoFiltro,
+        P::condicaoPadrao(it, P::padraoLike(m_pesquisado.texto, m_pesquisado.qualquer), l.parametros));
+    QString cond = filtro;
+    if (m_p.busca.limite > 0 && l.chave.size() == 1) {
+        // The first matches by the item's column, then listed in the list's order.
+        zk::data::Sql::requireIdentifier(l.tabela);
+        zk::data::Sql::requireIdentifier(l.chave.first());
+        cond = QStringLiteral("%1 IN (SELECT FIRST %2 %1 FROM %3 WHERE %4 ORDER BY %5)")
+                   .arg(l.chave.first(), QString::number(m_p.busca.limite), l.tabela, junta(l.condicoesFixas, filtro),
+                       it.coluna);
+    }
+    l.condicoesFixas = junta(l.condicoesFixas, cond);
+    return l;
+}
+
+int RegistryScreen::itemDaBusca(const QString& texto) const
+{
+    if (m_p.itens.isEmpty())
+        return ui->cbPesquisa->currentIndex();
+    // An empty text keeps the item chosen.
+    const int i = m_p.busca.item && !texto.isEmpty() ? m_p.busca.item(texto) : ui->cbPesquisa->currentIndex();
+    return qBound(0, i, int(m_p.itens.size()) - 1);
+}
+
+void RegistryScreen::busca()
+{
+    if (editando())
+        return;
+    const QString texto = ui->mePesquisa->text();
+    const bool espera = !m_p.busca.espera.isEmpty();
+    if (espera)
+        Geral::Aguarde(m_p.busca.espera);
+    if (m_p.pesquisaPropria) {
+        m_p.pesquisaPropria();
+    } else {
+        const int item = itemDaBusca(texto);
+        if (item >= 0 && item < m_p.itens.size()) {
+            if (item != ui->cbPesquisa->currentIndex()) {
+                const QSignalBlocker b(ui->cbPesquisa);
+                ui->cbPesquisa->setCurrentIndex(item);
+            }
+            m_nomeCampo = m_p.itens[item].coluna;
+        }
+        if (m_p.busca.fechada) {
+            m_pesquisado.feito = !texto.isEmpty();
+            m_pesquisado.item = item;
+            // The box takes capitals; a pasted or handed-over text searches the same.
+            m_pesquisado.texto = texto.toUpper();
+            m_pesquisado.qualquer
+                = m_p.busca.qualquerPosicao ? m_p.busca.qualquerPosicao(item) : ui->cbQualquer->isChecked();
+            recarrega();
+        } else if (texto.isEmpty()) {
+            recarrega();
+        } else {
+            pesquisaMudou(texto);
+        }
+    }
+    if (espera)
+        Geral::Aguarde(QString());
+    if (m_modelo->rowCount() == 0 && !m_p.busca.naoEncontrado.isEmpty())
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), m_p.busca.naoEncontrado, Dialogos::Icone::Informacao);
+}
+
+void RegistryScreen::fechaLista()
+{
+    if (editando())
+        return;
+    m_pesquisado.feito = false;
+    if (m_p.pesquisaPropria)
+        m_modelo->clear();
+    else
+        recarrega();
+}
+
+void RegistryScreen::itemMudou()
+{
+    if (!m_p.pesquisaPropria) {
+        formaPesquisa(); // the closed search keeps its text, in the new order
+        return;
+    }
+    if (!m_p.busca.fechada)
+        m_p.pesquisaPropria();
 }
 
 void RegistryScreen::pesquisaMudou(const QString& texto)
 {
+    if (m_p.busca.fechada) {
+        // Typing waits for "&Busca"; emptying the box closes the list.
+        if (texto.isEmpty())
+            fechaLista();
+        return;
+    }
+    if (m_p.pesquisaPropria) {
+        m_p.pesquisaPropria();
+        return;
+    }
     // An emptied box keeps the list as the last search left it.
     if (texto.isEmpty() || m_p.itens.isEmpty())
         return;
@@ -579,7 +718,14 @@ void RegistryScreen::focaCampo(QWidget* campo)
 
 QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
 {
+    if (QWidget* w = m_campos.value(coluna))
+        return w;
     return m_binder->widget(coluna);
+}
+
+void RegistryScreen::associaCampo(const QString& coluna, QWidget* campo)
+{
+    m_campos.insert(coluna, campo);
 }
 
 QString RegistryScreen::rotuloDaColuna(const QString& coluna) const
@@ -638,6 +784,10 @@ void RegistryScreen::elimina()
         return;
     using Dialogos::Botao;
     const auto confirma = [this] {
+        if (!m_p.perguntaEliminacao.isEmpty())
+            return Dialogos::pergunta(QStringLiteral("Cuidado"), m_p.perguntaEliminacao, Dialogos::Icone::Aviso,
+                       { Botao::Sim, Botao::Nao }, Botao::Nao)
+                == Botao::Sim;
         if (m_p.eliminacao == Eliminacao::Catalogo)
             return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Deseja realmente eliminar este registro?"),
                                       Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
@@ -685,10 +835,17 @@ void RegistryScreen::elimina()
 
 void RegistryScreen::eliminaPelasRegras(int row)
 {
+    const bool espera = !m_p.regras.esperaEliminacao.isEmpty();
     try {
+        if (espera)
+            Geral::Aguarde(m_p.regras.esperaEliminacao);
         m_p.regras.elimina(m_conexao, valoresDoRegistro());
+        if (espera)
+            Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
         // The rules say why; nothing was deleted.
+        if (espera)
+            Geral::Aguarde(QString());
         Dialogos::erro(e.message());
         Dialogos::erro(kEliminacaoNaoProcessada);
         return;
@@ -781,6 +938,17 @@ void RegistryScreen::done(int r)
 
 // Copy and paste ----------------------------------------------------------
 
+QWidget* RegistryScreen::linha(QWidget* pai, const QList<QWidget*>& widgets)
+{
+    auto* w = new QWidget(pai);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* x : widgets)
+        h->addWidget(x);
+    h->addStretch();
+    return w;
+}
+
 void RegistryScreen::anexaCopiarColar(QWidget* w)
 {
     if (!m_menuCopiar) {
@@ -846,6 +1014,13 @@ bool RegistryScreen::trataTecla(QObject* alvo, QKeyEvent* e)
     }
     if (k == Qt::Key_Escape) {
         reject();
+        return true;
+    }
+    // The Right arrow after the text, or on the item, searches.
+    if (k == Qt::Key_Right && !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        && (w == ui->cbPesquisa
+            || (w == ui->mePesquisa && ui->mePesquisa->cursorPosition() == ui->mePesquisa->text().size()))) {
+        busca();
         return true;
     }
     if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {

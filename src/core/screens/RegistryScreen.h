@@ -5,8 +5,10 @@
 // maintenance tab includes, alters, deletes, saves and cancels one record
 // of that table, with the buttons following the record's state and the tab
 // locked while a record is edited or when the operator lacks the right.
-// It also owns the keys, copy and paste of the search text, the navigation
-// buttons, printing of the list (through a hook) and selection for pickers.
+// It also owns the keys, copy and paste of the search text, the closed
+// search ("&Busca", the Right arrow, a row limit, the not-found message), the
+// navigation buttons, printing of the list (through a hook) and selection
+// for pickers.
 //
 // A screen derives from it, states its Parametros in its constructor
 // (configura), puts its editor into areaManutencao() bound through
@@ -19,6 +21,8 @@
 #include "platform/grid/PagedQueryModel.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -84,6 +88,29 @@ public:
         // Empty: the record is removed.
         std::function<void(zk::data::Connection&, const QVariantMap& valores)> elimina;
         QString espera = QStringLiteral("Gravando Dados..."); // the wait window's text while saving
+        QString esperaEliminacao; // the wait window's text while deleting; empty: none
+    };
+
+    // The closed search: the list stays empty until "&Busca" (or the Right
+    // arrow at the end of the search box or on "Procura por:") searches the
+    // typed text; typing alone does not search, and emptying the box empties
+    // the list again. Without it the button is hidden and the Right arrow
+    // runs the open search of the text at once. Either way a search that
+    // finds nothing says `naoEncontrado`.
+    struct BuscaFechada {
+        bool fechada = false;
+        QString botao = QStringLiteral("&Busca"); // the button's text
+        // At most this many rows, the first by the item's column (a table of
+        // one key column); 0: every match.
+        int limite = 0;
+        QString naoEncontrado = QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>");
+        QString espera; // the wait window's text while searching; empty: none
+        // The item a searched text uses (code for digits, say); empty: the
+        // one chosen in "Procura por:".
+        std::function<int(const QString& texto)> item;
+        // Whether the closed search matches anywhere in the column; empty:
+        // the "Qualquer posição" option.
+        std::function<bool(int item)> qualquerPosicao;
     };
 
     struct Parametros {
@@ -101,12 +128,17 @@ public:
         // Reference checks of the common delete, in order, on the first key.
         QList<RegistryPesquisa::Referencia> referencias;
         bool confirmaAntesDasReferencias = false;
+        // The delete's own question, titled "Cuidado", with "Não" as the
+        // default; empty: the pattern's.
+        QString perguntaEliminacao;
         bool fechaAposEliminar = false;
         bool copiarColar = false;
         bool navegador = false;
         bool imprime = true;
         bool duploCliqueAltera = false; // double click / Enter opens the record for alteration
         bool setasMovemLinha = false;   // Up/Down that focus the grid also move it
+        // The search only moves within the full list: no "Filtro" options.
+        bool soLocaliza = false;
         QString tituloVisualizador, tituloRelatorio;
         QString resumoRelatorio = QStringLiteral("Total de Registros: %1");
         QList<zk::grid::Column> colunasRelatorio; // empty: the grid's
@@ -121,6 +153,11 @@ public:
         // pattern's.
         std::function<void()> eliminacaoPropria;
         std::function<void()> impressaoPropria;
+        BuscaFechada busca;
+        // A list the pattern cannot state (joins, its own locate): runs
+        // instead of the pattern's search when the text or the item changes
+        // in the open search, and on "&Busca"; the screen loads lista().
+        std::function<void()> pesquisaPropria;
     };
 
     RegistryScreen(zk::data::Connection& conexao, QWidget* parent = nullptr);
@@ -145,6 +182,9 @@ public:
     void copiar();
     void colar();
     void navega(int comando); // 0 first, 1 preceding, 2 next, 3 last
+    // "&Busca": the closed search of the typed text, or the open one run
+    // again; says so when nothing is found.
+    void busca();
 
     // State.
     QString NomeCampo() const { return m_nomeCampo; }
@@ -170,7 +210,13 @@ protected:
     QLineEdit* mePesquisa() const;
     QTabWidget* pcEmpresa() const;
     QPushButton* botao(const QString& nome) const;
+    // "&Busca", in the search's grid; a screen may lay it out elsewhere.
+    QPushButton* botaoBusca() const { return m_bbBusca; }
+    // The closed search as known only at opening (an operator's setting).
+    void defineBuscaFechada(bool fechada);
     void anexaCopiarColar(QWidget* w);
+    // A row of the maintenance area: the widgets side by side, then a stretch.
+    static QWidget* linha(QWidget* pai, const QList<QWidget*>& widgets);
 
     // Reloads the full list (fixed conditions, ordered by NomeCampo).
     void recarrega();
@@ -188,9 +234,12 @@ protected:
     // tab. grava() uses it; a screen with its own save calls it from its
     // catch block, and maps its own columns in campoDaColuna/rotuloDaColuna.
     void mostraErroGravacao(const zk::Error& e);
-    // The widget and the label of a column of the record: by default the
-    // binder's (FieldBinder::widget/label).
+    // The widget and the label of a column of the record: the widget named
+    // by associaCampo, else the binder's (FieldBinder::widget/label).
     virtual QWidget* campoDaColuna(const QString& coluna) const;
+    // The box that stands for `coluna` in refusals and failed saves (a
+    // column no box binds, or a box of its own).
+    void associaCampo(const QString& coluna, QWidget* campo);
     virtual QString rotuloDaColuna(const QString& coluna) const;
     // Shows a refusal of the rules: the corrections go into the record, then
     // aoRecusarGravacao, the message, and the focus on its field's widget.
@@ -206,7 +255,12 @@ protected:
 
     // Hooks ------------------------------------------------------------
     virtual RegistryPesquisa::Lista listaAtual() const { return m_p.lista; }
+    // The list recarrega() shows: listaAtual() with the closed search's
+    // condition (none searched yet: no row).
+    virtual RegistryPesquisa::Lista listaDaPesquisa() const;
     virtual void antesDeAbrir() {}
+    // Once, at the first showing, after the list opened.
+    virtual void aposAbrir() { }
     virtual void novoRegistro(zk::data::DataSet&) {}
     virtual void aoMudarEstado(bool editando) { Q_UNUSED(editando); }
     virtual void aoCarregarRegistro() {}
@@ -240,6 +294,9 @@ private:
     void abre();
     void formaPesquisa();
     void pesquisaMudou(const QString& texto);
+    void itemMudou();
+    void fechaLista();
+    int itemDaBusca(const QString& texto) const;
     void carrega(const RegistryPesquisa::Consulta& c);
     void carregaRegistro();
     void garanteRegistro();
@@ -261,6 +318,14 @@ private:
     zk::data::DataSet* m_registro;
     zk::grid::FieldBinder* m_binder;
     QMenu* m_menuCopiar = nullptr;
+    QPushButton* m_bbBusca = nullptr;
+    QHash<QString, QPointer<QWidget>> m_campos;
+    struct Pesquisado {
+        bool feito = false; // a closed search ran and its text was not emptied
+        int item = 0;
+        QString texto;
+        bool qualquer = false;
+    } m_pesquisado;
     Impressao m_impressao;
     RegistryPesquisa::Consulta m_consulta;
     QString m_nomeCampo;

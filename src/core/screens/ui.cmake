@@ -11,6 +11,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
+    Seletor.h Seletor.cpp
     GeradorQRCode.h GeradorQRCode.cpp
     ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp

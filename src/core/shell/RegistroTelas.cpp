@@ -5,7 +5,6 @@
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
-#include "core/Enderecos.h"
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
@@ -18,7 +17,6 @@
 #include "registry/clients/screens/TelasClientes.h"
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
-#include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/TelasEmpregados.h"
 
 #include <QCoreApplication>
@@ -56,14 +54,6 @@ void imprimeLista(QWidget*, const RegistryScreen::ListaImpressao& lista)
     const zk::report::PreparedReport rel = zk::report::listaRegistros(lista.tituloRelatorio, tabela, colunas);
     zk::report::showPreview(rel, lista.tituloVisualizador);
 }
-// The employee registry fills addresses through the one postcode service.
-QVector<TfrmEmpregadoCad::EnderecoCEP> buscaCEP(const QString& cep)
-{
-    QVector<TfrmEmpregadoCad::EnderecoCEP> out;
-    for (const zk::net::Endereco& e : Enderecos::busca(cep))
-        out.push_back({e.cep, e.tipoLogradouro, e.logradouro, e.complemento, e.bairro, e.municipio, e.uf});
-    return out;
-}
 } // namespace
 
 void registraAberturasDoSistema()
@@ -91,7 +81,6 @@ void registraTelasDoSistema()
     registraTelasEmpresas();
     registraTelasSetores();
     registraTelasEmpregados();
-    TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

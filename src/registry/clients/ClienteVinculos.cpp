@@ -1,5 +1,7 @@
 #include "registry/clients/ClienteVinculos.h"
 
+#include "core/Enderecos.h"
+
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/net/CepService.h"
@@ -112,15 +114,7 @@ std::optional<Contrato> contrato(Connection& c, int idCliente, int idContrato)
 
 int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
 {
-    if (estado.trimmed().isEmpty() || nome.trimmed().isEmpty())
-        return 0;
-    const QVariant id = Sql::value(c,
-                                   QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = :UF AND "
-                                                  "UPPER(NOME) COLLATE WIN_PTBR = CAST(:NOME AS VARCHAR(60)) "
-                                                  "ORDER BY ID_CIDADE"),
-                                   {{QStringLiteral("UF"), estado.trimmed().toUpper()},
-                                    {QStringLiteral("NOME"), nome.trimmed().toUpper().left(60)}});
-    return id.isValid() ? id.toInt() : 0;
+    return Enderecos::cidadePorNome(c, estado, nome);
 }
 
 EnderecoCliente enderecoDoCep(Connection& c, const zk::net::Endereco& e)
@@ -177,58 +171,42 @@ bool incluiMedico(Connection& c, int idCliente, int idMedico)
                    p)
             .isValid())
         throw MedicoJaLancado();
-    try {
-        Transaction t(c);
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:CLI, :MED)"),
-                  p);
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(
+        c, QStringLiteral("INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:CLI, :MED)"), p);
+    t.commit();
+    return true;
 }
 
 bool eliminaMedico(Connection& c, int idCliente, int idMedico)
 {
-    try {
-        Transaction t(c);
-        Sql::exec(c,
-                  QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI AND ID_MEDICO = :MED"),
-                  {{QStringLiteral("CLI"), idCliente}, {QStringLiteral("MED"), idMedico}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI AND ID_MEDICO = :MED"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MED"), idMedico } });
+    t.commit();
+    return true;
 }
 
 bool lancaTodos(Connection& c, int idCliente, const QList<int>& medicos)
 {
-    try {
-        Transaction t(c);
-        for (int m : medicos)
-            Sql::exec(c,
-                      QStringLiteral("UPDATE OR INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) "
-                                     "VALUES (:CLI, :MED) MATCHING (ID_CLIENTE, ID_MEDICO)"),
-                      {{QStringLiteral("CLI"), idCliente}, {QStringLiteral("MED"), m}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    for (int m : medicos)
+        Sql::exec(c,
+            QStringLiteral("UPDATE OR INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) "
+                           "VALUES (:CLI, :MED) MATCHING (ID_CLIENTE, ID_MEDICO)"),
+            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MED"), m } });
+    t.commit();
+    return true;
 }
 
 bool eliminaTodos(Connection& c, int idCliente)
 {
-    try {
-        Transaction t(c);
-        Sql::exec(c, QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI"),
-                  {{QStringLiteral("CLI"), idCliente}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
-    }
+    Transaction t(c);
+    Sql::exec(c, QStringLiteral("DELETE FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_CLIENTE = :CLI"),
+        { { QStringLiteral("CLI"), idCliente } });
+    t.commit();
+    return true;
 }
 
 } // namespace ClienteVinculos

@@ -71,7 +71,10 @@ class MedicoJaLancado : public zk::Error {
 public:
     MedicoJaLancado() : zk::Error(QStringLiteral("Médico já lançado")) {}
 };
-// Throws MedicoJaLancado; false when the database refused the write.
+// The examining physicians' writes, each in one transaction: true when
+// written; a write the database refuses (a row another desk holds, say)
+// throws zk::DbError and leaves nothing written. incluiMedico throws
+// MedicoJaLancado for a physician the client has already.
 bool incluiMedico(zk::data::Connection& c, int idCliente, int idMedico);
 bool eliminaMedico(zk::data::Connection& c, int idCliente, int idMedico);
 // Links every given physician the client lacks, all or nothing.

@@ -556,6 +556,59 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     return r;
 }
 
+void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx)
+{
+    zk::data::Transaction t(c);
+    const Params emp = { { QStringLiteral("E"), codigo } };
+    const auto ids = [&](const QString& sql) {
+        QList<int> l;
+        for (const QSqlRecord& r : Sql::rows(c, sql, emp))
+            l << inteiroDe(r.value(0));
+        return l;
+    };
+    const auto apaga = [&](const QString& sql, const QVariant& id) {
+        Sql::exec(c, sql, { { QStringLiteral("I"), id } });
+    };
+    for (const int ficha : ids(QStringLiteral("SELECT ID_FICHA FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"))) {
+        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :I"), ficha);
+        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :I"), ficha);
+        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_AVALIACAO_VOZ WHERE ID_FICHA = :I"), ficha);
+    }
+    for (const int evento : ids(QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"))) {
+        apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGE_NOC WHERE ID_EVENTO = :I"), evento);
+        apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = :I"), evento);
+        apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_RESP WHERE ID_EVENTO = :I"), evento);
+    }
+    apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :I"), codigo);
+    for (const int evento : ids(QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :E")))
+        apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220_EXAMES WHERE ID_EVENTO = :I"), evento);
+    apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :I"), codigo);
+    apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2210 WHERE ID_EMPREGADO = :I"), codigo);
+
+    const QString hora = ctx.agora.time().toString(QStringLiteral("hh:mm:ss"));
+    const auto fichas = Sql::rows(c,
+        QStringLiteral("SELECT ID_FICHA, ID_CLIENTE, ID_CLIENTE_AVULSO, TIPO_EXAME, ID_EMPREGADO FROM FICHA_MEDICA "
+                       "WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY ID_FICHA"),
+        { { QStringLiteral("C"), ctx.idClienteSel }, { QStringLiteral("E"), codigo } });
+    for (const QSqlRecord& f : fichas) {
+        const auto cli = Geral::ClienteDaAuditoria(c, inteiroDe(f.value(1)), inteiroDe(f.value(2)));
+        // The audit belongs to this unit of work: a lost row undoes the delete.
+        if (!Geral::LancaIP(c, ctx.idEmpresa, ctx.idUsuario, ctx.ip, QStringLiteral("EXC_EMPREGADO"), ctx.agora, hora,
+                inteiroDe(f.value(0)), cli.dados1, nome, cli.idCliente, inteiroDe(f.value(4)),
+                Geral::RetornaDescExame(f.value(3).toString().trimmed())))
+            throw zk::DbError(QStringLiteral("Não foi possível gravar a auditoria de acesso."), QString());
+    }
+    apaga(QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_EMPREGADO = :I"), codigo);
+    apaga(QStringLiteral("DELETE FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :I"), codigo);
+    Sql::exec(c, QStringLiteral("DELETE FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E AND ID_CLIENTE = :C"),
+        { { QStringLiteral("E"), codigo }, { QStringLiteral("C"), idCliente } });
+    if (Sql::execAffected(c, QStringLiteral("DELETE FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), codigo } })
+        != 1)
+        throw zk::DbError(QStringLiteral("O empregado não existe mais neste cliente."), QString());
+    t.commit();
+}
+
 QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo)
 {
     return zk::data::loadRow(c, QStringLiteral("EMPREGADO"), chaveEmpregado(idCliente, codigo), colunasGravadas());
@@ -574,25 +627,19 @@ Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)
 
 int IncluiSetorGenerico(Connection& c, int idCliente)
 {
-    try {
-        zk::data::Transaction t(c);
-        const QString producao = QStringLiteral("PRODUÇÃO");
-        int codigo = inteiroDe(Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C "
-                           "AND DESCRICAO = :D ORDER BY CODIGO"),
-            { { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), producao } }));
-        if (codigo <= 0) {
-            codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_SETORES_CLIENTE")));
-            Sql::exec(c,
-                QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :S, :D)"),
-                { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigo },
-                    { QStringLiteral("D"), producao } });
-        }
-        t.commit();
-        return codigo;
-    } catch (const zk::Error&) {
-        return 0;
+    zk::data::Transaction t(c);
+    const QString producao = QStringLiteral("PRODUÇÃO");
+    int codigo = inteiroDe(Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C "
+                       "AND DESCRICAO = :D ORDER BY CODIGO"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("D"), producao } }));
+    if (codigo <= 0) {
+        codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_SETORES_CLIENTE")));
+        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :S, :D)"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), codigo }, { QStringLiteral("D"), producao } });
     }
+    t.commit();
+    return codigo;
 }
 
 // Look-ups --------------------------------------------------------------
@@ -673,14 +720,6 @@ QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, c
     if (coluna == QStringLiteral("NATURAL_CIDADE"))
         return cidade(c, cod) ? QString() : QStringLiteral("Cidade de Naturalidade não cadastrada");
     return {};
-}
-
-int cidadePorNome(Connection& c, const QString& estado, const QString& nome)
-{
-    return inteiroDe(Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = :E AND "
-                       "UPPER(NOME) COLLATE WIN_PTBR = :N ORDER BY ID_CIDADE"),
-        { { QStringLiteral("E"), estado.trimmed().toUpper() }, { QStringLiteral("N"), nome.trimmed().toUpper() } }));
 }
 
 QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento)
@@ -884,17 +923,13 @@ ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario)
 
 void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos)
 {
-    try {
-        zk::data::Transaction t(c);
-        Sql::exec(c,
-            QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = :V WHERE ID_EMPRESA = :E AND "
-                           "ID_USUARIO = :U"),
-            { { QStringLiteral("V"), todos ? 1 : 0 }, { QStringLiteral("E"), idEmpresa },
-                { QStringLiteral("U"), idUsuario } });
-        t.commit();
-    } catch (const zk::Error&) {
-        // The tick still applies to this run.
-    }
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = :V WHERE ID_EMPRESA = :E AND "
+                       "ID_USUARIO = :U"),
+        { { QStringLiteral("V"), todos ? 1 : 0 }, { QStringLiteral("E"), idEmpresa },
+            { QStringLiteral("U"), idUsuario } });
+    t.commit();
 }
 
 } // namespace Empregados

@@ -139,6 +139,18 @@ struct Resultado {
 // novamente."); without the loaded values it throws zk::Error.
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
+// Deletes one employee with everything that hangs on it: the medical
+// records with their exams, risks and voice evaluations, the S-2240 events
+// with their agents, protective equipment and responsible parties, the
+// S-2220 events with their exams, the S-2210 events, the appointments, the
+// call-list rows of the employee's client and the employee's row; one
+// EXC_EMPREGADO audit row (ctx: company, operator, address, moment) is
+// written for each of the employee's records held under the selected
+// client. Runs in the caller's transaction when one is active, else in its
+// own; throws zk::DbError and leaves everything as it was when any step
+// fails, or when the employee is no longer there.
+void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx);
+
 // The columns the registry writes, in table order.
 const QStringList& colunasGravadas();
 // The written columns of one stored employee, as Contexto::carregado wants
@@ -151,7 +163,8 @@ struct Padroes {
     QString estado;
 };
 Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario);
-// The selected client's "PRODUÇÃO" sector, created when missing; 0 on failure.
+// The selected client's "PRODUÇÃO" sector, created when missing; throws
+// zk::DbError when it can be neither read nor created.
 int IncluiSetorGenerico(Connection& c, int idCliente);
 
 // Look-ups of the description labels ---------------------------------------
@@ -172,8 +185,6 @@ std::optional<QString> descCentroCusto(Connection& c, int idCliente, int codigo)
 // Empty when the code exists, when the box is empty or 0, and for any other
 // column. Sectors, functions and cost centres are those of `idCliente`.
 QString codigoInexistente(Connection& c, const QString& coluna, int idCliente, const QVariant& codigo);
-// The city of a postcode answer: ID_CIDADE by state and upper-cased name, 0 when none.
-int cidadePorNome(Connection& c, const QString& estado, const QString& nome);
 // The street line of a postcode answer, cut to 98 characters past 100.
 QString enderecoDoCEP(const QString& tipo, const QString& logradouro, const QString& complemento);
 
@@ -246,7 +257,7 @@ struct ParametrosTela {
 };
 ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario);
 // Stores "Procurar em todos os clientes" in a transaction of its own; a
-// failure is rolled back and not reported.
+// failure is rolled back and thrown (zk::DbError).
 void gravaMostrarTodos(Connection& c, int idEmpresa, int idUsuario, bool todos);
 
 } // namespace Empregados

@@ -2,6 +2,7 @@
 // message names the field by the label the user sees and the focus goes to
 // that field, on its own tab; the record stays in editing with what was typed.
 #include "core/screens/RegistryScreen.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -14,6 +15,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -27,7 +29,7 @@ namespace {
 // "Observação" with its buddy label on the second.
 class TelaTeste : public RegistryScreen {
 public:
-    explicit TelaTeste(zk::data::Connection& c)
+    explicit TelaTeste(zk::data::Connection& c, BuscaFechada busca = {})
         : RegistryScreen(c)
     {
         Parametros p;
@@ -38,6 +40,7 @@ public:
         p.itens = { { QStringLiteral("Nome"), QStringLiteral("NOME"), RegistryPesquisa::Comparacao::Maiuscula } };
         p.colunas = { { QStringLiteral("ID"), QStringLiteral("Código") },
             { QStringLiteral("NOME"), QStringLiteral("Nome") } };
+        p.busca = std::move(busca);
         configura(std::move(p));
 
         abas = new QTabWidget(areaManutencao());
@@ -138,6 +141,92 @@ TEST_F(RegistryScreenTest, ASaveTheDatabaseRefusesNamesTheFieldByItsLabelAndFocu
         QStringLiteral("ATÉ 30 CARACTERES € Œ"));
 }
 
+// The closed search: typing alone lists nothing; "&Busca", or the Right
+// arrow after the text or on the item, lists the matches up to the limit,
+// the first by the item's column; emptying the box empties the list; a search
+// that finds nothing says so. The open search lists as the text is typed and
+// the Right arrow only says when nothing was found.
+TEST_F(RegistryScreenTest, TheClosedSearchListsOnlyOnRequestUpToItsLimit)
+{
+    for (const char* n : { "ANA", "ANABELA", "ANTONIO", "BRUNO", "ANDRE" })
+        exec(db(), QStringLiteral("INSERT INTO T_CADASTRO (ID, NOME) VALUES (NEXT VALUE FOR G_T_CADASTRO, :N)"),
+            { { QStringLiteral("N"), QString::fromLatin1(n) } });
+    zktest::DialogosGuard dialogos;
+    RegistryScreen::BuscaFechada fechada;
+    fechada.fechada = true;
+    fechada.limite = 2;
+    TelaTeste t(db(), fechada);
+    t.show();
+    auto* texto = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    auto* botao = t.findChild<QPushButton*>(QStringLiteral("bbBusca"));
+    auto* item = t.findChild<QWidget*>(QStringLiteral("cbPesquisa"));
+    ASSERT_TRUE(texto && botao && item);
+    EXPECT_TRUE(botao->isVisibleTo(&t));
+    const auto nomes = [&] {
+        t.lista().fetchAll();
+        QStringList l;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            l << t.lista().value(r, QStringLiteral("NOME")).toString();
+        return l;
+    };
+    const QString naoEncontrado = QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>");
+    EXPECT_TRUE(nomes().isEmpty());
+
+    struct Caso {
+        const char* nome;
+        QString digitado;
+        std::function<void()> busca; // empty: only typed
+        QStringList lista;
+        QStringList mensagens;
+    };
+    const auto clique = [&] { botao->click(); };
+    const auto direita = [&] { QTest::keyClick(texto, Qt::Key_Right); };
+    const std::vector<Caso> casos = {
+        { "só digitado", QStringLiteral("AN"), {}, {}, {} },
+        { "botão, até o limite", QStringLiteral("AN"), clique, { QStringLiteral("ANA"), QStringLiteral("ANABELA") },
+            {} },
+        { "esvaziado fecha", QString(), {}, {}, {} },
+        { "seta após o texto", QStringLiteral("ANT"), direita, { QStringLiteral("ANTONIO") }, {} },
+        { "seta no meio move o cursor", QStringLiteral("BR"),
+            [&] {
+                texto->setCursorPosition(1);
+                direita();
+            },
+            { QStringLiteral("ANTONIO") }, {} },
+        { "seta no item", QStringLiteral("BR"), [&] { QTest::keyClick(item, Qt::Key_Right); },
+            { QStringLiteral("BRUNO") }, {} },
+        { "nada achado", QStringLiteral("ZZ"), clique, {}, { naoEncontrado } },
+        { "curinga é texto", QStringLiteral("%N"), clique, {}, { naoEncontrado } },
+        { "sem texto", QString(), clique, {}, { naoEncontrado } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos->mostrados.clear();
+        texto->setFocus();
+        texto->setText(c.digitado);
+        if (c.busca)
+            c.busca();
+        EXPECT_EQ(nomes(), c.lista);
+        EXPECT_EQ(dialogos->textos(), c.mensagens);
+    }
+
+    // Open: the list follows the text; the Right arrow says when nothing is found.
+    dialogos->mostrados.clear();
+    TelaTeste aberta(db());
+    aberta.show();
+    auto* textoAberto = aberta.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    EXPECT_FALSE(aberta.findChild<QPushButton*>(QStringLiteral("bbBusca"))->isVisibleTo(&aberta));
+    textoAberto->setFocus();
+    textoAberto->setText(QStringLiteral("AN"));
+    aberta.lista().fetchAll();
+    EXPECT_EQ(aberta.lista().rowCount(), 4);
+    QTest::keyClick(textoAberto, Qt::Key_Right);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+    textoAberto->setText(QStringLiteral("ZZ"));
+    QTest::keyClick(textoAberto, Qt::Key_Right);
+    EXPECT_EQ(dialogos->textos(), QStringList { naoEncontrado });
+}
+
 // A date box holding no date (half typed, or no such day) would save the
 // record's earlier date while the box shows another: the save stops on it.
 TEST_F(RegistryScreenTest, ADateBoxWithoutADateStopsTheSaveOnIt)
@@ -165,6 +254,49 @@ TEST_F(RegistryScreenTest, ADateBoxWithoutADateStopsTheSaveOnIt)
     t.grava();
     EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(value(db(), QStringLiteral("SELECT DATA FROM T_CADASTRO WHERE NOME = 'ANA'")).toDate(), QDate(2026, 3, 1));
+}
+
+// A refusal of the rules that names a column no box binds (or names it
+// for another box) puts the focus on the box the screen associated with it.
+class TelaAssociada : public TelaTeste {
+public:
+    explicit TelaAssociada(zk::data::Connection& c)
+        : TelaTeste(c)
+    {
+        codigo = new QLineEdit(areaManutencao());
+        areaManutencao()->layout()->addWidget(codigo);
+        associaCampo(QStringLiteral("CODIGO_EXTERNO"), codigo);
+        associaCampo(QStringLiteral("NOME"), obs);
+    }
+    QLineEdit* codigo;
+
+protected:
+    bool validaGravacao() override
+    {
+        return validaPelasRegras([this] { throw zk::ValidationError(QStringLiteral("Recusado."), recusa); });
+    }
+
+public:
+    QString recusa;
+};
+
+TEST_F(RegistryScreenTest, ARefusalFocusesTheBoxAssociatedWithItsColumn)
+{
+    zktest::DialogosGuard dialogos;
+    TelaAssociada t(db());
+    t.show();
+    t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    t.inclui();
+    for (const auto& [coluna, campo] :
+        std::vector<std::pair<QString, QWidget*>> { { QStringLiteral("CODIGO_EXTERNO"), t.codigo },
+            { QStringLiteral("NOME"), t.obs }, { QStringLiteral("OBS"), t.obs } }) {
+        SCOPED_TRACE(coluna.toStdString());
+        t.nome->setFocus();
+        t.recusa = coluna;
+        t.grava();
+        EXPECT_EQ(t.focusWidget(), campo);
+        EXPECT_TRUE(t.editando());
+    }
 }
 
 } // namespace

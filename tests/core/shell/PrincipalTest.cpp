@@ -1,6 +1,7 @@
 // The main window's openers, side panels, function keys and maintenance
 // routines against a real database, with fake screens in the opener
 // registry and the dialog double.
+#include "core/shell/Principal.h"
 #include "admin/Operadores.h"
 #include "admin/screens/ClienteSel.h"
 #include "admin/screens/MedicoSel.h"
@@ -14,7 +15,6 @@
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
-#include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
 #include "core/shell/TelasPrincipal.h"
@@ -115,12 +115,13 @@ protected:
     }
     void cliente(int id, const char* razao, const char* doc, const char* obs, int esocial, const char* status)
     {
-        Sql::exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF, ATIVO, OBS, "
-                                       "GERAR_EVENTOS_DO_ESOCIAL, STATUS_FINANCEIRO, GRUPO_ESOCIAL, COORDENACAO_TIPO) "
-                                       "VALUES (:I, :R, :D, 'S', :O, :E, :S, 2, 3)"),
-                  {{QStringLiteral("I"), id}, {QStringLiteral("R"), QString::fromUtf8(razao)},
-                   {QStringLiteral("D"), QString::fromUtf8(doc)}, {QStringLiteral("O"), QString::fromUtf8(obs)},
-                   {QStringLiteral("E"), esocial}, {QStringLiteral("S"), QString::fromUtf8(status)}});
+        zktest::makeClient(db(),
+            { { QStringLiteral("ID_CLIENTE"), id }, { QStringLiteral("RAZAO_SOCIAL"), QString::fromUtf8(razao) },
+                { QStringLiteral("CNPJ_CPF"), QString::fromUtf8(doc) },
+                { QStringLiteral("OBS"), QString::fromUtf8(obs) },
+                { QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL"), esocial },
+                { QStringLiteral("STATUS_FINANCEIRO"), QString::fromUtf8(status) },
+                { QStringLiteral("GRUPO_ESOCIAL"), 2 }, { QStringLiteral("COORDENACAO_TIPO"), 3 } });
     }
     void seleciona(int id)
     {
@@ -494,10 +495,12 @@ TEST_F(PrincipalTest, SupervisorGateAsksInTheMaskedPasswordBox)
 
 TEST_F(PrincipalTest, IntegrityCleanUpRemovesOnlyRecordsWithoutAnEmployee)
 {
-    Sql::exec(db(), QStringLiteral("INSERT INTO EMPREGADO (CODIGO, ID_CLIENTE, NOME) VALUES (10, 3, 'FULANO')"));
+    zktest::makeEmployee(
+        db(), 3, { { QStringLiteral("CODIGO"), 10 }, { QStringLiteral("NOME"), QStringLiteral("FULANO") } });
+    // Record 2 belongs to an employee that does not exist.
     for (int f : {1, 2})
-        Sql::exec(db(), QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_EMPREGADO, ID_CLIENTE) VALUES (:F, :E, 1)"),
-                  {{QStringLiteral("F"), f}, {QStringLiteral("E"), f == 1 ? 10 : 99}});
+        zktest::makeRecord(
+            db(), f == 1 ? 10 : 99, { { QStringLiteral("ID_FICHA"), f }, { QStringLiteral("ID_CLIENTE"), 1 } });
     EXPECT_EQ(Manutencao::AjustesIntegridadeEmpFicha(dm->dbTolvane()), 1);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT LIST(ID_FICHA) FROM FICHA_MEDICA")).toString(), QStringLiteral("1"));
     EXPECT_EQ(Manutencao::AjustesIntegridadeEmpFicha(dm->dbTolvane()), 0);

@@ -5,12 +5,14 @@
 // company-data lookup against a server on 127.0.0.1 and the postcode answer.
 #include "EmpresasFixture.h"
 
+#include "platform/data/Transaction.h"
 #include "platform/net/CepService.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteVinculos.h"
 #include "registry/clients/ParceirasRegras.h"
 #include "support/InstalacaoGuard.h"
+#include "support/TempoDeEspera.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -321,6 +323,41 @@ TEST_F(Regras, PhysicianLinks)
     EXPECT_EQ(ClienteVinculos::medicosDoCliente(dm->dbTolvane(), id).size(), 1);
     EXPECT_TRUE(ClienteVinculos::eliminaTodos(dm->dbTolvane(), id));
     EXPECT_TRUE(ClienteVinculos::medicosDoCliente(dm->dbTolvane(), id).isEmpty());
+}
+
+// A physician link another desk holds (written, not yet committed): each
+// write gives up within the lock time-out and says so instead of reporting
+// success, and leaves the links as they were.
+TEST_F(Regras, PhysicianLinksHeldByAnotherDeskAreRefusedAloud)
+{
+    const int id = salvaNovo(QStringLiteral("MEDICOS EM USO"), cnpj(QStringLiteral("400000000002")));
+    ASSERT_TRUE(ClienteVinculos::incluiMedico(dm->dbTolvane(), id, 990001));
+    const zktest::TempoDeEspera espera(1);
+    OutraMesa b(dbPath());
+    zk::data::Transaction t(b.conn);
+    zk::data::Sql::exec(b.conn,
+        QStringLiteral("UPDATE CLIENTE_MEDICOS_EXAMINADORES SET ID_MEDICO = ID_MEDICO WHERE ID_CLIENTE = :I"),
+        { { QStringLiteral("I"), id } });
+    zk::data::Sql::exec(b.conn,
+        QStringLiteral("INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:I, 990002)"),
+        { { QStringLiteral("I"), id } });
+    auto& c = dm->dbTolvane();
+    const std::vector<std::pair<const char*, std::function<void()>>> escritas = {
+        { "inclui", [&] { ClienteVinculos::incluiMedico(c, id, 990002); } },
+        { "elimina", [&] { ClienteVinculos::eliminaMedico(c, id, 990001); } },
+        { "lança todos",
+            [&] {
+                ClienteVinculos::lancaTodos(c, id, { 990001, 990002 });
+            } },
+        { "elimina todos", [&] { ClienteVinculos::eliminaTodos(c, id); } },
+    };
+    for (const auto& [nome, escreve] : escritas) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(escreve(), zk::DbError);
+        const auto l = ClienteVinculos::medicosDoCliente(c, id);
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].id, 990001);
+    }
 }
 
 TEST_F(Regras, PartnersAndContracts)

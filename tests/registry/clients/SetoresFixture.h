@@ -5,6 +5,7 @@
 
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -47,37 +48,34 @@ protected:
 
     void cliente(int id, const QString& nome, int esocial = 0)
     {
-        sql(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF, GERAR_EVENTOS_DO_ESOCIAL) "
-                           "VALUES (:I, :N, '11222333000181', :E)"),
-            { { QStringLiteral("I"), id }, { QStringLiteral("N"), nome }, { QStringLiteral("E"), esocial } });
+        zktest::makeClient(c(),
+            { { QStringLiteral("ID_CLIENTE"), id }, { QStringLiteral("RAZAO_SOCIAL"), nome },
+                { QStringLiteral("CNPJ_CPF"), QStringLiteral("11222333000181") },
+                { QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL"), esocial } });
     }
     void setor(int cod, const QString& nome, int cli = kCli, bool desativado = false)
     {
-        sql(QStringLiteral(
-                "INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, DESATIVADO) VALUES (:C, :K, :D, :X)"),
-            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("D"), nome },
-                { QStringLiteral("X"), desativado ? QVariant(1) : QVariant() } });
+        zktest::makeSector(c(), cli,
+            { { QStringLiteral("CODIGO"), cod }, { QStringLiteral("DESCRICAO"), nome },
+                { QStringLiteral("DESATIVADO"), desativado ? QVariant(1) : QVariant() } });
     }
     void funcao(int cod, const QString& nome, int cli = kCli, bool desativada = false)
     {
-        sql(QStringLiteral(
-                "INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO, DESATIVADA) VALUES (:C, :K, :D, :X)"),
-            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("D"), nome },
-                { QStringLiteral("X"), desativada ? QVariant(1) : QVariant() } });
+        zktest::makeFunction(c(), cli,
+            { { QStringLiteral("CODIGO"), cod }, { QStringLiteral("DESCRICAO"), nome },
+                { QStringLiteral("DESATIVADA"), desativada ? QVariant(1) : QVariant() } });
     }
     void empregado(int cod, const QString& nome, int setorCod, int funcaoCod, int cli = kCli)
     {
-        sql(QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO) "
-                           "VALUES (:C, :K, :N, :S, :F)"),
-            { { QStringLiteral("C"), cli }, { QStringLiteral("K"), cod }, { QStringLiteral("N"), nome },
-                { QStringLiteral("S"), setorCod }, { QStringLiteral("F"), funcaoCod } });
+        zktest::makeEmployee(c(), cli,
+            { { QStringLiteral("CODIGO"), cod }, { QStringLiteral("NOME"), nome },
+                { QStringLiteral("CODIGO_SETOR"), setorCod }, { QStringLiteral("CODIGO_FUNCAO"), funcaoCod } });
     }
     void ficha(int id, int emp, int setorCod, int funcaoCod, int cli = kCli)
     {
-        sql(QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO) "
-                           "VALUES (:I, :C, :E, :S, :F)"),
-            { { QStringLiteral("I"), id }, { QStringLiteral("C"), cli }, { QStringLiteral("E"), emp },
-                { QStringLiteral("S"), setorCod }, { QStringLiteral("F"), funcaoCod } });
+        zktest::makeRecord(c(), emp,
+            { { QStringLiteral("ID_FICHA"), id }, { QStringLiteral("ID_CLIENTE"), cli },
+                { QStringLiteral("ID_SETOR"), setorCod }, { QStringLiteral("ID_FUNCAO"), funcaoCod } });
     }
     void pcmso(int id, int ano, int cli = kCli)
     {

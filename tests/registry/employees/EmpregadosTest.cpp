@@ -567,3 +567,102 @@ TEST_F(EmpregadosTest, ConflitoNaoDeixaAuditoria)
     EXPECT_EQ(value(db(), QStringLiteral("SELECT NOME FROM EMPREGADO WHERE CODIGO = %1").arg(r.codigo)).toString(),
         QStringLiteral("OTAVIO"));
 }
+
+namespace {
+
+// One row of every table the employee delete reaches, for employee `e` of
+// client `idCliente` (its records and events numbered from `base`).
+void movimentacao(zk::data::Connection& c, int idCliente, int e, int base)
+{
+    const auto x = [&](const char* sql, const QVariantMap& p = {}) {
+        QVariantMap q = p;
+        q.insert(QStringLiteral("E"), e);
+        q.insert(QStringLiteral("B"), base);
+        q.insert(QStringLiteral("C"), idCliente);
+        zk::data::Sql::exec(c, QString::fromLatin1(sql), q);
+    };
+    x("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:B, '001', '2024-03-01')");
+    x("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:B, 'F', 1)");
+    x("INSERT INTO FICHA_MEDICA_AVALIACAO_VOZ (ID_FICHA) VALUES (:B)");
+    x("INSERT INTO ES1_EVENTOS_S_2240 (ID_EVENTO, ID_EMPREGADO) VALUES (:B, :E)");
+    x("INSERT INTO ES1_EVENTOS_S_2240_AGE_NOC (ID_EVENTO, ID_CODIGO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2240_AGENOCEPI (ID_EVENTO, ID_CODIGO, ID_EPI) VALUES (:B, :B, 1)");
+    x("INSERT INTO ES1_EVENTOS_S_2240_RESP (ID_EVENTO, ID_CODIGO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2220 (ID_EVENTO, ID_EMPREGADO) VALUES (:B, :E)");
+    x("INSERT INTO ES1_EVENTOS_S_2220_EXAMES (ID_CODIGO, ID_EVENTO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2210 (ID_CODIGO, ID_EMPREGADO) VALUES (:B, :E)");
+    x("INSERT INTO AGENDAMENTO (ID_MEDICO, DATA_HORA_CONSULTA, ID_CLIENTE, CODIGO_EMPREGADO) "
+      "VALUES (1, '2024-03-01 08:00', :C, :E)");
+    x("INSERT INTO LISTA_CHAMADA (ID_CHAMADA, ID_CLIENTE, ID_EMPREGADO, DATA_EXAME, TIPO_DE_EXAME) "
+      "VALUES (:B, :C, :E, '2024-03-01', 'A')");
+}
+
+// The rows of employee `e` in each table the delete reaches.
+std::vector<std::pair<std::string, int>> linhasDo(zk::data::Connection& c, int e, int base)
+{
+    const std::vector<std::pair<const char*, const char*>> consultas = {
+        { "EMPREGADO", "SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = :E" },
+        { "FICHA_MEDICA", "SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E" },
+        { "FICHA_MEDICA_EXAMES", "SELECT COUNT(*) FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :B" },
+        { "FICHA_MEDICA_RISCOS", "SELECT COUNT(*) FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :B" },
+        { "FICHA_MEDICA_AVALIACAO_VOZ", "SELECT COUNT(*) FROM FICHA_MEDICA_AVALIACAO_VOZ WHERE ID_FICHA = :B" },
+        { "S_2240", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E" },
+        { "S_2240_AGE_NOC", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2240_AGE_NOC WHERE ID_EVENTO = :B" },
+        { "S_2240_AGENOCEPI", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = :B" },
+        { "S_2240_RESP", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2240_RESP WHERE ID_EVENTO = :B" },
+        { "S_2220", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :E" },
+        { "S_2220_EXAMES", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2220_EXAMES WHERE ID_EVENTO = :B" },
+        { "S_2210", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2210 WHERE ID_EMPREGADO = :E" },
+        { "AGENDAMENTO", "SELECT COUNT(*) FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :E" },
+        { "LISTA_CHAMADA", "SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E" },
+    };
+    std::vector<std::pair<std::string, int>> r;
+    for (const auto& [nome, sql] : consultas)
+        r.emplace_back(nome,
+            value(c, QString::fromLatin1(sql), { { QStringLiteral("E"), e }, { QStringLiteral("B"), base } }).toInt());
+    return r;
+}
+
+} // namespace
+
+// The delete takes the employee with everything that hangs on it, and
+// nothing of another employee; one audit row per record of the selected
+// client. A delete that cannot finish (the employee is not in that client)
+// says so and leaves every row where it was.
+TEST_F(EmpregadosTest, EliminacaoLevaAMovimentacaoDoEmpregadoEMaisNada)
+{
+    const Cliente outro = makeClient(db(), 18, QStringLiteral("OUTRO CLIENTE"));
+    const int ana = E::salva(db(), makeEmployee(cli, QStringLiteral("ANA")), ctx).codigo;
+    const int bia = E::salva(db(), makeEmployee(cli, QStringLiteral("BIA")), ctx).codigo;
+    makeRecord(db(), 701, cli.id, ana, QStringLiteral("1"));
+    makeRecord(db(), 702, outro.id, ana, QStringLiteral("2")); // held under another client
+    makeRecord(db(), 801, cli.id, bia, QStringLiteral("1"));
+    movimentacao(db(), cli.id, ana, 701);
+    movimentacao(db(), cli.id, bia, 801);
+    zk::data::Sql::exec(db(), QStringLiteral("INSERT INTO FOTO_EMPREGADOS (CPF) VALUES ('52998224725')"));
+    const auto daBia = linhasDo(db(), bia, 801);
+    const auto daAna = linhasDo(db(), ana, 701);
+    for (const auto& [tabela, n] : daAna)
+        ASSERT_GT(n, 0) << tabela;
+    const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE TIPO_ACESSO = 'EXC_EMPREGADO'");
+
+    // Not in this client: refused, nothing gone.
+    EXPECT_THROW(E::elimina(db(), outro.id, ana, QStringLiteral("ANA"), ctx), zk::DbError);
+    EXPECT_EQ(linhasDo(db(), ana, 701), daAna);
+    EXPECT_EQ(conta(auditoria), 0);
+
+    E::elimina(db(), cli.id, ana, QStringLiteral("ANA"), ctx);
+    for (const auto& [tabela, n] : linhasDo(db(), ana, 701))
+        EXPECT_EQ(n, 0) << tabela;
+    EXPECT_EQ(linhasDo(db(), bia, 801), daBia);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FOTO_EMPREGADOS")), 1); // the photo stays
+    const auto rs = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT ID_FICHA_MEDICA, DADOS2, ID_EMPREGADO, ID_CLIENTE, TIPO_EXAME FROM TCP_IP_CONTROL "
+                       "WHERE TIPO_ACESSO = 'EXC_EMPREGADO'"));
+    ASSERT_EQ(rs.size(), 1u);
+    EXPECT_EQ(rs.front().value(0).toInt(), 701);
+    EXPECT_EQ(rs.front().value(1).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(rs.front().value(2).toInt(), ana);
+    EXPECT_EQ(rs.front().value(3).toInt(), cli.id);
+    EXPECT_EQ(rs.front().value(4).toString().trimmed(), QStringLiteral("PERIÓDICO"));
+}

@@ -1,6 +1,7 @@
 // The screen-test fixture: the data module is connected to the test's own
 // copy, and the helpers reach widgets on hidden tabs and in modal screens.
 #include "support/screens/TelaTest.h"
+#include "support/Construtores.h"
 
 #include "core/Dialogos.h"
 #include "platform/data/Sql.h"
@@ -18,8 +19,8 @@ class TelaTestTest : public zktest::TelaTest { };
 TEST_F(TelaTestTest, DataModuleIsConnectedToTheCopy)
 {
     EXPECT_EQ(dm->IdEmpresaSel, 1);
-    zk::data::Sql::exec(
-        dm->dbTolvane(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL) VALUES (4242, 'X')"));
+    zktest::makeClient(dm->dbTolvane(),
+        { { QStringLiteral("ID_CLIENTE"), 4242 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("X") } });
     EXPECT_EQ(
         zk::data::Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE ID_CLIENTE = 4242")).toInt(), 1);
 }

@@ -1,12 +1,14 @@
 #include "registry/clients/screens/ClienteCad.h"
 
 #include "registry/clients/screens/ConsultaCNPJTela.h"
+#include "registry/clients/screens/ListaEmpresas.h"
 
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/DocumentosTexto.h"
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
@@ -17,9 +19,9 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
-#include "platform/net/CepService.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteRegras.h"
@@ -74,16 +76,6 @@ QFormLayout* formulario(QWidget* w)
     return f;
 }
 
-QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws)
-        h->addWidget(x);
-    h->addStretch();
-    return w;
-}
 } // namespace
 
 TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
@@ -93,20 +85,8 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     p.lista.tabela = QStringLiteral("CLIENTE");
     p.lista.chave = {QStringLiteral("ID_CLIENTE")};
     p.gerador = QStringLiteral("CODIGO_CLIENTE");
-    p.itens = {{QStringLiteral("1 - Código"), QStringLiteral("ID_CLIENTE"), P::Comparacao::Simples, true},
-               {QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao},
-               {QStringLiteral("3 - CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::Maiuscula},
-               {QStringLiteral("4 - Fantasia"), QStringLiteral("FANTASIA"), P::Comparacao::MaiusculaColacao}};
-    p.itemInicial = 1;
-    p.colunas = {{QStringLiteral("ID_CLIENTE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), {}, Qt::AlignLeft, 480},
-                 {QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ / CPF"), &CadastrosClientes::formataCPFCNPJ,
-                  Qt::AlignLeft, 160}};
+    ListaEmpresas::configura(p, { QStringLiteral("ID_CLIENTE") });
     p.direito = [] { return DireitosClientes::direito("VerifClientes"); };
-    p.eliminacao = Eliminacao::Comum;
-    p.copiarColar = true;
-    p.duploCliqueAltera = true;
-    p.setasMovemLinha = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Clientes");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CLIENTES");
     p.selecao = [this](const QVariantMap& l) {
@@ -123,9 +103,15 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         ClienteRegras::elimina(c, v.value(col("ID_CLIENTE")).toInt(), v.value(col("RAZAO_SOCIAL")).toString(),
             m_dm.Cliente_Avulso_Particular);
     };
+    // Closed mode: at most 100 clients, the first by the search column.
+    p.busca.limite = 100;
+    p.busca.espera = QStringLiteral("Buscando registro...");
+    p.busca.qualquerPosicao
+        = [this](int item) { return qobject_cast<QCheckBox*>(cgQualquer)->isChecked() && (item == 1 || item == 3); };
     configura(std::move(p));
 
     protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
+    defineBuscaFechada(!m_aberto);
 
     // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
     rgMostrar = new QComboBox(this);
@@ -135,43 +121,31 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     cq->setObjectName(QStringLiteral("cgQualquer"));
     cq->setChecked(Instalacao::valorBool(QStringLiteral("VariantePesquisaQualquerParte"), false));
     cgQualquer = cq;
-    bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
-    bbBusca->setObjectName(QStringLiteral("bbBusca"));
-    bbBusca->setVisible(!m_aberto);
+    bbBusca = botaoBusca();
     areaFiltro()->addWidget(new QLabel(QStringLiteral("Mostrar"), this));
     areaFiltro()->addWidget(rgMostrar);
     areaFiltro()->addWidget(cgQualquer);
     areaFiltro()->addWidget(bbBusca);
     connect(rgMostrar, &QComboBox::currentIndexChanged, this, [this] { recarrega(); });
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmClienteCad::bbBuscaClick);
-    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
-        cgQualquer->setVisible(i == 1 || i == 3);
-        grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
-    });
-    if (!m_aberto) {
-        // Closed mode: the text waits for "&Busca"; emptying it closes the list.
-        disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
-        connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmClienteCad::pesquisaFechada);
-    }
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this,
+        [this](int i) { cgQualquer->setVisible(i == 1 || i == 3); });
+    ListaEmpresas::tituloPorItem(this, cbPesquisa(), grade()->model());
 
-    m_cep = std::make_unique<zk::net::CepServiceHttp>(EnderecoConsultaCEP());
     montaManutencao();
+    // The rules name the code and risk boxes, which no column binds, and
+    // the tab pages of the columns the binder does not know.
+    associaCampo(col("CNAE"), meCodigo);
+    associaCampo(col("RISCO"), edtRisco);
+    associaCampo(col("CAEPF"), findChild<QLineEdit*>(QStringLiteral("dbeCAEPF")));
+    associaCampo(col("ID_GRUPO_ESOCIAL"), findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial")));
+    associaCampo(col("RAZAO_SOCIAL"), dbeRazaoSocial);
+    associaCampo(col("CNPJ_CPF"), dbeCNPJ);
     aoMudarEstado(false);
     // Room for every tab of the form and its widest page; within 1366×768.
     resize(1180, 700);
 }
 
 TfrmClienteCad::~TfrmClienteCad() = default;
-
-QString TfrmClienteCad::EnderecoConsultaCEP()
-{
-    return Instalacao::valor(QStringLiteral("EnderecoConsultaCEP"), QStringLiteral("https://viacep.com.br/ws/"));
-}
-
-void TfrmClienteCad::setCepService(std::unique_ptr<zk::net::CepService> s)
-{
-    m_cep = std::move(s);
-}
 
 int TfrmClienteCad::idCliente() const
 {
@@ -206,29 +180,9 @@ QLineEdit* TfrmClienteCad::numero(const QString& coluna)
 
 QLineEdit* TfrmClienteCad::data(const QString& coluna)
 {
-    // Dates are typed as dd/mm/yyyy and written as dates.
-    auto* e = new QLineEdit(areaManutencao());
+    auto* e = new zk::grid::DateEdit(areaManutencao());
     e->setObjectName(QStringLiteral("dbe") + coluna);
-    e->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    auto carrega = [this, e, coluna] {
-        const QDateTime d = registro().isOpen() ? registro().value(coluna).toDateTime() : QDateTime();
-        const QSignalBlocker b(e);
-        e->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        e->setReadOnly(!editando());
-    };
-    connect(&registro(), &zk::data::DataSet::stateChanged, e, carrega);
-    connect(&registro(), &zk::data::DataSet::currentRowChanged, e, carrega);
-    connect(&registro(), &zk::data::DataSet::rowsReset, e, carrega);
-    connect(&registro(), &zk::data::DataSet::valueChanged, e, [carrega, coluna](const QString& f) {
-        if (f.compare(coluna, Qt::CaseInsensitive) == 0)
-            carrega();
-    });
-    connect(e, &QLineEdit::editingFinished, this, [this, e, coluna] {
-        if (!editando())
-            return;
-        const QDate d = QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        registro().setValue(coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
-    });
+    binder().bind(e, coluna);
     return e;
 }
 
@@ -813,28 +767,14 @@ QWidget* TfrmClienteCad::montaESocial()
 
 // Opening and the list -------------------------------------------------------
 
-void TfrmClienteCad::showEvent(QShowEvent* e)
+void TfrmClienteCad::aposAbrir()
 {
-    const bool primeira = !property("zkAberta").toBool();
-    RegistryScreen::showEvent(e);
-    if (!primeira)
-        return;
-    setProperty("zkAberta", true);
     Geral::Aguarde(QStringLiteral("Processando Clientes..."));
     const bool ocultaContato = Instalacao::valorBool(QStringLiteral("VarianteOcultaContatoCliente"), false);
     lContato->setVisible(!ocultaContato);
     dbeContato->setVisible(!ocultaContato);
     cgMostrarSetorNoAso->setVisible(Instalacao::valorBool(QStringLiteral("VarianteMostrarSetorNoAso"), false));
     pcManutencaoCadCliente->setTabVisible(8, DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
-    // The pattern's "Filtro" does not apply: the client list is located in
-    // open mode and searched by "&Busca" in closed mode.
-    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
-        forma->setChecked(false);
-        if (QWidget* g = forma->parentWidget(); g && g != this)
-            g->setVisible(false);
-    }
-    if (auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer")))
-        qualquer->setVisible(false);
     cgQualquer->setVisible(cbPesquisa()->currentIndex() == 1 || cbPesquisa()->currentIndex() == 3);
     carregaMedicosCoordenadores();
     Geral::Aguarde(QString());
@@ -853,62 +793,21 @@ RegistryPesquisa::Lista TfrmClienteCad::listaAtual() const
         conds << QStringLiteral("ID_CLIENTE = :ZK_ID");
         l.parametros.insert(QStringLiteral("ZK_ID"), m_somenteId);
         conds.removeAll(m); // the new client shows whatever its state
-    } else if (!m_aberto) {
-        if (!m_busca.ativa) {
-            conds << QStringLiteral("1 = 0"); // closed until a search
-        } else {
-            const P::Item& it = parametros().itens[qBound(0, m_busca.item, 3)];
-            zk::data::Sql::requireIdentifier(it.coluna);
-            QString like;
-            if (it.numerica)
-                like = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(it.coluna);
-            else if (it.comparacao == P::Comparacao::MaiusculaColacao)
-                like = QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(it.coluna);
-            else
-                like = QStringLiteral("UPPER(%1)").arg(it.coluna);
-            const bool qualquer = m_busca.qualquer && (m_busca.item == 1 || m_busca.item == 3);
-            l.parametros.insert(QStringLiteral("ZK_BUSCA"), P::padraoLike(m_busca.texto.toUpper(), qualquer));
-            // At most 100 clients, the first by the search column.
-            conds << QStringLiteral("ID_CLIENTE IN (SELECT FIRST 100 ID_CLIENTE FROM CLIENTE WHERE %1%2 LIKE :ZK_BUSCA "
-                                    "ESCAPE '\\' ORDER BY %3)")
-                         .arg(m.isEmpty() ? QString() : m + QStringLiteral(" AND "), like, it.coluna);
-        }
     }
     l.condicoesFixas = conds.join(QStringLiteral(" AND "));
     return l;
 }
 
-void TfrmClienteCad::pesquisaFechada(const QString& t)
+RegistryPesquisa::Lista TfrmClienteCad::listaDaPesquisa() const
 {
-    if (!t.isEmpty())
-        return;
-    m_busca.ativa = false;
-    recarrega();
-}
-
-void TfrmClienteCad::bbBuscaClick()
-{
-    Geral::Aguarde(QStringLiteral("Buscando registro..."));
-    m_busca.texto = mePesquisa()->text();
-    m_busca.item = cbPesquisa()->currentIndex();
-    m_busca.qualquer = qobject_cast<QCheckBox*>(cgQualquer)->isChecked();
-    m_busca.ativa = !m_busca.texto.isEmpty();
-    m_somenteId = 0;
-    recarrega();
-    Geral::Aguarde(QString());
-    if (lista().rowCount() == 0)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
-                           Dialogos::Icone::Informacao);
+    // The new client alone, whatever the closed search.
+    return m_somenteId > 0 ? listaAtual() : RegistryScreen::listaDaPesquisa();
 }
 
 bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (alvo == mePesquisa() && k->key() == Qt::Key_Right && !m_aberto) {
-            bbBuscaClick();
-            return true;
-        }
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (alvo == dbeCNPJ && enter) {
             bbCNPJClick();
@@ -1280,16 +1179,23 @@ const QString kGravarAntes =
     QStringLiteral("É preciso gravar o cadastro do cliente para se efetuar \na edição dos médicos examinadores.");
 }
 
-void TfrmClienteCad::bbIncluiMedicoClick()
+bool TfrmClienteCad::podeEditarMedicos(bool exigeCliente)
 {
     if (editando()) {
         Dialogos::erro(kGravarAntes);
-        return;
+        return false;
     }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
+    if (exigeCliente && (lista().rowCount() == 0 || idCliente() <= 0)) {
         Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmClienteCad::bbIncluiMedicoClick()
+{
+    if (!podeEditarMedicos(true))
+        return;
     if (!dbgExames->currentItem())
         return;
     try {
@@ -1305,44 +1211,31 @@ void TfrmClienteCad::bbIncluiMedicoClick()
 
 void TfrmClienteCad::bbEliminaMedicoClick()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(false))
         return;
-    }
     if (!VolgaDBGrid1->currentItem())
         return;
-    ClienteVinculos::eliminaMedico(conexao(), idCliente(), VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt());
+    const int medico = VolgaDBGrid1->currentItem()->data(Qt::UserRole).toInt();
+    protege([&] { ClienteVinculos::eliminaMedico(conexao(), idCliente(), medico); });
     ProcessaMedicos(false);
 }
 
 void TfrmClienteCad::LMDDockButton1Click()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(true))
         return;
-    }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
-        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
-    }
     QList<int> ids;
     for (int i = 0; i < dbgExames->count(); ++i)
         ids << dbgExames->item(i)->data(Qt::UserRole).toInt();
-    ClienteVinculos::lancaTodos(conexao(), idCliente(), ids);
+    protege([&] { ClienteVinculos::lancaTodos(conexao(), idCliente(), ids); });
     ProcessaMedicos(false);
 }
 
 void TfrmClienteCad::LMDDockButton2Click()
 {
-    if (editando()) {
-        Dialogos::erro(kGravarAntes);
+    if (!podeEditarMedicos(true))
         return;
-    }
-    if (lista().rowCount() == 0 || idCliente() <= 0) {
-        Dialogos::erro(QStringLiteral("Tabela de clientes vazia."));
-        return;
-    }
-    ClienteVinculos::eliminaTodos(conexao(), idCliente());
+    protege([&] { ClienteVinculos::eliminaTodos(conexao(), idCliente()); });
     ProcessaMedicos(false);
 }
 
@@ -1401,12 +1294,12 @@ void TfrmClienteCad::limpaImagem(const QString& coluna)
 
 void TfrmClienteCad::bbCEPClick()
 {
-    if (!editando() || !m_cep)
+    if (!editando())
         return;
     const QString cep = registro().value(col("CEP")).toString().trimmed();
     if (cep.isEmpty())
         return;
-    const QList<zk::net::Endereco> achados = m_cep->busca(cep);
+    const QList<zk::net::Endereco> achados = Enderecos::busca(cep);
     // The last address found wins; an unknown postcode changes nothing.
     for (const zk::net::Endereco& e : achados) {
         ClienteVinculos::EnderecoCliente r;
@@ -1440,25 +1333,6 @@ void TfrmClienteCad::bbCNPJClick()
 QVariantMap TfrmClienteCad::valoresEditados() const
 {
     return ParceirasRegras::camposDoRegistro(const_cast<TfrmClienteCad*>(this)->registro());
-}
-
-QWidget* TfrmClienteCad::campoDaColuna(const QString& coluna) const
-{
-    // The rules name the code and risk boxes, which no column binds, and
-    // the tab pages of the columns the binder does not know.
-    if (coluna == QStringLiteral("CNAE"))
-        return meCodigo;
-    if (coluna == QStringLiteral("RISCO"))
-        return edtRisco;
-    if (coluna == QStringLiteral("CAEPF"))
-        return findChild<QLineEdit*>(QStringLiteral("dbeCAEPF"));
-    if (coluna == QStringLiteral("ID_GRUPO_ESOCIAL"))
-        return findChild<QLineEdit*>(QStringLiteral("dbeGrupoeSocial"));
-    if (coluna == QStringLiteral("RAZAO_SOCIAL"))
-        return dbeRazaoSocial;
-    if (coluna == QStringLiteral("CNPJ_CPF"))
-        return dbeCNPJ;
-    return RegistryScreen::campoDaColuna(coluna);
 }
 
 void TfrmClienteCad::antesDeGravar()
@@ -1559,8 +1433,8 @@ void TfrmClienteCad::bbProcContClick()
         protege([this] { registro().refresh(); });
         Geral::Aguarde(QString());
         Dialogos::informacao(QStringLiteral("Processamento com sucesso.. "));
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Processamento GEROU ERRO."));
+        Dialogos::erro(QStringLiteral("Processamento GEROU ERRO.\n") + e.message());
     }
 }

@@ -29,25 +29,15 @@ class QTabWidget;
 class QWidget;
 class TDMBase;
 
-namespace zk::net {
-class CepService;
-}
-
 class TfrmClienteCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmClienteCad(TDMBase& dm, QWidget* parent = nullptr);
     ~TfrmClienteCad() override;
 
-    // Installation setting of the postcode service's base address.
-    static QString EnderecoConsultaCEP();
-    // Tests put their own postcode service in place.
-    void setCepService(std::unique_ptr<zk::net::CepService> s);
-
     int Tag = 0; // 1: the opener wants the "base" client
 
     // Actions, as their buttons run them.
-    void bbBuscaClick();
     void bbCNPJClick();
     void bbCEPClick();
     void bbIncluiMedicoClick();
@@ -60,6 +50,7 @@ public:
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
+    RegistryPesquisa::Lista listaDaPesquisa() const override;
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoMudarEstado(bool editando) override;
     void aoCarregarRegistro() override;
@@ -68,14 +59,13 @@ protected:
     void aoCancelar() override;
     void aoMudarAba(int aba) override;
     QWidget* primeiroCampo() const override;
-    QWidget* campoDaColuna(const QString& coluna) const override;
     void antesDeGravar() override;
     QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     QString verificaEliminacao() override;
     void aposEliminar() override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
@@ -117,24 +107,19 @@ private:
     void bbSubContratoClick();
     void carregaMedicosCoordenadores();
     void ProcessaMedicos(bool somenteOcupacionais);
+    // The examining physicians change only outside an edit (and, with
+    // `exigeCliente`, on a listed client); says why not.
+    bool podeEditarMedicos(bool exigeCliente);
     void mostraFotos();
     void abreImagem(const QString& coluna);
     void limpaImagem(const QString& coluna);
-    void pesquisaFechada(const QString& texto);
     void tipoPessoa();
     QVariant gravaCliente(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     int clienteAtualOperador() const;
     int idCliente() const;
 
     TDMBase& m_dm;
-    std::unique_ptr<zk::net::CepService> m_cep;
     bool m_aberto = true; // PARAMETROS.BUSCA_CLIENTES_ABERTO > 0
-    struct Busca {
-        bool ativa = false;
-        int item = 1;
-        QString texto;
-        bool qualquer = false;
-    } m_busca;
     int m_somenteId = 0; // after an inclusion the list holds the new client alone
     QString m_raizGravada; // the CNPJ root the last save changed the group of
 

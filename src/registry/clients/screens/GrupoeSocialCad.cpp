@@ -67,11 +67,8 @@ void TfrmGrupoeSocial::antesDeAbrir()
 {
     // A choice of an earlier opening must not reach the client edited now.
     m_dm.selecao().IdGrupoeSocialSel = 0;
-    try {
-        GrupoeSocialRegras::eliminaSemDescricao(conexao());
-    } catch (const zk::Error&) {
-        // Rolled back; the empty groups stay listed until the next opening.
-    }
+    // A failure is rolled back and shown; the empty groups stay listed.
+    protege([this] { GrupoeSocialRegras::eliminaSemDescricao(conexao()); });
 }
 
 QWidget* TfrmGrupoeSocial::primeiroCampo() const

@@ -1,6 +1,7 @@
 #include "registry/clients/screens/ParceirasCad.h"
 
 #include "registry/clients/screens/ConsultaCNPJTela.h"
+#include "registry/clients/screens/ListaEmpresas.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -35,19 +36,6 @@
 
 namespace P = RegistryPesquisa;
 
-namespace {
-QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws)
-        h->addWidget(x);
-    h->addStretch();
-    return w;
-}
-} // namespace
-
 TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
 {
     Parametros p;
@@ -55,19 +43,8 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     p.lista.tabela = QStringLiteral("SUBCONTRATADA");
     p.lista.chave = {QStringLiteral("ID_SUBCONTRATADA")};
     p.gerador = QStringLiteral("CODIGO_SUBCONTRATADA");
-    p.itens = {{QStringLiteral("1 - Código"), QStringLiteral("ID_SUBCONTRATADA"), P::Comparacao::Simples, true},
-               {QStringLiteral("2 - Razão Social"), QStringLiteral("RAZAO_SOCIAL"), P::Comparacao::MaiusculaColacao},
-               {QStringLiteral("3 - CNPJ"), QStringLiteral("CNPJ_CPF"), P::Comparacao::Maiuscula},
-               {QStringLiteral("4 - Fantasia"), QStringLiteral("FANTASIA"), P::Comparacao::MaiusculaColacao}};
-    p.itemInicial = 1;
-    p.colunas = {{QStringLiteral("ID_SUBCONTRATADA"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70},
-                 {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), {}, Qt::AlignLeft, 420},
-                 {QStringLiteral("CNPJ_CPF"), QStringLiteral("CNPJ/CPF"), &CadastrosClientes::formataCPFCNPJ, Qt::AlignLeft, 150}};
-    p.eliminacao = Eliminacao::Comum;
+    ListaEmpresas::configura(p, { QStringLiteral("ID_SUBCONTRATADA"), 420, QStringLiteral("CNPJ/CPF"), 150 });
     p.imprime = false;
-    p.duploCliqueAltera = true;
-    p.setasMovemLinha = true;
-    p.copiarColar = true;
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
     };
@@ -78,9 +55,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     };
     p.regras.espera.clear(); // the partner's save is quick: no wait window
     configura(std::move(p));
-    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this](int i) {
-        grade()->model()->setHeaderData(1, Qt::Horizontal, i == 3 ? QStringLiteral("Fantasia") : QStringLiteral("Razão Social"));
-    });
+    ListaEmpresas::tituloPorItem(this, cbPesquisa(), grade()->model());
 
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
@@ -183,6 +158,13 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
         return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString();
     });
     f->addRow(QStringLiteral("Data do Cadastro"), cad);
+    // The rules name the code, risk and group boxes, which no column binds.
+    associaCampo(QStringLiteral("CNAE"), meCodigo);
+    associaCampo(QStringLiteral("RISCO"), edtRisco);
+    associaCampo(QStringLiteral("GRUPO"), edtGrupo);
+    associaCampo(QStringLiteral("RAZAO_SOCIAL"), dbeRazaoSocial);
+    associaCampo(QStringLiteral("CNPJ_CPF"), dbeCNPJ);
+    associaCampo(QStringLiteral("TPINSC"), dbeCNPJ);
     aoMudarEstado(false);
 }
 
@@ -206,19 +188,8 @@ QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool mai
     return e;
 }
 
-void TfrmSubContratada::showEvent(QShowEvent* e)
+void TfrmSubContratada::aposAbrir()
 {
-    const bool primeira = !property("zkAberta").toBool();
-    RegistryScreen::showEvent(e);
-    if (!primeira)
-        return;
-    setProperty("zkAberta", true);
-    // The search only moves the list.
-    if (auto* forma = findChild<QCheckBox*>(QStringLiteral("cbForma"))) {
-        forma->setChecked(false);
-        if (QWidget* g = forma->parentWidget(); g && g != this)
-            g->setVisible(false);
-    }
     // Start on the partner the caller's box holds.
     if (m_dm.selecao().IdSubContratadaSel > 0) {
         const int r = lista().find([this](int row) {
@@ -355,22 +326,6 @@ QVariant TfrmSubContratada::gravaParceira(zk::data::Connection& c, const QVarian
 QVariantMap TfrmSubContratada::valoresEditados() const
 {
     return ParceirasRegras::camposDoRegistro(const_cast<TfrmSubContratada*>(this)->registro());
-}
-
-QWidget* TfrmSubContratada::campoDaColuna(const QString& coluna) const
-{
-    // The rules name the code, risk and group boxes, which no column binds.
-    if (coluna == QStringLiteral("CNAE"))
-        return meCodigo;
-    if (coluna == QStringLiteral("RISCO"))
-        return edtRisco;
-    if (coluna == QStringLiteral("GRUPO"))
-        return edtGrupo;
-    if (coluna == QStringLiteral("RAZAO_SOCIAL"))
-        return dbeRazaoSocial;
-    if (coluna == QStringLiteral("CNPJ_CPF") || coluna == QStringLiteral("TPINSC"))
-        return dbeCNPJ;
-    return RegistryScreen::campoDaColuna(coluna);
 }
 
 void TfrmSubContratada::aoRecusarGravacao(const zk::ValidationError& e)

@@ -34,12 +34,11 @@ protected:
     void aoAlterar() override;
     void aoCancelar() override;
     QWidget* primeiroCampo() const override;
-    QWidget* campoDaColuna(const QString& coluna) const override;
     QVariantMap valoresEditados() const override;
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposEliminar() override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
 
 private:
     QVariant gravaParceira(zk::data::Connection& c, const QVariantMap& valores, bool novo);

@@ -95,13 +95,8 @@ int TfrmSubContratada_Contrato::escolhe(TDMBase& dm, int idCliente, int idAtual,
     return dm.selecao().IdSubContratoSel;
 }
 
-void TfrmSubContratada_Contrato::showEvent(QShowEvent* e)
+void TfrmSubContratada_Contrato::aposAbrir()
 {
-    const bool primeira = !property("zkAberta").toBool();
-    RegistryScreen::showEvent(e);
-    if (!primeira)
-        return;
-    setProperty("zkAberta", true);
     // No search box on this screen.
     for (QWidget* w : {static_cast<QWidget*>(cbPesquisa()), static_cast<QWidget*>(mePesquisa())})
         if (QWidget* g = w->parentWidget(); g && g != this)

@@ -1,10 +1,7 @@
 #include "registry/clients/screens/SelecaoLista.h"
 
 #include "core/Aguarde.h"
-#include "core/DMBase.h"
-#include "core/GeralLookups.h"
 #include "core/screens/RegistryScreen.h"
-#include "platform/common/Error.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -122,17 +119,6 @@ void soListagem(RegistryScreen* tela)
     for (const char* n : { "bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela" })
         if (auto* b = tela->findChild<QPushButton*>(QString::fromLatin1(n)))
             b->setVisible(false);
-}
-
-QString nomeCliente(TDMBase& dm, int idCliente)
-{
-    if (idCliente == dm.IdClienteSel && !dm.RazaoSocialCliente.isEmpty())
-        return dm.RazaoSocialCliente.trimmed();
-    try {
-        return Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto().trimmed();
-    } catch (const zk::Error&) {
-        return {};
-    }
 }
 
 } // namespace SelecaoLista

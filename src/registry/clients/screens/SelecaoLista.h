@@ -28,6 +28,5 @@ SetoresFuncoesRegras::Selecao ticados(QTableWidget* grade);
 int procura(QTableWidget* grade, const QString& texto);
 // The consultation forms: no maintenance tab and no maintenance buttons.
 void soListagem(RegistryScreen* tela);
-QString nomeCliente(TDMBase& dm, int idCliente);
 
 } // namespace SelecaoLista

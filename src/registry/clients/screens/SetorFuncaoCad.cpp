@@ -33,8 +33,6 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
 {
     const bool setor = tipo == Tipo::Setor;
     setObjectName(setor ? QStringLiteral("frmSetoresClienteCad") : QStringLiteral("frmFuncoesClienteCad"));
-    m_buscaFechada = SetoresUi::parametro(dm, setor ? "BUSCA_SETORES_ABERTO" : "BUSCA_FUNCOES_ABERTO", 1) <= 0;
-    m_listaFechada = m_buscaFechada;
 
     Parametros p;
     p.titulo = setor ? QStringLiteral("Cadastro de Setores") : QStringLiteral("Cadastro de Funções");
@@ -58,19 +56,12 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
     };
     // "&Elimina" asks its own question and moves the employees first.
     p.eliminacaoPropria = [this] { eliminaDoCliente(); };
+    // The closed search (the operator's parameter): code for digits, else name.
+    p.busca.fechada = SetoresUi::parametro(dm, setor ? "BUSCA_SETORES_ABERTO" : "BUSCA_FUNCOES_ABERTO", 1) <= 0;
+    p.busca.item = [](const QString& t) { return RegistryPesquisa::itemPorDigitos(t, 0, 1); };
     configura(std::move(p));
 
     SetoresUi::semFiltro(this);
-    bbBusca = SetoresUi::botaoBusca(this, mePesquisa());
-    bbBusca->setVisible(m_buscaFechada);
-    connect(bbBusca, &QPushButton::clicked, this, &CadastroSetoresFuncoes::busca);
-    // With the closed search, emptying the box closes the list again.
-    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_buscaFechada && t.isEmpty() && !m_emBusca) {
-            m_listaFechada = true;
-            recarrega();
-        }
-    });
     SetoresUi::pintaDesativados(grade(), colunaDesativado());
     m_rodape = SetoresUi::rodapeCliente(
         this, m_dm, m_idCliente, setor ? QStringLiteral("pClienteAtual") : QStringLiteral("lClienteAtual"));
@@ -199,10 +190,7 @@ bool CadastroSetoresFuncoes::avulso() const
 
 RegistryPesquisa::Lista CadastroSetoresFuncoes::listaAtual() const
 {
-    RegistryPesquisa::Lista l = R::lista(m_tipo, m_idCliente, somenteAtivos());
-    if (m_listaFechada)
-        l.condicoesFixas += QStringLiteral(" AND 1 = 0");
-    return l;
+    return R::lista(m_tipo, m_idCliente, somenteAtivos());
 }
 
 QWidget* CadastroSetoresFuncoes::primeiroCampo() const
@@ -210,16 +198,11 @@ QWidget* CadastroSetoresFuncoes::primeiroCampo() const
     return dbeDescricao;
 }
 
-void CadastroSetoresFuncoes::showEvent(QShowEvent* e)
+void CadastroSetoresFuncoes::aposAbrir()
 {
-    const bool primeira = !m_mostrada;
-    m_mostrada = true;
-    RegistryScreen::showEvent(e);
-    if (primeira) {
-        // Above 0 the client-search parameter moves within the full list.
-        SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
-        aoMudarEstado(editando());
-    }
+    // Above 0 the client-search parameter moves within the full list.
+    SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
+    aoMudarEstado(editando());
 }
 
 bool CadastroSetoresFuncoes::eventFilter(QObject* alvo, QEvent* e)
@@ -232,36 +215,8 @@ bool CadastroSetoresFuncoes::eventFilter(QObject* alvo, QEvent* e)
             dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
             return true;
         }
-        if (alvo == mePesquisa() && k->key() == Qt::Key_Right
-            && mePesquisa()->cursorPosition() == mePesquisa()->text().size()) {
-            busca();
-            return true;
-        }
     }
     return RegistryScreen::eventFilter(alvo, e);
-}
-
-void CadastroSetoresFuncoes::busca()
-{
-    const QString t = mePesquisa()->text();
-    m_listaFechada = false;
-    if (!t.isEmpty()) {
-        const int item = RegistryPesquisa::itemPorDigitos(t, 0, 1);
-        m_emBusca = true;
-        if (cbPesquisa()->currentIndex() != item)
-            cbPesquisa()->setCurrentIndex(item);
-        // Runs the pattern's search of the text again.
-        mePesquisa()->setText(QString());
-        mePesquisa()->setText(t);
-        m_emBusca = false;
-    } else {
-        if (m_buscaFechada)
-            m_listaFechada = true;
-        recarrega();
-    }
-    if (lista().rowCount() == 0)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
-            Dialogos::Icone::Informacao);
 }
 
 void CadastroSetoresFuncoes::aoIncluir()
@@ -350,7 +305,9 @@ void CadastroSetoresFuncoes::eliminaDoCliente()
         return;
     try {
         R::elimina(conexao(), m_tipo, idCliReg, codigo);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        // The reason first, as the pattern's delete says it.
+        Dialogos::erro(e.message());
         Dialogos::erro(QStringLiteral("Eliminação não processada."));
         return;
     }

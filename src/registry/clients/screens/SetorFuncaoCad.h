@@ -37,8 +37,6 @@ public:
     // Code of the row included while used as a picker; 0 otherwise.
     int incluido() const { return m_incluido; }
     int escolhido() const { return m_escolhido; }
-    // "&Busca": searches the typed text (code for digits, else name).
-    void busca();
 
     // Origin of the row being deleted, as the move dialog reads it.
     int clienteOrigem = 0;
@@ -60,7 +58,7 @@ protected:
     void aposGravar() override;
     ListaImpressao montaImpressao() override;
     QWidget* primeiroCampo() const override;
-    void showEvent(QShowEvent* e) override;
+    void aposAbrir() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
     // The kind's save check: throws zk::ValidationError.
@@ -117,16 +115,11 @@ private:
     QString colunaDesativado() const;
 
     int m_idCliente;
-    bool m_buscaFechada = false;
-    bool m_listaFechada = false;
-    bool m_emBusca = false;
-    bool m_mostrada = false;
     bool m_picker = false;
     bool m_gravandoNovo = false;
     int m_incluido = 0;
     int m_escolhido = 0;
 
-    QPushButton* bbBusca;
     QLabel* m_rodape;
 };
 

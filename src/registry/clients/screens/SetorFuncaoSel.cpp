@@ -33,7 +33,7 @@ ConsultaSetoresFuncoes::ConsultaSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
     configura(std::move(p));
     SelecaoLista::soListagem(this);
     SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))
-        ->setText(QStringLiteral("Cliente: ") + SelecaoLista::nomeCliente(dm, idCliente).toUpper());
+        ->setText(QStringLiteral("Cliente: ") + SetoresUi::nomeCliente(dm, idCliente).toUpper());
 }
 
 RegistryPesquisa::Lista ConsultaSetoresFuncoes::listaAtual() const

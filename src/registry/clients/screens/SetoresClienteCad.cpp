@@ -213,10 +213,9 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     QString sumario;
     if (aberto && !ed) {
         QStringList inst;
-        try {
+        protege([&] {
             inst = R::instrumentosSetor(conexao(), idCliente(), registro().value(QStringLiteral("CODIGO")).toInt());
-        } catch (const zk::Error&) {
-        }
+        });
         sumario = QStringLiteral("Instrumentos:\n") + inst.join(QLatin1Char('\n'))
             + QStringLiteral("\n\nDescrição do Local de Trabalho:\n")
             + registro().value(QStringLiteral("DESCRICAO_DETALHADA")).toString();

@@ -10,12 +10,9 @@
 #include "registry/clients/SetoresFuncoesRegras.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -59,17 +56,21 @@ int parametro(TDMBase& dm, const char* coluna, int padrao)
     }
 }
 
+QString nomeCliente(TDMBase& dm, int idCliente)
+{
+    if (idCliente == dm.IdClienteSel && !dm.RazaoSocialCliente.isEmpty())
+        return dm.RazaoSocialCliente.trimmed();
+    try {
+        return Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto().trimmed();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return {};
+    }
+}
+
 bool clienteAvulso(TDMBase& dm, int idCliente)
 {
-    QString razao = dm.RazaoSocialCliente;
-    if (idCliente != dm.IdClienteSel) {
-        try {
-            razao = Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto();
-        } catch (const zk::Error&) {
-            razao.clear();
-        }
-    }
-    return SetoresFuncoesRegras::clienteAvulso(razao, dm.Cliente_Avulso_Particular);
+    return SetoresFuncoesRegras::clienteAvulso(nomeCliente(dm, idCliente), dm.Cliente_Avulso_Particular);
 }
 
 void semFiltro(RegistryScreen* tela)
@@ -84,18 +85,6 @@ void modoLocaliza(RegistryScreen* tela, bool localiza)
         c->setChecked(!localiza);
 }
 
-QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa)
-{
-    auto* b = new QPushButton(QStringLiteral("&Busca"), tela);
-    b->setObjectName(QStringLiteral("bbBusca"));
-    b->setAutoDefault(false);
-    if (auto* l = tela->findChild<QGridLayout*>(QStringLiteral("layoutBusca")))
-        l->addWidget(b, 1, 2);
-    else if (pesquisa->parentWidget() && pesquisa->parentWidget()->layout())
-        pesquisa->parentWidget()->layout()->addWidget(b);
-    return b;
-}
-
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna)
 {
     grade->setItemDelegate(new DelegadoDesativado(grade, coluna));
@@ -105,14 +94,7 @@ QLabel* rodapeCliente(RegistryScreen* tela, TDMBase& dm, int idCliente, const QS
 {
     auto* l = new QLabel(tela);
     l->setObjectName(nome);
-    QString razao = idCliente == dm.IdClienteSel ? dm.RazaoSocialCliente : QString();
-    if (razao.isEmpty()) {
-        try {
-            razao = Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto();
-        } catch (const zk::Error&) {
-        }
-    }
-    l->setText(QStringLiteral("Cliente: ") + razao.trimmed());
+    l->setText(QStringLiteral("Cliente: ") + nomeCliente(dm, idCliente));
     if (auto* v = qobject_cast<QVBoxLayout*>(tela->layout()))
         v->addWidget(l);
     else if (tela->layout())
@@ -127,8 +109,9 @@ void reabre(RegistryScreen* tela, int linha)
         return;
     try {
         tela->lista().setQuery(c.sql, c.params, c.sqlPoucas, c.limitePoucas);
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
         tela->lista().clear();
+        Dialogos::erro(e.message());
     }
     const int n = tela->lista().rowCount();
     if (n > 0)

@@ -1,7 +1,7 @@
 #pragma once
 // Small widget helpers shared by the sector, function and cost-centre
 // screens and their lookups (internal to this folder): the per-operator
-// search parameters, the "&Busca" button, deactivated rows drawn in red,
+// search parameters, deactivated rows drawn in red,
 // the client caption and the list re-opened at a row after a change.
 
 #include "core/screens/RegistryScreen.h"
@@ -24,17 +24,20 @@ namespace SetoresUi {
 // (TDMBase::parametroInt); `padrao` when it has none, and after a database
 // error, which is shown.
 int parametro(TDMBase& dm, const char* coluna, int padrao);
+// The client's company name: the selected client's as the login loaded it,
+// else read; a database error is shown and gives an empty name.
+QString nomeCliente(TDMBase& dm, int idCliente);
 bool clienteAvulso(TDMBase& dm, int idCliente);
 // Hides the "Filtro" group (the screens filter always).
 void semFiltro(RegistryScreen* tela);
 // Unticked "Sim": a search moves within the full list instead of filtering.
 void modoLocaliza(RegistryScreen* tela, bool localiza);
-QPushButton* botaoBusca(RegistryScreen* tela, QLineEdit* pesquisa);
 void pintaDesativados(zk::grid::DataGrid* grade, const QString& coluna);
 // "Cliente: <name>" under the pages.
 QLabel* rodapeCliente(
     RegistryScreen* tela, TDMBase& dm, int idCliente, const QString& nome = QStringLiteral("pClienteAtual"));
-// Re-runs the list's current statement and returns to `linha`.
+// Re-runs the list's current statement and returns to `linha`; a database
+// error is shown and leaves the list empty.
 void reabre(RegistryScreen* tela, int linha);
 // Cuts the memo's text at `limite` characters.
 void limita(QPlainTextEdit* memo, int limite);

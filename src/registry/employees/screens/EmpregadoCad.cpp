@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -15,6 +16,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
@@ -43,12 +45,6 @@ using zk::data::DataSet;
 namespace E = Empregados;
 
 namespace {
-
-TfrmEmpregadoCad::BuscaCEP& buscaCEPPadrao()
-{
-    static TfrmEmpregadoCad::BuscaCEP f;
-    return f;
-}
 
 // Colours of a list row, in the order the rules override each other.
 class CoresLista : public QStyledItemDelegate {
@@ -128,23 +124,7 @@ QLabel* rotulo(QWidget* pai, const QString& nome)
     return l;
 }
 
-QWidget* linha(QWidget* pai, const QList<QWidget*>& ws)
-{
-    auto* w = new QWidget(pai);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : ws)
-        h->addWidget(x);
-    h->addStretch();
-    return w;
-}
-
 } // namespace
-
-void TfrmEmpregadoCad::setBuscaCEP(BuscaCEP busca)
-{
-    buscaCEPPadrao() = std::move(busca);
-}
 
 TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     : RegistryScreen(dm.dbTolvane(), parent)
@@ -186,13 +166,31 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
                    Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
             == Botao::Sim;
     };
-    // The delete cascade of the employee's records comes with its own unit;
-    // until then a bare delete would orphan them.
-    p.eliminacaoPropria = [this] { Telas::abre(QStringLiteral("TfrmEmpregadoElimina"), this); };
+    // The delete takes the employee's records, events, appointments and
+    // call-list rows with it (Empregados::elimina).
+    p.perguntaEliminacao = QStringLiteral(
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
+        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
+    p.regras.esperaEliminacao = QStringLiteral("Eliminando registro e fazendo consistencia de tabelas...");
+    p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
+        E::Contexto ctx;
+        ctx.idClienteSel = clienteSelecionado();
+        ctx.idEmpresa = m_dm.IdEmpresaSel;
+        ctx.idUsuario = m_dm.IdUsuarioSel;
+        ctx.ip = Geral::GetLocalIP();
+        ctx.agora = QDateTime::currentDateTime();
+        E::elimina(c, v.value(QStringLiteral("ID_CLIENTE")).toInt(), v.value(QStringLiteral("CODIGO")).toInt(),
+            v.value(QStringLiteral("NOME")).toString().trimmed(), ctx);
+    };
     p.impressaoPropria = [this] {
         if (empregadoDoClienteSelecionado())
             Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
     };
+    // The list is the rules' (first 50, joins): the base runs it on its
+    // search events; the closed search follows the operator's parameter.
+    p.pesquisaPropria = [this] { pesquisa(); };
+    p.busca.botao = QStringLiteral("Busca os 50 primeiros...");
+    p.busca.naoEncontrado = QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !");
     configura(std::move(p));
     lista().setPageSize(E::kLimiteLista);
     grade()->setItemDelegate(new CoresLista(lista(), m_vipRef, this));
@@ -202,19 +200,8 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         cbPesquisa()->addItems(E::titulosItens());
         cbPesquisa()->setCurrentIndex(E::ItemNome);
     }
-    // The pattern's own search reactions give way to this screen's.
-    disconnect(mePesquisa(), &QLineEdit::textChanged, this, nullptr);
-    disconnect(cbPesquisa(), &QComboBox::currentIndexChanged, this, nullptr);
-    for (const char* n : { "cbForma", "cbQualquer" })
-        if (auto* c = findChild<QCheckBox*>(QLatin1String(n)))
-            disconnect(c, &QCheckBox::toggled, this, nullptr);
     if (auto* c = findChild<QCheckBox*>(QStringLiteral("cbForma")))
         c->setVisible(false);
-    connect(mePesquisa(), &QLineEdit::textChanged, this, &TfrmEmpregadoCad::textoMudou);
-    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [this] {
-        if (m_par.buscaAberta > 0)
-            pesquisa();
-    });
 
     montaListagem();
     montaManutencao();
@@ -277,15 +264,15 @@ void TfrmEmpregadoCad::montaListagem()
     connect(cgProcurarTodos, &QCheckBox::toggled, this, [this](bool on) {
         if (ShowForm || selecao())
             return;
-        m_dm.ProcurarEmTodosOsClientes = on;
-        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on);
+        m_dm.ProcurarEmTodosOsClientes = on; // for this run even when it cannot be stored
+        protege([&] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on); });
     });
 
     QWidget* listagem = pcEmpresa()->widget(0);
     auto* barra = new QWidget(listagem);
     auto* hb = new QHBoxLayout(barra);
     hb->setContentsMargins(0, 0, 0, 0);
-    bbBusca = botaoNovo(barra, QStringLiteral("bbBusca"), QStringLiteral("Busca os 50 primeiros..."));
+    bbBusca = botaoBusca();
     bbFicha = botaoNovo(barra, QStringLiteral("bbFicha"), QStringLiteral("&Ficha Médica\n(A.S.O)"));
     bbDemitidos = botaoNovo(barra, QStringLiteral("bbDemitidos"), QStringLiteral("&Demitidos"));
     bbReadmitidos = botaoNovo(barra, QStringLiteral("bbReadmitidos"), QStringLiteral("&Readmitidos"));
@@ -301,7 +288,6 @@ void TfrmEmpregadoCad::montaListagem()
     hb->addStretch();
     listagem->layout()->addWidget(barra);
 
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmEmpregadoCad::busca);
     connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
     const auto abre = [this](QPushButton* b, const QString& tela, bool variante = false) {
         connect(b, &QPushButton::clicked, this, [this, tela, variante] {
@@ -382,34 +368,8 @@ void TfrmEmpregadoCad::pesquisa()
     m_abertura = false;
 }
 
-void TfrmEmpregadoCad::busca()
-{
-    if (editando())
-        return;
-    pesquisa();
-    if (lista().rowCount() == 0 && !ShowForm)
-        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !"),
-            Dialogos::Icone::Informacao);
-}
-
-void TfrmEmpregadoCad::textoMudou(const QString& texto)
-{
-    if (m_par.buscaAberta > 0) {
-        pesquisa();
-        return;
-    }
-    // Search on demand: an emptied box empties the list; typing waits for the button.
-    if (texto.isEmpty() && !editando())
-        lista().clear();
-}
-
 bool TfrmEmpregadoCad::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && (alvo == mePesquisa() || alvo == cbPesquisa())
-        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right) {
-        busca();
-        return true;
-    }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right && editando()) {
         // The Right key in a look-up box opens its picker.
         const QHash<QObject*, QPushButton*> picker
@@ -551,24 +511,12 @@ QLineEdit* TfrmEmpregadoCad::campo(QWidget* pai, const QString& nome, const QStr
     return e;
 }
 
-void TfrmEmpregadoCad::ligaData(QLineEdit* w, const QString& coluna)
+QLineEdit* TfrmEmpregadoCad::data(QWidget* pai, const QString& nome, const QString& coluna)
 {
-    w->setInputMask(QStringLiteral("99/99/9999;_"));
-    auto carrega = [this, w, coluna] {
-        const QSignalBlocker b(w);
-        const QVariant v
-            = registro().isOpen() && (editando() || !registro().isEmpty()) ? registro().value(coluna) : QVariant();
-        w->setText(v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy")));
-        w->setReadOnly(!editando());
-    };
-    m_carregaDatas << carrega;
-    connect(w, &QLineEdit::textChanged, this, [this, w, coluna](const QString& t) {
-        if (!editando() || w->isReadOnly())
-            return;
-        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-        registro().setValue(
-            coluna, d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime)));
-    });
+    auto* e = new zk::grid::DateEdit(pai);
+    e->setObjectName(nome);
+    binder().bind(e, coluna);
+    return e;
 }
 
 void TfrmEmpregadoCad::montaManutencao()
@@ -597,10 +545,8 @@ void TfrmEmpregadoCad::montaManutencao()
     dbeNome = campo(P, QStringLiteral("dbeNome"), QStringLiteral("NOME"), 82);
     zk::grid::upperCaseEntry(dbeNome);
     g->addRow(QStringLiteral("Nome"), dbeNome);
-    dbeDataAdmissao = campo(P, QStringLiteral("dbeDataAdmissao"), QString(), 0);
-    ligaData(dbeDataAdmissao, QStringLiteral("DATA_ADMISSAO"));
-    dbeDataDemissao = campo(P, QStringLiteral("dbeDataDemissao"), QString(), 0);
-    ligaData(dbeDataDemissao, QStringLiteral("DATA_DEMISSAO"));
+    dbeDataAdmissao = data(P, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"));
+    dbeDataDemissao = data(P, QStringLiteral("dbeDataDemissao"), QStringLiteral("DATA_DEMISSAO"));
     dbeDataDemissao->setEnabled(false);
     g->addRow(QStringLiteral("Data de Admissão"),
         linha(P, { dbeDataAdmissao, new QLabel(QStringLiteral("Dt. Demissão"), P), dbeDataDemissao }));
@@ -657,8 +603,7 @@ void TfrmEmpregadoCad::montaManutencao()
     dbcbSexo = combo(P, QStringLiteral("dbcbSexo"),
         { { QStringLiteral("M"), QStringLiteral("Masculino") }, { QStringLiteral("F"), QStringLiteral("Feminino") } });
     binder().bind(dbcbSexo, QStringLiteral("SEXO"));
-    dbeDataNascimento = campo(P, QStringLiteral("dbeDataNascimento"), QString(), 0);
-    ligaData(dbeDataNascimento, QStringLiteral("DATA_NASCIMENTO"));
+    dbeDataNascimento = data(P, QStringLiteral("dbeDataNascimento"), QStringLiteral("DATA_NASCIMENTO"));
     lIdade = rotulo(P, QStringLiteral("lIdade"));
     g->addRow(QStringLiteral("Sexo"),
         linha(P, { dbcbSexo, new QLabel(QStringLiteral("Data de Nascimento"), P), dbeDataNascimento, lIdade }));
@@ -891,10 +836,10 @@ void TfrmEmpregadoCad::antesDeAbrir()
         cgMostrarDemitidos->setChecked(false);
     }
     bbProcAvulso->setVisible(m_clienteAvulso);
-    bbBusca->setVisible(m_par.buscaAberta <= 0);
+    defineBuscaFechada(m_par.buscaAberta <= 0);
     if (!selecao()) {
         m_dm.ProcurarEmTodosOsClientes = false;
-        E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false);
+        protege([this] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false); });
         m_par.mostrarTodos = 0;
     } else if (m_dm.ProcurarEmTodosOsClientes) {
         Dialogos::mensagem(QStringLiteral("Atenção"),
@@ -924,6 +869,11 @@ void TfrmEmpregadoCad::antesDeAbrir()
     ShowForm = false;
 }
 
+void TfrmEmpregadoCad::aposEliminar()
+{
+    Dialogos::informacao(QStringLiteral("Sucesso na eliminação do registro."));
+}
+
 void TfrmEmpregadoCad::mostraCliente()
 {
     int id = inteiro(QStringLiteral("ID_CLIENTE"));
@@ -948,15 +898,11 @@ void TfrmEmpregadoCad::aoMudarEstado(bool ed)
         ChecarFuncaoSetor = true;
     else
         bbLote->setEnabled(m_dm.Direitos.VerifCadEmp_EliminaLote);
-    for (const auto& f : std::as_const(m_carregaDatas))
-        f();
     mostraDadosFixos();
 }
 
 void TfrmEmpregadoCad::aoCarregarRegistro()
 {
-    for (const auto& f : std::as_const(m_carregaDatas))
-        f();
     mostraDadosFixos();
     mostraCliente();
 }
@@ -1051,7 +997,8 @@ void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
     }
     ds.setValue(QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("SSP"));
     if (m_par.lancarSetorGenerico > 0) {
-        const int s = E::IncluiSetorGenerico(conexao(), clienteSelecionado());
+        int s = 0;
+        protege([&] { s = E::IncluiSetorGenerico(conexao(), clienteSelecionado()); });
         if (s > 0)
             ds.setValue(QStringLiteral("CODIGO_SETOR"), s);
     }
@@ -1268,14 +1215,21 @@ void TfrmEmpregadoCad::duploClique()
 
 // Pickers -----------------------------------------------------------------
 
-void TfrmEmpregadoCad::escolheSetor()
+bool TfrmEmpregadoCad::podeEscolher(bool total, bool parcial) const
 {
     if (!editando())
-        return;
-    if (!m_dm.Direitos.VerifSetoresTotal && !m_dm.Direitos.VerifSetoresParcial) {
+        return false;
+    if (!total && !parcial) {
         Dialogos::erro(QStringLiteral("Acesso Negado..."));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmEmpregadoCad::escolheSetor()
+{
+    if (!podeEscolher(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial))
+        return;
     protege([this] {
         const int c = SeletoresEmpregado::escolheSetor(m_dm, clienteSelecionado(), this);
         if (c > 0)
@@ -1287,12 +1241,8 @@ void TfrmEmpregadoCad::escolheSetor()
 
 void TfrmEmpregadoCad::escolheFuncao()
 {
-    if (!editando())
+    if (!podeEscolher(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial))
         return;
-    if (!m_dm.Direitos.VerifFuncoesTotal && !m_dm.Direitos.VerifFuncoesParcial) {
-        Dialogos::erro(QStringLiteral("Acesso Negado..."));
-        return;
-    }
     mostrar_funcoes_pcmso = false;
     protege([this] {
         // The functions the sector's PCMSO groups bind come first.
@@ -1352,18 +1302,7 @@ void TfrmEmpregadoCad::buscaCEP()
     const QString cep = dbeCEP->text().trimmed();
     if (cep.isEmpty() || !editando())
         return;
-    if (!buscaCEPPadrao()) {
-        Dialogos::informacao(QStringLiteral("A consulta de CEP não está disponível nesta versão."));
-        return;
-    }
-    QVector<EnderecoCEP> r;
-    try {
-        r = buscaCEPPadrao()(cep);
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        return;
-    }
-    aplicaEnderecos(r);
+    aplicaEnderecos(Enderecos::busca(cep));
 }
 
 void TfrmEmpregadoCad::aplicaEnderecos(const QVector<EnderecoCEP>& enderecos)
@@ -1374,8 +1313,9 @@ void TfrmEmpregadoCad::aplicaEnderecos(const QVector<EnderecoCEP>& enderecos)
     protege([&] {
         for (const EnderecoCEP& e : enderecos) {
             registro().setValue(QStringLiteral("CEP"), Geral::soNumeros(e.cep));
-            registro().setValue(QStringLiteral("ENDERECO"), E::enderecoDoCEP(e.tipo, e.logradouro, e.complemento));
-            registro().setValue(QStringLiteral("CIDADE"), E::cidadePorNome(conexao(), e.uf, e.municipio));
+            registro().setValue(
+                QStringLiteral("ENDERECO"), E::enderecoDoCEP(e.tipoLogradouro, e.logradouro, e.complemento));
+            registro().setValue(QStringLiteral("CIDADE"), Enderecos::cidadePorNome(conexao(), e.uf, e.municipio));
             registro().setValue(QStringLiteral("BAIRRO"), e.bairro);
         }
     });

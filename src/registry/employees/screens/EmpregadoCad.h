@@ -17,6 +17,7 @@
 // client other than the selected one are refused.
 
 #include "core/screens/RegistryScreen.h"
+#include "platform/net/CepService.h"
 #include "registry/employees/Empregados.h"
 
 #include <functional>
@@ -40,16 +41,11 @@ public:
     // Opens the screen as a picker; the chosen CODIGO or 0.
     static int escolhe(TDMBase& dm, QWidget* parent = nullptr);
 
-    // One address of a postcode answer.
-    struct EnderecoCEP {
-        QString cep, tipo, logradouro, complemento, bairro, municipio, uf;
-    };
-    using BuscaCEP = std::function<QVector<EnderecoCEP>(const QString& cep)>;
-    // The postcode service; without one the button says it is not available.
-    static void setBuscaCEP(BuscaCEP busca);
+    // One address of a postcode answer (of the program's one postcode
+    // service, core/Enderecos.h).
+    using EnderecoCEP = zk::net::Endereco;
 
     // Actions, as the buttons run them.
-    void busca(); // "Busca os 50 primeiros..."
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
@@ -70,6 +66,7 @@ protected:
     QWidget* campoDaColuna(const QString& coluna) const override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposGravar() override;
+    void aposEliminar() override;
     void aoCancelar() override;
     void duploClique() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -78,16 +75,19 @@ private:
     void montaListagem();
     void montaManutencao();
     QLineEdit* campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho);
-    void ligaData(QLineEdit* w, const QString& coluna);
+    // A date box (zk::grid::DateEdit) bound to `coluna`.
+    QLineEdit* data(QWidget* pai, const QString& nome, const QString& coluna);
     QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
     Empregados::Filtro filtro() const;
     bool selecao() const;
-    void textoMudou(const QString& texto);
     void mostraDadosFixos();
     void mostraCliente();
     void habilitaEstrangeiro();
     void abreFichaAposGravar();
+    // The sector or function picker opens only while editing, under the
+    // total or the partial right (else "Acesso Negado...").
+    bool podeEscolher(bool total, bool parcial) const;
     void escolheSetor();
     void escolheFuncao();
     void escolheCidade(bool naturalidade);
@@ -115,7 +115,6 @@ private:
     bool ChecarFuncaoSetor = false;
     bool mostrar_funcoes_pcmso = false;
     QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
-    QList<std::function<void()>> m_carregaDatas;
     bool m_vipRef = false;
     bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
     bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open

@@ -15,6 +15,7 @@
 #include "registry/clients/screens/SetorEconomicoCad.h"
 #include "registry/clients/screens/TelasClientes.h"
 #include "platform/net/ServidorHttpTeste.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
@@ -325,8 +326,12 @@ TEST_F(Cadastros, HoldingsDuplicidadeReferenciasEListagem)
     for (auto [id, nome] : {std::pair{1, "ALFA"}, std::pair{2, "BETA"}, std::pair{3, "100% SA"}})
         exec(db(), QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (:I, :D)"),
              {{QStringLiteral("I"), id}, {QStringLiteral("D"), QString::fromLatin1(nome)}});
-    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, ID_HOLDING) VALUES (1, 'ZETA', 'N', 1)"));
-    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, ID_HOLDING) VALUES (2, 'ACME', 'S', 1)"));
+    zktest::makeClient(db(),
+        { { QStringLiteral("ID_CLIENTE"), 1 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ZETA") },
+            { QStringLiteral("ATIVO"), QStringLiteral("N") }, { QStringLiteral("ID_HOLDING"), 1 } });
+    zktest::makeClient(db(),
+        { { QStringLiteral("ID_CLIENTE"), 2 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ACME") },
+            { QStringLiteral("ID_HOLDING"), 1 } });
     TfrmHoldingsCad t(*dm);
     t.show();
     w<QCheckBox>(t, "cbQualquer")->setChecked(true);
@@ -436,8 +441,9 @@ TEST_F(Cadastros, CidadesGravacaoEEliminacao)
                       {{QStringLiteral("I"), id}})
                     .isNull());
     // Used only by an inactive client: refused; free again: deleted.
-    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CIDADE) VALUES (5, 'X', 'N', :C)"),
-         {{QStringLiteral("C"), id}});
+    zktest::makeClient(db(),
+        { { QStringLiteral("ID_CLIENTE"), 5 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("X") },
+            { QStringLiteral("ATIVO"), QStringLiteral("N") }, { QStringLiteral("CIDADE"), id } });
     d->mostrados.clear();
     clica(t, "bbElimina");
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Esta cidade não pode ser eliminada pois existem \n"
@@ -455,7 +461,9 @@ TEST_F(Cadastros, RepresentantesChaveEmpresaEEliminacao)
                               "(1, 10, 'SILVA VENDAS', '11222333000181')"));
     exec(db(), QStringLiteral("INSERT INTO REPRESENTANTE (ID_EMPRESA, ID_REPRESENTANTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
                               "(2, 11, 'SILVA OUTRA', '52998224725')"));
-    exec(db(), QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, ID_REPRESENTANTE) VALUES (1, 'C', 'N', 10)"));
+    zktest::makeClient(db(),
+        { { QStringLiteral("ID_CLIENTE"), 1 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("C") },
+            { QStringLiteral("ATIVO"), QStringLiteral("N") }, { QStringLiteral("ID_REPRESENTANTE"), 10 } });
     TfrmRepresentanteCad t(*dm);
     t.show();
     EXPECT_EQ(t.lista().rowCount(), 2); // unfiltered: every company

@@ -13,6 +13,7 @@
 #include "registry/clients/ParceirasRegras.h"
 #include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/ParceirasCad.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QComboBox>
@@ -118,8 +119,8 @@ TEST_F(Tela, CreateFromCNPJLookupSaveLinkPhysicianAndRefuseDelete)
     tela.bbIncluiMedicoClick();
     EXPECT_EQ(d->mostrados.last().texto, QStringLiteral("Médico já lançado"));
 
-    ex(QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:I, 990001, 'ADM')"),
-       {{QStringLiteral("I"), id}});
+    zktest::makeSector(dm->dbTolvane(), id,
+        { { QStringLiteral("CODIGO"), 990001 }, { QStringLiteral("DESCRICAO"), QStringLiteral("ADM") } });
     tela.findChild<QPushButton*>(QStringLiteral("bbElimina"))->click();
     EXPECT_TRUE(d->mostrados.last().texto.contains(QStringLiteral("SETORES DO CLIENTE")));
     EXPECT_TRUE(val(QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).isValid());

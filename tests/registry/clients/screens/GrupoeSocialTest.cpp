@@ -11,6 +11,7 @@
 #include "platform/grid/DataGrid.h"
 #include "registry/clients/GrupoeSocialRegras.h"
 #include "registry/clients/screens/GrupoeSocialCad.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -51,10 +52,9 @@ protected:
     }
     void cliente(int id, const QString& nome, int idGrupo)
     {
-        exec(db(),
-            QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, ID_GRUPO_ESOCIAL) "
-                           "VALUES (:I, :N, 'S', :G)"),
-            { { QStringLiteral("I"), id }, { QStringLiteral("N"), nome }, { QStringLiteral("G"), idGrupo } });
+        zktest::makeClient(db(),
+            { { QStringLiteral("ID_CLIENTE"), id }, { QStringLiteral("RAZAO_SOCIAL"), nome },
+                { QStringLiteral("ID_GRUPO_ESOCIAL"), idGrupo } });
     }
     int conta(const QString& sql) { return value(db(), sql).toInt(); }
     template <class W> W* w(QWidget& tela, const char* nome)

@@ -5,6 +5,8 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
+#include "core/Enderecos.h"
+#include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
@@ -12,6 +14,7 @@
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
+#include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -58,6 +61,20 @@ protected:
         DbTest::TearDown();
     }
     template <class T> T* w(TfrmEmpregadoCad& t, const char* nome) { return t.findChild<T*>(QLatin1String(nome)); }
+    // Shows the screen and starts an inclusion on its maintenance tab.
+    void inclui(TfrmEmpregadoCad& t)
+    {
+        t.show();
+        QTest::qWait(0);
+        w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+        w<QPushButton>(t, "bbInclui")->click();
+    }
+    // Types `texto` in the search box and presses the search button.
+    void busca(TfrmEmpregadoCad& t, const QString& texto)
+    {
+        t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(texto);
+        t.bbBusca->click();
+    }
     void digita(QLineEdit* e, const QString& texto)
     {
         e->clear();
@@ -104,22 +121,14 @@ TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
     // Found by part of the name, without accents.
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(0);
     w<QCheckBox>(t, "cbQualquer")->setChecked(true);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("CONCEICAO"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("CONCEICAO"));
     ASSERT_EQ(t.lista().rowCount(), 1);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("CODIGO")).toInt(), codigo);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO_SETOR")).toString(), QStringLiteral("ADMINISTRAÇÃO"));
 
     // Alter his function.
-    int nova = 0;
-    {
-        zk::data::Transaction tr(c);
-        nova = 9901;
-        zk::data::Sql::exec(c,
-            QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (17, 9901, "
-                           "'SOLDADOR')"));
-        tr.commit();
-    }
+    const int nova = zktest::makeFunction(
+        c, cli.id, { { QStringLiteral("CODIGO"), 9901 }, { QStringLiteral("DESCRICAO"), QStringLiteral("SOLDADOR") } });
     makeRecord(c, 801, cli.id, codigo, QStringLiteral("0"));
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     w<QPushButton>(t, "bbAltera")->click();
@@ -160,10 +169,7 @@ TEST_F(EmpregadoCadTest, NomeQueOBancoNaoGuardaEDitoPeloRotuloEFocado)
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
-    t.show();
-    QTest::qWait(0);
-    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
-    w<QPushButton>(t, "bbInclui")->click();
+    inclui(t);
     ASSERT_TRUE(t.editando());
     preenche(t, QStringLiteral("JOSÉ ") + emoji, QString::fromLatin1(kCPF));
     d->mostrados.clear();
@@ -182,15 +188,14 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
 {
     zktest::DialogosGuard d;
     const int codigo = 777;
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
-                       "DATA_NASCIMENTO, SEXO) VALUES (17, :C, 'ANA', :S, :F, '1990-01-01', 'F')"),
-        { { QStringLiteral("C"), codigo }, { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), codigo }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QDateTime(QDate(1990, 1, 1), QTime(0, 0)) } });
     TfrmEmpregadoCad t(*dm);
     t.show();
     QTest::qWait(0);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("ANA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
     t.bbFicha->click();
     EXPECT_TRUE(d->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema")))
@@ -215,11 +220,12 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
 // not-found notice, for every search item, from the start or anywhere.
 TEST_F(EmpregadoCadTest, TextoLongoNaPesquisaNaoAchaNadaSemErro)
 {
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, NR_PASTA, CODIGO_ESPECIAL, "
-                       "CODIGO_SETOR, CODIGO_FUNCAO, SEXO) VALUES (17, 4321, 'ANA', '52998224725', 987, 'ESP-1', "
-                       ":S, :F, 'F')"),
-        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), 4321 }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CPF"), QStringLiteral("52998224725") }, { QStringLiteral("NR_PASTA"), 987 },
+            { QStringLiteral("CODIGO_ESPECIAL"), QStringLiteral("ESP-1") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QVariant() } });
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
     t.show();
@@ -333,10 +339,10 @@ TEST_F(EmpregadoCadTest, CaixaDeConsultaComCodigoInexistenteAvisaERetemOFoco)
 // they say so; an eSocial-required CPF is checked in full.
 TEST_F(EmpregadoCadTest, CPFNITENomeRetemOFocoQuandoRecusam)
 {
-    zk::data::Sql::exec(dm->dbTolvane(),
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, SEXO) "
-                       "VALUES (17, 555, 'ANA', :S, :F, 'F')"),
-        { { QStringLiteral("S"), cli.setor }, { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(dm->dbTolvane(), cli.id,
+        { { QStringLiteral("CODIGO"), 555 }, { QStringLiteral("NOME"), QStringLiteral("ANA") },
+            { QStringLiteral("CODIGO_SETOR"), cli.setor }, { QStringLiteral("CODIGO_FUNCAO"), cli.funcao },
+            { QStringLiteral("DATA_NASCIMENTO"), QVariant() } });
     struct Caso {
         bool esocial;
         const char* caixa;
@@ -390,12 +396,10 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
     auto& c = dm->dbTolvane();
     const Cliente outro = makeClient(c, 18, QStringLiteral("OUTRA"));
     for (const auto& [cliente, codigo] : { std::pair { cli, 601 }, std::pair { outro, 602 } })
-        zk::data::Sql::exec(c,
-            QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, "
-                           "DATA_NASCIMENTO, SEXO) VALUES (:C, :K, :N, :S, :F, '1990-01-01', 'F')"),
-            { { QStringLiteral("C"), cliente.id }, { QStringLiteral("K"), codigo },
-                { QStringLiteral("N"), QStringLiteral("ANA %1").arg(codigo) }, { QStringLiteral("S"), cliente.setor },
-                { QStringLiteral("F"), cliente.funcao } });
+        zktest::makeEmployee(c, cliente.id,
+            { { QStringLiteral("CODIGO"), codigo }, { QStringLiteral("NOME"), QStringLiteral("ANA %1").arg(codigo) },
+                { QStringLiteral("CODIGO_SETOR"), cliente.setor }, { QStringLiteral("CODIGO_FUNCAO"), cliente.funcao },
+                { QStringLiteral("DATA_NASCIMENTO"), QDateTime(QDate(1990, 1, 1), QTime(0, 0)) } });
     const QString ini = tempDir() + QStringLiteral("/Instalacao.ini");
     {
         QFile f(ini);
@@ -423,8 +427,7 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
         t.show();
         QTest::qWait(0);
         t.cgProcurarTodos->setChecked(true);
-        t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
-        t.bbBusca->click();
+        busca(t, QStringLiteral("ANA"));
         ASSERT_EQ(t.lista().rowCount(), 2) << d->textos().join(u'|').toStdString();
         auto* abas = w<QTabWidget>(t, "pcEmpresa");
         for (const int codigo : { 602, 601 }) {
@@ -499,18 +502,16 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
 TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
 {
     auto& c = dm->dbTolvane();
-    zk::data::Sql::exec(c,
-        QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CODIGO_SETOR, CODIGO_FUNCAO, "
-                       "DATA_NASCIMENTO, SEXO) VALUES (17, 888, 'HELENA', :CPF, :S, :F, '1985-04-12', 'F')"),
-        { { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("S"), cli.setor },
-            { QStringLiteral("F"), cli.funcao } });
+    zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("CODIGO"), 888 }, { QStringLiteral("NOME"), QStringLiteral("HELENA") },
+            { QStringLiteral("CPF"), QString::fromLatin1(kCPF) }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
     zktest::DialogosGuard d;
     TfrmEmpregadoCad t(*dm);
     t.show();
     QTest::qWait(0);
     t.cgPermanecer->setChecked(true);
-    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("HELENA"));
-    t.bbBusca->click();
+    busca(t, QStringLiteral("HELENA"));
     ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     w<QPushButton>(t, "bbAltera")->click();
@@ -547,4 +548,122 @@ TEST_F(EmpregadoCadTest, GravacaoSobreAlteracaoDeOutraMesaERecusada)
     w<QPushButton>(t, "bbGrava")->click();
     EXPECT_FALSE(t.editando()) << d->textos().join(u'|').toStdString();
     EXPECT_EQ(noBanco(), "MARIA DAS DORES|12345");
+}
+
+// "&Elimina" asks first ("Não" keeps the employee); "Sim" deletes him with
+// his records, says so and leaves him off the list.
+TEST_F(EmpregadoCadTest, EliminaPerguntaEApagaOEmpregadoComSuasFichas)
+{
+    auto& c = dm->dbTolvane();
+    const int ana = zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
+    makeRecord(c, 901, cli.id, ana, QStringLiteral("1"));
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    busca(t, QStringLiteral("ANA"));
+    ASSERT_EQ(t.lista().rowCount(), 1) << d->textos().join(u'|').toStdString();
+    const auto fichas = [&] {
+        return value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = %1").arg(ana)).toInt();
+    };
+
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    w<QPushButton>(t, "bbElimina")->click();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Cuidado"));
+    EXPECT_EQ(d->mostrados[0].texto,
+        QStringLiteral("Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do "
+                       "empregado em referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do "
+                       "Esocial, etc."));
+    EXPECT_EQ(t.lista().rowCount(), 1);
+    EXPECT_EQ(fichas(), 1);
+
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    w<QPushButton>(t, "bbElimina")->click();
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
+        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.|"
+        "Sucesso na eliminação do registro.");
+    EXPECT_EQ(t.lista().rowCount(), 0);
+    EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = %1").arg(ana)).toInt(), 0);
+    EXPECT_EQ(fichas(), 0);
+}
+
+// "Procurar em todos os clientes" stored while another desk holds the
+// operator's parameters row: the tick still applies to this run, and the
+// screen says why it could not be stored.
+TEST_F(EmpregadoCadTest, ProcurarEmTodosQueNaoSeGravaEDito)
+{
+    auto& c = dm->dbTolvane();
+    zk::data::Sql::exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES (9001, 1, 1) "
+                       "MATCHING (ID_PARAMETRO)"));
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    ASSERT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+
+    const zktest::TempoDeEspera espera(1);
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    zk::data::Connection outra(QStringLiteral("outra-mesa"));
+    outra.open(p);
+    zk::data::Transaction segura(outra);
+    zk::data::Sql::exec(
+        outra, QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_TODOS_EMPREGADOS = 0 WHERE ID_PARAMETRO = 9001"));
+
+    t.cgProcurarTodos->setChecked(true);
+    EXPECT_TRUE(dm->ProcurarEmTodosOsClientes);
+    EXPECT_EQ(d->textos().join(u'|').toStdString(),
+        "Os dados estão em uso por outra estação. Tente novamente em alguns instantes.");
+}
+
+namespace {
+// The postcode service of a test: one address for 01001000, none otherwise.
+class CepDeTeste : public zk::net::CepService {
+public:
+    QList<zk::net::Endereco> busca(const QString& cep) override
+    {
+        ++pedidos;
+        if (Geral::soNumeros(cep) != QStringLiteral("01001000"))
+            return {};
+        return { { QStringLiteral("01001-000"), QStringLiteral("PRAÇA"), QStringLiteral("DA SÉ"), QString(),
+            QStringLiteral("SÉ"), QStringLiteral("Cidade Inexistente"), QStringLiteral("SP") } };
+    }
+    int pedidos = 0;
+};
+} // namespace
+
+// The postcode button asks the program's one postcode service (no service
+// of the screen's own to install): a known postcode fills the address, an
+// unknown one changes nothing.
+TEST_F(EmpregadoCadTest, BuscaCEPUsaOServicoDeEnderecosDoPrograma)
+{
+    auto servico = std::make_unique<CepDeTeste>();
+    CepDeTeste* cep = servico.get();
+    auto anterior = Enderecos::usaServico(std::move(servico));
+    struct Volta {
+        std::unique_ptr<zk::net::CepService>& s;
+        ~Volta() { Enderecos::usaServico(std::move(s)); }
+    } volta { anterior };
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    inclui(t);
+    ASSERT_TRUE(t.editando());
+    digita(t.dbeCEP, QStringLiteral("99999999"));
+    w<QPushButton>(t, "bbCEP")->click();
+    EXPECT_EQ(cep->pedidos, 1);
+    EXPECT_TRUE(t.dbeBairro->text().isEmpty());
+    digita(t.dbeCEP, QStringLiteral("01001000"));
+    w<QPushButton>(t, "bbCEP")->click();
+    EXPECT_EQ(cep->pedidos, 2);
+    EXPECT_EQ(t.dbeBairro->text(), QStringLiteral("SÉ"));
+    EXPECT_TRUE(t.dbeEndereco->text().startsWith(QStringLiteral("PRAÇA DA SÉ")));
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    t.cancela();
 }
