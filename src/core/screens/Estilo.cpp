@@ -179,6 +179,9 @@ void AjustaNaTelaDisponivel(QWidget* form)
     if (!tela)
         return;
     const QRect r = tela->availableGeometry();
+    // Sizes from the layout as it stands now, not as it stood at creation.
+    if (QLayout* l = form->layout())
+        l->activate();
     // The window frame the system adds around the form.
     const QSize moldura = form->frameGeometry().size() - form->geometry().size();
     const QSize cabe(r.width() - moldura.width(), r.height() - moldura.height());
