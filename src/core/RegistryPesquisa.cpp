@@ -53,24 +53,33 @@ QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& par
     if (padrao.size() > kLarguraPadrao)
         return QStringLiteral("1 = 0");
     params.insert(QStringLiteral("ZK_PADRAO"), padrao);
-    const QString coluna = alias.isEmpty() ? item.coluna : alias + QLatin1Char('.') + item.coluna;
     // The pattern is bound as a wide text, not as the column's own type, so a
     // text longer than the column finds nothing instead of failing.
     const QString like
         = QStringLiteral(" LIKE CAST(:ZK_PADRAO AS VARCHAR(%1) CHARACTER SET WIN1252) ESCAPE '\\'").arg(kLarguraPadrao);
-    if (item.numerica)
-        return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna) + like;
-    switch (item.comparacao) {
-    case Comparacao::Simples:
-        return coluna + like;
-    case Comparacao::Colacao:
-        return coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
-    case Comparacao::MaiusculaColacao:
-        return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
-    case Comparacao::Maiuscula:
-        return QStringLiteral("UPPER(%1)").arg(coluna) + like;
-    }
-    return {};
+    const auto compara = [&](const QString& nome) -> QString {
+        requireIdentifier(nome);
+        const QString coluna = alias.isEmpty() ? nome : alias + QLatin1Char('.') + nome;
+        if (item.numerica)
+            return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna) + like;
+        switch (item.comparacao) {
+        case Comparacao::Simples:
+            return coluna + like;
+        case Comparacao::Colacao:
+            return coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
+        case Comparacao::MaiusculaColacao:
+            return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
+        case Comparacao::Maiuscula:
+            return QStringLiteral("UPPER(%1)").arg(coluna) + like;
+        }
+        return {};
+    };
+    if (item.tambem.isEmpty())
+        return compara(item.coluna);
+    QStringList alternativas { compara(item.coluna) };
+    for (const QString& outra : item.tambem)
+        alternativas << compara(outra);
+    return QStringLiteral("(%1)").arg(alternativas.join(QStringLiteral(" OR ")));
 }
 
 QString padraoLike(const QString& texto, bool qualquerPosicao)

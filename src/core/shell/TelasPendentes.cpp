@@ -6,6 +6,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/ListaChamada.h"
+#include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
@@ -34,7 +35,7 @@ bool mesEntrega(Telas::Pedido& p)
 // Two maintenance screens open only for the SUPERVISOR who types his password again.
 bool portaoSupervisor(Telas::Pedido& p)
 {
-    if (p.dm.IdUsuarioNome != u"SUPERVISOR") {
+    if (!Geral::UsuarioSupervisor(p.dm)) {
         Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
         return false;
     }

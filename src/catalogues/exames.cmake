@@ -1,0 +1,5 @@
+# The exam types and their categories.
+set(ZK_CATALOGUES_EXAMES_SOURCES
+    TiposExames.h TiposExames.cpp
+    CategoriasExames.h CategoriasExames.cpp
+)
