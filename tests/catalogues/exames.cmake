@@ -3,3 +3,7 @@ zk_test(test_catalogues_exames
     SOURCES ExamesTest.cpp
     DEPENDS zk_catalogues
     DATABASE)
+zk_test(test_catalogues_exames_tela SCREENS
+    SOURCES screens/CadExamesTest.cpp
+    DEPENDS zk_catalogues_screens Qt6::Test
+    DATABASE)
