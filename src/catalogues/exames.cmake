@@ -2,4 +2,5 @@
 set(ZK_CATALOGUES_EXAMES_SOURCES
     TiposExames.h TiposExames.cpp
     CategoriasExames.h CategoriasExames.cpp
+    SubstituicaoExames.h SubstituicaoExames.cpp
 )

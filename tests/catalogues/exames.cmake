@@ -1,6 +1,6 @@
 # Tests of the exam types and their categories.
 zk_test(test_catalogues_exames
-    SOURCES ExamesTest.cpp
+    SOURCES ExamesTest.cpp SubstituicaoTest.cpp
     DEPENDS zk_catalogues
     DATABASE)
 zk_test(test_catalogues_exames_tela SCREENS
