@@ -1,13 +1,18 @@
 #include "catalogues/screens/CadExames.h"
 
+#include "catalogues/SubstituicaoExames.h"
 #include "catalogues/TiposExames.h"
 #include "catalogues/screens/Escolha.h"
+#include "catalogues/screens/ExamesCadSubstituicao.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Moeda.h"
+#include "core/Rights.h"
 #include "core/Selecao.h"
+#include "core/screens/Alerta.h"
 #include "core/screens/Formulario.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -70,6 +75,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.setasMovemLinha = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Tipos de Exames");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE EXAMES");
+    p.eliminacaoPropria = [this] { eliminaExame(); };
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdTipoExameSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
     };
@@ -294,4 +300,101 @@ QString TfrmCadExames::escolheTabela27()
         return {};
     }
     return Catalogos::escolhe(m_dm, QStringLiteral("TfrmeSocial_Tabela27"), &Selecao::IdProcedimentoSel, this);
+}
+
+void TfrmCadExames::eliminaExame()
+{
+    if (editando() || lista().rowCount() == 0 || registro().isEmpty())
+        return;
+    using Dialogos::Botao;
+    const QString codigo = registro().value(QStringLiteral("CODIGO")).toString().trimmed();
+    const QString descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
+    if (TiposExames::exameDoSistema(codigo, descricao)) {
+        Dialogos::erro(QStringLiteral("Este tipo de exame não pode ser excluído\nOBS.: Cadastro padrão do sistema."));
+        return;
+    }
+    Tipo_Exame = codigo;
+    Desc_Exame = descricao;
+    SubstituicaoExames::Usos u;
+    if (!protege([&] { u = SubstituicaoExames::usos(conexao(), codigo, m_dm.IdEmpresaSel); }))
+        return;
+    if (!u.algum()) {
+        if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+                Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Sim)
+            != Botao::Sim)
+            return;
+        try {
+            SubstituicaoExames::elimina(conexao(), m_dm.IdEmpresaSel, codigo);
+        } catch (const zk::Error& e) {
+            Dialogos::erro(QStringLiteral("Eliminação não processada.\n") + e.message());
+            return;
+        }
+        recarrega();
+        return;
+    }
+    Geral::Alerta(QStringLiteral("Exame em outras movimentações"), SubstituicaoExames::textoUsos(u), false);
+    if (Dialogos::pergunta(QStringLiteral("Atenção"), QStringLiteral("Abrir tela de substituição?"),
+            Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    bool supervisor = false;
+    if (!protege([&] { supervisor = Geral::UsuarioSupervisor(m_dm); }))
+        return;
+    if (!supervisor) {
+        Dialogos::erro(QStringLiteral("Somente o usuário SUPERVISOR poderá\nefetuar a substituição."));
+        return;
+    }
+    substitui();
+}
+
+void TfrmCadExames::substitui()
+{
+    using Dialogos::Botao;
+    Codigo_Destino.clear();
+    {
+        TfrmExamesCadSubstituicao d(m_dm, Tipo_Exame, Desc_Exame, this);
+        const int r = d.exec();
+        Exame_Origem = d.pExameOrigem->text();
+        Exame_Destino = d.pExameDestino->text();
+        if (r != QDialog::Accepted)
+            return;
+        Codigo_Destino = d.Codigo_Destino;
+    }
+    const QString pergunta
+        = QStringLiteral("Tem certeza que deseja efetuar a substituição abaixo?\n\nExame: %1-%2\nPor: "
+                         "%3-%4\n\n")
+              .arg(Tipo_Exame, Exame_Origem, Codigo_Destino, Exame_Destino);
+    if (Dialogos::pergunta(
+            QStringLiteral("Cuidado"), pergunta, Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    const QString erro = QStringLiteral("Ocorreram erros, tente novamente.");
+    try {
+        Geral::Aguarde(QStringLiteral("Processando substituição de exames..."));
+        SubstituicaoExames::primeiraEtapa(conexao(), Tipo_Exame, Codigo_Destino);
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(erro + QLatin1Char('\n') + e.message());
+        return;
+    }
+    QList<SubstituicaoExames::FichaReparar> reparar;
+    try {
+        Geral::Aguarde(QStringLiteral("Processando Fichas Médicas"));
+        reparar = SubstituicaoExames::segundaEtapa(conexao(), Tipo_Exame, Codigo_Destino);
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(erro + QLatin1Char('\n') + e.message());
+        return;
+    }
+    if (!reparar.isEmpty()) {
+        Dialogos::erro(QStringLiteral("Algumas fichas não puderam fazer a substituição automática de exames.\n"
+                                      "Existem fichas médicas que possuem os dois exames\n"
+                                      "lançados e que deve ser resolvidos manualmente."));
+        TfrmAjusteFichasMens w(Tipo_Exame, Exame_Origem, Codigo_Destino, Exame_Destino, reparar, this);
+        w.exec();
+        return;
+    }
+    Dialogos::mensagem(QString(), QStringLiteral("Substituição efetuada com sucesso."));
 }

@@ -30,6 +30,9 @@ public:
 
     // "&Procura codigo disponível": says which code is free, writes nothing.
     void procuraCodigo();
+    // "&Elimina": a free exam is deleted after the question; one in use may
+    // be substituted by the SUPERVISOR, then deleted by a second "&Elimina".
+    void eliminaExame();
 
 protected:
     void antesDeAbrir() override;
@@ -44,6 +47,7 @@ private:
     QString escolheTabela27();
     QString escolheConvenio();
     void atualizaLegendas();
+    void substitui();
 
     TDMBase& m_dm;
     QLineEdit* dbeCodigo = nullptr;

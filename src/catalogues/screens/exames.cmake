@@ -4,5 +4,6 @@ set(ZK_CATALOGUES_EXAMES_SCREENS_SOURCES
     CadExames.h CadExames.cpp
     CategoriaExames.h CategoriaExames.cpp
     Tabela27.h Tabela27.cpp
+    ExamesCadSubstituicao.h ExamesCadSubstituicao.cpp
     TelasCatalogos.h TelasCatalogos.cpp
 )

@@ -5,15 +5,21 @@
 // at opening, and the category's usage check before any question.
 #include "catalogues/screens/CadExames.h"
 #include "catalogues/screens/CategoriaExames.h"
+#include "catalogues/screens/ExamesCadSubstituicao.h"
+#include "core/screens/Alerta.h"
 
 #include "platform/data/Sql.h"
 #include "support/screens/TelaTest.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 
+using Dialogos::Botao;
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
 
@@ -36,6 +42,7 @@ protected:
             { { QStringLiteral("E"), empresa }, { QStringLiteral("C"), codigo }, { QStringLiteral("D"), descricao },
                 { QStringLiteral("T"), t27 } });
     }
+    static QComboBox* cbPesquisa(TfrmCadExames& t) { return t.findChild<QComboBox*>(QStringLiteral("cbPesquisa")); }
     QStringList codigos(TfrmCadExames& t)
     {
         QStringList l;
@@ -130,6 +137,167 @@ TEST_F(ExamesTela, ACategoryInUseIsRefusedBeforeAnyQuestion)
                                      "registros fazendo referência a ela no cadastro de Exames Complementares.") });
     EXPECT_EQ(
         value(db(), QStringLiteral("SELECT COUNT(*) FROM CATEGORIA_EXAME WHERE ID_CATEGORIA_EXAME = 2")).toInt(), 1);
+}
+
+// The deletion and substitution, driven from "&Elimina" on the maintenance tab.
+class EliminacaoTela : public ExamesTela {
+protected:
+    void SetUp() override
+    {
+        ExamesTela::SetUp();
+        alertaAnterior = Geral::instalaApresentadorAlerta([this](const QString& t, const QString& m, bool) {
+            alertas << t + QStringLiteral("|") + m;
+            return true;
+        });
+        exame(QStringLiteral("OLD"), QStringLiteral("EXAME ANTIGO"), QStringLiteral("0295"));
+        exame(QStringLiteral("NEW"), QStringLiteral("EXAME NOVO"), QStringLiteral("0295"));
+        exec(db(),
+            QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (901, 1, 'SUPERVISOR')"));
+        exec(db(), QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (902, 1, 'TECNICO')"));
+        dm->IdUsuarioSel = 901;
+    }
+    void TearDown() override
+    {
+        Geral::instalaApresentadorAlerta(alertaAnterior);
+        ExamesTela::TearDown();
+    }
+    // Shows the exam `codigo` on the maintenance tab and presses "&Elimina".
+    void elimina(TfrmCadExames& t, const QString& codigo)
+    {
+        digita(t, "mePesquisa", codigo);
+        ASSERT_GE(t.lista().rowCount(), 1);
+        acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+        clica(t, "bbElimina");
+    }
+    int conta(const QString& sql) { return value(db(), sql).toInt(); }
+    void usaEmAgente()
+    {
+        exec(db(),
+            QStringLiteral("INSERT INTO AGENTE_EXAMES (ID_EMPRESA, ID_RISCO, ID_AGENTE, ID_EXAME) "
+                           "VALUES (1, 'Q', 1, 'OLD')"));
+    }
+    // The substitution dialog chooses NEW.
+    void escolheDestino()
+    {
+        quandoAbrir<TfrmExamesCadSubstituicao>([](TfrmExamesCadSubstituicao& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("NEW"));
+            d.confirma();
+        });
+    }
+    Geral::ApresentadorAlerta alertaAnterior;
+    QStringList alertas;
+};
+
+TEST_F(EliminacaoTela, AnUnusedExamIsDeletedAfterTheQuestionAndSystemRowsNever)
+{
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    elimina(t, QStringLiteral("OLD"));
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 0);
+    dialogos->mostrados.clear();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(0);
+    elimina(t, QStringLiteral("ADM"));
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Este tipo de exame não pode ser excluído\nOBS.: Cadastro padrão do sistema.") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'ADM'")), 1);
+}
+
+TEST_F(EliminacaoTela, AnExamInUseShowsWhereAndEachAnswerOfTheQuestion)
+{
+    usaEmAgente();
+    exec(db(), QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME) VALUES (3, 'OLD')"));
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    dialogos->respostas.enqueue(Botao::Nao);
+    elimina(t, QStringLiteral("OLD"));
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas[0],
+        QStringLiteral("Exame em outras movimentações|Este exame está lançado em:\nFormatação: Sim\nExames Padrão: "
+                       "Não\nFichas Médicas: Não\nItens de Contratos: Não\nExames em Agentes: Sim\nVocê poderá "
+                       "substituir o código destes exames por um outro e então eliminá-lo."));
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Abrir tela de substituição?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);
+
+    // Yes, by an operator who is not the SUPERVISOR: refused before the dialog.
+    dm->IdUsuarioSel = 902;
+    dm->IdUsuarioNome = QStringLiteral("SUPERVISOR"); // the name held does not count
+    dialogos->mostrados.clear();
+    bool abriu = false;
+    QTimer vigia; // closes the dialog should it open; gone with the test
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmExamesCadSubstituicao*>(w); d && d->isVisible()) {
+                abriu = true;
+                d->reject();
+            }
+    });
+    vigia.start(5);
+    clica(t, "bbElimina");
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { QStringLiteral("Abrir tela de substituição?"),
+            QStringLiteral("Somente o usuário SUPERVISOR poderá\nefetuar a substituição.") }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'OLD'")), 1);
+}
+
+TEST_F(EliminacaoTela, TheSupervisorSubstitutesThenDeletes)
+{
+    usaEmAgente();
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    escolheDestino();
+    elimina(t, QStringLiteral("OLD"));
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Substituição efetuada com sucesso."));
+    EXPECT_TRUE(dialogos->textos().contains(QStringLiteral(
+        "Tem certeza que deseja efetuar a substituição abaixo?\n\nExame: OLD-EXAME ANTIGO\nPor: NEW-EXAME "
+        "NOVO\n\n")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'NEW'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);
+    // The second "&Elimina" finds nothing left and deletes it.
+    dialogos->mostrados.clear();
+    clica(t, "bbElimina");
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 0);
+}
+
+TEST_F(EliminacaoTela, TheDialogOffersOtherComplementaryExamsOnlyAndNeedsADestination)
+{
+    exame(QStringLiteral("OTR"), QStringLiteral("EXAME NOVO OUTRA EMPRESA"), QVariant(), 2);
+    TfrmExamesCadSubstituicao d(*dm, QStringLiteral("OLD"), QStringLiteral("EXAME ANTIGO"));
+    d.show();
+    auto* grade = d.findChild<QAbstractItemView*>(QStringLiteral("dbgExames"));
+    ASSERT_NE(grade, nullptr);
+    QStringList oferecidos;
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+        oferecidos << grade->model()->index(r, 0).data().toString().trimmed();
+    EXPECT_EQ(oferecidos, QStringList { QStringLiteral("NEW") }); // not OLD, not the clinical rows, not company 2
+    EXPECT_EQ(d.pCodigoDestino->text(), QStringLiteral("NEW"));
+    d.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("NADA DISSO"));
+    d.confirma();
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Favor informar o código de destino.") });
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(EliminacaoTela, AFailedFirstStageChangesNothingAndNeverSaysItWorked)
+{
+    usaEmAgente();
+    exec(db(), QStringLiteral("CREATE EXCEPTION ZK_TESTE 'recusado'"));
+    exec(db(),
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_ESCOPO FOR AGENTE_EXAMES BEFORE UPDATE AS "
+                       "BEGIN EXCEPTION ZK_TESTE; END"));
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    escolheDestino();
+    elimina(t, QStringLiteral("OLD"));
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Ocorreram erros, tente novamente.")));
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Substituição efetuada com sucesso.")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'OLD'")), 1);
 }
 
 } // namespace
