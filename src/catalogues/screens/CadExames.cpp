@@ -190,6 +190,13 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         .label = "Não gerar evento para o eSocial" });
     f.memo({ .name = "dbmObs", .column = "OBS", .label = "Observações:", .span = 2 }, 3);
 
+    // The long captions wrap, so the page fits a 1366x768 desktop.
+    for (QLabel* l : areaManutencao()->findChildren<QLabel*>())
+        if (l->text().size() > 30) {
+            l->setWordWrap(true);
+            l->setMaximumWidth(260);
+        }
+
     connect(bbProcuraCodigo, &QPushButton::clicked, this, &TfrmCadExames::procuraCodigo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogues/screens/CadExames.h"
 #include "catalogues/screens/CategoriaExames.h"
+#include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/Tabela27.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
@@ -21,6 +22,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCadExames"), fabrica<TfrmCadExames>());
     Telas::registra(QStringLiteral("TfrmCategoriaExames"), fabrica<TfrmCategoriaExames>());
     Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), fabrica<TfrmeSocial_Tabela27>());
+    Telas::registra(QStringLiteral("TfrmExamesBusca"), fabrica<TfrmExamesBusca>());
 }
 
 void registraAberturasCatalogos()

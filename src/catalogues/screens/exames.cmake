@@ -5,5 +5,6 @@ set(ZK_CATALOGUES_EXAMES_SCREENS_SOURCES
     CategoriaExames.h CategoriaExames.cpp
     Tabela27.h Tabela27.cpp
     ExamesCadSubstituicao.h ExamesCadSubstituicao.cpp
+    ExamesBusca.h ExamesBusca.cpp
     TelasCatalogos.h TelasCatalogos.cpp
 )

@@ -5,7 +5,9 @@
 // at opening, and the category's usage check before any question.
 #include "catalogues/screens/CadExames.h"
 #include "catalogues/screens/CategoriaExames.h"
+#include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/ExamesCadSubstituicao.h"
+#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 
 #include "platform/data/Sql.h"
@@ -58,6 +60,9 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     TfrmCadExames t(*dm);
     t.show();
     acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    // The whole maintenance page fits a 1366x768 desktop.
+    EXPECT_LE(t.minimumSizeHint().width(), 1366);
+    EXPECT_LE(t.minimumSizeHint().height(), 768);
     clica(t, "bbInclui");
     EXPECT_EQ(acha<QLineEdit>(t, "dbeCodigo")->text(), QStringLiteral("002"));
     digita(t, "dbeDescricao", QStringLiteral("glicemia"));
@@ -137,6 +142,36 @@ TEST_F(ExamesTela, ACategoryInUseIsRefusedBeforeAnyQuestion)
                                      "registros fazendo referência a ela no cadastro de Exames Complementares.") });
     EXPECT_EQ(
         value(db(), QStringLiteral("SELECT COUNT(*) FROM CATEGORIA_EXAME WHERE ID_CATEGORIA_EXAME = 2")).toInt(), 1);
+}
+
+TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver)
+{
+    exame(QStringLiteral("123"), QStringLiteral("AUDIOMETRIA"), QVariant(), 2);
+    exame(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA 123"));
+    dm->selecao().IdExame = QStringLiteral("XXX");
+    {
+        TfrmExamesBusca t(*dm);
+        t.mostraSelecao(true);
+        t.show();
+        QStringList todos;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            todos << t.lista().value(r, QStringLiteral("CODIGO_SERVICO")).toString();
+        EXPECT_FALSE(todos.contains(QStringLiteral("PCMSO")));
+        EXPECT_EQ(todos.size(), 2);
+        t.reject();
+    }
+    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("XXX")); // closed without a choice
+    TfrmExamesBusca t(*dm);
+    t.mostraSelecao(true);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("12")); // digits: the code, of any company
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("AUDIOMETRIA"));
+    clica(t, "bbSeleciona");
+    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("123"));
+    EXPECT_EQ(t.tiposMarcados(), (QList<bool> { true, true, true, false, false }));
+    EXPECT_EQ(TfrmExamesBusca::meses(t.itemAposAdmissao()), 12);
+    EXPECT_EQ(TfrmExamesBusca::meses(t.itemPeriodicidade()), 12);
 }
 
 // The deletion and substitution, driven from "&Elimina" on the maintenance tab.
