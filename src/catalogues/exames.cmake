@@ -3,4 +3,5 @@ set(ZK_CATALOGUES_EXAMES_SOURCES
     TiposExames.h TiposExames.cpp
     CategoriasExames.h CategoriasExames.cpp
     SubstituicaoExames.h SubstituicaoExames.cpp
+    ImpressaoExames.h ImpressaoExames.cpp
 )

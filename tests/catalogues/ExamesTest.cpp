@@ -3,6 +3,7 @@
 // save's checks in their order, the table-27 code of the clinical rows, the
 // category's duplicate rule and the reference that refuses its delete.
 #include "catalogues/CategoriasExames.h"
+#include "catalogues/ImpressaoExames.h"
 #include "catalogues/TiposExames.h"
 
 #include "platform/common/Error.h"
@@ -170,6 +171,16 @@ TEST_F(Exames, TwoDesksCannotStoreTheSameCodeInOneCompany)
     exame(1, QStringLiteral("777"), QStringLiteral("A"), QVariant(), TiposExames::kClinico);
     EXPECT_THROW(exame(1, QStringLiteral("777")), zk::DbError);
     exame(2, QStringLiteral("777"));
+}
+
+TEST_F(Exames, TheSalePriceIsPrintedOnlyWhenTheParametersSayOne)
+{
+    for (const auto& [valor, venda] : { std::pair { QVariant(), false }, std::pair { QVariant(0), false },
+             std::pair { QVariant(2), false }, std::pair { QVariant(1), true } }) {
+        exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EXPORTAR_DADOS = :V"),
+            { { QStringLiteral("V"), valor } });
+        EXPECT_EQ(ImpressaoExames::mostraVenda(db()), venda) << valor.toString().toStdString();
+    }
 }
 
 class Categorias : public zktest::DbTest {

@@ -2,6 +2,7 @@
 
 #include "catalogues/SubstituicaoExames.h"
 #include "catalogues/TiposExames.h"
+#include "catalogues/screens/CadExamesImp.h"
 #include "catalogues/screens/Escolha.h"
 #include "catalogues/screens/ExamesCadSubstituicao.h"
 #include "core/Aguarde.h"
@@ -15,6 +16,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/report/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +78,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.tituloVisualizador = QStringLiteral("Listagem de Tipos de Exames");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE EXAMES");
     p.eliminacaoPropria = [this] { eliminaExame(); };
+    p.impressaoPropria = [this] { imprimeLista(); };
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdTipoExameSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
     };
@@ -404,4 +407,26 @@ void TfrmCadExames::substitui()
         return;
     }
     Dialogos::mensagem(QString(), QStringLiteral("Substituição efetuada com sucesso."));
+}
+
+void TfrmCadExames::imprimeLista()
+{
+    // Nothing is written: the list stays as it was, on its row.
+    {
+        TfrmCadExamesImp sel(m_dm, this);
+        if (sel.exec() == QDialog::Accepted) {
+            protege([&] {
+                Geral::Aguarde(QStringLiteral("Processando Relatório"));
+                zk::report::PreparedReport r;
+                try {
+                    r = relatorioExames(sel.mdExamesSel, ImpressaoExames::mostraVenda(conexao()));
+                } catch (...) {
+                    Geral::Aguarde(QString());
+                    throw;
+                }
+                Geral::Aguarde(QString());
+                zk::report::showPreview(r, QStringLiteral("Listagem de Tipos de Exames"));
+            });
+        }
+    }
 }

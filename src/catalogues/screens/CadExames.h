@@ -33,6 +33,8 @@ public:
     // "&Elimina": a free exam is deleted after the question; one in use may
     // be substituted by the SUPERVISOR, then deleted by a second "&Elimina".
     void eliminaExame();
+    // "Im&prime": the chosen exams, their prices adjusted for the printout.
+    void imprimeLista();
 
 protected:
     void antesDeAbrir() override;

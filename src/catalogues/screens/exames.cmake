@@ -6,5 +6,6 @@ set(ZK_CATALOGUES_EXAMES_SCREENS_SOURCES
     Tabela27.h Tabela27.cpp
     ExamesCadSubstituicao.h ExamesCadSubstituicao.cpp
     ExamesBusca.h ExamesBusca.cpp
+    CadExamesImp.h CadExamesImp.cpp
     TelasCatalogos.h TelasCatalogos.cpp
 )

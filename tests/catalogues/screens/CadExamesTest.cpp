@@ -4,6 +4,7 @@
 // description and with wildcards as data, the clinical rows' table-27 code
 // at opening, and the category's usage check before any question.
 #include "catalogues/screens/CadExames.h"
+#include "catalogues/screens/CadExamesImp.h"
 #include "catalogues/screens/CategoriaExames.h"
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/ExamesCadSubstituicao.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 using Dialogos::Botao;
@@ -172,6 +174,48 @@ TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver
     EXPECT_EQ(t.tiposMarcados(), (QList<bool> { true, true, true, false, false }));
     EXPECT_EQ(TfrmExamesBusca::meses(t.itemAposAdmissao()), 12);
     EXPECT_EQ(TfrmExamesBusca::meses(t.itemPeriodicidade()), 12);
+}
+
+TEST_F(ExamesTela, PrintedListChoosesByCategoryAndChangesPricesForThePrintoutOnly)
+{
+    exec(db(), QStringLiteral("INSERT INTO CATEGORIA_EXAME (ID_CATEGORIA_EXAME, DESCRICAO) VALUES (9, 'VAZIA')"));
+    exame(QStringLiteral("RX1"), QStringLiteral("RX TORAX"), QStringLiteral("0295"), 2);
+    exame(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA"));
+    exec(db(),
+        QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = 2, VALOR = 80, VALOR_CUSTO = 20 "
+                       "WHERE CODIGO = 'RX1'"));
+    TfrmCadExamesImp t(*dm);
+    t.show();
+    auto* cat = acha<QComboBox>(t, "cbCategoria");
+    EXPECT_EQ(cat->itemText(0), QStringLiteral("Todas"));
+    cat->setCurrentText(QStringLiteral("VAZIA"));
+    clica(t, "bbImprime");
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Não existem registros nestes parâmetros"));
+    cat->setCurrentText(QStringLiteral("RADIOLÓGICO"));
+    ASSERT_EQ(t.mdExames().size(), 1); // any company
+    clica(t, "bbImprime");
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Você deve selecionar pelo menos um exame."));
+    clica(t, "bbSelecionaTodos");
+    cat->setCurrentText(QStringLiteral("Todas"));
+    for (const auto& e : t.mdExames())
+        EXPECT_FALSE(e.selecao) << e.CodExame.toStdString(); // a new category clears the ticks
+    cat->setCurrentText(QStringLiteral("RADIOLÓGICO"));
+    clica(t, "bbSelecionaTodos");
+    quandoAbrir<TfrmCadExamesImpSel>([](TfrmCadExamesImpSel& s) {
+        s.findChild<QTableWidget*>(QStringLiteral("dbgSel"))->item(0, 4)->setText(QStringLiteral("95,50"));
+        s.confirma();
+    });
+    clica(t, "bbImprime");
+    ASSERT_EQ(t.mdExamesSel.size(), 1);
+    EXPECT_DOUBLE_EQ(t.mdExamesSel[0].ValorVenda, 95.5);
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT VALOR FROM TIPO_EXAME WHERE CODIGO = 'RX1'")).toDouble(), 80.0);
+    const QString comVenda = relatorioExames(t.mdExamesSel, true).dump();
+    const QString semVenda = relatorioExames(t.mdExamesSel, false).dump();
+    EXPECT_TRUE(comVenda.contains(QStringLiteral("95,50")));
+    EXPECT_TRUE(comVenda.contains(QStringLiteral("Venda")));
+    EXPECT_FALSE(semVenda.contains(QStringLiteral("Venda")));
+    EXPECT_FALSE(semVenda.contains(QStringLiteral("95,50")));
+    EXPECT_TRUE(semVenda.contains(QStringLiteral("RX TORAX")));
 }
 
 // The deletion and substitution, driven from "&Elimina" on the maintenance tab.
