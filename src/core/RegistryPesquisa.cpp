@@ -74,38 +74,58 @@ QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& par
     // No column a registry searches is this wide, so such a pattern matches nothing.
     if (padrao.size() > kLarguraPadrao)
         return QStringLiteral("1 = 0");
-    const QString coluna = alias.isEmpty() ? item.coluna : alias + QLatin1Char('.') + item.coluna;
     // A prefix without regard to case or accents is STARTING WITH on the bare
     // column, compared under WIN_PTBR (the columns' own collation), so the
     // column's index bounds the read; LIKE with a parameter, or a column
     // inside an expression, makes the engine read every row in order.
-    if (!item.numerica && (item.comparacao == Comparacao::Colacao || item.comparacao == Comparacao::MaiusculaColacao)) {
-        if (const auto prefixo = prefixoLiteral(padrao)) {
-            params.insert(QStringLiteral("ZK_PADRAO"), *prefixo);
+    std::optional<QString> prefixo;
+    if (!item.numerica && (item.comparacao == Comparacao::Colacao || item.comparacao == Comparacao::MaiusculaColacao))
+        prefixo = prefixoLiteral(padrao);
+    if (prefixo) {
+        params.insert(QStringLiteral("ZK_PADRAO"), *prefixo);
+        const auto comeca = [&](const QString& nome) -> QString {
+            requireIdentifier(nome);
+            const QString coluna = alias.isEmpty() ? nome : alias + QLatin1Char('.') + nome;
             return coluna
                 + QStringLiteral(
                     " STARTING WITH CAST(:ZK_PADRAO AS VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR")
                       .arg(kLarguraPadrao);
-        }
+        };
+        if (item.tambem.isEmpty())
+            return comeca(item.coluna);
+        QStringList alternativas { comeca(item.coluna) };
+        for (const QString& outra : item.tambem)
+            alternativas << comeca(outra);
+        return QStringLiteral("(%1)").arg(alternativas.join(QStringLiteral(" OR ")));
     }
     params.insert(QStringLiteral("ZK_PADRAO"), padrao);
     // The pattern is bound as a wide text, not as the column's own type, so a
     // text longer than the column finds nothing instead of failing.
     const QString like
         = QStringLiteral(" LIKE CAST(:ZK_PADRAO AS VARCHAR(%1) CHARACTER SET WIN1252) ESCAPE '\\'").arg(kLarguraPadrao);
-    if (item.numerica)
-        return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna) + like;
-    switch (item.comparacao) {
-    case Comparacao::Simples:
-        return coluna + like;
-    case Comparacao::Colacao:
-        return coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
-    case Comparacao::MaiusculaColacao:
-        return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
-    case Comparacao::Maiuscula:
-        return QStringLiteral("UPPER(%1)").arg(coluna) + like;
-    }
-    return {};
+    const auto compara = [&](const QString& nome) -> QString {
+        requireIdentifier(nome);
+        const QString coluna = alias.isEmpty() ? nome : alias + QLatin1Char('.') + nome;
+        if (item.numerica)
+            return QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(coluna) + like;
+        switch (item.comparacao) {
+        case Comparacao::Simples:
+            return coluna + like;
+        case Comparacao::Colacao:
+            return coluna + QStringLiteral(" COLLATE WIN_PTBR") + like;
+        case Comparacao::MaiusculaColacao:
+            return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
+        case Comparacao::Maiuscula:
+            return QStringLiteral("UPPER(%1)").arg(coluna) + like;
+        }
+        return {};
+    };
+    if (item.tambem.isEmpty())
+        return compara(item.coluna);
+    QStringList alternativas { compara(item.coluna) };
+    for (const QString& outra : item.tambem)
+        alternativas << compara(outra);
+    return QStringLiteral("(%1)").arg(alternativas.join(QStringLiteral(" OR ")));
 }
 
 QString padraoLike(const QString& texto, bool qualquerPosicao)

@@ -37,6 +37,8 @@ struct Item {
     QString coluna;  // "CODIGO"
     Comparacao comparacao = Comparacao::Colacao;
     bool numerica = false; // an integer column: compared as its text
+    // Further columns compared the same way: a row matches when any does.
+    QStringList tambem = {};
 };
 
 // The table a screen lists and the conditions every list of it keeps.

@@ -277,16 +277,26 @@ QHash<QString, bool> visibilidadeBotoes(const Rights& r)
 
 namespace Geral {
 
+bool UsuarioSupervisor(zk::data::Connection& c, int idUsuario)
+{
+    const QString nome
+        = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM OPERADORES WHERE ID_USUARIO = :U"),
+            { { QStringLiteral("U"), idUsuario } })
+              .toString()
+              .trimmed();
+    return nome == u"SUPERVISOR";
+}
+
+bool UsuarioSupervisor(TDMBase& dm)
+{
+    return UsuarioSupervisor(dm.dbTolvane(), dm.IdUsuarioSel);
+}
+
 void AjustaBaseSenhaUsuario(TDMBase& dm)
 {
     auto& c = dm.dbTolvane();
     const zk::data::Params chave = {{QStringLiteral("E"), dm.IdEmpresaSel}, {QStringLiteral("U"), dm.IdUsuarioSel}};
-    const QString nome
-        = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM OPERADORES WHERE ID_USUARIO = :U"),
-            { { QStringLiteral("U"), dm.IdUsuarioSel } })
-              .toString()
-              .trimmed();
-    const bool supervisor = nome == u"SUPERVISOR";
+    const bool supervisor = UsuarioSupervisor(c, dm.IdUsuarioSel);
     // The supervisor's rights hold for this run even when storing them fails.
     if (supervisor)
         dm.ChaveUsuario = Direitos::chaveTotal();

@@ -204,7 +204,17 @@ bool podeListaChamada(const Rights& r);
 
 } // namespace Direitos
 
+namespace zk::data {
+class Connection;
+}
+
 namespace Geral {
+// Whether operator `idUsuario` is the SUPERVISOR: read by id from
+// OPERADORES, never from a typed or remembered name. False for an unknown
+// id; a database error is thrown (zk::DbError).
+bool UsuarioSupervisor(zk::data::Connection& c, int idUsuario);
+// The same for the logged-in operator (dm.IdUsuarioSel).
+bool UsuarioSupervisor(TDMBase& dm);
 // Normalises the logged-in operator's stored string: the operator named
 // "SUPERVISOR" gets 400 "S" (stored and in ChaveUsuario), any other has its
 // "." stored as "N". A database error is rolled back and thrown; the

@@ -57,6 +57,7 @@ struct Selecao {
     int IdLegislacaoSel = 0;
     int IdProfissaoSel = 0;
     QString IdTipoExameSel;
+    QString IdExame; // the exam picker of the risk agents (a complementary exam's code)
     int IdFuncaoEmpresaSel = 0;
     QString IdCategoriaTrabSel;
     QString IdSetorEconomicoSel;

@@ -41,6 +41,20 @@ QString junta(const QString& a, const QString& b)
         return b;
     return QStringLiteral("(%1) AND (%2)").arg(a, b);
 }
+
+// The message of a failed write, with the engine's first line where no
+// Portuguese text says what happened.
+QString textoDaFalha(const zk::Error& e)
+{
+    QString texto = e.message();
+    const auto* db = dynamic_cast<const zk::DbError*>(&e);
+    if (!db || db->kind() == zk::DbError::Kind::Other || db->kind() == zk::DbError::Kind::ForeignKey) {
+        const QString causa = e.detail().section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!causa.isEmpty() && causa != texto)
+            texto += QLatin1Char('\n') + causa;
+    }
+    return texto;
+}
 } // namespace
 
 RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
@@ -818,16 +832,10 @@ void RegistryScreen::elimina()
     }
     try {
         m_registro->remove();
-    } catch (const zk::DbError& e) {
-        // A row another desk holds or changed, or a database out of reach,
-        // says what to do; a row still referred to needs no more.
-        using K = zk::DbError::Kind;
-        const bool diz = e.kind() == K::LockTimeout || e.kind() == K::Conflict || e.kind() == K::ConnectionLost
-            || e.kind() == K::Damaged;
-        Dialogos::erro(diz ? kEliminacaoNaoProcessada + QLatin1Char('\n') + e.message() : kEliminacaoNaoProcessada);
-        return;
-    } catch (const zk::Error&) {
-        Dialogos::erro(kEliminacaoNaoProcessada);
+    } catch (const zk::Error& e) {
+        // The database's own words say why (a row still referred to, held or
+        // changed by another desk, a database out of reach); the row stays.
+        Dialogos::erro(kEliminacaoNaoProcessada + QLatin1Char('\n') + textoDaFalha(e));
         return;
     }
     aposRemover(row);

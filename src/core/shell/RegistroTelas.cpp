@@ -1,6 +1,7 @@
 #include "core/shell/RegistroTelas.h"
 
 #include "admin/screens/EditorTextosVelmora.h"
+#include "catalogues/screens/TelasCatalogos.h"
 #include "admin/screens/Parametros.h"
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
@@ -64,6 +65,7 @@ void registraAberturasDoSistema()
     registraAberturasEmpresas();
     registraAberturasSetores();
     registraAberturasEmpregados();
+    registraAberturasCatalogos();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }
@@ -81,6 +83,7 @@ void registraTelasDoSistema()
     registraTelasEmpresas();
     registraTelasSetores();
     registraTelasEmpregados();
+    registraTelasCatalogos();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

@@ -7,6 +7,7 @@
 #include "core/GeralSistema.h"
 #include "core/ListaChamada.h"
 #include "core/ListaClientes.h"
+#include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
@@ -35,7 +36,7 @@ bool mesEntrega(Telas::Pedido& p)
 // Two maintenance screens open only for the SUPERVISOR who types his password again.
 bool portaoSupervisor(Telas::Pedido& p)
 {
-    if (p.dm.IdUsuarioNome != u"SUPERVISOR") {
+    if (!Geral::UsuarioSupervisor(p.dm)) {
         Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
         return false;
     }

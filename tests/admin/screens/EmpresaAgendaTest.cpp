@@ -146,7 +146,8 @@ TEST_F(ScriptEmpresa, TheOwnCompanyScriptAddsTheRowOnlyWhereTheTableIsEmpty)
         exec(db(), QStringLiteral("DELETE FROM CLINICA"));
         exec(db(), QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA) VALUES (1)"));
         exec(db(), QString::fromLatin1(k.antes));
-        exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO = 'ZK99_1802.SQL'"));
+        // Later scripts too, so this one is pending again.
+        exec(db(), QStringLiteral("DELETE FROM SCRIPTS WHERE ARQUIVO >= 'ZK99_1802.SQL'"));
         TDMUpdate upd(db());
         QStringList lista;
         ASSERT_TRUE(upd.Verifica_Scripts(QStringLiteral("ZK99_1802.SQL"), pasta, &lista));

@@ -238,10 +238,11 @@ TEST_F(Funcionarios, DepartamentosECargosGravamPesquisamEEliminam)
     ASSERT_EQ(t.lista().rowCount(), 1);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("CODIGO")).toInt(), usado);
 
-    // In use by staff: the database refuses and the row stays.
+    // In use by staff: the database refuses, says why, and the row stays.
     clica(t, "bbElimina");
-    EXPECT_EQ(d->textos(), (QStringList{QStringLiteral("Confirma Eliminação de Registro?"),
-                                        QStringLiteral("Eliminação não processada.")}));
+    ASSERT_EQ(d->textos().size(), 2);
+    EXPECT_EQ(d->textos().first(), QStringLiteral("Confirma Eliminação de Registro?"));
+    EXPECT_TRUE(d->textos().last().startsWith(QStringLiteral("Eliminação não processada.\n"))) << d->textos().last().toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SETORES WHERE CODIGO = %1").arg(usado)), 1);
     // A No keeps it; a Yes deletes a free one.
     digita(t, QStringLiteral("ARQ"));

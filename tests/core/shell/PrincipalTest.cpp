@@ -457,6 +457,27 @@ TEST_F(PrincipalTest, SupervisorGateChecksTheStoredHashAndACancelledPromptNeverP
     EXPECT_EQ(d->textos().last(), QStringLiteral("Usuário não autorizado!"));
 }
 
+// The gate asks who the logged operator is by his id: a name held in the
+// run-time state that says SUPERVISOR opens nothing for another operator.
+TEST_F(PrincipalTest, SupervisorGateGoesByTheOperatorsIdNotTheNameHeld)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmAjustePCMSO"));
+    const int outro = operador(QStringLiteral("TECNICO"), QStringLiteral("tec12345"), true, {});
+    entra(outro, QStringLiteral("SUPERVISOR"));
+    seleciona(1);
+    bool perguntou = false;
+    p->pedeSenha = [&perguntou](const QString&, const QString&) {
+        perguntou = true;
+        return std::optional<QString>(QStringLiteral("tec12345"));
+    };
+    abertas.clear();
+    p->escolhe(QStringLiteral("mAjuste"));
+    EXPECT_FALSE(perguntou);
+    EXPECT_TRUE(abertas.isEmpty());
+    EXPECT_EQ(d->textos().last(), QStringLiteral("Usuário não autorizado!"));
+}
+
 // The main window's own prompt is the masked password box, with the gate's
 // caption; its cancel is no password.
 TEST_F(PrincipalTest, SupervisorGateAsksInTheMaskedPasswordBox)

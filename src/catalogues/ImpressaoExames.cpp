@@ -1,0 +1,49 @@
+#include "catalogues/ImpressaoExames.h"
+
+#include "platform/data/Sql.h"
+
+#include <QSqlRecord>
+
+namespace ImpressaoExames {
+
+QList<Exame> exames(zk::data::Connection& c, const QString& categoria)
+{
+    const bool todas = categoria.isEmpty() || categoria == u"Todas";
+    QString sql = QStringLiteral("SELECT E.CODIGO, E.DESCRICAO, E.CODIGO_SERVICO, E.VALOR_CUSTO, E.VALOR, K.DESCRICAO "
+                                 "FROM TIPO_EXAME E LEFT JOIN CATEGORIA_EXAME K ON K.ID_CATEGORIA_EXAME = "
+                                 "E.ID_CATEGORIA_EXAME");
+    zk::data::Params p;
+    if (!todas) {
+        sql += QStringLiteral(" WHERE K.DESCRICAO = :K");
+        p.insert(QStringLiteral("K"), categoria);
+    }
+    sql += QStringLiteral(" ORDER BY E.DESCRICAO");
+    QList<Exame> l;
+    for (const QSqlRecord& r : zk::data::Sql::rows(c, sql, p)) {
+        Exame e;
+        e.CodExame = r.value(0).toString().trimmed();
+        e.DescExame = r.value(1).toString();
+        e.CodServico = r.value(2).toString();
+        e.ValorCusto = r.value(3).toDouble();
+        e.ValorVenda = r.value(4).toDouble();
+        e.Categoria = r.value(5).toString();
+        l << e;
+    }
+    return l;
+}
+
+QStringList categorias(zk::data::Connection& c)
+{
+    QStringList l { QStringLiteral("Todas") };
+    for (const QSqlRecord& r :
+        zk::data::Sql::rows(c, QStringLiteral("SELECT DESCRICAO FROM CATEGORIA_EXAME ORDER BY DESCRICAO")))
+        l << r.value(0).toString();
+    return l;
+}
+
+bool mostraVenda(zk::data::Connection& c)
+{
+    return zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 EXPORTAR_DADOS FROM PARAMETROS_GERAIS")).toInt() == 1;
+}
+
+} // namespace ImpressaoExames

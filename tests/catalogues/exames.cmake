@@ -1,0 +1,9 @@
+# Tests of the exam types and their categories.
+zk_test(test_catalogues_exames
+    SOURCES ExamesTest.cpp SubstituicaoTest.cpp
+    DEPENDS zk_catalogues
+    DATABASE)
+zk_test(test_catalogues_exames_tela SCREENS
+    SOURCES screens/CadExamesTest.cpp
+    DEPENDS zk_catalogues_screens Qt6::Test
+    DATABASE)

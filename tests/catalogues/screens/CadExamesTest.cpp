@@ -1,0 +1,382 @@
+// The exam type and category screens offscreen over a copy of the database:
+// including an exam with its proposed code and what the save writes, the
+// save's refusal keeping the row in editing, the search by the procedure's
+// description and with wildcards as data, the clinical rows' table-27 code
+// at opening, and the category's usage check before any question.
+#include "catalogues/screens/CadExames.h"
+#include "catalogues/screens/CadExamesImp.h"
+#include "catalogues/screens/CategoriaExames.h"
+#include "catalogues/screens/ExamesBusca.h"
+#include "catalogues/screens/ExamesCadSubstituicao.h"
+#include "core/Selecao.h"
+#include "core/screens/Alerta.h"
+
+#include "platform/data/Sql.h"
+#include "support/screens/TelaTest.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+using Dialogos::Botao;
+using zk::data::Sql::exec;
+using zk::data::Sql::value;
+
+namespace {
+
+class ExamesTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        dm->Direitos.VerifTiposExames = true;
+        dm->Direitos.VerifCategoriaExames = true;
+        dm->Direitos.VerifValorExame = true;
+    }
+    void exame(const QString& codigo, const QString& descricao, const QVariant& t27 = QVariant(), int empresa = 1)
+    {
+        exec(db(),
+            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
+                           "CODIGO_ESOCIAL_TABELA_27) VALUES (:E, 'COMPLEMENT', :C, '.', :D, :T)"),
+            { { QStringLiteral("E"), empresa }, { QStringLiteral("C"), codigo }, { QStringLiteral("D"), descricao },
+                { QStringLiteral("T"), t27 } });
+    }
+    static QComboBox* cbPesquisa(TfrmCadExames& t) { return t.findChild<QComboBox*>(QStringLiteral("cbPesquisa")); }
+    QStringList codigos(TfrmCadExames& t)
+    {
+        QStringList l;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            l << t.lista().value(r, QStringLiteral("CODIGO")).toString().trimmed();
+        return l;
+    }
+};
+
+TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
+{
+    exame(QStringLiteral("001"), QStringLiteral("HEMOGRAMA"), QStringLiteral("0295"), 2);
+    TfrmCadExames t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    // The whole maintenance page fits a 1366x768 desktop.
+    EXPECT_LE(t.minimumSizeHint().width(), 1366);
+    EXPECT_LE(t.minimumSizeHint().height(), 768);
+    clica(t, "bbInclui");
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeCodigo")->text(), QStringLiteral("002"));
+    digita(t, "dbeDescricao", QStringLiteral("glicemia"));
+    clica(t, "bbGrava");
+    // Without a table-27 code the row stays in editing.
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().first().startsWith(QStringLiteral("Código Associado da Tabela 27")));
+    EXPECT_TRUE(t.editando());
+    acha<QCheckBox>(t, "dbcbNaoGerarEvento")->setChecked(true);
+    clica(t, "bbGrava");
+    EXPECT_FALSE(t.editando());
+    const auto r = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT CODIGO_SERVICO, OBS, DESCRICAO, NAO_GERAR_EVENTO_ESOCIAL FROM TIPO_EXAME "
+                       "WHERE ID_EMPRESA = 1 AND CODIGO = '002'"));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].value(0).toString(), QStringLiteral("COMPLEMENT"));
+    EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("."));
+    EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("GLICEMIA"));
+    EXPECT_EQ(r[0].value(3).toInt(), 1);
+}
+
+TEST_F(ExamesTela, OpeningPutsTheClinicalProcedureBack)
+{
+    exec(db(), QStringLiteral("UPDATE TIPO_EXAME SET CODIGO_ESOCIAL_TABELA_27 = '0100' WHERE CODIGO = 'PER'"));
+    TfrmCadExames t(*dm);
+    t.show();
+    EXPECT_EQ(
+        value(db(), QStringLiteral("SELECT CODIGO_ESOCIAL_TABELA_27 FROM TIPO_EXAME WHERE CODIGO = 'PER'")).toString(),
+        QStringLiteral("0295"));
+}
+
+TEST_F(ExamesTela, SearchFindsTheProcedureDescriptionAndTakesWildcardsAsData)
+{
+    const QString t27 = value(db(),
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM ES_TABELA_27_PROC_DIAG "
+                       "WHERE CODIGO <> '0295' ORDER BY CODIGO"))
+                            .toString();
+    const QString proc = value(db(), QStringLiteral("SELECT DESCRICAO FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO = :C"),
+        { { QStringLiteral("C"),
+            t27 } }).toString();
+    exame(QStringLiteral("X01"), QStringLiteral("EXAME UM"), t27);
+    exame(QStringLiteral("X02"), QStringLiteral("TAXA 100% O'BRIEN"));
+    exame(QStringLiteral("X03"), QStringLiteral("TAXA 1000 OBRIEN"));
+    exame(QStringLiteral("X04"), QStringLiteral("EXAME UM OUTRA EMPRESA"), t27, 2);
+    TfrmCadExames t(*dm);
+    t.show();
+    // A word of the procedure's name, accents and case aside, in the own company.
+    const QString palavra = proc.section(QLatin1Char(' '), 0, 0).toUpper();
+    digita(t, "mePesquisa", palavra);
+    EXPECT_TRUE(codigos(t).contains(QStringLiteral("X01"))) << palavra.toStdString();
+    EXPECT_FALSE(codigos(t).contains(QStringLiteral("X04")));
+    for (const auto& [texto, esperado] : { std::pair { "100%", QStringList { QStringLiteral("X02") } },
+             std::pair { "O'BRIEN", QStringList { QStringLiteral("X02") } }, std::pair { "_", QStringList {} } }) {
+        digita(t, "mePesquisa", QString::fromUtf8(texto));
+        EXPECT_EQ(codigos(t), esperado) << texto;
+    }
+    // The code column does not look at the procedure.
+    acha<QComboBox>(t, "cbPesquisa")->setCurrentIndex(0);
+    digita(t, "mePesquisa", palavra);
+    EXPECT_FALSE(codigos(t).contains(QStringLiteral("X01")));
+}
+
+TEST_F(ExamesTela, ACategoryInUseIsRefusedBeforeAnyQuestion)
+{
+    exec(db(),
+        QStringLiteral(
+            "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, ID_CATEGORIA_EXAME) "
+            "VALUES (2, 'COMPLEMENT', 'RXT', '.', 'RX', 2)"));
+    TfrmCategoriaExames t(*dm);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("RADIOL"));
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    clica(t, "bbElimina");
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Esta categoria não pode ser eliminada pois existem \n"
+                                     "registros fazendo referência a ela no cadastro de Exames Complementares.") });
+    EXPECT_EQ(
+        value(db(), QStringLiteral("SELECT COUNT(*) FROM CATEGORIA_EXAME WHERE ID_CATEGORIA_EXAME = 2")).toInt(), 1);
+}
+
+TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver)
+{
+    exame(QStringLiteral("123"), QStringLiteral("AUDIOMETRIA"), QVariant(), 2);
+    exame(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA 123"));
+    dm->selecao().IdExame = QStringLiteral("XXX");
+    {
+        TfrmExamesBusca t(*dm);
+        t.mostraSelecao(true);
+        t.show();
+        QStringList todos;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            todos << t.lista().value(r, QStringLiteral("CODIGO_SERVICO")).toString();
+        EXPECT_FALSE(todos.contains(QStringLiteral("PCMSO")));
+        EXPECT_EQ(todos.size(), 2);
+        t.reject();
+    }
+    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("XXX")); // closed without a choice
+    TfrmExamesBusca t(*dm);
+    t.mostraSelecao(true);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("12")); // digits: the code, of any company
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("AUDIOMETRIA"));
+    clica(t, "bbSeleciona");
+    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("123"));
+    EXPECT_EQ(t.tiposMarcados(), (QList<bool> { true, true, true, false, false }));
+    EXPECT_EQ(TfrmExamesBusca::meses(t.itemAposAdmissao()), 12);
+    EXPECT_EQ(TfrmExamesBusca::meses(t.itemPeriodicidade()), 12);
+}
+
+TEST_F(ExamesTela, PrintedListChoosesByCategoryAndChangesPricesForThePrintoutOnly)
+{
+    exec(db(), QStringLiteral("INSERT INTO CATEGORIA_EXAME (ID_CATEGORIA_EXAME, DESCRICAO) VALUES (9, 'VAZIA')"));
+    exame(QStringLiteral("RX1"), QStringLiteral("RX TORAX"), QStringLiteral("0295"), 2);
+    exame(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA"));
+    exec(db(),
+        QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = 2, VALOR = 80, VALOR_CUSTO = 20 "
+                       "WHERE CODIGO = 'RX1'"));
+    TfrmCadExamesImp t(*dm);
+    t.show();
+    auto* cat = acha<QComboBox>(t, "cbCategoria");
+    EXPECT_EQ(cat->itemText(0), QStringLiteral("Todas"));
+    cat->setCurrentText(QStringLiteral("VAZIA"));
+    clica(t, "bbImprime");
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Não existem registros nestes parâmetros"));
+    cat->setCurrentText(QStringLiteral("RADIOLÓGICO"));
+    ASSERT_EQ(t.mdExames().size(), 1); // any company
+    clica(t, "bbImprime");
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Você deve selecionar pelo menos um exame."));
+    clica(t, "bbSelecionaTodos");
+    cat->setCurrentText(QStringLiteral("Todas"));
+    for (const auto& e : t.mdExames())
+        EXPECT_FALSE(e.selecao) << e.CodExame.toStdString(); // a new category clears the ticks
+    cat->setCurrentText(QStringLiteral("RADIOLÓGICO"));
+    clica(t, "bbSelecionaTodos");
+    quandoAbrir<TfrmCadExamesImpSel>([](TfrmCadExamesImpSel& s) {
+        s.findChild<QTableWidget*>(QStringLiteral("dbgSel"))->item(0, 4)->setText(QStringLiteral("95,50"));
+        s.confirma();
+    });
+    clica(t, "bbImprime");
+    ASSERT_EQ(t.mdExamesSel.size(), 1);
+    EXPECT_DOUBLE_EQ(t.mdExamesSel[0].ValorVenda, 95.5);
+    EXPECT_EQ(value(db(), QStringLiteral("SELECT VALOR FROM TIPO_EXAME WHERE CODIGO = 'RX1'")).toDouble(), 80.0);
+    const QString comVenda = relatorioExames(t.mdExamesSel, true).dump();
+    const QString semVenda = relatorioExames(t.mdExamesSel, false).dump();
+    EXPECT_TRUE(comVenda.contains(QStringLiteral("95,50")));
+    EXPECT_TRUE(comVenda.contains(QStringLiteral("Venda")));
+    EXPECT_FALSE(semVenda.contains(QStringLiteral("Venda")));
+    EXPECT_FALSE(semVenda.contains(QStringLiteral("95,50")));
+    EXPECT_TRUE(semVenda.contains(QStringLiteral("RX TORAX")));
+}
+
+// The deletion and substitution, driven from "&Elimina" on the maintenance tab.
+class EliminacaoTela : public ExamesTela {
+protected:
+    void SetUp() override
+    {
+        ExamesTela::SetUp();
+        alertaAnterior = Geral::instalaApresentadorAlerta([this](const QString& t, const QString& m, bool) {
+            alertas << t + QStringLiteral("|") + m;
+            return true;
+        });
+        exame(QStringLiteral("OLD"), QStringLiteral("EXAME ANTIGO"), QStringLiteral("0295"));
+        exame(QStringLiteral("NEW"), QStringLiteral("EXAME NOVO"), QStringLiteral("0295"));
+        exec(db(),
+            QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (901, 1, 'SUPERVISOR')"));
+        exec(db(), QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (902, 1, 'TECNICO')"));
+        dm->IdUsuarioSel = 901;
+    }
+    void TearDown() override
+    {
+        Geral::instalaApresentadorAlerta(alertaAnterior);
+        ExamesTela::TearDown();
+    }
+    // Shows the exam `codigo` on the maintenance tab and presses "&Elimina".
+    void elimina(TfrmCadExames& t, const QString& codigo)
+    {
+        digita(t, "mePesquisa", codigo);
+        ASSERT_GE(t.lista().rowCount(), 1);
+        acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+        clica(t, "bbElimina");
+    }
+    int conta(const QString& sql) { return value(db(), sql).toInt(); }
+    void usaEmAgente()
+    {
+        exec(db(),
+            QStringLiteral("INSERT INTO AGENTE_EXAMES (ID_EMPRESA, ID_RISCO, ID_AGENTE, ID_EXAME) "
+                           "VALUES (1, 'Q', 1, 'OLD')"));
+    }
+    // The substitution dialog chooses NEW.
+    void escolheDestino()
+    {
+        quandoAbrir<TfrmExamesCadSubstituicao>([](TfrmExamesCadSubstituicao& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("NEW"));
+            d.confirma();
+        });
+    }
+    Geral::ApresentadorAlerta alertaAnterior;
+    QStringList alertas;
+};
+
+TEST_F(EliminacaoTela, AnUnusedExamIsDeletedAfterTheQuestionAndSystemRowsNever)
+{
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    elimina(t, QStringLiteral("OLD"));
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 0);
+    dialogos->mostrados.clear();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(0);
+    elimina(t, QStringLiteral("ADM"));
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Este tipo de exame não pode ser excluído\nOBS.: Cadastro padrão do sistema.") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'ADM'")), 1);
+}
+
+TEST_F(EliminacaoTela, AnExamInUseShowsWhereAndEachAnswerOfTheQuestion)
+{
+    usaEmAgente();
+    exec(db(), QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME) VALUES (3, 'OLD')"));
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    dialogos->respostas.enqueue(Botao::Nao);
+    elimina(t, QStringLiteral("OLD"));
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas[0],
+        QStringLiteral("Exame em outras movimentações|Este exame está lançado em:\nFormatação: Sim\nExames Padrão: "
+                       "Não\nFichas Médicas: Não\nItens de Contratos: Não\nExames em Agentes: Sim\nVocê poderá "
+                       "substituir o código destes exames por um outro e então eliminá-lo."));
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Abrir tela de substituição?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);
+
+    // Yes, by an operator who is not the SUPERVISOR: refused before the dialog.
+    dm->IdUsuarioSel = 902;
+    dm->IdUsuarioNome = QStringLiteral("SUPERVISOR"); // the name held does not count
+    dialogos->mostrados.clear();
+    bool abriu = false;
+    QTimer vigia; // closes the dialog should it open; gone with the test
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmExamesCadSubstituicao*>(w); d && d->isVisible()) {
+                abriu = true;
+                d->reject();
+            }
+    });
+    vigia.start(5);
+    clica(t, "bbElimina");
+    EXPECT_FALSE(abriu);
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { QStringLiteral("Abrir tela de substituição?"),
+            QStringLiteral("Somente o usuário SUPERVISOR poderá\nefetuar a substituição.") }));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'OLD'")), 1);
+}
+
+TEST_F(EliminacaoTela, TheSupervisorSubstitutesThenDeletes)
+{
+    usaEmAgente();
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    escolheDestino();
+    elimina(t, QStringLiteral("OLD"));
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Substituição efetuada com sucesso."));
+    EXPECT_TRUE(dialogos->textos().contains(QStringLiteral(
+        "Tem certeza que deseja efetuar a substituição abaixo?\n\nExame: OLD-EXAME ANTIGO\nPor: NEW-EXAME "
+        "NOVO\n\n")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'NEW'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);
+    // The second "&Elimina" finds nothing left and deletes it.
+    dialogos->mostrados.clear();
+    clica(t, "bbElimina");
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 0);
+}
+
+TEST_F(EliminacaoTela, TheDialogOffersOtherComplementaryExamsOnlyAndNeedsADestination)
+{
+    exame(QStringLiteral("OTR"), QStringLiteral("EXAME NOVO OUTRA EMPRESA"), QVariant(), 2);
+    TfrmExamesCadSubstituicao d(*dm, QStringLiteral("OLD"), QStringLiteral("EXAME ANTIGO"));
+    d.show();
+    auto* grade = d.findChild<QAbstractItemView*>(QStringLiteral("dbgExames"));
+    ASSERT_NE(grade, nullptr);
+    QStringList oferecidos;
+    for (int r = 0; r < grade->model()->rowCount(); ++r)
+        oferecidos << grade->model()->index(r, 0).data().toString().trimmed();
+    EXPECT_EQ(oferecidos, QStringList { QStringLiteral("NEW") }); // not OLD, not the clinical rows, not company 2
+    EXPECT_EQ(d.pCodigoDestino->text(), QStringLiteral("NEW"));
+    d.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("NADA DISSO"));
+    d.confirma();
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Favor informar o código de destino.") });
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(EliminacaoTela, AFailedFirstStageChangesNothingAndNeverSaysItWorked)
+{
+    usaEmAgente();
+    exec(db(), QStringLiteral("CREATE EXCEPTION ZK_TESTE 'recusado'"));
+    exec(db(),
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_ESCOPO FOR AGENTE_EXAMES BEFORE UPDATE AS "
+                       "BEGIN EXCEPTION ZK_TESTE; END"));
+    TfrmCadExames t(*dm);
+    t.show();
+    cbPesquisa(t)->setCurrentIndex(0);
+    escolheDestino();
+    elimina(t, QStringLiteral("OLD"));
+    ASSERT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Ocorreram erros, tente novamente.")));
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Substituição efetuada com sucesso.")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENTE_EXAMES WHERE ID_EXAME = 'OLD'")), 1);
+}
+
+} // namespace
