@@ -24,27 +24,42 @@ namespace zk::grid {
 
 namespace {
 
-// Keeps a scroll area at least as wide as its page whenever the page's
-// layout changes.
-class LarguraDaPagina : public QObject {
+// A scrolling page of a tab: it scrolls up and down only, so it asks for the
+// width of its page's widest row. Its size hints say so (rather than a
+// minimum width set when the page shows): the window's layout reads them
+// while the tab is still behind another, and the window makes room at its
+// first show instead of cutting the page or growing when the tab is picked.
+class PaginaRolante : public QScrollArea {
 public:
-    explicit LarguraDaPagina(QScrollArea* area) : QObject(area), m_area(area) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    explicit PaginaRolante(QWidget* parent)
+        : QScrollArea(parent)
     {
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) {
-            auto* pagina = static_cast<QWidget*>(o);
-            const int largura = pagina->minimumSizeHint().width()
-                + m_area->verticalScrollBar()->sizeHint().width() + 2 * m_area->frameWidth();
-            if (m_area->minimumWidth() < largura)
-                m_area->setMinimumWidth(largura);
-        }
-        return false;
     }
 
-private:
-    QScrollArea* m_area;
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        const QWidget* pagina = widget();
+        if (!pagina)
+            return base;
+        const int largura
+            = pagina->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        return { qMax(base.width(), largura), base.height() };
+    }
+    QSize sizeHint() const override
+    {
+        const QSize base = QScrollArea::sizeHint();
+        return { qMax(base.width(), minimumSizeHint().width()), base.height() };
+    }
+
+protected:
+    // A row shown, hidden or added later changes the width asked for.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
 };
 // Beyond this a box stretches with the window instead of growing further.
 constexpr int kMaxChars = 60;
@@ -407,7 +422,7 @@ void FormBuilder::setFieldVisible(QWidget* box, bool visible)
 
 QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const QString& name)
 {
-    auto* scroll = new QScrollArea(tabs);
+    auto* scroll = new PaginaRolante(tabs);
     scroll->setObjectName(name);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -417,7 +432,6 @@ QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const Q
     auto* inner = new QWidget(scroll);
     inner->setObjectName(name + QStringLiteral("Conteudo"));
     scroll->setWidget(inner);
-    inner->installEventFilter(new LarguraDaPagina(scroll));
     tabs->addTab(scroll, title);
     return inner;
 }

@@ -159,7 +159,8 @@ public:
     bool bound() const { return m_binder != nullptr; }
     const std::function<void(const QString&)>& showError() const { return m_showError; }
 
-    // A scrolling page of `tabs` titled `title`; build a long form into it.
+    // A scrolling page of `tabs` titled `title`; build a long form into it. It
+    // scrolls up and down only: the window is made as wide as its widest row.
     static QWidget* scrollPage(QTabWidget* tabs, const QString& title, const QString& name);
     // Shows or hides a box with its label.
     static void setFieldVisible(QWidget* box, bool visible);

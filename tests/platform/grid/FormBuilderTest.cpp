@@ -1,6 +1,7 @@
 // The form builder over a table of its own: what each kind of box stores and
 // shows, the one date box (typing, blank, half-typed), the look-up box's
-// refusal of an unknown code, and the labels and widths of the layout.
+// refusal of an unknown code, the labels and widths of the layout, and the
+// width a scrolling page asks of its window.
 #include "platform/grid/FormBuilder.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -11,14 +12,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,45 @@ TEST(DataUnica, DigitadaComOuSemBarras)
     d.setReadOnly(true);
     d.showCalendar();
     EXPECT_EQ(d.findChild<QCalendarWidget*>(QStringLiteral("calendarioPopup")), nullptr);
+}
+
+// A scrolling page scrolls up and down only: the window makes room for its
+// widest row at its first show, while the page's tab is still behind another,
+// and keeps it when the tab is picked or a wider row shows later.
+TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
+{
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* abas = new QTabWidget(&janela);
+    v->addWidget(abas);
+    abas->addTab(new QWidget, QStringLiteral("Listagem"));
+    QWidget* pagina = FormBuilder::scrollPage(abas, QStringLiteral("Dados"), QStringLiteral("tsDados"));
+    FormBuilder f(pagina, 1);
+    auto* largo = new QLineEdit;
+    largo->setFixedWidth(700);
+    f.add(largo, QStringLiteral("Nome"));
+    auto* maisLargo = new QLineEdit;
+    maisLargo->setFixedWidth(900);
+    maisLargo->setVisible(false);
+    f.add(maisLargo, QStringLiteral("Endereço"));
+    janela.resize(300, 200);
+    janela.show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(abas->widget(1));
+    ASSERT_NE(area, nullptr);
+    const auto cabe = [&](QWidget* w) { return w->mapTo(&janela, QPoint(w->width(), 0)).x() <= janela.width(); };
+    const int larguraAoAbrir = janela.width();
+    EXPECT_GE(larguraAoAbrir, 700);
+    abas->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(janela.width(), larguraAoAbrir);
+    EXPECT_TRUE(cabe(largo));
+    EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
+    maisLargo->setVisible(true);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(cabe(maisLargo)) << janela.width();
+    EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
 }
 
 class Formulario : public zktest::DbTest {
