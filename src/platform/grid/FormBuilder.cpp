@@ -5,6 +5,7 @@
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -63,6 +65,36 @@ protected:
 };
 // Beyond this a box stretches with the window instead of growing further.
 constexpr int kMaxChars = 60;
+// A label longer than this (in average characters) wraps onto more lines
+// rather than widening the whole column of labels; a check box's text wraps
+// beyond the second length rather than widening the form past the screen.
+constexpr int kLabelChars = 32;
+constexpr int kCheckChars = 100;
+
+// Clicking the wrapped text of a check box ticks it, as its own text would.
+class MarcaAoClicar : public QObject {
+public:
+    explicit MarcaAoClicar(QCheckBox* c)
+        : QObject(c)
+        , m_c(c)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
+            && m_c->isEnabled()) {
+            m_c->setFocus(Qt::MouseFocusReason);
+            m_c->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QCheckBox* m_c;
+};
 
 QString digitsOf(const QString& s)
 {
@@ -239,6 +271,11 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
     if (!label.isEmpty()) {
         l = new QLabel(label, m_area);
         l->setBuddy(buddy ? buddy : w);
+        const int cap = l->fontMetrics().averageCharWidth() * kLabelChars;
+        if (l->sizeHint().width() > cap) {
+            l->setWordWrap(true);
+            l->setMaximumWidth(cap);
+        }
         m_grid->addWidget(l, m_row, col);
     }
     const Qt::Alignment a = w->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment();
@@ -359,6 +396,24 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
     // The text of a check box is its label.
     auto* c = new QCheckBox(f.label, m_area);
     c->setObjectName(f.name);
+    QWidget* placed = c;
+    if (c->sizeHint().width() > c->fontMetrics().averageCharWidth() * kCheckChars) {
+        // Too long for one line: the text wraps in a label beside the box.
+        auto* box = new QWidget(m_area);
+        box->setObjectName(f.name + QStringLiteral("Caixa"));
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        c->setParent(box);
+        c->setText(QString());
+        c->setAccessibleName(QString(f.label).remove(QLatin1Char('&')));
+        auto* text = new QLabel(f.label, box);
+        text->setWordWrap(true);
+        text->setBuddy(c);
+        text->installEventFilter(new MarcaAoClicar(c));
+        h->addWidget(c, 0, Qt::AlignTop);
+        h->addWidget(text, 1);
+        placed = box;
+    }
     if (m_binder && !f.column.isEmpty()) {
         if (on == QVariant(1) && off == QVariant(0))
             m_binder->bind(c, f.column);
@@ -367,7 +422,7 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
         if (!f.label.isEmpty())
             m_binder->setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
     }
-    place(c, QString(), f.span, nullptr);
+    place(placed, QString(), f.span, nullptr);
     return c;
 }
 
@@ -406,6 +461,9 @@ QLabel* FormBuilder::add(QWidget* w, const QString& label, int span, QWidget* bu
 {
     if (w->parentWidget() != m_area)
         w->setParent(m_area);
+    // A spin box is as wide as its range needs, as a number box is.
+    if (qobject_cast<QAbstractSpinBox*>(w) && w->maximumWidth() == QWIDGETSIZE_MAX)
+        w->setMaximumWidth(w->sizeHint().width());
     return place(w, label, span, buddy);
 }
 

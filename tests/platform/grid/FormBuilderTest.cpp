@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -137,6 +138,41 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
         QApplication::processEvents();
     EXPECT_TRUE(cabe(maisLargo)) << janela.width();
     EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
+}
+
+// Long texts wrap instead of widening the form past the screen: a long label
+// keeps the column of labels narrow, a long check box text wraps beside its
+// box and a click on it ticks the box; a spin box is as wide as its range.
+TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
+{
+    QWidget area;
+    FormBuilder f(&area, 1);
+    const QString longo = QStringLiteral("Não mostrar a mensagem de ausência de riscos ocupacionais no atestado");
+    QString muitoLongo;
+    for (int i = 0; i < 6; ++i)
+        muitoLongo += QStringLiteral("Considerar os empregados sem ficha médica no próximo periódico. ");
+    auto* curto = f.text({ .name = "dbeCurto", .label = "Nome", .length = 10 });
+    auto* comRotuloLongo = f.text({ .name = "dbeLongo", .label = longo, .length = 10 });
+    QCheckBox* marca = f.check({ .name = "ckLongo", .label = muitoLongo.trimmed() });
+    QCheckBox* marcaCurta = f.check({ .name = "ckCurto", .label = "Ativo" });
+    auto* sp = new QSpinBox;
+    sp->setRange(0, 99);
+    f.add(sp, QStringLiteral("Intervalo"));
+    area.show();
+    QApplication::processEvents();
+    const int letra = area.fontMetrics().averageCharWidth();
+    EXPECT_LE(area.minimumSizeHint().width(), letra * 120) << "the form is as wide as its longest text";
+    EXPECT_LE(comRotuloLongo->x() - curto->x(), 0) << "both boxes start at one column";
+    EXPECT_LE(curto->x(), letra * 40) << "the long label widened the column of labels";
+    EXPECT_EQ(marcaCurta->text(), QStringLiteral("Ativo"));
+    auto* texto = marca->parentWidget()->findChild<QLabel*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->text(), muitoLongo.trimmed());
+    EXPECT_GE(texto->height(), 2 * texto->fontMetrics().height()) << "the long text wraps";
+    EXPECT_FALSE(marca->isChecked());
+    QTest::mouseClick(texto, Qt::LeftButton);
+    EXPECT_TRUE(marca->isChecked());
+    EXPECT_LE(sp->width(), letra * 20);
 }
 
 class Formulario : public zktest::DbTest {
