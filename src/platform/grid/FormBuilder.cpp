@@ -50,8 +50,11 @@ public:
     }
     QSize sizeHint() const override
     {
+        // Its whole page where the screen has room; the window is bounded to
+        // the screen and the page scrolls in what is left.
         const QSize base = QScrollArea::sizeHint();
-        return { qMax(base.width(), minimumSizeHint().width()), base.height() };
+        const int altura = widget() ? widget()->sizeHint().height() + 2 * frameWidth() : base.height();
+        return { qMax(base.width(), minimumSizeHint().width()), qMax(base.height(), altura) };
     }
 
 protected:
@@ -272,8 +275,10 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
         l = new QLabel(label, m_area);
         l->setBuddy(buddy ? buddy : w);
         const int cap = l->fontMetrics().averageCharWidth() * kLabelChars;
-        if (l->sizeHint().width() > cap) {
+        if (const int natural = l->sizeHint().width(); natural > cap) {
+            // On two lines where the cap allows, not one word a line.
             l->setWordWrap(true);
+            l->setMinimumWidth(qMin(cap, natural / 2 + l->fontMetrics().averageCharWidth() * 2));
             l->setMaximumWidth(cap);
         }
         m_grid->addWidget(l, m_row, col);

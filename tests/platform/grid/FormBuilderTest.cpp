@@ -103,7 +103,8 @@ TEST(DataUnica, DigitadaComOuSemBarras)
 
 // A scrolling page scrolls up and down only: the window makes room for its
 // widest row at its first show, while the page's tab is still behind another,
-// and keeps it when the tab is picked or a wider row shows later.
+// and keeps it when the tab is picked or a wider row shows later; its hint
+// asks for the whole page in height.
 TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
 {
     QWidget janela;
@@ -138,6 +139,11 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
         QApplication::processEvents();
     EXPECT_TRUE(cabe(maisLargo)) << janela.width();
     EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
+    // The page asks for its whole height; the window, bounded to the
+    // screen, gives what it can and the page scrolls in it.
+    for (int i = 0; i < 30; ++i)
+        f.add(new QLineEdit, QStringLiteral("Linha %1").arg(i))->buddy()->show();
+    EXPECT_GE(area->sizeHint().height(), pagina->sizeHint().height());
 }
 
 // Long texts wrap instead of widening the form past the screen: a long label
