@@ -281,7 +281,8 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
             l->setMinimumWidth(qMin(cap, natural / 2 + l->fontMetrics().averageCharWidth() * 2));
             l->setMaximumWidth(cap);
         }
-        m_grid->addWidget(l, m_row, col);
+        // Beside a box of many lines the label stands at its first line.
+        m_grid->addWidget(l, m_row, col, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
     }
     const Qt::Alignment a = w->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment();
     m_grid->addWidget(w, m_row, col + 1, 1, span * 2 - 1, a);

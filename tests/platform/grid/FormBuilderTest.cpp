@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -148,7 +149,8 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
 
 // Long texts wrap instead of widening the form past the screen: a long label
 // keeps the column of labels narrow, a long check box text wraps beside its
-// box and a click on it ticks the box; a spin box is as wide as its range.
+// box and a click on it ticks the box; a spin box is as wide as its range;
+// a memo's label stands at its first line.
 TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
 {
     QWidget area;
@@ -164,6 +166,7 @@ TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
     auto* sp = new QSpinBox;
     sp->setRange(0, 99);
     f.add(sp, QStringLiteral("Intervalo"));
+    QPlainTextEdit* obs = f.memo({ .name = "mObs", .label = "Observações" }, 8);
     area.show();
     QApplication::processEvents();
     const int letra = area.fontMetrics().averageCharWidth();
@@ -179,6 +182,14 @@ TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
     QTest::mouseClick(texto, Qt::LeftButton);
     EXPECT_TRUE(marca->isChecked());
     EXPECT_LE(sp->width(), letra * 20);
+    // Beside a box of many lines the label stands at its first line.
+    QLabel* rotuloObs = nullptr;
+    for (QLabel* l : area.findChildren<QLabel*>())
+        if (l->buddy() == obs)
+            rotuloObs = l;
+    ASSERT_NE(rotuloObs, nullptr);
+    EXPECT_LE(rotuloObs->y(), obs->y() + obs->fontMetrics().height());
+    EXPECT_LE(rotuloObs->height(), 2 * rotuloObs->fontMetrics().height()) << "the label's text is centred on the memo";
 }
 
 class Formulario : public zktest::DbTest {
