@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -284,7 +285,10 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
         // Beside a box of many lines the label stands at its first line.
         m_grid->addWidget(l, m_row, col, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
     }
-    const Qt::Alignment a = w->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment();
+    // A box with a width of its own keeps it; a push button is as wide as
+    // its text, whatever the text becomes.
+    const Qt::Alignment a
+        = w->maximumWidth() < QWIDGETSIZE_MAX || qobject_cast<QPushButton*>(w) ? Qt::AlignLeft : Qt::Alignment();
     m_grid->addWidget(w, m_row, col + 1, 1, span * 2 - 1, a);
     m_grid->setRowStretch(m_row, 0);
     m_grid->setRowStretch(m_row + 1, 1);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -149,8 +150,8 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
 
 // Long texts wrap instead of widening the form past the screen: a long label
 // keeps the column of labels narrow, a long check box text wraps beside its
-// box and a click on it ticks the box; a spin box is as wide as its range;
-// a memo's label stands at its first line.
+// box and a click on it ticks the box; a spin box is as wide as its range, a
+// button as its text; a memo's label stands at its first line.
 TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
 {
     QWidget area;
@@ -166,6 +167,8 @@ TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
     auto* sp = new QSpinBox;
     sp->setRange(0, 99);
     f.add(sp, QStringLiteral("Intervalo"));
+    auto* escolhe = new QPushButton(QStringLiteral("..."));
+    f.add(escolhe, QString());
     QPlainTextEdit* obs = f.memo({ .name = "mObs", .label = "Observações" }, 8);
     area.show();
     QApplication::processEvents();
@@ -182,6 +185,10 @@ TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
     QTest::mouseClick(texto, Qt::LeftButton);
     EXPECT_TRUE(marca->isChecked());
     EXPECT_LE(sp->width(), letra * 20);
+    EXPECT_EQ(escolhe->width(), escolhe->sizeHint().width());
+    escolhe->setText(QStringLiteral("Escolher outra cor"));
+    QApplication::processEvents();
+    EXPECT_EQ(escolhe->width(), escolhe->sizeHint().width()) << "the button follows its new text";
     // Beside a box of many lines the label stands at its first line.
     QLabel* rotuloObs = nullptr;
     for (QLabel* l : area.findChildren<QLabel*>())
