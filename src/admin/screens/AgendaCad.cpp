@@ -135,8 +135,11 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
                 auto* e = new QLineEdit(fones);
                 e->setObjectName(QStringLiteral("dbe") + campo);
                 e->setMaxLength(tipos[t].tamanho[c]);
+                // The short parts are as wide as their digits; the contact takes the rest.
                 if (c == 4)
                     zk::grid::upperCaseEntry(e);
+                else
+                    e->setFixedWidth(zk::grid::FormBuilder::widthFor(e, tipos[t].tamanho[c], true));
                 gf->addWidget(e, linhaFone, c + 1);
                 binder().bind(e, campo);
             }
@@ -158,6 +161,9 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
     vo->addStretch();
 
     connect(bbEditor, &QPushButton::clicked, this, &TfrmAgendaCad::editaObservacoes);
+    // Room for the whole page where the screen has it (the first show fits
+    // the window to the screen).
+    resize(size().expandedTo(sizeHint()));
     Geral::CriaFundo(this);
 }
 

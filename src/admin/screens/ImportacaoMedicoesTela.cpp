@@ -120,6 +120,7 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     f.newRow();
     QPlainTextEdit* ajuda = f.memo({ .name = QStringLiteral("mAjuda"), .span = 2 }, 14);
     ajuda->setPlainText(S(Ajuda));
+    ajuda->setAccessibleName(S("Instruções da importação"));
     ajuda->setReadOnly(true);
     ajuda->setProperty("tag", 50);
     auto* linhaBotoes = new QHBoxLayout;
@@ -147,6 +148,7 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     Formulario fs(*m_binder, status, m_dm.dbTolvane());
     mStatus = fs.memo({ .name = QStringLiteral("mStatus") }, 10);
     mStatus->setReadOnly(true);
+    mStatus->setAccessibleName(S("Erros da leitura da planilha"));
     m_btnProcessar = botao(direita, S("Processar Importação"), "btnProcessar");
     ld->addWidget(m_btnProcessar);
     lp->addWidget(direita, 1);

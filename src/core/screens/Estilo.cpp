@@ -1,6 +1,7 @@
 #include "core/screens/Estilo.h"
 
 #include "core/DMBase.h"
+#include "platform/grid/FormBuilder.h"
 #include "platform/os/Folders.h"
 
 #include <QAbstractButton>
@@ -97,8 +98,7 @@ QString papel(QWidget* w)
 {
     const QString nome = w->objectName();
     const int tag = tagDe(w);
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        Q_UNUSED(l);
+    if (qobject_cast<QLabel*>(w)) {
         if (nome == u"LabelClqueGrade" || nome == u"imgChave")
             return {};
         if (tag == 1)
@@ -109,6 +109,10 @@ QString papel(QWidget* w)
             return QStringLiteral("titulo");
         if (nome.startsWith(u"Fixo"))
             return {};
+        // The name a look-up box shows for its code reads as text beside the
+        // code, not as a dark bar across the form (empty until a code is typed).
+        if (auto* busca = qobject_cast<zk::grid::LookupBox*>(w->parentWidget()); busca && busca->description() == w)
+            return QStringLiteral("texto");
         // Qt leaves designer labels unnamed or "label..."; both are field captions.
         if (nome.isEmpty() || nome.startsWith(u"Label") || nome.startsWith(u"label") || nome.startsWith(u"qt_"))
             return QStringLiteral("texto");

@@ -5,6 +5,7 @@
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,30 +27,78 @@ namespace zk::grid {
 
 namespace {
 
-// Keeps a scroll area at least as wide as its page whenever the page's
-// layout changes.
-class LarguraDaPagina : public QObject {
+// A scrolling page of a tab: it scrolls up and down only, so it asks for the
+// width of its page's widest row. Its size hints say so (rather than a
+// minimum width set when the page shows): the window's layout reads them
+// while the tab is still behind another, and the window makes room at its
+// first show instead of cutting the page or growing when the tab is picked.
+class PaginaRolante : public QScrollArea {
 public:
-    explicit LarguraDaPagina(QScrollArea* area) : QObject(area), m_area(area) {}
+    explicit PaginaRolante(QWidget* parent)
+        : QScrollArea(parent)
+    {
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize base = QScrollArea::minimumSizeHint();
+        const QWidget* pagina = widget();
+        if (!pagina)
+            return base;
+        const int largura
+            = pagina->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+        return { qMax(base.width(), largura), base.height() };
+    }
+    QSize sizeHint() const override
+    {
+        // Its whole page where the screen has room; the window is bounded to
+        // the screen and the page scrolls in what is left.
+        const QSize base = QScrollArea::sizeHint();
+        const int altura = widget() ? widget()->sizeHint().height() + 2 * frameWidth() : base.height();
+        return { qMax(base.width(), minimumSizeHint().width()), qMax(base.height(), altura) };
+    }
 
 protected:
+    // A row shown, hidden or added later changes the width asked for.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) {
-            auto* pagina = static_cast<QWidget*>(o);
-            const int largura = pagina->minimumSizeHint().width()
-                + m_area->verticalScrollBar()->sizeHint().width() + 2 * m_area->frameWidth();
-            if (m_area->minimumWidth() < largura)
-                m_area->setMinimumWidth(largura);
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+};
+// Beyond this a box stretches with the window instead of growing further.
+constexpr int kMaxChars = 60;
+// A label longer than this (in average characters) wraps onto more lines
+// rather than widening the whole column of labels; a check box's text wraps
+// beyond the second length rather than widening the form past the screen.
+constexpr int kLabelChars = 32;
+constexpr int kCheckChars = 100;
+
+// Clicking the wrapped text of a check box ticks it, as its own text would.
+class MarcaAoClicar : public QObject {
+public:
+    explicit MarcaAoClicar(QCheckBox* c)
+        : QObject(c)
+        , m_c(c)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
+            && m_c->isEnabled()) {
+            m_c->setFocus(Qt::MouseFocusReason);
+            m_c->click();
+            return true;
         }
         return false;
     }
 
 private:
-    QScrollArea* m_area;
+    QCheckBox* m_c;
 };
-// Beyond this a box stretches with the window instead of growing further.
-constexpr int kMaxChars = 60;
 
 QString digitsOf(const QString& s)
 {
@@ -224,9 +275,20 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
     if (!label.isEmpty()) {
         l = new QLabel(label, m_area);
         l->setBuddy(buddy ? buddy : w);
-        m_grid->addWidget(l, m_row, col);
+        const int cap = l->fontMetrics().averageCharWidth() * kLabelChars;
+        if (const int natural = l->sizeHint().width(); natural > cap) {
+            // On two lines where the cap allows, not one word a line.
+            l->setWordWrap(true);
+            l->setMinimumWidth(qMin(cap, natural / 2 + l->fontMetrics().averageCharWidth() * 2));
+            l->setMaximumWidth(cap);
+        }
+        // Beside a box of many lines the label stands at its first line.
+        m_grid->addWidget(l, m_row, col, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
     }
-    const Qt::Alignment a = w->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment();
+    // A box with a width of its own keeps it; a push button is as wide as
+    // its text, whatever the text becomes.
+    const Qt::Alignment a
+        = w->maximumWidth() < QWIDGETSIZE_MAX || qobject_cast<QPushButton*>(w) ? Qt::AlignLeft : Qt::Alignment();
     m_grid->addWidget(w, m_row, col + 1, 1, span * 2 - 1, a);
     m_grid->setRowStretch(m_row, 0);
     m_grid->setRowStretch(m_row + 1, 1);
@@ -344,6 +406,24 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
     // The text of a check box is its label.
     auto* c = new QCheckBox(f.label, m_area);
     c->setObjectName(f.name);
+    QWidget* placed = c;
+    if (c->sizeHint().width() > c->fontMetrics().averageCharWidth() * kCheckChars) {
+        // Too long for one line: the text wraps in a label beside the box.
+        auto* box = new QWidget(m_area);
+        box->setObjectName(f.name + QStringLiteral("Caixa"));
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        c->setParent(box);
+        c->setText(QString());
+        c->setAccessibleName(QString(f.label).remove(QLatin1Char('&')));
+        auto* text = new QLabel(f.label, box);
+        text->setWordWrap(true);
+        text->setBuddy(c);
+        text->installEventFilter(new MarcaAoClicar(c));
+        h->addWidget(c, 0, Qt::AlignTop);
+        h->addWidget(text, 1);
+        placed = box;
+    }
     if (m_binder && !f.column.isEmpty()) {
         if (on == QVariant(1) && off == QVariant(0))
             m_binder->bind(c, f.column);
@@ -352,7 +432,7 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
         if (!f.label.isEmpty())
             m_binder->setLabel(f.column, QString(f.label).remove(QLatin1Char('&')));
     }
-    place(c, QString(), f.span, nullptr);
+    place(placed, QString(), f.span, nullptr);
     return c;
 }
 
@@ -391,6 +471,9 @@ QLabel* FormBuilder::add(QWidget* w, const QString& label, int span, QWidget* bu
 {
     if (w->parentWidget() != m_area)
         w->setParent(m_area);
+    // A spin box is as wide as its range needs, as a number box is.
+    if (qobject_cast<QAbstractSpinBox*>(w) && w->maximumWidth() == QWIDGETSIZE_MAX)
+        w->setMaximumWidth(w->sizeHint().width());
     return place(w, label, span, buddy);
 }
 
@@ -407,7 +490,7 @@ void FormBuilder::setFieldVisible(QWidget* box, bool visible)
 
 QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const QString& name)
 {
-    auto* scroll = new QScrollArea(tabs);
+    auto* scroll = new PaginaRolante(tabs);
     scroll->setObjectName(name);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -417,7 +500,6 @@ QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const Q
     auto* inner = new QWidget(scroll);
     inner->setObjectName(name + QStringLiteral("Conteudo"));
     scroll->setWidget(inner);
-    inner->installEventFilter(new LarguraDaPagina(scroll));
     tabs->addTab(scroll, title);
     return inner;
 }

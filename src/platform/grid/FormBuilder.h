@@ -20,7 +20,9 @@
 //            decimal with `decimals` places, typed and shown with a comma.
 //   date     DateEdit (null when blank).
 //   options  QComboBox of shown texts over stored values.
-//   check    QCheckBox storing 1/0 or the values given ("S"/"N").
+//   check    QCheckBox storing 1/0 or the values given ("S"/"N"); a text too
+//            long for one line wraps in a label beside the box (a click on
+//            it ticks the box; the box keeps the text as its accessible name).
 //   memo     QPlainTextEdit of `lines` lines.
 //   lookup   LookupBox: code box (digits unless `letters` is given) + "..."
 //            button + description label. The button
@@ -32,8 +34,9 @@
 // Layout: a QGridLayout of `pairs` label+box pairs a row; each field takes the
 // next pair (`span` pairs when wider) and wraps to a new row; newRow() breaks
 // the row. Each label is the buddy of its box (FieldBinder::label and the
-// messages name the field by it). A text box is as wide as its length in the
-// font (up to a cap); a long form goes into scrollPage(), a scrolling page of
+// messages name the field by it); a long label wraps rather than widening the
+// column of labels. A text box is as wide as its length in the font (up to a
+// cap), a spin box as its range; a long form goes into scrollPage(), a scrolling page of
 // a QTabWidget. Errors are shown through the function given to the
 // constructor (the core screens pass the dialog service); a `describe` that
 // throws is reported there too, as a failed look-up. Nothing here throws.
@@ -159,7 +162,8 @@ public:
     bool bound() const { return m_binder != nullptr; }
     const std::function<void(const QString&)>& showError() const { return m_showError; }
 
-    // A scrolling page of `tabs` titled `title`; build a long form into it.
+    // A scrolling page of `tabs` titled `title`; build a long form into it. It
+    // scrolls up and down only: the window is made as wide as its widest row.
     static QWidget* scrollPage(QTabWidget* tabs, const QString& title, const QString& name);
     // Shows or hides a box with its label.
     static void setFieldVisible(QWidget* box, bool visible);

@@ -8,6 +8,7 @@
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/FormBuilder.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -186,6 +187,9 @@ TEST(EstiloTest, WidgetsTakeTheirRoleFromKindNameAndTag)
     auto* edit = new QLineEdit(&f);
     auto* lido = new QLineEdit(&f);
     lido->setProperty("tag", 1);
+    auto* cidade
+        = new zk::grid::LookupBox({ .name = "dbeCidade" }, { .button = "bbCidade", .description = "lCidade" }, {}, &f);
+    lay->addWidget(cidade);
     lay->addWidget(edit);
     lay->addWidget(lido);
     const int altura = f.height();
@@ -196,6 +200,8 @@ TEST(EstiloTest, WidgetsTakeTheirRoleFromKindNameAndTag)
     EXPECT_FALSE(fixo->property("zkPapel").isValid());
     EXPECT_EQ(edit->property("zkPapel").toString(), QStringLiteral("edicao"));
     EXPECT_EQ(lido->property("zkPapel").toString(), QStringLiteral("fixo"));
+    // A look-up's description is text beside its code, though named as a value.
+    EXPECT_EQ(cidade->description()->property("zkPapel").toString(), QStringLiteral("texto"));
     EXPECT_EQ(f.height(), altura + 30);
     EXPECT_TRUE(f.styleSheet().contains(QStringLiteral("[zkPapel=\"fixo\"]")));
     EXPECT_EQ(Geral::ProcuraComponente(&f, QStringLiteral("LNOMECLIENTE")), valor);

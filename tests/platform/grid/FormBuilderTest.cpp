@@ -1,6 +1,7 @@
 // The form builder over a table of its own: what each kind of box stores and
 // shows, the one date box (typing, blank, half-typed), the look-up box's
-// refusal of an unknown code, and the labels and widths of the layout.
+// refusal of an unknown code, the labels and widths of the layout, and the
+// width a scrolling page asks of its window.
 #include "platform/grid/FormBuilder.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -11,14 +12,21 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +101,102 @@ TEST(DataUnica, DigitadaComOuSemBarras)
     d.setReadOnly(true);
     d.showCalendar();
     EXPECT_EQ(d.findChild<QCalendarWidget*>(QStringLiteral("calendarioPopup")), nullptr);
+}
+
+// A scrolling page scrolls up and down only: the window makes room for its
+// widest row at its first show, while the page's tab is still behind another,
+// and keeps it when the tab is picked or a wider row shows later; its hint
+// asks for the whole page in height.
+TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
+{
+    QWidget janela;
+    auto* v = new QVBoxLayout(&janela);
+    auto* abas = new QTabWidget(&janela);
+    v->addWidget(abas);
+    abas->addTab(new QWidget, QStringLiteral("Listagem"));
+    QWidget* pagina = FormBuilder::scrollPage(abas, QStringLiteral("Dados"), QStringLiteral("tsDados"));
+    FormBuilder f(pagina, 1);
+    auto* largo = new QLineEdit;
+    largo->setFixedWidth(700);
+    f.add(largo, QStringLiteral("Nome"));
+    auto* maisLargo = new QLineEdit;
+    maisLargo->setFixedWidth(900);
+    maisLargo->setVisible(false);
+    f.add(maisLargo, QStringLiteral("Endereço"));
+    janela.resize(300, 200);
+    janela.show();
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(abas->widget(1));
+    ASSERT_NE(area, nullptr);
+    const auto cabe = [&](QWidget* w) { return w->mapTo(&janela, QPoint(w->width(), 0)).x() <= janela.width(); };
+    const int larguraAoAbrir = janela.width();
+    EXPECT_GE(larguraAoAbrir, 700);
+    abas->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(janela.width(), larguraAoAbrir);
+    EXPECT_TRUE(cabe(largo));
+    EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
+    maisLargo->setVisible(true);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(cabe(maisLargo)) << janela.width();
+    EXPECT_GE(area->viewport()->width(), pagina->minimumSizeHint().width());
+    // The page asks for its whole height; the window, bounded to the
+    // screen, gives what it can and the page scrolls in it.
+    for (int i = 0; i < 30; ++i)
+        f.add(new QLineEdit, QStringLiteral("Linha %1").arg(i))->buddy()->show();
+    EXPECT_GE(area->sizeHint().height(), pagina->sizeHint().height());
+}
+
+// Long texts wrap instead of widening the form past the screen: a long label
+// keeps the column of labels narrow, a long check box text wraps beside its
+// box and a click on it ticks the box; a spin box is as wide as its range, a
+// button as its text; a memo's label stands at its first line.
+TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
+{
+    QWidget area;
+    FormBuilder f(&area, 1);
+    const QString longo = QStringLiteral("Não mostrar a mensagem de ausência de riscos ocupacionais no atestado");
+    QString muitoLongo;
+    for (int i = 0; i < 6; ++i)
+        muitoLongo += QStringLiteral("Considerar os empregados sem ficha médica no próximo periódico. ");
+    auto* curto = f.text({ .name = "dbeCurto", .label = "Nome", .length = 10 });
+    auto* comRotuloLongo = f.text({ .name = "dbeLongo", .label = longo, .length = 10 });
+    QCheckBox* marca = f.check({ .name = "ckLongo", .label = muitoLongo.trimmed() });
+    QCheckBox* marcaCurta = f.check({ .name = "ckCurto", .label = "Ativo" });
+    auto* sp = new QSpinBox;
+    sp->setRange(0, 99);
+    f.add(sp, QStringLiteral("Intervalo"));
+    auto* escolhe = new QPushButton(QStringLiteral("..."));
+    f.add(escolhe, QString());
+    QPlainTextEdit* obs = f.memo({ .name = "mObs", .label = "Observações" }, 8);
+    area.show();
+    QApplication::processEvents();
+    const int letra = area.fontMetrics().averageCharWidth();
+    EXPECT_LE(area.minimumSizeHint().width(), letra * 120) << "the form is as wide as its longest text";
+    EXPECT_LE(comRotuloLongo->x() - curto->x(), 0) << "both boxes start at one column";
+    EXPECT_LE(curto->x(), letra * 40) << "the long label widened the column of labels";
+    EXPECT_EQ(marcaCurta->text(), QStringLiteral("Ativo"));
+    auto* texto = marca->parentWidget()->findChild<QLabel*>();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->text(), muitoLongo.trimmed());
+    EXPECT_GE(texto->height(), 2 * texto->fontMetrics().height()) << "the long text wraps";
+    EXPECT_FALSE(marca->isChecked());
+    QTest::mouseClick(texto, Qt::LeftButton);
+    EXPECT_TRUE(marca->isChecked());
+    EXPECT_LE(sp->width(), letra * 20);
+    EXPECT_EQ(escolhe->width(), escolhe->sizeHint().width());
+    escolhe->setText(QStringLiteral("Escolher outra cor"));
+    QApplication::processEvents();
+    EXPECT_EQ(escolhe->width(), escolhe->sizeHint().width()) << "the button follows its new text";
+    // Beside a box of many lines the label stands at its first line.
+    QLabel* rotuloObs = nullptr;
+    for (QLabel* l : area.findChildren<QLabel*>())
+        if (l->buddy() == obs)
+            rotuloObs = l;
+    ASSERT_NE(rotuloObs, nullptr);
+    EXPECT_LE(rotuloObs->y(), obs->y() + obs->fontMetrics().height());
+    EXPECT_LE(rotuloObs->height(), 2 * rotuloObs->fontMetrics().height()) << "the label's text is centred on the memo";
 }
 
 class Formulario : public zktest::DbTest {
