@@ -1,7 +1,7 @@
 # Fails when a file includes a layer above its own. Run by CTest as
 #   cmake -DZK_SOURCE_DIR=<repo> "-DZK_WIDGET_HEADER_DIRS=<QtWidgets;QtPrintSupport dirs>" -P CheckLayers.cmake
 #
-# Order of building: platform < core < admin < clients < employees < shell.
+# Order of building: platform < core < admin < clients < employees < catalogues < shell.
 # In src/, a file may include its own level and the levels below it. In every
 # folder, a file outside a screens/ folder (a rules file, or a rules test)
 # includes no screens/ header, no ui_*.h and no Qt Widgets or Print Support
@@ -34,7 +34,7 @@ function(_zk_level rel out)
     if(rel MATCHES "^platform/")
         set(l 0)
     elseif(rel MATCHES "^core/shell/")
-        set(l 5)
+        set(l 6)
     elseif(rel MATCHES "^core/")
         set(l 1)
     elseif(rel MATCHES "^admin/")
@@ -43,13 +43,15 @@ function(_zk_level rel out)
         set(l 3)
     elseif(rel MATCHES "^registry/employees/")
         set(l 4)
+    elseif(rel MATCHES "^catalogues/")
+        set(l 5)
     else()
         set(l -1)
     endif()
     set(${out} ${l} PARENT_SCOPE)
 endfunction()
 
-set(_level_names platform core admin clients employees shell)
+set(_level_names platform core admin clients employees catalogues shell)
 set(_violations "")
 
 foreach(_root src tests)
@@ -58,7 +60,7 @@ foreach(_root src tests)
     foreach(_rel IN LISTS _files)
         _zk_level("${_rel}" _level)
         set(_screens FALSE)
-        if(_rel MATCHES "(^|/)screens/" OR _level EQUAL 5)
+        if(_rel MATCHES "(^|/)screens/" OR _level EQUAL 6)
             set(_screens TRUE)
         endif()
         # Files bound to stay free of widgets: rules files and rules tests,
