@@ -5,6 +5,7 @@
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
+#include "catalogues/screens/TelasCatalogos.h"
 #include "core/Enderecos.h"
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
@@ -89,6 +90,7 @@ void registraTelasDoSistema()
     registraTelasEmpresas();
     registraTelasSetores();
     registraTelasEmpregados();
+    registraTelasCatalogos();
     TfrmEmpregadoCad::setBuscaCEP(&buscaCEP);
     registraTelasEmpresa();
     registraTelasManutencao();

@@ -1,0 +1,20 @@
+#include "catalogues/screens/TelasCatalogos.h"
+
+#include "catalogues/screens/MedicosCad.h"
+#include "core/DMBase.h"
+#include "core/screens/Telas.h"
+
+namespace {
+template <class Tela> Telas::Fabrica fabrica()
+{
+    return [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new Tela(*dm, parent) : nullptr;
+    };
+}
+} // namespace
+
+void registraTelasCatalogos()
+{
+    Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
+}
