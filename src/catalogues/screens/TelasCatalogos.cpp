@@ -1,5 +1,6 @@
 #include "catalogues/screens/TelasCatalogos.h"
 
+#include "catalogues/screens/CadResponsaveis.h"
 #include "catalogues/screens/MedicosCad.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
@@ -17,4 +18,5 @@ template <class Tela> Telas::Fabrica fabrica()
 void registraTelasCatalogos()
 {
     Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
+    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), fabrica<TfrmCadResponsaveis>());
 }
