@@ -1,5 +1,6 @@
 #include "catalogues/screens/TelasCatalogos.h"
 
+#include "catalogues/screens/CIDCad.h"
 #include "catalogues/screens/CadResponsaveis.h"
 #include "catalogues/screens/MedicosCad.h"
 #include "core/DMBase.h"
@@ -19,4 +20,5 @@ void registraTelasCatalogos()
 {
     Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
     Telas::registra(QStringLiteral("TfrmCadResponsaveis"), fabrica<TfrmCadResponsaveis>());
+    Telas::registra(QStringLiteral("TfrmCIDCad"), fabrica<TfrmCIDCad>());
 }
