@@ -2,6 +2,7 @@
 
 #include "catalogues/screens/CIDCad.h"
 #include "catalogues/screens/CadResponsaveis.h"
+#include "catalogues/screens/ConfiguraAnamnese.h"
 #include "catalogues/screens/MedicosCad.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
@@ -21,4 +22,5 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
     Telas::registra(QStringLiteral("TfrmCadResponsaveis"), fabrica<TfrmCadResponsaveis>());
     Telas::registra(QStringLiteral("TfrmCIDCad"), fabrica<TfrmCIDCad>());
+    Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), fabrica<TfrmConfiguraAnamnese>());
 }
