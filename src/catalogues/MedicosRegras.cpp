@@ -5,6 +5,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QSqlRecord>
+
 namespace MedicosRegras {
 
 namespace Sql = zk::data::Sql;
@@ -193,6 +195,24 @@ void eliminaMedico(zk::data::Connection& c, int idMedico)
         != 1)
         throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
     t.commit();
+}
+
+QVector<LinhaCidade> porCidade(zk::data::Connection& c, int idCidade)
+{
+    QString sql = QStringLiteral("SELECT M.ID_MEDICO, M.NOME, M.TELEFONE, M.QUALIFICACAO, C.NOME FROM MEDICO M "
+                                 "JOIN CIDADES C ON C.ID_CIDADE = M.CIDADE "
+                                 "WHERE (M.INATIVO IS NULL OR M.INATIVO <> 1)");
+    zk::data::Params p;
+    if (idCidade > 0) {
+        sql += QStringLiteral(" AND C.ID_CIDADE = :CIDADE");
+        p.insert(QStringLiteral("CIDADE"), idCidade);
+    }
+    sql += QStringLiteral(" ORDER BY C.NOME, C.ID_CIDADE, M.NOME");
+    QVector<LinhaCidade> r;
+    for (const QSqlRecord& l : Sql::rows(c, sql, p))
+        r.push_back({ l.value(0).toInt(), l.value(1).toString().trimmed(), l.value(2).toString().trimmed(),
+            l.value(3).toString(), l.value(4).toString().trimmed() });
+    return r;
 }
 
 bool respPPRAValido(const QString& tipo)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector>
 
 #include <array>
 #include <optional>
@@ -77,6 +78,14 @@ std::optional<Impedimento> impedimentoEliminacao(zk::data::Connection& c, int id
 // behind. Throws zk::Error "O registro não existe mais no banco de dados."
 // when another desk deleted it first.
 void eliminaMedico(zk::data::Connection& c, int idMedico);
+
+// The active professionals with a registered city, by city name (then
+// name), for the listing by city; `idCidade` > 0 keeps that city only.
+struct LinhaCidade {
+    int idMedico = 0;
+    QString nome, telefone, qualificacao, cidade;
+};
+QVector<LinhaCidade> porCidade(zk::data::Connection& c, int idCidade);
 
 // The picker's second result: the categories that may answer for the
 // environmental records.

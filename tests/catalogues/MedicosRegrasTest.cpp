@@ -272,4 +272,33 @@ TEST_F(MedicosRegrasTest, EachUsageRefusesTheDeleteWithNothingWrittenAndNoTransa
     EXPECT_THROW(MedicosRegras::eliminaMedico(db(), livre), zk::Error);
 }
 
+TEST_F(MedicosRegrasTest, ListingByCityHasActiveProfessionalsOfRegisteredCitiesOnly)
+{
+    const auto cidades = Sql::rows(db(), QStringLiteral("SELECT FIRST 2 ID_CIDADE, NOME FROM CIDADES ORDER BY NOME"));
+    ASSERT_EQ(cidades.size(), 2u);
+    const int a = cidades[0].value(0).toInt(), b = cidades[1].value(0).toInt();
+    const auto com = [&](const char* nome, const QVariant& cidade, const QVariant& inativo) {
+        const int id = medico();
+        Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET NOME = :N, CIDADE = :C, INATIVO = :I WHERE ID_MEDICO = :ID"),
+            { { QStringLiteral("N"), QString::fromLatin1(nome) }, { QStringLiteral("C"), cidade },
+                { QStringLiteral("I"), inativo }, { QStringLiteral("ID"), id } });
+        return id;
+    };
+    const QVariant nulo(QMetaType(QMetaType::Int));
+    com("ZECA", b, nulo);
+    com("BETO", a, 0);
+    com("ALICE", a, nulo);
+    com("SEM CIDADE", nulo, nulo);
+    com("CIDADE INEXISTENTE", 99999999, nulo);
+    com("INATIVO", a, 1);
+    QStringList todas;
+    for (const auto& l : MedicosRegras::porCidade(db(), 0))
+        todas << l.cidade + QLatin1Char('/') + l.nome;
+    EXPECT_EQ(todas,
+        (QStringList { cidades[0].value(1).toString() + QStringLiteral("/ALICE"),
+            cidades[0].value(1).toString() + QStringLiteral("/BETO"),
+            cidades[1].value(1).toString() + QStringLiteral("/ZECA") }));
+    EXPECT_EQ(MedicosRegras::porCidade(db(), b).size(), 1);
+}
+
 } // namespace

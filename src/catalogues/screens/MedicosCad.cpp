@@ -2,6 +2,7 @@
 
 #include "admin/screens/TelasEmpresa.h"
 #include "catalogues/MedicosRegras.h"
+#include "catalogues/screens/RelMedicos.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -58,6 +59,16 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Profissionais");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE PROFISSIONAIS");
+    p.colunasRelatorio = { { QStringLiteral("ID_MEDICO"), QStringLiteral("Código") },
+        { QStringLiteral("NOME"), QStringLiteral("Nome") },
+        { QStringLiteral("TELEFONE"), QStringLiteral("Telefone(s)") },
+        { QStringLiteral("QUALIFICACAO"), QStringLiteral("Qualificação") } };
+    // The listings' own window: the rows shown here, or by city.
+    p.impressaoPropria = [this] {
+        TfrmRelMedicos r(
+            m_dm, [this] { return montaImpressao(); }, [this](const ListaImpressao& l) { imprimeLista(l); }, this);
+        r.exec();
+    };
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdProfissionaisSel = l.value(QStringLiteral("ID_MEDICO")).toInt();
         m_dm.IdRespPPRAValido = R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString());

@@ -2,4 +2,5 @@
 set(ZK_CATALOGUES_SCREENS_MEDICOS_SOURCES
     TelasCatalogos.h TelasCatalogos.cpp
     MedicosCad.h MedicosCad.cpp
+    RelMedicos.h RelMedicos.cpp
 )

@@ -4,6 +4,7 @@
 // consulting-room mode, the delete refused by an appointment, a failed save
 // that keeps the edit, and the picker's two results.
 #include "catalogues/screens/MedicosCad.h"
+#include "catalogues/screens/RelMedicos.h"
 
 #include "core/Selecao.h"
 #include "platform/data/Connection.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
@@ -207,6 +209,52 @@ TEST_F(MedicosTela, PickerHandsTheProfessionalAndWhetherItAnswersForTheRecords)
         EXPECT_EQ(dm->IdRespPPRAValido, c.valido) << c.tipo;
         EXPECT_EQ(dm->IdMedicoSel, 77) << "the operator's agenda professional stays";
     }
+}
+
+TEST_F(MedicosTela, ListingsPrintTheRegistryRowsOrTheActiveOnesByCity)
+{
+    const auto cidades = Sql::rows(db(), QStringLiteral("SELECT FIRST 2 ID_CIDADE, NOME FROM CIDADES ORDER BY NOME"));
+    ASSERT_EQ(cidades.size(), 2u);
+    const int a = cidades[0].value(0).toInt(), b = cidades[1].value(0).toInt();
+    medico({ { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CIDADE"), a } });
+    medico({ { QStringLiteral("NOME"), QStringLiteral("BIA") }, { QStringLiteral("CIDADE"), b } });
+    medico({ { QStringLiteral("NOME"), QStringLiteral("CAIO") }, { QStringLiteral("CIDADE"), b },
+        { QStringLiteral("INATIVO"), 1 } });
+    medico({ { QStringLiteral("NOME"), QStringLiteral("DUDA") } });
+
+    TfrmMedicosCad t(*dm);
+    QList<RegistryScreen::ListaImpressao> impressas;
+    t.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) { impressas << l; });
+    t.show();
+    const auto nomes = [](const RegistryScreen::ListaImpressao& l) {
+        QStringList r;
+        for (const auto& linha : l.linhas)
+            r << (linha.grupo.isEmpty() ? QString() : linha.grupo + QLatin1Char('/')) + linha.valores.value(1);
+        return r;
+    };
+    quandoAbrir<TfrmRelMedicos>([&](TfrmRelMedicos& r) {
+        clica(r, "bbConfirma");
+        acha<QRadioButton>(r, "rbCidade")->setChecked(true);
+        clica(r, "bbConfirma");
+        digita(r, "edtCidade", QString::number(b));
+        clica(r, "bbConfirma");
+        // Back to the plain listing and to the cities: every city again.
+        acha<QRadioButton>(r, "rbListagem")->setChecked(true);
+        acha<QRadioButton>(r, "rbCidade")->setChecked(true);
+        clica(r, "bbConfirma");
+        r.reject();
+    });
+    clica(t, "bbImprime");
+    ASSERT_EQ(impressas.size(), 4);
+    EXPECT_EQ(nomes(impressas[0]),
+        (QStringList { QStringLiteral("ANA"), QStringLiteral("BIA"), QStringLiteral("CAIO"), QStringLiteral("DUDA") }));
+    EXPECT_EQ(impressas[0].colunas.value(2), QStringLiteral("Telefone(s)"));
+    const QString ca = QStringLiteral("Cidade: ") + cidades[0].value(1).toString();
+    const QString cb = QStringLiteral("Cidade: ") + cidades[1].value(1).toString();
+    EXPECT_EQ(nomes(impressas[1]), (QStringList { ca + QStringLiteral("/ANA"), cb + QStringLiteral("/BIA") }));
+    EXPECT_EQ(nomes(impressas[2]), QStringList { cb + QStringLiteral("/BIA") });
+    EXPECT_EQ(nomes(impressas[3]), nomes(impressas[1]));
+    EXPECT_EQ(impressas[3].resumo, QStringLiteral("Total de Registros: 2"));
 }
 
 } // namespace
