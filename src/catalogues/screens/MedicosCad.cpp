@@ -73,10 +73,9 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
         m_dm.selecao().IdProfissionaisSel = l.value(QStringLiteral("ID_MEDICO")).toInt();
         m_dm.IdRespPPRAValido = R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString());
     };
-    // The usage checks run before the delete's transaction starts.
-    p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {
-        R::eliminaMedico(c, v.value(QStringLiteral("ID_MEDICO")).toInt());
-    };
+    // The delete has its own order: the reserved row, the question, then the
+    // usage checks, all before anything is written.
+    p.eliminacaoPropria = [this] { eliminaProfissional(); };
     configura(std::move(p));
 
     using zk::grid::Case;
@@ -292,11 +291,43 @@ void TfrmMedicosCad::aoMudarAba(int aba)
         aoCarregarRegistro();
 }
 
-QString TfrmMedicosCad::verificaEliminacao()
+void TfrmMedicosCad::eliminaProfissional()
 {
-    if (R::reservado(conexao(), registro().value(QStringLiteral("ID_MEDICO")).toInt()))
-        return QStringLiteral("Este registro não pode ser eliminado.");
-    return {};
+    const int linha = linhaAtual();
+    if (editando() || lista().rowCount() == 0 || linha < 0)
+        return;
+    const int id = lista().value(linha, QStringLiteral("ID_MEDICO")).toInt();
+    bool reservadoAqui = false;
+    if (!protege([&] { reservadoAqui = R::reservado(conexao(), id); }))
+        return;
+    if (reservadoAqui) {
+        Dialogos::erro(QStringLiteral("Este registro não pode ser eliminado."));
+        return;
+    }
+    using Dialogos::Botao;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
+            Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Sim)
+        != Botao::Sim)
+        return;
+    const QString naoProcessada = QStringLiteral("Eliminação não processada.");
+    std::optional<R::Impedimento> impedimento;
+    try {
+        impedimento = R::impedimentoEliminacao(conexao(), id);
+        if (!impedimento)
+            R::eliminaMedico(conexao(), id);
+    } catch (const zk::Error&) {
+        Dialogos::erro(naoProcessada);
+        return;
+    }
+    if (impedimento) {
+        Dialogos::erro(impedimento->mensagem);
+        if (impedimento->naoProcessada)
+            Dialogos::erro(naoProcessada);
+        focaPrimeiroCampo();
+        return;
+    }
+    recarrega();
+    focaPrimeiroCampo();
 }
 
 bool TfrmMedicosCad::validaGravacao()

@@ -37,10 +37,10 @@ protected:
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
     void antesDeGravar() override;
-    QString verificaEliminacao() override;
     QWidget* primeiroCampo() const override;
 
 private:
+    void eliminaProfissional();
     void mostraCamposDaCategoria();
     void mostraAssinatura();
     void checaDocumento(QLineEdit* campo, bool valido, const QString& mensagem);

@@ -257,4 +257,53 @@ TEST_F(MedicosTela, ListingsPrintTheRegistryRowsOrTheActiveOnesByCity)
     EXPECT_EQ(impressas[3].resumo, QStringLiteral("Total de Registros: 2"));
 }
 
+TEST_F(MedicosTela, RecordAndClientReferencesRefuseTheDeleteWithTheirMessageOnly)
+{
+    const int cli = zktest::makeClient(db());
+    const int emp = zktest::makeEmployee(db(), cli);
+    const struct {
+        const char* coluna; // of the record, or the client's coordinator
+        const char* fim;
+    } casos[] = {
+        { "ID_MEDICO_COORDENADOR_PCMSO", "Médico Coordenador do Pcmso" },
+        { "ID_MEDICO_EXAMINADOR", "Médico examinador" },
+        { "", "Médico Coordenador do Pcmso - Específico" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fim);
+        Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ID_MEDICO_COORDENADOR = NULL"));
+        Sql::exec(db(), QStringLiteral("DELETE FROM FICHA_MEDICA"));
+        Sql::exec(db(), QStringLiteral("DELETE FROM MEDICO"));
+        const int id = medico(
+            { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("TIPO"), QStringLiteral("M") } });
+        if (*c.coluna)
+            zktest::makeRecord(db(), emp, { { QString::fromLatin1(c.coluna), id } });
+        else
+            Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ID_MEDICO_COORDENADOR = :M WHERE ID_CLIENTE = :C"),
+                { { QStringLiteral("M"), id }, { QStringLiteral("C"), cli } });
+        const qsizetype antes = dialogos->textos().size();
+        TfrmMedicosCad t(*dm);
+        t.show();
+        clica(t, "bbElimina");
+        const QStringList textos = dialogos->textos().mid(antes);
+        ASSERT_EQ(textos.size(), 2) << textos.join(u'|').toStdString();
+        EXPECT_EQ(textos[0], QStringLiteral("Confirma Eliminação de Registro?"));
+        EXPECT_TRUE(textos[1].endsWith(QString::fromUtf8(c.fim))) << textos[1].toStdString();
+        EXPECT_FALSE(linha(id).isEmpty());
+        EXPECT_FALSE(dm->dbTolvane().inTransaction());
+    }
+}
+
+TEST_F(MedicosTela, UnusedProfessionalIsDeleted)
+{
+    const int id = medico(
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("TIPO"), QStringLiteral("M") } });
+    TfrmMedicosCad t(*dm);
+    t.show();
+    clica(t, "bbElimina");
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
+    EXPECT_TRUE(linha(id).isEmpty());
+    EXPECT_EQ(t.lista().rowCount(), 0);
+}
+
 } // namespace
