@@ -4,6 +4,10 @@
 #include "catalogues/screens/CategoriaExames.h"
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/Tabela27.h"
+#include "catalogues/screens/CIDCad.h"
+#include "catalogues/screens/CadResponsaveis.h"
+#include "catalogues/screens/ConfiguraAnamnese.h"
+#include "catalogues/screens/MedicosCad.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
 
@@ -23,6 +27,10 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCategoriaExames"), fabrica<TfrmCategoriaExames>());
     Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), fabrica<TfrmeSocial_Tabela27>());
     Telas::registra(QStringLiteral("TfrmExamesBusca"), fabrica<TfrmExamesBusca>());
+    Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
+    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), fabrica<TfrmCadResponsaveis>());
+    Telas::registra(QStringLiteral("TfrmCIDCad"), fabrica<TfrmCIDCad>());
+    Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), fabrica<TfrmConfiguraAnamnese>());
 }
 
 void registraAberturasCatalogos()

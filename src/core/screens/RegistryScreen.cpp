@@ -906,15 +906,17 @@ void RegistryScreen::imprime()
         m_p.impressaoPropria();
         return;
     }
-    protege([this] {
-        const ListaImpressao l = montaImpressao();
-        const Impressao& f = m_impressao ? m_impressao : impressaoPadrao();
-        if (f)
-            f(this, l);
-        else
-            Dialogos::informacao(
-                QStringLiteral("A impressão de listagens estará disponível com o gerador de relatórios."));
-    });
+    protege([this] { imprimeLista(montaImpressao()); });
+}
+
+void RegistryScreen::imprimeLista(const ListaImpressao& lista, QWidget* pai)
+{
+    const Impressao& f = m_impressao ? m_impressao : impressaoPadrao();
+    if (f)
+        f(pai ? pai : this, lista);
+    else
+        Dialogos::informacao(
+            QStringLiteral("A impressão de listagens estará disponível com o gerador de relatórios."));
 }
 
 void RegistryScreen::seleciona()

@@ -227,6 +227,9 @@ protected:
     // The record's columns and values.
     QVariantMap valoresDoRegistro() const;
 
+    // Prints a list through the printing hook, as "&Imprime" does; for a
+    // screen whose own options window (impressaoPropria) builds the list.
+    void imprimeLista(const ListaImpressao& lista, QWidget* pai = nullptr);
     // Shows a save that failed ("Não foi possível gravar o registro."): an
     // error about one column (a zk::DbError with field(): text the database
     // cannot hold, a text too long, a required value, a duplicate key) is

@@ -1,0 +1,26 @@
+#pragma once
+// `TfrmCadResponsaveis`: the responsibles (table RESPONSAVEIS, who answers
+// for an exam) on the registry-screen pattern, also the picker of the
+// record and exam screens: "&Seleção" hands the key to
+// Selecao::IdResponsavelSel. Up to six typed digits search the code, any
+// other text the name. A responsible that a record or a record's exam line
+// names cannot be deleted. The screen has no right of its own.
+
+#include "core/screens/RegistryScreen.h"
+
+class QLineEdit;
+class TDMBase;
+
+class TfrmCadResponsaveis : public RegistryScreen {
+    Q_OBJECT
+public:
+    explicit TfrmCadResponsaveis(TDMBase& dm, QWidget* parent = nullptr);
+
+protected:
+    bool validaGravacao() override;
+    QWidget* primeiroCampo() const override;
+
+private:
+    TDMBase& m_dm;
+    QLineEdit* dbeNome = nullptr;
+};

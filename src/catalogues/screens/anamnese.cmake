@@ -1,0 +1,4 @@
+# The anamnesis questions (relative to src/catalogues/screens).
+set(ZK_CATALOGUES_SCREENS_ANAMNESE_SOURCES
+    ConfiguraAnamnese.h ConfiguraAnamnese.cpp
+)
