@@ -89,13 +89,13 @@ Banco& banco()
     return b;
 }
 
-void primeiraTela(benchmark::State& state, bool todos, const QString& texto)
+void primeiraTela(benchmark::State& state, bool todos, const QString& texto, bool qualquerPosicao = true)
 {
     Banco& b = banco();
     E::Filtro f;
     f.idClienteSel = 17;
     f.todosClientes = todos;
-    const E::Consulta q = E::consultaLista(f, E::ItemNome, texto, true);
+    const E::Consulta q = E::consultaLista(f, E::ItemNome, texto, qualquerPosicao);
     zk::grid::PagedQueryModel m(b.conn);
     m.setPageSize(E::kLimiteLista);
     for (auto _ : state) {
@@ -120,6 +120,31 @@ void BM_QualquerPosicao_UmCliente_Comum(benchmark::State& s)
 void BM_QualquerPosicao_UmCliente_Rara(benchmark::State& s)
 {
     primeiraTela(s, false, QStringLiteral("WOLFFENBUTTEL"));
+}
+
+// Prefix searches ("Qualquer posição" unticked): a common first name and one
+// employee's whole name, side by side with the common any-position search
+// above and with the engine's own indexed look-up of that name.
+void BM_Prefixo_TodosClientes_Comum(benchmark::State& s)
+{
+    primeiraTela(s, true, QStringLiteral("MARIA"), false);
+}
+void BM_Prefixo_TodosClientes_Rara(benchmark::State& s)
+{
+    primeiraTela(s, true, QStringLiteral("MARIA SILVA 50001"), false);
+}
+void BM_Referencia_BuscaIndexadaNoMotor(benchmark::State& state)
+{
+    Banco& b = banco();
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    int n = 0;
+    for (auto _ : state) {
+        q.exec(QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN SELECT COUNT(*) FROM EMPREGADO "
+                              "WHERE NOME = 'MARIA SILVA 50001' INTO N; SUSPEND; END"));
+        n = q.next() ? q.value(0).toInt() : -1;
+    }
+    state.counters["linhas"] = n;
 }
 
 void BM_SalvaEmpregado(benchmark::State& state)
@@ -147,5 +172,8 @@ BENCHMARK(BM_QualquerPosicao_TodosClientes_Comum)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_QualquerPosicao_TodosClientes_Rara)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QualquerPosicao_UmCliente_Comum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QualquerPosicao_UmCliente_Rara)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prefixo_TodosClientes_Comum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prefixo_TodosClientes_Rara)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Referencia_BuscaIndexadaNoMotor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalvaEmpregado)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -141,6 +142,80 @@ void BM_PrecosDeUmFaturamentoComFichas(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFichas);
 }
 BENCHMARK(BM_PrecosDeUmFaturamentoComFichas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reference: the same reads in one PSQL block on the engine, with no
+// round trip to the client: every client's name, contracts of the services
+// the prices use and their items, the catalogue, and each exam's record.
+QString blocoDeReferencia()
+{
+    const QStringList itensPcmso = {QStringLiteral("ADM"), QStringLiteral("PER"), QStringLiteral("MUD"),
+                                    QStringLiteral("RET"), QStringLiteral("DEM"), QStringLiteral("AVA"),
+                                    QStringLiteral("REP")};
+    const auto contrato = [](const QString& servico) {
+        return QStringLiteral("CON = NULL; SELECT FIRST 1 c.ID_CONTRATO, cs.VALOR_FIXO FROM CONTRATO c "
+                              "JOIN CONTRATO_SERVICOS cs ON cs.CODIGO_CONTRATO = c.ID_CONTRATO AND cs.ID_EMPRESA = c.ID_EMPRESA "
+                              "JOIN SERVICOS s ON s.CODIGO = cs.CODIGO_SERVICO AND s.ID_EMPRESA = cs.ID_EMPRESA "
+                              "WHERE c.ID_EMPRESA = 1 AND c.CODIGO_CLIENTE = :C AND cs.CODIGO_SERVICO = '%1' "
+                              "ORDER BY c.ID_CONTRATO INTO :CON, :V; TOTAL = TOTAL + COALESCE(V, 0);\n")
+            .arg(servico);
+    };
+    const auto item = [](const QString& servico, const QString& codigo) {
+        return QStringLiteral("IF (CON IS NOT NULL) THEN BEGIN X = NULL; SELECT VALOR FROM CONTRATOS_SERV_ITENS "
+                              "WHERE ID_EMPRESA = 1 AND ID_CONTRATO = :CON AND ID_SERVICO = '%1' AND CODIGO = '%2' "
+                              "INTO :X; TOTAL = TOTAL + COALESCE(X, 0); END\n")
+            .arg(servico, codigo);
+    };
+    QString corpo;
+    for (const QString& i : itensPcmso)
+        corpo += QStringLiteral("SELECT FIRST 1 VALOR FROM TIPO_EXAME WHERE ID_EMPRESA = 1 AND CODIGO = '%1' "
+                                "ORDER BY CODIGO_SERVICO INTO :V;\n")
+                     .arg(i);
+    corpo += QStringLiteral("SELECT VALOR FROM TIPO_EXAME WHERE ID_EMPRESA = 1 AND CODIGO_SERVICO = 'COMPLEMENT' "
+                            "AND CODIGO = 'AUD' INTO :V;\n");
+    corpo += QStringLiteral("C = 1; WHILE (C <= %1) DO BEGIN\n"
+                            "SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C INTO :R;\n")
+                 .arg(kClientes);
+    corpo += contrato(QStringLiteral("PCMSO"));
+    for (const QString& i : itensPcmso)
+        corpo += item(QStringLiteral("PCMSO"), i);
+    corpo += contrato(QStringLiteral("COMPLEMENT")) + item(QStringLiteral("COMPLEMENT"), QStringLiteral("AUD"));
+    corpo += contrato(QStringLiteral("AVA"));
+    corpo += QStringLiteral("C = C + 1; END\n");
+    QString tipos;
+    for (int t = 0; t < 7; ++t)
+        tipos += QStringLiteral(", %1, '%2'").arg(t).arg(QString::fromLatin1(kTipos[t]));
+    corpo += QStringLiteral("F = 1; WHILE (F <= %1) DO BEGIN\n"
+                            "V = NULL; SELECT VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM FICHA_MEDICA "
+                            "WHERE ID_FICHA = :F AND ID_CLIENTE = MOD(:F, %2) + 1 AND ID_EMPREGADO = :F "
+                            "AND TIPO_EXAME = DECODE(MOD(:F, 7)%3) INTO :V, :A;\n"
+                            "TOTAL = TOTAL + COALESCE(V, 0); F = F + 1; END\n")
+                 .arg(kFichas)
+                 .arg(kClientes)
+                 .arg(tipos);
+    return QStringLiteral("EXECUTE BLOCK RETURNS (TOTAL NUMERIC(18, 2)) AS\n"
+                          "DECLARE F INTEGER; DECLARE C INTEGER; DECLARE CON INTEGER; DECLARE A INTEGER;\n"
+                          "DECLARE V NUMERIC(15, 2); DECLARE X NUMERIC(15, 2); DECLARE R VARCHAR(200);\n"
+                          "BEGIN TOTAL = 0;\n")
+        + corpo + QStringLiteral("SUSPEND; END");
+}
+
+void BM_PrecosReferenciaPsql(benchmark::State& state)
+{
+    Banco& b = banco();
+    const QString bloco = blocoDeReferencia();
+    for (auto _ : state) {
+        Transaction t(b.conn);
+        QSqlQuery q(b.conn.db());
+        // Run as it stands: the block's ":NAME" are its own variables.
+        if (!q.exec(bloco) || !q.next()) {
+            state.SkipWithError(q.lastError().text().toUtf8().constData());
+            break;
+        }
+        benchmark::DoNotOptimize(q.value(0));
+    }
+    state.SetItemsProcessed(state.iterations() * kFichas);
+}
+BENCHMARK(BM_PrecosReferenciaPsql)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrecoAvulsoPorExame(benchmark::State& state)
 {

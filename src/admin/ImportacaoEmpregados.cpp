@@ -114,7 +114,9 @@ QString checa(int coluna, QString& celula)
     return marca;
 }
 
-QVariant data(const QString& texto, const QString& nome)
+} // namespace
+
+QVariant dataDaCelula(const QString& texto, const QString& nome)
 {
     const QString t = texto.trimmed();
     QDate d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
@@ -128,31 +130,11 @@ QVariant data(const QString& texto, const QString& nome)
     return QDateTime(d, QTime(0, 0));
 }
 
+namespace {
+
 QVariant textoOuNulo(const QString& s)
 {
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-
-int codigoPorDescricao(Connection& c, const QString& tabela, const QString& generator, int idCliente,
-                       const QString& descricao)
-{
-    Sql::requireIdentifier(tabela);
-    const QVariant v = Sql::value(c,
-                                  QStringLiteral("SELECT FIRST 1 CODIGO FROM %1 WHERE ID_CLIENTE = :C AND "
-                                                 "UPPER(DESCRICAO) = UPPER(CAST(:D AS VARCHAR(150))) ORDER BY CODIGO")
-                                      .arg(tabela),
-                                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("D"), descricao}});
-    if (v.isValid() && !v.isNull())
-        return v.toInt();
-    const int codigo = int(Sql::nextId(c, generator));
-    if (tabela == u"CLIENTE_SETOR")
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, LOCALAMB, TPINSC) "
-                                    "VALUES (:C, :K, :D, 1, 1)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
-    else
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :K, :D)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
-    return codigo;
 }
 
 } // namespace
@@ -170,7 +152,7 @@ bool marcador(const QString& texto)
     return texto == Inv || texto == InvTam;
 }
 
-Leitura lePlanilha(const QString& arquivo)
+zk::spreadsheet::Sheet abrePlanilha(const QString& arquivo)
 {
     if (arquivo.trimmed().isEmpty() || !QFileInfo(arquivo).isFile())
         throw zk::Error(S("Arquivo da planilha excel não selecionado"));
@@ -180,7 +162,12 @@ Leitura lePlanilha(const QString& arquivo)
         throw zk::Error(S("O arquivo não é uma planilha excel"));
     if (sufixo == u"xls")
         throw zk::Error(S("O formato .xls (Excel 97-2003) não é lido. Salve a planilha como .xlsx e tente novamente."));
-    return verifica(zk::spreadsheet::readFile(arquivo));
+    return zk::spreadsheet::readFile(arquivo);
+}
+
+Leitura lePlanilha(const QString& arquivo)
+{
+    return verifica(abrePlanilha(arquivo));
 }
 
 Leitura verifica(const zk::spreadsheet::Sheet& planilha)
@@ -214,6 +201,34 @@ Leitura verifica(const zk::spreadsheet::Sheet& planilha)
                 linha << QString();
     }
     return l;
+}
+
+int codigoPorDescricao(Connection& c, const QString& tabela, int idCliente, const QString& descricao, bool exata)
+{
+    const bool setor = tabela == u"CLIENTE_SETOR";
+    if (!setor && tabela != u"CLIENTE_FUNCAO")
+        throw zk::Error(QString(), QStringLiteral("tabela inesperada: %1").arg(tabela));
+    // The database's collation ignores case and accents: the exact match
+    // compares in the character set's own (binary) collation.
+    const QString filtro = exata ? QStringLiteral("DESCRICAO COLLATE WIN1252 = "
+                                                  "CAST(:D AS VARCHAR(150) CHARACTER SET WIN1252) COLLATE WIN1252")
+                                 : QStringLiteral("UPPER(DESCRICAO) = UPPER(CAST(:D AS VARCHAR(150)))");
+    const QVariant v = Sql::value(c,
+                                  QStringLiteral("SELECT FIRST 1 CODIGO FROM %1 WHERE ID_CLIENTE = :C AND %2 ORDER BY CODIGO")
+                                      .arg(tabela, filtro),
+                                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("D"), descricao}});
+    if (v.isValid() && !v.isNull())
+        return v.toInt();
+    const int codigo =
+        int(Sql::nextId(c, setor ? QStringLiteral("CODIGO_SETORES_CLIENTE") : QStringLiteral("CODIGO_FUNCAO_CLIENTE")));
+    if (setor)
+        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, LOCALAMB, TPINSC) "
+                                    "VALUES (:C, :K, :D, 1, 1)"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
+    else
+        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :K, :D)"),
+                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
+    return codigo;
 }
 
 bool clienteTemEmpregados(Connection& c, int idCliente)
@@ -269,18 +284,16 @@ Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& 
             }
             if (escreve(Funcao))
                 v.insert(QStringLiteral("CODIGO_FUNCAO"),
-                         codigoPorDescricao(c, QStringLiteral("CLIENTE_FUNCAO"), QStringLiteral("CODIGO_FUNCAO_CLIENTE"),
-                                            o.idCliente, funcao));
+                         codigoPorDescricao(c, QStringLiteral("CLIENTE_FUNCAO"), o.idCliente, funcao));
             if (escreve(Setor))
                 v.insert(QStringLiteral("CODIGO_SETOR"),
-                         codigoPorDescricao(c, QStringLiteral("CLIENTE_SETOR"), QStringLiteral("CODIGO_SETORES_CLIENTE"),
-                                            o.idCliente, setor));
+                         codigoPorDescricao(c, QStringLiteral("CLIENTE_SETOR"), o.idCliente, setor));
             if (pastaAtual <= 0)
                 v.insert(QStringLiteral("NR_PASTA"),
                          Sql::value(c, QStringLiteral("INSERT INTO NR_PASTA_GERAL (NR_PASTA) VALUES "
                                                       "(NEXT VALUE FOR CODIGO_NR_PASTA_CONTRATO) RETURNING NR_PASTA")));
             if (escreve(DataNascimento))
-                v.insert(QStringLiteral("DATA_NASCIMENTO"), data(col(3), nome));
+                v.insert(QStringLiteral("DATA_NASCIMENTO"), dataDaCelula(col(3), nome));
             if (escreve(Sexo))
                 v.insert(QStringLiteral("SEXO"), col(4).left(1).toUpper());
             if (escreve(RG)) {
@@ -289,7 +302,7 @@ Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& 
                 v.insert(QStringLiteral("RG_ESTADO"), textoOuNulo(col(7).toUpper()));
             }
             if (escreve(DataAdmissao) && !col(8).isEmpty())
-                v.insert(QStringLiteral("DATA_ADMISSAO"), data(col(8), nome));
+                v.insert(QStringLiteral("DATA_ADMISSAO"), dataDaCelula(col(8), nome));
             if (escreve(CPF))
                 v.insert(QStringLiteral("CPF"), textoOuNulo(cpf));
             if (escreve(NIT))

@@ -52,6 +52,8 @@ struct Leitura {
 // Checks the file name: "Arquivo da planilha excel não selecionado" or
 // "O arquivo não é uma planilha excel" as zk::Error, then reads and checks.
 Leitura lePlanilha(const QString& arquivo);
+// The file checks and the reading alone (both imports).
+zk::spreadsheet::Sheet abrePlanilha(const QString& arquivo);
 Leitura verifica(const zk::spreadsheet::Sheet& planilha);
 
 // A cell holds a marker.
@@ -71,6 +73,15 @@ struct Resultado {
 
 // True when the client already has employees (the second question).
 bool clienteTemEmpregados(zk::data::Connection& c, int idCliente);
+
+// A date cell ("dd/mm/yyyy", "dd/mm/yy") as a timestamp; throws zk::Error
+// naming the row's employee when it does not convert.
+QVariant dataDaCelula(const QString& texto, const QString& nome);
+// The code of the client's position (CLIENTE_FUNCAO) or sector
+// (CLIENTE_SETOR) described so, inserted when the client has none; with
+// `exata` the description must match exactly, else case aside.
+int codigoPorDescricao(zk::data::Connection& c, const QString& tabela, int idCliente, const QString& descricao,
+                       bool exata = false);
 
 // Writes the grid (row 0 is the titles). Throws zk::Error with "Ocorreram
 // erros. Registro de '<NOME>'..." naming the failed row; nothing is stored.

@@ -123,9 +123,9 @@ QList<Posicao> posicoesAdmissao(const QVariantMap& cabecalho);
 // Line of an item of the second model-4 copy.
 int linhaSegundaVia(int linha, int espaco2Vias);
 
-// Hook for the layout previews: the report engine registers the function
-// that shows a layout with the positions being edited. Without one the
-// screen says the preview is not available yet.
+// Hook for the layout previews: the function that shows a layout with the
+// positions being edited. The parameters screen registers the shared preview
+// (LayoutsPreview) and uses it when none is registered.
 using PreviewLayout = void (*)(Layout l, const QVariantMap& posicoes, const QString& titulo);
 void registraPreview(PreviewLayout f);
 PreviewLayout preview();

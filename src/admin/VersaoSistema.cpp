@@ -41,6 +41,31 @@ QString DigestAtualizacao()
     return Instalacao::valor(QStringLiteral("DigestAtualizacao"), QString()).trimmed().toLower();
 }
 
+QString EnderecoTesteInternet()
+{
+    return Instalacao::valor(QStringLiteral("EnderecoTesteInternet"), Instalacao::EnderecoSite());
+}
+
+bool IsConnected(zk::net::HttpClient& http, const QString& endereco)
+{
+    if (!enderecoPermitido(endereco))
+        return false;
+    zk::net::HttpRequest req;
+    req.url = endereco;
+    req.connectTimeoutMs = 5000;
+    req.timeoutMs = 10000;
+    req.maxBodyBytes = 1024 * 1024;
+    const zk::net::HttpResult r = http.send(req);
+    // An answer too long to keep was still an answer.
+    return r.completed() || r.status > 0 || r.error == zk::net::HttpError::TooLarge;
+}
+
+bool IsConnected()
+{
+    zk::net::HttpClient http;
+    return IsConnected(http, EnderecoTesteInternet());
+}
+
 Lista interpreta(const QByteArray& bytes)
 {
     Lista l;
@@ -88,6 +113,8 @@ bool enderecoPermitido(const QString& url)
 Lista buscaLista(zk::net::HttpClient& http, const QString& pasta, const QString& arquivoTemp)
 {
     const QString url = comBarra(pasta) + QStringLiteral("versoes.txt");
+    // A list left from an earlier check is never taken for this one.
+    QFile::remove(arquivoTemp);
     if (!enderecoPermitido(url))
         return {};
     const zk::net::HttpResult r = http.get(url, {}, 30000);

@@ -24,6 +24,13 @@ namespace VersaoSistema {
 QString PastaDownload();    // "EnderecoDownloadVersoes": the folder of versoes.txt and the archive
 QString ArquivoAtualizacao(); // "zkupd.rar"
 QString DigestAtualizacao();  // "DigestAtualizacao": overrides the list's digest when set
+QString EnderecoTesteInternet(); // "EnderecoTesteInternet": probed for a connection (the maker's site)
+
+// Whether the internet is reachable: a connection to `endereco` is made now
+// and any HTTP answer counts. An address the program refuses (enderecoPermitido)
+// is no connection. Never throws.
+bool IsConnected(zk::net::HttpClient& http, const QString& endereco);
+bool IsConnected(); // the setting's address, a client of its own
 
 // The version list as read.
 struct Lista {
@@ -38,7 +45,7 @@ struct Lista {
 Lista interpreta(const QByteArray& bytes);
 
 // Fetches the list from the folder into `arquivoTemp` (replaced) and parses
-// it; not read (lida false) when it cannot be fetched.
+// it; not read (lida false) when it cannot be fetched, and then no file is left.
 Lista buscaLista(zk::net::HttpClient& http, const QString& pasta, const QString& arquivoTemp);
 
 // Part by part as numbers: "9.9.1.12" is newer than "9.9.1.9".

@@ -2,8 +2,10 @@
 # check and the spreadsheet import.
 set(ZK_ADMIN_PARAMS_SOURCES
     ParametrosRegras.h ParametrosRegras.cpp
+    ExamesPadrao.h ExamesPadrao.cpp
     SenhaEmail.h SenhaEmail.cpp
     BackupRegras.h BackupRegras.cpp
     VersaoSistema.h VersaoSistema.cpp
     ImportacaoEmpregados.h ImportacaoEmpregados.cpp
+    ImportacaoMedicoes.h ImportacaoMedicoes.cpp
 )

@@ -65,6 +65,13 @@ void categoriasExames(zk::data::Connection& c, QList<Falha>& falhas)
 QList<Falha> primeiraExibicao(zk::data::Connection& c, const QDateTime& agora)
 {
     QList<Falha> falhas;
+    // The annex list shows and sorts by the stored size; an annex written
+    // since the last start may carry a stale one.
+    ajusta(c, falhas, QStringLiteral("tamanho dos anexos"), [&] {
+        Sql::exec(c,
+            QStringLiteral("UPDATE INFORMACOES_ADICIONAIS SET TAMANHO_BYTES_BLOB_INF = COALESCE(OCTET_LENGTH(INFORMACOES), 0) "
+                           "WHERE TAMANHO_BYTES_BLOB_INF IS DISTINCT FROM COALESCE(OCTET_LENGTH(INFORMACOES), 0)"));
+    });
     ajusta(c, falhas, QStringLiteral("formatação dos CNPJs"),
         [&] { Sql::exec(c, QStringLiteral("EXECUTE PROCEDURE CNPJ_FORMATADO")); });
     Geral::Aguarde(QStringLiteral("Atualizando PCMSOs..."));

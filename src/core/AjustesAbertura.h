@@ -19,7 +19,8 @@ struct Falha {
     QString mensagem;
 };
 
-// In order: the stored CNPJs formatted (procedure CNPJ_FORMATADO), the
+// In order: the size in bytes of every annex (INFORMACOES_ADICIONAIS, 0 for
+// an empty one), the stored CNPJs formatted (procedure CNPJ_FORMATADO), the
 // elaboration type of the PCMSOs without one, the default risk-absence
 // message, the base year and start of the noxious-agent conditions (`agora`),
 // and the three exam categories with every exam type pointing to the one of

@@ -80,9 +80,47 @@ ConfigBD::Erro ConfigBD::valida() const
         return {QStringLiteral("Empresa inexistente."), QStringLiteral("empresa")};
     if (remoto() && servidor.trimmed().isEmpty())
         return {QStringLiteral("Servidor inexistente"), QStringLiteral("servidor")};
+    if (remoto() && (host().isEmpty() || porta() == 0))
+        return { QStringLiteral("Porta do servidor inválida. Informe o servidor como nome/porta, "
+                                "por exemplo 192.168.0.10/3050."),
+            QStringLiteral("servidor") };
     if (banco.trimmed().isEmpty())
         return {QStringLiteral("Banco de Dados inexistente"), QStringLiteral("banco")};
     return {};
+}
+
+QString ConfigBD::host() const
+{
+    const QString s = servidor.trimmed().toLower();
+    const int barra = s.lastIndexOf(QLatin1Char('/'));
+    return (barra < 0 ? s : s.left(barra)).trimmed();
+}
+
+int ConfigBD::porta() const
+{
+    const QString s = servidor.trimmed();
+    const int barra = s.lastIndexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return kPortaPadrao;
+    const QString texto = s.mid(barra + 1).trimmed();
+    int p = 0;
+    for (const QChar c : texto)
+        if (!c.isDigit() || c.unicode() > 0x7f)
+            return 0;
+    if (texto.isEmpty() || texto.size() > 5 || !lerInteiro(texto, 1, 65535, &p))
+        return 0;
+    return p;
+}
+
+zk::data::ConnectionParams ConfigBD::conexao() const
+{
+    zk::data::ConnectionParams p;
+    if (remoto()) {
+        p.server = host();
+        p.port = porta();
+    }
+    p.database = banco.trimmed();
+    return p;
 }
 
 QString ConfigBD::nomeBanco() const

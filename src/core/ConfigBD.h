@@ -8,10 +8,15 @@
 // and says so, and the start-up then shows the settings screen. Writing
 // throws zk::Error with a message for the user.
 
+#include "platform/data/Connection.h"
+
 #include <QString>
 
 struct ConfigBD {
-    QString servidor;   // empty for a local connection
+    // Empty for a local connection. A host name or address, optionally with
+    // the server's port in Firebird's own form "host/port"
+    // ("192.168.0.10/3061"); without one the port is 3050.
+    QString servidor;
     QString banco;      // database path as the server sees it
     int tipoConexao = 0; // 0 local, 1 remote
     int protocolo = 0;   // 0 TCP/IP, 1 NetBEUI, 2 SPX
@@ -34,6 +39,15 @@ struct ConfigBD {
     Erro valida() const;
 
     bool remoto() const { return tipoConexao == 1; }
+    // The server box split: the host (lower case) and the port; porta() is
+    // 0 when the text after "/" is not a port number (1 to 65535).
+    QString host() const;
+    int porta() const;
+    static constexpr int kPortaPadrao = 3050;
+    // Where the main connection goes: the host and port for a remote
+    // connection (none for a local one) and the database path. User and
+    // password are the installation's, set by the caller.
+    zk::data::ConnectionParams conexao() const;
     // The database name as the update connection and the program
     // information use it: local: the path; remote: server + ":" + path
     // (TCP/IP), "\\" + server + "\" + path (NetBEUI), server + "@" + path (SPX).

@@ -14,15 +14,33 @@
 #include "platform/os/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTime>
 
 using zk::data::DataSet;
 
 namespace {
 QPointer<TDMBase> g_instancia;
+
+// A failed connection goes to the per-user error log as well, where the
+// clinic's IT person finds it after the message is gone (no password in it).
+void registraFalhaConexao(const QString& pastaUsuario, const QString& texto)
+{
+    const QString arquivo = QDir(pastaUsuario).filePath(QStringLiteral("ErrosVelmora.txt"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return; // the message is still shown
+    zk::os::makePrivate(arquivo);
+    QStringEncoder enc("windows-1252");
+    QString bloco = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QLatin1Char('\n')
+        + texto + QStringLiteral("\n\n");
+    bloco.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    f.write(enc.encode(bloco));
+}
 
 // The per-user folder and its sub-folders hold health data and settings:
 // made (and, from older runs, tightened) for their user only. Temporary
@@ -161,12 +179,8 @@ void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
 void TDMBase::valoresPadraoEmpresa(DataSet& ds)
 {
     // Default city and state come from the operator's parameter row.
-    QVariant cidade, estado;
-    try {
-        cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
-        estado = parametro(QStringLiteral("ESTADO_PADRAO"));
-    } catch (const zk::Error&) {
-    }
+    const QVariant cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
+    const QVariant estado = parametro(QStringLiteral("ESTADO_PADRAO"));
     if (ds.hasField(QStringLiteral("CIDADE")))
         ds.setValue(QStringLiteral("CIDADE"), cidade);
     if (ds.hasField(QStringLiteral("ESTADO")))
@@ -177,54 +191,82 @@ void TDMBase::valoresPadraoEmpresa(DataSet& ds)
 
 bool TDMBase::conectado(const ConfigBD& cfg)
 {
-    zk::data::ConnectionParams p;
-    p.server = cfg.remoto() ? cfg.servidor.trimmed().toLower() : QString();
-    p.database = cfg.banco.trimmed();
-    p.port = 3050;
+    try {
+        abreConexao(cfg);
+        return true;
+    } catch (const zk::Error& e) {
+        informaFalhaConexao(cfg, e);
+        return false;
+    }
+}
+
+zk::data::ConnectionParams TDMBase::parametrosConexao(const ConfigBD& cfg)
+{
+    zk::data::ConnectionParams p = cfg.conexao();
     p.user = Instalacao::UsuarioBanco();
     PWSenha = Instalacao::SenhaBancoPrincipal();
     p.password = PWSenha;
+    return p;
+}
+
+void TDMBase::abreConexao(const ConfigBD& cfg)
+{
+    const zk::data::ConnectionParams p = parametrosConexao(cfg);
     zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
+    // A local file is looked for first; a server's database only the server
+    // can look for, so its absence comes as the opening's error.
+    if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database))
+        criaBancoSeAceito(cfg, p); // declined: the opening then reports it
     try {
         m_conn.open(p);
     } catch (const zk::DbError& e) {
-        // A file that is there but cannot be read is no network matter.
-        if (e.kind() == zk::DbError::Kind::Damaged)
-            Dialogos::erro(e.message() + QStringLiteral("\n\n") + e.detail());
-        else
-            Dialogos::erro(
-                QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede."));
-        return false;
-    } catch (const zk::Error&) {
-        Dialogos::erro(QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede."));
-        return false;
+        if (!cfg.remoto() || e.kind() != zk::DbError::Kind::DatabaseMissing || !criaBancoSeAceito(cfg, p))
+            throw;
+        m_conn.open(p);
     }
+}
+
+bool TDMBase::criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
+{
+    const QString nome = cfg.remoto() ? cfg.nomeBanco() : QDir::toNativeSeparators(p.database);
+    if (!Dialogos::confirma(
+            QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?").arg(nome)))
+        return false;
+    // On a server the server's account creates the file, in a folder it may
+    // write (the setup section of the README).
+    if (!cfg.remoto())
+        QDir().mkpath(QFileInfo(p.database).absolutePath());
+    zk::dbadmin::createDatabase(p);
+    m_bancoNovo = true;
     return true;
 }
 
-bool TDMBase::preparaBancoNovo(const ConfigBD& cfg)
+void TDMBase::informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
 {
-    // Only a local file can be created here; a server's database is the
-    // administrator's job.
-    if (cfg.remoto() || cfg.banco.trimmed().isEmpty() || QFileInfo::exists(cfg.banco.trimmed()))
-        return true;
-    const QString caminho = QDir::toNativeSeparators(cfg.banco.trimmed());
-    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
-                                .arg(caminho)))
-        return true; // the connection attempt then reports it
-    QDir().mkpath(QFileInfo(cfg.banco.trimmed()).absolutePath());
-    zk::data::ConnectionParams p;
-    p.database = cfg.banco.trimmed();
-    p.user = Instalacao::UsuarioBanco();
-    p.password = Instalacao::SenhaBancoPrincipal();
-    try {
-        zk::dbadmin::createDatabase(p);
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Não foi possível criar o banco de dados.\n\n") + e.detail());
-        return false;
+    using Kind = zk::DbError::Kind;
+    const auto* db = dynamic_cast<const zk::DbError*>(&e);
+    const Kind kind = db ? db->kind() : Kind::Other;
+    // A file that is there but cannot be read is no network matter.
+    if (kind == Kind::Damaged) {
+        Dialogos::erro(e.message() + QStringLiteral("\n\n") + e.detail());
+        return;
     }
-    m_bancoNovo = true;
-    return true;
+    QString texto = QStringLiteral("Banco de Dados não pôde ser configurado.\n\n") + e.message();
+    if (kind == Kind::LoginRefused)
+        texto += QStringLiteral("\nA senha é a chave %1 do arquivo %2.")
+                     .arg(Instalacao::VarianteSenhaBanco() == 1 ? QStringLiteral("SenhaBancoVariante1")
+                                                                : QStringLiteral("SenhaBancoPadrao"),
+                         QDir::toNativeSeparators(Instalacao::arquivo()));
+    texto += QStringLiteral("\n\nServidor: %1\nBanco de dados: %2")
+                 .arg(cfg.remoto() ? cfg.host() + QLatin1Char('/') + QString::number(cfg.porta())
+                                   : QStringLiteral("(local)"),
+                     cfg.banco.trimmed());
+    if (!e.detail().isEmpty())
+        texto += QStringLiteral("\nMotivo: ") + e.detail().simplified();
+    texto += QStringLiteral("\n\nAs configurações de conexão estão no arquivo %1.")
+                 .arg(QDir::toNativeSeparators(arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento)));
+    registraFalhaConexao(m_opcoes.pastaUsuario, texto);
+    Dialogos::erro(texto);
 }
 
 bool TDMBase::SetDatabaseConnection(const Interface& ui)
@@ -235,24 +277,33 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
 
     const QString arquivo = arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento);
 
+    // After a failed connection the settings screen is offered again, so one
+    // bad setting does not lock the program out until the file is deleted.
+    const auto revisaConfiguracao = [&] {
+        if (!ui.telaConfiguracao
+            || !Dialogos::confirma(QStringLiteral("Deseja alterar as configurações de conexão agora?")))
+            return false;
+        m_cfg = ui.telaConfiguracao(m_cfg, arquivo);
+        return true;
+    };
     ConfigBD::Leitura leitura;
     m_cfg = ConfigBD::le(arquivo, &leitura);
     if (leitura == ConfigBD::Leitura::Lido) {
-        if (!preparaBancoNovo(m_cfg) || !conectado(m_cfg))
-            return false;
+        while (!conectado(m_cfg))
+            if (!revisaConfiguracao())
+                return false;
     } else {
         Dialogos::erro(QStringLiteral("Banco de Dados não configurado."));
         if (m_cfg.banco.isEmpty())
             m_cfg.banco = bancoPadrao();
         if (ui.telaConfiguracao)
             m_cfg = ui.telaConfiguracao(m_cfg, arquivo);
-        if (!preparaBancoNovo(m_cfg))
-            return false;
-        if (!conectado(m_cfg)) {
+        while (!conectado(m_cfg)) {
             Dialogos::erro(QStringLiteral("Não foi possível efetuar uma conexão com o Servidor de Banco de Dados.\n"
                                           "Verifique os parametros de configuração.\n\n"
                                           "Provavelmente tenha perdido a conexão de rede."));
-            return false;
+            if (!revisaConfiguracao())
+                return false;
         }
     }
 
@@ -346,16 +397,13 @@ bool ABRE_EMPRESA(TDMBase& dm)
     dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
     dm.IdClienteSel = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
 
-    auto& c = dm.dbTolvane();
-    try {
-        dm.RazaoSocialEmpresa = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
-                                                     {{QStringLiteral("ID"), dm.IdEmpresaSel}})
-                                    .toString();
-        ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
-    } catch (const zk::Error&) {
-        // The names are for display; a missing table leaves them empty.
-    }
     q.close();
+    auto& c = dm.dbTolvane();
+    dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
+        { { QStringLiteral("ID"),
+            dm.IdEmpresaSel } }).toString();
+    ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
     return true;
 }
 

@@ -24,6 +24,10 @@
 #include <memory>
 
 struct Selecao;
+namespace zk {
+class Error;
+}
+class ListaClientes;
 
 class TDMBase : public QObject {
     Q_OBJECT
@@ -54,7 +58,13 @@ public:
     // already shown).
     bool SetDatabaseConnection(const Interface& ui);
 
-    // Connects `dbTolvane` with the settings; shows the failure message.
+    // Connects `dbTolvane` with the settings (host/port of the server box,
+    // the installation's user and password). A database that does not exist
+    // is created, with every script to come, when the user agrees: a local
+    // file with the embedded engine, a remote one on its server. A failure
+    // is shown and appended to ErrosVelmora.txt, telling an unreachable
+    // server, a refused password and a missing database apart, with the
+    // engine's reason and the settings file to change.
     bool conectado(const ConfigBD& cfg);
 
     // Every data set whose stored statement no longer matches the database,
@@ -119,6 +129,8 @@ public:
     // The fields pickers hand to the screens that opened them (Selecao.h).
     Selecao& selecao();
     const Selecao& selecao() const;
+    // The program's client search list (ListaClientes.h).
+    ListaClientes& mdClientes();
 
     QString IdCodCBO;
     int IdMedicoCoordenadorAtual = 0;
@@ -208,11 +220,15 @@ public:
 private:
     // Created on first use (Selecao.cpp), so this header needs no definition.
     mutable std::shared_ptr<Selecao> m_selecao;
+    std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     void criaDataSets();
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);
-    bool preparaBancoNovo(const ConfigBD& cfg);
+    zk::data::ConnectionParams parametrosConexao(const ConfigBD& cfg);
+    void abreConexao(const ConfigBD& cfg);
+    bool criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    void informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e);
 
     Opcoes m_opcoes;
     ConfigBD m_cfg;
@@ -222,9 +238,11 @@ private:
 
 namespace Geral {
 // Loads, or creates, the PARAMETROS row of the selected company and operator
-// and sets the selection fields from it. False when a new row could not be
-// stored (the message was shown; the fields keep their values). Leaves
-// qParametro closed: the row is read through TDMBase::parametro.
+// and sets the selection fields from it, then the company's name and the
+// selected client's context. False when the row could not be read or a new
+// one stored (the message was shown; the fields keep their values); an error
+// reading the names goes through to the caller. Leaves qParametro closed:
+// the row is read through TDMBase::parametro.
 bool ABRE_EMPRESA(TDMBase& dm);
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.

@@ -98,19 +98,21 @@ bool TDMUpdate::scriptRegistrado(const QString& arquivo)
 
 void TDMUpdate::renumeraScripts()
 {
-    const auto rows = zk::data::Sql::rows(m_conn, QStringLiteral("SELECT ARQUIVO FROM SCRIPTS"));
+    zk::data::Transaction t(m_conn);
+    const auto rows = zk::data::Sql::rows(m_conn, QStringLiteral("SELECT ARQUIVO, NR_SCRIPT FROM SCRIPTS"));
+    bool mudou = false;
     int nr = 0;
     for (const QSqlRecord& r : rows) {
-        try {
-            zk::data::Transaction t(m_conn);
+        if (r.value(1).isNull() || r.value(1).toInt() != nr) {
             exec(m_conn, QStringLiteral("UPDATE SCRIPTS SET NR_SCRIPT = :N WHERE ARQUIVO = :A"),
                  {{QStringLiteral("N"), nr}, {QStringLiteral("A"), r.value(0)}});
-            t.commit();
-        } catch (const zk::Error&) {
-            // A row that cannot be numbered keeps its old number.
+            mudou = true;
         }
         ++nr;
     }
+    // Nothing to write: the scope ends without a commit.
+    if (mudou)
+        t.commit();
 }
 
 QString TDMUpdate::textoVerificacao()

@@ -66,8 +66,9 @@ public:
     static QString textoVerificacao();
 
     // Renumbers SCRIPTS.NR_SCRIPT 0, 1, 2, ... in the order the database
-    // returns the rows; each row in its own transaction, a failing row is
-    // skipped.
+    // returns the rows, writing only the numbers that differ, in one
+    // transaction. Throws zk::DbError when a row cannot be written; nothing
+    // is changed then.
     void renumeraScripts();
 
     bool scriptRegistrado(const QString& arquivo);

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <exception>
+
 namespace DocumentosTexto {
 
 namespace {
@@ -167,27 +169,20 @@ QStringList chavesBibliografia()
             QStringLiteral("BIBLIOGRAFIA AET")};
 }
 
-bool garanteBibliografias(Connection& c)
+void garanteBibliografias(Connection& c)
 {
-    try {
-        zk::data::Transaction t(c);
-        for (const QString& chave : chavesBibliografia()) {
-            const QVariant n = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM BIOGRAFIA WHERE DESCRICAO = :D"),
-                                          {{QStringLiteral("D"), chave}});
-            if (n.toInt() > 0)
-                continue;
-            // The new row's text is its own key, as plain text.
-            Sql::exec(c,
-                      QStringLiteral("INSERT INTO BIOGRAFIA (ID_BIOGRAFIA, DESCRICAO, BIOGRAFIA) VALUES (:ID, :D, :B)"),
-                      {{QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_BIOGRAFIA"))},
-                       {QStringLiteral("D"), chave},
-                       {QStringLiteral("B"), chave.toUtf8()}});
-        }
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        return false;
+    zk::data::Transaction t(c);
+    for (const QString& chave : chavesBibliografia()) {
+        const QVariant n = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM BIOGRAFIA WHERE DESCRICAO = :D"),
+            { { QStringLiteral("D"), chave } });
+        if (n.toInt() > 0)
+            continue;
+        // The new row's text is its own key, as plain text.
+        Sql::exec(c, QStringLiteral("INSERT INTO BIOGRAFIA (ID_BIOGRAFIA, DESCRICAO, BIOGRAFIA) VALUES (:ID, :D, :B)"),
+            { { QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_BIOGRAFIA")) },
+                { QStringLiteral("D"), chave }, { QStringLiteral("B"), chave.toUtf8() } });
     }
+    t.commit();
 }
 
 Alvo localiza(Connection& c, const QString& chave, const QString& variante, int idCliente, int codigo,
@@ -235,6 +230,7 @@ Alvo localiza(Connection& c, const QString& chave, const QString& variante, int 
     case Linha::PrimeiraBasico:
         a.chaves = primeiraLinha(c, *def);
         if (a.chaves.isEmpty()) {
+            std::exception_ptr falha;
             try {
                 zk::data::Transaction t(c);
                 Sql::exec(c,
@@ -244,10 +240,14 @@ Alvo localiza(Connection& c, const QString& chave, const QString& variante, int 
                 t.commit();
             } catch (const zk::Error&) {
                 // Another desk may have created it meanwhile; the lookup below decides.
+                falha = std::current_exception();
             }
             a.chaves = primeiraLinha(c, *def);
-            if (a.chaves.isEmpty())
+            if (a.chaves.isEmpty()) {
+                if (falha)
+                    std::rethrow_exception(falha);
                 throw semLinha(*def);
+            }
         }
         break;
     case Linha::PorCodigo:
@@ -394,12 +394,12 @@ void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString
     using namespace DocumentosTexto;
     const std::optional<Definicao> def = definicao(chave);
     const bool doChamador = def && def->linha == Linha::Chamador;
-    if (!doChamador)
-        garanteBibliografias(c); // a failure here is silent; the edit goes on
     resposta() = QStringLiteral("NÃO");
 
     Alvo alvo;
     try {
+        if (!doChamador)
+            garanteBibliografias(c);
         alvo = localiza(c, chave, variante, idCliente, codigo, ctx);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
@@ -440,8 +440,9 @@ void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString
     if (ctx.dataSet && ctx.dataSet->isOpen()) {
         try {
             ctx.dataSet->refresh();
-        } catch (const zk::Error&) {
+        } catch (const zk::Error& e) {
             // The text is saved; the caller's grid shows it on its next refresh.
+            Dialogos::erro(e.message());
         }
     }
 }

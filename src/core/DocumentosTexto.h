@@ -77,9 +77,9 @@ std::optional<Definicao> definicao(const QString& chave);
 // The five bibliography keys, in the order they are created.
 QStringList chavesBibliografia();
 
-// Creates the missing bibliography rows in one transaction. False (and
-// nothing written) on a database error.
-bool garanteBibliografias(zk::data::Connection& c);
+// Creates the missing bibliography rows in one transaction; a database error
+// is thrown with nothing written.
+void garanteBibliografias(zk::data::Connection& c);
 
 // Finds the row and reads its text. Creates the "BASICO" row first for the
 // PGR standard texts when their table is empty. Throws zk::Error for an

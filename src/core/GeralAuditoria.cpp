@@ -7,8 +7,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
 
-#include <QDebug>
-
 namespace Sql = zk::data::Sql;
 using namespace Geral::servicos;
 
@@ -58,10 +56,11 @@ bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QStrin
                    {QStringLiteral("EMPR"), idEmpregado}});
         t.commit();
         return true;
-    } catch (const zk::Error& e) {
-        // The audited operation goes on; only this row is lost.
-        qWarning().noquote() << "audit row not written:" << e.fullText();
-        return false;
+    } catch (const zk::DbError& e) {
+        // The key is the whole event: the same event is on record already.
+        if (e.kind() == zk::DbError::Kind::UniqueKey)
+            return false;
+        throw;
     }
 }
 

@@ -5,10 +5,10 @@
 // operation they audit); `Geral2::GravaAcessoOperador` writes one
 // OPERADORES_ACESSO row for a change of health-plan data.
 //
-// LancaIP works in a savepoint of the caller's transaction (or its own
-// transaction when none is active) and never fails towards its caller: a
-// failed row is discarded alone and the caller's changes stay. Errors of
-// GravaAcessoOperador propagate, its own row undone.
+// Both work in a savepoint of the caller's transaction (or their own
+// transaction when none is active). A database error reaches the caller with
+// only their own row undone: the caller decides whether its operation may
+// stand without the audit line.
 
 #include "platform/data/Connection.h"
 
@@ -31,7 +31,8 @@ struct ClienteAuditoria {
 };
 ClienteAuditoria ClienteDaAuditoria(zk::data::Connection& c, int idClienteFicha, int idClienteAvulsoFicha);
 
-// True when the row was written.
+// True when the row was written; false, nothing written, when the same event
+// (every key column equal) is on record already.
 bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QString& tcpIp, const QString& tipoAcesso,
              const QDateTime& momento, const QString& hora, int idFicha, const QString& nomeCliente,
              const QString& nomeEmpregado, int idCliente, int idEmpregado, const QString& descTipoExame);

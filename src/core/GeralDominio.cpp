@@ -31,21 +31,15 @@ bool Grava_memorizador_prog(Connection& c, const QString& modulo, const QString&
     const Params p{{QStringLiteral("M"), modulo.left(30)},
                    {QStringLiteral("Q"), questao.left(100)},
                    {QStringLiteral("O"), opcao.left(15)}};
-    try {
-        zk::data::Transaction t(c);
-        if (Sql::execAffected(c, QStringLiteral("UPDATE MEMORIZADOR SET OPCAO = :O WHERE MODULO = :M AND QUESTAO = :Q"),
-                              p)
-            == 0)
-            Sql::exec(c,
-                      QStringLiteral("INSERT INTO MEMORIZADOR (ID_CODIGO, MODULO, QUESTAO, OPCAO) "
-                                     "VALUES (NEXT VALUE FOR CODIGO_MEMORIZADOR, :M, :Q, :O)"),
-                      p);
-        t.commit();
-        return true;
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "answer not remembered:" << e.fullText();
-        return false;
-    }
+    zk::data::Transaction t(c);
+    if (Sql::execAffected(c, QStringLiteral("UPDATE MEMORIZADOR SET OPCAO = :O WHERE MODULO = :M AND QUESTAO = :Q"), p)
+        == 0)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEMORIZADOR (ID_CODIGO, MODULO, QUESTAO, OPCAO) "
+                           "VALUES (NEXT VALUE FOR CODIGO_MEMORIZADOR, :M, :Q, :O)"),
+            p);
+    t.commit();
+    return true;
 }
 
 QVariant Le_memorizador(Connection& c, const QString& modulo, const QString& questao, const QString& tipo)
@@ -212,36 +206,26 @@ int QtdEmpregadoSetor(Connection& c, int idCliente, int codigoSetor)
 
 bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString& codigoExame)
 {
-    try {
-        zk::data::Transaction t(c);
-        Sql::exec(c,
-                  QStringLiteral("MERGE INTO FICHA_MEDICA_EXAMES e USING RDB$DATABASE r "
-                                 "ON e.ID_FICHA = :F AND e.ID_EXAME = :X "
-                                 "WHEN NOT MATCHED THEN INSERT (ID_FICHA, ID_EXAME, PADRAO, DATA_MARCACAO) "
-                                 "VALUES (:F, :X, 'N', :D)"),
-                  {{QStringLiteral("F"), idFicha},
-                   {QStringLiteral("X"), codigoExame},
-                   {QStringLiteral("D"), QDateTime::currentDateTime()}});
-        t.commit();
-        return true;
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "exam not added:" << e.fullText();
-        return false;
-    }
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("MERGE INTO FICHA_MEDICA_EXAMES e USING RDB$DATABASE r "
+                       "ON e.ID_FICHA = :F AND e.ID_EXAME = :X "
+                       "WHEN NOT MATCHED THEN INSERT (ID_FICHA, ID_EXAME, PADRAO, DATA_MARCACAO) "
+                       "VALUES (:F, :X, 'N', :D)"),
+        { { QStringLiteral("F"), idFicha }, { QStringLiteral("X"), codigoExame },
+            { QStringLiteral("D"), QDateTime::currentDateTime() } });
+    t.commit();
+    return true;
 }
 
 bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QString& texto)
 {
-    try {
-        zk::data::Transaction t(c);
-        Sql::exec(c, QStringLiteral("UPDATE FICHA_MEDICA SET EXAME_OCUPACIONAL_REFERENCIA = :T WHERE ID_FICHA = :F"),
-                  {{QStringLiteral("T"), texto.left(60)}, {QStringLiteral("F"), idFicha}});
-        t.commit();
-        return true;
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "reference exam not stored:" << e.fullText();
-        return false;
-    }
+    zk::data::Transaction t(c);
+    const int n = Sql::execAffected(c,
+        QStringLiteral("UPDATE FICHA_MEDICA SET EXAME_OCUPACIONAL_REFERENCIA = :T WHERE ID_FICHA = :F"),
+        { { QStringLiteral("T"), texto.left(60) }, { QStringLiteral("F"), idFicha } });
+    t.commit();
+    return n > 0;
 }
 
 void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
@@ -255,18 +239,13 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
                                           "WHERE o.ID_EMPRESA = :E AND o.NOME = 'SUPERVISOR' ORDER BY o.ID_USUARIO"),
                            emp);
     if (sup) {
-        try {
-            zk::data::Transaction t(c);
-            Sql::exec(c,
-                      QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_EMPRESA = :E "
-                                     "AND ID_USUARIO IS DISTINCT FROM :U"),
-                      {{QStringLiteral("M"), sup->value(1)},
-                       {QStringLiteral("E"), dm.IdEmpresaSel},
-                       {QStringLiteral("U"), sup->value(0)}});
-            t.commit();
-        } catch (const zk::Error& e) {
-            qWarning().noquote() << "coordinator not propagated:" << e.fullText();
-        }
+        zk::data::Transaction t(c);
+        Sql::exec(c,
+            QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_EMPRESA = :E "
+                           "AND ID_USUARIO IS DISTINCT FROM :U"),
+            { { QStringLiteral("M"), sup->value(1) }, { QStringLiteral("E"), dm.IdEmpresaSel },
+                { QStringLiteral("U"), sup->value(0) } });
+        t.commit();
     }
     const auto par = linha(c,
                            QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
@@ -291,7 +270,6 @@ bool LancaResponsavelSetor(Connection& c, int idCliente)
     if (resp.isEmpty())
         return false;
     Geral::Aguarde(QStringLiteral("Atualizando Setores..."));
-    bool ok = true;
     try {
         zk::data::Transaction t(c);
         Sql::exec(c,
@@ -299,12 +277,12 @@ bool LancaResponsavelSetor(Connection& c, int idCliente)
                                  "AND (RESPONSAVEL IS NULL OR RESPONSAVEL = '')"),
                   {{QStringLiteral("R"), resp.left(80)}, {QStringLiteral("C"), idCliente}});
         t.commit();
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "sector responsible not written:" << e.fullText();
-        ok = false;
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
     }
     Geral::Aguarde(QString());
-    return ok;
+    return true;
 }
 
 void SubstituiVariaveisVelmora(Connection& c, int idCliente, QTextDocument& documento)

@@ -8,9 +8,9 @@
 // CNPJ over HTTPS. Screens of most subsystems call them.
 //
 // Routines described as writing "in their own step" work in a savepoint of
-// the caller's transaction (or their own when none is active), undo only
-// their own rows on an error and report it by their result; the deletions,
-// counters and look-ups let database errors through.
+// the caller's transaction (or their own when none is active) and undo only
+// their own rows on an error. Every routine lets database errors through to
+// its caller; a false result is an answer, never a failed write.
 
 #include "platform/data/Connection.h"
 
@@ -30,7 +30,8 @@ namespace Geral {
 
 using zk::data::Connection;
 
-// Memorizer: one answer per (module, question).
+// Memorizer: one answer per (module, question), in its own step; true once
+// stored.
 bool Grava_memorizador_prog(Connection& c, const QString& modulo, const QString& questao, const QString& opcao);
 // "BOOLEAN": true for the answer "1"; "INTEGER": the answer as a number (0
 // without a row; throws zk::Error when it is not a number); otherwise an
@@ -64,19 +65,21 @@ int CalcQtdTrabSetor(Connection& c, int idCliente, int codigoSetor);     // acti
 int QtdEmpregadoFuncao(Connection& c, int idCliente, int codigoFuncao);  // dismissed included
 int QtdEmpregadoSetor(Connection& c, int idCliente, int codigoSetor);    // dismissed included
 
-// Adds the exam to the record unless it has it; own step.
+// Adds the exam to the record unless it has it; own step. True once the
+// record has it.
 bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString& codigoExame);
-// Stores the occupational reference exam of a record; own step.
+// Stores the occupational reference exam of a record; own step. False when
+// the record does not exist.
 bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QString& texto);
 
 // SUPERVISOR's coordinating physician copied to every other operator of the
 // company; then the logged operator's parameter row is re-read into the
-// run-time state. An error in the copy is undone and swallowed.
+// run-time state.
 void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm);
 
 // The client's PPRA responsible person written into its sectors that have
-// none; false when the client is not active and coordinated, has no such
-// person, or the write failed.
+// none; false when the client is not active and coordinated or has no such
+// person.
 bool LancaResponsavelSetor(Connection& c, int idCliente);
 
 // "<<<CLIENTE>>>" and "<<<ENDERECO_CLI>>>" (any case) replaced by the

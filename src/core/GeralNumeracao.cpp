@@ -5,7 +5,6 @@
 #include "platform/data/Transaction.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QThread>
 
 #include <functional>
@@ -17,25 +16,32 @@ namespace Geral {
 
 namespace {
 
+// Another desk took the counter or the number first.
+bool choque(const zk::DbError& e)
+{
+    using Kind = zk::DbError::Kind;
+    return e.kind() == Kind::Conflict || e.kind() == Kind::LockTimeout || e.kind() == Kind::UniqueKey;
+}
+
 // Runs one reservation in its own scope. Inside a caller's transaction a
 // clash cannot be retried (its snapshot stays), so it fails at once.
 std::optional<int> reserva(zk::data::Connection& c, const std::function<int()>& passo)
 {
     const int tentativas = c.inTransaction() ? 1 : 100;
-    for (int i = 0; i < tentativas; ++i) {
+    for (int i = 0;; ++i) {
         try {
             zk::data::Transaction t(c);
             const int n = passo();
             t.commit();
             return n;
-        } catch (const zk::Error& e) {
-            if (i + 1 == tentativas)
-                qWarning().noquote() << "number not reserved:" << e.fullText();
-            else
-                QThread::msleep(1 + i % 5);
+        } catch (const zk::DbError& e) {
+            if (!choque(e) || i + 1 >= tentativas)
+                throw;
+            QThread::msleep(1 + i % 5);
+        } catch (const zk::Error&) {
+            return std::nullopt; // no counter row
         }
     }
-    return std::nullopt;
 }
 
 int novoNumeroAso(zk::data::Connection& c)

@@ -8,8 +8,9 @@
 // of the counter, an INSERT of max + 1 under the table's key), never read,
 // incremented and written back. They work in a savepoint of the caller's
 // transaction, or their own transaction when none is active (then a clash
-// with another desk is retried). A failure undoes only their own rows and
-// returns no number.
+// with another desk is retried). A failure undoes only their own rows: a
+// missing counter row returns no number; a database error, or a clash that
+// outlasts the retries, reaches the caller.
 
 #include "platform/data/Connection.h"
 

@@ -6,8 +6,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
 
-#include <QDebug>
-
 namespace Sql = zk::data::Sql;
 using namespace Geral::servicos;
 
@@ -21,19 +19,27 @@ QSqlRecord cliente(zk::data::Connection& c, int idCliente)
     return r ? *r : QSqlRecord();
 }
 
-// The last row of the client's programme table, in base-year order.
-void recalculaUltimo(zk::data::Connection& c, const QString& tabela, const QString& chave, int idCliente, int mes,
-                     int dia)
+// The last row of the client's programme table, in base-year order. False
+// when the start day does not exist in the month of that base year: the row
+// keeps its dates.
+bool recalculaUltimo(
+    zk::data::Connection& c, const QString& tabela, const QString& chave, int idCliente, int mes, int dia)
 {
     const auto rs = Sql::rows(c, QStringLiteral("SELECT %1, ANO_BASE FROM %2 WHERE ID_CLIENTE = :C "
                                                 "ORDER BY ANO_BASE, %1").arg(chave, tabela),
                               {{QStringLiteral("C"), idCliente}});
     if (rs.empty())
-        return;
+        return true;
     const QSqlRecord& r = rs.back();
-    const PeriodoPrograma p = RetornaDataIniDataFimPPRA(inteiroDe(r.value(1)), mes, dia);
+    PeriodoPrograma p;
+    try {
+        p = RetornaDataIniDataFimPPRA(inteiroDe(r.value(1)), mes, dia);
+    } catch (const zk::Error&) {
+        return false; // "Data inválida.": a day the month does not have
+    }
     Sql::exec(c, QStringLiteral("UPDATE %1 SET DATA_INICIO = :I, DATA_FIM = :F WHERE %2 = :K").arg(tabela, chave),
               {{QStringLiteral("I"), p.inicio}, {QStringLiteral("F"), p.fim}, {QStringLiteral("K"), r.value(0)}});
+    return true;
 }
 
 } // namespace
@@ -66,15 +72,16 @@ PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, con
 
 bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia)
 {
-    bool ok = true;
+    bool ok = false;
     try {
         zk::data::Transaction t(c);
-        recalculaUltimo(c, QStringLiteral("PPRA"), QStringLiteral("ID_PPRA"), idCliente, mes, dia);
-        recalculaUltimo(c, QStringLiteral("PCMSO"), QStringLiteral("ID_PCMSO"), idCliente, mes, dia);
-        t.commit();
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "programme periods not recalculated:" << e.fullText();
-        ok = false;
+        ok = recalculaUltimo(c, QStringLiteral("PPRA"), QStringLiteral("ID_PPRA"), idCliente, mes, dia)
+            && recalculaUltimo(c, QStringLiteral("PCMSO"), QStringLiteral("ID_PCMSO"), idCliente, mes, dia);
+        if (ok)
+            t.commit();
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
     }
     Geral::Aguarde(QString());
     return ok;
@@ -111,7 +118,6 @@ bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente)
         > 0)
         return true;
     Geral::Aguarde(QStringLiteral("Ajustando PCMSO..."));
-    bool ok = true;
     try {
         zk::data::Transaction t(c);
         const int mes = inteiroDe(cliente(c, idCliente).value(QStringLiteral("MES_PPRA")));
@@ -131,20 +137,17 @@ bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente)
                                  "WHERE ID_CLIENTE = :C AND (ANO_BASE IS NULL OR ANO_BASE <= 0)"),
                   {{QStringLiteral("C"), idCliente}, {QStringLiteral("I"), inicio}, {QStringLiteral("F"), fim}});
         t.commit();
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "PCMSO adjustment failed:" << e.fullText();
-        ok = false;
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
     }
     Geral::Aguarde(QString());
-    if (!AjustesGeraisPCMSO(c, idCliente))
-        ok = false;
-    return ok;
+    return AjustesGeraisPCMSO(c, idCliente);
 }
 
 bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente)
 {
-    const zk::data::Params p{{QStringLiteral("C"), idCliente}};
-    bool ok = true;
+    const zk::data::Params p { { QStringLiteral("C"), idCliente } };
     const auto conta = [&](const QString& tabela, int ano) {
         return inteiro(c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_CLIENTE = :C AND ANO_BASE = %2")
                               .arg(tabela)
@@ -153,21 +156,17 @@ bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente)
     };
     if (conta(QStringLiteral("PCMSO"), 2018) > 0 && conta(QStringLiteral("ESCOPO_PCMSO"), 2018) == 0
         && conta(QStringLiteral("ESCOPO_PCMSO"), 2017) > 0 && conta(QStringLiteral("PCMSO"), 2017) == 0) {
-        try {
-            zk::data::Transaction t(c);
-            Sql::exec(c, QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2018 WHERE ID_CLIENTE = :C AND ANO_BASE = 2017"),
-                      p);
-            t.commit();
-        } catch (const zk::Error& e) {
-            qWarning().noquote() << "PCMSO groups not moved:" << e.fullText();
-            ok = false;
-        }
+        zk::data::Transaction t(c);
+        Sql::exec(
+            c, QStringLiteral("UPDATE ESCOPO_PCMSO SET ANO_BASE = 2018 WHERE ID_CLIENTE = :C AND ANO_BASE = 2017"), p);
+        t.commit();
     }
     const QSqlRecord cli = cliente(c, idCliente);
     const int mes = inteiroDe(cli.value(QStringLiteral("MES_PPRA")));
     if (mes > 0)
-        Recalcula_e_Grava_AnoBase(c, idCliente, mes, inteiroDe(cli.value(QStringLiteral("DIA_INICIO_PCMSO_PPRA"))));
-    return ok;
+        return Recalcula_e_Grava_AnoBase(
+            c, idCliente, mes, inteiroDe(cli.value(QStringLiteral("DIA_INICIO_PCMSO_PPRA"))));
+    return true;
 }
 
 int QtdMesesOcorridos(const QDate& inicio, const QDate& fim)

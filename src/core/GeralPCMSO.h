@@ -6,8 +6,10 @@
 // client registry, the scope, record, PGR and schedule screens call them.
 //
 // The writing routines work in a savepoint of the caller's transaction, or
-// their own when none is active, and report failure by their result; the
-// look-ups let database errors through.
+// their own when none is active. Database errors go through to the caller
+// (look-ups and writes alike, the routine's own rows undone); a false result
+// only says the periods were left as they were because the start day does
+// not exist in the month.
 
 #include "platform/data/Connection.h"
 
@@ -41,6 +43,9 @@ PeriodoPrograma RetornaDataIniDataFimPPRA(int anoBase, int mes, int dia);
 // back to the 1st when the day does not exist.
 PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, const QString& programa, int idCliente,
                                                     int anoBase);
+// Recomputes the stored period of the client's last PPRA and last PCMSO from
+// the start month and day. False, with nothing written, when the day does
+// not exist in the month of a base year (31 April).
 bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia);
 UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente);
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
@@ -49,6 +54,8 @@ bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
 // the client's PCMSOs adjusted (ProcessaAjustesPCMSO2017), then its last
 // base year.
 UltimoAnoBase ContextoPCMSO(zk::data::Connection& c, int idCliente);
+// Moves 2017 scope groups to 2018 where only a 2018 PCMSO exists, then
+// recomputes the periods; false as Recalcula_e_Grava_AnoBase.
 bool AjustesGeraisPCMSO(zk::data::Connection& c, int idCliente);
 // Calendar months from the start's month to the end's, both counted; 1
 // for an end in an earlier month.

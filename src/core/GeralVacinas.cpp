@@ -5,8 +5,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
 
-#include <QDebug>
-
 #include <vector>
 
 namespace Sql = zk::data::Sql;
@@ -157,9 +155,11 @@ bool LancaVacina(zk::data::Connection& c, int idCliente, int idEmpregado, int id
                    {QStringLiteral("S"), situacao}});
         t.commit();
         return true;
-    } catch (const zk::Error& e) {
-        qWarning().noquote() << "vaccine not added:" << e.fullText();
-        return false;
+    } catch (const zk::DbError& e) {
+        // Already in the list, or the employee or vaccine is gone: nothing to add.
+        if (e.kind() == zk::DbError::Kind::UniqueKey || e.kind() == zk::DbError::Kind::ForeignKey)
+            return false;
+        throw;
     }
 }
 

@@ -5,9 +5,8 @@
 // list. The employee registry and the vaccination report show the status;
 // the catalogue's assignment routine adds vaccines.
 //
-// "Today" is the program's working date, passed in. The status routines let
-// database errors through; LancaVacina swallows them (its row alone is
-// undone).
+// "Today" is the program's working date, passed in. Database errors go
+// through to the caller; LancaVacina's own row is then undone alone.
 
 #include "platform/data/Connection.h"
 
@@ -27,6 +26,9 @@ bool ReforcoACada10Anos(zk::data::Connection& c, const QDate& aPartirDe, int idC
 bool ReforcoAnoAAno(zk::data::Connection& c, quint16 primeiroAno, int idCliente, int idEmpregado, int idVacina,
                     const QDate& hoje);
 
+// Adds the vaccine to the employee's list in a savepoint of the caller's
+// transaction. False, nothing written, when the list already has it or the
+// employee or vaccine does not exist.
 bool LancaVacina(zk::data::Connection& c, int idCliente, int idEmpregado, int idVacina, const QString& tipoLancamento,
                  int situacao);
 

@@ -2,11 +2,33 @@
 
 #include "platform/data/Sql.h"
 
+#include <optional>
+
 namespace RegistryPesquisa {
 
 using zk::data::Sql::requireIdentifier;
 
 namespace {
+
+// The literal text of a pattern that only fixes the start ("ab\_c%" ->
+// "ab_c"); none when it has a wildcard elsewhere.
+std::optional<QString> prefixoLiteral(const QString& padrao)
+{
+    QString texto = QStringLiteral(""); // empty, not null: a null value would match nothing
+    for (qsizetype i = 0; i < padrao.size(); ++i) {
+        const QChar ch = padrao[i];
+        if (ch == escapeLike && i + 1 < padrao.size()) {
+            texto += padrao[++i];
+        } else if (ch == QLatin1Char('%') && i == padrao.size() - 1) {
+            return texto;
+        } else if (ch == QLatin1Char('%') || ch == QLatin1Char('_')) {
+            return std::nullopt;
+        } else {
+            texto += ch;
+        }
+    }
+    return std::nullopt;
+}
 
 QString where(const QStringList& conds)
 {
@@ -52,8 +74,21 @@ QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& par
     // No column a registry searches is this wide, so such a pattern matches nothing.
     if (padrao.size() > kLarguraPadrao)
         return QStringLiteral("1 = 0");
-    params.insert(QStringLiteral("ZK_PADRAO"), padrao);
     const QString coluna = alias.isEmpty() ? item.coluna : alias + QLatin1Char('.') + item.coluna;
+    // A prefix without regard to case or accents is STARTING WITH on the bare
+    // column, compared under WIN_PTBR (the columns' own collation), so the
+    // column's index bounds the read; LIKE with a parameter, or a column
+    // inside an expression, makes the engine read every row in order.
+    if (!item.numerica && (item.comparacao == Comparacao::Colacao || item.comparacao == Comparacao::MaiusculaColacao)) {
+        if (const auto prefixo = prefixoLiteral(padrao)) {
+            params.insert(QStringLiteral("ZK_PADRAO"), *prefixo);
+            return coluna
+                + QStringLiteral(
+                    " STARTING WITH CAST(:ZK_PADRAO AS VARCHAR(%1) CHARACTER SET WIN1252) COLLATE WIN_PTBR")
+                      .arg(kLarguraPadrao);
+        }
+    }
+    params.insert(QStringLiteral("ZK_PADRAO"), padrao);
     // The pattern is bound as a wide text, not as the column's own type, so a
     // text longer than the column finds nothing instead of failing.
     const QString like

@@ -77,7 +77,9 @@ inline constexpr QChar escapeLike = QLatin1Char('\\');
 // as the parameter ZK_PADRAO in `params`; `alias` qualifies the column. The
 // pattern is compared as a text of kLarguraPadrao characters, whatever the
 // column's width, so a text longer than the column finds nothing; a longer
-// pattern gives a condition no row meets.
+// pattern gives a condition no row meets. A prefix pattern under the
+// case- and accent-insensitive comparisons becomes STARTING WITH on the
+// column (its index serves it) with the same rows.
 inline constexpr int kLarguraPadrao = 2000;
 QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& params, const QString& alias = {});
 

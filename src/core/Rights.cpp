@@ -281,29 +281,28 @@ void AjustaBaseSenhaUsuario(TDMBase& dm)
 {
     auto& c = dm.dbTolvane();
     const zk::data::Params chave = {{QStringLiteral("E"), dm.IdEmpresaSel}, {QStringLiteral("U"), dm.IdUsuarioSel}};
-    bool supervisor = false;
-    try {
-        const QString nome = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM OPERADORES WHERE ID_USUARIO = :U"),
-                                                  {{QStringLiteral("U"), dm.IdUsuarioSel}})
-                                 .toString()
-                                 .trimmed();
-        supervisor = nome == u"SUPERVISOR";
-        zk::data::Transaction t(c);
-        if (supervisor) {
-            zk::data::Sql::exec(c, QStringLiteral("UPDATE OPERADORES SET ACESSO = :A WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                {{QStringLiteral("A"), Direitos::chaveTotal()}, {QStringLiteral("E"), dm.IdEmpresaSel},
-                                 {QStringLiteral("U"), dm.IdUsuarioSel}});
-        } else {
-            zk::data::Sql::exec(c, QStringLiteral("UPDATE OPERADORES SET ACESSO = REPLACE(ACESSO, '.', 'N') "
-                                                  "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U AND ACESSO CONTAINING '.'"),
-                                chave);
-        }
-        t.commit();
-    } catch (const zk::Error&) {
-        // The rights still apply from the string as loaded.
-    }
+    const QString nome
+        = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM OPERADORES WHERE ID_USUARIO = :U"),
+            { { QStringLiteral("U"), dm.IdUsuarioSel } })
+              .toString()
+              .trimmed();
+    const bool supervisor = nome == u"SUPERVISOR";
+    // The supervisor's rights hold for this run even when storing them fails.
     if (supervisor)
         dm.ChaveUsuario = Direitos::chaveTotal();
+    zk::data::Transaction t(c);
+    if (supervisor) {
+        zk::data::Sql::exec(c,
+            QStringLiteral("UPDATE OPERADORES SET ACESSO = :A WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+            { { QStringLiteral("A"), Direitos::chaveTotal() }, { QStringLiteral("E"), dm.IdEmpresaSel },
+                { QStringLiteral("U"), dm.IdUsuarioSel } });
+    } else {
+        zk::data::Sql::exec(c,
+            QStringLiteral("UPDATE OPERADORES SET ACESSO = REPLACE(ACESSO, '.', 'N') "
+                           "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U AND ACESSO CONTAINING '.'"),
+            chave);
+    }
+    t.commit();
 }
 
 void AplicaDireitos(TDMBase& dm)

@@ -5,8 +5,8 @@
 // and the tables that say which main-window menu items and toolbar buttons
 // the flags show. The main window applies them after every login and change
 // of operator; screens read the flags of TDMBase::Direitos. Reading a string
-// never fails. AjustaBaseSenhaUsuario writes the stored string and swallows
-// database errors (the rights then apply from the string as loaded).
+// never fails. AjustaBaseSenhaUsuario writes the stored string and lets
+// database errors through (the rights then apply from the string as loaded).
 
 #include <QHash>
 #include <QList>
@@ -207,7 +207,8 @@ bool podeListaChamada(const Rights& r);
 namespace Geral {
 // Normalises the logged-in operator's stored string: the operator named
 // "SUPERVISOR" gets 400 "S" (stored and in ChaveUsuario), any other has its
-// "." stored as "N". A database error is rolled back without a message.
+// "." stored as "N". A database error is rolled back and thrown; the
+// supervisor's ChaveUsuario is set all the same.
 void AjustaBaseSenhaUsuario(TDMBase& dm);
 // ChaveUsuario into dm.Direitos (and the operators-screen flag VerifAcessos).
 void AplicaDireitos(TDMBase& dm);

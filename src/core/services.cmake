@@ -3,6 +3,8 @@ set(ZK_CORE_SERVICE_SOURCES
     ServicosSql.h
     GeralLookups.h GeralLookups.cpp
     ClienteSelecionado.h ClienteSelecionado.cpp
+    ListaClientes.h ListaClientes.cpp
+    Compromissos.h Compromissos.cpp
     GeralPrecos.h GeralPrecos.cpp
     GeralAuditoria.h GeralAuditoria.cpp
     GeralNumeracao.h GeralNumeracao.cpp

@@ -108,3 +108,46 @@ TEST(VersaoSistema, DownloadKeptOnlyWhenTheDigestMatches)
     // No list at all: nothing read, nothing compared.
     EXPECT_FALSE(buscaLista(http, srv.base() + QStringLiteral("outra/"), dir.filePath(QStringLiteral("v2.txt"))).lida);
 }
+
+// The internet test makes a connection now: any answer of the server counts,
+// nothing listening or a refused address is no connection.
+TEST(VersaoSistema, InternetIsReachableWhenTheProbedAddressAnswers)
+{
+    zktest::ServidorHttpTeste srv([](const zktest::PedidoHttp& p) {
+        zktest::RespostaHttp r;
+        r.tipo = "text/html";
+        r.status = p.caminho == "/fora" ? 404 : 200;
+        r.corpo = "ok";
+        return r;
+    });
+    zk::net::HttpClient http;
+    struct Caso {
+        QString endereco;
+        bool conectado;
+    } casos[] = {
+        {srv.base(), true},
+        {srv.base() + QStringLiteral("fora"), true},           // an error page is still an answer
+        {QStringLiteral("http://127.0.0.1:1/"), false},        // nothing listens there
+        {QStringLiteral("http://exemplo.com.br/"), false},     // plain http away from this machine: refused
+        {QString(), false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(IsConnected(http, c.endereco), c.conectado) << c.endereco.toStdString();
+    EXPECT_EQ(srv.pedidos().size(), 2);
+}
+
+// A list that cannot be fetched leaves no file behind, not even one an
+// earlier check saved.
+TEST(VersaoSistema, ListThatCannotBeFetchedLeavesNoOldFile)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("versoes.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Versao 99.0.0.0\n");
+    }
+    zk::net::HttpClient http;
+    EXPECT_FALSE(buscaLista(http, QStringLiteral("http://127.0.0.1:1/dl/"), arquivo).lida);
+    EXPECT_FALSE(QFile::exists(arquivo));
+}

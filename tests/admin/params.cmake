@@ -1,6 +1,6 @@
 # Tests of the parameters, backup, version check and spreadsheet import.
 zk_test(test_admin_parametros
-    SOURCES ParametrosTest.cpp
+    SOURCES ParametrosTest.cpp ExamesPadraoTest.cpp
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_backup
@@ -11,10 +11,10 @@ zk_test(test_admin_versao
     SOURCES VersaoSistemaTest.cpp ../platform/net/ServidorHttpTeste.h ../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_admin Qt6::Network)
 zk_test(test_admin_importacao
-    SOURCES ImportacaoTest.cpp
+    SOURCES ImportacaoTest.cpp ImportacaoMedicoesTest.cpp
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_parametros_tela SCREENS
-    SOURCES screens/ParametrosTelaTest.cpp
+    SOURCES screens/ParametrosTelaTest.cpp screens/ParametrosPaginasTest.cpp
     DEPENDS zk_admin_screens
     DATABASE)

@@ -102,6 +102,38 @@ TEST_F(AjustesAberturaTest, AFailedFixUpRollsBackWholeIsReportedAndTheOthersStil
     EXPECT_TRUE(m.contains(QStringLiteral("- categorias dos tipos de exame: "))) << m.toStdString();
 }
 
+TEST_F(AjustesAberturaTest, EveryAnnexGetsTheSizeOfItsContents)
+{
+    Sql::exec(db(), QStringLiteral("DELETE FROM INFORMACOES_ADICIONAIS"));
+    QByteArray binario(70000, '\0');
+    binario[1] = '\xff';
+    struct Caso {
+        QVariant conteudo;
+        QVariant tamanhoGravado;
+        int tamanho;
+    };
+    const Caso casos[] = {
+        { QByteArray("abc"), 0, 3 }, // written since the last start
+        { binario, QVariant(), 70000 }, // zero bytes count
+        { QVariant(QMetaType(QMetaType::QByteArray)), 12, 0 }, // no contents
+        { QByteArray("certo"), 5, 5 },
+    };
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO INFORMACOES_ADICIONAIS (ID_EMPRESA, ID_INFORMACOES, DESCRICAO, INFORMACOES, "
+                           "TAMANHO_BYTES_BLOB_INF) VALUES (1, :I, 'ANEXO', :B, :T)"),
+            { { QStringLiteral("I"), i + 1 }, { QStringLiteral("B"), casos[i].conteudo },
+                { QStringLiteral("T"), casos[i].tamanhoGravado } });
+    EXPECT_TRUE(AjustesAbertura::primeiraExibicao(db(), QDateTime::currentDateTime()).isEmpty());
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const QVariant t = Sql::value(db(),
+            QStringLiteral("SELECT TAMANHO_BYTES_BLOB_INF FROM INFORMACOES_ADICIONAIS WHERE ID_INFORMACOES = :I"),
+            { { QStringLiteral("I"), i + 1 } });
+        EXPECT_FALSE(t.isNull()) << i;
+        EXPECT_EQ(t.toInt(), casos[i].tamanho) << i;
+    }
+}
+
 TEST_F(AjustesAberturaTest, TheCurrentDateGoesToTheOperatorsRowOnly)
 {
     for (int u : { 7, 8 })

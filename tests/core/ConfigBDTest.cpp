@@ -110,6 +110,56 @@ TEST(ConfigBDTest, DatabaseNameByProtocolAndFileNameByArgument)
               QStringLiteral("/home/u/Velmorawork/x.cfg"));
 }
 
+// The server box takes Firebird's "host/port"; the connection then goes to
+// that port, never to "host/port" as a host name on port 3050.
+TEST(ConfigBDTest, TheServerBoxTakesAPortAfterASlash)
+{
+    struct Caso {
+        QString servidor;
+        QString host;
+        int porta;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        { QStringLiteral("Servidor01"), QStringLiteral("servidor01"), 3050, true },
+        { QStringLiteral("127.0.0.1/3061"), QStringLiteral("127.0.0.1"), 3061, true },
+        { QStringLiteral(" srv / 3051 "), QStringLiteral("srv"), 3051, true },
+        { QStringLiteral("srv/65535"), QStringLiteral("srv"), 65535, true },
+        { QStringLiteral("srv/"), QStringLiteral("srv"), 0, false },
+        { QStringLiteral("srv/0"), QStringLiteral("srv"), 0, false },
+        { QStringLiteral("srv/65536"), QStringLiteral("srv"), 0, false },
+        { QStringLiteral("srv/+3050"), QStringLiteral("srv"), 0, false },
+        { QStringLiteral("srv/30a"), QStringLiteral("srv"), 0, false },
+        { QStringLiteral("/3050"), QString(), 3050, false },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.servidor.toStdString());
+        ConfigBD c;
+        c.tipoConexao = 1;
+        c.servidor = caso.servidor;
+        c.banco = QStringLiteral("/srv/dados/TOLVANE.FDB");
+        c.empresa = QStringLiteral("X");
+        EXPECT_EQ(c.host(), caso.host);
+        EXPECT_EQ(c.porta(), caso.porta);
+        const ConfigBD::Erro e = c.valida();
+        EXPECT_EQ(e.mensagem.isEmpty(), caso.aceito) << e.mensagem.toStdString();
+        if (!caso.aceito) {
+            EXPECT_EQ(e.campo, QStringLiteral("servidor"));
+        }
+        if (caso.aceito) {
+            const zk::data::ConnectionParams p = c.conexao();
+            EXPECT_EQ(p.server, caso.host);
+            EXPECT_EQ(p.port, caso.porta);
+            EXPECT_EQ(p.database, c.banco);
+        }
+    }
+    // A local connection goes to no server, whatever the box holds.
+    ConfigBD local;
+    local.servidor = QStringLiteral("srv/3061");
+    local.banco = QStringLiteral("/dados/TOLVANE.FDB");
+    EXPECT_TRUE(local.conexao().server.isEmpty());
+}
+
 TEST(ConfigBDTest, TextThatWin1252CannotHoldIsRefusedWithAMessage)
 {
     QTemporaryDir tmp;

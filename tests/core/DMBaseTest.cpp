@@ -1,7 +1,10 @@
 // The base data module: first start on a new machine, connection failures,
 // the parameter row of the selected company and operator, the field check.
 #include "core/DMBase.h"
+#include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
+#include "core/Rights.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/DialogosRoteiro.h"
@@ -10,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
@@ -100,6 +105,60 @@ TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
         QStringLiteral("formulario: DMBase Foi encontrado um erro no banco de dados:\ndataset: qEmpresa")));
 }
 
+// A database the base module cannot read or write as it expects: the
+// engine's error reaches the caller, which shows it, instead of a default or
+// an empty name standing in for the data.
+struct FalhaDoBanco {
+    const char* nome;
+    const char* ddl; // run after the login, before the call
+    std::function<void(TDMBase&)> chamada;
+};
+
+void PrintTo(const FalhaDoBanco& f, std::ostream* os)
+{
+    *os << f.nome;
+}
+
+class DMBaseFalhaTest : public DMBaseTest, public ::testing::WithParamInterface<FalhaDoBanco> { };
+
+TEST_P(DMBaseFalhaTest, TheErrorReachesTheCaller)
+{
+    zktest::DialogosGuard dialogos;
+    exec(db(),
+        QStringLiteral(
+            "INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (1, 1, 'SUPERVISOR', 'S')"));
+    exec(db(),
+        QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
+    exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
+    auto dm = abre();
+    dm->IdEmpresaSel = 1;
+    for (int usuario : { 1, 2 }) {
+        dm->IdUsuarioSel = usuario;
+        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    }
+    exec(db(), QString::fromUtf8(GetParam().ddl));
+    EXPECT_THROW(GetParam().chamada(*dm), zk::DbError);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()); // the caller shows it, once
+}
+
+const FalhaDoBanco kFalhasDoBanco[] = {
+    { "NomesDaEmpresaEDoCliente", "ALTER TABLE CLIENTE DROP TOTVS_GRUPO",
+        [](TDMBase& dm) { Geral::ABRE_EMPRESA(dm); } },
+    { "CidadePadraoDeUmaEmpresaNova", "ALTER TABLE PARAMETROS ADD ZK_ILEGIVEL COMPUTED BY (CAST('x' AS INTEGER))",
+        [](TDMBase& dm) {
+            dm.qClinica->open();
+            dm.qClinica->append();
+        } },
+    { "MedicoCoordenadorDosOutrosOperadores",
+        "CREATE TRIGGER ZK_RECUSA FOR PARAMETROS BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
+        [](TDMBase& dm) { Geral::LancaMedicoCoordenadorTodosUsuarios(dm); } },
+    { "ChaveDeAcessoGravada", "CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
+        [](TDMBase& dm) { Geral::AjustaBaseSenhaUsuario(dm); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, DMBaseFalhaTest, ::testing::ValuesIn(kFalhasDoBanco),
+    [](const ::testing::TestParamInfo<FalhaDoBanco>& i) { return std::string(i.param.nome); });
+
 TEST_F(DMBaseTest, MaisDeUmConectadoSeesAnotherAttachment)
 {
     auto dm = abre();
@@ -120,8 +179,15 @@ TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
     qputenv("ISC_USER", "SYSDBA");
     TDMBase dm({tmp.path(), tmp.path(), {}});
     EXPECT_FALSE(dm.SetDatabaseConnection({}));
-    EXPECT_EQ(dialogos->textos(),
-              QStringList({QStringLiteral("Banco de Dados não pôde ser configurado.\n\nVerifique as configurações de rede.")}));
+    // Without a settings screen to offer, the message names the file to
+    // change; nothing answers on the server's default port here.
+    ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
+    const QString texto = dialogos->textos().first();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Banco de Dados não pôde ser configurado.\n\n"
+                                                "O servidor de banco de dados não pôde ser alcançado.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Servidor: 127.0.0.1/3050"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(tmp.filePath(QStringLiteral("ConfigBD.cfg")))) << texto.toStdString();
 }
 
 // A database file cut short (a copy interrupted, a full disk) opens with an

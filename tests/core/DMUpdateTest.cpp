@@ -2,6 +2,7 @@
 // database whose SCRIPTS rows each test sets itself.
 #include "core/DMUpdate.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -164,6 +165,91 @@ TEST_F(DMUpdateTest, RenumbersScriptsInTheOrderTheDatabaseReturnsThem)
         EXPECT_EQ(value(db(), QStringLiteral("SELECT NR_SCRIPT FROM SCRIPTS WHERE ARQUIVO = :A"), {{QStringLiteral("A"), ordem[i]}})
                       .toInt(),
                   i);
+}
+
+// Each UPDATE of SCRIPTS counted by a generator, which no rollback undoes;
+// the row ZK99_0666.SQL refuses the numbers below 5.
+class DMUpdateRenumeraTest : public DMUpdateTest {
+protected:
+    void SetUp() override
+    {
+        DMUpdateTest::SetUp();
+        zk::data::Transaction t(db());
+        exec(db(), QStringLiteral("CREATE SEQUENCE G_TESTE_RENUMERA"));
+        exec(db(), QStringLiteral("CREATE EXCEPTION E_TESTE_RENUMERA 'numero recusado'"));
+        t.commit();
+        zk::data::Transaction t2(db());
+        exec(db(),
+            QStringLiteral(
+                "CREATE TRIGGER T_TESTE_RENUMERA FOR SCRIPTS BEFORE UPDATE AS "
+                "DECLARE N BIGINT; BEGIN N = GEN_ID(G_TESTE_RENUMERA, 1); "
+                "IF (NEW.ARQUIVO = 'ZK99_0666.SQL' AND NEW.NR_SCRIPT < 5) THEN EXCEPTION E_TESTE_RENUMERA; END"));
+        t2.commit();
+    }
+    // The files in the order the database returns them, numbered as given.
+    QStringList comNumeros(const QList<int>& numeros, const QString& recusado = {})
+    {
+        QStringList nomes;
+        for (int i = 0; i < numeros.size(); ++i)
+            nomes << (i == 1 && !recusado.isEmpty()
+                    ? recusado
+                    : QStringLiteral("ZK99_%1.SQL").arg(i + 1, 4, 10, QLatin1Char('0')));
+        for (const QString& n : nomes)
+            registra(n);
+        QStringList ordem;
+        for (const QSqlRecord& r : zk::data::Sql::rows(db(), QStringLiteral("SELECT ARQUIVO FROM SCRIPTS")))
+            ordem << r.value(0).toString();
+        for (int i = 0; i < ordem.size(); ++i)
+            exec(db(), QStringLiteral("UPDATE SCRIPTS SET NR_SCRIPT = :N WHERE ARQUIVO = :A"),
+                { { QStringLiteral("N"), numeros[i] < 0 ? QVariant() : QVariant(numeros[i]) },
+                    { QStringLiteral("A"), ordem[i] } });
+        return ordem;
+    }
+    qint64 atualizacoes()
+    {
+        return value(db(), QStringLiteral("SELECT GEN_ID(G_TESTE_RENUMERA, 0) FROM RDB$DATABASE")).toLongLong();
+    }
+    QList<int> numeros(const QStringList& ordem)
+    {
+        QList<int> n;
+        for (const QString& a : ordem)
+            n << value(db(), QStringLiteral("SELECT COALESCE(NR_SCRIPT, -1) FROM SCRIPTS WHERE ARQUIVO = :A"),
+                { { QStringLiteral("A"), a } })
+                     .toInt();
+        return n;
+    }
+};
+
+TEST_F(DMUpdateRenumeraTest, WritesOnlyTheNumbersThatChanged)
+{
+    const struct {
+        const char* nome;
+        QList<int> antes;
+        int escritas;
+    } casos[] = {
+        { "already numbered", { 0, 1, 2, 3 }, 0 },
+        { "one out of place", { 0, 7, 2, 3 }, 1 },
+        { "one without number", { 0, 1, -1, 3 }, 1 },
+        { "none numbered", { -1, -1, -1, -1 }, 4 },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(db(), QStringLiteral("DELETE FROM SCRIPTS"));
+        const QStringList ordem = comNumeros(c.antes);
+        const qint64 antes = atualizacoes();
+        TDMUpdate(db()).renumeraScripts();
+        EXPECT_EQ(atualizacoes() - antes, c.escritas);
+        EXPECT_EQ(numeros(ordem), (QList<int> { 0, 1, 2, 3 }));
+    }
+}
+
+TEST_F(DMUpdateRenumeraTest, ARowThatCannotBeWrittenFailsTheWholeRenumbering)
+{
+    const QStringList ordem = comNumeros({ 5, 9, 2, -1 }, QStringLiteral("ZK99_0666.SQL"));
+    const QList<int> antes = numeros(ordem);
+    EXPECT_THROW(TDMUpdate(db()).renumeraScripts(), zk::DbError);
+    EXPECT_EQ(numeros(ordem), antes);
+    EXPECT_FALSE(db().inTransaction());
 }
 
 TEST(DMUpdateNewDatabaseTest, BootstrapsTheScriptsTableOnAnEmptyDatabase)

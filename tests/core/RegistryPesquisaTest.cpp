@@ -272,3 +272,45 @@ TEST_F(RegistryPesquisaDb, TextoMaiorQueAColunaNaoAchaNada)
         }
     }
 }
+
+namespace {
+
+// A prefix search lists what the LIKE form of the same text lists, in the same
+// order: case, accents, wildcards typed as text, a trailing blank, nothing.
+class RegistryPesquisaPrefixo : public RegistryPesquisaDb { };
+
+TEST_F(RegistryPesquisaPrefixo, MesmasLinhasNaMesmaOrdemQueOLike)
+{
+    const int cli = zktest::makeClient(db());
+    const char* nomes[] = { "MARIA DA SILVA", "maria josé", "Márcia Souza", "MARIANA", "ANA MARIA", "MARIA_X",
+        "MARIA%Y", "MARIAZ", "MARIA", "Mário", "BRUNO\\SÁ", "ÁGATA", "agora" };
+    for (const char* n : nomes)
+        zktest::makeEmployee(db(), cli, { { "NOME", QString::fromUtf8(n) } });
+    const Lista empregados { QStringLiteral("EMPREGADO"), { QStringLiteral("CODIGO") } };
+    const QString campo = QStringLiteral("NOME");
+    for (const Comparacao comparacao : { Comparacao::MaiusculaColacao, Comparacao::Colacao }) {
+        const Item nome { QStringLiteral("Nome"), campo, comparacao };
+        const QString lado = comparacao == Comparacao::Colacao ? QStringLiteral("NOME COLLATE WIN_PTBR")
+                                                               : QStringLiteral("UPPER(NOME) COLLATE WIN_PTBR");
+        for (const char* t : { "MARIA", "maria ", "MARIA_", "MARIA%", "mari", "MÁRI", "ma", "", "BRUNO\\", "AG", "Z",
+                 "MARIA DA SILVA E MAIS UM NOME BEM COMPRIDO QUE NAO CABE NA COLUNA DO NOME" }) {
+            const QString texto = QString::fromUtf8(t);
+            SCOPED_TRACE(texto.toStdString());
+            QStringList esperado;
+            for (const QSqlRecord& r : zk::data::Sql::rows(db(),
+                     QStringLiteral("SELECT NOME FROM EMPREGADO WHERE %1 LIKE CAST(:P AS VARCHAR(2000) CHARACTER SET "
+                                    "WIN1252) ESCAPE '\\' ORDER BY NOME")
+                         .arg(lado),
+                     { { QStringLiteral("P"), padraoLike(texto, false) } }))
+                esperado << r.value(0).toString();
+            const Consulta c = listaFiltrada(empregados, nome, texto, false);
+            EXPECT_EQ(busca(empregados, nome, texto, false, campo), esperado);
+            QStringList poucas;
+            for (const QSqlRecord& r : zk::data::Sql::rows(db(), c.sqlPoucas, c.params))
+                poucas << r.value(campo).toString();
+            EXPECT_EQ(poucas, esperado);
+        }
+    }
+}
+
+} // namespace

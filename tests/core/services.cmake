@@ -5,7 +5,11 @@ zk_test(test_core_services
         ${CMAKE_CURRENT_LIST_DIR}/ServicosPrecosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosLookupsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosDominioTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ServicosFalhasTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DocumentosTextoFalhasTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EnderecosTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ListaClientesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CompromissosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.h
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core Qt6::Network

@@ -1,8 +1,12 @@
 # Tests of the core ui units and of the shell's start-up.
 zk_test(test_core_ui SCREENS
-    SOURCES screens/UiTest.cpp
+    SOURCES screens/UiTest.cpp screens/ContrasteCoresTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
+
+zk_test(test_core_senha SCREENS
+    SOURCES screens/InputSenhaTest.cpp
+    DEPENDS zk_core_screens)
 
 zk_test(test_shell_startup SCREENS
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/StartupTest.cpp
@@ -27,3 +31,18 @@ zk_test(test_core_formulario SCREENS
 zk_test(test_core_seletor SCREENS
     SOURCES screens/SeletorTest.cpp
     DEPENDS zk_core_screens)
+
+# The QR code generator screen.
+zk_test(test_core_gerador_qrcode SCREENS
+    SOURCES screens/GeradorQRCodeTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)
+zk_test(test_core_combo_clientes SCREENS
+    SOURCES screens/ComboClientesTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)
+
+zk_test(test_shell_janelas SCREENS
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/JanelasPrincipalTest.cpp
+    DEPENDS zk_shell
+    DATABASE)

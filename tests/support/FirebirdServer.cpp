@@ -25,7 +25,10 @@ int freePort()
 }
 } // namespace
 
-FirebirdServer::FirebirdServer() = default;
+FirebirdServer::FirebirdServer(int port)
+    : m_port(port)
+{
+}
 
 FirebirdServer::~FirebirdServer()
 {
@@ -49,7 +52,7 @@ zk::data::ConnectionParams FirebirdServer::params(const QString& databaseFile) c
     return p;
 }
 
-void FirebirdServer::start()
+void FirebirdServer::prepare()
 {
     if (!available())
         throw zk::Error(QStringLiteral("Servidor Firebird não instalado."), kServer);
@@ -71,7 +74,8 @@ void FirebirdServer::start()
                 kHome + QStringLiteral("/intl/") + nome);
     }
     QFile(root + QStringLiteral("/databases.conf")).open(QIODevice::WriteOnly);
-    m_port = freePort();
+    if (m_port == 0)
+        m_port = freePort();
     const QString security = m_dir.filePath(QStringLiteral("security3.fdb"));
     {
         QFile conf(root + QStringLiteral("/firebird.conf"));
@@ -85,9 +89,9 @@ void FirebirdServer::start()
     }
     m_password = QString::number(QRandomGenerator::system()->generate64(), 36);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("FIREBIRD"), root);
-    env.insert(QStringLiteral("FIREBIRD_LOCK"), m_dir.filePath(QStringLiteral("lock")));
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert(QStringLiteral("FIREBIRD"), root);
+    m_env.insert(QStringLiteral("FIREBIRD_LOCK"), m_dir.filePath(QStringLiteral("lock")));
 
     // The security database and its SYSDBA, made with the embedded engine.
     QFile boot(m_dir.filePath(QStringLiteral("boot.sql")));
@@ -98,14 +102,22 @@ void FirebirdServer::start()
                    .toUtf8());
     boot.close();
     QProcess isql;
-    isql.setProcessEnvironment(env);
+    isql.setProcessEnvironment(m_env);
     isql.setProcessChannelMode(QProcess::MergedChannels);
     isql.start(QStringLiteral("isql-fb"), { QStringLiteral("-q"), QStringLiteral("-i"), boot.fileName() });
     if (!isql.waitForFinished(60000) || isql.exitCode() != 0)
         throw zk::Error(
             QStringLiteral("Não foi possível preparar o servidor de testes."), QString::fromUtf8(isql.readAll()));
+    m_prepared = true;
+}
 
-    m_proc.setProcessEnvironment(env);
+void FirebirdServer::start()
+{
+    if (running())
+        return;
+    if (!m_prepared)
+        prepare();
+    m_proc.setProcessEnvironment(m_env);
     m_proc.setProcessChannelMode(QProcess::MergedChannels);
     m_proc.start(kServer, {});
     if (!m_proc.waitForStarted(10000))

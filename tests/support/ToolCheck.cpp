@@ -17,6 +17,8 @@ QString packageOfTool(const QString& tool)
     static const QList<QPair<QString, QString>> pacotes = {
         { QStringLiteral("soffice"), QStringLiteral("libreoffice-writer-nogui, libreoffice-calc-nogui") },
         { QStringLiteral("pdftotext"), QStringLiteral("poppler-utils") },
+        { QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils") },
+        { QStringLiteral("pdfimages"), QStringLiteral("poppler-utils") },
         { QStringLiteral("zbarimg"), QStringLiteral("zbar-tools") },
         { QStringLiteral("isql-fb"), QStringLiteral("firebird3.0-utils") },
         { QStringLiteral("/usr/sbin/firebird"), QStringLiteral("firebird3.0-server") },

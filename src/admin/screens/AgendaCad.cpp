@@ -65,7 +65,11 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
     }
     tbLetras = new QTabBar(this);
     tbLetras->setObjectName(QStringLiteral("tbLetras"));
-    tbLetras->setShape(QTabBar::RoundedWest);
+    // One row of compact letters under the list: 26 tabs of the form's size
+    // standing on end made the window taller than the screen.
+    tbLetras->setShape(QTabBar::RoundedNorth);
+    tbLetras->setExpanding(false);
+    tbLetras->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 0px; min-height: 0px; min-width: 26px; }"));
     for (QChar l : EmpresaRegras::kLetrasAgenda)
         tbLetras->addTab(QString(l));
     if (QLayout* lg = grade()->parentWidget()->layout())

@@ -13,6 +13,9 @@ TfrmBDConfiguracao::TfrmBDConfiguracao(const ConfigBD& cfg, const QString& arqui
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->edtServer->setText(cfg.servidor);
+    ui->edtServer->setPlaceholderText(QStringLiteral("192.168.0.10 ou 192.168.0.10/3061"));
+    ui->edtServer->setToolTip(QStringLiteral("Nº do IP ou nome do servidor. Se o servidor não usa a porta 3050, "
+                                             "informe também a porta: IP/porta."));
     ui->edtDatabase->setText(cfg.banco);
     ui->edtEmpresa->setText(cfg.empresa);
     (cfg.tipoConexao == 1 ? ui->rbRemoto : ui->rbLocal)->setChecked(true);

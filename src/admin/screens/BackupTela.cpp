@@ -95,6 +95,9 @@ TFrmBackupRestore::TFrmBackupRestore(TDMBase& dm, QWidget* parent) : QDialog(par
     EdtBackup = campo(linhaBackup, "EdtBackup");
     BitBtn1 = new QPushButton(QStringLiteral("..."), linhaBackup);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    // Wide enough for a path.
+    for (QLineEdit* e : { lbEdtBanco, EdtBackup })
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 40);
     hb->addWidget(EdtBackup, 1);
     hb->addWidget(BitBtn1);
     form.add(linhaBackup, QStringLiteral("Localização do Backup"), 1, EdtBackup);

@@ -100,6 +100,9 @@ void TfrmClienteSel::mostra(std::vector<Seletores::Cliente> clientes)
         for (int col = 0; col < 4; ++col)
             dbgManut->setItem(i, col, new QTableWidgetItem(v[col]));
     }
+    // The columns fit their contents (the name is never cut while there is room).
+    dbgManut->resizeColumnsToContents();
+    dbgManut->horizontalHeader()->setStretchLastSection(true);
     if (!m_clientes.empty())
         dbgManut->selectRow(0);
 }

@@ -79,13 +79,15 @@ void TfrmFuncionariosCadImp::confirma()
         for (const auto& l : linhas)
             tabela->appendRow({porCargo ? l.funcao : l.setor, l.codigo, l.nome, porCargo ? l.setor : l.funcao});
         const QVector<zk::report::ColunaLista> colunas = {
-            {porCargo ? QStringLiteral("Cargo:") : QStringLiteral("Departamento:"), QStringLiteral("GRUPO")},
             {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, Qt::AlignRight},
             {QStringLiteral("Nome"), QStringLiteral("NOME")},
             {porCargo ? QStringLiteral("Departamento") : QStringLiteral("Cargo"), QStringLiteral("OUTRO")}};
         zk::report::OpcoesLista op;
         op.subtitulo = Geral::RetornaRazaoEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel).texto().trimmed();
         op.textoTotal = QStringLiteral("Total Geral: ");
+        op.campoGrupo = QStringLiteral("GRUPO");
+        op.tituloGrupo = porCargo ? QStringLiteral("Cargo:") : QStringLiteral("Departamento:");
+        op.textoTotalGrupo = QStringLiteral("Total: ");
         const zk::report::PreparedReport r = zk::report::listaRegistros(
             porCargo ? QStringLiteral("LISTAGEM DE USUÁRIOS POR CARGO") : QStringLiteral("LISTAGEM DE USUÁRIOS POR DEPARTAMENTO"),
             tabela, colunas, op);

@@ -1,9 +1,10 @@
 #pragma once
 // `TfrmFuncionariosCadImp`: the staff listing of the selected company,
 // grouped by department or by position, one department or position or all,
-// shown in the shared preview through the report engine's list report. The
-// staff screen opens it. A failure while building ends the listing quietly,
-// as the screen has nothing the user could correct.
+// shown in the shared preview through the report engine's list report: a
+// heading per department (position) and its "Total:", then "Total Geral:".
+// The staff screen opens it. A failure while building is shown and no report
+// opens.
 
 #include "platform/report/PreparedReport.h"
 

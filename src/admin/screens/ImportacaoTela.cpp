@@ -104,12 +104,16 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     auto* linhaArquivo = new QHBoxLayout;
     edtPlanilha = new QLineEdit(config);
     edtPlanilha->setObjectName(QStringLiteral("edtPlanilha"));
+    auto* lPlanilha = new QLabel(QStringLiteral("&Planilha:"), config);
+    lPlanilha->setBuddy(edtPlanilha);
+    linhaArquivo->addWidget(lPlanilha);
     m_btnPlanilha = botao(config, QStringLiteral("..."), "btnPlanilha");
     linhaArquivo->addWidget(edtPlanilha, 1);
     linhaArquivo->addWidget(m_btnPlanilha);
     lc->addLayout(linhaArquivo);
     auto* ajuda = new QPlainTextEdit(S(Ajuda), config);
     ajuda->setObjectName(QStringLiteral("mAjuda"));
+    ajuda->setAccessibleName(QStringLiteral("Instruções da importação"));
     ajuda->setReadOnly(true);
     ajuda->setProperty("tag", 50);
     lc->addWidget(ajuda, 1);

@@ -1,15 +1,20 @@
 #include "admin/screens/Parametros.h"
 
+#include "admin/screens/ExamesPadraoPagina.h"
+#include "admin/screens/LayoutsPreview.h"
 #include "admin/screens/ModelosCores.h"
+#include "admin/screens/TelasEmpresa.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/report/Geral2Imagens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,14 +22,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <map>
@@ -38,7 +47,7 @@ QString S(const char* s)
     return QString::fromUtf8(s);
 }
 
-enum class Tipo { Check, Texto, Numero, Memo, Opcoes, Data, Senha };
+enum class Tipo { Check, Texto, Numero, Memo, Opcoes, Data, Senha, Cidade };
 
 // One bound field: its page, row ('P' PARAMETROS, 'G' PARAMETROS_GERAIS,
 // 'A' anamnesis answers, or a layout's letter), column, kind and caption.
@@ -66,7 +75,7 @@ const Def Campos[] = {
     {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_ASO", Tipo::Check, "Imprimir o ASO no final da gravação."},
     {"Principal", "Opções do Usuário (1)", 'P', "FILTRAR_EXAMES_DO_AGENDAMENTO", Tipo::Opcoes, "Ao chamar o cadastro de exames do Agendamento:", "N=Não filtrar exames|P=Filtrar exames tipo PCMSO|E=Filtrar exames tipo EVENTUAIS (Complementares)"},
     {"Principal", "Opções do Usuário (1)", 'P', "ESTADO_PADRAO", Tipo::Opcoes, "Estado", "=|AC=AC|AL=AL|AM=AM|AP=AP|BA=BA|CE=CE|DF=DF|ES=ES|GO=GO|MA=MA|MG=MG|MS=MS|MT=MT|PA=PA|PB=PB|PE=PE|PI=PI|PR=PR|RJ=RJ|RN=RN|RO=RO|RR=RR|RS=RS|SC=SC|SE=SE|SP=SP|TO=TO"},
-    {"Principal", "Opções do Usuário (1)", 'P', "CIDADE_PADRAO", Tipo::Numero, "Cidade"},
+    {"Principal", "Opções do Usuário (1)", 'P', "CIDADE_PADRAO", Tipo::Cidade, "Cidade"},
     {"Principal", "Opções do Usuário (1)", 'P', "MOSTRAR_AVISO_DE_ENVIO", Tipo::Check, "Mostrar aviso de documentos entregues - A Vencer"},
     {"Principal", "Opções do Usuário (1)", 'P', "USAR_CID", Tipo::Check, "Trabalhar usando o CID10"},
     {"Principal", "Opções do Usuário (1)", 'P', "MOSTRAR_AVISO_COMPROMI_DO_DIA", Tipo::Check, "Mostrar Aviso Organizer - Compromissos de Hoje"},
@@ -283,6 +292,15 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("frmParametros"));
     setWindowTitle(S("Parâmetros do Sistema"));
     montaTela();
+    // Wide enough that no page scrolls sideways, tall enough for the longer
+    // ones; never beyond the screen.
+    int largura = 0;
+    for (QWidget* pg : std::as_const(m_abas))
+        largura = qMax(largura, pg->sizeHint().width());
+    QSize tamanho(largura + 120, 640);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(0, 60));
+    resize(tamanho);
     Geral::Aguarde(S("Processando parametros... "));
     try {
         m_p = carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
@@ -294,7 +312,25 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
     if (m_carregado)
         carregaListas();
     carregaCampos();
+    testaQrCode();
     Geral::Aguarde(QString());
+}
+
+void TfrmParametros::carregaListagemAso()
+{
+    QList<ExamesPadrao::FaixaAso> faixas;
+    try {
+        faixas = ExamesPadrao::listagemAso(m_dm.dbTolvane());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    dbgListagemAso->setRowCount(int(faixas.size()));
+    for (int i = 0; i < faixas.size(); ++i) {
+        const auto& f = faixas.at(i);
+        dbgListagemAso->setItem(i, 0, new QTableWidgetItem(f.data.date().toString(QStringLiteral("dd/MM/yyyy"))));
+        dbgListagemAso->setItem(i, 1, new QTableWidgetItem(f.inicial.isNull() ? QString() : f.inicial.toString()));
+        dbgListagemAso->setItem(i, 2, new QTableWidgetItem(f.final_.isNull() ? QString() : f.final_.toString()));
+    }
 }
 
 void TfrmParametros::carregaListas()
@@ -314,6 +350,8 @@ void TfrmParametros::carregaListas()
         { cbEngenheiroSeguranca, &engenheirosSeguranca, m_p.p(QStringLiteral("ENGENHEIRO_DE_SEGURANCA")).toInt(),
             "Responsável pela elaboração do PPRA" },
     };
+    carregaListagemAso();
+    m_examesPadrao->carrega();
     QStringList falharam;
     for (const auto& l : listas) {
         try {
@@ -380,19 +418,19 @@ void TfrmParametros::montaTela()
 
     // The described fields of each page come first, built by the form
     // builder; the page's own rows (lists, logo, layouts) follow below them.
-    std::map<QWidget*, std::unique_ptr<zk::grid::FormBuilder>> construtores;
-    const auto construtor = [&](QWidget* pg) -> zk::grid::FormBuilder& {
+    std::map<QWidget*, std::unique_ptr<Formulario>> construtores;
+    const auto construtor = [&](QWidget* pg) -> Formulario& {
         auto& fb = construtores[pg];
         if (!fb) {
             auto* campos = new QWidget(pg);
             static_cast<QFormLayout*>(pg->layout())->addRow(campos);
-            fb = std::make_unique<zk::grid::FormBuilder>(campos);
+            fb = std::make_unique<Formulario>(campos, m_dm.dbTolvane());
         }
         return *fb;
     };
     for (const Def& d : Campos) {
         QWidget* pg = pagina(S(d.principal), S(d.aba));
-        zk::grid::FormBuilder& f = construtor(pg);
+        Formulario& f = construtor(pg);
         auto* campo = new Campo { d.linha, S(d.coluna), d.tipo, nullptr, {}, S(d.legenda), S(d.aba) };
         const QString nome = QString(QLatin1Char(d.linha)) + QLatin1Char('.') + campo->coluna;
         const zk::grid::Field campoForm { .name = nome, .label = S(d.legenda) };
@@ -428,6 +466,17 @@ void TfrmParametros::montaTela()
         case Tipo::Data:
             w = f.date(campoForm);
             break;
+        case Tipo::Cidade: {
+            // The default city: its code, the city picker of the state
+            // chosen beside it (also Right arrow) and the city's name.
+            auto* estado = qobject_cast<QComboBox*>(m_porChave.value(QStringLiteral("P.ESTADO_PADRAO")));
+            cidadePadrao = f.cidade(
+                campoForm, QStringLiteral("bbCidadePadrao"), QStringLiteral("lCidadePadrao"),
+                [this](const QString& uf) { return QString::number(TelasEmpresa::escolheCidade(m_dm, uf, this)); },
+                estado, true);
+            w = cidadePadrao;
+            break;
+        }
         case Tipo::Opcoes: {
             QList<zk::grid::Option> opcoes;
             for (const QString& par : S(d.opcoes).split(QLatin1Char('|'))) {
@@ -438,10 +487,11 @@ void TfrmParametros::montaTela()
             break;
         }
         }
-        w->setObjectName(QString(QLatin1Char(d.linha)) + QLatin1Char('.') + campo->coluna);
+        if (d.tipo != Tipo::Cidade) // its code box bears the name
+            w->setObjectName(nome);
         campo->w = w;
         m_campos << campo;
-        m_porChave.insert(w->objectName(), w);
+        m_porChave.insert(nome, w);
     }
     if (edtSenhaEmail)
         edtSenhaEmail->setObjectName(QStringLiteral("edtSenhaEmail"));
@@ -574,6 +624,40 @@ void TfrmParametros::montaTela()
     layoutTab("Configuração do Sistema", "Nota Fiscal", 'N', ItensNota, int(std::size(ItensNota)), "_LIN", "_COL",
         false, true);
 
+    // "Listagem ASO": the ASO number ranges handed out, read only, before
+    // the model-4 tab.
+    {
+        QTabWidget* aso = m_grupos.value(S("Configuração do ASO"));
+        dbgListagemAso = new QTableWidget(0, 3);
+        dbgListagemAso->setObjectName(QStringLiteral("dbgListagemAso"));
+        dbgListagemAso->setHorizontalHeaderLabels({ S("Data"), S("Número Inicial"), S("Número Final") });
+        dbgListagemAso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        dbgListagemAso->setSelectionBehavior(QAbstractItemView::SelectRows);
+        dbgListagemAso->verticalHeader()->setVisible(false);
+        dbgListagemAso->horizontalHeader()->setStretchLastSection(true);
+        int antes = aso->count();
+        for (int i = 0; i < aso->count(); ++i)
+            if (aso->widget(i)->isAncestorOf(m_abas.value(S("Configuração Específico 4"))))
+                antes = i;
+        aso->insertTab(antes, dbgListagemAso, S("Listagem ASO"));
+        m_abas.insert(S("Listagem ASO"), dbgListagemAso);
+    }
+
+    // The anamnesis question configuration.
+    {
+        auto* b = new QPushButton(S("&Configuraçào da ficha médica"));
+        b->setObjectName(QStringLiteral("bbConfiguraFichaMedica"));
+        static_cast<QFormLayout*>(m_abas.value(S("Sistema (Página 2)"))->layout())->addRow(b);
+        connect(b, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmConfiguraAnamnese"), this); });
+    }
+
+    // "Exames Padrão", the last page of "Secundário".
+    {
+        m_examesPadrao = new ExamesPadraoPagina(m_dm);
+        m_grupos.value(S("Secundário"))->addTab(m_examesPadrao, S("Exames Padrão"));
+        m_abas.insert(S("Exames Padrão"), m_examesPadrao);
+    }
+
     ligaAgenda();
     ligaQr();
 
@@ -641,7 +725,21 @@ void TfrmParametros::ligaQr()
     lRestamQr->setObjectName(QStringLiteral("lRestamQr"));
     ckUsarConfigQr = new QCheckBox(S("Utilizar Configuração de campos"));
     ckUsarConfigQr->setObjectName(QStringLiteral("ckUsarConfigQr"));
-    form->addRow(S("Dados para o QR-Code do ASO Pardão A4"), mQrCode);
+    imgQrCode = new QLabel;
+    imgQrCode->setObjectName(QStringLiteral("imgQrCode"));
+    imgQrCode->setFixedSize(150, 150);
+    imgQrCode->setScaledContents(true);
+    auto* testar = new QPushButton(S("&Testar"));
+    testar->setObjectName(QStringLiteral("bbTestarQrCode"));
+    connect(testar, &QPushButton::clicked, this, &TfrmParametros::testaQrCode);
+    auto* linhaQr = new QHBoxLayout;
+    linhaQr->addWidget(mQrCode, 1);
+    auto* colunaQr = new QVBoxLayout;
+    colunaQr->addWidget(imgQrCode);
+    colunaQr->addWidget(testar);
+    colunaQr->addStretch();
+    linhaQr->addLayout(colunaQr);
+    form->addRow(S("Dados para o QR-Code do ASO Pardão A4"), linhaQr);
     form->addRow(lRestamQr);
     form->addRow(ckUsarConfigQr);
     for (int i = 0; i < 15; ++i) {
@@ -661,6 +759,16 @@ void TfrmParametros::ligaQr()
         }
         lRestamQr->setText(restamCaracteres(int(t.size())));
     });
+}
+
+void TfrmParametros::testaQrCode()
+{
+    const QString texto = mQrCode->toPlainText().trimmed();
+    if (texto.isEmpty())
+        return;
+    const QImage img = Geral2::Gera_QRCode(texto);
+    if (!img.isNull())
+        imgQrCode->setPixmap(QPixmap::fromImage(img));
 }
 
 void TfrmParametros::atualizaQr(bool reconstroi)
@@ -748,6 +856,10 @@ void TfrmParametros::carregaCampos()
             // No date stays blank: a save must not turn it into today.
             static_cast<zk::grid::DateEdit*>(c->w)->setDate(v.toDate());
             break;
+        case Tipo::Cidade:
+            static_cast<zk::grid::LookupBox*>(c->w)->code()->setText(
+                v.toInt() > 0 ? QString::number(v.toInt()) : QString());
+            break;
         case Tipo::Opcoes: {
             const int i = c->valores.indexOf(v.toString().trimmed());
             static_cast<QComboBox*>(c->w)->setCurrentIndex(qMax(0, i));
@@ -798,6 +910,11 @@ void TfrmParametros::coletaCampos()
         case Tipo::Opcoes:
             v = c->valores.value(static_cast<QComboBox*>(c->w)->currentIndex());
             break;
+        case Tipo::Cidade: {
+            const QString codigo = static_cast<zk::grid::LookupBox*>(c->w)->code()->text().trimmed();
+            v = codigo.isEmpty() ? QVariant() : QVariant(codigo.toInt());
+            break;
+        }
         }
         switch (c->linha) {
         case 'P':
@@ -878,6 +995,13 @@ void TfrmParametros::bbGravaClick()
             c->w->setFocus();
             return;
         }
+    // A default city without a row would hand new registries a city that
+    // does not exist.
+    if (cidadePadrao && !cidadePadrao->refresh(true)) {
+        ativaPagina(S("Opções do Usuário (1)"));
+        cidadePadrao->code()->setFocus();
+        return;
+    }
     if (m_dm.IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
     if (m_dm.IdClienteSel == 0)
@@ -909,11 +1033,9 @@ void TfrmParametros::bbGravaClick()
 void TfrmParametros::previewLayout(Layout l, const QString& titulo)
 {
     coletaCampos();
-    if (PreviewLayout f = preview()) {
-        f(l, m_p.layout.value(l), titulo);
-        return;
-    }
-    Dialogos::informacao(S("A visualização da impressão ainda não está disponível nesta versão."));
+    // The positions being edited, stored or not.
+    const PreviewLayout f = preview() ? preview() : &LayoutsPreview::mostra;
+    f(l, m_p.layout.value(l), titulo);
 }
 
 void TfrmParametros::restauraLayout(Layout l)
@@ -960,6 +1082,7 @@ void TfrmParametros::aplicaModeloCores(int numero)
 
 void registraTfrmParametros()
 {
+    ParametrosRegras::registraPreview(&LayoutsPreview::mostra);
     Telas::registra(QStringLiteral("TfrmParametros"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmParametros(*dm, parent) : nullptr;

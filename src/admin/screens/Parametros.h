@@ -24,6 +24,11 @@ class QPlainTextEdit;
 class QCheckBox;
 class QLineEdit;
 class QComboBox;
+class QTableWidget;
+class ExamesPadraoPagina;
+namespace zk::grid {
+class LookupBox;
+}
 
 class TfrmParametros : public QDialog {
     Q_OBJECT
@@ -36,6 +41,9 @@ public:
     // The field bound to a column ("G.ESOCIAL_AVISAR_DIAS_ANTES"), for tests.
     QWidget* campo(const QString& chave) const;
     QString paginaAtual() const;
+    // Draws the QR code of the memo's text beside it ("&Testar"); an empty
+    // text or a failure leaves the picture as it was.
+    void testaQrCode();
 
 private:
     struct Campo;
@@ -52,6 +60,7 @@ private:
     void previewLayout(ParametrosRegras::Layout l, const QString& titulo);
     void restauraLayout(ParametrosRegras::Layout l);
     void carregaListas();
+    void carregaListagemAso();
     // Applies colour model `numero` (none for 0) and confirms; a failure is
     // shown instead of the confirmation.
     void aplicaModeloCores(int numero);
@@ -73,6 +82,10 @@ private:
     QCheckBox* ckUsarConfigQr = nullptr;
     QList<QCheckBox*> m_itensQr;
     QLabel* imgLogo = nullptr;
+    QLabel* imgQrCode = nullptr;
+    zk::grid::LookupBox* cidadePadrao = nullptr;
+    QTableWidget* dbgListagemAso = nullptr;
+    ExamesPadraoPagina* m_examesPadrao = nullptr;
     QByteArray m_logo;
     bool m_carregando = false;
     // Whether the rows were loaded; an unloaded screen never saves.

@@ -1,6 +1,7 @@
 #include "admin/screens/Senha.h"
 
 #include "admin/Operadores.h"
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
@@ -20,6 +21,8 @@
 
 namespace VerificacaoVersao {
 
+const QString kEsperaChecagem = QStringLiteral("Checando atualizações... ");
+
 namespace {
 BaixaLista& baixa()
 {
@@ -31,7 +34,17 @@ AbreDownload& download()
     static AbreDownload f;
     return f;
 }
+TestaInternet& internet()
+{
+    static TestaInternet f;
+    return f;
+}
 } // namespace
+
+void instalaTestaInternet(TestaInternet f)
+{
+    internet() = std::move(f);
+}
 
 void instalaBaixaLista(BaixaLista f)
 {
@@ -59,7 +72,19 @@ qint64 numero(const QString& versao)
 
 void checa(const QString& versaoInstalada)
 {
-    const std::optional<QString> lista = baixa() ? baixa()() : std::nullopt;
+    if (internet() && !internet()()) {
+        Dialogos::erro(QStringLiteral("Você não está conectado na internet"));
+        return;
+    }
+    Geral::Aguarde(kEsperaChecagem);
+    std::optional<QString> lista;
+    try {
+        lista = baixa() ? baixa()() : std::nullopt;
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    Geral::Aguarde(QString());
     if (!lista) {
         Dialogos::erro(QStringLiteral("Verificação de atualizações gerou erro.\nSite do Velmorawork pode estar com problemas.\n"
                                       "Clique em OK para continuar."));
@@ -126,8 +151,6 @@ TfrmSenha::TfrmSenha(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
     lUsuario->setObjectName(QStringLiteral("Fixo_lUsuario"));
     auto* lSenha = new QLabel(QStringLiteral("Senha"), this);
     lSenha->setObjectName(QStringLiteral("Fixo_lSenha"));
-    lUsuario->setStyleSheet(QStringLiteral("color: white;"));
-    lSenha->setStyleSheet(QStringLiteral("color: white;"));
     campos->addRow(lUsuario, dbeUsuario);
     campos->addRow(lSenha, dbeSenha);
     meio->addLayout(campos, 1);
@@ -165,9 +188,15 @@ TfrmSenha::TfrmSenha(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
 
     Geral::CriaFundo(this);
     const Geral::EsquemaCores& c = Geral::Cores();
-    const QString fixaFonte = c.cor(QStringLiteral("CorFixaFonte")).name();
-    lVelmora->setStyleSheet(QStringLiteral("color: %1;").arg(fixaFonte));
-    lVersao->setStyleSheet(QStringLiteral("color: %1;").arg(fixaFonte));
+    // The name on the title colour, the version on the form's: both readable.
+    const QColor titulo = c.cor(QStringLiteral("CorTituloFundo"));
+    lVelmora->setStyleSheet(
+        QStringLiteral("color: %1; background-color: %2; padding: 2px 6px;")
+            .arg(Geral::TextoLegivel(c.cor(QStringLiteral("CorTituloFonte")), { titulo }).name(), titulo.name()));
+    lVersao->setStyleSheet(QStringLiteral("color: %1;")
+                               .arg(Geral::TextoLegivel(c.cor(QStringLiteral("CorFonteFormulario")),
+                                   { c.cor(QStringLiteral("CorFundoFormulario")) })
+                                        .name()));
 
     // The operator logged in before, restored when this dialog gives up.
     IdUsuario_Anterior = m_dm.IdUsuarioSel;

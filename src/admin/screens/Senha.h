@@ -7,9 +7,11 @@
 // end (encerraPrograma()); the dialog itself never ends the process. The
 // start-up and the change of operator show it.
 //
-// "&Checar Atualizações" compares the maker's version list with this build;
-// fetching the list and the download window are hooks the version-check
-// screens install (without them the check reports that it failed).
+// "&Checar Atualizações" first tests the internet connection, then, under
+// the wait text "Checando atualizações... ", compares the maker's version
+// list with this build; the internet test, fetching the list and the download
+// window are hooks the version-check screens install (without a list hook
+// the check reports that it failed).
 
 #include <QDialog>
 #include <QString>
@@ -23,10 +25,14 @@ class QPushButton;
 class TDMBase;
 
 namespace VerificacaoVersao {
+// The wait text while the list is fetched.
+extern const QString kEsperaChecagem;
 // Text of the version list, or nullopt when it could not be fetched.
 using BaixaLista = std::function<std::optional<QString>()>;
 using AbreDownload = std::function<void(const QString& versaoOferecida)>;
+using TestaInternet = std::function<bool()>;
 void instalaBaixaLista(BaixaLista f);
+void instalaTestaInternet(TestaInternet f); // none installed: not tested
 void instalaAbreDownload(AbreDownload f);
 
 // Characters 8 to 27 of the list's first line.

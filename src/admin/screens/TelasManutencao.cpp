@@ -1,6 +1,7 @@
 #include "admin/screens/TelasManutencao.h"
 
 #include "admin/screens/BackupTela.h"
+#include "admin/screens/ImportacaoMedicoesTela.h"
 #include "admin/screens/ImportacaoTela.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
@@ -22,6 +23,7 @@ void registraTelasManutencao()
 {
     Telas::registra(QStringLiteral("TFrmBackupRestore"), fabrica<TFrmBackupRestore>());
     Telas::registra(QStringLiteral("TfrmImportacaoDados"), fabrica<TfrmImportacaoDados>());
+    Telas::registra(QStringLiteral("TfrmImportacaoMedicoes"), fabrica<TfrmImportacaoMedicoes>());
 }
 
 void registraAberturasManutencao()
@@ -31,4 +33,8 @@ void registraAberturasManutencao()
     importacao.empresa = true;
     importacao.cliente = true;
     Telas::registraAbridor(QStringLiteral("TfrmImportacaoDados"), importacao);
+    // The evaluations import chooses its client on the screen.
+    Telas::Abridor avaliacoes;
+    avaliacoes.empresa = true;
+    Telas::registraAbridor(QStringLiteral("TfrmImportacaoMedicoes"), avaliacoes);
 }

@@ -19,9 +19,10 @@
 
 namespace VersaoTelas {
 
-VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha)
+VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha, const QString& espera)
 {
-    Geral::Aguarde(QStringLiteral("Buscando informações da versão..."));
+    if (!espera.isEmpty())
+        Geral::Aguarde(espera);
     VersaoSistema::Lista l;
     QString falha;
     try {
@@ -34,7 +35,8 @@ VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha)
         l = {};
         falha = e.message();
     }
-    Geral::Aguarde(QString());
+    if (!espera.isEmpty())
+        Geral::Aguarde(QString());
     if (!falha.isEmpty() && avisaFalha)
         Dialogos::aviso(falha);
     return l;
@@ -42,13 +44,14 @@ VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha)
 
 void instalaVerificacaoVersao()
 {
+    VerificacaoVersao::instalaTestaInternet([] { return VersaoSistema::IsConnected(); });
     VerificacaoVersao::instalaBaixaLista([]() -> std::optional<QString> {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
             return std::nullopt;
         // The check at start stays quiet: an unreachable site must not hold
         // up the start; the version screens say it.
-        const VersaoSistema::Lista l = leLista(*dm, false);
+        const VersaoSistema::Lista l = leLista(*dm, false, QString()); // under the check's own wait text
         if (!l.lida)
             return std::nullopt;
         return l.linhas.join(QLatin1Char('\n'));

@@ -24,8 +24,10 @@ class TDMBase;
 namespace VersaoTelas {
 // The list through the program's HTTP client, saved in the temporary folder.
 // A list that cannot be read is shown to the user with `avisaFalha` (the
-// screens he opened), and gives an unread list.
-VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha = true);
+// screens he opened), and gives an unread list. `espera` is the wait text
+// meanwhile (empty: the caller shows its own).
+VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha = true,
+                             const QString& espera = QStringLiteral("Buscando informações da versão..."));
 void instalaVerificacaoVersao();
 } // namespace VersaoTelas
 

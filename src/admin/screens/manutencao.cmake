@@ -2,5 +2,6 @@
 set(ZK_ADMIN_SCREENS_MANUTENCAO_SOURCES
     BackupTela.h BackupTela.cpp
     ImportacaoTela.h ImportacaoTela.cpp
+    ImportacaoMedicoesTela.h ImportacaoMedicoesTela.cpp
     TelasManutencao.h TelasManutencao.cpp
 )

@@ -78,26 +78,31 @@ QString textoBotao(Botao b)
 }
 } // namespace
 
+std::unique_ptr<QMessageBox> criaCaixa(
+    const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao, QWidget* pai)
+{
+    auto box = std::make_unique<QMessageBox>(iconeQt(icone), titulo, texto, QMessageBox::NoButton, pai);
+    for (Botao b : botoes) {
+        QPushButton* pb = box->addButton(botaoQt(b));
+        pb->setText(textoBotao(b));
+        if (b == padrao)
+            box->setDefaultButton(pb);
+    }
+    return box;
+}
+
 void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icone)
 {
     RestauraFoco foco;
-    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(textoBotao(Botao::Ok));
-    box.exec();
+    criaCaixa(titulo, texto, icone, { Botao::Ok }, Botao::Ok, QApplication::activeWindow())->exec();
 }
 
 Botao ServicoQt::pergunta(
     const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
 {
     RestauraFoco foco;
-    QMessageBox box(iconeQt(icone), titulo, texto, QMessageBox::NoButton, QApplication::activeWindow());
-    for (Botao b : botoes) {
-        QPushButton* pb = box.addButton(botaoQt(b));
-        pb->setText(textoBotao(b));
-        if (b == padrao)
-            box.setDefaultButton(pb);
-    }
-    const int r = box.exec();
+    const auto box = criaCaixa(titulo, texto, icone, botoes, padrao, QApplication::activeWindow());
+    const int r = box->exec();
     for (Botao b : botoes)
         if (r == botaoQt(b))
             return b;

@@ -4,6 +4,11 @@
 
 #include "core/Dialogos.h"
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace Dialogos {
 
 class ServicoQt : public Servico {
@@ -12,5 +17,10 @@ public:
     Botao pergunta(
         const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao) override;
 };
+
+// The message box the service shows, built and not yet run: its buttons in
+// Portuguese, `padrao` the default one, on `pai` (the screen gallery shows it).
+std::unique_ptr<QMessageBox> criaCaixa(
+    const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao, QWidget* pai);
 
 } // namespace Dialogos

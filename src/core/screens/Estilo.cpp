@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -27,6 +28,15 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTreeView>
+
+#include <cmath>
+
+// Static libraries register their resources explicitly (outside any namespace).
+static bool registraRecursosEstilo()
+{
+    Q_INIT_RESOURCE(estilo);
+    return true;
+}
 
 namespace Geral {
 
@@ -89,7 +99,7 @@ QString papel(QWidget* w)
     const int tag = tagDe(w);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         Q_UNUSED(l);
-        if (nome == u"LabelClqueGrade")
+        if (nome == u"LabelClqueGrade" || nome == u"imgChave")
             return {};
         if (tag == 1)
             return QStringLiteral("obrigatorio");
@@ -139,7 +149,49 @@ QString papel(QWidget* w)
     return {};
 }
 
+// At its first show a form is made to fit the available screen and is
+// centred on the window it opens over (the screen when none).
+class AjustaNaTela : public QObject {
+public:
+    explicit AjustaNaTela(QWidget* form)
+        : QObject(form)
+    {
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && alvo == parent()) {
+            auto* form = static_cast<QWidget*>(alvo);
+            form->removeEventFilter(this);
+            AjustaNaTelaDisponivel(form);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void AjustaNaTelaDisponivel(QWidget* form)
+{
+    const QWidget* pai = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect r = tela->availableGeometry();
+    // The window frame the system adds around the form.
+    const QSize moldura = form->frameGeometry().size() - form->geometry().size();
+    const QSize cabe(r.width() - moldura.width(), r.height() - moldura.height());
+    if (form->width() > cabe.width() || form->height() > cabe.height())
+        form->resize(form->size().boundedTo(cabe));
+    const QPoint centro = pai && pai->isVisible() ? pai->frameGeometry().center() : r.center();
+    QRect g(QPoint(0, 0), form->size() + moldura);
+    g.moveCenter(centro);
+    // Whole on the screen, even when the parent sits near an edge.
+    g.moveLeft(qBound(r.left(), g.left(), qMax(r.left(), r.right() - g.width() + 1)));
+    g.moveTop(qBound(r.top(), g.top(), qMax(r.top(), r.bottom() - g.height() + 1)));
+    form->move(g.topLeft());
+}
 
 QString EsquemaCores::texto(const QString& chave) const
 {
@@ -242,27 +294,90 @@ void DefineValorCor(const QString& chave, const QString& valor)
     esquema().valores.insert(chave, valor);
 }
 
+double Luminancia(const QColor& cor)
+{
+    const QColor c = cor.toRgb();
+    const auto canal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(c.red()) + 0.7152 * canal(c.green()) + 0.0722 * canal(c.blue());
+}
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor TextoLegivel(const QColor& texto, const QList<QColor>& fundos)
+{
+    const auto pior = [&](const QColor& t) {
+        double m = 21.0;
+        for (const QColor& f : fundos)
+            m = qMin(m, Contraste(t, f));
+        return m;
+    };
+    if (pior(texto) >= kContrasteMinimo)
+        return texto;
+    const QColor preto(Qt::black);
+    const QColor branco(Qt::white);
+    return pior(preto) >= pior(branco) ? preto : branco;
+}
+
+QColor FundoLegivel(const QColor& fundo, const QColor& texto)
+{
+    const bool textoClaro = Luminancia(texto) > 0.5;
+    QColor f = fundo.toRgb();
+    for (int i = 0; i < 64 && Contraste(texto, f) < kContrasteMinimo; ++i)
+        f = textoClaro ? Geral2::EscureceCor(f, 8)
+                       : QColor(qMin(255, f.red() + 8), qMin(255, f.green() + 8), qMin(255, f.blue() + 8));
+    return f;
+}
+
 QString FolhaEstilo(const EsquemaCores& c, bool principal)
 {
-    const QString fixoF = css(c.cor(QStringLiteral("CorFixa")));
-    const QString fixoT = css(c.cor(QStringLiteral("CorFixaFonte")));
-    const QString edF = css(c.cor(QStringLiteral("CorEdicaoFundo")));
-    const QString edT = css(c.cor(QStringLiteral("CorEdicaoFonte")));
-    const QString form = css(c.cor(QStringLiteral("CorFundoFormulario")));
-    const QString formT = css(c.cor(QStringLiteral("CorFonteFormulario")));
-    const QString tit = css(c.cor(QStringLiteral("CorTituloFundo")));
-    const QString titT = css(c.cor(QStringLiteral("CorTituloFonte")));
-    const QString grupos = css(c.cor(QStringLiteral("CorTituloGrupos")));
-    const QString obrig = css(c.cor(QStringLiteral("CorObrigatorio")));
+    const QColor corForm = c.cor(QStringLiteral("CorFundoFormulario"));
+    const QColor corFixa = c.cor(QStringLiteral("CorFixa"));
+    const QColor corEdicao = c.cor(QStringLiteral("CorEdicaoFundo"));
+    const QColor corTitulo = c.cor(QStringLiteral("CorTituloFundo"));
+    const QColor corGradeTit = c.cor(QStringLiteral("CorGridTituloFundo"));
+    const QColor corSelecao = Geral2::EscureceCor(corEdicao, 30);
+    // Every text that has no background of its own sits on one of these: the
+    // form (window and panels), the white page of a tab and the scroll pages.
+    const QColor corRolagem = c.cor(QStringLiteral("CorGrid"));
+    const QList<QColor> superficies = { corForm, QColor(Qt::white), corRolagem };
+    const auto legivel = [](const QColor& t, const QColor& f) { return css(TextoLegivel(t, { f })); };
+
+    const QString fixoF = css(corFixa);
+    const QString fixoT = legivel(c.cor(QStringLiteral("CorFixaFonte")), corFixa);
+    const QString edF = css(corEdicao);
+    const QString edT = css(TextoLegivel(c.cor(QStringLiteral("CorEdicaoFonte")), { corEdicao, corSelecao }));
+    const QString form = css(corForm);
+    const QString formT = css(TextoLegivel(c.cor(QStringLiteral("CorFonteFormulario")), superficies));
+    const QString tit = css(corTitulo);
+    const QString titT = legivel(c.cor(QStringLiteral("CorTituloFonte")), corTitulo);
+    const QString grupos = css(TextoLegivel(c.cor(QStringLiteral("CorTituloGrupos")), superficies));
+    const QString obrig = css(TextoLegivel(c.cor(QStringLiteral("CorObrigatorio")), superficies));
     const QString botao = css(c.cor(QStringLiteral("CorBotao")));
-    const QString gradeTitF = css(c.cor(QStringLiteral("CorGridTituloFundo")));
-    const QString gradeTitT = css(c.cor(QStringLiteral("CorGridTituloFonte")));
-    const QString grade = css(c.cor(QStringLiteral("CorGrid")));
-    const QString selecao = css(Geral2::EscureceCor(c.cor(QStringLiteral("CorEdicaoFundo")), 30));
+    const QString botaoT = legivel(c.cor(QStringLiteral("CorFonteFormulario")), c.cor(QStringLiteral("CorBotao")));
+    const QString gradeTitF = css(corGradeTit);
+    const QString gradeTitT = legivel(c.cor(QStringLiteral("CorGridTituloFonte")), corGradeTit);
+    const QString grade = css(corRolagem);
+    const QString selecao = css(corSelecao);
+    const QString abaT = legivel(c.cor(QStringLiteral("CorFonteFormulario")), corForm);
 
     QString s;
+    // The window is the form's colour, framed in the title colour (a message
+    // box too: its text sits on the form's colour, as every label does).
     if (!principal)
-        s += QStringLiteral("QDialog, QWidget[zkForm=\"true\"] { background-color: %1; }\n").arg(tit);
+        s += QStringLiteral(
+            "QDialog, QWidget[zkForm=\"true\"] { background-color: %1; color: %2; }\n"
+            "QDialog[zkForm=\"true\"], QWidget[zkForm=\"true\"], QMessageBox { border: 3px solid %3; }\n"
+            "QMessageBox { background-color: %1; }\n"
+            "QMessageBox QLabel { color: %2; background: transparent; }\n")
+                 .arg(form, formT, tit);
     s += QStringLiteral(
              "*[zkPapel=\"painel\"] { background-color: %1; color: %2; }\n"
              "*[zkPapel=\"fixo\"] { background-color: %3; color: %4; }\n"
@@ -283,18 +398,17 @@ QString FolhaEstilo(const EsquemaCores& c, bool principal)
              "QHeaderView::section { background-color: white; color: black; }\n"
              "*[zkPapel=\"rolagem\"] { background-color: %8; }\n")
              .arg(grupos, obrig, formT, gradeTitF, gradeTitT, selecao, edT, grade);
-    s += QStringLiteral(
-             "QProgressBar[zkPapel=\"progresso\"] { background-color: %1; }\n"
-             "QProgressBar[zkPapel=\"progresso\"]::chunk { background-color: %1; }\n"
-             "QProgressBar[zkPapel=\"progressoMarinho\"] { background-color: white; }\n"
-             "QProgressBar[zkPapel=\"progressoMarinho\"]::chunk { background-color: #000080; }\n"
-             "QToolButton { background-color: %2; }\n"
-             "QTabWidget::pane { background-color: white; }\n"
-             "QTabBar::tab { background-color: %1; color: %3; padding: 4px 10px; min-height: 22px; }\n"
-             "QTabBar::tab:selected { background-color: %4; color: palette(window-text); font-weight: bold; }\n"
-             "QTabBar::tab:disabled { color: %3; }\n"
-             "*[zkPlano=\"true\"] { border: 1px solid %5; }\n")
-             .arg(form, botao, formT, fixoF, css(Geral2::EscureceCor(c.cor(QStringLiteral("CorEdicaoFundo")), 90)));
+    s += QStringLiteral("QProgressBar[zkPapel=\"progresso\"] { background-color: %1; }\n"
+                        "QProgressBar[zkPapel=\"progresso\"]::chunk { background-color: %1; }\n"
+                        "QProgressBar[zkPapel=\"progressoMarinho\"] { background-color: white; }\n"
+                        "QProgressBar[zkPapel=\"progressoMarinho\"]::chunk { background-color: #000080; }\n"
+                        "QToolButton { background-color: %2; color: %7; }\n"
+                        "QTabWidget::pane { background-color: white; }\n"
+                        "QTabBar::tab { background-color: %1; color: %3; padding: 4px 10px; min-height: 22px; }\n"
+                        "QTabBar::tab:selected { background-color: %4; color: %6; font-weight: bold; }\n"
+                        "QTabBar::tab:disabled { color: %3; }\n"
+                        "*[zkPlano=\"true\"] { border: 1px solid %5; }\n")
+             .arg(form, botao, abaT, fixoF, css(Geral2::EscureceCor(corEdicao, 90)), fixoT, botaoT);
     return s;
 }
 
@@ -313,10 +427,9 @@ void CriaFundo(QWidget* form)
         if (QLayout* l = form->layout())
             l->setContentsMargins(borda, borda, borda, borda);
         form->resize(form->width(), form->height() + 30);
-        if (QScreen* tela = QGuiApplication::primaryScreen()) {
-            const QRect r = tela->availableGeometry();
-            form->move(r.center() - QPoint(form->width() / 2, form->height() / 2));
-        }
+        // Placed once its layout has given it its size: at creation it has none yet.
+        if (!form->findChild<AjustaNaTela*>(QString(), Qt::FindDirectChildrenOnly))
+            form->installEventFilter(new AjustaNaTela(form));
     }
     for (QWidget* w : form->findChildren<QWidget*>()) {
         const QString p = papel(w);
@@ -324,16 +437,38 @@ void CriaFundo(QWidget* form)
             w->setProperty("zkPapel", p);
         if (w->objectName() == u"imgChave") {
             if (auto* l = qobject_cast<QLabel*>(w)) {
-                bool ok = false;
-                int fundo = cores.texto(QStringLiteral("FUNDO")).toInt(&ok);
-                if (!ok || fundo < 0 || fundo > 11)
-                    fundo = 2;
-                l->setPixmap(AmostraModelo(fundo == 0 ? 1 : fundo));
+                l->setPixmap(ImagemPrograma());
+                l->setAlignment(Qt::AlignCenter);
             }
         }
     }
     form->setStyleSheet(FolhaEstilo(cores, principal));
     form->update();
+}
+
+void RolaPaginas(QTabWidget* abas)
+{
+    if (!abas)
+        return;
+    const int atual = abas->currentIndex();
+    for (int i = 0; i < abas->count(); ++i) {
+        QWidget* pagina = abas->widget(i);
+        if (qobject_cast<QScrollArea*>(pagina))
+            continue;
+        const QString texto = abas->tabText(i);
+        const bool ativa = abas->isTabEnabled(i);
+        const bool visivel = abas->isTabVisible(i);
+        abas->removeTab(i);
+        auto* area = new QScrollArea;
+        area->setObjectName(pagina->objectName() + QStringLiteral("_rolagem"));
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(pagina);
+        abas->insertTab(i, area, texto);
+        abas->setTabEnabled(i, ativa);
+        abas->setTabVisible(i, visivel);
+    }
+    abas->setCurrentIndex(atual);
 }
 
 void Retira3D(QWidget* form)
@@ -369,6 +504,16 @@ QString ArquivoModelo(int numero, const QString& pastaPrograma)
 {
     const QString pasta = pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma;
     return QDir(pasta).filePath(QStringLiteral("Padroes/Modelo%1.zvk").arg(numero, 3, 10, QLatin1Char('0')));
+}
+
+QPixmap ImagemPrograma(int lado)
+{
+    static const bool registrado = registraRecursosEstilo();
+    (void)registrado;
+    const QPixmap original(QStringLiteral(":/zorvik/chave.png"));
+    if (original.isNull())
+        return {};
+    return original.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QPixmap AmostraModelo(int numero, const QString& pastaPrograma)

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTabWidget;
 class QWidget;
 
 namespace Geral {
@@ -54,17 +55,46 @@ const EsquemaCores& Cores();
 // Changes one value of the process-wide scheme (not the file).
 void DefineValorCor(const QString& chave, const QString& valor);
 
+// WCAG's relative luminance of a colour (0 black .. 1 white) and the
+// contrast ratio of two colours (1 .. 21).
+double Luminancia(const QColor& cor);
+double Contraste(const QColor& a, const QColor& b);
+// The contrast text keeps on its background in every colour model.
+constexpr double kContrasteMinimo = 4.5;
+// `texto` when it keeps kContrasteMinimo on each of `fundos`; otherwise black
+// or white, whichever reads better on the worst of them. A colour model's
+// pair that reads badly is shown readable rather than as chosen.
+QColor TextoLegivel(const QColor& texto, const QList<QColor>& fundos);
+
+// `fundo` darkened (for a light text) or lightened (for a dark one) just
+// enough that `texto` keeps kContrasteMinimo on it: a status colour keeps its
+// hue and its text stays readable.
+QColor FundoLegivel(const QColor& fundo, const QColor& texto);
+
 // The style sheet of a form under `cores`; `principal` for the main window
 // (no title-colour frame).
 QString FolhaEstilo(const EsquemaCores& cores, bool principal);
 
 // Styles one form: frameless forms, centring, frame, and each widget's role.
 void CriaFundo(QWidget* form);
+// Fits `form` into the available area of its screen and centres it on the
+// window it opens over (on the screen when none is shown). CriaFundo runs it
+// at the form's first show.
+void AjustaNaTelaDisponivel(QWidget* form);
+
+// Puts each page of `abas` inside a scroll area of its own, so a long form
+// scrolls inside its tab instead of making the window taller than the screen.
+void RolaPaginas(QTabWidget* abas);
+
 // Flat borders on the edit fields and boxes of the form.
 void Retira3D(QWidget* form);
 
 // The form's descendant named `nome`, letter case ignored, or nullptr.
 QWidget* ProcuraComponente(QWidget* form, const QString& nome);
+
+// The program's own picture (a key on the title colour's badge), `lado`
+// pixels square: the login shows it beside the operator's name.
+QPixmap ImagemPrograma(int lado = 96);
 
 // The sample picture of colour model `numero` (1..11) drawn from its file in
 // <program folder>/Padroes; a grey picture when the file is missing.

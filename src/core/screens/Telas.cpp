@@ -48,6 +48,11 @@ QStringList nomes()
     return n;
 }
 
+Fabrica fabricaDe(const QString& nome)
+{
+    return registros().value(nome).fabrica;
+}
+
 int abre(const QString& nome, QWidget* parent)
 {
     return abre(nome, parent, Abertura{});

@@ -30,6 +30,9 @@ using Fabrica = std::function<QWidget*(QWidget* parent)>;
 void registra(const QString& nome, Fabrica fabrica, bool modeless = false);
 bool registrada(const QString& nome);
 QStringList nomes();
+// The factory registered under `nome`; empty when there is none. The screen
+// gallery builds every screen through it without running it.
+Fabrica fabricaDe(const QString& nome);
 
 // Opens the screen: a QDialog runs modally and is freed; any other widget is
 // shown modally until it closes. Returns the dialog's result (0 for other

@@ -2,14 +2,17 @@
 # the dialog service over QMessageBox and the opener registry (relative to
 # src/core/screens).
 set(ZK_CORE_SCREENS_UI_SOURCES
-    Estilo.h Estilo.cpp
+    Estilo.h Estilo.cpp estilo.qrc
     Alerta.h Alerta.cpp
     Dicas.h Dicas.cpp
     ErroHandler.h ErroHandler.cpp
     JanelaEspera.h JanelaEspera.cpp
     DialogosQt.h DialogosQt.cpp
+    InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp
     Formulario.h Formulario.cpp
     Seletor.h Seletor.cpp
+    GeradorQRCode.h GeradorQRCode.cpp
+    ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
 )

@@ -147,6 +147,7 @@ bool Sequencia::instanciaUnica()
 
 void Sequencia::modeloPadrao(bool iniExistia)
 {
+    QDir().mkpath(m_caminhos.pastaUsuario); // the model is copied into it
     const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
     if (QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Cores/CorFixa"), QStringLiteral("8388608")).toString()
         == u"8388608") {
@@ -224,11 +225,14 @@ bool Sequencia::prepara()
         Geral::OpcoesRegionais();
         const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
         const bool iniExistia = QFile::exists(ini);
-        Geral::LeCores(ini);
+        // The standard colour model before any window: the first start shows
+        // the colours of every later one, not the built-in scheme.
+        modeloPadrao(iniExistia);
         QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
 
         // 8: main window (its creation checks the eSocial adapter), then the base data module.
-        m_principal = std::make_unique<TfrmPrincipal>();
+        // Its menus and toolbar wait for the login, which needs neither.
+        m_principal = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Montagem::Adiada);
         m_principal->ConfigBD = m_caminhos.argumento;
         const ComponenteeSocial::Verificacao es = ComponenteeSocial::verifica(m_caminhos.pastaPrograma);
         if (!es.ok) {
@@ -244,8 +248,7 @@ bool Sequencia::prepara()
         ui.maisDeUm = m_telas.maisDeUm;
         ui.aguarde = [](const QString& texto) { Geral::Aguarde(texto); };
         const bool conectou = m_dm->SetDatabaseConnection(ui);
-        // 9-11: standard colour model, eSocial folder, stop mark.
-        modeloPadrao(iniExistia);
+        // 10-11: eSocial folder, stop mark (the colour model came first).
         zk::os::tightenPrivateFolder(m_caminhos.pastaUsuario); // the model just copied is the user's only
         Geral::CriaSubDir(QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("eSocial")));
         if (!conectou)
@@ -353,6 +356,7 @@ bool Sequencia::prepara()
 
         // 21: the operator's parameter row.
         Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
+        m_principal->montaMenus();
         Geral::ABRE_EMPRESA(*m_dm);
 
         // 22: current date.

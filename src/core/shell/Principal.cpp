@@ -16,10 +16,12 @@
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
 #include "core/ListaChamada.h"
+#include "core/ListaClientes.h"
 #include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/PainelLateral.h"
@@ -34,7 +36,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QUrl>
 #include <QGuiApplication>
@@ -76,7 +77,9 @@ void pinta(QLabel* l, const QColor& fundo, const QColor& texto)
 {
     l->setProperty("corFundo", fundo);
     l->setProperty("corTexto", texto);
-    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(fundo.name(), texto.name()));
+    // A status colour keeps its hue, shaded as far as its text needs to read.
+    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }")
+                         .arg(Geral::FundoLegivel(fundo, texto).name(), texto.name()));
 }
 
 void pinta(QLabel* l, const PainelLateral::Rotulo& r)
@@ -96,9 +99,19 @@ void avisa(const zk::Error& e)
     Dialogos::erro(e.message());
 }
 
+// The rights apply from the string as loaded when storing it fails.
+void ajustaChaveGravada(TDMBase& dm)
+{
+    try {
+        Geral::AjustaBaseSenhaUsuario(dm);
+    } catch (const zk::Error& e) {
+        avisa(e);
+    }
+}
+
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal()
+TfrmPrincipal::TfrmPrincipal(Montagem montagem)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
@@ -190,21 +203,29 @@ TfrmPrincipal::TfrmPrincipal()
                       LabelVERSAO_Velmora})
         statusBar()->addWidget(l);
 
-    criaMenus();
-    criaBarra();
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [] { Geral::TrimAppMemorySize(); });
 
     pedeSenha = [this](const QString& titulo, const QString& rotulo) -> std::optional<QString> {
-        bool ok = false;
-        const QString t = QInputDialog::getText(this, titulo, rotulo, QLineEdit::Password, QString(), &ok);
-        if (!ok)
+        // A cancelled prompt is no password at all, not an empty one.
+        QString t;
+        if (!Geral2::InputSenha(titulo, rotulo, t, this))
             return std::nullopt;
         return t;
     };
+    if (montagem == Montagem::Completa)
+        montaMenus();
+}
+
+void TfrmPrincipal::montaMenus()
+{
+    if (m_menusMontados)
+        return;
+    m_menusMontados = true;
+    criaMenus();
+    criaBarra();
     Geral::CriaFundo(this);
 }
 
@@ -411,6 +432,15 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     ChecaObs();
     BuscaValorExames();
     PainelDeValidades();
+    // The eSocial data of the client's sectors need their registration type
+    // and place of the environment.
+    if (m_dm->IdClienteSel > 0) {
+        try {
+            Geral2::AtualizaTipoInscCadSetor(m_dm->dbTolvane(), m_dm->IdClienteSel);
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     Geral::Aguarde(QString());
 }
 
@@ -457,17 +487,19 @@ void TfrmPrincipal::ChecaAcesso()
 {
     if (!m_dm)
         return;
-    Geral::AjustaBaseSenhaUsuario(*m_dm);
+    ajustaChaveGravada(*m_dm);
     Geral::AplicaDireitos(*m_dm);
     bool usarCid = false;
+    bool compromissos = false;
     try {
         const auto r = Sql::rows(m_dm->dbTolvane(),
-                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS FROM PARAMETROS "
-                                                "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS, MOSTRAR_AVISO_COMPROMI_DO_DIA "
+                                                "FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
                                  {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}});
         if (!r.empty()) {
             usarCid = r.front().value(0).toInt() == 1;
             m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
+            compromissos = r.front().value(2).toInt() > 0;
         }
     } catch (const zk::Error& e) {
         avisa(e);
@@ -483,6 +515,15 @@ void TfrmPrincipal::ChecaAcesso()
     for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
         if (QToolButton* b = m_botoes.value(it.key()))
             b->setVisible(it.value());
+    // Today's planning, when the operator asks for it (its opener opens it
+    // only when there is an appointment).
+    if (compromissos) {
+        try {
+            abrePadrao(QStringLiteral("TfrmCompromissosDoDia"));
+        } catch (const zk::Error& e) {
+            avisa(e);
+        }
+    }
     pMensagem->setText(linhaTeclas());
     MostraUsuarioClienteEmpresa();
 }
@@ -501,7 +542,7 @@ void TfrmPrincipal::AtivaTroca()
         if (frm.result() == QDialog::Accepted)
             LoginMestre = frm.LoginMestre;
     }
-    Geral::AjustaBaseSenhaUsuario(*m_dm);
+    ajustaChaveGravada(*m_dm);
     if (IdUsuario_Anterior == m_dm->IdUsuarioSel)
         return;
     Geral::ABRE_EMPRESA(*m_dm);
@@ -536,6 +577,14 @@ void TfrmPrincipal::primeiraExibicao()
     const QString falhas = AjustesAbertura::mensagem(AjustesAbertura::primeiraExibicao(m_dm->dbTolvane(), agora()));
     if (!falhas.isEmpty())
         Dialogos::erro(falhas);
+    // The client boxes of the report and batch screens list the active clients.
+    CriarIndiceClientes = true;
+    try {
+        Geral2::AlimentaJSONClientes(*m_dm, true);
+    } catch (const zk::Error& e) {
+        avisa(e);
+    }
+    CriarIndiceClientes = false;
     ShowForm();
     LancaImgLogosEmpresaCliente(QStringLiteral("CLIENTE"));
     Timer1->start();
@@ -855,8 +904,11 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfCliente();
         break;
     case Qt::Key_F4:
-        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false))
+        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false)) {
             abrePadrao(QStringLiteral("TfrmConfData"));
+            if (m_dm->Data_Atual.isValid())
+                lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
+        }
         break;
     case Qt::Key_F5:
         ConfAvulso();

@@ -7,6 +7,9 @@
 // (every screen through the opener registry, running the guard, markers and
 // refreshes its subsystem registered), the side panels, the function keys
 // and the maintenance routines. A screen that is not registered yet says so.
+// The first show also fills the program's client list (ListaClientes.h);
+// applying the rights brings up today's planning when the operator's
+// parameters ask for it.
 // The data fix-ups of the first show are AjustesAbertura's: a failed one is
 // rolled back and shown, and the window still opens; a panel refresh that
 // fails leaves the panel as it was and shows why.
@@ -34,7 +37,12 @@ class TDMBase;
 class TfrmPrincipal : public QMainWindow {
     Q_OBJECT
 public:
-    TfrmPrincipal();
+    // Adiada: the menus, the toolbar and the background wait for
+    // montaMenus(); the start-up builds them once the login went through.
+    enum class Montagem { Completa, Adiada };
+    explicit TfrmPrincipal(Montagem montagem = Montagem::Completa);
+    // Builds the menus, the toolbar and the background, once.
+    void montaMenus();
 
     // Public fields read and set by the start-up, the login and other screens.
     bool LoginMestre = false;
@@ -137,6 +145,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    bool m_menusMontados = false;
     void criaMenus();
     void criaBarra();
     void ShowForm();

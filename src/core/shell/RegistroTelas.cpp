@@ -6,8 +6,10 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
 #include "core/Instalacao.h"
+#include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
+#include "core/shell/TelasPrincipal.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -63,6 +65,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasPendentes();
+    registraAberturasPrincipal();
 }
 
 void registraTelasDoSistema()
@@ -80,6 +83,8 @@ void registraTelasDoSistema()
     registraTelasEmpregados();
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraGeradorQRCode();
+    registraTelasPrincipal();
     registraAberturasDoSistema();
 }
 

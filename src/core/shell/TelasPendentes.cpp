@@ -6,6 +6,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/ListaChamada.h"
+#include "core/ListaClientes.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
@@ -218,6 +219,12 @@ void registraAberturasPendentes()
     Telas::Abridor divisao = aviso(QStringLiteral("TfrmClientesDivisao"));
     divisao.empresa = true;
     divisao.cliente = true;
+    // The split narrows the program's client list: every active client again,
+    // whether or not the split ran.
+    divisao.depois = [divide = divisao.depois](Telas::Pedido& p) {
+        divide(p);
+        Geral2::AlimentaJSONClientes(p.dm, true);
+    };
     Telas::registraAbridor(QStringLiteral("TfrmClienteDivisaoAviso"), divisao);
     Telas::registraAbridor(
         QStringLiteral("TfrmClienteTransfEmpAviso"), aviso(QStringLiteral("TfrmClienteTransferenciaEmpregado")));

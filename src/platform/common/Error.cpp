@@ -81,8 +81,19 @@ QString DbError::text(Kind kind, const QString& label, const QString& argument)
                               "Feche o sistema em todas as estações e faça a verificação do banco de dados "
                               "(gfix, ou cópia de segurança e restauração com gbak) antes de usá-lo novamente.");
     case Kind::ConnectionLost:
-        return QStringLiteral("Não há conexão com o servidor do banco de dados. "
-                              "Verifique a rede e o servidor e abra o sistema novamente.");
+        return QStringLiteral("A conexão com o servidor de banco de dados foi perdida.\n"
+                              "Verifique a rede e o servidor e repita a operação: "
+                              "o sistema se conecta novamente assim que o servidor responder.");
+    case Kind::ServerUnreachable:
+        return QStringLiteral("O servidor de banco de dados não pôde ser alcançado.\n"
+                              "Verifique se o servidor está ligado e o endereço e a porta do servidor "
+                              "nas configurações de conexão.");
+    case Kind::LoginRefused:
+        return QStringLiteral("O servidor de banco de dados recusou a senha.\n"
+                              "Verifique a senha do banco de dados nas configurações da instalação.");
+    case Kind::DatabaseMissing:
+        return QStringLiteral("O banco de dados não existe.\n"
+                              "Verifique o caminho do banco de dados nas configurações de conexão.");
     case Kind::Other:
         break;
     }

@@ -65,7 +65,10 @@ public:
         ForeignKey, // a reference to a missing row, or a row still referred to
         NotNull, // a required column left empty
         Damaged, // the database file is damaged or incomplete
-        ConnectionLost, // the server or the network went away
+        ConnectionLost, // the server or the network went away under an open connection
+        ServerUnreachable, // opening: no server answers at the address and port
+        LoginRefused, // opening: the server refused the user name or password
+        DatabaseMissing, // opening: there is no database file at the path
     };
 
     DbError(const QString& message, const QString& detail, const QString& nativeCode = {});

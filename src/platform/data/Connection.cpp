@@ -3,13 +3,18 @@
 #include "platform/common/Error.h"
 #include "platform/data/EngineErrors.h"
 #include "platform/data/FirebirdClient.h"
+#include "platform/data/StatementCache.h"
 
 #include <QDebug>
 #include <QSqlError>
 
 namespace zk::data {
 
-Connection::Connection(const QString& name) : m_name(name) {}
+Connection::Connection(const QString& name)
+    : m_name(name)
+    , m_statements(std::make_unique<StatementCache>())
+{
+}
 
 Connection::~Connection()
 {
@@ -44,14 +49,26 @@ void Connection::open(const ConnectionParams& params)
     }();
     Q_UNUSED(hooked);
     const quint64 since = firebird::statusSequence();
-    if (!db.open())
-        raise(engineError(
-            db.lastError(), firebird::lastStatus(since), QStringLiteral("Não foi possível abrir o banco de dados.")));
+    if (!db.open()) {
+        const DbError e = engineError(
+            db.lastError(), firebird::lastStatus(since), QStringLiteral("Não foi possível abrir o banco de dados."));
+        // A network failure before there is a connection: nothing answers.
+        if (e.kind() == DbError::Kind::ConnectionLost)
+            throw DbError(DbError::Kind::ServerUnreachable, e.detail(), e.nativeCode());
+        raise(e);
+    }
     m_depth = 0;
+    m_lost = false;
+}
+
+void Connection::clearStatements()
+{
+    m_statements->clear();
 }
 
 void Connection::close()
 {
+    clearStatements();
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -66,6 +83,35 @@ void Connection::close()
 bool Connection::isOpen() const
 {
     return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+void Connection::noteFailure(const DbError& e)
+{
+    if (e.kind() == DbError::Kind::ConnectionLost)
+        m_lost = true;
+}
+
+void Connection::reconnectIfLost()
+{
+    if (!m_lost)
+        return;
+    if (m_depth > 0)
+        throw DbError(DbError::Kind::ConnectionLost,
+            QStringLiteral("The transaction open when the connection was lost has not ended yet."));
+    dropStateOfLostHandle();
+    try {
+        open(m_params);
+    } catch (const DbError& e) {
+        m_lost = true;
+        throw DbError(DbError::Kind::ConnectionLost, e.detail(), e.nativeCode());
+    }
+    ++m_reconnections;
+}
+
+void Connection::dropStateOfLostHandle()
+{
+    // The kept statements belong to the dead handle.
+    clearStatements();
 }
 
 QSqlDatabase Connection::db() const

@@ -10,11 +10,27 @@
 //
 // Several Connection objects may exist (tests, the adjustment tool); each has
 // its own Qt connection name.
+//
+// A lost connection (the server stopped, the network went down) does not
+// come back by itself: the engine's handle is dead for good. A statement
+// that fails that way marks the connection lost (DbError::Kind::
+// ConnectionLost, "A conexão com o servidor de banco de dados foi
+// perdida."); the next statement or transaction started outside any
+// transaction opens it again with the same parameters. Work of a
+// transaction that was open when the connection went is gone: its
+// statements keep failing until the transaction ends (rolled back).
 
 #include <QSqlDatabase>
 #include <QString>
 
+namespace zk {
+class DbError;
+}
+#include <memory>
+
 namespace zk::data {
+
+class StatementCache;
 
 struct ConnectionParams {
     QString server;   // empty: embedded engine on a local file
@@ -32,7 +48,9 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Throws zk::DbError when the database cannot be opened.
+    // Throws zk::DbError when the database cannot be opened: of kind
+    // ServerUnreachable, LoginRefused or DatabaseMissing when the engine
+    // says so, with its words in detail().
     void open(const ConnectionParams& params);
     void close();
     bool isOpen() const;
@@ -45,12 +63,35 @@ public:
     bool inTransaction() const { return m_depth > 0; }
     int transactionDepth() const { return m_depth; }
 
+    // Lost connection (see above). `e` is a failure of a statement on this
+    // connection; a ConnectionLost one marks the connection lost.
+    void noteFailure(const DbError& e);
+    bool isLost() const { return m_lost; }
+    // Opens the connection again when it was lost and no transaction is
+    // active; throws DbError(ConnectionLost) when the server still does not
+    // answer, or when a transaction of the lost connection is still open.
+    void reconnectIfLost();
+    // Times the connection was opened again after a loss.
+    int reconnections() const { return m_reconnections; }
+    // Statements the Sql helpers keep prepared (StatementCache.h).
+    StatementCache& statements() { return *m_statements; }
+    // Drops every kept statement; open(), close() and the end of each owner
+    // transaction call it, and so must whatever replaces the attachment.
+    void clearStatements();
+
 private:
+    // Everything kept for the old engine handle (prepared statements) must
+    // be dropped before the connection is opened again.
+    void dropStateOfLostHandle();
+
     friend class Transaction;
     QString m_name;
     ConnectionParams m_params;
     int m_depth = 0;
     int m_savepointSeq = 0;
+    bool m_lost = false;
+    int m_reconnections = 0;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 } // namespace zk::data

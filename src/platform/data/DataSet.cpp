@@ -63,7 +63,7 @@ void DataSet::open()
     if (isOpen())
         close();
     QSqlQuery q = Sql::exec(m_conn, m_sql, m_params);
-    const QSqlRecord rec = q.record();
+    const QSqlRecord rec = Sql::fields(m_conn, q);
     m_fields.clear();
     m_types.clear();
     QVector<bool> fixed(rec.count());

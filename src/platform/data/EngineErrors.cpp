@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace zk::data {
 
@@ -47,6 +48,13 @@ Kind errorKind(const firebird::EngineStatus& s, const QString& sqlcode)
         return Kind::ForeignKey;
     if (s.has(isc_not_valid) && s.strings.contains(QStringLiteral("*** null ***")))
         return Kind::NotNull;
+    // Opening: the login refused, or no file at the path (a local engine
+    // gives errno, a server its text).
+    if (s.has(isc_login))
+        return Kind::LoginRefused;
+    if (s.has(isc_io_error) && s.strings.value(0) == u"open"
+        && (s.osCodes.contains(ENOENT) || s.strings.contains(QStringLiteral("No such file or directory"))))
+        return Kind::DatabaseMissing;
     // A file that opens but cannot be read to its end is cut short (the
     // operation is the error's first argument); one that cannot be opened
     // is missing, locked or not readable, which is not damage.

@@ -72,6 +72,9 @@ void record(const ISC_STATUS* status)
         case isc_arg_number:
             s.numbers << long(*p++);
             break;
+        case isc_arg_unix:
+            s.osCodes << long(*p++);
+            break;
         case isc_arg_warning:
             // Warnings after the error are not part of it.
             p = nullptr;

@@ -44,6 +44,7 @@ struct EngineStatus {
     QList<long> codes; // error codes (isc_arg_gds) in order
     QStringList strings; // text arguments in order: names of tables, columns, constraints, files
     QList<long> numbers; // number arguments in order
+    QList<long> osCodes; // operating-system error numbers (errno) a local engine gave
     bool has(long code) const { return codes.contains(code); }
     bool isEmpty() const { return codes.isEmpty(); }
 };

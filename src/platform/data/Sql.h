@@ -4,6 +4,8 @@
 // never pasted into a statement. Identifiers that cannot be parameters
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
+// Inside a Transaction the helpers reuse the statements they prepared for the
+// same text (StatementCache.h).
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -23,7 +25,8 @@ using Params = QVariantMap;
 namespace Sql {
 
 // Prepares and runs a statement; the returned query is positioned before its
-// first row (forward only).
+// first row (forward only). For a statement without rows it is an unused
+// query: execAffected gives the count.
 QSqlQuery exec(Connection& c, const QString& sql, const Params& params = {});
 
 // Moves to the next row; false after the last. A failure while fetching (a
@@ -36,6 +39,11 @@ QVariant value(Connection& c, const QString& sql, const Params& params = {});
 
 // Every row of the result.
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params = {});
+
+// The fields of an executed query's rows, values empty: QSqlQuery::record()
+// without its cost (the driver queries the system tables once per column),
+// kept by the connection per statement text like its statements.
+QSqlRecord fields(Connection& c, const QSqlQuery& q);
 
 // Rows affected by an INSERT/UPDATE/DELETE.
 int execAffected(Connection& c, const QString& sql, const Params& params = {});

@@ -12,27 +12,34 @@
 namespace zk::data {
 
 namespace {
-void execPlain(const QSqlDatabase& db, const QString& sql)
+// Throws the error of a failed step, noting a lost connection on it.
+[[noreturn]] void fail(Connection& c, const QSqlError& e, quint64 since, const QString& message)
 {
-    QSqlQuery q(db);
+    const DbError err = engineError(e, firebird::lastStatus(since), message);
+    c.noteFailure(err);
+    raise(err);
+}
+
+void execPlain(Connection& c, const QString& sql)
+{
+    QSqlQuery q(c.db());
     const quint64 since = firebird::statusSequence();
     if (!q.exec(sql))
-        raise(
-            engineError(q.lastError(), firebird::lastStatus(since), QStringLiteral("Erro ao controlar a transação.")));
+        fail(c, q.lastError(), since, QStringLiteral("Erro ao controlar a transação."));
 }
 } // namespace
 
 Transaction::Transaction(Connection& connection) : m_conn(connection)
 {
-    QSqlDatabase db = m_conn.db();
     if (m_conn.m_depth == 0) {
+        m_conn.reconnectIfLost();
+        QSqlDatabase db = m_conn.db();
         const quint64 since = firebird::statusSequence();
         if (!db.transaction())
-            raise(engineError(
-                db.lastError(), firebird::lastStatus(since), QStringLiteral("Não foi possível iniciar a transação.")));
+            fail(m_conn, db.lastError(), since, QStringLiteral("Não foi possível iniciar a transação."));
     } else {
         m_savepoint = QStringLiteral("ZK_SP_%1").arg(++m_conn.m_savepointSeq);
-        execPlain(db, QStringLiteral("SAVEPOINT ") + m_savepoint);
+        execPlain(m_conn, QStringLiteral("SAVEPOINT ") + m_savepoint);
     }
     m_level = ++m_conn.m_depth;
     m_active = true;
@@ -53,16 +60,16 @@ void Transaction::commit()
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty()) {
+        // Kept statements hold this transaction's handle.
+        m_conn.clearStatements();
         const quint64 since = firebird::statusSequence();
         if (!db.commit()) {
             // The client library has rolled the transaction back already
             // (FirebirdClient.h); the driver has let go of it.
-            const QSqlError e = db.lastError();
-            raise(
-                engineError(e, firebird::lastStatus(since), QStringLiteral("Não foi possível gravar as alterações.")));
+            fail(m_conn, db.lastError(), since, QStringLiteral("Não foi possível gravar as alterações."));
         }
     } else {
-        execPlain(db, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        execPlain(m_conn, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     }
 }
 
@@ -74,6 +81,8 @@ void Transaction::rollback()
     m_active = false;
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
+    if (m_savepoint.isEmpty())
+        m_conn.clearStatements();
     if (!db.isOpen())
         return;
     if (m_savepoint.isEmpty()) {

@@ -26,6 +26,7 @@ void DataGrid::setPagedModel(PagedQueryModel* model)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur) { emit currentRowChanged(cur.isValid() ? cur.row() : -1); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumnsToContents();
         if (m_model->rowCount() > 0)
             setCurrentRow(0);
         else
@@ -37,7 +38,13 @@ void DataGrid::setPagedModel(PagedQueryModel* model)
         else if (m_model->rowCount() == 0)
             emit currentRowChanged(-1);
     });
+    // The first rows of a load, however they arrive.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
+        if (first == 0)
+            fitColumnsToContents();
+    });
     applyColumnWidths();
+    fitColumnsToContents();
 }
 
 void DataGrid::applyColumnWidths()
@@ -49,6 +56,35 @@ void DataGrid::applyColumnWidths()
         if (cols[i].width > 0)
             setColumnWidth(i, cols[i].width);
     horizontalHeader()->setStretchLastSection(true);
+}
+
+void DataGrid::fitColumnsToContents()
+{
+    if (!m_model || m_model->rowCount() == 0)
+        return;
+    const auto& cols = m_model->columns();
+    // What each column needs to show its rows and its title, and the room
+    // the profile gave it beyond that.
+    QVector<int> precisa(cols.size(), 0);
+    QVector<int> folga(cols.size(), 0);
+    int somaPrecisa = 0;
+    int somaFolga = 0;
+    for (int i = 0; i < cols.size(); ++i) {
+        if (isColumnHidden(i))
+            continue;
+        precisa[i] = qMax(sizeHintForColumn(i), horizontalHeader()->sectionSizeHint(i));
+        folga[i] = qMax(0, cols[i].width - precisa[i]);
+        somaPrecisa += precisa[i];
+        somaFolga += folga[i];
+    }
+    const int espaco = viewport()->width();
+    if (somaPrecisa > espaco)
+        return;
+    // The profile's extra room shrinks only as far as the cut columns need.
+    const double parte = somaFolga > 0 ? qMin(1.0, double(espaco - somaPrecisa) / somaFolga) : 0.0;
+    for (int i = 0; i < cols.size(); ++i)
+        if (!isColumnHidden(i))
+            setColumnWidth(i, precisa[i] + int(folga[i] * parte));
 }
 
 int DataGrid::currentRow() const

@@ -22,6 +22,10 @@ public:
     // Makes `row` current, reading pages up to it; false when out of range.
     bool setCurrentRow(int row);
     void applyColumnWidths();
+    // Widens the columns whose rows are cut to their contents, when the
+    // view has room for every column so widened; the profile's widths stay
+    // the least. Runs on every load of the model.
+    void fitColumnsToContents();
 
 signals:
     void currentRowChanged(int row);

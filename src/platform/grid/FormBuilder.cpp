@@ -16,12 +16,36 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace zk::grid {
 
 namespace {
+
+// Keeps a scroll area at least as wide as its page whenever the page's
+// layout changes.
+class LarguraDaPagina : public QObject {
+public:
+    explicit LarguraDaPagina(QScrollArea* area) : QObject(area), m_area(area) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) {
+            auto* pagina = static_cast<QWidget*>(o);
+            const int largura = pagina->minimumSizeHint().width()
+                + m_area->verticalScrollBar()->sizeHint().width() + 2 * m_area->frameWidth();
+            if (m_area->minimumWidth() < largura)
+                m_area->setMinimumWidth(largura);
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* m_area;
+};
 // Beyond this a box stretches with the window instead of growing further.
 constexpr int kMaxChars = 60;
 
@@ -387,9 +411,13 @@ QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const Q
     scroll->setObjectName(name);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The page scrolls up and down only: the area is kept as wide as the
+    // page's widest row, so the window makes room for it.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inner = new QWidget(scroll);
     inner->setObjectName(name + QStringLiteral("Conteudo"));
     scroll->setWidget(inner);
+    inner->installEventFilter(new LarguraDaPagina(scroll));
     tabs->addTab(scroll, title);
     return inner;
 }

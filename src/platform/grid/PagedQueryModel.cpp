@@ -78,7 +78,7 @@ void PagedQueryModel::readPage()
 int PagedQueryModel::readRows(const QString& sql, const QVariantMap& params)
 {
     QSqlQuery q = zk::data::Sql::exec(m_conn, sql, params);
-    const QSqlRecord rec = q.record();
+    const QSqlRecord rec = zk::data::Sql::fields(m_conn, q);
     const int n = rec.count();
     QVector<bool> fixed(n);
     if (m_fields.isEmpty())

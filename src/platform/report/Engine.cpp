@@ -2,14 +2,17 @@
 
 #include "platform/common/Error.h"
 #include "platform/report/QrCode.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <functional>
+#include <memory>
 
 #include <cmath>
 
@@ -300,6 +303,7 @@ private:
     {
         m_page = &p;
         m_firstOfPage = true;
+        m_runFirstPage = pageNumber();
         startPage();
         for (const BandDef& b : p.bands)
             if (b.kind == BandKind::Data)
@@ -307,7 +311,7 @@ private:
         for (const BandDef& b : p.bands)
             if (b.kind == BandKind::Summary)
                 printBand(b);
-        endPage();
+        endPage(true);
     }
 
     void startPage()
@@ -333,24 +337,35 @@ private:
                 if (b.kind == BandKind::ReportTitle)
                     printBand(b);
         }
+        m_lastPageOnly.clear();
         for (const BandDef& b : m_page->bands)
-            if (b.kind == BandKind::PageHeader || b.kind == BandKind::ColumnHeader)
+            if (b.kind == BandKind::PageHeader || b.kind == BandKind::ColumnHeader) {
+                const int from = int(m_out.pages.last().items.size());
                 printBand(b);
+                if (b.notOnLastPage)
+                    m_lastPageOnly.append({ from, int(m_out.pages.last().items.size()) });
+            }
         for (const BandDef* b : m_reprint)
             if (auto inst = evalBand(*b))
-                placeNow(*inst);
+                placeNow(std::move(*inst));
         m_inStart = false;
         m_contentTop = m_y;
     }
 
-    void endPage()
+    void endPage(bool last = false)
     {
+        if (last) {
+            // Headers kept off the last page: known only now.
+            QVector<PreparedItem>& items = m_out.pages.last().items;
+            for (auto it = m_lastPageOnly.crbegin(); it != m_lastPageOnly.crend(); ++it)
+                items.remove(it->first, it->second - it->first);
+        }
         double y = m_bottom;
         for (const BandDef& b : m_page->bands) {
-            if (b.kind != BandKind::PageFooter)
+            if (b.kind != BandKind::PageFooter || (last && b.notOnLastPage))
                 continue;
             if (auto inst = evalBand(b)) {
-                put(*inst, y);
+                put(std::move(*inst), y);
                 y += inst->height;
             }
         }
@@ -358,6 +373,8 @@ private:
 
     void newPage()
     {
+        if (m_capture)
+            return; // a positioned sub-report breaks with its band, not on its own
         endPage();
         startPage();
     }
@@ -365,27 +382,57 @@ private:
     // ---- bands -----------------------------------------------------------
     bool printBand(const BandDef& b)
     {
+        if (b.startNewPage && b.kind != BandKind::Data && b.kind != BandKind::GroupHeader && !m_inStart && !m_capture
+            && m_y > m_contentTop + 0.01)
+            newPage();
         auto inst = evalBand(b);
         if (!inst)
             return false;
-        place(*inst);
+        const QString childName = inst->child;
+        const int landed = place(std::move(*inst));
+        if (m_d.afterBand && !m_capture && !m_inStart)
+            m_d.afterBand(PrintedBand { b, landed, *m_page, m_d });
         for (const SubReportDef& s : b.subReports)
-            for (const BandDef& sb : s.bands) {
-                if (sb.kind == BandKind::Data)
-                    runData(sb);
-                else
-                    printBand(sb);
-            }
-        if (!inst->child.isEmpty()) {
-            const BandDef* child = findChild(inst->child);
+            if (!s.positioned())
+                runSubReport(s);
+        if (!childName.isEmpty()) {
+            const BandDef* child = findChild(childName);
             if (!child)
-                throw zk::Error(QStringLiteral("Banda inexistente no relatório %1: %2").arg(m_t.name, inst->child));
+                throw zk::Error(QStringLiteral("Banda inexistente no relatório %1: %2").arg(m_t.name, childName));
             if (++m_childDepth > 50)
-                throw zk::Error(QStringLiteral("Bandas filhas em ciclo no relatório %1").arg(m_t.name), inst->child);
+                throw zk::Error(QStringLiteral("Bandas filhas em ciclo no relatório %1").arg(m_t.name), childName);
             printBand(*child);
             --m_childDepth;
         }
         return true;
+    }
+
+    void runSubReport(const SubReportDef& s)
+    {
+        for (const BandDef& sb : s.bands) {
+            if (sb.kind == BandKind::Data)
+                runData(sb);
+            else
+                printBand(sb);
+        }
+    }
+
+    // A positioned sub-report laid out on its own, from y = 0, unbroken.
+    BandInst captureSubReport(const SubReportDef& s)
+    {
+        Capture cap;
+        cap.width = s.rect.width();
+        Capture* saved = m_capture;
+        m_capture = &cap;
+        try {
+            runSubReport(s);
+        } catch (...) {
+            m_capture = saved;
+            throw;
+        }
+        m_capture = saved;
+        cap.inst.height = cap.y;
+        return std::move(cap.inst);
     }
 
     const BandDef* findChild(const QString& name) const
@@ -398,7 +445,9 @@ private:
 
     std::optional<BandInst> evalBand(const BandDef& b)
     {
-        BandEvent ev{b, b.visible, b.height, b.child, m_d};
+        BandEvent ev { b, b.visible, b.height, b.child, m_d, pageNumber(), m_page };
+        if (b.notOnFirstPage && pageNumber() == m_runFirstPage + 1)
+            ev.visible = false;
         if (m_d.beforeBand)
             m_d.beforeBand(ev);
         if (!ev.visible)
@@ -407,31 +456,49 @@ private:
         inst.height = ev.height;
         inst.child = ev.child;
         inst.allowSplit = b.allowSplit;
+        // What moves as a whole when something above it grows: an object,
+        // or a positioned sub-report with all its items.
         struct Placed {
             QRectF designed;
             double growth;
+            int first, count; // its items
         };
         QVector<Placed> placed;
         for (const ObjectDef& o : b.objects) {
             ObjectDef c = o;
             if (m_d.beforeObject) {
-                ObjectEvent oe{c, b, m_d};
+                ObjectEvent oe { c, b, m_d, pageNumber(), m_page };
                 m_d.beforeObject(oe);
             }
             if (!c.visible)
                 continue;
             PreparedItem it = makeItem(o, c, b.stretch);
-            placed.push_back({c.rect, it.rect.height() - c.rect.height()});
+            placed.push_back({c.rect, it.rect.height() - c.rect.height(), int(inst.items.size()), 1});
             inst.items.push_back(std::move(it));
         }
-        if (b.stretch) {
+        bool hasPositioned = false;
+        for (const SubReportDef& s : b.subReports) {
+            if (!s.positioned())
+                continue;
+            hasPositioned = true;
+            BandInst sub = captureSubReport(s);
+            placed.push_back({s.rect, sub.height, int(inst.items.size()), int(sub.items.size())});
+            for (PreparedItem& it : sub.items) {
+                it.rect.translate(s.rect.topLeft());
+                inst.items.push_back(std::move(it));
+            }
+        }
+        if (hasPositioned && !b.stretch) {
+            for (const PreparedItem& it : inst.items)
+                inst.height = qMax(inst.height, it.rect.bottom());
+        } else if (b.stretch) {
             // Objects below a grown object move down with it.
-            QVector<int> order(inst.items.size());
+            QVector<int> order(placed.size());
             for (int i = 0; i < order.size(); ++i)
                 order[i] = i;
             std::stable_sort(order.begin(), order.end(),
                              [&](int a, int c) { return placed[a].designed.top() < placed[c].designed.top(); });
-            QVector<double> shift(inst.items.size(), 0);
+            QVector<double> shift(placed.size(), 0);
             for (int oj = 0; oj < order.size(); ++oj) {
                 const int j = order[oj];
                 for (int oi = 0; oi < oj; ++oi) {
@@ -446,10 +513,11 @@ private:
                 }
             }
             double bottom = inst.height;
-            for (int i = 0; i < inst.items.size(); ++i) {
-                inst.items[i].rect.translate(0, shift[i]);
-                bottom = qMax(bottom, inst.items[i].rect.bottom());
-            }
+            for (int u = 0; u < placed.size(); ++u)
+                for (int i = placed[u].first; i < placed[u].first + placed[u].count; ++i) {
+                    inst.items[i].rect.translate(0, shift[u]);
+                    bottom = qMax(bottom, inst.items[i].rect.bottom());
+                }
             inst.height = bottom;
         }
         return inst;
@@ -474,21 +542,38 @@ private:
         case ObjectKind::Text: {
             it.text = evalText(orig, c, false);
             it.lineHeight = lineSpacing(c.font);
-            it.lines = breakLines(it.text, c.font, c.rect.width() - 2 * kGapX, c.wordWrap);
+            it.lines = breakLines(it.text, c.font, c.rect.width() - 2 * kGapX, c.wordWrap,
+                c.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
             if (c.stretch && bandStretches)
                 it.rect.setHeight(qMax(c.rect.height(), it.lines.size() * it.lineHeight + 2 * kGapY));
             break;
         }
         case ObjectKind::RichText: {
-            it.text = evalText(orig, c, true);
-            if (c.stretch && bandStretches) {
-                QTextDocument doc;
-                doc.documentLayout()->setPaintDevice(measureDevice());
-                doc.setDefaultFont(qtFont(c.font));
-                doc.setHtml(it.text);
-                doc.setTextWidth(c.rect.width());
-                it.rect.setHeight(qMax(c.rect.height(), doc.size().height()));
+            auto doc = std::make_unique<QTextDocument>();
+            doc->documentLayout()->setPaintDevice(measureDevice());
+            doc->setDefaultFont(qtFont(c.font));
+            if (const std::optional<QVariant> raw = rawValue(orig, c)) {
+                // One field or variable: its value is the content, RTF or HTML, as stored.
+                const QByteArray bytes
+                    = raw->metaType().id() == QMetaType::QByteArray ? raw->toByteArray() : raw->toString().toUtf8();
+                if (zk::richtext::isRtf(bytes)) {
+                    zk::richtext::readRtf(bytes, doc.get());
+                    it.text = clean(doc->toPlainText());
+                } else {
+                    const QString s = clean(QString::fromUtf8(bytes));
+                    if (Qt::mightBeRichText(s))
+                        doc->setHtml(s);
+                    else
+                        doc->setPlainText(s);
+                    it.text = s;
+                }
+            } else {
+                it.text = evalText(orig, c, true);
+                doc->setHtml(it.text);
             }
+            it.rich = RichContent::laidOut(std::move(doc), c.rect.width());
+            if (c.stretch && bandStretches)
+                it.rect.setHeight(qMax(c.rect.height(), it.rich->height));
             break;
         }
         case ObjectKind::Picture: {
@@ -515,6 +600,27 @@ private:
             break;
         }
         return it;
+    }
+
+    // The value of a text that is one field or variable and nothing else
+    // (blanks aside); nullopt for any other text.
+    std::optional<QVariant> rawValue(const ObjectDef& orig, const ObjectDef& c) const
+    {
+        const bool same = c.text == orig.text && m_parsed.contains(&orig);
+        const QVector<Segment> segs = same ? m_parsed.value(&orig) : parse(c.text);
+        const Segment* item = nullptr;
+        for (const Segment& s : segs) {
+            if (s.kind == Segment::Literal && s.text.trimmed().isEmpty())
+                continue;
+            if (item || (s.kind != Segment::Field && s.kind != Segment::Variable))
+                return std::nullopt;
+            item = &s;
+        }
+        if (!item)
+            return std::nullopt;
+        if (item->kind == Segment::Field && m_d.dataSet(item->ds))
+            return fieldValue(item->ds, item->field, item->text);
+        return variable(item->kind == Segment::Field ? item->text.trimmed() : item->text);
     }
 
     QString evalText(const ObjectDef& orig, const ObjectDef& c, bool html)
@@ -598,6 +704,9 @@ private:
                 if (D.filterField.isEmpty() || src->value(r, D.filterField).toString() == master)
                     rows << r;
         }
+        const bool once = rows.isEmpty() && D.printWithoutData;
+        if (once)
+            rows << 0;
         if (rows.isEmpty() && !D.printIfEmpty)
             return;
         for (Aggregate& a : m_aggs)
@@ -649,10 +758,11 @@ private:
                 flushLine(D, line);
                 newPage();
             }
-            accumulate(&D);
+            if (!once)
+                accumulate(&D);
             if (D.columns > 1) {
                 if (auto inst = evalBand(D))
-                    line.push_back(*inst);
+                    line.push_back(std::move(*inst));
                 if (line.size() >= D.columns)
                     flushLine(D, line);
             } else {
@@ -686,18 +796,18 @@ private:
     {
         if (line.isEmpty())
             return;
-        const double width = D.columnWidth > 0 ? D.columnWidth
-                                               : (m_content.width() - D.columnGap * (D.columns - 1)) / D.columns;
+        const double full = m_capture ? m_capture->width : m_content.width();
+        const double width = D.columnWidth > 0 ? D.columnWidth : (full - D.columnGap * (D.columns - 1)) / D.columns;
         BandInst all;
         for (int i = 0; i < line.size(); ++i) {
-            for (PreparedItem it : line.at(i).items) {
+            for (PreparedItem& it : line[i].items) {
                 it.rect.translate(i * (width + D.columnGap), 0);
-                all.items.push_back(it);
+                all.items.push_back(std::move(it));
             }
             all.height = qMax(all.height, line.at(i).height);
         }
         line.clear();
-        place(all);
+        place(std::move(all));
     }
 
     void moveTo(const QString& ds, int row)
@@ -726,18 +836,30 @@ private:
         }
     }
 
-    void placeNow(const BandInst& inst)
+    void placeNow(BandInst inst)
     {
-        put(inst, m_y);
-        m_y += inst.height;
+        const double height = inst.height;
+        put(std::move(inst), m_y);
+        m_y += height;
     }
 
-    void place(BandInst inst)
+    // Places the band at the current position, breaking pages as needed;
+    // returns the page (1-based) its top landed on.
+    int place(BandInst inst)
     {
+        if (m_capture) {
+            for (PreparedItem& it : inst.items) {
+                it.rect.translate(0, m_capture->y);
+                m_capture->inst.items.push_back(std::move(it));
+            }
+            m_capture->y += inst.height;
+            return pageNumber();
+        }
+        int landed = 0;
         for (int guard = 0; guard < 100000; ++guard) {
             if (m_inStart || inst.height <= m_bottom - m_y + 0.01) {
-                placeNow(inst);
-                return;
+                placeNow(std::move(inst));
+                return landed ? landed : pageNumber();
             }
             const bool pageHasContent = m_y > m_contentTop + 0.01;
             if (pageHasContent && !inst.allowSplit) {
@@ -751,15 +873,20 @@ private:
                     newPage();
                     continue;
                 }
-                placeNow(inst); // taller than an empty page and nothing splits: print it clipped
-                return;
+                placeNow(std::move(inst)); // taller than an empty page and nothing splits: print it clipped
+                return landed ? landed : pageNumber();
             }
-            put(first, m_y);
+            put(std::move(first), m_y);
+            if (!landed)
+                landed = pageNumber();
             m_y += avail;
             newPage();
-            inst = rest;
+            inst = std::move(rest);
         }
+        return landed ? landed : pageNumber();
     }
+
+    int pageNumber() const { return int(m_out.pages.size()); }
 
     static std::pair<BandInst, BandInst> split(const BandInst& inst, double h)
     {
@@ -792,11 +919,13 @@ private:
                 if (fit >= 1 && fit < it.lines.size()) {
                     PreparedItem a = it;
                     a.lines = it.lines.mid(0, fit);
+                    a.paragraphEnds = it.paragraphEnds.mid(0, fit);
                     a.text = a.lines.join(QLatin1Char('\n'));
                     a.rect.setHeight(h - it.rect.top());
                     first.items.push_back(a);
                     PreparedItem b = it;
                     b.lines = it.lines.mid(fit);
+                    b.paragraphEnds = it.paragraphEnds.mid(fit);
                     b.text = b.lines.join(QLatin1Char('\n'));
                     b.rect = QRectF(it.rect.left(), 0, it.rect.width(), b.lines.size() * it.lineHeight + 2 * kGapY);
                     rest.items.push_back(b);
@@ -805,10 +934,29 @@ private:
                     continue;
                 }
             }
+            if (it.kind == ObjectKind::RichText && it.rich) {
+                const double cut = it.rich->lastBreak(it.richTop, it.richTop + h - it.rect.top());
+                const double used = cut - it.richTop;
+                if (used > 0.01 && used < it.rect.height() - 0.01) {
+                    PreparedItem a = it;
+                    a.rect.setHeight(used);
+                    first.items.push_back(a);
+                    PreparedItem b = it;
+                    b.richTop = cut;
+                    b.rect = QRectF(it.rect.left(), 0, it.rect.width(), it.rect.height() - used);
+                    rest.items.push_back(b);
+                    restOriginal.push_back(QRectF());
+                    broken.push_back({ it.rect, h - it.rect.top() - used });
+                    continue;
+                }
+            }
+            // Nothing to break between: it moves whole to the next page, and
+            // what lay under it moves down with it.
             PreparedItem r = it;
             r.rect.moveTop(0);
             rest.items.push_back(r);
             restOriginal.push_back(QRectF());
+            broken.push_back({it.rect, h - it.rect.top()});
         }
         for (int i = 0; i < rest.items.size(); ++i) {
             const QRectF o = restOriginal.at(i);
@@ -839,8 +987,20 @@ private:
                     l.replace(kPageToken, page).replace(kTotalToken, total);
                 if (it.kind == ObjectKind::QrCode)
                     it.image = qrModules(it.text);
+                if (it.rich)
+                    it.rich = withNumbers(*it.rich, page, total);
             }
         }
+    }
+
+    // A rich text's own copy with the page numbers written in.
+    static std::shared_ptr<RichContent> withNumbers(const RichContent& rc, const QString& page, const QString& total)
+    {
+        std::unique_ptr<QTextDocument> doc(rc.document->clone());
+        for (const auto& [token, value] : { std::pair { kPageToken, page }, std::pair { kTotalToken, total } })
+            for (QTextCursor c = doc->find(QString(token)); !c.isNull(); c = doc->find(QString(token), c))
+                c.insertText(value);
+        return RichContent::laidOut(std::move(doc), rc.document->textWidth());
     }
 
     const Template& m_t;
@@ -853,9 +1013,17 @@ private:
     double m_bottom = 0;
     double m_contentTop = 0;
     bool m_firstOfPage = true;
+    int m_runFirstPage = 0; // prepared pages before the template page's first
+    QVector<QPair<int, int>> m_lastPageOnly; // item ranges of the page's headers kept off the last page
     bool m_inStart = false;
     int m_line = 0;
     int m_childDepth = 0;
+    struct Capture {
+        BandInst inst;
+        double y = 0;
+        double width = 0;
+    };
+    Capture* m_capture = nullptr; // laying out a positioned sub-report
     QVector<const BandDef*> m_reprint;
     QHash<const ObjectDef*, QVector<Segment>> m_parsed;
     QHash<QPair<const void*, int>, int> m_aggIndex;
@@ -911,6 +1079,55 @@ QString qtDateFormat(const QString& f)
     return out;
 }
 
+// "#,##0.0"-style masks: "0" a digit always shown, "#" one shown when it
+// counts, "," grouping, "." the decimal point; text before and after the
+// mask is kept ("R$ #,##0.00", "0.0 %"). Brazilian separators on output.
+std::optional<QString> maskedNumber(const QVariant& v, const QString& format)
+{
+    static const QRegularExpression re(QStringLiteral("^([^#0,.]*)([#0,]*[#0](?:\\.[#0]+)?|\\.[#0]+)([^#0]*)$"));
+    const auto m = re.match(format);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QString mask = m.captured(2);
+    const int dot = mask.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? mask : mask.left(dot);
+    const QString frac = dot < 0 ? QString() : mask.mid(dot + 1);
+    const int minInt = int(whole.count(QLatin1Char('0')));
+    const int minFrac = int(frac.count(QLatin1Char('0')));
+    const int maxFrac = int(frac.size());
+    static const QLocale grouped(QLocale::Portuguese, QLocale::Brazil);
+    static const QLocale plain = [] {
+        QLocale l(QLocale::Portuguese, QLocale::Brazil);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    const QLocale& loc = whole.contains(QLatin1Char(',')) ? grouped : plain;
+    QString out = loc.toString(std::fabs(d), 'f', maxFrac);
+    if (maxFrac > minFrac) {
+        int keep = int(out.size());
+        while (keep > 0 && out.size() - keep < maxFrac - minFrac && out.at(keep - 1) == QLatin1Char('0'))
+            --keep;
+        out.truncate(keep);
+        if (out.endsWith(QLatin1Char(',')))
+            out.chop(1);
+    }
+    const int comma = out.indexOf(QLatin1Char(','));
+    int intDigits = 0;
+    for (QChar c : out.left(comma < 0 ? out.size() : comma))
+        intDigits += c.isDigit() ? 1 : 0;
+    if (minInt == 0 && out.startsWith(QLatin1Char('0')))
+        out.remove(0, 1);
+    else
+        for (; intDigits < minInt; ++intDigits)
+            out.prepend(QLatin1Char('0'));
+    const bool negative = d < 0 && out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return m.captured(1) + (negative ? QStringLiteral("-") : QString()) + out + m.captured(3);
+}
+
 } // namespace
 
 QString formatValue(const QVariant& v, const QString& format)
@@ -936,6 +1153,9 @@ QString formatValue(const QVariant& v, const QString& format)
         const bool group = m.captured(2) == QLatin1String("n") || m.captured(2) == QLatin1String("m");
         return (group ? br : brPlain).toString(d, 'f', decimals);
     }
+    if (!isDate && !m.hasMatch())
+        if (std::optional<QString> masked = maskedNumber(v, format))
+            return *masked;
     switch (type) {
     case QMetaType::QDate:
         return v.toDate().toString(format.isEmpty() || m.hasMatch() ? QStringLiteral("dd/MM/yyyy")

@@ -38,11 +38,25 @@ class ReportData;
 
 // Before a band prints: hide it, change its height, attach a child band
 // (the name of a child band of the page).
+// `page` is the page being filled (1-based) and `templatePage` the page of the
+// template it belongs to; a band that does not fit there still moves on, so
+// afterBand tells where it printed.
 struct BandEvent {
     const BandDef& band;
     bool visible;
     double height;
     QString child;
+    ReportData& data;
+    int page = 0;
+    const PageDef* templatePage = nullptr;
+};
+
+// After a band printed: the page its top landed on (1-based), for tables of
+// contents and indexes.
+struct PrintedBand {
+    const BandDef& band;
+    int page;
+    const PageDef& templatePage;
     ReportData& data;
 };
 
@@ -53,6 +67,8 @@ struct ObjectEvent {
     ObjectDef& object;
     const BandDef& band;
     ReportData& data;
+    int page = 0;
+    const PageDef* templatePage = nullptr;
 };
 
 class ReportData {
@@ -72,6 +88,7 @@ public:
     Resolver resolver;                          // a value, an empty value, or nullopt (not mine)
     std::function<void(BandEvent&)> beforeBand;
     std::function<void(ObjectEvent&)> beforeObject;
+    std::function<void(const PrintedBand&)> afterBand;
     QDateTime now;                              // [Date] and [Time]; invalid: the clock at build
 
 private:
@@ -83,8 +100,9 @@ private:
 
 PreparedReport build(const Template& tpl, ReportData& data);
 
-// A value as the format shows it ("%2.2n", "%2.2f", "%2.0n", "dd/mm/yyyy",
-// "hh:nn:ss"); Brazilian separators; dates "dd/MM/yyyy" without a format.
+// A value as the format shows it ("%2.2n", "%2.2f", "%2.0n", masks such as
+// "#,##0.00", "0.0" or "R$ #,##0.00", "dd/mm/yyyy", "hh:nn:ss"); Brazilian
+// separators; dates "dd/MM/yyyy" without a format.
 QString formatValue(const QVariant& v, const QString& format);
 
 } // namespace zk::report

@@ -22,6 +22,47 @@ void requireObject(const void* p, const QString& name)
                         QStringLiteral("objeto ausente: %1").arg(name));
 }
 
+// One level of groups on the data band: heading "<titulo> <value>" and
+// footer "<texto><count of the group>", in the font of the columns, bold.
+void agrupa(BandDef& data, const ObjectDef& colProto, double width, const OpcoesLista& opcoes,
+            const DataSource* dados)
+{
+    if (opcoes.campoGrupo.contains(QLatin1Char('"')) || opcoes.campoGrupo.trimmed().isEmpty())
+        throw zk::Error(QStringLiteral("Grupo inválido no relatório: %1").arg(opcoes.tituloGrupo), opcoes.campoGrupo);
+    if (dados && !dados->hasField(opcoes.campoGrupo))
+        throw zk::Error(QStringLiteral("Campo inexistente no relatório ListaRegistros: %1").arg(opcoes.campoGrupo));
+    const double altura = qMax(18.0, colProto.rect.height() + 2);
+    ObjectDef base = colProto;
+    base.font.bold = true;
+    base.visible = true;
+    base.stretch = false;
+    base.wordWrap = false;
+    base.format.clear();
+    base.align = Qt::AlignLeft | (colProto.align & Qt::AlignVertical_Mask);
+    base.rect = QRectF(0, 1, width, altura - 2);
+
+    GroupDef g;
+    g.field = opcoes.campoGrupo;
+    g.header.kind = BandKind::GroupHeader;
+    g.header.name = QStringLiteral("GroupHeader1");
+    g.header.height = altura;
+    ObjectDef cab = base;
+    cab.name = QStringLiteral("mGrupo");
+    cab.text = literal(opcoes.tituloGrupo) + QStringLiteral(" [ds.\"%1\"]").arg(opcoes.campoGrupo);
+    g.header.objects << cab;
+
+    auto rodape = std::make_shared<BandDef>();
+    rodape->kind = BandKind::GroupFooter;
+    rodape->name = QStringLiteral("GroupFooter1");
+    rodape->height = altura;
+    ObjectDef tot = base;
+    tot.name = QStringLiteral("mTotalGrupo");
+    tot.text = QStringLiteral("[TextoTotalGrupo][Count(%1)]").arg(data.name);
+    rodape->objects << tot;
+    g.footer = std::move(rodape);
+    data.groups << g;
+}
+
 } // namespace
 
 PreparedReport listaRegistros(const QString& titulo, std::shared_ptr<DataSource> dados,
@@ -95,12 +136,16 @@ PreparedReport listaRegistros(const QString& titulo, std::shared_ptr<DataSource>
         x += w;
     }
 
+    if (!opcoes.campoGrupo.isEmpty())
+        agrupa(*data, cp, width, opcoes, dados.get());
+
     ReportData rd;
     if (dados)
         rd.addDataSet(QStringLiteral("ds"), std::move(dados));
     rd.setVariable(QStringLiteral("Titulo"), titulo);
     rd.setVariable(QStringLiteral("Subtitulo"), opcoes.subtitulo);
     rd.setVariable(QStringLiteral("TextoTotal"), opcoes.textoTotal);
+    rd.setVariable(QStringLiteral("TextoTotalGrupo"), opcoes.textoTotalGrupo);
     rd.now = opcoes.agora;
     return build(t, rd);
 }

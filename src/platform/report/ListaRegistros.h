@@ -4,6 +4,9 @@
 // name), the column titles on every page, one line per row of the list in
 // its current order and a closing "Total de Registros: N". Built from the
 // shipped template "ListaRegistros" (replaceable like every template).
+// Optionally the rows form groups by one field (the data comes in that
+// order): a heading with the field's value before each group and the
+// group's own count after it.
 // Throws zk::Error for a column whose field the data lacks.
 
 #include "platform/report/DataSource.h"
@@ -34,6 +37,11 @@ struct OpcoesLista {
     QString textoTotal = QStringLiteral("Total de Registros: ");
     bool paisagem = false;
     QDateTime agora;                                       // invalid: now
+    // Groups: a new group starts where `campoGrupo` changes; its heading is
+    // `tituloGrupo` and the value, its footer `textoTotalGrupo` and its count.
+    QString campoGrupo;                                    // empty: no groups
+    QString tituloGrupo;                                   // e.g. "Departamento:"
+    QString textoTotalGrupo = QStringLiteral("Total: ");
 };
 
 PreparedReport listaRegistros(const QString& titulo, std::shared_ptr<DataSource> dados,

@@ -1,8 +1,15 @@
 #include "platform/report/PreparedReport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <memory>
 
 namespace zk::report {
 
@@ -31,15 +38,122 @@ QString kindName(ObjectKind k)
 
 QString itemText(const PreparedItem& it)
 {
-    if (it.kind == ObjectKind::RichText) {
-        QTextDocument doc;
-        doc.setHtml(it.text);
-        return doc.toPlainText();
-    }
-    return it.text;
+    return itemPlainText(it);
 }
 
 } // namespace
+
+RichContent::RichContent() = default;
+RichContent::~RichContent() = default;
+
+std::shared_ptr<RichContent> RichContent::laidOut(std::unique_ptr<QTextDocument> document, double width)
+{
+    auto rc = std::make_shared<RichContent>();
+    rc->document = std::move(document);
+    QTextDocument& doc = *rc->document;
+    doc.documentLayout()->setPaintDevice(measureDevice());
+    doc.setTextWidth(qMax(1.0, width));
+    rc->height = doc.size().height();
+    // Lines as [top, bottom) in document coordinates; a break may fall on a
+    // line's top only where no line of another cell or column straddles it.
+    QVector<QPair<double, double>> lines;
+    QAbstractTextDocumentLayout* lay = doc.documentLayout();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            lines.append({ origin + line.y(), origin + line.y() + line.height() });
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    constexpr double eps = 0.01;
+    double reach = 0; // lowest bottom of the lines that start above the candidate
+    int above = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const double c = lines[i].first;
+        for (; above < i && lines[above].first < c - eps; ++above)
+            reach = std::max(reach, lines[above].second);
+        if (c <= eps || (!rc->breaks.isEmpty() && c - rc->breaks.last() < eps))
+            continue;
+        if (reach <= c + eps)
+            rc->breaks.append(c);
+    }
+    return rc;
+}
+
+double RichContent::lastBreak(double from, double to) const
+{
+    auto it = std::upper_bound(breaks.begin(), breaks.end(), to + 0.001);
+    if (it == breaks.begin())
+        return from;
+    --it;
+    return *it > from + 0.001 ? *it : from;
+}
+
+QString RichContent::text(double from, double to, const QString& pictureMark) const
+{
+    QStringList paragraphs;
+    QAbstractTextDocumentLayout* lay = document->documentLayout();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        const QString all = b.text();
+        QString shown;
+        bool any = false;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = origin + line.y();
+            if (top < from - 0.01 || top >= to - 0.01)
+                continue;
+            any = true;
+            shown += all.mid(line.textStart(), line.textLength());
+        }
+        if (tl->lineCount() == 0 && origin >= from - 0.01 && origin < to - 0.01)
+            any = true;
+        if (any)
+            paragraphs << shown.replace(QChar::ObjectReplacementCharacter, pictureMark)
+                              .replace(QChar::LineSeparator, QLatin1Char(' '));
+    }
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+QPair<int, int> RichContent::positions(double from, double to) const
+{
+    int first = -1, last = -1;
+    QAbstractTextDocumentLayout* lay = document->documentLayout();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl)
+            continue;
+        const double origin = lay->blockBoundingRect(b).top() - tl->boundingRect().top();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = origin + line.y();
+            if (top < from - 0.01 || top >= to - 0.01)
+                continue;
+            if (first < 0)
+                first = b.position() + line.textStart();
+            last = b.position() + line.textStart() + line.textLength();
+        }
+    }
+    return { qMax(0, first), qMax(0, last) };
+}
+
+QString itemPlainText(const PreparedItem& it, const QString& pictureMark)
+{
+    if (it.kind != ObjectKind::RichText)
+        return it.text;
+    if (it.rich)
+        return it.rich->text(it.richTop, it.richTop + it.rect.height(), pictureMark);
+    QTextDocument doc;
+    doc.setHtml(it.text);
+    return doc.toPlainText();
+}
 
 // Measuring device at exactly 96 dots per inch, so line breaks do not depend
 // on the screen.
@@ -66,24 +180,96 @@ QFont qtFont(const FontDef& f)
     return font;
 }
 
-double lineSpacing(const FontDef& f)
+namespace {
+
+// A font and its metrics at 96 dpi, made once per distinct font definition:
+// reports use a handful of fonts over thousands of objects.
+struct Measured {
+    QFont font;
+    QFontMetricsF metrics;
+    double spacing;
+    std::array<double, 0x250> advance; // of single characters, < 0: not measured yet
+
+    explicit Measured(const FontDef& f)
+        : font(qtFont(f))
+        , metrics(font, measureDevice())
+        , spacing(metrics.lineSpacing())
+    {
+        advance.fill(-1);
+    }
+
+    // An upper bound of the text's width from its characters' own advances
+    // (no kerning, no hinting); < 0 when a character is outside the table.
+    double estimate(const QString& text)
+    {
+        double w = 0;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= advance.size())
+                return -1;
+            if (advance[u] < 0)
+                advance[u] = metrics.horizontalAdvance(c);
+            w += advance[u];
+        }
+        return w;
+    }
+};
+
+bool sameDef(const FontDef& a, const FontDef& b)
 {
-    return QFontMetricsF(qtFont(f), measureDevice()).lineSpacing();
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.family == b.family;
 }
 
-QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap)
+Measured& measured(const FontDef& f)
+{
+    thread_local FontDef lastDef;
+    thread_local Measured* last = nullptr;
+    if (last && sameDef(lastDef, f))
+        return *last;
+    // Never destroyed: fonts must not outlive the application object, and
+    // thread-local destructors run after it is gone.
+    thread_local auto* cache = new QHash<QString, std::shared_ptr<Measured>>();
+    const QString key = f.family + QLatin1Char('|') + QString::number(f.size) + QLatin1Char('|')
+        + QLatin1Char(f.bold ? 'b' : '-') + QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-');
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->insert(key, std::make_shared<Measured>(f));
+    lastDef = f;
+    last = it->get();
+    return *last;
+}
+
+} // namespace
+
+double lineSpacing(const FontDef& f)
+{
+    return measured(f).spacing;
+}
+
+QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap, QVector<bool>* ends)
 {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList paragraphs = t.split(QLatin1Char('\n'));
-    if (!wordWrap)
+    if (ends)
+        ends->clear();
+    if (!wordWrap) {
+        if (ends)
+            ends->fill(true, paragraphs.size());
         return paragraphs;
-    const QFont font = qtFont(f);
-    const QFontMetricsF fm(font, measureDevice());
+    }
+    Measured& m = measured(f);
+    const QFont& font = m.font;
     QStringList out;
     for (const QString& p : paragraphs) {
-        if (p.isEmpty() || fm.horizontalAdvance(p) <= width) {
+        if (ends && !out.isEmpty())
+            ends->resize(out.size(), false), ends->last() = true;
+        // Most cells are far shorter than their box: the characters' advances
+        // tell so without shaping the text.
+        const double estimate = m.estimate(p);
+        if (p.isEmpty() || (estimate >= 0 && estimate <= width * 0.95) || m.metrics.horizontalAdvance(p) <= width) {
             out << p;
             continue;
         }
@@ -100,6 +286,11 @@ QStringList breakLines(const QString& text, const FontDef& f, double width, bool
             out << s;
         }
         layout.endLayout();
+    }
+    if (ends) {
+        ends->resize(out.size(), false);
+        if (!ends->isEmpty())
+            ends->last() = true;
     }
     return out;
 }
@@ -137,7 +328,8 @@ QString PreparedReport::dump() const
                 out += QStringLiteral(" \"%1\"").arg(it.lines.join(QStringLiteral(" | ")));
                 break;
             case ObjectKind::RichText:
-                out += QStringLiteral(" \"%1\"").arg(itemText(it).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+                out += QStringLiteral(" \"%1\"").arg(
+                    itemPlainText(it, QStringLiteral("[picture]")).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
                 break;
             case ObjectKind::Picture:
                 out += it.image.isNull() ? QStringLiteral(" empty")
@@ -207,7 +399,8 @@ void PreparedReport::setItemText(int page, int item, const QString& text)
     PreparedItem& it = pages[page].items[item];
     it.text = text;
     if (it.kind == ObjectKind::Text)
-        it.lines = breakLines(text, it.font, it.rect.width() - 2 * kGapX, it.wordWrap);
+        it.lines = breakLines(text, it.font, it.rect.width() - 2 * kGapX, it.wordWrap,
+            it.align & Qt::AlignJustify ? &it.paragraphEnds : nullptr);
 }
 
 } // namespace zk::report

@@ -17,7 +17,34 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class QTextDocument;
+
 namespace zk::report {
+
+// The content of a rich-text object, laid out once at the object's width
+// (96 dots per inch) and shared by the pieces a page break cuts it into.
+struct RichContent {
+    RichContent();
+    ~RichContent();
+    RichContent(const RichContent&) = delete;
+    RichContent& operator=(const RichContent&) = delete;
+
+    std::unique_ptr<QTextDocument> document;
+    QVector<double> breaks; // document y where a page may break: line tops no other line straddles
+    double height = 0; // of the whole document
+
+    // Takes the document over (already filled) and lays it out at `width`.
+    static std::shared_ptr<RichContent> laidOut(std::unique_ptr<QTextDocument> document, double width);
+    // The last break in (from, to]; `from` itself when there is none.
+    double lastBreak(double from, double to) const;
+    // Text of the lines whose tops lie in [from, to), paragraphs separated by
+    // "\n"; pictures as `pictureMark`.
+    QString text(double from, double to, const QString& pictureMark) const;
+    // Document positions [first, last) of the lines whose tops lie in [from, to).
+    QPair<int, int> positions(double from, double to) const;
+};
 
 struct PreparedItem {
     ObjectKind kind = ObjectKind::Text;
@@ -25,6 +52,7 @@ struct PreparedItem {
     QRectF rect;
     QString text;       // the whole text (rich text: its HTML)
     QStringList lines;  // text broken as printed
+    QVector<bool> paragraphEnds; // justified text: per line, whether it ends its paragraph
     double lineHeight = 0;
     FontDef font;
     QColor color = Qt::black;
@@ -37,7 +65,13 @@ struct PreparedItem {
     bool checked = false;
     QImage image;       // picture; QR code: one pixel per module
     bool keepAspect = true;
+    std::shared_ptr<RichContent> rich; // rich text: its document
+    double richTop = 0; // where this piece starts in the document
 };
+
+// Text of an item as searched and exported: texts, and rich texts as plain
+// text (the part of the document the piece shows; pictures as `pictureMark`).
+QString itemPlainText(const PreparedItem& item, const QString& pictureMark = {});
 
 struct PreparedPage {
     QPageSize paper = QPageSize(QPageSize::A4);
@@ -75,7 +109,9 @@ public:
 QFont qtFont(const FontDef& f);
 QPaintDevice* measureDevice();
 double lineSpacing(const FontDef& f);
-QStringList breakLines(const QString& text, const FontDef& f, double width, bool wordWrap);
+// `ends`, when given, gets per line whether it ends its paragraph.
+QStringList breakLines(
+    const QString& text, const FontDef& f, double width, bool wordWrap, QVector<bool>* ends = nullptr);
 constexpr double kGapX = 2; // inner padding of text objects, units
 constexpr double kGapY = 1;
 

@@ -3,13 +3,24 @@
 #include "platform/common/Error.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTextDocument>
+
+// qpdf's own pointers only, without its older compatibility type.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <optional>
 
 namespace zk::report {
 
@@ -48,13 +59,31 @@ void drawFrame(QPainter& p, const PreparedItem& it)
         p.drawLine(r.topRight(), r.bottomRight());
 }
 
-void drawText(QPainter& p, const PreparedItem& it)
+// The font last set on the painter: consecutive texts mostly share it, and
+// building a device font for each would cost more than drawing the text.
+struct FontState {
+    const QPainter* painter = nullptr;
+    FontDef def;
+    bool set = false;
+};
+
+bool sameFont(const FontDef& a, const FontDef& b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+        && a.family == b.family;
+}
+
+void drawText(QPainter& p, const PreparedItem& it, FontState& fs)
 {
     drawFrame(p, it);
     if (it.lines.isEmpty())
         return;
-    p.setFont(deviceFont(it.font, p.device()));
-    p.setPen(it.color);
+    if (!fs.set || fs.painter != &p || !sameFont(fs.def, it.font)) {
+        p.setFont(deviceFont(it.font, p.device()));
+        fs = { &p, it.font, true };
+    }
+    if (p.pen().color() != it.color || p.pen().style() != Qt::SolidLine || p.pen().widthF() > 1)
+        p.setPen(it.color);
     const double lh = it.lineHeight > 0 ? it.lineHeight : lineSpacing(it.font);
     const double inner = it.rect.height() - 2 * kGapY;
     const double total = it.lines.size() * lh;
@@ -64,17 +93,50 @@ void drawText(QPainter& p, const PreparedItem& it)
     else if (it.align & Qt::AlignBottom)
         y += inner - total;
     const int h = int(it.align & Qt::AlignHorizontal_Mask);
-    for (const QString& line : it.lines) {
-        if (!line.isEmpty())
-            p.drawText(QRectF(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh),
-                       h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
+    const bool justify = it.align & Qt::AlignJustify;
+    const bool spread = justify && it.lines.size() > 1;
+    std::optional<QFontMetricsF> fm;
+    if (spread)
+        fm.emplace(qtFont(it.font), measureDevice());
+    for (int i = 0; i < it.lines.size(); ++i) {
+        const QString& line = it.lines.at(i);
+        const QRectF box(it.rect.left() + kGapX, y, it.rect.width() - 2 * kGapX, lh);
         y += lh;
+        if (line.isEmpty())
+            continue;
+        const QStringList words = spread && !it.paragraphEnds.value(i, true)
+            ? line.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+            : QStringList();
+        if (words.size() > 1) {
+            // The words spread to both edges: the room left goes between them.
+            double used = 0;
+            for (const QString& w : words)
+                used += fm->horizontalAdvance(w);
+            const double gap = (box.width() - used) / (words.size() - 1);
+            double x = box.left();
+            for (const QString& w : words) {
+                p.drawText(QRectF(x, box.top(), box.width(), lh),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, w);
+                x += fm->horizontalAdvance(w) + gap;
+            }
+            continue;
+        }
+        p.drawText(
+            box, (justify ? int(Qt::AlignLeft) : h) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line);
     }
 }
 
 void drawRichText(QPainter& p, const PreparedItem& it)
 {
     drawFrame(p, it);
+    if (it.rich) {
+        p.save();
+        p.setClipRect(it.rect, Qt::IntersectClip);
+        p.translate(it.rect.left(), it.rect.top() - it.richTop);
+        it.rich->document->drawContents(&p, QRectF(0, it.richTop, it.rect.width(), it.rect.height()));
+        p.restore();
+        return;
+    }
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(measureDevice());
     doc.setDefaultFont(qtFont(it.font));
@@ -124,10 +186,13 @@ void paintPage(QPainter& p, const PreparedPage& page, double unitsToDevice)
     p.scale(unitsToDevice, unitsToDevice);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    FontState fonts;
     for (const PreparedItem& it : page.items) {
+        if (it.kind != ObjectKind::Text)
+            fonts.set = false; // other items may change the painter's font
         switch (it.kind) {
         case ObjectKind::Text:
-            drawText(p, it);
+            drawText(p, it, fonts);
             break;
         case ObjectKind::RichText:
             drawRichText(p, it);
@@ -222,9 +287,50 @@ bool printWithDialog(const PreparedReport& report, QPrinter& printer, QWidget* p
     return true;
 }
 
+namespace {
+
+// PDF 1.7 with the permission flags of every export: printing, changing,
+// copying and annotating allowed, no password to open it. Qt writes neither
+// the version nor the flags; qpdf rewrites the document with them (AES-256),
+// through a temporary file beside `path`, so a failure leaves no half file.
+void writeProtected(const QByteArray& pdf, const QString& path)
+{
+    const QString error = QStringLiteral("Não foi possível gravar o arquivo PDF.");
+    const QFileInfo fi(path);
+    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName()
+        + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    // Nobody needs the owner password: the flags already allow what users do.
+    const QByteArray owner = QByteArray::number(QRandomGenerator::global()->generate64(), 36)
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    try {
+        QPDF doc;
+        doc.setSuppressWarnings(true);
+        doc.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
+        QPDFWriter w(doc, QFile::encodeName(tmp).constData());
+        w.setR6EncryptionParameters("", owner.constData(), /*accessibility*/ true, /*extract*/ true,
+            /*assemble*/ false, /*annotate*/ true, /*form filling*/ false,
+            /*modify*/ true, qpdf_r3p_full, /*encrypt metadata*/ true);
+        w.setMinimumPDFVersion("1.7");
+        w.setDecodeLevel(qpdf_dl_none); // Qt's streams are compressed already: copied, only encrypted
+        w.write();
+    } catch (const std::exception& e) {
+        QFile::remove(tmp);
+        throw zk::Error(error, path + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
+    }
+    if ((QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        throw zk::Error(error, path);
+    }
+}
+
+} // namespace
+
 void exportPdf(const PreparedReport& report, const QString& path)
 {
-    QPdfWriter writer(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Zorvik"));
     writer.setTitle(report.name);
@@ -242,8 +348,9 @@ void exportPdf(const PreparedReport& report, const QString& path)
         }
         paintPage(painter, report.pages.at(i), scale);
     }
-    if (!painter.end() || !QFileInfo::exists(path))
+    if (!painter.end())
         throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
+    writeProtected(bytes, path);
 }
 
 } // namespace zk::report

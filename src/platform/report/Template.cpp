@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -85,6 +86,8 @@ struct Parser {
             h = Qt::AlignHCenter;
         else if (a == QLatin1String("right"))
             h = Qt::AlignRight;
+        else if (a == QLatin1String("justify"))
+            h = Qt::AlignJustify;
         Qt::Alignment v = Qt::AlignTop;
         const QString va = o.value(QStringLiteral("valign")).toString(QStringLiteral("top"));
         if (va == QLatin1String("center"))
@@ -143,12 +146,17 @@ struct Parser {
         b.child = o.value(QStringLiteral("child")).toString();
         b.reprint = o.value(QStringLiteral("reprint")).toBool(false);
         b.startNewPage = o.value(QStringLiteral("startNewPage")).toBool(false);
+        b.notOnFirstPage = o.value(QStringLiteral("notOnFirstPage")).toBool(false);
+        b.notOnLastPage = o.value(QStringLiteral("notOnLastPage")).toBool(false);
         for (const QJsonValue& v : o.value(QStringLiteral("objects")).toArray())
             b.objects << object(v.toObject());
         for (const QJsonValue& v : o.value(QStringLiteral("subReports")).toArray()) {
             SubReportDef s;
             s.name = v.toObject().value(QStringLiteral("name")).toString();
             s.bands = bands(v.toObject().value(QStringLiteral("bands")).toArray());
+            const QJsonObject so = v.toObject();
+            s.rect = QRectF(so.value(QStringLiteral("left")).toDouble(), so.value(QStringLiteral("top")).toDouble(),
+                            so.value(QStringLiteral("width")).toDouble(), 0);
             b.subReports << s;
         }
         if (kind != BandKind::Data)
@@ -158,6 +166,7 @@ struct Parser {
         b.columnWidth = o.value(QStringLiteral("columnWidth")).toDouble();
         b.columnGap = o.value(QStringLiteral("columnGap")).toDouble();
         b.printIfEmpty = o.value(QStringLiteral("printIfEmpty")).toBool(false);
+        b.printWithoutData = o.value(QStringLiteral("printWithoutData")).toBool(false);
         const QJsonObject f = o.value(QStringLiteral("filter")).toObject();
         b.filterField = f.value(QStringLiteral("field")).toString();
         b.masterDataSet = f.value(QStringLiteral("masterDataSet")).toString();
@@ -233,6 +242,143 @@ struct Parser {
     }
 };
 
+// Copies and includes, expanded on the JSON before it is read, so that the
+// engine and every name check see the objects one by one.
+struct Expander {
+    QString name; // of the template, for the errors
+    QStringList dirs; // where fragments are looked for, in order
+    int depth = 0;
+
+    QJsonArray fragment(const QString& include)
+    {
+        static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+        if (!safe.match(include).hasMatch() || include.contains(QStringLiteral("..")))
+            invalid(name, QStringLiteral("inclusão inválida: %1").arg(include));
+        for (const QString& d : dirs) {
+            QFile f(QDir(d).filePath(include + QStringLiteral(".json")));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QJsonParseError err;
+            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+            if (!doc.isArray())
+                invalid(name,
+                    QStringLiteral("inclusão %1: %2")
+                        .arg(include, doc.isNull() ? err.errorString() : QStringLiteral("não é uma lista")));
+            return doc.array();
+        }
+        invalid(name, QStringLiteral("inclusão não encontrada: %1").arg(include));
+    }
+
+    static QString copyName(const QString& n, int k, bool increment)
+    {
+        if (k == 0 || n.isEmpty())
+            return n;
+        if (increment) {
+            static const QRegularExpression digits(QStringLiteral("^(.*?)(\\d+)$"));
+            const auto m = digits.match(n);
+            if (m.hasMatch())
+                return m.captured(1) + QString::number(m.captured(2).toInt() + k);
+        }
+        return n + QLatin1Char('_') + QString::number(k);
+    }
+
+    static QJsonValue renamed(const QJsonValue& v, int k, bool increment)
+    {
+        if (v.isArray()) {
+            QJsonArray a;
+            for (const QJsonValue& e : v.toArray())
+                a.append(renamed(e, k, increment));
+            return a;
+        }
+        if (!v.isObject())
+            return v;
+        QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it.key() == QLatin1String("name") && it.value().isString())
+                it.value() = copyName(it.value().toString(), k, increment);
+            else if (it.value().isArray() || it.value().isObject())
+                it.value() = renamed(it.value(), k, increment);
+        }
+        return o;
+    }
+
+    // Objects and positioned sub-reports move; bands and pages have no position.
+    static QJsonValue shifted(const QJsonValue& v, double dx, double dy)
+    {
+        QJsonObject o = v.toObject();
+        if (!v.isObject() || (dx == 0 && dy == 0)
+            || !(o.contains(QStringLiteral("left")) || o.contains(QStringLiteral("top"))
+                || o.contains(QStringLiteral("width"))))
+            return v;
+        o.insert(QStringLiteral("left"), o.value(QStringLiteral("left")).toDouble() + dx);
+        o.insert(QStringLiteral("top"), o.value(QStringLiteral("top")).toDouble() + dy);
+        return o;
+    }
+
+    QJsonArray array(const QJsonArray& in)
+    {
+        if (++depth > 16)
+            invalid(name, QStringLiteral("inclusões em ciclo"));
+        QJsonArray out;
+        for (const QJsonValue& e : in) {
+            const QJsonObject o = e.toObject();
+            if (!e.isObject() || !o.contains(QStringLiteral("copies"))) {
+                for (const QJsonValue& x : element(e))
+                    out.append(x);
+                continue;
+            }
+            const QJsonValue c = o.value(QStringLiteral("copies"));
+            const QJsonObject co = c.toObject();
+            const int count = c.isObject() ? co.value(QStringLiteral("count")).toInt(1) : c.toInt(1);
+            if (count < 1 || count > 100)
+                invalid(name, QStringLiteral("número de cópias inválido: %1").arg(count));
+            const double dx = co.value(QStringLiteral("left")).toDouble();
+            const double dy = co.value(QStringLiteral("top")).toDouble();
+            const bool increment = co.value(QStringLiteral("names")).toString() == QLatin1String("number");
+            QJsonObject base = o;
+            base.remove(QStringLiteral("copies"));
+            const QJsonArray items = element(base);
+            const QJsonArray set = co.value(QStringLiteral("set")).toArray();
+            for (int k = 0; k < count; ++k)
+                for (const QJsonValue& x : items) {
+                    QJsonObject copy = shifted(renamed(x, k, increment), k * dx, k * dy).toObject();
+                    // Keys of this copy alone ("startNewPage" for the last one).
+                    const QJsonObject own = set.at(k).toObject();
+                    for (auto it = own.begin(); it != own.end(); ++it)
+                        copy.insert(it.key(), it.value());
+                    out.append(copy);
+                }
+        }
+        --depth;
+        return out;
+    }
+
+    // One element as the elements it stands for.
+    QJsonArray element(const QJsonValue& e)
+    {
+        if (!e.isObject())
+            return QJsonArray { e };
+        QJsonObject o = e.toObject();
+        if (o.contains(QStringLiteral("include"))) {
+            const double dx = o.value(QStringLiteral("left")).toDouble();
+            const double dy = o.value(QStringLiteral("top")).toDouble();
+            QJsonArray out;
+            for (const QJsonValue& x : array(fragment(o.value(QStringLiteral("include")).toString())))
+                out.append(shifted(x, dx, dy));
+            return out;
+        }
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it.value().isArray())
+                it.value() = array(it.value().toArray());
+            else if (it.value().isObject()) {
+                const QJsonArray one = element(it.value());
+                it.value() = one.isEmpty() ? QJsonValue() : one.first();
+            }
+        }
+        return QJsonArray { o };
+    }
+};
+
 // Every band of a band list, depth first, with the page it belongs to.
 void forEachBand(QVector<BandDef>& bands, const std::function<void(BandDef&)>& fn)
 {
@@ -283,13 +429,22 @@ QRectF PageDef::contentUnits() const
                   s.height() - (margins.top() + margins.bottom()) * kUnitsPerMm);
 }
 
-Template Template::fromJson(const QByteArray& json, const QString& name)
+Template Template::fromJson(const QByteArray& json, const QString& name, const QString& folder)
 {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (doc.isNull() || !doc.isObject())
         invalid(name, err.errorString());
-    const QJsonObject root = doc.object();
+    Expander ex;
+    ex.name = doc.object().value(QStringLiteral("name")).toString(name);
+    if (!folder.isEmpty())
+        ex.dirs << folder;
+    if (!g_templateFolder.isEmpty())
+        ex.dirs << g_templateFolder;
+    ex.dirs << QStringLiteral(":/report/templates");
+    initReportResources();
+    const QJsonArray expanded = ex.element(doc.object());
+    const QJsonObject root = expanded.isEmpty() ? QJsonObject() : expanded.first().toObject();
     Template t;
     t.name = root.value(QStringLiteral("name")).toString(name);
     Parser p{t.name, {}};
@@ -309,7 +464,7 @@ Template Template::fromFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw zk::Error(QStringLiteral("Modelo de relatório não encontrado: %1").arg(QFileInfo(path).completeBaseName()),
                         f.errorString() + QStringLiteral(": ") + path);
-    return fromJson(f.readAll(), QFileInfo(path).completeBaseName());
+    return fromJson(f.readAll(), QFileInfo(path).completeBaseName(), QFileInfo(path).absolutePath());
 }
 
 Template Template::load(const QString& name)

@@ -7,7 +7,8 @@
 //
 // load() looks for "<name>.json" in the installation's template folder first
 // (setTemplateFolder), then among the shipped resources; a missing or broken
-// template throws zk::Error.
+// template throws zk::Error. Copies ("copies") and shared fragments
+// ("include") are expanded while the file is read (README.md).
 
 #include <QColor>
 #include <QImage>
@@ -65,7 +66,12 @@ struct GroupDef;
 
 struct SubReportDef {
     QString name;
-    QVector<BandDef> bands;  // data bands (and plain bands) printed after the owning band
+    QVector<BandDef> bands;  // data bands (and plain bands)
+    // Without a width the sub-report prints after its band, full width. With
+    // one it is laid out inside the band at left/top (band units), the band
+    // growing to it and the objects under it moving down as it grows.
+    QRectF rect;
+    bool positioned() const { return rect.width() > 0; }
 };
 
 struct BandDef {
@@ -75,6 +81,12 @@ struct BandDef {
     bool visible = true;
     bool stretch = false;
     bool allowSplit = false; // may break across pages even when it would fit on the next one
+    bool notOnFirstPage = false; // of its template page
+    bool notOnLastPage = false; // page headers and footers, column headers
+    // Data bands: every row but the first starts a page; group headers: every
+    // group but the first; any other band: it starts a page unless the page is
+    // still empty.
+    bool startNewPage = false;
     QString child;           // name of a child band of the page, printed after this one
     QVector<ObjectDef> objects;
     QVector<SubReportDef> subReports;
@@ -84,8 +96,8 @@ struct BandDef {
     int columns = 1;         // rows side by side, left to right
     double columnWidth = 0;  // 0: the page width divided by the columns
     double columnGap = 0;
-    bool startNewPage = false; // every row but the first starts a page
-    bool printIfEmpty = false;
+    bool printIfEmpty = false; // header and footer even without rows
+    bool printWithoutData = false; // the band once when the data set is missing or empty
     QString filterField;       // rows whose field equals ...
     QString masterDataSet;     // ... the current value of masterDataSet.masterField
     QString masterField;
@@ -124,7 +136,10 @@ public:
     FontDef defaultFont;
     QVector<PageDef> pages;
 
-    static Template fromJson(const QByteArray& json, const QString& name = {}); // throws zk::Error
+    // Includes are looked for in `folder` (fromFile: the file's folder), the
+    // template folder and the shipped templates.
+    static Template fromJson(
+        const QByteArray& json, const QString& name = {}, const QString& folder = {}); // throws zk::Error
     static Template fromFile(const QString& path);                              // throws zk::Error
     static Template load(const QString& name);                                  // throws zk::Error
     static QStringList shippedNames();

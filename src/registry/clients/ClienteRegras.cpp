@@ -253,52 +253,49 @@ Resultado salva(Connection& c, const Entrada& e, const Contexto& ctx)
                                {QStringLiteral("E"), r.value(QStringLiteral("ES_PRODUCAO"))},
                                {QStringLiteral("R"), raiz}});
     }
-    t.commit();
-    res.gravados = r;
-
+    // Part of the save: a database error here undoes the client's row too, so
+    // the screen never shows a failed save of a row that was stored.
     if (!ctx.incluindo)
         Geral2::Recalcula_e_Grava_AnoBase(c, res.idCliente, inteiro(r, "MES_PPRA"),
                                          inteiro(r, "DIA_INICIO_PCMSO_PPRA"));
     else
         lancaAgenda(c, res.idCliente);
+    t.commit();
+    res.gravados = r;
     return res;
 }
 
 bool lancaAgenda(Connection& c, int idCliente)
 {
-    try {
-        Transaction t(c);
-        const auto linhas = Sql::rows(c, QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, CONTATO, "
-                                                        "E_MAIL, HOME_PAGE, TELEFONE, CIDADE FROM CLIENTE "
-                                                        "WHERE ID_CLIENTE = :ID"),
-                                      {{QStringLiteral("ID"), idCliente}});
-        if (linhas.empty())
-            return false;
-        const QSqlRecord& l = linhas.front();
-        const QString nome = l.value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed();
-        if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDA WHERE NOME = :N"), {{QStringLiteral("N"), nome}}))
-            return false;
-        Sql::exec(c,
-                  QStringLiteral("INSERT INTO AGENDA (ID_AGENDA, ID_EMPRESA, NOME, ENDERECO, BAIRRO, CEP, ESTADO, "
-                                 "CONTATO, E_MAIL, HOME_PAGE, TELEFONES_IMP_CLI, CIDADE) VALUES (:ID, 1, :NOME, :END, "
-                                 ":BAIRRO, :CEP, :UF, :CONTATO, :EMAIL, :HOME, :TEL, :CIDADE)"),
-                  {{QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_AGENDA"))},
-                   {QStringLiteral("NOME"), nome.left(80)},
-                   {QStringLiteral("END"), l.value(QStringLiteral("ENDERECO")).toString().left(60)},
-                   {QStringLiteral("BAIRRO"), l.value(QStringLiteral("BAIRRO"))},
-                   {QStringLiteral("CEP"), l.value(QStringLiteral("CEP"))},
-                   {QStringLiteral("UF"), l.value(QStringLiteral("ESTADO"))},
-                   {QStringLiteral("CONTATO"), l.value(QStringLiteral("CONTATO"))},
-                   {QStringLiteral("EMAIL"), l.value(QStringLiteral("E_MAIL"))},
-                   {QStringLiteral("HOME"), l.value(QStringLiteral("HOME_PAGE"))},
-                   {QStringLiteral("TEL"), l.value(QStringLiteral("TELEFONE"))},
-                   {QStringLiteral("CIDADE"), l.value(QStringLiteral("CIDADE"))}});
-        t.commit();
-        return true;
-    } catch (const zk::Error&) {
-        // Best effort: the client stays saved without its agenda entry.
+    Transaction t(c);
+    const auto linhas = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, CONTATO, "
+                       "E_MAIL, HOME_PAGE, TELEFONE, CIDADE FROM CLIENTE "
+                       "WHERE ID_CLIENTE = :ID"),
+        { { QStringLiteral("ID"), idCliente } });
+    if (linhas.empty())
         return false;
-    }
+    const QSqlRecord& l = linhas.front();
+    const QString nome = l.value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed();
+    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDA WHERE NOME = :N"), { { QStringLiteral("N"), nome } }))
+        return false;
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENDA (ID_AGENDA, ID_EMPRESA, NOME, ENDERECO, BAIRRO, CEP, ESTADO, "
+                       "CONTATO, E_MAIL, HOME_PAGE, TELEFONES_IMP_CLI, CIDADE) VALUES (:ID, 1, :NOME, :END, "
+                       ":BAIRRO, :CEP, :UF, :CONTATO, :EMAIL, :HOME, :TEL, :CIDADE)"),
+        { { QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_AGENDA")) },
+            { QStringLiteral("NOME"), nome.left(80) },
+            { QStringLiteral("END"), l.value(QStringLiteral("ENDERECO")).toString().left(60) },
+            { QStringLiteral("BAIRRO"), l.value(QStringLiteral("BAIRRO")) },
+            { QStringLiteral("CEP"), l.value(QStringLiteral("CEP")) },
+            { QStringLiteral("UF"), l.value(QStringLiteral("ESTADO")) },
+            { QStringLiteral("CONTATO"), l.value(QStringLiteral("CONTATO")) },
+            { QStringLiteral("EMAIL"), l.value(QStringLiteral("E_MAIL")) },
+            { QStringLiteral("HOME"), l.value(QStringLiteral("HOME_PAGE")) },
+            { QStringLiteral("TEL"), l.value(QStringLiteral("TELEFONE")) },
+            { QStringLiteral("CIDADE"), l.value(QStringLiteral("CIDADE")) } });
+    t.commit();
+    return true;
 }
 
 namespace {

@@ -65,12 +65,15 @@ QVariantMap valida(zk::data::Connection& c, const Entrada& e, const Contexto& ct
 // group settings of the clients of the same CNPJ root. An altered row that
 // another desk changed or removed since it was loaded is not written:
 // zk::ConflictError ("O registro foi alterado por outro usuário. Carregue-o
-// novamente."). After the commit an altered client gets its programme dates
-// recomputed and a new one its agenda entry (both best effort).
+// novamente."). In the same transaction an altered client gets its programme
+// dates recomputed (left as they were when the start day does not exist in
+// the month) and a new one its agenda entry; a database error in either
+// undoes the whole save.
 Resultado salva(zk::data::Connection& c, const Entrada& e, const Contexto& ctx);
 
-// Adds the client to the telephone agenda unless an entry has its name;
-// failures are rolled back and swallowed. True when a row was added.
+// Adds the client to the telephone agenda unless an entry has its name, in a
+// savepoint of the caller's transaction. True when a row was added; a
+// database error is thrown with nothing written.
 bool lancaAgenda(zk::data::Connection& c, int idCliente);
 
 // The message of the first refusal before a delete (walk-in client, then the

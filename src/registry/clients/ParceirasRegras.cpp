@@ -60,39 +60,32 @@ void gravaLinha(Connection& c, const QString& tabela, const QStringList& chave, 
         throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
 }
 
+// The new partner in the telephone agenda unless an entry has its name.
 void lancaAgenda(Connection& c, int idSubcontratada)
 {
-    try {
-        Transaction t(c);
-        const auto l = Sql::rows(c, QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, CONTATO, "
-                                                   "E_MAIL, HOME_PAGE, TELEFONE, CIDADE FROM SUBCONTRATADA "
-                                                   "WHERE ID_SUBCONTRATADA = :ID"),
-                                 {{QStringLiteral("ID"), idSubcontratada}});
-        if (l.empty())
-            return;
-        const QSqlRecord& r = l.front();
-        const QString nome = r.value(0).toString().trimmed();
-        if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDA WHERE NOME = :N"), {{QStringLiteral("N"), nome}}))
-            return;
-        Sql::exec(c,
-                  QStringLiteral("INSERT INTO AGENDA (ID_AGENDA, ID_EMPRESA, NOME, ENDERECO, BAIRRO, CEP, ESTADO, "
-                                 "CONTATO, E_MAIL, HOME_PAGE, TELEFONES_IMP_CLI, CIDADE) VALUES (:ID, 1, :NOME, :END, "
-                                 ":BAIRRO, :CEP, :UF, :CONTATO, :EMAIL, :HOME, :TEL, :CIDADE)"),
-                  {{QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_AGENDA"))},
-                   {QStringLiteral("NOME"), nome},
-                   {QStringLiteral("END"), r.value(1).toString().left(60)},
-                   {QStringLiteral("BAIRRO"), r.value(2)},
-                   {QStringLiteral("CEP"), r.value(3)},
-                   {QStringLiteral("UF"), r.value(4)},
-                   {QStringLiteral("CONTATO"), r.value(5)},
-                   {QStringLiteral("EMAIL"), r.value(6)},
-                   {QStringLiteral("HOME"), r.value(7)},
-                   {QStringLiteral("TEL"), r.value(8)},
-                   {QStringLiteral("CIDADE"), r.value(9)}});
-        t.commit();
-    } catch (const zk::Error&) {
-        // Best effort: the partner stays saved.
-    }
+    Transaction t(c);
+    const auto l = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, CONTATO, "
+                       "E_MAIL, HOME_PAGE, TELEFONE, CIDADE FROM SUBCONTRATADA "
+                       "WHERE ID_SUBCONTRATADA = :ID"),
+        { { QStringLiteral("ID"), idSubcontratada } });
+    if (l.empty())
+        return;
+    const QSqlRecord& r = l.front();
+    const QString nome = r.value(0).toString().trimmed();
+    if (existe(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDA WHERE NOME = :N"), { { QStringLiteral("N"), nome } }))
+        return;
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENDA (ID_AGENDA, ID_EMPRESA, NOME, ENDERECO, BAIRRO, CEP, ESTADO, "
+                       "CONTATO, E_MAIL, HOME_PAGE, TELEFONES_IMP_CLI, CIDADE) VALUES (:ID, 1, :NOME, :END, "
+                       ":BAIRRO, :CEP, :UF, :CONTATO, :EMAIL, :HOME, :TEL, :CIDADE)"),
+        { { QStringLiteral("ID"), Sql::nextId(c, QStringLiteral("CODIGO_AGENDA")) }, { QStringLiteral("NOME"), nome },
+            { QStringLiteral("END"), r.value(1).toString().left(60) }, { QStringLiteral("BAIRRO"), r.value(2) },
+            { QStringLiteral("CEP"), r.value(3) }, { QStringLiteral("UF"), r.value(4) },
+            { QStringLiteral("CONTATO"), r.value(5) }, { QStringLiteral("EMAIL"), r.value(6) },
+            { QStringLiteral("HOME"), r.value(7) }, { QStringLiteral("TEL"), r.value(8) },
+            { QStringLiteral("CIDADE"), r.value(9) } });
+    t.commit();
 }
 
 } // namespace
@@ -160,9 +153,10 @@ QVariantMap salvaParceira(Connection& c, const Parceira& p, bool incluindo)
                {QStringLiteral("G"), grupo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(grupo)},
                {QStringLiteral("C"), r.value(QStringLiteral("CNAE"))}});
     gravaLinha(c, QStringLiteral("SUBCONTRATADA"), { QStringLiteral("ID_SUBCONTRATADA") }, r, incluindo, p.carregados);
-    t.commit();
+    // Part of the save: a database error here undoes the partner's row too.
     if (incluindo)
         lancaAgenda(c, r.value(QStringLiteral("ID_SUBCONTRATADA")).toInt());
+    t.commit();
     return r;
 }
 

@@ -28,9 +28,8 @@ struct Parceira {
     QVariantMap carregados; // an alteration: the row as it was loaded
 };
 
-// Checks, then writes the row, CNAE.RISCO and CNAE.GRUPO in one transaction;
-// a new partner then gets its agenda entry (best effort). Returns the row
-// as written.
+// Checks, then writes the row, CNAE.RISCO, CNAE.GRUPO and a new partner's
+// agenda entry in one transaction. Returns the row as written.
 QVariantMap salvaParceira(zk::data::Connection& c, const Parceira& p, bool incluindo);
 // The checks alone (the row as it would be written).
 QVariantMap validaParceira(zk::data::Connection& c, const Parceira& p, bool incluindo);

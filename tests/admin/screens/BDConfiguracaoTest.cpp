@@ -81,4 +81,33 @@ TEST(BDConfiguracaoTest, ConfirmaWritesTheFileAndCloses)
     EXPECT_EQ(lido.empresa, QStringLiteral("EMPRESA X"));
 }
 
+// A server on another port is typed as Firebird's host/port; a port that is
+// no number keeps the screen open on the server box.
+TEST(BDConfiguracaoTest, TheServerBoxTakesHostSlashPort)
+{
+    zktest::DialogosGuard dialogos;
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath(QStringLiteral("ConfigBD.cfg"));
+    ConfigBD inicial;
+    inicial.banco = QStringLiteral("/var/lib/firebird/3.0/data/TOLVANE.FDB");
+    inicial.empresa = QStringLiteral("CLÍNICA");
+    Tela t(arquivo, inicial);
+    t.frm.show();
+    t.remoto->setChecked(true);
+    QTest::keyClicks(t.servidor, QStringLiteral("192.168.0.10/30a1"));
+    QTest::mouseClick(t.confirma, Qt::LeftButton);
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().first().startsWith(QStringLiteral("Porta do servidor inválida.")));
+    EXPECT_FALSE(QFile::exists(arquivo));
+    EXPECT_EQ(t.frm.focusWidget(), t.servidor);
+    t.servidor->clear();
+    QTest::keyClicks(t.servidor, QStringLiteral("192.168.0.10/3061"));
+    QTest::mouseClick(t.confirma, Qt::LeftButton);
+    EXPECT_TRUE(t.frm.gravou());
+    const ConfigBD lido = ConfigBD::le(arquivo);
+    EXPECT_EQ(lido.servidor, QStringLiteral("192.168.0.10/3061"));
+    EXPECT_EQ(lido.conexao().server, QStringLiteral("192.168.0.10"));
+    EXPECT_EQ(lido.conexao().port, 3061);
+}
+
 } // namespace

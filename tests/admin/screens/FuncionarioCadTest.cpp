@@ -325,6 +325,53 @@ TEST_F(Funcionarios, ListagemPorDepartamentoEPorCargo)
     EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral: 3")));
 }
 
+// Each department (position) is a group with its heading and its own
+// "Total:", inside the company's listing and its "Total Geral:".
+TEST_F(Funcionarios, ListagemAgrupaComTotalPorGrupo)
+{
+    const int adm = insere(QStringLiteral("SETORES"), QStringLiteral("ADM"));
+    const int cli = insere(QStringLiteral("SETORES"), QStringLiteral("CLINICA"));
+    insere(QStringLiteral("SETORES"), QStringLiteral("VAZIO"));
+    const int med = insere(QStringLiteral("EMPRESA_FUNCAO"), QStringLiteral("MEDICO"));
+    const int aux = insere(QStringLiteral("EMPRESA_FUNCAO"), QStringLiteral("AUXILIAR"));
+    int codigo = 100;
+    for (auto [nome, f, s] : {std::tuple{"ZECA", med, cli}, {"BIA", aux, cli}, {"CAIO", aux, adm}})
+        exec(db(), QStringLiteral("INSERT INTO FUNCIONARIOS (ID_EMPRESA, CODIGO, NOME, CODIGO_FUNCAO, CODIGO_SETOR) "
+                                  "VALUES (1, :C, :N, :F, :S)"),
+             {{QStringLiteral("C"), codigo++}, {QStringLiteral("N"), QString::fromLatin1(nome)}, {QStringLiteral("F"), f},
+              {QStringLiteral("S"), s}});
+
+    TfrmFuncionariosCadImp imp(*dm);
+    QStringList linhas; // group headings, names, group totals and the final total, in print order
+    imp.setMostra([&](const zk::report::PreparedReport& r, const QString&) {
+        linhas.clear();
+        for (const auto& pg : r.pages)
+            for (const auto& it : pg.items)
+                if (it.name == u"mGrupo" || it.name == u"mColuna2" || it.name == u"mTotalGrupo" || it.name == u"mTotal")
+                    linhas << it.lines.join(u' ');
+    });
+    auto* dep = w<QComboBox>(imp, "cbDepartamento");
+    struct Caso {
+        bool porCargo;
+        const char* departamento; // nullptr: "Todos"
+        QStringList esperado;
+    } casos[] = {
+        {false, nullptr,
+         {"Departamento: ADM", "CAIO", "Total: 1", "Departamento: CLINICA", "BIA", "ZECA", "Total: 2", "Total Geral: 3"}},
+        {true, nullptr,
+         {"Cargo: AUXILIAR", "BIA", "CAIO", "Total: 2", "Cargo: MEDICO", "ZECA", "Total: 1", "Total Geral: 3"}},
+        {false, "VAZIO", {"Total Geral: 0"}},
+    };
+    for (const Caso& c : casos) {
+        w<QRadioButton>(imp, c.porCargo ? "rbCargo" : "rbDepartamento")->setChecked(true);
+        dep->setCurrentIndex(c.departamento ? dep->findText(QString::fromLatin1(c.departamento)) : 0);
+        d->mostrados.clear();
+        imp.confirma();
+        EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+        EXPECT_EQ(linhas, c.esperado) << linhas.join(u'|').toStdString();
+    }
+}
+
 TEST_F(Funcionarios, AListingThatCannotBeReadSaysSoAndShowsNoReport)
 {
     TfrmFuncionariosCadImp imp(*dm);

@@ -6,11 +6,15 @@
 #include "admin/screens/ModelosCores.h"
 #include "admin/screens/Senha.h"
 #include "admin/screens/UsuariosCad.h"
+#include "admin/screens/VersaoTelas.h"
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/net/ServidorHttpTeste.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -273,6 +277,82 @@ TEST_F(LoginTest, VersionCheckComparesTheOfferedNumberWithThisBuild)
     d->respostas.enqueue(Dialogos::Botao::Sim);
     VerificacaoVersao::checa(QStringLiteral("10.0.0.1"));
     EXPECT_EQ(aberta, QStringLiteral("10.0.0.5"));
+    VerificacaoVersao::instalaBaixaLista({});
+    VerificacaoVersao::instalaAbreDownload({});
+}
+
+// The wait window's texts, in order ("<fim>" when it is hidden).
+class EsperaVista : public Geral::ApresentadorEspera {
+public:
+    explicit EsperaVista(QStringList* vistos) : m_vistos(vistos) {}
+    void mostra(const QString& texto, bool) override { *m_vistos << texto; }
+    void esconde() override { *m_vistos << QStringLiteral("<fim>"); }
+    void progresso(int) override {}
+    void processaEventos() override {}
+
+private:
+    QStringList* m_vistos;
+};
+
+// The login's check with the hooks the program installs, against a server of
+// the test's own: no connection stops before any download; otherwise the
+// list is fetched under "Checando atualizações... ".
+TEST_F(LoginTest, UpdateCheckTestsTheInternetFirstAndFetchesUnderItsWaitText)
+{
+    zktest::DialogosGuard d;
+    zktest::InstalacaoGuard inst;
+    zktest::ServidorHttpTeste srv([](const zktest::PedidoHttp& p) {
+        zktest::RespostaHttp r;
+        r.tipo = "text/plain";
+        if (p.caminho == "/")
+            r.corpo = "ok";
+        else if (p.caminho == "/dl/versoes.txt")
+            r.corpo = "Versao 10.0.0.5\r\nnovidades\r\n";
+        else
+            r.status = 404;
+        return r;
+    });
+    dm->DiretorioTemp = tempDir();
+    VersaoTelas::instalaVerificacaoVersao();
+    QStringList espera;
+    Geral::instalaApresentadorEspera(std::make_unique<EsperaVista>(&espera));
+    const QStringList esperou{VerificacaoVersao::kEsperaChecagem, QStringLiteral("<fim>")};
+    struct Caso {
+        QString internet;
+        QString pasta;
+        QString instalada;
+        QString mensagem;
+        bool buscou;
+    } casos[] = {
+        {QStringLiteral("http://127.0.0.1:1/"), srv.base() + QStringLiteral("dl/"), QStringLiteral("10.0.0.1"),
+         QStringLiteral("Você não está conectado na internet"), false},
+        {srv.base(), srv.base() + QStringLiteral("sem/"), QStringLiteral("10.0.0.1"),
+         QStringLiteral("Verificação de atualizações gerou erro."), true},
+        {srv.base(), srv.base() + QStringLiteral("dl/"), QStringLiteral("10.0.0.9"),
+         QStringLiteral("A versão atual é a última lançada."), true},
+        {srv.base(), srv.base() + QStringLiteral("dl/"), QStringLiteral("10.0.0.1"),
+         QStringLiteral("Existe uma versão mais atualizada do sistema."), true},
+    };
+    for (const Caso& c : casos) {
+        inst.define(QStringLiteral("EnderecoTesteInternet"), c.internet);
+        inst.define(QStringLiteral("EnderecoDownloadVersoes"), c.pasta);
+        espera.clear();
+        d->mostrados.clear();
+        d->respostas.enqueue(Dialogos::Botao::Nao); // no download window
+        const qsizetype antes = srv.pedidos().size();
+        VerificacaoVersao::checa(c.instalada);
+        ASSERT_EQ(d->mostrados.size(), 1) << c.mensagem.toStdString();
+        EXPECT_TRUE(d->mostrados.first().texto.startsWith(c.mensagem)) << d->mostrados.first().texto.toStdString();
+        EXPECT_EQ(espera, c.buscou ? esperou : QStringList()) << c.mensagem.toStdString();
+        bool pediuLista = false;
+        for (const auto& p : srv.pedidos().mid(antes))
+            pediuLista = pediuLista || p.caminho.endsWith("versoes.txt");
+        EXPECT_EQ(pediuLista, c.buscou) << c.mensagem.toStdString();
+        d->respostas.clear();
+    }
+    EXPECT_EQ(d->mostrados.first().icone, Dialogos::Icone::Informacao);
+    Geral::instalaApresentadorEspera(nullptr);
+    VerificacaoVersao::instalaTestaInternet({});
     VerificacaoVersao::instalaBaixaLista({});
     VerificacaoVersao::instalaAbreDownload({});
 }

@@ -7,15 +7,22 @@
 #include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
+#include "core/Rights.h"
+#include "core/screens/InputSenha.h"
+#include "core/ListaClientes.h"
 #include "core/screens/Telas.h"
+#include "core/shell/ConfData.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/MenuPrincipal.h"
 #include "core/shell/PainelLateral.h"
 #include "core/shell/RegistroTelas.h"
 #include "core/shell/TeclasFuncao.h"
+#include "core/shell/TelasPrincipal.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -194,6 +201,21 @@ TEST_F(PrincipalTest, EveryMenuEntryIsWiredAndOpensItsScreenOrSaysItIsNotAvailab
             }
         }
     }
+}
+
+// The supervisor's rights hold for the run when the database refuses to
+// store them, and the operator is told why.
+TEST_F(PrincipalTest, RightsThatCannotBeStoredStillApplyAndTheOperatorIsTold)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
+    Sql::exec(
+        db(), QStringLiteral("CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"));
+    dm->ChaveUsuario = QString(400, u'N');
+    p->ChecaAcesso();
+    EXPECT_EQ(dm->ChaveUsuario, Direitos::chaveTotal());
+    EXPECT_TRUE(dm->VerifAcessos);
+    EXPECT_EQ(d->mostrados.size(), 1) << d->textos().join(u'|').toStdString();
 }
 
 TEST_F(PrincipalTest, MenuActionsNeedAClientButTheExemptOnesAndButtonsSkipTheCheck)
@@ -435,6 +457,42 @@ TEST_F(PrincipalTest, SupervisorGateChecksTheStoredHashAndACancelledPromptNeverP
     EXPECT_EQ(d->textos().last(), QStringLiteral("Usuário não autorizado!"));
 }
 
+// The main window's own prompt is the masked password box, with the gate's
+// caption; its cancel is no password.
+TEST_F(PrincipalTest, SupervisorGateAsksInTheMaskedPasswordBox)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmAjustePCMSO"));
+    seleciona(1);
+    for (const bool confirma : {true, false}) {
+        abertas.clear();
+        QString titulo, rotulo;
+        bool mascarada = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* s = qobject_cast<TfrmInputSenha*>(w);
+            if (!s) {
+                if (auto* dl = qobject_cast<QDialog*>(w))
+                    dl->reject();
+                return;
+            }
+            titulo = s->windowTitle();
+            rotulo = s->lRotulo->text();
+            mascarada = s->edtSenha->echoMode() == QLineEdit::Password;
+            s->edtSenha->setText(QStringLiteral("segredo1"));
+            (confirma ? s->bbOk : s->bbCancelar)->click();
+        });
+        p->escolhe(QStringLiteral("mAjuste"));
+        EXPECT_EQ(titulo, QStringLiteral("Senha para processamento: "));
+        EXPECT_EQ(rotulo, QStringLiteral("Digite a senha:"));
+        EXPECT_TRUE(mascarada);
+        EXPECT_EQ(!abertas.isEmpty(), confirma);
+        if (!confirma) {
+            EXPECT_EQ(d->textos().last(), QStringLiteral("Senha inválida"));
+        }
+    }
+}
+
 TEST_F(PrincipalTest, IntegrityCleanUpRemovesOnlyRecordsWithoutAnEmployee)
 {
     zktest::makeEmployee(
@@ -613,6 +671,116 @@ TEST_F(PrincipalTest, AnAssistantDefaultRowThatCannotBeWrittenStopsItAndSaysWhy)
     ASSERT_FALSE(d->textos().isEmpty());
     EXPECT_FALSE(d->textos().last().startsWith(QStringLiteral("Mes de entrega"))) << d->textos().last().toStdString();
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")).toInt(), 0);
+}
+
+TEST_F(PrincipalTest, EveryActionGivesTheSelectedClientsSectorsTheirESocialRegistrationType)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmCNAECad"));
+    const int semTipo = zktest::makeSector(db(), 1, {{"TPINSC", QVariant()}, {"LOCALAMB", QVariant()}});
+    const int comTipo = zktest::makeSector(db(), 1, {{"TPINSC", 2}, {"LOCALAMB", 2}});
+    const int outro = zktest::makeSector(db(), 3, {{"TPINSC", QVariant()}, {"LOCALAMB", QVariant()}});
+    seleciona(1);
+    p->escolhe(QStringLiteral("mCnae"));
+    const auto tipo = [this](int setor) {
+        const auto r = Sql::rows(db(), QStringLiteral("SELECT TPINSC, LOCALAMB FROM CLIENTE_SETOR WHERE CODIGO = :S"),
+                                 {{QStringLiteral("S"), setor}});
+        const auto texto = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : v.toString(); };
+        return texto(r.front().value(0)) + u'/' + texto(r.front().value(1));
+    };
+    EXPECT_EQ(tipo(semTipo), QStringLiteral("1/1"));
+    EXPECT_EQ(tipo(comTipo), QStringLiteral("2/2"));
+    EXPECT_EQ(tipo(outro), QStringLiteral("-/-"));
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+}
+
+TEST_F(PrincipalTest, F4SetsTheProgramsDateOnlyWhereTheInstallationEnablesIt)
+{
+    zktest::DialogosGuard d;
+    zktest::InstalacaoGuard inst;
+    registraFalsa(QStringLiteral("TfrmConfData"));
+    p->teclaFuncao(Qt::Key_F4);
+    EXPECT_TRUE(abertas.isEmpty());
+    EXPECT_FALSE(p->linhaTeclas().contains(QStringLiteral("F4-Conf.Data   ")));
+
+    inst.define(QStringLiteral("VarianteDataF4"), true);
+    EXPECT_TRUE(p->linhaTeclas().startsWith(QStringLiteral("F2-Conf.Cliente   F4-Conf.Data   F5-Conf.Avulso   ")));
+    Inicializacao::registraTelasPrincipal(); // the real prompt
+    noDialogo<TfrmConfData>([](TfrmConfData* t) {
+        t->edtData->setText(QStringLiteral("15/08/2027"));
+        t->Confirma();
+    });
+    p->teclaFuncao(Qt::Key_F4);
+    EXPECT_EQ(dm->Data_Atual.date(), QDate(2027, 8, 15));
+    EXPECT_EQ(p->lDataAtual->text(), QStringLiteral("15/08/2027"));
+}
+
+TEST_F(PrincipalTest, TheRightsShowTodaysPlanningWhenTheOperatorAsksAndThereIsAnAppointment)
+{
+    zktest::DialogosGuard d;
+    registraFalsa(QStringLiteral("TfrmCompromissosDoDia"));
+    // The SUPERVISOR is staff member 10 of department 903.
+    Sql::exec(db(), QStringLiteral("INSERT INTO EMPRESA_FUNCAO (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 901, 'X')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO SETORES (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 903, 'X')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO FUNCIONARIOS (ID_EMPRESA, CODIGO, NOME, CODIGO_FUNCAO, CODIGO_SETOR) "
+                                   "VALUES (1, 10, 'CHEFE', 901, 903)"));
+    struct Caso {
+        int aviso;
+        bool compromisso;
+        bool abre;
+    };
+    for (const Caso& c : {Caso{0, true, false}, Caso{1, false, false}, Caso{1, true, true}}) {
+        Sql::exec(db(), QStringLiteral("DELETE FROM PLANEJAMENTO"));
+        if (c.compromisso)
+            Sql::exec(db(),
+                      QStringLiteral("INSERT INTO PLANEJAMENTO (ID_EMPRESA, ID_DEPARTAMENTO, ID_USUARIO, DATA_INICIAL, "
+                                     "DATA_FINAL, REALIZADO, ANOTACAO) VALUES (1, 903, 10, :I, :F, 'N', 'REUNIÃO')"),
+                      {{QStringLiteral("I"), QDateTime(QDate::currentDate(), QTime(0, 1))},
+                       {QStringLiteral("F"), QDateTime(QDate::currentDate(), QTime(23, 58))}});
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MOSTRAR_AVISO_COMPROMI_DO_DIA = :A WHERE ID_USUARIO = :U"),
+                  {{QStringLiteral("A"), c.aviso}, {QStringLiteral("U"), idSupervisor}});
+        abertas.clear();
+        p->ChecaAcesso();
+        EXPECT_EQ(abertas, c.abre ? QStringList{QStringLiteral("TfrmCompromissosDoDia+sel")} : QStringList{})
+            << c.aviso << c.compromisso;
+    }
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+}
+
+// The ids of the program's client list, in order.
+QString idsDaLista(TDMBase& dm)
+{
+    QStringList ids;
+    for (const ListaClientes::Cliente& c : dm.mdClientes().clientes())
+        ids << QString::number(c.idCliente);
+    return ids.join(u' ');
+}
+
+TEST_F(PrincipalTest, TheFirstShowFillsTheClientListAndASplitFillsItAgainWhetherOrNotItRan)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ATIVO = 'N' WHERE ID_CLIENTE = 3"));
+    p->show();
+    // "Todos", then the active clients by name: AVULSO, CONSTRUTORA LIMA E FILHOS.
+    EXPECT_EQ(idsDaLista(*dm), QStringLiteral("0 2 1"));
+    EXPECT_FALSE(p->CriarIndiceClientes);
+
+    seleciona(1);
+    registraFalsa(QStringLiteral("TfrmClientesDivisao"));
+    for (bool procede : {true, false}) {
+        // The split screen narrows the list to its client.
+        dm->mdClientes().substitui({}, false);
+        Telas::registra(QStringLiteral("TfrmClienteDivisaoAviso"), [this, procede](QWidget* pai) -> QWidget* {
+            auto* f = new Falsa(&abertas, QStringLiteral("TfrmClienteDivisaoAviso"), pai);
+            f->setProperty("Procede", procede);
+            return f;
+        });
+        Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ATIVO = :A WHERE ID_CLIENTE = 3"),
+                  {{QStringLiteral("A"), procede ? QStringLiteral("S") : QStringLiteral("N")}});
+        p->escolhe(QStringLiteral("mDesmembramento"));
+        EXPECT_EQ(idsDaLista(*dm), procede ? QStringLiteral("0 2 1 3") : QStringLiteral("0 2 1")) << procede;
+    }
+    p->FinalizarAplicacao = true;
 }
 
 } // namespace

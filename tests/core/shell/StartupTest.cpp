@@ -6,21 +6,23 @@
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
 #include "core/shell/Aplicacao.h"
-#include "core/shell/InstanciaUnica.h"
 #include "core/shell/Inicializacao.h"
+#include "core/shell/InstanciaUnica.h"
 #include "core/shell/Principal.h"
 #include "core/shell/Splash.h"
 #include "platform/data/Sql.h"
+#include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <QToolButton>
@@ -265,6 +267,37 @@ TEST_F(StartupTest, StandardColourModelReplacesTheBuiltInSchemeOnlyAndBacksUpAnE
     }
 }
 
+// The main window of the first start (no INI file yet) wears the colours of
+// every later start: the standard model, not the built-in scheme.
+TEST_F(StartupTest, FirstAndSecondStartShowTheSameColours)
+{
+    const QString ini = c.pastaUsuario + QStringLiteral("/VelmoraWork.INI");
+    QFile::remove(ini);
+    // The forms read the scheme from the running user's folder: here the test's.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", tempDir().toLocal8Bit());
+    const auto volta = qScopeGuard([&] { qputenv("HOME", home); });
+    ASSERT_EQ(zk::os::userFolder(), c.pastaUsuario);
+    QStringList folhas;
+    for (int inicio = 0; inicio < 2; ++inicio) {
+        zktest::DialogosGuard d;
+        criaNaTela = [](TDMBase& dm) {
+            if (!Operadores::existeSupervisor(dm.dbTolvane()))
+                Operadores::grava(dm.dbTolvane(), supervisor());
+        };
+        Sequencia s(c, telas);
+        ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString() << d->textos().join(u'|').toStdString();
+        // The main window's sheet and those its panels set for themselves.
+        QString folha = s.principal()->styleSheet();
+        for (const QWidget* w : s.principal()->findChildren<QWidget*>())
+            if (!w->styleSheet().isEmpty())
+                folha += u'\n' + w->objectName() + QStringLiteral(": ") + w->styleSheet();
+        folhas << folha;
+    }
+    EXPECT_FALSE(folhas.at(0).isEmpty());
+    EXPECT_EQ(folhas.at(0).toStdString(), folhas.at(1).toStdString());
+}
+
 TEST_F(StartupTest, WalkInClientIsFoundByItsNameOrIsZero)
 {
     zktest::DialogosGuard d;
@@ -322,6 +355,39 @@ TEST_F(StartupTest, SecondCopyAsksAndOnlyYesAsksTheRunningCopyToClose)
         EXPECT_TRUE(rodando.wait(5000));
         EXPECT_EQ(bool(rodando.pedido), resposta == Dialogos::Botao::Sim);
     }
+}
+
+// The login needs neither the main window's menus nor its toolbar: they are
+// built once it went through, and not at all when it is refused.
+TEST_F(StartupTest, MenusAreBuiltAfterTheLogin)
+{
+    zktest::DialogosGuard d;
+    Operadores::grava(db(), supervisor());
+    const auto menus = [] {
+        int n = -1;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TfrmPrincipal*>(w))
+                n = int(p->findChildren<QAction*>().size());
+        return n;
+    };
+    int noLogin = -1;
+    const auto entra = telas.telaSenha;
+    telas.telaSenha = [&](TDMBase& dm) {
+        noLogin = menus();
+        return entra(dm);
+    };
+    {
+        Sequencia s(c, telas);
+        ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString();
+        EXPECT_EQ(noLogin, 0);
+        EXPECT_GT(s.principal()->findChildren<QAction*>().size(), 100);
+        EXPECT_NE(s.principal()->findChild<QAction*>(QStringLiteral("mClientes")), nullptr);
+    }
+    senha = QStringLiteral("errada");
+    Sequencia s(c, telas);
+    EXPECT_FALSE(s.prepara());
+    EXPECT_EQ(s.parouEm(), QStringLiteral("login"));
+    EXPECT_EQ(s.principal()->findChildren<QAction*>().size(), 0);
 }
 
 TEST_F(StartupTest, RestrictedOperatorSeesOnlyTheMenusItsRightsAllow)

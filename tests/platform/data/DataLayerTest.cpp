@@ -2,6 +2,7 @@
 // Firebird database.
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/data/StatementCache.h"
 #include "platform/data/Transaction.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "support/TestDatabase.h"
@@ -146,6 +147,146 @@ TEST_F(DataLayerTest, OtherAttachmentsCountsOnlyOtherUserConnections)
     EXPECT_EQ(zk::dbadmin::otherAttachments(second), 1);
     second.close();
     EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 0);
+}
+
+// Kept statements: the same texts run again across the ends of transactions
+// and savepoints, each step checked against what a fresh statement would see.
+TEST_F(DataLayerTest, KeptStatementsSeeEachTransactionsOwnRows)
+{
+    enum class Fim { Commit, Rollback, SavepointRollback };
+    struct Caso {
+        const char* nome;
+        Fim fim;
+        int depois; // rows a new transaction counts after the first one ended
+    };
+    const Caso casos[] = {
+        {"commit", Fim::Commit, 1},
+        {"rollback", Fim::Rollback, 0},
+        {"rollback to savepoint", Fim::SavepointRollback, 1},
+    };
+    int id = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql::exec(db(), QStringLiteral("DELETE FROM T_LINHA"));
+        {
+            Transaction t(db());
+            insere(++id);
+            EXPECT_EQ(count(), 1);
+            if (c.fim == Fim::SavepointRollback) {
+                Transaction passo(db());
+                insere(++id);
+                EXPECT_EQ(count(), 2);
+                passo.rollback();
+                EXPECT_EQ(count(), 1);
+                insere(++id); // the kept insert still runs in the owner transaction
+                EXPECT_EQ(count(), 2);
+                Sql::exec(db(), QStringLiteral("DELETE FROM T_LINHA WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
+            }
+            if (c.fim == Fim::Rollback)
+                t.rollback();
+            else
+                t.commit();
+        }
+        {
+            Transaction t(db());
+            EXPECT_EQ(count(), c.depois);
+            insere(++id);
+            EXPECT_EQ(count(), c.depois + 1);
+            t.commit();
+        }
+        EXPECT_EQ(count(), c.depois + 1);
+    }
+}
+
+TEST_F(DataLayerTest, ReadsOutsideATransactionSeeAnotherDesksCommittedRows)
+{
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    for (int esperado = 0; esperado < 3; ++esperado) {
+        EXPECT_EQ(count(), esperado);
+        Transaction t(outra);
+        Sql::exec(outra, QStringLiteral("INSERT INTO T_LINHA (ID) VALUES (:ID)"), {{QStringLiteral("ID"), esperado}});
+        t.commit();
+    }
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(DataLayerTest, SchemaChangeInsideATransactionAfterAKeptStatement)
+{
+    insere(1);
+    {
+        Transaction t(db());
+        ASSERT_EQ(Sql::rows(db(), QStringLiteral("SELECT * FROM T_LINHA")).front().count(), 2);
+        EXPECT_EQ(count(), 1);
+        Sql::exec(db(), QStringLiteral("ALTER TABLE T_LINHA ADD EXTRA INTEGER"));
+        t.commit();
+    }
+    {
+        Transaction t(db());
+        const auto linhas = Sql::rows(db(), QStringLiteral("SELECT * FROM T_LINHA"));
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas.front().count(), 3);
+        EXPECT_TRUE(linhas.front().contains(QStringLiteral("EXTRA")));
+        // Dropped by the transaction that has just read it.
+        Sql::exec(db(), QStringLiteral("DROP TABLE T_LINHA"));
+        t.commit();
+    }
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'T_LINHA'"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(DataLayerTest, RowsFollowASchemaChangeOutsideATransaction)
+{
+    insere(1);
+    const QString todas = QStringLiteral("SELECT * FROM T_LINHA");
+    EXPECT_EQ(Sql::rows(db(), todas).front().count(), 2);
+    Sql::exec(db(), QStringLiteral("ALTER TABLE T_LINHA ADD EXTRA INTEGER"));
+    Sql::exec(db(), QStringLiteral("UPDATE T_LINHA SET EXTRA = 7"));
+    const auto linhas = Sql::rows(db(), todas);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas.front().count(), 3);
+    EXPECT_EQ(linhas.front().value(QStringLiteral("EXTRA")).toInt(), 7);
+}
+
+TEST_F(DataLayerTest, SameTextWhileItsRowsAreOpenAndAfterAFailure)
+{
+    Transaction t(db());
+    for (int i = 1; i <= 3; ++i)
+        insere(i);
+    const QString sql = QStringLiteral("SELECT ID FROM T_LINHA WHERE ID >= :DE ORDER BY ID");
+    QSqlQuery fora = Sql::exec(db(), sql, {{QStringLiteral("DE"), 1}});
+    QList<int> externas, internas;
+    while (Sql::next(db(), fora)) {
+        externas << fora.value(0).toInt();
+        internas << int(Sql::rows(db(), sql, {{QStringLiteral("DE"), fora.value(0)}}).size());
+    }
+    EXPECT_EQ(externas, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(internas, (QList<int>{3, 2, 1}));
+    // A statement that failed runs again afterwards.
+    EXPECT_THROW(insere(1), zk::DbError);
+    insere(4);
+    EXPECT_EQ(count(), 4);
+    EXPECT_GT(db().statements().hits(), 0u);
+}
+
+TEST(StatementCacheTest, KeepsTheMostRecentlyGivenBackUpToItsCapacity)
+{
+    StatementCache cache(2);
+    for (const char* k : {"A", "B", "C"})
+        cache.put(QString::fromLatin1(k), KeptStatement());
+    EXPECT_EQ(cache.size(), 2);
+    EXPECT_FALSE(cache.take(QStringLiteral("A")));
+    ASSERT_TRUE(cache.take(QStringLiteral("B")));
+    EXPECT_FALSE(cache.take(QStringLiteral("B"))); // taken while in use
+    cache.put(QStringLiteral("B"), KeptStatement());
+    cache.put(QStringLiteral("D"), KeptStatement());
+    EXPECT_TRUE(cache.take(QStringLiteral("B")));
+    EXPECT_FALSE(cache.take(QStringLiteral("C")));
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0);
 }
 
 TEST(DbAdminTest, CreateDatabaseRefusesAnExistingFileAndReportsTheCause)

@@ -320,7 +320,8 @@ TEST(DamagedDatabaseTest, ATruncatedOrForeignFileIsReportedAsDamaged)
     const std::vector<std::tuple<QString, Kind, QString>> casos = {
         { cortado, Kind::Damaged, QStringLiteral("File size is less than expected") },
         { lixo, Kind::Damaged, QStringLiteral("is not a valid database") },
-        { tmp.filePath(QStringLiteral("NAO_EXISTE.FDB")), Kind::Other, QStringLiteral("No such file or directory") },
+        { tmp.filePath(QStringLiteral("NAO_EXISTE.FDB")), Kind::DatabaseMissing,
+            QStringLiteral("No such file or directory") },
     };
     for (const auto& [arquivo, kind, causa] : casos) {
         SCOPED_TRACE(arquivo.toStdString());

@@ -10,6 +10,12 @@
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -286,17 +292,27 @@ TEST(ReportEngine, DisplayFormats)
         const char* format;
         const char* expected;
     } cases[] = {
-        {1234.5, "%2.2n", "1.234,50"},
-        {1234.5, "%2.2f", "1234,50"},
-        {1234567, "%2.0n", "1.234.567"},
-        {-0.5, "%2.2n", "-0,50"},
-        {QDate(2026, 1, 5), "", "05/01/2026"},
-        {QDate(2026, 1, 5), "dd/mm/yyyy", "05/01/2026"},
-        {QTime(8, 4, 3), "hh:nn:ss", "08:04:03"},
-        {QDateTime(QDate(2026, 1, 5), QTime(8, 4)), "dd/mm/yyyy hh:nn", "05/01/2026 08:04"},
-        {QStringLiteral("texto"), "%2.2n", "texto"},
-        {QVariant(), "%2.2n", ""},
-        {2.5, "", "2,5"},
+        { 1234.5, "%2.2n", "1.234,50" },
+        { 1234.5, "%2.2f", "1234,50" },
+        { 1234567, "%2.0n", "1.234.567" },
+        { -0.5, "%2.2n", "-0,50" },
+        { QDate(2026, 1, 5), "", "05/01/2026" },
+        { QDate(2026, 1, 5), "dd/mm/yyyy", "05/01/2026" },
+        { QTime(8, 4, 3), "hh:nn:ss", "08:04:03" },
+        { QDateTime(QDate(2026, 1, 5), QTime(8, 4)), "dd/mm/yyyy hh:nn", "05/01/2026 08:04" },
+        { QStringLiteral("texto"), "%2.2n", "texto" },
+        { QVariant(), "%2.2n", "" },
+        { 2.5, "", "2,5" },
+        { 1234.56, "#,##0.0", "1.234,6" },
+        { 1234.56, "0.000", "1234,560" },
+        { 0.5, "#,##0.00", "0,50" },
+        { 0.5, "#.##", ",5" },
+        { -1234.5, "R$ #,##0.00", "R$ -1.234,50" },
+        { 12.0, "#,##0.##", "12" },
+        { 7, "000", "007" },
+        { -0.04, "0.0", "0,0" },
+        { 95.25, "0.0 %", "95,3 %" },
+        { QStringLiteral("sem número"), "#,##0.0", "sem número" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatValue(c.value, QString::fromLatin1(c.format)), QString::fromUtf8(c.expected))
@@ -391,3 +407,270 @@ TEST_F(ReportData, AFailedFetchIsAnErrorNotAShorterReport)
     EXPECT_THROW(zk::report::QueryResult r(q), zk::DbError);
 }
 } // namespace
+
+TEST(ReportEngine, PositionedSubReportsStandSideBySideAndTheBandSplits)
+{
+    const Template t = Template::fromJson(page(R"(
+        {"type":"data","name":"Ficha","dataSet":"fi","height":60,"stretch":true,"allowSplit":true,"objects":[
+            {"name":"mTitulo","left":0,"top":0,"width":340,"height":14,"text":"Riscos de [fi.NOME]"},
+            {"name":"mDepois","left":0,"top":40,"width":340,"height":14,"text":"Depois dos riscos"}],
+         "subReports":[
+            {"name":"Fisicos","left":0,"top":16,"width":165,"bands":[
+                {"type":"data","name":"DadosFis","dataSet":"fis","height":14,"objects":[
+                    {"name":"mFis","left":0,"top":0,"width":165,"height":14,"text":"[fis.RISCO]"}]}]},
+            {"name":"Quimicos","left":175,"top":16,"width":165,"bands":[
+                {"type":"data","name":"DadosQui","dataSet":"qui","height":14,"objects":[
+                    {"name":"mQui","left":0,"top":0,"width":165,"height":14,"text":"[qui.RISCO]"}]}]}]}
+    )", 100));
+    auto fi = std::make_shared<MemoryTable>(QStringList{"NOME"});
+    fi->appendRow({"ANA"});
+    auto fis = std::make_shared<MemoryTable>(QStringList{"RISCO"});
+    for (int i = 1; i <= 30; ++i)
+        fis->appendRow({QStringLiteral("RUÍDO %1").arg(i)});
+    auto qui = std::make_shared<MemoryTable>(QStringList{"RISCO"});
+    for (int i = 1; i <= 3; ++i)
+        qui->appendRow({QStringLiteral("POEIRA %1").arg(i)});
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("fi"), fi);
+    d.addDataSet(QStringLiteral("fis"), fis);
+    d.addDataSet(QStringLiteral("qui"), qui);
+    const PreparedReport r = build(t, d);
+    ASSERT_GE(r.pageCount(), 2);
+    const auto find = [&](int page, const QString& text) {
+        for (const PreparedItem& it : r.pages.at(page).items)
+            if (it.text == text)
+                return it.rect;
+        return QRectF();
+    };
+    // The lists start side by side under the title, each in its own column.
+    const QRectF f1 = find(0, QStringLiteral("RUÍDO 1")), q1 = find(0, QStringLiteral("POEIRA 1"));
+    ASSERT_FALSE(f1.isNull());
+    ASSERT_FALSE(q1.isNull());
+    EXPECT_DOUBLE_EQ(f1.top(), q1.top());
+    EXPECT_DOUBLE_EQ(q1.left() - f1.left(), 175);
+    EXPECT_DOUBLE_EQ(f1.top(), find(0, QStringLiteral("Riscos de ANA")).top() + 16);
+    // The longer list goes on over the page break with nothing lost, and
+    // the object under the lists comes after its end.
+    QStringList fisicos;
+    for (const PreparedPage& p : r.pages) {
+        double below = 0; // rows that moved to a new page keep their spacing
+        for (const PreparedItem& it : p.items)
+            if (it.name == QLatin1String("mFis")) {
+                fisicos << it.text;
+                EXPECT_GE(it.rect.top(), below - 0.01) << it.text.toStdString();
+                below = it.rect.bottom();
+            }
+    }
+    EXPECT_EQ(fisicos.size(), 30);
+    EXPECT_EQ(fisicos.last(), QStringLiteral("RUÍDO 30"));
+    const int last = r.pageCount() - 1;
+    EXPECT_GE(find(last, QStringLiteral("Depois dos riscos")).top(), find(last, QStringLiteral("RUÍDO 30")).bottom() - 0.01);
+    zkreport::expectGolden(QStringLiteral("subreports_side_by_side"), r.dump());
+}
+
+TEST(ReportEngine, BandOptionsForFirstAndLastPagesNewPagesAndBandsWithoutData)
+{
+    const Template t = Template::fromJson(page(R"(
+        {"type":"pageHeader","name":"Cab","height":14,"notOnFirstPage":true,"objects":[
+            {"name":"mCab","left":0,"top":0,"width":340,"height":14,"text":"Continuação"}]},
+        {"type":"pageFooter","name":"Rod","height":14,"notOnLastPage":true,"objects":[
+            {"name":"mRod","left":0,"top":0,"width":340,"height":14,"text":"Continua"}]},
+        {"type":"data","name":"Unica","dataSet":"nenhum","height":14,"printWithoutData":true,"objects":[
+            {"name":"mUnica","left":0,"top":0,"width":340,"height":14,"text":"Sem dados [Line]"}]},
+        {"type":"data","name":"Linhas","dataSet":"ds","height":14,"objects":[
+            {"name":"mLinha","left":0,"top":0,"width":340,"height":14,"text":"[ds.NOME]"}]},
+        {"type":"summary","name":"Resumo","height":14,"child":"Via3","objects":[
+            {"name":"mResumo","left":0,"top":0,"width":340,"height":14,"text":"Resumo"}]},
+        {"type":"child","name":"Via3","height":14,"startNewPage":true,"objects":[
+            {"name":"mVia3","left":0,"top":0,"width":340,"height":14,"text":"Terceira via"}]}
+    )",
+        60));
+    zk::report::ReportData d;
+    auto ds = std::make_shared<MemoryTable>(QStringList { "NOME" });
+    for (int i = 1; i <= 25; ++i)
+        ds->appendRow({ i == 1 ? QStringLiteral("ANA") : QStringLiteral("NOME %1").arg(i) });
+    d.addDataSet(QStringLiteral("ds"), ds);
+    QStringList events;
+    d.afterBand = [&](const PrintedBand& e) {
+        if (e.band.name == QLatin1String("Via3") || e.band.name == QLatin1String("Resumo"))
+            events << QStringLiteral("%1@%2/%3").arg(e.band.name).arg(e.page).arg(e.templatePage.name);
+    };
+    const PreparedReport r = build(t, d);
+    ASSERT_GE(r.pageCount(), 3);
+    const int last = r.pageCount() - 1;
+    for (int p = 0; p < r.pageCount(); ++p) {
+        const QStringList tx = texts(r, p);
+        EXPECT_EQ(tx.contains(QStringLiteral("Continuação")), p > 0) << p;
+        EXPECT_EQ(tx.contains(QStringLiteral("Continua")), p < last) << p;
+    }
+    EXPECT_EQ(texts(r, 0).value(0), QStringLiteral("Sem dados 1"));
+    EXPECT_EQ(texts(r, 0).value(1), QStringLiteral("ANA"));
+    // The child that starts a page stands alone on the last one.
+    EXPECT_EQ(texts(r, last), (QStringList { "Continuação", "Terceira via" }));
+    EXPECT_TRUE(texts(r, last - 1).contains(QStringLiteral("Resumo")));
+    EXPECT_EQ(
+        events, (QStringList { QStringLiteral("Resumo@%1/P").arg(last), QStringLiteral("Via3@%1/P").arg(last + 1) }));
+}
+
+TEST(ReportEngine, TableOfContentsFilledFromTheBandEvents)
+{
+    // Chapters of different lengths, each starting a page, after a contents page.
+    const QByteArray json = R"({"name":"Programa","font":{"family":"DejaVu Sans","size":8},"pages":[
+        {"name":"Sumario","paper":"custom","width":100,"height":80,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+         "bands":[{"type":"data","name":"Itens","dataSet":"toc","height":14,"objects":[
+            {"name":"mItem","left":0,"top":0,"width":340,"height":14,"text":"[toc.TITULO] ..... [toc.PAGINA]"}]}]},
+        {"name":"Corpo","paper":"custom","width":100,"height":80,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+         "bands":[{"type":"data","name":"Capitulo","dataSet":"cap","height":14,"startNewPage":true,"stretch":true,
+            "allowSplit":true,"objects":[
+            {"name":"mTitulo","left":0,"top":0,"width":340,"height":14,"text":"[cap.TITULO]"},
+            {"name":"mCorpo","left":0,"top":14,"width":340,"height":14,"stretch":true,"text":"[cap.CORPO]"}]}]}]})";
+    const Template t = Template::fromJson(json);
+    auto cap = std::make_shared<MemoryTable>(QStringList { "TITULO", "CORPO" });
+    const int linhas[] = { 3, 40, 1, 25 };
+    for (int i = 0; i < 4; ++i) {
+        QStringList corpo;
+        for (int l = 1; l <= linhas[i]; ++l)
+            corpo << QStringLiteral("linha %1").arg(l);
+        cap->appendRow({ QStringLiteral("CAPÍTULO %1").arg(i + 1), corpo.join(QLatin1Char('\n')) });
+    }
+    auto toc = std::make_shared<MemoryTable>(QStringList { "TITULO", "PAGINA" });
+    const auto run = [&] {
+        zk::report::ReportData d;
+        d.addDataSet(QStringLiteral("cap"), cap);
+        d.addDataSet(QStringLiteral("toc"), toc);
+        QVector<QPair<QString, int>> pages;
+        d.afterBand = [&](const PrintedBand& e) {
+            if (e.band.name == QLatin1String("Capitulo"))
+                pages.append({ e.data.value(QStringLiteral("cap"), QStringLiteral("TITULO")).toString(), e.page });
+        };
+        const PreparedReport r = build(t, d);
+        return std::pair { r, pages };
+    };
+    // First pass: where the chapters land; second: the contents printed.
+    const auto [first, pages] = run();
+    ASSERT_EQ(pages.size(), 4);
+    for (const auto& [titulo, pagina] : pages)
+        toc->appendRow({ titulo, pagina });
+    const auto [r, again] = run();
+    EXPECT_EQ(again, pages);
+    const QStringList contents = texts(r, 0);
+    ASSERT_EQ(contents.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QString titulo = QStringLiteral("CAPÍTULO %1").arg(i + 1);
+        int found = 0;
+        for (int p = 0; p < r.pageCount() && !found; ++p)
+            if (texts(r, p).contains(titulo))
+                found = p + 1;
+        EXPECT_EQ(contents.at(i), QStringLiteral("%1 ..... %2").arg(titulo).arg(found));
+    }
+    EXPECT_NE(pages.at(1).second + 1, pages.at(2).second); // the long chapter took more than a page
+}
+
+TEST(ReportTemplates, CopiesAndIncludesAreExpandedWhenTheTemplateLoads)
+{
+    const Template t = Template::fromFile(zkreport::templatePath(QStringLiteral("AsoTresVias")));
+    const QStringList names = t.objectNames();
+    for (const char* n :
+        { "mNomeEmpresa", "lTimbre", "QRCode1", "QRCode2", "QRCode3", "mNome", "mNome_1", "mNome_2", "mVia", "mVia_2" })
+        EXPECT_TRUE(names.contains(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(names.count(QStringLiteral("mNome")), 1);
+    EXPECT_EQ(t.bandNames(), (QStringList { "Timbre", "Via1", "Via2", "Via3" }));
+    // The include's offset moved its objects; the copies keep their own keys.
+    EXPECT_DOUBLE_EQ(t.object(QStringLiteral("mNome_1"))->rect.top(), 124);
+    EXPECT_FALSE(t.band(QStringLiteral("Via2"))->startNewPage);
+    EXPECT_TRUE(t.band(QStringLiteral("Via3"))->startNewPage);
+
+    auto ficha = std::make_shared<MemoryTable>(QStringList { "NOME", "FUNCAO", "SETOR", "APTO" });
+    ficha->appendRow({ "MARIA DA SILVA", "SOLDADORA", "MANUTENÇÃO", true });
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsFicha"), ficha);
+    d.setVariable(QStringLiteral("Nome_Empresa"), QStringLiteral("CLÍNICA VELMORA"));
+    d.setVariable(QStringLiteral("Endereco"), QStringLiteral("RUA DAS FLORES, 100"));
+    d.setVariable(QStringLiteral("MedicoExaminador"), QStringLiteral("DR. JOÃO PEREIRA"));
+    d.setVariable(QStringLiteral("QrTexto"), QStringLiteral("ASO 123"));
+    const QStringList vias = { "1ª VIA - EMPRESA", "2ª VIA - EMPREGADO", "3ª VIA - PRONTUÁRIO" };
+    d.beforeObject = [&](ObjectEvent& e) {
+        if (e.object.name.startsWith(QLatin1String("mVia")))
+            e.object.text = vias.value(e.band.name.right(1).toInt() - 1);
+    };
+    const PreparedReport r = build(t, d);
+    ASSERT_EQ(r.pageCount(), 2);
+    EXPECT_TRUE(texts(r, 0).contains(vias.at(0)));
+    EXPECT_TRUE(texts(r, 0).contains(vias.at(1)));
+    EXPECT_EQ(texts(r, 1).count(QStringLiteral("Nome: MARIA DA SILVA")), 1);
+    EXPECT_TRUE(texts(r, 1).contains(vias.at(2)));
+    zkreport::expectGolden(QStringLiteral("aso_tres_vias"), r.dump());
+}
+
+TEST(ReportTemplates, BrokenCopiesAndIncludesAreErrors)
+{
+    const QString dir = zkreport::outputDir() + QStringLiteral("/includes");
+    QDir().mkpath(dir);
+    const auto write = [&](const QString& name, const QByteArray& json) {
+        QFile f(dir + QLatin1Char('/') + name + QStringLiteral(".json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(json);
+    };
+    write(QStringLiteral("Ciclo"), R"([{"include":"Ciclo"}])");
+    write(QStringLiteral("NaoLista"), R"({"objects":[]})");
+    const struct {
+        const char* objects;
+    } cases[] = {
+        { R"({"include":"NaoExiste"})" },
+        { R"({"include":"Ciclo"})" },
+        { R"({"include":"NaoLista"})" },
+        { R"({"include":"../templates/AsoExemplo"})" },
+        { R"({"name":"m","text":"x","copies":0})" },
+        { R"({"name":"m","text":"x","copies":{"count":1000}})" },
+    };
+    for (const auto& c : cases) {
+        const QByteArray bands
+            = QByteArray(R"({"type":"reportTitle","name":"T","height":14,"objects":[)") + c.objects + "]}";
+        const QByteArray json = page(bands.constData());
+        EXPECT_THROW(Template::fromJson(json, QStringLiteral("T"), dir), zk::Error) << c.objects;
+    }
+}
+
+TEST(ReportTemplates, RenderToolDrawsEveryTemplateOfTheSourceTree)
+{
+    const QString source = qEnvironmentVariable("ZK_SOURCE_DIR");
+    const QString tool = qEnvironmentVariable("ZK_BINARY_DIR") + QStringLiteral("/bin/zk_render_templates");
+    ASSERT_TRUE(QFileInfo::exists(tool)) << tool.toStdString();
+    // Every "templates" folder of the product and of the tests.
+    QStringList folders;
+    for (const char* root : { "src", "tests" }) {
+        QDirIterator it(source + QLatin1Char('/') + QLatin1String(root), { QStringLiteral("templates") }, QDir::Dirs,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << it.next();
+    }
+    ASSERT_TRUE(folders.contains(source + QStringLiteral("/src/platform/report/templates")));
+    const QString out = zkreport::outputDir() + QStringLiteral("/rendered");
+    QDir(out).removeRecursively();
+    QProcess p;
+    p.start(tool, QStringList { QStringLiteral("--out"), out } + folders);
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString log = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    // One line per template and a picture per page; fragments are left out.
+    QStringList rendered;
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString name = line.section(QStringLiteral(": "), 0, 0);
+        const int pages = line.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toInt();
+        rendered << name;
+        EXPECT_GE(pages, 1) << line.toStdString();
+        for (int i = 1; i <= pages; ++i) {
+            const QImage img(QStringLiteral("%1/%2-%3.png").arg(out, name).arg(i));
+            ASSERT_FALSE(img.isNull()) << name.toStdString() << " " << i;
+            EXPECT_LT(img.convertToFormat(QImage::Format_Grayscale8)
+                          .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .pixelColor(0, 0)
+                          .lightness(),
+                255)
+                << name.toStdString() << " page " << i << " is blank";
+        }
+    }
+    for (const char* n : { "ListaRegistros", "AsoExemplo", "AsoTresVias" })
+        EXPECT_TRUE(rendered.contains(QString::fromLatin1(n))) << n;
+    EXPECT_FALSE(rendered.contains(QStringLiteral("CorpoAso")));
+}

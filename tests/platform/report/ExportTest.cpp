@@ -252,3 +252,67 @@ TEST(ReportExport, EveryFormatOpensInLibreOfficeWithTheSameTexts)
                            << "\" missing or out of order";
     }
 }
+
+namespace {
+
+// A record printout with a signature picture and a QR code beside its texts.
+PreparedReport comFiguras()
+{
+    const Template t = Template::fromJson(R"({"name":"Ficha","pages":[{"name":"Page1","paper":"A4",
+      "margins":{"left":10,"top":10,"right":10,"bottom":10},"bands":[
+        {"type":"reportTitle","name":"Titulo","height":240,"objects":[
+          {"name":"mTitulo","left":0,"top":0,"width":500,"height":24,"text":"FICHA CLÍNICA","frame":"all",
+           "font":{"size":14,"bold":true}},
+          {"type":"qrCode","name":"QRCode1","left":600,"top":0,"width":100,"height":100,"text":"ASO 123"},
+          {"name":"mNome","left":0,"top":110,"width":500,"height":18,"text":"Nome: MARIA DA SILVA"},
+          {"type":"picture","name":"Assinatura","left":0,"top":140,"width":200,"height":60},
+          {"type":"line","name":"lAssinatura","left":0,"top":205,"width":260,"height":0,"lineWidth":2},
+          {"name":"mMedico","left":0,"top":210,"width":500,"height":18,"text":"Médico: DR. JOÃO PEREIRA"}]}]}]})",
+        QStringLiteral("Ficha"));
+    ReportData d;
+    d.beforeObject = [](ObjectEvent& e) {
+        if (e.object.name == QLatin1String("Assinatura")) {
+            QImage img(200, 60, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            for (int x = 10; x < 190; ++x)
+                for (int y = 25; y < 35; ++y)
+                    img.setPixel(x, y, qRgb(0, 0, 120));
+            e.object.picture = img;
+        }
+    };
+    return build(t, d);
+}
+
+} // namespace
+
+TEST(ReportExport, WordProcessorAndXlsxExportsKeepThePicturesAndLines)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("soffice"), QStringLiteral("pdftotext"), QStringLiteral("pdfimages"));
+    const QString dir = outDir() + QStringLiteral("/figuras");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir + QStringLiteral("/pdf"));
+    const PreparedReport r = comFiguras();
+    ASSERT_EQ(exporting::layout(r).pictures.size(), 3);
+    QStringList files;
+    for (const ExportFormat f : { ExportFormat::Rtf, ExportFormat::Docx, ExportFormat::Xlsx }) {
+        const QString ext = extension(f);
+        files << dir + QStringLiteral("/ficha-") + ext.mid(1) + ext;
+        exportReport(f, r, files.last());
+    }
+    const QString profile = QUrl::fromLocalFile(dir + QStringLiteral("/lo-profile")).toString();
+    zkreport::run(QStringLiteral("soffice"),
+        QStringList { QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+            dir + QStringLiteral("/pdf") }
+            + files);
+    for (const QString& file : files) {
+        const QString pdf = dir + QStringLiteral("/pdf/") + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << "LibreOffice did not open " << file.toStdString();
+        const QString list = zkreport::run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf });
+        EXPECT_GE(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() - 2, 3) << file.toStdString() << "\n"
+                                                                                   << list.toStdString();
+        const QString text = zkreport::run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        EXPECT_EQ(firstOutOfOrder(text, { "FICHA CLÍNICA", "Nome: MARIA DA SILVA", "Médico: DR. JOÃO PEREIRA" }), -1)
+            << file.toStdString();
+    }
+}

@@ -13,6 +13,7 @@
 #include "support/ToolCheck.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -119,6 +120,25 @@ TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
     EXPECT_THROW(exportPdf(l, QStringLiteral("/proc/nao/permitido/x.pdf")), zk::Error);
 }
 
+TEST(ReportOutput, PdfIsVersion17WithThePermissionFlagsAndNoPassword)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"));
+    const QString path = zkreport::outputDir() + QStringLiteral("/protegido.pdf");
+    exportPdf(lista(), path);
+    bool ok = false;
+    const QString info = zkreport::run(QStringLiteral("pdfinfo"), { path }, &ok);
+    ASSERT_TRUE(ok) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("PDF version:\\s+1\\.7")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Encrypted:\\s+yes \\(print:yes copy:yes change:yes addNotes:yes"))))
+        << info.toStdString();
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("FUNCIONÁRIO NÚMERO 80"))); // opens without a password
+    // Nothing of the intermediate step stays beside the file.
+    EXPECT_TRUE(QDir(zkreport::outputDir())
+                    .entryList({ QStringLiteral(".protegido.pdf*") }, QDir::Hidden | QDir::Files)
+                    .isEmpty());
+}
+
 TEST(ReportOutput, QrCodeDecodesToItsText)
 {
     ZK_REQUIRE_TOOLS(QStringLiteral("zbarimg"));
@@ -190,4 +210,37 @@ TEST(ReportOutput, PicturesInBlobs)
     } catch (const zk::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Ocorream erros la leitura da imagem"));
     }
+}
+
+TEST(ReportOutput, JustifiedTextReachesBothEdgesButItsLastLine)
+{
+    const Template t = Template::fromJson(R"({"name":"J","font":{"family":"DejaVu Sans","size":10},"pages":[{
+        "name":"P","paper":"custom","width":100,"height":60,"margins":{"left":5,"top":5,"right":5,"bottom":5},
+        "bands":[{"type":"reportTitle","name":"T","height":160,"objects":[
+          {"name":"mEsq","left":0,"top":0,"width":300,"height":80,"text":"[Texto]"},
+          {"name":"mJust","left":0,"top":80,"width":300,"height":80,"align":"justify","text":"[Texto]"}]}]}]})");
+    ReportData d;
+    d.setVariable(QStringLiteral("Texto"),
+        QStringLiteral("O empregado foi orientado sobre os riscos do setor e sobre o "
+                       "uso correto dos equipamentos de proteção individual."));
+    const PreparedReport r = build(t, d);
+    const QImage img = renderPage(r.pages.first(), 96);
+    // Rightmost inked column of a line of text (page pixels at 96 dpi = units).
+    const auto rightEdge = [&](const PreparedItem& it, int line) {
+        const int y0 = qRound(it.rect.top() + kGapY + line * it.lineHeight);
+        int right = -1;
+        for (int y = y0; y < y0 + int(it.lineHeight); ++y)
+            for (int x = qRound(it.rect.left()); x < qRound(it.rect.right()); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    right = std::max(right, x);
+        return right;
+    };
+    const PreparedItem& esq = r.pages.first().items.at(0);
+    const PreparedItem& just = r.pages.first().items.at(1);
+    ASSERT_GE(just.lines.size(), 2);
+    const int inner = qRound(just.rect.right() - kGapX);
+    EXPECT_GE(rightEdge(just, 0), inner - 2);
+    EXPECT_LT(rightEdge(esq, 0), inner - 4); // the same line left aligned ends short of the edge
+    const int lastLine = int(just.lines.size()) - 1;
+    EXPECT_EQ(rightEdge(just, lastLine), rightEdge(esq, lastLine));
 }

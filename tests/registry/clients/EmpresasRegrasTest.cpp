@@ -142,6 +142,61 @@ TEST_F(Regras, SaveWritesRowRiskGradeDerivedColumnsAndAgendaOnce)
     EXPECT_EQ(val(QStringLiteral("SELECT RISCO FROM CNAE WHERE CODIGO = '9799901'")).toInt(), 4);
 }
 
+// The agenda entry and the programme dates are part of the save: when the
+// database refuses them, nothing of the save stays, so a screen that reports
+// the failure never leaves a stored row behind it.
+TEST_F(Regras, ASaveWhoseFollowUpIsRefusedIsUndoneWhole)
+{
+    ex(QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
+    const QString numero = cnpj(QStringLiteral("600000000001"));
+    const QVariantMap programa { { QStringLiteral("MES_PPRA"), 3 }, { QStringLiteral("DIA_INICIO_PCMSO_PPRA"), 15 } };
+    const int alterado = salvaNovo(QStringLiteral("JA GRAVADA"), numero, programa);
+    ex(QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (990001, :C, 2024)"),
+        { { QStringLiteral("C"), alterado } });
+    struct Caso {
+        const char* nome;
+        const char* gatilho;
+        std::function<void()> salva;
+        const char* gravados;
+    };
+    const Caso casos[] = {
+        { "cliente novo e sua agenda", "AGENDA BEFORE INSERT",
+            [&] { salvaNovo(QStringLiteral("EMPRESA NOVA"), cnpj(QStringLiteral("610000000001"))); },
+            "SELECT COUNT(*) FROM CLIENTE WHERE RAZAO_SOCIAL = 'EMPRESA NOVA'" },
+        { "cliente alterado e os períodos do programa", "PCMSO BEFORE UPDATE",
+            [&] {
+                ClienteRegras::Entrada e = entrada(QStringLiteral("JA GRAVADA"), numero);
+                e.campos.insert(programa);
+                e.campos[QStringLiteral("ID_CLIENTE")] = alterado;
+                e.campos[QStringLiteral("FANTASIA")] = QStringLiteral("NOVA");
+                e.carregados = linhaCliente(dm->dbTolvane(), alterado);
+                ClienteRegras::salva(dm->dbTolvane(), e, {});
+            },
+            "SELECT COUNT(*) FROM CLIENTE WHERE FANTASIA = 'NOVA'" },
+        { "parceira nova e sua agenda", "AGENDA BEFORE INSERT",
+            [&] {
+                ParceirasRegras::Parceira p;
+                p.campos = { { QStringLiteral("ID_SUBCONTRATADA"), 990001 },
+                    { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("PARCEIRA NOVA") },
+                    { QStringLiteral("CNPJ_CPF"), QStringLiteral("52998224725") } };
+                p.cnae = QStringLiteral("9799901");
+                p.risco = 2;
+                ParceirasRegras::salvaParceira(dm->dbTolvane(), p, true);
+            },
+            "SELECT COUNT(*) FROM SUBCONTRATADA WHERE ID_SUBCONTRATADA = 990001" },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ex(QStringLiteral("CREATE TRIGGER ZK_RECUSA FOR %1 AS BEGIN EXCEPTION E_RECUSA; END")
+                .arg(QString::fromLatin1(caso.gatilho)));
+        EXPECT_THROW(caso.salva(), zk::DbError);
+        EXPECT_EQ(val(QString::fromLatin1(caso.gravados)).toInt(), 0);
+        ex(QStringLiteral("DROP TRIGGER ZK_RECUSA"));
+    }
+    EXPECT_EQ(
+        val(QStringLiteral("SELECT COUNT(*) FROM AGENDA WHERE NOME IN ('EMPRESA NOVA', 'PARCEIRA NOVA')")).toInt(), 0);
+}
+
 TEST_F(Regras, ESocialGroupSpreadsOverTheAlphanumericRoot)
 {
     ex(QStringLiteral("INSERT INTO GRUPO_ESOCIAL (ID_GRUPO_ESOCIAL, DESCRICAO) VALUES (77, 'GRUPO X')"));

@@ -11,6 +11,7 @@ zk_test(test_clients_empresas_tela SCREENS
     SOURCES
         EmpresasFixture.h
         screens/EmpresasTelaTest.cpp
+        screens/ListaClientesTelaTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../../platform/net/ServidorHttpTeste.h
         ${CMAKE_CURRENT_LIST_DIR}/../../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_clients_screens Qt6::Network

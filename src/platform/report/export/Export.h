@@ -6,8 +6,12 @@
 // needs them), plain text (no frames, no empty lines, empty columns left out),
 // RTF (through the rich-text codec) and DOCX. Every format is laid out from
 // the positions of the text objects on the prepared pages (Layout.h), so all
-// of them show the same texts in the same order. Pictures, lines and frames
-// are not exported.
+// of them show the same texts in the same order. Pictures and QR codes go
+// into the RTF, DOCX and XLSX files as PNG at the cell where they stood, rich
+// texts with their formatting and pictures; DOCX draws the frames of text
+// objects as cell borders. Lines go in as pictures of themselves; frames
+// without text only into XLSX, drawn over the cells (in the word-processor
+// files a picture takes room in the text, which a frame around it must not).
 //
 // Each function replaces the file; a file that cannot be written throws
 // zk::Error (nothing half-written is left under the given name).

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -102,7 +103,7 @@ QString itemText(const PreparedItem& item)
     case ObjectKind::Text:
         return item.lines.isEmpty() ? item.text : item.lines.join(QLatin1Char('\n'));
     case ObjectKind::RichText:
-        return QTextDocumentFragment::fromHtml(item.text).toPlainText();
+        return itemPlainText(item);
     case ObjectKind::CheckBox:
         return item.checked ? QStringLiteral("X") : QString();
     default:
@@ -132,6 +133,61 @@ bool parseNumber(const QString& text, double* value, int* decimals, bool* groupe
     *grouped = hasGroups;
     return true;
 }
+
+namespace {
+
+template <typename ColOf>
+void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVector<double>& rowTops,
+    const QVector<double>& bounds, const ColOf& colOf)
+{
+    if (g.rowCount() <= pageFirst)
+        return;
+    for (const PreparedItem& it : page.items) {
+        const bool drawn = it.kind == ObjectKind::Line || it.kind == ObjectKind::Frame;
+        if (!drawn && ((it.kind != ObjectKind::Picture && it.kind != ObjectKind::QrCode) || it.image.isNull()))
+            continue;
+        Picture pic;
+        pic.row = pageFirst;
+        while (pic.row + 1 < g.rowCount() && rowTops[pic.row + 1] <= it.rect.top() + kRowTolerance)
+            ++pic.row;
+        pic.col = colOf(it.rect.left());
+        QSizeF size = it.rect.size();
+        if (it.keepAspect || it.kind == ObjectKind::QrCode)
+            size = QSizeF(it.image.size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
+        pic.size = size;
+        pic.offset
+            = QPointF(std::max(0.0, it.rect.left() - bounds[pic.col]), std::max(0.0, it.rect.top() - rowTops[pic.row]));
+        if (drawn) {
+            // Lines and frames as pictures of themselves: a line from its
+            // top-left corner to its bottom-right one, a frame's rectangle.
+            const double pen = std::max(1.0, it.kind == ObjectKind::Line ? it.lineWidth : it.frameWidth);
+            const QRectF r = it.rect.normalized();
+            pic.size = QSizeF(std::max(pen, r.width()), std::max(pen, r.height()));
+            pic.offset = QPointF(std::max(0.0, r.left() - bounds[pic.col]), std::max(0.0, r.top() - rowTops[pic.row]));
+            QImage img(std::max(1, qRound(pic.size.width() * 2)), std::max(1, qRound(pic.size.height() * 2)),
+                QImage::Format_ARGB32);
+            img.fill(Qt::transparent); // a fill would hide the cells under a frame
+            QPainter p(&img);
+            p.scale(2, 2);
+            p.setPen(QPen(it.color, pen));
+            if (it.kind == ObjectKind::Line)
+                p.drawLine(QPointF(pen / 2, pen / 2), QPointF(pic.size.width() - pen / 2, pic.size.height() - pen / 2));
+            else
+                p.drawRect(QRectF(pen / 2, pen / 2, pic.size.width() - pen, pic.size.height() - pen));
+            p.end();
+            pic.image = img;
+            pic.overlay = it.kind == ObjectKind::Frame;
+            g.pictures.append(pic);
+            continue;
+        }
+        pic.image = it.kind == ObjectKind::QrCode ? it.image.scaled(std::max(1, qRound(size.width())),
+                        std::max(1, qRound(size.height())), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                                  : it.image;
+        g.pictures.append(pic);
+    }
+}
+
+} // namespace
 
 Grid layout(const PreparedReport& report)
 {
@@ -197,6 +253,7 @@ Grid layout(const PreparedReport& report)
     };
 
     // Rows: objects of a page whose tops meet, top to bottom.
+    QVector<double> rowTops;
     int p0 = 0;
     while (p0 < placed.size()) {
         int p1 = p0;
@@ -207,6 +264,7 @@ Grid layout(const PreparedReport& report)
             return a.item->rect.top() < b.item->rect.top();
         });
         g.pageFirstRow.append(g.rowCount());
+        const int pageFirst = g.rowCount();
         int i = 0;
         while (i < pg.size()) {
             const double top = pg[i].item->rect.top();
@@ -245,9 +303,11 @@ Grid layout(const PreparedReport& report)
             for (int k = 0; k + 1 < cells.size(); ++k)
                 cells[k].span = std::clamp(cells[k].span, 1, cells[k + 1].col - cells[k].col);
             g.rowHeights.append(height);
+            rowTops.append(top);
             g.cells += cells;
             i = j;
         }
+        anchorPictures(g, report.pages[pg.first().page], pageFirst, rowTops, bounds, colOf);
         p0 = p1;
     }
     return g;

@@ -3,10 +3,15 @@
 // prepared pages put into rows (objects whose tops meet) and columns (the
 // left edges of all objects of the report), in reading order, page after
 // page. An object wider than its column spans the columns under it (titles
-// become merged cells). Used only by the exporters of this folder.
+// become merged cells). Pictures, QR codes, lines and frames come beside the table, each
+// anchored at a cell (the word-processor and xlsx exports place them; CSV
+// and text leave them out). Used only by the exporters of this folder.
 
 #include "platform/report/PreparedReport.h"
 
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -25,9 +30,21 @@ struct Cell {
     bool grouped = false;
 };
 
+// A picture (or QR code) of a page, anchored at the cell its top-left corner
+// falls in: the row at or above it, the column at or left of it.
+struct Picture {
+    int row = 0;
+    int col = 0;
+    QPointF offset; // from the cell's top-left corner, report units
+    QSizeF size; // report units
+    QImage image; // QR codes, lines and frames already drawn at their size
+    bool overlay = false; // a frame: drawn over the cells (xlsx), left out where pictures flow with the text
+};
+
 struct Grid {
     QVector<double> colWidths;  // report units
     QVector<double> rowHeights; // report units
+    QVector<Picture> pictures; // by page, in page order
     QVector<int> pageFirstRow;  // first row of each page
     QVector<Cell> cells;        // by row, then column
     double left = 0;            // left edge of the first column on the page

@@ -11,8 +11,11 @@
 #include "platform/report/export/Export.h"
 #include "platform/report/export/Layout.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QMap>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QXmlStreamWriter>
 
 
@@ -264,6 +267,62 @@ QByteArray xlsxStyles(const Grid& g, QMap<QString, int>& ids)
     return out;
 }
 
+// The part of a rich text a piece shows as runs of a cell, each with its
+// character formatting; paragraphs as line breaks, pictures left out (they
+// go into the drawing).
+void richRuns(QXmlStreamWriter& x, const PreparedItem& item)
+{
+    const QTextDocument& doc = *item.rich->document;
+    const auto [from, to] = item.rich->positions(item.richTop, item.richTop + item.rect.height());
+    bool first = true;
+    const auto run = [&](const QString& text, const QTextCharFormat& cf) {
+        x.writeStartElement(kMain, QStringLiteral("r"));
+        x.writeStartElement(kMain, QStringLiteral("rPr"));
+        if (cf.fontWeight() >= QFont::Bold)
+            x.writeEmptyElement(kMain, QStringLiteral("b"));
+        if (cf.fontItalic())
+            x.writeEmptyElement(kMain, QStringLiteral("i"));
+        if (cf.fontUnderline())
+            x.writeEmptyElement(kMain, QStringLiteral("u"));
+        x.writeEmptyElement(kMain, QStringLiteral("sz"));
+        x.writeAttribute(
+            QStringLiteral("val"), QString::number(cf.fontPointSize() > 0 ? cf.fontPointSize() : item.font.size));
+        if (cf.foreground().style() != Qt::NoBrush) {
+            x.writeEmptyElement(kMain, QStringLiteral("color"));
+            x.writeAttribute(
+                QStringLiteral("rgb"), QStringLiteral("FF") + cf.foreground().color().name().mid(1).toUpper());
+        }
+        const QStringList families = cf.fontFamilies().toStringList();
+        x.writeEmptyElement(kMain, QStringLiteral("rFont"));
+        x.writeAttribute(QStringLiteral("val"), families.isEmpty() ? item.font.family : families.first());
+        x.writeEndElement(); // rPr
+        x.writeStartElement(kMain, QStringLiteral("t"));
+        x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        x.writeCharacters(text);
+        x.writeEndElement();
+        x.writeEndElement(); // r
+    };
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        bool lead = !first;
+        first = false;
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment frag = f.fragment();
+            const int s = std::max(frag.position(), from);
+            const int e = std::min(frag.position() + frag.length(), to);
+            if (e <= s || frag.charFormat().isImageFormat())
+                continue;
+            QString text = frag.text().mid(s - frag.position(), e - s);
+            text.replace(QChar::LineSeparator, QLatin1Char('\n')).remove(QChar::ObjectReplacementCharacter);
+            run((lead ? QStringLiteral("\n") : QString()) + text, frag.charFormat());
+            lead = false;
+        }
+        if (lead)
+            run(QStringLiteral("\n"), b.charFormat());
+    }
+    if (first)
+        run(QString(), QTextCharFormat());
+}
+
 QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
 {
     QByteArray out;
@@ -293,7 +352,12 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
     for (int r = 0; r < g.rowCount(); ++r) {
         x.writeStartElement(kMain, QStringLiteral("row"));
         x.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
-        x.writeAttribute(QStringLiteral("ht"), QString::number(std::max(12.0, g.rowHeights[r] * kPointsPerUnit), 'f', 1));
+        // A row holding a picture grows to it: the sheet has no room between rows.
+        double height = g.rowHeights[r];
+        for (const Picture& p : g.pictures)
+            if (!p.overlay && p.row == r)
+                height = std::max(height, p.offset.y() + p.size.height());
+        x.writeAttribute(QStringLiteral("ht"), QString::number(std::max(12.0, height * kPointsPerUnit), 'f', 1));
         x.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
         for (; k < g.cells.size() && g.cells[k].row == r; ++k) {
             const Cell& c = g.cells[k];
@@ -302,6 +366,11 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
             x.writeAttribute(QStringLiteral("s"), QString::number(ids.value(styleKey(c))));
             if (c.isNumber) {
                 x.writeTextElement(kMain, QStringLiteral("v"), QString::number(c.number, 'g', 17));
+            } else if (c.item && c.item->rich) {
+                x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                x.writeStartElement(kMain, QStringLiteral("is"));
+                richRuns(x, *c.item);
+                x.writeEndElement();
             } else {
                 x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 x.writeStartElement(kMain, QStringLiteral("is"));
@@ -355,9 +424,96 @@ QByteArray xlsxSheet(const Grid& g, const QMap<QString, int>& ids)
         }
         x.writeEndElement();
     }
+    if (!g.pictures.isEmpty()) {
+        x.writeEmptyElement(kMain, QStringLiteral("drawing"));
+        x.writeAttribute(kRel, QStringLiteral("id"), QStringLiteral("rId1"));
+    }
     x.writeEndElement(); // worksheet
     x.writeEndDocument();
     return out;
+}
+
+constexpr double kEmuPerUnit = 9525;
+
+// The pictures of the sheet, each anchored at its cell, as PNG.
+QByteArray xlsxDrawing(const Grid& g, QList<QPair<QString, QByteArray>>& media)
+{
+    const QString xdr = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing");
+    const QString a = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeNamespace(xdr, QStringLiteral("xdr"));
+    x.writeNamespace(a, QStringLiteral("a"));
+    x.writeNamespace(kRel, QStringLiteral("r"));
+    x.writeStartElement(xdr, QStringLiteral("wsDr"));
+    for (int i = 0; i < g.pictures.size(); ++i) {
+        const Picture& p = g.pictures[i];
+        QByteArray png;
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        p.image.save(&buf, "PNG");
+        media.append({ QStringLiteral("xl/media/image%1.png").arg(i + 1), png });
+        const QString cx = QString::number(qlonglong(std::llround(p.size.width() * kEmuPerUnit)));
+        const QString cy = QString::number(qlonglong(std::llround(p.size.height() * kEmuPerUnit)));
+        x.writeStartElement(xdr, QStringLiteral("oneCellAnchor"));
+        x.writeStartElement(xdr, QStringLiteral("from"));
+        x.writeTextElement(xdr, QStringLiteral("col"), QString::number(p.col));
+        x.writeTextElement(
+            xdr, QStringLiteral("colOff"), QString::number(qlonglong(std::llround(p.offset.x() * kEmuPerUnit))));
+        x.writeTextElement(xdr, QStringLiteral("row"), QString::number(p.row));
+        x.writeTextElement(
+            xdr, QStringLiteral("rowOff"), QString::number(qlonglong(std::llround(p.offset.y() * kEmuPerUnit))));
+        x.writeEndElement();
+        x.writeEmptyElement(xdr, QStringLiteral("ext"));
+        x.writeAttribute(QStringLiteral("cx"), cx);
+        x.writeAttribute(QStringLiteral("cy"), cy);
+        x.writeStartElement(xdr, QStringLiteral("pic"));
+        x.writeStartElement(xdr, QStringLiteral("nvPicPr"));
+        x.writeEmptyElement(xdr, QStringLiteral("cNvPr"));
+        x.writeAttribute(QStringLiteral("id"), QString::number(i + 2));
+        x.writeAttribute(QStringLiteral("name"), QStringLiteral("Imagem %1").arg(i + 1));
+        x.writeEmptyElement(xdr, QStringLiteral("cNvPicPr"));
+        x.writeEndElement();
+        x.writeStartElement(xdr, QStringLiteral("blipFill"));
+        x.writeEmptyElement(a, QStringLiteral("blip"));
+        x.writeAttribute(kRel, QStringLiteral("embed"), QStringLiteral("rId%1").arg(i + 1));
+        x.writeStartElement(a, QStringLiteral("stretch"));
+        x.writeEmptyElement(a, QStringLiteral("fillRect"));
+        x.writeEndElement();
+        x.writeEndElement(); // blipFill
+        x.writeStartElement(xdr, QStringLiteral("spPr"));
+        x.writeStartElement(a, QStringLiteral("xfrm"));
+        x.writeEmptyElement(a, QStringLiteral("off"));
+        x.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+        x.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+        x.writeEmptyElement(a, QStringLiteral("ext"));
+        x.writeAttribute(QStringLiteral("cx"), cx);
+        x.writeAttribute(QStringLiteral("cy"), cy);
+        x.writeEndElement();
+        x.writeStartElement(a, QStringLiteral("prstGeom"));
+        x.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+        x.writeEmptyElement(a, QStringLiteral("avLst"));
+        x.writeEndElement();
+        x.writeEndElement(); // spPr
+        x.writeEndElement(); // pic
+        x.writeEmptyElement(xdr, QStringLiteral("clientData"));
+        x.writeEndElement(); // oneCellAnchor
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    return out;
+}
+
+QByteArray relationships(const QList<QPair<QString, QString>>& targets, const char* type)
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const auto& [id, target] : targets)
+        out += "<Relationship Id=\"" + id.toUtf8()
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type + "\" Target=\""
+            + target.toUtf8() + "\"/>";
+    return out + "</Relationships>";
 }
 
 } // namespace
@@ -367,14 +523,31 @@ void exportXlsx(const PreparedReport& report, const QString& path)
     const Grid g = layout(report);
     QMap<QString, int> ids;
     const QByteArray styles = xlsxStyles(g, ids);
-    writeZip(path, {
-                       {QStringLiteral("[Content_Types].xml"), QByteArray(kXlsxContentTypes)},
-                       {QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels)},
-                       {QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheetName(report))},
-                       {QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels)},
-                       {QStringLiteral("xl/styles.xml"), styles},
-                       {QStringLiteral("xl/worksheets/sheet1.xml"), xlsxSheet(g, ids)},
-                   });
+    QByteArray types(kXlsxContentTypes);
+    QList<QPair<QString, QByteArray>> parts = {
+        { QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels) },
+        { QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheetName(report)) },
+        { QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels) },
+        { QStringLiteral("xl/styles.xml"), styles },
+        { QStringLiteral("xl/worksheets/sheet1.xml"), xlsxSheet(g, ids) },
+    };
+    if (!g.pictures.isEmpty()) {
+        QList<QPair<QString, QByteArray>> media;
+        parts.append({ QStringLiteral("xl/drawings/drawing1.xml"), xlsxDrawing(g, media) });
+        parts.append({ QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels"),
+            relationships({ { QStringLiteral("rId1"), QStringLiteral("../drawings/drawing1.xml") } }, "drawing") });
+        QList<QPair<QString, QString>> images;
+        for (int i = 0; i < media.size(); ++i)
+            images.append({ QStringLiteral("rId%1").arg(i + 1), QStringLiteral("../media/image%1.png").arg(i + 1) });
+        parts.append({ QStringLiteral("xl/drawings/_rels/drawing1.xml.rels"), relationships(images, "image") });
+        parts += media;
+        types.replace("</Types>",
+            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+            "<Override PartName=\"/xl/drawings/drawing1.xml\" "
+            "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/></Types>");
+    }
+    parts.prepend({ QStringLiteral("[Content_Types].xml"), types });
+    writeZip(path, parts);
 }
 
 void exportXls(const PreparedReport& report, const QString& path)

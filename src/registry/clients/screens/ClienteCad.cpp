@@ -13,6 +13,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/ListaClientes.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
@@ -140,6 +141,8 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     associaCampo(col("RAZAO_SOCIAL"), dbeRazaoSocial);
     associaCampo(col("CNPJ_CPF"), dbeCNPJ);
     aoMudarEstado(false);
+    // Room for every tab of the form and its widest page; within 1366×768.
+    resize(1180, 700);
 }
 
 TfrmClienteCad::~TfrmClienteCad() = default;
@@ -329,12 +332,16 @@ QWidget* TfrmClienteCad::montaDados()
     meCodigo = new QLineEdit(w);
     meCodigo->setObjectName(QStringLiteral("meCodigo"));
     zk::grid::digitsEntry(meCodigo, 7);
+    meCodigo->setMinimumWidth(meCodigo->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     meCodigo->setMaximumWidth(90);
     bCNAE = new QPushButton(QStringLiteral("..."), w);
     bCNAE->setObjectName(QStringLiteral("bCNAE"));
     bCNAE->setMaximumWidth(30);
     lCNAE = new QLabel(w);
     lCNAE->setObjectName(QStringLiteral("lCNAE"));
+    // A long description wraps instead of widening the form.
+    lCNAE->setWordWrap(true);
+    lCNAE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_soEditando << meCodigo << bCNAE;
     anexaCopiarColar(meCodigo);
     f->addRow(QStringLiteral("CNAE"), linha(w, {meCodigo, bCNAE, lCNAE}));
@@ -1381,6 +1388,7 @@ void TfrmClienteCad::recarregaPelaChave(const QVariant& chave, bool novo)
     edtMedico->clear();
     ProcessaMedicos(true);
     bbCNPJ->setEnabled(false);
+    Geral2::AlimentaJSONClientes(m_dm, true); // the program's client boxes list the saved client
 }
 
 QString TfrmClienteCad::verificaEliminacao()
@@ -1392,6 +1400,7 @@ QString TfrmClienteCad::verificaEliminacao()
 
 void TfrmClienteCad::aposEliminar()
 {
+    protege([this] { Geral2::AlimentaJSONClientes(m_dm, true); });
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }

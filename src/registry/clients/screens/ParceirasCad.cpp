@@ -21,6 +21,7 @@
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -58,7 +59,8 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
 
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
-    a->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(a->layout())->addLayout(f);
     dbeCNPJ = texto(QStringLiteral("CNPJ_CPF"), 18, true);
     dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
     bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), a);

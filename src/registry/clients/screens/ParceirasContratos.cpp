@@ -9,6 +9,7 @@
 #include "registry/clients/ClienteRegras.h"
 #include "registry/clients/ParceirasRegras.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -53,7 +54,8 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
 
     QWidget* a = areaManutencao();
     auto* f = new QFormLayout;
-    a->layout()->addItem(f);
+    // As a child layout: the row labels the form creates need its widget.
+    qobject_cast<QBoxLayout*>(a->layout())->addLayout(f);
     auto* codigo = new QLabel(a);
     codigo->setObjectName(QStringLiteral("lCodigo"));
     binder().bind(codigo, QStringLiteral("ID_CONTRATO"));

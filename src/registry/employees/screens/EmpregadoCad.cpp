@@ -11,6 +11,7 @@
 #include "core/GeralTextos.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -204,6 +205,8 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
 
     montaListagem();
     montaManutencao();
+    // The long pages scroll inside their tab: the window fits the screen.
+    Geral::RolaPaginas(pcManutencao);
 }
 
 TfrmEmpregadoCad::~TfrmEmpregadoCad() = default;
