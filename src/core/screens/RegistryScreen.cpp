@@ -109,7 +109,7 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
     });
     connect(ui->pcEmpresa, &QTabWidget::currentChanged, this, [this](int aba) {
         // The lock holds against any change, not only clicks on a tab.
-        if (!m_ativaPagina && aba != m_abaAtual) {
+        if (!m_ativaPagina && !abaSempreLivre() && aba != m_abaAtual) {
             const QSignalBlocker b(ui->pcEmpresa);
             ui->pcEmpresa->setCurrentIndex(m_abaAtual);
             return;
@@ -498,8 +498,9 @@ void RegistryScreen::estadoMudou()
 
 void RegistryScreen::aplicaTrava()
 {
+    const bool livre = m_ativaPagina || abaSempreLivre();
     for (int i = 0; i < ui->pcEmpresa->count(); ++i)
-        ui->pcEmpresa->setTabEnabled(i, m_ativaPagina || i == ui->pcEmpresa->currentIndex());
+        ui->pcEmpresa->setTabEnabled(i, livre || i == ui->pcEmpresa->currentIndex());
 }
 
 void RegistryScreen::mostraAba(int aba)

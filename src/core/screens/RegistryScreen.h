@@ -264,6 +264,8 @@ protected:
     virtual void antesDeAbrir() {}
     // Once, at the first showing, after the list opened.
     virtual void aposAbrir() { }
+    // The tabs change even while the lock holds (an edit pending).
+    virtual bool abaSempreLivre() const { return false; }
     virtual void novoRegistro(zk::data::DataSet&) {}
     virtual void aoMudarEstado(bool editando) { Q_UNUSED(editando); }
     virtual void aoCarregarRegistro() {}

@@ -6,6 +6,7 @@
 #include "registry/clients/ClienteVinculos.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <optional>
@@ -131,7 +132,9 @@ Dados consulta(zk::data::Connection& c, const QString& numero)
     if (!r || r->isNull() || r->isUndefined() || (r->isObject() && r->toObject().isEmpty()) ||
         (r->isArray() && r->toArray().isEmpty()))
         throw ErroConsulta(kNaoLocalizado);
-    return mapeia(c, *r);
+    Dados d = mapeia(c, *r);
+    d.resposta = QString::fromUtf8(QJsonDocument(r->toObject()).toJson(QJsonDocument::Compact));
+    return d;
 }
 
 } // namespace ClienteCNPJ

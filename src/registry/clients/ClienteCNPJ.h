@@ -52,6 +52,7 @@ struct Dados {
     QString endereco, bairro, cep, estado;
     int cidade = 0;
     QString telefone, email, cnae;
+    QString resposta; // the answer as it came, compact JSON (consulta only)
 };
 
 // The columns an answer gives.

@@ -2,10 +2,12 @@
 
 #include "core/GeralDocumentos.h"
 #include "core/GeralPCMSO.h"
+#include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "registry/clients/CadastrosClientes.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -408,6 +410,19 @@ int anoInicioPorContratoTodos(Connection& c)
             ++n;
     t.commit();
     return n;
+}
+
+Derivados derivados(Connection& c, int idCliente, const QString& cnae)
+{
+    Derivados d;
+    d.cnaeFormatado = CadastrosClientes::formataCNAE(cnae);
+    if (!cnae.trimmed().isEmpty())
+        d.cnaeGrupo = zk::data::Sql::value(
+            c, QStringLiteral("SELECT GRUPO FROM CNAE WHERE CODIGO = :C"), { { QStringLiteral("C"), cnae.trimmed() } })
+                          .toString()
+                          .trimmed();
+    d.totalVidas = Geral::ProcessaQtdVidas(c, idCliente);
+    return d;
 }
 
 } // namespace ClienteRegras

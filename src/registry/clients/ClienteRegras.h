@@ -85,6 +85,16 @@ QString verificaEliminacao(zk::data::Connection& c, int idCliente, const QString
 // that moment; throws zk::Error with the refusal's message.
 void elimina(zk::data::Connection& c, int idCliente, const QString& razaoSocial, const QString& clienteAvulso);
 
+// The derived columns of the client list (computed per row, never stored):
+// the activity code as "ab.cd-e-fg" (empty unless 7 characters), the
+// activity's CNAE.GRUPO and the client's lives (employees not dismissed).
+struct Derivados {
+    QString cnaeFormatado;
+    QString cnaeGrupo;
+    int totalVidas = 0;
+};
+Derivados derivados(zk::data::Connection& c, int idCliente, const QString& cnae);
+
 // "Programme start year from contracts": the year of the first contract's
 // start for one client (false when it has none), or for every active client
 // (the number updated); one transaction.

@@ -73,6 +73,14 @@ bool clienteAvulso(const QString& razaoSocialCliente, const QString& clienteAvul
     return !avulso.isEmpty() && razaoSocialCliente.trimmed() == avulso;
 }
 
+bool abasLivresDoAvulso(zk::data::Connection& c)
+{
+    return value(
+               c, QStringLiteral("SELECT FIRST 1 MEDICO_CONSULTORIO_VELMORA FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
+               .toInt()
+        > 0;
+}
+
 bool podeEscolher(bool direitoTotal, bool direitoParcial)
 {
     return direitoTotal || direitoParcial;

@@ -44,6 +44,10 @@ bool somenteAtivos(bool direitoTotal, bool direitoParcial);
 // The walk-in private client: names equal once trimmed (an empty walk-in
 // name matches nothing).
 bool clienteAvulso(const QString& razaoSocialCliente, const QString& clienteAvulsoParticular);
+// The walk-in client's registries keep their tabs free, an edit pending
+// included, while a physician attends in the office through the program
+// (PARAMETROS_GERAIS.MEDICO_CONSULTORIO_VELMORA above 0).
+bool abasLivresDoAvulso(zk::data::Connection& c);
 // The sector and function pickers open for the full or the partial right.
 bool podeEscolher(bool direitoTotal, bool direitoParcial);
 

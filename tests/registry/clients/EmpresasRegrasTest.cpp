@@ -11,6 +11,7 @@
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteVinculos.h"
 #include "registry/clients/ParceirasRegras.h"
+#include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/TempoDeEspera.h"
 
@@ -617,3 +618,37 @@ TEST_F(Regras, PostcodeAnswerFillsTheAddress)
 }
 
 } // namespace
+
+// The client list's derived columns: the activity code formatted only when
+// it has 7 characters, its group from the catalogue, and the lives counted
+// over the client's own employees who are not dismissed.
+TEST_F(Regras, ListDerivedColumnsFormatCodeReadGroupAndCountLives)
+{
+    auto& c = dm->dbTolvane();
+    const int cli = zktest::makeClient(c, { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("VIDAS TESTE") } });
+    const int outro = zktest::makeClient(c, { { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("OUTRO TESTE") } });
+    for (int i = 0; i < 3; ++i)
+        zktest::makeEmployee(c, cli);
+    zktest::makeEmployee(c, cli, { { QStringLiteral("DEMITIDO"), QStringLiteral("S") } });
+    zktest::makeEmployee(c, outro);
+
+    const struct {
+        int cliente;
+        const char* cnae;
+        const char* formatado;
+        const char* grupo;
+        int vidas;
+    } casos[] = {
+        { cli, "9799901", "97.99-9-01", "C-1", 3 },
+        { cli, "979990", "", "", 3 }, // 6 characters: no format, no such activity
+        { cli, "9899901", "98.99-9-01", "", 3 }, // an activity without a group
+        { outro, "", "", "", 1 },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.cnae);
+        const ClienteRegras::Derivados d = ClienteRegras::derivados(c, k.cliente, QString::fromLatin1(k.cnae));
+        EXPECT_EQ(d.cnaeFormatado, QString::fromLatin1(k.formatado));
+        EXPECT_EQ(d.cnaeGrupo, QString::fromLatin1(k.grupo));
+        EXPECT_EQ(d.totalVidas, k.vidas);
+    }
+}

@@ -781,6 +781,20 @@ void TfrmClienteCad::aposAbrir()
     mePesquisa()->setFocus();
 }
 
+// The listing adds the list's derived columns: the formatted activity code,
+// the activity's group and the client's lives.
+RegistryScreen::ListaImpressao TfrmClienteCad::montaImpressao()
+{
+    ListaImpressao l = RegistryScreen::montaImpressao();
+    l.colunas << QStringLiteral("CNAE") << QStringLiteral("Grupo") << QStringLiteral("Vidas");
+    for (int r = 0; r < l.linhas.size() && r < lista().rowCount(); ++r) {
+        const ClienteRegras::Derivados d = ClienteRegras::derivados(
+            conexao(), lista().value(r, col("ID_CLIENTE")).toInt(), lista().value(r, col("CNAE")).toString());
+        l.linhas[r].valores << d.cnaeFormatado << d.cnaeGrupo << QString::number(d.totalVidas);
+    }
+    return l;
+}
+
 RegistryPesquisa::Lista TfrmClienteCad::listaAtual() const
 {
     P::Lista l = parametros().lista;
@@ -1322,6 +1336,7 @@ void TfrmClienteCad::bbCNPJClick()
         QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração."));
     if (!d)
         return;
+    JSONCNPJ = d->resposta;
     lPessSituacao->setText(d->situacao);
     meCodigo->setText(d->cnae);
     mostraVinculos();

@@ -66,6 +66,7 @@ protected:
     QString verificaEliminacao() override;
     void aposEliminar() override;
     void aposAbrir() override;
+    ListaImpressao montaImpressao() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
+#include "core/GeralTextos.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -50,7 +51,15 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget
         if (!editando())
             return;
         m_dm.IdCodCBO.clear();
-        Telas::abre(QStringLiteral("TfrmCBOCad"), this);
+        // The search starts from the function's name, words capitalised.
+        Telas::Abertura a;
+        const QString nome = dbeDescricao->text().trimmed();
+        if (!nome.isEmpty())
+            a.prepara = [nome](QWidget* w) {
+                if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("mePesquisa")))
+                    e->setText(Geral::PrimeiraLetraMaiuscula(nome, true));
+            };
+        Telas::abre(QStringLiteral("TfrmCBOCad"), this, a);
         // The occupation search leaves the family's summary in DescFuncaoACadastrar.
         if (!m_dm.IdCodCBO.trimmed().isEmpty() && !m_dm.DescFuncaoACadastrar.trimmed().isEmpty()) {
             registro().setValue(

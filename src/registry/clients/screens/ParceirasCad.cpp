@@ -188,8 +188,15 @@ QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool mai
     return e;
 }
 
+// The wait window covers the opening of the list.
+void TfrmSubContratada::antesDeAbrir()
+{
+    Geral::Aguarde(QStringLiteral("Processando SUBCONTRATADAs..."));
+}
+
 void TfrmSubContratada::aposAbrir()
 {
+    Geral::Aguarde(QString());
     // Start on the partner the caller's box holds.
     if (m_dm.selecao().IdSubContratadaSel > 0) {
         const int r = lista().find([this](int row) {

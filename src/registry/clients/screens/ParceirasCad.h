@@ -38,6 +38,7 @@ protected:
     void aoRecusarGravacao(const zk::ValidationError& e) override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposEliminar() override;
+    void antesDeAbrir() override;
     void aposAbrir() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "registry/clients/screens/ParceirasContratos.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
@@ -95,8 +96,15 @@ int TfrmSubContratada_Contrato::escolhe(TDMBase& dm, int idCliente, int idAtual,
     return dm.selecao().IdSubContratoSel;
 }
 
+// The wait window covers the opening of the list.
+void TfrmSubContratada_Contrato::antesDeAbrir()
+{
+    Geral::Aguarde(QStringLiteral("Processando CONTRATOS..."));
+}
+
 void TfrmSubContratada_Contrato::aposAbrir()
 {
+    Geral::Aguarde(QString());
     // No search box on this screen.
     for (QWidget* w : {static_cast<QWidget*>(cbPesquisa()), static_cast<QWidget*>(mePesquisa())})
         if (QWidget* g = w->parentWidget(); g && g != this)

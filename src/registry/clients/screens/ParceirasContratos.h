@@ -24,6 +24,7 @@ protected:
     QVariantMap valoresEditados() const override;
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
     void aposEliminar() override;
+    void antesDeAbrir() override;
     void aposAbrir() override;
     void aoMudarAba(int aba) override;
 

@@ -65,6 +65,7 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
     SetoresUi::pintaDesativados(grade(), colunaDesativado());
     m_rodape = SetoresUi::rodapeCliente(
         this, m_dm, m_idCliente, setor ? QStringLiteral("pClienteAtual") : QStringLiteral("lClienteAtual"));
+    protege([this] { m_abasLivres = avulso() && R::abasLivresDoAvulso(conexao()); });
 }
 
 CadastroSetoresFuncoes::~CadastroSetoresFuncoes() = default;

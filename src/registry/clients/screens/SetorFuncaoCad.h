@@ -59,6 +59,7 @@ protected:
     ListaImpressao montaImpressao() override;
     QWidget* primeiroCampo() const override;
     void aposAbrir() override;
+    bool abaSempreLivre() const override { return m_abasLivres; }
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
     // The kind's save check: throws zk::ValidationError.
@@ -119,6 +120,7 @@ private:
     bool m_gravandoNovo = false;
     int m_incluido = 0;
     int m_escolhido = 0;
+    bool m_abasLivres = false; // the walk-in client while a physician attends in the office
 
     QLabel* m_rodape;
 };

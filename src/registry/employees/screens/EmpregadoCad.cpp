@@ -1249,13 +1249,12 @@ void TfrmEmpregadoCad::escolheFuncao()
         const int setor = inteiro(QStringLiteral("CODIGO_SETOR"));
         const auto pcmso = E::funcoesPCMSO(
             conexao(), clienteSelecionado(), setor, E::ultimoAnoBase(conexao(), clienteSelecionado()));
-        int c = 0;
-        if (!pcmso.isEmpty())
-            c = SeletoresEmpregado::escolheOpcao(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"),
+        // Closing the sector's list without a choice keeps the function.
+        const int c = !pcmso.isEmpty()
+            ? SeletoresEmpregado::escolheOpcao(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"),
                 QStringLiteral("Cliente: ") + m_dm.RazaoSocialCliente + QStringLiteral("\n") + lSetor->text(), pcmso,
-                this);
-        if (c <= 0)
-            c = SeletoresEmpregado::escolheFuncao(m_dm, clienteSelecionado(), this);
+                this)
+            : SeletoresEmpregado::escolheFuncao(m_dm, clienteSelecionado(), this);
         if (c > 0)
             registro().setValue(QStringLiteral("CODIGO_FUNCAO"), c);
     });

@@ -6,6 +6,7 @@
 #include "registry/clients/EmpresasFixture.h"
 
 #include "admin/screens/ClienteSel.h"
+#include "core/Aguarde.h"
 #include "core/Instalacao.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
@@ -13,11 +14,14 @@
 #include "registry/clients/ParceirasRegras.h"
 #include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/ParceirasCad.h"
+#include "registry/clients/screens/ParceirasContratos.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,6 +92,11 @@ TEST_F(Tela, CreateFromCNPJLookupSaveLinkPhysicianAndRefuseDelete)
     EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lTipoPessoa"))->text(), QStringLiteral("Tipo:  JURÍDICA"));
     tela.bbCNPJClick();
     EXPECT_EQ(tela.registro().value(QStringLiteral("RAZAO_SOCIAL")).toString(), QStringLiteral("TELA TESTE LTDA"));
+    // The answer stays with the screen as it came.
+    const QJsonObject resposta = QJsonDocument::fromJson(tela.JSONCNPJ.toUtf8()).object();
+    EXPECT_EQ(resposta.value(QStringLiteral("alias")).toString(), QStringLiteral("TELA"));
+    EXPECT_EQ(resposta.value(QStringLiteral("mainActivity")).toObject().value(QStringLiteral("id")).toString(),
+        QStringLiteral("9899901"));
     EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
     EXPECT_EQ(tela.findChild<QLabel*>(QStringLiteral("lCidade"))->text(), QStringLiteral("SÃO JOSÉ DO TESTE"));
 
@@ -364,3 +373,69 @@ TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)
 }
 
 } // namespace
+
+namespace {
+// The wait window's texts, in order ("<fim>" when it is hidden).
+class EsperaVista : public Geral::ApresentadorEspera {
+public:
+    explicit EsperaVista(QStringList* vistos)
+        : m_vistos(vistos)
+    {
+    }
+    void mostra(const QString& texto, bool) override { *m_vistos << texto; }
+    void esconde() override { *m_vistos << QStringLiteral("<fim>"); }
+    void progresso(int) override { }
+    void processaEventos() override { }
+
+private:
+    QStringList* m_vistos;
+};
+} // namespace
+
+// The partner and contract screens open their lists under a wait window,
+// hidden once the screen is up.
+TEST_F(Tela, PartnerAndContractListsOpenUnderTheirWaitWindows)
+{
+    zktest::DialogosGuard d;
+    QStringList vistos;
+    Geral::instalaApresentadorEspera(std::make_unique<EsperaVista>(&vistos));
+    {
+        TfrmSubContratada parceiras(*dm);
+        parceiras.show();
+        EXPECT_EQ(vistos, (QStringList { QStringLiteral("Processando SUBCONTRATADAs..."), QStringLiteral("<fim>") }));
+    }
+    vistos.clear();
+    {
+        TfrmSubContratada_Contrato contratos(*dm, salvaNovo(QStringLiteral("CLIENTE DOS CONTRATOS"), kAlfanumerico));
+        contratos.show();
+        EXPECT_EQ(vistos, (QStringList { QStringLiteral("Processando CONTRATOS..."), QStringLiteral("<fim>") }));
+    }
+    Geral::instalaApresentadorEspera(nullptr);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+}
+
+// "Im&prime" lists the clients with the derived columns of the list.
+TEST_F(Tela, ClientListingCarriesActivityGroupAndLives)
+{
+    zktest::DialogosGuard d;
+    const int id = salvaNovo(QStringLiteral("LISTAGEM TESTE"), kAlfanumerico);
+    zktest::makeEmployee(dm->dbTolvane(), id);
+    zktest::makeEmployee(dm->dbTolvane(), id);
+    TfrmClienteCad tela(*dm);
+    RegistryScreen::ListaImpressao impressa;
+    tela.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) { impressa = l; });
+    tela.show();
+    tela.findChild<QPushButton*>(QStringLiteral("bbImprime"))->click();
+    const qsizetype cnae = impressa.colunas.indexOf(QStringLiteral("CNAE"));
+    ASSERT_GE(cnae, 0) << impressa.colunas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(impressa.colunas.mid(cnae),
+        (QStringList { QStringLiteral("CNAE"), QStringLiteral("Grupo"), QStringLiteral("Vidas") }));
+    bool achou = false;
+    for (const auto& linha : std::as_const(impressa.linhas))
+        if (linha.valores.value(0) == QString::number(id)) {
+            achou = true;
+            EXPECT_EQ(linha.valores.mid(cnae),
+                (QStringList { QStringLiteral("97.99-9-01"), QStringLiteral("C-1"), QStringLiteral("2") }));
+        }
+    EXPECT_TRUE(achou);
+}

@@ -5,6 +5,7 @@
 // closed search after a login, and a move that fails in the database.
 
 #include "core/Selecao.h"
+#include "core/screens/Telas.h"
 #include "registry/clients/SetoresFixture.h"
 
 #include "platform/data/DataSet.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -593,4 +595,75 @@ TEST_F(SetoresTelas, CentrosDeCustoDoClienteEEliminacao)
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Favor informar a Descrição do Centro de Custos.") });
     clica(t, "bbCancela");
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CENTRO_CUSTOS_CLIENTE WHERE DESCRICAO = 'USADO'")), 2);
+}
+
+// The tab lock of the sector and function screens: while a row is edited the
+// tabs stay put, except for the walk-in client while a physician attends in
+// the office through the program.
+TEST_F(SetoresTelas, AbasDoAvulsoLivresComMedicoNoConsultorio)
+{
+    setor(8001, QStringLiteral("PRODUCAO"));
+    funcao(8101, QStringLiteral("SOLDADOR"));
+    const struct {
+        int consultorio;
+        const char* avulso; // the configured walk-in client's name
+        bool livre;
+    } casos[] = {
+        { 1, "CLIENTE TESTE", true },
+        { 0, "CLIENTE TESTE", false },
+        { 1, "OUTRO CLIENTE", false },
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.avulso) + " " + std::to_string(caso.consultorio));
+        sql(QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = :V"),
+            { { QStringLiteral("V"), caso.consultorio } });
+        dm->Cliente_Avulso_Particular = QString::fromLatin1(caso.avulso);
+        TfrmSetoresClienteCad s(*dm);
+        TfrmFuncoesClienteCad f(*dm);
+        for (RegistryScreen* t : { static_cast<RegistryScreen*>(&s), static_cast<RegistryScreen*>(&f) }) {
+            t->show();
+            clica(*t, "bbAltera");
+            ASSERT_TRUE(t->editando());
+            auto* abas = w<QTabWidget>(*t, "pcEmpresa");
+            EXPECT_EQ(abas->isTabEnabled(0), caso.livre);
+            abas->setCurrentIndex(0);
+            EXPECT_EQ(abas->currentIndex(), caso.livre ? 0 : 1);
+            abas->setCurrentIndex(1);
+            EXPECT_TRUE(t->editando()); // the edit goes on
+            t->cancela();
+        }
+    }
+}
+
+// "Consulta CBO" starts the occupation search from the function's name,
+// words capitalised and without accents; the chosen occupation's summary
+// becomes the activities. An empty name leaves the search box as it is.
+TEST_F(SetoresTelas, ConsultaCBOComecaPeloNomeDaFuncao)
+{
+    funcao(8101, QStringLiteral("SOLDADOR DE SOLDA ELÉTRICA"));
+    QStringList procurados;
+    Telas::registra(QStringLiteral("TfrmCBOCad"), [&](QWidget* parent) -> QWidget* {
+        auto* d = new QDialog(parent);
+        auto* e = new QLineEdit(QStringLiteral("anterior"), d);
+        e->setObjectName(QStringLiteral("mePesquisa"));
+        QTimer::singleShot(0, d, [this, d, e, &procurados] {
+            procurados << e->text();
+            dm->IdCodCBO = QStringLiteral("724315");
+            dm->DescFuncaoACadastrar = QStringLiteral("UNEM E CORTAM PEÇAS");
+            d->accept();
+        });
+        return d;
+    });
+    TfrmFuncoesClienteCad f(*dm);
+    f.show();
+    clica(f, "bbAltera");
+    ASSERT_TRUE(f.editando());
+    clica(f, "bbConsultaCBO");
+    EXPECT_EQ(f.registro().value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString(),
+        QStringLiteral("UNEM E CORTAM PEÇAS"));
+    w<QLineEdit>(f, "dbeDescricao")->setText(QStringLiteral("  "));
+    clica(f, "bbConsultaCBO");
+    EXPECT_EQ(procurados, (QStringList { QStringLiteral("Soldador de Solda Eletrica"), QStringLiteral("anterior") }));
+    f.cancela();
+    Telas::limpa();
 }

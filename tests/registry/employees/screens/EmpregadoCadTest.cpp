@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -666,4 +668,50 @@ TEST_F(EmpregadoCadTest, BuscaCEPUsaOServicoDeEnderecosDoPrograma)
     EXPECT_TRUE(t.dbeEndereco->text().startsWith(QStringLiteral("PRAÇA DA SÉ")));
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
     t.cancela();
+}
+
+// The function button offers the functions the sector's PCMSO groups bind;
+// closing that list without a choice keeps the function (no other list
+// follows), a choice takes it.
+TEST_F(EmpregadoCadTest, ListaDeFuncoesDoSetorFechadaSemEscolhaMantemAFuncao)
+{
+    auto& c = dm->dbTolvane();
+    const int outra = zktest::makeFunction(c, cli.id, { { QStringLiteral("DESCRICAO"), QStringLiteral("SOLDADOR") } });
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
+                       "VALUES (1, :C, :S, 2024, 'GRUPO A')"),
+        { { QStringLiteral("C"), cli.id }, { QStringLiteral("S"), cli.setor } });
+    zk::data::Sql::exec(c, QStringLiteral("INSERT INTO ESCOPO_FUNCOES (ID_ESCOPO, ID_FUNCAO) VALUES (1, :F)"),
+        { { QStringLiteral("F"), outra } });
+
+    const struct {
+        bool escolhe;
+        int esperada; // 0: the function typed before
+    } casos[] = { { false, 0 }, { true, outra } };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escolhe ? "escolhe" : "fecha");
+        zktest::DialogosGuard d;
+        TfrmEmpregadoCad t(*dm);
+        inclui(t);
+        ASSERT_TRUE(t.editando());
+        preenche(t, QStringLiteral("JOSÉ CONCEIÇÃO"), QString::fromLatin1(kCPF));
+        QStringList listas;
+        QTimer fecha;
+        fecha.setInterval(5);
+        QObject::connect(&fecha, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<QDialog*>(top);
+                    dlg && dlg->isVisible() && dlg->objectName() == QStringLiteral("frmSeletorEmpregado")) {
+                    listas << dlg->windowTitle();
+                    caso.escolhe ? dlg->accept() : dlg->reject();
+                }
+        });
+        fecha.start();
+        w<QPushButton>(t, "bFuncao")->click();
+        fecha.stop();
+        EXPECT_EQ(listas, QStringList { QStringLiteral("Funçoes lançadas neste setor (PCMSO)") });
+        EXPECT_EQ(
+            t.registro().value(QStringLiteral("CODIGO_FUNCAO")).toInt(), caso.esperada ? caso.esperada : cli.funcao);
+        t.cancela();
+    }
 }
