@@ -139,24 +139,29 @@ bool temLinhas(const QList<QStringList>& grade)
     return true;
 }
 
-bool confirmaCliente(const QString& cliente)
+namespace {
+
+// "Cuidado", "Sim" or "Não" with "Não" first; true on "Sim".
+bool cuidado(const QString& texto)
 {
     using Dialogos::Botao;
-    return Dialogos::pergunta(QStringLiteral("Cuidado"),
-               S("Serão lançados os empregados mostrados \nna grade de importação para o cliente: \n\n'") + cliente
-                   + S("'\n\nConfirma o processo?"),
-               Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+    return Dialogos::pergunta(
+               QStringLiteral("Cuidado"), texto, Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
         == Botao::Sim;
+}
+
+} // namespace
+
+bool confirmaCliente(const QString& cliente)
+{
+    return cuidado(S("Serão lançados os empregados mostrados \nna grade de importação para o cliente: \n\n'") + cliente
+        + S("'\n\nConfirma o processo?"));
 }
 
 bool confirmaClienteComEmpregados(const QString& nota)
 {
-    using Dialogos::Botao;
-    return Dialogos::pergunta(QStringLiteral("Cuidado"),
-               S("===> C U I D A D O <===\n\n\nJá existem empregados cadastrados neste cliente.\n") + nota
-                   + S("Tem certeza que deseja continuar?\n\n\n"),
-               Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        == Botao::Sim;
+    return cuidado(S("===> C U I D A D O <===\n\n\nJá existem empregados cadastrados neste cliente.\n") + nota
+        + S("Tem certeza que deseja continuar?\n\n\n"));
 }
 
 void importa(const std::function<void(const std::function<void(int)>& progresso)>& importa)
