@@ -130,14 +130,39 @@ QVariant dataDaCelula(const QString& texto, const QString& nome)
     return QDateTime(d, QTime(0, 0));
 }
 
-namespace {
-
 QVariant textoOuNulo(const QString& s)
 {
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
 }
 
-} // namespace
+void exigeDuasLinhas(const QList<QStringList>& grade)
+{
+    if (grade.size() <= 2)
+        throw zk::Error(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
+                          "Necessário no mínimo 2 linhas para importação de dados."));
+}
+
+void gravaEmpregado(Connection& c, int codigo, bool novo, const QVariantMap& colunas)
+{
+    const QStringList cols = colunas.keys();
+    zk::data::Params v = colunas;
+    v.insert(QStringLiteral("CODIGO"), codigo);
+    if (novo) {
+        QStringList marcas;
+        for (const QString& k : cols)
+            marcas << QLatin1Char(':') + k;
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO EMPREGADO (CODIGO, %1) VALUES (:CODIGO, %2)")
+                .arg(cols.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            v);
+    } else {
+        QStringList sets;
+        for (const QString& k : cols)
+            sets << k + QStringLiteral(" = :") + k;
+        Sql::exec(c,
+            QStringLiteral("UPDATE EMPREGADO SET %1 WHERE CODIGO = :CODIGO").arg(sets.join(QStringLiteral(", "))), v);
+    }
+}
 
 const QStringList& titulosGrade()
 {
@@ -241,9 +266,7 @@ bool clienteTemEmpregados(Connection& c, int idCliente)
 Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& o,
                   const std::function<void(int)>& progresso)
 {
-    if (grade.size() <= 2)
-        throw zk::Error(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
-                          "Necessário no mínimo 2 linhas para importação de dados."));
+    exigeDuasLinhas(grade);
     if ((o.campos & Todos) == 0)
         throw zk::Error(S("Selecione pelo menos um campo a importar"));
 
@@ -311,26 +334,8 @@ Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& 
                 v.insert(QStringLiteral("MATRICULA_NO_EMPREGADOR"), col(11));
 
             // The column names are the fixed keys above.
-            QStringList cols = v.keys();
-            if (novo) {
-                QStringList marcas;
-                for (const QString& k : cols)
-                    marcas << QLatin1Char(':') + k;
-                v.insert(QStringLiteral("CODIGO"), codigo);
-                Sql::exec(c, QStringLiteral("INSERT INTO EMPREGADO (CODIGO, %1) VALUES (:CODIGO, %2)")
-                                 .arg(cols.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                          v);
-                ++res.incluidos;
-            } else {
-                QStringList sets;
-                for (const QString& k : cols)
-                    sets << k + QStringLiteral(" = :") + k;
-                v.insert(QStringLiteral("CODIGO"), codigo);
-                Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET %1 WHERE CODIGO = :CODIGO")
-                                 .arg(sets.join(QStringLiteral(", "))),
-                          v);
-                ++res.atualizados;
-            }
+            gravaEmpregado(c, codigo, novo, v);
+            ++(novo ? res.incluidos : res.atualizados);
             if (progresso)
                 progresso((r - 1) * 100 / int(grade.size()));
         }

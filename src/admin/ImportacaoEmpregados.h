@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -70,6 +71,15 @@ struct Resultado {
     int incluidos = 0;
     int atualizados = 0;
 };
+
+// The pieces both imports write with.
+// "Planina excel não processada ..." as zk::Error unless the grid has titles and two data rows.
+void exigeDuasLinhas(const QList<QStringList>& grade);
+// An empty text as a null string (the column stays null).
+QVariant textoOuNulo(const QString& s);
+// Inserts the employee `codigo` with these columns (`novo`) or updates them;
+// the keys are column names fixed by the caller's code.
+void gravaEmpregado(zk::data::Connection& c, int codigo, bool novo, const QVariantMap& colunas);
 
 // True when the client already has employees (the second question).
 bool clienteTemEmpregados(zk::data::Connection& c, int idCliente);

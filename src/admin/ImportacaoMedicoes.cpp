@@ -47,11 +47,6 @@ bool passa(int coluna, QString& celula)
     }
 }
 
-QVariant textoOuNulo(const QString& s)
-{
-    return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
-}
-
 } // namespace
 
 QStringList titulosGrade()
@@ -110,9 +105,7 @@ QList<Cliente> clientesAtivos(Connection& c)
 ImportacaoEmpregados::Resultado importa(
     Connection& c, const QList<QStringList>& grade, const Opcoes& o, const std::function<void(int)>& progresso)
 {
-    if (grade.size() <= 2)
-        throw zk::Error(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
-                          "Necessário no mínimo 2 linhas para importação de dados."));
+    ImportacaoEmpregados::exigeDuasLinhas(grade);
     if (o.idCliente <= 0)
         throw zk::Error(S("Selecione o cliente."));
 
@@ -157,35 +150,16 @@ ImportacaoEmpregados::Resultado importa(
                     c, QStringLiteral("CLIENTE_SETOR"), o.idCliente, col(2).toUpper(), true));
             v.insert(QStringLiteral("DATA_NASCIMENTO"), ImportacaoEmpregados::dataDaCelula(col(3), nome));
             v.insert(QStringLiteral("SEXO"), col(4).left(1).toUpper());
-            v.insert(QStringLiteral("RG"), textoOuNulo(col(5).toUpper()));
-            v.insert(QStringLiteral("RG_ORGAO_EXPEDIDOR"), textoOuNulo(col(6).toUpper()));
-            v.insert(QStringLiteral("RG_ESTADO"), textoOuNulo(col(7).toUpper()));
+            v.insert(QStringLiteral("RG"), ImportacaoEmpregados::textoOuNulo(col(5).toUpper()));
+            v.insert(QStringLiteral("RG_ORGAO_EXPEDIDOR"), ImportacaoEmpregados::textoOuNulo(col(6).toUpper()));
+            v.insert(QStringLiteral("RG_ESTADO"), ImportacaoEmpregados::textoOuNulo(col(7).toUpper()));
             if (!col(8).isEmpty())
                 v.insert(QStringLiteral("DATA_ADMISSAO"), ImportacaoEmpregados::dataDaCelula(col(8), nome));
-            v.insert(QStringLiteral("CPF"), textoOuNulo(Geral::soNumeros(col(9))));
+            v.insert(QStringLiteral("CPF"), ImportacaoEmpregados::textoOuNulo(Geral::soNumeros(col(9))));
 
             // The column names are the fixed keys above.
-            const QStringList cols = v.keys();
-            v.insert(QStringLiteral("CODIGO"), codigo);
-            if (novo) {
-                QStringList marcas;
-                for (const QString& k : cols)
-                    marcas << QLatin1Char(':') + k;
-                Sql::exec(c,
-                    QStringLiteral("INSERT INTO EMPREGADO (CODIGO, %1) VALUES (:CODIGO, %2)")
-                        .arg(cols.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                    v);
-                ++res.incluidos;
-            } else {
-                QStringList sets;
-                for (const QString& k : cols)
-                    sets << k + QStringLiteral(" = :") + k;
-                Sql::exec(c,
-                    QStringLiteral("UPDATE EMPREGADO SET %1 WHERE CODIGO = :CODIGO")
-                        .arg(sets.join(QStringLiteral(", "))),
-                    v);
-                ++res.atualizados;
-            }
+            ImportacaoEmpregados::gravaEmpregado(c, codigo, novo, v);
+            ++(novo ? res.incluidos : res.atualizados);
             if (progresso)
                 progresso((r - 1) * 100 / int(grade.size()));
         }

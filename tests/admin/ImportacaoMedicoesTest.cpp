@@ -4,6 +4,7 @@
 // sectors by their exact texts, writes every column and stores all rows or
 // none.
 #include "admin/ImportacaoMedicoes.h"
+#include "admin/ImportacaoFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -15,18 +16,12 @@ using namespace ImportacaoMedicoes;
 namespace Sql = zk::data::Sql;
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-
-const QStringList Cabecalho = { S("Nome do Empregado"), S("Função"), S("Setor"), S("Nascimento"), S("Sexo"), S("RG"),
-    S("Órgão"), S("UF"), S("Admissão"), S("CPF") };
+using zktest::importacao::S;
 
 zk::spreadsheet::Sheet planilha(const QList<QStringList>& dados)
 {
     zk::spreadsheet::Sheet s;
-    s.rows << Cabecalho << dados;
+    s.rows << zktest::importacao::cabecalho() << dados;
     for (const QStringList& l : s.rows)
         s.columnCount = qMax(s.columnCount, int(l.size()));
     return s;
@@ -150,13 +145,8 @@ TEST_F(ImportacaoMedicoesDb, ImportMatchesExactTextsAndWritesEveryColumn)
                        "DATA_ADMISSAO, CODIGO_FUNCAO, CODIGO_SETOR, NR_PASTA, NIT "
                        "FROM EMPREGADO WHERE CODIGO = 70001"));
     ASSERT_EQ(maria.size(), 1u);
-    EXPECT_EQ(maria[0].value(0).toString(), QStringLiteral("F"));
+    zktest::importacao::confereMaria(maria[0]);
     EXPECT_EQ(maria[0].value(1).toString(), QStringLiteral("52998224725"));
-    EXPECT_EQ(maria[0].value(2).toString(), QStringLiteral("12.345.678-9"));
-    EXPECT_EQ(maria[0].value(3).toString(), QStringLiteral("SSP"));
-    EXPECT_EQ(maria[0].value(4).toString(), QStringLiteral("SP"));
-    EXPECT_EQ(maria[0].value(5).toDate(), QDate(1985, 3, 15));
-    EXPECT_EQ(maria[0].value(6).toDate(), QDate(2020, 2, 1));
     EXPECT_EQ(maria[0].value(7).toInt(), operador); // "operador" upper-cased is the existing one
     EXPECT_EQ(maria[0].value(9).toInt(), 555); // no folder number, NIT or registration written
     EXPECT_EQ(maria[0].value(10).toString(), QStringLiteral("12345678900"));

@@ -2,6 +2,7 @@
 // the cell checks and their markers, and an import that writes every row or
 // none.
 #include "admin/ImportacaoEmpregados.h"
+#include "admin/ImportacaoFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -12,16 +13,8 @@
 using namespace ImportacaoEmpregados;
 namespace Sql = zk::data::Sql;
 
-namespace {
-QString fixture(const char* nome)
-{
-    return zktest::sourceDir() + QStringLiteral("/tests/admin/fixtures/") + QString::fromLatin1(nome);
-}
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
-} // namespace
+using zktest::importacao::fixture;
+using zktest::importacao::S;
 
 TEST(ImportacaoEmpregados, WorkbookCellsAreCheckedAndMarked)
 {
@@ -110,12 +103,7 @@ TEST_F(ImportacaoDb, ImportInsertsUpdatesAndCreatesPositionsAndSectors)
                                                    "'52998224725'"));
     ASSERT_EQ(maria.size(), 1u);
     EXPECT_EQ(maria[0].value(0).toString(), QStringLiteral("MARIA DA SILVA"));
-    EXPECT_EQ(maria[0].value(1).toString(), QStringLiteral("F"));
-    EXPECT_EQ(maria[0].value(3).toString(), QStringLiteral("12.345.678-9"));
-    EXPECT_EQ(maria[0].value(4).toString(), QStringLiteral("SSP"));
-    EXPECT_EQ(maria[0].value(5).toString(), QStringLiteral("SP"));
-    EXPECT_EQ(maria[0].value(6).toDate(), QDate(1985, 3, 15));
-    EXPECT_EQ(maria[0].value(7).toDate(), QDate(2020, 2, 1));
+    zktest::importacao::confereMaria(maria[0]);
     EXPECT_EQ(maria[0].value(8).toString(), QStringLiteral("M001"));
     EXPECT_GT(maria[0].value(9).toInt(), 0);
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = 700 AND CODIGO = :K"),
@@ -130,14 +118,14 @@ TEST_F(ImportacaoDb, ImportInsertsUpdatesAndCreatesPositionsAndSectors)
     EXPECT_EQ(jose[0].value(1).toString(), QStringLiteral("F"));
     EXPECT_EQ(jose[0].value(2).toInt(), 555);
     EXPECT_TRUE(jose[0].value(3).isNull());
-    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = 700")).toInt(), 2);
+    EXPECT_EQ(zktest::importacao::empregados(c, 700), 2);
 
     // Run again with the position chosen: the existing position is found
     // whatever its case, nothing is duplicated.
     o.campos = Funcao;
     importa(c, l.grade, o);
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = 70001")).toInt(), 7001);
-    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = 700")).toInt(), 2);
+    EXPECT_EQ(zktest::importacao::empregados(c, 700), 2);
 }
 
 TEST_F(ImportacaoDb, AFailingRowUndoesTheWholeRun)
@@ -156,7 +144,7 @@ TEST_F(ImportacaoDb, AFailingRowUndoesTheWholeRun)
         EXPECT_EQ(e.message(), S("Ocorreram erros. Registro de 'JOSÉ PEREIRA'\nRepita o processo, persistindo o erro \n"
                                  "Consulte o administrador do sistema."));
     }
-    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = 700")).toInt(), 0);
+    EXPECT_EQ(zktest::importacao::empregados(c, 700), 0);
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = 700")).toInt(), 0);
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM NR_PASTA_GERAL")).toInt(), pastas);
 

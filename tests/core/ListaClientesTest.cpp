@@ -6,7 +6,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/TestDatabase.h"
+#include "support/DmTest.h"
 
 #include <QStringList>
 
@@ -14,21 +14,8 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-class ListaClientesTest : public zktest::DbTest {
+class ListaClientesTest : public zktest::DmTest {
 protected:
-    void SetUp() override
-    {
-        zktest::DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        zktest::DbTest::TearDown();
-    }
     // "id:name" of every row, in order.
     QString linhas() const
     {
@@ -40,7 +27,6 @@ protected:
                        .arg(l.data(l.index(r, ListaClientes::RAZAO_SOCIAL)).toString());
         return out.join(u' ');
     }
-    std::unique_ptr<TDMBase> dm;
 };
 
 TEST_F(ListaClientesTest, HoldsTheActiveClientsByNameWithTodosFirstAndEachFillReplacesTheLast)

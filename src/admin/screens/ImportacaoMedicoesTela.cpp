@@ -11,8 +11,6 @@
 #include "platform/grid/FieldBinder.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,50 +29,25 @@ QString S(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString dialogoArquivo(QWidget* parent)
-{
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Planilhas do Excel"), QString(),
-        S("Excel 2007 ou superior (*.xlsx);;Excel 97-2003 (*.xls)"));
-}
+const char* const Filtro = "Excel 2007 ou superior (*.xlsx);;Excel 97-2003 (*.xls)";
 
 TfrmImportacaoMedicoes::EscolheArquivo& escolheArquivo()
 {
-    static TfrmImportacaoMedicoes::EscolheArquivo f = &dialogoArquivo;
+    static TfrmImportacaoMedicoes::EscolheArquivo f;
     return f;
 }
 
-// Closes the wait window on every way out.
-struct Espera {
-    explicit Espera(const QString& texto) { Geral::Aguarde(texto); }
-    ~Espera() { fecha(); }
-    void fecha()
-    {
-        if (!m_aberta)
-            return;
-        m_aberta = false;
-        try {
-            Geral::Aguarde(QString());
-        } catch (...) {
-        }
-    }
-    bool m_aberta = true;
-};
+using TelaImportacao::Espera;
 
+// The buttons of this screen do not take Enter: it moves to the next box.
 QPushButton* botao(QWidget* dono, const QString& texto, const char* nome)
 {
-    auto* b = new QPushButton(texto, dono);
-    b->setObjectName(QString::fromLatin1(nome));
+    auto* b = TelaImportacao::botao(dono, texto, nome);
     b->setAutoDefault(false);
     return b;
 }
 
-const char* const Ajuda
-    = "A planilha deve ter as colunas abaixo, nesta ordem:\n"
-      "A - Nome do Empregado\nB - Função\nC - Setor\nD - Data de Nascimento\nE - Sexo (M ou F)\nF - RG\n"
-      "G - RG - Órgão Expedidor\nH - RG - Estado\nI - Data de Admissão\nJ - CPF\n\n"
-      "A primeira linha contém os títulos das colunas, que são ignorados e substituídos.\n"
-      "Os registros são lidos a partir da segunda linha.\n\n"
-      "Obtenha o modelo da planilha no botão \"Exportar Planilha Básica para Excel\".";
+const char* const Nota = "Obtenha o modelo da planilha no botão \"Exportar Planilha Básica para Excel\".";
 
 const char* const FalhaLeitura = "Processamento gerou erro\nVerifique as células inválidas, resolva e tente novamnete.";
 
@@ -82,7 +55,7 @@ const char* const FalhaLeitura = "Processamento gerou erro\nVerifique as célula
 
 void TfrmImportacaoMedicoes::setEscolheArquivo(EscolheArquivo escolhe)
 {
-    escolheArquivo() = escolhe ? std::move(escolhe) : EscolheArquivo(&dialogoArquivo);
+    escolheArquivo() = std::move(escolhe);
 }
 
 TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
@@ -95,13 +68,9 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     m_semDados = new zk::data::DataSet(m_dm.dbTolvane(), this);
     m_binder = new zk::grid::FieldBinder(m_semDados, this);
 
-    auto* raiz = new QVBoxLayout(this);
-    pCliente = new QLabel(this);
-    pCliente->setObjectName(QStringLiteral("pCliente"));
-    pCliente->setProperty("tag", 2);
-    raiz->addWidget(pCliente);
-    m_paginas = new QTabWidget(this);
-    raiz->addWidget(m_paginas, 1);
+    const TelaImportacao::Moldura moldura = TelaImportacao::criaMoldura(this);
+    pCliente = moldura.pCliente;
+    m_paginas = moldura.paginas;
 
     // Page 1: the client and the file.
     auto* config = new QWidget(m_paginas);
@@ -119,7 +88,7 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     f.add(btnPlanilha, QString());
     f.newRow();
     QPlainTextEdit* ajuda = f.memo({ .name = QStringLiteral("mAjuda"), .span = 2 }, 14);
-    ajuda->setPlainText(S(Ajuda));
+    ajuda->setPlainText(TelaImportacao::ajuda(ImportacaoMedicoes::Colunas, S(Nota)));
     ajuda->setAccessibleName(S("Instruções da importação"));
     ajuda->setReadOnly(true);
     ajuda->setProperty("tag", 50);
@@ -136,9 +105,7 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     // Page 2: the grid and the errors.
     auto* proc = new QWidget(m_paginas);
     auto* lp = new QHBoxLayout(proc);
-    sgImporta = new QTableWidget(proc);
-    sgImporta->setObjectName(QStringLiteral("sgImporta"));
-    sgImporta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgImporta = TelaImportacao::criaGrade(proc);
     lp->addWidget(sgImporta, 2);
     auto* direita = new QWidget(proc);
     auto* ld = new QVBoxLayout(direita);
@@ -209,7 +176,7 @@ void TfrmImportacaoMedicoes::keyPressEvent(QKeyEvent* e)
 
 void TfrmImportacaoMedicoes::escolhePlanilha()
 {
-    const QString arquivo = escolheArquivo()(this);
+    const QString arquivo = TelaImportacao::escolhePlanilha(this, escolheArquivo(), S(Filtro));
     if (arquivo.isEmpty())
         return;
     mStatus->clear();
@@ -224,23 +191,7 @@ void TfrmImportacaoMedicoes::exportaPlanilhaBasica()
 
 void TfrmImportacaoMedicoes::mostraGrade()
 {
-    const QList<QStringList>& grade = m_leitura.grade;
-    sgImporta->clear();
-    sgImporta->setColumnCount(ImportacaoMedicoes::Colunas);
-    sgImporta->setRowCount(qMax(0, int(grade.size()) - 1));
-    sgImporta->setHorizontalHeaderLabels(grade.value(0));
-    for (int i = 1; i < grade.size(); ++i) {
-        for (int j = 0; j < ImportacaoMedicoes::Colunas; ++j) {
-            const QString texto = grade[i].value(j);
-            auto* item = new QTableWidgetItem(texto);
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (ImportacaoMedicoes::marcador(texto)) {
-                item->setForeground(Qt::white);
-                item->setBackground(Qt::red);
-            }
-            sgImporta->setItem(i - 1, j, item);
-        }
-    }
+    TelaImportacao::mostraGrade(sgImporta, m_leitura.grade, ImportacaoMedicoes::Colunas, &ImportacaoMedicoes::marcador);
 }
 
 void TfrmImportacaoMedicoes::lePlanilha()
@@ -248,21 +199,16 @@ void TfrmImportacaoMedicoes::lePlanilha()
     mStatus->clear();
     m_lida = false;
     m_leitura = {};
-    try {
-        Espera espera(QStringLiteral("Processando planilha..."));
-        m_leitura = ImportacaoMedicoes::lePlanilha(edtPlanilha->text());
-    } catch (const zk::Error& e) {
-        m_btnProcessar->setEnabled(false);
-        Dialogos::erro(e.message());
+    if (!TelaImportacao::le(
+            [this] { m_leitura = ImportacaoMedicoes::lePlanilha(edtPlanilha->text()); }, m_btnProcessar))
         return;
-    }
     m_lida = m_leitura.sucesso();
     mStatus->setPlainText(m_leitura.status);
     mostraGrade();
     m_paginas->setCurrentIndex(1);
     m_btnProcessar->setEnabled(m_lida);
     if (m_lida)
-        Dialogos::mensagem(QCoreApplication::applicationName(), S("Sucesso!!! Pronto para importação"));
+        TelaImportacao::mostraPronta();
     else
         Dialogos::erro(S(FalhaLeitura));
 }
@@ -274,40 +220,26 @@ void TfrmImportacaoMedicoes::processaImportacao()
         Dialogos::erro(S(FalhaLeitura));
         return;
     }
-    if (m_leitura.grade.size() <= 2) {
-        Dialogos::erro(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
-                         "Necessário no mínimo 2 linhas para importação de dados."));
+    if (!TelaImportacao::temLinhas(m_leitura.grade))
         return;
-    }
     ImportacaoMedicoes::Opcoes o;
     o.idCliente = cbCliente->currentData().toInt();
     if (o.idCliente <= 0) {
         Dialogos::erro(S("Selecione o cliente."));
         return;
     }
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
-            S("Serão lançados os empregados mostrados \nna grade de importação para o cliente: \n\n'")
-                + cbCliente->currentText() + S("'\n\nConfirma o processo?"),
-            Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
-        != Botao::Sim)
+    if (!TelaImportacao::confirmaCliente(cbCliente->currentText()))
         return;
     auto& c = m_dm.dbTolvane();
     try {
         if (ImportacaoEmpregados::clienteTemEmpregados(c, o.idCliente)
-            && Dialogos::pergunta(QStringLiteral("Cuidado"),
-                   S("===> C U I D A D O <===\n\n\nJá existem empregados cadastrados neste cliente.\n"
-                     "Tem certeza que deseja continuar?\n\n\n"),
-                   Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
-                != Botao::Sim)
+            && !TelaImportacao::confirmaClienteComEmpregados(QString()))
             return;
         // New rows take the registry's default city and state.
         o.cidadePadrao = m_dm.parametro(QStringLiteral("CIDADE_PADRAO"));
         o.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO"));
-        Espera espera(QStringLiteral("Importando dados..."));
-        ImportacaoMedicoes::importa(c, m_leitura.grade, o, [](int p) { Geral::AguardeProgresso(p); });
-        espera.fecha();
-        Dialogos::informacao(S("Importação efetuada com sucesso"), S("Atenção"));
+        TelaImportacao::importa(
+            [&](const auto& progresso) { ImportacaoMedicoes::importa(c, m_leitura.grade, o, progresso); });
     } catch (const zk::Error& e) {
         Dialogos::informacao(e.message(), S("Atenção"));
     }

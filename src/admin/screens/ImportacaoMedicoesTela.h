@@ -9,10 +9,9 @@
 // (TelasManutencao).
 
 #include "admin/ImportacaoMedicoes.h"
+#include "admin/screens/TelaImportacao.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class TDMBase;
 class QComboBox;
@@ -37,7 +36,7 @@ public:
     ~TfrmImportacaoMedicoes() override;
 
     // The file picker; tests replace it (empty: the dialog). Returns the path or empty.
-    using EscolheArquivo = std::function<QString(QWidget* parent)>;
+    using EscolheArquivo = TelaImportacao::EscolheArquivo;
     static void setEscolheArquivo(EscolheArquivo escolhe);
 
     void escolhePlanilha(); // "..."

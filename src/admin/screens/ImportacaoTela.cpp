@@ -1,5 +1,7 @@
 #include "admin/screens/ImportacaoTela.h"
 
+#include "admin/screens/TelaImportacao.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -8,8 +10,6 @@
 #include "platform/common/Error.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,55 +30,22 @@ QString S(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString dialogoArquivo(QWidget* parent)
-{
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Planilhas do Excel"), QString(),
-                                        S("Excel 2007 ou superior (*.xlsx);;Excel 97-2003 (*.xls);;"
-                                          "Texto separado por ponto e vírgula (*.csv)"));
-}
+const char* const Filtro = "Excel 2007 ou superior (*.xlsx);;Excel 97-2003 (*.xls);;"
+                           "Texto separado por ponto e vírgula (*.csv)";
 
 TfrmImportacaoDados::EscolheArquivo& escolheArquivo()
 {
-    static TfrmImportacaoDados::EscolheArquivo f = &dialogoArquivo;
+    static TfrmImportacaoDados::EscolheArquivo f;
     return f;
 }
 
-// Closes the wait window on every way out.
-struct Espera {
-    explicit Espera(const QString& texto) { Geral::Aguarde(texto); }
-    ~Espera() { fecha(); }
-    void fecha()
-    {
-        if (!m_aberta)
-            return;
-        m_aberta = false;
-        try {
-            Geral::Aguarde(QString());
-        } catch (...) {
-        }
-    }
-    bool m_aberta = true;
-};
-
-QPushButton* botao(QWidget* dono, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, dono);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-const char* const Ajuda =
-    "A planilha deve ter as colunas abaixo, nesta ordem:\n"
-    "A - Nome do Empregado\nB - Função\nC - Setor\nD - Data de Nascimento\nE - Sexo (M ou F)\nF - RG\n"
-    "G - RG - Órgão Expedidor\nH - RG - Estado\nI - Data de Admissão\nJ - CPF\nK - NIT\nL - Matrícula\n\n"
-    "A primeira linha contém os títulos das colunas, que são ignorados e substituídos.\n"
-    "Os registros são lidos a partir da segunda linha.";
+using TelaImportacao::botao;
 
 } // namespace
 
 void TfrmImportacaoDados::setEscolheArquivo(EscolheArquivo escolhe)
 {
-    escolheArquivo() = escolhe ? std::move(escolhe) : EscolheArquivo(&dialogoArquivo);
+    escolheArquivo() = std::move(escolhe);
 }
 
 TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
@@ -87,13 +54,9 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     setObjectName(QStringLiteral("frmImportacaoDados"));
     setWindowTitle(S("Importação de Dados"));
 
-    auto* raiz = new QVBoxLayout(this);
-    pCliente = new QLabel(this);
-    pCliente->setObjectName(QStringLiteral("pCliente"));
-    pCliente->setProperty("tag", 2);
-    raiz->addWidget(pCliente);
-    m_paginas = new QTabWidget(this);
-    raiz->addWidget(m_paginas, 1);
+    const TelaImportacao::Moldura moldura = TelaImportacao::criaMoldura(this);
+    pCliente = moldura.pCliente;
+    m_paginas = moldura.paginas;
 
     // Page 1: the file.
     auto* config = new QWidget(m_paginas);
@@ -111,7 +74,7 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     linhaArquivo->addWidget(edtPlanilha, 1);
     linhaArquivo->addWidget(m_btnPlanilha);
     lc->addLayout(linhaArquivo);
-    auto* ajuda = new QPlainTextEdit(S(Ajuda), config);
+    auto* ajuda = new QPlainTextEdit(TelaImportacao::ajuda(12), config);
     ajuda->setObjectName(QStringLiteral("mAjuda"));
     ajuda->setAccessibleName(QStringLiteral("Instruções da importação"));
     ajuda->setReadOnly(true);
@@ -124,9 +87,7 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     // Page 2: grid, errors and the update choices.
     auto* proc = new QWidget(m_paginas);
     auto* lp = new QHBoxLayout(proc);
-    sgImporta = new QTableWidget(proc);
-    sgImporta->setObjectName(QStringLiteral("sgImporta"));
-    sgImporta->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgImporta = TelaImportacao::criaGrade(proc);
     lp->addWidget(sgImporta, 2);
     auto* direita = new QVBoxLayout;
     mStatus = new QTextEdit(proc);
@@ -192,7 +153,7 @@ TfrmImportacaoDados::~TfrmImportacaoDados() = default;
 
 void TfrmImportacaoDados::escolhePlanilha()
 {
-    const QString arquivo = escolheArquivo()(this);
+    const QString arquivo = TelaImportacao::escolhePlanilha(this, escolheArquivo(), S(Filtro));
     if (arquivo.isEmpty())
         return;
     mStatus->clear();
@@ -216,26 +177,10 @@ unsigned TfrmImportacaoDados::camposEscolhidos() const
 
 void TfrmImportacaoDados::mostraGrade()
 {
-    const QList<QStringList>& grade = m_leitura.grade;
     int colunas = 0;
-    for (const QStringList& l : grade)
+    for (const QStringList& l : m_leitura.grade)
         colunas = qMax(colunas, int(l.size()));
-    sgImporta->clear();
-    sgImporta->setColumnCount(colunas);
-    sgImporta->setRowCount(qMax(0, int(grade.size()) - 1));
-    sgImporta->setHorizontalHeaderLabels(grade.value(0));
-    for (int i = 1; i < grade.size(); ++i) {
-        for (int j = 0; j < colunas; ++j) {
-            const QString texto = grade[i].value(j);
-            auto* item = new QTableWidgetItem(texto);
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (ImportacaoEmpregados::marcador(texto)) {
-                item->setForeground(Qt::white);
-                item->setBackground(Qt::red);
-            }
-            sgImporta->setItem(i - 1, j, item);
-        }
-    }
+    TelaImportacao::mostraGrade(sgImporta, m_leitura.grade, colunas, &ImportacaoEmpregados::marcador);
 }
 
 void TfrmImportacaoDados::lePlanilha()
@@ -243,14 +188,9 @@ void TfrmImportacaoDados::lePlanilha()
     mStatus->clear();
     CelulaComFalha = false;
     m_leitura = {};
-    try {
-        Espera espera(QStringLiteral("Processando planilha..."));
-        m_leitura = ImportacaoEmpregados::lePlanilha(edtPlanilha->text());
-    } catch (const zk::Error& e) {
-        m_btnProcessar->setEnabled(false);
-        Dialogos::erro(e.message());
+    if (!TelaImportacao::le(
+            [this] { m_leitura = ImportacaoEmpregados::lePlanilha(edtPlanilha->text()); }, m_btnProcessar))
         return;
-    }
     if (!m_leitura.cabecalhoPadrao)
         Dialogos::erro(S("A planilha em referencia parece não ser a padrão do sistema."));
     CelulaComFalha = m_leitura.falhou;
@@ -258,7 +198,7 @@ void TfrmImportacaoDados::lePlanilha()
     if (!CelulaComFalha) {
         m_btnProcessar->setEnabled(true);
         mStatus->hide();
-        Dialogos::mensagem(QCoreApplication::applicationName(), S("Sucesso!!! Pronto para importação"));
+        TelaImportacao::mostraPronta();
     } else {
         m_btnProcessar->setEnabled(false);
         mStatus->setPlainText(m_leitura.status);
@@ -276,23 +216,15 @@ void TfrmImportacaoDados::processaImportacao()
         Dialogos::erro(S("Processamento gerou erro\nVerifique as células invs, resolva e tente novamente."));
         return;
     }
-    if (m_leitura.grade.size() <= 2) {
-        Dialogos::erro(S("Planina excel não processada ou quantidade de linhas insuficientes.\n"
-                         "Necessário no mínimo 2 linhas para importação de dados."));
+    if (!TelaImportacao::temLinhas(m_leitura.grade))
         return;
-    }
     ImportacaoEmpregados::Opcoes o;
     o.campos = camposEscolhidos();
     if (o.campos == 0) {
         Dialogos::erro(S("Selecione pelo menos um campo a importar"));
         return;
     }
-    const QString cliente = m_dm.RazaoSocialCliente;
-    using Dialogos::Botao;
-    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
-                           S("Serão lançados os empregados mostrados \nna grade de importação para o cliente: \n\n'") +
-                               cliente + S("'\n\nConfirma o processo?"),
-                           Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) != Botao::Sim)
+    if (!TelaImportacao::confirmaCliente(m_dm.RazaoSocialCliente))
         return;
     o.idCliente = m_dm.IdClienteSel;
     if (o.idCliente <= 0) {
@@ -301,12 +233,9 @@ void TfrmImportacaoDados::processaImportacao()
     }
     auto& c = m_dm.dbTolvane();
     try {
-        if (ImportacaoEmpregados::clienteTemEmpregados(c, o.idCliente) &&
-            Dialogos::pergunta(QStringLiteral("Cuidado"),
-                               S("===> C U I D A D O <===\n\n\nJá existem empregados cadastrados neste cliente.\n"
-                                 "Os registros existentes serão atualizados com os dados dessa importação.\n"
-                                 "Tem certeza que deseja continuar?\n\n\n"),
-                               Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) != Botao::Sim)
+        if (ImportacaoEmpregados::clienteTemEmpregados(c, o.idCliente)
+            && !TelaImportacao::confirmaClienteComEmpregados(
+                S("Os registros existentes serão atualizados com os dados dessa importação.\n")))
             return;
         // New rows take the registry's default city and state.
         // A failure here stops the import with its message (below).
@@ -318,10 +247,8 @@ void TfrmImportacaoDados::processaImportacao()
             if (m_dm.qParametro->hasField(QStringLiteral("ESTADO_PADRAO")))
                 o.estadoPadrao = m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO"));
         }
-        Espera espera(QStringLiteral("Importando dados..."));
-        ImportacaoEmpregados::importa(c, m_leitura.grade, o, [](int p) { Geral::AguardeProgresso(p); });
-        espera.fecha();
-        Dialogos::informacao(S("Importação efetuada com sucesso"), S("Atenção"));
+        TelaImportacao::importa(
+            [&](const auto& progresso) { ImportacaoEmpregados::importa(c, m_leitura.grade, o, progresso); });
     } catch (const zk::Error& e) {
         Dialogos::mensagem(S("Atenção"), e.message(), Dialogos::Icone::Erro);
     }

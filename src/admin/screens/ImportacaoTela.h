@@ -9,10 +9,9 @@
 // questions are asked before any transaction starts.
 
 #include "admin/ImportacaoEmpregados.h"
+#include "admin/screens/TelaImportacao.h"
 
 #include <QDialog>
-
-#include <functional>
 
 class TDMBase;
 class QCheckBox;
@@ -30,7 +29,7 @@ public:
     ~TfrmImportacaoDados() override;
 
     // The file picker; tests replace it (empty: the dialog). Returns the path or empty.
-    using EscolheArquivo = std::function<QString(QWidget* parent)>;
+    using EscolheArquivo = TelaImportacao::EscolheArquivo;
     static void setEscolheArquivo(EscolheArquivo escolhe);
 
     void escolhePlanilha();   // "..."

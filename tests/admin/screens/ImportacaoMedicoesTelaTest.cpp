@@ -4,6 +4,7 @@
 // questions, a bad row reported with its cells and nothing written, a run
 // that fails in the database undone whole, and the basic-sheet dialog.
 #include "admin/screens/ImportacaoMedicoesTela.h"
+#include "admin/ImportacaoFixture.h"
 #include "admin/screens/TelasManutencao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
@@ -24,13 +25,9 @@
 namespace Sql = zk::data::Sql;
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using zktest::importacao::S;
 
-const QStringList Cabecalho = { S("Nome do Empregado"), S("Função"), S("Setor"), S("Nascimento"), S("Sexo"), S("RG"),
-    S("Órgão"), S("UF"), S("Admissão"), S("CPF") };
+const QStringList& Cabecalho = zktest::importacao::cabecalho();
 const QStringList Maria = { S("Maria da Silva"), S("Operadora"), S("Escritório"), S("15/03/1985"), S("F"),
     S("12.345.678-9"), S("SSP"), S("SP"), S("01/02/2020"), S("529.982.247-25") };
 const QStringList Jose = { S("José Pereira"), S("Operador"), S("Produção"), S("20/07/1990"), S("M") };
@@ -82,12 +79,7 @@ protected:
         EXPECT_EQ(acha<QLineEdit>(frm, "edtPlanilha")->text(), caminho);
         clica(frm, "btnLerPlanilha");
     }
-    int empregados(int cliente)
-    {
-        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), cliente } })
-            .toInt();
-    }
+    int empregados(int cliente) { return zktest::importacao::empregados(db(), cliente); }
 };
 
 TEST_F(ImportacaoMedicoesTela, CleanWorkbookGoesIntoTheChosenClient)

@@ -14,8 +14,8 @@
 #include "platform/data/Sql.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "support/DialogosRoteiro.h"
+#include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
-#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -42,18 +42,15 @@ Gravacao operador(const QString& nome, bool todos, const QSet<int>& marcas = {})
     return g;
 }
 
-class LoginTest : public zktest::DbTest {
+class LoginTest : public zktest::DmTest {
 protected:
     void SetUp() override
     {
-        zktest::DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
+        zktest::DmTest::SetUp();
+        if (HasFatalFailure())
+            return;
         dm->IdEmpresaSel = 1;
     }
-    std::unique_ptr<TDMBase> dm;
 };
 
 TEST_F(LoginTest, PasswordsAreStoredOnlyAsHashesAndTheLegacyColumnsCannotMatch)

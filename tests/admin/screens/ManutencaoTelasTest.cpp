@@ -2,6 +2,7 @@
 // the dated backup file and its messages, a backup that cannot write, and an
 // import that writes every row of a clean workbook or nothing at all.
 #include "admin/BackupRegras.h"
+#include "admin/ImportacaoFixture.h"
 #include "admin/screens/BackupTela.h"
 #include "admin/screens/ImportacaoTela.h"
 #include "admin/screens/VersaoTelas.h"
@@ -30,10 +31,7 @@ QString S(const char* s)
 {
     return QString::fromUtf8(s);
 }
-QString fixture(const char* nome)
-{
-    return zktest::sourceDir() + QStringLiteral("/tests/admin/fixtures/") + QString::fromLatin1(nome);
-}
+using zktest::importacao::fixture;
 const QString Sucesso = S("Backup concluído com sucesso.");
 const QString Falha = S("Erro na criação do backup. Verifique o log acima para informações adicionais.");
 } // namespace
@@ -48,12 +46,7 @@ protected:
     }
     template <class W> static W* filho(QWidget& tela, const char* nome) { return acha<W>(tela, nome); }
     TDMBase& dm() { return *TelaTest::dm; }
-    int empregados(int cliente)
-    {
-        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :C"),
-                          {{QStringLiteral("C"), cliente}})
-            .toInt();
-    }
+    int empregados(int cliente) { return zktest::importacao::empregados(db(), cliente); }
 };
 
 TEST_F(ManutencaoTelas, BackupMakesADatedFileAndRemembersIt)

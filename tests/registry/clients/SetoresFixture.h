@@ -7,7 +7,7 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/DmTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,13 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-class SetoresBase : public zktest::DbTest {
+class SetoresBase : public zktest::DmTest {
 protected:
     void SetUp() override
     {
-        zktest::DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
+        zktest::DmTest::SetUp();
+        if (HasFatalFailure())
+            return;
         dm->Direitos.VerifSetoresTotal = true;
         dm->Direitos.VerifFuncoesTotal = true;
         dm->Direitos.VerifCentroCustos = true;
@@ -35,11 +33,6 @@ protected:
         cliente(kOutro, QStringLiteral("OUTRO CLIENTE"));
         dm->IdClienteSel = kCli;
         dm->RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        zktest::DbTest::TearDown();
     }
     zk::data::Connection& c() { return dm->dbTolvane(); }
     void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(c(), s, p); }
@@ -96,5 +89,4 @@ protected:
     static constexpr int kCli = 7001;
     static constexpr int kOutro = 7002;
     zktest::DialogosGuard d;
-    std::unique_ptr<TDMBase> dm;
 };

@@ -1,7 +1,5 @@
 #include "support/screens/TelaTest.h"
 
-#include "core/ConfigBD.h"
-
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -15,18 +13,10 @@ namespace zktest {
 
 void TelaTest::SetUp()
 {
-    DbTest::SetUp();
-    dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm->conectado(cfg));
+    DmTest::SetUp();
+    if (HasFatalFailure())
+        return;
     dm->IdEmpresaSel = 1;
-}
-
-void TelaTest::TearDown()
-{
-    dm.reset();
-    DbTest::TearDown();
 }
 
 void TelaTest::clica(QWidget& tela, const char* botao)

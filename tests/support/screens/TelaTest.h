@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the screen tests: a copy of the template database, a TDMBase
-// connected to it as the running program connects (TDMBase::conectado with
-// the copy as the database, the clinic 1 selected), the scripted dialogs,
-// and helpers that drive a screen as the operator would.
+// connected to it as the running program connects (DmTest, the clinic 1
+// selected), the scripted dialogs, and helpers that drive a screen as the
+// operator would.
 //
 //     class ClientesTela : public zktest::TelaTest {};
 //     TEST_F(ClientesTela, ...)
@@ -18,7 +18,7 @@
 
 #include "core/DMBase.h"
 #include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/DmTest.h"
 
 #include <QApplication>
 #include <QString>
@@ -32,10 +32,9 @@
 
 namespace zktest {
 
-class TelaTest : public DbTest {
+class TelaTest : public DmTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The widget of type W named `nome` inside `tela`; fails the test (and
     // gives null) when there is none.
@@ -73,10 +72,9 @@ protected:
         timer->start();
     }
 
-    // Declared before dm, so the data module goes first and the previous
-    // dialog service returns last.
+    // The data module (DmTest's) goes in TearDown, before the previous
+    // dialog service returns.
     DialogosGuard dialogos;
-    std::unique_ptr<TDMBase> dm;
 };
 
 } // namespace zktest

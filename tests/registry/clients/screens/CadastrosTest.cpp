@@ -7,6 +7,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
@@ -14,11 +15,10 @@
 #include "registry/clients/screens/RepresentanteCad.h"
 #include "registry/clients/screens/SetorEconomicoCad.h"
 #include "registry/clients/screens/TelasClientes.h"
-#include "platform/net/ServidorHttpTeste.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
-#include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -39,21 +39,8 @@ using Dialogos::Botao;
 
 namespace {
 
-class Cadastros : public zktest::DbTest {
+class Cadastros : public zktest::DmTest {
 protected:
-    void SetUp() override
-    {
-        zktest::DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/u"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        zktest::DbTest::TearDown();
-    }
     template <class W>
     W* w(QWidget& tela, const char* nome)
     {
@@ -87,7 +74,6 @@ protected:
     int conta(const QString& sql) { return value(db(), sql).toInt(); }
 
     zktest::DialogosGuard d;
-    std::unique_ptr<TDMBase> dm;
 };
 
 } // namespace

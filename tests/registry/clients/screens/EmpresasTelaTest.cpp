@@ -3,7 +3,7 @@
 // physician, and refused deletion while it has a sector; the F2 client after
 // a login and the operator's parameters after it, another desk's change,
 // lower-case letters of a new CNPJ; the partner screen's CNPJ lookup.
-#include "registry/clients/EmpresasFixture.h"
+#include "registry/clients/screens/ClienteTelaFixture.h"
 
 #include "admin/screens/ClienteSel.h"
 #include "core/Aguarde.h"
@@ -35,21 +35,8 @@ using Dialogos::Botao;
 
 namespace {
 
-class Tela : public zktest::EmpresasTest {
+class Tela : public zktest::ClienteTelaTest {
 protected:
-    // Opens the client `id` of the list for alteration.
-    void altera(TfrmClienteCad& tela, int id)
-    {
-        tela.lista().fetchAll();
-        const int r = tela.lista().find(
-            [&](int row) { return tela.lista().value(row, QStringLiteral("ID_CLIENTE")).toInt() == id; });
-        ASSERT_GE(r, 0);
-        tela.grade()->setCurrentRow(r);
-        tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
-        tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
-        ASSERT_TRUE(tela.editando());
-        ASSERT_EQ(tela.registro().value(QStringLiteral("ID_CLIENTE")).toInt(), id);
-    }
     QLineEdit* caixa(QWidget& tela, const char* nome) { return tela.findChild<QLineEdit*>(QString::fromLatin1(nome)); }
     QString coluna(const char* col, int id)
     {

@@ -13,7 +13,7 @@
 #include "registry/clients/screens/GrupoeSocialCad.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/TestDatabase.h"
+#include "support/DmTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,21 +30,8 @@ using zk::data::Sql::value;
 
 namespace {
 
-class GrupoeSocial : public zktest::DbTest {
+class GrupoeSocial : public zktest::DmTest {
 protected:
-    void SetUp() override
-    {
-        zktest::DbTest::SetUp();
-        dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        ASSERT_TRUE(dm->conectado(cfg));
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        zktest::DbTest::TearDown();
-    }
     void grupo(int id, const QString& descricao)
     {
         exec(db(), QStringLiteral("INSERT INTO GRUPO_ESOCIAL (ID_GRUPO_ESOCIAL, DESCRICAO) VALUES (:I, :D)"),
@@ -72,7 +59,6 @@ protected:
                 tabs->setCurrentIndex(i);
         b->click();
     }
-    std::unique_ptr<TDMBase> dm;
     zktest::DialogosGuard d;
 };
 

@@ -1,6 +1,6 @@
 // The client registry keeps the program's client list current: a saved
 // client is listed under its new name, a deleted one is gone.
-#include "registry/clients/EmpresasFixture.h"
+#include "registry/clients/screens/ClienteTelaFixture.h"
 
 #include "core/ListaClientes.h"
 #include "platform/grid/DataGrid.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class ListaClientesTela : public zktest::EmpresasTest {
+class ListaClientesTela : public zktest::ClienteTelaTest {
 protected:
     QStringList nomes() const
     {
@@ -30,14 +30,7 @@ TEST_F(ListaClientesTela, ASavedClientIsListedByItsNewNameAndADeletedOneIsGone)
     const int id = salvaNovo(QStringLiteral("NOME ANTIGO"), zktest::cnpj(QStringLiteral("112223330001")));
     TfrmClienteCad tela(*dm);
     tela.show();
-    tela.lista().fetchAll();
-    const int r = tela.lista().find(
-        [&](int row) { return tela.lista().value(row, QStringLiteral("ID_CLIENTE")).toInt() == id; });
-    ASSERT_GE(r, 0);
-    tela.grade()->setCurrentRow(r);
-    tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
-    tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
-    ASSERT_TRUE(tela.editando());
+    ASSERT_NO_FATAL_FAILURE(altera(tela, id));
     tela.findChild<QLineEdit*>(QStringLiteral("dbeRazaoSocial"))->setText(QStringLiteral("NOME NOVO"));
     tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
     ASSERT_FALSE(tela.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
