@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -231,12 +232,16 @@ bool RegistryScreen::protege(const std::function<void()>& f)
 
 void RegistryScreen::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
     instalaFiltroDeTeclas();
     if (!m_aberta) {
         m_aberta = true;
         abre();
+        // What the opening shows or hides sizes the window before the dialog
+        // places it: measured after, it would grow away from the centre.
+        if (QLayout* l = layout())
+            l->activate();
     }
+    QDialog::showEvent(e);
 }
 
 void RegistryScreen::abre()

@@ -551,6 +551,8 @@ protected:
             { "MARIA APARECIDA DOS SANTOS OLIVEIRA", "JOÃO CARLOS PEREIRA", "ANA LÚCIA FERREIRA DA SILVA" })
             zktest::makeEmployee(c, cliente, { { "NOME", n }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
         dm->IdClienteSel = cliente;
+        // The operator may open the employee records: their pages are looked at too.
+        dm->Direitos.VerifEmpregados = true;
 
         // Qt's own texts in Portuguese, as the program loads them at start.
         static const bool traduzido = ZkApplication::instalaTraducoesQt();

@@ -114,8 +114,14 @@ QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(nome);
     b->setAutoDefault(false);
+    // A picker's "..." is as narrow as its text, not a full button wide.
+    if (texto == u"...")
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 24);
     return b;
 }
+
+// Boxes up to this many characters (codes, documents) are sized to them.
+constexpr int kCurto = 11;
 
 QLabel* rotulo(QWidget* pai, const QString& nome)
 {
@@ -506,6 +512,9 @@ QLineEdit* TfrmEmpregadoCad::campo(QWidget* pai, const QString& nome, const QStr
     e->setObjectName(nome);
     if (tamanho > 0)
         e->setMaxLength(tamanho);
+    // A short code or number is as wide as its longest value, not the row.
+    if (tamanho > 0 && tamanho <= kCurto)
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(tamanho + 1, u'0')) + 16);
     if (!coluna.isEmpty())
         binder().bind(e, coluna);
     return e;
@@ -587,9 +596,13 @@ void TfrmEmpregadoCad::montaManutencao()
         dbeOrgao = campo(gbDocumento, QStringLiteral("dbeOrgao"), QStringLiteral("RG_ORGAO_EXPEDIDOR"), 10);
         dbcbRGEstado = comboEstados(gbDocumento, QStringLiteral("dbcbRGEstado"));
         binder().bind(dbcbRGEstado, QStringLiteral("RG_ESTADO"));
-        h->addWidget(dbeRG);
-        h->addWidget(dbeOrgao);
-        h->addWidget(dbcbRGEstado);
+        for (const auto& [texto, caixa] : { std::pair<QString, QWidget*> { QStringLiteral("RG"), dbeRG },
+                 { QStringLiteral("Órgão Expedidor"), dbeOrgao }, { QStringLiteral("UF"), dbcbRGEstado } }) {
+            auto* r = new QLabel(texto, gbDocumento);
+            r->setBuddy(caixa);
+            h->addWidget(r);
+            h->addWidget(caixa);
+        }
     }
     gbDocumentoEstrangeiro = new QGroupBox(QStringLiteral("Documento"), P);
     gbDocumentoEstrangeiro->setObjectName(QStringLiteral("gbDocumentoEstrangeiro"));
@@ -656,8 +669,12 @@ void TfrmEmpregadoCad::montaManutencao()
         bNaturalCidade = botaoNovo(gbNaturalidade, QStringLiteral("bNaturalCidade"), QStringLiteral("..."));
         lNaturalCidade = rotulo(gbNaturalidade, QStringLiteral("lNaturalCidade"));
         lNaturalIBGE = rotulo(gbNaturalidade, QStringLiteral("lNaturalIBGE"));
-        for (QWidget* w :
-            QList<QWidget*> { dbcbNaturalEstado, dbeNaturalCidade, bNaturalCidade, lNaturalCidade, lNaturalIBGE })
+        auto* uf = new QLabel(QStringLiteral("UF"), gbNaturalidade);
+        uf->setBuddy(dbcbNaturalEstado);
+        auto* cidade = new QLabel(QStringLiteral("Cidade"), gbNaturalidade);
+        cidade->setBuddy(dbeNaturalCidade);
+        for (QWidget* w : QList<QWidget*> {
+                 uf, dbcbNaturalEstado, cidade, dbeNaturalCidade, bNaturalCidade, lNaturalCidade, lNaturalIBGE })
             h->addWidget(w);
     }
     gbNaturalidadeEstrangeiro = new QGroupBox(QStringLiteral("Naturalidade"), S);
@@ -736,6 +753,9 @@ void TfrmEmpregadoCad::montaManutencao()
     auto* lo = new QVBoxLayout(tsOBS);
     dbmObs = new QPlainTextEdit(tsOBS);
     dbmObs->setObjectName(QStringLiteral("dbmObs"));
+    auto* rotuloObs = new QLabel(QStringLiteral("Observações"), tsOBS);
+    rotuloObs->setBuddy(dbmObs);
+    lo->addWidget(rotuloObs);
     binder().bind(dbmObs, QStringLiteral("OBS"));
     lo->addWidget(dbmObs);
     lo->addWidget(new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), tsOBS));
@@ -751,8 +771,8 @@ void TfrmEmpregadoCad::montaManutencao()
     connect(bSetorFormatacao, &QPushButton::clicked, this, [this] {
         if (!editando())
             return;
-        const int funcao
-            = m_dm.selecao().IdFuncaoClienteSel > 0 ? m_dm.selecao().IdFuncaoClienteSel : inteiro(QStringLiteral("CODIGO_FUNCAO"));
+        const int funcao = m_dm.selecao().IdFuncaoClienteSel > 0 ? m_dm.selecao().IdFuncaoClienteSel
+                                                                 : inteiro(QStringLiteral("CODIGO_FUNCAO"));
         if (funcao <= 0) {
             Dialogos::erro(QStringLiteral("Selecione primeiro uma função"));
             return;
