@@ -9,6 +9,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
@@ -21,13 +22,10 @@
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,107 +55,103 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     configura(std::move(p));
     ListaEmpresas::tituloPorItem(this, cbPesquisa(), grade()->model());
 
+    using zk::grid::Case;
     QWidget* a = areaManutencao();
-    auto* f = new QFormLayout;
-    // As a child layout: the row labels the form creates need its widget.
-    qobject_cast<QBoxLayout*>(a->layout())->addLayout(f);
-    dbeCNPJ = texto(QStringLiteral("CNPJ_CPF"), 18, true);
+    Formulario f(binder(), a, conexao(), QStringLiteral("SUBCONTRATADA"));
+    // The number and its look-up button share one cell.
+    auto* cnpj = new QWidget(a);
+    auto* h = new QHBoxLayout(cnpj);
+    h->setContentsMargins(0, 0, 0, 0);
+    dbeCNPJ = new QLineEdit(cnpj);
     dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
-    bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), a);
+    dbeCNPJ->setMaxLength(18);
+    zk::grid::upperCaseEntry(dbeCNPJ);
+    binder().bind(dbeCNPJ, QStringLiteral("CNPJ_CPF"));
+    bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), cnpj);
     bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
+    dbeCNPJ->setFixedWidth(zk::grid::FormBuilder::widthFor(dbeCNPJ, 18, false));
+    h->addWidget(dbeCNPJ);
+    h->addWidget(bbCNPJ);
+    h->addStretch(1);
+    f.add(cnpj, QStringLiteral("CNPJ / CPF "), 1, dbeCNPJ);
     lTipoInscricao = new QLabel(a);
     lTipoInscricao->setObjectName(QStringLiteral("lTipoInscricao"));
     binder().bind(lTipoInscricao, QStringLiteral("TPINSC"), [](const QVariant& v) {
         return v.toInt() == 1 ? QStringLiteral("CNPJ") : v.toInt() == 2 ? QStringLiteral("CPF") : QString();
     });
-    f->addRow(QStringLiteral("CNPJ / CPF "), linha(a, {dbeCNPJ, bbCNPJ}));
-    f->addRow(QStringLiteral("Tipo de Inscrição:"), lTipoInscricao);
+    f.add(lTipoInscricao, QStringLiteral("Tipo de Inscrição:"));
     connect(bbCNPJ, &QPushButton::clicked, this, &TfrmSubContratada::bbCNPJClick);
     connect(dbeCNPJ, &QLineEdit::textChanged, this,
         [this](const QString& t) { bbCNPJ->setEnabled(Geral::NormalizaCNPJ(t).size() == 14 && editando()); });
     connect(dbeCNPJ, &QLineEdit::returnPressed, this, &TfrmSubContratada::bbCNPJClick);
     anexaCopiarColar(dbeCNPJ);
-    dbeRazaoSocial = texto(QStringLiteral("RAZAO_SOCIAL"), 80, true);
-    dbeRazaoSocial->setObjectName(QStringLiteral("dbeRazaoSocial"));
-    f->addRow(QStringLiteral("Razão Social"), dbeRazaoSocial);
-    f->addRow(QStringLiteral("Fantasia"), texto(QStringLiteral("FANTASIA"), 80, true));
-    f->addRow(QStringLiteral("Endereço"), texto(QStringLiteral("ENDERECO"), 100, true));
-    f->addRow(QStringLiteral("Bairro"), texto(QStringLiteral("BAIRRO"), 50, true));
-    f->addRow(QStringLiteral("CEP"), texto(QStringLiteral("CEP"), 8));
-    auto* estado = new QComboBox(a);
-    estado->setObjectName(QStringLiteral("dbeEstado"));
-    estado->addItems(CadastrosClientes::estados());
-    binder().bind(estado, QStringLiteral("ESTADO"));
-    f->addRow(QStringLiteral("Estado"), estado);
-    dbeCidade = texto(QStringLiteral("CIDADE"), 10);
-    dbeCidade->setObjectName(QStringLiteral("dbeCidade"));
-    dbeCidade->setValidator(new QIntValidator(0, 999999999, dbeCidade));
-    bCidade = new QPushButton(QStringLiteral("..."), a);
-    bCidade->setObjectName(QStringLiteral("bCidade"));
-    lCidade = new QLabel(a);
-    lCidade->setObjectName(QStringLiteral("lCidade"));
-    f->addRow(QStringLiteral("Cidade"), linha(a, {dbeCidade, bCidade, lCidade}));
-    connect(bCidade, &QPushButton::clicked, this, [this, estado] {
-        if (!editando())
-            return;
-        const int id = TfrmCidadesCad::escolhe(m_dm, estado->currentText(), this);
-        if (id > 0)
-            registro().setValue(QStringLiteral("CIDADE"), id);
-        MostraCidade();
-    });
-    connect(dbeCidade, &QLineEdit::editingFinished, this, [this] {
-        if (!dbeCidade->text().isEmpty())
-            MostraCidade();
-    });
-    f->addRow(QStringLiteral("Telefone"), texto(QStringLiteral("TELEFONE"), 40));
-    f->addRow(QStringLiteral("E-Mail"), texto(QStringLiteral("E_MAIL"), 100));
-    f->addRow(QStringLiteral("Home Page"), texto(QStringLiteral("HOME_PAGE"), 60));
-    f->addRow(QStringLiteral("Contato"), texto(QStringLiteral("CONTATO"), 60));
-    meCodigo = new QLineEdit(a);
-    meCodigo->setObjectName(QStringLiteral("meCodigo"));
-    zk::grid::digitsEntry(meCodigo, 7);
-    bCNAE = new QPushButton(QStringLiteral("..."), a);
-    bCNAE->setObjectName(QStringLiteral("bCNAE"));
-    lCNAE = new QLabel(a);
-    lCNAE->setObjectName(QStringLiteral("lCNAE"));
-    f->addRow(QStringLiteral("CNAE"), linha(a, {meCodigo, bCNAE, lCNAE}));
-    connect(meCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (!meCodigo->text().isEmpty())
-            MostraCNAE();
-    });
-    connect(bCNAE, &QPushButton::clicked, this, [this] {
-        if (!editando())
-            return;
-        {
-            TfrmCNAECad t(m_dm, this);
-            t.mostraSelecao(true);
-            t.exec();
+    dbeRazaoSocial = f.text({ .name = "dbeRazaoSocial",
+        .column = "RAZAO_SOCIAL",
+        .label = "Razão Social",
+        .length = 80,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeFANTASIA", .column = "FANTASIA", .label = "Fantasia", .length = 80, .letters = Case::Upper });
+    f.text({ .name = "dbeENDERECO", .column = "ENDERECO", .label = "Endereço", .length = 100, .letters = Case::Upper });
+    f.text({ .name = "dbeBAIRRO", .column = "BAIRRO", .label = "Bairro", .length = 50, .letters = Case::Upper });
+    f.text({ .name = "dbeCEP", .column = "CEP", .label = "CEP", .length = 8 });
+    QComboBox* estado = f.options({ .name = "dbeEstado", .column = "ESTADO", .label = "Estado" },
+        zk::grid::Option::texts(CadastrosClientes::estados()));
+    m_cidade = f.cidade(
+        { .name = "dbeCidade", .column = "CIDADE", .label = "Cidade" }, QStringLiteral("bCidade"),
+        QStringLiteral("lCidade"),
+        [this](const QString& uf) { return QString::number(TfrmCidadesCad::escolhe(m_dm, uf, this)); }, estado);
+    f.text({ .name = "dbeTELEFONE", .column = "TELEFONE", .label = "Telefone", .length = 40 });
+    f.text({ .name = "dbeE_MAIL", .column = "E_MAIL", .label = "E-Mail", .length = 100 });
+    f.text({ .name = "dbeHOME_PAGE", .column = "HOME_PAGE", .label = "Home Page", .length = 60 });
+    f.text({ .name = "dbeCONTATO", .column = "CONTATO", .label = "Contato", .length = 60 });
+    // The activity's code is no column of the partner: the save writes it
+    // with the risk grade and CIPA group the activity shows.
+    m_cnae = f.lookup({ .name = "meCodigo", .label = "CNAE", .length = 7 },
+        { .button = "bCNAE",
+            .description = "lCNAE",
+            .describe = [this](const QString& codigo) -> std::optional<QString> {
+                const auto at = ClienteVinculos::atividade(conexao(), Geral::soNumeros(codigo));
+                edtRisco->setValue(at ? at->risco : 0);
+                edtGrupo->setText(at ? at->grupo : QString());
+                if (!at)
+                    return std::nullopt;
+                return at->descricao;
+            },
+            .pick =
+                [this] {
+                    {
+                        TfrmCNAECad t(m_dm, this);
+                        t.mostraSelecao(true);
+                        t.exec();
+                    }
+                    return m_dm.IdCNAE;
+                },
+            .unknown = QStringLiteral("CNAE não cadastrado") });
+    meCodigo = m_cnae->code();
+    lCNAE = m_cnae->description();
+    connect(meCodigo, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed().isEmpty()) {
+            edtRisco->setValue(0);
+            edtGrupo->clear();
         }
-        if (!m_dm.IdCNAE.isEmpty())
-            meCodigo->setText(m_dm.IdCNAE);
-        if (!meCodigo->text().isEmpty())
-            MostraCNAE();
     });
     edtRisco = new QSpinBox(a);
     edtRisco->setObjectName(QStringLiteral("edtRisco"));
     edtRisco->setRange(0, 9);
-    f->addRow(QStringLiteral("Grau de Risco"), edtRisco);
-    edtGrupo = new QLineEdit(a);
-    edtGrupo->setObjectName(QStringLiteral("edtGrupo"));
-    zk::grid::upperCaseEntry(edtGrupo);
-    f->addRow(QStringLiteral("Grupo CIPA"), edtGrupo);
-    auto* obs = new QPlainTextEdit(a);
-    obs->setObjectName(QStringLiteral("dbeCNAE_OBS"));
-    obs->setMaximumHeight(50);
-    binder().bind(obs, QStringLiteral("CNAE_OBS"));
-    f->addRow(QStringLiteral("OBS do CNAE"), obs);
-    f->addRow(QStringLiteral("Responsável Legal"), texto(QStringLiteral("RESPONSAVEL"), 80, true));
-    f->addRow(QStringLiteral("NIT"), texto(QStringLiteral("NIT"), 20));
+    f.add(edtRisco, QStringLiteral("Grau de Risco"));
+    edtGrupo = f.text({ .name = "edtGrupo", .label = "Grupo CIPA", .letters = Case::Upper });
+    f.memo({ .name = "dbeCNAE_OBS", .column = "CNAE_OBS", .label = "OBS do CNAE" }, 2)->setMaximumHeight(50);
+    f.text({ .name = "dbeRESPONSAVEL",
+        .column = "RESPONSAVEL",
+        .label = "Responsável Legal",
+        .length = 80,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeNIT", .column = "NIT", .label = "NIT", .length = 20 });
     auto* cad = new QLabel(a);
     binder().bind(cad, QStringLiteral("DATA_CADASTRO"), [](const QVariant& v) {
         return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString();
     });
-    f->addRow(QStringLiteral("Data do Cadastro"), cad);
+    f.add(cad, QStringLiteral("Data do Cadastro"));
     // The rules name the code, risk and group boxes, which no column binds.
     associaCampo(QStringLiteral("CNAE"), meCodigo);
     associaCampo(QStringLiteral("RISCO"), edtRisco);
@@ -175,17 +169,6 @@ int TfrmSubContratada::escolhe(TDMBase& dm, int idAtual, QWidget* parent)
     t.mostraSelecao(true);
     t.exec();
     return dm.selecao().IdSubContratadaSel;
-}
-
-QLineEdit* TfrmSubContratada::texto(const QString& coluna, int tamanho, bool maiusculas)
-{
-    auto* e = new QLineEdit(areaManutencao());
-    e->setObjectName(QStringLiteral("dbe") + coluna);
-    e->setMaxLength(tamanho);
-    if (maiusculas)
-        zk::grid::upperCaseEntry(e);
-    binder().bind(e, coluna);
-    return e;
 }
 
 // The wait window covers the opening of the list.
@@ -216,9 +199,10 @@ void TfrmSubContratada::novoRegistro(zk::data::DataSet& ds)
 
 void TfrmSubContratada::aoMudarEstado(bool ed)
 {
+    // No column binds the activity's code: it follows the editing here, its
+    // button with it.
     meCodigo->setEnabled(ed);
-    bCNAE->setEnabled(ed);
-    bCidade->setEnabled(ed);
+    meCodigo->setReadOnly(!ed);
     edtRisco->setReadOnly(!ed);
     edtGrupo->setReadOnly(!ed);
     if (!ed) {
@@ -239,7 +223,6 @@ void TfrmSubContratada::aoIncluir()
     Incluindo = true;
     meCodigo->clear();
     lCNAE->clear();
-    lCidade->clear();
     edtRisco->setValue(0);
     edtGrupo->clear();
     dbeCNPJ->setFocus();
@@ -272,38 +255,12 @@ bool TfrmSubContratada::MostraCNAE()
     lCNAE->clear();
     edtRisco->setValue(0);
     edtGrupo->clear();
-    std::optional<ClienteVinculos::Atividade> at;
-    if (!protege([&] { at = ClienteVinculos::atividade(conexao(), Geral::soNumeros(meCodigo->text())); }))
-        return false;
-    if (at) {
-        lCNAE->setText(at->descricao);
-        edtRisco->setValue(at->risco);
-        edtGrupo->setText(at->grupo);
-        return true;
-    }
-    if (editando() && !meCodigo->text().isEmpty()) {
-        Dialogos::erro(QStringLiteral("CNAE não cadastrado"));
-        meCodigo->setFocus();
-        return false;
-    }
-    return true;
+    return m_cnae->refresh(editando());
 }
 
 void TfrmSubContratada::MostraCidade()
 {
-    lCidade->clear();
-    const int id = dbeCidade->text().toInt();
-    if (id <= 0)
-        return;
-    std::optional<QString> d;
-    if (!protege([&] { d = ClienteVinculos::descricao(conexao(), ClienteVinculos::Vinculo::Cidade, id); }))
-        return;
-    if (d) {
-        lCidade->setText(*d);
-    } else if (editando()) {
-        Dialogos::erro(QStringLiteral("Cidade não cadastrada"));
-        dbeCidade->setFocus();
-    }
+    m_cidade->refresh(editando());
 }
 
 void TfrmSubContratada::bbCNPJClick()

@@ -15,6 +15,10 @@ class QPushButton;
 class QSpinBox;
 class TDMBase;
 
+namespace zk::grid {
+class LookupBox;
+}
+
 class TfrmSubContratada : public RegistryScreen {
     Q_OBJECT
 public:
@@ -45,7 +49,6 @@ private:
     QVariant gravaParceira(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     bool MostraCNAE();
     void MostraCidade();
-    QLineEdit* texto(const QString& coluna, int tamanho, bool maiusculas = false);
 
     TDMBase& m_dm;
     bool Incluindo = false;
@@ -55,11 +58,9 @@ private:
     QLabel* lTipoInscricao = nullptr;
     QLineEdit* dbeRazaoSocial = nullptr;
     QLineEdit* meCodigo = nullptr;
-    QPushButton* bCNAE = nullptr;
     QLabel* lCNAE = nullptr;
     QSpinBox* edtRisco = nullptr;
     QLineEdit* edtGrupo = nullptr;
-    QLineEdit* dbeCidade = nullptr;
-    QPushButton* bCidade = nullptr;
-    QLabel* lCidade = nullptr;
+    zk::grid::LookupBox* m_cnae = nullptr;
+    zk::grid::LookupBox* m_cidade = nullptr;
 };

@@ -4,15 +4,13 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
-#include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/ClienteRegras.h"
 #include "registry/clients/ParceirasRegras.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,38 +51,29 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
     p.regras.espera.clear(); // a quick save: no wait window
     configura(std::move(p));
 
-    QWidget* a = areaManutencao();
-    auto* f = new QFormLayout;
-    // As a child layout: the row labels the form creates need its widget.
-    qobject_cast<QBoxLayout*>(a->layout())->addLayout(f);
-    auto* codigo = new QLabel(a);
+    using zk::grid::Case;
+    Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("SUBCONTRATADA_CONTRATO"));
+    auto* codigo = new QLabel(areaManutencao());
     codigo->setObjectName(QStringLiteral("lCodigo"));
     binder().bind(codigo, QStringLiteral("ID_CONTRATO"));
-    f->addRow(QStringLiteral("Código"), codigo);
-    const auto texto = [&](const char* coluna, int tamanho, bool maiusculas) {
-        auto* e = new QLineEdit(a);
-        e->setObjectName(QStringLiteral("dbe") + QString::fromLatin1(coluna));
-        e->setMaxLength(tamanho);
-        if (maiusculas)
-            zk::grid::upperCaseEntry(e);
-        binder().bind(e, QString::fromLatin1(coluna));
-        return e;
-    };
-    dbeNrContrato = texto("NR_CONTRATO", 50, true);
-    dbeNrContrato->setObjectName(QStringLiteral("dbeNrContrato"));
-    f->addRow(QStringLiteral("Nº:"), dbeNrContrato);
-    f->addRow(QStringLiteral("Vigência:"), texto("VIGENCIA_CONTRATO", 40, true));
-    auto* obj = new QPlainTextEdit(a);
-    obj->setObjectName(QStringLiteral("dbeOBJETIVO_CONTRATO"));
-    obj->setMaximumHeight(60);
-    binder().bind(obj, QStringLiteral("OBJETIVO_CONTRATO"));
-    f->addRow(QStringLiteral("Objetivo:"), obj);
-    f->addRow(QStringLiteral("Preposto da Empresa:"), texto("PREPOSTO_EMPRESA", 80, false));
-    f->addRow(QStringLiteral("Email do Preposto:"), texto("EMAIL_PREPOSTO", 80, false));
-    f->addRow(QStringLiteral("Gerente do Contrato:"), texto("GERENTE_CONTRATO", 80, false));
-    f->addRow(QStringLiteral("Email do Gerente:"), texto("EMAIL_GERENTE", 80, false));
-    f->addRow(QStringLiteral("Gestor do Contrato:"), texto("GESTOR_CONTRATO", 80, false));
-    f->addRow(QStringLiteral("Email do Gestor:"), texto("EMAIL_GESTOR", 80, false));
+    f.add(codigo, QStringLiteral("Código"));
+    dbeNrContrato = f.text(
+        { .name = "dbeNrContrato", .column = "NR_CONTRATO", .label = "Nº:", .length = 50, .letters = Case::Upper });
+    f.text({ .name = "dbeVIGENCIA_CONTRATO",
+        .column = "VIGENCIA_CONTRATO",
+        .label = "Vigência:",
+        .length = 40,
+        .letters = Case::Upper });
+    f.memo({ .name = "dbeOBJETIVO_CONTRATO", .column = "OBJETIVO_CONTRATO", .label = "Objetivo:" }, 3)
+        ->setMaximumHeight(60);
+    f.text(
+        { .name = "dbePREPOSTO_EMPRESA", .column = "PREPOSTO_EMPRESA", .label = "Preposto da Empresa:", .length = 80 });
+    f.text({ .name = "dbeEMAIL_PREPOSTO", .column = "EMAIL_PREPOSTO", .label = "Email do Preposto:", .length = 80 });
+    f.text(
+        { .name = "dbeGERENTE_CONTRATO", .column = "GERENTE_CONTRATO", .label = "Gerente do Contrato:", .length = 80 });
+    f.text({ .name = "dbeEMAIL_GERENTE", .column = "EMAIL_GERENTE", .label = "Email do Gerente:", .length = 80 });
+    f.text({ .name = "dbeGESTOR_CONTRATO", .column = "GESTOR_CONTRATO", .label = "Gestor do Contrato:", .length = 80 });
+    f.text({ .name = "dbeEMAIL_GESTOR", .column = "EMAIL_GESTOR", .label = "Email do Gestor:", .length = 80 });
 }
 
 int TfrmSubContratada_Contrato::escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent)

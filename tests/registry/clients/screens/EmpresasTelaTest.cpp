@@ -18,6 +18,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
@@ -357,6 +358,90 @@ TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)
     tela.findChild<QPushButton*>(QStringLiteral("bbAltera"))->click();
     ASSERT_TRUE(tela.editando());
     EXPECT_TRUE(botao->isEnabled());
+}
+
+// The partner's activity and city boxes: described as typed and as loaded,
+// an unknown code refused with the focus kept, their buttons live only while
+// editing, and the activity's risk grade and group saved with the partner.
+TEST_F(Tela, PartnerActivityAndCityLookups)
+{
+    zktest::DialogosGuard d;
+    TfrmSubContratada tela(*dm);
+    tela.show();
+    auto* pc = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
+    auto* cnae = caixa(tela, "meCodigo");
+    auto* cidade = caixa(tela, "dbeCidade");
+    auto* risco = tela.findChild<QSpinBox*>(QStringLiteral("edtRisco"));
+    const auto texto = [&](const char* nome) { return tela.findChild<QLabel*>(QString::fromLatin1(nome))->text(); };
+    const auto botoesVivos = [&](bool vivos) {
+        for (const char* b : { "bCNAE", "bCidade" })
+            EXPECT_EQ(tela.findChild<QAbstractButton*>(QString::fromLatin1(b))->isEnabled(), vivos) << b;
+        EXPECT_EQ(cnae->isReadOnly() || !cnae->isEnabled(), !vivos);
+    };
+    pc->setCurrentIndex(1);
+    botoesVivos(false);
+    tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
+    ASSERT_TRUE(tela.editando());
+    botoesVivos(true);
+    QTest::keyClicks(caixa(tela, "dbeCNPJ"), zktest::cnpj(QStringLiteral("112223330001")));
+    caixa(tela, "dbeRazaoSocial")->setText(QStringLiteral("PARCEIRA DAS CAIXAS"));
+
+    struct Caso {
+        QLineEdit* caixa;
+        const char* codigo;
+        const char* descricao; // nullptr: unknown, refused
+        const char* nomeDescricao;
+        const char* mensagem;
+    } casos[] = {
+        { cnae, "0000000", nullptr, "lCNAE", "CNAE não cadastrado" },
+        { cidade, "99999999", nullptr, "lCidade", "Cidade não cadastrada" },
+        { cidade, "990001", "SÃO JOSÉ DO TESTE", "lCidade", nullptr },
+        { cnae, "9799901", nullptr, "lCNAE", nullptr }, // known: described, no message
+    };
+    for (const Caso& c : casos) {
+        d->mostrados.clear();
+        c.caixa->setFocus();
+        c.caixa->setText(QString::fromLatin1(c.codigo));
+        emit c.caixa->editingFinished();
+        if (c.mensagem) {
+            EXPECT_EQ(d->textos(), QStringList { QString::fromUtf8(c.mensagem) }) << c.codigo;
+            EXPECT_EQ(texto(c.nomeDescricao), QString()) << c.codigo;
+            EXPECT_EQ(tela.focusWidget(), c.caixa) << c.codigo;
+        } else {
+            EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+            EXPECT_FALSE(texto(c.nomeDescricao).isEmpty()) << c.codigo;
+            if (c.descricao) {
+                EXPECT_EQ(texto(c.nomeDescricao), QString::fromUtf8(c.descricao));
+            }
+        }
+    }
+    const QString atividade = texto("lCNAE");
+    EXPECT_EQ(risco->value(), 2);
+    risco->setValue(3);
+    caixa(tela, "edtGrupo")->setText(QStringLiteral("C-9"));
+    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    ASSERT_FALSE(tela.editando()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(val(QStringLiteral("SELECT CNAE FROM SUBCONTRATADA WHERE RAZAO_SOCIAL = 'PARCEIRA DAS CAIXAS'"))
+                  .toString()
+                  .trimmed(),
+        QStringLiteral("9799901"));
+    EXPECT_EQ(val(QStringLiteral("SELECT RISCO FROM CNAE WHERE CODIGO = '9799901'")).toInt(), 3);
+
+    // Browsing back to the saved partner shows what was saved.
+    botoesVivos(false);
+    tela.lista().fetchAll();
+    const int r = tela.lista().find([&](int row) {
+        return tela.lista().value(row, QStringLiteral("RAZAO_SOCIAL")).toString()
+            == QStringLiteral("PARCEIRA DAS CAIXAS");
+    });
+    ASSERT_GE(r, 0);
+    tela.grade()->setCurrentRow(r == 0 ? 1 : 0);
+    tela.grade()->setCurrentRow(r);
+    EXPECT_EQ(cnae->text(), QStringLiteral("9799901"));
+    EXPECT_EQ(texto("lCNAE"), atividade);
+    EXPECT_EQ(risco->value(), 3);
+    EXPECT_EQ(caixa(tela, "edtGrupo")->text(), QStringLiteral("C-9"));
+    EXPECT_EQ(texto("lCidade"), QStringLiteral("SÃO JOSÉ DO TESTE"));
 }
 
 } // namespace
