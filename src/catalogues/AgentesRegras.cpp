@@ -83,6 +83,39 @@ std::optional<Classificacao> classificacaoNova(QChar letra, int subgrupo)
     return Classificacao { g->codigoOutros, g->titulo };
 }
 
+bool descricaoEditavel(const QString& codigoEsocial)
+{
+    const QString c = codigoEsocial.trimmed();
+    return c.isEmpty() || codigoOutros(c);
+}
+
+QString classificacaoExibida(QChar letra, const QString& grupoEsocial)
+{
+    const Grupo* g = grupo(letra);
+    if (!g)
+        return QString();
+    if (g->letra != QLatin1Char('E'))
+        return g->titulo;
+    for (const Subgrupo& s : subgruposErgonomicos())
+        if (s.titulo == grupoEsocial.trimmed())
+            return s.titulo;
+    return subgruposErgonomicos().front().titulo;
+}
+
+QVariantMap ajustesDaAlteracao(
+    QChar letra, const QString& codigoEsocial, const QString& grupoEsocial, const QString& descricao)
+{
+    QVariantMap a { { QStringLiteral("DESCRICAO_ORDENADA"), descricaoOrdenada(descricao) } };
+    if (codigoEsocial.trimmed().isEmpty()) {
+        a.insert(QStringLiteral("GRUPO_ESOCIAL"), QStringLiteral(""));
+        return a;
+    }
+    const QString classificacao = classificacaoExibida(letra, grupoEsocial);
+    if (!classificacao.isEmpty())
+        a.insert(QStringLiteral("GRUPO_ESOCIAL"), classificacao);
+    return a;
+}
+
 QString descricaoOrdenada(const QString& descricao)
 {
     return descricao.left(kTamanhoDescricaoOrdenada);
@@ -103,6 +136,20 @@ int preencheDescricoesOrdenadas(zk::data::Connection& c)
                 { QStringLiteral("A"), r.value(1) } });
     t.commit();
     return int(linhas.size());
+}
+
+qint64 ajustaGeradorAgente(zk::data::Connection& c)
+{
+    const qint64 maior = Sql::value(c, QStringLiteral("SELECT COALESCE(MAX(ID_AGENTE), 0) FROM AGENTE")).toLongLong();
+    const qint64 atual
+        = Sql::value(c, QStringLiteral("SELECT GEN_ID(CODIGO_AGENTE, 0) FROM RDB$DATABASE")).toLongLong();
+    if (atual >= maior)
+        return atual;
+    // An increment, not a restart: a number another desk took meanwhile
+    // only raises the result further.
+    return Sql::value(c, QStringLiteral("SELECT GEN_ID(CODIGO_AGENTE, CAST(:N AS BIGINT)) FROM RDB$DATABASE"),
+        { { QStringLiteral("N"), maior - atual } })
+        .toLongLong();
 }
 
 void verificaDuplicado(

@@ -1,8 +1,9 @@
 #pragma once
 // Rules of the risk agent catalogue (tables AGENTE and AGENTE_EXAMES): the
 // risk groups with their titles and eSocial "other" codes, the code and
-// group text a new agent is stored with, the sort key DESCRICAO_ORDENADA,
-// the duplicate check per group and company, the cleaning of the "Código"
+// group text a new agent is stored with, what an alteration may change and
+// writes, the sort key DESCRICAO_ORDENADA, the agent-number generator's
+// adjustment, the duplicate check per group and company, the cleaning of the "Código"
 // search text, and the references that refuse deleting an agent. No
 // widgets: the catalogue screen collects what was typed and calls these. A
 // refused value throws zk::ValidationError; database failures throw
@@ -10,6 +11,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 #include <optional>
@@ -51,11 +53,36 @@ struct Classificacao {
 // nullopt for any other letter or an ergonomic sub-group out of range.
 std::optional<Classificacao> classificacaoNova(QChar letra, int subgrupo = 0);
 
+// Whether an alteration may change the description: an agent with a
+// genuine eSocial code keeps the table's wording; one with an "other" code
+// or none is the user's own.
+bool descricaoEditavel(const QString& codigoEsocial);
+
+// The classification shown for a stored agent: the ergonomic sub-group
+// named in GRUPO_ESOCIAL, else the first item of its group (the first
+// sub-group for E, the group's title otherwise); empty for a letter without
+// a group.
+QString classificacaoExibida(QChar letra, const QString& grupoEsocial);
+
+// What an alteration's save writes besides the typed values (column ->
+// value): always DESCRICAO_ORDENADA; with an eSocial code, GRUPO_ESOCIAL =
+// the shown classification (kept as stored when the letter has no group,
+// rather than emptied); without a code, GRUPO_ESOCIAL emptied.
+QVariantMap ajustesDaAlteracao(
+    QChar letra, const QString& codigoEsocial, const QString& grupoEsocial, const QString& descricao);
+
 // The sort key kept beside the description: its first 99 characters.
 QString descricaoOrdenada(const QString& descricao);
 // Fills DESCRICAO_ORDENADA of every agent (all companies) that has none, in
 // one transaction; rows that have one keep it. Returns the rows filled.
 int preencheDescricoesOrdenadas(zk::data::Connection& c);
+
+// Raises generator CODIGO_AGENTE to the highest agent number (all
+// companies) when it is below it, so that a new agent never takes a number
+// in use; never lowers it (a lowered generator hands out the numbers of
+// deleted agents again and collides with another desk's insert). Returns
+// the generator's value afterwards.
+qint64 ajustaGeradorAgente(zk::data::Connection& c);
 
 // The duplicate check of a save. Inserting (`descricaoAnterior` null): any
 // agent of the company with this description in the group refuses it with

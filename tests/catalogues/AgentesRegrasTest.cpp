@@ -311,3 +311,68 @@ TEST_F(AgentesRegrasTest, DeletingAnAgentTakesItsExamsAlongAndNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AgentesRegras, AlterationKeepsGenuineWordingAndDropsTheGroupOfAnAgentWithoutCode)
+{
+    struct Caso {
+        char letra;
+        const char* codigo;
+        const char* grupo; // stored GRUPO_ESOCIAL
+        bool editavel;
+        const char* grupoGravado; // nullptr: GRUPO_ESOCIAL not written
+    };
+    const Caso casos[] = {
+        { 'F', "", "FÍSICOS", true, "" }, // without code: emptied
+        { 'Q', "  ", "QUÍMICOS", true, "" },
+        { 'T', "", "QUALQUER", true, "" },
+        { 'F', "02.01.001", "FÍSICOS", false, "FÍSICOS" }, // genuine code
+        { 'Q', "02.01.999", "QUÍMICOS", true, "QUÍMICOS" }, // other code
+        { 'E', "04.04.999", "ERGONÔMICOS - AMBIENTAIS", true, "ERGONÔMICOS - AMBIENTAIS" },
+        { 'E', "04.01.001", "ERGONÔMICOS", false, "ERGONÔMICOS - BIOMECÂNICOS" },
+        { 'T', "01.01.001", "", false, "ASSOCIAÇÃO DE FATORES DE RISCO" },
+        // A letter without a group keeps what it has.
+        { 'S', "01.01.001", "PENOSOS", false, nullptr },
+    };
+    const QString longa = QStringLiteral("x").repeated(150);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, c.letra) + " " + c.codigo);
+        EXPECT_EQ(AgentesRegras::descricaoEditavel(QString::fromLatin1(c.codigo)), c.editavel);
+        const QVariantMap a = AgentesRegras::ajustesDaAlteracao(
+            QLatin1Char(c.letra), QString::fromLatin1(c.codigo), QString::fromUtf8(c.grupo), longa);
+        EXPECT_EQ(a.value(QStringLiteral("DESCRICAO_ORDENADA")).toString(), longa.left(99));
+        ASSERT_EQ(a.contains(QStringLiteral("GRUPO_ESOCIAL")), c.grupoGravado != nullptr);
+        if (c.grupoGravado) {
+            EXPECT_EQ(a.value(QStringLiteral("GRUPO_ESOCIAL")).toString(), QString::fromUtf8(c.grupoGravado));
+            EXPECT_FALSE(a.value(QStringLiteral("GRUPO_ESOCIAL")).isNull());
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AgentesRegrasTest, GeneratorIsRaisedToTheHighestNumberAndNeverLowered)
+{
+    auto gerador = [&] {
+        return Sql::value(db(), QStringLiteral("SELECT GEN_ID(CODIGO_AGENTE, 0) FROM RDB$DATABASE")).toLongLong();
+    };
+    const qint64 inicio = gerador();
+    // Rows numbered by hand above the generator (an imported catalogue).
+    for (int empresa : { 1, 2 })
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO) VALUES (:E, :A, 'F', 'X')"),
+            { { QStringLiteral("E"), empresa }, { QStringLiteral("A"), inicio + 10 * empresa } });
+    EXPECT_EQ(AgentesRegras::ajustaGeradorAgente(db()), inicio + 20);
+    EXPECT_EQ(gerador(), inicio + 20);
+    // The highest row deleted: the generator stays where it was.
+    Sql::exec(
+        db(), QStringLiteral("DELETE FROM AGENTE WHERE ID_AGENTE = :A"), { { QStringLiteral("A"), inicio + 20 } });
+    EXPECT_EQ(AgentesRegras::ajustaGeradorAgente(db()), inicio + 20);
+    EXPECT_EQ(gerador(), inicio + 20);
+    EXPECT_EQ(Sql::nextId(db(), QStringLiteral("CODIGO_AGENTE")), inicio + 21);
+}
+
+} // namespace
