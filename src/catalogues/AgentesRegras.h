@@ -1,0 +1,116 @@
+#pragma once
+// Rules of the risk agent catalogue (tables AGENTE and AGENTE_EXAMES): the
+// risk groups with their titles and eSocial "other" codes, the code and
+// group text a new agent is stored with, what an alteration may change and
+// writes, the sort key DESCRICAO_ORDENADA, the agent-number generator's
+// adjustment, the duplicate check per group and company, the cleaning of the "Código"
+// search text, and the references that refuse deleting an agent. No
+// widgets: the catalogue screen collects what was typed and calls these. A
+// refused value throws zk::ValidationError; database failures throw
+// zk::DbError.
+
+#include <QChar>
+#include <QString>
+#include <QVariantMap>
+
+#include <array>
+#include <optional>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace AgentesRegras {
+
+// A risk group (column ID_RISCO), in the order of the group choice.
+struct Grupo {
+    QChar letra; // 'F'
+    QString titulo; // "FÍSICOS": the group choice's item and GRUPO_ESOCIAL
+    QString codigoOutros; // "01.01.999"; empty for the groups without one
+};
+const std::array<Grupo, 9>& grupos();
+// The group of a letter; nullptr for a letter without an item (S, a legacy A).
+const Grupo* grupo(QChar letra);
+
+// The five ergonomic sub-groups, each with its "other" code.
+struct Subgrupo {
+    QString titulo; // "ERGONÔMICOS - AMBIENTAIS"
+    QString codigoOutros; // "04.04.999"
+};
+const std::array<Subgrupo, 5>& subgruposErgonomicos();
+
+// True for the nine "other" codes: an agent of the user's own making placed
+// under its group's code.
+bool codigoOutros(const QString& codigoEsocial);
+
+// What a new agent is stored with: CODIGO_ESOCIAL and GRUPO_ESOCIAL.
+struct Classificacao {
+    QString codigoEsocial;
+    QString grupoEsocial;
+};
+// New agents exist only in the groups F, Q, B, E and X; `subgrupo` (0 to 4)
+// chooses the ergonomic sub-group and is ignored for the other groups.
+// nullopt for any other letter or an ergonomic sub-group out of range.
+std::optional<Classificacao> classificacaoNova(QChar letra, int subgrupo = 0);
+
+// Whether an alteration may change the description: an agent with a
+// genuine eSocial code keeps the table's wording; one with an "other" code
+// or none is the user's own.
+bool descricaoEditavel(const QString& codigoEsocial);
+
+// The classification shown for a stored agent: the ergonomic sub-group
+// named in GRUPO_ESOCIAL, else the first item of its group (the first
+// sub-group for E, the group's title otherwise); empty for a letter without
+// a group.
+QString classificacaoExibida(QChar letra, const QString& grupoEsocial);
+
+// What an alteration's save writes besides the typed values (column ->
+// value): always DESCRICAO_ORDENADA; with an eSocial code, GRUPO_ESOCIAL =
+// the shown classification (kept as stored when the letter has no group,
+// rather than emptied); without a code, GRUPO_ESOCIAL emptied.
+QVariantMap ajustesDaAlteracao(
+    QChar letra, const QString& codigoEsocial, const QString& grupoEsocial, const QString& descricao);
+
+// The sort key kept beside the description: its first 99 characters.
+QString descricaoOrdenada(const QString& descricao);
+// Fills DESCRICAO_ORDENADA of every agent (all companies) that has none, in
+// one transaction; rows that have one keep it. Returns the rows filled.
+int preencheDescricoesOrdenadas(zk::data::Connection& c);
+
+// Raises generator CODIGO_AGENTE to the highest agent number (all
+// companies) when it is below it, so that a new agent never takes a number
+// in use; never lowers it (a lowered generator hands out the numbers of
+// deleted agents again and collides with another desk's insert). Returns
+// the generator's value afterwards.
+qint64 ajustaGeradorAgente(zk::data::Connection& c);
+
+// The duplicate check of a save. Inserting (`descricaoAnterior` null): any
+// agent of the company with this description in the group refuses it with
+// "Este agente já está cadastrado". Editing (`descricaoAnterior` = the
+// description when the alteration started): refused with "Você está
+// tentando alterar o agente atual para um já existente" only when the
+// description was changed to one another agent of the group has. A legacy
+// letter A is looked up as X.
+void verificaDuplicado(zk::data::Connection& c, int idEmpresa, QChar letra, const QString& descricao,
+    const QString& descricaoAnterior = QString());
+
+// The "Código" search text as the edit shows it: every character that is
+// not a digit removed ("12A" gives "12").
+QString textoBuscaCodigo(const QString& texto);
+// The agent number that text searches for; nullopt when no digit remains or
+// the number does not fit an agent number.
+std::optional<int> numeroBuscaCodigo(const QString& texto);
+
+// The first reference that refuses deleting the agent (by its number, all
+// companies), in the order the checks run: the S-2240 rows of the
+// formatting groups, the PCMSO groups, LTCAT, the PGR inventory, the PGR
+// action plan, the legacy PPRA recognition, the medical records. nullopt
+// when nothing refers to it.
+std::optional<QString> impedimentoEliminacao(zk::data::Connection& c, int idAgente);
+// Deletes the agent of the company together with its exam rows, in one
+// transaction, when nothing refers to it; a refusal (zk::Error with the
+// reference's message) writes nothing. Throws zk::Error "O registro não
+// existe mais no banco de dados." when another desk deleted it first.
+void eliminaAgente(zk::data::Connection& c, int idEmpresa, int idAgente);
+
+} // namespace AgentesRegras
