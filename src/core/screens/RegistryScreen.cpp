@@ -236,6 +236,12 @@ void RegistryScreen::showEvent(QShowEvent* e)
     if (!m_aberta) {
         m_aberta = true;
         abre();
+        // Maintenance contents that grow downwards (tab pages, grids, notes)
+        // take the page's height; a small form keeps its own height at the
+        // top, the spacer below it taking the rest. Both expanding, the
+        // spacer would share the height with the contents.
+        const bool cresce = ui->layoutAreaManutencao->expandingDirections() & Qt::Vertical;
+        ui->layoutManutencao->setStretchFactor(ui->pManutencao, cresce ? 1 : 0);
         // What the opening shows or hides sizes the window before the dialog
         // places it: measured after, it would grow away from the centre.
         if (QLayout* l = layout())

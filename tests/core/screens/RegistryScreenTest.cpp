@@ -10,6 +10,7 @@
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
@@ -68,6 +69,7 @@ public:
     zk::grid::DateEdit* data;
     QLineEdit* nome;
     QPlainTextEdit* obs;
+    using RegistryScreen::areaManutencao;
 
 protected:
     QWidget* primeiroCampo() const override { return nome; }
@@ -296,6 +298,44 @@ TEST_F(RegistryScreenTest, ARefusalFocusesTheBoxAssociatedWithItsColumn)
         t.grava();
         EXPECT_EQ(t.focusWidget(), campo);
         EXPECT_TRUE(t.editando());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The maintenance page over its buttons: contents that grow downwards (a tab
+// widget) take the page's whole height, not sharing it with the spacer below
+// them; a small form keeps its own height at the top.
+TEST_F(RegistryScreenTest, GrowingMaintenanceContentsTakeThePageASmallFormKeepsItsHeight)
+{
+    for (const bool soFormulario : { false, true }) {
+        SCOPED_TRACE(soFormulario ? "small form" : "tab widget");
+        TelaTeste t(db());
+        if (soFormulario) {
+            t.abas->hide();
+            auto* form = new QWidget(t.areaManutencao());
+            (new QFormLayout(form))->addRow(QStringLiteral("Código"), new QLineEdit(form));
+            t.areaManutencao()->layout()->addWidget(form);
+        }
+        t.resize(760, 540);
+        t.show();
+        t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+        QApplication::processEvents();
+        QWidget* area = t.areaManutencao();
+        const auto* botoes = t.findChild<QWidget*>(QStringLiteral("bpManut"));
+        ASSERT_NE(botoes, nullptr);
+        const int espacamento = area->parentWidget()->layout()->spacing();
+        const int folga = botoes->y() - (area->geometry().bottom() + 1);
+        if (soFormulario) {
+            EXPECT_EQ(area->height(), area->sizeHint().height());
+            EXPECT_GT(folga, 100);
+        } else {
+            // Only the layout's spacing between the area and the buttons.
+            EXPECT_LE(folga, 2 * espacamento);
+            EXPECT_GT(t.abas->height(), area->sizeHint().height());
+        }
     }
 }
 

@@ -25,6 +25,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -715,3 +718,27 @@ TEST_F(EmpregadoCadTest, ListaDeFuncoesDoSetorFechadaSemEscolhaMantemAFuncao)
         t.cancela();
     }
 }
+
+namespace {
+
+// The window opens as tall as its first page asks: "Principal" shows whole,
+// without scrolling, or the window takes the screen's height (less room for
+// its title bar) and no more.
+TEST_F(EmpregadoCadTest, PaginaPrincipalCabeSemRolarNaJanela)
+{
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* principal = w<QScrollArea>(t, "tsPrincipal_rolagem");
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(principal->isVisible());
+    const int tela = t.screen()->availableGeometry().height() - 40;
+    if (principal->verticalScrollBar()->maximum() > 0)
+        EXPECT_EQ(t.height(), tela) << "a página rola numa janela que podia crescer";
+    else
+        EXPECT_LE(t.height(), tela);
+}
+
+} // namespace
