@@ -341,7 +341,8 @@ QWidget* TfrmClienteCad::montaDados()
     lCNAE->setObjectName(QStringLiteral("lCNAE"));
     // A long description wraps instead of widening the form.
     lCNAE->setWordWrap(true);
-    lCNAE->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lCNAE->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    lCNAE->setMinimumWidth(1);
     m_soEditando << meCodigo << bCNAE;
     anexaCopiarColar(meCodigo);
     f->addRow(QStringLiteral("CNAE"), linha(w, {meCodigo, bCNAE, lCNAE}));
