@@ -142,10 +142,7 @@ public:
     QString IdEstadoPadrao;
     int IdFichaMedica = 0;
     int IdEscopo = 0;
-    QString IdCNAE;
-    QString IdExame;
     int IdTreinamentoCapacitacao = 0;
-    bool IdRespPPRAValido = false;
     QDateTime DataUltimoBackup;
     QDateTime DataAtualBackup;
     QString ArquivoBackup1;

@@ -78,6 +78,8 @@ struct Selecao {
     int IdConvenioSel = 0;
     int IdAgenteSel = 0;
     int IdCidadeSel = 0;
+    QString IdCNAE; // the CNAE picker's code
+    bool IdRespPPRAValido = false; // the professional picked may sign environmental records
     int IdHoldingSel = 0;
     int IdGrupoeSocialSel = 0;
     int IdRepresentanteSel = 0;

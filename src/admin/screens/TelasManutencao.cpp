@@ -4,26 +4,14 @@
 #include "admin/screens/ImportacaoMedicoesTela.h"
 #include "admin/screens/ImportacaoTela.h"
 #include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
-
-namespace {
-
-template <class Tela>
-Telas::Fabrica fabrica()
-{
-    return [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new Tela(*dm, parent) : nullptr;
-    };
-}
-
-} // namespace
 
 void registraTelasManutencao()
 {
-    Telas::registra(QStringLiteral("TFrmBackupRestore"), fabrica<TFrmBackupRestore>());
-    Telas::registra(QStringLiteral("TfrmImportacaoDados"), fabrica<TfrmImportacaoDados>());
-    Telas::registra(QStringLiteral("TfrmImportacaoMedicoes"), fabrica<TfrmImportacaoMedicoes>());
+    Telas::registra(QStringLiteral("TFrmBackupRestore"), Telas::fabricaComDM<TFrmBackupRestore>());
+    Telas::registra(QStringLiteral("TfrmImportacaoDados"), Telas::fabricaComDM<TfrmImportacaoDados>());
+    Telas::registra(QStringLiteral("TfrmImportacaoMedicoes"), Telas::fabricaComDM<TfrmImportacaoMedicoes>());
 }
 
 void registraAberturasManutencao()

@@ -71,7 +71,7 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
     };
     p.selecao = [this](const QVariantMap& l) {
         m_dm.selecao().IdProfissionaisSel = l.value(QStringLiteral("ID_MEDICO")).toInt();
-        m_dm.IdRespPPRAValido = R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString());
+        m_dm.selecao().IdRespPPRAValido = R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString());
     };
     // The delete has its own order: the reserved row, the question, then the
     // usage checks, all before anything is written.

@@ -7,7 +7,7 @@
 // an editor (the reserved agenda ranges) are carried as loaded. As a picker,
 // "&Seleção" hands the professional to Selecao::IdProfissionaisSel (never to
 // the operator's agenda professional) and whether it may answer for the
-// environmental records to TDMBase::IdRespPPRAValido.
+// environmental records to Selecao::IdRespPPRAValido.
 
 #include "core/screens/RegistryScreen.h"
 

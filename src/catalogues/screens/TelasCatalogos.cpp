@@ -9,28 +9,19 @@
 #include "catalogues/screens/ConfiguraAnamnese.h"
 #include "catalogues/screens/MedicosCad.h"
 #include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
-
-namespace {
-template <class Tela> Telas::Fabrica fabrica()
-{
-    return [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new Tela(*dm, parent) : nullptr;
-    };
-}
-} // namespace
 
 void registraTelasCatalogos()
 {
-    Telas::registra(QStringLiteral("TfrmCadExames"), fabrica<TfrmCadExames>());
-    Telas::registra(QStringLiteral("TfrmCategoriaExames"), fabrica<TfrmCategoriaExames>());
-    Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), fabrica<TfrmeSocial_Tabela27>());
-    Telas::registra(QStringLiteral("TfrmExamesBusca"), fabrica<TfrmExamesBusca>());
-    Telas::registra(QStringLiteral("TfrmMedicosCad"), fabrica<TfrmMedicosCad>());
-    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), fabrica<TfrmCadResponsaveis>());
-    Telas::registra(QStringLiteral("TfrmCIDCad"), fabrica<TfrmCIDCad>());
-    Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), fabrica<TfrmConfiguraAnamnese>());
+    Telas::registra(QStringLiteral("TfrmCadExames"), Telas::fabricaComDM<TfrmCadExames>());
+    Telas::registra(QStringLiteral("TfrmCategoriaExames"), Telas::fabricaComDM<TfrmCategoriaExames>());
+    Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), Telas::fabricaComDM<TfrmeSocial_Tabela27>());
+    Telas::registra(QStringLiteral("TfrmExamesBusca"), Telas::fabricaComDM<TfrmExamesBusca>());
+    Telas::registra(QStringLiteral("TfrmMedicosCad"), Telas::fabricaComDM<TfrmMedicosCad>());
+    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), Telas::fabricaComDM<TfrmCadResponsaveis>());
+    Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
+    Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
 }
 
 void registraAberturasCatalogos()

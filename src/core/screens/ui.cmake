@@ -9,7 +9,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     JanelaEspera.h JanelaEspera.cpp
     DialogosQt.h DialogosQt.cpp
     InputSenha.h InputSenha.cpp
-    Telas.h Telas.cpp
+    Telas.h Telas.cpp FabricaTela.h
     Formulario.h Formulario.cpp
     Seletor.h Seletor.cpp
     GeradorQRCode.h GeradorQRCode.cpp

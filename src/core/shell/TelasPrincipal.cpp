@@ -2,26 +2,17 @@
 
 #include "core/Compromissos.h"
 #include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/shell/CompromissosDoDia.h"
 #include "core/shell/ConfData.h"
 
 namespace Inicializacao {
 
-namespace {
-template <class Tela> Telas::Fabrica fabrica()
-{
-    return [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new Tela(*dm, parent) : nullptr;
-    };
-}
-} // namespace
-
 void registraTelasPrincipal()
 {
-    Telas::registra(QStringLiteral("TfrmConfData"), fabrica<TfrmConfData>());
-    Telas::registra(QStringLiteral("TfrmCompromissosDoDia"), fabrica<TfrmCompromissosDoDia>());
+    Telas::registra(QStringLiteral("TfrmConfData"), Telas::fabricaComDM<TfrmConfData>());
+    Telas::registra(QStringLiteral("TfrmCompromissosDoDia"), Telas::fabricaComDM<TfrmCompromissosDoDia>());
 }
 
 void registraAberturasPrincipal()

@@ -200,13 +200,13 @@ TEST_F(MedicosTela, PickerHandsTheProfessionalAndWhetherItAnswersForTheRecords)
         const int id = medico({ { QStringLiteral("NOME"), QStringLiteral("X") },
             { QStringLiteral("TIPO"), QString::fromLatin1(c.tipo) } });
         dm->IdMedicoSel = 77;
-        dm->IdRespPPRAValido = !c.valido;
+        dm->selecao().IdRespPPRAValido = !c.valido;
         TfrmMedicosCad t(*dm);
         t.mostraSelecao(true);
         t.show();
         clica(t, "bbSeleciona");
         EXPECT_EQ(dm->selecao().IdProfissionaisSel, id) << c.tipo;
-        EXPECT_EQ(dm->IdRespPPRAValido, c.valido) << c.tipo;
+        EXPECT_EQ(dm->selecao().IdRespPPRAValido, c.valido) << c.tipo;
         EXPECT_EQ(dm->IdMedicoSel, 77) << "the operator's agenda professional stays";
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmCNAECad`: the economic-activity catalogue (table CNAE) on the
 // registry-screen pattern, and the activity picker of the client and
-// partner-company screens ("&Seleção" hands the code to TDMBase::IdCNAE).
+// partner-company screens ("&Seleção" hands the code to Selecao::IdCNAE).
 // The code is typed only while including and never changes afterwards;
 // saving checks the code, description, group, risk grade and the economic
 // sector of the code's first two digits (CadastrosClientes::validaCNAE).

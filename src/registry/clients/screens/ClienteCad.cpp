@@ -1098,8 +1098,8 @@ void TfrmClienteCad::bCNAEClick()
         t.mostraSelecao(true);
         t.exec();
     }
-    if (!m_dm.IdCNAE.isEmpty())
-        meCodigo->setText(m_dm.IdCNAE);
+    if (!m_dm.selecao().IdCNAE.isEmpty())
+        meCodigo->setText(m_dm.selecao().IdCNAE);
     meCodigo->setFocus();
     if (!meCodigo->text().isEmpty())
         MostraCNAE();

@@ -124,7 +124,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
                         t.mostraSelecao(true);
                         t.exec();
                     }
-                    return m_dm.IdCNAE;
+                    return m_dm.selecao().IdCNAE;
                 },
             .unknown = QStringLiteral("CNAE não cadastrado") });
     meCodigo = m_cnae->code();

@@ -1,6 +1,7 @@
 #include "registry/clients/screens/TelasClientes.h"
 
 #include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
@@ -9,24 +10,13 @@
 #include "registry/clients/screens/RepresentanteCad.h"
 #include "registry/clients/screens/SetorEconomicoCad.h"
 
-namespace {
-template <class Tela>
-Telas::Fabrica fabrica()
-{
-    return [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new Tela(*dm, parent) : nullptr;
-    };
-}
-} // namespace
-
 void registraTelasClientes()
 {
-    Telas::registra(QStringLiteral("TfrmCNAECad"), fabrica<TfrmCNAECad>());
-    Telas::registra(QStringLiteral("TfrmSetorEconomicoCad"), fabrica<TfrmSetorEconomicoCad>());
-    Telas::registra(QStringLiteral("TfrmHoldingsCad"), fabrica<TfrmHoldingsCad>());
-    Telas::registra(QStringLiteral("TfrmRepresentanteCad"), fabrica<TfrmRepresentanteCad>());
-    Telas::registra(QStringLiteral("TfrmCidadesCad"), fabrica<TfrmCidadesCad>());
+    Telas::registra(QStringLiteral("TfrmCNAECad"), Telas::fabricaComDM<TfrmCNAECad>());
+    Telas::registra(QStringLiteral("TfrmSetorEconomicoCad"), Telas::fabricaComDM<TfrmSetorEconomicoCad>());
+    Telas::registra(QStringLiteral("TfrmHoldingsCad"), Telas::fabricaComDM<TfrmHoldingsCad>());
+    Telas::registra(QStringLiteral("TfrmRepresentanteCad"), Telas::fabricaComDM<TfrmRepresentanteCad>());
+    Telas::registra(QStringLiteral("TfrmCidadesCad"), Telas::fabricaComDM<TfrmCidadesCad>());
     registraTelaGrupoeSocial();
 }
 
