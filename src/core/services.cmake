@@ -14,4 +14,5 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralDominio.h GeralDominio.cpp
     AjustesAbertura.h AjustesAbertura.cpp
     Enderecos.h Enderecos.cpp
+    RegistroServicos.h RegistroServicos.cpp
 )

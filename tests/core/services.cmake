@@ -10,6 +10,7 @@ zk_test(test_core_services
         ${CMAKE_CURRENT_LIST_DIR}/EnderecosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ListaClientesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CompromissosTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RegistroServicosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.h
         ${CMAKE_CURRENT_LIST_DIR}/../platform/net/ServidorHttpTeste.cpp
     DEPENDS zk_core Qt6::Network

@@ -1,7 +1,8 @@
 # Fails when a file includes a layer above its own. Run by CTest as
 #   cmake -DZK_SOURCE_DIR=<repo> "-DZK_WIDGET_HEADER_DIRS=<QtWidgets;QtPrintSupport dirs>" -P CheckLayers.cmake
 #
-# Order of building: platform < core < admin < clients < employees < catalogues < shell.
+# Order of building: platform < core < admin < clients < employees < catalogues < pcmso
+# < medical_record < ... < finance (the subsystems' order) < shell.
 # In src/, a file may include its own level and the levels below it. In every
 # folder, a file outside a screens/ folder (a rules file, or a rules test)
 # includes no screens/ header, no ui_*.h and no Qt Widgets or Print Support
@@ -30,28 +31,32 @@ if(_count LESS 100)
 endif()
 
 # Level of a path relative to src/ or tests/; -1 when outside the order.
+# The subsystem folders in their order of building; the shell comes last.
+set(_level_names platform core admin clients employees catalogues pcmso medical_record printing
+    scheduling exam_reports pgr esocial documents ltcat_ppp billing contracts finance shell)
+set(_level_dirs platform/ core/ admin/ registry/clients/ registry/employees/ catalogues/ pcmso/
+    medical_record/ printing/ scheduling/ exam_reports/ pgr/ esocial/ documents/ ltcat_ppp/
+    billing/ contracts/ finance/)
+list(LENGTH _level_dirs _shell_level)
 function(_zk_level rel out)
-    if(rel MATCHES "^platform/")
-        set(l 0)
-    elseif(rel MATCHES "^core/shell/")
-        set(l 6)
-    elseif(rel MATCHES "^core/")
-        set(l 1)
-    elseif(rel MATCHES "^admin/")
-        set(l 2)
-    elseif(rel MATCHES "^registry/clients/")
-        set(l 3)
-    elseif(rel MATCHES "^registry/employees/")
-        set(l 4)
-    elseif(rel MATCHES "^catalogues/")
-        set(l 5)
+    set(l -1)
+    if(rel MATCHES "^core/shell/")
+        set(l ${_shell_level})
     else()
-        set(l -1)
+        set(i 0)
+        foreach(d IN LISTS _level_dirs)
+            string(LENGTH "${d}" n)
+            string(SUBSTRING "${rel}" 0 ${n} head)
+            if(head STREQUAL d)
+                set(l ${i})
+                break()
+            endif()
+            math(EXPR i "${i} + 1")
+        endforeach()
     endif()
     set(${out} ${l} PARENT_SCOPE)
 endfunction()
 
-set(_level_names platform core admin clients employees catalogues shell)
 set(_violations "")
 
 foreach(_root src tests)
@@ -60,7 +65,7 @@ foreach(_root src tests)
     foreach(_rel IN LISTS _files)
         _zk_level("${_rel}" _level)
         set(_screens FALSE)
-        if(_rel MATCHES "(^|/)screens/" OR _level EQUAL 6)
+        if(_rel MATCHES "(^|/)screens/" OR _level EQUAL _shell_level)
             set(_screens TRUE)
         endif()
         # Files bound to stay free of widgets: rules files and rules tests,

@@ -11,6 +11,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "pcmso/screens/TelasPcmso.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -84,6 +85,7 @@ void registraTelasDoSistema()
     registraTelasSetores();
     registraTelasEmpregados();
     registraTelasCatalogos();
+    registraTelasPcmso();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

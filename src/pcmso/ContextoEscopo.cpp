@@ -1,0 +1,6 @@
+#include "pcmso/ContextoEscopo.h"
+
+bool ContextoEscopo::temGrupo() const
+{
+    return idEscopo > 0;
+}

@@ -1,0 +1,1 @@
+# The escopo rules (relative to src/pcmso); set ZK_PCMSO_ESCOPO_SOURCES.

@@ -1,0 +1,1 @@
+# The riscos rules (relative to src/pcmso); set ZK_PCMSO_RISCOS_SOURCES.

@@ -1,0 +1,16 @@
+#include "pcmso/screens/PaginaExamesGrupo.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscopo(parent), dm_(dm)
+{
+    auto* l = new QVBoxLayout(this);
+    aviso_ = new QLabel(QStringLiteral("Esta página ainda não está disponível nesta versão."), this);
+    l->addWidget(aviso_);
+    l->addStretch();
+}
+
+void PaginaExamesGrupo::mostra(const ContextoEscopo&)
+{
+}

@@ -1,0 +1,5 @@
+#include "pcmso/screens/TelasPcmso.h"
+
+void registraTelasGrupos()
+{
+}

@@ -1,0 +1,8 @@
+#include "pcmso/screens/TelasPcmso.h"
+
+void registraTelasPcmso()
+{
+    registraTelasEscopo();
+    registraTelasGrupos();
+    registraTelasRiscos();
+}

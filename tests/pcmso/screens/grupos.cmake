@@ -1,0 +1,1 @@
+# Tests of the grupos screens (paths relative to tests/pcmso).

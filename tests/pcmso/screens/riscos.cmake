@@ -1,0 +1,1 @@
+# Tests of the riscos screens (paths relative to tests/pcmso).
