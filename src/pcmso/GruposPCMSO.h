@@ -87,6 +87,25 @@ QVector<Opcao> gruposDoSetor(Connection& c, int idCliente, int anoBase, int idSe
 // The functions linked to a group, ordered by description.
 QVector<Opcao> funcoesDoGrupo(Connection& c, int idCliente, int idEscopo);
 
+// The client's active sectors that have a group in `anoBase`, ordered by
+// description, with their "Pronto para Impressão" flag.
+struct SetorDoAno {
+    int codigo = 0;
+    QString descricao;
+    QString pronto;
+};
+QVector<SetorDoAno> setoresComGrupos(Connection& c, int idCliente, int anoBase);
+// A group's risk agents, ordered by risk letter and the agent's sortable
+// description.
+struct AgenteGrupo {
+    int idAgente = 0;
+    QString risco;
+    QString codigoESocial;
+    QString descricao;
+    QString intensidade;
+};
+QVector<AgenteGrupo> agentesDoGrupo(Connection& c, int idEscopo);
+
 // The save's checks, in order: sector, functions, description, the first
 // four characters, a group of that description and sector, each function in
 // one group of the sector. `anterior` is the group as loaded (alteration) or
