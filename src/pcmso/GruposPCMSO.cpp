@@ -182,28 +182,26 @@ QVector<Opcao> funcoesDoGrupo(Connection& c, int idCliente, int idEscopo)
 QVector<SetorDoAno> setoresComGrupos(Connection& c, int idCliente, int anoBase)
 {
     QVector<SetorDoAno> r;
-    for (const QSqlRecord& l : Sql::rows(
-             c,
+    for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT CS.CODIGO, CS.DESCRICAO, CS.PRONTO_IMPRESSAO FROM CLIENTE_SETOR CS WHERE "
                             "CS.ID_CLIENTE = :C AND COALESCE(CS.DESATIVADO, 0) < 1 AND EXISTS (SELECT 1 FROM "
                             "ESCOPO_PCMSO P WHERE P.ID_CLIENTE = CS.ID_CLIENTE AND P.ID_SETOR = CS.CODIGO AND "
                             "P.ANO_BASE = :A) ORDER BY CS.DESCRICAO, CS.CODIGO"),
-             {{QStringLiteral("C"), idCliente}, {QStringLiteral("A"), anoBase}}))
-        r.push_back({inteiro(l.value(0)), textoDe(l.value(1)).trimmed(), textoDe(l.value(2)).trimmed()});
+             { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), anoBase } }))
+        r.push_back({ inteiro(l.value(0)), textoDe(l.value(1)).trimmed(), textoDe(l.value(2)).trimmed() });
     return r;
 }
 
 QVector<AgenteGrupo> agentesDoGrupo(Connection& c, int idEscopo)
 {
     QVector<AgenteGrupo> r;
-    for (const QSqlRecord& l : Sql::rows(
-             c,
+    for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT R.ID_AGENTE, R.ID_RISCO, A.CODIGO_ESOCIAL, A.DESCRICAO, R.INTENSIDADE FROM "
                             "ESCOPO_RISCOS_AGENTES R LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE WHERE "
                             "R.ID_ESCOPO = :E ORDER BY R.ID_RISCO, A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
-             {{QStringLiteral("E"), idEscopo}}))
-        r.push_back({inteiro(l.value(0)), textoDe(l.value(1)).trimmed(), textoDe(l.value(2)).trimmed(),
-                     textoDe(l.value(3)).trimmed(), textoDe(l.value(4)).trimmed()});
+             { { QStringLiteral("E"), idEscopo } }))
+        r.push_back({ inteiro(l.value(0)), textoDe(l.value(1)).trimmed(), textoDe(l.value(2)).trimmed(),
+            textoDe(l.value(3)).trimmed(), textoDe(l.value(4)).trimmed() });
     return r;
 }
 

@@ -69,8 +69,8 @@ bool elimina(TDMBase& dm, const ContextoEscopo& c, QWidget*)
     if (!g)
         return false;
     if (Dialogos::pergunta(QStringLiteral("Cuidado"),
-                           QStringLiteral("Elimina a FORMATAÇÃO: ") + g->descricao + QStringLiteral("???"),
-                           Dialogos::Icone::Aviso, {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao)
+            QStringLiteral("Elimina a FORMATAÇÃO: ") + g->descricao + QStringLiteral("???"), Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
         != Dialogos::Botao::Sim)
         return false;
     try {

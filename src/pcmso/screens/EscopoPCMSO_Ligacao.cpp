@@ -47,9 +47,12 @@ QListWidget* lista(QWidget* pai, const char* nome)
 
 } // namespace
 
-TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEscopo& ctx,
-                                                 std::optional<G::Grupo> grupo, QWidget* parent)
-    : QDialog(parent), m_dm(dm), m_ctx(ctx), m_anterior(std::move(grupo))
+TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
+    TDMBase& dm, const ContextoEscopo& ctx, std::optional<G::Grupo> grupo, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_ctx(ctx)
+    , m_anterior(std::move(grupo))
 {
     const bool inclusao = !m_anterior.has_value();
     setObjectName(QStringLiteral("frmEscopoPCMSO_Ligacao"));
@@ -68,14 +71,14 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
     le->addWidget(lSetorAtual);
     auto* cabecalho = new QWidget(esquerda);
     zk::grid::FormBuilder f(cabecalho);
-    cbSetor = f.options({.name = "cbSetor", .label = inclusao ? "Setor:" : "Alterar para:"}, {});
-    edtDescricao = f.text({.name = "edtDescricao", .label = "Descrição", .length = 80,
-                           .letters = zk::grid::Case::Upper});
-    edtFuncao = f.text({.name = "edtFuncao", .label = "Busca Função", .length = 40});
+    cbSetor = f.options({ .name = "cbSetor", .label = inclusao ? "Setor:" : "Alterar para:" }, {});
+    edtDescricao
+        = f.text({ .name = "edtDescricao", .label = "Descrição", .length = 80, .letters = zk::grid::Case::Upper });
+    edtFuncao = f.text({ .name = "edtFuncao", .label = "Busca Função", .length = 40 });
     le->addWidget(cabecalho);
     dbgFuncoes = new QTableWidget(0, 2, esquerda);
     dbgFuncoes->setObjectName(QStringLiteral("dbgFuncoes"));
-    dbgFuncoes->setHorizontalHeaderLabels({QStringLiteral("Seleção"), QStringLiteral("Funções")});
+    dbgFuncoes->setHorizontalHeaderLabels({ QStringLiteral("Seleção"), QStringLiteral("Funções") });
     dbgFuncoes->horizontalHeader()->setStretchLastSection(true);
     dbgFuncoes->verticalHeader()->hide();
     dbgFuncoes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -105,21 +108,21 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
     zk::grid::FormBuilder fa(aso);
     QList<zk::grid::Option> per;
     for (const QString& t : G::itensPeriodicidade())
-        per << zk::grid::Option{t, {}};
-    rgPeriodicidade = fa.options({.name = "rgPeriodicidade", .label = "Periodicidade dos Exames Clínicos"}, per);
+        per << zk::grid::Option { t, {} };
+    rgPeriodicidade = fa.options({ .name = "rgPeriodicidade", .label = "Periodicidade dos Exames Clínicos" }, per);
     lFaixaEtaria = new QLabel(QStringLiteral("ANUAL = Menor de 18 anos\nANUAL = Maior de 45 anos\n"
                                              "BIANUAL = Entre 18 e 45 anos"),
-                              aso);
+        aso);
     lFaixaEtaria->setObjectName(QStringLiteral("lFaixaEtaria"));
     fa.grid()->addWidget(lFaixaEtaria, fa.grid()->rowCount(), 1);
     fa.newRow();
     QList<zk::grid::Option> msg;
     for (const QString& t : G::itensMensagemAso())
-        msg << zk::grid::Option{t, {}};
-    rgMensagemAso = fa.options({.name = "rgMensagemAso", .label = "Mensagem - Apto para trabalhar em altura"}, msg);
+        msg << zk::grid::Option { t, {} };
+    rgMensagemAso = fa.options({ .name = "rgMensagemAso", .label = "Mensagem - Apto para trabalhar em altura" }, msg);
     for (const G::MarcaAso& m : G::marcasAso())
-        marcas << fa.check({.name = m.objeto, .label = m.rotulo});
-    mObsFormatacao = fa.memo({.name = "mObsFormatacao", .label = "Observações para o Aso"}, 4);
+        marcas << fa.check({ .name = m.objeto, .label = m.rotulo });
+    mObsFormatacao = fa.memo({ .name = "mObsFormatacao", .label = "Observações para o Aso" }, 4);
     ld->addWidget(aso);
     bInformacoes = botao(direita, "bInformacoes", QStringLiteral("&Informações Adicionais"));
     ld->addWidget(bInformacoes);
@@ -140,7 +143,7 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
     lay->addLayout(botoes);
 
     // Each side panel starts at a third of the window; the stored widths win.
-    m_paineis->setSizes({400, 300, 400});
+    m_paineis->setSizes({ 400, 300, 400 });
     QSettings ini(Geral::ArquivoIniUsuario(), QSettings::IniFormat);
     const QByteArray estado = ini.value(kSecaoPaineis + QStringLiteral("/paineis")).toByteArray();
     if (!estado.isEmpty())
@@ -152,15 +155,15 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
     carregaSetores(setorInicial);
     if (m_anterior) {
         lSetorAtual->setText(QStringLiteral("Setor Atual: ")
-                             + Geral::RetornaDescSetor(m_dm.dbTolvane(), m_ctx.idCliente, m_anterior->idSetor));
+            + Geral::RetornaDescSetor(m_dm.dbTolvane(), m_ctx.idCliente, m_anterior->idSetor));
         edtDescricao->setText(m_anterior->descricao);
         rgPeriodicidade->setCurrentIndex(G::indicePeriodicidade(m_anterior->periodicidade));
         rgMensagemAso->setCurrentIndex(G::indiceMensagemAso(m_anterior->mensagemAso));
         for (int i = 0; i < marcas.size(); ++i)
             marcas[i]->setChecked(m_anterior->marcas.value(G::marcasAso().at(i).coluna) == 1);
         mObsFormatacao->setPlainText(m_anterior->observacoes);
-        bInformacoes->setText(QStringLiteral("Informações Adicionais (p/Formatação): \n")
-                              + m_anterior->descricao.trimmed());
+        bInformacoes->setText(
+            QStringLiteral("Informações Adicionais (p/Formatação): \n") + m_anterior->descricao.trimmed());
         carregaFuncoes(m_anterior->funcoes);
         // What the editor opened with, in list order (a deactivated function
         // is not listed and its link goes with the save).
@@ -180,8 +183,8 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
     lFaixaEtaria->setVisible(rgPeriodicidade->currentIndex() == 0);
     m_carregando = false;
 
-    connect(rgPeriodicidade, &QComboBox::currentIndexChanged, this,
-            [this](int i) { lFaixaEtaria->setVisible(i == 0); });
+    connect(
+        rgPeriodicidade, &QComboBox::currentIndexChanged, this, [this](int i) { lFaixaEtaria->setVisible(i == 0); });
     connect(cbSetor, &QComboBox::currentIndexChanged, this, [this] { setorMudou(); });
     connect(dbgFuncoes, &QTableWidget::itemChanged, this, [this] { atualizaAtual(); });
     connect(dbgFuncoes, &QTableWidget::cellClicked, this, [this](int linha, int coluna) {
@@ -218,8 +221,8 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEsco
         DocumentosTexto::Contexto dc;
         dc.idSetor = m_anterior->idSetor;
         dc.idEscopo = m_anterior->idEscopo;
-        Geral::EditorDeTextos(m_dm.dbTolvane(), QStringLiteral("OBS_FORMATACAO_PCMSO"), QStringLiteral("0"),
-                              m_ctx.idCliente, 0, dc);
+        Geral::EditorDeTextos(
+            m_dm.dbTolvane(), QStringLiteral("OBS_FORMATACAO_PCMSO"), QStringLiteral("0"), m_ctx.idCliente, 0, dc);
     });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmEscopoPCMSO_Ligacao::confirma);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
@@ -295,7 +298,7 @@ void TfrmEscopoPCMSO_Ligacao::atualizaAtual()
 
 G::Grupo TfrmEscopoPCMSO_Ligacao::editado() const
 {
-    G::Grupo g = m_anterior.value_or(G::Grupo{});
+    G::Grupo g = m_anterior.value_or(G::Grupo {});
     g.idSetor = cbSetor->currentIndex() >= 0 ? cbSetor->currentData().toInt() : 0;
     g.descricao = edtDescricao->text();
     g.funcoes = marcadas();
@@ -316,9 +319,9 @@ void TfrmEscopoPCMSO_Ligacao::confirma()
         G::validaGrupo(c, m_ctx, g, anterior);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message(), e.title());
-        QWidget* foco = e.field() == G::kCampoSetor      ? static_cast<QWidget*>(cbSetor)
-                        : e.field() == G::kCampoFuncoes ? static_cast<QWidget*>(dbgFuncoes)
-                                                         : static_cast<QWidget*>(edtDescricao);
+        QWidget* foco = e.field() == G::kCampoSetor ? static_cast<QWidget*>(cbSetor)
+            : e.field() == G::kCampoFuncoes         ? static_cast<QWidget*>(dbgFuncoes)
+                                                    : static_cast<QWidget*>(edtDescricao);
         foco->setFocus();
         return;
     } catch (const zk::Error& e) {
@@ -332,8 +335,7 @@ void TfrmEscopoPCMSO_Ligacao::confirma()
         for (int i = 0; i < lbAtual->count(); ++i)
             agora << lbAtual->item(i)->text();
         TfrmEscopoPCMSOMensAlteracao m(anterior->descricao, g.descricao,
-                                       Geral::RetornaDescSetor(c, m_ctx.idCliente, anterior->idSetor),
-                                       cbSetor->currentText(), antes, agora, this);
+            Geral::RetornaDescSetor(c, m_ctx.idCliente, anterior->idSetor), cbSetor->currentText(), antes, agora, this);
         if (m.exec() != QDialog::Accepted)
             return;
     }
@@ -354,9 +356,8 @@ void TfrmEscopoPCMSO_Ligacao::confirma()
 }
 
 TfrmEscopoPCMSOMensAlteracao::TfrmEscopoPCMSOMensAlteracao(const QString& descAnterior, const QString& descAtual,
-                                                           const QString& setorAnterior, const QString& setorAtual,
-                                                           const QStringList& funcoesAnteriores,
-                                                           const QStringList& funcoesAtuais, QWidget* parent)
+    const QString& setorAnterior, const QString& setorAtual, const QStringList& funcoesAnteriores,
+    const QStringList& funcoesAtuais, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEscopoPCMSOMensAlteracao"));
@@ -368,7 +369,7 @@ TfrmEscopoPCMSOMensAlteracao::TfrmEscopoPCMSOMensAlteracao(const QString& descAn
     auto* dados = new QWidget(this);
     zk::grid::FormBuilder f(dados, 2);
     const auto fixo = [&](const char* nome, const char* rotulo, const QString& valor) {
-        QLineEdit* e = f.text({.name = nome, .label = rotulo, .length = 60});
+        QLineEdit* e = f.text({ .name = nome, .label = rotulo, .length = 60 });
         e->setText(valor);
         e->setReadOnly(true);
     };
@@ -378,8 +379,8 @@ TfrmEscopoPCMSOMensAlteracao::TfrmEscopoPCMSOMensAlteracao(const QString& descAn
     fixo("edtSetorAtual", "Setor Atual", setorAtual);
     lay->addWidget(dados);
     auto* listas = new QHBoxLayout;
-    for (auto [nome, titulo, itens] : {std::tuple{"lbAnterior", "Funções Anteriores", funcoesAnteriores},
-                                       std::tuple{"lbAtual", "Funções Atuais", funcoesAtuais}}) {
+    for (auto [nome, titulo, itens] : { std::tuple { "lbAnterior", "Funções Anteriores", funcoesAnteriores },
+             std::tuple { "lbAtual", "Funções Atuais", funcoesAtuais } }) {
         auto* g = new QGroupBox(QString::fromUtf8(titulo), this);
         auto* lg = new QVBoxLayout(g);
         QListWidget* l = lista(g, nome);

@@ -30,8 +30,8 @@ class TfrmEscopoPCMSO_Ligacao : public QDialog {
     Q_OBJECT
 public:
     // `grupo` is the group to alter (loaded by the caller); none: inclusion.
-    TfrmEscopoPCMSO_Ligacao(TDMBase& dm, const ContextoEscopo& ctx, std::optional<GruposPCMSO::Grupo> grupo,
-                            QWidget* parent = nullptr);
+    TfrmEscopoPCMSO_Ligacao(
+        TDMBase& dm, const ContextoEscopo& ctx, std::optional<GruposPCMSO::Grupo> grupo, QWidget* parent = nullptr);
     ~TfrmEscopoPCMSO_Ligacao() override;
 
     QLabel* lSetorAtual;
@@ -80,8 +80,8 @@ class TfrmEscopoPCMSOMensAlteracao : public QDialog {
     Q_OBJECT
 public:
     TfrmEscopoPCMSOMensAlteracao(const QString& descAnterior, const QString& descAtual, const QString& setorAnterior,
-                                 const QString& setorAtual, const QStringList& funcoesAnteriores,
-                                 const QStringList& funcoesAtuais, QWidget* parent = nullptr);
+        const QString& setorAtual, const QStringList& funcoesAnteriores, const QStringList& funcoesAtuais,
+        QWidget* parent = nullptr);
     QPushButton* bbOk;
     QPushButton* bbCancela;
 };

@@ -72,9 +72,12 @@ QGroupBox* caixa(QWidget* pai, const QString& titulo, QWidget* conteudo)
 
 } // namespace
 
-TfrmEscopoPCMSO_TrocaFuncao::TfrmEscopoPCMSO_TrocaFuncao(TDMBase& dm, const ContextoEscopo& ctx, int idSetor,
-                                                         QWidget* parent)
-    : QDialog(parent), m_dm(dm), m_ctx(ctx), m_idSetor(idSetor)
+TfrmEscopoPCMSO_TrocaFuncao::TfrmEscopoPCMSO_TrocaFuncao(
+    TDMBase& dm, const ContextoEscopo& ctx, int idSetor, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_ctx(ctx)
+    , m_idSetor(idSetor)
 {
     setObjectName(QStringLiteral("frmEscopoPCMSO_TrocaFuncao"));
     setWindowTitle(QStringLiteral("Transferência de Funções entre Formataçòes"));
@@ -84,7 +87,7 @@ TfrmEscopoPCMSO_TrocaFuncao::TfrmEscopoPCMSO_TrocaFuncao(TDMBase& dm, const Cont
     lSetor = new QLabel(Geral::RetornaDescSetor(c, m_ctx.idCliente, m_idSetor), this);
     lSetor->setObjectName(QStringLiteral("lSetor"));
 
-    dbgOrigem = grade(this, "dbgOrigem", {QStringLiteral("Código"), QStringLiteral("Função")});
+    dbgOrigem = grade(this, "dbgOrigem", { QStringLiteral("Código"), QStringLiteral("Função") });
     const auto origem = G::funcoesDoGrupo(c, m_ctx.idCliente, m_ctx.idEscopo);
     preenche(dbgOrigem, origem);
     for (int i = 0; i < dbgOrigem->rowCount(); ++i) {
@@ -92,13 +95,13 @@ TfrmEscopoPCMSO_TrocaFuncao::TfrmEscopoPCMSO_TrocaFuncao(TDMBase& dm, const Cont
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(Qt::Unchecked);
     }
-    dbgDestino = grade(this, "dbgDestino", {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    dbgDestino = grade(this, "dbgDestino", { QStringLiteral("Código"), QStringLiteral("Descrição") });
     auto destinos = G::gruposDoSetor(c, m_ctx.idCliente, m_ctx.anoBase, m_idSetor);
-    destinos.erase(std::remove_if(destinos.begin(), destinos.end(),
-                                  [&](const G::Opcao& o) { return o.codigo == m_ctx.idEscopo; }),
-                   destinos.end());
+    destinos.erase(
+        std::remove_if(destinos.begin(), destinos.end(), [&](const G::Opcao& o) { return o.codigo == m_ctx.idEscopo; }),
+        destinos.end());
     preenche(dbgDestino, destinos);
-    dbgFuncoesDestino = grade(this, "dbgFuncoesDestino", {QStringLiteral("Código"), QStringLiteral("Descrição")});
+    dbgFuncoesDestino = grade(this, "dbgFuncoesDestino", { QStringLiteral("Código"), QStringLiteral("Descrição") });
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lOrigem);
@@ -135,8 +138,8 @@ void TfrmEscopoPCMSO_TrocaFuncao::mostraDestino()
         dbgFuncoesDestino->setRowCount(0);
         return;
     }
-    preenche(dbgFuncoesDestino, G::funcoesDoGrupo(m_dm.dbTolvane(), m_ctx.idCliente,
-                                                  dbgDestino->item(r, 0)->data(Qt::UserRole).toInt()));
+    preenche(dbgFuncoesDestino,
+        G::funcoesDoGrupo(m_dm.dbTolvane(), m_ctx.idCliente, dbgDestino->item(r, 0)->data(Qt::UserRole).toInt()));
 }
 
 void TfrmEscopoPCMSO_TrocaFuncao::confirma()
@@ -166,8 +169,8 @@ void TfrmEscopoPCMSO_TrocaFuncao::confirma()
         doDestino << dbgFuncoesDestino->item(i, 1)->text();
     const bool eliminaOrigem = ficam.isEmpty();
     TfrmEscopoPCMSOMensTroca m(lSetor->text(), QStringLiteral("%1-%2").arg(m_ctx.idEscopo).arg(m_ctx.grupo),
-                               QStringLiteral("%1-%2").arg(destino).arg(dbgDestino->item(r, 1)->text()), ficam,
-                               nomesMovidas, doDestino, eliminaOrigem, this);
+        QStringLiteral("%1-%2").arg(destino).arg(dbgDestino->item(r, 1)->text()), ficam, nomesMovidas, doDestino,
+        eliminaOrigem, this);
     if (m.exec() != QDialog::Accepted)
         return;
     try {
@@ -180,11 +183,11 @@ void TfrmEscopoPCMSO_TrocaFuncao::confirma()
     accept();
 }
 
-TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const QString& origem,
-                                                   const QString& destino, const QStringList& ficam,
-                                                   const QStringList& movidas, const QStringList& doDestino,
-                                                   bool eliminaOrigem, QWidget* parent)
-    : QDialog(parent), m_eliminaOrigem(eliminaOrigem)
+TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const QString& origem, const QString& destino,
+    const QStringList& ficam, const QStringList& movidas, const QStringList& doDestino, bool eliminaOrigem,
+    QWidget* parent)
+    : QDialog(parent)
+    , m_eliminaOrigem(eliminaOrigem)
 {
     setObjectName(QStringLiteral("frmEscopoPCMSOMensTroca"));
     setWindowTitle(QStringLiteral("Confirmação de Troca de Funções"));
@@ -203,10 +206,10 @@ TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const Q
     };
     QList<Item> itens;
     for (const QString& n : movidas)
-        itens << Item{n, true};
+        itens << Item { n, true };
     for (const QString& n : doDestino)
         if (!movidas.contains(n))
-            itens << Item{n, false};
+            itens << Item { n, false };
     std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.nome < b.nome; });
     for (const Item& i : itens) {
         auto* w = new QListWidgetItem(i.nome, lbDestino);
@@ -230,12 +233,11 @@ TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const Q
             return;
         if (m_eliminaOrigem
             && Dialogos::pergunta(QStringLiteral("Cuidado"),
-                                  QStringLiteral("Você selecionou todas as fuções da formatação origem.\nA formatação "
-                                                 "origem será eliminada e suas funções\ntransferidas para a "
-                                                 "formatação destino\n\nConfirma a transferência?"),
-                                  Dialogos::Icone::Aviso, {Dialogos::Botao::Sim, Dialogos::Botao::Nao},
-                                  Dialogos::Botao::Nao)
-                   != Dialogos::Botao::Sim)
+                   QStringLiteral("Você selecionou todas as fuções da formatação origem.\nA formatação "
+                                  "origem será eliminada e suas funções\ntransferidas para a "
+                                  "formatação destino\n\nConfirma a transferência?"),
+                   Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                != Dialogos::Botao::Sim)
             return;
         accept();
     });

@@ -23,8 +23,8 @@ public:
 
     QLabel* lOrigem;
     QLabel* lSetor;
-    QTableWidget* dbgOrigem;       // the origin's functions, with their ticks
-    QTableWidget* dbgDestino;      // the other groups of the sector
+    QTableWidget* dbgOrigem; // the origin's functions, with their ticks
+    QTableWidget* dbgDestino; // the other groups of the sector
     QTableWidget* dbgFuncoesDestino;
     QPushButton* bbConfirma;
     QPushButton* bbFecha;
@@ -45,8 +45,8 @@ class TfrmEscopoPCMSOMensTroca : public QDialog {
     Q_OBJECT
 public:
     TfrmEscopoPCMSOMensTroca(const QString& setor, const QString& origem, const QString& destino,
-                             const QStringList& ficam, const QStringList& movidas, const QStringList& doDestino,
-                             bool eliminaOrigem, QWidget* parent = nullptr);
+        const QStringList& ficam, const QStringList& movidas, const QStringList& doDestino, bool eliminaOrigem,
+        QWidget* parent = nullptr);
     QListWidget* lbOrigem;
     QListWidget* lbDestino;
     QPushButton* bbOk;

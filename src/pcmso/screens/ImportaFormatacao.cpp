@@ -69,24 +69,28 @@ QString sn(bool v)
 
 } // namespace
 
-TfrmImportaFormatacao::TfrmImportaFormatacao(TDMBase& dm, const ContextoEscopo& ctx, int idSetorDestino,
-                                             QWidget* parent)
-    : QDialog(parent), m_dm(dm), m_ctx(ctx), m_setorDestino(idSetorDestino)
+TfrmImportaFormatacao::TfrmImportaFormatacao(
+    TDMBase& dm, const ContextoEscopo& ctx, int idSetorDestino, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_ctx(ctx)
+    , m_setorDestino(idSetorDestino)
 {
     setObjectName(QStringLiteral("frmImportaFormatacao"));
     setWindowTitle(QStringLiteral("Importação de Formatação"));
     lDestino = new QLabel(QStringLiteral("  Formatação DESTINO: %1 - %2").arg(m_ctx.idEscopo).arg(m_ctx.grupo), this);
     lDestino->setObjectName(QStringLiteral("lDestino"));
     dbgSetores = grade(this, "dbgSetores",
-                       {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Pronto para Impressão")});
-    dbgGrupos = grade(this, "dbgGrupos", {QStringLiteral("Código"), QStringLiteral("Descrição")});
-    dbgFuncoes = grade(this, "dbgFuncoes", {QStringLiteral("Código"), QStringLiteral("Descrição")});
-    dbgAgentes = grade(this, "dbgAgentes", {QStringLiteral("Código"), QStringLiteral("Cód.eSocial"),
-                                            QStringLiteral("Descrição"), QStringLiteral("Intensidade")});
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Pronto para Impressão") });
+    dbgGrupos = grade(this, "dbgGrupos", { QStringLiteral("Código"), QStringLiteral("Descrição") });
+    dbgFuncoes = grade(this, "dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Descrição") });
+    dbgAgentes = grade(this, "dbgAgentes",
+        { QStringLiteral("Código"), QStringLiteral("Cód.eSocial"), QStringLiteral("Descrição"),
+            QStringLiteral("Intensidade") });
     dbgExames = grade(this, "dbgExames",
-                      {QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"), QStringLiteral("Per"),
-                       QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"), QStringLiteral("Após Adm"),
-                       QStringLiteral("Periodicidade")});
+        { QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"), QStringLiteral("Per"),
+            QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"), QStringLiteral("Após Adm"),
+            QStringLiteral("Periodicidade") });
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lDestino);
@@ -113,9 +117,9 @@ TfrmImportaFormatacao::TfrmImportaFormatacao(TDMBase& dm, const ContextoEscopo& 
     dbgSetores->setRowCount(setores.size());
     for (int i = 0; i < setores.size(); ++i)
         linha(dbgSetores, i,
-              {QString::number(setores[i].codigo), setores[i].descricao,
-               setores[i].pronto == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não")},
-              setores[i].codigo, setores[i].pronto != QLatin1String("S"));
+            { QString::number(setores[i].codigo), setores[i].descricao,
+                setores[i].pronto == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não") },
+            setores[i].codigo, setores[i].pronto != QLatin1String("S"));
     connect(dbgSetores, &QTableWidget::currentCellChanged, this, [this] { mostraGrupos(); });
     connect(dbgGrupos, &QTableWidget::currentCellChanged, this, [this] { mostraGrupo(); });
     connect(bImportaFormatacao, &QPushButton::clicked, this, &TfrmImportaFormatacao::importa);
@@ -132,11 +136,11 @@ void TfrmImportaFormatacao::mostraGrupos()
     dbgGrupos->setRowCount(0);
     if (r >= 0) {
         const bool vermelho = dbgSetores->item(r, 0)->foreground().color() == QColor(255, 0, 0);
-        const auto grupos = G::gruposDoSetor(m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.anoBase,
-                                             dbgSetores->item(r, 0)->data(Qt::UserRole).toInt());
+        const auto grupos = G::gruposDoSetor(
+            m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.anoBase, dbgSetores->item(r, 0)->data(Qt::UserRole).toInt());
         dbgGrupos->setRowCount(grupos.size());
         for (int i = 0; i < grupos.size(); ++i)
-            linha(dbgGrupos, i, {QString::number(grupos[i].codigo), grupos[i].descricao}, grupos[i].codigo, vermelho);
+            linha(dbgGrupos, i, { QString::number(grupos[i].codigo), grupos[i].descricao }, grupos[i].codigo, vermelho);
         if (!grupos.isEmpty())
             dbgGrupos->setCurrentCell(0, 1);
     }
@@ -148,25 +152,25 @@ void TfrmImportaFormatacao::mostraGrupo()
     const int r = dbgGrupos->currentRow();
     const int id = r >= 0 && dbgGrupos->item(r, 0) ? dbgGrupos->item(r, 0)->data(Qt::UserRole).toInt() : 0;
     auto& c = m_dm.dbTolvane();
-    const auto funcoes = id > 0 ? G::funcoesDoGrupo(c, m_ctx.idCliente, id) : QVector<G::Opcao>{};
+    const auto funcoes = id > 0 ? G::funcoesDoGrupo(c, m_ctx.idCliente, id) : QVector<G::Opcao> {};
     dbgFuncoes->setRowCount(funcoes.size());
     for (int i = 0; i < funcoes.size(); ++i)
-        linha(dbgFuncoes, i, {QString::number(funcoes[i].codigo), funcoes[i].descricao}, funcoes[i].codigo);
-    const auto agentes = id > 0 ? G::agentesDoGrupo(c, id) : QVector<G::AgenteGrupo>{};
+        linha(dbgFuncoes, i, { QString::number(funcoes[i].codigo), funcoes[i].descricao }, funcoes[i].codigo);
+    const auto agentes = id > 0 ? G::agentesDoGrupo(c, id) : QVector<G::AgenteGrupo> {};
     dbgAgentes->setRowCount(agentes.size());
     for (int i = 0; i < agentes.size(); ++i)
         linha(dbgAgentes, i,
-              {QString::number(agentes[i].idAgente), agentes[i].codigoESocial, agentes[i].descricao,
-               agentes[i].intensidade},
-              agentes[i].idAgente);
-    const auto exames = id > 0 ? ExamesGrupo::linhasDoGrupo(c, id) : QVector<ExamesGrupo::Linha>{};
+            { QString::number(agentes[i].idAgente), agentes[i].codigoESocial, agentes[i].descricao,
+                agentes[i].intensidade },
+            agentes[i].idAgente);
+    const auto exames = id > 0 ? ExamesGrupo::linhasDoGrupo(c, id) : QVector<ExamesGrupo::Linha> {};
     dbgExames->setRowCount(exames.size());
     for (int i = 0; i < exames.size(); ++i) {
         const auto& x = exames[i];
         linha(dbgExames, i,
-              {x.exame, x.descricao, sn(x.tipos[0]), sn(x.tipos[1]), sn(x.tipos[2]), sn(x.tipos[3]), sn(x.tipos[4]),
-               QString::number(x.mesesAposAdmissao), QString::number(x.mesesPeriodicidade)},
-              x.exame);
+            { x.exame, x.descricao, sn(x.tipos[0]), sn(x.tipos[1]), sn(x.tipos[2]), sn(x.tipos[3]), sn(x.tipos[4]),
+                QString::number(x.mesesAposAdmissao), QString::number(x.mesesPeriodicidade) },
+            x.exame);
     }
 }
 
@@ -202,24 +206,22 @@ void TfrmImportaFormatacao::importa()
 }
 
 TfrmImportaFormatacaoMens::TfrmImportaFormatacaoMens(const QString& setorOrigem, const QString& grupoOrigem,
-                                                     const QString& setorDestino, const QString& grupoDestino,
-                                                     QWidget* parent)
+    const QString& setorDestino, const QString& grupoDestino, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImportaFormatacaoMens"));
     setWindowTitle(QStringLiteral("Importação de Formatação (PCMSO)"));
     auto* lay = new QVBoxLayout(this);
-    for (auto [titulo, setor, grupo, nome] :
-         {std::tuple{"Formatação Origem", setorOrigem, grupoOrigem, "Origem"},
-          std::tuple{"Formatação Destino", setorDestino, grupoDestino, "Destino"}}) {
+    for (auto [titulo, setor, grupo, nome] : { std::tuple { "Formatação Origem", setorOrigem, grupoOrigem, "Origem" },
+             std::tuple { "Formatação Destino", setorDestino, grupoDestino, "Destino" } }) {
         auto* g = new QGroupBox(QString::fromUtf8(titulo), this);
         auto* area = new QWidget(g);
         zk::grid::FormBuilder f(area);
         const QString n = QString::fromLatin1(nome);
-        QLineEdit* s = f.text({.name = QStringLiteral("edtSetor") + n, .label = "Setor", .length = 60});
+        QLineEdit* s = f.text({ .name = QStringLiteral("edtSetor") + n, .label = "Setor", .length = 60 });
         s->setText(setor);
         s->setReadOnly(true);
-        QLineEdit* e = f.text({.name = QStringLiteral("edtFormatacao") + n, .label = "Formatação", .length = 60});
+        QLineEdit* e = f.text({ .name = QStringLiteral("edtFormatacao") + n, .label = "Formatação", .length = 60 });
         e->setText(grupo);
         e->setReadOnly(true);
         auto* lg = new QVBoxLayout(g);

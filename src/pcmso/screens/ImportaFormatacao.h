@@ -51,7 +51,7 @@ class TfrmImportaFormatacaoMens : public QDialog {
     Q_OBJECT
 public:
     TfrmImportaFormatacaoMens(const QString& setorOrigem, const QString& grupoOrigem, const QString& setorDestino,
-                              const QString& grupoDestino, QWidget* parent = nullptr);
+        const QString& grupoDestino, QWidget* parent = nullptr);
     QPushButton* bbConfirma;
     QPushButton* bbFecha;
 };

@@ -60,7 +60,9 @@ QString sn(bool v)
 
 } // namespace
 
-PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscopo(parent), m_dm(dm)
+PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent)
+    : PaginaEscopo(parent)
+    , m_dm(dm)
 {
     setObjectName(QStringLiteral("tsExamesGrupo"));
     auto* lay = new QVBoxLayout(this);
@@ -79,17 +81,17 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscop
     auto* le = new QHBoxLayout(exames);
     auto* esquerda = new QVBoxLayout;
     dbgExamesGrupo = grade(exames, "dbgExamesGrupo",
-                           {QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"),
-                            QStringLiteral("Per"), QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"),
-                            QStringLiteral("Após Adm"), QStringLiteral("Periodicidade")},
-                           QStringLiteral("Dê duplo clique para alterar o Exame"));
+        { QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"), QStringLiteral("Per"),
+            QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"), QStringLiteral("Após Adm"),
+            QStringLiteral("Periodicidade") },
+        QStringLiteral("Dê duplo clique para alterar o Exame"));
     esquerda->addWidget(dbgExamesGrupo, 1);
     auto* botoes = new QHBoxLayout;
     bIncluiExame = botao(exames, "bIncluiExame", QStringLiteral("&Inclui"));
     bbAlteraExame = botao(exames, "bbAlteraExame", QStringLiteral("&Altera"));
     bEliminaExame = botao(exames, "bEliminaExame", QStringLiteral("&Elimina"));
     bCadastroExames = botao(exames, "bCadastroExames", QStringLiteral("Cadastro de Exames"));
-    for (QPushButton* b : {bIncluiExame, bbAlteraExame, bEliminaExame, bCadastroExames})
+    for (QPushButton* b : { bIncluiExame, bbAlteraExame, bEliminaExame, bCadastroExames })
         botoes->addWidget(b);
     botoes->addStretch();
     esquerda->addLayout(botoes);
@@ -97,11 +99,11 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscop
     auto* direita = new QVBoxLayout;
     auto* busca = new QWidget(exames);
     zk::grid::FormBuilder f(busca);
-    edtExame = f.text({.name = "edtExame", .label = "Procura Exame:", .length = 30});
+    edtExame = f.text({ .name = "edtExame", .label = "Procura Exame:", .length = 30 });
     direita->addWidget(busca);
     dbgExames = grade(exames, "dbgExames",
-                      {QStringLiteral("Código"), QStringLiteral("Exames"), QStringLiteral("Serviço/Grupo")},
-                      QStringLiteral("Dê duplo clique para incluir o exame"));
+        { QStringLiteral("Código"), QStringLiteral("Exames"), QStringLiteral("Serviço/Grupo") },
+        QStringLiteral("Dê duplo clique para incluir o exame"));
     direita->addWidget(dbgExames, 1);
     le->addLayout(direita, 2);
     pcExames->addTab(exames, QStringLiteral("Exames Complem. / Periodicidade"));
@@ -112,7 +114,7 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscop
     auto* nota = new QLabel(QStringLiteral("Os Quadros I e II da NR7 (parâmetros para monitorização da exposição "
                                            "ocupacional) não acompanham esta versão.\nConsulte o texto vigente da "
                                            "norma publicado pelo Ministério do Trabalho e Emprego."),
-                            quadros);
+        quadros);
     nota->setObjectName(QStringLiteral("lQuadrosNR7"));
     nota->setWordWrap(true);
     lq->addWidget(nota);
@@ -147,7 +149,7 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent) : PaginaEscop
                 return;
             }
     });
-    mostra(ContextoEscopo{});
+    mostra(ContextoEscopo {});
 }
 
 bool PaginaExamesGrupo::eventFilter(QObject* o, QEvent* e)
@@ -173,7 +175,7 @@ void PaginaExamesGrupo::mostra(const ContextoEscopo& c)
     lSetor->setText(QStringLiteral("Setor: ") + c.setor);
     lGrupo->setText(QStringLiteral("Formatação: ") + c.grupo);
     const bool manut = c.editavel && c.temGrupo();
-    for (QPushButton* b : {bIncluiExame, bbAlteraExame, bEliminaExame, bCadastroExames})
+    for (QPushButton* b : { bIncluiExame, bbAlteraExame, bEliminaExame, bCadastroExames })
         b->setVisible(c.editavel);
     bIncluiExame->setEnabled(manut);
     pcExames->setCurrentIndex(0);
@@ -193,22 +195,22 @@ void PaginaExamesGrupo::carregaDisponiveis()
     const auto d = X::examesDisponiveis(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
     dbgExames->setRowCount(d.size());
     for (int i = 0; i < d.size(); ++i)
-        poe(dbgExames, i, {d[i].codigo, d[i].descricao, d[i].servico});
+        poe(dbgExames, i, { d[i].codigo, d[i].descricao, d[i].servico });
 }
 
 void PaginaExamesGrupo::carregaLinhas()
 {
     const QString atual = dbgExamesGrupo->currentRow() >= 0 && dbgExamesGrupo->item(dbgExamesGrupo->currentRow(), 0)
-                              ? dbgExamesGrupo->item(dbgExamesGrupo->currentRow(), 0)->text()
-                              : QString();
+        ? dbgExamesGrupo->item(dbgExamesGrupo->currentRow(), 0)->text()
+        : QString();
     dbgExamesGrupo->setRowCount(0);
-    const auto linhas = m_ctx.temGrupo() ? X::linhasDoGrupo(m_dm.dbTolvane(), m_ctx.idEscopo) : QVector<X::Linha>{};
+    const auto linhas = m_ctx.temGrupo() ? X::linhasDoGrupo(m_dm.dbTolvane(), m_ctx.idEscopo) : QVector<X::Linha> {};
     dbgExamesGrupo->setRowCount(linhas.size());
     for (int i = 0; i < linhas.size(); ++i) {
         const auto& l = linhas[i];
         poe(dbgExamesGrupo, i,
-            {l.exame, l.descricao, sn(l.tipos[0]), sn(l.tipos[1]), sn(l.tipos[2]), sn(l.tipos[3]), sn(l.tipos[4]),
-             QString::number(l.mesesAposAdmissao), QString::number(l.mesesPeriodicidade)});
+            { l.exame, l.descricao, sn(l.tipos[0]), sn(l.tipos[1]), sn(l.tipos[2]), sn(l.tipos[3]), sn(l.tipos[4]),
+                QString::number(l.mesesAposAdmissao), QString::number(l.mesesPeriodicidade) });
         if (l.exame == atual)
             dbgExamesGrupo->setCurrentCell(i, 1);
     }
@@ -262,7 +264,7 @@ void PaginaExamesGrupo::eliminaExame()
     if (!m_ctx.editavel || !m_ctx.temGrupo() || dbgExamesGrupo->rowCount() == 0 || r < 0)
         return;
     if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Elimina o registro?"), Dialogos::Icone::Aviso,
-                           {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao)
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
         != Dialogos::Botao::Sim)
         return;
     try {
@@ -281,12 +283,15 @@ void PaginaExamesGrupo::eliminaExame()
 }
 
 TfrmEscopoLancExames::TfrmEscopoLancExames(TDMBase& dm, int idEscopo, const QString& exame, const QString& descricao,
-                                           std::optional<X::Linha> linha, QWidget* parent)
-    : QDialog(parent), m_dm(dm), m_idEscopo(idEscopo), m_exame(exame)
+    std::optional<X::Linha> linha, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_idEscopo(idEscopo)
+    , m_exame(exame)
 {
     setObjectName(QStringLiteral("frmEscopoLancExames"));
-    setWindowTitle(linha ? QStringLiteral("Lançamento de Exames - Alteração")
-                         : QStringLiteral("Lançamento de Exames - Inclusão"));
+    setWindowTitle(
+        linha ? QStringLiteral("Lançamento de Exames - Alteração") : QStringLiteral("Lançamento de Exames - Inclusão"));
     auto* lay = new QVBoxLayout(this);
     auto* cab = new QLabel(QStringLiteral("Exame Complementar:"), this);
     lay->addWidget(cab);
@@ -297,7 +302,7 @@ TfrmEscopoLancExames::TfrmEscopoLancExames(TDMBase& dm, int idEscopo, const QStr
     auto* areaTipos = new QWidget(tipos);
     zk::grid::FormBuilder ft(areaTipos);
     for (int i = 0; i < X::itensTipos().size(); ++i)
-        cgTipoExame << ft.check({.name = QStringLiteral("cgTipoExame%1").arg(i), .label = X::itensTipos().at(i)});
+        cgTipoExame << ft.check({ .name = QStringLiteral("cgTipoExame%1").arg(i), .label = X::itensTipos().at(i) });
     auto* lt = new QVBoxLayout(tipos);
     lt->addWidget(areaTipos);
     lay->addWidget(tipos);
@@ -305,9 +310,9 @@ TfrmEscopoLancExames::TfrmEscopoLancExames(TDMBase& dm, int idEscopo, const QStr
     zk::grid::FormBuilder fm(meses);
     QList<zk::grid::Option> itens;
     for (const QString& t : X::itensMeses())
-        itens << zk::grid::Option{t, {}};
-    rgAposAdmissao = fm.options({.name = "rgAposAdmissao", .label = "Após Admissão"}, itens);
-    rgPeriodicidade = fm.options({.name = "rgPeriodicidade", .label = "Periodicidade"}, itens);
+        itens << zk::grid::Option { t, {} };
+    rgAposAdmissao = fm.options({ .name = "rgAposAdmissao", .label = "Após Admissão" }, itens);
+    rgPeriodicidade = fm.options({ .name = "rgPeriodicidade", .label = "Periodicidade" }, itens);
     lay->addWidget(meses);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

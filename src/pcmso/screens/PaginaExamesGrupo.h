@@ -31,7 +31,7 @@ public:
     QLabel* lGrupo;
     QTabWidget* pcExames;
     QTableWidget* dbgExamesGrupo; // the group's lines
-    QTableWidget* dbgExames;      // the exams available
+    QTableWidget* dbgExames; // the exams available
     QLineEdit* edtExame;
     QPushButton* bIncluiExame;
     QPushButton* bbAlteraExame;
@@ -64,7 +64,7 @@ class TfrmEscopoLancExames : public QDialog {
 public:
     // `linha`: the group's line to alter; none: a new line of `exame`.
     TfrmEscopoLancExames(TDMBase& dm, int idEscopo, const QString& exame, const QString& descricao,
-                         std::optional<ExamesGrupo::Linha> linha, QWidget* parent = nullptr);
+        std::optional<ExamesGrupo::Linha> linha, QWidget* parent = nullptr);
 
     QLabel* lExame;
     QList<QCheckBox*> cgTipoExame;

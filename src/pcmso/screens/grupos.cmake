@@ -4,3 +4,7 @@ set(ZK_PCMSO_SCREENS_GRUPOS_SOURCES
     EscopoPCMSO_TrocaFuncao.h EscopoPCMSO_TrocaFuncao.cpp
     ImportaFormatacao.h ImportaFormatacao.cpp
 )
+list(APPEND ZK_PCMSO_SCREENS_GRUPOS_SOURCES
+    SetoresClienteConsFormatacao.h SetoresClienteConsFormatacao.cpp
+    FormatacaoPCMSOInformacao.h FormatacaoPCMSOInformacao.cpp
+)
