@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,13 @@ namespace G = GruposPCMSO;
 namespace {
 
 const QString kSecaoPaineis = QStringLiteral("STORAGE_PCMSO_LIGACAO");
+
+// The per-user INI file of the data module's user folder.
+QString arquivoIni(const TDMBase& dm)
+{
+    return dm.DirMeusDocumentosVelmorawork.isEmpty() ? Geral::ArquivoIniUsuario()
+                                                     : Geral::ArquivoIniUsuario(dm.DirMeusDocumentosVelmorawork);
+}
 
 QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
 {
@@ -144,7 +152,7 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
 
     // Each side panel starts at a third of the window; the stored widths win.
     m_paineis->setSizes({ 400, 300, 400 });
-    QSettings ini(Geral::ArquivoIniUsuario(), QSettings::IniFormat);
+    QSettings ini(arquivoIni(m_dm), QSettings::IniFormat);
     const QByteArray estado = ini.value(kSecaoPaineis + QStringLiteral("/paineis")).toByteArray();
     if (!estado.isEmpty())
         m_paineis->restoreState(estado);
@@ -224,6 +232,7 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
         Geral::EditorDeTextos(
             m_dm.dbTolvane(), QStringLiteral("OBS_FORMATACAO_PCMSO"), QStringLiteral("0"), m_ctx.idCliente, 0, dc);
     });
+    mObsFormatacao->installEventFilter(this);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmEscopoPCMSO_Ligacao::confirma);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);
@@ -234,9 +243,34 @@ TfrmEscopoPCMSO_Ligacao::~TfrmEscopoPCMSO_Ligacao()
     salvaPaineis();
 }
 
+void TfrmEscopoPCMSO_Ligacao::keyPressEvent(QKeyEvent* e)
+{
+    // Enter goes to the next control (a line break in the notes is Ctrl+Enter).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ControlModifier)) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TfrmEscopoPCMSO_Ligacao::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == mObsFormatacao && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (k->modifiers() & Qt::ControlModifier)
+                mObsFormatacao->insertPlainText(QStringLiteral("\n"));
+            else
+                focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TfrmEscopoPCMSO_Ligacao::salvaPaineis()
 {
-    QSettings ini(Geral::ArquivoIniUsuario(), QSettings::IniFormat);
+    QSettings ini(arquivoIni(m_dm), QSettings::IniFormat);
     ini.setValue(kSecaoPaineis + QStringLiteral("/paineis"), m_paineis->saveState());
 }
 

@@ -57,6 +57,10 @@ public:
     // "&Confirma".
     void confirma();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void carregaSetores(int escolhido);
     void carregaFuncoes(const QList<int>& marcadas);

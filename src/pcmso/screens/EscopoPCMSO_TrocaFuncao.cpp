@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -243,4 +244,14 @@ TfrmEscopoPCMSOMensTroca::TfrmEscopoPCMSOMensTroca(const QString& setor, const Q
     });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);
+}
+
+void TfrmEscopoPCMSO_TrocaFuncao::keyPressEvent(QKeyEvent* e)
+{
+    // Enter goes to the next control.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -31,6 +31,9 @@ public:
 
     void confirma();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void mostraDestino();
     TDMBase& m_dm;

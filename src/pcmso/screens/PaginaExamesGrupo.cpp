@@ -371,3 +371,13 @@ void TfrmEscopoLancExames::confirma()
     }
     accept();
 }
+
+void TfrmEscopoLancExames::keyPressEvent(QKeyEvent* e)
+{
+    // Enter goes to the next control.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -75,6 +75,9 @@ public:
 
     void confirma();
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     TDMBase& m_dm;
     int m_idEscopo;

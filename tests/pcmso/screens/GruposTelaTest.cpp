@@ -12,6 +12,7 @@
 
 #include "../EscopoFixture.h"
 #include "core/Selecao.h"
+#include "core/screens/Estilo.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -23,7 +24,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +42,8 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
+        // The per-user files of this test's own folder.
+        dm->DirMeusDocumentosVelmorawork = tempDir() + QStringLiteral("/u");
         cli = zktest::makeClient(c());
         dm->IdClienteSel = cli;
         dm->RazaoSocialCliente = QStringLiteral("CLIENTE DE TESTE");
@@ -165,6 +170,26 @@ TEST_F(GruposTela, AlterationAsksOnlyWhenNameSectorOrFunctionsChange)
     EXPECT_TRUE(EdicaoGrupo::altera(*dm, atual(id), nullptr));
     EXPECT_EQ(vezes, 2);
     EXPECT_EQ(links(id), (QList<int> { f1, f2 }));
+}
+
+TEST_F(GruposTela, EditorPanelWidthsStayInTheUsersOwnFile)
+{
+    QByteArray estado;
+    QList<int> larguras;
+    {
+        TfrmEscopoPCMSO_Ligacao t(*dm, ctx, std::nullopt);
+        t.show();
+        auto* paineis = acha<QSplitter>(t, "pPaineis");
+        const int total = paineis->sizes().value(0) + paineis->sizes().value(1) + paineis->sizes().value(2);
+        paineis->setSizes({ total / 2, total / 4, total - total / 2 - total / 4 });
+        larguras = paineis->sizes();
+        estado = paineis->saveState();
+    }
+    QSettings ini(Geral::ArquivoIniUsuario(dm->DirMeusDocumentosVelmorawork), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("STORAGE_PCMSO_LIGACAO/paineis")).toByteArray(), estado);
+    TfrmEscopoPCMSO_Ligacao t(*dm, ctx, std::nullopt);
+    t.show();
+    EXPECT_EQ(acha<QSplitter>(t, "pPaineis")->sizes(), larguras);
 }
 
 TEST_F(GruposTela, OperationsOfAClosedYearOrWithoutGroupChangeNothing)
