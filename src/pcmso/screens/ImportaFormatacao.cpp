@@ -120,6 +120,7 @@ TfrmImportaFormatacao::TfrmImportaFormatacao(
             { QString::number(setores[i].codigo), setores[i].descricao,
                 setores[i].pronto == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não") },
             setores[i].codigo, setores[i].pronto != QLatin1String("S"));
+    dbgSetores->resizeColumnsToContents();
     connect(dbgSetores, &QTableWidget::currentCellChanged, this, [this] { mostraGrupos(); });
     connect(dbgGrupos, &QTableWidget::currentCellChanged, this, [this] { mostraGrupo(); });
     connect(bImportaFormatacao, &QPushButton::clicked, this, &TfrmImportaFormatacao::importa);
