@@ -262,15 +262,30 @@ TEST_F(GruposTela, TransferNeedsTwoGroupsAndMovesTheTickedFunctions)
     EXPECT_EQ(links(origem), (QList<int> { f1 }));
     EXPECT_EQ(links(destino), (QList<int> { f2, f3 }));
 
-    // Every function: a second question, and the origin is gone.
+    // Every function: a second question, and the origin is gone; a first
+    // attempt that fails in the database keeps the form open and both groups.
     dialogos->mostrados.clear();
+    falhaEm(c(), "ESCOPO_PCMSO", "DELETE");
     quandoAbrir<TfrmEscopoPCMSO_TrocaFuncao>([&](TfrmEscopoPCMSO_TrocaFuncao& t) {
         marca(t.dbgOrigem, QStringLiteral("SOLDADOR"));
         quandoAbrir<TfrmEscopoPCMSOMensTroca>([&](TfrmEscopoPCMSOMensTroca& m) { m.bbOk->click(); });
         t.bbConfirma->click();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(links(origem), (QList<int> { f1 }));
+        exec(c(), QStringLiteral("DROP TRIGGER ZK_TESTE_FALHA"));
+        quandoAbrir<TfrmEscopoPCMSOMensTroca>([&](TfrmEscopoPCMSOMensTroca& m) { m.bbOk->click(); });
+        t.bbConfirma->click();
     });
     EXPECT_TRUE(EdicaoGrupo::transfere(*dm, atual(origem), nullptr));
-    EXPECT_EQ(dialogos->textos().size(), 2);
+    const QString confirma = QStringLiteral("Confirma a alteração? ");
+    const QString todas = QStringLiteral("Você selecionou todas as fuções da formatação origem.\nA formatação origem "
+                                         "será eliminada e suas funções\ntransferidas para a formatação destino\n\n"
+                                         "Confirma a transferência?");
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { confirma, todas,
+            QStringLiteral("A transferência de função(ões) gerou erro\nTente novamente. Persistindo o erro consulte o "
+                           "administrador do sistema"),
+            confirma, todas }));
     EXPECT_EQ(todasAsLinhas(c(), origem), 0);
     EXPECT_EQ(links(destino), (QList<int> { f1, f2, f3 }));
 }
@@ -307,6 +322,24 @@ TEST_F(GruposTela, ImportOfAnotherGroupAfterItsConfirmation)
             QStringLiteral("Formatação Origem/Destino não foi corretamente configurada.") }));
     EXPECT_EQ(linhas(c(), "ESCOPO_EXAMES", destino), 2);
     EXPECT_EQ(links(destino), (QList<int> { f1 }));
+
+    // A copy that fails in the database: the message, nothing copied.
+    exame(c(), origem, QStringLiteral("VDR"), QStringLiteral("SNNNN"), 0, 12);
+    falhaEm(c(), "ESCOPO_EXAMES", "INSERT");
+    dialogos->mostrados.clear();
+    quandoAbrir<TfrmImportaFormatacao>([&](TfrmImportaFormatacao& t) {
+        for (int i = 0; i < t.dbgSetores->rowCount(); ++i)
+            if (t.dbgSetores->item(i, 0)->text().toInt() == outroSetor)
+                t.dbgSetores->setCurrentCell(i, 1);
+        quandoAbrir<TfrmImportaFormatacaoMens>([](TfrmImportaFormatacaoMens& m) { m.bbConfirma->click(); });
+        t.bImportaFormatacao->click();
+    });
+    EXPECT_FALSE(EdicaoGrupo::importa(*dm, atual(destino), nullptr));
+    EXPECT_EQ(dialogos->textos(),
+        (QStringList { QStringLiteral(
+            "A importação da formatação gerou erro. Tente novamente ou consulte o administrador do sistema") }));
+    EXPECT_EQ(linhas(c(), "ESCOPO_EXAMES", destino), 2);
+    exec(c(), QStringLiteral("DROP TRIGGER ZK_TESTE_FALHA"));
 
     // Closing the form without an origin imports nothing.
     quandoAbrir<TfrmImportaFormatacao>([](TfrmImportaFormatacao& t) { t.bbFecha->click(); });
