@@ -1,0 +1,19 @@
+#include "catalogues/screens/TelasEPI.h"
+
+#include "catalogues/screens/EPCCad.h"
+#include "catalogues/screens/EPICad.h"
+#include "catalogues/screens/FontesInstrumentosCad.h"
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+
+void registraTelasEPI()
+{
+    Telas::registra(QStringLiteral("TfrmEPICad"), Telas::fabricaComDM<TfrmEPICad>());
+    Telas::registra(QStringLiteral("TfrmEPCCad"), Telas::fabricaComDM<TfrmEPCCad>());
+    Telas::registra(QStringLiteral("TfrmPPRAFonteGeradoraCad"), Telas::fabricaComDM<TfrmPPRAFonteGeradoraCad>());
+    Telas::registra(
+        QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoTrabalhoCad>());
+    Telas::registra(
+        QStringLiteral("TfrmPPRAInstrumentoMedicaoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoMedicaoCad>());
+}
