@@ -7,3 +7,9 @@ set(ZK_CATALOGUES_SCREENS_EPI_SOURCES
     EPCCad.h EPCCad.cpp
     FontesInstrumentosCad.h FontesInstrumentosCad.cpp
 )
+list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    RelatoriosEPI.h RelatoriosEPI.cpp epi.qrc
+)
+list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    RelatoriosEPITelas.h RelatoriosEPITelas.cpp
+)
