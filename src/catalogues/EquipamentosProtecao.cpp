@@ -30,7 +30,9 @@ QString codigoESocial(const QString& atual, const QString& descricao, int idEpi)
 {
     if (!atual.trimmed().isEmpty())
         return atual;
-    return descricao.left(23) + QLatin1Char('-') + QStringLiteral("%1").arg(idEpi, 6, 10, QLatin1Char('0'));
+    // At most 30 characters: a key of more than six digits shortens the description part.
+    const QString numero = QStringLiteral("%1").arg(idEpi, 6, 10, QLatin1Char('0'));
+    return descricao.left(qMin(23, int(30 - 1 - numero.size()))) + QLatin1Char('-') + numero;
 }
 
 QString textoContador(int tamanho)

@@ -41,6 +41,8 @@ TEST(EquipamentosProtecao, DerivedCodeIsTheDescriptionStartAndTheKeyOnlyWhenEmpt
         { "", "LUVA DE PROTECAO CONTRA AGENTES QUIMICOS", 42, "LUVA DE PROTECAO CONTRA-000042" },
         { "   ", "BOTA", 7, "BOTA-000007" },
         { "", "CAPACETE", 1234567, "CAPACETE-1234567" },
+        // The code fits its 30 characters whatever the key.
+        { "", "PROTETOR AURICULAR TIPO CONCHA", 1234567, "PROTETOR AURICULAR TIP-1234567" },
         // A stored code stays, whatever the description became.
         { "LUVA DE PROTECAO CONTRA-000042", "LUVA NITRILICA", 42, "LUVA DE PROTECAO CONTRA-000042" },
     };

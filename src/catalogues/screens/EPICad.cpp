@@ -72,7 +72,7 @@ TfrmEPICad::TfrmEPICad(TDMBase& dm, QWidget* parent)
     rbDescricao->setChecked(true);
     areaFiltro()->addWidget(rg);
 
-    Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("EPI"));
+    Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("EPI"), 2);
     dbeDescricao = f.text({ .name = "dbeDescricao",
         .column = "DESCRICAO",
         .label = "Descrição",
@@ -105,6 +105,18 @@ TfrmEPICad::TfrmEPICad(TDMBase& dm, QWidget* parent)
 
     connect(dbmObs, &QPlainTextEdit::textChanged, this, &TfrmEPICad::contaCaracteres);
     connect(bbConsultaCA, &QPushButton::clicked, this, [this] { consultaCA(); });
+}
+
+void TfrmEPICad::showEvent(QShowEvent* e)
+{
+    RegistryScreen::showEvent(e);
+    // The four columns share the list's width one, five, three and three twelfths.
+    const int w = grade()->viewport()->width();
+    if (w <= 0)
+        return;
+    const int partes[] = { 1, 5, 3, 3 };
+    for (int i = 0; i < 4; ++i)
+        grade()->setColumnWidth(i, w * partes[i] / 12);
 }
 
 QWidget* TfrmEPICad::primeiroCampo() const
@@ -159,6 +171,8 @@ void TfrmEPICad::aoMudarEstado(bool editando)
     m_foto->setEditavel(editando);
     if (!editando)
         aoCarregarRegistro();
+    else
+        m_foto->mostra();
 }
 
 void TfrmEPICad::aoMudarAba(int aba)

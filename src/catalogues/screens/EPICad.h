@@ -32,6 +32,7 @@ protected:
     void aoMudarAba(int aba) override;
     bool validaGravacao() override;
     void antesDeGravar() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void pesquisaEPI();

@@ -8,6 +8,7 @@
 #include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/Edits.h"
 #include "platform/report/PreviewView.h"
 
 #include <QComboBox>
@@ -176,6 +177,7 @@ TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     auto* procura = new QHBoxLayout;
     auto* edProcura = new QLineEdit(this);
     edProcura->setObjectName(QStringLiteral("edProcurar"));
+    zk::grid::upperCaseEntry(edProcura);
     auto* lProcura = new QLabel(QStringLiteral("Procurar:"), this);
     lProcura->setBuddy(edProcura);
     procura->addWidget(lProcura);
@@ -185,6 +187,7 @@ TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     dbgEmpregados->setObjectName(QStringLiteral("dbgEmpregados"));
     dbgEmpregados->setHorizontalHeaderLabels({ QStringLiteral("Seleção"), QStringLiteral("Empregado") });
     dbgEmpregados->horizontalHeader()->setStretchLastSection(true);
+    dbgEmpregados->verticalHeader()->hide();
     dbgEmpregados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgEmpregados->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgEmpregados->setMinimumSize(520, 300);
