@@ -12,11 +12,13 @@
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -252,6 +254,41 @@ TEST_F(FonteTela, SavedSourceFindsItsWorkInstrumentAndAFailedMirrorKeepsTheEdit)
     EXPECT_EQ(acha<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PRENSA"));
     EXPECT_EQ(conta("PPRA_FONTE_GERADORA", QStringLiteral("PRENSA")), 0);
     clica(t, "bbCancela");
+}
+
+TEST_F(FonteTela, CertificatePictureFollowsTheRowShownAndChangesOnlyWhileEditing)
+{
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    for (const char* d : { "AAA COM LAUDO", "BBB SEM LAUDO" }) {
+        const qint64 id = Sql::nextId(db(), QStringLiteral("CODIGO_PPRA_INST_MEDICAO"));
+        Sql::exec(db(),
+            QStringLiteral(
+                "INSERT INTO PPRA_INSTRUMENTO_MEDICAO (ID_INSTRUMENTO, DESCRICAO, IMG_LAUDO) VALUES (:ID, :D, :I)"),
+            { { QStringLiteral("ID"), id }, { QStringLiteral("D"), QString::fromLatin1(d) },
+                { QStringLiteral("I"),
+                    QByteArray(d).startsWith("AAA") ? QVariant(png) : QVariant(QMetaType(QMetaType::QByteArray)) } });
+    }
+    TfrmPPRAInstrumentoMedicaoCad t(*dm);
+    t.show();
+    auto* abas = acha<QTabWidget>(t, "pcEmpresa");
+    abas->setCurrentIndex(1);
+    auto* imagem = acha<QLabel>(t, "imgLaudo");
+    EXPECT_TRUE(imagem->isVisibleTo(&t));
+    clica(t, "bbPosterior");
+    EXPECT_FALSE(imagem->isVisibleTo(&t)); // the second row has none
+    clica(t, "bbAnterior");
+    EXPECT_TRUE(imagem->isVisibleTo(&t));
+    // Outside editing "Limpa" changes nothing.
+    t.laudo()->limpa();
+    EXPECT_FALSE(t.registro().value(QStringLiteral("IMG_LAUDO")).isNull());
+    EXPECT_FALSE(Sql::value(
+        db(), QStringLiteral("SELECT IMG_LAUDO FROM PPRA_INSTRUMENTO_MEDICAO WHERE DESCRICAO = 'AAA COM LAUDO'"))
+                     .isNull());
 }
 
 } // namespace

@@ -281,9 +281,13 @@ TEST_F(RelatoriosEPITela, ScreensPutTheSelectedClientBackOnClose)
     {
         TfrmRelatorioFicha_EPI t(*dm);
         dm->IdClienteSel = b;
+        // ALFA has no employee to list.
+        EXPECT_FALSE(t.imprime());
+        EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Não existem registros nestes parâmetros")));
         t.reject();
     }
     EXPECT_EQ(dm->IdClienteSel, a);
+    EXPECT_TRUE(dumps.isEmpty());
 }
 
 TEST_F(RelatoriosEPITela, RecordPrintsItsEmployeesSheetAndOrder)
