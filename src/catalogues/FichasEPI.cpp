@@ -53,15 +53,15 @@ QVector<LinhaPlanilha> planilhas(Connection& c, int idCliente, int idSetor)
         r.push_back({ inteiro(l.value(1)), inteiro(l.value(0)), texto(l.value(2)), texto(l.value(3)), texto(l.value(4)),
             texto(l.value(5)), texto(l.value(6)), texto(l.value(7)) });
     std::stable_sort(r.begin(), r.end(), [](const LinhaPlanilha& a, const LinhaPlanilha& b) {
-        if (a.nomeCliente != b.nomeCliente)
-            return a.nomeCliente < b.nomeCliente;
+        if (const int n = QString::localeAwareCompare(a.nomeCliente, b.nomeCliente))
+            return n < 0;
         if (a.idCliente != b.idCliente)
             return a.idCliente < b.idCliente;
-        if (a.nomeSetor != b.nomeSetor)
-            return a.nomeSetor < b.nomeSetor;
+        if (const int n = QString::localeAwareCompare(a.nomeSetor, b.nomeSetor))
+            return n < 0;
         if (a.idPlanilha != b.idPlanilha)
             return a.idPlanilha < b.idPlanilha;
-        return a.epi < b.epi;
+        return QString::localeAwareCompare(a.epi, b.epi) < 0;
     });
     return r;
 }
@@ -124,8 +124,9 @@ QVector<Impressao> paraImprimir(Connection& c, const QVector<Empregado>& emprega
         }
         r.push_back(i);
     }
-    std::stable_sort(
-        r.begin(), r.end(), [](const Impressao& a, const Impressao& b) { return a.empregado.nome < b.empregado.nome; });
+    std::stable_sort(r.begin(), r.end(), [](const Impressao& a, const Impressao& b) {
+        return QString::localeAwareCompare(a.empregado.nome, b.empregado.nome) < 0;
+    });
     return r;
 }
 
