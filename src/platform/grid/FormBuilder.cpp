@@ -286,8 +286,8 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
         if (w->parentWidget() != m_cell)
             w->setParent(m_cell);
         m_cellLayout->addWidget(w, 0, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
-        // The cell's label names its first box.
-        if (m_cellLabel && m_cellLabel->buddy() == m_cell)
+        // The cell's label names its first box (a text before it is none).
+        if (m_cellLabel && m_cellLabel->buddy() == m_cell && !qobject_cast<QLabel*>(w))
             m_cellLabel->setBuddy(buddy ? buddy : w);
         return l;
     }
