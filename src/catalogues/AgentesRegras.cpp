@@ -273,8 +273,15 @@ QString tituloListagem(QChar letra)
 std::optional<Condicao> condicaoBusca(const Busca& b)
 {
     Condicao r;
-    r.sql = QStringLiteral("ID_RISCO = :ZK_RISCO");
-    r.parametros.insert(QStringLiteral("ZK_RISCO"), QString(b.letra.toUpper()));
+    if (!b.letra.isNull()) {
+        r.sql = QStringLiteral("ID_RISCO = :ZK_RISCO");
+        r.parametros.insert(QStringLiteral("ZK_RISCO"), QString(b.letra.toUpper()));
+    } else if (b.modo == ModoBusca::Codigo || b.soEsocial) {
+        // Every group of the group choice (not S, nor a legacy letter).
+        r.sql = QStringLiteral("ID_RISCO IN ('F', 'Q', 'B', 'E', 'X', 'R', 'T', 'U', 'Z')");
+    } else {
+        r.sql = QStringLiteral("1 = 1");
+    }
     if (b.soEsocial)
         r.sql += QStringLiteral(" AND CODIGO_ESOCIAL IS NOT NULL");
     const QString texto = b.texto.toUpper();
@@ -296,8 +303,8 @@ std::optional<Condicao> condicaoBusca(const Busca& b)
     case ModoBusca::CodigoEsocial: {
         if (texto.isEmpty())
             break;
-        const Grupo* g = grupo(b.letra);
-        if (!g || g->codigoOutros.isEmpty())
+        const Grupo* g = b.letra.isNull() ? nullptr : grupo(b.letra);
+        if (!b.letra.isNull() && (!g || g->codigoOutros.isEmpty()))
             return std::nullopt;
         r.sql += QStringLiteral(" AND CODIGO_ESOCIAL") + like;
         r.parametros.insert(QStringLiteral("ZK_TEXTO"), RegistryPesquisa::padraoLike(texto, true));

@@ -125,6 +125,9 @@ QString tituloListagem(QChar letra);
 // without digits, lists the whole group; "Cód.eSocial" searches only the
 // groups F, Q, B, E and X.
 enum class ModoBusca { Descricao, Codigo, CodigoEsocial };
+// A null letter searches every group (the agent adjustments' "Todos"): the
+// "Código" mode and the eSocial box then keep to the nine groups of the
+// group choice.
 struct Busca {
     QChar letra;
     bool soEsocial = false; // only agents with an eSocial code

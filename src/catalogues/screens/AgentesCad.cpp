@@ -2,6 +2,7 @@
 
 #include "catalogues/AssociacaoNocivos.h"
 #include "catalogues/screens/AgentesCadAssocNocivos.h"
+#include "catalogues/screens/CoresRiscos.h"
 #include "catalogues/screens/Escolha.h"
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/SelOutrosErgonomico.h"
@@ -31,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,51 +60,6 @@ QChar letraDe(const QVariant& v)
     const QString t = v.toString().trimmed();
     return t.isEmpty() ? QChar() : t.at(0).toUpper();
 }
-
-// The list's row colours by risk letter (text, background).
-std::optional<std::pair<QColor, QColor>> coresDaLetra(QChar letra)
-{
-    switch (letra.toLatin1()) {
-    case 'F':
-        return std::pair { QColor(Qt::white), QColor(0, 66, 0) };
-    case 'Q':
-        return std::pair { QColor(Qt::white), QColor(166, 0, 0) };
-    case 'B':
-        return std::pair { QColor(Qt::white), QColor(81, 0, 0) };
-    case 'E':
-        return std::pair { QColor(Qt::yellow), QColor(Qt::black) };
-    case 'X':
-        return std::pair { QColor(Qt::white), QColor(0, 0, 79) };
-    default:
-        return std::nullopt;
-    }
-}
-
-// Paints the agents' rows in their group's colours; a selected row keeps the
-// grid's highlight.
-class CoresDosRiscos : public QStyledItemDelegate {
-public:
-    CoresDosRiscos(zk::grid::PagedQueryModel& m, QObject* pai)
-        : QStyledItemDelegate(pai)
-        , m_modelo(m)
-    {
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        if (o->state & QStyle::State_Selected)
-            return;
-        if (const auto c = coresDaLetra(letraDe(m_modelo.value(i.row(), kRisco)))) {
-            o->palette.setColor(QPalette::Text, c->first);
-            o->backgroundBrush = c->second;
-        }
-    }
-
-private:
-    zk::grid::PagedQueryModel& m_modelo;
-};
 
 QString marca(bool v)
 {
@@ -147,7 +102,7 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     // so exams added before the first save already belong to the new agent.
     registro().setGenerator(kAgente, QStringLiteral("CODIGO_AGENTE"));
 
-    grade()->setItemDelegate(new CoresDosRiscos(lista(), this));
+    grade()->setItemDelegate(new CoresRiscos::Delegado(lista(), this));
 
     // The list page: the group tabs on the left of the list, the banner of
     // the risk to associate above it, the eSocial box and Convert below.

@@ -1,6 +1,7 @@
 #include "catalogues/screens/TelasCatalogos.h"
 
 #include "catalogues/AgentesRegras.h"
+#include "catalogues/screens/AgentesAjustes.h"
 #include "catalogues/screens/AgentesCad.h"
 #include "catalogues/screens/AgentesCadAssocNocivos.h"
 #include "catalogues/screens/CIDCad.h"
@@ -28,6 +29,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
     Telas::registra(QStringLiteral("TfrmAgentesCad"), Telas::fabricaComDM<TfrmAgentesCad>());
+    Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
     Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
     // The main window's start fills the agents' sort key through this.
     Servicos::registra<int(zk::data::Connection&)>(AjustesAbertura::kServicoDescricaoAgentes,

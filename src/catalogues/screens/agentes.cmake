@@ -4,4 +4,6 @@ set(ZK_CATALOGUES_SCREENS_AGENTES_SOURCES
     AgentesCad.h AgentesCad.cpp
     AgentesCadAssocNocivos.h AgentesCadAssocNocivos.cpp
     SelOutrosErgonomico.h SelOutrosErgonomico.cpp
+    AgentesAjustes.h AgentesAjustes.cpp
+    CoresRiscos.h CoresRiscos.cpp
 )
