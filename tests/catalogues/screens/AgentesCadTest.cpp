@@ -8,6 +8,8 @@
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/SelOutrosErgonomico.h"
 #include "catalogues/screens/TelasCatalogos.h"
+#include "core/AjustesAbertura.h"
+#include "core/RegistroServicos.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "platform/data/Sql.h"
@@ -50,9 +52,10 @@ protected:
         Sql::exec(db(),
             QStringLiteral(
                 "INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
-                "CODIGO_ESOCIAL, GRUPO_ESOCIAL, UNIDADE_DE_MEDIDA) VALUES (:E, :A, :R, :D, :D, :C, :G, 'P')"),
+                "CODIGO_ESOCIAL, GRUPO_ESOCIAL, UNIDADE_DE_MEDIDA) VALUES (:E, :A, :R, :D, :O, :C, :G, 'P')"),
             { { QStringLiteral("E"), empresa }, { QStringLiteral("A"), id }, { QStringLiteral("R"), letra },
-                { QStringLiteral("D"), descricao }, { QStringLiteral("C"), codigo }, { QStringLiteral("G"), grupo } });
+                { QStringLiteral("D"), descricao }, { QStringLiteral("O"), descricao.left(99) },
+                { QStringLiteral("C"), codigo }, { QStringLiteral("G"), grupo } });
         return id;
     }
     void exameTipo(const QString& codigo, const QString& descricao)
@@ -413,6 +416,16 @@ TEST_F(AgentesTela, AssociationDialogRefusesACodeHeldByAnotherAgentThroughTheESo
     d.escolheAba(1);
     EXPECT_FALSE(d.ProcessaAssociacaoRiscoNocivo(QStringLiteral("02.01.001")));
     Geral::instalaApresentadorAlertaeSocial(anterior);
+    // Without a window of its own the notice is the alert window.
+    QStringList comoAlerta;
+    const auto alerta = Geral::instalaApresentadorAlerta([&](const QString& titulo, const QString&, bool imagem) {
+        comoAlerta << titulo;
+        EXPECT_FALSE(imagem);
+        return true;
+    });
+    EXPECT_FALSE(d.ProcessaAssociacaoRiscoNocivo(QStringLiteral("02.01.001")));
+    Geral::instalaApresentadorAlerta(alerta);
+    EXPECT_EQ(comoAlerta, QStringList { QStringLiteral("Associação de fator de risco nocivo") });
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_TRUE(alertas.first().startsWith(QStringLiteral("Associação de fator de risco nocivo|")));
     EXPECT_TRUE(alertas.first().contains(QStringLiteral("01.18.001 - SÍLICA LIVRE")));
@@ -471,6 +484,20 @@ TEST_F(AgentesTela, GeneratorIsAdjustedAtOpeningOnlyWithTheSetting)
         t.show();
     }
     EXPECT_EQ(gerador(), id + 50);
+}
+
+TEST_F(AgentesTela, TheStartFixUpsFillTheSortKeyOfOldAgentsThroughTheRegisteredRoutine)
+{
+    const int velho = agente(QStringLiteral("F"), QString(120, QLatin1Char('A')));
+    const int novo = agente(QStringLiteral("F"), QStringLiteral("CALOR"));
+    Sql::exec(db(), QStringLiteral("UPDATE AGENTE SET DESCRICAO_ORDENADA = NULL WHERE ID_AGENTE = :A"),
+        { { QStringLiteral("A"), velho } });
+    Sql::exec(db(), QStringLiteral("UPDATE AGENTE SET DESCRICAO_ORDENADA = 'MANTIDA' WHERE ID_AGENTE = :A"),
+        { { QStringLiteral("A"), novo } });
+    ASSERT_TRUE(Servicos::registrado(AjustesAbertura::kServicoDescricaoAgentes));
+    EXPECT_TRUE(AjustesAbertura::primeiraExibicao(db(), QDateTime::currentDateTime()).isEmpty());
+    EXPECT_EQ(linha(velho).value(QStringLiteral("DESCRICAO_ORDENADA")).toString(), QString(99, QLatin1Char('A')));
+    EXPECT_EQ(linha(novo).value(QStringLiteral("DESCRICAO_ORDENADA")).toString(), QStringLiteral("MANTIDA"));
 }
 
 } // namespace
