@@ -201,6 +201,9 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     for (QPlainTextEdit* m : std::as_const(m_memos)) {
         m->setToolTip(dica);
         m->setTabChangesFocus(true);
+        // As tall as its lines: the page keeps every field in view.
+        const int linhas = m == dbmDescricao ? 4 : 3;
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * linhas + 2 * m->frameWidth() + 10);
     }
 
     Formulario g(binder(),

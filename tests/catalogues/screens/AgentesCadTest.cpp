@@ -12,6 +12,7 @@
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "support/InstalacaoGuard.h"
@@ -498,6 +499,55 @@ TEST_F(AgentesTela, TheStartFixUpsFillTheSortKeyOfOldAgentsThroughTheRegisteredR
     EXPECT_TRUE(AjustesAbertura::primeiraExibicao(db(), QDateTime::currentDateTime()).isEmpty());
     EXPECT_EQ(linha(velho).value(QStringLiteral("DESCRICAO_ORDENADA")).toString(), QString(99, QLatin1Char('A')));
     EXPECT_EQ(linha(novo).value(QStringLiteral("DESCRICAO_ORDENADA")).toString(), QStringLiteral("MANTIDA"));
+}
+
+TEST_F(AgentesTela, HazardNumberIsCheckedAgainstTheHazardCatalogueWhileEditing)
+{
+    Sql::exec(
+        db(), QStringLiteral("INSERT INTO PGR_TAB_PERIGOS (ID_CODIGO, DESCRICAO) VALUES (7, 'TRABALHO EM ALTURA')"));
+    const int a = agente(QStringLiteral("X"), QStringLiteral("QUEDA"), QStringLiteral("05.01.999"));
+    TfrmAgentesCad t(*dm);
+    t.show();
+    acha<QListWidget>(t, "pcRiscos")->setCurrentRow(4);
+    ASSERT_TRUE(vaiPara(t, a));
+    clica(t, "bbAltera");
+    auto* numero = acha<QLineEdit>(t, "dbeIdPerigo");
+    digita(t, "dbeIdPerigo", QStringLiteral("8"));
+    numero->setFocus();
+    emit numero->editingFinished();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Perigo não cadastrado")));
+    digita(t, "dbeIdPerigo", QStringLiteral("7"));
+    emit numero->editingFinished();
+    EXPECT_EQ(acha<QLabel>(t, "lPerigo")->text(), QStringLiteral("TRABALHO EM ALTURA"));
+    // The hazard catalogue's screen is not in this version yet.
+    clica(t, "bbPerigo");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+    clica(t, "bbGrava");
+    EXPECT_EQ(linha(a).value(QStringLiteral("ID_PERIGO")).toInt(), 7);
+}
+
+TEST_F(AgentesTela, ASaveAnotherDeskOvertookIsShownAndStaysInEditing)
+{
+    const int a
+        = agente(QStringLiteral("F"), QStringLiteral("CALOR"), QStringLiteral("01.01.999"), QStringLiteral("FÍSICOS"));
+    TfrmAgentesCad t(*dm);
+    t.show();
+    ASSERT_TRUE(vaiPara(t, a));
+    clica(t, "bbAltera");
+    digita(t, "dbmMedidas", QStringLiteral("VENTILAÇÃO"));
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("agentes-outra-mesa"));
+        outra.open(p);
+        Sql::exec(outra, QStringLiteral("UPDATE AGENTE SET OBS = 'OUTRA MESA' WHERE ID_AGENTE = :A"),
+            { { QStringLiteral("A"), a } });
+    }
+    clica(t, "bbGrava");
+    EXPECT_TRUE(t.editando());
+    EXPECT_FALSE(dialogos->textos().isEmpty());
+    EXPECT_EQ(linha(a).value(QStringLiteral("MEDIDAS_PROPOSTAS")).toString(), QString());
+    clica(t, "bbCancela");
 }
 
 } // namespace
