@@ -1,11 +1,14 @@
 #include "catalogues/AgentesRegras.h"
 
+#include "catalogues/TiposExames.h"
+#include "core/RegistryPesquisa.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -16,6 +19,12 @@ namespace Sql = zk::data::Sql;
 namespace {
 
 constexpr int kTamanhoDescricaoOrdenada = 99;
+
+QChar primeira(const QVariant& v)
+{
+    const QString t = v.toString().trimmed();
+    return t.isEmpty() ? QChar() : t.at(0);
+}
 
 } // namespace
 
@@ -236,6 +245,236 @@ void eliminaAgente(zk::data::Connection& c, int idEmpresa, int idAgente)
     if (Sql::execAffected(c, QStringLiteral("DELETE FROM AGENTE WHERE ID_EMPRESA = :E AND ID_AGENTE = :A"), chave) != 1)
         throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
     t.commit();
+}
+
+QString tituloListagem(QChar letra)
+{
+    static const struct {
+        char letra;
+        const char* titulo;
+    } titulos[] = {
+        { 'F', "Riscos Físicos" },
+        { 'Q', "Riscos Químicos" },
+        { 'B', "Riscos Biológicos" },
+        { 'E', "Riscos Ergonômicos" },
+        { 'X', "Riscos Mecânico/Acidentes" },
+        { 'R', "Riscos Periculosos" },
+        { 'T', "Riscos Assoc.Fat.Risco" },
+        { 'U', "Riscos (Outros)" },
+        { 'Z', "Riscos Ausência Fat.Risco" },
+        { 'S', "Riscos Penosos" },
+    };
+    for (const auto& t : titulos)
+        if (letra.toUpper() == QLatin1Char(t.letra))
+            return QString::fromUtf8(t.titulo);
+    return QString(letra);
+}
+
+std::optional<Condicao> condicaoBusca(const Busca& b)
+{
+    Condicao r;
+    if (!b.letra.isNull()) {
+        r.sql = QStringLiteral("ID_RISCO = :ZK_RISCO");
+        r.parametros.insert(QStringLiteral("ZK_RISCO"), QString(b.letra.toUpper()));
+    } else if (b.modo == ModoBusca::Codigo || b.soEsocial) {
+        // Every group of the group choice (not S, nor a legacy letter).
+        r.sql = QStringLiteral("ID_RISCO IN ('F', 'Q', 'B', 'E', 'X', 'R', 'T', 'U', 'Z')");
+    } else {
+        r.sql = QStringLiteral("1 = 1");
+    }
+    if (b.soEsocial)
+        r.sql += QStringLiteral(" AND CODIGO_ESOCIAL IS NOT NULL");
+    const QString texto = b.texto.toUpper();
+    const QString like = QStringLiteral(" LIKE CAST(:ZK_TEXTO AS VARCHAR(%1) CHARACTER SET WIN1252) ESCAPE '\\'")
+                             .arg(RegistryPesquisa::kLarguraPadrao);
+    switch (b.modo) {
+    case ModoBusca::Descricao:
+        if (!texto.isEmpty()) {
+            r.sql += QStringLiteral(" AND DESCRICAO COLLATE WIN_PTBR") + like;
+            r.parametros.insert(QStringLiteral("ZK_TEXTO"), RegistryPesquisa::padraoLike(texto, true));
+        }
+        break;
+    case ModoBusca::Codigo:
+        if (const auto n = numeroBuscaCodigo(texto)) {
+            r.sql += QStringLiteral(" AND ID_AGENTE = :ZK_NUMERO");
+            r.parametros.insert(QStringLiteral("ZK_NUMERO"), *n);
+        }
+        break;
+    case ModoBusca::CodigoEsocial: {
+        if (texto.isEmpty())
+            break;
+        const Grupo* g = b.letra.isNull() ? nullptr : grupo(b.letra);
+        if (!b.letra.isNull() && (!g || g->codigoOutros.isEmpty()))
+            return std::nullopt;
+        r.sql += QStringLiteral(" AND CODIGO_ESOCIAL") + like;
+        r.parametros.insert(QStringLiteral("ZK_TEXTO"), RegistryPesquisa::padraoLike(texto, true));
+        break;
+    }
+    }
+    return r;
+}
+
+QList<ExameAgente> examesDoAgente(zk::data::Connection& c, int idEmpresa, int idAgente)
+{
+    const auto linhas = Sql::rows(c,
+        QStringLiteral("SELECT AE.ID_EXAME, T.DESCRICAO, AE.ADMISSIONAL, AE.PERIODICO, AE.MUDANCA, AE.RETORNO, "
+                       "AE.DEMISSIONAL, AE.MESES_APOS_ADMISSAO, AE.MESES_PERIODICIDADE FROM AGENTE_EXAMES AE "
+                       "JOIN TIPO_EXAME T ON T.ID_EMPRESA = AE.ID_EMPRESA AND T.CODIGO = AE.ID_EXAME "
+                       "AND T.CODIGO_SERVICO <> :CLINICO WHERE AE.ID_EMPRESA = :E AND AE.ID_AGENTE = :A "
+                       "ORDER BY T.DESCRICAO"),
+        { { QStringLiteral("CLINICO"), TiposExames::kClinico }, { QStringLiteral("E"), idEmpresa },
+            { QStringLiteral("A"), idAgente } });
+    QList<ExameAgente> r;
+    for (const QSqlRecord& l : linhas) {
+        ExameAgente e;
+        e.exame = l.value(0).toString().trimmed();
+        e.descricao = l.value(1).toString();
+        for (int i = 0; i < 5; ++i)
+            e.tipos[size_t(i)] = l.value(2 + i).toString() == QLatin1String("S");
+        e.mesesAposAdmissao = l.value(7).toInt();
+        e.mesesPeriodicidade = l.value(8).toInt();
+        r << e;
+    }
+    return r;
+}
+
+void incluiExame(zk::data::Connection& c, int idEmpresa, int idAgente, QChar letra, const ExameAgente& e)
+{
+    const zk::data::Params chave { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("A"), idAgente },
+        { QStringLiteral("X"), e.exame.trimmed() } };
+    if (Sql::value(c,
+            QStringLiteral(
+                "SELECT FIRST 1 1 FROM AGENTE_EXAMES WHERE ID_EMPRESA = :E AND ID_AGENTE = :A AND ID_EXAME = :X"),
+            chave)
+            .isValid())
+        throw zk::ValidationError(QStringLiteral("Exame já lançado"));
+    zk::data::Params p = chave;
+    p.insert(QStringLiteral("R"), QString(letra.toUpper()));
+    static const char* const tipos[] = { "T0", "T1", "T2", "T3", "T4" };
+    for (int i = 0; i < 5; ++i)
+        p.insert(QString::fromLatin1(tipos[i]), e.tipos[size_t(i)] ? QStringLiteral("S") : QStringLiteral("N"));
+    p.insert(QStringLiteral("M1"), e.mesesAposAdmissao);
+    p.insert(QStringLiteral("M2"), e.mesesPeriodicidade);
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE_EXAMES (ID_EMPRESA, ID_RISCO, ID_AGENTE, ID_EXAME, ADMISSIONAL, PERIODICO, "
+                       "MUDANCA, RETORNO, DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE) "
+                       "VALUES (:E, :R, :A, :X, :T0, :T1, :T2, :T3, :T4, :M1, :M2)"),
+        p);
+    t.commit();
+}
+
+void eliminaExame(zk::data::Connection& c, int idEmpresa, int idAgente, const QString& exame)
+{
+    zk::data::Transaction t(c);
+    Sql::exec(c, QStringLiteral("DELETE FROM AGENTE_EXAMES WHERE ID_EMPRESA = :E AND ID_AGENTE = :A AND ID_EXAME = :X"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("A"), idAgente },
+            { QStringLiteral("X"), exame.trimmed() } });
+    t.commit();
+}
+
+void ajustaLetraDosExames(zk::data::Connection& c, int idEmpresa, int idAgente, QChar letra)
+{
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("UPDATE AGENTE_EXAMES SET ID_RISCO = :R WHERE ID_EMPRESA = :E AND ID_AGENTE = :A "
+                       "AND ID_RISCO <> :R"),
+        { { QStringLiteral("R"), QString(letra.toUpper()) }, { QStringLiteral("E"), idEmpresa },
+            { QStringLiteral("A"), idAgente } });
+    t.commit();
+}
+
+void descartaExamesSemAgente(zk::data::Connection& c, int idEmpresa, int idAgente)
+{
+    zk::data::Transaction t(c);
+    Sql::exec(c,
+        QStringLiteral("DELETE FROM AGENTE_EXAMES WHERE ID_EMPRESA = :E AND ID_AGENTE = :A "
+                       "AND NOT EXISTS (SELECT 1 FROM AGENTE WHERE ID_AGENTE = :A)"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("A"), idAgente } });
+    t.commit();
+}
+
+QString recusaConversao(QChar letra)
+{
+    const Grupo* g = grupo(letra);
+    if (g && !g->codigoOutros.isEmpty())
+        return QString();
+    // These groups have no "other" code to place the agent under.
+    return QStringLiteral("Este agente não pode ser convertido para tipo \"outros\" pois o grupo %1 não possui "
+                          "código \"outros\" no eSocial")
+        .arg(g ? g->titulo : QString(letra));
+}
+
+void converteParaOutros(zk::data::Connection& c, int idEmpresa, int idAgente, int subgrupo)
+{
+    const zk::data::Params chave { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("A"), idAgente } };
+    const auto linhas = Sql::rows(c,
+        QStringLiteral(
+            "SELECT ID_RISCO, CODIGO_ESOCIAL, DESCRICAO FROM AGENTE WHERE ID_EMPRESA = :E AND ID_AGENTE = :A"),
+        chave);
+    if (linhas.empty())
+        throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
+    const QSqlRecord& r = linhas.front();
+    if (!r.value(1).toString().trimmed().isEmpty())
+        throw zk::ValidationError(kConversaoComCodigo);
+    const QChar letra = primeira(r.value(0));
+    if (const QString recusa = recusaConversao(letra); !recusa.isEmpty())
+        throw zk::ValidationError(recusa);
+    const auto cl = classificacaoNova(letra, subgrupo);
+    if (!cl)
+        throw zk::ValidationError(recusaConversao(QChar()));
+    zk::data::Transaction t(c);
+    // Another desk may have given it a code meanwhile: that one stays.
+    const int n = Sql::execAffected(c,
+        QStringLiteral(
+            "UPDATE AGENTE SET CODIGO_ESOCIAL = :C, GRUPO_ESOCIAL = :G, DESCRICAO_ORDENADA = :O "
+            "WHERE ID_EMPRESA = :E AND ID_AGENTE = :A AND (CODIGO_ESOCIAL IS NULL OR TRIM(CODIGO_ESOCIAL) = '')"),
+        { { QStringLiteral("C"), cl->codigoEsocial }, { QStringLiteral("G"), cl->grupoEsocial },
+            { QStringLiteral("O"), descricaoOrdenada(r.value(2).toString()) }, { QStringLiteral("E"), idEmpresa },
+            { QStringLiteral("A"), idAgente } });
+    if (n != 1)
+        throw zk::ConflictError(QStringLiteral("AGENTE.CODIGO_ESOCIAL"));
+    t.commit();
+}
+
+QList<LinhaListagem> listagem(zk::data::Connection& c, int idEmpresa)
+{
+    QList<LinhaListagem> r;
+    const zk::data::Params e { { QStringLiteral("E"), idEmpresa } };
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT AE.ID_RISCO, AE.ID_AGENTE, A.DESCRICAO, T.DESCRICAO FROM AGENTE_EXAMES AE "
+                            "LEFT JOIN AGENTE A ON A.ID_EMPRESA = AE.ID_EMPRESA AND A.ID_AGENTE = AE.ID_AGENTE "
+                            "LEFT JOIN TIPO_EXAME T ON T.ID_EMPRESA = AE.ID_EMPRESA AND T.CODIGO = AE.ID_EXAME "
+                            "WHERE AE.ID_EMPRESA = :E"),
+             e))
+        r << LinhaListagem { primeira(l.value(0)), l.value(1).toInt(), l.value(2).toString(), l.value(3).toString() };
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT A.ID_RISCO, A.ID_AGENTE, A.DESCRICAO FROM AGENTE A WHERE A.ID_EMPRESA = :E "
+                            "AND NOT EXISTS (SELECT 1 FROM AGENTE_EXAMES AE WHERE AE.ID_EMPRESA = A.ID_EMPRESA "
+                            "AND AE.ID_AGENTE = A.ID_AGENTE)"),
+             e))
+        r << LinhaListagem { primeira(l.value(0)), l.value(1).toInt(), l.value(2).toString(), QString() };
+    std::stable_sort(r.begin(), r.end(), [](const LinhaListagem& a, const LinhaListagem& b) {
+        if (a.letra != b.letra)
+            return a.letra < b.letra;
+        if (const int d = QString::localeAwareCompare(a.descricao, b.descricao); d != 0)
+            return d < 0;
+        if (a.idAgente != b.idAgente)
+            return a.idAgente < b.idAgente;
+        return QString::localeAwareCompare(a.exame, b.exame) < 0;
+    });
+    return r;
+}
+
+std::optional<QString> descricaoPerigo(zk::data::Connection& c, int idPerigo)
+{
+    if (idPerigo <= 0)
+        return QString();
+    const QVariant v = Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM PGR_TAB_PERIGOS WHERE ID_CODIGO = :C"),
+        { { QStringLiteral("C"), idPerigo } });
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
 }
 
 } // namespace AgentesRegras

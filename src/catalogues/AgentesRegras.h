@@ -13,7 +13,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <QList>
+
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace zk::data {
@@ -112,5 +115,83 @@ std::optional<QString> impedimentoEliminacao(zk::data::Connection& c, int idAgen
 // reference's message) writes nothing. Throws zk::Error "O registro não
 // existe mais no banco de dados." when another desk deleted it first.
 void eliminaAgente(zk::data::Connection& c, int idEmpresa, int idAgente);
+
+// The title of a risk letter in the printed listing ("Riscos Químicos");
+// the letter itself for one outside the table.
+QString tituloListagem(QChar letra);
+
+// The catalogue's list: the agents of a risk letter (all companies), with
+// the search of "Procura por" applied. An empty text, or a "Código" text
+// without digits, lists the whole group; "Cód.eSocial" searches only the
+// groups F, Q, B, E and X.
+enum class ModoBusca { Descricao, Codigo, CodigoEsocial };
+// A null letter searches every group (the agent adjustments' "Todos"): the
+// "Código" mode and the eSocial box then keep to the nine groups of the
+// group choice.
+struct Busca {
+    QChar letra;
+    bool soEsocial = false; // only agents with an eSocial code
+    ModoBusca modo = ModoBusca::Descricao;
+    QString texto;
+};
+struct Condicao {
+    QString sql; // the condition over AGENTE, named parameters only
+    QVariantMap parametros;
+};
+// nullopt when the list stays as it was (an eSocial-code search on a group
+// without eSocial codes).
+std::optional<Condicao> condicaoBusca(const Busca& b);
+
+// The exams that go with an agent (AGENTE_EXAMES).
+struct ExameAgente {
+    QString exame; // TIPO_EXAME.CODIGO
+    QString descricao; // of the exam type (filled by examesDoAgente)
+    // Admission, periodic, change of risk, return to work, dismissal.
+    std::array<bool, 5> tipos { { false, false, false, false, false } };
+    int mesesAposAdmissao = 0;
+    int mesesPeriodicidade = 0;
+};
+// The agent's complementary exams of the company, by exam description
+// (clinical exam types left out).
+QList<ExameAgente> examesDoAgente(zk::data::Connection& c, int idEmpresa, int idAgente);
+// Adds an exam to the agent under its risk letter, in its own transaction.
+// An exam the agent already has is refused with "Exame já lançado".
+void incluiExame(zk::data::Connection& c, int idEmpresa, int idAgente, QChar letra, const ExameAgente& e);
+void eliminaExame(zk::data::Connection& c, int idEmpresa, int idAgente, const QString& exame);
+// After the first save of a new agent: its exam rows, added while its group
+// could still change, take the letter it was saved with.
+void ajustaLetraDosExames(zk::data::Connection& c, int idEmpresa, int idAgente, QChar letra);
+// The exam rows added to an agent whose inclusion was cancelled: nothing
+// else carries that number, so they are removed (kept when an agent row with
+// that number exists after all).
+void descartaExamesSemAgente(zk::data::Connection& c, int idEmpresa, int idAgente);
+
+// Converts an agent without eSocial code to its group's "other" code and
+// title (`subgrupo` chooses the ergonomic sub-group, 0 to 4), with its sort
+// key, in one transaction. Refused (zk::ValidationError) for an agent that
+// has a code, and for the groups without an "other" code (R, T, U, Z and
+// letters without a group). Throws zk::Error when the agent is gone or its
+// code was set meanwhile.
+inline const QString kConversaoComCodigo
+    = QStringLiteral("Este agente não pode ser convertido para tipo \"outros\"pois já e um tipo de agente do eSocial");
+void converteParaOutros(zk::data::Connection& c, int idEmpresa, int idAgente, int subgrupo = 0);
+// The refusal of converting an agent of this letter; empty when it may be
+// converted (the groups with an "other" code).
+QString recusaConversao(QChar letra);
+
+// The printed listing of the company's agents: one line per agent and exam,
+// then one per agent without exams, by risk letter, agent description and
+// exam description.
+struct LinhaListagem {
+    QChar letra;
+    int idAgente = 0;
+    QString descricao;
+    QString exame; // exam description; empty for an agent without exams
+};
+QList<LinhaListagem> listagem(zk::data::Connection& c, int idEmpresa);
+
+// The hazard of a number in PGR_TAB_PERIGOS; nullopt when there is none. A
+// number of 0 or less is no hazard (an empty text).
+std::optional<QString> descricaoPerigo(zk::data::Connection& c, int idPerigo);
 
 } // namespace AgentesRegras

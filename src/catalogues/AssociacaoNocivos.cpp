@@ -14,20 +14,6 @@ namespace Sql = zk::data::Sql;
 namespace {
 
 const QString kColuna = QStringLiteral("CODIGO_ESOCIAL_NOCIVO_ASSOCIADO");
-
-// The description of a Table-24 code; a null text when there is no such row.
-QString descricaoTabela24(zk::data::Connection& c, const QString& codigo)
-{
-    const QVariant v = Sql::value(c,
-        QStringLiteral(
-            "SELECT FIRST 1 DESCRICAO FROM ES1_TABELA24_AGE_NOC_ATIV WHERE COD_ESOCIAL = :C ORDER BY ID_CODIGO"),
-        { { QStringLiteral("C"), codigo } });
-    if (!v.isValid())
-        return QString();
-    const QString d = v.toString();
-    return d.isNull() ? QStringLiteral("") : d;
-}
-
 } // namespace
 
 const std::array<CodigoAssociacao, 18>& codigosAssociacao()
@@ -135,6 +121,67 @@ bool processaAssociacao(zk::data::Connection& c, int idEmpresa, int idAgente, co
         return false;
     }
     return true;
+}
+
+QString descricaoTabela24(zk::data::Connection& c, const QString& codigo)
+{
+    const QVariant v = Sql::value(c,
+        QStringLiteral(
+            "SELECT FIRST 1 DESCRICAO FROM ES1_TABELA24_AGE_NOC_ATIV WHERE COD_ESOCIAL = :C ORDER BY ID_CODIGO"),
+        { { QStringLiteral("C"), codigo } });
+    if (!v.isValid())
+        return QString();
+    const QString d = v.toString();
+    return d.isNull() ? QStringLiteral("") : d;
+}
+
+void desassocia(zk::data::Connection& c, int idEmpresa, int idAgente)
+{
+    zk::data::Transaction t(c);
+    if (Sql::execAffected(c,
+            QStringLiteral("UPDATE AGENTE SET CODIGO_ESOCIAL_NOCIVO_ASSOCIADO = NULL "
+                           "WHERE ID_EMPRESA = :E AND ID_AGENTE = :A"),
+            { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("A"), idAgente } })
+        != 1)
+        throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
+    t.commit();
+}
+
+const std::array<QString, 6>& gruposTabela24()
+{
+    static const std::array<QString, 6> g { {
+        QStringLiteral("FÍSICOS"),
+        QStringLiteral("QUÍMICOS"),
+        QStringLiteral("BIOLÓGICOS"),
+        QStringLiteral("ASSOCIAÇÃO DE AGENTES NOCIVOS FÍSICOS, QUÍMICOS E BIOLÓGICOS"),
+        QStringLiteral("OUTROS AGENTES NOCIVOS"),
+        QStringLiteral("AUSÊNCIA DE AGENTES NOCIVOS OU ATIVIDADES ESPECIAIS"),
+    } };
+    return g;
+}
+
+QList<LinhaTabela24> tabela24(zk::data::Connection& c, const QString& grupo, const QString& texto, bool porCodigo)
+{
+    QString sql = QStringLiteral("SELECT COD_ESOCIAL, DESCRICAO, DESCRICAO_GRUPO, DESCRICAO_SUBGRUPO "
+                                 "FROM ES1_TABELA24_AGE_NOC_ATIV WHERE DESCRICAO_GRUPO = :G");
+    zk::data::Params p { { QStringLiteral("G"), grupo } };
+    if (!texto.isEmpty()) {
+        sql += porCodigo ? QStringLiteral(" AND COD_ESOCIAL") : QStringLiteral(" AND DESCRICAO COLLATE WIN_PTBR");
+        sql += QStringLiteral(" LIKE CAST(:T AS VARCHAR(2000) CHARACTER SET WIN1252) ESCAPE '\\'");
+        QString padrao = QStringLiteral("%");
+        for (const QChar ch : texto.toUpper()) {
+            if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
+                padrao += QLatin1Char('\\');
+            padrao += ch;
+        }
+        p.insert(QStringLiteral("T"), padrao + QLatin1Char('%'));
+    }
+    sql += QStringLiteral(" ORDER BY DESCRICAO_ORDENADA, COD_ESOCIAL");
+    QList<LinhaTabela24> r;
+    for (const QSqlRecord& l : Sql::rows(c, sql, p))
+        r << LinhaTabela24 { l.value(0).toString().trimmed(), l.value(1).toString(), l.value(2).toString(),
+            l.value(3).toString() };
+    return r;
 }
 
 } // namespace AssociacaoNocivos

@@ -6,6 +6,7 @@
 // association dialog and the catalogue hand in an Interlocutor that shows
 // the messages and asks the questions through the dialog service.
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -48,5 +49,25 @@ public:
 // question). A database failure rolls back and is told through erro();
 // another desk's change of the link meanwhile is a failure too.
 bool processaAssociacao(zk::data::Connection& c, int idEmpresa, int idAgente, const QString& codigo, Interlocutor& i);
+
+// Clears the agent's link, in one transaction. Throws zk::Error when the
+// agent is gone.
+void desassocia(zk::data::Connection& c, int idEmpresa, int idAgente);
+
+// The group titles of Table 24, in the order of the dialog's tabs.
+const std::array<QString, 6>& gruposTabela24();
+// Rows of Table 24 in a group, by sortable description; with a text, those
+// whose description (without regard to case or accents) or, `porCodigo`,
+// whose code contains it.
+struct LinhaTabela24 {
+    QString codigo;
+    QString descricao;
+    QString grupo;
+    QString subgrupo;
+};
+QList<LinhaTabela24> tabela24(
+    zk::data::Connection& c, const QString& grupo, const QString& texto = QString(), bool porCodigo = false);
+// The description of a code; a null text when Table 24 has no such code.
+QString descricaoTabela24(zk::data::Connection& c, const QString& codigo);
 
 } // namespace AssociacaoNocivos

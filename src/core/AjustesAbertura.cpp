@@ -1,5 +1,7 @@
 #include "core/AjustesAbertura.h"
 
+#include "core/RegistroServicos.h"
+
 #include "core/Aguarde.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -95,6 +97,11 @@ QList<Falha> primeiraExibicao(zk::data::Connection& c, const QDateTime& agora)
     });
     Geral::Aguarde(QStringLiteral("Processando exames..."));
     categoriasExames(c, falhas);
+    // The catalogue's routine: the sort key is its rule, and it comes later.
+    if (const auto preenche = Servicos::servico<int(zk::data::Connection&)>(kServicoDescricaoAgentes)) {
+        Geral::Aguarde(QStringLiteral("Ajustando a descrição dos agentes..."));
+        ajusta(c, falhas, QStringLiteral("descrição ordenada dos agentes"), [&] { preenche(c); });
+    }
     Geral::Aguarde(QString());
     return falhas;
 }

@@ -13,6 +13,10 @@
 
 namespace AjustesAbertura {
 
+// The service (core/RegistroServicos.h) that fills the sort key of the risk
+// agents without one, int(zk::data::Connection&): the rows filled.
+inline const QString kServicoDescricaoAgentes = QStringLiteral("AgentesRegras.PreencheDescricoesOrdenadas");
+
 // A fix-up that failed and was rolled back: what it was and the error's text.
 struct Falha {
     QString ajuste;
@@ -24,7 +28,9 @@ struct Falha {
 // elaboration type of the PCMSOs without one, the default risk-absence
 // message, the base year and start of the noxious-agent conditions (`agora`),
 // and the three exam categories with every exam type pointing to the one of
-// its GENERICO_LABORATORIAL. Returns the fix-ups that failed (none: all done).
+// its GENERICO_LABORATORIAL, then the sort key of the risk agents that have
+// none, through the catalogue's service kServicoDescricaoAgentes (skipped
+// when it is not registered). Returns the fix-ups that failed (none: all done).
 QList<Falha> primeiraExibicao(zk::data::Connection& c, const QDateTime& agora);
 
 // The message the main window shows for the failed fix-ups (empty when none).

@@ -117,4 +117,9 @@ int TempoEsperaBloqueio()
     return qBound(0, valorInt(QStringLiteral("TempoEsperaBloqueio"), 30), 600);
 }
 
+bool AJUSTA_GERADOR_AGENTE()
+{
+    return valorBool(QStringLiteral("AJUSTA_GERADOR_AGENTE"), false);
+}
+
 } // namespace Instalacao

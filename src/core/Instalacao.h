@@ -38,5 +38,8 @@ QString EmailSuporte();            // the maker's support address
 // with "Os dados estão em uso por outra estação..." (key
 // TempoEsperaBloqueio; default 30, 0 does not wait, at most 600).
 int TempoEsperaBloqueio();
+// The risk agent catalogue raises the agent-number generator to the highest
+// agent number when it opens (key AJUSTA_GERADOR_AGENTE; default false).
+bool AJUSTA_GERADOR_AGENTE();
 
 } // namespace Instalacao

@@ -1,5 +1,6 @@
-# Tests of the risk agent catalogue's rules and of the harmful-agent link.
+# Tests of the risk agent catalogue's rules, of the harmful-agent link and of
+# the agent merge and clean-up.
 zk_test(test_catalogues_agentes
-    SOURCES AgentesRegrasTest.cpp AssociacaoNocivosTest.cpp
+    SOURCES AgentesRegrasTest.cpp AssociacaoNocivosTest.cpp AjustesAgentesTest.cpp
     DEPENDS zk_catalogues
     DATABASE)

@@ -2,6 +2,8 @@
 // does, that a second run changes nothing, and that a failed fix-up rolls
 // back whole, is reported, and leaves the others done.
 #include "core/AjustesAbertura.h"
+#include "core/RegistroServicos.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/TestDatabase.h"
 
@@ -146,6 +148,29 @@ TEST_F(AjustesAberturaTest, TheCurrentDateGoesToTheOperatorsRowOnly)
         Sql::value(db(), QStringLiteral("SELECT DATA_ATUAL FROM PARAMETROS WHERE ID_USUARIO = 7")).toDateTime(), d);
     EXPECT_NE(
         Sql::value(db(), QStringLiteral("SELECT DATA_ATUAL FROM PARAMETROS WHERE ID_USUARIO = 8")).toDateTime(), d);
+}
+
+TEST_F(AjustesAberturaTest, TheAgentsSortKeyRunsThroughTheCatalogueServiceAndItsFailureIsReported)
+{
+    // No catalogue registered (a program without it): nothing to run, nothing failed.
+    Servicos::remove(AjustesAbertura::kServicoDescricaoAgentes);
+    EXPECT_TRUE(AjustesAbertura::primeiraExibicao(db(), QDateTime::currentDateTime()).isEmpty());
+    int chamadas = 0;
+    Servicos::registra<int(zk::data::Connection&)>(
+        AjustesAbertura::kServicoDescricaoAgentes, [&](zk::data::Connection& c) {
+            ++chamadas;
+            Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET MENSAGEM_INEXISTENCIA_RISCO = 'MEIO'"));
+            throw zk::Error(QStringLiteral("falhou"));
+            return 0;
+        });
+    const auto falhas = AjustesAbertura::primeiraExibicao(db(), QDateTime::currentDateTime());
+    Servicos::remove(AjustesAbertura::kServicoDescricaoAgentes);
+    EXPECT_EQ(chamadas, 1);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas.first().ajuste, QStringLiteral("descrição ordenada dos agentes"));
+    // Its own transaction was rolled back; the earlier fix-ups stay done.
+    EXPECT_EQ(texto(QStringLiteral("SELECT MENSAGEM_INEXISTENCIA_RISCO FROM PARAMETROS_GERAIS")),
+        QStringLiteral("RISCOS OCUPACIONAIS NÃO IDENTIFICADOS"));
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "catalogues/screens/TelasCatalogos.h"
 
-#include "catalogues/screens/CadExames.h"
-#include "catalogues/screens/CategoriaExames.h"
-#include "catalogues/screens/ExamesBusca.h"
-#include "catalogues/screens/Tabela27.h"
+#include "catalogues/AgentesRegras.h"
+#include "catalogues/screens/AgentesAjustes.h"
+#include "catalogues/screens/AgentesCad.h"
+#include "catalogues/screens/AgentesCadAssocNocivos.h"
 #include "catalogues/screens/CIDCad.h"
+#include "catalogues/screens/CadExames.h"
 #include "catalogues/screens/CadResponsaveis.h"
+#include "catalogues/screens/CategoriaExames.h"
 #include "catalogues/screens/ConfiguraAnamnese.h"
+#include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/MedicosCad.h"
+#include "catalogues/screens/Tabela27.h"
 #include "catalogues/screens/TelasEPI.h"
+#include "core/AjustesAbertura.h"
 #include "core/DMBase.h"
+#include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 
@@ -23,7 +29,13 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCadResponsaveis"), Telas::fabricaComDM<TfrmCadResponsaveis>());
     Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
+    Telas::registra(QStringLiteral("TfrmAgentesCad"), Telas::fabricaComDM<TfrmAgentesCad>());
+    Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
+    Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
     registraTelasEPI();
+    // The main window's start fills the agents' sort key through this.
+    Servicos::registra<int(zk::data::Connection&)>(AjustesAbertura::kServicoDescricaoAgentes,
+        [](zk::data::Connection& c) { return AgentesRegras::preencheDescricoesOrdenadas(c); });
 }
 
 void registraAberturasCatalogos()
@@ -33,4 +45,6 @@ void registraAberturasCatalogos()
     a.empresa = true;
     a.semSelecao = true;
     Telas::registraAbridor(QStringLiteral("TfrmCategoriaExames"), a);
+    // Company 0 becomes 1; opened from the main window it is no picker.
+    Telas::registraAbridor(QStringLiteral("TfrmAgentesCad"), a);
 }

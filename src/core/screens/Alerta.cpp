@@ -17,6 +17,12 @@ Geral::ApresentadorAlerta& apresentador()
     return a;
 }
 
+Geral::ApresentadorAlertaeSocial& apresentadorESocial()
+{
+    static Geral::ApresentadorAlertaeSocial a;
+    return a;
+}
+
 const QString kTituloAjustes = QStringLiteral("AJUSTES DO VELMORAWORK");
 } // namespace
 
@@ -110,6 +116,20 @@ bool Alerta(const QString& titulo, const QString& mensagem, bool mostraImagem)
     frm.pImagem->setVisible(mostraImagem);
     frm.exec();
     return frm.tag() == 1;
+}
+
+ApresentadorAlertaeSocial instalaApresentadorAlertaeSocial(ApresentadorAlertaeSocial a)
+{
+    ApresentadorAlertaeSocial anterior = std::move(apresentadorESocial());
+    apresentadorESocial() = std::move(a);
+    return anterior;
+}
+
+bool AlertaeSocial(const QString& titulo, const QString& mensagem)
+{
+    if (apresentadorESocial())
+        return apresentadorESocial()(titulo, mensagem);
+    return Alerta(titulo, mensagem, false);
 }
 
 } // namespace Geral

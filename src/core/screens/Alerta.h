@@ -46,4 +46,11 @@ ApresentadorAlerta instalaApresentadorAlerta(ApresentadorAlerta apresentador);
 
 bool Alerta(const QString& titulo, const QString& mensagem, bool mostraImagem);
 
+// The eSocial notice: a title and a message about an eSocial rule. Shown as
+// the alert window (without picture) until the eSocial subsystem installs
+// its own presenter; the result is Alerta's.
+using ApresentadorAlertaeSocial = std::function<bool(const QString& titulo, const QString& mensagem)>;
+ApresentadorAlertaeSocial instalaApresentadorAlertaeSocial(ApresentadorAlertaeSocial apresentador);
+bool AlertaeSocial(const QString& titulo, const QString& mensagem);
+
 } // namespace Geral

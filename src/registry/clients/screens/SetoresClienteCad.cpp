@@ -355,5 +355,5 @@ void TfrmSetoresClienteCad::selecaoPadrao()
 
 void TfrmSetoresClienteCad::dicasESocial()
 {
-    Geral::Alerta(QStringLiteral("Considerações sobre ALTERAÇÃO/RETIFICAÇÃO e EXCLUSÃO"), kAlertaESocial, false);
+    Geral::AlertaeSocial(QStringLiteral("Considerações sobre ALTERAÇÃO/RETIFICAÇÃO e EXCLUSÃO"), kAlertaESocial);
 }
