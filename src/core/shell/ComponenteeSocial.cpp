@@ -1,39 +1,48 @@
 #include "core/shell/ComponenteeSocial.h"
 
+#include "esocial/engine/Leiaute.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ComponenteeSocial {
 
 namespace {
-const QStringList kEventos = {QStringLiteral("evtCAT.xsd"), QStringLiteral("evtMonit.xsd"), QStringLiteral("evtExpRisco.xsd"),
-                              QStringLiteral("evtToxic.xsd"), QStringLiteral("evtExclusao.xsd")};
-const QStringList kApoio = {QStringLiteral("tipos.xsd"), QStringLiteral("xmldsig-core-schema.xsd")};
-const QString kSufixo = QStringLiteral("v_S_01_03_00");
+// The engine's layout and files: the event schemas in the layout's folder,
+// the batch and answer schemas in comunicacao/.
+const zk::esocial::Leiaute& leiauteMotor()
+{
+    return zk::esocial::leiaute(zk::esocial::versaoManualPadrao());
+}
 } // namespace
 
 QString versaoRequerida()
 {
-    return QStringLiteral("S-1.3");
+    return leiauteMotor().nome;
 }
+
 
 Verificacao verifica(const QString& pastaPrograma)
 {
     Verificacao v;
     v.pasta = QDir(pastaPrograma).filePath(QStringLiteral("esocial"));
+    v.versaoManual = leiauteMotor().versaoManual;
     const QDir d(v.pasta);
-    for (const QString& a : kEventos + kApoio)
+    for (const QString& a : zk::esocial::arquivosEventos(leiauteMotor()) + zk::esocial::arquivosComunicacao())
         if (!QFile::exists(d.filePath(a)))
             v.faltando << a;
     static const QRegularExpression alvo(QStringLiteral("targetNamespace=\"[^\"]*/(v_S_[0-9_]+)\""));
-    for (const QString& a : kEventos) {
+    for (const QString& a : zk::esocial::arquivosEventos(leiauteMotor())) {
+        if (!QFileInfo(a).fileName().startsWith(QStringLiteral("evt")))
+            continue;
         QFile f(d.filePath(a));
         if (!f.open(QIODevice::ReadOnly))
             continue;
         const QString cabeca = QString::fromUtf8(f.read(2048));
         const auto m = alvo.match(cabeca);
-        if (!m.hasMatch() || m.captured(1) != kSufixo)
+        if (!m.hasMatch() || m.captured(1) != leiauteMotor().sufixo)
             v.outraVersao << a;
     }
     v.ok = v.faltando.isEmpty() && v.outraVersao.isEmpty();
@@ -52,6 +61,7 @@ QString mensagemFalha(const Verificacao& v)
     if (!v.outraVersao.isEmpty())
         l << QStringLiteral("De outra versão: ") + v.outraVersao.join(QStringLiteral(", "));
     l << QStringLiteral("Reinstale o programa.");
+    l << QStringLiteral("Leiaute do eSocial: %1 (%2).").arg(versaoRequerida(), v.versaoManual);
     return l.join(u'\n');
 }
 

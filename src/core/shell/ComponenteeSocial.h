@@ -1,7 +1,7 @@
 #pragma once
-// The start-up check of our eSocial adapter: its schema files must be in the
-// folder "esocial" beside the program and be of the layout this build
-// requires. Nothing is downloaded or run; a missing or other layout ends the
+// The start-up check of our eSocial engine: its schema files (the layout's
+// event schemas and the communication schemas) must be in the folder
+// "esocial" beside the program and be of the layout the engine requires. Nothing is downloaded or run; a missing or other layout ends the
 // start-up with a message.
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace ComponenteeSocial {
 
-// The layout this build requires ("S-1.3") and its namespace suffix.
+// The layout this build requires ("S-1.3").
 QString versaoRequerida();
 
 struct Verificacao {
@@ -17,6 +17,7 @@ struct Verificacao {
     QString pasta;
     QStringList faltando;   // missing files
     QStringList outraVersao; // files of another layout
+    QString versaoManual;    // the layout's manual version ("S.01.03.00")
 };
 Verificacao verifica(const QString& pastaPrograma);
 
