@@ -7,3 +7,10 @@ zk_test(test_esocial_gerador
     SOURCES GeradorEventoTest.cpp
     DEPENDS zk_esocial_engine zk_test_esocial_amostras)
 
+zk_test(test_esocial_assinatura
+    SOURCES AssinaturaTest.cpp
+    DEPENDS zk_esocial_engine zk_test_esocial_amostras zk_test_esocial_servico)
+
+zk_test(test_esocial_servico
+    SOURCES ServicoTest.cpp
+    DEPENDS zk_esocial_engine zk_test_esocial_amostras zk_test_esocial_servico)

@@ -1,6 +1,7 @@
 #include "core/shell/ComponenteeSocial.h"
 
 #include "esocial/engine/Leiaute.h"
+#include "esocial/engine/MotorESocial.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,16 @@ QString versaoRequerida()
     return leiauteMotor().nome;
 }
 
+QString versaoMotor()
+{
+    return zk::esocial::MotorESocial::versao();
+}
 
 Verificacao verifica(const QString& pastaPrograma)
 {
     Verificacao v;
     v.pasta = QDir(pastaPrograma).filePath(QStringLiteral("esocial"));
+    v.versaoMotor = versaoMotor();
     v.versaoManual = leiauteMotor().versaoManual;
     const QDir d(v.pasta);
     for (const QString& a : zk::esocial::arquivosEventos(leiauteMotor()) + zk::esocial::arquivosComunicacao())
@@ -49,6 +55,11 @@ Verificacao verifica(const QString& pastaPrograma)
     return v;
 }
 
+QString resumo(const Verificacao& v)
+{
+    return QStringLiteral("Motor eSocial %1, leiaute %2 (%3)").arg(v.versaoMotor, versaoRequerida(), v.versaoManual);
+}
+
 QString mensagemFalha(const Verificacao& v)
 {
     QStringList l;
@@ -61,7 +72,7 @@ QString mensagemFalha(const Verificacao& v)
     if (!v.outraVersao.isEmpty())
         l << QStringLiteral("De outra versão: ") + v.outraVersao.join(QStringLiteral(", "));
     l << QStringLiteral("Reinstale o programa.");
-    l << QStringLiteral("Leiaute do eSocial: %1 (%2).").arg(versaoRequerida(), v.versaoManual);
+    l << resumo(v) + u'.';
     return l.join(u'\n');
 }
 
