@@ -192,6 +192,12 @@ TEST_F(ServicoTest, FailuresOfTheServiceRaiseWithTheirCodesAndExpandNothing)
         { "oversized", { 200, Servico_::soap("<x>" + QByteArray(300 * 1024, 'a') + "</x>") }, 0,
             "excede o limite de 65536 bytes", 65536 },
         { "external entity", { 200, entidade }, 0, "DTD", 0 },
+        { "parameter entity",
+            { 200,
+                QByteArray(entidade)
+                    .replace("<!ENTITY x SYSTEM", "<!ENTITY % p SYSTEM")
+                    .replace("\">]>", "\"> %p;]>") },
+            0, "DTD", 0 },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -118,6 +118,11 @@ Enderecos MotorESocial::enderecosEmUso() const
     return enderecos ? *enderecos : enderecosInstalacao(ambiente);
 }
 
+QString MotorESocial::arquivoTemplate(const QString& leiaute) const
+{
+    return QDir(pastaTemplates).filePath(QStringLiteral("TX2_") + leiaute + QStringLiteral(".TXT"));
+}
+
 QStringList MotorESocial::listarCertificados() const
 {
     QStringList l;

@@ -68,6 +68,9 @@ public:
         m_aberto.reset();
     }
 
+    // The template of an event ("S-2220": pastaTemplates/TX2_S-2220.TXT).
+    QString arquivoTemplate(const QString& leiaute) const;
+
     // --- operations
     // Names of the registered certificates (the holder's name when none given).
     QStringList listarCertificados() const;

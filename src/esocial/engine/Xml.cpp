@@ -77,8 +77,14 @@ DocXml leXmlSeguro(const QByteArray& texto, const QString& oQue, qint64 limite)
     if (texto.size() > limite)
         throw ErroESocial(QStringLiteral("O tamanho de %1 excede o limite aceito.").arg(oQue),
             QStringLiteral("%1 bytes, limite %2").arg(texto.size()).arg(limite));
-    // No XML_PARSE_NOENT (entities stay references), no DTD loading, no
-    // network; the document is refused below when it declares a DTD at all.
+    // A document type declaration is refused before parsing (no entity of
+    // any kind is declared, let alone loaded); then no XML_PARSE_NOENT
+    // (entities stay references), no DTD loading and no network.
+    if (texto.contains("<!DOCTYPE"))
+        throw ErroESocial(
+            QStringLiteral("O conteúdo de %1 traz uma declaração de tipo de documento (DTD), que não é aceita.")
+                .arg(oQue),
+            QStringLiteral("DOCTYPE recusado"));
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
         throw ErroESocial(QStringLiteral("Falha ao preparar a leitura de %1.").arg(oQue));
