@@ -8,6 +8,7 @@
 #include "esocial/engine/Comunicacao.h"
 #include "esocial/engine/Erros.h"
 #include "esocial/engine/MotorESocial.h"
+#include "esocial/engine/Xml.h"
 #include "support/CertificadosTeste.h"
 #include "support/InstalacaoGuard.h"
 #include "support/ServicoESocialTeste.h"
@@ -281,4 +282,73 @@ TEST_F(ServicoTest, EventsAreDownloadedByIdAndByReceiptWithASignedRequest)
         EXPECT_TRUE(p.problemas.isEmpty()) << p.problemas.join(u'\n').toStdString();
     EXPECT_TRUE(pedidos[0].corpo.contains(("<id>" + id + "</id>").toUtf8()));
     EXPECT_TRUE(pedidos[1].corpo.contains(("<nrRec>" + kRecibo + "</nrRec>").toUtf8()));
+}
+
+TEST(ServicoDeTeste, ItsAnswersFollowTheReturnSchemas)
+{
+    // The stand-in's answers are what the engine is tested against: they
+    // must be of the shape the government's schemas give.
+    using R = zktest::ServicoESocialTeste;
+    const struct {
+        const char* nome;
+        QByteArray soap;
+        const char* resultado;
+        const char* esquema;
+    } casos[] = {
+        { "reception", R::retornoEnvio(201, QStringLiteral("ok"), kProtocolo), "EnviarLoteEventosResult",
+            "RetornoEnvioLoteEventos-v1_1_0.xsd" },
+        { "reception refused",
+            R::retornoEnvio(402, QStringLiteral("erro"), {}, { QStringLiteral("143|Assinatura inválida.") }),
+            "EnviarLoteEventosResult", "RetornoEnvioLoteEventos-v1_1_0.xsd" },
+        { "query in process", R::retornoConsulta(101, QStringLiteral("aguardando"), kProtocolo, {}, 30),
+            "ConsultarLoteEventosResult", "RetornoProcessamentoLote-v1_3_0.xsd" },
+        { "query processed",
+            R::retornoConsulta(201, QStringLiteral("ok"), kProtocolo,
+                { { QStringLiteral("ID1123456780000002026050410203000001"), 201, QStringLiteral("Sucesso."), kRecibo,
+                      {} },
+                    { QStringLiteral("ID1123456780000002026050410203000002"), 401, QStringLiteral("Erro."), QString(),
+                        { QStringLiteral("1109|CPF.") } } }),
+            "ConsultarLoteEventosResult", "RetornoProcessamentoLote-v1_3_0.xsd" },
+        { "download",
+            R::retornoDownload(200, QStringLiteral("ok"),
+                { { QStringLiteral("ID1123456780000002026050410203000001"), 201, QStringLiteral("ok"), kRecibo, {} } }),
+            "SolicitarDownloadEventosPorIdResult", "RetornoSolicitacaoDownloadEventos-v1_0_0.xsd" },
+    };
+    const QByteArray consulta = casos[3].soap;
+    const qsizetype inicioEvento
+        = consulta.indexOf("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/");
+    const QByteArray retornoEvento
+        = consulta.mid(inicioEvento, consulta.indexOf("</retornoEvento></evento>", inicioEvento) - inicioEvento);
+    const struct {
+        const char* nome;
+        QByteArray doc;
+        const char* esquema;
+    } internos[] = {
+        { "event answer", retornoEvento, "RetornoEvento-v1_2_1.xsd" },
+    };
+    for (const auto& c : internos) {
+        SCOPED_TRACE(c.nome);
+        zk::esocial::DocXml d = zk::esocial::leXmlSeguro(c.doc, QStringLiteral("retorno"));
+        const auto erros = zk::esocial::valida(
+            zk::esocial::esquema(pastaEsquemas() + QStringLiteral("/comunicacao/") + QLatin1String(c.esquema)),
+            d.get());
+        QStringList l;
+        for (const auto& e : erros)
+            l << e.mensagem;
+        EXPECT_TRUE(l.isEmpty()) << l.join(u'\n').toStdString();
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray abre = QByteArray("<") + c.resultado + ">";
+        const qsizetype i = c.soap.indexOf(abre) + abre.size();
+        const QByteArray doc = c.soap.mid(i, c.soap.indexOf(QByteArray("</") + c.resultado + ">") - i);
+        zk::esocial::DocXml d = zk::esocial::leXmlSeguro(doc, QStringLiteral("retorno"));
+        const auto erros = zk::esocial::valida(
+            zk::esocial::esquema(pastaEsquemas() + QStringLiteral("/comunicacao/") + QLatin1String(c.esquema)),
+            d.get());
+        QStringList l;
+        for (const auto& e : erros)
+            l << e.mensagem;
+        EXPECT_TRUE(l.isEmpty()) << l.join(u'\n').toStdString();
+    }
 }

@@ -280,15 +280,17 @@ QByteArray ServicoESocialTeste::falha(const QString& codigo, const QString& text
 
 namespace {
 
-QByteArray ocorrencias(const QStringList& l)
+// The batch answers list codigo, descricao, tipo; an event's answer tipo,
+// codigo, descricao.
+QByteArray ocorrencias(const QStringList& l, bool tipoPrimeiro)
 {
     if (l.isEmpty())
         return {};
     QByteArray r = "<ocorrencias>";
     for (const QString& o : l) {
         const QStringList p = o.split(u'|');
-        r += "<ocorrencia><tipo>1</tipo><codigo>" + esc(p.value(0)) + "</codigo><descricao>" + esc(p.value(1))
-            + "</descricao></ocorrencia>";
+        const QByteArray cd = "<codigo>" + esc(p.value(0)) + "</codigo><descricao>" + esc(p.value(1)) + "</descricao>";
+        r += "<ocorrencia>" + (tipoPrimeiro ? "<tipo>1</tipo>" + cd : cd + "<tipo>1</tipo>") + "</ocorrencia>";
     }
     return r + "</ocorrencias>";
 }
@@ -304,7 +306,7 @@ QByteArray ServicoESocialTeste::retornoEnvio(
                    "xmlns=\"http://www.esocial.gov.br/schema/lote/eventos/envio/retornoEnvio/v1_1_0\">"
                    "<retornoEnvioLoteEventos><status><cdResposta>"
         + QByteArray::number(codigo) + "</cdResposta><descResposta>" + esc(descricao) + "</descResposta>"
-        + ocorrencias(ocorr) + "</status>";
+        + ocorrencias(ocorr, false) + "</status>";
     if (!protocolo.isEmpty())
         r += "<dadosRecepcaoLote><dhRecepcao>2026-05-04T10:20:30</dhRecepcao><versaoAplicativoRecepcao>1.0.0</"
              "versaoAplicativoRecepcao>"
@@ -342,7 +344,7 @@ QByteArray ServicoESocialTeste::retornoConsulta(int codigo, const QString& descr
                 + QByteArray::number(e.codigo) + "</cdResposta><descResposta>" + esc(e.descricao)
                 + "</descResposta><versaoAppProcessamento>1.0</"
                   "versaoAppProcessamento><dhProcessamento>2026-05-04T10:21:00</dhProcessamento>"
-                + ocorrencias(e.ocorrencias) + "</processamento>"
+                + ocorrencias(e.ocorrencias, true) + "</processamento>"
                 + (e.recibo.isEmpty() ? QByteArray()
                                       : "<recibo><nrRecibo>" + esc(e.recibo) + "</nrRecibo><hash>abc=</hash></recibo>")
                 + "</retornoEvento></eSocial></retornoEvento></evento>";
