@@ -263,3 +263,13 @@ TEST(GeradorEvento, EveryKeyOfTheShippedTemplatesIsKnownInItsBlock)
         EXPECT_GT(campos, 5);
     }
 }
+
+TEST(GeradorEvento, TextIsEscapedAndWrittenAsUtf8)
+{
+    const QByteArray x = gera(troca(tx2S2220(), QStringLiteral("obsProc_23"),
+                                  QStringLiteral("obsProc_23=Audiometria <tonal> & vocal, avaliação \"ok\"")))
+                             .xml;
+    EXPECT_TRUE(x.contains(
+        QStringLiteral("<obsProc>Audiometria &lt;tonal&gt; &amp; vocal, avaliação \"ok\"</obsProc>").toUtf8()))
+        << x.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "esocial/engine/MotorESocial.h"
 
+#include "core/GeralSistema.h"
 #include "core/Instalacao.h"
 #include "esocial/engine/Assinatura.h"
 #include "esocial/engine/Erros.h"
@@ -85,7 +86,7 @@ MotorESocial::MotorESocial()
 
 QString MotorESocial::versao()
 {
-    return QStringLiteral(ZK_VERSAO);
+    return Geral::VersaoExe();
 }
 
 Enderecos MotorESocial::enderecosInstalacao(int ambiente)
