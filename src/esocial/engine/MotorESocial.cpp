@@ -23,11 +23,6 @@ QString pastaPrograma(const QString& sub)
     return QDir(QCoreApplication::applicationDirPath()).filePath(sub);
 }
 
-const Leiaute& leiauteDe(const QString& versaoManual)
-{
-    return leiaute(versaoManual);
-}
-
 // The Id, environment and employer of a signed event (read, never rewritten).
 struct Cabecalho {
     QString tipoEvento;
@@ -179,7 +174,7 @@ CertificadoA1 MotorESocial::certificado() const
 
 QByteArray MotorESocial::gerarXmlPorTx2(const QString& tx2) const
 {
-    return geraEvento(tx2, leiauteDe(versaoManual), pastaEsquemas, relogio).xml;
+    return geraEvento(tx2, leiaute(versaoManual), pastaEsquemas, relogio).xml;
 }
 
 QByteArray MotorESocial::assinarEvento(const QByteArray& xml) const
@@ -193,7 +188,7 @@ QByteArray MotorESocial::assinarEvento(const QByteArray& xml) const
         throw ErroESocial(QStringLiteral("Evento do eSocial desconhecido: %1").arg(h.tipoEvento));
     DocXml d = leXmlSeguro(assinado, QStringLiteral("o evento assinado"));
     const QList<ErroValidacao> erros = valida(
-        esquema(QDir(pastaEsquemas).filePath(leiauteDe(versaoManual).pasta + u'/' + QLatin1String(arquivo))), d.get());
+        esquema(QDir(pastaEsquemas).filePath(leiaute(versaoManual).pasta + u'/' + QLatin1String(arquivo))), d.get());
     if (!erros.isEmpty())
         throw ErroESocial(
             QStringLiteral("O evento assinado não atende ao seu esquema: %1").arg(erros.first().mensagem));
