@@ -42,6 +42,8 @@ void copiaPasta(const QString& de, const QString& para)
     const QDir d(de);
     for (const QString& f : d.entryList(QDir::Files))
         QFile::copy(d.filePath(f), QDir(para).filePath(f));
+    for (const QString& s : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copiaPasta(d.filePath(s), QDir(para).filePath(s));
 }
 
 // The installation a start needs: program folder, user folder with its

@@ -113,6 +113,13 @@ HttpResult HttpClient::send(const HttpRequest& request)
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!request.clientPkcs12.isEmpty()) {
+        curl_blob blob { const_cast<char*>(request.clientPkcs12.constData()), size_t(request.clientPkcs12.size()), CURL_BLOB_COPY };
+        curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &blob);
+        curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "P12");
+        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, request.clientPkcs12Password.constData());
+    }
     const QByteArray ca = request.caBundle.toLocal8Bit();
     if (!ca.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());

@@ -9,7 +9,8 @@
 // tests make, may also be redirected over plain http on). Failures (no connection,
 // TLS, time-out, cancel) come back in HttpResult, never as exceptions; an
 // HTTP error status is a completed request with that status. Header values
-// (tokens) never appear in error texts.
+// (tokens) and certificate passwords never appear in error texts. TLS is 1.2
+// or later.
 
 #include <QByteArray>
 #include <QList>
@@ -32,6 +33,10 @@ struct HttpRequest {
     int timeoutMs = 60000;     // whole transfer; 0: no limit
     QString caBundle;          // empty: the system's certificate store
     qint64 maxBodyBytes = 256LL * 1024 * 1024;
+    // TLS client certificate with its key, as PKCS#12 bytes and password
+    // (kept in memory, never written to a file); empty: none.
+    QByteArray clientPkcs12;
+    QByteArray clientPkcs12Password;
 };
 
 enum class HttpError { None, Connection, Tls, Timeout, Cancelled, TooLarge, Other };

@@ -41,6 +41,8 @@ void copiaPasta(const QString& de, const QString& para)
     const QDir d(de);
     for (const QString& f : d.entryList(QDir::Files))
         QFile::copy(d.filePath(f), QDir(para).filePath(f));
+    for (const QString& s : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copiaPasta(d.filePath(s), QDir(para).filePath(s));
 }
 
 Operadores::Gravacao supervisor()
@@ -172,7 +174,7 @@ TEST_F(StartupTest, NotAdjustedDatabaseShowsTheAlertAndEndsBeforeAnyOperatorGate
 TEST_F(StartupTest, MissingOrOtherESocialSchemasEndTheStartUp)
 {
     zktest::DialogosGuard d;
-    QFile::remove(c.pastaPrograma + QStringLiteral("/esocial/evtMonit.xsd"));
+    QFile::remove(c.pastaPrograma + QStringLiteral("/esocial/S-1.3/evtMonit.xsd"));
     Sequencia s(c, telas);
     EXPECT_FALSE(s.prepara());
     EXPECT_EQ(s.parouEm(), QStringLiteral("esocial"));
