@@ -137,6 +137,19 @@ P::Consulta busca(QChar letra, Procura procura, const QString& texto, bool soESo
     return c;
 }
 
+QVariantMap agente(zk::data::Connection& c, int idAgente)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ID_EMPRESA, ID_AGENTE, ID_RISCO, VERSAO_ESOCIAL, CODIGO_ESOCIAL, "
+                       "DESCRICAO_ORDENADA, DESCRICAO FROM AGENTE WHERE ID_AGENTE = :A ORDER BY ID_EMPRESA"),
+        { { QStringLiteral("A"), idAgente } });
+    QVariantMap m;
+    if (!r.empty())
+        for (int i = 0; i < r[0].count(); ++i)
+            m.insert(r[0].fieldName(i), r[0].value(i));
+    return m;
+}
+
 P::Consulta lancados(int idEscopo)
 {
     P::Consulta c;

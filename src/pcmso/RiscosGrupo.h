@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 
@@ -54,6 +55,10 @@ enum class Procura { Descricao, Codigo, CodigoESocial };
 // row when none), by number; Cód.eSocial: the eSocial code holds the text,
 // by code. An empty text gives the page's whole list.
 RegistryPesquisa::Consulta busca(QChar letra, Procura procura, const QString& texto, bool soESocial);
+
+// The catalogue columns of one agent (the lowest company holding its
+// number); an empty map when there is none.
+QVariantMap agente(zk::data::Connection& c, int idAgente);
 
 // The launched list of a group: its rows joined with their agents, by letter
 // and sort key, every letter.

@@ -1,1 +1,10 @@
 # The riscos screens (relative to src/pcmso/screens); set ZK_PCMSO_SCREENS_RISCOS_SOURCES.
+set(ZK_PCMSO_SCREENS_RISCOS_SOURCES
+    CoresRiscos.h CoresRiscos.cpp
+    DialogoRisco.h DialogoRisco.cpp
+    CadastroAgentes.h CadastroAgentes.cpp
+    PCMSOLancRiscos.h PCMSOLancRiscos.cpp
+    RiscosPadraoCategoria.h RiscosPadraoCategoria.cpp
+    RiscosPadrao.h RiscosPadrao.cpp
+    RiscosPadraoInclusao.h RiscosPadraoInclusao.cpp
+)

@@ -1,1 +1,5 @@
 # Tests of the riscos screens (paths relative to tests/pcmso).
+zk_test(test_pcmso_riscos_tela SCREENS
+    SOURCES GruposFixture.h GruposFixture.cpp screens/PaginaRiscosGrupoTest.cpp
+    DEPENDS zk_pcmso_screens Qt6::Test
+    DATABASE)
