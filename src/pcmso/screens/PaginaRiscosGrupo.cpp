@@ -66,7 +66,10 @@ PaginaRiscosGrupo::PaginaRiscosGrupo(TDMBase& dm, QWidget* parent)
     pcRiscos->setExpanding(false);
     for (const auto& p : RiscosGrupo::paginas())
         pcRiscos->addTab(p.titulo);
-    linhas->addWidget(pcRiscos, 0, Qt::AlignTop);
+    // Ten pages stand taller than a short screen: the column scrolls.
+    pcRiscos->setUsesScrollButtons(true);
+    pcRiscos->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    linhas->addWidget(pcRiscos);
 
     QVBoxLayout* cad = nullptr;
     pCadastrados = painelTitulado(this, QStringLiteral("pCadastrados"), QStringLiteral("CADASTRADOS"), cad);

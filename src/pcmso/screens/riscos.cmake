@@ -7,4 +7,7 @@ set(ZK_PCMSO_SCREENS_RISCOS_SOURCES
     RiscosPadraoCategoria.h RiscosPadraoCategoria.cpp
     RiscosPadrao.h RiscosPadrao.cpp
     RiscosPadraoInclusao.h RiscosPadraoInclusao.cpp
+    AgentesNocivosOutros.h AgentesNocivosOutros.cpp
+    S2240_Edita_Troca_Risco.h S2240_Edita_Troca_Risco.cpp
+    AgentesNocivosTrocar.h AgentesNocivosTrocar.cpp
 )
