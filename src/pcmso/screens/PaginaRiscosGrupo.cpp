@@ -333,6 +333,9 @@ void PaginaRiscosGrupo::alteraAgente()
                 RiscosGrupo::intensidade(d.itemOcorrencia()), RiscosGrupo::grau(d.itemGrau()) });
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Ocorreram erros ao alterar o agente. Tente novamente.\n\n") + e.message());
+        recarregaLancados();
+        restauraLinhas(linhaCat, l);
+        return;
     }
     recarregaLancados();
     restauraLinhas(linhaCat, l);

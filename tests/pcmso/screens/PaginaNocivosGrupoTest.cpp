@@ -105,6 +105,28 @@ TEST_F(NocivosTela, IncludeAsksBeforeTheAbsenceCodeReplacesEverything)
     EXPECT_EQ(linhas(), QStringList { QStringLiteral("09.01.001/0") });
 }
 
+TEST_F(NocivosTela, AFailedIncludeOrDeleteIsShownAndTheListKept)
+{
+    const int k = F::makeNocivo(db(), ctx.idEscopo, QStringLiteral("02.01.002"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION ZK_TESTE 'recusado'"));
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_NOCIVOS FOR ESCOPO_TABELA24_AGE_NOC BEFORE INSERT OR DELETE AS BEGIN "
+                       "EXCEPTION ZK_TESTE; END"));
+    PaginaNocivosGrupo p(*dm);
+    p.mostra(ctx);
+    escolhe(p, kRuido);
+    clica(p, "bbIncluiAgenteNocivo");
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_TRUE(dialogos->mostrados[0].texto.startsWith(QStringLiteral("Ocorreram erros. Tente novamente.")));
+    p.dbgAgentesNocivosLancados->selectRow(0);
+    clica(p, "bbEliminaAgenteNocivo");
+    ASSERT_EQ(dialogos->mostrados.size(), 2);
+    EXPECT_TRUE(dialogos->mostrados[1].texto.startsWith(
+        QStringLiteral("Ocorreram erros ao efetuar a exclusao. Tente novamente.")));
+    ASSERT_EQ(p.lancados().size(), 1u);
+    EXPECT_EQ(p.lancados()[0].idCodigo, k);
+}
+
 TEST_F(NocivosTela, TheOtherAgentsCodeGoesThroughItsPicker)
 {
     const int a = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("OUTRO AGENTE"), QStringLiteral("05.01.001"));

@@ -7,3 +7,7 @@ zk_test(test_pcmso_nocivos_tela SCREENS
     SOURCES GruposFixture.h GruposFixture.cpp screens/PaginaNocivosGrupoTest.cpp
     DEPENDS zk_pcmso_screens Qt6::Test
     DATABASE)
+zk_test(test_pcmso_riscos_padrao_tela SCREENS
+    SOURCES GruposFixture.h GruposFixture.cpp screens/RiscosPadraoTest.cpp
+    DEPENDS zk_pcmso_screens Qt6::Test
+    DATABASE)
