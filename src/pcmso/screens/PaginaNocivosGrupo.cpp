@@ -11,6 +11,7 @@
 #include "pcmso/screens/AgentesNocivosTrocar.h"
 #include "pcmso/screens/CadastroAgentes.h"
 #include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/LargurasGrade.h"
 #include "pcmso/screens/S2240_Edita_Troca_Risco.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -126,6 +128,7 @@ PaginaNocivosGrupo::PaginaNocivosGrupo(TDMBase& dm, QWidget* parent)
     m_tabela->setColumns({ { QStringLiteral("COD_ESOCIAL"), QStringLiteral("Código eSocial") },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } });
     dbgAgentesNocivosCadastrados->setPagedModel(m_tabela);
+    connect(m_tabela, &QAbstractItemModel::modelReset, this, [this] { RedimensionaPaineisNocivo(); });
     dbgAgentesNocivosCadastrados->setItemDelegate(new CoresRiscos::Delegado(
         [this](
             int l) { return CoresRiscos::doGrupo(m_tabela->value(l, QStringLiteral("DESCRICAO_GRUPO")).toString()); },
@@ -242,7 +245,7 @@ void PaginaNocivosGrupo::ProcessaNocivosLancados()
             g->setItem(i, c, item);
         }
     }
-    g->resizeColumnsToContents();
+    RedimensionaPaineisNocivo();
     if (!m_lancados.empty())
         g->selectRow(qBound(0, linha, int(m_lancados.size()) - 1));
 }
@@ -407,6 +410,23 @@ void PaginaNocivosGrupo::MostraeSocialNocivo(bool mostra)
 {
     m_esticado = mostra;
     pLancados->setVisible(!mostra);
-    dbgAgentesNocivosCadastrados->fitColumnsToContents();
+    RedimensionaPaineisNocivo();
     update();
+}
+
+void PaginaNocivosGrupo::RedimensionaPaineisNocivo()
+{
+    if (m_esticado) {
+        LargurasGrade::aplica(dbgAgentesNocivosCadastrados, { 3, 35 }, 40);
+    } else {
+        LargurasGrade::aplica(dbgAgentesNocivosCadastrados, { 2, 10 }, 12);
+        LargurasGrade::aplica(dbgAgentesNocivosLancados, { 1, 2, 8, 2 }, 12);
+    }
+}
+
+void PaginaNocivosGrupo::resizeEvent(QResizeEvent* e)
+{
+    PaginaEscopo::resizeEvent(e);
+    // After the layout has given the grids their new widths.
+    QTimer::singleShot(0, this, [this] { RedimensionaPaineisNocivo(); });
 }

@@ -61,7 +61,11 @@ public:
     QPushButton* bbGerarEventos;
     QMenu* pMenuNocivos;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void RedimensionaPaineisNocivo();
     void substitui(const NocivosGrupo::Lancado& l);
     const NocivosGrupo::Lancado* lancadoAtual() const;
 

@@ -8,6 +8,7 @@
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/CadastroAgentes.h"
 #include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/LargurasGrade.h"
 #include "pcmso/screens/PCMSOLancRiscos.h"
 #include "pcmso/screens/RiscosPadrao.h"
 #include "pcmso/screens/RiscosPadraoInclusao.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,6 +108,7 @@ PaginaRiscosGrupo::PaginaRiscosGrupo(TDMBase& dm, QWidget* parent)
             { QStringLiteral("VERSAO_ESOCIAL"), QStringLiteral("Vs. eSocial") },
             { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } });
     dbgAgentes->setPagedModel(m_catalogo);
+    connect(m_catalogo, &QAbstractItemModel::modelReset, this, [this] { RedimensionaPaineis(); });
     dbgAgentes->setItemDelegate(new CoresRiscos::Delegado(
         [this](int l) { return CoresRiscos::daLetra(campo(m_catalogo, l, "ID_RISCO")); }, dbgAgentes));
     dbgAgentes->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -125,6 +128,7 @@ PaginaRiscosGrupo::PaginaRiscosGrupo(TDMBase& dm, QWidget* parent)
             { QStringLiteral("INTENSIDADE"), QStringLiteral("Ocorr.") },
             { QStringLiteral("GRAU_DE_RISCO"), QStringLiteral("Grau") } });
     dbgLancados->setPagedModel(m_lancados);
+    connect(m_lancados, &QAbstractItemModel::modelReset, this, [this] { RedimensionaPaineis(); });
     dbgLancados->setItemDelegate(new CoresRiscos::Delegado(
         [this](int l) { return CoresRiscos::daLetra(campo(m_lancados, l, "ID_RISCO")); }, dbgLancados));
     lanc->addWidget(dbgLancados, 1);
@@ -431,16 +435,19 @@ void PaginaRiscosGrupo::RedimensionaPaineis()
 {
     // Stretched, the catalogue takes the launched list's room (the layout
     // gives it); shrunk, three eighths of the page. The columns follow.
-    dbgAgentes->applyColumnWidths();
-    dbgAgentes->fitColumnsToContents();
-    dbgLancados->fitColumnsToContents();
+    if (m_esticado) {
+        LargurasGrade::aplica(dbgAgentes, { 1, 1, 3, 35 }, 40);
+    } else {
+        LargurasGrade::aplica(dbgAgentes, { 2, 2, 3, 14 }, 20);
+        LargurasGrade::aplica(dbgLancados, { 2, 3, 30, 2, 2 }, 40);
+    }
 }
 
 void PaginaRiscosGrupo::resizeEvent(QResizeEvent* e)
 {
     PaginaEscopo::resizeEvent(e);
-    dbgAgentes->fitColumnsToContents();
-    dbgLancados->fitColumnsToContents();
+    // After the layout has given the grids their new widths.
+    QTimer::singleShot(0, this, [this] { RedimensionaPaineis(); });
 }
 
 bool PaginaRiscosGrupo::eventFilter(QObject* o, QEvent* e)

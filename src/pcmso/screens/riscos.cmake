@@ -1,6 +1,7 @@
 # The riscos screens (relative to src/pcmso/screens); set ZK_PCMSO_SCREENS_RISCOS_SOURCES.
 set(ZK_PCMSO_SCREENS_RISCOS_SOURCES
     CoresRiscos.h CoresRiscos.cpp
+    LargurasGrade.h LargurasGrade.cpp
     DialogoRisco.h DialogoRisco.cpp
     CadastroAgentes.h CadastroAgentes.cpp
     PCMSOLancRiscos.h PCMSOLancRiscos.cpp
