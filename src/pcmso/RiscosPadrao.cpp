@@ -39,6 +39,11 @@ void inclui(zk::data::Connection& c, int idAgente, int idCategoria)
 {
     if (!categoria(c, idCategoria))
         throw zk::ValidationError(QStringLiteral("Categoria não cadastrada"), QStringLiteral("ID_CATEGORIA"));
+    // A row must name an agent of the catalogue.
+    if (!Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENTE WHERE ID_AGENTE = :A"),
+            { { QStringLiteral("A"), idAgente } })
+             .isValid())
+        throw zk::ValidationError(QStringLiteral("Fator de Risco não cadastrado."));
     zk::data::Transaction t(c);
     if (noPadrao(c, idAgente))
         throw zk::ValidationError(QStringLiteral("Fator de Risco já incluído nos Riscos Padrão"));

@@ -29,8 +29,9 @@ QString textoFatorRisco(int idAgente, const QString& letra, const QString& descr
 
 // Adds the agent under the category in one transaction: a category that
 // does not exist is refused with "Categoria não cadastrada" (field
-// "ID_CATEGORIA"), an agent already in the list with "Fator de Risco já
-// incluído nos Riscos Padrão".
+// "ID_CATEGORIA"), an agent the catalogue does not have with "Fator de
+// Risco não cadastrado.", an agent already in the list with "Fator de Risco
+// já incluído nos Riscos Padrão".
 void inclui(zk::data::Connection& c, int idAgente, int idCategoria);
 
 // The list joined with the agents, by sort key; with a text, the agents

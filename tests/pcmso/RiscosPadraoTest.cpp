@@ -45,6 +45,7 @@ TEST_F(RiscosPadraoTest, OneRowPerAgentUnderACategoryThatExists)
     const int chumbo = F::makeAgente(db(), QLatin1Char('Q'), QStringLiteral("CHUMBO"));
 
     EXPECT_EQ(recusa(chumbo, 0), QStringLiteral("Categoria não cadastrada"));
+    EXPECT_EQ(recusa(0, metais), QStringLiteral("Fator de Risco não cadastrado.")) << "a row naming no agent";
     EXPECT_EQ(recusa(chumbo, outros + 10), QStringLiteral("Categoria não cadastrada"));
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(recusa(chumbo, metais), QString());

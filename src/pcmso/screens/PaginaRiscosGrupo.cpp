@@ -221,13 +221,21 @@ void PaginaRiscosGrupo::recarregaLancados()
         return;
     }
     const auto q = RiscosGrupo::lancados(m_ctx.idEscopo);
-    m_lancados->setQuery(q.sql, q.params);
+    try {
+        m_lancados->setQuery(q.sql, q.params);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
 }
 
 void PaginaRiscosGrupo::recarregaCatalogo(bool filtroESocial)
 {
     const auto q = RiscosGrupo::catalogo(letra(), filtroESocial);
-    m_catalogo->setQuery(q.sql, q.params);
+    try {
+        m_catalogo->setQuery(q.sql, q.params);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
     RedimensionaPaineis();
 }
 
@@ -255,7 +263,11 @@ void PaginaRiscosGrupo::pesquisa()
         : modo == 2          ? RiscosGrupo::Procura::CodigoESocial
                              : RiscosGrupo::Procura::Descricao;
     const auto q = RiscosGrupo::busca(letra(), p, texto, cgAgentesSocial->isChecked());
-    m_catalogo->setQuery(q.sql, q.params);
+    try {
+        m_catalogo->setQuery(q.sql, q.params);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
 }
 
 void PaginaRiscosGrupo::restauraLinhas(int catalogo, int lancado)
@@ -408,6 +420,8 @@ void PaginaRiscosGrupo::importaRiscosPadrao()
     dm_.selecao().IdRiscoPadraoSel = 0;
     {
         TfrmRiscosPadrao lista(dm_, this);
+        // A double click or Enter on a row still chooses it.
+        lista.bbSeleciona->setVisible(false);
         lista.exec();
     }
     const int id = dm_.selecao().IdRiscoPadraoSel;
