@@ -63,10 +63,12 @@ P::Consulta lista(const QString& texto)
                 P::padraoLike(texto, true), c.params, QStringLiteral("A"));
     // One line per standard row: the agent of the lowest company when its
     // number exists in several.
-    c.sql = QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, R.ID_CATEGORIA, A.CODIGO_ESOCIAL, A.ID_RISCO AS RISCO, "
-                           "A.DESCRICAO, A.DESCRICAO_ORDENADA FROM RISCOS_PADRAO R JOIN AGENTE A ON A.ID_AGENTE = "
-                           "R.ID_AGENTE AND A.ID_EMPRESA = (SELECT MIN(A2.ID_EMPRESA) FROM AGENTE A2 WHERE "
-                           "A2.ID_AGENTE = R.ID_AGENTE)")
+    c.sql = QStringLiteral(
+                "SELECT R.ID_RISCO, R.ID_AGENTE, R.ID_CATEGORIA, K.DESCRICAO AS CATEGORIA, "
+                "A.CODIGO_ESOCIAL, A.ID_RISCO AS RISCO, A.DESCRICAO, A.DESCRICAO_ORDENADA FROM RISCOS_PADRAO R "
+                "JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = (SELECT MIN(A2.ID_EMPRESA) "
+                "FROM AGENTE A2 WHERE A2.ID_AGENTE = R.ID_AGENTE) LEFT JOIN RISCOS_PADRAO_CATEGORIA K ON "
+                "K.ID_CATEGORIA_RISCO_PADRAO = R.ID_CATEGORIA")
         + condicao + QStringLiteral(" ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE");
     return c;
 }

@@ -34,8 +34,9 @@ QString textoFatorRisco(int idAgente, const QString& letra, const QString& descr
 // já incluído nos Riscos Padrão".
 void inclui(zk::data::Connection& c, int idAgente, int idCategoria);
 
-// The list joined with the agents, by sort key; with a text, the agents
-// whose description holds it (case and accents ignored).
+// The list joined with the agents and the category's description
+// (CATEGORIA), by sort key; with a text, the agents whose description holds
+// it (case and accents ignored).
 RegistryPesquisa::Consulta lista(const QString& texto = QString());
 
 // Removes every row of the agent.

@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralLookups.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "pcmso/RiscosGrupo.h"
@@ -34,16 +33,13 @@ TfrmRiscosPadrao::TfrmRiscosPadrao(TDMBase& dm, QWidget* parent)
     dbgRiscos = new zk::grid::DataGrid(this);
     dbgRiscos->setObjectName(QStringLiteral("dbgRiscos"));
     m_lista = new zk::grid::PagedQueryModel(dm.dbTolvane(), this);
-    zk::data::Connection& c = dm.dbTolvane();
     m_lista->setColumns(
         { { QStringLiteral("ID_AGENTE"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter },
             { QStringLiteral("CODIGO_ESOCIAL"), QStringLiteral("Código eSocial") },
             { QStringLiteral("RISCO"), QStringLiteral("Risco"),
                 [](const QVariant& v) { return RiscosGrupo::letraExibida(v.toString()); } },
             { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") },
-            { QStringLiteral("ID_CATEGORIA"), QStringLiteral("Categoria"), [&c](const QVariant& v) {
-                 return v.isNull() ? QString() : Geral::RetornaDescCategoriaRiscoPadrao(c, v.toInt());
-             } } });
+            { QStringLiteral("CATEGORIA"), QStringLiteral("Categoria") } });
     dbgRiscos->setPagedModel(m_lista);
     dbgRiscos->setItemDelegate(new CoresRiscos::Delegado(
         [this](int l) { return CoresRiscos::daLetra(m_lista->value(l, QStringLiteral("RISCO")).toString()); },
