@@ -1,6 +1,7 @@
 #include "pcmso/RiscosGrupo.h"
 
 #include "platform/common/Error.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -216,19 +217,21 @@ int incluiAgente(zk::data::Connection& c, int idEmpresa, const Lancamento& l)
     return novos;
 }
 
-void alteraAgente(zk::data::Connection& c, const Lancamento& l)
+void alteraAgente(zk::data::Connection& c, const Lancamento& l, const QVariantMap& carregado)
 {
     exigeCodigos(l);
     zk::data::Transaction t(c);
+    zk::data::requireUnchanged(c, QStringLiteral("ESCOPO_RISCOS_AGENTES"),
+        { { QStringLiteral("ID_ESCOPO"), l.idEscopo }, { QStringLiteral("ID_RISCO"), QString(l.letra) },
+            { QStringLiteral("ID_AGENTE"), l.idAgente } },
+        carregado, { QStringLiteral("INTENSIDADE"), QStringLiteral("GRAU_DE_RISCO") });
     QVariantMap p = chave(l.idEscopo, l.letra, l.idAgente);
     p.insert(QStringLiteral("I"), l.intensidade);
     p.insert(QStringLiteral("G"), l.grau);
-    if (Sql::execAffected(c,
-            QStringLiteral("UPDATE ESCOPO_RISCOS_AGENTES SET INTENSIDADE = :I, GRAU_DE_RISCO = :G "
-                           "WHERE ID_ESCOPO = :E AND ID_RISCO = :R AND ID_AGENTE = :A"),
-            p)
-        == 0)
-        throw zk::Error(QStringLiteral("O registro não existe mais no banco de dados."));
+    Sql::exec(c,
+        QStringLiteral("UPDATE ESCOPO_RISCOS_AGENTES SET INTENSIDADE = :I, GRAU_DE_RISCO = :G "
+                       "WHERE ID_ESCOPO = :E AND ID_RISCO = :R AND ID_AGENTE = :A"),
+        p);
     t.commit();
 }
 

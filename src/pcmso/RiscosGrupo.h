@@ -81,8 +81,10 @@ struct Lancamento {
 // lançado") and codes outside the lists. Returns the exam lines added.
 int incluiAgente(zk::data::Connection& c, int idEmpresa, const Lancamento& l);
 // New occurrence and grade of a launched row; the exams stay as they are.
-// Throws zk::Error when the row no longer exists.
-void alteraAgente(zk::data::Connection& c, const Lancamento& l);
+// `carregado` holds the row's INTENSIDADE and GRAU_DE_RISCO as the list
+// showed them: another desk's change meanwhile, or a row gone, throws
+// zk::ConflictError and nothing is written.
+void alteraAgente(zk::data::Connection& c, const Lancamento& l, const QVariantMap& carregado);
 // Removes the launched row; the exams stay.
 void eliminaAgente(zk::data::Connection& c, int idEscopo, QChar letra, int idAgente);
 

@@ -101,7 +101,9 @@ TEST_F(RiscosGrupoTest, ChangeAndDeleteLeaveTheExamsAlone)
     RiscosGrupo::Lancamento l = lanc(poeira);
     l.intensidade = QStringLiteral("E");
     l.grau = QStringLiteral("P");
-    RiscosGrupo::alteraAgente(db(), l);
+    const QVariantMap carregado = { { QStringLiteral("INTENSIDADE"), QStringLiteral("I") },
+        { QStringLiteral("GRAU_DE_RISCO"), QStringLiteral("G") } };
+    RiscosGrupo::alteraAgente(db(), l, carregado);
     EXPECT_EQ(F::conta(db(),
                   QStringLiteral("SELECT COUNT(*) FROM ESCOPO_RISCOS_AGENTES WHERE INTENSIDADE = 'E' AND "
                                  "GRAU_DE_RISCO = 'P'")),
@@ -109,7 +111,31 @@ TEST_F(RiscosGrupoTest, ChangeAndDeleteLeaveTheExamsAlone)
     RiscosGrupo::eliminaAgente(db(), grupo, QLatin1Char('Q'), poeira);
     EXPECT_EQ(F::conta(db(), QStringLiteral("SELECT COUNT(*) FROM ESCOPO_RISCOS_AGENTES")), 0);
     EXPECT_EQ(exames(), 1) << "deleting an agent removed its exams";
-    EXPECT_THROW(RiscosGrupo::alteraAgente(db(), l), zk::Error) << "a change of a row gone is reported";
+    EXPECT_THROW(RiscosGrupo::alteraAgente(db(), l, carregado), zk::ConflictError)
+        << "a change of a row gone is reported";
+}
+
+TEST_F(RiscosGrupoTest, AnotherDesksChangeOfTheRowIsReportedNotOverwritten)
+{
+    const int a = F::makeAgente(db(), QLatin1Char('F'), QStringLiteral("VIBRAÇÃO"));
+    RiscosGrupo::incluiAgente(db(), 1, lanc(a, QLatin1Char('F')));
+    const QVariantMap carregado = { { QStringLiteral("INTENSIDADE"), QStringLiteral("I") },
+        { QStringLiteral("GRAU_DE_RISCO"), QStringLiteral("G") } };
+    {
+        zk::data::Connection outra(QStringLiteral("riscos-outra-mesa"));
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        outra.open(p);
+        Sql::exec(outra, QStringLiteral("UPDATE ESCOPO_RISCOS_AGENTES SET GRAU_DE_RISCO = 'M'"));
+    }
+    RiscosGrupo::Lancamento l = lanc(a, QLatin1Char('F'));
+    l.intensidade = QStringLiteral("C");
+    l.grau = QStringLiteral("P");
+    EXPECT_THROW(RiscosGrupo::alteraAgente(db(), l, carregado), zk::ConflictError);
+    EXPECT_EQ(F::conta(db(),
+                  QStringLiteral("SELECT COUNT(*) FROM ESCOPO_RISCOS_AGENTES WHERE INTENSIDADE = 'I' AND "
+                                 "GRAU_DE_RISCO = 'M'")),
+        1);
 }
 
 TEST_F(RiscosGrupoTest, AFailingExamLineRollsTheIncludeBackWhole)

@@ -346,7 +346,14 @@ void PaginaRiscosGrupo::alteraAgente()
     try {
         RiscosGrupo::alteraAgente(dm_.dbTolvane(),
             { m_ctx.idEscopo, letraRow[0], m_lancados->value(l, QStringLiteral("ID_AGENTE")).toInt(),
-                RiscosGrupo::intensidade(d.itemOcorrencia()), RiscosGrupo::grau(d.itemGrau()) });
+                RiscosGrupo::intensidade(d.itemOcorrencia()), RiscosGrupo::grau(d.itemGrau()) },
+            { { QStringLiteral("INTENSIDADE"), m_lancados->value(l, QStringLiteral("INTENSIDADE")) },
+                { QStringLiteral("GRAU_DE_RISCO"), m_lancados->value(l, QStringLiteral("GRAU_DE_RISCO")) } });
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
+        recarregaLancados();
+        restauraLinhas(linhaCat, l);
+        return;
     } catch (const zk::Error& e) {
         Dialogos::erro(QStringLiteral("Ocorreram erros ao alterar o agente. Tente novamente.\n\n") + e.message());
         recarregaLancados();
