@@ -31,6 +31,12 @@ namespace {
 
 class RiscosPadraoTela : public zktest::TelaTest {
 protected:
+    // A screen a test registered goes with it.
+    void TearDown() override
+    {
+        Telas::limpa();
+        TelaTest::TearDown();
+    }
     int categoria(int id, const char* d)
     {
         Sql::exec(db(), QStringLiteral("INSERT INTO RISCOS_PADRAO_CATEGORIA VALUES (:K, :D)"),
@@ -141,7 +147,6 @@ TEST_F(RiscosPadraoTela, TheAgentCatalogueGetsTheLaunchedRowAndTheAssociationCod
     p.dbgAgentesNocivosCadastrados->setCurrentRow(comum);
     clica(p, "bbAgentes");
     EXPECT_TRUE(visto.associar.isEmpty());
-    Telas::limpa();
 }
 
 } // namespace
