@@ -333,6 +333,28 @@ TEST_F(NocivosGrupoTest, TheLaunchedListShowsAgentsByTheirOwnTextsAndCodesByTheT
         EXPECT_FALSE(x.grupo.isEmpty());
 }
 
+TEST_F(NocivosGrupoTest, TheTable24ListOfAPageAndItsSearch)
+{
+    const auto codigos = [&](const RegistryPesquisa::Consulta& q) {
+        QStringList l;
+        for (const auto& r : Sql::rows(db(), q.sql, q.params))
+            l << r.value(QStringLiteral("COD_ESOCIAL")).toString();
+        return l;
+    };
+    const QString fisicos = NocivosGrupo::paginas()[0].grupo;
+    EXPECT_EQ(codigos(NocivosGrupo::tabela24(fisicos, NocivosGrupo::Procura::Descricao, QStringLiteral("RUIDO"))),
+        QStringList { kRuido })
+        << "case and accents are ignored";
+    EXPECT_TRUE(codigos(NocivosGrupo::tabela24(NocivosGrupo::paginas()[1].grupo, NocivosGrupo::Procura::Descricao,
+                            QStringLiteral("RUIDO")))
+                    .isEmpty())
+        << "another page's group";
+    const QStringList vibracoes
+        = codigos(NocivosGrupo::tabela24(fisicos, NocivosGrupo::Procura::CodigoESocial, QStringLiteral("01.002")));
+    EXPECT_EQ(vibracoes, QStringList { kVibracao });
+    EXPECT_EQ(codigos(NocivosGrupo::tabela24(NocivosGrupo::paginas()[5].grupo)), QStringList { kAusencia });
+}
+
 class TrocaTest : public NocivosGrupoTest {
 protected:
     void SetUp() override

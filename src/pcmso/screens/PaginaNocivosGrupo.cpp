@@ -15,6 +15,7 @@
 #include "pcmso/screens/S2240_Edita_Troca_Risco.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/FormBuilder.h"
 #include "platform/grid/PagedQueryModel.h"
 
 #include <QButtonGroup>
@@ -101,14 +102,13 @@ PaginaNocivosGrupo::PaginaNocivosGrupo(TDMBase& dm, QWidget* parent)
     QVBoxLayout* cad = nullptr;
     pCadastrados = painelTitulado(
         this, QStringLiteral("pNocivosCadastrados"), QStringLiteral("AGENTES NOCIVOS CADASTRADOS (TABELA 24)"), cad);
-    auto* busca = new QHBoxLayout;
-    auto* rotulo = new QLabel(QStringLiteral("Texto a procurar:"), pCadastrados);
-    meProcuraTabelaRiscoNocivo = new QLineEdit(pCadastrados);
-    meProcuraTabelaRiscoNocivo->setObjectName(QStringLiteral("meProcuraTabelaRiscoNocivo"));
-    rotulo->setBuddy(meProcuraTabelaRiscoNocivo);
-    busca->addWidget(rotulo);
-    busca->addWidget(meProcuraTabelaRiscoNocivo, 1);
-    cad->addLayout(busca);
+    auto* busca = new QWidget(pCadastrados);
+    zk::grid::FormBuilder fb(busca);
+    meProcuraTabelaRiscoNocivo = fb.text({ .name = "meProcuraTabelaRiscoNocivo",
+        .label = "Texto a procurar:",
+        .length = 60,
+        .letters = zk::grid::Case::Upper });
+    cad->addWidget(busca);
     auto* procura = new QGroupBox(QStringLiteral("Procura por"), pCadastrados);
     procura->setObjectName(QStringLiteral("gbProcuraNocivo"));
     auto* lp = new QHBoxLayout(procura);
@@ -175,13 +175,7 @@ PaginaNocivosGrupo::PaginaNocivosGrupo(TDMBase& dm, QWidget* parent)
     });
 
     connect(pcRiscosNocivo, &QTabBar::currentChanged, this, [this] { ProcessaTabelaNocivos(); });
-    connect(meProcuraTabelaRiscoNocivo, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            meProcuraTabelaRiscoNocivo->setText(t.toUpper());
-            return;
-        }
-        ProcessaTabelaNocivos();
-    });
+    connect(meProcuraTabelaRiscoNocivo, &QLineEdit::textChanged, this, [this] { ProcessaTabelaNocivos(); });
     connect(rgProcuraTabelaRiscoNocivo, &QButtonGroup::idClicked, this, [this] { ProcessaTabelaNocivos(); });
     connect(dbgAgentesNocivosCadastrados, &QAbstractItemView::doubleClicked, this, [this] { incluiAgenteNocivo(); });
     connect(dbgAgentesNocivosCadastrados, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -200,7 +194,7 @@ PaginaNocivosGrupo::PaginaNocivosGrupo(TDMBase& dm, QWidget* parent)
 void PaginaNocivosGrupo::mostra(const ContextoEscopo& c)
 {
     m_ctx = c;
-    for (QPushButton* b : { bbIncluiAgenteNocivo, bbEliminaAgenteNocivo, bbGerarEventos })
+    for (QPushButton* b : { bbIncluiAgenteNocivo, bbEliminaAgenteNocivo })
         b->setVisible(c.editavel);
     ProcessaNocivosLancados();
 }
