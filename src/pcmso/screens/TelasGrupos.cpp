@@ -1,5 +1,16 @@
 #include "pcmso/screens/TelasPcmso.h"
 
+#include "core/screens/FabricaTela.h"
+#include "pcmso/screens/FormatacaoPCMSOInformacao.h"
+#include "pcmso/screens/SetoresClienteConsFormatacao.h"
+
+// The formatting look-ups other subsystems open by name. The group editor and
+// its dialogs are opened by the scope screen's operations (EdicaoGrupo), not
+// by name.
 void registraTelasGrupos()
 {
+    Telas::registra(
+        QStringLiteral("TfrmSetoresClienteConsFormatacao"), Telas::fabricaComDM<TfrmSetoresClienteConsFormatacao>());
+    Telas::registra(
+        QStringLiteral("TfrmFormatacaoPCMSOInformacao"), Telas::fabricaComDM<TfrmFormatacaoPCMSOInformacao>());
 }

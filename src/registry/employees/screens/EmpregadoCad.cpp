@@ -789,17 +789,15 @@ void TfrmEmpregadoCad::montaManutencao()
             return;
         }
         protege([&] {
-            const auto setores = E::setoresPCMSO(
-                conexao(), clienteSelecionado(), funcao, E::ultimoAnoBase(conexao(), clienteSelecionado()));
-            if (setores.isEmpty()) {
-                Dialogos::erro(
-                    QStringLiteral("Não há setores correspondentes a esta função \ncadastrados na formatação"));
-                return;
-            }
-            const int c
-                = SeletoresEmpregado::escolheOpcao(QStringLiteral("Setores da formatação"), QString(), setores, this);
-            if (c > 0)
-                registro().setValue(QStringLiteral("CODIGO_SETOR"), c);
+            // The look-up lists the groups of the last base year that link the
+            // function and hands the chosen sector back.
+            Selecao& s = m_dm.selecao();
+            s.IdFuncaoClienteSel = funcao;
+            s.UltimoAnoBasePCMSO = E::ultimoAnoBase(conexao(), clienteSelecionado());
+            s.IdSetorClienteSel = 0;
+            Telas::abre(QStringLiteral("TfrmSetoresClienteConsFormatacao"), this);
+            if (s.IdSetorClienteSel > 0)
+                registro().setValue(QStringLiteral("CODIGO_SETOR"), s.IdSetorClienteSel);
             mostraDadosFixos();
         });
     });
@@ -807,15 +805,19 @@ void TfrmEmpregadoCad::montaManutencao()
         protege([this] {
             const int idCliente = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE"))
                                                                             : clienteSelecionado();
-            const auto f
-                = Geral::FormatacaoPCMSOInformativo(conexao(), idCliente, inteiro(QStringLiteral("CODIGO_SETOR")),
-                    inteiro(QStringLiteral("CODIGO_FUNCAO")), E::ultimoAnoBase(conexao(), idCliente));
-            if (!f) {
-                Dialogos::informacao(QStringLiteral("Não existe formatação para este setor e esta função"));
-                return;
-            }
-            Dialogos::informacao(f->descricao + QStringLiteral("\n\n") + f->riscos.join(QLatin1Char('\n'))
-                + QStringLiteral("\n\n") + f->exames.join(QLatin1Char('\n')));
+            // The window reads the employee's sector and function in the
+            // hand-over fields; the former values return afterwards.
+            Selecao& s = m_dm.selecao();
+            const Selecao antes = s;
+            s.IdSetorClienteSel = inteiro(QStringLiteral("CODIGO_SETOR"));
+            s.IdFuncaoClienteSel = inteiro(QStringLiteral("CODIGO_FUNCAO"));
+            s.IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
+            s.UltimoAnoBasePCMSO = E::ultimoAnoBase(conexao(), idCliente);
+            Telas::abre(QStringLiteral("TfrmFormatacaoPCMSOInformacao"), this);
+            s.IdSetorClienteSel = antes.IdSetorClienteSel;
+            s.IdFuncaoClienteSel = antes.IdFuncaoClienteSel;
+            s.IdEmpregadoSel = antes.IdEmpregadoSel;
+            s.UltimoAnoBasePCMSO = antes.UltimoAnoBasePCMSO;
         });
     });
     connect(bbeSocial, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmDicasSistema"), this); });

@@ -1,0 +1,54 @@
+#pragma once
+// "Setores Usados na Formatação": the sectors whose groups of the base year
+// link a function, so that the employee registry picks the employee's
+// sector. Reads the function (Selecao::IdFuncaoClienteSel), the base year
+// (Selecao::UltimoAnoBasePCMSO) and the selected client of the data module;
+// a double click or Enter on the list hands the sector over in
+// Selecao::IdSetorClienteSel and closes. With no sector to list it says so
+// and does not open. Opened through Telas by the employee registry.
+
+#include "pcmso/GruposPCMSO.h"
+
+#include <QDialog>
+
+class TDMBase;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TfrmSetoresClienteConsFormatacao : public QDialog {
+    Q_OBJECT
+public:
+    TfrmSetoresClienteConsFormatacao(TDMBase& dm, QWidget* parent = nullptr);
+
+    QLabel* lCliente;
+    QComboBox* cbProcura;
+    QLineEdit* edtPesquisa;
+    QCheckBox* cbSim;
+    QCheckBox* cbQualquer;
+    QTableWidget* dbgManut;
+    QLabel* lFormatacao;
+    QPushButton* LMDButton1;
+
+    // Lists the rows; shows the message and closes at once when there are none.
+    int exec() override;
+    // The row chosen: hands its sector over and closes.
+    void seleciona();
+    // The list again, without the typed text (a change of "Procura por:",
+    // "Sim" or "Qualquer posição").
+    void formaPesquisa();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void pesquisa(const QString& texto);
+    void mostra(const QVector<GruposPCMSO::SetorFormatacao>& linhas);
+    void mostraGrupo();
+    TDMBase& m_dm;
+    QVector<GruposPCMSO::SetorFormatacao> m_linhas;
+};
