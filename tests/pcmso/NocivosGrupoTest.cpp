@@ -6,7 +6,7 @@
 // client's groups of a base year, rolled back whole on failure.
 #include "pcmso/NocivosGrupo.h"
 
-#include "GruposFixture.h"
+#include "RiscosFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"

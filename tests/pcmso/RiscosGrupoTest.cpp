@@ -5,7 +5,7 @@
 // letter of each page, the eSocial filter and the code search).
 #include "pcmso/RiscosGrupo.h"
 
-#include "GruposFixture.h"
+#include "RiscosFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -59,7 +59,7 @@ TEST_F(RiscosGrupoTest, IncludeAddsOnlyTheMissingExamsWithTheAgentsFlags)
     F::makeAgenteExame(db(), benzeno, QLatin1Char('F'), QStringLiteral("HEM"), QStringLiteral("NNNNN"), 0, 24);
     // Of another company: not the selected company's exams.
     F::makeAgenteExame(db(), benzeno, QLatin1Char('Q'), QStringLiteral("RX1"), QStringLiteral("SSSSS"), 0, 12, 2);
-    F::makeGrupoExame(db(), grupo, QStringLiteral("URI"), QStringLiteral("NNSNN"), 0, 36);
+    zktest::escopo::exame(db(), grupo, QStringLiteral("URI"), QStringLiteral("NNSNN"), 0, 36);
 
     EXPECT_EQ(RiscosGrupo::incluiAgente(db(), 1, lanc(benzeno)), 1);
 

@@ -3,7 +3,7 @@
 // checks (description required, not deleted while a standard agent uses it).
 #include "pcmso/RiscosPadrao.h"
 
-#include "GruposFixture.h"
+#include "RiscosFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/TestDatabase.h"

@@ -6,7 +6,7 @@
 // event generation while no builder is registered.
 #include "pcmso/screens/PaginaNocivosGrupo.h"
 
-#include "../GruposFixture.h"
+#include "../RiscosFixture.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "pcmso/screens/AgentesNocivosOutros.h"
@@ -40,10 +40,7 @@ protected:
         dm->Direitos.VerifAgentes = true;
         cliente = zktest::makeClient(db());
         setor = zktest::makeSector(db(), cliente);
-        ctx.idCliente = cliente;
-        ctx.idPCMSO = F::makePcmso(db(), cliente, 2026);
-        ctx.anoBase = 2026;
-        ctx.editavel = true;
+        ctx = zktest::escopo::anoBase(db(), cliente, 2026);
         ctx.idSetor = setor;
         ctx.idEscopo = F::makeGrupo(db(), cliente, setor, 2026);
     }

@@ -6,7 +6,7 @@
 // risk list's import and export.
 #include "pcmso/screens/PaginaRiscosGrupo.h"
 
-#include "../GruposFixture.h"
+#include "../RiscosFixture.h"
 #include "core/Selecao.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/PCMSOLancRiscos.h"
@@ -41,10 +41,7 @@ protected:
         dm->IdEmpresaSel = 1;
         cliente = zktest::makeClient(db());
         setor = zktest::makeSector(db(), cliente);
-        ctx.idCliente = cliente;
-        ctx.idPCMSO = F::makePcmso(db(), cliente, 2026);
-        ctx.anoBase = 2026;
-        ctx.editavel = true;
+        ctx = zktest::escopo::anoBase(db(), cliente, 2026);
         ctx.idSetor = setor;
         ctx.idEscopo = F::makeGrupo(db(), cliente, setor, 2026);
     }

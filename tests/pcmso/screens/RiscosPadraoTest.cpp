@@ -4,7 +4,7 @@
 // the agent catalogue's hand-over from the S-2240 page.
 #include "pcmso/screens/RiscosPadrao.h"
 
-#include "../GruposFixture.h"
+#include "../RiscosFixture.h"
 #include "core/DMBase.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"

@@ -1,4 +1,4 @@
-#include "GruposFixture.h"
+#include "RiscosFixture.h"
 
 #include "platform/data/Sql.h"
 
@@ -6,26 +6,12 @@ namespace zktest::pcmso {
 
 namespace Sql = zk::data::Sql;
 
-int makePcmso(zk::data::Connection& c, int idCliente, int anoBase)
-{
-    const int id = int(Sql::nextId(c, QStringLiteral("CODIGO_PCMSO")));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE, DATA_INICIO, DATA_FIM) "
-                       "VALUES (:K, :C, :A, :I, :F)"),
-        { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), anoBase },
-            { QStringLiteral("I"), QDate(anoBase, 1, 1) }, { QStringLiteral("F"), QDate(anoBase, 12, 31) } });
-    return id;
-}
-
 int makeGrupo(zk::data::Connection& c, int idCliente, int idSetor, int anoBase, const QString& descricao)
 {
-    const int id = int(Sql::nextId(c, QStringLiteral("CODIGO_ESCOPO_PCMSO")));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
-                       "VALUES (:K, :C, :S, :A, :D)"),
-        { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), idSetor },
-            { QStringLiteral("A"), anoBase }, { QStringLiteral("D"), descricao } });
-    return id;
+    ContextoEscopo ctx;
+    ctx.idCliente = idCliente;
+    ctx.anoBase = anoBase;
+    return zktest::escopo::grupo(c, ctx, idSetor, descricao, {});
 }
 
 int makeAgente(zk::data::Connection& c, QChar letra, const QString& descricao, const QString& nocivo,
@@ -51,19 +37,6 @@ void makeAgenteExame(zk::data::Connection& c, int idAgente, QChar letra, const Q
                        "VALUES (:E, :R, :A, :X, :F1, :F2, :F3, :F4, :F5, :M1, :M2)"),
         { { QStringLiteral("E"), empresa }, { QStringLiteral("R"), QString(letra) }, { QStringLiteral("A"), idAgente },
             { QStringLiteral("X"), exame }, { QStringLiteral("F1"), flags.mid(0, 1) },
-            { QStringLiteral("F2"), flags.mid(1, 1) }, { QStringLiteral("F3"), flags.mid(2, 1) },
-            { QStringLiteral("F4"), flags.mid(3, 1) }, { QStringLiteral("F5"), flags.mid(4, 1) },
-            { QStringLiteral("M1"), mesesApos }, { QStringLiteral("M2"), mesesPeriodicidade } });
-}
-
-void makeGrupoExame(zk::data::Connection& c, int idEscopo, const QString& exame, const QString& flags, int mesesApos,
-    int mesesPeriodicidade)
-{
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
-                       "DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE) "
-                       "VALUES (:E, :X, :F1, :F2, :F3, :F4, :F5, :M1, :M2)"),
-        { { QStringLiteral("E"), idEscopo }, { QStringLiteral("X"), exame }, { QStringLiteral("F1"), flags.mid(0, 1) },
             { QStringLiteral("F2"), flags.mid(1, 1) }, { QStringLiteral("F3"), flags.mid(2, 1) },
             { QStringLiteral("F4"), flags.mid(3, 1) }, { QStringLiteral("F5"), flags.mid(4, 1) },
             { QStringLiteral("M1"), mesesApos }, { QStringLiteral("M2"), mesesPeriodicidade } });

@@ -1,10 +1,11 @@
 #pragma once
-// Rows of the PCMSO scope that the risk tests build on: a base year of a
-// client (PCMSO), its groups (ESCOPO_PCMSO) in a sector, catalogue agents
-// with their exams, harmful-agent rows of a group with their equipment, and
-// the counts the tests compare. Each builder writes with parameters and
-// returns the new key.
+// Rows of the PCMSO scope that the risk tests build on, beside the base
+// years and group rows of EscopoFixture.h: groups of a client's year
+// without functions, catalogue agents with their exams, harmful-agent rows
+// of a group with their equipment, and the counts the tests compare. Each
+// builder writes with parameters and returns the new key.
 
+#include "EscopoFixture.h"
 #include "platform/data/Connection.h"
 
 #include <QString>
@@ -12,9 +13,7 @@
 
 namespace zktest::pcmso {
 
-// A PCMSO base year of the client.
-int makePcmso(zk::data::Connection& c, int idCliente, int anoBase);
-// A group of the client's sector in the base year.
+// A group of the client's sector in the base year, without functions.
 int makeGrupo(zk::data::Connection& c, int idCliente, int idSetor, int anoBase,
     const QString& descricao = QStringLiteral("GRUPO"));
 // A catalogue agent of company `empresa`; `nocivo`: its linked Table-24
@@ -24,9 +23,6 @@ int makeAgente(zk::data::Connection& c, QChar letra, const QString& descricao, c
 // An exam line of an agent.
 void makeAgenteExame(zk::data::Connection& c, int idAgente, QChar letra, const QString& exame,
     const QString& flags = QStringLiteral("SSNNN"), int mesesApos = 0, int mesesPeriodicidade = 12, int empresa = 1);
-// An exam line of a group.
-void makeGrupoExame(zk::data::Connection& c, int idEscopo, const QString& exame, const QString& flags, int mesesApos,
-    int mesesPeriodicidade);
 // A harmful-agent row of a group (agent 0: none); `tecnica` marks its evaluation.
 int makeNocivo(
     zk::data::Connection& c, int idEscopo, const QString& codigo, int idAgente = 0, const QString& tecnica = {});
