@@ -99,6 +99,22 @@ TEST_F(RiscosPadraoTela, ACategoryNeedsADescriptionAndIsKeptWhileInUse)
     EXPECT_EQ(F::conta(db(), QStringLiteral("SELECT COUNT(*) FROM RISCOS_PADRAO_CATEGORIA")), 2);
 }
 
+TEST_F(RiscosPadraoTela, AFailedCategorySaveIsShownAndKeepsTheEdit)
+{
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION ZK_TESTE 'recusado'"));
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_CATEGORIA FOR RISCOS_PADRAO_CATEGORIA BEFORE INSERT AS BEGIN "
+                       "EXCEPTION ZK_TESTE; END"));
+    TfrmRiscosPadraoCategoria t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    digita(t, "dbeDescricao", QStringLiteral("ruidos"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(dialogos->mostrados.isEmpty()) << "the failure went unreported";
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(F::conta(db(), QStringLiteral("SELECT COUNT(*) FROM RISCOS_PADRAO_CATEGORIA")), 0);
+}
+
 TEST_F(RiscosPadraoTela, TheAgentCatalogueGetsTheLaunchedRowAndTheAssociationCode)
 {
     const int cliente = zktest::makeClient(db());
