@@ -64,6 +64,7 @@ struct Selecao {
     int IdFuncaoClienteSel = 0;
     int IdFonteGeradoraSel = 0;
     int IdInstrumentoTrabalhoSel = 0;
+    int IdInstrumentoMedicaoSel = 0;
     int IdSetorClienteSel = 0;
     int IdCentroCustoSel = 0;
     QString IdServicoSel;

@@ -2,6 +2,7 @@
 // added once whatever the company, every entry of a code removed, and a
 // failed change that leaves the list as it was.
 #include "admin/ExamesPadrao.h"
+#include "admin/ParametrosFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/TestDatabase.h"
@@ -105,13 +106,7 @@ TEST_F(ExamesPadraoTest, AFailedChangeThrowsAndStoresNothing)
 TEST_F(ExamesPadraoTest, TheAsoNumberRangesAreListedByDate)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("DELETE FROM ASO_NUMERO_CONTROLE"));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
-                       "VALUES (1, '2026-03-01', 101, 200)"));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
-                       "VALUES (2, '2026-01-01', 1, 100)"));
+    zktest::parametros::faixasAso(c, { { 1, QDate(2026, 3, 1), 101, 200 }, { 2, QDate(2026, 1, 1), 1, 100 } });
     const auto l = ExamesPadrao::listagemAso(c);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).inicial.toInt(), 1);

@@ -1,6 +1,6 @@
 # Tests of the parameters, backup, version check and spreadsheet import.
 zk_test(test_admin_parametros
-    SOURCES ParametrosTest.cpp ExamesPadraoTest.cpp
+    SOURCES ParametrosTest.cpp ExamesPadraoTest.cpp ParametrosFixture.h
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_backup
@@ -15,6 +15,6 @@ zk_test(test_admin_importacao
     DEPENDS zk_admin
     DATABASE)
 zk_test(test_admin_parametros_tela SCREENS
-    SOURCES screens/ParametrosTelaTest.cpp screens/ParametrosPaginasTest.cpp
+    SOURCES screens/ParametrosTelaTest.cpp screens/ParametrosPaginasTest.cpp ParametrosFixture.h
     DEPENDS zk_admin_screens
     DATABASE)

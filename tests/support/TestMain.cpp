@@ -2,12 +2,14 @@
 // every GoogleTest test of the binary; or, when run again by a test as
 // "--desk <name> ...", that desk alone (see Desks.h).
 #include "support/Desks.h"
+#include "support/PastaUsuarioTeste.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    zktest::isolaPastaDoUsuario();
     QCoreApplication app(argc, argv);
     int codigo = 0;
     if (zktest::runDeskIfAsked(argc, argv, &codigo))

@@ -8,6 +8,7 @@
 #include "catalogues/screens/CadResponsaveis.h"
 #include "catalogues/screens/ConfiguraAnamnese.h"
 #include "catalogues/screens/MedicosCad.h"
+#include "catalogues/screens/TelasEPI.h"
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -22,6 +23,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCadResponsaveis"), Telas::fabricaComDM<TfrmCadResponsaveis>());
     Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
+    registraTelasEPI();
 }
 
 void registraAberturasCatalogos()

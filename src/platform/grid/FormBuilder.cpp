@@ -74,6 +74,8 @@ constexpr int kMaxChars = 60;
 // beyond the second length rather than widening the form past the screen.
 constexpr int kLabelChars = 32;
 constexpr int kCheckChars = 100;
+// What a date box's calendar and clear buttons and its frame take.
+constexpr int kDateButtons = 64;
 
 // Clicking the wrapped text of a check box ticks it, as its own text would.
 class MarcaAoClicar : public QObject {
@@ -238,6 +240,11 @@ FormBuilder::FormBuilder(FieldBinder* binder, QWidget* area, int pairs, std::fun
     m_grid->setRowStretch(0, 1);
 }
 
+FormBuilder::~FormBuilder()
+{
+    endCell();
+}
+
 int FormBuilder::widthFor(const QWidget* box, int chars, bool digits)
 {
     const QFontMetrics fm = box->fontMetrics();
@@ -257,6 +264,7 @@ int FormBuilder::lengthOf(const Field& f) const
 
 void FormBuilder::newRow()
 {
+    endCell();
     if (m_pair == 0)
         return;
     m_grid->setRowStretch(m_row, 0);
@@ -267,6 +275,22 @@ void FormBuilder::newRow()
 
 QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* buddy)
 {
+    if (m_cell) {
+        // Beside the cell's last widget, its own label (if any) before it.
+        QLabel* l = nullptr;
+        if (!label.isEmpty()) {
+            l = new QLabel(label, m_cell);
+            l->setBuddy(buddy ? buddy : w);
+            m_cellLayout->addWidget(l);
+        }
+        if (w->parentWidget() != m_cell)
+            w->setParent(m_cell);
+        m_cellLayout->addWidget(w, 0, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
+        // The cell's label names its first box (a text before it is none).
+        if (m_cellLabel && m_cellLabel->buddy() == m_cell && !qobject_cast<QLabel*>(w))
+            m_cellLabel->setBuddy(buddy ? buddy : w);
+        return l;
+    }
     span = qBound(1, span, m_pairs);
     if (m_pair + span > m_pairs)
         newRow();
@@ -300,7 +324,7 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
 
 QLineEdit* FormBuilder::lineEdit(const Field& f, int length, bool digits)
 {
-    auto* e = new QLineEdit(m_area);
+    auto* e = new QLineEdit(host());
     e->setObjectName(f.name);
     if (length > 0) {
         e->setMaxLength(length);
@@ -380,9 +404,11 @@ QLineEdit* FormBuilder::number(const Field& f)
 
 DateEdit* FormBuilder::date(const Field& f)
 {
-    auto* d = new DateEdit(m_area);
+    auto* d = new DateEdit(host());
     d->setObjectName(f.name);
-    d->setMaximumWidth(d->minimumWidth());
+    // As wide as its hint "dd/mm/aaaa" too, with room for its buttons.
+    const int hint = d->fontMetrics().horizontalAdvance(d->placeholderText());
+    d->setFixedWidth(qMax(d->minimumWidth(), hint + kDateButtons));
     if (m_binder && !f.column.isEmpty())
         m_binder->bind(d, f.column);
     place(d, f.label, f.span, nullptr);
@@ -391,7 +417,7 @@ DateEdit* FormBuilder::date(const Field& f)
 
 QComboBox* FormBuilder::options(const Field& f, const QList<Option>& options)
 {
-    auto* c = new QComboBox(m_area);
+    auto* c = new QComboBox(host());
     c->setObjectName(f.name);
     for (const Option& o : options)
         c->addItem(o.text, o.value);
@@ -404,12 +430,12 @@ QComboBox* FormBuilder::options(const Field& f, const QList<Option>& options)
 QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant& off)
 {
     // The text of a check box is its label.
-    auto* c = new QCheckBox(f.label, m_area);
+    auto* c = new QCheckBox(f.label, host());
     c->setObjectName(f.name);
     QWidget* placed = c;
     if (c->sizeHint().width() > c->fontMetrics().averageCharWidth() * kCheckChars) {
         // Too long for one line: the text wraps in a label beside the box.
-        auto* box = new QWidget(m_area);
+        auto* box = new QWidget(host());
         box->setObjectName(f.name + QStringLiteral("Caixa"));
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
@@ -438,7 +464,7 @@ QCheckBox* FormBuilder::check(const Field& f, const QVariant& on, const QVariant
 
 QPlainTextEdit* FormBuilder::memo(const Field& f, int lines)
 {
-    auto* m = new QPlainTextEdit(m_area);
+    auto* m = new QPlainTextEdit(host());
     m->setObjectName(f.name);
     m->setMinimumHeight(m->fontMetrics().lineSpacing() * qMax(1, lines) + 12);
     m->setTabChangesFocus(true);
@@ -450,7 +476,7 @@ QPlainTextEdit* FormBuilder::memo(const Field& f, int lines)
 
 LookupBox* FormBuilder::lookup(const Field& f, Lookup l)
 {
-    auto* b = new LookupBox(f, std::move(l), m_showError, m_area);
+    auto* b = new LookupBox(f, std::move(l), m_showError, host());
     const int length = lengthOf(f) > 0 ? lengthOf(f) : 9;
     if (f.letters == Case::Upper)
         upperCaseEntry(b->code());
@@ -469,12 +495,49 @@ LookupBox* FormBuilder::lookup(const Field& f, Lookup l)
 
 QLabel* FormBuilder::add(QWidget* w, const QString& label, int span, QWidget* buddy)
 {
-    if (w->parentWidget() != m_area)
-        w->setParent(m_area);
+    if (w->parentWidget() != host())
+        w->setParent(host());
     // A spin box is as wide as its range needs, as a number box is.
     if (qobject_cast<QAbstractSpinBox*>(w) && w->maximumWidth() == QWIDGETSIZE_MAX)
         w->setMaximumWidth(w->sizeHint().width());
     return place(w, label, span, buddy);
+}
+
+void FormBuilder::beginCell(const QString& label, int span)
+{
+    endCell();
+    auto* cell = new QWidget(m_area);
+    auto* h = new QHBoxLayout(cell);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_cellLabel = place(cell, label, span, cell);
+    m_cell = cell;
+    m_cellLayout = h;
+}
+
+void FormBuilder::endCell()
+{
+    if (!m_cell)
+        return;
+    // A box that grows takes the room left; else a description at the end
+    // does, else the row ends in empty space.
+    bool grows = false;
+    QWidget* last = nullptr;
+    for (int i = 0; i < m_cellLayout->count(); ++i)
+        if (QWidget* w = m_cellLayout->itemAt(i)->widget()) {
+            last = w;
+            grows = grows
+                || (w->maximumWidth() == QWIDGETSIZE_MAX
+                    && (w->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag));
+        }
+    if (!grows) {
+        if (qobject_cast<QLabel*>(last))
+            m_cellLayout->setStretchFactor(last, 1);
+        else
+            m_cellLayout->addStretch(1);
+    }
+    m_cell = nullptr;
+    m_cellLayout = nullptr;
+    m_cellLabel = nullptr;
 }
 
 void FormBuilder::setFieldVisible(QWidget* box, bool visible)
@@ -482,10 +545,14 @@ void FormBuilder::setFieldVisible(QWidget* box, bool visible)
     if (!box)
         return;
     box->setVisible(visible);
-    if (QWidget* p = box->parentWidget())
-        for (QLabel* l : p->findChildren<QLabel*>())
+    // Its label stands beside it, or before the cell it shares.
+    for (QWidget* p = box->parentWidget(); p; p = p->parentWidget()) {
+        for (QLabel* l : p->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             if (l->buddy() == box)
                 l->setVisible(visible);
+        if (p->layout() && qobject_cast<QGridLayout*>(p->layout()))
+            break;
+    }
 }
 
 QWidget* FormBuilder::scrollPage(QTabWidget* tabs, const QString& title, const QString& name)

@@ -33,13 +33,12 @@
 //
 // Layout: a QGridLayout of `pairs` label+box pairs a row; each field takes the
 // next pair (`span` pairs when wider) and wraps to a new row; newRow() breaks
-// the row. Each label is the buddy of its box (FieldBinder::label and the
-// messages name the field by it); a long label wraps rather than widening the
-// column of labels. A text box is as wide as its length in the font (up to a
-// cap), a spin box as its range; a long form goes into scrollPage(), a scrolling page of
-// a QTabWidget. Errors are shown through the function given to the
-// constructor (the core screens pass the dialog service); a `describe` that
-// throws is reported there too, as a failed look-up. Nothing here throws.
+// the row; beginCell(label) … endCell() puts several boxes (and their
+// buttons, units and descriptions) side by side in one cell. Each label is the buddy of its box (FieldBinder::label and
+// the messages name the field by it); a long label wraps rather than widening the column of labels. A text box is as
+// wide as its length in the font (up to a cap), a spin box as its range; a long form goes into scrollPage(), a
+// scrolling page of a QTabWidget. Errors are shown through the function given to the constructor (the core screens pass
+// the dialog service); a `describe` that throws is reported there too, as a failed look-up. Nothing here throws.
 
 #include "platform/data/TextCheck.h"
 
@@ -52,6 +51,7 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -136,7 +136,7 @@ public:
     // out the same way, and the dialog reads and fills them itself (fields
     // name no column).
     explicit FormBuilder(QWidget* area, int pairs = 1, std::function<void(const QString&)> showError = {});
-    virtual ~FormBuilder() = default;
+    virtual ~FormBuilder(); // closes an open cell
     FormBuilder(const FormBuilder&) = delete;
     FormBuilder& operator=(const FormBuilder&) = delete;
 
@@ -155,6 +155,11 @@ public:
     QLabel* add(QWidget* w, const QString& label, int span = 1, QWidget* buddy = nullptr);
 
     void newRow();
+    // Boxes side by side under one label: what is built until endCell()
+    // (or the next cell, or newRow()) shares one cell, each inner label
+    // before its box; `label` names the cell's first box.
+    void beginCell(const QString& label, int span = 1);
+    void endCell();
     QGridLayout* grid() const { return m_grid; }
     QWidget* area() const { return m_area; }
     // The binder of a bound form (the other constructor has none).
@@ -177,12 +182,18 @@ private:
 
     FormBuilder(FieldBinder* binder, QWidget* area, int pairs, std::function<void(const QString&)> showError);
 
+    // Where a new box goes: the open cell, else the area.
+    QWidget* host() const { return m_cell ? m_cell : m_area; }
+
     FieldBinder* m_binder;
     QWidget* m_area;
     QGridLayout* m_grid;
     int m_pairs;
     int m_row = 0;
     int m_pair = 0;
+    QWidget* m_cell = nullptr;
+    QBoxLayout* m_cellLayout = nullptr;
+    QLabel* m_cellLabel = nullptr;
     std::function<void(const QString&)> m_showError;
     QHash<QString, zk::data::TextColumn> m_columns;
 };

@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -167,29 +168,31 @@ QList<RegistryPesquisa::Referencia> referenciasRepresentante()
                             "Clientes")}};
 }
 
-QVector<LinhaHolding> listagemHoldings(zk::data::Connection& c, const QList<QPair<int, QString>>& holdings)
+QVector<LinhaClienteDoGrupo> clientesPorGrupo(
+    zk::data::Connection& c, const QString& coluna, const QList<QPair<int, QString>>& grupos)
 {
+    static const QStringList colunas = { QStringLiteral("ID_HOLDING"), QStringLiteral("ID_GRUPO_ESOCIAL") };
+    if (!colunas.contains(coluna))
+        throw zk::Error(QStringLiteral("Coluna de grupo desconhecida: %1").arg(coluna));
     QHash<int, QString> nomes;
-    for (const auto& h : holdings)
-        nomes.insert(h.first, h.second);
-    QVector<LinhaHolding> linhas;
-    // All clients, active or not, that belong to a holding of the list.
+    for (const auto& g : grupos)
+        nomes.insert(g.first, g.second);
+    QVector<LinhaClienteDoGrupo> linhas;
     const auto rs = zk::data::Sql::rows(
-        c, QStringLiteral("SELECT ID_HOLDING, ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ID_HOLDING IS NOT NULL"));
+        c, QStringLiteral("SELECT %1, ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE %1 IS NOT NULL").arg(coluna));
     for (const QSqlRecord& r : rs) {
-        const int h = r.value(0).toInt();
-        if (!nomes.contains(h))
+        const int g = r.value(0).toInt();
+        if (!nomes.contains(g))
             continue;
-        linhas.push_back({h, nomes.value(h), r.value(1).toInt(), r.value(2).toString().trimmed()});
+        linhas.push_back({ g, nomes.value(g), r.value(1).toInt(), r.value(2).toString().trimmed() });
     }
     QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
     col.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaHolding& a, const LinhaHolding& b) {
-        const int d = col.compare(a.descHolding, b.descHolding);
-        if (d != 0)
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaClienteDoGrupo& a, const LinhaClienteDoGrupo& b) {
+        if (const int d = col.compare(a.descGrupo, b.descGrupo); d != 0)
             return d < 0;
-        if (a.idHolding != b.idHolding)
-            return a.idHolding < b.idHolding;
+        if (a.idGrupo != b.idGrupo)
+            return a.idGrupo < b.idGrupo;
         return col.compare(a.descCliente, b.descCliente) < 0;
     });
     return linhas;

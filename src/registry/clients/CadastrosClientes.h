@@ -56,15 +56,19 @@ QList<RegistryPesquisa::Referencia> referenciasCidade();
 QList<RegistryPesquisa::Referencia> referenciasHolding();
 QList<RegistryPesquisa::Referencia> referenciasRepresentante();
 
-// The holding listing: one line per client of each given holding (id and
-// name, in list order), sorted by holding name, then client name.
-struct LinhaHolding {
-    int idHolding = 0;
-    QString descHolding;
+// The listing of clients by group (the holdings', the eSocial groups'):
+// one line per client, active or not, whose `coluna` holds one of `grupos`
+// (key and description), sorted by group description, key, then client
+// name; groups without clients add nothing. `coluna` is one of CLIENTE's
+// group columns, ID_HOLDING or ID_GRUPO_ESOCIAL (another throws zk::Error).
+struct LinhaClienteDoGrupo {
+    int idGrupo = 0;
+    QString descGrupo;
     int idCliente = 0;
     QString descCliente;
 };
-QVector<LinhaHolding> listagemHoldings(zk::data::Connection& c, const QList<QPair<int, QString>>& holdings);
+QVector<LinhaClienteDoGrupo> clientesPorGrupo(
+    zk::data::Connection& c, const QString& coluna, const QList<QPair<int, QString>>& grupos);
 
 // City name by id; empty when none.
 QString nomeCidade(zk::data::Connection& c, int idCidade);

@@ -5,13 +5,6 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
-#include <QCollator>
-#include <QHash>
-#include <QLocale>
-#include <QSqlRecord>
-
-#include <algorithm>
-
 namespace GrupoeSocialRegras {
 
 QString limpaDescricao(const QString& descricao)
@@ -60,33 +53,6 @@ QList<RegistryPesquisa::Referencia> referencias()
     return { { QStringLiteral("CLIENTE"), QStringLiteral("ID_GRUPO_ESOCIAL"),
         QStringLiteral("Este grupo não pode ser eliminada pois existem \n"
                        "clientes cadastrados fazendo referência a ele.") } };
-}
-
-QVector<LinhaGrupo> listagem(zk::data::Connection& c, const QList<QPair<int, QString>>& grupos)
-{
-    QHash<int, QString> nomes;
-    for (const auto& g : grupos)
-        nomes.insert(g.first, g.second);
-    QVector<LinhaGrupo> linhas;
-    const auto rs = zk::data::Sql::rows(c,
-        QStringLiteral("SELECT ID_GRUPO_ESOCIAL, ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE "
-                       "WHERE ID_GRUPO_ESOCIAL IS NOT NULL"));
-    for (const QSqlRecord& r : rs) {
-        const int g = r.value(0).toInt();
-        if (!nomes.contains(g))
-            continue;
-        linhas.push_back({ g, nomes.value(g), r.value(1).toInt(), r.value(2).toString().trimmed() });
-    }
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    col.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const LinhaGrupo& a, const LinhaGrupo& b) {
-        if (const int d = col.compare(a.descGrupo, b.descGrupo); d != 0)
-            return d < 0;
-        if (a.idGrupo != b.idGrupo)
-            return a.idGrupo < b.idGrupo;
-        return col.compare(a.descCliente, b.descCliente) < 0;
-    });
-    return linhas;
 }
 
 } // namespace GrupoeSocialRegras

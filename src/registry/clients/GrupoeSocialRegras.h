@@ -35,14 +35,6 @@ void eliminaSemDescricao(zk::data::Connection& c);
 // Clients that use a group refuse its delete.
 QList<RegistryPesquisa::Referencia> referencias();
 
-// One line per client of each given group (id and description), sorted by
-// group description, then client name; groups without clients add nothing.
-struct LinhaGrupo {
-    int idGrupo = 0;
-    QString descGrupo;
-    int idCliente = 0;
-    QString descCliente;
-};
-QVector<LinhaGrupo> listagem(zk::data::Connection& c, const QList<QPair<int, QString>>& grupos);
+// The listing of a group's clients is CadastrosClientes::clientesPorGrupo.
 
 } // namespace GrupoeSocialRegras

@@ -2,6 +2,7 @@
 // exams, the screens it opens through the opener registry, the ASO number
 // list, the QR code test, the default city and the layout previews (both
 // the prepared page and the preview the button opens).
+#include "admin/ParametrosFixture.h"
 #include "admin/screens/ExamesPadraoPagina.h"
 #include "admin/screens/LayoutsPreview.h"
 #include "admin/screens/Parametros.h"
@@ -198,13 +199,7 @@ TEST_F(ParametrosPaginas, TheAnamnesisAndExamCataloguesOpenThroughTheOpenerRegis
 TEST_F(ParametrosPaginas, TheAsoNumberRangesAreListedByDateAndTheQrCodeIsDrawnOnTest)
 {
     auto& c = db();
-    Sql::exec(c, QStringLiteral("DELETE FROM ASO_NUMERO_CONTROLE"));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
-                       "VALUES (1, '2026-03-01', 101, 200)"));
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
-                       "VALUES (2, '2026-01-15', 1, 100)"));
+    zktest::parametros::faixasAso(c, { { 1, QDate(2026, 3, 1), 101, 200 }, { 2, QDate(2026, 1, 15), 1, 100 } });
     Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET QR_CODE_ASO = ''"));
     TfrmParametros frm(*dm);
     auto* lista = acha<QTableWidget>(frm, "dbgListagemAso");

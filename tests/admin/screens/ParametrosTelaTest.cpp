@@ -28,18 +28,39 @@
 
 #include <gtest/gtest.h>
 
-class ParametrosTela : public zktest::DbTest {};
+class ParametrosTela : public zktest::DbTest {
+protected:
+    // A data module connected to the test's copy as the program connects,
+    // with clinic 1, operator 3 and (unless told otherwise) client 1
+    // selected; it lives until the test ends. A failed connection fails the
+    // test (check HasFailure() before going on).
+    TDMBase& conecta(bool comCliente = true)
+    {
+        m_dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/u"), tempDir(), {} });
+        ConfigBD cfg;
+        cfg.banco = dbPath();
+        EXPECT_TRUE(m_dm->conectado(cfg));
+        m_dm->IdEmpresaSel = 1;
+        m_dm->IdUsuarioSel = 3;
+        if (comCliente)
+            m_dm->IdClienteSel = 1;
+        return *m_dm;
+    }
+    void TearDown() override
+    {
+        m_dm.reset();
+        zktest::DbTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<TDMBase> m_dm;
+};
 
 TEST_F(ParametrosTela, RejectedPeriodKeepsTheScreenAndAGoodSaveCloses)
 {
     zktest::DialogosGuard d;
-    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
-    dm.IdClienteSel = 1;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
     TfrmParametros frm(dm);
     auto* esocial = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.ESOCIAL_AVISAR_DIAS_ANTES")));
     auto* pgr = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.PGR_AVISAR_DIAS_ANTES")));
@@ -107,13 +128,8 @@ TEST_F(ParametrosTela, AnUnchangedSaveKeepsTheStoredPhysicianAndEngineer)
 {
     parametrosComResponsaveis(db());
     zktest::DialogosGuard d;
-    TDMBase dm({ tempDir() + QStringLiteral("/u"), tempDir(), {} });
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
-    dm.IdClienteSel = 1;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
     TfrmParametros frm(dm);
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
     EXPECT_EQ(frm.findChild<QComboBox*>(QStringLiteral("cbMedicoExaminador"))->currentText(),
@@ -133,13 +149,8 @@ TEST_F(ParametrosTela, ListsThatCouldNotLoadKeepTheirStoredValues)
     zk::data::Sql::exec(db(), QStringLiteral("DROP INDEX IX_MEDICO_TIPO"));
     zk::data::Sql::exec(db(), QStringLiteral("ALTER TABLE MEDICO DROP TIPO"));
     zktest::DialogosGuard d;
-    TDMBase dm({ tempDir() + QStringLiteral("/u"), tempDir(), {} });
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
-    dm.IdClienteSel = 1;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
     TfrmParametros frm(dm);
     ASSERT_FALSE(d->mostrados.isEmpty()); // the failure is shown
     d->mostrados.clear();
@@ -276,12 +287,8 @@ TEST_F(ParametrosTela, ASaveOverAnotherDesksChangeIsRefusedAndTheScreenStaysOpen
 TEST_F(ParametrosTela, ALayoutThatCannotBeRestoredSaysSo)
 {
     zktest::DialogosGuard d;
-    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
+    TDMBase& dm = conecta(false);
+    ASSERT_FALSE(HasFailure());
     TfrmParametros frm(dm);
     dm.dbTolvane().close();
     // Each "&Valores Padrão" that asks first (the stored layouts) says, once
@@ -305,13 +312,8 @@ TEST_F(ParametrosTela, ALayoutThatCannotBeRestoredSaysSo)
 TEST_F(ParametrosTela, AnUnsetDateStaysUnsetAndAHalfTypedOneStopsTheSave)
 {
     zktest::DialogosGuard d;
-    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
-    dm.IdClienteSel = 1;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
     auto& c = dm.dbTolvane();
     // Warning periods a save accepts.
     zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_CALIBRACAO = NULL, "
@@ -349,13 +351,8 @@ TEST_F(ParametrosTela, AnUnsetDateStaysUnsetAndAHalfTypedOneStopsTheSave)
 TEST_F(ParametrosTela, SeveralResponsiblesShowTheirListInsteadOfTheEngineer)
 {
     zktest::DialogosGuard d;
-    TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});
-    ConfigBD cfg;
-    cfg.banco = dbPath();
-    ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 3;
-    dm.IdClienteSel = 1;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
     TfrmParametros frm(dm);
     auto* mais = qobject_cast<QCheckBox*>(frm.campo(QStringLiteral("G.PPRA_MAIS_DE_UM_RESPONSAVEL")));
     QWidget* memo = frm.campo(QStringLiteral("G.PPRA_RESPONSAVEIS"));

@@ -275,8 +275,13 @@ TEST_F(StartupTest, FirstAndSecondStartShowTheSameColours)
     QFile::remove(ini);
     // The forms read the scheme from the running user's folder: here the test's.
     const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", tempDir().toLocal8Bit());
-    const auto volta = qScopeGuard([&] { qputenv("HOME", home); });
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto volta = qScopeGuard([&] {
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+    });
     ASSERT_EQ(zk::os::userFolder(), c.pastaUsuario);
     QStringList folhas;
     for (int inicio = 0; inicio < 2; ++inicio) {

@@ -409,4 +409,73 @@ TEST_F(Formulario, RotulosNomeiamOsCamposELargurasSeguemOTamanho)
     ds->cancel();
 }
 
+// Boxes that share one label: each in the cell after the other, the cell's
+// label naming the first box (the messages and FieldBinder::label read it),
+// an inner label naming its own box, hiding a box hiding its label, the
+// description taking the room left; the cell's boxes still bound.
+TEST_F(Formulario, CelulaPoeCaixasLadoALadoSobUmRotulo)
+{
+    FormBuilder f(*binder, area.get());
+    f.useColumns(zk::data::textColumns(db(), QStringLiteral("FORM_TESTE")));
+    f.beginCell(QStringLiteral("Nome"));
+    QLineEdit* nome = f.text({ .name = "dbeNome", .column = "NOME", .length = 12 });
+    auto* escolhe = new QPushButton(QStringLiteral("..."));
+    f.add(escolhe, QString());
+    auto* descricao = new QLabel(QStringLiteral("descrição"));
+    f.add(descricao, QString());
+    f.beginCell(QStringLiteral("CEP"));
+    QLineEdit* cep = f.text({ .name = "dbeCEP", .column = "CEP", .digits = true });
+    DateEdit* nasc = f.date({ .name = "dbeNasc", .column = "NASC", .label = "Nascimento" });
+    f.newRow();
+    QLineEdit* uf = f.text({ .name = "dbeUF", .column = "UF", .label = "UF" });
+    area->resize(900, 300);
+    area->show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(binder->label(QStringLiteral("NOME")), QStringLiteral("Nome"));
+    EXPECT_EQ(binder->label(QStringLiteral("CEP")), QStringLiteral("CEP"));
+    EXPECT_EQ(binder->label(QStringLiteral("NASC")), QStringLiteral("Nascimento"));
+    // One row a cell, the boxes of a cell side by side.
+    QGridLayout* g = f.grid();
+    const auto linhaDe = [&](QWidget* w) {
+        QWidget* celula = w->parentWidget() == area.get() ? w : w->parentWidget();
+        int r = -1, c = 0, rs = 0, cs = 0;
+        g->getItemPosition(g->indexOf(celula), &r, &c, &rs, &cs);
+        return r;
+    };
+    EXPECT_EQ(linhaDe(nome), 0);
+    EXPECT_EQ(linhaDe(escolhe), 0);
+    EXPECT_EQ(linhaDe(cep), 1);
+    EXPECT_EQ(linhaDe(nasc), 1);
+    EXPECT_EQ(linhaDe(uf), 2);
+    EXPECT_GT(escolhe->x(), nome->x() + nome->width() - 1);
+    EXPECT_GT(nasc->x(), cep->x() + cep->width());
+    EXPECT_EQ(nome->width(), FormBuilder::widthFor(nome, 12, false)) << "the box keeps its own width";
+    EXPECT_GE(descricao->width(), area->width() / 3) << "the description takes the room left";
+    // Its hint and, beside it, the calendar and clear buttons (some 60 px).
+    EXPECT_GE(nasc->width(), nasc->fontMetrics().horizontalAdvance(nasc->placeholderText()) + 60)
+        << "the date box shows its whole hint";
+    // A box of the cell hidden hides its own label, and the cell's label
+    // with the cell's first box.
+    const auto rotuloDe = [&](QWidget* caixa) -> QLabel* {
+        for (QLabel* l : area->findChildren<QLabel*>())
+            if (l->buddy() == caixa)
+                return l;
+        return nullptr;
+    };
+    ASSERT_NE(rotuloDe(nasc), nullptr);
+    ASSERT_NE(rotuloDe(cep), nullptr);
+    FormBuilder::setFieldVisible(nasc, false);
+    EXPECT_TRUE(rotuloDe(nasc)->isHidden());
+    EXPECT_FALSE(rotuloDe(cep)->isHidden());
+    FormBuilder::setFieldVisible(cep, false);
+    EXPECT_TRUE(rotuloDe(cep)->isHidden());
+
+    ds->edit();
+    nome->clear();
+    QTest::keyClicks(nome, QStringLiteral("BIA"));
+    ds->post();
+    EXPECT_EQ(gravado("NOME").toString(), QStringLiteral("BIA"));
+}
+
 } // namespace

@@ -2,12 +2,14 @@
 // check order (first failing check wins), what the save writes (risk grade,
 // derived columns, agenda), the eSocial group spread over a CNPJ root
 // (alphanumeric too), each delete refusal, the physician links, the
-// company-data lookup against a server on 127.0.0.1 and the postcode answer.
+// company-data lookup against a server on 127.0.0.1, the postcode answer and
+// the listing of clients by group.
 #include "EmpresasFixture.h"
 
 #include "platform/data/Transaction.h"
 #include "platform/net/CepService.h"
 #include "platform/net/ServidorHttpTeste.h"
+#include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/ClienteCNPJ.h"
 #include "registry/clients/ClienteVinculos.h"
 #include "registry/clients/ParceirasRegras.h"
@@ -651,4 +653,45 @@ TEST_F(Regras, ListDerivedColumnsFormatCodeReadGroupAndCountLives)
         EXPECT_EQ(d.cnaeGrupo, QString::fromLatin1(k.grupo));
         EXPECT_EQ(d.totalVidas, k.vidas);
     }
+}
+
+// The one listing of clients by group serves the holdings and the eSocial
+// groups alike: only the listed groups, inactive clients too, ordered by
+// group description without regard to case (then key), then client; any
+// other column is refused before it reaches the statement.
+TEST_F(Regras, ClientsByGroupForHoldingsAndESocialGroups)
+{
+    auto& c = dm->dbTolvane();
+    const struct {
+        const char* coluna;
+        const char* tabela;
+    } casos[] = { { "ID_HOLDING", "HOLDINGS" }, { "ID_GRUPO_ESOCIAL", "GRUPO_ESOCIAL" } };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.coluna);
+        const QString coluna = QString::fromLatin1(k.coluna);
+        const QList<QPair<int, QString>> grupos = { { 990002, QStringLiteral("Beta") },
+            { 990004, QStringLiteral("ALFA") }, { 990001, QStringLiteral("alfa") } };
+        for (int g : { 990001, 990002, 990003, 990004 })
+            zk::data::Sql::exec(c,
+                QStringLiteral("INSERT INTO %1 (%2, DESCRICAO) VALUES (:G, :D)").arg(QLatin1String(k.tabela), coluna),
+                { { QStringLiteral("G"), g }, { QStringLiteral("D"), QStringLiteral("G%1").arg(g) } });
+        const struct {
+            const char* nome;
+            int grupo;
+            const char* ativo;
+        } clientes[] = { { "ZETA", 990001, "N" }, { "ACME", 990001, "S" }, { "MEIO", 990002, "S" },
+            { "FORA", 990003, "S" }, { "BRAVO", 990004, "S" } };
+        for (const auto& cl : clientes)
+            zktest::makeClient(c,
+                { { QStringLiteral("RAZAO_SOCIAL"),
+                      QString::fromLatin1(k.coluna) + QLatin1Char(' ') + QLatin1String(cl.nome) },
+                    { coluna, cl.grupo }, { QStringLiteral("ATIVO"), QString::fromLatin1(cl.ativo) } });
+        QStringList vistos;
+        for (const auto& l : CadastrosClientes::clientesPorGrupo(c, coluna, grupos))
+            vistos << QStringLiteral("%1 %2 %3").arg(l.idGrupo).arg(l.descGrupo, l.descCliente.section(u' ', 1));
+        EXPECT_EQ(
+            vistos.join(u'|').toStdString(), "990001 alfa ACME|990001 alfa ZETA|990004 ALFA BRAVO|990002 Beta MEIO");
+    }
+    EXPECT_THROW(CadastrosClientes::clientesPorGrupo(c, QStringLiteral("ID_CLIENTE"), { { 1, QStringLiteral("X") } }),
+        zk::Error);
 }

@@ -2,6 +2,9 @@
 // A copy of the delivered database with one small client: builders for
 // clients, sectors, functions, employees, medical records and PCMSO groups,
 // and a TDMBase connected to the copy with full sector/function rights.
+// SetoresBase is the rules tests' fixture (zktest::DmTest, no widgets);
+// the screen tests put the same steps over zktest::TelaTest and its helpers
+// (SetoresDe<zktest::TelaTest>).
 
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
@@ -19,13 +22,14 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-class SetoresBase : public zktest::DmTest {
+template <class Base> class SetoresDe : public Base {
 protected:
     void SetUp() override
     {
-        zktest::DmTest::SetUp();
-        if (HasFatalFailure())
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
             return;
+        auto& dm = this->dm;
         dm->Direitos.VerifSetoresTotal = true;
         dm->Direitos.VerifFuncoesTotal = true;
         dm->Direitos.VerifCentroCustos = true;
@@ -34,7 +38,7 @@ protected:
         dm->IdClienteSel = kCli;
         dm->RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
     }
-    zk::data::Connection& c() { return dm->dbTolvane(); }
+    zk::data::Connection& c() { return this->dm->dbTolvane(); }
     void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(c(), s, p); }
     QVariant val(const QString& s, const zk::data::Params& p = {}) { return zk::data::Sql::value(c(), s, p); }
     int conta(const QString& s, const zk::data::Params& p = {}) { return val(s, p).toInt(); }
@@ -86,7 +90,19 @@ protected:
                 { { QStringLiteral("I"), id }, { QStringLiteral("F"), f } });
     }
 
+    // Three employees, 9001 to 9003 ("EMP 0" to "EMP 2"), in sector 8001 and
+    // function 8101, each with a medical record there (9501 to 9503).
+    void tresEmpregadosComFicha()
+    {
+        for (int i = 0; i < 3; ++i) {
+            empregado(9001 + i, QStringLiteral("EMP %1").arg(i), 8001, 8101);
+            ficha(9501 + i, 9001 + i, 8001, 8101);
+        }
+    }
+
     static constexpr int kCli = 7001;
     static constexpr int kOutro = 7002;
     zktest::DialogosGuard d;
 };
+
+using SetoresBase = SetoresDe<zktest::DmTest>;

@@ -219,10 +219,7 @@ TEST_F(SetoresRegras, MoverSoOsTicadosESuasFichas)
         funcao(8102, QStringLiteral("DESTINO"));
         sql(QStringLiteral("DELETE FROM CLIENTE_SETOR WHERE CODIGO = 8009"));
         setor(8009, QStringLiteral("DE OUTRO CLIENTE"), kOutro);
-        for (int i = 0; i < 3; ++i) {
-            empregado(9001 + i, QStringLiteral("EMP %1").arg(i), 8001, 8101);
-            ficha(9501 + i, 9001 + i, 8001, 8101);
-        }
+        tresEmpregadosComFicha();
         grupo(601, 8001, 2025, QStringLiteral("A"));
         grupo(602, 8001, 2026, QStringLiteral("B"));
         const int origem = t == Tipo::Setor ? 8001 : 8101;
@@ -265,10 +262,7 @@ TEST_F(SetoresRegras, FalhaNoMeioDaMudancaDesfazTudo)
     setor(8001, QStringLiteral("ORIGEM"));
     funcao(8101, QStringLiteral("ORIGEM"));
     funcao(8102, QStringLiteral("DESTINO"));
-    for (int i = 0; i < 3; ++i) {
-        empregado(9001 + i, QStringLiteral("EMP %1").arg(i), 8001, 8101);
-        ficha(9501 + i, 9001 + i, 8001, 8101);
-    }
+    tresEmpregadosComFicha();
     sql(QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha de teste'"));
     sql(QStringLiteral("CREATE TRIGGER ZK_TESTE_FICHA FOR FICHA_MEDICA BEFORE UPDATE AS BEGIN "
                        "IF (NEW.ID_EMPREGADO = 9002) THEN EXCEPTION ZK_TESTE_FALHA; END"));

@@ -15,6 +15,7 @@
 #include "core/Instalacao.h"
 #include "core/ListaClientes.h"
 #include "core/Selecao.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -39,11 +40,9 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,14 +65,6 @@ const QString kTipoFisica = QStringLiteral("Tipo:  FÍSICA");
 QString col(const char* c)
 {
     return QString::fromLatin1(c);
-}
-
-// A panel of rows: label and widget.
-QFormLayout* formulario(QWidget* w)
-{
-    auto* f = new QFormLayout(w);
-    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    return f;
 }
 
 } // namespace
@@ -159,63 +150,42 @@ int TfrmClienteCad::clienteAtualOperador() const
 }
 
 // Building the maintenance tab ---------------------------------------------
+// Each page is a form of the one form builder: a label and its box a row,
+// the boxes that share a label side by side in its cell.
 
-QLineEdit* TfrmClienteCad::texto(const QString& coluna, int tamanho, bool maiusculas)
+namespace {
+using zk::grid::Case;
+using zk::grid::Option;
+
+QPushButton* novoBotao(QWidget* pai, const char* nome, const QString& texto)
 {
-    auto* e = new QLineEdit(areaManutencao());
-    e->setObjectName(QStringLiteral("dbe") + coluna);
-    e->setMaxLength(tamanho);
-    if (maiusculas)
-        zk::grid::upperCaseEntry(e);
-    binder().bind(e, coluna);
-    return e;
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
 }
 
-QLineEdit* TfrmClienteCad::numero(const QString& coluna)
+QLabel* novoRotulo(QWidget* pai, const char* nome, const QString& texto = {})
 {
-    QLineEdit* e = texto(coluna, 10);
-    e->setValidator(new QIntValidator(0, 999999999, e));
-    return e;
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
 }
+} // namespace
 
-QLineEdit* TfrmClienteCad::data(const QString& coluna)
-{
-    auto* e = new zk::grid::DateEdit(areaManutencao());
-    e->setObjectName(QStringLiteral("dbe") + coluna);
-    binder().bind(e, coluna);
-    return e;
-}
-
-QComboBox* TfrmClienteCad::opcoes(const QString& nome, const QString& coluna, const QList<QPair<QString, QVariant>>& itens)
-{
-    auto* c = new QComboBox(areaManutencao());
-    c->setObjectName(nome);
-    for (const auto& [t, v] : itens)
-        c->addItem(t, v);
-    binder().bind(c, coluna);
-    return c;
-}
-
-QWidget* TfrmClienteCad::marca(const QString& nome, const QString& coluna, const QString& titulo)
-{
-    auto* c = new QCheckBox(titulo, areaManutencao());
-    c->setObjectName(nome);
-    binder().bind(c, coluna);
-    return c;
-}
-
-QWidget* TfrmClienteCad::ligacao(Vinculo v, const QString& coluna, const QString& caixa, const QString& botao,
-                                 const QString& rotulo)
+void TfrmClienteCad::ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna,
+    const QString& caixa, const QString& nomeBotao, const QString& nomeRotulo)
 {
     Ligacao l{v, coluna};
-    l.caixa = numero(coluna);
-    l.caixa->setObjectName(caixa);
-    l.caixa->setMaximumWidth(90);
-    l.botao = new QPushButton(QStringLiteral("..."), areaManutencao());
-    l.botao->setObjectName(botao);
+    f.beginCell(titulo);
+    l.caixa = f.number({ .name = caixa, .column = coluna });
+    l.botao = new QPushButton(QStringLiteral("..."), f.area());
+    l.botao->setObjectName(nomeBotao);
     l.botao->setMaximumWidth(30);
-    l.rotulo = new QLabel(areaManutencao());
-    l.rotulo->setObjectName(rotulo);
+    f.add(l.botao, QString());
+    l.rotulo = new QLabel(f.area());
+    l.rotulo->setObjectName(nomeRotulo);
+    f.add(l.rotulo, QString());
+    f.endCell();
     m_ligacoes << l;
     m_soEditando << l.botao;
     connect(l.botao, &QPushButton::clicked, this, [this, l] { escolheVinculo(l); });
@@ -227,7 +197,6 @@ QWidget* TfrmClienteCad::ligacao(Vinculo v, const QString& coluna, const QString
                 if (g.vinculo == Vinculo::GrupoeSocial)
                     mostraVinculo(g);
     });
-    return linha(areaManutencao(), {l.caixa, l.botao, l.rotulo});
 }
 
 void TfrmClienteCad::montaManutencao()
@@ -280,282 +249,325 @@ void TfrmClienteCad::montaManutencao()
 QWidget* TfrmClienteCad::montaDados()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    dbeCNPJ = texto(col("CNPJ_CPF"), 18, true);
-    dbeCNPJ->setObjectName(QStringLiteral("dbeCNPJ"));
-    bbCNPJ = new QPushButton(QStringLiteral("Consulta CNPJ"), w);
-    bbCNPJ->setObjectName(QStringLiteral("bbCNPJ"));
-    lTipoPessoa = new QLabel(kTipoIndefinida, w);
-    lTipoPessoa->setObjectName(QStringLiteral("lTipoPessoa"));
-    lPessSituacao = new QLabel(w);
-    lPessSituacao->setObjectName(QStringLiteral("lPessSituacao"));
-    f->addRow(QStringLiteral("CNPJ / CPF"), linha(w, {dbeCNPJ, bbCNPJ, lTipoPessoa, lPessSituacao}));
+    Formulario f(binder(), w, conexao());
+    f.beginCell(QStringLiteral("CNPJ / CPF"));
+    dbeCNPJ = f.text({ .name = "dbeCNPJ", .column = "CNPJ_CPF", .length = 18, .letters = Case::Upper });
+    bbCNPJ = novoBotao(w, "bbCNPJ", QStringLiteral("Consulta CNPJ"));
+    f.add(bbCNPJ, QString());
+    lTipoPessoa = novoRotulo(w, "lTipoPessoa", kTipoIndefinida);
+    f.add(lTipoPessoa, QString());
+    lPessSituacao = novoRotulo(w, "lPessSituacao");
+    f.add(lPessSituacao, QString());
+    f.endCell();
     connect(dbeCNPJ, &QLineEdit::textChanged, this, &TfrmClienteCad::tipoPessoa);
     connect(bbCNPJ, &QPushButton::clicked, this, &TfrmClienteCad::bbCNPJClick);
     anexaCopiarColar(dbeCNPJ);
 
-    f->addRow(QStringLiteral("Tipo de Inscrição:"),
-              opcoes(QStringLiteral("rgTipoInscricao"), col("TPINSC"), {{QStringLiteral("CNPJ"), 1}, {QStringLiteral("CPF"), 2}}));
-    auto* orgao = opcoes(QStringLiteral("rgOrgaoPublico"), col("ORGAO_PUBLICO"),
-                         {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}});
-    cbNaturezaJuridica = new QComboBox(w);
-    cbNaturezaJuridica->setObjectName(QStringLiteral("cbNaturezaJuridica"));
-    cbNaturezaJuridica->addItems({QStringLiteral("101-5"), QStringLiteral("104-0"), QStringLiteral("107-4"),
-                                  QStringLiteral("116-3"), QStringLiteral("Outra")});
-    lNaturezaJuridica = new QLabel(QStringLiteral("Natureza Jurídica"), w);
+    f.options({ .name = "rgTipoInscricao", .column = "TPINSC", .label = "Tipo de Inscrição:" },
+        { { QStringLiteral("CNPJ"), 1 }, { QStringLiteral("CPF"), 2 } });
+    f.beginCell(QStringLiteral("Órgão Público ?"));
+    QComboBox* orgao = f.options({ .name = "rgOrgaoPublico", .column = "ORGAO_PUBLICO" },
+        { { QStringLiteral("Sim"), QStringLiteral("S") }, { QStringLiteral("Não"), QStringLiteral("N") } });
+    cbNaturezaJuridica = f.options({ .name = "cbNaturezaJuridica", .label = "Natureza Jurídica" },
+        Option::texts({ QStringLiteral("101-5"), QStringLiteral("104-0"), QStringLiteral("107-4"),
+            QStringLiteral("116-3"), QStringLiteral("Outra") }));
+    f.endCell();
     m_soEditando << cbNaturezaJuridica;
-    f->addRow(QStringLiteral("Órgão Público ?"), linha(w, {orgao, lNaturezaJuridica, cbNaturezaJuridica}));
-    connect(orgao, &QComboBox::currentIndexChanged, this, [this, orgao] {
-        const bool sim = orgao->currentData().toString() == QStringLiteral("S");
-        lNaturezaJuridica->setVisible(sim);
-        cbNaturezaJuridica->setVisible(sim);
-    });
-    auto* cadastro = new QLabel(w);
-    cadastro->setObjectName(QStringLiteral("lDataCadastro"));
+    connect(orgao, &QComboBox::currentIndexChanged, this,
+        [this, orgao] { mostraNaturezaJuridica(orgao->currentData().toString() == QStringLiteral("S")); });
+    auto* cadastro = novoRotulo(w, "lDataCadastro");
     binder().bind(cadastro, col("DATA_CADASTRO"), [](const QVariant& v) {
         return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString();
     });
-    f->addRow(QStringLiteral("Data do Cadastro"), cadastro);
-    dbeRazaoSocial = texto(col("RAZAO_SOCIAL"), 82, true);
-    dbeRazaoSocial->setObjectName(QStringLiteral("dbeRazaoSocial"));
-    f->addRow(QStringLiteral("Razão Social"), dbeRazaoSocial);
-    f->addRow(QStringLiteral("Fantasia"), texto(col("FANTASIA"), 82, true));
-    dbeContato = texto(col("CONTATO"), 60);
-    auto* lc = new QLabel(QStringLiteral("Contato"), w);
-    lContato = lc;
-    f->addRow(lc, dbeContato);
-    f->addRow(QStringLiteral("E-Mail"), texto(col("E_MAIL"), 100));
-    f->addRow(QStringLiteral("Home Page"), texto(col("HOME_PAGE"), 60));
-    f->addRow(QStringLiteral("Responsável Legal"), texto(col("RESPONSAVEL"), 80, true));
-    f->addRow(QStringLiteral("NIT"), texto(col("NIT"), 20));
+    f.add(cadastro, QStringLiteral("Data do Cadastro"));
+    dbeRazaoSocial = f.text({ .name = "dbeRazaoSocial",
+        .column = "RAZAO_SOCIAL",
+        .label = "Razão Social",
+        .length = 82,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeFANTASIA", .column = "FANTASIA", .label = "Fantasia", .length = 82, .letters = Case::Upper });
+    dbeContato = f.text({ .name = "dbeCONTATO", .column = "CONTATO", .label = "Contato", .length = 60 });
+    f.text({ .name = "dbeE_MAIL", .column = "E_MAIL", .label = "E-Mail", .length = 100 });
+    f.text({ .name = "dbeHOME_PAGE", .column = "HOME_PAGE", .label = "Home Page", .length = 60 });
+    f.text({ .name = "dbeRESPONSAVEL",
+        .column = "RESPONSAVEL",
+        .label = "Responsável Legal",
+        .length = 80,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeNIT", .column = "NIT", .label = "NIT", .length = 20 });
 
-    meCodigo = new QLineEdit(w);
-    meCodigo->setObjectName(QStringLiteral("meCodigo"));
-    zk::grid::digitsEntry(meCodigo, 7);
-    meCodigo->setMinimumWidth(meCodigo->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
-    meCodigo->setMaximumWidth(90);
-    bCNAE = new QPushButton(QStringLiteral("..."), w);
-    bCNAE->setObjectName(QStringLiteral("bCNAE"));
+    // The activity's code is no column of the form: the save writes it.
+    f.beginCell(QStringLiteral("CNAE"));
+    meCodigo = f.text({ .name = "meCodigo", .length = 7, .digits = true });
+    bCNAE = novoBotao(w, "bCNAE", QStringLiteral("..."));
     bCNAE->setMaximumWidth(30);
-    lCNAE = new QLabel(w);
-    lCNAE->setObjectName(QStringLiteral("lCNAE"));
+    f.add(bCNAE, QString());
+    lCNAE = novoRotulo(w, "lCNAE");
     // A long description wraps instead of widening the form.
     lCNAE->setWordWrap(true);
     lCNAE->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     lCNAE->setMinimumWidth(1);
+    f.add(lCNAE, QString());
+    f.endCell();
     m_soEditando << meCodigo << bCNAE;
     anexaCopiarColar(meCodigo);
-    f->addRow(QStringLiteral("CNAE"), linha(w, {meCodigo, bCNAE, lCNAE}));
     connect(bCNAE, &QPushButton::clicked, this, &TfrmClienteCad::bCNAEClick);
     connect(meCodigo, &QLineEdit::editingFinished, this, [this] {
         if (!meCodigo->text().isEmpty())
             MostraCNAE();
     });
+    f.beginCell(QStringLiteral("Grau de Risco"));
     edtRisco = new QSpinBox(w);
     edtRisco->setObjectName(QStringLiteral("edtRisco"));
     edtRisco->setRange(0, 9);
-    f->addRow(QStringLiteral("Grau de Risco"), linha(w, {edtRisco, texto(col("GRAU_DE_RISCO_OBS"), 50)}));
-    auto* obsCnae = new QPlainTextEdit(w);
-    obsCnae->setObjectName(QStringLiteral("dbeCNAE_OBS"));
-    obsCnae->setMaximumHeight(50);
-    binder().bind(obsCnae, col("CNAE_OBS"));
-    f->addRow(QStringLiteral("OBS do CNAE"), obsCnae);
+    f.add(edtRisco, QString());
+    f.text({ .name = "dbeGRAU_DE_RISCO_OBS", .column = "GRAU_DE_RISCO_OBS", .length = 50 });
+    f.endCell();
+    f.memo({ .name = "dbeCNAE_OBS", .column = "CNAE_OBS", .label = "OBS do CNAE" }, 2)->setMaximumHeight(50);
 
-    f->addRow(QStringLiteral("Endereço"), texto(col("ENDERECO"), 100, true));
-    f->addRow(QStringLiteral("Bairro"), texto(col("BAIRRO"), 50, true));
-    f->addRow(QStringLiteral("Telefone"), texto(col("TELEFONE"), 40));
-    QLineEdit* cep = texto(col("CEP"), 8);
-    cep->setValidator(new QIntValidator(0, 99999999, cep));
-    bbCEP = new QPushButton(QStringLiteral("Busca CEP"), w);
-    bbCEP->setObjectName(QStringLiteral("bbCEP"));
+    f.text({ .name = "dbeENDERECO", .column = "ENDERECO", .label = "Endereço", .length = 100, .letters = Case::Upper });
+    f.text({ .name = "dbeBAIRRO", .column = "BAIRRO", .label = "Bairro", .length = 50, .letters = Case::Upper });
+    f.text({ .name = "dbeTELEFONE", .column = "TELEFONE", .label = "Telefone", .length = 40 });
+    f.beginCell(QStringLiteral("CEP"));
+    f.text({ .name = "dbeCEP", .column = "CEP", .length = 8, .digits = true });
+    bbCEP = novoBotao(w, "bbCEP", QStringLiteral("Busca CEP"));
+    f.add(bbCEP, QString());
+    f.endCell();
     m_soEditando << bbCEP;
-    f->addRow(QStringLiteral("CEP"), linha(w, {cep, bbCEP}));
     connect(bbCEP, &QPushButton::clicked, this, &TfrmClienteCad::bbCEPClick);
-    dbeEstado = new QComboBox(w);
-    dbeEstado->setObjectName(QStringLiteral("dbeEstado"));
-    dbeEstado->addItems(CadastrosClientes::estados());
-    binder().bind(dbeEstado, col("ESTADO"));
-    f->addRow(QStringLiteral("Estado"), dbeEstado);
-    f->addRow(QStringLiteral("Cidade"),
-              ligacao(Vinculo::Cidade, col("CIDADE"), QStringLiteral("dbeCidade"), QStringLiteral("bCidade"),
-                      QStringLiteral("lCidade")));
+    dbeEstado = f.options(
+        { .name = "dbeEstado", .column = "ESTADO", .label = "Estado" }, Option::texts(CadastrosClientes::estados()));
+    ligacao(f, Vinculo::Cidade, QStringLiteral("Cidade"), col("CIDADE"), QStringLiteral("dbeCidade"),
+        QStringLiteral("bCidade"), QStringLiteral("lCidade"));
 
-    auto* tipo = opcoes(QStringLiteral("rgTipoCliente"), col("COORDENACAO_TIPO"),
-                        {{QStringLiteral("Coordenado"), 1}, {QStringLiteral("Não Coordenado"), 3}, {QStringLiteral("Parceria"), 2}});
-    rgTipoMedicoCoordenador =
-        opcoes(QStringLiteral("rgTipoMedicoCoordenador"), col("TIPO_MEDICO_COORDENADOR"),
-               {{QStringLiteral("Padrão"), QStringLiteral("P")}, {QStringLiteral("Específico"), QStringLiteral("E")}});
-    cbMedicoPcmso = new QComboBox(w);
-    cbMedicoPcmso->setObjectName(QStringLiteral("cbMedicoPcmso"));
+    QComboBox* tipo = f.options({ .name = "rgTipoCliente", .column = "COORDENACAO_TIPO", .label = "Tipo de Cliente:" },
+        { { QStringLiteral("Coordenado"), 1 }, { QStringLiteral("Não Coordenado"), 3 },
+            { QStringLiteral("Parceria"), 2 } });
+    rgTipoMedicoCoordenador = f.options(
+        { .name = "rgTipoMedicoCoordenador", .column = "TIPO_MEDICO_COORDENADOR", .label = "Tipo Coordenador" },
+        { { QStringLiteral("Padrão"), QStringLiteral("P") }, { QStringLiteral("Específico"), QStringLiteral("E") } });
+    cbMedicoPcmso = f.options({ .name = "cbMedicoPcmso", .label = "Coordenador Específico" }, {});
     m_soEditando << cbMedicoPcmso;
-    pCoordenadorEspecifico = linha(w, {new QLabel(QStringLiteral("Coordenador Específico"), w), cbMedicoPcmso});
-    lCoordenadorPadrao = new QLabel(w);
-    lCoordenadorPadrao->setObjectName(QStringLiteral("lCoordenadorPadrao"));
-    f->addRow(QStringLiteral("Tipo de Cliente:"), tipo);
-    f->addRow(QStringLiteral("Tipo Coordenador"), rgTipoMedicoCoordenador);
-    f->addRow(pCoordenadorEspecifico);
-    f->addRow(lCoordenadorPadrao);
+    lCoordenadorPadrao = novoRotulo(w, "lCoordenadorPadrao");
+    f.add(lCoordenadorPadrao, QString());
     connect(tipo, &QComboBox::currentIndexChanged, this, &TfrmClienteCad::MostraMedicoCoordenador);
     connect(rgTipoMedicoCoordenador, &QComboBox::currentIndexChanged, this, &TfrmClienteCad::MostraMedicoCoordenador);
 
-    imgAssinatura = new QLabel(w);
-    imgAssinatura->setObjectName(QStringLiteral("imgAssinatura"));
+    f.beginCell(QStringLiteral("Assinatura Responsável Legal"));
+    imgAssinatura = novoRotulo(w, "imgAssinatura");
     imgAssinatura->setFixedSize(200, 60);
-    auto* abre = new QPushButton(QStringLiteral("Abre"), w);
-    abre->setObjectName(QStringLiteral("bbAbreAssinatura"));
-    auto* limpa = new QPushButton(QStringLiteral("Limpa"), w);
-    limpa->setObjectName(QStringLiteral("bbLimpaAssinatura"));
+    f.add(imgAssinatura, QString());
+    auto* abre = novoBotao(w, "bbAbreAssinatura", QStringLiteral("Abre"));
+    auto* limpa = novoBotao(w, "bbLimpaAssinatura", QStringLiteral("Limpa"));
+    f.add(abre, QString());
+    f.add(limpa, QString());
+    f.endCell();
     m_soEditando << abre << limpa;
     connect(abre, &QPushButton::clicked, this, [this] { abreImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
     connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
-    f->addRow(QStringLiteral("Assinatura Responsável Legal"), linha(w, {imgAssinatura, abre, limpa}));
 
-    auto* obs = new QPlainTextEdit(w);
-    obs->setObjectName(QStringLiteral("dbeOBS"));
-    obs->setMaximumHeight(70);
-    binder().bind(obs, col("OBS"));
     auto* gobs = new QGroupBox(QStringLiteral("OBSERVAÇÕES DO CLIENTE"), w);
     gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; } "
                                        "QGroupBox::title { color: red; background: white; }"));
     auto* vo = new QVBoxLayout(gobs);
-    vo->addWidget(obs);
+    {
+        Formulario o(binder(), gobs, conexao());
+        o.memo({ .name = "dbeOBS", .column = "OBS" })->setMaximumHeight(70);
+    }
     vo->addWidget(new QLabel(QStringLiteral("(mostrada na tela principal do sistema)"), gobs));
-    f->addRow(gobs);
+    f.add(gobs, QString());
     return w;
 }
 
 QWidget* TfrmClienteCad::montaSecundarios()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    imgLogo = new QLabel(w);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    Formulario f(binder(), w, conexao());
+    f.beginCell(QStringLiteral("Logotipo"));
+    imgLogo = novoRotulo(w, "imgLogo");
     imgLogo->setFixedSize(160, 80);
-    auto* abre = new QPushButton(QStringLiteral("Abre"), w);
-    abre->setObjectName(QStringLiteral("bbAbre"));
-    auto* limpa = new QPushButton(QStringLiteral("Limpa"), w);
-    limpa->setObjectName(QStringLiteral("bbLimpa"));
+    f.add(imgLogo, QString());
+    auto* abre = novoBotao(w, "bbAbre", QStringLiteral("Abre"));
+    auto* limpa = novoBotao(w, "bbLimpa", QStringLiteral("Limpa"));
+    f.add(abre, QString());
+    f.add(limpa, QString());
+    f.endCell();
     m_soEditando << abre << limpa;
     connect(abre, &QPushButton::clicked, this, [this] { abreImagem(col("LOGO_CLIENTE")); });
     connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("LOGO_CLIENTE")); });
-    f->addRow(QStringLiteral("Logotipo"), linha(w, {imgLogo, abre, limpa}));
-    f->addRow(linha(w, {marca(QStringLiteral("cgPCMSOCliente"), col("PCMSO_ELABORADO_PELO_CLIENTE"), QStringLiteral("PCMSO elab.p/cliente.")),
-                        marca(QStringLiteral("cgPGRCliente"), col("PGR_ELABORADO_PELO_CLIENTE"), QStringLiteral("PGR elab.p/cliente."))}));
-    QList<QPair<QString, QVariant>> meses;
+    f.beginCell(QString());
+    f.check({ .name = "cgPCMSOCliente", .column = "PCMSO_ELABORADO_PELO_CLIENTE", .label = "PCMSO elab.p/cliente." });
+    f.check({ .name = "cgPGRCliente", .column = "PGR_ELABORADO_PELO_CLIENTE", .label = "PGR elab.p/cliente." });
+    f.endCell();
+    QList<Option> meses;
     const char* nm[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     for (int m = 0; m < 12; ++m)
         meses.append({QString::fromLatin1(nm[m]), m + 1});
-    f->addRow(QStringLiteral("Entrega do PCMSO/PPRA  Mês"),
-              linha(w, {opcoes(QStringLiteral("cbMesPPRA"), col("MES_PPRA"), meses), new QLabel(QStringLiteral("Dia Inicial"), w),
-                        numero(col("DIA_INICIO_PCMSO_PPRA"))}));
-    auto* registro = qobject_cast<QCheckBox*>(marca(QStringLiteral("cgRegistroPCMSOCRM"), col("REGISTRO_CRM"), QStringLiteral("PCMSO Registrado")));
-    auto* dataCrm = data(col("REGISTRO_CRM_DATA"));
-    lDataRegistroCRM = linha(w, {new QLabel(QStringLiteral("Data Registro CRM"), w), dataCrm});
-    f->addRow(QStringLiteral("Registro do PCMSO no CRM"), linha(w, {registro, lDataRegistroCRM}));
-    connect(registro, &QCheckBox::clicked, this, [this](bool marcado) {
-        lDataRegistroCRM->setVisible(marcado);
-        if (marcado && editando() && this->registro().value(col("REGISTRO_CRM_DATA")).isNull())
-            this->registro().setValue(col("REGISTRO_CRM_DATA"), QDateTime::currentDateTime());
+    f.beginCell(QStringLiteral("Entrega do PCMSO/PPRA  Mês"));
+    f.options({ .name = "cbMesPPRA", .column = "MES_PPRA" }, meses);
+    f.number({ .name = "dbeDIA_INICIO_PCMSO_PPRA", .column = "DIA_INICIO_PCMSO_PPRA", .label = "Dia Inicial" });
+    f.endCell();
+    f.beginCell(QStringLiteral("Registro do PCMSO no CRM"));
+    QCheckBox* registrado
+        = f.check({ .name = "cgRegistroPCMSOCRM", .column = "REGISTRO_CRM", .label = "PCMSO Registrado" });
+    dbeDataRegistroCRM
+        = f.date({ .name = "dbeREGISTRO_CRM_DATA", .column = "REGISTRO_CRM_DATA", .label = "Data Registro CRM" });
+    f.endCell();
+    connect(registrado, &QCheckBox::clicked, this, [this](bool marcado) {
+        zk::grid::FormBuilder::setFieldVisible(dbeDataRegistroCRM, marcado);
+        if (marcado && editando() && registro().value(col("REGISTRO_CRM_DATA")).isNull())
+            registro().setValue(col("REGISTRO_CRM_DATA"), QDateTime::currentDateTime());
     });
-    f->addRow(QStringLiteral("Holding (empresa controladora do grupo)"),
-              ligacao(Vinculo::Holding, col("ID_HOLDING"), QStringLiteral("dbeHolding"), QStringLiteral("bHolding"),
-                      QStringLiteral("lHolding")));
-    f->addRow(QStringLiteral("Representante/Vendedor responsável por esta empresa"),
-              ligacao(Vinculo::Representante, col("ID_REPRESENTANTE"), QStringLiteral("dbeRep"), QStringLiteral("bRep"),
-                      QStringLiteral("lRep")));
-    f->addRow(QStringLiteral("Situação"),
-              opcoes(QStringLiteral("rgAtivo"), col("ATIVO"),
-                     {{QStringLiteral("Ativo"), QStringLiteral("S")}, {QStringLiteral("Inativo"), QStringLiteral("N")}}));
-    auto* edita = new QPushButton(QStringLiteral("Editor"), w);
-    edita->setObjectName(QStringLiteral("bbEdita"));
+    ligacao(f, Vinculo::Holding, QStringLiteral("Holding (empresa controladora do grupo)"), col("ID_HOLDING"),
+        QStringLiteral("dbeHolding"), QStringLiteral("bHolding"), QStringLiteral("lHolding"));
+    ligacao(f, Vinculo::Representante, QStringLiteral("Representante/Vendedor responsável por esta empresa"),
+        col("ID_REPRESENTANTE"), QStringLiteral("dbeRep"), QStringLiteral("bRep"), QStringLiteral("lRep"));
+    f.options({ .name = "rgAtivo", .column = "ATIVO", .label = "Situação" },
+        { { QStringLiteral("Ativo"), QStringLiteral("S") }, { QStringLiteral("Inativo"), QStringLiteral("N") } });
+    auto* edita = novoBotao(w, "bbEdita", QStringLiteral("Editor"));
     connect(edita, &QPushButton::clicked, this, [this] {
         if (idCliente() > 0 && !incluindo())
             Geral::EditorDeTextos(conexao(), QStringLiteral("CLIENTE_JORNADA_DE_TRABALHO"), QStringLiteral("0"),
                                   idCliente(), 0);
     });
-    f->addRow(QStringLiteral("Turnos e Jornada de Trabalho"), edita);
-    f->addRow(QStringLiteral("Insc. Estadual"), texto(col("INSC_ESTADUAL"), 15));
-    f->addRow(QStringLiteral("Insc. Municipal"), texto(col("INSC_MUNICIPAL"), 15));
-    f->addRow(QStringLiteral("CEI"), texto(col("CEI"), 20));
-    bbProcCont = new QPushButton(QStringLiteral("&Processar os contratos e lançar o ano\nde início a partir da data incial destes."), w);
-    bbProcCont->setObjectName(QStringLiteral("bbProcCont"));
+    f.add(edita, QStringLiteral("Turnos e Jornada de Trabalho"));
+    f.text({ .name = "dbeINSC_ESTADUAL", .column = "INSC_ESTADUAL", .label = "Insc. Estadual", .length = 15 });
+    f.text({ .name = "dbeINSC_MUNICIPAL", .column = "INSC_MUNICIPAL", .label = "Insc. Municipal", .length = 15 });
+    f.text({ .name = "dbeCEI", .column = "CEI", .label = "CEI", .length = 20 });
+    f.beginCell(QStringLiteral("Ano Início:"));
+    f.number({ .name = "dbeANO_INICIO_PPRA_PCMSO", .column = "ANO_INICIO_PPRA_PCMSO" });
+    bbProcCont = novoBotao(w, "bbProcCont",
+        QStringLiteral("&Processar os contratos e lançar o ano\nde início a partir da data incial destes."));
+    f.add(bbProcCont, QString());
+    f.endCell();
     connect(bbProcCont, &QPushButton::clicked, this, &TfrmClienteCad::bbProcContClick);
-    f->addRow(QStringLiteral("Ano Início:"), linha(w, {numero(col("ANO_INICIO_PPRA_PCMSO")), bbProcCont}));
-    f->addRow(QStringLiteral("Duração da Obra:"), linha(w, {numero(col("DURACAO_OBRA")), new QLabel(QStringLiteral("Dias."), w)}));
-    f->addRow(QStringLiteral("CAEPF (Cadastro de Atividade Econômica de Pessoa Física)"), texto(col("CAEPF"), 14));
+    f.beginCell(QStringLiteral("Duração da Obra:"));
+    f.number({ .name = "dbeDURACAO_OBRA", .column = "DURACAO_OBRA" });
+    f.add(new QLabel(QStringLiteral("Dias."), w), QString());
+    f.endCell();
+    f.text({ .name = "dbeCAEPF",
+        .column = "CAEPF",
+        .label = "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
+        .length = 14 });
     return w;
 }
 
 QWidget* TfrmClienteCad::montaCipa()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    f->addRow(QStringLiteral("Empregado  Efetivos / Suplentes"),
-              linha(w, {numero(col("CIPA_EMPREGADO_EFETIVOS")), numero(col("CIPA_EMPREGADO_SUPLENTES"))}));
-    f->addRow(QStringLiteral("Empregador  Efetivos / Suplentes"),
-              linha(w, {numero(col("CIPA_EMPREGADOR_EFETIVOS")), numero(col("CIPA_EMPREGADOR_SUPLENTES"))}));
-    f->addRow(QStringLiteral("Data da Posse/Designado"), data(col("CIPA_DATA_POSSE_DESIGNADO")));
-    f->addRow(QStringLiteral("Tipo de Cipa"),
-              opcoes(QStringLiteral("rgTipoCipa"), col("TIPO_CIPA"),
-                     {{QStringLiteral("Normal"), QStringLiteral("N")}, {QStringLiteral("Rural"), QStringLiteral("R")},
-                      {QStringLiteral("Mineração"), QStringLiteral("M")}}));
-    f->addRow(QStringLiteral("Téc. Seg. Trabalho"), texto(col("SESMT_QTD_TEC_SEG_TRAB"), 10));
-    f->addRow(QStringLiteral("Eng. Seg. Trabalho"), texto(col("SESMT_QTD_ENG_SEG_TRAB"), 10));
-    f->addRow(QStringLiteral("Aux. Enf. Trabalho"), texto(col("SESMT_QTD_AUX_ENF_TRAB"), 10));
-    f->addRow(QStringLiteral("Enf. Trabalho"), texto(col("SESMT_QTD_ENF_TRAB"), 10));
-    f->addRow(QStringLiteral("Méd. Trabalho"), texto(col("SESMT_QTD_MED_TRAB"), 10));
-    QWidget* boleto = marca(QStringLiteral("cgBoleto"), col("FINANCEIRO_BOLETO"), QStringLiteral("Pagamento por boleto."));
+    Formulario f(binder(), w, conexao());
+    f.beginCell(QStringLiteral("Empregado  Efetivos / Suplentes"));
+    f.number({ .name = "dbeCIPA_EMPREGADO_EFETIVOS", .column = "CIPA_EMPREGADO_EFETIVOS" });
+    f.number({ .name = "dbeCIPA_EMPREGADO_SUPLENTES", .column = "CIPA_EMPREGADO_SUPLENTES" });
+    f.beginCell(QStringLiteral("Empregador  Efetivos / Suplentes"));
+    f.number({ .name = "dbeCIPA_EMPREGADOR_EFETIVOS", .column = "CIPA_EMPREGADOR_EFETIVOS" });
+    f.number({ .name = "dbeCIPA_EMPREGADOR_SUPLENTES", .column = "CIPA_EMPREGADOR_SUPLENTES" });
+    f.endCell();
+    f.date({ .name = "dbeCIPA_DATA_POSSE_DESIGNADO",
+        .column = "CIPA_DATA_POSSE_DESIGNADO",
+        .label = "Data da Posse/Designado" });
+    f.options({ .name = "rgTipoCipa", .column = "TIPO_CIPA", .label = "Tipo de Cipa" },
+        { { QStringLiteral("Normal"), QStringLiteral("N") }, { QStringLiteral("Rural"), QStringLiteral("R") },
+            { QStringLiteral("Mineração"), QStringLiteral("M") } });
+    f.text({ .name = "dbeSESMT_QTD_TEC_SEG_TRAB",
+        .column = "SESMT_QTD_TEC_SEG_TRAB",
+        .label = "Téc. Seg. Trabalho",
+        .length = 10 });
+    f.text({ .name = "dbeSESMT_QTD_ENG_SEG_TRAB",
+        .column = "SESMT_QTD_ENG_SEG_TRAB",
+        .label = "Eng. Seg. Trabalho",
+        .length = 10 });
+    f.text({ .name = "dbeSESMT_QTD_AUX_ENF_TRAB",
+        .column = "SESMT_QTD_AUX_ENF_TRAB",
+        .label = "Aux. Enf. Trabalho",
+        .length = 10 });
+    f.text({ .name = "dbeSESMT_QTD_ENF_TRAB", .column = "SESMT_QTD_ENF_TRAB", .label = "Enf. Trabalho", .length = 10 });
+    f.text({ .name = "dbeSESMT_QTD_MED_TRAB", .column = "SESMT_QTD_MED_TRAB", .label = "Méd. Trabalho", .length = 10 });
+    f.beginCell(QString());
+    QCheckBox* boleto
+        = f.check({ .name = "cgBoleto", .column = "FINANCEIRO_BOLETO", .label = "Pagamento por boleto." });
+    f.check({ .name = "cgIndAlimenticia", .column = "INDUSTRIA_ALIMENTICIA", .label = "Indústria Alimentícia" });
+    f.endCell();
     bool manual = false;
     if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
         m_dm.qParametrosGerais->hasField(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")))
         manual = m_dm.qParametrosGerais->value(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")).toInt() > 0;
     boleto->setVisible(manual);
-    f->addRow(linha(w, {boleto, marca(QStringLiteral("cgIndAlimenticia"), col("INDUSTRIA_ALIMENTICIA"), QStringLiteral("Indústria Alimentícia"))}));
-    f->addRow(QStringLiteral("Mensagem substituição \"AUSÊNCIA DE RIS..\""), texto(col("AUSENCIA_RISCOS"), 200));
-    f->addRow(marca(QStringLiteral("cgMedicosExaminadores"), col("MEDICOS_EXAMINADORES_ARQUIVO"),
-                    QStringLiteral("Mostrar médicos examinadores no PCMSO por cliente.")));
-    f->addRow(QStringLiteral("Qtd. Horas Semanais"), numero(col("ABSENT_HORAS_SEMANAIS")));
+    f.text({ .name = "dbeAUSENCIA_RISCOS",
+        .column = "AUSENCIA_RISCOS",
+        .label = "Mensagem substituição \"AUSÊNCIA DE RIS..\"",
+        .length = 200 });
+    f.check({ .name = "cgMedicosExaminadores",
+        .column = "MEDICOS_EXAMINADORES_ARQUIVO",
+        .label = "Mostrar médicos examinadores no PCMSO por cliente." });
+    f.number({ .name = "dbeABSENT_HORAS_SEMANAIS", .column = "ABSENT_HORAS_SEMANAIS", .label = "Qtd. Horas Semanais" });
     return w;
 }
 
 QWidget* TfrmClienteCad::montaResponsaveis()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    f->addRow(QStringLiteral("Responsável pela implantação do PCMSO"), texto(col("PCMSO_RESPONSAVEL"), 80, true));
-    f->addRow(QStringLiteral("Cargo/Função"), texto(col("PCMSO_RESP_CAR_FUN"), 100, true));
-    f->addRow(QStringLiteral("Responsável pela implantação do PGR e LTCAT"), texto(col("PPRA_RESPONSAVEL"), 80, true));
-    f->addRow(QStringLiteral("Cargo/Função "), texto(col("PPRA_RESP_CAR_FUN"), 100, true));
-    f->addRow(QStringLiteral("Acompanhante dos levantamentos"), texto(col("RESP_ACOMP_LEVANTAMENTOS"), 100, true));
-    f->addRow(QStringLiteral("Ocupação"), texto(col("RESP_ACOMP_LEV_OCUPACAO"), 100, true));
+    Formulario f(binder(), w, conexao());
+    f.text({ .name = "dbePCMSO_RESPONSAVEL",
+        .column = "PCMSO_RESPONSAVEL",
+        .label = "Responsável pela implantação do PCMSO",
+        .length = 80,
+        .letters = Case::Upper });
+    f.text({ .name = "dbePCMSO_RESP_CAR_FUN",
+        .column = "PCMSO_RESP_CAR_FUN",
+        .label = "Cargo/Função",
+        .length = 100,
+        .letters = Case::Upper });
+    f.text({ .name = "dbePPRA_RESPONSAVEL",
+        .column = "PPRA_RESPONSAVEL",
+        .label = "Responsável pela implantação do PGR e LTCAT",
+        .length = 80,
+        .letters = Case::Upper });
+    f.text({ .name = "dbePPRA_RESP_CAR_FUN",
+        .column = "PPRA_RESP_CAR_FUN",
+        .label = "Cargo/Função ",
+        .length = 100,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeRESP_ACOMP_LEVANTAMENTOS",
+        .column = "RESP_ACOMP_LEVANTAMENTOS",
+        .label = "Acompanhante dos levantamentos",
+        .length = 100,
+        .letters = Case::Upper });
+    f.text({ .name = "dbeRESP_ACOMP_LEV_OCUPACAO",
+        .column = "RESP_ACOMP_LEV_OCUPACAO",
+        .label = "Ocupação",
+        .length = 100,
+        .letters = Case::Upper });
     return w;
 }
 
 QWidget* TfrmClienteCad::montaFinanceiro()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    f->addRow(marca(QStringLiteral("cgReterIRRF"), col("RETER_IRRF"), QStringLiteral("Não optante do Simples Nacional")));
+    Formulario f(binder(), w, conexao());
+    f.check({ .name = "cgReterIRRF", .column = "RETER_IRRF", .label = "Não optante do Simples Nacional" });
     auto* issqn = new QDoubleSpinBox(w);
     issqn->setObjectName(QStringLiteral("dbeISSQN"));
     issqn->setDecimals(2);
     issqn->setRange(0, 100);
     binder().bind(issqn, col("ISSQN"));
-    f->addRow(QStringLiteral("ISSQN (%)"), issqn);
-    f->addRow(QStringLiteral("Condições de Pagamento"), texto(col("FORMA_DE_PAGAMENTO"), 50));
-    f->addRow(marca(QStringLiteral("cgFatExterno"), col("FATURAMENTO_EXTERNO"), QStringLiteral("Faturamento Externo")));
-    f->addRow(QStringLiteral("Status"),
-              opcoes(QStringLiteral("rgStatus"), col("STATUS_FINANCEIRO"),
-                     {{QStringLiteral("Ótimo"), QStringLiteral("1")}, {QStringLiteral("Bom"), QStringLiteral("2")},
-                      {QStringLiteral("Regular"), QStringLiteral("3")}, {QStringLiteral("Ruim"), QStringLiteral("4")},
-                      {QStringLiteral("Péssimo"), QStringLiteral("5")}}));
-    f->addRow(marca(QStringLiteral("cgFatVidas"), col("FATURAMENTO_POR_QTD_VIDA"), QStringLiteral("Faturamento por qtd. de vidas")));
+    f.add(issqn, QStringLiteral("ISSQN (%)"));
+    f.text({ .name = "dbeFORMA_DE_PAGAMENTO",
+        .column = "FORMA_DE_PAGAMENTO",
+        .label = "Condições de Pagamento",
+        .length = 50 });
+    f.check({ .name = "cgFatExterno", .column = "FATURAMENTO_EXTERNO", .label = "Faturamento Externo" });
+    f.options({ .name = "rgStatus", .column = "STATUS_FINANCEIRO", .label = "Status" },
+        { { QStringLiteral("Ótimo"), QStringLiteral("1") }, { QStringLiteral("Bom"), QStringLiteral("2") },
+            { QStringLiteral("Regular"), QStringLiteral("3") }, { QStringLiteral("Ruim"), QStringLiteral("4") },
+            { QStringLiteral("Péssimo"), QStringLiteral("5") } });
+    f.check({ .name = "cgFatVidas", .column = "FATURAMENTO_POR_QTD_VIDA", .label = "Faturamento por qtd. de vidas" });
     auto* vlr = new QDoubleSpinBox(w);
     vlr->setObjectName(QStringLiteral("dbeVLR_VIDA"));
     vlr->setDecimals(2);
     vlr->setRange(0, 1e9);
     binder().bind(vlr, col("VLR_VIDA"));
-    f->addRow(QStringLiteral("Vlr por Vida:"), vlr);
+    f.add(vlr, QStringLiteral("Vlr por Vida:"));
     return w;
 }
 
@@ -567,27 +579,30 @@ QWidget* TfrmClienteCad::montaEspecificos()
     pcEspecificas->setObjectName(QStringLiteral("pcEspecificas"));
     tsEspecificos = new QWidget(pcEspecificas);
     tsEspecificos->setObjectName(QStringLiteral("tsEspecificos"));
-    auto* ve = new QVBoxLayout(tsEspecificos);
-    cgMostrarSetorNoAso = marca(QStringLiteral("cgMostrarSetorNoAso"), col("MOSTRAR_SETOR_NO_ASO"), QStringLiteral("Mostrar setor no aso."));
-    ve->addWidget(cgMostrarSetorNoAso);
-    ve->addStretch();
+    {
+        Formulario e(binder(), tsEspecificos, conexao());
+        cgMostrarSetorNoAso = e.check(
+            { .name = "cgMostrarSetorNoAso", .column = "MOSTRAR_SETOR_NO_ASO", .label = "Mostrar setor no aso." });
+    }
     tsOpcoesExames = new QWidget(pcEspecificas);
     tsOpcoesExames->setObjectName(QStringLiteral("tsOpcoesExames"));
-    auto* vo = new QVBoxLayout(tsOpcoesExames);
-    auto* ignorar = qobject_cast<QCheckBox*>(marca(QStringLiteral("cgPeriodicidade"), col("IGNORAR_PERIODICIDADE"), QStringLiteral("Ignorar Periodicidade")));
-    bpPeriodicidade = linha(tsOpcoesExames, {ignorar});
-    bpPeriodicidade->setObjectName(QStringLiteral("bpPeriodicidade"));
+    Formulario o(binder(), tsOpcoesExames, conexao());
+    QCheckBox* ignorar
+        = o.check({ .name = "cgPeriodicidade", .column = "IGNORAR_PERIODICIDADE", .label = "Ignorar Periodicidade" });
+    bpPeriodicidade = ignorar;
     auto* g = new QGroupBox(QStringLiteral("Fazer todos os exames complementares"), tsOpcoesExames);
     g->setObjectName(QStringLiteral("gbTodosExames"));
     gbTodosExames = g;
-    auto* vg = new QVBoxLayout(g);
     const QList<QPair<QString, QString>> todos = {{col("ADMISSIONAL_TODOS_EXAMES"), QStringLiteral("no Admissional")},
                                                   {col("PERIODICO_TODOS_EXAMES"), QStringLiteral("no Periódico")},
                                                   {col("RET_TRAB_TODOS_EXAMES"), QStringLiteral("no Retorno ao Trabalho")},
                                                   {col("MUD_FUNC_TODOS_EXAMES"), QStringLiteral("na Mudança de Função")},
                                                   {col("DEMISSIONAL_TODOS_EXAMES"), QStringLiteral("no Demissional")}};
-    for (const auto& [c, t] : todos)
-        vg->addWidget(marca(QStringLiteral("cg") + c, c, t));
+    {
+        Formulario t(binder(), g, conexao());
+        for (const auto& [c, texto] : todos)
+            t.check({ .name = QStringLiteral("cg") + c, .column = c, .label = texto });
+    }
     connect(ignorar, &QCheckBox::clicked, this, [this, todos](bool marcado) {
         gbTodosExames->setVisible(marcado);
         if (!editando())
@@ -599,10 +614,8 @@ QWidget* TfrmClienteCad::montaEspecificos()
             ++i;
         }
     });
-    vo->addWidget(bpPeriodicidade);
-    vo->addWidget(g);
-    vo->addWidget(marca(QStringLiteral("cgImprimirAsoPadrao"), col("IMPRIMIR_ASO_PADRAO"), QStringLiteral("Imprimir Aso Padrão")));
-    vo->addStretch();
+    o.add(g, QString());
+    o.check({ .name = "cgImprimirAsoPadrao", .column = "IMPRIMIR_ASO_PADRAO", .label = "Imprimir Aso Padrão" });
     pcEspecificas->addTab(tsEspecificos, QStringLiteral("Específicos"));
     pcEspecificas->addTab(tsOpcoesExames, QStringLiteral("Opções de Exames"));
     v->addWidget(pcEspecificas);
@@ -673,96 +686,111 @@ QWidget* TfrmClienteCad::montaMedicos()
 QWidget* TfrmClienteCad::montaSubcontratadas()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
+    Formulario f(binder(), w, conexao());
     auto* g = new QGroupBox(QStringLiteral("Empresas parceiras"), w);
-    auto* fg = formulario(g);
-    fg->addRow(QStringLiteral("Subcontratada"),
-               ligacao(Vinculo::Subcontratada, col("ID_SUBCONTRATADA"), QStringLiteral("dbeSubcontratada"),
-                       QStringLiteral("bbSubcontratada"), QStringLiteral("lSubContratada")));
-    fg->addRow(QStringLiteral("Contratada"),
-               ligacao(Vinculo::Contratada, col("ID_CONTRATADA"), QStringLiteral("dbeContratada"),
-                       QStringLiteral("bbContratada"), QStringLiteral("lContratada")));
-    fg->addRow(QStringLiteral("Contratante"),
-               ligacao(Vinculo::Contratante, col("ID_CONTRATANTE"), QStringLiteral("dbeContratante"),
-                       QStringLiteral("bbContratante"), QStringLiteral("lContratante")));
-    f->addRow(g);
-    QLineEdit* contrato = numero(col("ID_SUBCONTRATADA_CONTRATO"));
-    contrato->setObjectName(QStringLiteral("dbeSubContrato"));
-    contrato->setMaximumWidth(90);
-    auto* bc = new QPushButton(QStringLiteral("..."), w);
-    bc->setObjectName(QStringLiteral("bbSubContrato"));
+    {
+        Formulario p(binder(), g, conexao());
+        ligacao(p, Vinculo::Subcontratada, QStringLiteral("Subcontratada"), col("ID_SUBCONTRATADA"),
+            QStringLiteral("dbeSubcontratada"), QStringLiteral("bbSubcontratada"), QStringLiteral("lSubContratada"));
+        ligacao(p, Vinculo::Contratada, QStringLiteral("Contratada"), col("ID_CONTRATADA"),
+            QStringLiteral("dbeContratada"), QStringLiteral("bbContratada"), QStringLiteral("lContratada"));
+        ligacao(p, Vinculo::Contratante, QStringLiteral("Contratante"), col("ID_CONTRATANTE"),
+            QStringLiteral("dbeContratante"), QStringLiteral("bbContratante"), QStringLiteral("lContratante"));
+    }
+    f.add(g, QString());
+    f.beginCell(QStringLiteral("Contrato"));
+    QLineEdit* contrato = f.number({ .name = "dbeSubContrato", .column = "ID_SUBCONTRATADA_CONTRATO" });
+    auto* bc = novoBotao(w, "bbSubContrato", QStringLiteral("..."));
     bc->setMaximumWidth(30);
-    lSubContrato = new QLabel(w);
-    lSubContrato->setObjectName(QStringLiteral("lSubContrato"));
-    f->addRow(QStringLiteral("Contrato"), linha(w, {contrato, bc, lSubContrato}));
+    f.add(bc, QString());
+    lSubContrato = novoRotulo(w, "lSubContrato");
+    f.add(lSubContrato, QString());
+    f.endCell();
     connect(bc, &QPushButton::clicked, this, &TfrmClienteCad::bbSubContratoClick);
     connect(contrato, &QLineEdit::editingFinished, this, &TfrmClienteCad::MostraSubContratos);
     gbContrato = new QGroupBox(w);
     gbContrato->setObjectName(QStringLiteral("gbContrato"));
     auto* vc = new QVBoxLayout(gbContrato);
-    lContratoDetalhe = new QLabel(gbContrato);
-    lContratoDetalhe->setObjectName(QStringLiteral("lContratoDetalhe"));
+    lContratoDetalhe = novoRotulo(gbContrato, "lContratoDetalhe");
     lContratoDetalhe->setWordWrap(true);
     vc->addWidget(lContratoDetalhe);
-    f->addRow(gbContrato);
+    f.add(gbContrato, QString());
     return w;
 }
 
 QWidget* TfrmClienteCad::montaPGR()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    f->addRow(QStringLiteral("Tipo de Plano de Ação"),
-              opcoes(QStringLiteral("rgTipoPGR"), col("TIPO_PGR"), {{QStringLiteral("PDCA"), 1}, {QStringLiteral("5W2H"), 2}}));
+    Formulario f(binder(), w, conexao());
+    f.options({ .name = "rgTipoPGR", .column = "TIPO_PGR", .label = "Tipo de Plano de Ação" },
+        { { QStringLiteral("PDCA"), 1 }, { QStringLiteral("5W2H"), 2 } });
     return w;
 }
 
 QWidget* TfrmClienteCad::montaESocial()
 {
     auto* w = new QWidget(areaManutencao());
-    auto* f = formulario(w);
-    auto* gera = qobject_cast<QCheckBox*>(marca(QStringLiteral("dbcgGerarEventos"), col("GERAR_EVENTOS_DO_ESOCIAL"),
-                                                QStringLiteral("Gerar Eventos para o eSocial")));
-    cgEnviarESocial = marca(QStringLiteral("cgEnviarESocial"), col("ESOCIAL_ENVIAR_AO_GOVERNO"), QStringLiteral("Enviar ao eSocial"));
+    Formulario f(binder(), w, conexao());
+    f.beginCell(QString());
+    QCheckBox* gera = f.check(
+        { .name = "dbcgGerarEventos", .column = "GERAR_EVENTOS_DO_ESOCIAL", .label = "Gerar Eventos para o eSocial" });
+    cgEnviarESocial
+        = f.check({ .name = "cgEnviarESocial", .column = "ESOCIAL_ENVIAR_AO_GOVERNO", .label = "Enviar ao eSocial" });
+    f.endCell();
     connect(gera, &QCheckBox::clicked, this, [this](bool marcado) {
         cgEnviarESocial->setVisible(marcado);
         if (!marcado && editando())
             registro().setValue(col("ESOCIAL_ENVIAR_AO_GOVERNO"), 0);
     });
-    f->addRow(linha(w, {gera, cgEnviarESocial}));
-    f->addRow(marca(QStringLiteral("cgNaoEnviarS2240"), col("NAO_ENVIAR_S2240"), QStringLiteral("Evento S-2240 gerado pelo empregador")));
-    f->addRow(marca(QStringLiteral("cgToxicologico"), col("ESOCIAL_ENVIAR_TOXICOLOGICO"), QStringLiteral("Enviar evento S-2221 (Toxicológico)")));
-    f->addRow(QStringLiteral("Grupo"),
-              opcoes(QStringLiteral("rgGrupoESocial"), col("GRUPO_ESOCIAL"),
-                     {{QStringLiteral("Grupo 1 - GRANDES EMPRESAS ..."), 1},
-                      {QStringLiteral("Grupo 2 - DEMAIS EMPRESAS ..."), 2},
-                      {QStringLiteral("Grupo 3 - EMPRESAS DO SIMPLES NACIONAL ..."), 3},
-                      {QStringLiteral("Grupo 4 - ADM. PÚBLICAS E ÓRG. INTERNACIONAIS ..."), 4}}));
-    f->addRow(QStringLiteral("Ambiente"), numero(col("ES_PRODUCAO")));
+    f.check(
+        { .name = "cgNaoEnviarS2240", .column = "NAO_ENVIAR_S2240", .label = "Evento S-2240 gerado pelo empregador" });
+    f.check({ .name = "cgToxicologico",
+        .column = "ESOCIAL_ENVIAR_TOXICOLOGICO",
+        .label = "Enviar evento S-2221 (Toxicológico)" });
+    f.options({ .name = "rgGrupoESocial", .column = "GRUPO_ESOCIAL", .label = "Grupo" },
+        { { QStringLiteral("Grupo 1 - GRANDES EMPRESAS ..."), 1 },
+            { QStringLiteral("Grupo 2 - DEMAIS EMPRESAS ..."), 2 },
+            { QStringLiteral("Grupo 3 - EMPRESAS DO SIMPLES NACIONAL ..."), 3 },
+            { QStringLiteral("Grupo 4 - ADM. PÚBLICAS E ÓRG. INTERNACIONAIS ..."), 4 } });
+    f.number({ .name = "dbeES_PRODUCAO", .column = "ES_PRODUCAO", .label = "Ambiente" });
     auto* g = new QGroupBox(QStringLiteral("Grupo de Empresas:"), w);
-    auto* fg = formulario(g);
-    fg->addRow(marca(QStringLiteral("cgFazParteGrupoEmpresas"), col("ESOCIAL_PERTENCE_RAIZ_8_DIGITOS"),
-                     QStringLiteral("Faz parte de um grupo de empresas (*)")));
-    fg->addRow(QStringLiteral("Grupo"),
-               ligacao(Vinculo::GrupoeSocial, col("ID_GRUPO_ESOCIAL"), QStringLiteral("dbeGrupoeSocial"),
-                       QStringLiteral("bGrupoeSocial"), QStringLiteral("lGrupoeSocial")));
-    f->addRow(g);
-    f->addRow(QStringLiteral("TOTVS Grupo / Empresa / Filial"),
-              linha(w, {texto(col("TOTVS_GRUPO"), 4), texto(col("TOTVS_EMPRESA"), 4), texto(col("TOTVS_FILIAL"), 4)}));
-    f->addRow(marca(QStringLiteral("cgOcultaCodRisco"), col("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO"),
-                    QStringLiteral("Ocultar códigos dos riscos do eSocial no ASO e PCMSO.")));
-    QWidget* t27a = marca(QStringLiteral("cgTab27Aso"), col("ASO_MOSTRAR_EXAMES_TABELA27"), QStringLiteral("Mostrar exames da tabela 27 no ASO"));
-    QWidget* t27p = marca(QStringLiteral("cgTab27PCMSO"), col("PCMSO_MOSTRAR_EXAMES_TABELA27"), QStringLiteral("Mostrar exames da tabela 27 no PCMSO"));
+    {
+        Formulario e(binder(), g, conexao());
+        e.check({ .name = "cgFazParteGrupoEmpresas",
+            .column = "ESOCIAL_PERTENCE_RAIZ_8_DIGITOS",
+            .label = "Faz parte de um grupo de empresas (*)" });
+        ligacao(e, Vinculo::GrupoeSocial, QStringLiteral("Grupo"), col("ID_GRUPO_ESOCIAL"),
+            QStringLiteral("dbeGrupoeSocial"), QStringLiteral("bGrupoeSocial"), QStringLiteral("lGrupoeSocial"));
+    }
+    f.add(g, QString());
+    f.beginCell(QStringLiteral("TOTVS Grupo / Empresa / Filial"));
+    f.text({ .name = "dbeTOTVS_GRUPO", .column = "TOTVS_GRUPO", .length = 4 });
+    f.text({ .name = "dbeTOTVS_EMPRESA", .column = "TOTVS_EMPRESA", .length = 4 });
+    f.text({ .name = "dbeTOTVS_FILIAL", .column = "TOTVS_FILIAL", .length = 4 });
+    f.endCell();
+    f.check({ .name = "cgOcultaCodRisco",
+        .column = "ESOCIAL_OCUL_COD_RISC_ASO_PCMSO",
+        .label = "Ocultar códigos dos riscos do eSocial no ASO e PCMSO." });
+    f.beginCell(QString());
+    QCheckBox* t27a = f.check({ .name = "cgTab27Aso",
+        .column = "ASO_MOSTRAR_EXAMES_TABELA27",
+        .label = "Mostrar exames da tabela 27 no ASO" });
+    QCheckBox* t27p = f.check({ .name = "cgTab27PCMSO",
+        .column = "PCMSO_MOSTRAR_EXAMES_TABELA27",
+        .label = "Mostrar exames da tabela 27 no PCMSO" });
+    f.endCell();
     bool tab27 = false;
     if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
         m_dm.qParametrosGerais->hasField(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")))
         tab27 = m_dm.qParametrosGerais->value(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")).toInt() > 0;
     t27a->setVisible(tab27);
     t27p->setVisible(tab27);
-    f->addRow(linha(w, {t27a, t27p}));
-    f->addRow(QStringLiteral("Data base para gerar S-2240 de demitidos"), data(col("DATA_BASE_GERAR_2240")));
-    f->addRow(marca(QStringLiteral("cgXmlLote"), col("XML_IMPORTACAO_LOTE"),
-                    QStringLiteral("Gerar XML de importação em LOTE voltado para sistemas como o SCI.")));
+    f.date({ .name = "dbeDATA_BASE_GERAR_2240",
+        .column = "DATA_BASE_GERAR_2240",
+        .label = "Data base para gerar S-2240 de demitidos" });
+    f.check({ .name = "cgXmlLote",
+        .column = "XML_IMPORTACAO_LOTE",
+        .label = "Gerar XML de importação em LOTE voltado para sistemas como o SCI." });
     return w;
 }
 
@@ -772,8 +800,7 @@ void TfrmClienteCad::aposAbrir()
 {
     Geral::Aguarde(QStringLiteral("Processando Clientes..."));
     const bool ocultaContato = Instalacao::valorBool(QStringLiteral("VarianteOcultaContatoCliente"), false);
-    lContato->setVisible(!ocultaContato);
-    dbeContato->setVisible(!ocultaContato);
+    zk::grid::FormBuilder::setFieldVisible(dbeContato, !ocultaContato);
     cgMostrarSetorNoAso->setVisible(Instalacao::valorBool(QStringLiteral("VarianteMostrarSetorNoAso"), false));
     pcManutencaoCadCliente->setTabVisible(8, DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
     cgQualquer->setVisible(cbPesquisa()->currentIndex() == 1 || cbPesquisa()->currentIndex() == 3);
@@ -872,10 +899,9 @@ void TfrmClienteCad::aoCarregarRegistro()
     lClienteAtual->setText(r.value(col("RAZAO_SOCIAL")).toString());
     meCodigo->setText(r.value(col("CNAE")).toString());
     const bool orgao = r.value(col("ORGAO_PUBLICO")).toString() == QStringLiteral("S");
-    lNaturezaJuridica->setVisible(orgao);
-    cbNaturezaJuridica->setVisible(orgao);
+    mostraNaturezaJuridica(orgao);
     cbNaturezaJuridica->setCurrentIndex(ClienteRegras::itemNaturezaJuridica(r.value(col("NATUREZA_JURIDICA")).toString()));
-    lDataRegistroCRM->setVisible(r.value(col("REGISTRO_CRM")).toInt() > 0);
+    zk::grid::FormBuilder::setFieldVisible(dbeDataRegistroCRM, r.value(col("REGISTRO_CRM")).toInt() > 0);
     gbTodosExames->setVisible(r.value(col("IGNORAR_PERIODICIDADE")).toInt() > 0);
     pcManutencaoCadCliente->setTabVisible(6, r.value(col("MEDICOS_EXAMINADORES_ARQUIVO")).toInt() >= 1);
     carregaMedicosCoordenadores();
@@ -883,6 +909,11 @@ void TfrmClienteCad::aoCarregarRegistro()
     mostraFotos();
     MostraMedicoCoordenador();
     tipoPessoa();
+}
+
+void TfrmClienteCad::mostraNaturezaJuridica(bool orgaoPublico)
+{
+    zk::grid::FormBuilder::setFieldVisible(cbNaturezaJuridica, orgaoPublico);
 }
 
 void TfrmClienteCad::aoMudarAba(int aba)
@@ -917,8 +948,7 @@ void TfrmClienteCad::novoRegistro(zk::data::DataSet& ds)
 void TfrmClienteCad::aoIncluir()
 {
     Incluindo = true;
-    lNaturezaJuridica->setVisible(false);
-    cbNaturezaJuridica->setVisible(false);
+    mostraNaturezaJuridica(false);
     CnaeAnterior = meCodigo->text();
     // The code box keeps the activity of the client that was current.
     lCNAE->clear();
@@ -1145,8 +1175,8 @@ void TfrmClienteCad::MostraMedicoCoordenador()
 {
     const int tipo = registro().isOpen() ? registro().value(col("COORDENACAO_TIPO")).toInt() : 0;
     const QString coord = registro().isOpen() ? registro().value(col("TIPO_MEDICO_COORDENADOR")).toString() : QString();
-    rgTipoMedicoCoordenador->setVisible(tipo == 1);
-    pCoordenadorEspecifico->setVisible(tipo == 1 && coord == QStringLiteral("E"));
+    zk::grid::FormBuilder::setFieldVisible(rgTipoMedicoCoordenador, tipo == 1);
+    zk::grid::FormBuilder::setFieldVisible(cbMedicoPcmso, tipo == 1 && coord == QStringLiteral("E"));
     if (tipo <= 0) {
         lCoordenadorPadrao->setText(QStringLiteral("Coordenação do PCMSO não informada."));
     } else if (tipo == 1) {

@@ -27,6 +27,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class Formulario;
 class TDMBase;
 
 class TfrmClienteCad : public RegistryScreen {
@@ -83,12 +84,6 @@ private:
     QWidget* montaPGR();
     QWidget* montaESocial();
 
-    QLineEdit* texto(const QString& coluna, int tamanho, bool maiusculas = false);
-    QLineEdit* numero(const QString& coluna);
-    QLineEdit* data(const QString& coluna);
-    QComboBox* opcoes(const QString& nome, const QString& coluna, const QList<QPair<QString, QVariant>>& itens);
-    QWidget* marca(const QString& nome, const QString& coluna, const QString& titulo);
-
     struct Ligacao {
         Vinculo vinculo;
         QString coluna;
@@ -96,8 +91,11 @@ private:
         QPushButton* botao = nullptr;
         QLabel* rotulo = nullptr;
     };
-    QWidget* ligacao(Vinculo v, const QString& coluna, const QString& caixa, const QString& botao,
-                     const QString& rotulo);
+    // A link's code box, its "..." picker and its description, in one cell
+    // of the form under `titulo`.
+    void ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna, const QString& caixa,
+        const QString& nomeBotao, const QString& nomeRotulo);
+    void mostraNaturezaJuridica(bool orgaoPublico);
     bool mostraVinculo(const Ligacao& l);
     bool MostraCNAE();
     void mostraVinculos();
@@ -140,9 +138,7 @@ private:
     QLabel* lTipoPessoa = nullptr;
     QLabel* lPessSituacao = nullptr;
     QComboBox* cbNaturezaJuridica = nullptr;
-    QLabel* lNaturezaJuridica = nullptr;
     QLineEdit* dbeRazaoSocial = nullptr;
-    QWidget* lContato = nullptr;
     QLineEdit* dbeContato = nullptr;
     QLineEdit* meCodigo = nullptr;
     QPushButton* bCNAE = nullptr;
@@ -152,7 +148,6 @@ private:
     QPushButton* bbCEP = nullptr;
     QComboBox* cbMedicoPcmso = nullptr;
     QLabel* lCoordenadorPadrao = nullptr;
-    QWidget* pCoordenadorEspecifico = nullptr;
     QComboBox* rgTipoMedicoCoordenador = nullptr;
     QLabel* imgAssinatura = nullptr;
     QLabel* imgLogo = nullptr;
@@ -164,7 +159,7 @@ private:
     QWidget* gbTodosExames = nullptr;
     QWidget* cgMostrarSetorNoAso = nullptr;
     QWidget* cgEnviarESocial = nullptr;
-    QWidget* lDataRegistroCRM = nullptr;
+    QWidget* dbeDataRegistroCRM = nullptr;
     QPushButton* bbProcCont = nullptr;
     QLineEdit* edtMedico = nullptr;
     QListWidget* dbgExames = nullptr;

@@ -1,5 +1,7 @@
 #include "registry/clients/screens/GrupoeSocialCad.h"
 
+#include "registry/clients/screens/ClientesPorGrupo.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -115,27 +117,7 @@ void TfrmGrupoeSocial::antesDeGravar()
 
 RegistryScreen::ListaImpressao TfrmGrupoeSocial::montaImpressao()
 {
-    Geral::Aguarde(QStringLiteral("Processando Relatório"));
-    ListaImpressao l;
-    try {
-        l.tituloVisualizador = parametros().tituloVisualizador;
-        l.tituloRelatorio = parametros().tituloRelatorio;
-        l.colunas = { QStringLiteral("Código"), QStringLiteral("Cliente") };
-        // The groups of the list as the last search left it.
-        lista().fetchAll();
-        QList<QPair<int, QString>> grupos;
-        for (int r = 0; r < lista().rowCount(); ++r)
-            grupos.append({ lista().value(r, kId).toInt(), lista().value(r, kDescricao).toString() });
-        for (const auto& g : GrupoeSocialRegras::listagem(conexao(), grupos))
-            l.linhas.push_back({ QStringLiteral("%1 - %2").arg(g.idGrupo).arg(g.descGrupo),
-                { QString::number(g.idCliente), g.descCliente } });
-        l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
-    } catch (...) {
-        Geral::Aguarde(QString());
-        throw;
-    }
-    Geral::Aguarde(QString());
-    return l;
+    return ClientesPorGrupo::impressao(conexao(), lista(), parametros(), kId);
 }
 
 void registraTelaGrupoeSocial()

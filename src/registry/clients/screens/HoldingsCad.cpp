@@ -1,5 +1,7 @@
 #include "registry/clients/screens/HoldingsCad.h"
 
+#include "registry/clients/screens/ClientesPorGrupo.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -62,26 +64,5 @@ bool TfrmHoldingsCad::validaGravacao()
 
 RegistryScreen::ListaImpressao TfrmHoldingsCad::montaImpressao()
 {
-    Geral::Aguarde(QStringLiteral("Processando Relatório"));
-    ListaImpressao l;
-    try {
-        l.tituloVisualizador = parametros().tituloVisualizador;
-        l.tituloRelatorio = parametros().tituloRelatorio;
-        l.colunas = { QStringLiteral("Código"), QStringLiteral("Cliente") };
-        // The holdings of the list as the last search left it.
-        lista().fetchAll();
-        QList<QPair<int, QString>> holdings;
-        for (int r = 0; r < lista().rowCount(); ++r)
-            holdings.append({ lista().value(r, QStringLiteral("ID_HOLDING")).toInt(),
-                lista().value(r, QStringLiteral("DESCRICAO")).toString() });
-        for (const auto& h : CadastrosClientes::listagemHoldings(conexao(), holdings))
-            l.linhas.push_back({ QStringLiteral("%1 - %2").arg(h.idHolding).arg(h.descHolding),
-                { QString::number(h.idCliente), h.descCliente } });
-        l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
-    } catch (...) {
-        Geral::Aguarde(QString());
-        throw;
-    }
-    Geral::Aguarde(QString());
-    return l;
+    return ClientesPorGrupo::impressao(conexao(), lista(), parametros(), QStringLiteral("ID_HOLDING"));
 }

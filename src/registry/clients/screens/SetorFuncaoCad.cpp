@@ -26,17 +26,12 @@ namespace R = SetoresFuncoesRegras;
 using R::Tipo;
 
 CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_tipo(tipo)
-    , m_idCliente(idCliente)
+    : TelaSetoresFuncoes(dm, tipo, idCliente, parent)
 {
     const bool setor = tipo == Tipo::Setor;
-    setObjectName(setor ? QStringLiteral("frmSetoresClienteCad") : QStringLiteral("frmFuncoesClienteCad"));
-
-    Parametros p;
-    p.titulo = setor ? QStringLiteral("Cadastro de Setores") : QStringLiteral("Cadastro de Funções");
-    SetoresUi::listaDoCliente(p, tipo, idCliente, somenteAtivos(), QStringLiteral("Nome"));
+    Parametros p = perfil(somenteAtivos(), QStringLiteral("Nome"),
+        { QStringLiteral("frmSetoresClienteCad"), QStringLiteral("frmFuncoesClienteCad"),
+            QStringLiteral("Cadastro de Setores"), QStringLiteral("Cadastro de Funções") });
     p.direito = [this] { return SetoresUi::direitoTotal(m_dm, m_tipo) || avulso(); };
     p.gerador = setor ? QStringLiteral("CODIGO_SETORES_CLIENTE") : QStringLiteral("CODIGO_FUNCAO_CLIENTE");
     p.duploCliqueAltera = true;
@@ -50,10 +45,6 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
         p.tituloRelatorio = QStringLiteral("LISTAGEM DE FUNÇÕES");
         p.resumoRelatorio = QStringLiteral("Total: %1");
     }
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
-    };
     // "&Elimina" asks its own question and moves the employees first.
     p.eliminacaoPropria = [this] { eliminaDoCliente(); };
     // The closed search (the operator's parameter): code for digits, else name.

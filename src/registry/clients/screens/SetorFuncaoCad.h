@@ -15,6 +15,7 @@
 
 #include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/screens/SetoresUi.h"
 
 #include <functional>
 
@@ -26,7 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TDMBase;
 
-class CadastroSetoresFuncoes : public RegistryScreen {
+class CadastroSetoresFuncoes : public TelaSetoresFuncoes {
     Q_OBJECT
 public:
     CadastroSetoresFuncoes(TDMBase& dm, SetoresFuncoesRegras::Tipo tipo, int idCliente, QWidget* parent = nullptr);
@@ -36,7 +37,6 @@ public:
     void usaComoSeletor();
     // Code of the row included while used as a picker; 0 otherwise.
     int incluido() const { return m_incluido; }
-    int escolhido() const { return m_escolhido; }
 
     // Origin of the row being deleted, as the move dialog reads it.
     int clienteOrigem = 0;
@@ -97,8 +97,6 @@ protected:
     QList<QWidget*> m_soEditando;
     QList<QWidget*> m_soConsultando;
 
-    TDMBase& m_dm;
-    const SetoresFuncoesRegras::Tipo m_tipo;
     bool Insercao_de_Registro = false;
     QString Descricao; // the name as loaded by "&Altera"
 
@@ -115,11 +113,9 @@ private:
     bool avulso() const;
     QString colunaDesativado() const;
 
-    int m_idCliente;
     bool m_picker = false;
     bool m_gravandoNovo = false;
     int m_incluido = 0;
-    int m_escolhido = 0;
     bool m_abasLivres = false; // the walk-in client while a physician attends in the office
 
     QLabel* m_rodape;

@@ -15,21 +15,12 @@ using R::Tipo;
 // Consultation ------------------------------------------------------------
 
 ConsultaSetoresFuncoes::ConsultaSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCliente, QWidget* parent)
-    : RegistryScreen(dm.dbTolvane(), parent)
-    , m_dm(dm)
-    , m_tipo(tipo)
-    , m_idCliente(idCliente)
+    : TelaSetoresFuncoes(dm, tipo, idCliente, parent)
 {
-    const bool setor = tipo == Tipo::Setor;
-    setObjectName(setor ? QStringLiteral("frmSetoresClienteCons") : QStringLiteral("frmFuncoesClienteCons"));
-    Parametros p;
-    p.titulo = setor ? QStringLiteral("Consulta de Setores") : QStringLiteral("Consulta de Funções");
-    SetoresUi::listaDoCliente(p, tipo, idCliente, SetoresUi::somenteAtivos(dm, tipo), QStringLiteral("Descrição"));
+    Parametros p = perfil(SetoresUi::somenteAtivos(dm, tipo), QStringLiteral("Descrição"),
+        { QStringLiteral("frmSetoresClienteCons"), QStringLiteral("frmFuncoesClienteCons"),
+            QStringLiteral("Consulta de Setores"), QStringLiteral("Consulta de Funções") });
     p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
-    };
     configura(std::move(p));
     SelecaoLista::soListagem(this);
     SetoresUi::rodapeCliente(this, dm, idCliente, QStringLiteral("lCliente"))

@@ -21,21 +21,14 @@ class QLineEdit;
 class QTableWidget;
 class TDMBase;
 
-class ConsultaSetoresFuncoes : public RegistryScreen {
+class ConsultaSetoresFuncoes : public TelaSetoresFuncoes {
     Q_OBJECT
 public:
     ConsultaSetoresFuncoes(TDMBase& dm, SetoresFuncoesRegras::Tipo tipo, int idCliente, QWidget* parent = nullptr);
-    int escolhido() const { return m_escolhido; }
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
     void duploClique() override { }
-
-private:
-    TDMBase& m_dm;
-    SetoresFuncoesRegras::Tipo m_tipo;
-    int m_idCliente;
-    int m_escolhido = 0;
 };
 
 class SelecaoSetoresFuncoes : public QDialog {

@@ -167,3 +167,26 @@ void SetoresUi::listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegr
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), tituloNome } };
 }
+
+TelaSetoresFuncoes::TelaSetoresFuncoes(TDMBase& dm, SetoresFuncoesRegras::Tipo tipo, int idCliente, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_tipo(tipo)
+    , m_idCliente(idCliente)
+{
+}
+
+RegistryScreen::Parametros TelaSetoresFuncoes::perfil(
+    bool soAtivos, const QString& tituloNome, const NomesDaTela& nomes)
+{
+    const bool setor = m_tipo == SetoresFuncoesRegras::Tipo::Setor;
+    setObjectName(setor ? nomes.objetoSetor : nomes.objetoFuncao);
+    Parametros p;
+    p.titulo = setor ? nomes.tituloSetor : nomes.tituloFuncao;
+    SetoresUi::listaDoCliente(p, m_tipo, m_idCliente, soAtivos, tituloNome);
+    p.selecao = [this](const QVariantMap& l) {
+        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
+        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
+    };
+    return p;
+}

@@ -57,3 +57,28 @@ void listaDoCliente(RegistryScreen::Parametros& p, SetoresFuncoesRegras::Tipo t,
 bool& todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 
 } // namespace SetoresUi
+
+// What the registry and the consultation of one client's sectors or
+// functions share: the data module, the kind, the client, the code
+// "&Seleção" chose and the profile both start from (perfil).
+class TelaSetoresFuncoes : public RegistryScreen {
+public:
+    int escolhido() const { return m_escolhido; }
+
+protected:
+    TelaSetoresFuncoes(TDMBase& dm, SetoresFuncoesRegras::Tipo tipo, int idCliente, QWidget* parent);
+
+    struct NomesDaTela {
+        QString objetoSetor, objetoFuncao;
+        QString tituloSetor, tituloFuncao;
+    };
+    // The window's object name and title by kind, the client's list
+    // (SetoresUi::listaDoCliente) and "&Seleção", which keeps the chosen
+    // code and hands it to the kind's TDMBase field.
+    Parametros perfil(bool soAtivos, const QString& tituloNome, const NomesDaTela& nomes);
+
+    TDMBase& m_dm;
+    const SetoresFuncoesRegras::Tipo m_tipo;
+    const int m_idCliente;
+    int m_escolhido = 0;
+};

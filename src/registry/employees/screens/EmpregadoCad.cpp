@@ -12,6 +12,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -94,23 +94,6 @@ private:
     const bool& m_vip;
 };
 
-QComboBox* combo(QWidget* pai, const QString& nome, const QList<QPair<QString, QString>>& itens)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    for (const auto& i : itens)
-        c->addItem(i.second, i.first);
-    return c;
-}
-
-QComboBox* comboEstados(QWidget* pai, const QString& nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(nome);
-    c->addItems(CadastrosClientes::estados());
-    return c;
-}
-
 QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
 {
     auto* b = new QPushButton(texto, pai);
@@ -122,8 +105,6 @@ QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
     return b;
 }
 
-// Boxes up to this many characters (codes, documents) are sized to them.
-constexpr int kCurto = 11;
 // What a window's title bar and frame take of the screen's height.
 constexpr int kFolgaTitulo = 40;
 
@@ -517,236 +498,211 @@ bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
 
 // Maintenance -------------------------------------------------------------
 
-QLineEdit* TfrmEmpregadoCad::campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (tamanho > 0)
-        e->setMaxLength(tamanho);
-    // A short code or number is as wide as its longest value, not the row.
-    if (tamanho > 0 && tamanho <= kCurto)
-        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QString(tamanho + 1, u'0')) + 16);
-    if (!coluna.isEmpty())
-        binder().bind(e, coluna);
-    return e;
-}
-
-QLineEdit* TfrmEmpregadoCad::data(QWidget* pai, const QString& nome, const QString& coluna)
-{
-    auto* e = new zk::grid::DateEdit(pai);
-    e->setObjectName(nome);
-    binder().bind(e, coluna);
-    return e;
-}
-
 void TfrmEmpregadoCad::montaManutencao()
 {
+    using zk::grid::Case;
+    using zk::grid::Option;
+    const QList<Option> estados = Option::texts(CadastrosClientes::estados());
     pcManutencao = new QTabWidget(areaManutencao());
     pcManutencao->setObjectName(QStringLiteral("pcManutencao"));
     areaManutencao()->layout()->addWidget(pcManutencao);
 
-    // Page "Principal".
-    auto* tsPrincipal = new QWidget;
+    // Page "Principal": it scrolls up and down, as wide as its widest row.
+    QWidget* tsPrincipal
+        = Formulario::scrollPage(pcManutencao, QStringLiteral("Principal"), QStringLiteral("tsPrincipal_rolagem"));
     tsPrincipal->setObjectName(QStringLiteral("tsPrincipal"));
-    pcManutencao->addTab(tsPrincipal, QStringLiteral("Principal"));
-    auto* g = new QFormLayout(tsPrincipal);
     QWidget* P = tsPrincipal;
-    dbeCPF = campo(P, QStringLiteral("dbeCPF"), QStringLiteral("CPF"), 11);
-    zk::grid::digitsEntry(dbeCPF, 11);
+    Formulario f(binder(), P, conexao());
+    f.beginCell(QStringLiteral("CPF"));
+    dbeCPF = f.text({ .name = "dbeCPF", .column = "CPF", .length = 11, .digits = true });
     lCPFFormatado = rotulo(P, QStringLiteral("lCPFFormatado"));
-    g->addRow(QStringLiteral("CPF"), linha(P, { dbeCPF, lCPFFormatado }));
-    dbeMatricula = campo(P, QStringLiteral("dbeMatricula"), QStringLiteral("MATRICULA_NO_EMPREGADOR"), 30);
-    g->addRow(QStringLiteral("Matrícula (S-2300)"), dbeMatricula);
-    dbeCategoria = campo(P, QStringLiteral("dbeCategoria"), QStringLiteral("CATEGORIA_TRABALHADOR"), 3);
+    f.add(lCPFFormatado, QString());
+    f.endCell();
+    dbeMatricula = f.text(
+        { .name = "dbeMatricula", .column = "MATRICULA_NO_EMPREGADOR", .label = "Matrícula (S-2300)", .length = 30 });
+    f.beginCell(QStringLiteral("Categoria do Trabalhador (TABELA 01)"));
+    dbeCategoria = f.text({ .name = "dbeCategoria", .column = "CATEGORIA_TRABALHADOR", .length = 3 });
     bCategoria = botaoNovo(P, QStringLiteral("bCategoria"), QStringLiteral("..."));
+    f.add(bCategoria, QString());
     lCategoria = rotulo(P, QStringLiteral("lCategoria"));
-    g->addRow(
-        QStringLiteral("Categoria do Trabalhador (TABELA 01)"), linha(P, { dbeCategoria, bCategoria, lCategoria }));
-    dbeNome = campo(P, QStringLiteral("dbeNome"), QStringLiteral("NOME"), 82);
-    zk::grid::upperCaseEntry(dbeNome);
-    g->addRow(QStringLiteral("Nome"), dbeNome);
-    dbeDataAdmissao = data(P, QStringLiteral("dbeDataAdmissao"), QStringLiteral("DATA_ADMISSAO"));
-    dbeDataDemissao = data(P, QStringLiteral("dbeDataDemissao"), QStringLiteral("DATA_DEMISSAO"));
+    f.add(lCategoria, QString());
+    f.endCell();
+    dbeNome = f.text({ .name = "dbeNome", .column = "NOME", .label = "Nome", .length = 82, .letters = Case::Upper });
+    f.beginCell(QStringLiteral("Data de Admissão"));
+    dbeDataAdmissao = f.date({ .name = "dbeDataAdmissao", .column = "DATA_ADMISSAO" });
+    dbeDataDemissao = f.date({ .name = "dbeDataDemissao", .column = "DATA_DEMISSAO", .label = "Dt. Demissão" });
     dbeDataDemissao->setEnabled(false);
-    g->addRow(QStringLiteral("Data de Admissão"),
-        linha(P, { dbeDataAdmissao, new QLabel(QStringLiteral("Dt. Demissão"), P), dbeDataDemissao }));
+    f.beginCell(QStringLiteral("Cliente:"));
     lAvulso = rotulo(P, QStringLiteral("lAvulso"));
-    dbeNomeCliente = campo(P, QStringLiteral("dbeNomeCliente"), QStringLiteral("NOME_CLIENTE"), 80);
-    g->addRow(QStringLiteral("Cliente:"), linha(P, { lAvulso, dbeNomeCliente }));
-    dbeCodigoEspecial = campo(P, QStringLiteral("dbeCodigoEspecial"), QStringLiteral("CODIGO_ESPECIAL"), 15);
+    f.add(lAvulso, QString());
+    dbeNomeCliente = f.text({ .name = "dbeNomeCliente", .column = "NOME_CLIENTE", .length = 80 });
+    f.beginCell(QStringLiteral("Código Especial"));
+    dbeCodigoEspecial = f.text({ .name = "dbeCodigoEspecial", .column = "CODIGO_ESPECIAL", .length = 15 });
+    f.add(new QLabel(QStringLiteral("Nº Pasta:"), P), QString());
     lNrPasta = rotulo(P, QStringLiteral("lNrPasta"));
     binder().bind(lNrPasta, QStringLiteral("NR_PASTA"));
-    g->addRow(QStringLiteral("Código Especial"),
-        linha(P, { dbeCodigoEspecial, new QLabel(QStringLiteral("Nº Pasta:"), P), lNrPasta }));
-    dbeSetor = campo(P, QStringLiteral("dbeSetor"), QStringLiteral("CODIGO_SETOR"), 10);
+    f.add(lNrPasta, QString());
+    f.beginCell(QStringLiteral("Setor"));
+    dbeSetor = f.text({ .name = "dbeSetor", .column = "CODIGO_SETOR", .length = 10 });
     bSetor = botaoNovo(P, QStringLiteral("bSetor"), QStringLiteral("..."));
+    f.add(bSetor, QString());
     bSetorFormatacao = botaoNovo(P, QStringLiteral("bSetorFormatacao"), QStringLiteral("PCMSO"));
     bSetorFormatacao->setToolTip(QStringLiteral("Setors usados na formatação"));
+    f.add(bSetorFormatacao, QString());
     lSetor = rotulo(P, QStringLiteral("lSetor"));
-    g->addRow(QStringLiteral("Setor"), linha(P, { dbeSetor, bSetor, bSetorFormatacao, lSetor }));
-    dbeFuncao = campo(P, QStringLiteral("dbeFuncao"), QStringLiteral("CODIGO_FUNCAO"), 10);
+    f.add(lSetor, QString());
+    f.beginCell(QStringLiteral("Função"));
+    dbeFuncao = f.text({ .name = "dbeFuncao", .column = "CODIGO_FUNCAO", .length = 10 });
     bFuncao = botaoNovo(P, QStringLiteral("bFuncao"), QStringLiteral("..."));
+    f.add(bFuncao, QString());
     lFuncao = rotulo(P, QStringLiteral("lFuncao"));
-    g->addRow(QStringLiteral("Função"), linha(P, { dbeFuncao, bFuncao, lFuncao }));
-    dbcbEstadoCivil = combo(P, QStringLiteral("dbcbEstadoCivil"),
-        { { QStringLiteral("1"), QStringLiteral("Solteiro(a)") }, { QStringLiteral("2"), QStringLiteral("Casado(a)") },
-            { QStringLiteral("3"), QStringLiteral("Viúvo(a)") }, { QStringLiteral("4"), QStringLiteral("Separado(a)") },
-            { QStringLiteral("5"), QStringLiteral("Divorciado(a)") },
-            { QStringLiteral("6"), QStringLiteral("União Estável") } });
-    binder().bind(dbcbEstadoCivil, QStringLiteral("ESTADO_CIVIL"));
-    dbrgEstrangeiro = combo(P, QStringLiteral("dbrgEstrangeiro"),
-        { { QStringLiteral("S"), QStringLiteral("Sim") }, { QStringLiteral("N"), QStringLiteral("Não") } });
-    binder().bind(dbrgEstrangeiro, QStringLiteral("ESTRANGEIRO"));
-    g->addRow(QStringLiteral("Estado Civil"),
-        linha(P, { dbcbEstadoCivil, new QLabel(QStringLiteral("Estrangeiro ?"), P), dbrgEstrangeiro }));
+    f.add(lFuncao, QString());
+    f.beginCell(QStringLiteral("Estado Civil"));
+    dbcbEstadoCivil = f.options({ .name = "dbcbEstadoCivil", .column = "ESTADO_CIVIL" },
+        { { QStringLiteral("Solteiro(a)"), QStringLiteral("1") }, { QStringLiteral("Casado(a)"), QStringLiteral("2") },
+            { QStringLiteral("Viúvo(a)"), QStringLiteral("3") }, { QStringLiteral("Separado(a)"), QStringLiteral("4") },
+            { QStringLiteral("Divorciado(a)"), QStringLiteral("5") },
+            { QStringLiteral("União Estável"), QStringLiteral("6") } });
+    dbrgEstrangeiro = f.options({ .name = "dbrgEstrangeiro", .column = "ESTRANGEIRO", .label = "Estrangeiro ?" },
+        { { QStringLiteral("Sim"), QStringLiteral("S") }, { QStringLiteral("Não"), QStringLiteral("N") } });
+    f.endCell();
+    // The document of a Brazilian or of a foreigner: one group shows.
     gbDocumento = new QGroupBox(QStringLiteral("Documento"), P);
     gbDocumento->setObjectName(QStringLiteral("gbDocumento"));
     {
-        auto* h = new QHBoxLayout(gbDocumento);
-        dbeRG = campo(gbDocumento, QStringLiteral("dbeRG"), QStringLiteral("RG"), 15);
-        dbeOrgao = campo(gbDocumento, QStringLiteral("dbeOrgao"), QStringLiteral("RG_ORGAO_EXPEDIDOR"), 10);
-        dbcbRGEstado = comboEstados(gbDocumento, QStringLiteral("dbcbRGEstado"));
-        binder().bind(dbcbRGEstado, QStringLiteral("RG_ESTADO"));
-        for (const auto& [texto, caixa] : { std::pair<QString, QWidget*> { QStringLiteral("RG"), dbeRG },
-                 { QStringLiteral("Órgão Expedidor"), dbeOrgao }, { QStringLiteral("UF"), dbcbRGEstado } }) {
-            auto* r = new QLabel(texto, gbDocumento);
-            r->setBuddy(caixa);
-            h->addWidget(r);
-            h->addWidget(caixa);
-        }
+        Formulario d(binder(), gbDocumento, conexao());
+        d.beginCell(QString());
+        dbeRG = d.text({ .name = "dbeRG", .column = "RG", .label = "RG", .length = 15 });
+        dbeOrgao
+            = d.text({ .name = "dbeOrgao", .column = "RG_ORGAO_EXPEDIDOR", .label = "Órgão Expedidor", .length = 10 });
+        dbcbRGEstado = d.options({ .name = "dbcbRGEstado", .column = "RG_ESTADO", .label = "UF" }, estados);
     }
     gbDocumentoEstrangeiro = new QGroupBox(QStringLiteral("Documento"), P);
     gbDocumentoEstrangeiro->setObjectName(QStringLiteral("gbDocumentoEstrangeiro"));
     {
-        auto* h = new QHBoxLayout(gbDocumentoEstrangeiro);
-        dbeEstrangeiroDoc
-            = campo(gbDocumentoEstrangeiro, QStringLiteral("dbeEstrangeiroDoc"), QStringLiteral("ESTRANGEIRO_DOC"), 30);
-        h->addWidget(dbeEstrangeiroDoc);
+        Formulario d(binder(), gbDocumentoEstrangeiro, conexao());
+        dbeEstrangeiroDoc = d.text({ .name = "dbeEstrangeiroDoc", .column = "ESTRANGEIRO_DOC", .length = 30 });
     }
-    g->addRow(linha(P, { gbDocumento, gbDocumentoEstrangeiro }));
-    dbcbSexo = combo(P, QStringLiteral("dbcbSexo"),
-        { { QStringLiteral("M"), QStringLiteral("Masculino") }, { QStringLiteral("F"), QStringLiteral("Feminino") } });
-    binder().bind(dbcbSexo, QStringLiteral("SEXO"));
-    dbeDataNascimento = data(P, QStringLiteral("dbeDataNascimento"), QStringLiteral("DATA_NASCIMENTO"));
+    f.beginCell(QString());
+    f.add(gbDocumento, QString());
+    f.add(gbDocumentoEstrangeiro, QString());
+    f.beginCell(QStringLiteral("Sexo"));
+    dbcbSexo = f.options({ .name = "dbcbSexo", .column = "SEXO" },
+        { { QStringLiteral("Masculino"), QStringLiteral("M") }, { QStringLiteral("Feminino"), QStringLiteral("F") } });
+    dbeDataNascimento
+        = f.date({ .name = "dbeDataNascimento", .column = "DATA_NASCIMENTO", .label = "Data de Nascimento" });
     lIdade = rotulo(P, QStringLiteral("lIdade"));
-    g->addRow(QStringLiteral("Sexo"),
-        linha(P, { dbcbSexo, new QLabel(QStringLiteral("Data de Nascimento"), P), dbeDataNascimento, lIdade }));
-    dbeTelefone = campo(P, QStringLiteral("dbeTelefone"), QStringLiteral("TELEFONE"), 40);
-    g->addRow(QStringLiteral("Telefone/Celular"), dbeTelefone);
-    dbeOutroDocumento = campo(P, QStringLiteral("dbeOutroDocumento"), QStringLiteral("OUTRO_DOCUMENTO"), 40);
-    g->addRow(QStringLiteral("Outro Documento:"), dbeOutroDocumento);
-    dbeCentroCusto = campo(P, QStringLiteral("dbeCentroCusto"), QStringLiteral("ID_CODIGO_CENTRO_CUSTOS"), 10);
+    f.add(lIdade, QString());
+    f.endCell();
+    dbeTelefone = f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone/Celular", .length = 40 });
+    dbeOutroDocumento = f.text(
+        { .name = "dbeOutroDocumento", .column = "OUTRO_DOCUMENTO", .label = "Outro Documento:", .length = 40 });
+    f.beginCell(QStringLiteral("Centro de Custos do Cliente:"));
+    dbeCentroCusto = f.text({ .name = "dbeCentroCusto", .column = "ID_CODIGO_CENTRO_CUSTOS", .length = 10 });
     bCentroCusto = botaoNovo(P, QStringLiteral("bCentroCusto"), QStringLiteral("..."));
+    f.add(bCentroCusto, QString());
     lCentroCusto = rotulo(P, QStringLiteral("lCentroCusto"));
-    g->addRow(QStringLiteral("Centro de Custos do Cliente:"), linha(P, { dbeCentroCusto, bCentroCusto, lCentroCusto }));
-    dbeNIT = campo(P, QStringLiteral("dbeNIT"), QStringLiteral("NIT"), 11);
-    zk::grid::digitsEntry(dbeNIT, 11);
+    f.add(lCentroCusto, QString());
+    f.beginCell(QStringLiteral("(NIS) NIT/PIS/PASEP/INSS:"));
+    dbeNIT = f.text({ .name = "dbeNIT", .column = "NIT", .length = 11, .digits = true });
     bbeSocial = botaoNovo(P, QStringLiteral("bbeSocial"), QStringLiteral("?"));
-    g->addRow(QStringLiteral("(NIS) NIT/PIS/PASEP/INSS:"), linha(P, { dbeNIT, bbeSocial }));
-    dbcbVIP = new QCheckBox(QStringLiteral("Tratamento VIP"), P);
-    dbcbVIP->setObjectName(QStringLiteral("dbcbVIP"));
-    binder().bind(dbcbVIP, QStringLiteral("VIP_TRATAMENTO"));
-    dbcbAfastado = new QCheckBox(QStringLiteral("Afastado"), P);
-    dbcbAfastado->setObjectName(QStringLiteral("dbcbAfastado"));
-    binder().bind(dbcbAfastado, QStringLiteral("AFASTADO"));
-    dbeMotivo = campo(P, QStringLiteral("dbeMotivo"), QStringLiteral("AFASTADO_MOTIVO"), 100);
+    f.add(bbeSocial, QString());
+    f.beginCell(QString());
+    dbcbVIP = f.check({ .name = "dbcbVIP", .column = "VIP_TRATAMENTO", .label = "Tratamento VIP" });
+    dbcbAfastado = f.check({ .name = "dbcbAfastado", .column = "AFASTADO", .label = "Afastado" });
+    dbeMotivo = f.text({ .name = "dbeMotivo", .column = "AFASTADO_MOTIVO", .label = "Motivo", .length = 100 });
     bPCMSO = botaoNovo(P, QStringLiteral("bPCMSO"), QStringLiteral("&PCMSO"));
-    g->addRow(linha(P, { dbcbVIP, dbcbAfastado, new QLabel(QStringLiteral("Motivo"), P), dbeMotivo, bPCMSO }));
+    f.add(bPCMSO, QString());
+    f.endCell();
 
     // Page "Secundário".
-    auto* tsSecundario = new QWidget;
+    QWidget* tsSecundario
+        = Formulario::scrollPage(pcManutencao, QStringLiteral("Secundário"), QStringLiteral("tsSecundario_rolagem"));
     tsSecundario->setObjectName(QStringLiteral("tsSecundario"));
-    pcManutencao->addTab(tsSecundario, QStringLiteral("Secundário"));
-    auto* s = new QFormLayout(tsSecundario);
     QWidget* S = tsSecundario;
-    dbeCTPS = campo(S, QStringLiteral("dbeCTPS"), QStringLiteral("CTPS"), 20);
-    dbeSerie = campo(S, QStringLiteral("dbeSerie"), QStringLiteral("CTPS_SERIE"), 10);
-    dbcbCTPSEstado = comboEstados(S, QStringLiteral("dbcbCTPSEstado"));
-    binder().bind(dbcbCTPSEstado, QStringLiteral("CTPS_ESTADO"));
-    s->addRow(QStringLiteral("CTPS"),
-        linha(S,
-            { dbeCTPS, new QLabel(QStringLiteral("Série"), S), dbeSerie, new QLabel(QStringLiteral("UF"), S),
-                dbcbCTPSEstado }));
-    dbeMae = campo(S, QStringLiteral("dbeMae"), QStringLiteral("MAE"), 80);
-    s->addRow(QStringLiteral("Mãe"), dbeMae);
+    Formulario s(binder(), S, conexao());
+    s.beginCell(QStringLiteral("CTPS"));
+    dbeCTPS = s.text({ .name = "dbeCTPS", .column = "CTPS", .length = 20 });
+    dbeSerie = s.text({ .name = "dbeSerie", .column = "CTPS_SERIE", .label = "Série", .length = 10 });
+    dbcbCTPSEstado = s.options({ .name = "dbcbCTPSEstado", .column = "CTPS_ESTADO", .label = "UF" }, estados);
+    s.endCell();
+    dbeMae = s.text({ .name = "dbeMae", .column = "MAE", .label = "Mãe", .length = 80 });
     gbNaturalidade = new QGroupBox(QStringLiteral("Naturalidade"), S);
     gbNaturalidade->setObjectName(QStringLiteral("gbNaturalidade"));
     {
-        auto* h = new QHBoxLayout(gbNaturalidade);
-        dbcbNaturalEstado = comboEstados(gbNaturalidade, QStringLiteral("dbcbNaturalEstado"));
-        binder().bind(dbcbNaturalEstado, QStringLiteral("NATURAL_ESTADO"));
+        Formulario n(binder(), gbNaturalidade, conexao());
+        n.beginCell(QString());
+        dbcbNaturalEstado
+            = n.options({ .name = "dbcbNaturalEstado", .column = "NATURAL_ESTADO", .label = "UF" }, estados);
         dbeNaturalCidade
-            = campo(gbNaturalidade, QStringLiteral("dbeNaturalCidade"), QStringLiteral("NATURAL_CIDADE"), 10);
+            = n.text({ .name = "dbeNaturalCidade", .column = "NATURAL_CIDADE", .label = "Cidade", .length = 10 });
         bNaturalCidade = botaoNovo(gbNaturalidade, QStringLiteral("bNaturalCidade"), QStringLiteral("..."));
+        n.add(bNaturalCidade, QString());
         lNaturalCidade = rotulo(gbNaturalidade, QStringLiteral("lNaturalCidade"));
+        n.add(lNaturalCidade, QString());
         lNaturalIBGE = rotulo(gbNaturalidade, QStringLiteral("lNaturalIBGE"));
-        auto* uf = new QLabel(QStringLiteral("UF"), gbNaturalidade);
-        uf->setBuddy(dbcbNaturalEstado);
-        auto* cidade = new QLabel(QStringLiteral("Cidade"), gbNaturalidade);
-        cidade->setBuddy(dbeNaturalCidade);
-        for (QWidget* w : QList<QWidget*> {
-                 uf, dbcbNaturalEstado, cidade, dbeNaturalCidade, bNaturalCidade, lNaturalCidade, lNaturalIBGE })
-            h->addWidget(w);
+        n.add(lNaturalIBGE, QString());
     }
     gbNaturalidadeEstrangeiro = new QGroupBox(QStringLiteral("Naturalidade"), S);
     gbNaturalidadeEstrangeiro->setObjectName(QStringLiteral("gbNaturalidadeEstrangeiro"));
     {
-        auto* h = new QHBoxLayout(gbNaturalidadeEstrangeiro);
-        dbeEstrangeiroNatural = campo(gbNaturalidadeEstrangeiro, QStringLiteral("dbeEstrangeiroNatural"),
-            QStringLiteral("ESTRANGEIRO_NATURAL"), 50);
-        h->addWidget(dbeEstrangeiroNatural);
+        Formulario n(binder(), gbNaturalidadeEstrangeiro, conexao());
+        dbeEstrangeiroNatural
+            = n.text({ .name = "dbeEstrangeiroNatural", .column = "ESTRANGEIRO_NATURAL", .length = 50 });
     }
-    s->addRow(linha(S, { gbNaturalidade, gbNaturalidadeEstrangeiro }));
-    dbeEndereco = campo(S, QStringLiteral("dbeEndereco"), QStringLiteral("ENDERECO"), 100);
-    s->addRow(QStringLiteral("Endereço"), dbeEndereco);
-    dbeBairro = campo(S, QStringLiteral("dbeBairro"), QStringLiteral("BAIRRO"), 50);
-    s->addRow(QStringLiteral("Bairro"), dbeBairro);
-    dbeCEP = campo(S, QStringLiteral("dbeCEP"), QStringLiteral("CEP"), 8);
-    zk::grid::digitsEntry(dbeCEP, 8);
+    s.beginCell(QString());
+    s.add(gbNaturalidade, QString());
+    s.add(gbNaturalidadeEstrangeiro, QString());
+    s.endCell();
+    dbeEndereco = s.text({ .name = "dbeEndereco", .column = "ENDERECO", .label = "Endereço", .length = 100 });
+    dbeBairro = s.text({ .name = "dbeBairro", .column = "BAIRRO", .label = "Bairro", .length = 50 });
+    s.beginCell(QStringLiteral("CEP"));
+    dbeCEP = s.text({ .name = "dbeCEP", .column = "CEP", .length = 8, .digits = true });
     bbCEP = botaoNovo(S, QStringLiteral("bbCEP"), QStringLiteral("..."));
-    dbcbEstado = comboEstados(S, QStringLiteral("dbcbEstado"));
-    binder().bind(dbcbEstado, QStringLiteral("ESTADO"));
-    s->addRow(QStringLiteral("CEP"), linha(S, { dbeCEP, bbCEP, new QLabel(QStringLiteral("UF"), S), dbcbEstado }));
+    s.add(bbCEP, QString());
+    dbcbEstado = s.options({ .name = "dbcbEstado", .column = "ESTADO", .label = "UF" }, estados);
+    s.endCell();
     gbCidade = new QGroupBox(QStringLiteral("Cidade"), S);
     gbCidade->setObjectName(QStringLiteral("gbCidade"));
     {
-        auto* h = new QHBoxLayout(gbCidade);
-        dbeCidade = campo(gbCidade, QStringLiteral("dbeCidade"), QStringLiteral("CIDADE"), 10);
+        Formulario c(binder(), gbCidade, conexao());
+        c.beginCell(QString());
+        dbeCidade = c.text({ .name = "dbeCidade", .column = "CIDADE", .length = 10 });
         bCidade = botaoNovo(gbCidade, QStringLiteral("bCidade"), QStringLiteral("..."));
+        c.add(bCidade, QString());
         lCidade = rotulo(gbCidade, QStringLiteral("lCidade"));
+        c.add(lCidade, QString());
+        c.add(new QLabel(QStringLiteral("Cód. IBGE"), gbCidade), QString());
         lCidadeIBGE = rotulo(gbCidade, QStringLiteral("lCidadeIBGE"));
-        for (QWidget* w : QList<QWidget*> {
-                 dbeCidade, bCidade, lCidade, new QLabel(QStringLiteral("Cód. IBGE"), gbCidade), lCidadeIBGE })
-            h->addWidget(w);
+        c.add(lCidadeIBGE, QString());
     }
     gbPaisCidade = new QGroupBox(QStringLiteral("País / Cidade"), S);
     gbPaisCidade->setObjectName(QStringLiteral("gbPaisCidade"));
     {
-        auto* h = new QHBoxLayout(gbPaisCidade);
-        dbePaisCidade = campo(gbPaisCidade, QStringLiteral("dbePaisCidade"), QStringLiteral("PAIS_CIDADE"), 70);
-        h->addWidget(dbePaisCidade);
+        Formulario c(binder(), gbPaisCidade, conexao());
+        dbePaisCidade = c.text({ .name = "dbePaisCidade", .column = "PAIS_CIDADE", .length = 70 });
     }
-    s->addRow(linha(S, { gbCidade, gbPaisCidade }));
-    dbcbEscolaridade = combo(S, QStringLiteral("dbcbEscolaridade"),
-        { { QStringLiteral("A"), QStringLiteral("Sem Instrução") },
-            { QStringLiteral("1"), QStringLiteral("1º Grau Incompleto") },
-            { QStringLiteral("2"), QStringLiteral("1º Grau Completo") },
-            { QStringLiteral("3"), QStringLiteral("2º Grau Incompleto") },
-            { QStringLiteral("4"), QStringLiteral("2º Grau Completo") },
-            { QStringLiteral("5"), QStringLiteral("Nível Superior Incompleto") },
-            { QStringLiteral("6"), QStringLiteral("Nível Superior Completo") } });
-    binder().bind(dbcbEscolaridade, QStringLiteral("ESCOLARIDADE"));
-    s->addRow(QStringLiteral("Escolaridade"), dbcbEscolaridade);
-    dbeGFIP = campo(S, QStringLiteral("dbeGFIP"), QStringLiteral("GFIP"), 2);
-    dbeBRPDH = campo(S, QStringLiteral("dbeBRPDH"), QStringLiteral("BR_PDH"), 20);
-    s->addRow(QStringLiteral("GFIP"), linha(S, { dbeGFIP, new QLabel(QStringLiteral("BR/PDH"), S), dbeBRPDH }));
-    dbeCargoGerencia = campo(S, QStringLiteral("dbeCargoGerencia"), QStringLiteral("CARGO_DE_GERENCIA"), 80);
-    s->addRow(QStringLiteral("Cargo de gerência"), dbeCargoGerencia);
-    dbeTipoSanguineo = campo(S, QStringLiteral("dbeTipoSanguineo"), QStringLiteral("TIPO_SANGUINEO"), 15);
-    s->addRow(QStringLiteral("Tipo Sanguíneo:"), dbeTipoSanguineo);
-    cbCliente = new QComboBox(S);
-    cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    s->addRow(QStringLiteral("Cliente locado para informação no PPP"), cbCliente);
+    s.beginCell(QString());
+    s.add(gbCidade, QString());
+    s.add(gbPaisCidade, QString());
+    s.endCell();
+    dbcbEscolaridade = s.options({ .name = "dbcbEscolaridade", .column = "ESCOLARIDADE", .label = "Escolaridade" },
+        { { QStringLiteral("Sem Instrução"), QStringLiteral("A") },
+            { QStringLiteral("1º Grau Incompleto"), QStringLiteral("1") },
+            { QStringLiteral("1º Grau Completo"), QStringLiteral("2") },
+            { QStringLiteral("2º Grau Incompleto"), QStringLiteral("3") },
+            { QStringLiteral("2º Grau Completo"), QStringLiteral("4") },
+            { QStringLiteral("Nível Superior Incompleto"), QStringLiteral("5") },
+            { QStringLiteral("Nível Superior Completo"), QStringLiteral("6") } });
+    s.beginCell(QStringLiteral("GFIP"));
+    dbeGFIP = s.text({ .name = "dbeGFIP", .column = "GFIP", .length = 2 });
+    dbeBRPDH = s.text({ .name = "dbeBRPDH", .column = "BR_PDH", .label = "BR/PDH", .length = 20 });
+    s.endCell();
+    dbeCargoGerencia = s.text(
+        { .name = "dbeCargoGerencia", .column = "CARGO_DE_GERENCIA", .label = "Cargo de gerência", .length = 80 });
+    dbeTipoSanguineo
+        = s.text({ .name = "dbeTipoSanguineo", .column = "TIPO_SANGUINEO", .label = "Tipo Sanguíneo:", .length = 15 });
+    cbCliente = s.options({ .name = "cbCliente", .label = "Cliente locado para informação no PPP" }, {});
 
     // Page "PCMSO": the employee's scope group.
     auto* tsPCMSO = new QWidget;
@@ -761,15 +717,11 @@ void TfrmEmpregadoCad::montaManutencao()
     auto* tsOBS = new QWidget;
     tsOBS->setObjectName(QStringLiteral("tsOBS"));
     pcManutencao->addTab(tsOBS, QStringLiteral("Observações"));
-    auto* lo = new QVBoxLayout(tsOBS);
-    dbmObs = new QPlainTextEdit(tsOBS);
-    dbmObs->setObjectName(QStringLiteral("dbmObs"));
-    auto* rotuloObs = new QLabel(QStringLiteral("Observações"), tsOBS);
-    rotuloObs->setBuddy(dbmObs);
-    lo->addWidget(rotuloObs);
-    binder().bind(dbmObs, QStringLiteral("OBS"));
-    lo->addWidget(dbmObs);
-    lo->addWidget(new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), tsOBS));
+    {
+        Formulario o(binder(), tsOBS, conexao());
+        dbmObs = o.memo({ .name = "dbmObs", .column = "OBS", .label = "Observações" }, 12);
+        o.add(new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), tsOBS), QString());
+    }
 
     connect(bSetor, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheSetor);
     connect(bFuncao, &QPushButton::clicked, this, &TfrmEmpregadoCad::escolheFuncao);

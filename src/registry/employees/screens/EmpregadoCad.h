@@ -74,9 +74,6 @@ protected:
 private:
     void montaListagem();
     void montaManutencao();
-    QLineEdit* campo(QWidget* pai, const QString& nome, const QString& coluna, int tamanho);
-    // A date box (zk::grid::DateEdit) bound to `coluna`.
-    QLineEdit* data(QWidget* pai, const QString& nome, const QString& coluna);
     QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
     Empregados::Filtro filtro() const;

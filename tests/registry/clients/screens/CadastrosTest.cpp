@@ -17,8 +17,8 @@
 #include "registry/clients/screens/TelasClientes.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -39,31 +39,8 @@ using Dialogos::Botao;
 
 namespace {
 
-class Cadastros : public zktest::DmTest {
+class Cadastros : public zktest::TelaTest {
 protected:
-    template <class W>
-    W* w(QWidget& tela, const char* nome)
-    {
-        W* x = tela.findChild<W*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
-    // As the operator would: on the button's tab (when the lock allows it).
-    void clica(QWidget& tela, const char* botao)
-    {
-        QPushButton* b = w<QPushButton>(tela, botao);
-        auto* tabs = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(b))
-                tabs->setCurrentIndex(i);
-        b->click();
-    }
-    void digita(QWidget& tela, const QString& texto)
-    {
-        auto* e = w<QLineEdit>(tela, "mePesquisa");
-        e->clear();
-        QTest::keyClicks(e, texto);
-    }
     QStringList coluna(RegistryScreen& t, const char* campo)
     {
         QStringList out;
@@ -82,18 +59,18 @@ TEST_F(Cadastros, CNAEPesquisaPorCodigoEPorDescricao)
 {
     TfrmCNAECad t(*dm);
     t.show();
-    auto* cb = w<QComboBox>(t, "cbPesquisa");
+    auto* cb = acha<QComboBox>(t, "cbPesquisa");
     EXPECT_EQ(cb->currentIndex(), 1);
-    EXPECT_TRUE(w<QCheckBox>(t, "cbForma")->isChecked());
-    digita(t, QStringLiteral("0111"));
+    EXPECT_TRUE(acha<QCheckBox>(t, "cbForma")->isChecked());
+    digita(t, "mePesquisa", QStringLiteral("0111"));
     EXPECT_EQ(cb->currentIndex(), 0); // digits search the code
     ASSERT_GT(t.lista().rowCount(), 0);
     for (const QString& c : coluna(t, "CODIGO"))
         EXPECT_TRUE(c.startsWith(QStringLiteral("0111")));
 
-    w<QCheckBox>(t, "cbQualquer")->setChecked(true);
-    digita(t, QStringLiteral("cultivo"));
-    EXPECT_EQ(w<QLineEdit>(t, "mePesquisa")->text(), QStringLiteral("CULTIVO"));
+    acha<QCheckBox>(t, "cbQualquer")->setChecked(true);
+    digita(t, "mePesquisa", QStringLiteral("cultivo"));
+    EXPECT_EQ(acha<QLineEdit>(t, "mePesquisa")->text(), QStringLiteral("CULTIVO"));
     EXPECT_EQ(cb->currentIndex(), 1);
     const QStringList d = coluna(t, "DESCRICAO");
     ASSERT_GT(d.size(), 10);
@@ -101,27 +78,27 @@ TEST_F(Cadastros, CNAEPesquisaPorCodigoEPorDescricao)
         EXPECT_TRUE(s.contains(QStringLiteral("cultivo"), Qt::CaseInsensitive));
     EXPECT_TRUE(d.contains(QStringLiteral("Cultivo de arroz")));
     // "1A" is not a code; emptying the box keeps the last list.
-    digita(t, QStringLiteral("1A"));
+    digita(t, "mePesquisa", QStringLiteral("1A"));
     EXPECT_EQ(cb->currentIndex(), 1);
     const int antes = t.lista().rowCount();
-    w<QLineEdit>(t, "mePesquisa")->clear();
+    acha<QLineEdit>(t, "mePesquisa")->clear();
     EXPECT_EQ(t.lista().rowCount(), antes);
     // Unticking "Sim" unticks and disables "Qualquer posição".
-    w<QCheckBox>(t, "cbForma")->setChecked(false);
-    EXPECT_FALSE(w<QCheckBox>(t, "cbQualquer")->isChecked());
-    EXPECT_FALSE(w<QCheckBox>(t, "cbQualquer")->isEnabled());
+    acha<QCheckBox>(t, "cbForma")->setChecked(false);
+    EXPECT_FALSE(acha<QCheckBox>(t, "cbQualquer")->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(t, "cbQualquer")->isEnabled());
 }
 
 TEST_F(Cadastros, SemFiltroLocalizaSemMoverQuandoNaoAcha)
 {
     TfrmSetorEconomicoCad t(*dm);
     t.show();
-    w<QCheckBox>(t, "cbForma")->setChecked(false);
-    digita(t, QStringLiteral("PESCA"));
+    acha<QCheckBox>(t, "cbForma")->setChecked(false);
+    digita(t, "mePesquisa", QStringLiteral("PESCA"));
     const int r = t.linhaAtual();
     EXPECT_TRUE(t.lista().value(r, QStringLiteral("DESCRICAO_SETOR")).toString().startsWith(QStringLiteral("PESCA")));
     const int total = t.lista().rowCount();
-    QTest::keyClicks(w<QLineEdit>(t, "mePesquisa"), QStringLiteral("ZZZ"));
+    QTest::keyClicks(acha<QLineEdit>(t, "mePesquisa"), QStringLiteral("ZZZ"));
     EXPECT_EQ(t.linhaAtual(), r);
     EXPECT_EQ(t.lista().rowCount(), total); // the full list stays
 }
@@ -147,28 +124,28 @@ TEST_F(Cadastros, CNAEGravacaoRecusas)
     clica(t, "bbInclui");
     for (const Caso& c : casos) {
         d->mostrados.clear();
-        w<QLineEdit>(t, "meCodigo")->setText(QString::fromUtf8(c.codigo));
-        w<QPlainTextEdit>(t, "dbeDescricao")->setPlainText(QString::fromUtf8(c.descricao));
-        w<QLineEdit>(t, "dbeGrupo")->setText(QString::fromUtf8(c.grupo));
-        w<QSpinBox>(t, "dbeRisco")->setValue(c.risco);
+        acha<QLineEdit>(t, "meCodigo")->setText(QString::fromUtf8(c.codigo));
+        acha<QPlainTextEdit>(t, "dbeDescricao")->setPlainText(QString::fromUtf8(c.descricao));
+        acha<QLineEdit>(t, "dbeGrupo")->setText(QString::fromUtf8(c.grupo));
+        acha<QSpinBox>(t, "dbeRisco")->setValue(c.risco);
         clica(t, "bbGrava");
         ASSERT_EQ(d->textos(), QStringList{QString::fromUtf8(c.mensagem)}) << c.codigo;
         EXPECT_EQ(d->mostrados.first().titulo, QStringLiteral("Erro"));
         EXPECT_TRUE(t.editando());
-        EXPECT_TRUE(w<QPushButton>(t, "bbGrava")->isEnabled());
+        EXPECT_TRUE(acha<QPushButton>(t, "bbGrava")->isEnabled());
     }
     // A sector that does not exist gives the long message.
     d->mostrados.clear();
     exec(db(), QStringLiteral("DELETE FROM SETOR_ECONOMICO WHERE CODIGO_SETOR_ECONOMICO = '99'"));
-    w<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("9999999"));
-    w<QLineEdit>(t, "dbeGrupo")->clear();
-    w<QSpinBox>(t, "dbeRisco")->setValue(9);
+    acha<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("9999999"));
+    acha<QLineEdit>(t, "dbeGrupo")->clear();
+    acha<QSpinBox>(t, "dbeRisco")->setValue(9);
     clica(t, "bbGrava");
     EXPECT_EQ(d->textos(), QStringList{CadastrosClientes::kMensagemSetorDoCNAE});
     // "A1" asks; No keeps the row in editing, Yes saves.
     d->mostrados.clear();
-    w<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("0199999"));
-    w<QLineEdit>(t, "dbeGrupo")->setText(QStringLiteral("A1"));
+    acha<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("0199999"));
+    acha<QLineEdit>(t, "dbeGrupo")->setText(QStringLiteral("A1"));
     d->respostas.enqueue(Botao::Nao);
     clica(t, "bbGrava");
     ASSERT_EQ(d->mostrados.size(), 1);
@@ -186,15 +163,15 @@ TEST_F(Cadastros, FalhaDoBancoAoGravarMostraEMantemEdicao)
     TfrmCNAECad t(*dm);
     t.show();
     clica(t, "bbInclui");
-    w<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("0199998"));
-    w<QPlainTextEdit>(t, "dbeDescricao")->setPlainText(QString(260, QLatin1Char('X'))); // column holds 200
-    w<QSpinBox>(t, "dbeRisco")->setValue(2);
+    acha<QLineEdit>(t, "meCodigo")->setText(QStringLiteral("0199998"));
+    acha<QPlainTextEdit>(t, "dbeDescricao")->setPlainText(QString(260, QLatin1Char('X'))); // column holds 200
+    acha<QSpinBox>(t, "dbeRisco")->setValue(2);
     clica(t, "bbGrava");
     ASSERT_EQ(d->mostrados.size(), 1);
     EXPECT_TRUE(d->mostrados.first().texto.startsWith(QStringLiteral("Não foi possível gravar o registro.")));
     EXPECT_TRUE(t.editando());
-    EXPECT_TRUE(w<QPushButton>(t, "bbGrava")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>(t, "bbCancela")->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(t, "bbGrava")->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(t, "bbCancela")->isEnabled());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CNAE WHERE CODIGO = '0199998'")), 0);
     clica(t, "bbCancela");
     EXPECT_FALSE(t.editando());
@@ -204,16 +181,16 @@ TEST_F(Cadastros, SetorEconomicoIncluiAlteraElimina)
 {
     auto t = std::make_unique<TfrmSetorEconomicoCad>(*dm);
     t->show();
-    auto* tabs = w<QTabWidget>(*t, "pcEmpresa");
+    auto* tabs = acha<QTabWidget>(*t, "pcEmpresa");
     tabs->setCurrentIndex(1);
     ASSERT_EQ(tabs->currentIndex(), 1);
-    EXPECT_TRUE(w<QPushButton>(*t, "bbInclui")->isEnabled());
-    EXPECT_FALSE(w<QPushButton>(*t, "bbGrava")->isEnabled());
-    EXPECT_FALSE(w<QLineEdit>(*t, "meCodigo")->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(*t, "bbInclui")->isEnabled());
+    EXPECT_FALSE(acha<QPushButton>(*t, "bbGrava")->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(*t, "meCodigo")->isEnabled());
 
     clica(*t, "bbInclui");
-    EXPECT_FALSE(w<QPushButton>(*t, "bbInclui")->isEnabled());
-    EXPECT_TRUE(w<QLineEdit>(*t, "meCodigo")->isEnabled());
+    EXPECT_FALSE(acha<QPushButton>(*t, "bbInclui")->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(*t, "meCodigo")->isEnabled());
     tabs->setCurrentIndex(0); // the listing is locked while editing
     EXPECT_EQ(tabs->currentIndex(), 1);
     struct Caso {
@@ -222,14 +199,14 @@ TEST_F(Cadastros, SetorEconomicoIncluiAlteraElimina)
     } recusas[] = {{"", "Código inexistente."},
                    {"7", "Tamanho do campo Código deve ser de 2 caracteres."},
                    {"01", "Código já existe."}};
-    w<QLineEdit>(*t, "dbeDescricao")->setText(QStringLiteral("TESTE"));
+    acha<QLineEdit>(*t, "dbeDescricao")->setText(QStringLiteral("TESTE"));
     for (const Caso& c : recusas) {
         d->mostrados.clear();
-        w<QLineEdit>(*t, "meCodigo")->setText(QString::fromLatin1(c.codigo));
+        acha<QLineEdit>(*t, "meCodigo")->setText(QString::fromLatin1(c.codigo));
         clica(*t, "bbGrava");
         EXPECT_EQ(d->textos(), QStringList{QString::fromUtf8(c.mensagem)});
     }
-    w<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("98"));
+    acha<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("98"));
     clica(*t, "bbGrava");
     EXPECT_FALSE(t->editando());
     EXPECT_EQ(value(db(), QStringLiteral("SELECT DESCRICAO_SETOR FROM SETOR_ECONOMICO WHERE CODIGO_SETOR_ECONOMICO = '98'"))
@@ -239,12 +216,12 @@ TEST_F(Cadastros, SetorEconomicoIncluiAlteraElimina)
     // Alter "98" to "01" (taken): refused; keeping "98" saves.
     d->mostrados.clear();
     clica(*t, "bbAltera");
-    w<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("01"));
+    acha<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("01"));
     clica(*t, "bbGrava");
     EXPECT_EQ(d->textos(),
               QStringList{QStringLiteral("Você está tentanto alterar este código para um já existente.")});
-    w<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("98"));
-    w<QLineEdit>(*t, "dbeDescricao")->setText(QStringLiteral("OUTRO"));
+    acha<QLineEdit>(*t, "meCodigo")->setText(QStringLiteral("98"));
+    acha<QLineEdit>(*t, "dbeDescricao")->setText(QStringLiteral("OUTRO"));
     clica(*t, "bbGrava");
     EXPECT_FALSE(t->editando());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SETOR_ECONOMICO WHERE DESCRICAO_SETOR = 'OUTRO'")), 1);
@@ -266,14 +243,14 @@ TEST_F(Cadastros, SemDireitoSoListaEFechaRecusadaEmEdicao)
     dm->setProperty("VerifSetoresTotal", false);
     TfrmSetorEconomicoCad t(*dm);
     t.show();
-    auto* tabs = w<QTabWidget>(t, "pcEmpresa");
+    auto* tabs = acha<QTabWidget>(t, "pcEmpresa");
     tabs->setCurrentIndex(1);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(t.AtivaPagina());
     dm->setProperty("VerifSetoresTotal", true);
     TfrmHoldingsCad h(*dm);
     h.show();
-    w<QTabWidget>(h, "pcEmpresa")->setCurrentIndex(1);
+    acha<QTabWidget>(h, "pcEmpresa")->setCurrentIndex(1);
     clica(h, "bbInclui");
     h.reject();
     EXPECT_TRUE(h.isVisible());
@@ -282,9 +259,9 @@ TEST_F(Cadastros, SemDireitoSoListaEFechaRecusadaEmEdicao)
     clica(h, "bbCancela");
     TfrmCNAECad c(*dm);
     c.show();
-    QTest::keyClick(w<zk::grid::DataGrid>(c, "dbgManut"), Qt::Key_Return);
+    QTest::keyClick(acha<zk::grid::DataGrid>(c, "dbgManut"), Qt::Key_Return);
     EXPECT_TRUE(c.isVisible());
-    EXPECT_EQ(w<QTabWidget>(c, "pcEmpresa")->currentIndex(), 0);
+    EXPECT_EQ(acha<QTabWidget>(c, "pcEmpresa")->currentIndex(), 0);
 }
 
 TEST_F(Cadastros, ImpressaoPeloGancho)
@@ -293,7 +270,7 @@ TEST_F(Cadastros, ImpressaoPeloGancho)
     RegistryScreen::ListaImpressao recebida;
     t.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) { recebida = l; });
     t.show();
-    digita(t, QStringLiteral("PESCA"));
+    digita(t, "mePesquisa", QStringLiteral("PESCA"));
     clica(t, "bbImprime");
     EXPECT_EQ(recebida.tituloVisualizador, QStringLiteral("Listagem de Setores Economicos"));
     EXPECT_EQ(recebida.colunas, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
@@ -320,40 +297,40 @@ TEST_F(Cadastros, HoldingsDuplicidadeReferenciasEListagem)
             { QStringLiteral("ID_HOLDING"), 1 } });
     TfrmHoldingsCad t(*dm);
     t.show();
-    w<QCheckBox>(t, "cbQualquer")->setChecked(true);
-    digita(t, QStringLiteral("%"));
+    acha<QCheckBox>(t, "cbQualquer")->setChecked(true);
+    digita(t, "mePesquisa", QStringLiteral("%"));
     EXPECT_EQ(coluna(t, "DESCRICAO"), QStringList{QStringLiteral("100% SA")}); // "%" is data
 
     RegistryScreen::ListaImpressao l;
     t.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& x) { l = x; });
-    w<QLineEdit>(t, "mePesquisa")->clear();
-    w<QCheckBox>(t, "cbForma")->setChecked(false);
-    w<QCheckBox>(t, "cbForma")->setChecked(true);
+    acha<QLineEdit>(t, "mePesquisa")->clear();
+    acha<QCheckBox>(t, "cbForma")->setChecked(false);
+    acha<QCheckBox>(t, "cbForma")->setChecked(true);
     clica(t, "bbImprime");
     ASSERT_EQ(l.linhas.size(), 2); // BETA and 100% SA have no clients
     EXPECT_EQ(l.linhas[0].grupo, QStringLiteral("1 - ALFA"));
     EXPECT_EQ(l.linhas[0].valores, (QStringList{QStringLiteral("2"), QStringLiteral("ACME")}));
     EXPECT_EQ(l.resumo, QStringLiteral("Total de Registros: 2"));
 
-    auto* tabs = w<QTabWidget>(t, "pcEmpresa");
+    auto* tabs = acha<QTabWidget>(t, "pcEmpresa");
     t.lista();
     tabs->setCurrentIndex(1);
     clica(t, "bbInclui");
-    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("BETA"));
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("BETA"));
     clica(t, "bbGrava");
     EXPECT_EQ(d->textos().last(), QStringLiteral("Já existe uma Holding cadastrada com esta descrição"));
     clica(t, "bbCancela");
     // ALFA (the first row by name) is used by an inactive client: refused.
-    w<QPushButton>(t, "bbInicio")->click();
+    acha<QPushButton>(t, "bbInicio")->click();
     ASSERT_EQ(t.registro().value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("100% SA"));
-    w<QPushButton>(t, "bbPosterior")->click();
+    acha<QPushButton>(t, "bbPosterior")->click();
     ASSERT_EQ(t.registro().value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ALFA"));
-    EXPECT_FALSE(w<QPushButton>(t, "bbInicio")->isEnabled() && false);
+    EXPECT_FALSE(acha<QPushButton>(t, "bbInicio")->isEnabled() && false);
     clica(t, "bbAltera");
-    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("BETA"));
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("BETA"));
     clica(t, "bbGrava");
     EXPECT_EQ(d->textos().last(), QStringLiteral("Você está tentando alterar esta holding para uma já existente."));
-    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("ALFA"));
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("ALFA"));
     clica(t, "bbGrava");
     EXPECT_FALSE(t.editando());
     d->mostrados.clear();
@@ -361,10 +338,10 @@ TEST_F(Cadastros, HoldingsDuplicidadeReferenciasEListagem)
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Esta holding não pode ser eliminada pois existem \n"
                                                       "clientes cadastrados fazendo referência a ela.")});
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HOLDINGS WHERE ID_HOLDING = 1")), 1);
-    w<QPushButton>(t, "bbUltimo")->click();
-    EXPECT_FALSE(w<QPushButton>(t, "bbUltimo")->isEnabled());
-    EXPECT_FALSE(w<QPushButton>(t, "bbPosterior")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>(t, "bbInicio")->isEnabled());
+    acha<QPushButton>(t, "bbUltimo")->click();
+    EXPECT_FALSE(acha<QPushButton>(t, "bbUltimo")->isEnabled());
+    EXPECT_FALSE(acha<QPushButton>(t, "bbPosterior")->isEnabled());
+    EXPECT_TRUE(acha<QPushButton>(t, "bbInicio")->isEnabled());
     clica(t, "bbElimina"); // BETA: free, confirmed
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM HOLDINGS WHERE ID_HOLDING = 2")), 0);
 }
@@ -380,19 +357,19 @@ TEST_F(Cadastros, CidadesPickerDeOutroEstado)
         const QStringList estados = coluna(*t, "ESTADO");
         EXPECT_EQ(estados.count(QStringLiteral("GO")), estados.size());
         // A filtered search keeps the state restriction.
-        w<QCheckBox>(*t, "cbQualquer")->setChecked(true);
-        digita(*t, QStringLiteral("PAULO"));
+        acha<QCheckBox>(*t, "cbQualquer")->setChecked(true);
+        digita(*t, "mePesquisa", QStringLiteral("PAULO"));
         EXPECT_EQ(coluna(*t, "ESTADO").count(QStringLiteral("SP")), 0);
         todos->setChecked(true);
         EXPECT_TRUE(dm->IdEstadoPadrao.isEmpty());
-        digita(*t, QString::fromUtf8("SÃO PAULO"));
+        digita(*t, "mePesquisa", QString::fromUtf8("SÃO PAULO"));
         const int r = t->lista().find([&](int row) {
             return t->lista().value(row, QStringLiteral("NOME")).toString() == QString::fromUtf8("SÃO PAULO");
         });
         ASSERT_GE(r, 0);
         t->grade()->setCurrentRow(r);
         escolhida = t->lista().value(r, QStringLiteral("ID_CIDADE")).toInt();
-        QTest::keyClick(w<zk::grid::DataGrid>(*t, "dbgManut"), Qt::Key_Return);
+        QTest::keyClick(acha<zk::grid::DataGrid>(*t, "dbgManut"), Qt::Key_Return);
     });
     const int id = TfrmCidadesCad::escolhe(*dm, QStringLiteral("GO"));
     EXPECT_GT(id, 0);
@@ -411,15 +388,15 @@ TEST_F(Cadastros, CidadesGravacaoEEliminacao)
     dm->IdEstadoPadrao = QStringLiteral("AC");
     TfrmCidadesCad t(*dm);
     t.show();
-    EXPECT_FALSE(w<QCheckBox>(t, "cgMostrarTodosEstados")->isChecked());
-    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    EXPECT_FALSE(acha<QCheckBox>(t, "cgMostrarTodosEstados")->isChecked());
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     clica(t, "bbInclui");
-    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("NOVA ACRE"));
-    w<QComboBox>(t, "dbeEstado")->setCurrentIndex(-1);
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("NOVA ACRE"));
+    acha<QComboBox>(t, "dbeEstado")->setCurrentIndex(-1);
     clica(t, "bbGrava");
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Favor informar o Estado.")});
     EXPECT_TRUE(t.editando());
-    w<QComboBox>(t, "dbeEstado")->setCurrentText(QStringLiteral("AC"));
+    acha<QComboBox>(t, "dbeEstado")->setCurrentText(QStringLiteral("AC"));
     clica(t, "bbGrava");
     ASSERT_FALSE(t.editando());
     const int id = t.registro().value(QStringLiteral("ID_CIDADE")).toInt();
@@ -453,16 +430,16 @@ TEST_F(Cadastros, RepresentantesChaveEmpresaEEliminacao)
     TfrmRepresentanteCad t(*dm);
     t.show();
     EXPECT_EQ(t.lista().rowCount(), 2); // unfiltered: every company
-    auto* cb = w<QComboBox>(t, "cbPesquisa");
+    auto* cb = acha<QComboBox>(t, "cbPesquisa");
     for (auto [texto, item] : {std::pair{"12345", 0}, std::pair{"1234567", 2}, std::pair{"SILVA", 1}}) {
-        digita(t, QString::fromLatin1(texto));
+        digita(t, "mePesquisa", QString::fromLatin1(texto));
         EXPECT_EQ(cb->currentIndex(), item) << texto;
     }
     EXPECT_EQ(coluna(t, "RAZAO_SOCIAL"), QStringList{QStringLiteral("SILVA VENDAS")});
     EXPECT_EQ(t.lista().displayText(0, {QStringLiteral("CNPJ_CPF"), {}, &CadastrosClientes::formataCPFCNPJ}),
               QStringLiteral("11.222.333/0001-81"));
 
-    w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
     clica(t, "bbElimina");
     EXPECT_EQ(d->textos(), (QStringList{QStringLiteral("Confirma Eliminação de Registro?"),
                                         QStringLiteral("Este representante não pode ser eliminado, pois existem "
@@ -519,7 +496,7 @@ TEST_F(Cadastros, RepresentanteCepPreencheOEndereco)
     t.show();
     clica(t, "bbInclui");
     ASSERT_TRUE(t.editando());
-    w<QLineEdit>(t, "dbeCEP")->setText(QStringLiteral("30140071"));
+    acha<QLineEdit>(t, "dbeCEP")->setText(QStringLiteral("30140071"));
     t.findChild<QAbstractButton*>(QStringLiteral("imgCorreios"))->click();
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
     EXPECT_EQ(t.registro().value(QStringLiteral("ENDERECO")).toString(), QStringLiteral("RUA DA BAHIA"));

@@ -13,7 +13,7 @@
 #include "registry/clients/screens/GrupoeSocialCad.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/DmTest.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +30,7 @@ using zk::data::Sql::value;
 
 namespace {
 
-class GrupoeSocial : public zktest::DmTest {
+class GrupoeSocial : public zktest::TelaTest {
 protected:
     void grupo(int id, const QString& descricao)
     {
@@ -44,21 +44,6 @@ protected:
                 { QStringLiteral("ID_GRUPO_ESOCIAL"), idGrupo } });
     }
     int conta(const QString& sql) { return value(db(), sql).toInt(); }
-    template <class W> W* w(QWidget& tela, const char* nome)
-    {
-        W* x = tela.findChild<W*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
-    void clica(QWidget& tela, const char* botao)
-    {
-        QPushButton* b = w<QPushButton>(tela, botao);
-        auto* tabs = w<QTabWidget>(tela, "pcEmpresa");
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(b))
-                tabs->setCurrentIndex(i);
-        b->click();
-    }
     zktest::DialogosGuard d;
 };
 
@@ -105,7 +90,7 @@ TEST_F(GrupoeSocial, IncluiAlteraERecusaDuplicadaOuVazia)
     TfrmGrupoeSocial t(*dm);
     t.show();
     clica(t, "bbInclui");
-    auto* desc = w<QLineEdit>(t, "dbeDescricao");
+    auto* desc = acha<QLineEdit>(t, "dbeDescricao");
     clica(t, "bbGrava");
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Favor informar a Descrição do Grupo do eSocial.") });
     EXPECT_TRUE(t.editando());
@@ -158,7 +143,7 @@ TEST_F(GrupoeSocial, EliminacaoRecusadaEnquantoUmClienteUsaOGrupo)
     EXPECT_EQ(l.linhas[0].valores, (QStringList { QStringLiteral("11"), QStringLiteral("ACME SA") }));
     EXPECT_EQ(l.resumo, QStringLiteral("Total de Registros: 2"));
 
-    w<zk::grid::DataGrid>(t, "dbgManut")->setCurrentRow(0);
+    acha<zk::grid::DataGrid>(t, "dbgManut")->setCurrentRow(0);
     ASSERT_EQ(t.lista().value(0, QStringLiteral("ID_GRUPO_ESOCIAL")).toInt(), 1);
     clica(t, "bbElimina");
     EXPECT_EQ(d->textos(),
@@ -188,16 +173,16 @@ TEST_F(GrupoeSocial, SelecaoDevolveOIdEZeroSemEscolha)
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM GRUPO_ESOCIAL")), 2);
         EXPECT_EQ(t.lista().rowCount(), 2);
         // Digits search by code, digits and a letter by description.
-        auto* pesquisa = w<QLineEdit>(t, "mePesquisa");
+        auto* pesquisa = acha<QLineEdit>(t, "mePesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("2"));
-        EXPECT_EQ(w<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
+        EXPECT_EQ(acha<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
         ASSERT_EQ(t.lista().rowCount(), 1);
         QTest::keyClicks(pesquisa, QStringLiteral("B"));
-        EXPECT_EQ(w<QComboBox>(t, "cbPesquisa")->currentIndex(), 1);
+        EXPECT_EQ(acha<QComboBox>(t, "cbPesquisa")->currentIndex(), 1);
         EXPECT_EQ(t.lista().rowCount(), 0);
         pesquisa->setText(QStringLiteral("BE"));
         ASSERT_EQ(t.lista().rowCount(), 1);
-        w<QPushButton>(t, "bbSeleciona")->click();
+        acha<QPushButton>(t, "bbSeleciona")->click();
         EXPECT_FALSE(t.isVisible());
     }
     EXPECT_EQ(dm->selecao().IdGrupoeSocialSel, 2);

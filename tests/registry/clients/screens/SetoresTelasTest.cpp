@@ -17,6 +17,7 @@
 #include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,29 +36,8 @@ using Dialogos::Botao;
 
 namespace {
 
-class SetoresTelas : public SetoresBase {
+class SetoresTelas : public SetoresDe<zktest::TelaTest> {
 protected:
-    template <class W> W* w(QWidget& tela, const char* nome)
-    {
-        W* x = tela.findChild<W*>(QString::fromLatin1(nome));
-        EXPECT_NE(x, nullptr) << nome;
-        return x;
-    }
-    void clica(QWidget& tela, const char* botao)
-    {
-        QPushButton* b = w<QPushButton>(tela, botao);
-        auto* tabs = tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"));
-        for (int i = 0; tabs && i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(b))
-                tabs->setCurrentIndex(i);
-        b->click();
-    }
-    void digita(QWidget& tela, const QString& texto)
-    {
-        auto* e = w<QLineEdit>(tela, "mePesquisa");
-        e->clear();
-        QTest::keyClicks(e, texto);
-    }
     QStringList nomes(RegistryScreen& t)
     {
         QStringList out;
@@ -75,7 +55,7 @@ protected:
     void inclui(RegistryScreen& t, const QString& nome)
     {
         clica(t, "bbInclui");
-        w<QLineEdit>(t, "dbeDescricao")->setText(nome);
+        acha<QLineEdit>(t, "dbeDescricao")->setText(nome);
         clica(t, "bbGrava");
     }
     void parcial()
@@ -107,13 +87,13 @@ TEST_F(SetoresTelas, TresSetoresEFuncoesDesativaMoveEElimina)
 
         vaiPara(t, QStringLiteral("DEPOSITO"));
         clica(t, "bbAltera");
-        w<QCheckBox>(t, "dbcbDesativado")->setChecked(true);
-        EXPECT_TRUE(w<zk::grid::DateEdit>(t, "dbeDataDesativacao")->isVisibleTo(&t));
+        acha<QCheckBox>(t, "dbcbDesativado")->setChecked(true);
+        EXPECT_TRUE(acha<zk::grid::DateEdit>(t, "dbeDataDesativacao")->isVisibleTo(&t));
         clica(t, "bbGrava");
         ASSERT_EQ(d->mostrados.size(), 1);
         EXPECT_TRUE(d->textos().first().startsWith(QStringLiteral("Você desativou o setor.")));
         EXPECT_TRUE(t.editando());
-        w<zk::grid::DateEdit>(t, "dbeDataDesativacao")->setDate(QDate(2026, 3, 1));
+        acha<zk::grid::DateEdit>(t, "dbeDataDesativacao")->setDate(QDate(2026, 3, 1));
         clica(t, "bbGrava");
         EXPECT_FALSE(t.editando());
         EXPECT_EQ(val(QStringLiteral("SELECT DESATIVADO FROM CLIENTE_SETOR WHERE DESCRICAO = 'DEPOSITO'")).toInt(), 1);
@@ -194,21 +174,21 @@ TEST_F(SetoresTelas, DireitoParcialNuncaVeDesativados)
         TfrmSetoresClienteCad t(*dm);
         t.show();
         EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVO") });
-        digita(t, QStringLiteral("A"));
+        digita(t, "mePesquisa", QStringLiteral("A"));
         EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVO") });
-        digita(t, QStringLiteral("ANT"));
+        digita(t, "mePesquisa", QStringLiteral("ANT"));
         EXPECT_TRUE(nomes(t).isEmpty());
         // The maintenance tab stays closed.
-        auto* tabs = w<QTabWidget>(t, "pcEmpresa");
+        auto* tabs = acha<QTabWidget>(t, "pcEmpresa");
         tabs->setCurrentIndex(1);
         EXPECT_EQ(tabs->currentIndex(), 0);
-        EXPECT_FALSE(w<QPushButton>(t, "bbInclui")->isEnabled()); // the buttons live on the locked tab
+        EXPECT_FALSE(acha<QPushButton>(t, "bbInclui")->isEnabled()); // the buttons live on the locked tab
     }
     {
         TfrmFuncoesClienteCad t(*dm);
         t.show();
         EXPECT_EQ(nomes(t), QStringList { QStringLiteral("ATIVA") });
-        digita(t, QStringLiteral("AR"));
+        digita(t, "mePesquisa", QStringLiteral("AR"));
         EXPECT_TRUE(nomes(t).isEmpty());
     }
     TfrmSetoresClienteCons cs(*dm, kCli);
@@ -234,28 +214,28 @@ TEST_F(SetoresTelas, AspasEComodinsNaPesquisaSaoTexto)
     setor(8004, QStringLiteral("PATIO"));
     TfrmSetoresClienteCad t(*dm);
     t.show();
-    digita(t, QStringLiteral("SALA D'"));
+    digita(t, "mePesquisa", QStringLiteral("SALA D'"));
     EXPECT_EQ(nomes(t), QStringList { QStringLiteral("SALA D'AGUA") });
-    digita(t, QStringLiteral("100%"));
+    digita(t, "mePesquisa", QStringLiteral("100%"));
     EXPECT_EQ(nomes(t), QStringList { QStringLiteral("100% SEGURO") });
-    digita(t, QStringLiteral("%"));
+    digita(t, "mePesquisa", QStringLiteral("%"));
     EXPECT_TRUE(nomes(t).isEmpty()); // no name begins with "%"
-    digita(t, QStringLiteral("1_0"));
+    digita(t, "mePesquisa", QStringLiteral("1_0"));
     EXPECT_TRUE(nomes(t).isEmpty());
-    digita(t, QStringLiteral("X' OR '1'='1"));
+    digita(t, "mePesquisa", QStringLiteral("X' OR '1'='1"));
     EXPECT_TRUE(nomes(t).isEmpty());
-    digita(t, QStringLiteral("'; DELETE FROM CLIENTE_SETOR; --"));
+    digita(t, "mePesquisa", QStringLiteral("'; DELETE FROM CLIENTE_SETOR; --"));
     EXPECT_TRUE(nomes(t).isEmpty());
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"),
                   { { QStringLiteral("C"), kCli } }),
         4);
     // "&Busca" with digits searches the codes.
-    w<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("8004"));
+    acha<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("8004"));
     t.busca();
-    EXPECT_EQ(w<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
+    EXPECT_EQ(acha<QComboBox>(t, "cbPesquisa")->currentIndex(), 0);
     EXPECT_EQ(nomes(t), QStringList { QStringLiteral("PATIO") });
-    w<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("ZZZ"));
+    acha<QLineEdit>(t, "mePesquisa")->setText(QStringLiteral("ZZZ"));
     t.busca();
     EXPECT_TRUE(d->mostrou(QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>")));
 }
@@ -357,11 +337,11 @@ TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
 
     const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {
         t.show();
-        EXPECT_EQ(w<QPushButton>(t, "bbBusca")->isVisibleTo(&t), fechada) << nome.toStdString();
+        EXPECT_EQ(acha<QPushButton>(t, "bbBusca")->isVisibleTo(&t), fechada) << nome.toStdString();
         EXPECT_EQ(nomes(t), fechada ? QStringList() : QStringList { nome });
         if (!fechada)
             return;
-        w<QLineEdit>(t, "mePesquisa")->setText(texto);
+        acha<QLineEdit>(t, "mePesquisa")->setText(texto);
         clica(t, "bbBusca");
         EXPECT_EQ(nomes(t), QStringList { nome });
     };
@@ -404,7 +384,7 @@ TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
             a.setValue(QStringLiteral("RESPONSAVEL"), QStringLiteral("DA MESA A"));
             a.post();
         }
-        w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+        acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
         clica(t, "bbGrava");
         // The registry pattern's save shows the conflict within its own message.
         EXPECT_TRUE(d->textos()
@@ -412,7 +392,7 @@ TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
                         .contains(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")))
             << d->textos().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(t.editando());
-        EXPECT_EQ(w<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PRODUCAO B"));
+        EXPECT_EQ(acha<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PRODUCAO B"));
         EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
             QStringLiteral("PRODUCAO"));
         EXPECT_EQ(val(QStringLiteral("SELECT RESPONSAVEL FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
@@ -424,7 +404,7 @@ TEST_F(SetoresTelas, AlteracaoDeOutraMesaNaoESobrescrita)
     t.show();
     vaiPara(t, QStringLiteral("PRODUCAO"));
     clica(t, "bbAltera");
-    w<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PRODUCAO B"));
     clica(t, "bbGrava");
     EXPECT_FALSE(t.editando()) << d->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = 8001")).toString(),
@@ -438,10 +418,7 @@ TEST_F(SetoresTelas, DialogoDeMudancaRecusasEFalhaDoBanco)
     setor(8001, QStringLiteral("ORIGEM"));
     setor(8002, QStringLiteral("DESTINO"));
     funcao(8101, QStringLiteral("F"));
-    for (int i = 0; i < 3; ++i) {
-        empregado(9001 + i, QStringLiteral("EMP %1").arg(i), 8001, 8101);
-        ficha(9501 + i, 9001 + i, 8001, 8101);
-    }
+    tresEmpregadosComFicha();
     TfrmEmpregadoTrocaSetor m(c(), kCli, 8001, QStringLiteral("ORIGEM"));
     ASSERT_EQ(m.dbgItens()->rowCount(), 3);
     ASSERT_EQ(m.destino()->count(), 2); // the origin is listed too
@@ -574,7 +551,7 @@ TEST_F(SetoresTelas, CentrosDeCustoDoClienteEEliminacao)
     TfrmCentroCustosCli_Cad t(*dm);
     t.show();
     EXPECT_EQ(nomes(t), (QStringList { QStringLiteral("LIVRE"), QStringLiteral("USADO") }));
-    EXPECT_FALSE(w<QCheckBox>(t, "cbForma")->isChecked());
+    EXPECT_FALSE(acha<QCheckBox>(t, "cbForma")->isChecked());
     vaiPara(t, QStringLiteral("USADO"));
     clica(t, "bbElimina");
     EXPECT_EQ(d->textos(),
@@ -624,7 +601,7 @@ TEST_F(SetoresTelas, AbasDoAvulsoLivresComMedicoNoConsultorio)
             t->show();
             clica(*t, "bbAltera");
             ASSERT_TRUE(t->editando());
-            auto* abas = w<QTabWidget>(*t, "pcEmpresa");
+            auto* abas = acha<QTabWidget>(*t, "pcEmpresa");
             EXPECT_EQ(abas->isTabEnabled(0), caso.livre);
             abas->setCurrentIndex(0);
             EXPECT_EQ(abas->currentIndex(), caso.livre ? 0 : 1);
@@ -661,7 +638,7 @@ TEST_F(SetoresTelas, ConsultaCBOComecaPeloNomeDaFuncao)
     clica(f, "bbConsultaCBO");
     EXPECT_EQ(f.registro().value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString(),
         QStringLiteral("UNEM E CORTAM PEÇAS"));
-    w<QLineEdit>(f, "dbeDescricao")->setText(QStringLiteral("  "));
+    acha<QLineEdit>(f, "dbeDescricao")->setText(QStringLiteral("  "));
     clica(f, "bbConsultaCBO");
     EXPECT_EQ(procurados, (QStringList { QStringLiteral("Soldador de Solda Eletrica"), QStringLiteral("anterior") }));
     f.cancela();

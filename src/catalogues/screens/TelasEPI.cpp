@@ -1,0 +1,26 @@
+#include "catalogues/screens/TelasEPI.h"
+
+#include "catalogues/screens/EPCCad.h"
+#include "catalogues/screens/EPICad.h"
+#include "catalogues/screens/FontesInstrumentosCad.h"
+#include "catalogues/screens/RelatoriosEPITelas.h"
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+
+void registraTelasEPI()
+{
+    Telas::registra(QStringLiteral("TfrmEPICad"), Telas::fabricaComDM<TfrmEPICad>());
+    Telas::registra(QStringLiteral("TfrmEPCCad"), Telas::fabricaComDM<TfrmEPCCad>());
+    Telas::registra(QStringLiteral("TfrmPPRAFonteGeradoraCad"), Telas::fabricaComDM<TfrmPPRAFonteGeradoraCad>());
+    Telas::registra(
+        QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoTrabalhoCad>());
+    Telas::registra(
+        QStringLiteral("TfrmPPRAInstrumentoMedicaoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoMedicaoCad>());
+    Telas::registra(QStringLiteral("TfrmRelEPIs"), Telas::fabricaComDM<TfrmRelEPIs>());
+    Telas::registra(QStringLiteral("TfrmRelatorioFicha_EPI"), Telas::fabricaComDM<TfrmRelatorioFicha_EPI>());
+    // The record's print choices: the opener hands the record over in
+    // IdFicha (Telas::Abertura::prepara) before the screen shows.
+    Telas::registra(QStringLiteral("TfrmRelatorioFICHAEPI"), Telas::fabricaComDM<TfrmRelatorioFICHAEPI>());
+    Telas::registra(QStringLiteral("TfrmRelatorioOrdemServico"), Telas::fabricaComDM<TfrmRelatorioOrdemServico>());
+}

@@ -1,0 +1,15 @@
+# Protective equipment, generating sources, instruments and their printouts
+# (relative to src/catalogues/screens).
+set(ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    TelasEPI.h TelasEPI.cpp
+    CaixaImagem.h CaixaImagem.cpp
+    EPICad.h EPICad.cpp
+    EPCCad.h EPCCad.cpp
+    FontesInstrumentosCad.h FontesInstrumentosCad.cpp
+)
+list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    RelatoriosEPI.h RelatoriosEPI.cpp epi.qrc
+)
+list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    RelatoriosEPITelas.h RelatoriosEPITelas.cpp
+)
