@@ -221,7 +221,7 @@ void TfrmAgentesAjustes::mostra(const Escolhido& e, Painel& p)
     p.risco->setText(e.id > 0 ? textoDoGrupo(e.risco) : QString());
     const auto c = CoresRiscos::daLetra(e.risco);
     QPalette pal = p.faixa->palette();
-    pal.setColor(QPalette::Window, e.id > 0 && c ? c->second : QColor(Qt::white));
+    pal.setColor(QPalette::Window, e.id > 0 && c ? c->fundo : QColor(Qt::white));
     p.faixa->setPalette(pal);
 }
 

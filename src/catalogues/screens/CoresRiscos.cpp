@@ -1,42 +1,66 @@
 #include "catalogues/screens/CoresRiscos.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace CoresRiscos {
 
-std::optional<std::pair<QColor, QColor>> daLetra(QChar letra)
+namespace {
+const QColor kBranco(255, 255, 255);
+const QColor kAmarelo(255, 255, 0);
+} // namespace
+
+std::optional<Cor> daLetra(const QString& letra)
 {
-    switch (letra.toUpper().toLatin1()) {
-    case 'F':
-        return std::pair { QColor(Qt::white), QColor(0, 66, 0) };
-    case 'Q':
-        return std::pair { QColor(Qt::white), QColor(166, 0, 0) };
-    case 'B':
-        return std::pair { QColor(Qt::white), QColor(81, 0, 0) };
-    case 'E':
-        return std::pair { QColor(Qt::yellow), QColor(Qt::black) };
-    case 'X':
-        return std::pair { QColor(Qt::white), QColor(0, 0, 79) };
-    default:
-        return std::nullopt;
-    }
+    const QString l = letra.trimmed().toUpper();
+    if (l == QLatin1String("F"))
+        return Cor { QColor(0, 66, 0), kBranco };
+    if (l == QLatin1String("Q"))
+        return Cor { QColor(166, 0, 0), kBranco };
+    if (l == QLatin1String("B"))
+        return Cor { QColor(81, 0, 0), kBranco };
+    if (l == QLatin1String("E"))
+        return Cor { QColor(0, 0, 0), kAmarelo };
+    if (l == QLatin1String("X"))
+        return Cor { QColor(0, 0, 79), kBranco };
+    return std::nullopt;
 }
 
-Delegado::Delegado(zk::grid::PagedQueryModel& modelo, QObject* pai)
-    : QStyledItemDelegate(pai)
-    , m_modelo(modelo)
+std::optional<QColor> barraDaLetra(const QString& letra)
+{
+    if (letra.trimmed().toUpper() == QLatin1String("E"))
+        return kAmarelo;
+    if (const auto c = daLetra(letra))
+        return c->fundo;
+    return std::nullopt;
+}
+
+void pinta(QWidget* w, const Cor& c)
+{
+    w->setAutoFillBackground(true);
+    w->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(c.fundo.name(), c.texto.name()));
+}
+
+Delegado::Delegado(Regra regra, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_regra(std::move(regra))
+{
+}
+
+Delegado::Delegado(zk::grid::PagedQueryModel& modelo, QObject* parent)
+    : Delegado([&modelo](int linha) { return daLetra(modelo.value(linha, QStringLiteral("ID_RISCO")).toString()); },
+          parent)
 {
 }
 
 void Delegado::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
 {
     QStyledItemDelegate::initStyleOption(o, i);
-    if (o->state & QStyle::State_Selected)
+    if (o->state & (QStyle::State_Selected | QStyle::State_MouseOver))
         return;
-    const QString letra = m_modelo.value(i.row(), QStringLiteral("ID_RISCO")).toString().trimmed();
-    if (letra.isEmpty())
-        return;
-    if (const auto c = daLetra(letra.at(0))) {
-        o->palette.setColor(QPalette::Text, c->first);
-        o->backgroundBrush = c->second;
+    if (const auto c = m_regra(i.row())) {
+        o->backgroundBrush = c->fundo;
+        o->palette.setColor(QPalette::Text, c->texto);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "pcmso/screens/AgentesNocivosOutros.h"
 
 #include "core/Dialogos.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "pcmso/NocivosGrupo.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FormBuilder.h"

@@ -1,7 +1,7 @@
 #include "pcmso/screens/PCMSOLancRiscos.h"
 
 #include "pcmso/RiscosGrupo.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 #include "platform/grid/FormBuilder.h"
 
 #include <QButtonGroup>

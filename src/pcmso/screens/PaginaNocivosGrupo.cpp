@@ -10,7 +10,7 @@
 #include "pcmso/screens/AgentesNocivosOutros.h"
 #include "pcmso/screens/AgentesNocivosTrocar.h"
 #include "pcmso/screens/CadastroAgentes.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 #include "pcmso/screens/LargurasGrade.h"
 #include "pcmso/screens/S2240_Edita_Troca_Risco.h"
 #include "platform/common/Error.h"

@@ -7,7 +7,7 @@
 #include "pcmso/RiscosGrupo.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/CadastroAgentes.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 #include "pcmso/screens/LargurasGrade.h"
 #include "pcmso/screens/PCMSOLancRiscos.h"
 #include "pcmso/screens/RiscosPadrao.h"

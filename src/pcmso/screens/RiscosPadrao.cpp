@@ -6,7 +6,7 @@
 #include "core/screens/Estilo.h"
 #include "pcmso/RiscosGrupo.h"
 #include "pcmso/RiscosPadrao.h"
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/FormBuilder.h"

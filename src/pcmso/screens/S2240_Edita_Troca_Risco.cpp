@@ -1,6 +1,6 @@
 #include "pcmso/screens/S2240_Edita_Troca_Risco.h"
 
-#include "pcmso/screens/CoresRiscos.h"
+#include "pcmso/screens/CoresNocivos.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 # The riscos screens (relative to src/pcmso/screens); set ZK_PCMSO_SCREENS_RISCOS_SOURCES.
 set(ZK_PCMSO_SCREENS_RISCOS_SOURCES
-    CoresRiscos.h CoresRiscos.cpp
+    CoresNocivos.h CoresNocivos.cpp
     LargurasGrade.h LargurasGrade.cpp
     DialogoRisco.h DialogoRisco.cpp
     CadastroAgentes.h CadastroAgentes.cpp
