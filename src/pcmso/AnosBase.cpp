@@ -60,6 +60,16 @@ QVector<AnoBase> anosBase(zk::data::Connection& c, int idCliente)
     return r;
 }
 
+Destaques destaques(zk::data::Connection& c)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 OCULTAR_PCMSO_PPRA_INATIVO, "
+                       "OCULTAR_MED_COORD_PCMSO_VENCIDO FROM PARAMETROS_GERAIS"));
+    if (rs.empty())
+        return {};
+    return { num(rs.front().value(0)) > 0, num(rs.front().value(1)) > 0 };
+}
+
 Situacao situacao(
     const QVector<AnoBase>& anos, std::optional<int> selecionado, bool liberado, const QString& razaoSocial)
 {

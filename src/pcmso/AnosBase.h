@@ -36,6 +36,14 @@ struct AnoBase {
 // The client's base years by ANO_BASE (the last one is the client's last base year).
 QVector<AnoBase> anosBase(zk::data::Connection& c, int idCliente);
 
+// The global parameters that colour the base-year list: older years without
+// groups greyed, every row red while the client's PCMSO has expired.
+struct Destaques {
+    bool cinzaSemGrupos = false;
+    bool vencidoEmVermelho = false;
+};
+Destaques destaques(zk::data::Connection& c);
+
 // State of the base year shown on the scope screen.
 enum class Estado {
     Nulo, // the client has no base year
