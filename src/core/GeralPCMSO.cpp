@@ -127,7 +127,23 @@ std::optional<GrupoPCMSO> GrupoPCMSONoAnoBase(zk::data::Connection& c, int idCli
 
 std::optional<GrupoPCMSO> GrupoPCMSOEmpregado(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao)
 {
-    return GrupoPCMSONoAnoBase(c, idCliente, idSetor, idFuncao, UltimoAnoBase_PCMSO(c, idCliente).anoBase);
+    // One statement: the year is UltimoAnoBase_PCMSO's (the highest ANO_BASE
+    // of the client's PCMSO rows), read with the group, so a batch over every
+    // employee pays one round trip each.
+    const auto g = linha(c,
+                         QStringLiteral("SELECT FIRST 1 e.ID_ESCOPO, e.DESCRICAO, e.PERIODICIDADE_EXAME_CLINICO, "
+                                        "e.ANO_BASE FROM ESCOPO_PCMSO e JOIN ESCOPO_FUNCOES f ON f.ID_ESCOPO = "
+                                        "e.ID_ESCOPO WHERE e.ID_CLIENTE = :C AND e.ID_SETOR = :S AND f.ID_FUNCAO = :F "
+                                        "AND e.ANO_BASE = (SELECT MAX(p.ANO_BASE) FROM PCMSO p JOIN CLIENTE k "
+                                        "ON k.ID_CLIENTE = p.ID_CLIENTE WHERE p.ID_CLIENTE = :C) "
+                                        "ORDER BY e.ID_ESCOPO"),
+                         {{QStringLiteral("C"), idCliente},
+                          {QStringLiteral("S"), idSetor},
+                          {QStringLiteral("F"), idFuncao}});
+    if (!g)
+        return std::nullopt;
+    return GrupoPCMSO{inteiroDe(g->value(0)), textoDe(g->value(1)).trimmed(), textoDe(g->value(2)).trimmed(),
+                      inteiroDe(g->value(3))};
 }
 
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente)
