@@ -538,12 +538,9 @@ void TfrmEscopoPCMSO::HabilitaPCMSO()
     pcPCMSO->setTabEnabled(1, m_situacao.estado != A::Estado::Nulo);
     m_ctx.editavel = edita;
     m_ctx.liberado = m_situacao.estado == A::Estado::Liberado;
-    if (const auto s = anoSelecionado()) {
-        m_ctx.idPCMSO = s->idPCMSO;
-    } else {
-        m_ctx.idPCMSO = 0;
-    }
-    mostraPaginas();
+    // On the base-year tab the pages wait for the year to be loaded (LePCMSO).
+    if (pcPCMSO->currentIndex() == 1)
+        mostraPaginas();
 }
 
 void TfrmEscopoPCMSO::atualizaAposOperacao()

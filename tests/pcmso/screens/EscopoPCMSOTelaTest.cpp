@@ -5,6 +5,7 @@
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
 #include "core/Senhas.h"
+#include "core/screens/Alerta.h"
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EscopoPCMSO.h"
 #include "platform/grid/DateEdit.h"
@@ -298,4 +299,82 @@ TEST_F(EscopoPCMSOTela, EliminaUltimoAnoEVoltaAoAnterior)
     // The only year left is refused.
     t.bbElimina->click();
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("PCMSO matriz não pode ser eliminado.")));
+}
+
+TEST_F(EscopoPCMSOTela, NovoAnoBaseAteOAnoCorrenteComAlertaEPergunta)
+{
+    QStringList alertas;
+    const auto anterior = Geral::instalaApresentadorAlerta([&](const QString& titulo, const QString&, bool) {
+        alertas << titulo;
+        return true;
+    });
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    t.bbNovoAnoBase->click();
+    Geral::instalaApresentadorAlerta(anterior);
+    EXPECT_EQ(alertas, QStringList { QStringLiteral("Início de novo Ano Base") });
+    const int ano = QDate::currentDate().year();
+    const auto anos = A::anosBase(dm->dbTolvane(), cli);
+    ASSERT_EQ(anos.size(), 2 + (ano > 2024 ? ano - 2024 : 1));
+    EXPECT_EQ(anos.last().anoBase, qMax(ano, 2025));
+    EXPECT_EQ(t.pAnoBase->text(), QString::number(anos.last().anoBase));
+    EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, anos.last().anoBase);
+    // Every new year has the 2024 group with its function.
+    for (int i = 2; i < anos.size(); ++i)
+        EXPECT_EQ(conta(dm->dbTolvane(),
+                      QStringLiteral("SELECT COUNT(*) FROM ESCOPO_PCMSO e JOIN ESCOPO_FUNCOES f ON f.ID_ESCOPO = "
+                                     "e.ID_ESCOPO WHERE e.ID_CLIENTE = :C AND e.ANO_BASE = :A AND f.ID_FUNCAO = :F"),
+                      { { QStringLiteral("C"), cli }, { QStringLiteral("A"), anos[i].anoBase },
+                          { QStringLiteral("F"), funcao } }),
+            1)
+            << anos[i].anoBase;
+}
+
+TEST_F(EscopoPCMSOTela, NovoAnoBaseRecusadoSemConfirmacao)
+{
+    const auto anterior = Geral::instalaApresentadorAlerta([](const QString&, const QString&, bool) { return true; });
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    t.bbNovoAnoBase->click();
+    Geral::instalaApresentadorAlerta(anterior);
+    EXPECT_EQ(A::anosBase(dm->dbTolvane(), cli).size(), 2);
+    // Opened from the print assistant, the screen refuses it outright.
+    t.setProperty("abertoDoAssistente", true);
+    t.bbNovoAnoBase->click();
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Você está executando a formatação do PCMSO")));
+}
+
+TEST_F(EscopoPCMSOTela, ImpressaoRecusadaNaoDeixaAssistenteAberto)
+{
+    auto& c = dm->dbTolvane();
+    struct Caso {
+        const char* nome;
+        bool direito;
+        int empresa;
+        bool informacao;
+        const char* mensagem;
+    } casos[] = {
+        { "no right", false, 1, true, "Acesso negado." },
+        { "no company", true, 0, true, "Empresa não configurada. Acesse os parâmetros do sistema" },
+        { "no additional information", true, 1, false,
+            "Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais." },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Sql::exec(c, QStringLiteral("DELETE FROM INFORMACOES_ADICIONAIS"));
+        if (k.informacao)
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO INFORMACOES_ADICIONAIS (ID_EMPRESA, ID_INFORMACOES, DESCRICAO) "
+                               "VALUES (1, 1, 'ANEXOS')"));
+        dm->Direitos.VerifMed_PlanoAnualPCMSO = k.direito;
+        dm->IdEmpresaSel = k.empresa;
+        TfrmEscopoPCMSO t(*dm);
+        t.show();
+        t.bbImprime->click();
+        EXPECT_EQ(dialogos->textos().value(dialogos->textos().size() - 1), QString::fromUtf8(k.mensagem));
+        EXPECT_FALSE(EscopoTela::assistenteAberto());
+        EXPECT_EQ(conta(c, QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")), 0);
+    }
 }
