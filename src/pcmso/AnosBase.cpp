@@ -116,7 +116,7 @@ int incluiPrimeiro(zk::data::Connection& c, int idCliente, const QString& descri
         throw zk::ValidationError(QStringLiteral("Favor informar a descrição"), QStringLiteral("DESCRICAO"));
     zk::data::Transaction t(c);
     // Two desks including at once: the client's row serialises them.
-    Sql::exec(c, QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C WITH LOCK"),
+    Sql::value(c, QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C WITH LOCK"),
         { { QStringLiteral("C"), idCliente } });
     if (num(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PCMSO WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), idCliente } }))
@@ -496,6 +496,10 @@ void copiaDependentes(zk::data::Connection& c, int fonte, int destino)
 int criaProximoAnoBase(zk::data::Connection& c, int idCliente, int anoFonte, const std::function<void(int)>& progresso)
 {
     zk::data::Transaction t(c);
+    // Two desks starting the next year at once: the client's row serialises
+    // them, and the second one reads the year the first one made.
+    Sql::value(c, QStringLiteral("SELECT ID_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C WITH LOCK"),
+        { { QStringLiteral("C"), idCliente } });
     const QVector<AnoBase> anos = anosBase(c, idCliente);
     if (anos.isEmpty() || !anos.last().fim.isValid())
         verificaNovoAnoBase(c, idCliente, anoFonte); // throws its refusal

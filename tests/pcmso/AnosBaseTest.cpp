@@ -5,7 +5,9 @@
 #include "core/GeralPCMSO.h"
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/RowCheck.h"
+#include "platform/data/Transaction.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
@@ -437,4 +439,29 @@ TEST_F(AnosBaseTest, ImpressaoSemInformacaoAdicionalRecusada)
     EXPECT_EQ(mensagem([&] { A::preparaImpressao(db(), 1, QStringLiteral("X")); }),
         QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais."));
     EXPECT_EQ(conta(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")), 0);
+}
+
+// Another desk holding the client (starting its own next year) makes this
+// one wait and then give up whole, instead of both creating the same year.
+TEST_F(NovoAnoBaseTest, OutraEstacaoComOClienteEmUsoNaoDuplicaOAno)
+{
+    zk::data::Connection outra;
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    const int espera = zk::data::firebird::lockTimeout();
+    zk::data::firebird::setLockTimeout(1);
+    QStringList falhas;
+    {
+        zk::data::Transaction t(outra);
+        Sql::exec(outra, QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = RAZAO_SOCIAL WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), cli } });
+        const QVector<int> criados
+            = A::iniciaNovoAnoBase(db(), cli, 2022, 2023, [&](const QString& m) { falhas << m; });
+        EXPECT_TRUE(criados.isEmpty());
+    }
+    zk::data::firebird::setLockTimeout(espera);
+    EXPECT_EQ(falhas.size(), 1);
+    EXPECT_EQ(conta(db(), QStringLiteral("SELECT COUNT(*) FROM PCMSO WHERE ANO_BASE = 2023")), 0);
+    EXPECT_EQ(A::iniciaNovoAnoBase(db(), cli, 2022, 2023, {}), (QVector<int> { 2023 }));
 }

@@ -1055,9 +1055,17 @@ namespace {
 const QString kGrupoIni = QStringLiteral("STORAGE_PCMSO");
 }
 
+QString TfrmEscopoPCMSO::arquivoIni() const
+{
+    // The data module's per-user folder (the one it was opened with).
+    const QString pasta
+        = !m_dm.DirMeusDocumentosVelmorawork.isEmpty() ? m_dm.DirMeusDocumentosVelmorawork : m_dm.opcoes().pastaUsuario;
+    return pasta.isEmpty() ? Geral::ArquivoIniUsuario() : Geral::ArquivoIniUsuario(pasta);
+}
+
 void TfrmEscopoPCMSO::restauraTamanhos()
 {
-    QSettings ini(Geral::ArquivoIniUsuario(), QSettings::IniFormat);
+    QSettings ini(arquivoIni(), QSettings::IniFormat);
     ini.beginGroup(kGrupoIni);
     const int setores = qMax(200, ini.value(QStringLiteral("rspSetores_Width"), 424).toInt());
     const int formatacao = qMax(200, ini.value(QStringLiteral("rspFormatacao_Width"), 400).toInt());
@@ -1078,7 +1086,7 @@ void TfrmEscopoPCMSO::restauraTamanhos()
 
 void TfrmEscopoPCMSO::guardaTamanhos()
 {
-    QSettings ini(Geral::ArquivoIniUsuario(), QSettings::IniFormat);
+    QSettings ini(arquivoIni(), QSettings::IniFormat);
     ini.beginGroup(kGrupoIni);
     const QList<int> l = rspPaineis->sizes();
     ini.setValue(QStringLiteral("rspSetores_Width"), l.value(0));

@@ -134,6 +134,7 @@ private:
     void cadastroExames();
     void geraEventosS2240();
     void alteraProntoImpressao();
+    QString arquivoIni() const;
     void restauraTamanhos();
     void guardaTamanhos();
     void restauraAnoBaseDoCliente();

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -377,4 +378,20 @@ TEST_F(EscopoPCMSOTela, ImpressaoRecusadaNaoDeixaAssistenteAberto)
         EXPECT_FALSE(EscopoTela::assistenteAberto());
         EXPECT_EQ(conta(c, QStringLiteral("SELECT COUNT(*) FROM CONFIGURACAO_PLANO_ANUAL")), 0);
     }
+}
+
+TEST_F(EscopoPCMSOTela, LargurasDosPaineisVoltamNaProximaAbertura)
+{
+    QList<int> guardadas;
+    {
+        TfrmEscopoPCMSO t(*dm);
+        t.show();
+        auto* paineis = acha<QSplitter>(t, "rspPaineis");
+        paineis->setSizes({ 260, 480, 560 });
+        guardadas = paineis->sizes();
+        t.reject();
+    }
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    EXPECT_EQ(acha<QSplitter>(t, "rspPaineis")->sizes(), guardadas);
 }
