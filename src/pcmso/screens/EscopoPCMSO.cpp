@@ -446,12 +446,24 @@ void TfrmEscopoPCMSO::showEvent(QShowEvent* e)
     }
 }
 
+Geral2::UltimoAnoBase TfrmEscopoPCMSO::contextoDoCliente()
+{
+    auto& c = m_dm.dbTolvane();
+    try {
+        return Geral2::ContextoPCMSO(c, m_ctx.idCliente);
+    } catch (const zk::DbError&) {
+        // The first base year could not be made (rolled back): the screen
+        // shows "NENHUM PCMSO CADASTRADO" and "&Inclui" makes it.
+        return Geral2::UltimoAnoBase_PCMSO(c, m_ctx.idCliente);
+    }
+}
+
 void TfrmEscopoPCMSO::abre()
 {
     auto& c = m_dm.dbTolvane();
     m_razao = Geral::RetornaRazaoCliente(c, m_ctx.idCliente).texto().trimmed();
     // Creates the first base year of a client without any (its delivery month's period).
-    const Geral2::UltimoAnoBase u = Geral2::ContextoPCMSO(c, m_ctx.idCliente);
+    const Geral2::UltimoAnoBase u = contextoDoCliente();
     m_dm.selecao().IdPCMSOSel = u.idPCMSO;
     m_dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
     m_vencido = Geral::ChecaPCMSOVencido(c, m_ctx.idCliente, QDateTime::currentDateTime());
@@ -546,7 +558,7 @@ void TfrmEscopoPCMSO::HabilitaPCMSO()
 void TfrmEscopoPCMSO::atualizaAposOperacao()
 {
     auto& c = m_dm.dbTolvane();
-    const Geral2::UltimoAnoBase u = Geral2::ContextoPCMSO(c, m_ctx.idCliente);
+    const Geral2::UltimoAnoBase u = contextoDoCliente();
     m_dm.selecao().IdPCMSOSel = u.idPCMSO;
     if (!m_liberado)
         m_dm.selecao().UltimoAnoBasePCMSO = u.anoBase;

@@ -15,6 +15,7 @@
 // unlocked older year never outlives the screen. Every change is written
 // at once by the rules it calls (AnosBase, EscopoPCMSO, EdicaoGrupo).
 
+#include "core/GeralPCMSO.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/ContextoEscopo.h"
 
@@ -108,6 +109,7 @@ private:
     QWidget* montaAbaPCMSO();
     QWidget* montaApresentacao();
     void abre();
+    Geral2::UltimoAnoBase contextoDoCliente();
     void carregaAnos(std::optional<int> idSelecionado);
     std::optional<AnosBase::AnoBase> anoSelecionado() const;
     void atualizaAposOperacao();

@@ -14,6 +14,7 @@
 #include "support/screens/TelaTest.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -394,4 +395,45 @@ TEST_F(EscopoPCMSOTela, LargurasDosPaineisVoltamNaProximaAbertura)
     TfrmEscopoPCMSO t(*dm);
     t.show();
     EXPECT_EQ(acha<QSplitter>(t, "rspPaineis")->sizes(), guardadas);
+}
+
+// The first base year cannot be made on opening: the screen says so and
+// "&Inclui" makes it, reporting a failed save and staying open.
+TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
+{
+    auto& c = dm->dbTolvane();
+    const int novo = zktest::makeClient(c, { { "RAZAO_SOCIAL", "NOVA LTDA" }, { "MES_PPRA", 1 } });
+    Sql::exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha de teste'"));
+    Sql::exec(c, QStringLiteral("CREATE SEQUENCE ZK_TESTE_FALHA"));
+    // The opening's insert and the first "&Grava" fail; the second goes through.
+    Sql::exec(c,
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_FALHA FOR PCMSO BEFORE INSERT AS BEGIN "
+                       "IF (GEN_ID(ZK_TESTE_FALHA, 1) <= 2) THEN EXCEPTION ZK_TESTE_FALHA; END"));
+    dm->IdClienteSel = novo;
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    EXPECT_EQ(t.estado(), A::Estado::Nulo);
+    EXPECT_EQ(t.pDadosPCMSO->text(), QStringLiteral("NENHUM PCMSO CADASTRADO"));
+    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("NULO"));
+    EXPECT_EQ(dm->selecao().IdPCMSOSel, 0);
+    ASSERT_TRUE(t.bbInclui->isEnabled());
+    QStringList falhas;
+    bool abertoAposFalha = false;
+    quandoAbrir<TfrmFormatacaoPCMSOManut>([&](TfrmFormatacaoPCMSOManut& d) {
+        EXPECT_EQ(d.dbeDescricao->text(), QStringLiteral("NOVA LTDA"));
+        d.bbGrava->click();
+        abertoAposFalha = d.isVisible();
+        falhas = dialogos->textos();
+        d.bbGrava->click();
+    });
+    t.bbInclui->click();
+    EXPECT_TRUE(abertoAposFalha);
+    EXPECT_TRUE(falhas.contains(
+        QStringLiteral("Erro de gravação. Tente Novamente\nPersistindo o erro consulte o administrador do sistema")));
+    const auto anos = A::anosBase(c, novo);
+    ASSERT_EQ(anos.size(), 1);
+    EXPECT_EQ(anos[0].anoBase, 2018);
+    EXPECT_EQ(anos[0].descricao, QStringLiteral("NOVA LTDA"));
+    EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2018"));
+    EXPECT_FALSE(t.bbInclui->isEnabled());
 }
