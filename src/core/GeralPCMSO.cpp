@@ -105,6 +105,47 @@ UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente)
     return {inteiroDe(r->value(0)), inteiroDe(r->value(1))};
 }
 
+std::optional<GrupoPCMSO> GrupoPCMSONoAnoBase(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao,
+                                              int anoBase)
+{
+    if (anoBase <= 0)
+        return std::nullopt;
+    const auto g = linha(c,
+                         QStringLiteral("SELECT FIRST 1 e.ID_ESCOPO, e.DESCRICAO, e.PERIODICIDADE_EXAME_CLINICO "
+                                        "FROM ESCOPO_PCMSO e JOIN ESCOPO_FUNCOES f ON f.ID_ESCOPO = e.ID_ESCOPO "
+                                        "WHERE e.ID_CLIENTE = :C AND e.ANO_BASE = :A AND e.ID_SETOR = :S "
+                                        "AND f.ID_FUNCAO = :F ORDER BY e.ID_ESCOPO"),
+                         {{QStringLiteral("C"), idCliente},
+                          {QStringLiteral("S"), idSetor},
+                          {QStringLiteral("F"), idFuncao},
+                          {QStringLiteral("A"), anoBase}});
+    if (!g)
+        return std::nullopt;
+    return GrupoPCMSO{inteiroDe(g->value(0)), textoDe(g->value(1)).trimmed(), textoDe(g->value(2)).trimmed(),
+                      anoBase};
+}
+
+std::optional<GrupoPCMSO> GrupoPCMSOEmpregado(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao)
+{
+    // One statement: the year is UltimoAnoBase_PCMSO's (the highest ANO_BASE
+    // of the client's PCMSO rows), read with the group, so a batch over every
+    // employee pays one round trip each.
+    const auto g = linha(c,
+                         QStringLiteral("SELECT FIRST 1 e.ID_ESCOPO, e.DESCRICAO, e.PERIODICIDADE_EXAME_CLINICO, "
+                                        "e.ANO_BASE FROM ESCOPO_PCMSO e JOIN ESCOPO_FUNCOES f ON f.ID_ESCOPO = "
+                                        "e.ID_ESCOPO WHERE e.ID_CLIENTE = :C AND e.ID_SETOR = :S AND f.ID_FUNCAO = :F "
+                                        "AND e.ANO_BASE = (SELECT MAX(p.ANO_BASE) FROM PCMSO p JOIN CLIENTE k "
+                                        "ON k.ID_CLIENTE = p.ID_CLIENTE WHERE p.ID_CLIENTE = :C) "
+                                        "ORDER BY e.ID_ESCOPO"),
+                         {{QStringLiteral("C"), idCliente},
+                          {QStringLiteral("S"), idSetor},
+                          {QStringLiteral("F"), idFuncao}});
+    if (!g)
+        return std::nullopt;
+    return GrupoPCMSO{inteiroDe(g->value(0)), textoDe(g->value(1)).trimmed(), textoDe(g->value(2)).trimmed(),
+                      inteiroDe(g->value(3))};
+}
+
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente)
 {
     return inteiro(c, QStringLiteral("SELECT MES_PPRA FROM CLIENTE WHERE ID_CLIENTE = :C"),
@@ -236,32 +277,31 @@ void AlinhaDatasPGR(zk::data::Connection& c, int idClienteSel)
 }
 
 std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
+                                                          int idFuncao)
+{
+    return FormatacaoPCMSOInformativo(c, idCliente, idSetor, idFuncao,
+                                      Geral2::UltimoAnoBase_PCMSO(c, idCliente).anoBase);
+}
+
+std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
                                                           int idFuncao, int anoBase)
 {
-    const auto g = linha(c,
-                         QStringLiteral("SELECT FIRST 1 e.ID_ESCOPO, e.DESCRICAO FROM ESCOPO_FUNCOES f "
-                                        "JOIN ESCOPO_PCMSO e ON e.ID_ESCOPO = f.ID_ESCOPO "
-                                        "WHERE e.ID_CLIENTE = :C AND e.ID_SETOR = :S AND f.ID_FUNCAO = :F "
-                                        "AND e.ANO_BASE = :A ORDER BY e.ID_ESCOPO"),
-                         {{QStringLiteral("C"), idCliente},
-                          {QStringLiteral("S"), idSetor},
-                          {QStringLiteral("F"), idFuncao},
-                          {QStringLiteral("A"), anoBase}});
+    const auto g = Geral2::GrupoPCMSONoAnoBase(c, idCliente, idSetor, idFuncao, anoBase);
     if (!g)
         return std::nullopt;
     FormatacaoPCMSO r;
-    r.descricao = textoDe(g->value(1));
+    r.descricao = g->descricao;
     // The agent's description is a memo; its sortable copy gives the order.
     for (const QSqlRecord& a : Sql::rows(c, QStringLiteral("SELECT a.DESCRICAO FROM ESCOPO_RISCOS_AGENTES r "
                                                            "JOIN AGENTE a ON a.ID_AGENTE = r.ID_AGENTE "
                                                            "WHERE r.ID_ESCOPO = :E "
                                                            "ORDER BY a.DESCRICAO_ORDENADA DESC, a.ID_AGENTE"),
-                                         {{QStringLiteral("E"), g->value(0)}}))
+                                         {{QStringLiteral("E"), g->idEscopo}}))
         r.riscos << textoDe(a.value(0));
     for (const QSqlRecord& x : Sql::rows(c, QStringLiteral("SELECT DISTINCT t.DESCRICAO FROM ESCOPO_EXAMES x "
                                                            "JOIN TIPO_EXAME t ON t.CODIGO = x.ID_EXAME "
                                                            "WHERE x.ID_ESCOPO = :E ORDER BY 1 DESC"),
-                                         {{QStringLiteral("E"), g->value(0)}}))
+                                         {{QStringLiteral("E"), g->idEscopo}}))
         r.exames << textoDe(x.value(0));
     if (r.riscos.isEmpty())
         r.riscos << QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS");

@@ -48,6 +48,23 @@ PeriodoCronograma RetornaPeriodoCronogramaPCMSOPPRA(zk::data::Connection& c, con
 // not exist in the month of a base year (31 April).
 bool Recalcula_e_Grava_AnoBase(zk::data::Connection& c, int idCliente, int mes, int dia);
 UltimoAnoBase UltimoAnoBase_PCMSO(zk::data::Connection& c, int idCliente);
+
+// The PCMSO group ("formatação") that holds a client's sector and function.
+struct GrupoPCMSO {
+    int idEscopo = 0;
+    QString descricao;
+    QString periodicidade; // PERIODICIDADE_EXAME_CLINICO
+    int anoBase = 0;
+};
+// The group of the sector and function in the client's own last base year
+// (UltimoAnoBase_PCMSO), never a year another screen left current: the one
+// rule by which the record, the ASO, the reports, eSocial and billing find an
+// employee's group. Nothing when the client has no base year or no group of
+// that year holds the function in the sector; of several, the oldest group.
+std::optional<GrupoPCMSO> GrupoPCMSOEmpregado(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao);
+// The same in a given base year (a screen showing an older, unlocked year).
+std::optional<GrupoPCMSO> GrupoPCMSONoAnoBase(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao,
+                                              int anoBase);
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
 bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
 // The PCMSO context the employee, sector and function registries open with:
@@ -81,8 +98,11 @@ struct FormatacaoPCMSO {
 };
 // Nothing when no scope group of the base year holds the sector and
 // function (the screen then shows "Não existe formatação para este setor e
-// esta função").
+// esta função"). The group is found by Geral2::GrupoPCMSONoAnoBase; without
+// a year, in the client's own last base year.
 std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
                                                           int idFuncao, int anoBase);
+std::optional<FormatacaoPCMSO> FormatacaoPCMSOInformativo(zk::data::Connection& c, int idCliente, int idSetor,
+                                                          int idFuncao);
 
 } // namespace Geral

@@ -25,6 +25,9 @@ struct Selecao {
     // sector and function registries open.
     int IdPCMSOSel = 0;
     int UltimoAnoBasePCMSO = 0;
+    // The base year shown on the PCMSO scope screen may be edited (the last
+    // one, or an older one the supervisor unlocked there).
+    bool PCMSOValido = false;
     int IdPGRAcaoSel = 0;
     int IdSubContratadaSel = 0;
     int IdSubContratoSel = 0;

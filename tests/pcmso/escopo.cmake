@@ -1,1 +1,6 @@
-# Tests of the escopo rules.
+# Tests of the escopo rules: the employee's group, the scope lists and the
+# base years.
+zk_test(test_pcmso_escopo
+    SOURCES AnosBaseFixture.h EscopoPCMSOTest.cpp AnosBaseTest.cpp
+    DEPENDS zk_pcmso
+    DATABASE)

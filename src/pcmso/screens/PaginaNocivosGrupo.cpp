@@ -389,12 +389,13 @@ void PaginaNocivosGrupo::agentes()
 
 void PaginaNocivosGrupo::geraEventos()
 {
-    const auto lanca = Servicos::servico<void(int, const QString&)>(QStringLiteral("Esocial.LancaEventosS2240"));
+    const auto lanca = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(
+        QStringLiteral("Esocial.LancaEventosS2240"));
     if (!lanca) {
         Dialogos::informacao(kNaoDisponivel);
         return;
     }
-    lanca(m_ctx.idCliente, QStringLiteral("INICIAL"));
+    lanca(dm_.dbTolvane(), m_ctx.idCliente, QStringLiteral("INICIAL"));
     ProcessaTabelaNocivos();
     ProcessaNocivosLancados();
     pcRiscosNocivo->setCurrentIndex(0);

@@ -1,5 +1,9 @@
 #include "pcmso/screens/TelasPcmso.h"
 
+#include "core/screens/FabricaTela.h"
+#include "pcmso/screens/EscopoPCMSO.h"
+
 void registraTelasEscopo()
 {
+    Telas::registra(QStringLiteral("TfrmEscopoPCMSO"), Telas::fabricaComDM<TfrmEscopoPCMSO>());
 }

@@ -786,23 +786,12 @@ QStringList clientesPPP(Connection& c, int idCliente)
 
 int ultimoAnoBase(Connection& c, int idCliente)
 {
-    return inteiroDe(Sql::value(c, QStringLiteral("SELECT MAX(ANO_BASE) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), idCliente } }));
+    return Geral2::UltimoAnoBase_PCMSO(c, idCliente).anoBase;
 }
 
 std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, int funcao, int anoBase)
 {
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 P.ID_ESCOPO, P.DESCRICAO, P.PERIODICIDADE_EXAME_CLINICO FROM "
-                       "ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON F.ID_ESCOPO = P.ID_ESCOPO WHERE "
-                       "P.ID_CLIENTE = :C AND P.ID_SETOR = :S AND P.ANO_BASE = :A AND F.ID_FUNCAO = "
-                       ":F ORDER BY P.ID_ESCOPO"),
-        { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor }, { QStringLiteral("A"), anoBase },
-            { QStringLiteral("F"), funcao } });
-    if (rs.empty())
-        return std::nullopt;
-    return GrupoPCMSO { inteiroDe(rs.front().value(0)), rs.front().value(1).toString().trimmed(),
-        rs.front().value(2).toString().trimmed() };
+    return Geral2::GrupoPCMSONoAnoBase(c, idCliente, setor, funcao, anoBase);
 }
 
 QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase)

@@ -13,6 +13,7 @@
 // rolled back. Statements take every value as a parameter; the columns of a
 // search come from the fixed item list here.
 
+#include "core/GeralPCMSO.h"
 #include "platform/common/Error.h"
 
 #include <QDateTime>
@@ -201,15 +202,10 @@ QVector<QPair<QString, QString>> categorias(Connection& c); // code, description
 QStringList clientesPPP(Connection& c, int idCliente);
 
 // PCMSO scope ---------------------------------------------------------------
-// The latest base year of the client's scope (0: none).
+// The client's last base year (Geral2::UltimoAnoBase_PCMSO; 0: none).
 int ultimoAnoBase(Connection& c, int idCliente);
-// The employee's group: the first ESCOPO_PCMSO group of the client, sector
-// and base year whose functions hold the function.
-struct GrupoPCMSO {
-    int idEscopo = 0;
-    QString descricao;
-    QString periodicidade;
-};
+// The employee's group in that base year (Geral2::GrupoPCMSONoAnoBase).
+using GrupoPCMSO = Geral2::GrupoPCMSO;
 std::optional<GrupoPCMSO> grupoPCMSO(Connection& c, int idCliente, int setor, int funcao, int anoBase);
 // The functions of the sector's groups, and the sectors of the function's groups, by description.
 QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase);

@@ -240,8 +240,8 @@ TEST_F(NocivosTela, EventGenerationWithoutTheBuilderSaysSo)
     clica(p, "bbGerarEventos");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta função ainda não está disponível nesta versão.")));
     int chamado = 0;
-    Servicos::registra<void(int, const QString&)>(
-        QStringLiteral("Esocial.LancaEventosS2240"), [&chamado, this](int c, const QString& tipo) {
+    Servicos::registra<void(zk::data::Connection&, int, const QString&)>(QStringLiteral("Esocial.LancaEventosS2240"),
+        [&chamado, this](zk::data::Connection&, int c, const QString& tipo) {
             EXPECT_EQ(c, cliente);
             EXPECT_EQ(tipo, QStringLiteral("INICIAL"));
             ++chamado;

@@ -389,6 +389,9 @@ TEST_F(EmpregadosTest, FichaMedicaVerificaStatusNascimentoECoordenador)
 
 TEST_F(EmpregadosTest, GrupoPCMSOVemDoEscopoDoAnoBase)
 {
+    // The last base year is the client's last PCMSO row.
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (NEXT VALUE FOR CODIGO_PCMSO, 17, 2024)"));
     zk::data::Sql::exec(db(),
         QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
                        "VALUES (1, 17, :S, 2024, 'GRUPO A')"),

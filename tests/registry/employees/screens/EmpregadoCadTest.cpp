@@ -681,6 +681,9 @@ TEST_F(EmpregadoCadTest, ListaDeFuncoesDoSetorFechadaSemEscolhaMantemAFuncao)
     auto& c = dm->dbTolvane();
     const int outra = zktest::makeFunction(c, cli.id, { { QStringLiteral("DESCRICAO"), QStringLiteral("SOLDADOR") } });
     zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, 2024)"),
+        { { QStringLiteral("C"), cli.id } });
+    zk::data::Sql::exec(c,
         QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "
                        "VALUES (1, :C, :S, 2024, 'GRUPO A')"),
         { { QStringLiteral("C"), cli.id }, { QStringLiteral("S"), cli.setor } });
