@@ -157,9 +157,7 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     pcEscopo->addTab(pgNocivos, QStringLiteral("S-2240 - Cond. Amb. Trab. - Agentes Nocivos"));
     fv->addWidget(pcEscopo, 1);
     auto* ferramentas = new QHBoxLayout;
-    bbCadastroExames = botao(QStringLiteral("Cadastro de Exames"), "bbCadastroExames", formatacao);
     bbRespRegistros = botao(QStringLiteral("Resp. Registros"), "bbRespRegistros", formatacao);
-    ferramentas->addWidget(bbCadastroExames);
     ferramentas->addWidget(bbRespRegistros);
     ferramentas->addStretch();
     fv->addLayout(ferramentas);
@@ -218,7 +216,6 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
         ProcessaFuncoes();
     });
     connect(bbInfAdicionais, &QPushButton::clicked, this, &TfrmEscopoPCMSO::informacoesAdicionais);
-    connect(bbCadastroExames, &QPushButton::clicked, this, &TfrmEscopoPCMSO::cadastroExames);
     connect(
         bbRespRegistros, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmRespRegAmb"), this); });
 
@@ -537,7 +534,6 @@ void TfrmEscopoPCMSO::HabilitaPCMSO()
     const bool edita = m_situacao.pcmsoValido;
     pBotoesGrupo->setVisible(edita);
     bbAlteraPronto->setVisible(edita);
-    bbCadastroExames->setVisible(edita);
     bbInfAdicionais->setVisible(m_situacao.informacoesAdicionais);
     for (QPushButton* b : { bbAlteraPeriodo, bbAlteraTipo, bbElimina, bbNovoAnoBase, bbImprime })
         b->setEnabled(m_situacao.estado != A::Estado::Nulo);
@@ -631,7 +627,12 @@ void TfrmEscopoPCMSO::ProcessaEscopo()
     const int r = linhaAtual(dbgSetores);
     m_ctx.idSetor = r < 0 ? 0 : dadoAtual(dbgSetores);
     m_ctx.setor = r < 0 ? QString() : dbgSetores->item(r, 1)->text();
-    lProntoImpressao->setText(r < 0 ? QString() : dbgSetores->item(r, 2)->text());
+    const QString pronto = r < 0 ? QString() : dbgSetores->item(r, 2)->text();
+    lProntoImpressao->setText(pronto);
+    // As in the sector list: a sector not ready to print reads red on white.
+    lProntoImpressao->setStyleSheet(pronto.startsWith(u'S')
+            ? QStringLiteral("QLabel { background: white; color: black; }")
+            : QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); }"));
     bbAlteraPronto->setEnabled(r >= 0);
     m_dm.NomeSetor = m_ctx.setor;
     m_dm.selecao().IdSetorClienteSel = m_ctx.idSetor;
@@ -787,7 +788,6 @@ void TfrmEscopoPCMSO::mudouAbaEscopo(int indice)
 void TfrmEscopoPCMSO::mostraFerramentas()
 {
     const int indice = pcEscopo->currentIndex();
-    bbCadastroExames->setVisible(indice == 1 && m_situacao.pcmsoValido);
     bbRespRegistros->setVisible(indice == 3);
 }
 
@@ -973,16 +973,6 @@ void TfrmEscopoPCMSO::informacoesAdicionais()
     DocumentosTexto::Contexto ctx;
     ctx.idSetor = m_ctx.idSetor;
     Geral::EditorDeTextos(c, QStringLiteral("INF_SETOR_PCMSO"), QStringLiteral("0"), m_ctx.idCliente, 0, ctx);
-}
-
-void TfrmEscopoPCMSO::cadastroExames()
-{
-    if (!m_dm.Direitos.VerifTiposExames) {
-        Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
-        return;
-    }
-    Telas::abre(QStringLiteral("TfrmCadExames"), this);
-    mostraPaginas();
 }
 
 void TfrmEscopoPCMSO::alteraProntoImpressao()

@@ -92,7 +92,6 @@ public:
     QTableWidget* dbgMostraFatores;
     QTableWidget* dbgMostraExames;
     // Tools of the other tabs of "Formatação".
-    QPushButton* bbCadastroExames;
     QPushButton* bbRespRegistros;
     // The pages.
     PaginaEscopo* pgExames;
@@ -132,7 +131,6 @@ private:
     // Tools.
     void imprime();
     void informacoesAdicionais();
-    void cadastroExames();
     void alteraProntoImpressao();
     QString arquivoIni() const;
     void restauraTamanhos();

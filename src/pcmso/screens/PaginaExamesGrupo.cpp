@@ -128,6 +128,10 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent)
     connect(bbAlteraExame, &QPushButton::clicked, this, &PaginaExamesGrupo::alteraExame);
     connect(bEliminaExame, &QPushButton::clicked, this, &PaginaExamesGrupo::eliminaExame);
     connect(bCadastroExames, &QPushButton::clicked, this, [this] {
+        if (!m_dm.Direitos.VerifTiposExames) {
+            Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
+            return;
+        }
         Telas::abre(QStringLiteral("TfrmCadExames"), this);
         carregaDisponiveis();
     });
@@ -214,6 +218,7 @@ void PaginaExamesGrupo::carregaLinhas()
         if (l.exame == atual)
             dbgExamesGrupo->setCurrentCell(i, 1);
     }
+    dbgExamesGrupo->resizeColumnsToContents();
     if (dbgExamesGrupo->currentRow() < 0 && !linhas.isEmpty())
         dbgExamesGrupo->setCurrentCell(0, 1);
     const bool ha = m_ctx.editavel && !linhas.isEmpty();

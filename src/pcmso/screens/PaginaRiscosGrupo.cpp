@@ -59,19 +59,17 @@ PaginaRiscosGrupo::PaginaRiscosGrupo(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("tsRiscos"));
     auto* raiz = new QVBoxLayout(this);
-    auto* linhas = new QHBoxLayout;
-    raiz->addLayout(linhas, 1);
-
+    // The ten pages by risk letter, in one row over both lists: standing in a
+    // column they are taller than a 768-pixel screen.
     pcRiscos = new QTabBar(this);
     pcRiscos->setObjectName(QStringLiteral("pcRiscos"));
-    pcRiscos->setShape(QTabBar::RoundedWest);
+    pcRiscos->setShape(QTabBar::RoundedNorth);
     pcRiscos->setExpanding(false);
     for (const auto& p : RiscosGrupo::paginas())
         pcRiscos->addTab(p.titulo);
-    // Ten pages stand taller than a short screen: the column scrolls.
-    pcRiscos->setUsesScrollButtons(true);
-    pcRiscos->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    linhas->addWidget(pcRiscos);
+    raiz->addWidget(pcRiscos);
+    auto* linhas = new QHBoxLayout;
+    raiz->addLayout(linhas, 1);
 
     QVBoxLayout* cad = nullptr;
     pCadastrados = painelTitulado(this, QStringLiteral("pCadastrados"), QStringLiteral("CADASTRADOS"), cad);

@@ -46,6 +46,7 @@
 #include "core/shell/Aplicacao.h"
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
+#include "pcmso/EscopoFixture.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
@@ -550,6 +551,17 @@ protected:
         for (const char* n :
             { "MARIA APARECIDA DOS SANTOS OLIVEIRA", "JOÃO CARLOS PEREIRA", "ANA LÚCIA FERREIRA DA SILVA" })
             zktest::makeEmployee(c, cliente, { { "NOME", n }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
+        // A PCMSO group with an exam line and an agent, so the scope screen's
+        // pages open with something in them.
+        const ContextoEscopo ano = zktest::escopo::anoBase(c, cliente, QDate::currentDate().year());
+        const int grupo = zktest::escopo::grupo(c, ano, setor, QStringLiteral("MANUTENÇÃO INDUSTRIAL..."), { funcao });
+        const QVariant exame = zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 CODIGO FROM TIPO_EXAME ORDER BY CODIGO"));
+        if (!exame.isNull())
+            zktest::escopo::exame(c, grupo, exame.toString(), QStringLiteral("SSNNS"), 0, 12);
+        zk::data::Sql::exec(c,
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                           "VALUES (1, 9001, 'F', 'RUÍDO CONTÍNUO OU INTERMITENTE', 'RUÍDO CONTÍNUO OU INTERMITENTE')"));
+        zktest::escopo::agente(c, grupo, QStringLiteral("F"), 9001, QStringLiteral("C"));
         dm->IdClienteSel = cliente;
         // The operator may open the employee records: their pages are looked at too.
         dm->Direitos.VerifEmpregados = true;
