@@ -1,4 +1,5 @@
 #include "pcmso/screens/EscopoPCMSO.h"
+#include "pcmso/screens/ElementosTela.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -42,33 +43,14 @@
 namespace E = EscopoPCMSO;
 namespace A = AnosBase;
 
+using ElementosTela::botao;
+using ElementosTela::grade;
+
 namespace {
 
 int g_assistentes = 0; // print assistants open now
 
 const QString kNaoDisponivel = QStringLiteral("Esta operação ainda não está disponível nesta versão.");
-
-QPushButton* botao(const QString& texto, const char* nome, QWidget* pai)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget* grade(const char* nome, const QStringList& colunas, QWidget* pai)
-{
-    auto* g = new QTableWidget(0, int(colunas.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(colunas);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->setAlternatingRowColors(false);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
 
 QTableWidgetItem* item(const QString& texto, const QVariant& dado = {})
 {
@@ -157,7 +139,7 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     pcEscopo->addTab(pgNocivos, QStringLiteral("S-2240 - Cond. Amb. Trab. - Agentes Nocivos"));
     fv->addWidget(pcEscopo, 1);
     auto* ferramentas = new QHBoxLayout;
-    bbRespRegistros = botao(QStringLiteral("Resp. Registros"), "bbRespRegistros", formatacao);
+    bbRespRegistros = botao(formatacao, "bbRespRegistros", QStringLiteral("Resp. Registros"));
     ferramentas->addWidget(bbRespRegistros);
     ferramentas->addStretch();
     fv->addLayout(ferramentas);
@@ -248,7 +230,7 @@ void TfrmEscopoPCMSO::montaCabecalho(QVBoxLayout* v)
     QFont f = pAnoBase->font();
     f.setBold(true);
     pAnoBase->setFont(f);
-    bbFecha = botao(QStringLiteral("Fecha"), "bbFecha", this);
+    bbFecha = botao(this, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     h->addWidget(pDadosPCMSO, 1);
     h->addWidget(pAnoBase);
@@ -261,20 +243,19 @@ QWidget* TfrmEscopoPCMSO::montaAbaPCMSO()
     auto* w = new QWidget(this);
     w->setObjectName(QStringLiteral("tsPCMSO"));
     auto* v = new QVBoxLayout(w);
-    dbgPCMSO = grade("dbgPCMSO",
+    dbgPCMSO = grade(w, "dbgPCMSO",
         { QStringLiteral("PCMSO"), QStringLiteral("Ano Base"), QStringLiteral("Tipo Revisão"),
             QStringLiteral("Data Início"), QStringLiteral("Data Fim"), QStringLiteral("Cliente"),
-            QStringLiteral("Razão Social") },
-        w);
+            QStringLiteral("Razão Social") });
     v->addWidget(dbgPCMSO, 1);
     auto* h = new QHBoxLayout;
-    bbInclui = botao(QStringLiteral("&Inclui"), "bbInclui", w);
-    bbImprime = botao(QStringLiteral("Im&prime"), "bbImprime", w);
+    bbInclui = botao(w, "bbInclui", QStringLiteral("&Inclui"));
+    bbImprime = botao(w, "bbImprime", QStringLiteral("Im&prime"));
     bbImprime->setToolTip(QStringLiteral("Imprime Listagem de Empregados"));
-    bbNovoAnoBase = botao(QStringLiteral("&Iniciar novo Ano Base"), "bbNovoAnoBase", w);
-    bbAlteraPeriodo = botao(QStringLiteral("&Altera Período"), "bbAlteraPeriodo", w);
-    bbAlteraTipo = botao(QStringLiteral("Altera &Tipo de Revisão"), "bbAlteraTipo", w);
-    bbElimina = botao(QStringLiteral("&Elimina"), "bbElimina", w);
+    bbNovoAnoBase = botao(w, "bbNovoAnoBase", QStringLiteral("&Iniciar novo Ano Base"));
+    bbAlteraPeriodo = botao(w, "bbAlteraPeriodo", QStringLiteral("&Altera Período"));
+    bbAlteraTipo = botao(w, "bbAlteraTipo", QStringLiteral("Altera &Tipo de Revisão"));
+    bbElimina = botao(w, "bbElimina", QStringLiteral("&Elimina"));
     // "&Altera Período" at the middle, the others 10 px apart on either side.
     h->setSpacing(10);
     h->addStretch();
@@ -318,21 +299,21 @@ QWidget* TfrmEscopoPCMSO::montaApresentacao()
     procura->addWidget(lProcura);
     procura->addWidget(edtProcuraSetor, 1);
     sv->addLayout(procura);
-    dbgSetores = grade("dbgSetores",
-        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Pronto para Impressão") }, gSetores);
+    dbgSetores = grade(gSetores, "dbgSetores",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Pronto para Impressão") });
     sv->addWidget(dbgSetores, 1);
     auto* pronto = new QHBoxLayout;
     pronto->addWidget(new QLabel(QStringLiteral("Pronto para Impressão:"), gSetores));
     lProntoImpressao = painel("lProntoImpressao", gSetores);
     lProntoImpressao->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Não")) + 16);
     pronto->addWidget(lProntoImpressao);
-    bbAlteraPronto = botao(QStringLiteral("Alterar"), "bbAlteraPronto", gSetores);
+    bbAlteraPronto = botao(gSetores, "bbAlteraPronto", QStringLiteral("Alterar"));
     pronto->addWidget(bbAlteraPronto);
     pronto->addStretch();
     sv->addLayout(pronto);
     auto* cadastros = new QHBoxLayout;
-    bbSetores = botao(QStringLiteral("Setores"), "bbSetores", gSetores);
-    bbFuncoes = botao(QStringLiteral("Funções"), "bbFuncoes", gSetores);
+    bbSetores = botao(gSetores, "bbSetores", QStringLiteral("Setores"));
+    bbFuncoes = botao(gSetores, "bbFuncoes", QStringLiteral("Funções"));
     cadastros->addWidget(bbSetores);
     cadastros->addWidget(bbFuncoes);
     cadastros->addStretch();
@@ -370,19 +351,19 @@ QWidget* TfrmEscopoPCMSO::montaApresentacao()
     auto* gGrupos = new QGroupBox(QStringLiteral("FORMATAÇÕES (Grupos)"), meio);
     gGrupos->setObjectName(QStringLiteral("gbFormatacoes"));
     auto* gv = new QVBoxLayout(gGrupos);
-    dbgManut = grade("dbgManut", { QStringLiteral("Código"), QStringLiteral("Descrição") }, gGrupos);
+    dbgManut = grade(gGrupos, "dbgManut", { QStringLiteral("Código"), QStringLiteral("Descrição") });
     gv->addWidget(dbgManut, 1);
     pBotoesGrupo = new QWidget(gGrupos);
     pBotoesGrupo->setObjectName(QStringLiteral("pBotoesGrupo"));
     auto* bg = new QGridLayout(pBotoesGrupo);
     bg->setContentsMargins(0, 0, 0, 0);
-    bbIncluiGrupo = botao(QStringLiteral("&Inclui"), "bbIncluiGrupo", pBotoesGrupo);
-    bbAlteraGrupo = botao(QStringLiteral("&Altera"), "bbAlteraGrupo", pBotoesGrupo);
-    bbEliminaGrupo = botao(QStringLiteral("&Elimina"), "bbEliminaGrupo", pBotoesGrupo);
-    bbTransfereGrupo = botao(QStringLiteral("&Transfere"), "bbTransfereGrupo", pBotoesGrupo);
-    bbImprimeGrupo = botao(QStringLiteral("Im&prime"), "bbImprimeGrupo", pBotoesGrupo);
-    bbImportaPCMSO = botao(QStringLiteral("Imp&ortar de outro PCMSO"), "bbImportaPCMSO", pBotoesGrupo);
-    bbImportaFormatacao = botao(QStringLiteral("Im&portar de outra formatação"), "bbImportaFormatacao", pBotoesGrupo);
+    bbIncluiGrupo = botao(pBotoesGrupo, "bbIncluiGrupo", QStringLiteral("&Inclui"));
+    bbAlteraGrupo = botao(pBotoesGrupo, "bbAlteraGrupo", QStringLiteral("&Altera"));
+    bbEliminaGrupo = botao(pBotoesGrupo, "bbEliminaGrupo", QStringLiteral("&Elimina"));
+    bbTransfereGrupo = botao(pBotoesGrupo, "bbTransfereGrupo", QStringLiteral("&Transfere"));
+    bbImprimeGrupo = botao(pBotoesGrupo, "bbImprimeGrupo", QStringLiteral("Im&prime"));
+    bbImportaPCMSO = botao(pBotoesGrupo, "bbImportaPCMSO", QStringLiteral("Imp&ortar de outro PCMSO"));
+    bbImportaFormatacao = botao(pBotoesGrupo, "bbImportaFormatacao", QStringLiteral("Im&portar de outra formatação"));
     bg->addWidget(bbIncluiGrupo, 0, 0);
     bg->addWidget(bbAlteraGrupo, 0, 1);
     bg->addWidget(bbEliminaGrupo, 0, 2);
@@ -395,9 +376,9 @@ QWidget* TfrmEscopoPCMSO::montaApresentacao()
     auto* gFuncoes = new QGroupBox(QStringLiteral("FUNÇÕES LIGADAS"), meio);
     gFuncoes->setObjectName(QStringLiteral("gbFuncoes"));
     auto* fv = new QVBoxLayout(gFuncoes);
-    dbgFuncoes = grade("dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Descrição") }, gFuncoes);
+    dbgFuncoes = grade(gFuncoes, "dbgFuncoes", { QStringLiteral("Código"), QStringLiteral("Descrição") });
     fv->addWidget(dbgFuncoes, 1);
-    bbInfAdicionais = botao(QStringLiteral("&Informações\nAdicionais"), "bbInfAdicionais", gFuncoes);
+    bbInfAdicionais = botao(gFuncoes, "bbInfAdicionais", QStringLiteral("&Informações\nAdicionais"));
     fv->addWidget(bbInfAdicionais);
     mv->addWidget(gFuncoes, 2);
 
@@ -409,19 +390,17 @@ QWidget* TfrmEscopoPCMSO::montaApresentacao()
     auto* gFatores = new QGroupBox(QStringLiteral("FATORES DE RISCO (Agentes)"), rspFatoresDeRisco);
     gFatores->setObjectName(QStringLiteral("gbFatores"));
     auto* av = new QVBoxLayout(gFatores);
-    dbgMostraFatores = grade("dbgMostraFatores",
+    dbgMostraFatores = grade(gFatores, "dbgMostraFatores",
         { QStringLiteral("Código"), QStringLiteral("Cód.eSocial"), QStringLiteral("Descrição"),
-            QStringLiteral("Ocorr."), QStringLiteral("Grau") },
-        gFatores);
+            QStringLiteral("Ocorr."), QStringLiteral("Grau") });
     av->addWidget(dbgMostraFatores);
     auto* gExames = new QGroupBox(QStringLiteral("EXAMES COMPLEMENTARES / PERIODICIDADE"), rspFatoresDeRisco);
     gExames->setObjectName(QStringLiteral("gbExames"));
     auto* ev = new QVBoxLayout(gExames);
-    dbgMostraExames = grade("dbgMostraExames",
+    dbgMostraExames = grade(gExames, "dbgMostraExames",
         { QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"), QStringLiteral("Per"),
             QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"), QStringLiteral("p/ Adm."),
-            QStringLiteral("Period.") },
-        gExames);
+            QStringLiteral("Period.") });
     dbgMostraExames->horizontalHeader()->setStretchLastSection(false);
     dbgMostraExames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ev->addWidget(dbgMostraExames);

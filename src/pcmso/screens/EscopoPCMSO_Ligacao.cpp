@@ -1,4 +1,5 @@
 #include "pcmso/screens/EscopoPCMSO_Ligacao.h"
+#include "pcmso/screens/ElementosTela.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -27,6 +28,8 @@
 
 namespace G = GruposPCMSO;
 
+using ElementosTela::botao;
+
 namespace {
 
 const QString kSecaoPaineis = QStringLiteral("STORAGE_PCMSO_LIGACAO");
@@ -36,14 +39,6 @@ QString arquivoIni(const TDMBase& dm)
 {
     return dm.DirMeusDocumentosVelmorawork.isEmpty() ? Geral::ArquivoIniUsuario()
                                                      : Geral::ArquivoIniUsuario(dm.DirMeusDocumentosVelmorawork);
-}
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QListWidget* lista(QWidget* pai, const char* nome)

@@ -1,4 +1,5 @@
 #include "pcmso/screens/ImportaFormatacao.h"
+#include "pcmso/screens/ElementosTela.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -19,28 +20,10 @@
 
 namespace G = GruposPCMSO;
 
+using ElementosTela::botao;
+using ElementosTela::grade;
+
 namespace {
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas)
-{
-    auto* t = new QTableWidget(0, colunas.size(), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(colunas);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->hide();
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return t;
-}
 
 void linha(QTableWidget* t, int r, const QStringList& textos, const QVariant& chave, bool vermelho = false)
 {

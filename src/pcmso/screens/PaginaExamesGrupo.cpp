@@ -1,4 +1,5 @@
 #include "pcmso/screens/PaginaExamesGrupo.h"
+#include "pcmso/screens/ElementosTela.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -23,35 +24,11 @@
 
 namespace X = ExamesGrupo;
 
+using ElementosTela::botao;
+using ElementosTela::grade;
+using ElementosTela::poe;
+
 namespace {
-
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas, const QString& dica)
-{
-    auto* t = new QTableWidget(0, colunas.size(), pai);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setHorizontalHeaderLabels(colunas);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->hide();
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setToolTip(dica);
-    return t;
-}
-
-void poe(QTableWidget* t, int r, const QStringList& textos)
-{
-    for (int i = 0; i < textos.size(); ++i)
-        t->setItem(r, i, new QTableWidgetItem(textos[i]));
-}
 
 QString sn(bool v)
 {
