@@ -490,4 +490,90 @@ void transfere(Connection& c, int clienteB, const Selecao& selecao, const QDate&
     t.commit();
 }
 
+namespace {
+QList<EmpregadoLista> lista(Connection& c, const QString& sql, const Params& p)
+{
+    QList<EmpregadoLista> l;
+    for (const QSqlRecord& r : Sql::rows(c, sql, p))
+        l.append({ r.value(0).toInt(), r.value(1).toInt(), r.value(2).toString(), !r.value(3).isNull(),
+            inteiro(r.value(4)) });
+    return l;
+}
+} // namespace
+
+QList<EmpregadoLista> empregadosDoCliente(Connection& c, int idCliente, const QString& texto, Busca busca, int limite)
+{
+    Params p { { QStringLiteral("C"), idCliente } };
+    QString filtro;
+    const QString t = texto.trimmed().toUpper();
+    if (!t.isEmpty()) {
+        filtro = QStringLiteral(" AND UPPER(NOME) LIKE :T");
+        p.insert(QStringLiteral("T"),
+            busca == Busca::Contem ? QLatin1Char('%') + t + QLatin1Char('%') : t + QLatin1Char('%'));
+    }
+    const QString primeiros = limite > 0 ? QStringLiteral("FIRST %1 ").arg(limite) : QString();
+    return lista(c,
+        QStringLiteral("SELECT %1ID_CLIENTE, CODIGO, NOME, DEMITIDO, 0 FROM EMPREGADO WHERE ID_CLIENTE = :C%2 "
+                       "ORDER BY NOME, CODIGO")
+            .arg(primeiros, filtro),
+        p);
+}
+
+QList<EmpregadoLista> empregadosDoAvulso(
+    Connection& c, int idClienteAvulsoParticular, int idClienteAvulso, const QString& texto, bool porFicha)
+{
+    Params p { { QStringLiteral("C"), idClienteAvulsoParticular }, { QStringLiteral("V"), idClienteAvulso } };
+    QString filtro;
+    const QString t = texto.trimmed().toUpper();
+    if (!t.isEmpty()) {
+        filtro = QStringLiteral(" AND UPPER(E.NOME) LIKE :T");
+        p.insert(QStringLiteral("T"), QLatin1Char('%') + t + QLatin1Char('%'));
+    }
+    return lista(c,
+        QStringLiteral("SELECT %1 F.ID_CLIENTE, E.CODIGO, E.NOME, E.DEMITIDO, F.ID_CLIENTE_AVULSO FROM "
+                       "EMPREGADO E JOIN FICHA_MEDICA F ON F.ID_EMPREGADO = E.CODIGO WHERE F.ID_CLIENTE = :C "
+                       "AND F.ID_CLIENTE_AVULSO = :V%2 ORDER BY E.NOME, E.CODIGO")
+            .arg(porFicha ? QString() : QStringLiteral("DISTINCT"), filtro),
+        p);
+}
+
+namespace {
+QList<Opcao> opcoes(Connection& c, const QString& sql, const Params& p = {})
+{
+    QList<Opcao> l;
+    for (const QSqlRecord& r : Sql::rows(c, sql, p))
+        l.append({ r.value(0).toInt(), r.value(1).toString() });
+    return l;
+}
+} // namespace
+
+QList<Opcao> clientesAvulsos(Connection& c)
+{
+    return opcoes(
+        c, QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE_AVULSO ORDER BY RAZAO_SOCIAL, ID_CLIENTE"));
+}
+
+QList<Opcao> clientesAtivos(Connection& c, int exceto)
+{
+    return opcoes(c,
+        QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ATIVO = 'S' AND ID_CLIENTE <> :X "
+                       "ORDER BY RAZAO_SOCIAL, ID_CLIENTE"),
+        { { QStringLiteral("X"), exceto } });
+}
+
+int avulsoCadastrado(Connection& c)
+{
+    return inteiro(Sql::value(c, QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS")));
+}
+
+int idAvulsoParticular(Connection& c, const QString& nome)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    return inteiro(Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE TRIM(RAZAO_SOCIAL) = :R "
+                       "ORDER BY ID_CLIENTE"),
+        { { QStringLiteral("R"), nome.trimmed() } }));
+}
+
 } // namespace MoveEmpregados

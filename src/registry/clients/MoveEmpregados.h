@@ -148,4 +148,33 @@ QList<int> destinosTransferencia(zk::data::Connection& c, int clienteB, const Se
 // its records are not touched.
 void transfere(zk::data::Connection& c, int clienteB, const Selecao& s, const QDate& hoje, const Execucao& e = {});
 
+// The lists of the tools' screens.
+struct Opcao {
+    int id = 0;
+    QString nome;
+};
+struct EmpregadoLista {
+    int idCliente = 0;
+    int codigo = 0;
+    QString nome;
+    bool demitido = false;
+    int idClienteAvulso = 0;
+};
+enum class Busca { Contem, Comeca };
+// Employees of a client by name, the text upper-cased and matched in the
+// database's collation; at most `limite` rows (0: all).
+QList<EmpregadoLista> empregadosDoCliente(
+    zk::data::Connection& c, int idCliente, const QString& texto, Busca busca, int limite);
+// The walk-in client's records for a one-off client: one row per record
+// (`porFicha`), or each employee once.
+QList<EmpregadoLista> empregadosDoAvulso(
+    zk::data::Connection& c, int idClienteAvulsoParticular, int idClienteAvulso, const QString& texto, bool porFicha);
+QList<Opcao> clientesAvulsos(zk::data::Connection& c);
+// Active clients by name, without `exceto`.
+QList<Opcao> clientesAtivos(zk::data::Connection& c, int exceto = 0);
+// PARAMETROS_GERAIS.AVULSO_CADASTRADO (0 when unset).
+int avulsoCadastrado(zk::data::Connection& c);
+// The client whose name is the walk-in name (0 when none).
+int idAvulsoParticular(zk::data::Connection& c, const QString& nome);
+
 } // namespace MoveEmpregados
