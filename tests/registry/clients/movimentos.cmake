@@ -3,3 +3,7 @@ zk_test(test_clients_movimentos
     SOURCES MoveEmpregadosTest.cpp LimpezaClientesTest.cpp MovimentosFixture.h
     DEPENDS zk_clients
     DATABASE)
+zk_test(test_clients_movimentos_telas SCREENS
+    SOURCES screens/MovimentosTelasTest.cpp
+    DEPENDS zk_clients_screens
+    DATABASE)

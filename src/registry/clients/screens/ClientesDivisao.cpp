@@ -301,7 +301,7 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     connect(m_dblcbClientesB, &QComboBox::currentIndexChanged, this,
         [this] { m_labelCodCliB->setText(QString::number(idClienteB())); });
     connect(m_cgSelClienteAvulso, &QCheckBox::toggled, this, &TfrmClientesDivisao::habilitaClienteAvulso);
-    connect(m_cbAvulso, &QComboBox::currentIndexChanged, this, &TfrmClientesDivisao::busca);
+    connect(m_cbAvulso, &QComboBox::currentIndexChanged, this, &TfrmClientesDivisao::processaEmpregados);
     connect(bbBusca, &QPushButton::clicked, this, &TfrmClientesDivisao::busca);
     connect(m_mePesquisa, &QLineEdit::textChanged, this, [this](const QString& t) {
         const int pos = m_mePesquisa->cursorPosition();
@@ -355,17 +355,31 @@ void TfrmClientesDivisao::habilitaClienteAvulso()
         }
     }
     m_painelAvulso->setVisible(mostra);
-    busca();
+    processaEmpregados();
 }
 
 void TfrmClientesDivisao::busca()
 {
+    carrega(true);
+}
+
+void TfrmClientesDivisao::processaEmpregados()
+{
+    carrega(false);
+}
+
+void TfrmClientesDivisao::carrega(bool pesquisa)
+{
     auto& c = m_dm.dbTolvane();
-    const QString texto = m_mePesquisa->text();
-    Geral::Aguarde(QStringLiteral("Buscando o texto: '%1'.").arg(texto));
+    const QString texto = pesquisa ? m_mePesquisa->text() : QString();
+    Geral::Aguarde(
+        pesquisa ? QStringLiteral("Buscando o texto: '%1'.").arg(texto) : QStringLiteral("Processando empregados..."));
     try {
-        m_lista = modoAvulso() ? M::empregadosDoAvulso(c, m_clienteA, m_cbAvulso->currentData().toInt(), texto, true)
-                               : M::empregadosDoCliente(c, m_clienteA, texto, M::Busca::Contem, 50);
+        // The one-off client's own list shows each employee once; its search
+        // shows one row per record.
+        m_lista = modoAvulso()
+            ? M::empregadosDoAvulso(c, m_clienteA, m_cbAvulso->currentData().toInt(), texto, pesquisa)
+            : M::empregadosDoCliente(c, m_clienteA, texto, M::Busca::Contem, pesquisa ? 50 : 0);
     } catch (...) {
         Geral::Aguarde(QString());
         throw;
@@ -428,7 +442,9 @@ void TfrmClientesDivisao::selecionaTodos()
     M::Selecao s;
     try {
         for (int i = 0; i < m_lista.size(); ++i) {
-            s.append(linhaDe(m_lista.at(i)));
+            // A list with one row per record names an employee more than once.
+            if (!M::jaSelecionado(s, m_lista.at(i).codigo, m_lista.at(i).nome))
+                s.append(linhaDe(m_lista.at(i)));
             Geral::AguardeProgresso(int((i + 1) * 100 / m_lista.size()));
         }
     } catch (...) {

@@ -73,6 +73,8 @@ public:
 
 private:
     void habilitaClienteAvulso();
+    void processaEmpregados(); // the list chosen by the option and the one-off client
+    void carrega(bool pesquisa);
     void atualizaSelecao();
     bool modoAvulso() const;
     int idClienteB() const;
