@@ -94,7 +94,7 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     v->addLayout(g);
     auto* base = new QHBoxLayout;
     auto* leg = new QLabel(QStringLiteral("* empregados demitidos"));
-    leg->setStyleSheet(QStringLiteral("color: red; background: rgb(255, 255, 159)"));
+    leg->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0); background: rgb(255, 255, 159)"));
     base->addWidget(leg);
     m_cgBuscaAutomatica = new QCheckBox(S("Considerar busca automática de empregados"));
     m_cgBuscaAutomatica->setObjectName(QStringLiteral("cgBuscaAutomatica"));

@@ -26,7 +26,9 @@ QString S(const char* t)
     return QString::fromUtf8(t);
 }
 
+// Dismissed employees: red on light yellow, a red dark enough to read.
 const QColor kFundoDemitido(255, 255, 159);
+const QColor kTextoDemitido(176, 0, 0);
 
 QPushButton* botao(const QString& texto, const char* nome)
 {
@@ -51,7 +53,7 @@ QLabel* legenda()
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, kFundoDemitido);
-    p.setColor(QPalette::WindowText, Qt::red);
+    p.setColor(QPalette::WindowText, kTextoDemitido);
     l->setPalette(p);
     return l;
 }
@@ -60,7 +62,7 @@ void pintaDemitido(QTableWidgetItem* i, bool demitido)
 {
     if (!demitido)
         return;
-    i->setForeground(Qt::red);
+    i->setForeground(kTextoDemitido);
     i->setBackground(kFundoDemitido);
 }
 } // namespace
@@ -256,13 +258,15 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     // Client B.
     auto* dir = new QVBoxLayout;
     auto* tb = new QHBoxLayout;
-    tb->addWidget(new QLabel(QStringLiteral("Cliente B")));
+    auto* rotuloB = new QLabel(QStringLiteral("Cliente B"));
+    tb->addWidget(rotuloB);
     m_labelCodCliB = new QLabel;
     m_labelCodCliB->setObjectName(QStringLiteral("LabelCodCliB"));
     tb->addWidget(m_labelCodCliB);
     dir->addLayout(tb);
     m_dblcbClientesB = new QComboBox;
     m_dblcbClientesB->setObjectName(QStringLiteral("dblcbClientesB"));
+    rotuloB->setBuddy(m_dblcbClientesB);
     dir->addWidget(m_dblcbClientesB);
     auto* elimina = botao(QStringLiteral("Elimina Empregado"), "bEliminaEmpregado");
     dir->addWidget(elimina);

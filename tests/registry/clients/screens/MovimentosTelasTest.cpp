@@ -85,7 +85,7 @@ TEST_F(MovimentosTelas, DesmembramentoNaoEmQualquerPerguntaNaoMudaNadaESimMove)
     TfrmClientesDivisao tela(*dm);
     auto* lista = acha<QTableWidget>(tela, "dbgEmpregados");
     ASSERT_EQ(lista->rowCount(), 4);
-    EXPECT_EQ(lista->item(3, 0)->foreground().color(), QColor(Qt::red)) << "the dismissed employee";
+    EXPECT_EQ(lista->item(3, 0)->background().color(), QColor(255, 255, 159)) << "the dismissed employee";
     clica(tela, "bbConfirma");
     EXPECT_TRUE(dialogos->mostrou(S("Não existem empregados selecionados.")));
     clica(tela, "bbTodos");
