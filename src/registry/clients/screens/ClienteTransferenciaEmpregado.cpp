@@ -154,7 +154,6 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
             mostraLista();
         }
     });
-    connect(m_mePesquisa, &QLineEdit::returnPressed, this, &TfrmClienteTransferenciaEmpregado::incluiEmpregado);
     connect(m_bbBusca, &QPushButton::clicked, this, [this] {
         busca();
         if (m_lista.isEmpty())
@@ -181,6 +180,15 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     });
     connect(processa, &QPushButton::clicked, this, &TfrmClienteTransferenciaEmpregado::processa);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
+    TeclasMovimento::Acoes teclas;
+    teclas.pesquisa = m_mePesquisa;
+    teclas.lista = m_dbgDescricao;
+    teclas.selecao = m_dbgSelecionado;
+    teclas.inclui = [this] { incluiEmpregado(); };
+    teclas.elimina = retira;
+    teclas.busca = [this] { m_bbBusca->click(); };
+    teclas.setaBusca = [this] { return !m_cgBuscaAutomatica->isChecked(); };
+    new TeclasMovimento(this, teclas);
     processaEmpregados();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,6 +78,55 @@ void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QL
     }
     if (!nomes.isEmpty())
         g->setCurrentCell(0, 0);
+}
+
+// ---- keys ----------------------------------------------------------------------
+
+TeclasMovimento::TeclasMovimento(QDialog* tela, Acoes acoes)
+    : QObject(tela)
+    , m_tela(tela)
+    , m_acoes(std::move(acoes))
+{
+    tela->installEventFilter(this);
+    for (QWidget* w : { m_acoes.pesquisa, m_acoes.lista, m_acoes.selecao })
+        if (w)
+            w->installEventFilter(this);
+}
+
+bool TeclasMovimento::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const auto faz = [](const std::function<void()>& f) {
+        if (f)
+            f();
+        return true;
+    };
+    if (o == m_acoes.pesquisa) {
+        if (enter)
+            return faz(m_acoes.inclui);
+        if (k == Qt::Key_Right && (!m_acoes.setaBusca || m_acoes.setaBusca()))
+            return faz(m_acoes.busca);
+        if ((k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) && m_acoes.lista) {
+            m_acoes.lista->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (o == m_acoes.lista && enter)
+        return faz(m_acoes.inclui);
+    if (o == m_acoes.selecao && enter)
+        return faz(m_acoes.elimina);
+    if (o == m_tela && (enter || k == Qt::Key_Escape)) {
+        // As Tab and Shift+Tab do.
+        QKeyEvent tab(
+            QEvent::KeyPress, enter ? Qt::Key_Tab : Qt::Key_Backtab, enter ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(m_tela, &tab);
+        return true;
+    }
+    return false;
 }
 
 // ---- notices ---------------------------------------------------------------
@@ -198,6 +248,7 @@ TfrmClientesDivisaoMens::TfrmClientesDivisaoMens(Tipo tipo, const M::Selecao& s,
         m_tag = 1;
         accept();
     });
+    new TeclasMovimento(this, {});
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -317,7 +368,6 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
         if (t.trimmed().isEmpty())
             busca();
     });
-    connect(m_mePesquisa, &QLineEdit::returnPressed, this, &TfrmClientesDivisao::incluiEmpregado);
     connect(inclui, &QPushButton::clicked, this, &TfrmClientesDivisao::incluiEmpregado);
     connect(m_dbgEmpregados, &QTableWidget::cellDoubleClicked, this, &TfrmClientesDivisao::incluiEmpregado);
     connect(elimina, &QPushButton::clicked, this, &TfrmClientesDivisao::eliminaEmpregado);
@@ -329,6 +379,14 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     });
     connect(processa, &QPushButton::clicked, this, &TfrmClientesDivisao::processa);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
+    TeclasMovimento::Acoes teclas;
+    teclas.pesquisa = m_mePesquisa;
+    teclas.lista = m_dbgEmpregados;
+    teclas.selecao = m_dbgSelecionado;
+    teclas.inclui = [this] { incluiEmpregado(); };
+    teclas.elimina = [this] { eliminaEmpregado(); };
+    teclas.busca = [this] { busca(); };
+    new TeclasMovimento(this, teclas);
     busca();
 }
 

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 using Dialogos::Botao;
@@ -114,6 +115,32 @@ TEST_F(MovimentosTelas, DesmembramentoNaoEmQualquerPerguntaNaoMudaNadaESimMove)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Desmembramento COM SUCESSO")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :B"), { { "B", b } }), 4);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_CLIENTE = :B"), { { "B", b } }), 4);
+}
+
+TEST_F(MovimentosTelas, TeclasDaPesquisaEDasListas)
+{
+    for (const char* n : { "ANA", "BRUNO", "BRUNA" })
+        zktest::makeEmployee(c(), a, { { "NOME", n } });
+    TfrmClientesDivisao tela(*dm);
+    tela.show();
+    auto* lista = acha<QTableWidget>(tela, "dbgEmpregados");
+    auto* selecao = acha<QTableWidget>(tela, "dbgSelecionado");
+    ASSERT_EQ(lista->rowCount(), 3);
+    digita(tela, "mePesquisa", QStringLiteral("bru"));
+    EXPECT_EQ(acha<QLineEdit>(tela, "mePesquisa")->text(), QStringLiteral("BRU")) << "upper-case entry";
+    tecla(tela, "mePesquisa", Qt::Key_Right);
+    ASSERT_EQ(lista->rowCount(), 2);
+    tecla(tela, "mePesquisa", Qt::Key_Return);
+    ASSERT_EQ(tela.selecao().size(), 1) << "Enter in the search box includes";
+    EXPECT_EQ(tela.selecao().at(0).nome, QStringLiteral("BRUNA"));
+    lista->setCurrentCell(1, 0);
+    tecla(tela, "dbgEmpregados", Qt::Key_Return);
+    EXPECT_EQ(tela.selecao().size(), 2);
+    selecao->setCurrentCell(0, 0);
+    tecla(tela, "dbgSelecionado", Qt::Key_Enter);
+    EXPECT_EQ(tela.selecao().size(), 1) << "Enter in the selection removes";
+    EXPECT_TRUE(tela.isVisible()) << "no key closes or processes the screen";
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :A"), { { "A", a } }), 3);
 }
 
 TEST_F(MovimentosTelas, DoAvulsoAListaDaEmpresaAvulsaMostraCadaFicha)
