@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/ListaClientes.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>
@@ -347,6 +348,15 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     v->addLayout(base);
 
     Geral::Aguarde(QStringLiteral("Processando clientes e empregados..."));
+    // The program's client list narrows to client A while the split is open;
+    // its opener fills it again with every active client afterwards.
+    {
+        QList<ListaClientes::Cliente> soA;
+        for (const ListaClientes::Cliente& x : Geral::ClientesAtivos(c))
+            if (x.idCliente == m_clienteA)
+                soA << x;
+        m_dm.mdClientes().substitui(soA, false);
+    }
     for (const M::Opcao& o : M::clientesAtivos(c, m_clienteA))
         m_dblcbClientesB->addItem(o.nome, o.id);
     if (m_dblcbClientesB->count() > 0)

@@ -4,6 +4,7 @@
 // success and failure messages.
 
 #include "core/DMBase.h"
+#include "core/ListaClientes.h"
 #include "platform/data/Sql.h"
 #include "registry/clients/screens/ClienteTransferenciaEmpregado.h"
 #include "registry/clients/screens/ClientesDivisao.h"
@@ -84,6 +85,8 @@ TEST_F(MovimentosTelas, DesmembramentoNaoEmQualquerPerguntaNaoMudaNadaESimMove)
         emps << e;
     }
     TfrmClientesDivisao tela(*dm);
+    ASSERT_EQ(dm->mdClientes().clientes().size(), 1) << "the program's list narrows to client A";
+    EXPECT_EQ(dm->mdClientes().clientes().at(0).idCliente, a);
     auto* lista = acha<QTableWidget>(tela, "dbgEmpregados");
     ASSERT_EQ(lista->rowCount(), 4);
     EXPECT_EQ(lista->item(3, 0)->background().color(), QColor(255, 255, 159)) << "the dismissed employee";
