@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/GeralTextos.h"
 #include "registry/clients/screens/ClientesDivisao.h"
 
 #include <QCheckBox>
@@ -216,7 +217,7 @@ void TfrmClienteTransferenciaEmpregado::busca()
         m_lista = M::empregadosDoCliente(c, idCliente(m_cbClienteA), QString(), M::Busca::Comeca, 100);
         mostraLista();
         for (int r = 0; r < m_lista.size() && !texto.isEmpty(); ++r)
-            if (m_lista.at(r).nome.toUpper().startsWith(texto)) {
+            if (Geral::RemoveAcentos(m_lista.at(r).nome.toUpper()).startsWith(Geral::RemoveAcentos(texto))) {
                 m_dbgDescricao->setCurrentCell(r, 0);
                 break;
             }

@@ -192,6 +192,19 @@ TEST_F(MovimentosTelas, TransferenciaMarcaQuemAtualizaEDizSucesso)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE ID_CLIENTE = :B"), { { "B", b } }), 2);
 }
 
+TEST_F(MovimentosTelas, TransferenciaComBuscaAutomaticaLocalizaSemAcentos)
+{
+    for (const char* n : { "ANA", "JOÃO", "JOSÉ" })
+        zktest::makeEmployee(c(), a, { { "NOME", QString::fromUtf8(n) } });
+    TfrmClienteTransferenciaEmpregado tela(*dm);
+    acha<QCheckBox>(tela, "cgBuscaAutomatica")->setChecked(true);
+    auto* lista = acha<QTableWidget>(tela, "dbgDescricao");
+    ASSERT_EQ(lista->rowCount(), 3);
+    digita(tela, "mePesquisa", QStringLiteral("JOAO"));
+    EXPECT_EQ(lista->rowCount(), 3) << "the text only moves within the list";
+    EXPECT_EQ(lista->item(lista->currentRow(), 0)->text(), S("JOÃO"));
+}
+
 TEST_F(MovimentosTelas, TransferenciaSemListaExplicaABuscaAutomatica)
 {
     TfrmClienteTransferenciaEmpregado tela(*dm);
