@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/SetorFuncaoPorDescricao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -13,6 +14,7 @@
 namespace ImportacaoEmpregados {
 
 namespace Sql = zk::data::Sql;
+namespace SFD = SetorFuncaoPorDescricao;
 using zk::data::Connection;
 
 namespace {
@@ -228,34 +230,6 @@ Leitura verifica(const zk::spreadsheet::Sheet& planilha)
     return l;
 }
 
-int codigoPorDescricao(Connection& c, const QString& tabela, int idCliente, const QString& descricao, bool exata)
-{
-    const bool setor = tabela == u"CLIENTE_SETOR";
-    if (!setor && tabela != u"CLIENTE_FUNCAO")
-        throw zk::Error(QString(), QStringLiteral("tabela inesperada: %1").arg(tabela));
-    // The database's collation ignores case and accents: the exact match
-    // compares in the character set's own (binary) collation.
-    const QString filtro = exata ? QStringLiteral("DESCRICAO COLLATE WIN1252 = "
-                                                  "CAST(:D AS VARCHAR(150) CHARACTER SET WIN1252) COLLATE WIN1252")
-                                 : QStringLiteral("UPPER(DESCRICAO) = UPPER(CAST(:D AS VARCHAR(150)))");
-    const QVariant v = Sql::value(c,
-                                  QStringLiteral("SELECT FIRST 1 CODIGO FROM %1 WHERE ID_CLIENTE = :C AND %2 ORDER BY CODIGO")
-                                      .arg(tabela, filtro),
-                                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("D"), descricao}});
-    if (v.isValid() && !v.isNull())
-        return v.toInt();
-    const int codigo =
-        int(Sql::nextId(c, setor ? QStringLiteral("CODIGO_SETORES_CLIENTE") : QStringLiteral("CODIGO_FUNCAO_CLIENTE")));
-    if (setor)
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, LOCALAMB, TPINSC) "
-                                    "VALUES (:C, :K, :D, 1, 1)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
-    else
-        Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO) VALUES (:C, :K, :D)"),
-                  {{QStringLiteral("C"), idCliente}, {QStringLiteral("K"), codigo}, {QStringLiteral("D"), descricao}});
-    return codigo;
-}
-
 bool clienteTemEmpregados(Connection& c, int idCliente)
 {
     return Sql::value(c, QStringLiteral("SELECT FIRST 1 1 FROM EMPREGADO WHERE ID_CLIENTE = :C"),
@@ -307,10 +281,10 @@ Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& 
             }
             if (escreve(Funcao))
                 v.insert(QStringLiteral("CODIGO_FUNCAO"),
-                         codigoPorDescricao(c, QStringLiteral("CLIENTE_FUNCAO"), o.idCliente, funcao));
+                         SFD::codigo(c, SFD::Tabela::Funcao, o.idCliente, funcao, SFD::Comparacao::SemCaixa));
             if (escreve(Setor))
                 v.insert(QStringLiteral("CODIGO_SETOR"),
-                         codigoPorDescricao(c, QStringLiteral("CLIENTE_SETOR"), o.idCliente, setor));
+                         SFD::codigo(c, SFD::Tabela::Setor, o.idCliente, setor, SFD::Comparacao::SemCaixa));
             if (pastaAtual <= 0)
                 v.insert(QStringLiteral("NR_PASTA"),
                          Sql::value(c, QStringLiteral("INSERT INTO NR_PASTA_GERAL (NR_PASTA) VALUES "

@@ -87,12 +87,6 @@ bool clienteTemEmpregados(zk::data::Connection& c, int idCliente);
 // A date cell ("dd/mm/yyyy", "dd/mm/yy") as a timestamp; throws zk::Error
 // naming the row's employee when it does not convert.
 QVariant dataDaCelula(const QString& texto, const QString& nome);
-// The code of the client's position (CLIENTE_FUNCAO) or sector
-// (CLIENTE_SETOR) described so, inserted when the client has none; with
-// `exata` the description must match exactly, else case aside.
-int codigoPorDescricao(zk::data::Connection& c, const QString& tabela, int idCliente, const QString& descricao,
-                       bool exata = false);
-
 // Writes the grid (row 0 is the titles). Throws zk::Error with "Ocorreram
 // erros. Registro de '<NOME>'..." naming the failed row; nothing is stored.
 Resultado importa(zk::data::Connection& c, const QList<QStringList>& grade, const Opcoes& opcoes,

@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/SetorFuncaoPorDescricao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -143,11 +144,11 @@ ImportacaoEmpregados::Resultado importa(
                 v.insert(QStringLiteral("ESTADO"), o.estadoPadrao);
             }
             v.insert(QStringLiteral("CODIGO_FUNCAO"),
-                ImportacaoEmpregados::codigoPorDescricao(
-                    c, QStringLiteral("CLIENTE_FUNCAO"), o.idCliente, col(1).toUpper(), true));
+                SetorFuncaoPorDescricao::codigo(c, SetorFuncaoPorDescricao::Tabela::Funcao, o.idCliente,
+                                                col(1).toUpper(), SetorFuncaoPorDescricao::Comparacao::Exata));
             v.insert(QStringLiteral("CODIGO_SETOR"),
-                ImportacaoEmpregados::codigoPorDescricao(
-                    c, QStringLiteral("CLIENTE_SETOR"), o.idCliente, col(2).toUpper(), true));
+                SetorFuncaoPorDescricao::codigo(c, SetorFuncaoPorDescricao::Tabela::Setor, o.idCliente,
+                                                col(2).toUpper(), SetorFuncaoPorDescricao::Comparacao::Exata));
             v.insert(QStringLiteral("DATA_NASCIMENTO"), ImportacaoEmpregados::dataDaCelula(col(3), nome));
             v.insert(QStringLiteral("SEXO"), col(4).left(1).toUpper());
             v.insert(QStringLiteral("RG"), ImportacaoEmpregados::textoOuNulo(col(5).toUpper()));

@@ -2,6 +2,7 @@
 set(ZK_CORE_SERVICE_SOURCES
     ServicosSql.h
     GeralLookups.h GeralLookups.cpp
+    SetorFuncaoPorDescricao.h SetorFuncaoPorDescricao.cpp
     ClienteSelecionado.h ClienteSelecionado.cpp
     ListaClientes.h ListaClientes.cpp
     Compromissos.h Compromissos.cpp

@@ -2,4 +2,5 @@
 set(ZK_PCMSO_GRUPOS_SOURCES
     GruposPCMSO.h GruposPCMSO.cpp
     ExamesGrupo.h ExamesGrupo.cpp
+    MoveGrupos.h MoveGrupos.cpp
 )

@@ -1,6 +1,7 @@
 #include "pcmso/screens/TelasPcmso.h"
 
 #include "core/screens/FabricaTela.h"
+#include "pcmso/MoveGrupos.h"
 #include "pcmso/screens/FormatacaoPCMSOInformacao.h"
 #include "pcmso/screens/SetoresClienteConsFormatacao.h"
 
@@ -13,4 +14,5 @@ void registraTelasGrupos()
         QStringLiteral("TfrmSetoresClienteConsFormatacao"), Telas::fabricaComDM<TfrmSetoresClienteConsFormatacao>());
     Telas::registra(
         QStringLiteral("TfrmFormatacaoPCMSOInformacao"), Telas::fabricaComDM<TfrmFormatacaoPCMSOInformacao>());
+    MoveGrupos::registraMoveGrupos(); // the PCMSO step of the client split
 }
