@@ -64,7 +64,7 @@ CalculoPreco::CalculoPreco(TDMBase& dm)
 
 const CalculoPreco::Servico& CalculoPreco::servico(int idCliente, const QString& codigoServico)
 {
-    const QString chave = QString::number(idCliente) + u'|' + codigoServico;
+    const Chave chave { idCliente, codigoServico, {} };
     auto it = m_servicos.find(chave);
     if (it != m_servicos.end())
         return *it;
@@ -93,7 +93,7 @@ std::optional<Moeda> CalculoPreco::item(int idContrato, const QString& servico, 
 {
     if (idContrato <= 0)
         return std::nullopt;
-    const QString chave = QString::number(idContrato) + u'|' + servico + u'|' + codigo;
+    const Chave chave { idContrato, servico, codigo };
     auto it = m_itens.find(chave);
     if (it != m_itens.end())
         return *it;
@@ -132,23 +132,23 @@ bool CalculoPreco::selecionadoEhAvulso() const
 
 Moeda CalculoPreco::baseComplementar(const QString& codigoExame)
 {
-    const QString chave = kComplement + u'|' + codigoExame;
-    auto it = m_catalogo.find(chave);
-    if (it == m_catalogo.end()) {
+    auto it = m_catalogoComplementar.find(codigoExame);
+    if (it == m_catalogoComplementar.end()) {
         const auto r = linha(m_c,
                              QStringLiteral("SELECT VALOR, VALOR_CUSTO FROM TIPO_EXAME WHERE ID_EMPRESA = :EMP "
                                             "AND CODIGO_SERVICO = :SERV AND CODIGO = :COD"),
                              {{QStringLiteral("EMP"), m_estado.idEmpresa},
                               {QStringLiteral("SERV"), kComplement},
                               {QStringLiteral("COD"), codigoExame}});
-        it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))} : std::pair<Moeda, Moeda>{});
+        it = m_catalogoComplementar.insert(
+            codigoExame, r ? std::pair { moeda(r->value(0)), moeda(r->value(1)) } : std::pair<Moeda, Moeda> {});
     }
     return it->first;
 }
 
 std::optional<Moeda> CalculoPreco::tabelaAvulso(int idClienteAvulso, const QString& exame)
 {
-    const QString chave = QString::number(idClienteAvulso) + u'|' + exame;
+    const Chave chave { idClienteAvulso, exame, {} };
     auto it = m_tabelaAvulso.find(chave);
     if (it != m_tabelaAvulso.end())
         return *it;
@@ -286,20 +286,22 @@ Moeda CalculoPreco::calculaClinico(int idCliente, int idEmpregado, int idFicha, 
                                    ModoPreco modo, const DadosFicha* dados, const QString& tabela)
 {
     const bool venda = modo == ModoPreco::Venda;
-    const CodigosTipoExame codigos = CodigosDoTipoExame(tipoExame);
+    auto codigo = m_codigos.constFind(tipoExame);
+    if (codigo == m_codigos.cend())
+        codigo = m_codigos.insert(tipoExame, CodigosDoTipoExame(tipoExame));
+    const CodigosTipoExame& codigos = *codigo;
     Moeda v;
 
     // Catalogue (any service of the exam code).
     if (m_infoZero <= 0) {
-        const QString chave = QStringLiteral("*|") + codigos.catalogo;
-        auto it = m_catalogo.find(chave);
-        if (it == m_catalogo.end()) {
+        auto it = m_catalogoTipo.find(codigos.catalogo);
+        if (it == m_catalogoTipo.end()) {
             const auto r = linha(m_c,
                                  QStringLiteral("SELECT FIRST 1 VALOR, VALOR_CUSTO FROM TIPO_EXAME "
                                                 "WHERE ID_EMPRESA = :EMP AND CODIGO = :COD ORDER BY CODIGO_SERVICO"),
                                  {{QStringLiteral("EMP"), m_estado.idEmpresa}, {QStringLiteral("COD"), codigos.catalogo}});
-            it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))}
-                                            : std::pair<Moeda, Moeda>{});
+            it = m_catalogoTipo.insert(codigos.catalogo,
+                r ? std::pair { moeda(r->value(0)), moeda(r->value(1)) } : std::pair<Moeda, Moeda> {});
         }
         v = venda ? it->first : it->second;
     }

@@ -102,11 +102,21 @@ private:
     int m_infoZero = 0;
     int m_considerarFicha = 0;
     int m_avulsoCadastrado = 0;
-    QHash<QString, Servico> m_servicos;
-    QHash<QString, std::optional<Moeda>> m_itens;
-    QHash<QString, std::pair<Moeda, Moeda>> m_catalogo;
+    // A key of the rows kept: a number and up to two codes.
+    struct Chave {
+        int numero = 0;
+        QString a;
+        QString b;
+        bool operator==(const Chave&) const = default;
+        friend size_t qHash(const Chave& k, size_t seed = 0) { return qHashMulti(seed, k.numero, k.a, k.b); }
+    };
+    QHash<Chave, Servico> m_servicos; // client, service
+    QHash<Chave, std::optional<Moeda>> m_itens; // contract, service, code
+    QHash<QString, std::pair<Moeda, Moeda>> m_catalogoTipo; // any service, by code
+    QHash<QString, std::pair<Moeda, Moeda>> m_catalogoComplementar; // COMPLEMENT, by code
     QHash<int, bool> m_avulso;
-    QHash<QString, std::optional<Moeda>> m_tabelaAvulso;
+    QHash<Chave, std::optional<Moeda>> m_tabelaAvulso; // one-off client, exam
+    QHash<QString, CodigosTipoExame> m_codigos; // by exam type
     // A record read by block: its keys as stored (null ones as nullopt).
     struct FichaLida {
         std::optional<int> idCliente;
