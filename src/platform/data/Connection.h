@@ -84,12 +84,11 @@ public:
     // Changes at each clearStatements(): a statement taken out before may
     // not be given back after.
     quint64 statementEpoch() const { return m_statementEpoch; }
-    // The read-only read-committed transaction Sql::Cursor runs its selects
-    // in outside an owner transaction, so that their statements can be kept
-    // (FirebirdClient.h). clearStatements() ends it too, once no statement
-    // of it is in use (the next read starts another: one begun before a
-    // schema change would not see it); close() and the loss of the
-    // connection end it at once.
+    // The read-only read-committed transaction the Sql helpers run their
+    // plain selects in outside an owner transaction (FirebirdClient.h).
+    // clearStatements() ends it too, once no statement of it is in use (the
+    // next read starts another: one begun before a schema change would not
+    // see it); close() and the loss of the connection end it at once.
     firebird::ReaderTransaction& reader() { return m_reader; }
     // A statement of the reader in use outside the cache (an open cursor).
     void holdReader() { ++m_readerInUse; }

@@ -148,15 +148,17 @@ bool prepareAndRun(Run& r, Connection& c, const QString& sql, const Params& para
     return r.q.exec();
 }
 
-// `readerIfOutside`: a plain select outside a transaction runs in the reader and
-// may be kept (the caller gives it back).
-void run(Run& r, Connection& c, const QString& sql, const Params& params, bool readerIfOutside = false)
+// How a statement outside a transaction runs: in a transaction of its own,
+// in the reader, or in the reader and kept (the caller gives it back).
+enum class Fora { Propria, Leitor, LeitorGuardado };
+
+void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora fora = Fora::Propria)
 {
     c.reconnectIfLost();
-    const bool inReader = readerIfOutside && !c.inTransaction() && isDml(sql) && isPlainRead(c, sql);
+    const bool inReader = fora != Fora::Propria && !c.inTransaction() && isDml(sql) && isPlainRead(c, sql);
     if (!isDml(sql))
         c.clearStatements();
-    else if (c.inTransaction() || inReader)
+    else if (c.inTransaction() || (inReader && fora == Fora::LeitorGuardado))
         r.key = (inReader ? QStringLiteral("R\n") : QString()) + sql + u'\n' + QStringList(params.keys()).join(u',');
     r.epoch = c.statementEpoch();
     const quint64 since = firebird::statusSequence();
@@ -247,7 +249,7 @@ QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
 QVariant value(Connection& c, const QString& sql, const Params& params)
 {
     Run r;
-    run(r, c, sql, params);
+    run(r, c, sql, params, Fora::Leitor);
     QVariant v;
     if (next(c, r.q))
         v = columnValue(r.q, 0, isFixedChar(shape(c, r).field(0)));
@@ -259,7 +261,7 @@ QVariant value(Connection& c, const QString& sql, const Params& params)
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params)
 {
     Run st;
-    run(st, c, sql, params);
+    run(st, c, sql, params, Fora::Leitor);
     QSqlQuery& q = st.q;
     std::vector<QSqlRecord> out;
     const QSqlRecord& campos = shape(c, st);
@@ -282,7 +284,7 @@ Cursor::Cursor(Connection& c, const QString& sql, const Params& params)
     : m_c(c)
     , m_run(std::make_unique<Run>())
 {
-    run(*m_run, c, sql, params, true);
+    run(*m_run, c, sql, params, Fora::LeitorGuardado);
 }
 
 Cursor::~Cursor() = default;

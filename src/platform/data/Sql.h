@@ -5,15 +5,16 @@
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
 // Inside a Transaction the helpers reuse the statements they prepared for the
-// same text (StatementCache.h). Outside one, Cursor runs a plain select (no
-// lock, no update) in the connection's reader, a read-only read-committed
-// transaction (Connection::reader()), and reuses its statements too, until
-// the next owner transaction starts; each run of them sees what other desks
-// have committed by then. Like the shapes of rows (Sql::fields), kept
-// statements rest on what the update runner ensures: the schema changes only
-// through this connection (which drops them) while no other desk is
-// attached. A select that writes after all (a selectable procedure) runs as
-// any other statement.
+// same text (StatementCache.h). Outside one, value(), rows() and Cursor run
+// a plain select (no lock, no procedure or function, nothing tied to its
+// transaction) in the connection's reader, a read-only read-committed
+// transaction (Connection::reader()), instead of starting and committing one
+// of their own; each run sees what other desks have committed by then.
+// Cursor also reuses its statements there, until the next owner transaction
+// starts: like the shapes of rows (Sql::fields), those kept statements rest
+// on what the update runner ensures, that the schema changes only through
+// this connection (which drops them) while no other desk is attached. A
+// select that writes after all runs as any other statement.
 
 #include <QSqlField>
 #include <QSqlQuery>

@@ -393,7 +393,8 @@ TEST_F(DataLayerTest, CursorInsideAndAroundATransaction)
 }
 
 // Reads whose rows depend on the transaction they run in, or that lock or
-// write, give through a cursor what they gave in a transaction of their own.
+// write, give through a cursor, value() and rows() what they gave in a
+// transaction of their own.
 TEST_F(DataLayerTest, CursorReadsTiedToTheirTransactionRunInTheirOwn)
 {
     insere(1, QStringLiteral("A"));
@@ -401,7 +402,7 @@ TEST_F(DataLayerTest, CursorReadsTiedToTheirTransactionRunInTheirOwn)
         Transaction t(db());
         Sql::exec(db(),
             QStringLiteral("CREATE PROCEDURE ZK_GRAVA RETURNS (ID INTEGER, NOME VARCHAR(40)) AS BEGIN "
-                           "INSERT INTO T_LINHA (ID, NOME) VALUES (100, 'P'); "
+                           "INSERT INTO T_LINHA (ID, NOME) SELECT MAX(ID) + 1, 'P' FROM T_LINHA; "
                            "ID = 1; NOME = 'P'; SUSPEND; END"));
         t.commit();
     }
@@ -425,6 +426,11 @@ TEST_F(DataLayerTest, CursorReadsTiedToTheirTransactionRunInTheirOwn)
     EXPECT_EQ(uma(QStringLiteral("SELECT ID, NOME FROM T_LINHA WITH LOCK")), QStringLiteral("1:A"));
     EXPECT_EQ(uma(QStringLiteral("SELECT ID, NOME FROM ZK_GRAVA")), QStringLiteral("1:P"));
     EXPECT_EQ(Sql::value(outra, QStringLiteral("SELECT COUNT(*) FROM T_LINHA WHERE NOME = 'P'")).toInt(), 1);
+    // The same through the helpers that read one value or all rows.
+    EXPECT_NE(Sql::value(db(), numero), Sql::value(db(), numero));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT NOME FROM ZK_GRAVA")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(Sql::rows(db(), QStringLiteral("SELECT NOME FROM ZK_GRAVA")).size(), 1u);
+    EXPECT_EQ(Sql::value(outra, QStringLiteral("SELECT COUNT(*) FROM T_LINHA WHERE NOME = 'P'")).toInt(), 3);
 }
 
 } // namespace
