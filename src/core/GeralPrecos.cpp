@@ -64,7 +64,7 @@ CalculoPreco::CalculoPreco(TDMBase& dm)
 
 const CalculoPreco::Servico& CalculoPreco::servico(int idCliente, const QString& codigoServico)
 {
-    const QString chave = QString::number(idCliente) + u'|' + codigoServico;
+    const Chave chave { idCliente, codigoServico, {} };
     auto it = m_servicos.find(chave);
     if (it != m_servicos.end())
         return *it;
@@ -93,7 +93,7 @@ std::optional<Moeda> CalculoPreco::item(int idContrato, const QString& servico, 
 {
     if (idContrato <= 0)
         return std::nullopt;
-    const QString chave = QString::number(idContrato) + u'|' + servico + u'|' + codigo;
+    const Chave chave { idContrato, servico, codigo };
     auto it = m_itens.find(chave);
     if (it != m_itens.end())
         return *it;
@@ -132,23 +132,23 @@ bool CalculoPreco::selecionadoEhAvulso() const
 
 Moeda CalculoPreco::baseComplementar(const QString& codigoExame)
 {
-    const QString chave = kComplement + u'|' + codigoExame;
-    auto it = m_catalogo.find(chave);
-    if (it == m_catalogo.end()) {
+    auto it = m_catalogoComplementar.find(codigoExame);
+    if (it == m_catalogoComplementar.end()) {
         const auto r = linha(m_c,
                              QStringLiteral("SELECT VALOR, VALOR_CUSTO FROM TIPO_EXAME WHERE ID_EMPRESA = :EMP "
                                             "AND CODIGO_SERVICO = :SERV AND CODIGO = :COD"),
                              {{QStringLiteral("EMP"), m_estado.idEmpresa},
                               {QStringLiteral("SERV"), kComplement},
                               {QStringLiteral("COD"), codigoExame}});
-        it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))} : std::pair<Moeda, Moeda>{});
+        it = m_catalogoComplementar.insert(
+            codigoExame, r ? std::pair { moeda(r->value(0)), moeda(r->value(1)) } : std::pair<Moeda, Moeda> {});
     }
     return it->first;
 }
 
 std::optional<Moeda> CalculoPreco::tabelaAvulso(int idClienteAvulso, const QString& exame)
 {
-    const QString chave = QString::number(idClienteAvulso) + u'|' + exame;
+    const Chave chave { idClienteAvulso, exame, {} };
     auto it = m_tabelaAvulso.find(chave);
     if (it != m_tabelaAvulso.end())
         return *it;
@@ -162,8 +162,83 @@ std::optional<Moeda> CalculoPreco::tabelaAvulso(int idClienteAvulso, const QStri
     return *m_tabelaAvulso.insert(chave, v);
 }
 
+namespace {
+
+// Records a run reads in one statement once it reads more than one: the
+// ones whose ID_FICHA falls in the same aligned block. A billing run walks
+// the records in order, so one read serves the block's next exams.
+constexpr int kFichasPorBloco = 128;
+
+} // namespace
+
 std::optional<CalculoPreco::DadosFicha> CalculoPreco::leFicha(int idCliente, int idEmpregado, int idFicha,
                                                               const QString& tipoExame)
+{
+    // The first record of a run is read alone (one exam priced by a screen
+    // reads no block); from the second on, the record's block.
+    const qint64 bloco = (idFicha >= 0 ? qint64(idFicha) : qint64(idFicha) - kFichasPorBloco + 1) / kFichasPorBloco;
+    if (m_fichasLidas > 0 && !m_blocosLidos.contains(bloco)) {
+        leFichas(bloco * kFichasPorBloco, bloco * kFichasPorBloco + kFichasPorBloco - 1);
+        m_blocosLidos.insert(bloco);
+    }
+    ++m_fichasLidas;
+    if (m_blocosLidos.contains(bloco)) {
+        const auto it = m_fichas.constFind(idFicha);
+        // No row of that key: the record's read would find none either.
+        if (it == m_fichas.cend())
+            return std::nullopt;
+        // The row of that key with the asked client, employee and type is
+        // the row the record's own read finds; anything else is left to it
+        // (it compares as the engine does).
+        if (it->idCliente == idCliente && it->idEmpregado == idEmpregado && it->tipoExame == tipoExame)
+            return it->dados;
+    }
+    return leFichaSo(idCliente, idEmpregado, idFicha, tipoExame);
+}
+
+// Keeps the records of FICHA_MEDICA with an ID_FICHA in [de, ate].
+void CalculoPreco::leFichas(qint64 de, qint64 ate)
+{
+    if (!m_qFichas) {
+        m_qFichas = std::make_unique<QSqlQuery>(m_c.db());
+        m_qFichas->setForwardOnly(true);
+        if (!m_qFichas->prepare(QStringLiteral("SELECT ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME, "
+                                               "VALOR_EXAME_CLINICO, ID_CLIENTE_AVULSO FROM FICHA_MEDICA "
+                                               "WHERE ID_FICHA BETWEEN ? AND ?"))) {
+            const QString erro = m_qFichas->lastError().text();
+            m_qFichas.reset();
+            throw zk::DbError(QStringLiteral("Erro no banco de dados."), erro);
+        }
+    }
+    QSqlQuery& q = *m_qFichas;
+    q.bindValue(0, de);
+    q.bindValue(1, ate);
+    if (!q.exec())
+        throw zk::DbError(QStringLiteral("Erro no banco de dados."), q.lastError().text());
+    while (q.next()) {
+        FichaLida f;
+        f.idCliente = q.value(1).isNull() ? std::nullopt : std::optional<int>(q.value(1).toInt());
+        f.idEmpregado = q.value(2).isNull() ? std::nullopt : std::optional<int>(q.value(2).toInt());
+        // A null type matches no asked type: left to the record's own read.
+        // CHAR comes padded over the connection's character set.
+        if (!q.value(3).isNull()) {
+            QString t = q.value(3).toString();
+            while (t.endsWith(u' '))
+                t.chop(1);
+            f.tipoExame = t;
+        }
+        f.dados.valorExameClinico = moeda(q.value(4));
+        if (!q.value(5).isNull())
+            f.dados.idClienteAvulso = q.value(5).toInt();
+        m_fichas.insert(q.value(0).toInt(), f);
+    }
+    if (q.lastError().isValid())
+        throw zk::DbError(QStringLiteral("Erro no banco de dados."), q.lastError().text());
+    q.finish();
+}
+
+std::optional<CalculoPreco::DadosFicha> CalculoPreco::leFichaSo(
+    int idCliente, int idEmpregado, int idFicha, const QString& tipoExame)
 {
     if (!m_qFicha) {
         m_qFicha = std::make_unique<QSqlQuery>(m_c.db());
@@ -211,20 +286,22 @@ Moeda CalculoPreco::calculaClinico(int idCliente, int idEmpregado, int idFicha, 
                                    ModoPreco modo, const DadosFicha* dados, const QString& tabela)
 {
     const bool venda = modo == ModoPreco::Venda;
-    const CodigosTipoExame codigos = CodigosDoTipoExame(tipoExame);
+    auto codigo = m_codigos.constFind(tipoExame);
+    if (codigo == m_codigos.cend())
+        codigo = m_codigos.insert(tipoExame, CodigosDoTipoExame(tipoExame));
+    const CodigosTipoExame& codigos = *codigo;
     Moeda v;
 
     // Catalogue (any service of the exam code).
     if (m_infoZero <= 0) {
-        const QString chave = QStringLiteral("*|") + codigos.catalogo;
-        auto it = m_catalogo.find(chave);
-        if (it == m_catalogo.end()) {
+        auto it = m_catalogoTipo.find(codigos.catalogo);
+        if (it == m_catalogoTipo.end()) {
             const auto r = linha(m_c,
                                  QStringLiteral("SELECT FIRST 1 VALOR, VALOR_CUSTO FROM TIPO_EXAME "
                                                 "WHERE ID_EMPRESA = :EMP AND CODIGO = :COD ORDER BY CODIGO_SERVICO"),
                                  {{QStringLiteral("EMP"), m_estado.idEmpresa}, {QStringLiteral("COD"), codigos.catalogo}});
-            it = m_catalogo.insert(chave, r ? std::pair{moeda(r->value(0)), moeda(r->value(1))}
-                                            : std::pair<Moeda, Moeda>{});
+            it = m_catalogoTipo.insert(codigos.catalogo,
+                r ? std::pair { moeda(r->value(0)), moeda(r->value(1)) } : std::pair<Moeda, Moeda> {});
         }
         v = venda ? it->first : it->second;
     }

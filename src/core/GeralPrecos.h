@@ -9,16 +9,20 @@
 // `CalculoPreco` is made for one run (a billing run, one screen's pricing)
 // and keeps, for its whole life, the parameter switches and every contract,
 // catalogue, walk-in client and one-off price row it has read: a run that
-// must see edits made meanwhile makes a new one. A run that has the records'
-// fields at hand passes them in (`DadosFicha`) and so reads no record per
-// exam. The free functions price one exam each with a fresh object. Where
-// several contracts match, the lowest ID_CONTRATO decides. Database errors
-// propagate as zk::DbError.
+// must see edits made meanwhile makes a new one. From its second record on,
+// a run reads the records (FICHA_MEDICA) by blocks of consecutive ID_FICHA
+// and keeps them too, so a run that walks the records in order reads one
+// block per 128 of them. A run that has the records' fields at hand passes
+// them in (`DadosFicha`) and so reads no record per exam. The free
+// functions price one exam each with a fresh object. Where several contracts
+// match, the lowest ID_CONTRATO decides. Database errors propagate as
+// zk::DbError.
 
 #include "core/Moeda.h"
 #include "platform/data/Connection.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -87,6 +91,8 @@ private:
                          const DadosFicha* ficha, const QString& tabela);
     Moeda contratoComplementar(int idCliente, const QString& codigoExame);
     std::optional<DadosFicha> leFicha(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame);
+    std::optional<DadosFicha> leFichaSo(int idCliente, int idEmpregado, int idFicha, const QString& tipoExame);
+    void leFichas(qint64 de, qint64 ate);
     std::optional<Moeda> tabelaAvulso(int idClienteAvulso, const QString& exame);
     bool clienteEhAvulso(int idCliente);
     bool selecionadoEhAvulso() const;
@@ -96,12 +102,33 @@ private:
     int m_infoZero = 0;
     int m_considerarFicha = 0;
     int m_avulsoCadastrado = 0;
-    QHash<QString, Servico> m_servicos;
-    QHash<QString, std::optional<Moeda>> m_itens;
-    QHash<QString, std::pair<Moeda, Moeda>> m_catalogo;
+    // A key of the rows kept: a number and up to two codes.
+    struct Chave {
+        int numero = 0;
+        QString a;
+        QString b;
+        bool operator==(const Chave&) const = default;
+        friend size_t qHash(const Chave& k, size_t seed = 0) { return qHashMulti(seed, k.numero, k.a, k.b); }
+    };
+    QHash<Chave, Servico> m_servicos; // client, service
+    QHash<Chave, std::optional<Moeda>> m_itens; // contract, service, code
+    QHash<QString, std::pair<Moeda, Moeda>> m_catalogoTipo; // any service, by code
+    QHash<QString, std::pair<Moeda, Moeda>> m_catalogoComplementar; // COMPLEMENT, by code
     QHash<int, bool> m_avulso;
-    QHash<QString, std::optional<Moeda>> m_tabelaAvulso;
+    QHash<Chave, std::optional<Moeda>> m_tabelaAvulso; // one-off client, exam
+    QHash<QString, CodigosTipoExame> m_codigos; // by exam type
+    // A record read by block: its keys as stored (null ones as nullopt).
+    struct FichaLida {
+        std::optional<int> idCliente;
+        std::optional<int> idEmpregado;
+        std::optional<QString> tipoExame;
+        DadosFicha dados;
+    };
+    QHash<int, FichaLida> m_fichas; // by ID_FICHA, the blocks read so far
+    QSet<qint64> m_blocosLidos;
+    int m_fichasLidas = 0;
     std::unique_ptr<QSqlQuery> m_qFicha; // prepared once per run
+    std::unique_ptr<QSqlQuery> m_qFichas; // the same, for a block
 };
 
 Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,

@@ -255,6 +255,51 @@ TEST_F(PrecosTest, RunObjectPricesAsAFreshObject)
     }
 }
 
+// A run reads its records by blocks of consecutive ids from the second on;
+// an asked record whose stored client, employee or type differ, or an id
+// that a read block lacks, prices as a fresh object's read does.
+TEST_F(PrecosTest, RunReadingRecordsByBlockPricesAsAFreshObject)
+{
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 1);
+    empregado(301, 30);
+    for (const auto& [id, emp, tipo, valor] :
+        std::initializer_list<std::tuple<int, int, const char*, double>> { { 127, 300, "1", 41 }, { 128, 300, "1", 42 },
+            { 129, 301, "R", 43 }, { 255, 300, "1", 44 }, { 256, 301, "1", 45 } })
+        ficha(id, 30, emp, QString::fromLatin1(tipo), {}, { { QStringLiteral("VALOR_EXAME_CLINICO"), valor } });
+    ficha(130, 30, 300, QStringLiteral("1"), {}, { { QStringLiteral("VALOR_EXAME_CLINICO"), QVariant() } });
+
+    struct Exame {
+        int cliente;
+        int empregado;
+        int ficha;
+        const char* tipo;
+        double venda;
+    };
+    const Exame exames[] = {
+        { 30, 300, 127, "1", 41 }, // the first record: read alone
+        { 30, 300, 128, "1", 42 }, // the next block, read whole
+        { 30, 301, 129, "R", 43 }, { 30, 300, 129, "R", 55 }, // stored for another employee: the catalogue
+        { 10, 301, 129, "R", 44 }, // another client: its contract's item
+        { 30, 301, 129, "1", 80 }, // another type
+        { 30, 301, 129, "r", 43 }, // the engine's comparison decides
+        { 30, 301, 129, "R ", 43 }, // padded as the engine compares CHAR
+        { 30, 300, 130, "1", 80 }, // a null value reads as zero
+        { 30, 300, 131, "1", 80 }, // an id the block lacks
+        { 30, 300, 255, "1", 44 }, // last id of the block
+        { 30, 301, 256, "1", 45 }, // first id of the next one
+        { 30, 300, 127, "1", 41 }, // back to the first record's block
+    };
+    CalculoPreco lendo = calculo();
+    for (const Exame& e : exames) {
+        SCOPED_TRACE(testing::Message() << "ficha " << e.ficha << " cliente " << e.cliente << " empregado "
+                                        << e.empregado << " tipo '" << e.tipo << "'");
+        const QString tipo = QString::fromLatin1(e.tipo);
+        const Moeda fresco = calculo().clinico(e.cliente, e.empregado, e.ficha, tipo, ModoPreco::Venda);
+        EXPECT_EQ(fresco, reais(e.venda));
+        EXPECT_EQ(lendo.clinico(e.cliente, e.empregado, e.ficha, tipo, ModoPreco::Venda), fresco);
+    }
+}
+
 TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
 {
     TDMBase dm({tempDir() + QStringLiteral("/u"), tempDir(), {}});

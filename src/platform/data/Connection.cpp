@@ -64,11 +64,26 @@ void Connection::open(const ConnectionParams& params)
 void Connection::clearStatements()
 {
     m_statements->clear();
+    ++m_statementEpoch;
+    if (m_readerInUse > 0)
+        m_readerStale = true;
+    else
+        firebird::endReader(m_reader);
+}
+
+void Connection::releaseReader()
+{
+    if (--m_readerInUse == 0 && m_readerStale) {
+        m_readerStale = false;
+        firebird::endReader(m_reader);
+    }
 }
 
 void Connection::close()
 {
     clearStatements();
+    // The engine refuses to detach with a transaction open.
+    firebird::endReader(m_reader);
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -110,8 +125,9 @@ void Connection::reconnectIfLost()
 
 void Connection::dropStateOfLostHandle()
 {
-    // The kept statements belong to the dead handle.
+    // The kept statements and the reader belong to the dead handle.
     clearStatements();
+    firebird::endReader(m_reader);
 }
 
 QSqlDatabase Connection::db() const

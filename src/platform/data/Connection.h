@@ -20,6 +20,8 @@
 // transaction that was open when the connection went is gone: its
 // statements keep failing until the transaction ends (rolled back).
 
+#include "platform/data/FirebirdClient.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -75,9 +77,22 @@ public:
     int reconnections() const { return m_reconnections; }
     // Statements the Sql helpers keep prepared (StatementCache.h).
     StatementCache& statements() { return *m_statements; }
-    // Drops every kept statement; open(), close() and the end of each owner
-    // transaction call it, and so must whatever replaces the attachment.
+    // Drops every kept statement; open(), close(), the start and the end of
+    // each owner transaction call it, and so must whatever replaces the
+    // attachment.
     void clearStatements();
+    // Changes at each clearStatements(): a statement taken out before may
+    // not be given back after.
+    quint64 statementEpoch() const { return m_statementEpoch; }
+    // The read-only read-committed transaction the Sql helpers run their
+    // plain selects in outside an owner transaction (FirebirdClient.h).
+    // clearStatements() ends it too, once no statement of it is in use (the
+    // next read starts another: one begun before a schema change would not
+    // see it); close() and the loss of the connection end it at once.
+    firebird::ReaderTransaction& reader() { return m_reader; }
+    // A statement of the reader in use outside the cache (an open cursor).
+    void holdReader() { ++m_readerInUse; }
+    void releaseReader();
 
 private:
     // Everything kept for the old engine handle (prepared statements) must
@@ -91,6 +106,10 @@ private:
     int m_savepointSeq = 0;
     bool m_lost = false;
     int m_reconnections = 0;
+    quint64 m_statementEpoch = 0;
+    firebird::ReaderTransaction m_reader;
+    int m_readerInUse = 0;
+    bool m_readerStale = false;
     std::unique_ptr<StatementCache> m_statements;
 };
 

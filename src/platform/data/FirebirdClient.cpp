@@ -4,8 +4,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
+#include <mutex>
+#include <type_traits>
 #include <vector>
 
 namespace zk::data::firebird {
@@ -16,6 +19,28 @@ std::atomic<int> g_lockTimeout { 30 };
 
 thread_local quint64 t_sequence = 0;
 thread_local EngineStatus t_last;
+
+static_assert(std::is_same_v<isc_tr_handle, unsigned>, "ReaderTransaction keeps an isc_tr_handle");
+
+// The reader lent to the driver on this thread, if any.
+thread_local ReaderTransaction* t_loan = nullptr;
+
+// Readers open, whose commit by the driver does nothing.
+std::mutex g_readersMutex;
+std::vector<isc_tr_handle> g_readers;
+
+bool isReader(isc_tr_handle h)
+{
+    const std::lock_guard lock(g_readersMutex);
+    return std::find(g_readers.begin(), g_readers.end(), h) != g_readers.end();
+}
+
+void succeed(ISC_STATUS* status)
+{
+    status[0] = isc_arg_gds;
+    status[1] = 0;
+    status[2] = isc_arg_end;
+}
 
 // The library's own definition of a symbol we define again.
 template <typename F> F next(const char* name)
@@ -92,6 +117,31 @@ void record(const ISC_STATUS* status)
 
 } // namespace
 
+ReaderLoan::ReaderLoan(ReaderTransaction& reader)
+    : m_previous(t_loan)
+{
+    t_loan = &reader;
+}
+
+ReaderLoan::~ReaderLoan()
+{
+    t_loan = m_previous;
+}
+
+void endReader(ReaderTransaction& reader)
+{
+    if (!reader.handle)
+        return;
+    isc_tr_handle h = reader.handle;
+    reader.handle = 0;
+    {
+        const std::lock_guard lock(g_readersMutex);
+        g_readers.erase(std::remove(g_readers.begin(), g_readers.end(), h), g_readers.end());
+    }
+    ISC_STATUS_ARRAY ignored {};
+    isc_commit_transaction(ignored, &h);
+}
+
 void setLockTimeout(int seconds)
 {
     g_lockTimeout = seconds < 0 ? 0 : seconds;
@@ -136,6 +186,24 @@ ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_ha
         t.tpb = va_arg(args, const char*);
     }
     va_end(args);
+    // A statement's own transaction while the reader is lent: the reader.
+    if (t_loan && count == 1 && transaction && (tebs[0].tpbLength <= 0 || !tebs[0].tpb)) {
+        ReaderTransaction& reader = *t_loan;
+        if (!reader.handle) {
+            static const char readTpb[]
+                = { isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version };
+            Teb teb { tebs[0].database, int(sizeof readTpb), readTpb };
+            isc_tr_handle h = 0;
+            if (isc_start_multiple(status, &h, 1, &teb))
+                return status[1];
+            reader.handle = h;
+            const std::lock_guard lock(g_readersMutex);
+            g_readers.push_back(h);
+        }
+        *transaction = reader.handle;
+        succeed(status);
+        return 0;
+    }
     const std::vector<char> tpb = tpbWithTimeout();
     for (Teb& t : tebs)
         if (t.tpbLength <= 0 || !t.tpb) {
@@ -148,6 +216,13 @@ ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_ha
 ISC_STATUS ISC_EXPORT isc_commit_transaction(ISC_STATUS* status, isc_tr_handle* transaction)
 {
     static const CommitFn commit = next<CommitFn>("isc_commit_transaction");
+    // The driver's commit after a statement run in a lent reader: the
+    // reader stays open (endReader commits it).
+    if (transaction && *transaction && isReader(*transaction)) {
+        *transaction = 0;
+        succeed(status);
+        return 0;
+    }
     const ISC_STATUS rc = commit(status, transaction);
     if (rc && transaction && *transaction) {
         ISC_STATUS_ARRAY ignored {};

@@ -22,6 +22,7 @@
 //    (the driver calls it once for each error it reports) keeps the vector's
 //    codes and arguments for this thread, so the data layer can tell the
 //    errors apart (lastStatus()).
+// The first two also lend a Connection's reader (below) to the driver.
 // The executables export these three symbols (the link option is an
 // interface option of this library), so the driver, loaded as a plugin,
 // binds to them; hooksActive() says whether it does.
@@ -53,5 +54,38 @@ struct EngineStatus {
 // then lastStatus(since) is that call's error (empty when none was recorded).
 quint64 statusSequence();
 EngineStatus lastStatus(quint64 since);
+
+// A read-only, read-committed transaction a Connection keeps open for some
+// of its reads outside any transaction of its own. The driver binds a
+// statement to the transaction it was prepared in; prepared in the reader, a
+// statement can be run again and again, each run seeing what other desks
+// have committed by then. A read-only read-committed transaction holds no
+// locks and keeps no old record versions alive, so it may stay open.
+// `handle` is the engine's transaction handle, 0 while there is none.
+struct ReaderTransaction {
+    unsigned handle = 0;
+};
+
+// While a loan is alive on this thread, a statement of the driver that
+// starts a transaction of its own (one prepared or run outside the driver's
+// transaction) gets the reader instead, started on first use; the driver's
+// commit of it after the statement does nothing. The caller's statements
+// must be selects that write nothing.
+class ReaderLoan {
+public:
+    explicit ReaderLoan(ReaderTransaction& reader);
+    ~ReaderLoan();
+    ReaderLoan(const ReaderLoan&) = delete;
+    ReaderLoan& operator=(const ReaderLoan&) = delete;
+
+private:
+    ReaderTransaction* m_previous;
+};
+
+// Commits the reader, when there is one, and forgets it (errors are
+// ignored: a lost connection has taken it already). Every statement
+// prepared in it must be gone first: the engine may give its handle to the
+// next transaction.
+void endReader(ReaderTransaction& reader);
 
 } // namespace zk::data::firebird

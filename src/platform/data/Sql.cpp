@@ -7,7 +7,10 @@
 #include "platform/data/StatementCache.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
 #include <QSqlError>
+#include <ibase.h>
 
 namespace zk::data::Sql {
 
@@ -39,12 +42,80 @@ bool isDml(const QString& sql)
     return re.match(sql).hasMatch();
 }
 
+// The stored procedures and functions of the database, by name: a select
+// that calls one may write. Read once per epoch of the kept statements (a schema change through
+// the connection starts a new one).
+const QSet<QString>& procedures(Connection& c)
+{
+    StatementCache& kept = c.statements();
+    if (!kept.procedures()) {
+        QSet<QString> names;
+        QSqlQuery q(c.db());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES "
+                                   "UNION SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS")))
+            return kept.keepProcedures({}); // none known: the select runs as before if it names one
+        while (q.next())
+            names.insert(q.value(0).toString());
+        kept.keepProcedures(names);
+    }
+    return *kept.procedures();
+}
+
+// A select that only reads and whose rows do not depend on the transaction
+// it runs in: what may run in the connection's reader. Not one that locks
+// rows, names a stored procedure or function (which may write), reads the monitoring
+// tables (the engine takes their picture once per transaction), the
+// transaction's number or its context variables.
+bool isPlainRead(Connection& c, const QString& sql)
+{
+    static const QRegularExpression select(
+        QStringLiteral("^[\\s(]*(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression perTransaction(
+        QStringLiteral("\\bWITH\\s+LOCK\\b|\\bFOR\\s+UPDATE\\b|\\bMON\\$|\\bCURRENT_TRANSACTION\\b|"
+                       "\\bRDB\\$(GET|SET)_CONTEXT\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!select.match(sql).hasMatch() || perTransaction.match(sql).hasMatch())
+        return false;
+    static const QRegularExpression names(QStringLiteral("\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*)"));
+    const QSet<QString>& procs = procedures(c);
+    if (procs.isEmpty())
+        return true;
+    for (auto it = names.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.hasCaptured(1) ? m.captured(1) : m.captured(2).toUpper();
+        if (procs.contains(name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace detail {
 // A statement run for a helper; `key` is empty when it may not be kept.
 struct Run {
     KeptStatement st;
     QSqlQuery& q = st.query;
     QString key;
+    quint64 epoch = 0; // the connection's statement epoch when it was taken
+    Connection* reader = nullptr; // the connection whose reader it holds
+    Run() = default;
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run()
+    {
+        if (reader) {
+            q = QSqlQuery(reader->db()); // gone before the reader may end
+            reader->releaseReader();
+        }
+    }
 };
+} // namespace detail
+
+namespace {
+
+using detail::Run;
 
 // The fields of the rows, values empty.
 const QSqlRecord& shape(Connection& c, Run& r)
@@ -56,35 +127,64 @@ const QSqlRecord& shape(Connection& c, Run& r)
     return r.st.shape;
 }
 
-void run(Run& r, Connection& c, const QString& sql, const Params& params)
+// Runs the statement kept for the key, or one prepared now; false with the
+// query's error when either step fails.
+bool prepareAndRun(Run& r, Connection& c, const QString& sql, const Params& params)
 {
-    c.reconnectIfLost();
-    if (!isDml(sql))
-        c.clearStatements();
-    else if (c.inTransaction())
-        r.key = sql + u'\n' + QStringList(params.keys()).join(u',');
     std::optional<KeptStatement> kept;
     if (!r.key.isEmpty())
         kept = c.statements().take(r.key);
-    const quint64 since = firebird::statusSequence();
     if (kept) {
         r.st = std::move(*kept);
     } else {
+        r.st.shape = QSqlRecord();
+        r.st.shaped = false;
         r.q = QSqlQuery(c.db());
         r.q.setForwardOnly(true);
         if (!r.q.prepare(sql))
-            fail(c, r.q, sql, params, since);
+            return false;
     }
     bind(r.q, params);
-    // A statement that failed is not given back: the next use prepares anew.
-    if (!r.q.exec())
-        fail(c, r.q, sql, params, since);
+    return r.q.exec();
 }
 
-// Gives a statement back once its caller is done with it.
+// How a statement outside a transaction runs: in a transaction of its own,
+// in the reader, or in the reader and kept (the caller gives it back).
+enum class Fora { Propria, Leitor, LeitorGuardado };
+
+void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora fora = Fora::Propria)
+{
+    c.reconnectIfLost();
+    const bool inReader = fora != Fora::Propria && !c.inTransaction() && isDml(sql) && isPlainRead(c, sql);
+    if (!isDml(sql))
+        c.clearStatements();
+    else if (c.inTransaction() || (inReader && fora == Fora::LeitorGuardado))
+        r.key = (inReader ? QStringLiteral("R\n") : QString()) + sql + u'\n' + QStringList(params.keys()).join(u',');
+    r.epoch = c.statementEpoch();
+    const quint64 since = firebird::statusSequence();
+    if (inReader) {
+        c.holdReader();
+        r.reader = &c;
+        const firebird::ReaderLoan loan(c.reader());
+        if (prepareAndRun(r, c, sql, params))
+            return;
+        if (!firebird::lastStatus(since).has(isc_read_only_trans))
+            fail(c, r.q, sql, params, since);
+        // A select that writes after all runs in a transaction of its own,
+        // as any other statement, and is not kept.
+        r.key.clear();
+    }
+    // A statement that failed is not given back: the next use prepares anew.
+    const quint64 again = firebird::statusSequence();
+    if (!prepareAndRun(r, c, sql, params))
+        fail(c, r.q, sql, params, again);
+}
+
+// Gives a statement back once its caller is done with it; not when the
+// kept statements were dropped meanwhile (a transaction started or ended).
 void giveBack(Connection& c, Run& r)
 {
-    if (!r.key.isEmpty() && c.inTransaction())
+    if (!r.key.isEmpty() && c.statementEpoch() == r.epoch)
         c.statements().put(r.key, std::move(r.st));
 }
 
@@ -149,7 +249,7 @@ QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
 QVariant value(Connection& c, const QString& sql, const Params& params)
 {
     Run r;
-    run(r, c, sql, params);
+    run(r, c, sql, params, Fora::Leitor);
     QVariant v;
     if (next(c, r.q))
         v = columnValue(r.q, 0, isFixedChar(shape(c, r).field(0)));
@@ -161,7 +261,7 @@ QVariant value(Connection& c, const QString& sql, const Params& params)
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params)
 {
     Run st;
-    run(st, c, sql, params);
+    run(st, c, sql, params, Fora::Leitor);
     QSqlQuery& q = st.q;
     std::vector<QSqlRecord> out;
     const QSqlRecord& campos = shape(c, st);
@@ -178,6 +278,37 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
     q.finish();
     giveBack(c, st);
     return out;
+}
+
+Cursor::Cursor(Connection& c, const QString& sql, const Params& params)
+    : m_c(c)
+    , m_run(std::make_unique<Run>())
+{
+    run(*m_run, c, sql, params, Fora::LeitorGuardado);
+}
+
+Cursor::~Cursor() = default;
+
+bool Cursor::next()
+{
+    if (m_done)
+        return false;
+    if (Sql::next(m_c, m_run->q))
+        return true;
+    m_done = true;
+    m_run->q.finish();
+    giveBack(m_c, *m_run);
+    return false;
+}
+
+const QSqlQuery& Cursor::query() const
+{
+    return m_run->q;
+}
+
+QSqlRecord Cursor::fields() const
+{
+    return shape(m_c, *m_run);
 }
 
 int execAffected(Connection& c, const QString& sql, const Params& params)

@@ -5,7 +5,16 @@
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
 // Inside a Transaction the helpers reuse the statements they prepared for the
-// same text (StatementCache.h).
+// same text (StatementCache.h). Outside one, value(), rows() and Cursor run
+// a plain select (no lock, no procedure or function, nothing tied to its
+// transaction) in the connection's reader, a read-only read-committed
+// transaction (Connection::reader()), instead of starting and committing one
+// of their own; each run sees what other desks have committed by then.
+// Cursor also reuses its statements there, until the next owner transaction
+// starts: like the shapes of rows (Sql::fields), those kept statements rest
+// on what the update runner ensures, that the schema changes only through
+// this connection (which drops them) while no other desk is attached. A
+// select that writes after all runs as any other statement.
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -14,6 +23,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
 #include <vector>
 
 namespace zk::data {
@@ -44,6 +54,33 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
 // without its cost (the driver queries the system tables once per column),
 // kept by the connection per statement text like its statements.
 QSqlRecord fields(Connection& c, const QSqlQuery& q);
+
+namespace detail {
+struct Run;
+}
+
+// A select read row by row to its end, after which the connection keeps its
+// statement (exec() leaves it the caller's). No transaction may start or end
+// on the connection while a cursor opened outside one reads.
+class Cursor {
+public:
+    Cursor(Connection& c, const QString& sql, const Params& params = {});
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // As Sql::next; false after the last row, when the statement goes back.
+    bool next();
+    // The query, positioned on the current row.
+    const QSqlQuery& query() const;
+    // As Sql::fields.
+    QSqlRecord fields() const;
+
+private:
+    Connection& m_c;
+    std::unique_ptr<detail::Run> m_run;
+    bool m_done = false;
+};
 
 // Rows affected by an INSERT/UPDATE/DELETE.
 int execAffected(Connection& c, const QString& sql, const Params& params = {});

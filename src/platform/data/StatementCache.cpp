@@ -48,6 +48,7 @@ void StatementCache::keepShape(const QString& sql, const QSqlRecord& shape)
 void StatementCache::clear()
 {
     m_shapes.clear();
+    m_procedures.reset();
     m_index.clear();
     m_entries.clear();
 }

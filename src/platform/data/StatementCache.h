@@ -22,6 +22,7 @@
 // (DDL clears them) while no other desk is attached.
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -55,7 +56,14 @@ public:
     // The fields of the rows of a statement text (values empty), when known.
     const QSqlRecord* shape(const QString& sql) const;
     void keepShape(const QString& sql, const QSqlRecord& shape);
-    // Drops the statements and the shapes.
+    // The names of the database's stored procedures, when known.
+    const QSet<QString>* procedures() const { return m_procedures ? &*m_procedures : nullptr; }
+    const QSet<QString>& keepProcedures(const QSet<QString>& names)
+    {
+        m_procedures = names;
+        return *m_procedures;
+    }
+    // Drops the statements, the shapes and the procedure names.
     void clear();
 
     int size() const { return int(m_entries.size()); }
@@ -73,6 +81,7 @@ private:
     std::list<Entry> m_entries; // most recently given back first
     QHash<QString, std::list<Entry>::iterator> m_index;
     QHash<QString, QSqlRecord> m_shapes;
+    std::optional<QSet<QString>> m_procedures;
 };
 
 } // namespace zk::data

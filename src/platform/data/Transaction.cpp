@@ -33,6 +33,9 @@ Transaction::Transaction(Connection& connection) : m_conn(connection)
 {
     if (m_conn.m_depth == 0) {
         m_conn.reconnectIfLost();
+        // Statements kept from reads outside a transaction hold the tables
+        // they read: none stays over work that may change those tables.
+        m_conn.clearStatements();
         QSqlDatabase db = m_conn.db();
         const quint64 since = firebird::statusSequence();
         if (!db.transaction())

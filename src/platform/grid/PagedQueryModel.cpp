@@ -77,8 +77,10 @@ void PagedQueryModel::readPage()
 // Appends the statement's rows to the cache; the first read names the fields.
 int PagedQueryModel::readRows(const QString& sql, const QVariantMap& params)
 {
-    QSqlQuery q = zk::data::Sql::exec(m_conn, sql, params);
-    const QSqlRecord rec = zk::data::Sql::fields(m_conn, q);
+    // A cursor: the statement is kept for the next search of the same text.
+    zk::data::Sql::Cursor cursor(m_conn, sql, params);
+    const QSqlQuery& q = cursor.query();
+    const QSqlRecord rec = cursor.fields();
     const int n = rec.count();
     QVector<bool> fixed(n);
     if (m_fields.isEmpty())
@@ -87,7 +89,7 @@ int PagedQueryModel::readRows(const QString& sql, const QVariantMap& params)
     for (int i = 0; i < n; ++i)
         fixed[i] = zk::data::Sql::isFixedChar(rec.field(i));
     int got = 0;
-    while (zk::data::Sql::next(m_conn, q)) {
+    while (cursor.next()) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
             row[i] = zk::data::Sql::columnValue(q, i, fixed[i]);

@@ -1,6 +1,7 @@
 // Connection, transactions and the SQL helpers against a real embedded
 // Firebird database.
 #include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/StatementCache.h"
 #include "platform/data/Transaction.h"
@@ -306,6 +307,130 @@ TEST(DbAdminTest, CreateDatabaseRefusesAnExistingFileAndReportsTheCause)
     c.open(p);
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")).toString(),
               QStringLiteral("WIN1252"));
+}
+
+// The rows of a cursor, as "ID:NOME" texts.
+QStringList linhasDoCursor(Connection& c, const QString& sql)
+{
+    QStringList out;
+    Sql::Cursor cur(c, sql);
+    while (cur.next())
+        out << cur.query().value(0).toString() + u':' + cur.query().value(1).toString();
+    return out;
+}
+
+TEST_F(DataLayerTest, CursorOutsideATransactionKeepsItsStatementAndSeesAnotherDesksCommits)
+{
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    const QString sql = QStringLiteral("SELECT ID, NOME FROM T_LINHA ORDER BY ID");
+    const auto naOutra = [&](const QString& comando) {
+        Transaction t(outra);
+        Sql::exec(outra, comando);
+        t.commit();
+    };
+    EXPECT_EQ(linhasDoCursor(db(), sql), QStringList());
+    const quint64 hits = db().statements().hits();
+    const struct {
+        const char* comando;
+        QStringList linhas;
+    } passos[] = {
+        { "INSERT INTO T_LINHA (ID, NOME) VALUES (1, 'A')", { QStringLiteral("1:A") } },
+        { "INSERT INTO T_LINHA (ID, NOME) VALUES (2, 'B')", { QStringLiteral("1:A"), QStringLiteral("2:B") } },
+        { "UPDATE T_LINHA SET NOME = 'C' WHERE ID = 1", { QStringLiteral("1:C"), QStringLiteral("2:B") } },
+        { "DELETE FROM T_LINHA WHERE ID = 2", { QStringLiteral("1:C") } },
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.comando);
+        naOutra(QString::fromLatin1(passo.comando));
+        EXPECT_EQ(linhasDoCursor(db(), sql), passo.linhas);
+    }
+    EXPECT_EQ(db().statements().hits(), hits + std::size(passos));
+    // The other desk writes the rows read without waiting for this one.
+    firebird::setLockTimeout(0);
+    EXPECT_NO_THROW(naOutra(QStringLiteral("UPDATE T_LINHA SET NOME = 'D'")));
+    firebird::setLockTimeout(30);
+}
+
+// A transaction starting drops what was kept outside one; inside, a cursor
+// sees the transaction's own rows and, after a schema change, the new shape.
+TEST_F(DataLayerTest, CursorInsideAndAroundATransaction)
+{
+    insere(1, QStringLiteral("A"));
+    const QString sql = QStringLiteral("SELECT * FROM T_LINHA ORDER BY ID");
+    EXPECT_EQ(linhasDoCursor(db(), sql), QStringList { QStringLiteral("1:A") });
+    EXPECT_EQ(db().statements().size(), 1);
+    {
+        Transaction t(db());
+        EXPECT_EQ(db().statements().size(), 0);
+        insere(2, QStringLiteral("B"));
+        EXPECT_EQ(linhasDoCursor(db(), sql), (QStringList { QStringLiteral("1:A"), QStringLiteral("2:B") }));
+        Sql::exec(db(), QStringLiteral("ALTER TABLE T_LINHA ADD EXTRA INTEGER"));
+        t.commit();
+    }
+    {
+        Sql::Cursor cur(db(), sql);
+        EXPECT_EQ(cur.fields().count(), 3);
+        int n = 0;
+        while (cur.next())
+            ++n;
+        EXPECT_EQ(n, 2);
+    }
+    // Closed with a statement kept and its transaction open: the attachment
+    // goes (another desk no longer sees it) and opens again.
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    EXPECT_EQ(zk::dbadmin::otherAttachments(outra), 1);
+    const ConnectionParams meus = db().params();
+    db().close();
+    EXPECT_EQ(zk::dbadmin::otherAttachments(outra), 0);
+    db().open(meus);
+    EXPECT_EQ(linhasDoCursor(db(), sql).size(), 2);
+}
+
+// Reads whose rows depend on the transaction they run in, or that lock or
+// write, give through a cursor, value() and rows() what they gave in a
+// transaction of their own.
+TEST_F(DataLayerTest, CursorReadsTiedToTheirTransactionRunInTheirOwn)
+{
+    insere(1, QStringLiteral("A"));
+    {
+        Transaction t(db());
+        Sql::exec(db(),
+            QStringLiteral("CREATE PROCEDURE ZK_GRAVA RETURNS (ID INTEGER, NOME VARCHAR(40)) AS BEGIN "
+                           "INSERT INTO T_LINHA (ID, NOME) SELECT MAX(ID) + 1, 'P' FROM T_LINHA; "
+                           "ID = 1; NOME = 'P'; SUSPEND; END"));
+        t.commit();
+    }
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    const auto uma = [&](const QString& sql) {
+        const QStringList l = linhasDoCursor(db(), sql);
+        return l.isEmpty() ? QString() : l.front();
+    };
+    // Attachments seen before and after another desk comes in.
+    const QString anexos = QStringLiteral("SELECT COUNT(*), 'X' FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    const QString antes = uma(anexos);
+    outra.open(p);
+    EXPECT_NE(uma(anexos), antes);
+    // Each run's own transaction.
+    const QString numero = QStringLiteral("SELECT CURRENT_TRANSACTION, 'X' FROM RDB$DATABASE");
+    EXPECT_NE(uma(numero), uma(numero));
+    // A locking read and a procedure that writes work as before; the write
+    // is committed (the other desk sees it).
+    EXPECT_EQ(uma(QStringLiteral("SELECT ID, NOME FROM T_LINHA WITH LOCK")), QStringLiteral("1:A"));
+    EXPECT_EQ(uma(QStringLiteral("SELECT ID, NOME FROM ZK_GRAVA")), QStringLiteral("1:P"));
+    EXPECT_EQ(Sql::value(outra, QStringLiteral("SELECT COUNT(*) FROM T_LINHA WHERE NOME = 'P'")).toInt(), 1);
+    // The same through the helpers that read one value or all rows.
+    EXPECT_NE(Sql::value(db(), numero), Sql::value(db(), numero));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT NOME FROM ZK_GRAVA")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(Sql::rows(db(), QStringLiteral("SELECT NOME FROM ZK_GRAVA")).size(), 1u);
+    EXPECT_EQ(Sql::value(outra, QStringLiteral("SELECT COUNT(*) FROM T_LINHA WHERE NOME = 'P'")).toInt(), 3);
 }
 
 } // namespace
