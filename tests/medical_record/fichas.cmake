@@ -1,0 +1,5 @@
+# Tests of the record rules: code tables and next periodic date (pure), the
+# employee's records over a real database.
+zk_test(test_medical_record_regras
+    SOURCES ProximoPeriodicoTest.cpp TiposFichaTest.cpp
+    DEPENDS zk_medical_record)
