@@ -3,4 +3,6 @@
 set(ZK_MEDICAL_RECORD_FICHAS_SOURCES
     TiposFicha.h TiposFicha.cpp
     ProximoPeriodico.h ProximoPeriodico.cpp
+    FichasEmpregado.h FichasEmpregado.cpp
+    MedicoCoordenador.h MedicoCoordenador.cpp
 )

@@ -3,3 +3,7 @@
 zk_test(test_medical_record_regras
     SOURCES ProximoPeriodicoTest.cpp TiposFichaTest.cpp
     DEPENDS zk_medical_record)
+zk_test(test_medical_record_fichas
+    SOURCES FichasEmpregadoTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
