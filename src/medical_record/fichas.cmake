@@ -5,4 +5,5 @@ set(ZK_MEDICAL_RECORD_FICHAS_SOURCES
     ProximoPeriodico.h ProximoPeriodico.cpp
     FichasEmpregado.h FichasEmpregado.cpp
     MedicoCoordenador.h MedicoCoordenador.cpp
+    NovaFicha.h NovaFicha.cpp
 )

@@ -4,6 +4,6 @@ zk_test(test_medical_record_regras
     SOURCES ProximoPeriodicoTest.cpp TiposFichaTest.cpp
     DEPENDS zk_medical_record)
 zk_test(test_medical_record_fichas
-    SOURCES FichasEmpregadoTest.cpp
+    SOURCES FichasEmpregadoTest.cpp NovaFichaTest.cpp
     DEPENDS zk_medical_record
     DATABASE)
