@@ -7,3 +7,7 @@ zk_test(test_medical_record_fichas
     SOURCES FichasEmpregadoTest.cpp NovaFichaTest.cpp
     DEPENDS zk_medical_record
     DATABASE)
+zk_test(test_medical_record_fichas_tela SCREENS
+    SOURCES screens/FichaMedicaTipoTelaTest.cpp
+    DEPENDS zk_medical_record_screens Qt6::Test
+    DATABASE)
