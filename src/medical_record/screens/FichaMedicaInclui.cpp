@@ -207,19 +207,30 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     bbOk->setObjectName(QStringLiteral("bbOk"));
     bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
     bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    for (QPushButton* b : { bbOk, bbCancela }) {
+    bbConvenios = new QPushButton(QStringLiteral("C&onvenios"), this);
+    bbConvenios->setObjectName(QStringLiteral("bbConvenios"));
+    for (QPushButton* b : { bbConvenios, bbOk, bbCancela }) {
         b->setAutoDefault(false);
         h->addWidget(b);
     }
     v->addLayout(h);
     connect(bbOk, &QPushButton::clicked, this, [this] { ok(); });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbConvenios, &QPushButton::clicked, this, [this] {
+        if (!m_dm.Direitos.VerifConvenios) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmConvenioCad"), this);
+        carregaConvenios();
+    });
 
     // Opening state.
     mostra(ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
     const bool convenio = m_ctx.faturamentoPorConvenio;
     mostra(cbConvenio, convenio);
     mostra(edGuia, convenio);
+    bbConvenios->setVisible(convenio);
     mostra(
         ckCortesia, convenio || m_variante == QLatin1String("VARIANTE_D") || m_variante == QLatin1String("VARIANTE_H"));
     dtExame->setDate(m_ctx.dataAtual);
@@ -234,9 +245,34 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     tipoMudou();
     mostraProximo(false);
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
+    // Choosing a change of risks asks for the new sector and function; a
+    // change not confirmed closes the dialog.
+    connect(cbTipo, &QComboBox::activated, this, [this](int i) {
+        if (TiposFicha::codigoDaPosicao(i) == TiposFicha::kMudancaRiscos
+            && Telas::abre(QStringLiteral("TfrmEmpregadosMudFunc"), this) == 0)
+            reject();
+    });
     connect(dtExame, &zk::grid::DateEdit::editingFinished, this, [this] { calculaProximoPeriodico(); });
     Geral::CriaFundo(this);
     dtExame->setFocus();
+}
+
+void TfrmFichaMedicaInclui::carregaConvenios()
+{
+    cbConvenio->clear();
+    if (!m_ctx.faturamentoPorConvenio)
+        return;
+    try {
+        for (const QSqlRecord& r : Sql::rows(m_dm.dbTolvane(),
+                 QStringLiteral("SELECT ID_CONVENIO, RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY "
+                                "RAZAO_SOCIAL"),
+                 { { QStringLiteral("E"), m_dm.IdEmpresaSel } }))
+            cbConvenio->addItem(txt(r.value(1)), r.value(0));
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    if (cbConvenio->count())
+        cbConvenio->setCurrentIndex(0);
 }
 
 void TfrmFichaMedicaInclui::mostraProximo(bool visivel)
@@ -309,6 +345,12 @@ void TfrmFichaMedicaInclui::ok()
         dtProximoPeriodico->setDate(p.proximoPeriodico);
         if (p.tipo != TiposFicha::kDemissional)
             mostraProximo(true);
+        if (p.tipo == TiposFicha::kMudancaRiscos) {
+            // The change of function is recorded with the new record.
+            m_dm.ProcessaMudancaFuncao = true;
+            m_dm.IncluiMudancaFuncao = true;
+            m_dm.AlteraMudancaFuncao = false;
+        }
         m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

@@ -48,6 +48,7 @@ public:
     QLineEdit* edGuia = nullptr;
     QCheckBox* ckCortesia = nullptr;
     QCheckBox* ckIgnorarPeriodicidade = nullptr;
+    QPushButton* bbConvenios = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbCancela = nullptr;
 
@@ -56,6 +57,7 @@ protected:
 
 private:
     void tipoMudou();
+    void carregaConvenios();
     void mostraProximo(bool visivel);
     TDMBase& m_dm;
     NovaFicha::Contexto m_ctx;

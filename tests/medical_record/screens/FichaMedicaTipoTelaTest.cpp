@@ -146,3 +146,18 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
     // The editor comes later: its opener says so.
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
 }
+
+TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)
+{
+    ficha("4", QDate(2024, 1, 5), "A");
+    dm->Direitos.Verif_ExcluirAso = true;
+    TfrmFichaMedicaTipo tela(*dm);
+    dialogos->respostas.enqueue(Botao::Nao);
+    clica(tela, "bbElimina");
+    EXPECT_EQ(fichas(), 1);
+    EXPECT_EQ(Sql::value(dm->dbTolvane(), QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toString()
+                  .trimmed(),
+        QStringLiteral("S"));
+}
