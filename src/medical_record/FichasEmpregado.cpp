@@ -73,6 +73,7 @@ QVector<LinhaLista> lista(zk::data::Connection& c, int idCliente, int idEmpregad
         x.setor = Geral::RetornaDescSetor(c, idCliente, num(l.value(5)));
         x.funcao = Geral::RetornaDescFuncao(c, idCliente, num(l.value(6)));
         x.medicoCoordenador = txt(l.value(8));
+        x.idMedicoCoordenador = num(l.value(7));
         r.push_back(x);
     }
     return r;

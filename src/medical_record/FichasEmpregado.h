@@ -37,6 +37,7 @@ struct LinhaLista {
     QString setor;
     QString funcao;
     QString medicoCoordenador; // empty for no id, 0, or an unknown physician
+    int idMedicoCoordenador = 0; // ID_MEDICO_COORDENADOR_PCMSO
 };
 QVector<LinhaLista> lista(zk::data::Connection& c, int idCliente, int idEmpregado);
 

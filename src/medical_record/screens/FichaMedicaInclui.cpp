@@ -242,6 +242,18 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     const bool esconderMedico = (coordenacao == 2 || m_ctx.clienteSemContrato)
         && gerais.value(QStringLiteral("MOSTRAR_MED_COORD_AVULSO")).toInt() <= 0;
     mostra(cbMedicoCoordenador, !esconderMedico);
+    if (m_variante == QLatin1String("VARIANTE_L") || m_variante == QLatin1String("VARIANTE_M")) {
+        mostra(edResponsavel, false);
+        if (!m_ctx.supervisor) {
+            // A fixed text instead of the list.
+            if (m_ctx.clienteSemContrato) {
+                cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "));
+                m_medicos.prepend(0);
+                cbMedicoCoordenador->setCurrentIndex(0);
+            }
+            cbMedicoCoordenador->setEnabled(false);
+        }
+    }
     tipoMudou();
     mostraProximo(false);
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });

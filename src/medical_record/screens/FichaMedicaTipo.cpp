@@ -235,6 +235,8 @@ void TfrmFichaMedicaTipo::altera()
         return;
     }
     m_dm.IdFichaMedica = fichaSelecionada();
+    const int r = grdFichas->currentRow();
+    m_dm.IdMedicoCoordenadorAtual = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
     Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
     carrega();
     accept();
