@@ -11,6 +11,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -86,6 +87,7 @@ void registraTelasDoSistema()
     registraTelasEmpregados();
     registraTelasCatalogos();
     registraTelasPcmso();
+    registraTelasFicha();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

@@ -1,0 +1,31 @@
+#pragma once
+// The coordinating physician of a record's client (Configura_MedicoCoordenador):
+// the default coordinator of the parameters (PARAMETROS.MEDICO_COORDENADOR)
+// or the client's own one, by the client's coordination type and kind of
+// coordinator. Reads throw zk::DbError.
+
+#include "platform/data/Connection.h"
+
+#include <QString>
+
+class TDMBase;
+
+namespace MedicoCoordenador {
+
+struct Resposta {
+    int idMedico = 0; // 0 when none was found
+    QString nome;
+    QString erro; // the message shown with the caption "Erro"; empty when found
+    bool ok() const { return erro.isEmpty(); }
+};
+// `medicoPadrao` is PARAMETROS.MEDICO_COORDENADOR; a client id of 0 asks
+// for the default coordinator only.
+Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente);
+
+} // namespace MedicoCoordenador
+
+namespace Geral {
+// Leaves the answer in TDMBase.MCPadrao_MedicoCoordenador_ID / _Nome (0 and
+// empty when none) and shows the message through Dialogos when there is one.
+bool Configura_MedicoCoordenador(TDMBase& dm, int idCliente);
+} // namespace Geral

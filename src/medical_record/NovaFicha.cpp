@@ -1,0 +1,258 @@
+#include "medical_record/NovaFicha.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralAuditoria.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralPrecos.h"
+#include "core/ISO_8859.h"
+#include "medical_record/FichasEmpregado.h"
+#include "medical_record/TiposFicha.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+
+namespace Sql = zk::data::Sql;
+using Dialogos::Botao;
+
+namespace NovaFicha {
+
+namespace {
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+int num(const QVariant& v)
+{
+    return v.isNull() ? 0 : v.toInt();
+}
+
+bool sim(const QString& titulo, const QString& texto, Dialogos::Icone icone, bool simPadrao)
+{
+    return Dialogos::pergunta(titulo, texto, icone, { Botao::Sim, Botao::Nao }, simPadrao ? Botao::Sim : Botao::Nao)
+        == Botao::Sim;
+}
+
+Resultado recusa(const QString& texto, const QString& campo = QString())
+{
+    Dialogos::erro(texto);
+    return { false, campo, false };
+}
+
+Resultado cancela(const QString& texto = QString())
+{
+    if (!texto.isEmpty())
+        Dialogos::erro(texto);
+    return { false, QString(), true };
+}
+
+} // namespace
+
+QString legendaClienteAvulso(const QString& nomeAvulsoParticular)
+{
+    const QString m = nomeAvulsoParticular.trimmed().toLower();
+    return QStringLiteral("Cliente %1:").arg(m.isEmpty() ? m : m.left(1).toUpper() + m.mid(1));
+}
+
+Empregado empregado(zk::data::Connection& c, int idEmpregado)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT ID_CLIENTE, CODIGO, NOME, CODIGO_SETOR, CODIGO_FUNCAO, DATA_NASCIMENTO "
+                       "FROM EMPREGADO WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), idEmpregado } });
+    if (r.empty())
+        throw zk::Error(QStringLiteral("Empregado não cadastrado."));
+    const QSqlRecord& l = r.front();
+    return { num(l.value(0)), num(l.value(1)), txt(l.value(2)), num(l.value(3)), num(l.value(4)),
+        l.value(5).isNull() ? QDate() : l.value(5).toDate() };
+}
+
+bool verificaEscopo(zk::data::Connection& c, const Empregado& e, bool clienteAvulso, bool varianteW)
+{
+    if (clienteAvulso || varianteW)
+        return true;
+    if (Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.setor, e.funcao))
+        return true;
+    const QString setor = Geral::RetornaDescSetor(c, e.idCliente, e.setor);
+    const QString funcao = Geral::RetornaDescFuncao(c, e.idCliente, e.funcao);
+    const int ignorar
+        = num(Sql::value(c, QStringLiteral("SELECT FIRST 1 IGNORAR_PCMSO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO")));
+    if (ignorar < 1) {
+        Dialogos::erro(QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO. \nFavor configurar a formatação "
+                                      "abaixo.\n\nSetor: %1\nFunção: %2")
+                           .arg(setor, funcao));
+        return false;
+    }
+    return sim(QStringLiteral("Informação"),
+        QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO\nna seguinte configuração: \nSetor: %1\nFunção: "
+                       "%2\n\nDeseja continuar assim mesmo?")
+            .arg(setor, funcao),
+        Dialogos::Icone::Informacao, true);
+}
+
+Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
+{
+    const Empregado& e = ctx.empregado;
+    const QString avulso = QStringLiteral("'%1'").arg(ctx.nomeClienteAvulsoParticular.trimmed());
+    // 1. The one-off client of a walk-in patient.
+    if (ctx.clienteSemContrato && ctx.avulsoCadastrado) {
+        if (p.idClienteAvulso <= 0)
+            return recusa(QStringLiteral("Cliente tipo %1não informado !!!").arg(avulso), QStringLiteral("cliente"));
+        const auto a = Sql::rows(c, QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
+            { { QStringLiteral("A"), p.idClienteAvulso } });
+        if (a.empty())
+            return recusa(
+                ISO_8859::ConvStr(QStringLiteral("Cliente informado no campo %1não cadastrado !!!").arg(avulso)),
+                QStringLiteral("cliente"));
+        const QString cnpj = txt(a.front().value(0));
+        if (!cnpj.isEmpty()) {
+            const auto ativo = Sql::rows(c,
+                QStringLiteral(
+                    "SELECT FIRST 1 ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ATIVO = 'S' AND CNPJ_CPF = :N "
+                    "ORDER BY ID_CLIENTE"),
+                { { QStringLiteral("N"), cnpj } });
+            if (!ativo.empty()
+                && !sim(QStringLiteral("Cuidado"),
+                    QStringLiteral(
+                        "Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: "
+                        "%1\nRazão Social: %2\n\nTem certeza de lançar o ASO desse colaborador como "
+                        "AVULSO/PARTICULAR ?")
+                        .arg(num(ativo.front().value(0)))
+                        .arg(txt(ativo.front().value(1))),
+                    Dialogos::Icone::Aviso, false))
+                return { false, QString(), false };
+        }
+    }
+    // 2. A coordinated client takes its configured coordinator only.
+    if (!ctx.clienteSemContrato && ctx.coordenacaoTipo == 1
+        && p.medicoCoordenador.trimmed() != ctx.medicoCoordenadorPadrao.trimmed())
+        return recusa(QStringLiteral("Médico coordenador do PCMSO informado errado."), QStringLiteral("medico"));
+    // 3.
+    if (ctx.varianteJ && !ctx.supervisor && p.dataExame.isValid() && p.dataExame < ctx.dataAtual)
+        return recusa(QStringLiteral("Data do Exame menor que a Data Atual"), QStringLiteral("dataExame"));
+    // 4. The same type on the same day (HOMOLOGAÇÃO is never asked).
+    if (p.tipo != TiposFicha::kHomologacao && p.dataExame.isValid()) {
+        const int mesmo = Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E "
+                           "AND TIPO_EXAME = :T AND CAST(DATA_EXAME AS DATE) = :D"),
+            { { QStringLiteral("C"), e.idCliente }, { QStringLiteral("E"), e.codigo }, { QStringLiteral("T"), p.tipo },
+                { QStringLiteral("D"), p.dataExame } })
+                              .toInt();
+        const auto tipo = TiposFicha::tipoExame(p.tipo);
+        if (mesmo > 0
+            && !sim(QStringLiteral("Deseja prosseguir ?"),
+                QStringLiteral("Já existe exame do tipo: \"%1\" nesta data.").arg(tipo ? tipo->itemLista : p.tipo),
+                Dialogos::Icone::Pergunta, true))
+            return cancela();
+    }
+    const bool ocupacional = TiposFicha::ocupacional(p.tipo);
+    // 6. Occupational exams.
+    if (ocupacional) {
+        const int readmissoesDepois = Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM EMPREGADO_READMITIDO WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E "
+                           "AND DATA_DEMISSAO > :D"),
+            { { QStringLiteral("C"), e.idCliente }, { QStringLiteral("E"), e.codigo },
+                { QStringLiteral("D"), p.dataExame.isValid() ? p.dataExame : QDate(1900, 1, 1) } })
+                                          .toInt();
+        if (readmissoesDepois > 0)
+            return cancela(QStringLiteral(
+                "Houve uma READMISSÃO deste empregado após a data deste exame.\nModifique a Data do Exame"));
+        if (!p.dataExame.isValid())
+            return recusa(QStringLiteral("Data do Exame inválida ou inexistente"), QStringLiteral("dataExame"));
+    }
+    // Courtesy needs its right whatever the exam type.
+    if (p.cortesia && !ctx.direitoCortesia)
+        return cancela(QStringLiteral("O usuário logado não possui autorização para fazer cortesia."));
+    if (ocupacional) {
+        if (p.tipo == TiposFicha::kDemissional) {
+            if (!ctx.varianteWouB
+                && !sim(QStringLiteral("Atenção"),
+                    QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?"),
+                    Dialogos::Icone::Pergunta, false))
+                return { false, QString(), false };
+        } else {
+            if (!p.proximoPeriodico.isValid()) {
+                ProximoPeriodico::Entrada en;
+                en.base = en.dataExame = p.dataExame;
+                en.nascimento = e.nascimento;
+                en.tipoExame = p.tipo;
+                en.periodicidadeGrupo = ctx.periodicidadeGrupo;
+                en.clienteSemContrato = ctx.clienteSemContrato;
+                const auto r = ProximoPeriodico::calcula(ProximoPeriodico::Variante::Dialogo, en);
+                p.proximoPeriodico = r.data;
+                if (r.texto)
+                    p.periodicidade = *r.texto;
+            }
+            if (!p.proximoPeriodico.isValid())
+                return recusa(QStringLiteral("Data Próximo Periódico inválida ou inexistente"),
+                    QStringLiteral("proximoPeriodico"));
+            if (p.dataExame > p.proximoPeriodico)
+                return recusa(QStringLiteral("Data Próximo Periódico menor que Data do Exame"),
+                    QStringLiteral("proximoPeriodico"));
+        }
+        if (ctx.faturamentoPorConvenio) {
+            if (p.convenio.trimmed().isEmpty())
+                return cancela(QStringLiteral("Nome do Convênio inexistente"));
+            if (p.numeroGuia == 0)
+                return recusa(
+                    QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), QStringLiteral("guia"));
+        }
+    }
+    return { true, QString(), false };
+}
+
+int criaFicha(TDMBase& dm, const Contexto& ctx, const Pedido& p)
+{
+    zk::data::Connection& c = dm.dbTolvane();
+    const Empregado& e = ctx.empregado;
+    zk::data::Transaction t(c);
+    const int id = static_cast<int>(Sql::nextId(c, QStringLiteral("CODIGO_FICHA_MEDICA")));
+    const QDateTime agora = QDateTime::currentDateTime();
+    QVariant convenio;
+    if (ctx.faturamentoPorConvenio && !p.convenio.trimmed().isEmpty()) {
+        const Geral::Linha l = Geral::RetornaCodConvenio(c, dm.IdEmpresaSel, p.convenio);
+        if (l.achou())
+            convenio = l.valor;
+    }
+    // The price routine reads the type's code (the same as the list position
+    // for "0" to "9", and right for "A", "R" and "P").
+    const double valor
+        = Geral::Retorna_Valor_Exame_Clinico(dm, e.idCliente, e.codigo, id, p.tipo, Geral::ModoPreco::Venda).toDouble();
+    auto nuloSeZero = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
+    Sql::exec(c,
+        QStringLiteral(
+            "INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO, TIPO_EXAME, "
+            "DATA_EXAME, "
+            "HORA_EXAME, DATA_RETORNO, CATEGORIA_EXPORADICO, ID_MEDICO_COORDENADOR_PCMSO, ID_RESPONSAVEL, "
+            "ID_CLIENTE_AVULSO, ID_CONVENIO, NUMERO_GUIA, CORTESIA, PERIODICIDADE_IGNORAR, VALOR_EXAME_CLINICO, "
+            "SITUACAO, STATUS_ATENDIDO, PRONTO_PARA_ATENDIMENTO, HORA_CADASTRO, ACESSO_DATA, ACESSO_HORA) "
+            "VALUES (:ID, :C, :E, :S, :FU, :T, :D, :H, :R, :CAT, :MC, :RESP, :AV, :CONV, :G, :CORT, :IGN, :VAL, "
+            "'X', 'N', 0, :H, :AD, :AH)"),
+        { { QStringLiteral("ID"), id }, { QStringLiteral("C"), e.idCliente }, { QStringLiteral("E"), e.codigo },
+            { QStringLiteral("S"), nuloSeZero(e.setor) }, { QStringLiteral("FU"), nuloSeZero(e.funcao) },
+            { QStringLiteral("T"), p.tipo }, { QStringLiteral("D"), p.dataExame },
+            { QStringLiteral("H"), agora.toString(QStringLiteral("hh:mm")) },
+            { QStringLiteral("R"), p.proximoPeriodico.isValid() ? QVariant(p.proximoPeriodico) : QVariant() },
+            { QStringLiteral("CAT"), p.categoria > 0 ? QVariant(QString::number(p.categoria - 1)) : QVariant() },
+            { QStringLiteral("MC"), nuloSeZero(p.idMedicoCoordenador) },
+            { QStringLiteral("RESP"), nuloSeZero(p.idResponsavel) },
+            { QStringLiteral("AV"), nuloSeZero(p.idClienteAvulso) }, { QStringLiteral("CONV"), convenio },
+            { QStringLiteral("G"), ctx.faturamentoPorConvenio ? QVariant(p.numeroGuia) : QVariant() },
+            { QStringLiteral("CORT"), p.cortesia ? 1 : 0 }, { QStringLiteral("IGN"), p.ignorarPeriodicidade ? 1 : 0 },
+            { QStringLiteral("VAL"), valor }, { QStringLiteral("AD"), agora },
+            { QStringLiteral("AH"), agora.toString(QStringLiteral("hh:mm:ss")) } });
+    const Geral::ClienteAuditoria cli = Geral::ClienteDaAuditoria(c, e.idCliente, p.idClienteAvulso);
+    Geral::LancaIP(dm, QStringLiteral("INC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), id,
+        cli.dados1, e.nome, cli.idCliente, e.codigo, TiposFicha::descricaoTipo(p.tipo));
+    FichasEmpregado::AjustaReadmitidos(c, e.idCliente, e.codigo);
+    t.commit();
+    return id;
+}
+
+} // namespace NovaFicha

@@ -1,0 +1,389 @@
+#include "medical_record/screens/FichaMedicaInclui.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/Instalacao.h"
+#include "core/Selecao.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "medical_record/TiposFicha.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/grid/FormBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// Shows or hides a box with the label the form builder gave it.
+void mostra(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* janela = campo->window())
+        for (QLabel* l : janela->findChildren<QLabel*>())
+            if (l->buddy() == campo)
+                l->setVisible(visivel);
+}
+
+} // namespace
+
+TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("TfrmFichaMedicaInclui"));
+    setWindowTitle(QStringLiteral("A.S.O - Novo Exame"));
+    m_variante = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString());
+    auto& c = dm.dbTolvane();
+    QSqlRecord gerais;
+    int coordenacao = 0;
+    try {
+        m_ctx.empregado = NovaFicha::empregado(c, dm.selecao().IdEmpregadoSel);
+        const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
+        if (!g.empty())
+            gerais = g.front();
+        coordenacao = Sql::value(c, QStringLiteral("SELECT COORDENACAO_TIPO FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), dm.IdClienteSel } })
+                          .toInt();
+        if (const auto grupo
+            = Geral2::GrupoPCMSOEmpregado(c, m_ctx.empregado.idCliente, m_ctx.empregado.setor, m_ctx.empregado.funcao))
+            m_ctx.periodicidadeGrupo = grupo->periodicidade;
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
+    m_ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
+    m_ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
+    m_ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
+    m_ctx.coordenacaoTipo = coordenacao;
+    m_ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
+    m_ctx.varianteJ = m_variante == QLatin1String("VARIANTE_J");
+    m_ctx.varianteWouB = m_variante == QLatin1String("VARIANTE_W") || m_variante == QLatin1String("VARIANTE_B");
+    m_ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
+    m_ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
+    m_ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
+    m_ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
+
+    auto* v = new QVBoxLayout(this);
+    pnlEmpregado = new QLabel(QStringLiteral("Empregado: ") + m_ctx.empregado.nome, this);
+    pnlEmpregado->setObjectName(QStringLiteral("pnlEmpregado"));
+    v->addWidget(pnlEmpregado);
+    auto* area = new QWidget(this);
+    v->addWidget(area);
+    {
+        zk::grid::FormBuilder f(area, 2, [](const QString& m) { Dialogos::erro(m); });
+        dtExame = f.date({ .name = "dtExame", .label = "Data do Exame" });
+        QList<zk::grid::Option> tipos;
+        for (const auto& t : TiposFicha::tiposExame())
+            tipos.push_back({ t.itemLista, t.codigo });
+        cbTipo = f.options({ .name = "cbTipo", .label = "Tipo" }, tipos);
+        cbCategoria = f.options({ .name = "cbCategoria", .label = "Categoria do Esporádico" },
+            zk::grid::Option::texts({ QStringLiteral("Não informada"), QStringLiteral("ADMISSIONAL"),
+                QStringLiteral("PERIODICO"), QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"),
+                QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL") }));
+        f.newRow();
+        dtProximoPeriodico = f.date({ .name = "dtProximoPeriodico", .label = "Data Próximo Periódico:" });
+        lPeriodicidade = new QLabel(area);
+        lPeriodicidade->setObjectName(QStringLiteral("lPeriodicidade"));
+        f.add(lPeriodicidade, QStringLiteral("Periodicidade"));
+        f.newRow();
+        QList<zk::grid::Option> medicos;
+        try {
+            for (const QSqlRecord& m : Sql::rows(c,
+                     QStringLiteral("SELECT ID_MEDICO, NOME FROM MEDICO WHERE (INATIVO IS NULL OR INATIVO <> 1) "
+                                    "AND TIPO = 'M' ORDER BY NOME"))) {
+                m_medicos << m.value(0).toInt();
+                medicos.push_back({ txt(m.value(1)), m.value(0) });
+            }
+        } catch (const zk::Error& e) {
+            Dialogos::erro(e.message());
+        }
+        cbMedicoCoordenador
+            = f.options({ .name = "cbMedicoCoordenador", .label = "Médico Coordenador do PCMSO", .span = 2 }, medicos);
+        f.newRow();
+        edResponsavel = f.lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável", .span = 2 },
+            { .button = "bbResponsavel",
+                .description = "lResponsavel",
+                .describe = [this](const QString& cod) -> std::optional<QString> {
+                    const auto r = Sql::rows(m_dm.dbTolvane(),
+                        QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
+                        { { QStringLiteral("R"), cod.toInt() } });
+                    if (r.empty())
+                        return std::nullopt;
+                    return txt(r.front().value(0));
+                },
+                .pick =
+                    [this] {
+                        m_dm.selecao().IdResponsavelSel = 0;
+                        Telas::abre(QStringLiteral("TfrmCadResponsaveis"), this);
+                        const int id = m_dm.selecao().IdResponsavelSel;
+                        return id > 0 ? QString::number(id) : QString();
+                    },
+                .unknown = QStringLiteral("Responsável não cadastrado"),
+                .rightArrowPicks = true });
+        f.newRow();
+        // The one-off client block.
+        lNomeCliente = new QLabel(area);
+        lNomeCliente->setObjectName(QStringLiteral("lNomeCliente"));
+        QString legenda = QStringLiteral("Cliente:");
+        if (m_ctx.clienteSemContrato) {
+            legenda = NovaFicha::legendaClienteAvulso(dm.Cliente_Avulso_Particular);
+            if (m_ctx.avulsoCadastrado) {
+                edClienteAvulso = f.lookup({ .name = "edClienteAvulso", .label = legenda, .span = 2 },
+                    { .button = "bbClienteAvulso",
+                        .description = "lClienteAvulso",
+                        .describe = [this](const QString& cod) -> std::optional<QString> {
+                            const auto r = Sql::rows(m_dm.dbTolvane(),
+                                QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
+                                { { QStringLiteral("A"), cod.toInt() } });
+                            if (r.empty())
+                                return std::nullopt;
+                            return txt(r.front().value(0));
+                        },
+                        .pick =
+                            [this] {
+                                m_dm.IdClienteAvulso = 0;
+                                Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), this);
+                                return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
+                            },
+                        .rightArrowPicks = true });
+                lNomeCliente->hide();
+            } else {
+                try {
+                    lNomeCliente->setText(
+                        txt(Sql::value(c, QStringLiteral("SELECT NOME_CLIENTE FROM EMPREGADO WHERE CODIGO = :E"),
+                            { { QStringLiteral("E"), m_ctx.empregado.codigo } })));
+                } catch (const zk::Error&) {
+                }
+            }
+        } else {
+            try {
+                lNomeCliente->setText(Geral::RetornaRazaoCliente(c, m_ctx.empregado.idCliente).texto().trimmed());
+            } catch (const zk::Error&) {
+            }
+        }
+        if (!edClienteAvulso)
+            lCliente = f.add(lNomeCliente, legenda, 2);
+        f.newRow();
+        QList<zk::grid::Option> convenios;
+        if (m_ctx.faturamentoPorConvenio) {
+            try {
+                for (const QSqlRecord& r : Sql::rows(c,
+                         QStringLiteral(
+                             "SELECT RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY RAZAO_SOCIAL"),
+                         { { QStringLiteral("E"), dm.IdEmpresaSel } }))
+                    convenios.push_back({ txt(r.value(0)), {} });
+            } catch (const zk::Error&) {
+            }
+        }
+        cbConvenio = f.options({ .name = "cbConvenio", .label = "Nome do Convênio" }, convenios);
+        edGuia = f.number({ .name = "edGuia", .label = "Número da Guia", .length = 9 });
+        f.newRow();
+        ckCortesia = f.check({ .name = "ckCortesia", .label = "Cortesia" });
+        ckIgnorarPeriodicidade = f.check(
+            { .name = "ckIgnorarPeriodicidade", .label = "Ignorar a periodicidade do(s) exame(s) complementar(es)" });
+    }
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    bbOk = new QPushButton(QStringLiteral("&Ok"), this);
+    bbOk->setObjectName(QStringLiteral("bbOk"));
+    bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    bbConvenios = new QPushButton(QStringLiteral("C&onvenios"), this);
+    bbConvenios->setObjectName(QStringLiteral("bbConvenios"));
+    for (QPushButton* b : { bbConvenios, bbOk, bbCancela }) {
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    v->addLayout(h);
+    connect(bbOk, &QPushButton::clicked, this, [this] { ok(); });
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbConvenios, &QPushButton::clicked, this, [this] {
+        if (!m_dm.Direitos.VerifConvenios) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmConvenioCad"), this);
+        carregaConvenios();
+    });
+
+    // Opening state.
+    mostra(ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
+    const bool convenio = m_ctx.faturamentoPorConvenio;
+    mostra(cbConvenio, convenio);
+    mostra(edGuia, convenio);
+    bbConvenios->setVisible(convenio);
+    mostra(
+        ckCortesia, convenio || m_variante == QLatin1String("VARIANTE_D") || m_variante == QLatin1String("VARIANTE_H"));
+    dtExame->setDate(m_ctx.dataAtual);
+    const bool walkIn = !dm.Cliente_Avulso_Particular.isEmpty()
+        && dm.RazaoSocialCliente.trimmed() == dm.Cliente_Avulso_Particular.trimmed();
+    cbTipo->setCurrentIndex(walkIn ? 0 : 1);
+    const int padrao = cbMedicoCoordenador->findText(dm.MCPadrao_MedicoCoordenador_Nome.trimmed());
+    cbMedicoCoordenador->setCurrentIndex(padrao >= 0 ? padrao : (cbMedicoCoordenador->count() ? 0 : -1));
+    const bool esconderMedico = (coordenacao == 2 || m_ctx.clienteSemContrato)
+        && gerais.value(QStringLiteral("MOSTRAR_MED_COORD_AVULSO")).toInt() <= 0;
+    mostra(cbMedicoCoordenador, !esconderMedico);
+    if (m_variante == QLatin1String("VARIANTE_L") || m_variante == QLatin1String("VARIANTE_M")) {
+        mostra(edResponsavel, false);
+        if (!m_ctx.supervisor) {
+            // A fixed text instead of the list.
+            if (m_ctx.clienteSemContrato) {
+                cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "));
+                m_medicos.prepend(0);
+                cbMedicoCoordenador->setCurrentIndex(0);
+            }
+            cbMedicoCoordenador->setEnabled(false);
+        }
+    }
+    tipoMudou();
+    mostraProximo(false);
+    connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
+    // Choosing a change of risks asks for the new sector and function; a
+    // change not confirmed closes the dialog.
+    connect(cbTipo, &QComboBox::activated, this, [this](int i) {
+        if (TiposFicha::codigoDaPosicao(i) == TiposFicha::kMudancaRiscos
+            && Telas::abre(QStringLiteral("TfrmEmpregadosMudFunc"), this) == 0)
+            reject();
+    });
+    connect(dtExame, &zk::grid::DateEdit::editingFinished, this, [this] { calculaProximoPeriodico(); });
+    Geral::CriaFundo(this);
+    dtExame->setFocus();
+}
+
+void TfrmFichaMedicaInclui::carregaConvenios()
+{
+    cbConvenio->clear();
+    if (!m_ctx.faturamentoPorConvenio)
+        return;
+    try {
+        for (const QSqlRecord& r : Sql::rows(m_dm.dbTolvane(),
+                 QStringLiteral("SELECT ID_CONVENIO, RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY "
+                                "RAZAO_SOCIAL"),
+                 { { QStringLiteral("E"), m_dm.IdEmpresaSel } }))
+            cbConvenio->addItem(txt(r.value(1)), r.value(0));
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    if (cbConvenio->count())
+        cbConvenio->setCurrentIndex(0);
+}
+
+void TfrmFichaMedicaInclui::mostraProximo(bool visivel)
+{
+    mostra(dtProximoPeriodico, visivel);
+    mostra(lPeriodicidade, visivel);
+}
+
+void TfrmFichaMedicaInclui::tipoMudou()
+{
+    const QString tipo = cbTipo->currentData().toString();
+    dtProximoPeriodico->setDate(QDate());
+    mostraProximo(tipo != TiposFicha::kDemissional);
+    const bool categoria = m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6");
+    mostra(cbCategoria, categoria);
+}
+
+void TfrmFichaMedicaInclui::calculaProximoPeriodico()
+{
+    ProximoPeriodico::Entrada e;
+    e.base = e.dataExame = dtExame->date();
+    e.nascimento = m_ctx.empregado.nascimento;
+    e.tipoExame = cbTipo->currentData().toString();
+    e.periodicidadeGrupo = m_ctx.periodicidadeGrupo;
+    e.clienteSemContrato = m_ctx.clienteSemContrato;
+    const auto r = ProximoPeriodico::calcula(ProximoPeriodico::Variante::Dialogo, e);
+    dtProximoPeriodico->setDate(r.data);
+    if (r.texto)
+        lPeriodicidade->setText(*r.texto);
+    if (e.tipoExame != TiposFicha::kDemissional)
+        mostraProximo(true);
+    mostra(lPeriodicidade, r.textoVisivel && e.tipoExame != TiposFicha::kDemissional);
+}
+
+NovaFicha::Pedido TfrmFichaMedicaInclui::pedido() const
+{
+    NovaFicha::Pedido p;
+    p.dataExame = dtExame->date();
+    p.tipo = cbTipo->currentData().toString();
+    p.categoria = !cbCategoria->isHidden() ? cbCategoria->currentIndex() : 0;
+    p.proximoPeriodico = dtProximoPeriodico->date();
+    p.periodicidade = lPeriodicidade->text();
+    const int m = cbMedicoCoordenador->currentIndex();
+    p.medicoCoordenador = cbMedicoCoordenador->currentText();
+    p.idMedicoCoordenador = m >= 0 && m < m_medicos.size() ? m_medicos[m] : 0;
+    p.idResponsavel = edResponsavel->code()->text().toInt();
+    p.idClienteAvulso = edClienteAvulso ? edClienteAvulso->code()->text().toInt() : 0;
+    p.convenio = cbConvenio->currentText();
+    p.numeroGuia = edGuia->text().toInt();
+    p.cortesia = ckCortesia->isChecked();
+    p.ignorarPeriodicidade = ckIgnorarPeriodicidade->isChecked();
+    return p;
+}
+
+void TfrmFichaMedicaInclui::ok()
+{
+    NovaFicha::Pedido p = pedido();
+    try {
+        const NovaFicha::Resultado r = NovaFicha::verificaOk(m_dm.dbTolvane(), m_ctx, p);
+        if (!r.aceito) {
+            const std::pair<QString, QWidget*> campos[] = { { QStringLiteral("dataExame"), dtExame },
+                { QStringLiteral("proximoPeriodico"), dtProximoPeriodico },
+                { QStringLiteral("medico"), cbMedicoCoordenador }, { QStringLiteral("guia"), edGuia },
+                { QStringLiteral("cliente"), edClienteAvulso ? edClienteAvulso->code() : nullptr } };
+            for (const auto& [nome, w] : campos)
+                if (nome == r.campo && w)
+                    w->setFocus();
+            return;
+        }
+        dtProximoPeriodico->setDate(p.proximoPeriodico);
+        if (p.tipo != TiposFicha::kDemissional)
+            mostraProximo(true);
+        if (p.tipo == TiposFicha::kMudancaRiscos) {
+            // The change of function is recorded with the new record.
+            m_dm.ProcessaMudancaFuncao = true;
+            m_dm.IncluiMudancaFuncao = true;
+            m_dm.AlteraMudancaFuncao = false;
+        }
+        m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    m_dm.IdFichaMedica = m_ficha;
+    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
+    accept();
+}
+
+void TfrmFichaMedicaInclui::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (qobject_cast<QPushButton*>(focusWidget()))
+            return QDialog::keyPressEvent(e);
+        focusNextChild();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        focusPreviousChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// "A.S.O - Novo Exame" (TfrmFichaMedicaInclui): the new-record dialog of the
+// employee's record list. It proposes the next periodic date with its
+// periodicity text, runs the "&Ok" checks of NovaFicha in order and hands a
+// plain request to the record editor; until the editor exists the request
+// becomes the record row (NovaFicha::criaFicha) and the editor's opener says
+// it is not in this version.
+
+#include "medical_record/NovaFicha.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDMBase;
+namespace zk::grid {
+class DateEdit;
+class LookupBox;
+}
+
+class TfrmFichaMedicaInclui : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent = nullptr);
+
+    // The request as the controls hold it now.
+    NovaFicha::Pedido pedido() const;
+    // The dialog variant of the next periodic date, into its field and text.
+    void calculaProximoPeriodico();
+    void ok();
+    int fichaCriada() const { return m_ficha; }
+
+    QLabel* pnlEmpregado = nullptr;
+    zk::grid::DateEdit* dtExame = nullptr;
+    QComboBox* cbTipo = nullptr;
+    QComboBox* cbCategoria = nullptr;
+    zk::grid::DateEdit* dtProximoPeriodico = nullptr;
+    QLabel* lPeriodicidade = nullptr;
+    QComboBox* cbMedicoCoordenador = nullptr;
+    zk::grid::LookupBox* edResponsavel = nullptr;
+    QLabel* lCliente = nullptr;
+    QLabel* lNomeCliente = nullptr;
+    zk::grid::LookupBox* edClienteAvulso = nullptr;
+    QComboBox* cbConvenio = nullptr;
+    QLineEdit* edGuia = nullptr;
+    QCheckBox* ckCortesia = nullptr;
+    QCheckBox* ckIgnorarPeriodicidade = nullptr;
+    QPushButton* bbConvenios = nullptr;
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbCancela = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void tipoMudou();
+    void carregaConvenios();
+    void mostraProximo(bool visivel);
+    TDMBase& m_dm;
+    NovaFicha::Contexto m_ctx;
+    QString m_variante;
+    QList<int> m_medicos; // ids in the list's order
+    int m_ficha = 0;
+};

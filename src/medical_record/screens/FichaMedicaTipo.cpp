@@ -1,0 +1,282 @@
+#include "medical_record/screens/FichaMedicaTipo.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/Instalacao.h"
+#include "core/Selecao.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "medical_record/MedicoCoordenador.h"
+#include "medical_record/NovaFicha.h"
+#include "medical_record/screens/FichaMedicaInclui.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QPushButton* botao(QWidget* pai, QHBoxLayout* h, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    h->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("TfrmFichaMedicaTipo"));
+    setWindowTitle(QStringLiteral("Ficha Médica (A.S.O.)"));
+    m_cliente = dm.IdClienteSel;
+    m_empregado = dm.selecao().IdEmpregadoSel;
+    QString nome;
+    try {
+        const auto e = Sql::rows(dm.dbTolvane(),
+            QStringLiteral("SELECT NOME, TRANSF FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
+            { { QStringLiteral("C"), m_cliente }, { QStringLiteral("E"), m_empregado } });
+        if (!e.empty()) {
+            nome = e.front().value(0).toString().trimmed();
+            m_transferido = e.front().value(1).toString().trimmed() == QLatin1String("S");
+        }
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+
+    auto* v = new QVBoxLayout(this);
+    pnlColaborador = new QLabel(QStringLiteral("Colaborador: ") + nome, this);
+    pnlColaborador->setObjectName(QStringLiteral("pnlColaborador"));
+    v->addWidget(pnlColaborador);
+    abas = new QTabWidget(this);
+    abas->setObjectName(QStringLiteral("pcFichas"));
+    grdFichas = new QTableWidget(0, 8, this);
+    grdFichas->setObjectName(QStringLiteral("grdFichas"));
+    grdFichas->setHorizontalHeaderLabels({ QStringLiteral("Ficha"), QStringLiteral("Data"), QStringLiteral("Descrição"),
+        QStringLiteral("Situação"), QStringLiteral("Médico Examinador"), QStringLiteral("Setor"),
+        QStringLiteral("Função"), QStringLiteral("Médico Coordenador") });
+    grdFichas->setToolTip(QStringLiteral("Dê duplo clique para alterar a Ficha Médica"));
+    grdFichas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFichas->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFichas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFichas->verticalHeader()->hide();
+    grdFichas->horizontalHeader()->setStretchLastSection(true);
+    grdFichas->setMinimumSize(900, 320);
+    abas->addTab(grdFichas, QStringLiteral("Exames Realizados"));
+    v->addWidget(abas);
+    v->addLayout(botoes());
+    connect(grdFichas, &QTableWidget::cellDoubleClicked, this, [this] { altera(); });
+    carrega();
+    Geral::CriaFundo(this);
+}
+
+QHBoxLayout* TfrmFichaMedicaTipo::botoes()
+{
+    auto* h = new QHBoxLayout;
+    bbInclui = botao(this, h, "bbInclui", QStringLiteral("&Inclui"));
+    bbAltera = botao(this, h, "bbAltera", QStringLiteral("&Altera"));
+    bbCabecalho = botao(this, h, "bbCabecalho", QStringLiteral("&Cabeçalho"));
+    bbElimina = botao(this, h, "bbElimina", QStringLiteral("&Elimina"));
+    bbBaixaLote = botao(this, h, "bbBaixaLote", QStringLiteral("&Baixa em Lote"));
+    bbVisualiza = botao(this, h, "bbVisualiza", QStringLiteral("&Visualiza"));
+    h->addStretch();
+    bbFecha = botao(this, h, "bbFecha", QStringLiteral("Fecha"));
+    bbFecha->setToolTip(QStringLiteral("Fecha"));
+    const Rights& r = m_dm.Direitos;
+    bbElimina->setVisible(r.Verif_ExcluirAso);
+    bbBaixaLote->setVisible(r.VerifBaixaAutoFichasLote);
+    bbCabecalho->setVisible(
+        Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) != QLatin1String("VARIANTE_W")
+        || r.Verif_PermitirAlterarCabecalhoFicha);
+    connect(bbInclui, &QPushButton::clicked, this, [this] { inclui(); });
+    connect(bbAltera, &QPushButton::clicked, this, [this] { altera(); });
+    connect(bbElimina, &QPushButton::clicked, this, [this] { elimina(); });
+    const auto naoNestaVersao = [this](const char* tela) {
+        Telas::abre(QString::fromLatin1(tela), this);
+        carrega();
+    };
+    connect(bbCabecalho, &QPushButton::clicked, this, [this, naoNestaVersao] {
+        if (fichaSelecionada() && Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+            naoNestaVersao("TfrmFichaMedicaAltera");
+    });
+    connect(bbBaixaLote, &QPushButton::clicked, this,
+        [this, naoNestaVersao] { naoNestaVersao("TfrmEmpregadosBaixaFichaLote"); });
+    connect(bbVisualiza, &QPushButton::clicked, this, [this, naoNestaVersao] {
+        const int cliente = m_dm.IdClienteSel;
+        naoNestaVersao("TfrmRelAnamneseTipo");
+        m_dm.IdClienteSel = cliente;
+    });
+    connect(bbFecha, &QPushButton::clicked, this, [this] {
+        ajusta();
+        reject();
+    });
+    return h;
+}
+
+void TfrmFichaMedicaTipo::ajusta()
+{
+    try {
+        FichasEmpregado::AjustaReadmitidos(m_dm.dbTolvane(), m_cliente, m_empregado);
+    } catch (const zk::Error&) {
+        // The marks stay as they were; the list is still right.
+    }
+}
+
+void TfrmFichaMedicaTipo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_ajustado) {
+        m_ajustado = true;
+        Geral::Aguarde(QStringLiteral("Ajustando exames..."));
+        ajusta();
+        Geral::Aguarde(QString());
+    }
+}
+
+void TfrmFichaMedicaTipo::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == grdFichas) {
+        altera();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        focusPreviousChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmFichaMedicaTipo::carrega()
+{
+    try {
+        m_linhas = FichasEmpregado::lista(m_dm.dbTolvane(), m_cliente, m_empregado);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        m_linhas.clear();
+    }
+    grdFichas->setRowCount(m_linhas.size());
+    const QColor fonte(0, 0, 128), fundo(191, 222, 255);
+    for (int i = 0; i < m_linhas.size(); ++i) {
+        const auto& l = m_linhas[i];
+        const QStringList textos = { QString::number(l.idFicha), l.data.toString(QStringLiteral("dd/MM/yyyy")),
+            l.descricao, l.situacao, l.medicoExaminador, l.setor, l.funcao, l.medicoCoordenador };
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* item = new QTableWidgetItem(textos[c]);
+            if (m_transferido) {
+                item->setForeground(fonte);
+                item->setBackground(fundo);
+            }
+            grdFichas->setItem(i, c, item);
+        }
+    }
+    grdFichas->resizeColumnsToContents();
+    if (!m_linhas.isEmpty())
+        grdFichas->selectRow(m_linhas.size() - 1);
+    const bool vazia = m_linhas.isEmpty();
+    bbAltera->setEnabled(!vazia);
+    bbElimina->setEnabled(!vazia);
+    bbCabecalho->setEnabled(!vazia);
+    bbVisualiza->setEnabled(!vazia);
+}
+
+int TfrmFichaMedicaTipo::fichaSelecionada() const
+{
+    const int r = grdFichas->currentRow();
+    return r >= 0 && r < m_linhas.size() ? m_linhas[r].idFicha : 0;
+}
+
+void TfrmFichaMedicaTipo::inclui()
+{
+    try {
+        if (!Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+            return;
+        Geral::Aguarde(QStringLiteral("Processando..."));
+        const NovaFicha::Empregado e = NovaFicha::empregado(m_dm.dbTolvane(), m_empregado);
+        Geral::Aguarde(QString());
+        const bool avulso = !m_dm.Cliente_Avulso_Particular.isEmpty()
+            && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+        const bool varianteW
+            = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) == QLatin1String("VARIANTE_W");
+        if (!NovaFicha::verificaEscopo(m_dm.dbTolvane(), e, avulso, varianteW))
+            return;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    }
+    {
+        TfrmFichaMedicaInclui dialogo(m_dm, this);
+        dialogo.exec();
+    }
+    carrega();
+    accept();
+}
+
+void TfrmFichaMedicaTipo::altera()
+{
+    if (!Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+        return;
+    if (m_linhas.isEmpty()) {
+        Dialogos::erro(QStringLiteral("Arquivo vazio. Impossível acessar a evolução da ficha médica"));
+        return;
+    }
+    m_dm.IdFichaMedica = fichaSelecionada();
+    const int r = grdFichas->currentRow();
+    m_dm.IdMedicoCoordenadorAtual = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
+    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
+    carrega();
+    accept();
+}
+
+void TfrmFichaMedicaTipo::elimina()
+{
+    // The right is checked here too, not only by the button's visibility.
+    if (!m_dm.Direitos.Verif_ExcluirAso || m_linhas.isEmpty())
+        return;
+    const int ficha = fichaSelecionada();
+    auto& c = m_dm.dbTolvane();
+    try {
+        const auto v = FichasEmpregado::verificaExclusao(c, m_cliente, m_empregado, ficha);
+        if (!v.erro.isEmpty()) {
+            Dialogos::erro(v.erro);
+            return;
+        }
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Elimina o registro?"), Dialogos::Icone::Aviso,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+        == Dialogos::Botao::Sim) {
+        Geral::Aguarde(QStringLiteral("Eliminando Ficha Médica..."));
+        try {
+            FichasEmpregado::eliminaFicha(m_dm, m_cliente, m_empregado, ficha);
+            Geral::Aguarde(QString());
+        } catch (const zk::Error&) {
+            Geral::Aguarde(QString());
+            Dialogos::erro(QStringLiteral("Ocorreram erros"));
+            return;
+        }
+        carrega();
+        return;
+    }
+    try {
+        FichasEmpregado::rederivaDemitido(c, m_cliente, m_empregado);
+    } catch (const zk::Error&) {
+        // Rolled back; the employee keeps the mark it had.
+    }
+}

@@ -1,0 +1,15 @@
+#include "medical_record/screens/TelasFicha.h"
+
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/FichaMedicaInclui.h"
+#include "medical_record/screens/FichaMedicaTipo.h"
+
+void registraTelasFicha()
+{
+    Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), Telas::fabricaComDM<TfrmFichaMedicaTipo>());
+    Telas::registra(QStringLiteral("TfrmFichaMedicaInclui"), Telas::fabricaComDM<TfrmFichaMedicaInclui>());
+    Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
+        [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
+}

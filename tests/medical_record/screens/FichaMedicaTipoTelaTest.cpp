@@ -1,0 +1,163 @@
+// The employee's record list and the new-record dialog, offscreen over a
+// real database with the scripted dialogs.
+#include "medical_record/screens/FichaMedicaInclui.h"
+#include "medical_record/screens/FichaMedicaTipo.h"
+
+#include "../../pcmso/AnosBaseFixture.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "medical_record/MedicoCoordenador.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace Sql = zk::data::Sql;
+using Dialogos::Botao;
+
+namespace {
+
+class FichaMedicaTipoTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        zktest::TelaTest::SetUp();
+        auto& c = dm->dbTolvane();
+        Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (921, 'DR COORDENA', 'M')"));
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR) "
+                           "VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 921)"),
+            { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+        cliente = zktest::makeClient(c, { { "COORDENACAO_TIPO", 3 } });
+        setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
+        funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
+        empregado = zktest::makeEmployee(c, cliente,
+            { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
+                { "DATA_NASCIMENTO", QDate(1990, 6, 1) } });
+        dm->IdClienteSel = cliente;
+        dm->selecao().IdEmpregadoSel = empregado;
+        dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
+    }
+    int ficha(const char* tipo, const QDate& d, const char* situacao)
+    {
+        return zktest::makeRecord(
+            dm->dbTolvane(), empregado, { { "TIPO_EXAME", tipo }, { "DATA_EXAME", d }, { "SITUACAO", situacao } });
+    }
+    int fichas()
+    {
+        return Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
+            { { QStringLiteral("E"), empregado } })
+            .toInt();
+    }
+    int cliente = 0, setor = 0, funcao = 0, empregado = 0;
+};
+
+} // namespace
+
+TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
+{
+    ficha("0", QDate(2022, 1, 5), "A");
+    const int segunda = ficha("1", QDate(2023, 1, 5), "V");
+    const int ultima = ficha("1", QDate(2024, 1, 5), "X");
+    dm->Direitos.Verif_ExcluirAso = true;
+    TfrmFichaMedicaTipo tela(*dm);
+    auto* grade = acha<QTableWidget>(tela, "grdFichas");
+    ASSERT_EQ(grade->rowCount(), 3);
+    EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("ADMISSIONAL"));
+    EXPECT_EQ(grade->item(0, 3)->text(), QStringLiteral("APTO"));
+    EXPECT_EQ(grade->item(1, 3)->text(), QStringLiteral("CONCLUSO"));
+    EXPECT_EQ(grade->item(2, 3)->text(), QStringLiteral("AGUARDANDO RESULTADO"));
+    EXPECT_EQ(tela.fichaSelecionada(), ultima);
+    EXPECT_EQ(acha<QLabel>(tela, "pnlColaborador")->text(), QStringLiteral("Colaborador: RITA"));
+
+    // A record that is not the latest: refused, nothing asked.
+    grade->selectRow(1);
+    ASSERT_EQ(tela.fichaSelecionada(), segunda);
+    clica(tela, "bbElimina");
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Este tipo de exame não pode ser eliminado")));
+    EXPECT_EQ(fichas(), 3);
+    // The latest, after "Elimina o registro?".
+    grade->selectRow(2);
+    dialogos->respostas.enqueue(Botao::Sim);
+    clica(tela, "bbElimina");
+    EXPECT_EQ(dialogos->mostrados.last().titulo, QStringLiteral("Cuidado"));
+    EXPECT_EQ(dialogos->mostrados.last().texto, QStringLiteral("Elimina o registro?"));
+    EXPECT_EQ(fichas(), 2);
+    EXPECT_EQ(grade->rowCount(), 2);
+
+    // Without the right the button is hidden and the action does nothing.
+    dm->Direitos.Verif_ExcluirAso = false;
+    TfrmFichaMedicaTipo semDireito(*dm);
+    EXPECT_TRUE(acha<QPushButton>(semDireito, "bbElimina")->isHidden());
+    semDireito.elimina();
+    EXPECT_EQ(fichas(), 2);
+}
+
+TEST_F(FichaMedicaTipoTela, IncluiRecusadoForaDoEscopo)
+{
+    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
+    TfrmFichaMedicaTipo tela(*dm);
+    bool abriu = false;
+    quandoAbrir<TfrmFichaMedicaInclui>([&](TfrmFichaMedicaInclui& d) {
+        abriu = true;
+        d.reject();
+    });
+    clica(tela, "bbInclui");
+    EXPECT_FALSE(abriu);
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO.")));
+    EXPECT_EQ(fichas(), 0);
+}
+
+TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
+{
+    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
+    escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
+        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
+    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    TfrmFichaMedicaInclui d(*dm);
+    EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(acha<QComboBox>(d, "cbMedicoCoordenador")->currentText(), QStringLiteral("DR COORDENA"));
+    auto* data = acha<zk::grid::DateEdit>(d, "dtExame");
+    data->setDate(QDate(2023, 8, 31));
+    d.calculaProximoPeriodico();
+    EXPECT_EQ(acha<zk::grid::DateEdit>(d, "dtProximoPeriodico")->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(acha<QLabel>(d, "lPeriodicidade")->text(), QStringLiteral("SEMESTRAL"));
+    // DEMISSIONAL clears and hides the date.
+    acha<QComboBox>(d, "cbTipo")->setCurrentIndex(4);
+    EXPECT_FALSE(acha<zk::grid::DateEdit>(d, "dtProximoPeriodico")->date().isValid());
+    EXPECT_TRUE(acha<zk::grid::DateEdit>(d, "dtProximoPeriodico")->isHidden());
+    acha<QComboBox>(d, "cbTipo")->setCurrentIndex(1);
+    d.calculaProximoPeriodico();
+    clica(d, "bbOk");
+    ASSERT_GT(d.fichaCriada(), 0) << qPrintable(dialogos->textos().join(" | "));
+    const auto r = Sql::rows(dm->dbTolvane(),
+        QStringLiteral("SELECT TIPO_EXAME, DATA_RETORNO, SITUACAO, ID_MEDICO_COORDENADOR_PCMSO FROM FICHA_MEDICA "
+                       "WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), d.fichaCriada() } });
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.front().value(0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(r.front().value(1).toDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(r.front().value(2).toString(), QStringLiteral("X"));
+    EXPECT_EQ(r.front().value(3).toInt(), 921);
+    // The editor comes later: its opener says so.
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+}
+
+TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)
+{
+    ficha("4", QDate(2024, 1, 5), "A");
+    dm->Direitos.Verif_ExcluirAso = true;
+    TfrmFichaMedicaTipo tela(*dm);
+    dialogos->respostas.enqueue(Botao::Nao);
+    clica(tela, "bbElimina");
+    EXPECT_EQ(fichas(), 1);
+    EXPECT_EQ(Sql::value(dm->dbTolvane(), QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toString()
+                  .trimmed(),
+        QStringLiteral("S"));
+}
