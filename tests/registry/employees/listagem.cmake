@@ -3,3 +3,6 @@ zk_test(test_employees_listagem
     SOURCES ListagemEmpregadosTest.cpp
     DEPENDS zk_employees
     DATABASE)
+zk_test(test_employees_listagem_relatorios SCREENS
+    SOURCES screens/RelatoriosListagemTest.cpp
+    DEPENDS zk_employees_screens)
