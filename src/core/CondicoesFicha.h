@@ -7,6 +7,7 @@
 // text is a bound parameter, so quotes, "%" and "_" typed by the operator are
 // plain text. Without widgets.
 
+#include <QMetaType>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -37,3 +38,6 @@ QString clausula(
     const Conjunto& c, const QString& alias, QVariantMap& params, const QString& prefixo = QStringLiteral("ZK_FICHA"));
 
 } // namespace CondicoesFicha
+
+// The record filter dialog hands its set over as its "condicoes" property.
+Q_DECLARE_METATYPE(CondicoesFicha::Conjunto)

@@ -6,3 +6,7 @@ zk_test(test_employees_listagem
 zk_test(test_employees_listagem_relatorios SCREENS
     SOURCES screens/RelatoriosListagemTest.cpp
     DEPENDS zk_employees_screens)
+zk_test(test_employees_listagem_tela SCREENS
+    SOURCES screens/EmpregadosCadImpTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

@@ -7,12 +7,17 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/EmpregadosCadImp.h"
 
 void registraTelasEmpregados()
 {
     Telas::registra(QStringLiteral("TfrmEmpregadoCad"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadoCad(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadImp(*dm, parent) : nullptr;
     });
 }
 

@@ -4,4 +4,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadoCad.h EmpregadoCad.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
+    EmpregadosCadImp.h EmpregadosCadImp.cpp
 )
