@@ -440,6 +440,31 @@ std::vector<Linha> linhasClientes(Connection& c, const FiltroClientes& f, TipoCl
     return out;
 }
 
+QVector<Opcao> clientesAtivos(Connection& c)
+{
+    QVector<Opcao> v { { 0, QStringLiteral("Todos") } };
+    for (const QSqlRecord& r : Sql::rows(
+             c, QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ATIVO = 'S' ORDER BY RAZAO_SOCIAL")))
+        v.push_back({ inteiro(r, "ID_CLIENTE"), texto(r, "RAZAO_SOCIAL").left(70) });
+    return v;
+}
+
+QVector<Opcao> holdings(Connection& c)
+{
+    QVector<Opcao> v;
+    for (const QSqlRecord& r :
+        Sql::rows(c, QStringLiteral("SELECT ID_HOLDING, DESCRICAO FROM HOLDINGS ORDER BY DESCRICAO")))
+        v.push_back({ inteiro(r, "ID_HOLDING"), texto(r, "DESCRICAO") });
+    return v;
+}
+
+QString razaoSocial(Connection& c, int idCliente)
+{
+    return Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
+        { { QStringLiteral("ID"), idCliente } })
+        .toString();
+}
+
 // Report variables -------------------------------------------------------------
 
 QString rgCompleto(const QString& rg, const QString& orgao)

@@ -160,6 +160,16 @@ enum TipoClientes { CliPorSetor = 0, CliPorFuncao, CliSintetico, CliAnalitico };
 // client without employees adds no row), in the order of the type.
 std::vector<Linha> linhasClientes(Connection& c, const FiltroClientes& f, TipoClientes tipo, bool naoAgrupar);
 
+// The client box: "Todos" (id 0) and every active client by name, names cut
+// to 70 characters; the holding list by description.
+struct Opcao {
+    int id = 0;
+    QString texto;
+};
+QVector<Opcao> clientesAtivos(Connection& c);
+QVector<Opcao> holdings(Connection& c);
+QString razaoSocial(Connection& c, int idCliente); // empty when none
+
 // Report variables -----------------------------------------------------------
 
 QString rgCompleto(const QString& rg, const QString& orgao); // trimmed RG "-" trimmed issuer

@@ -602,6 +602,22 @@ TEST_F(ListagemClientesTest, ListagemEntreClientesSoComEmpregados)
         nomes(L::linhasClientes(db(), f, L::CliSintetico, true)), QStringList({ "A1", "A2", "A3", "B1", "B2", "C1" }));
 }
 
+TEST_F(ListagemClientesTest, CaixaDeClientesEHoldings)
+{
+    const QVector<L::Opcao> v = L::clientesAtivos(db());
+    QStringList textos;
+    for (const L::Opcao& o : v)
+        textos << o.texto;
+    // "Todos" first, active clients by name, the long name cut to 70 but kept by its id.
+    EXPECT_EQ(textos, QStringList({ "Todos", "ALFA", QString(70, u'B'), "CEDRO", "ECO SEM EMPREGADOS", "PARTICULAR" }));
+    EXPECT_EQ(v[0].id, 0);
+    EXPECT_EQ(v[2].id, b);
+    const QVector<L::Opcao> h = L::holdings(db());
+    ASSERT_EQ(h.size(), 2);
+    EXPECT_EQ(h[0].texto, QStringLiteral("GRUPO DOIS"));
+    EXPECT_EQ(h[0].id, 2);
+}
+
 TEST(ListagemVariaveis, TextosDoRelatorio)
 {
     EXPECT_EQ(L::cpfFormatado(QStringLiteral("52998224725")), QStringLiteral("529.982.247-25"));

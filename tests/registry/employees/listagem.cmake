@@ -10,3 +10,7 @@ zk_test(test_employees_listagem_tela SCREENS
     SOURCES screens/EmpregadosCadImpTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_listagem_clientes_tela SCREENS
+    SOURCES screens/EmpregadosCadImpCliTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

@@ -8,6 +8,7 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/EmpregadosCadImp.h"
+#include "registry/employees/screens/EmpregadosCadImpCli.h"
 
 void registraTelasEmpregados()
 {
@@ -18,6 +19,10 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadosCadImp(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadImpCli(*dm, parent) : nullptr;
     });
 }
 

@@ -5,4 +5,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
+    EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
 )
