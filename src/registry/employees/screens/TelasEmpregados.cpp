@@ -50,4 +50,14 @@ void registraAberturasEmpregados()
     };
     empregados.atualiza = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha;
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadoCad"), empregados);
+
+    // The selected client's listing needs a client; the listings across
+    // clients may change the selected client, so the main window refreshes it.
+    Telas::Abridor listagem;
+    listagem.cliente = true;
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImp"), listagem);
+    Telas::Abridor listagemClientes;
+    listagemClientes.atualiza =
+        Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha | Telas::Atualizacao::QtdVidas;
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImpCli"), listagemClientes);
 }
