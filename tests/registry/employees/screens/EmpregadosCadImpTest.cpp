@@ -6,17 +6,22 @@
 
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/report/PreviewView.h"
 #include "registry/clients/screens/SetorSel.h"
+#include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/TelasEmpregados.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -148,6 +153,25 @@ TEST_F(EmpregadosCadImpTela, SelecaoDeTodosOsSetoresVoltaParaTodos)
     clica(t, "bbSelSetor");
     EXPECT_EQ(cbSetor->currentText(), QStringLiteral("Todos"));
     EXPECT_FALSE(acha<QPushButton>(t, "bbSelSetor")->isVisible());
+}
+
+TEST_F(EmpregadosCadImpTela, ImprimeDoCadastroDeEmpregadosAbreAListagem)
+{
+    registraTelasEmpregados();
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
+    t.bbBusca->click();
+    ASSERT_GT(t.lista().rowCount(), 0);
+    t.grade()->setCurrentRow(0);
+    QString titulo;
+    quandoAbrir<TfrmEmpregadosCadImp>([&](TfrmEmpregadosCadImp& l) {
+        titulo = l.windowTitle();
+        l.reject();
+    });
+    clica(t, "bbImprime");
+    EXPECT_EQ(titulo, QStringLiteral("Listagem de Empregados"));
 }
 
 } // namespace
