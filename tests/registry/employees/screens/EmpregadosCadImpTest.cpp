@@ -8,6 +8,7 @@
 #include "core/screens/Telas.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/report/PreviewView.h"
+#include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/TelasEmpregados.h"
@@ -136,23 +137,47 @@ TEST_F(EmpregadosCadImpTela, FiltroDaFichaPeloRegistroDeTelas)
     EXPECT_FALSE(dumps[0].contains(QStringLiteral("BRUNO")));
 }
 
-TEST_F(EmpregadosCadImpTela, SelecaoDeTodosOsSetoresVoltaParaTodos)
+TEST_F(EmpregadosCadImpTela, SelecaoDeTodosVoltaParaTodosOuTodas)
 {
-    TfrmEmpregadosCadImp t(*dm);
-    t.show();
-    auto* cbSetor = acha<QComboBox>(t, "cbSetor");
-    cbSetor->setCurrentIndex(1);
-    clica(t, "bbConfirma");
-    EXPECT_TRUE(dialogos->mostrou(
-        QStringLiteral("A opção de setores \"Mais de um...\" foi marcada, porém não foi selecionado nenhum Setor.")));
-    quandoAbrir<TfrmSelSetores>([](TfrmSelSetores& s) {
+    struct Caso {
+        const char* lista;
+        const char* botao;
+        const char* todos;
+        QString mensagem;
+        std::function<void()> escolheTodos;
+    };
+    const auto clicaTodos = [](QWidget& s, const QString& texto) {
         for (QPushButton* b : s.findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("&Selecionar Todos"))
+            if (b->text() == texto)
                 b->click();
-    });
-    clica(t, "bbSelSetor");
-    EXPECT_EQ(cbSetor->currentText(), QStringLiteral("Todos"));
-    EXPECT_FALSE(acha<QPushButton>(t, "bbSelSetor")->isVisible());
+    };
+    const QList<Caso> casos = {
+        { "cbSetor", "bbSelSetor", "Todos",
+            QStringLiteral("A opção de setores \"Mais de um...\" foi marcada, porém não foi selecionado nenhum Setor."),
+            [&] {
+                quandoAbrir<TfrmSelSetores>(
+                    [&](TfrmSelSetores& s) { clicaTodos(s, QStringLiteral("&Selecionar Todos")); });
+            } },
+        { "cbFuncao", "bbSelFuncao", "Todas",
+            QStringLiteral(
+                "A opção de setores \"Mais de uma...\" foi marcada, porém não foi selecionado nenhuma Função."),
+            [&] {
+                quandoAbrir<TfrmSelFuncoes>(
+                    [&](TfrmSelFuncoes& s) { clicaTodos(s, QStringLiteral("&Selecionar Todas")); });
+            } },
+    };
+    for (const Caso& c : casos) {
+        TfrmEmpregadosCadImp t(*dm);
+        t.show();
+        auto* cb = acha<QComboBox>(t, c.lista);
+        cb->setCurrentIndex(1);
+        clica(t, "bbConfirma");
+        EXPECT_TRUE(dialogos->mostrou(c.mensagem)) << c.lista;
+        c.escolheTodos();
+        clica(t, c.botao);
+        EXPECT_EQ(cb->currentText(), QString::fromLatin1(c.todos));
+        EXPECT_FALSE(acha<QPushButton>(t, c.botao)->isVisible()) << c.botao;
+    }
 }
 
 TEST_F(EmpregadosCadImpTela, ImprimeDoCadastroDeEmpregadosAbreAListagem)
