@@ -234,7 +234,7 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     connect(cgFiltrarPastas, &QCheckBox::toggled, this, &TfrmEmpregadosCadImpCli::atualizaVisibilidade);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmEmpregadosCadImpCli::confirma);
     connect(bbAniv, &QPushButton::clicked, this, [this] { etiquetas(QStringLiteral("TfrmRelEtiquetasAniv")); });
-    connect(bbEmpregados, &QPushButton::clicked, this, [this] { etiquetas(QStringLiteral("TfrmRelEtiquetas")); });
+    connect(bbEmpregados, &QPushButton::clicked, this, [this] { etiquetas(QStringLiteral("TfrmRelEtiq")); });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     atualizaVisibilidade();
     Geral::CriaFundo(this);
@@ -415,6 +415,7 @@ void TfrmEmpregadosCadImpCli::listagem()
         RelatoriosListagem::tituloClientes(tipo, naoAgrupar));
 }
 
+// The employee labels are registered as "TfrmRelEtiq", the main window's name.
 void TfrmEmpregadosCadImpCli::etiquetas(const QString& tela)
 {
     if (m_dm.IdClienteSel == 0) {

@@ -6,12 +6,14 @@
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
+#include "core/screens/Telas.h"
 #include "platform/report/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -50,6 +52,7 @@ protected:
     {
         zk::report::setPreviewHandler({});
         Geral::SetCancelaProcesso(false);
+        Telas::limpa();
         TelaTest::TearDown();
     }
     QString total(const TfrmEmpregadosCadImpCli& t) { return acha<QLabel>(t, "pTotalEmp")->text(); }
@@ -119,10 +122,22 @@ TEST_F(EmpregadosCadImpCliTela, ListagemVaziaEAgrupada)
     EXPECT_TRUE(dumps[0].contains(QStringLiteral("\"CAIO\"")));
 }
 
-TEST_F(EmpregadosCadImpCliTela, EtiquetasSemClienteSaoRecusadas)
+TEST_F(EmpregadosCadImpCliTela, EtiquetasAbremComClienteESaoRecusadasSemEle)
 {
+    QStringList abertas;
+    for (const char* nome : { "TfrmRelEtiquetasAniv", "TfrmRelEtiq" })
+        Telas::registra(QString::fromLatin1(nome), [&abertas, nome](QWidget* parent) -> QWidget* {
+            abertas << QString::fromLatin1(nome);
+            auto* d = new QDialog(parent);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        });
     TfrmEmpregadosCadImpCli t(*dm);
     t.show();
+    // With the selected client each button opens its label screen.
+    clica(t, "bbAniv");
+    clica(t, "bbEmpregados");
+    EXPECT_EQ(abertas, QStringList({ "TfrmRelEtiquetasAniv", "TfrmRelEtiq" }));
     auto* cb = acha<QComboBox>(t, "dblcbClientes");
     cb->setCurrentIndex(0);
     emit cb->activated(0);
@@ -131,6 +146,7 @@ TEST_F(EmpregadosCadImpCliTela, EtiquetasSemClienteSaoRecusadas)
         clica(t, botao);
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."))) << botao;
     }
+    EXPECT_EQ(abertas.size(), 2);
 }
 
 } // namespace
