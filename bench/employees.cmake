@@ -3,3 +3,9 @@
 zk_benchmark(bench_employees
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EmployeesBench.cpp
     DEPENDS zk_employees zk_platform_grid zk_test_support)
+
+# Employee listings: the total of lives, a month's birthdays and the analytic
+# listing of a large client.
+zk_benchmark(bench_employees_listagem
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ListagemBench.cpp
+    DEPENDS zk_employees_screens zk_test_support)

@@ -12,4 +12,5 @@ set(ZK_CORE_ROUTINE_SOURCES
     ISO_8859.h ISO_8859.cpp
     Moeda.h Moeda.cpp
     Senhas.h Senhas.cpp
+    CondicoesFicha.h CondicoesFicha.cpp
 )

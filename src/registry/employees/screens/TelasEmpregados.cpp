@@ -7,12 +7,22 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/EmpregadosCadImp.h"
+#include "registry/employees/screens/EmpregadosCadImpCli.h"
 
 void registraTelasEmpregados()
 {
     Telas::registra(QStringLiteral("TfrmEmpregadoCad"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadoCad(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadImp(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadImpCli(*dm, parent) : nullptr;
     });
 }
 
@@ -40,4 +50,14 @@ void registraAberturasEmpregados()
     };
     empregados.atualiza = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha;
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadoCad"), empregados);
+
+    // The selected client's listing needs a client; the listings across
+    // clients may change the selected client, so the main window refreshes it.
+    Telas::Abridor listagem;
+    listagem.cliente = true;
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImp"), listagem);
+    Telas::Abridor listagemClientes;
+    listagemClientes.atualiza =
+        Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha | Telas::Atualizacao::QtdVidas;
+    Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImpCli"), listagemClientes);
 }

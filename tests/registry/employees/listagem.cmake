@@ -1,0 +1,16 @@
+# The employee listings' rules.
+zk_test(test_employees_listagem
+    SOURCES ListagemEmpregadosTest.cpp
+    DEPENDS zk_employees
+    DATABASE)
+zk_test(test_employees_listagem_relatorios SCREENS
+    SOURCES screens/RelatoriosListagemTest.cpp
+    DEPENDS zk_employees_screens)
+zk_test(test_employees_listagem_tela SCREENS
+    SOURCES screens/EmpregadosCadImpTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)
+zk_test(test_employees_listagem_clientes_tela SCREENS
+    SOURCES screens/EmpregadosCadImpCliTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)
