@@ -1,10 +1,15 @@
 #include "core/GeralVacinas.h"
 
+#include "core/Aguarde.h"
 #include "core/GeralDatas.h"
+#include "core/GeralPCMSO.h"
 #include "core/ServicosSql.h"
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
 
+#include <QHash>
+
+#include <array>
 #include <vector>
 
 namespace Sql = zk::data::Sql;
@@ -161,6 +166,142 @@ bool LancaVacina(zk::data::Connection& c, int idCliente, int idEmpregado, int id
             return false;
         throw;
     }
+}
+
+namespace {
+
+using ChaveVacina = QPair<int, int>; // employee, vaccine
+
+// An old dose column's date; 30/12/1899 (the empty date) and null are none.
+QDate doseAntiga(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    const QDate d = v.toDate();
+    return d.isValid() && d != QDate(1899, 12, 30) ? d : QDate();
+}
+
+// Moves the row's old dose dates into VACINACAO_REFORCOS, each date once,
+// and empties the columns. Returns the dates inserted.
+int moveDoses(zk::data::Connection& c, int idCliente, int idEmpregado, int idVacina, const std::array<QDate, 3>& datas)
+{
+    int movidas = 0;
+    for (const QDate& d : datas) {
+        if (!d.isValid())
+            continue;
+        const zk::data::Params p { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado },
+            { QStringLiteral("V"), idVacina }, { QStringLiteral("D"), d } };
+        if (inteiro(c,
+                QStringLiteral("SELECT COUNT(*) FROM VACINACAO_REFORCOS WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E "
+                               "AND ID_VACINA = :V AND DATA_REFORCO = :D"),
+                p)
+            > 0)
+            continue;
+        zk::data::Params ins = p;
+        ins.insert(QStringLiteral("K"), Sql::nextId(c, QStringLiteral("CODIGO_VACINACAO_REFORCO")));
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO VACINACAO_REFORCOS (ID_REFORCO, ID_CLIENTE, ID_EMPREGADO, ID_VACINA, "
+                           "DATA_REFORCO) VALUES (:K, :C, :E, :V, :D)"),
+            ins);
+        ++movidas;
+    }
+    Sql::exec(c,
+        QStringLiteral("UPDATE EMPREGADOS_VAC_INDIVIDUAL SET DOSE_01 = NULL, DOSE_02 = NULL, DOSE_03 = NULL "
+                       "WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND ID_VACINA = :V"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado },
+            { QStringLiteral("V"), idVacina } });
+    return movidas;
+}
+
+} // namespace
+
+ResultadoVacinas ProcessaVacinas(zk::data::Connection& c, int idCliente, bool silencioso)
+{
+    ResultadoVacinas r;
+    const zk::data::Params cliente { { QStringLiteral("C"), idCliente } };
+    const auto empregados = Sql::rows(c,
+        QStringLiteral("SELECT CODIGO, CODIGO_SETOR, CODIGO_FUNCAO FROM EMPREGADO "
+                       "WHERE ID_CLIENTE = :C ORDER BY CODIGO"),
+        cliente);
+    r.empregados = int(empregados.size());
+    if (!silencioso)
+        Aguarde(QStringLiteral("Ajustando tabela de vacinação..."));
+
+    std::vector<int> controladas;
+    for (const QSqlRecord& v :
+        Sql::rows(c, QStringLiteral("SELECT ID_VACINA FROM VACINAS WHERE MEDICINA_DO_TRABALHO > 0 ORDER BY ID_VACINA")))
+        controladas.push_back(v.value(0).toInt());
+
+    // The client's rows as they stand, read once: the run is then one
+    // statement per row it adds or dose it moves, not per employee and
+    // vaccine.
+    QHash<ChaveVacina, std::array<QDate, 3>> existentes;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT ID_EMPREGADO, ID_VACINA, DOSE_01, DOSE_02, DOSE_03 "
+                            "FROM EMPREGADOS_VAC_INDIVIDUAL WHERE ID_CLIENTE = :C"),
+             cliente))
+        existentes.insert({ l.value(0).toInt(), l.value(1).toInt() },
+            { doseAntiga(l.value(2)), doseAntiga(l.value(3)), doseAntiga(l.value(4)) });
+    // The group's vaccines per sector and function.
+    QHash<QPair<int, int>, std::vector<int>> vacinasDoGrupo;
+    const auto vacinasDe = [&](int setor, int funcao) -> const std::vector<int>& {
+        const QPair<int, int> k { setor, funcao };
+        auto it = vacinasDoGrupo.find(k);
+        if (it == vacinasDoGrupo.end()) {
+            std::vector<int> v;
+            if (const auto g = Geral2::GrupoPCMSOEmpregado(c, idCliente, setor, funcao))
+                for (const QSqlRecord& l : Sql::rows(c,
+                         QStringLiteral("SELECT ID_VACINA FROM ESCOPO_VACINAS WHERE ID_ESCOPO = :E "
+                                        "ORDER BY ID_VACINA"),
+                         { { QStringLiteral("E"), g->idEscopo } }))
+                    v.push_back(l.value(0).toInt());
+            it = vacinasDoGrupo.insert(k, std::move(v));
+        }
+        return *it;
+    };
+
+    int feitos = 0;
+    for (const QSqlRecord& e : empregados) {
+        const int idEmpregado = e.value(0).toInt();
+        int lancadas = 0, movidas = 0;
+        QList<ChaveVacina> novas;
+        try {
+            zk::data::Transaction t(c);
+            const auto lanca = [&](int idVacina, const QString& tipo) {
+                if (LancaVacina(c, idCliente, idEmpregado, idVacina, tipo, 1)) {
+                    ++lancadas;
+                    novas.append({ idEmpregado, idVacina });
+                }
+            };
+            for (const int idVacina : controladas) {
+                const auto it = existentes.constFind({ idEmpregado, idVacina });
+                if (it == existentes.constEnd())
+                    lanca(idVacina, QStringLiteral("FAIXA ETÁRIA"));
+                else if (it->at(0).isValid() || it->at(1).isValid() || it->at(2).isValid())
+                    movidas += moveDoses(c, idCliente, idEmpregado, idVacina, *it);
+            }
+            for (const int idVacina : vacinasDe(inteiroDe(e.value(1)), inteiroDe(e.value(2))))
+                if (!existentes.contains({ idEmpregado, idVacina }) && !novas.contains({ idEmpregado, idVacina }))
+                    lanca(idVacina, QStringLiteral("FORMATAÇÃO"));
+            t.commit();
+            r.lancadas += lancadas;
+            r.dosesMovidas += movidas;
+            for (const ChaveVacina& k : novas)
+                existentes.insert(k, {});
+            for (const int idVacina : controladas)
+                if (auto it = existentes.find({ idEmpregado, idVacina }); it != existentes.end())
+                    *it = {};
+        } catch (const zk::Error&) {
+            // This employee stays as his last commit left him; the next one goes on.
+            ++r.falhas;
+        }
+        ++feitos;
+        if (!silencioso)
+            AguardeProgresso(feitos * 100 / r.empregados);
+    }
+    if (!silencioso)
+        Aguarde(QString());
+    return r;
 }
 
 } // namespace Geral
