@@ -1,0 +1,11 @@
+#include "catalogues/screens/TelasVacinas.h"
+
+#include "catalogues/screens/VacinasCad.h"
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+
+void registraTelasVacinas()
+{
+    Telas::registra(QStringLiteral("TfrmVacinasCad"), Telas::fabricaComDM<TfrmVacinasCad>());
+}

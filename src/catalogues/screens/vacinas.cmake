@@ -1,0 +1,6 @@
+# The vaccine catalogue, the vaccination calendar and the vaccination report
+# (relative to src/catalogues/screens).
+set(ZK_CATALOGUES_SCREENS_VACINAS_SOURCES
+    TelasVacinas.h TelasVacinas.cpp
+    VacinasCad.h VacinasCad.cpp
+)
