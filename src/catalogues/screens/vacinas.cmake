@@ -3,4 +3,5 @@
 set(ZK_CATALOGUES_SCREENS_VACINAS_SOURCES
     TelasVacinas.h TelasVacinas.cpp
     VacinasCad.h VacinasCad.cpp
+    CalendarioVacinacaoTela.h CalendarioVacinacaoTela.cpp
 )
