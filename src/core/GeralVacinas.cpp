@@ -8,8 +8,10 @@
 #include "platform/data/Transaction.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Sql = zk::data::Sql;
@@ -242,60 +244,90 @@ ResultadoVacinas ProcessaVacinas(zk::data::Connection& c, int idCliente, bool si
              cliente))
         existentes.insert({ l.value(0).toInt(), l.value(1).toInt() },
             { doseAntiga(l.value(2)), doseAntiga(l.value(3)), doseAntiga(l.value(4)) });
-    // The group's vaccines per sector and function.
-    QHash<QPair<int, int>, std::vector<int>> vacinasDoGrupo;
-    const auto vacinasDe = [&](int setor, int funcao) -> const std::vector<int>& {
+    // The group per sector and function.
+    QHash<QPair<int, int>, int> grupoDe;
+    const auto grupo = [&](int setor, int funcao) {
         const QPair<int, int> k { setor, funcao };
-        auto it = vacinasDoGrupo.find(k);
-        if (it == vacinasDoGrupo.end()) {
-            std::vector<int> v;
-            if (const auto g = Geral2::GrupoPCMSOEmpregado(c, idCliente, setor, funcao))
-                for (const QSqlRecord& l : Sql::rows(c,
-                         QStringLiteral("SELECT ID_VACINA FROM ESCOPO_VACINAS WHERE ID_ESCOPO = :E "
-                                        "ORDER BY ID_VACINA"),
-                         { { QStringLiteral("E"), g->idEscopo } }))
-                    v.push_back(l.value(0).toInt());
-            it = vacinasDoGrupo.insert(k, std::move(v));
+        auto it = grupoDe.find(k);
+        if (it == grupoDe.end()) {
+            const auto g = Geral2::GrupoPCMSOEmpregado(c, idCliente, setor, funcao);
+            it = grupoDe.insert(k, g ? g->idEscopo : 0);
         }
         return *it;
     };
+    // The rows an employee lacks, each added once whatever another desk added
+    // meanwhile.
+    const QString kControladas
+        = QStringLiteral("INSERT INTO EMPREGADOS_VAC_INDIVIDUAL (ID_CLIENTE, ID_EMPREGADO, ID_VACINA, TIPO_LANCAMENTO, "
+                         "SITUACAO) SELECT :C, :E, V.ID_VACINA, :T, 1 FROM VACINAS V WHERE V.MEDICINA_DO_TRABALHO > 0 "
+                         "AND NOT EXISTS (SELECT 1 FROM EMPREGADOS_VAC_INDIVIDUAL X WHERE X.ID_CLIENTE = :C "
+                         "AND X.ID_EMPREGADO = :E AND X.ID_VACINA = V.ID_VACINA)");
+    const QString kDoGrupo
+        = QStringLiteral("INSERT INTO EMPREGADOS_VAC_INDIVIDUAL (ID_CLIENTE, ID_EMPREGADO, ID_VACINA, TIPO_LANCAMENTO, "
+                         "SITUACAO) SELECT :C, :E, G.ID_VACINA, :T, 1 FROM ESCOPO_VACINAS G WHERE G.ID_ESCOPO = :G "
+                         "AND NOT EXISTS (SELECT 1 FROM EMPREGADOS_VAC_INDIVIDUAL X WHERE X.ID_CLIENTE = :C "
+                         "AND X.ID_EMPREGADO = :E AND X.ID_VACINA = G.ID_VACINA)");
+    QSet<int> comLinhas; // employees with a row of every controlled vaccine
+    {
+        QHash<int, int> porEmpregado;
+        const QSet<int> ctl(controladas.begin(), controladas.end());
+        for (auto it = existentes.cbegin(); it != existentes.cend(); ++it)
+            if (ctl.contains(it.key().second))
+                ++porEmpregado[it.key().first];
+        for (auto it = porEmpregado.cbegin(); it != porEmpregado.cend(); ++it)
+            if (it.value() == int(controladas.size()))
+                comLinhas.insert(it.key());
+    }
 
+    // Commits come every few employees, each employee in a savepoint of his
+    // own: a failure undoes his changes alone, and a client of thousands of
+    // employees is not thousands of forced writes.
+    constexpr int kPorCommit = 200;
+    std::unique_ptr<zk::data::Transaction> lote;
     int feitos = 0;
     for (const QSqlRecord& e : empregados) {
+        if (!lote)
+            lote = std::make_unique<zk::data::Transaction>(c);
         const int idEmpregado = e.value(0).toInt();
-        int lancadas = 0, movidas = 0;
-        QList<ChaveVacina> novas;
         try {
             zk::data::Transaction t(c);
-            const auto lanca = [&](int idVacina, const QString& tipo) {
-                if (LancaVacina(c, idCliente, idEmpregado, idVacina, tipo, 1)) {
-                    ++lancadas;
-                    novas.append({ idEmpregado, idVacina });
-                }
-            };
+            int lancadas = 0, movidas = 0;
+            const zk::data::Params p { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } };
             for (const int idVacina : controladas) {
                 const auto it = existentes.constFind({ idEmpregado, idVacina });
-                if (it == existentes.constEnd())
-                    lanca(idVacina, QStringLiteral("FAIXA ETÁRIA"));
-                else if (it->at(0).isValid() || it->at(1).isValid() || it->at(2).isValid())
+                if (it != existentes.constEnd() && (it->at(0).isValid() || it->at(1).isValid() || it->at(2).isValid()))
                     movidas += moveDoses(c, idCliente, idEmpregado, idVacina, *it);
             }
-            for (const int idVacina : vacinasDe(inteiroDe(e.value(1)), inteiroDe(e.value(2))))
-                if (!existentes.contains({ idEmpregado, idVacina }) && !novas.contains({ idEmpregado, idVacina }))
-                    lanca(idVacina, QStringLiteral("FORMATAÇÃO"));
+            if (!controladas.empty() && !comLinhas.contains(idEmpregado)) {
+                zk::data::Params q = p;
+                q.insert(QStringLiteral("T"), QStringLiteral("FAIXA ETÁRIA"));
+                lancadas += Sql::execAffected(c, kControladas, q);
+            }
+            if (const int g = grupo(inteiroDe(e.value(1)), inteiroDe(e.value(2)))) {
+                zk::data::Params q = p;
+                q.insert(QStringLiteral("T"), QStringLiteral("FORMATAÇÃO"));
+                q.insert(QStringLiteral("G"), g);
+                lancadas += Sql::execAffected(c, kDoGrupo, q);
+            }
             t.commit();
             r.lancadas += lancadas;
             r.dosesMovidas += movidas;
-            for (const ChaveVacina& k : novas)
-                existentes.insert(k, {});
             for (const int idVacina : controladas)
                 if (auto it = existentes.find({ idEmpregado, idVacina }); it != existentes.end())
                     *it = {};
         } catch (const zk::Error&) {
-            // This employee stays as his last commit left him; the next one goes on.
+            // This employee stays as the last commit left him; the next one goes on.
             ++r.falhas;
         }
         ++feitos;
+        if (feitos % kPorCommit == 0 || feitos == r.empregados) {
+            try {
+                lote->commit();
+            } catch (const zk::Error&) {
+                ++r.falhas;
+            }
+            lote.reset();
+        }
         if (!silencioso)
             AguardeProgresso(feitos * 100 / r.empregados);
     }

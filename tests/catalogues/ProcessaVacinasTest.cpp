@@ -135,4 +135,37 @@ TEST_F(ProcessaVacinasTest, InsideTheCallersTransactionNothingIsCommittedForIt)
     EXPECT_EQ(contagem(db(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE NOME = 'DO CHAMADOR'")), 0);
 }
 
+TEST_F(ProcessaVacinasTest, AFailingEmployeeIsUndoneAloneAndTheRunGoesOn)
+{
+    const int cli = zktest::makeClient(db());
+    QList<int> emp;
+    for (int i = 0; i < 3; ++i)
+        emp << zktest::makeEmployee(db(), cli);
+    const int v = vacina(db(), QStringLiteral("HEPATITE B"), true);
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO EMPREGADOS_VAC_INDIVIDUAL (ID_CLIENTE, ID_EMPREGADO, ID_VACINA, DOSE_01) "
+                       "VALUES (:C, :E, :V, :D)"),
+        { { QStringLiteral("C"), cli }, { QStringLiteral("E"), emp[1] }, { QStringLiteral("V"), v },
+            { QStringLiteral("D"), QDateTime(QDate(2019, 3, 10), QTime(0, 0)) } });
+    vacina(db(), QStringLiteral("GRIPE"), true);
+    // The middle employee's rows cannot be written.
+    Sql::exec(db(),
+        QStringLiteral("ALTER TABLE VACINACAO_REFORCOS ADD CONSTRAINT CK_TESTE CHECK (ID_EMPREGADO <> %1)")
+            .arg(emp[1]));
+    const auto r = Geral::ProcessaVacinas(db(), cli, true);
+    EXPECT_EQ(r.falhas, 1);
+    EXPECT_EQ(r.lancadas, 4);
+    const auto deles = [&](int e) {
+        return contagem(db(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADOS_VAC_INDIVIDUAL WHERE ID_EMPREGADO = :E"),
+            { { QStringLiteral("E"), e } });
+    };
+    EXPECT_EQ(deles(emp[0]), 2);
+    EXPECT_EQ(deles(emp[1]), 1); // as it was, its old dose kept for the next run
+    EXPECT_EQ(deles(emp[2]), 2);
+    EXPECT_FALSE(
+        Sql::value(db(), QStringLiteral("SELECT DOSE_01 FROM EMPREGADOS_VAC_INDIVIDUAL WHERE ID_EMPREGADO = :E"),
+            { { QStringLiteral("E"), emp[1] } })
+            .isNull());
+}
+
 } // namespace
