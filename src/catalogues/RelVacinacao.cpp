@@ -1,6 +1,7 @@
 #include "catalogues/RelVacinacao.h"
 
 #include "core/Aguarde.h"
+#include "core/GeralLookups.h"
 #include "core/GeralVacinas.h"
 #include "platform/data/Sql.h"
 
@@ -97,6 +98,38 @@ QStringList colunasVacinas(zk::data::Connection& c, int idVacina)
     while (t.size() < kColunas)
         t.append(QString());
     return t;
+}
+
+QList<Opcao> vacinasControladas(zk::data::Connection& c)
+{
+    QList<Opcao> out;
+    for (const Vacina& v : controladas(c, 0))
+        out.append({ v.id, v.descricao });
+    return out;
+}
+
+QList<Opcao> holdings(zk::data::Connection& c)
+{
+    QList<Opcao> out;
+    for (const QSqlRecord& r :
+        Sql::rows(c, QStringLiteral("SELECT ID_HOLDING, DESCRICAO FROM HOLDINGS ORDER BY DESCRICAO, ID_HOLDING")))
+        out.append({ r.value(0).toInt(), r.value(1).toString() });
+    return out;
+}
+
+QString nomeEmpresa(zk::data::Connection& c, int idEmpresa)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CLINICA "
+                       "WHERE ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), idEmpresa } });
+    if (r.empty())
+        return {};
+    const QSqlRecord& e = r.front();
+    const QStringList partes { e.value(1).toString(), e.value(2).toString(),
+        Geral::RetornaNomeCidade(c, e.value(3).toInt(), e.value(4).toString()), e.value(4).toString(),
+        e.value(5).toString() };
+    return e.value(0).toString() + QLatin1Char('\n') + partes.join(QLatin1Char('-'));
 }
 
 Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, bool silencioso,

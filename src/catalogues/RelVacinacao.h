@@ -91,6 +91,17 @@ QString formataCNPJ(const QString& cnpj);
 // most six, sorted, filled ones first, always six entries.
 QStringList colunasVacinas(zk::data::Connection& c, int idVacina);
 
+struct Opcao {
+    int id = 0;
+    QString descricao;
+};
+// The controlled vaccines, and the holdings, by description.
+QList<Opcao> vacinasControladas(zk::data::Connection& c);
+QList<Opcao> holdings(zk::data::Connection& c);
+// The clinic's company as the page footer shows it: the legal name, a line
+// break, then address, district, city, state and telephone joined by "-".
+QString nomeEmpresa(zk::data::Connection& c, int idEmpresa);
+
 Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, bool silencioso,
     const std::function<void(const Progresso&)>& progresso = {});
 
