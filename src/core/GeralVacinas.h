@@ -32,4 +32,22 @@ bool ReforcoAnoAAno(zk::data::Connection& c, quint16 primeiroAno, int idCliente,
 bool LancaVacina(zk::data::Connection& c, int idCliente, int idEmpregado, int idVacina, const QString& tipoLancamento,
                  int situacao);
 
+// What ProcessaVacinas did.
+struct ResultadoVacinas {
+    int empregados = 0; // employees read (dismissed ones included)
+    int lancadas = 0; // rows added to the individual lists
+    int dosesMovidas = 0; // old dose dates moved into VACINACAO_REFORCOS
+    int falhas = 0; // employees whose block was rolled back
+};
+// Brings the client's individual vaccination lists up to date: every
+// employee gets a row "FAIXA ETÁRIA" for every controlled vaccine
+// (MEDICINA_DO_TRABALHO > 0) and a row "FORMATAÇÃO" for every vaccine of his
+// PCMSO group (Geral2::GrupoPCMSOEmpregado: the client's own last base
+// year), and the old dose dates DOSE_01 to DOSE_03 of his rows move once
+// into VACINACAO_REFORCOS (30/12/1899 is no date). One transaction (or
+// savepoint of the caller's) per employee: a failure undoes that employee
+// alone and the run goes on. Not quiet: the wait window shows
+// "Ajustando tabela de vacinação..." with the progress.
+ResultadoVacinas ProcessaVacinas(zk::data::Connection& c, int idCliente, bool silencioso);
+
 } // namespace Geral

@@ -649,6 +649,10 @@ void TfrmParametros::montaTela()
         b->setObjectName(QStringLiteral("bbConfiguraFichaMedica"));
         static_cast<QFormLayout*>(m_abas.value(S("Sistema (Página 2)"))->layout())->addRow(b);
         connect(b, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmConfiguraAnamnese"), this); });
+        auto* v = new QPushButton(S("&Vacinação"));
+        v->setObjectName(QStringLiteral("bbVacinacao"));
+        static_cast<QFormLayout*>(m_abas.value(S("Sistema (Página 2)"))->layout())->addRow(v);
+        connect(v, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmVacinasCad"), this); });
     }
 
     // "Exames Padrão", the last page of "Secundário".

@@ -13,6 +13,7 @@
 #include "catalogues/screens/MedicosCad.h"
 #include "catalogues/screens/Tabela27.h"
 #include "catalogues/screens/TelasEPI.h"
+#include "catalogues/screens/TelasVacinas.h"
 #include "core/AjustesAbertura.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
@@ -33,6 +34,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
     Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
     registraTelasEPI();
+    registraTelasVacinas();
     // The main window's start fills the agents' sort key through this.
     Servicos::registra<int(zk::data::Connection&)>(AjustesAbertura::kServicoDescricaoAgentes,
         [](zk::data::Connection& c) { return AgentesRegras::preencheDescricoesOrdenadas(c); });

@@ -1,0 +1,277 @@
+#include "catalogues/RelVacinacao.h"
+
+#include "core/Aguarde.h"
+#include "core/GeralLookups.h"
+#include "core/GeralVacinas.h"
+#include "platform/data/Sql.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace Sql = zk::data::Sql;
+
+namespace RelVacinacao {
+
+namespace {
+
+struct Vacina {
+    int id = 0;
+    QString descricao;
+};
+
+std::vector<Vacina> controladas(zk::data::Connection& c, int idVacina)
+{
+    QString sql = QStringLiteral("SELECT ID_VACINA, DESCRICAO FROM VACINAS WHERE MEDICINA_DO_TRABALHO = 1");
+    zk::data::Params p;
+    if (idVacina > 0) {
+        sql += QStringLiteral(" AND ID_VACINA = :V");
+        p.insert(QStringLiteral("V"), idVacina);
+    }
+    sql += QStringLiteral(" ORDER BY DESCRICAO, ID_VACINA");
+    std::vector<Vacina> out;
+    for (const QSqlRecord& r : Sql::rows(c, sql, p))
+        out.push_back({ r.value(0).toInt(), r.value(1).toString() });
+    return out;
+}
+
+bool cancelado()
+{
+    return Geral::CancelaProcesso();
+}
+
+} // namespace
+
+double Resumo::percentual(int situacao) const
+{
+    if (total == 0 || situacao < 1 || situacao > kSituacoes)
+        return 0;
+    return contagem[size_t(situacao)] * 100.0 / total;
+}
+
+QString textoCurto(int situacao)
+{
+    static const QStringList t { QString(), QStringLiteral("S.L."), QStringLiteral("C.T."), QStringLiteral("E.D."),
+        QStringLiteral("V.C."), QStringLiteral("R.I."), QStringLiteral("C.I.") };
+    return situacao >= 0 && situacao < t.size() ? t.at(situacao) : QString();
+}
+
+QString textoFiltro(int situacao)
+{
+    const QString s = situacao == 0 ? QStringLiteral("TODOS") : textoCurto(situacao);
+    return QStringLiteral("Filtro por SITUAÇÃO: ") + s;
+}
+
+QString textoPercentual(double valor)
+{
+    return valor == 0 ? QString() : QString::number(valor, 'f', 2);
+}
+
+QString textoContagem(int valor)
+{
+    return valor == 0 ? QString() : QString::number(valor);
+}
+
+QString formataCNPJ(const QString& cnpj)
+{
+    QString d;
+    for (const QChar ch : cnpj)
+        if (ch.isDigit())
+            d += ch;
+    if (d.size() != 14)
+        return cnpj;
+    return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+}
+
+QStringList colunasVacinas(zk::data::Connection& c, int idVacina)
+{
+    QStringList t;
+    for (const Vacina& v : controladas(c, idVacina)) {
+        if (t.size() == kColunas)
+            break;
+        if (!t.contains(v.descricao))
+            t.append(v.descricao);
+    }
+    t.sort();
+    while (t.size() < kColunas)
+        t.append(QString());
+    return t;
+}
+
+QList<Opcao> vacinasControladas(zk::data::Connection& c)
+{
+    QList<Opcao> out;
+    for (const Vacina& v : controladas(c, 0))
+        out.append({ v.id, v.descricao });
+    return out;
+}
+
+QList<Opcao> holdings(zk::data::Connection& c)
+{
+    QList<Opcao> out;
+    for (const QSqlRecord& r :
+        Sql::rows(c, QStringLiteral("SELECT ID_HOLDING, DESCRICAO FROM HOLDINGS ORDER BY DESCRICAO, ID_HOLDING")))
+        out.append({ r.value(0).toInt(), r.value(1).toString() });
+    return out;
+}
+
+QString nomeEmpresa(zk::data::Connection& c, int idEmpresa)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CLINICA "
+                       "WHERE ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), idEmpresa } });
+    if (r.empty())
+        return {};
+    const QSqlRecord& e = r.front();
+    const QStringList partes { e.value(1).toString(), e.value(2).toString(),
+        Geral::RetornaNomeCidade(c, e.value(3).toInt(), e.value(4).toString()), e.value(4).toString(),
+        e.value(5).toString() };
+    return e.value(0).toString() + QLatin1Char('\n') + partes.join(QLatin1Char('-'));
+}
+
+Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, bool silencioso,
+    const std::function<void(const Progresso&)>& progresso)
+{
+    Dados d;
+    Geral::SetCancelaProcesso(false);
+    d.colunas = colunasVacinas(c, filtro.idVacina);
+    const std::vector<Vacina> vacinas = controladas(c, filtro.idVacina);
+
+    QString sqlClientes
+        = QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ATIVO = 'S' AND ");
+    zk::data::Params pc;
+    if (filtro.holding) {
+        sqlClientes += QStringLiteral("ID_HOLDING = :H");
+        pc.insert(QStringLiteral("H"), filtro.idHolding);
+    } else {
+        sqlClientes += QStringLiteral("ID_CLIENTE = :C");
+        pc.insert(QStringLiteral("C"), filtro.idCliente);
+    }
+    sqlClientes += QStringLiteral(" ORDER BY RAZAO_SOCIAL, ID_CLIENTE");
+    const auto clientes = Sql::rows(c, sqlClientes, pc);
+
+    QHash<int, int> resumoDaVacina; // vaccine -> index in d.resumo
+    QHash<QPair<int, int>, int> detalheDoEmpregado;
+    Progresso pr;
+    int clientesFeitos = 0;
+    for (const QSqlRecord& cli : clientes) {
+        const int idCliente = cli.value(0).toInt();
+        pr.cliente = cli.value(1).toString();
+        if (progresso)
+            progresso(pr);
+        Geral::ProcessaVacinas(c, idCliente, silencioso);
+
+        const auto empregados = Sql::rows(c,
+            QStringLiteral("SELECT E.CODIGO, E.NOME, E.CODIGO_SETOR, S.DESCRICAO, E.CODIGO_FUNCAO, "
+                           "F.DESCRICAO, E.DATA_NASCIMENTO FROM EMPREGADO E "
+                           "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = E.ID_CLIENTE AND S.CODIGO = E.CODIGO_SETOR "
+                           "LEFT JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = E.ID_CLIENTE AND F.CODIGO = E.CODIGO_FUNCAO "
+                           "WHERE E.ID_CLIENTE = :C AND E.DEMITIDO IS NULL ORDER BY E.NOME, E.CODIGO"),
+            { { QStringLiteral("C"), idCliente } });
+        QSet<QPair<int, int>> naLista;
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT ID_EMPREGADO, ID_VACINA FROM EMPREGADOS_VAC_INDIVIDUAL WHERE ID_CLIENTE = :C"),
+                 { { QStringLiteral("C"), idCliente } }))
+            naLista.insert({ r.value(0).toInt(), r.value(1).toInt() });
+
+        int nVacina = 0;
+        for (const Vacina& v : vacinas) {
+            ++nVacina;
+            std::array<int, kSituacoes + 1> cont {};
+            const int coluna = int(d.colunas.indexOf(v.descricao));
+            int feitos = 0;
+            for (const QSqlRecord& e : empregados) {
+                const int idEmpregado = e.value(0).toInt();
+                const int sit = Geral::ChecaSituacao(c, idCliente, idEmpregado, v.id, hoje);
+                if (sit >= 1 && sit <= kSituacoes)
+                    ++cont[size_t(sit)];
+                const bool escreve = naLista.contains({ idEmpregado, v.id }) && sit != 0
+                    && (filtro.situacao == 0 || filtro.situacao == sit);
+                if (escreve) {
+                    const QPair<int, int> k { idCliente, idEmpregado };
+                    auto it = detalheDoEmpregado.find(k);
+                    if (it == detalheDoEmpregado.end()) {
+                        Detalhe nova;
+                        nova.idCliente = idCliente;
+                        nova.idEmpregado = idEmpregado;
+                        nova.nome = e.value(1).toString();
+                        nova.idSetor = e.value(2).toInt();
+                        nova.descSetor = e.value(3).toString();
+                        nova.idFuncao = e.value(4).toInt();
+                        nova.descFuncao = e.value(5).toString();
+                        nova.nascimento = e.value(6).toDate();
+                        nova.idHolding = filtro.holding ? filtro.idHolding : 0;
+                        nova.descHolding = filtro.descHolding;
+                        nova.razaoSocial = cli.value(1).toString();
+                        nova.cnpj = formataCNPJ(cli.value(2).toString());
+                        d.detalhe.append(nova);
+                        it = detalheDoEmpregado.insert(k, int(d.detalhe.size()) - 1);
+                    }
+                    Detalhe& linha = d.detalhe[*it];
+                    linha.situacao = textoCurto(sit);
+                    linha.idVacina = v.id;
+                    linha.descVacina = v.descricao;
+                    if (coluna >= 0 && coluna < kColunas)
+                        linha.vacinas[size_t(coluna)] = textoCurto(sit);
+                }
+                ++feitos;
+                if (progresso) {
+                    pr.porcento = feitos * 100 / int(empregados.size());
+                    pr.linha = QStringLiteral("Processando vacina (%1 de %2) = %3.  ===> %4 de %5 empregados.")
+                                   .arg(nVacina)
+                                   .arg(vacinas.size())
+                                   .arg(v.descricao)
+                                   .arg(feitos)
+                                   .arg(empregados.size());
+                    progresso(pr);
+                }
+                if (cancelado()) {
+                    d.cancelado = true;
+                    return d;
+                }
+            }
+            if (filtro.resumo) {
+                auto it = resumoDaVacina.find(v.id);
+                if (it == resumoDaVacina.end()) {
+                    Resumo r;
+                    r.idCliente = idCliente;
+                    r.razaoSocial = cli.value(1).toString();
+                    r.idVacina = v.id;
+                    r.descVacina = v.descricao;
+                    r.idHolding = filtro.idHolding;
+                    r.descHolding = filtro.descHolding;
+                    d.resumo.append(r);
+                    it = resumoDaVacina.insert(v.id, int(d.resumo.size()) - 1);
+                }
+                Resumo& r = d.resumo[*it];
+                for (int s = 1; s <= kSituacoes; ++s) {
+                    r.contagem[size_t(s)] += cont[size_t(s)];
+                    r.total += cont[size_t(s)];
+                }
+            }
+        }
+        ++clientesFeitos;
+        pr.porcentoHolding = clientesFeitos * 100 / int(clientes.size());
+        if (progresso)
+            progresso(pr);
+        if (cancelado()) {
+            d.cancelado = true;
+            return d;
+        }
+    }
+
+    d.grafico = d.resumo.mid(0, kColunas);
+    std::stable_sort(
+        d.resumo.begin(), d.resumo.end(), [](const Resumo& a, const Resumo& b) { return a.descVacina < b.descVacina; });
+    std::stable_sort(d.detalhe.begin(), d.detalhe.end(), [](const Detalhe& a, const Detalhe& b) {
+        if (a.razaoSocial != b.razaoSocial)
+            return a.razaoSocial < b.razaoSocial;
+        return a.nome < b.nome;
+    });
+    return d;
+}
+
+} // namespace RelVacinacao

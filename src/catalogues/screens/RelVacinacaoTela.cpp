@@ -1,0 +1,383 @@
+#include "catalogues/screens/RelVacinacaoTela.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/ComboClientes.h"
+#include "platform/common/Error.h"
+#include "platform/report/Engine.h"
+#include "platform/report/PreviewView.h"
+#include "platform/report/Template.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace RV = RelVacinacao;
+namespace R = zk::report;
+
+static void carregaModelosVacinas()
+{
+    Q_INIT_RESOURCE(vacinas);
+}
+
+namespace RelVacinacaoImpressao {
+
+namespace {
+
+// A column title written from bottom to top.
+QImage tituloVertical(const QString& texto, QSize tamanho)
+{
+    QImage img(tamanho.height() * 2, tamanho.width() * 2, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(img.rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
+    p.end();
+    return img.transformed(QTransform().rotate(-90));
+}
+
+// The chart of the percentages, one series per vaccine.
+QImage grafico(const QList<RV::Resumo>& series)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Levantamento estatístico (%)"));
+    auto* barras = new QBarSeries;
+    // S.L., C.T., R.I., E.D., V.C., C.I. by their codes.
+    const int codigos[] = { 1, 2, 5, 3, 4, 6 };
+    for (const RV::Resumo& r : series) {
+        auto* s = new QBarSet(r.descVacina);
+        for (int c : codigos)
+            *s << r.percentual(c);
+        barras->append(s);
+    }
+    chart->addSeries(barras);
+    auto* x = new QBarCategoryAxis;
+    for (int c : codigos)
+        x->append(RV::textoCurto(c));
+    chart->addAxis(x, Qt::AlignBottom);
+    barras->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, 100);
+    chart->addAxis(y, Qt::AlignLeft);
+    barras->attachAxis(y);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Drawn off any window: the chart laid out at the picture's size.
+    QGraphicsScene cena;
+    cena.addItem(chart);
+    const QSizeF tamanho(1600, 1000);
+    chart->resize(tamanho);
+    if (chart->layout())
+        chart->layout()->activate();
+    QImage img(tamanho.toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    cena.render(&p, QRectF(QPointF(0, 0), tamanho), QRectF(QPointF(0, 0), tamanho));
+    p.end();
+    return img;
+}
+
+std::optional<std::pair<QColor, QColor>> corDaSituacao(const QString& s)
+{
+    if (s == QLatin1String("E.D."))
+        return std::pair { QColor(0, 128, 0), QColor(Qt::white) };
+    if (s == QLatin1String("V.C.") || s == QLatin1String("C.T.") || s == QLatin1String("R.I.")
+        || s == QLatin1String("C.I."))
+        return std::pair { QColor(200, 0, 0), QColor(Qt::white) };
+    return std::nullopt;
+}
+
+} // namespace
+
+R::PreparedReport monta(const RV::Dados& d, const RV::Filtro& f, bool agrupado, const QString& nomeEmpresa)
+{
+    static const bool carregados = (carregaModelosVacinas(), true);
+    (void)carregados;
+    R::Template t = R::Template::load(QStringLiteral("RelVacinacao"));
+    for (R::PageDef& p : t.pages) {
+        if (p.name != QLatin1String("Detalhe"))
+            p.visible = f.resumo;
+        for (R::BandDef& b : p.bands)
+            if (b.name == QLatin1String("MasterData1") && !agrupado)
+                b.groups.clear();
+    }
+
+    auto detalhe
+        = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("IdCliente"), QStringLiteral("RazaoSocial"),
+            QStringLiteral("CNPJ"), QStringLiteral("IdEmpregado"), QStringLiteral("NomeEmpregado"),
+            QStringLiteral("DescFuncao"), QStringLiteral("DescSetor"), QStringLiteral("vac01"), QStringLiteral("vac02"),
+            QStringLiteral("vac03"), QStringLiteral("vac04"), QStringLiteral("vac05"), QStringLiteral("vac06") });
+    for (const RV::Detalhe& l : d.detalhe) {
+        QVariantList v { l.idCliente, l.razaoSocial, l.cnpj, l.idEmpregado, l.nome, l.descFuncao, l.descSetor };
+        for (const QString& s : l.vacinas)
+            v << s;
+        detalhe->appendRow(v);
+    }
+    auto resumo = std::make_shared<R::MemoryTable>(
+        QStringList { QStringLiteral("DescVacina"), QStringLiteral("SL"), QStringLiteral("ED"), QStringLiteral("VC"),
+            QStringLiteral("RI"), QStringLiteral("CI"), QStringLiteral("CT"), QStringLiteral("Total") });
+    auto percentual = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("DescVacina"), QStringLiteral("SL"),
+        QStringLiteral("ED"), QStringLiteral("VC"), QStringLiteral("RI"), QStringLiteral("CI"), QStringLiteral("CT") });
+    // S.L., E.D., V.C., R.I., C.I., C.T. by their codes.
+    const int ordem[] = { 1, 3, 4, 5, 6, 2 };
+    for (const RV::Resumo& r : d.resumo) {
+        QVariantList q { r.descVacina }, p { r.descVacina };
+        for (int c : ordem) {
+            q << RV::textoContagem(r.contagem[size_t(c)]);
+            p << RV::textoPercentual(r.percentual(c));
+        }
+        q << RV::textoContagem(r.total);
+        resumo->appendRow(q);
+        percentual->appendRow(p);
+    }
+
+    R::ReportData dados;
+    dados.addDataSet(QStringLiteral("mdDetalhe"), detalhe);
+    dados.addDataSet(QStringLiteral("mdResumo"), resumo);
+    dados.addDataSet(QStringLiteral("mdPercentual"), percentual);
+    dados.setVariable(QStringLiteral("Filtro"), RV::textoFiltro(f.situacao));
+    dados.setVariable(
+        QStringLiteral("NomeHolding"), f.holding ? QStringLiteral("Holding: ") + f.descHolding : QString());
+    dados.setVariable(QStringLiteral("Nome_Empresa"), nomeEmpresa);
+    for (int i = 0; i < RV::kColunas; ++i)
+        dados.setVariable(QStringLiteral("ex%1").arg(i + 1, 2, 10, QLatin1Char('0')), d.colunas.value(i));
+    const QImage imagemGrafico = f.resumo ? grafico(d.grafico) : QImage();
+    dados.beforeObject = [&](R::ObjectEvent& e) {
+        const QString& n = e.object.name;
+        if (n.startsWith(QLatin1String("imgTitulo"))) {
+            const int i = n.mid(9).toInt() - 1;
+            e.object.picture = tituloVertical(d.colunas.value(i), e.object.rect.size().toSize());
+        } else if (n == QLatin1String("imgGrafico")) {
+            e.object.picture = imagemGrafico;
+        } else if (n.startsWith(QLatin1String("mVac"))) {
+            const int linha = e.data.currentRow(QStringLiteral("mdDetalhe"));
+            const QString s
+                = detalhe->value(linha, QStringLiteral("vac%1").arg(n.mid(4).toInt(), 2, 10, QLatin1Char('0')))
+                      .toString();
+            const auto cor = corDaSituacao(s);
+            e.object.fill = cor ? cor->first : QColor(Qt::white);
+            e.object.color = cor ? cor->second : QColor(Qt::black);
+        }
+    };
+    return R::build(t, dados);
+}
+
+} // namespace RelVacinacaoImpressao
+
+TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_clienteAnterior(dm.IdClienteSel)
+{
+    setObjectName(QStringLiteral("frmRelVacinacao"));
+    setWindowTitle(QStringLiteral("Relatório de Vacinação"));
+    auto* v = new QVBoxLayout(this);
+
+    auto* form = new QFormLayout;
+    cbCliente = new QComboBox(this);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    lRotCliente = new QLabel(QStringLiteral("Cliente"), this);
+    form->addRow(lRotCliente, cbCliente);
+    cbHolding = new QComboBox(this);
+    cbHolding->setObjectName(QStringLiteral("cbHolding"));
+    lRotHolding = new QLabel(QStringLiteral("Holding"), this);
+    form->addRow(lRotHolding, cbHolding);
+    cbVacina = new QComboBox(this);
+    cbVacina->setObjectName(QStringLiteral("cbVacina"));
+    form->addRow(QStringLiteral("Vacina"), cbVacina);
+    v->addLayout(form);
+
+    auto* meio = new QHBoxLayout;
+    auto* rgSituacao = new QGroupBox(QStringLiteral("Situação"), this);
+    rgSituacao->setObjectName(QStringLiteral("rgSituacao"));
+    auto* ls = new QVBoxLayout(rgSituacao);
+    m_situacao = new QButtonGroup(this);
+    const QStringList situacoes { QStringLiteral("Todos"), QStringLiteral("Sem Lançamento (S.L.)"),
+        QStringLiteral("Ciclo Incompleto (C.T.)"), QStringLiteral("Em Dia (E.D.)"), QStringLiteral("Vencida (V.C.)"),
+        QStringLiteral("Reforço Insuficiente (R.I.)"), QStringLiteral("Ciclo Irregular (C.I.)") };
+    for (int i = 0; i < situacoes.size(); ++i) {
+        auto* r = new QRadioButton(situacoes.at(i), rgSituacao);
+        r->setObjectName(QStringLiteral("rbSituacao%1").arg(i));
+        m_situacao->addButton(r, i);
+        ls->addWidget(r);
+    }
+    m_situacao->button(0)->setChecked(true);
+    meio->addWidget(rgSituacao);
+
+    auto* direita = new QVBoxLayout;
+    auto* rgModo = new QGroupBox(QStringLiteral("Imprimir por"), this);
+    auto* lm = new QVBoxLayout(rgModo);
+    rbCliente = new QRadioButton(QStringLiteral("Cliente"), rgModo);
+    rbCliente->setObjectName(QStringLiteral("rbCliente"));
+    rbHolding = new QRadioButton(QStringLiteral("Holding"), rgModo);
+    rbHolding->setObjectName(QStringLiteral("rbHolding"));
+    rbCliente->setChecked(true);
+    lm->addWidget(rbCliente);
+    lm->addWidget(rbHolding);
+    direita->addWidget(rgModo);
+    rgTipo = new QGroupBox(QStringLiteral("Tipo de Impressão"), this);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    auto* lt = new QVBoxLayout(rgTipo);
+    rbAnalitico = new QRadioButton(QStringLiteral("Analitico"), rgTipo);
+    rbAnalitico->setObjectName(QStringLiteral("rbAnalitico"));
+    rbSintetico = new QRadioButton(QStringLiteral("Sintético"), rgTipo);
+    rbSintetico->setObjectName(QStringLiteral("rbSintetico"));
+    rbAnalitico->setChecked(true);
+    lt->addWidget(rbAnalitico);
+    lt->addWidget(rbSintetico);
+    direita->addWidget(rgTipo);
+    cbResumo = new QCheckBox(QStringLiteral("Imprimir resumo"), this);
+    cbResumo->setObjectName(QStringLiteral("cbResumo"));
+    cbResumo->setChecked(true);
+    direita->addWidget(cbResumo);
+    direita->addStretch();
+    meio->addLayout(direita);
+    v->addLayout(meio);
+
+    gbStatus = new QGroupBox(QStringLiteral("Status"), this);
+    gbStatus->setObjectName(QStringLiteral("gbStatus"));
+    auto* lst = new QVBoxLayout(gbStatus);
+    lCliente = new QLabel(gbStatus);
+    lStatus = new QLabel(gbStatus);
+    pbVacina = new QProgressBar(gbStatus);
+    lst->addWidget(lCliente);
+    lst->addWidget(lStatus);
+    lst->addWidget(pbVacina);
+    lHolding = new QLabel(QStringLiteral("(%) Holding"), gbStatus);
+    pbHolding = new QProgressBar(gbStatus);
+    lst->addWidget(lHolding);
+    lst->addWidget(pbHolding);
+    gbStatus->hide();
+    v->addWidget(gbStatus);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setToolTip(QStringLiteral("Fecha"));
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    v->addLayout(botoes);
+
+    auto& c = dm.dbTolvane();
+    try {
+        Geral::ProcessaComboBoxClientes(cbCliente, false, dm);
+        Geral::Aguarde(QStringLiteral("Processando Holdings"));
+        for (const RV::Opcao& h : RV::holdings(c))
+            cbHolding->addItem(h.descricao, h.id);
+        cbVacina->addItem(QStringLiteral("Todas"), 0);
+        for (const RV::Opcao& o : RV::vacinasControladas(c))
+            cbVacina->addItem(o.descricao, o.id);
+        Geral::Aguarde(QString());
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+
+    connect(cbCliente, &QComboBox::activated, this, [this] { m_dm.IdClienteSel = cbCliente->currentData().toInt(); });
+    connect(rbHolding, &QRadioButton::toggled, this, [this] { mudaModo(); });
+    connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelVacinacao::confirma);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    mudaModo();
+}
+
+void TfrmRelVacinacao::mudaModo()
+{
+    const bool holding = rbHolding->isChecked();
+    cbHolding->setVisible(holding);
+    lRotHolding->setVisible(holding);
+    rgTipo->setVisible(holding);
+    lHolding->setVisible(holding);
+    pbHolding->setVisible(holding);
+    cbCliente->setVisible(!holding);
+    lRotCliente->setVisible(!holding);
+    if (!holding)
+        rbAnalitico->setChecked(true);
+}
+
+RV::Filtro TfrmRelVacinacao::filtro() const
+{
+    RV::Filtro f;
+    f.holding = rbHolding->isChecked();
+    f.idCliente = cbCliente->currentData().toInt();
+    f.idHolding = cbHolding->currentData().toInt();
+    f.descHolding = cbHolding->currentText();
+    f.idVacina = cbVacina->currentData().toInt();
+    f.situacao = m_situacao->checkedId();
+    f.resumo = cbResumo->isChecked();
+    return f;
+}
+
+bool TfrmRelVacinacao::agrupado() const
+{
+    return rbHolding->isChecked() && rbSintetico->isChecked();
+}
+
+void TfrmRelVacinacao::confirma()
+{
+    const RV::Filtro f = filtro();
+    gbStatus->show();
+    RV::Dados d;
+    try {
+        d = RV::gera(m_dm.dbTolvane(), f, m_dm.Data_Atual.date(), false, [this](const RV::Progresso& p) {
+            lCliente->setText(QStringLiteral("Cliente: ") + p.cliente);
+            lStatus->setText(p.linha);
+            pbVacina->setValue(p.porcento);
+            pbHolding->setValue(p.porcentoHolding);
+            QApplication::processEvents();
+        });
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        gbStatus->hide();
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (d.cancelado) {
+        Dialogos::informacao(QStringLiteral("Processo Cancelado..."), QStringLiteral("Atenção"));
+        return;
+    }
+    gbStatus->hide();
+    if (d.detalhe.isEmpty()) {
+        Dialogos::erro(QStringLiteral("Não existem registros nestes parâmetros"));
+        return;
+    }
+    try {
+        R::showPreview(
+            RelVacinacaoImpressao::monta(d, f, agrupado(), RV::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel)),
+            QStringLiteral("Relatório da Vacinação"));
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+}
+
+void TfrmRelVacinacao::done(int r)
+{
+    // The main window's client is the one it had before the report.
+    m_dm.IdClienteSel = m_clienteAnterior;
+    QDialog::done(r);
+}

@@ -1,0 +1,10 @@
+# The vaccine catalogue, the vaccination calendar and the vaccination report
+# (relative to src/catalogues/screens).
+set(ZK_CATALOGUES_SCREENS_VACINAS_SOURCES
+    TelasVacinas.h TelasVacinas.cpp
+    VacinasCad.h VacinasCad.cpp
+    CalendarioVacinacaoTela.h CalendarioVacinacaoTela.cpp
+    RelVacinacaoTela.h RelVacinacaoTela.cpp vacinas.qrc
+)
+# The report's chart.
+find_package(Qt6 REQUIRED COMPONENTS Charts)

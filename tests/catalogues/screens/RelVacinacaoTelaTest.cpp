@@ -1,0 +1,82 @@
+// The vaccination report offscreen: the selected client restored on close,
+// the printed pages (lines, summary with blanks for zero, chart) and a
+// parameter set without employees.
+#include "catalogues/screens/RelVacinacaoTela.h"
+
+#include "platform/data/Sql.h"
+#include "platform/report/PreparedReport.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace Sql = zk::data::Sql;
+namespace RV = RelVacinacao;
+
+namespace {
+
+class RelVacinacaoTela : public zktest::TelaTest { };
+
+TEST_F(RelVacinacaoTela, ChoosingAClientSelectsItUntilTheScreenCloses)
+{
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "AAA CLIENTE" } });
+    const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BBB CLIENTE" } });
+    dm->IdClienteSel = a;
+    {
+        TfrmRelVacinacao t(*dm);
+        t.show();
+        auto* cb = acha<QComboBox>(t, "cbCliente");
+        EXPECT_EQ(cb->currentData().toInt(), a);
+        const int ib = cb->findData(b);
+        ASSERT_GE(ib, 0);
+        cb->setCurrentIndex(ib);
+        emit cb->activated(ib);
+        EXPECT_EQ(dm->IdClienteSel, b);
+        EXPECT_EQ(t.filtro().idCliente, b);
+        clica(t, "bbFecha");
+    }
+    EXPECT_EQ(dm->IdClienteSel, a);
+}
+
+TEST_F(RelVacinacaoTela, ARunWithoutEmployeesSaysSo)
+{
+    const int c = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "AAA VAZIO" } });
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO VACINAS (ID_VACINA, DESCRICAO, MEDICINA_DO_TRABALHO) "
+                       "VALUES (GEN_ID(CODIGO_VACINA, 1), 'GRIPE', 1)"));
+    dm->IdClienteSel = c;
+    TfrmRelVacinacao t(*dm);
+    t.show();
+    clica(t, "bbConfirma");
+    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Não existem registros nestes parâmetros") });
+}
+
+TEST_F(RelVacinacaoTela, ThePrintedReportHasTheLinesTheSummaryAndTheChart)
+{
+    RV::Dados d;
+    d.colunas = QStringList { QStringLiteral("GRIPE"), QStringLiteral("HEPATITE B"), {}, {}, {}, {} };
+    RV::Detalhe l;
+    l.idCliente = 1;
+    l.razaoSocial = QStringLiteral("ACME");
+    l.nome = QStringLiteral("RITA");
+    l.vacinas = { QStringLiteral("V.C."), QStringLiteral("E.D."), {}, {}, {}, {} };
+    d.detalhe = { l };
+    RV::Resumo r;
+    r.descVacina = QStringLiteral("GRIPE");
+    r.contagem = { 0, 0, 0, 0, 4, 0, 0 };
+    r.total = 4;
+    d.resumo = { r };
+    d.grafico = d.resumo;
+    RV::Filtro f;
+    const auto rel = RelVacinacaoImpressao::monta(d, f, false, QStringLiteral("CLINICA X"));
+    EXPECT_EQ(rel.pageCount(), 3);
+    const QString texto = rel.dump();
+    for (const char* s : { "RELATÓRIO DE VACINAÇÃO", "RITA", "V.C.", "Total Geral:   1", "RESUMO DA VACINAÇÃO",
+             "Levantamento quantitativo", "100.00", "Filtro por SITUAÇÃO: TODOS", "CLINICA X" })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
+    f.resumo = false;
+    EXPECT_EQ(RelVacinacaoImpressao::monta(d, f, false, {}).pageCount(), 1);
+}
+
+} // namespace
