@@ -1,5 +1,6 @@
 #include "registry/clients/ConsultaCBO.h"
 
+#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -54,6 +55,12 @@ QStringList sinonimos(zk::data::Connection& c, int codIntOcup)
             { { QStringLiteral("O"), codIntOcup } }))
         l << r.value(0).toString().trimmed();
     return l;
+}
+
+QString enderecoConsulta()
+{
+    return Instalacao::valor(QStringLiteral("EnderecoConsultaCBO"),
+        QStringLiteral("https://cbo.mte.gov.br/cbosite/pages/pesquisas/BuscaPorTitulo.jsf"));
 }
 
 } // namespace ConsultaCBO

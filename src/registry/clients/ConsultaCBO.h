@@ -36,4 +36,10 @@ Familia familia(zk::data::Connection& c, const QString& codFamilia);
 // The occupation's synonyms ordered by name.
 QStringList sinonimos(zk::data::Connection& c, int codIntOcup);
 
+// The ministry's page that searches occupations by title, opened by
+// "CBO (M.T.E.)": the installation setting EnderecoConsultaCBO, whose
+// default is the ministry's site with the path
+// /cbosite/pages/pesquisas/BuscaPorTitulo.jsf.
+QString enderecoConsulta();
+
 } // namespace ConsultaCBO

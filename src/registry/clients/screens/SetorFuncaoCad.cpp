@@ -1,5 +1,7 @@
 #include "registry/clients/screens/SetorFuncaoCad.h"
 
+#include "registry/clients/screens/CatalogosPadraoCad.h"
+
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
@@ -124,7 +126,17 @@ void CadastroSetoresFuncoes::preenchePadrao(
         return;
     texto.clear();
     nome.clear();
-    Telas::abre(tela, this);
+    // The catalogue hands its choice back when it closes.
+    Telas::Abertura a;
+    a.lido = [&](QWidget* w) {
+        if (auto* cat = qobject_cast<CadastroPadrao*>(w); cat && cat->escolha().feita) {
+            texto = cat->escolha().texto;
+            nome = cat->escolha().nome;
+        }
+    };
+    Telas::abre(tela, this, a);
+    if (!editando())
+        return;
     const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
     if (!texto.trimmed().isEmpty())
         registro().setValue(colunaTexto, texto.left(limite));
