@@ -10,6 +10,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresUi.h"
 
 #include <QButtonGroup>
@@ -181,6 +182,17 @@ void TfrmSetoresClienteCad::constroiManutencao()
     mSumario->setReadOnly(true);
     ls->addWidget(lSetor);
     ls->addWidget(mSumario);
+    m_instrumentos = new AbaInstrumentos(
+        m_dm, idCliente(),
+        [this]() -> AbaInstrumentos::Setor {
+            const int r = linhaAtual();
+            if (r < 0 || editando())
+                return {};
+            return { lista().value(r, QStringLiteral("CODIGO")).toInt(),
+                lista().value(r, QStringLiteral("DESCRICAO")).toString().trimmed() };
+        },
+        [this] { SetoresUi::reabre(this, linhaAtual()); });
+    pcEmpresa()->addTab(m_instrumentos, QStringLiteral("Instrumentos de Trabalho"));
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
     calcCaracteres();
     habilitaDataDesativacao();
@@ -273,6 +285,8 @@ void TfrmSetoresClienteCad::aoMudarAba(int aba)
         const QSignalBlocker b(cbPesquisa());
         cbPesquisa()->setCurrentIndex(1);
         mePesquisa()->setFocus();
+    } else if (pcEmpresa()->widget(aba) == m_instrumentos) {
+        m_instrumentos->recarrega();
     } else {
         mostraCamposManuais();
     }

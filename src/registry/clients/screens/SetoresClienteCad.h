@@ -9,6 +9,7 @@
 
 #include "registry/clients/screens/SetorFuncaoCad.h"
 
+class AbaInstrumentos;
 class QButtonGroup;
 class QSpinBox;
 class QTabWidget;
@@ -62,4 +63,5 @@ private:
     QSpinBox* dbeHorasSemanais;
     QLabel* lSetor;
     QPlainTextEdit* mSumario;
+    AbaInstrumentos* m_instrumentos;
 };

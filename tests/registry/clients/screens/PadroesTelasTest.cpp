@@ -11,13 +11,18 @@
 #include "platform/grid/DataGrid.h"
 #include "registry/clients/screens/CatalogosPadraoCad.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
 #include "registry/clients/screens/TelasPadroes.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 using Dialogos::Botao;
@@ -163,4 +168,151 @@ TEST_F(PadroesTelas, ColheitaComSetorEmEdicaoEEsc)
     EXPECT_EQ(acha<QLineEdit>(s, "dbeDescricao")->text(), QStringLiteral("DIGITADO"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CLIENTE_SETOR WHERE DESCRICAO = 'DIGITADO'")), 0);
     s.cancela();
+}
+
+namespace {
+class InstrumentosTelas : public PadroesTelas {
+protected:
+    void SetUp() override
+    {
+        PadroesTelas::SetUp();
+        for (auto [id, nome] : { std::pair { 9901, "SERRA" }, { 9902, "MARTELO" }, { 9903, "ESMERIL" } })
+            sql(QStringLiteral("INSERT INTO PPRA_INSTRUMENTO_TRABALHO (ID_INSTRUMENTO, DESCRICAO) VALUES (:I, :D)"),
+                { { QStringLiteral("I"), id }, { QStringLiteral("D"), QString::fromLatin1(nome) } });
+        setor(8001, QStringLiteral("OFICINA"));
+        doSetor(kCli, 8001, 9901);
+        doSetor(kCli, 8001, 9902);
+    }
+    void doSetor(int cli, int s, int i)
+    {
+        sql(QStringLiteral("INSERT INTO CLIENTE_SETOR_INST_TRAB (ID_CLIENTE, ID_SETOR, ID_INSTRUMENTO) "
+                           "VALUES (:C, :S, :I)"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("S"), s }, { QStringLiteral("I"), i } });
+    }
+    QList<int> guardados(int cli = kCli, int s = 8001)
+    {
+        QList<int> l;
+        for (const auto& i : InstrumentosSetor::doSetor(c(), cli, s))
+            l << i.id;
+        return l;
+    }
+    static QList<int> ids(const TfrmInstTrabSel& d)
+    {
+        QList<int> l;
+        for (const auto& x : d.lancados())
+            l << x.instrumento.id;
+        return l;
+    }
+    static int linhaDe(QTableWidget* g, int id)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0)->text().toInt() == id)
+                return r;
+        return -1;
+    }
+    void falhaAoInserir()
+    {
+        sql(QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha de teste'"));
+        sql(QStringLiteral("CREATE TRIGGER ZK_TESTE_INST FOR CLIENTE_SETOR_INST_TRAB BEFORE INSERT AS BEGIN "
+                           "IF (NEW.ID_INSTRUMENTO = 9903) THEN EXCEPTION ZK_TESTE_FALHA; END"));
+    }
+};
+} // namespace
+
+TEST_F(InstrumentosTelas, SelecaoIncluiUmaVezDescartaAoFecharEGravaTudoOuNada)
+{
+    {
+        TfrmInstTrabSel sel(*dm, kCli, 8001);
+        auto* cat = acha<QTableWidget>(sel, "VolgaDBGrid1");
+        EXPECT_GE(cat->rowCount(), 3); // the whole catalogue
+        EXPECT_EQ(ids(sel), (QList<int> { 9902, 9901 }));
+        sel.incluiDoCatalogo(linhaDe(cat, 9901)); // already there
+        sel.incluiDoCatalogo(linhaDe(cat, 9903));
+        EXPECT_EQ(ids(sel), (QList<int> { 9903, 9902, 9901 })); // added first
+        sel.exclui(1);
+        sel.reject(); // closed: nothing stored changes
+    }
+    EXPECT_EQ(guardados(), (QList<int> { 9902, 9901 }));
+
+    falhaAoInserir();
+    {
+        TfrmInstTrabSel sel(*dm, kCli, 8001);
+        sel.incluiDoCatalogo(linhaDe(acha<QTableWidget>(sel, "VolgaDBGrid1"), 9903));
+        const QList<int> antes = ids(sel);
+        clica(sel, "bbConfirma");
+        EXPECT_TRUE(d->mostrou(QStringLiteral("Ocorreram erros. Tente novamente")));
+        EXPECT_EQ(ids(sel), antes);
+        EXPECT_EQ(guardados(), (QList<int> { 9902, 9901 }));
+        // An empty list removes every instrument.
+        sel.exclui(0);
+        sel.exclui(0);
+        sel.exclui(0);
+        EXPECT_TRUE(sel.grava());
+    }
+    EXPECT_TRUE(guardados().isEmpty());
+}
+
+TEST_F(InstrumentosTelas, ImportacaoDeOutroClienteAcrescentaSoOsQueFaltam)
+{
+    setor(8002, QStringLiteral("OFICINA"), kOutro);
+    setor(8003, QStringLiteral("PATIO"), kOutro);
+    doSetor(kOutro, 8002, 9903);
+    doSetor(kOutro, 8003, 9901);
+    doSetor(kOutro, 8003, 9903);
+    setor(8004, QStringLiteral("ALMOX"));
+    TfrmSetoresClienteCadInstImp imp(*dm, kCli, 8001, QStringLiteral("OFICINA"));
+    auto* cbSetor = acha<QComboBox>(imp, "cbSetor");
+    const auto oferecidos = [&] {
+        QStringList l;
+        for (int i = 0; i < cbSetor->count(); ++i)
+            l << cbSetor->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(oferecidos(), QStringList { QStringLiteral("ALMOX") });
+    acha<QRadioButton>(imp, "rbOutro")->setChecked(true);
+    auto* cbCliente = acha<QComboBox>(imp, "cbCliente");
+    cbCliente->setCurrentIndex(cbCliente->findData(kOutro));
+    EXPECT_EQ(oferecidos(), QStringList { QStringLiteral("PATIO") });
+    auto* g = acha<QTableWidget>(imp, "dbgFuncoes");
+    ASSERT_EQ(g->rowCount(), 2);
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->item(r, 0)->setCheckState(Qt::Checked);
+
+    falhaAoInserir();
+    d->respostas.enqueue(Botao::Sim);
+    imp.confirma();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Ocorreram erros. Tente novamento")));
+    EXPECT_EQ(guardados(), (QList<int> { 9902, 9901 }));
+    sql(QStringLiteral("DROP TRIGGER ZK_TESTE_INST"));
+    d->respostas.enqueue(Botao::Sim);
+    imp.confirma();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Sucesso na importação")));
+    EXPECT_EQ(guardados(), (QList<int> { 9903, 9902, 9901 }));
+}
+
+TEST_F(InstrumentosTelas, AbaDoSetorEliminaUmEImportarSemSetorRecusa)
+{
+    {
+        TfrmSetoresClienteCad s(*dm);
+        s.show();
+        s.grade()->setCurrentRow(0);
+        auto* aba = s.findChild<AbaInstrumentos*>();
+        ASSERT_NE(aba, nullptr);
+        acha<QTabWidget>(s, "pcEmpresa")->setCurrentWidget(aba);
+        auto* g = acha<QTableWidget>(s, "DBGrid1");
+        ASSERT_EQ(g->rowCount(), 2);
+        EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("MARTELO"));
+        g->setCurrentCell(0, 1);
+        clica(s, "bbLimpar");
+        EXPECT_EQ(guardados(), QList<int> { 9901 });
+        EXPECT_EQ(g->rowCount(), 1);
+    }
+    sql(QStringLiteral("DELETE FROM CLIENTE_SETOR_INST_TRAB"));
+    sql(QStringLiteral("DELETE FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), kCli } });
+    TfrmSetoresClienteCad s(*dm);
+    s.show();
+    auto* aba = s.findChild<AbaInstrumentos*>();
+    acha<QTabWidget>(s, "pcEmpresa")->setCurrentWidget(aba);
+    aba->importa();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Arquivo vazio. Importação impossível")));
 }
