@@ -47,6 +47,7 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
         p.tituloRelatorio = QStringLiteral("LISTAGEM DE FUNÇÕES");
         p.resumoRelatorio = QStringLiteral("Total: %1");
     }
+    p.impressaoPropria = [this] { imprimeDoTipo(); };
     // "&Elimina" asks its own question and moves the employees first.
     p.eliminacaoPropria = [this] { eliminaDoCliente(); };
     // The closed search (the operator's parameter): code for digits, else name.

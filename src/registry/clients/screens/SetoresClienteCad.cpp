@@ -10,6 +10,8 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/ListagemSetores.h"
+#include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
 #include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresUi.h"
 
@@ -336,12 +338,38 @@ QStringList TfrmSetoresClienteCad::colunasImpressao() const
 
 QStringList TfrmSetoresClienteCad::linhaImpressao(int r, int cod)
 {
+    return linhaDoSetor(cod, lista().value(r, QStringLiteral("DESCRICAO")).toString(),
+        lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString());
+}
+
+QStringList TfrmSetoresClienteCad::linhaDoSetor(int cod, const QString& nome, const QString& detalhada)
+{
     QString inst;
     for (const QString& i : R::instrumentosSetor(conexao(), idCliente(), cod))
         inst += QStringLiteral("-") + i + QLatin1Char('\n');
-    return { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
-        QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
+    return { QString::number(cod), nome, QStringLiteral("---> ") + detalhada, inst,
         QString::number(Geral::QtdEmpregadoSetor(conexao(), idCliente(), cod)) };
+}
+
+// The options first: all sectors or one, with or without the deactivated
+// ones; closing them prints nothing.
+void TfrmSetoresClienteCad::imprimeDoTipo()
+{
+    TfrmSetoresClienteCadImp opcoes(m_dm, idCliente(), somenteAtivos(), this);
+    opcoes.exec();
+    if (!opcoes.escolha())
+        return;
+    protege([&] {
+        ListaImpressao l;
+        l.tituloVisualizador = parametros().tituloVisualizador;
+        l.tituloRelatorio = parametros().tituloRelatorio;
+        l.colunas = colunasImpressao();
+        const QString cliente = Geral::RetornaRazaoCliente(conexao(), idCliente()).texto().trimmed();
+        for (const auto& s : ListagemSetores::setores(conexao(), idCliente(), *opcoes.escolha(), somenteAtivos()))
+            l.linhas.push_back({ cliente, linhaDoSetor(s.codigo, s.descricao, s.descricaoDetalhada) });
+        l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
+        imprimeLista(l);
+    });
 }
 
 void TfrmSetoresClienteCad::lancaResponsavel()

@@ -41,6 +41,7 @@ protected:
     QString recusaEliminacao(int codigo, const SetoresFuncoesRegras::Resumo& r) override;
     QStringList colunasImpressao() const override;
     QStringList linhaImpressao(int linha, int codigo) override;
+    void imprimeDoTipo() override;
 
 private:
     void constroiManutencao();
@@ -50,6 +51,7 @@ private:
     void lancaResponsavel();
     void selecaoPadrao();
     void dicasESocial();
+    QStringList linhaDoSetor(int codigo, const QString& nome, const QString& detalhada);
 
     bool m_carregando = false;
 

@@ -4,6 +4,7 @@
 #include "core/screens/Telas.h"
 #include "registry/clients/screens/CBOCad.h"
 #include "registry/clients/screens/CatalogosPadraoCad.h"
+#include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
 #include "registry/clients/screens/InstrumentosSetorTela.h"
 
 namespace {
@@ -26,6 +27,10 @@ void registraTelasPadroes()
     Telas::registra(QStringLiteral("TfrmInstTrabSel"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmInstTrabSel(*dm, dm->IdClienteSel, 0, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCadImp"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmSetoresClienteCadImp(*dm, dm->IdClienteSel, false, parent) : nullptr;
     });
     Telas::registra(QStringLiteral("TfrmSetoresClienteCadInstImp"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();

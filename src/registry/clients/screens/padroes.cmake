@@ -4,5 +4,6 @@ set(ZK_CLIENTS_SCREENS_PADROES_SOURCES
     CatalogosPadraoCad.h CatalogosPadraoCad.cpp
     CBOCad.h CBOCad.cpp
     InstrumentosSetorTela.h InstrumentosSetorTela.cpp
+    ImpressaoSetoresOpcoes.h ImpressaoSetoresOpcoes.cpp
     TelasPadroes.h TelasPadroes.cpp
 )

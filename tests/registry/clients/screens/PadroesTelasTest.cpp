@@ -11,12 +11,15 @@
 #include "platform/grid/DataGrid.h"
 #include "registry/clients/screens/CatalogosPadraoCad.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
+#include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
 #include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
 #include "registry/clients/screens/TelasPadroes.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -315,4 +318,68 @@ TEST_F(InstrumentosTelas, AbaDoSetorEliminaUmEImportarSemSetorRecusa)
     acha<QTabWidget>(s, "pcEmpresa")->setCurrentWidget(aba);
     aba->importa();
     EXPECT_TRUE(d->mostrou(QStringLiteral("Arquivo vazio. Importação impossível")));
+}
+
+// "&Imprime" of the sector screen asks what to print: deactivated sectors
+// neither offered nor printed unless ticked, one deactivated sector printed
+// alone, closing printing nothing, and the box hidden under the partial right.
+TEST_F(PadroesTelas, OpcoesDaListagemDeSetores)
+{
+    setor(8001, QStringLiteral("ATIVO ZK"));
+    setor(8002, QStringLiteral("DESLIGADO ZK"), kCli, true);
+    struct Caso {
+        bool parcial;
+        bool marca; // "mostrar também os destivados"
+        QString setor; // empty: "Todos"; "-": closed
+        QStringList impressos;
+        QStringList oferecidos;
+    } casos[] = {
+        { false, false, {}, { QStringLiteral("ATIVO ZK") }, { QStringLiteral("Todos"), QStringLiteral("ATIVO ZK") } },
+        { false, true, QStringLiteral("DESLIGADO ZK"), { QStringLiteral("DESLIGADO ZK") },
+            { QStringLiteral("Todos"), QStringLiteral("ATIVO ZK"), QStringLiteral("DESLIGADO ZK") } },
+        { false, true, QStringLiteral("-"), {}, {} },
+        { true, false, {}, { QStringLiteral("ATIVO ZK") }, { QStringLiteral("Todos"), QStringLiteral("ATIVO ZK") } },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.setor.toStdString() + (k.parcial ? " parcial" : ""));
+        dm->Direitos.VerifSetoresTotal = !k.parcial;
+        dm->Direitos.VerifSetoresParcial = k.parcial;
+        TfrmSetoresClienteCad t(*dm);
+        t.show();
+        QList<RegistryScreen::ListaImpressao> impressas;
+        t.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) { impressas << l; });
+        QStringList oferecidos;
+        bool caixaVisivel = true;
+        QTimer::singleShot(0, [&] {
+            auto* o = qobject_cast<TfrmSetoresClienteCadImp*>(QApplication::activeModalWidget());
+            ASSERT_NE(o, nullptr);
+            auto* caixa = acha<QCheckBox>(*o, "cgDesativados");
+            caixaVisivel = caixa->isVisible();
+            EXPECT_FALSE(caixa->isChecked());
+            if (k.marca)
+                caixa->setChecked(true);
+            auto* cb = acha<QComboBox>(*o, "cbSetor");
+            for (int i = 0; i < cb->count(); ++i)
+                oferecidos << cb->itemText(i);
+            if (k.setor == QLatin1String("-")) {
+                o->close();
+                return;
+            }
+            if (!k.setor.isEmpty())
+                cb->setCurrentIndex(cb->findText(k.setor));
+            o->confirma();
+        });
+        clica(t, "bbImprime");
+        EXPECT_EQ(caixaVisivel, !k.parcial);
+        if (k.setor == QLatin1String("-")) {
+            EXPECT_TRUE(impressas.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(oferecidos, k.oferecidos);
+        ASSERT_EQ(impressas.size(), 1);
+        QStringList nomes;
+        for (const auto& linha : impressas.front().linhas)
+            nomes << linha.valores.value(1);
+        EXPECT_EQ(nomes, k.impressos);
+    }
 }
