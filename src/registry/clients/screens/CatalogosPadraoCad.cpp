@@ -68,7 +68,11 @@ CadastroPadrao::CadastroPadrao(TDMBase& dm, Tipo tipo, QWidget* parent)
     p.tituloVisualizador = s ? QStringLiteral("Listagem de Setores") : QStringLiteral("Listagem de Funções");
     p.tituloRelatorio
         = s ? QStringLiteral("LISTAGEM DE SETORES - PADRÃO") : QStringLiteral("LISTAGEM DE FUNÇÕES - PADRÃO");
-    if (!s)
+    if (s)
+        p.colunasRelatorio = { { QStringLiteral("CODIGO"), QStringLiteral("Código") },
+            { QStringLiteral("DESCRICAO"), QStringLiteral("Nome") },
+            { QStringLiteral("DESCRICAO_DETALHADA"), QStringLiteral("Descrição") } };
+    else
         p.resumoRelatorio = QStringLiteral("Total: %1");
     configura(std::move(p));
 

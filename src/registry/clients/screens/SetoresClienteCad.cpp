@@ -7,10 +7,12 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
-#include "registry/clients/SetoresFuncoesRegras.h"
+#include "platform/grid/PagedQueryModel.h"
 #include "registry/clients/ListagemSetores.h"
+#include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
 #include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresUi.h"
@@ -30,6 +32,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace R = SetoresFuncoesRegras;
 using R::Tipo;
@@ -193,11 +197,25 @@ void TfrmSetoresClienteCad::constroiManutencao()
             return { lista().value(r, QStringLiteral("CODIGO")).toInt(),
                 lista().value(r, QStringLiteral("DESCRICAO")).toString().trimmed() };
         },
-        [this] { SetoresUi::reabre(this, linhaAtual()); });
+        [this] {
+            // After an import the list shows the active sectors, whatever
+            // the right, back on the row it was on.
+            const int linha = linhaAtual();
+            m_soAtivosUmaVez = true;
+            recarrega();
+            m_soAtivosUmaVez = false;
+            if (lista().rowCount() > 0)
+                grade()->setCurrentRow(std::min(std::max(linha, 0), lista().rowCount() - 1));
+        });
     pcEmpresa()->addTab(m_instrumentos, QStringLiteral("Instrumentos de Trabalho"));
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
     calcCaracteres();
     habilitaDataDesativacao();
+}
+
+RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
+{
+    return m_soAtivosUmaVez ? R::lista(Tipo::Setor, idCliente(), true) : CadastroDoTipo::listaAtual();
 }
 
 void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)

@@ -30,6 +30,7 @@ public:
     QString& FSetor_desc_origem = descricaoOrigem;
 
 protected:
+    RegistryPesquisa::Lista listaAtual() const override;
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoMudarEstado(bool editando) override;
     void aoCarregarRegistro() override;
@@ -54,6 +55,7 @@ private:
     QStringList linhaDoSetor(int codigo, const QString& nome, const QString& detalhada);
 
     bool m_carregando = false;
+    bool m_soAtivosUmaVez = false; // the list's reload after an import
 
     QTabWidget* pcManut;
     zk::grid::DateEdit* dbeDataDesativacao;

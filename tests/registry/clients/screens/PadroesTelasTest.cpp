@@ -9,6 +9,7 @@
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/PagedQueryModel.h"
 #include "registry/clients/screens/CatalogosPadraoCad.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
 #include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -382,4 +384,29 @@ TEST_F(PadroesTelas, OpcoesDaListagemDeSetores)
             nomes << linha.valores.value(1);
         EXPECT_EQ(nomes, k.impressos);
     }
+}
+
+// After the import dialog the sector list shows the active sectors, also
+// for an operator with the full right, back on the row it was on.
+TEST_F(InstrumentosTelas, AposImportarListaSoOsAtivos)
+{
+    setor(8002, QStringLiteral("ANTIGO"), kCli, true);
+    setor(8003, QStringLiteral("PATIO"));
+    TfrmSetoresClienteCad s(*dm);
+    s.show();
+    s.lista().fetchAll();
+    ASSERT_EQ(s.lista().rowCount(), 3);
+    s.grade()->setCurrentRow(1); // OFICINA
+    auto* aba = s.findChild<AbaInstrumentos*>();
+    acha<QTabWidget>(s, "pcEmpresa")->setCurrentWidget(aba);
+    QTimer::singleShot(0, [] {
+        auto* imp = qobject_cast<TfrmSetoresClienteCadInstImp*>(QApplication::activeModalWidget());
+        ASSERT_NE(imp, nullptr);
+        imp->close();
+    });
+    aba->importa();
+    s.lista().fetchAll();
+    ASSERT_EQ(s.lista().rowCount(), 2);
+    EXPECT_EQ(s.lista().value(s.linhaAtual(), QStringLiteral("DESCRICAO")).toString(), QStringLiteral("PATIO"));
+    EXPECT_EQ(acha<QLabel>(s, "pSetor")->text(), QStringLiteral("PATIO"));
 }
