@@ -88,9 +88,15 @@ Colheita colhe(zk::data::Connection& c, Tipo t, const std::function<bool(int, in
     const int total = zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE ATIVO = 'S'")).toInt();
 
     Colheita res;
-    const QString insercao = QStringLiteral("INSERT INTO %1 (CODIGO, DESCRICAO%2) VALUES (:K, :D%3)")
-                                 .arg(tb.padrao, comTexto ? QStringLiteral(", ") + tb.texto : QString(),
-                                     comTexto ? QStringLiteral(", :T") : QString());
+    // One statement per insert: the key from the generator, the activities
+    // copied from the client function's own row.
+    const QString insercao = comTexto
+        ? QStringLiteral(
+            "INSERT INTO %1 (CODIGO, DESCRICAO, %3) SELECT NEXT VALUE FOR %2, CAST(:D AS VARCHAR(150)), %3 "
+            "FROM %4 WHERE ID_CLIENTE = :C AND CODIGO = :R")
+              .arg(tb.padrao, tb.gerador, tb.texto, tb.cliente)
+        : QStringLiteral("INSERT INTO %1 (CODIGO, DESCRICAO) VALUES (NEXT VALUE FOR %2, :D)")
+              .arg(tb.padrao, tb.gerador);
     const auto para = [&](int feitos) {
         if (continua && !continua(feitos, total)) {
             res.interrompida = true;
@@ -113,15 +119,11 @@ Colheita colhe(zk::data::Connection& c, Tipo t, const std::function<bool(int, in
         if (nome.trimmed().size() > 2 && k.size() <= tb.tamanho && !existentes.contains(k)) {
             try {
                 zk::data::Transaction tr(c);
-                zk::data::Params p { { QStringLiteral("K"), zk::data::Sql::nextId(c, tb.gerador) },
-                    { QStringLiteral("D"), k } };
-                // The activities are read only for the rows that are added.
-                if (comTexto)
-                    p.insert(QStringLiteral("T"),
-                        zk::data::Sql::value(c,
-                            QStringLiteral("SELECT %1 FROM %2 WHERE ID_CLIENTE = :C AND CODIGO = :R")
-                                .arg(tb.texto, tb.cliente),
-                            { { QStringLiteral("C"), cli }, { QStringLiteral("R"), r.value(2) } }));
+                zk::data::Params p { { QStringLiteral("D"), k } };
+                if (comTexto) {
+                    p.insert(QStringLiteral("C"), cli);
+                    p.insert(QStringLiteral("R"), r.value(2));
+                }
                 exec(c, insercao, p);
                 tr.commit();
             } catch (const zk::DbError&) {
