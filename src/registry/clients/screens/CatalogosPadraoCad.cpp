@@ -162,6 +162,11 @@ void CadastroPadrao::escolhe(bool comNome)
     close();
 }
 
+void CadastroPadrao::duploClique()
+{
+    escolhe(false);
+}
+
 void CadastroPadrao::aoAlterar()
 {
     m_anterior = registro().value(QStringLiteral("DESCRICAO")).toString();

@@ -36,6 +36,8 @@ protected:
     QWidget* primeiroCampo() const override;
     void aoCarregarRegistro() override;
     void aposAbrir() override;
+    // Enter on the listing (and a double click): the text only.
+    void duploClique() override;
 
 private:
     void escolhe(bool comNome);

@@ -49,17 +49,13 @@ void preenche(QTableWidget* g, const QList<I::Instrumento>& l)
 }
 
 // Enter moves to the next control, Esc to the previous one; neither closes.
-bool moveFoco(QWidget* janela, QEvent* e)
+// 1: next, -1: previous, 0: another event.
+int teclaDeFoco(QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
-        return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Escape)
-        return false;
-    if (QWidget* f = k->key() == Qt::Key_Escape ? janela->focusWidget()->previousInFocusChain()
-                                                : janela->focusWidget()->nextInFocusChain())
-        f->setFocus(Qt::TabFocusReason);
-    return true;
+        return 0;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter ? 1 : k == Qt::Key_Escape ? -1 : 0;
 }
 
 void filtraTeclas(QObject* filtro, QWidget* janela)
@@ -226,7 +222,11 @@ void TfrmInstTrabSel::cadastro()
 
 bool TfrmInstTrabSel::eventFilter(QObject* alvo, QEvent* e)
 {
-    return moveFoco(this, e) || QDialog::eventFilter(alvo, e);
+    if (const int t = teclaDeFoco(e)) {
+        focusNextPrevChild(t > 0);
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
 }
 
 // Import ---------------------------------------------------------------------
@@ -387,7 +387,11 @@ void TfrmSetoresClienteCadInstImp::confirma()
 
 bool TfrmSetoresClienteCadInstImp::eventFilter(QObject* alvo, QEvent* e)
 {
-    return moveFoco(this, e) || QDialog::eventFilter(alvo, e);
+    if (const int t = teclaDeFoco(e)) {
+        focusNextPrevChild(t > 0);
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
 }
 
 // The tab ---------------------------------------------------------------------

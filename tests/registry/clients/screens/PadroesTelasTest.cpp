@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 using Dialogos::Botao;
@@ -140,6 +141,56 @@ TEST_F(PadroesTelas, GravacaoRecusadaMostraEMantemEmEdicao)
     acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PATIO"));
     clica(t, "bbGrava");
     EXPECT_FALSE(t.editando());
+}
+
+// Enter on the listing hands back the text only; a save the database
+// refuses is shown and the row stays in editing.
+TEST_F(PadroesTelas, EnterEscolheOTextoEFalhaDeGravacaoMantemEdicao)
+{
+    sql(QStringLiteral(
+        "INSERT INTO FUNCAO_PADRAO (CODIGO, DESCRICAO, ATIVIDADES_DESENVOLVIDAS) VALUES (1, 'SOLDADOR', 'SOLDA')"));
+    {
+        TfrmFuncoesPadraoCad t(*dm);
+        t.show();
+        t.grade()->setFocus();
+        QTest::keyClick(t.grade(), Qt::Key_Return);
+        EXPECT_TRUE(t.escolha().feita);
+        EXPECT_EQ(t.escolha().texto, QStringLiteral("SOLDA"));
+        EXPECT_TRUE(t.escolha().nome.isEmpty());
+    }
+    sql(QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha de teste'"));
+    sql(QStringLiteral("CREATE TRIGGER ZK_TESTE_PADRAO FOR FUNCAO_PADRAO BEFORE INSERT AS BEGIN "
+                       "EXCEPTION ZK_TESTE_FALHA; END"));
+    TfrmFuncoesPadraoCad t(*dm);
+    t.show();
+    clica(t, "bbInclui");
+    acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PINTOR"));
+    clica(t, "bbGrava");
+    EXPECT_FALSE(d->mostrados.isEmpty());
+    EXPECT_TRUE(t.editando());
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeDescricao")->text(), QStringLiteral("PINTOR"));
+    t.cancela();
+}
+
+// Enter and Esc move the focus in the instrument dialogs; Esc does not close.
+TEST_F(PadroesTelas, EnterEEscMovemOFocoNosDialogos)
+{
+    TfrmSetoresClienteCadInstImp imp(*dm, kCli, 0, QStringLiteral("OFICINA"));
+    TfrmInstTrabSel sel(*dm, kCli, 0);
+    for (QDialog* dlg : { static_cast<QDialog*>(&imp), static_cast<QDialog*>(&sel) }) {
+        SCOPED_TRACE(dlg->objectName().toStdString());
+        dlg->show();
+        QApplication::setActiveWindow(dlg);
+        QWidget* primeiro = dlg->nextInFocusChain();
+        while (primeiro->focusPolicy() == Qt::NoFocus || !primeiro->isVisible())
+            primeiro = primeiro->nextInFocusChain();
+        primeiro->setFocus();
+        QTest::keyClick(primeiro, Qt::Key_Return);
+        EXPECT_NE(dlg->focusWidget(), primeiro);
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->close();
+    }
 }
 
 TEST_F(PadroesTelas, ColheitaComSetorEmEdicaoEEsc)
