@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using Dialogos::Botao;
 
@@ -460,4 +463,29 @@ TEST_F(InstrumentosTelas, AposImportarListaSoOsAtivos)
     ASSERT_EQ(s.lista().rowCount(), 2);
     EXPECT_EQ(s.lista().value(s.linhaAtual(), QStringLiteral("DESCRICAO")).toString(), QStringLiteral("PATIO"));
     EXPECT_EQ(acha<QLabel>(s, "pSetor")->text(), QStringLiteral("PATIO"));
+}
+
+// "Cadastro" saves the list first, opens the instrument catalogue and then
+// offers what was registered there at once.
+TEST_F(InstrumentosTelas, CadastroGravaAbreOCatalogoERecarrega)
+{
+    bool gravadoAntes = false;
+    Telas::registra(QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), [&](QWidget* parent) -> QWidget* {
+        auto* dlg = new QDialog(parent);
+        QTimer::singleShot(0, dlg, [&, dlg] {
+            gravadoAntes = guardados() == QList<int> { 9903, 9902, 9901 };
+            sql(QStringLiteral(
+                "INSERT INTO PPRA_INSTRUMENTO_TRABALHO (ID_INSTRUMENTO, DESCRICAO) VALUES (9904, 'ALICATE')"));
+            dlg->accept();
+        });
+        return dlg;
+    });
+    TfrmInstTrabSel sel(*dm, kCli, 8001);
+    auto* cat = acha<QTableWidget>(sel, "VolgaDBGrid1");
+    sel.incluiDoCatalogo(linhaDe(cat, 9903));
+    clica(sel, "bInformacao");
+    EXPECT_TRUE(gravadoAntes);
+    EXPECT_GE(linhaDe(cat, 9904), 0);
+    EXPECT_EQ(ids(sel), (QList<int> { 9903, 9902, 9901 }));
+    EXPECT_TRUE(std::all_of(sel.lancados().begin(), sel.lancados().end(), [](const auto& l) { return l.cadastrado; }));
 }
