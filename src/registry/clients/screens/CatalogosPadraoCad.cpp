@@ -8,7 +8,9 @@
 #include "platform/data/DataSet.h"
 #include "platform/grid/PagedQueryModel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -160,6 +162,19 @@ void CadastroPadrao::escolhe(bool comNome)
     m_escolha.texto = lista().value(r, colunaTexto()).toString();
     m_escolha.nome = comNome ? lista().value(r, QStringLiteral("DESCRICAO")).toString() : QString();
     close();
+}
+
+bool CadastroPadrao::eventFilter(QObject* alvo, QEvent* e)
+{
+    // Ctrl+Enter inserts a line in the text; Enter alone moves on.
+    if ((alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport()) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier)) {
+            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
+    return RegistryScreen::eventFilter(alvo, e);
 }
 
 void CadastroPadrao::duploClique()

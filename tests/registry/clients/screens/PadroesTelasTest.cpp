@@ -168,6 +168,12 @@ TEST_F(PadroesTelas, EnterEscolheOTextoEFalhaDeGravacaoMantemEdicao)
     t.show();
     clica(t, "bbInclui");
     acha<QLineEdit>(t, "dbeDescricao")->setText(QStringLiteral("PINTOR"));
+    auto* memo = acha<QPlainTextEdit>(t, "dbmDescricaoDetalhada");
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("A"));
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral("B"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\nB"));
     clica(t, "bbGrava");
     EXPECT_FALSE(d->mostrados.isEmpty());
     EXPECT_TRUE(t.editando());
