@@ -9,6 +9,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/screens/CBOCad.h"
 #include "registry/clients/screens/SetoresUi.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace R = SetoresFuncoesRegras;
 using R::Tipo;
@@ -50,7 +53,6 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget
     connect(bbConsultaCBO, &QPushButton::clicked, this, [this] {
         if (!editando())
             return;
-        m_dm.IdCodCBO.clear();
         // The search starts from the function's name, words capitalised.
         Telas::Abertura a;
         const QString nome = dbeDescricao->text().trimmed();
@@ -59,13 +61,20 @@ TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, int idCliente, QWidget
                 if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("mePesquisa")))
                     e->setText(Geral::PrimeiraLetraMaiuscula(nome, true));
             };
+        std::optional<TfrmCBOCad::Escolha> escolha;
+        a.lido = [&escolha](QWidget* w) {
+            if (auto* t = qobject_cast<TfrmCBOCad*>(w))
+                escolha = t->escolha();
+        };
         Telas::abre(QStringLiteral("TfrmCBOCad"), this, a);
-        // The occupation search leaves the family's summary in DescFuncaoACadastrar.
-        if (!m_dm.IdCodCBO.trimmed().isEmpty() && !m_dm.DescFuncaoACadastrar.trimmed().isEmpty()) {
+        if (!escolha || !editando())
+            return;
+        registro().setValue(QStringLiteral("CBO"), escolha->cbo);
+        // A family without a summary leaves the activities as they are.
+        if (!escolha->descricao.trimmed().isEmpty())
             registro().setValue(
-                QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), m_dm.DescFuncaoACadastrar.left(R::kLimiteAtividadesFuncao));
-            binder().refresh();
-        }
+                QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), escolha->descricao.left(R::kLimiteAtividadesFuncao));
+        binder().refresh();
     });
     for (QLineEdit* e : { dbeDescricao, dbeCBO })
         connect(e, &QLineEdit::editingFinished, this, &TfrmFuncoesClienteCad::preencheAtividadesPadrao);

@@ -1,5 +1,7 @@
 #include "registry/clients/screens/SetorFuncaoCad.h"
 
+#include "registry/clients/screens/CatalogosPadraoCad.h"
+
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
@@ -45,6 +47,7 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
         p.tituloRelatorio = QStringLiteral("LISTAGEM DE FUNÇÕES");
         p.resumoRelatorio = QStringLiteral("Total: %1");
     }
+    p.impressaoPropria = [this] { imprimeDoTipo(); };
     // "&Elimina" asks its own question and moves the employees first.
     p.eliminacaoPropria = [this] { eliminaDoCliente(); };
     // The closed search (the operator's parameter): code for digits, else name.
@@ -124,7 +127,17 @@ void CadastroSetoresFuncoes::preenchePadrao(
         return;
     texto.clear();
     nome.clear();
-    Telas::abre(tela, this);
+    // The catalogue hands its choice back when it closes.
+    Telas::Abertura a;
+    a.lido = [&](QWidget* w) {
+        if (auto* cat = qobject_cast<CadastroPadrao*>(w); cat && cat->escolha().feita) {
+            texto = cat->escolha().texto;
+            nome = cat->escolha().nome;
+        }
+    };
+    Telas::abre(tela, this, a);
+    if (!editando())
+        return;
     const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
     if (!texto.trimmed().isEmpty())
         registro().setValue(colunaTexto, texto.left(limite));

@@ -71,6 +71,8 @@ protected:
     // The listing's columns and one row's cells.
     virtual QStringList colunasImpressao() const = 0;
     virtual QStringList linhaImpressao(int linha, int codigo) = 0;
+    // "&Imprime": the list as it is; the sector kind asks what to print first.
+    virtual void imprimeDoTipo() { protege([this] { imprimeLista(montaImpressao()); }); }
 
     bool somenteAtivos() const;
     int idCliente() const { return m_idCliente; }

@@ -7,9 +7,14 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
+#include "platform/grid/PagedQueryModel.h"
+#include "registry/clients/ListagemSetores.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
+#include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
+#include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresUi.h"
 
 #include <QButtonGroup>
@@ -27,6 +32,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace R = SetoresFuncoesRegras;
 using R::Tipo;
@@ -181,9 +188,34 @@ void TfrmSetoresClienteCad::constroiManutencao()
     mSumario->setReadOnly(true);
     ls->addWidget(lSetor);
     ls->addWidget(mSumario);
+    m_instrumentos = new AbaInstrumentos(
+        m_dm, idCliente(),
+        [this]() -> AbaInstrumentos::Setor {
+            const int r = linhaAtual();
+            if (r < 0 || editando())
+                return {};
+            return { lista().value(r, QStringLiteral("CODIGO")).toInt(),
+                lista().value(r, QStringLiteral("DESCRICAO")).toString().trimmed() };
+        },
+        [this] {
+            // After an import the list shows the active sectors, whatever
+            // the right, back on the row it was on.
+            const int linha = linhaAtual();
+            m_soAtivosUmaVez = true;
+            recarrega();
+            m_soAtivosUmaVez = false;
+            if (lista().rowCount() > 0)
+                grade()->setCurrentRow(std::min(std::max(linha, 0), lista().rowCount() - 1));
+        });
+    pcEmpresa()->addTab(m_instrumentos, QStringLiteral("Instrumentos de Trabalho"));
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
     calcCaracteres();
     habilitaDataDesativacao();
+}
+
+RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
+{
+    return m_soAtivosUmaVez ? R::lista(Tipo::Setor, idCliente(), true) : CadastroDoTipo::listaAtual();
 }
 
 void TfrmSetoresClienteCad::novoRegistro(zk::data::DataSet& ds)
@@ -273,6 +305,8 @@ void TfrmSetoresClienteCad::aoMudarAba(int aba)
         const QSignalBlocker b(cbPesquisa());
         cbPesquisa()->setCurrentIndex(1);
         mePesquisa()->setFocus();
+    } else if (pcEmpresa()->widget(aba) == m_instrumentos) {
+        m_instrumentos->recarrega();
     } else {
         mostraCamposManuais();
     }
@@ -322,12 +356,38 @@ QStringList TfrmSetoresClienteCad::colunasImpressao() const
 
 QStringList TfrmSetoresClienteCad::linhaImpressao(int r, int cod)
 {
+    return linhaDoSetor(cod, lista().value(r, QStringLiteral("DESCRICAO")).toString(),
+        lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString());
+}
+
+QStringList TfrmSetoresClienteCad::linhaDoSetor(int cod, const QString& nome, const QString& detalhada)
+{
     QString inst;
     for (const QString& i : R::instrumentosSetor(conexao(), idCliente(), cod))
         inst += QStringLiteral("-") + i + QLatin1Char('\n');
-    return { QString::number(cod), lista().value(r, QStringLiteral("DESCRICAO")).toString(),
-        QStringLiteral("---> ") + lista().value(r, QStringLiteral("DESCRICAO_DETALHADA")).toString(), inst,
+    return { QString::number(cod), nome, QStringLiteral("---> ") + detalhada, inst,
         QString::number(Geral::QtdEmpregadoSetor(conexao(), idCliente(), cod)) };
+}
+
+// The options first: all sectors or one, with or without the deactivated
+// ones; closing them prints nothing.
+void TfrmSetoresClienteCad::imprimeDoTipo()
+{
+    TfrmSetoresClienteCadImp opcoes(m_dm, idCliente(), somenteAtivos(), this);
+    opcoes.exec();
+    if (!opcoes.escolha())
+        return;
+    protege([&] {
+        ListaImpressao l;
+        l.tituloVisualizador = parametros().tituloVisualizador;
+        l.tituloRelatorio = parametros().tituloRelatorio;
+        l.colunas = colunasImpressao();
+        const QString cliente = Geral::RetornaRazaoCliente(conexao(), idCliente()).texto().trimmed();
+        for (const auto& s : ListagemSetores::setores(conexao(), idCliente(), *opcoes.escolha(), somenteAtivos()))
+            l.linhas.push_back({ cliente, linhaDoSetor(s.codigo, s.descricao, s.descricaoDetalhada) });
+        l.resumo = parametros().resumoRelatorio.arg(l.linhas.size());
+        imprimeLista(l);
+    });
 }
 
 void TfrmSetoresClienteCad::lancaResponsavel()

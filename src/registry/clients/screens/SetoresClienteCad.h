@@ -9,6 +9,7 @@
 
 #include "registry/clients/screens/SetorFuncaoCad.h"
 
+class AbaInstrumentos;
 class QButtonGroup;
 class QSpinBox;
 class QTabWidget;
@@ -29,6 +30,7 @@ public:
     QString& FSetor_desc_origem = descricaoOrigem;
 
 protected:
+    RegistryPesquisa::Lista listaAtual() const override;
     void novoRegistro(zk::data::DataSet& ds) override;
     void aoMudarEstado(bool editando) override;
     void aoCarregarRegistro() override;
@@ -40,6 +42,7 @@ protected:
     QString recusaEliminacao(int codigo, const SetoresFuncoesRegras::Resumo& r) override;
     QStringList colunasImpressao() const override;
     QStringList linhaImpressao(int linha, int codigo) override;
+    void imprimeDoTipo() override;
 
 private:
     void constroiManutencao();
@@ -49,8 +52,10 @@ private:
     void lancaResponsavel();
     void selecaoPadrao();
     void dicasESocial();
+    QStringList linhaDoSetor(int codigo, const QString& nome, const QString& detalhada);
 
     bool m_carregando = false;
+    bool m_soAtivosUmaVez = false; // the list's reload after an import
 
     QTabWidget* pcManut;
     zk::grid::DateEdit* dbeDataDesativacao;
@@ -62,4 +67,5 @@ private:
     QSpinBox* dbeHorasSemanais;
     QLabel* lSetor;
     QPlainTextEdit* mSumario;
+    AbaInstrumentos* m_instrumentos;
 };

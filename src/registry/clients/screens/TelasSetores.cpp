@@ -9,6 +9,7 @@
 #include "registry/clients/screens/FuncoesClienteCad.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
+#include "registry/clients/screens/TelasPadroes.h"
 
 namespace {
 template <class Tela> Telas::Fabrica fabrica()
@@ -29,6 +30,7 @@ void registraTelasSetores()
     Telas::registra(QStringLiteral("TfrmFuncoesClienteCons"), fabrica<TfrmFuncoesClienteCons>());
     Telas::registra(QStringLiteral("TfrmSelSetores"), fabrica<TfrmSelSetores>());
     Telas::registra(QStringLiteral("TfrmSelFuncoes"), fabrica<TfrmSelFuncoes>());
+    registraTelasPadroes();
 }
 
 void registraAberturasSetores()

@@ -11,6 +11,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
+#include "registry/clients/screens/CBOCad.h"
 #include "registry/clients/screens/CentroCustosCad.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
@@ -613,21 +614,32 @@ TEST_F(SetoresTelas, AbasDoAvulsoLivresComMedicoNoConsultorio)
 }
 
 // "Consulta CBO" starts the occupation search from the function's name,
-// words capitalised and without accents; the chosen occupation's summary
-// becomes the activities. An empty name leaves the search box as it is.
+// words capitalised and without accents (an empty name puts nothing in the
+// box); the chosen occupation's code becomes the function's CBO and its
+// family's summary the activities, unless the family has none: then the
+// activities stay. Closing without a choice changes nothing.
 TEST_F(SetoresTelas, ConsultaCBOComecaPeloNomeDaFuncao)
 {
     funcao(8101, QStringLiteral("SOLDADOR DE SOLDA ELÉTRICA"));
+    sql(QStringLiteral("UPDATE CLIENTE_FUNCAO SET ATIVIDADES_DESENVOLVIDAS = 'SOLDA' WHERE CODIGO = 8101"));
+    sql(QStringLiteral("UPDATE ES_CBO_FAMILIA SET DESCR_FAMILIA = 'UNEM E CORTAM PEÇAS' WHERE COD_FAMILIA = '7243'"));
     QStringList procurados;
+    QString codigo; // the occupation chosen; empty: the dialog is closed
     Telas::registra(QStringLiteral("TfrmCBOCad"), [&](QWidget* parent) -> QWidget* {
-        auto* d = new QDialog(parent);
-        auto* e = new QLineEdit(QStringLiteral("anterior"), d);
-        e->setObjectName(QStringLiteral("mePesquisa"));
-        QTimer::singleShot(0, d, [this, d, e, &procurados] {
-            procurados << e->text();
-            dm->IdCodCBO = QStringLiteral("724315");
-            dm->DescFuncaoACadastrar = QStringLiteral("UNEM E CORTAM PEÇAS");
-            d->accept();
+        auto* d = new TfrmCBOCad(*dm, parent);
+        auto* e = d->findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+        QObject::connect(e, &QLineEdit::textChanged, d, [&procurados](const QString& t) {
+            if (!t.isEmpty())
+                procurados << t;
+        });
+        QTimer::singleShot(0, d, [d, e, &codigo] {
+            if (codigo.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->findChild<QComboBox*>(QStringLiteral("cbPesquisa"))->setCurrentIndex(1);
+            e->setText(codigo);
+            d->seleciona();
         });
         return d;
     });
@@ -635,12 +647,22 @@ TEST_F(SetoresTelas, ConsultaCBOComecaPeloNomeDaFuncao)
     f.show();
     clica(f, "bbAltera");
     ASSERT_TRUE(f.editando());
+    const auto atividades = [&] { return f.registro().value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString(); };
+    clica(f, "bbConsultaCBO"); // closed
+    EXPECT_EQ(atividades(), QStringLiteral("SOLDA"));
+    EXPECT_TRUE(f.registro().value(QStringLiteral("CBO")).toString().isEmpty());
+    codigo = QStringLiteral("724315");
     clica(f, "bbConsultaCBO");
-    EXPECT_EQ(f.registro().value(QStringLiteral("ATIVIDADES_DESENVOLVIDAS")).toString(),
-        QStringLiteral("UNEM E CORTAM PEÇAS"));
+    EXPECT_EQ(f.registro().value(QStringLiteral("CBO")).toString(), QStringLiteral("724315"));
+    EXPECT_EQ(atividades(), QStringLiteral("UNEM E CORTAM PEÇAS"));
+    // A family without a summary keeps the activities.
+    codigo = QStringLiteral("010105");
     acha<QLineEdit>(f, "dbeDescricao")->setText(QStringLiteral("  "));
     clica(f, "bbConsultaCBO");
-    EXPECT_EQ(procurados, (QStringList { QStringLiteral("Soldador de Solda Eletrica"), QStringLiteral("anterior") }));
+    EXPECT_EQ(f.registro().value(QStringLiteral("CBO")).toString(), QStringLiteral("010105"));
+    EXPECT_EQ(atividades(), QStringLiteral("UNEM E CORTAM PEÇAS"));
+    EXPECT_EQ(procurados.first(), QStringLiteral("Soldador de Solda Eletrica"));
+    EXPECT_EQ(procurados.count(QStringLiteral("Soldador de Solda Eletrica")), 2);
     f.cancela();
     Telas::limpa();
 }

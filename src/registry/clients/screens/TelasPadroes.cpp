@@ -1,0 +1,39 @@
+#include "registry/clients/screens/TelasPadroes.h"
+
+#include "core/DMBase.h"
+#include "core/screens/Telas.h"
+#include "registry/clients/screens/CBOCad.h"
+#include "registry/clients/screens/CatalogosPadraoCad.h"
+#include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
+#include "registry/clients/screens/InstrumentosSetorTela.h"
+
+namespace {
+template <class Tela> Telas::Fabrica fabrica()
+{
+    return [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new Tela(*dm, parent) : nullptr;
+    };
+}
+} // namespace
+
+void registraTelasPadroes()
+{
+    Telas::registra(QStringLiteral("TfrmSetoresPadraoCad"), fabrica<TfrmSetoresPadraoCad>());
+    Telas::registra(QStringLiteral("TfrmFuncoesPadraoCad"), fabrica<TfrmFuncoesPadraoCad>());
+    Telas::registra(QStringLiteral("TfrmCBOCad"), fabrica<TfrmCBOCad>());
+    // The sector screen opens the instrument dialogs on its current sector;
+    // opened by name they work on no sector.
+    Telas::registra(QStringLiteral("TfrmInstTrabSel"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmInstTrabSel(*dm, dm->IdClienteSel, 0, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCadImp"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmSetoresClienteCadImp(*dm, dm->IdClienteSel, false, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCadInstImp"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmSetoresClienteCadInstImp(*dm, dm->IdClienteSel, 0, QString(), parent) : nullptr;
+    });
+}
