@@ -1,0 +1,5 @@
+# Client listings and spreadsheets: the rules.
+zk_test(test_clients_listagens
+    SOURCES ListagemClientesTest.cpp
+    DEPENDS zk_clients
+    DATABASE)
