@@ -9,6 +9,7 @@
 #include "registry/clients/screens/HoldingsCad.h"
 #include "registry/clients/screens/RepresentanteCad.h"
 #include "registry/clients/screens/SetorEconomicoCad.h"
+#include "registry/clients/screens/TelasListagens.h"
 
 void registraTelasClientes()
 {
@@ -18,6 +19,7 @@ void registraTelasClientes()
     Telas::registra(QStringLiteral("TfrmRepresentanteCad"), Telas::fabricaComDM<TfrmRepresentanteCad>());
     Telas::registra(QStringLiteral("TfrmCidadesCad"), Telas::fabricaComDM<TfrmCidadesCad>());
     registraTelaGrupoeSocial();
+    registraTelasListagens();
 }
 
 void registraAberturasClientes()
