@@ -18,7 +18,9 @@
 
 #include "platform/report/PreparedReport.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zk::report {
 
@@ -30,6 +32,13 @@ void exportCsv(const PreparedReport& report, const QString& path);
 void exportText(const PreparedReport& report, const QString& path);
 void exportRtf(const PreparedReport& report, const QString& path);
 void exportDocx(const PreparedReport& report, const QString& path);
+
+// A workbook of plain rows: the titles in row 1, the rows from row 2, every
+// cell a text cell in the text format "@" (CPFs and CNPJs keep their leading
+// zeros), each column as wide as its longest text. Replaces the file; nothing
+// half-written is left under the name when the write fails (zk::Error).
+void exportRowsXlsx(const QStringList& titles, const QList<QStringList>& rows, const QString& path,
+                    const QString& sheet = QStringLiteral("Planilha1"));
 
 // Any format, PDF included (Render.h's exportPdf).
 void exportReport(ExportFormat format, const PreparedReport& report, const QString& path);

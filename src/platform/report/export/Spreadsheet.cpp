@@ -550,6 +550,108 @@ void exportXlsx(const PreparedReport& report, const QString& path)
     writeZip(path, parts);
 }
 
+namespace {
+
+// Characters XML 1.0 cannot carry (control characters but tab and line
+// breaks) are left out of a cell.
+QString xmlText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r')
+            out.append(ch);
+    }
+    return out;
+}
+
+// One style over the built-in text format "@" (id 49): every cell is text.
+const char kTextStyles[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                           "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                           "<fonts count=\"1\"><font><sz val=\"10\"/><name val=\"DejaVu Sans\"/></font></fonts>"
+                           "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+                           "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+                           "<borders count=\"1\"><border/></borders>"
+                           "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+                           "</cellStyleXfs>"
+                           "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+                           "<xf numFmtId=\"49\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                           "applyNumberFormat=\"1\"/></cellXfs></styleSheet>";
+
+QByteArray textSheet(const QStringList& titles, const QList<QStringList>& rows)
+{
+    qsizetype columns = titles.size();
+    for (const QStringList& r : rows)
+        columns = std::max(columns, r.size());
+    QVector<qsizetype> widths(columns, 0);
+    const auto measure = [&](const QStringList& r) {
+        for (qsizetype i = 0; i < r.size(); ++i)
+            for (const QString& line : r[i].split(QLatin1Char('\n')))
+                widths[i] = std::max(widths[i], line.size());
+    };
+    measure(titles);
+    for (const QStringList& r : rows)
+        measure(r);
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.writeStartDocument(QStringLiteral("1.0"), true);
+    x.writeDefaultNamespace(kMain);
+    x.writeStartElement(kMain, QStringLiteral("worksheet"));
+    if (columns > 0) {
+        x.writeStartElement(kMain, QStringLiteral("cols"));
+        for (qsizetype i = 0; i < columns; ++i) {
+            x.writeEmptyElement(kMain, QStringLiteral("col"));
+            x.writeAttribute(QStringLiteral("min"), QString::number(i + 1));
+            x.writeAttribute(QStringLiteral("max"), QString::number(i + 1));
+            x.writeAttribute(QStringLiteral("width"), QString::number(std::min<qsizetype>(widths[i] + 2, 255)));
+            x.writeAttribute(QStringLiteral("style"), QStringLiteral("1"));
+            x.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+        }
+        x.writeEndElement();
+    }
+    x.writeStartElement(kMain, QStringLiteral("sheetData"));
+    const auto row = [&](int index, const QStringList& cells) {
+        x.writeStartElement(kMain, QStringLiteral("row"));
+        x.writeAttribute(QStringLiteral("r"), QString::number(index + 1));
+        for (qsizetype col = 0; col < cells.size(); ++col) {
+            x.writeStartElement(kMain, QStringLiteral("c"));
+            x.writeAttribute(QStringLiteral("r"), cellRef(index, int(col)));
+            x.writeAttribute(QStringLiteral("s"), QStringLiteral("1"));
+            x.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+            x.writeStartElement(kMain, QStringLiteral("is"));
+            x.writeStartElement(kMain, QStringLiteral("t"));
+            x.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            x.writeCharacters(xmlText(cells[col]));
+            x.writeEndElement();
+            x.writeEndElement();
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    };
+    row(0, titles);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        row(int(i + 1), rows[i]);
+    x.writeEndElement();
+    x.writeEndElement();
+    x.writeEndDocument();
+    return out;
+}
+
+} // namespace
+
+void exportRowsXlsx(const QStringList& titles, const QList<QStringList>& rows, const QString& path,
+                    const QString& sheet)
+{
+    writeZip(path,
+        { { QStringLiteral("[Content_Types].xml"), QByteArray(kXlsxContentTypes) },
+            { QStringLiteral("_rels/.rels"), QByteArray(kXlsxRels) },
+            { QStringLiteral("xl/workbook.xml"), xlsxWorkbook(sheet) },
+            { QStringLiteral("xl/_rels/workbook.xml.rels"), QByteArray(kWorkbookRels) },
+            { QStringLiteral("xl/styles.xml"), QByteArray(kTextStyles) },
+            { QStringLiteral("xl/worksheets/sheet1.xml"), textSheet(titles, rows) } });
+}
+
 void exportXls(const PreparedReport& report, const QString& path)
 {
     const Grid g = layout(report);

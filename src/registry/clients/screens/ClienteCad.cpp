@@ -30,6 +30,7 @@
 #include "registry/clients/ParceirasRegras.h"
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
+#include "registry/clients/screens/ClientesTipoImp.h"
 #include "registry/clients/screens/HoldingsCad.h"
 #include "registry/clients/screens/ParceirasCad.h"
 #include "registry/clients/screens/ParceirasContratos.h"
@@ -94,6 +95,8 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         ClienteRegras::elimina(c, v.value(col("ID_CLIENTE")).toInt(), v.value(col("RAZAO_SOCIAL")).toString(),
             m_dm.Cliente_Avulso_Particular);
     };
+    // "&Imprime": the listing options, the listing or its spreadsheet.
+    p.impressaoPropria = [this] { ListagemClientesTela::executa(m_dm, this, NomeCampo()); };
     // Closed mode: at most 100 clients, the first by the search column.
     p.busca.limite = 100;
     p.busca.espera = QStringLiteral("Buscando registro...");

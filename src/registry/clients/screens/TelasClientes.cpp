@@ -9,6 +9,7 @@
 #include "registry/clients/screens/HoldingsCad.h"
 #include "registry/clients/screens/RepresentanteCad.h"
 #include "registry/clients/screens/SetorEconomicoCad.h"
+#include "registry/clients/screens/TelasListagens.h"
 #include "registry/clients/screens/TelasMovimentos.h"
 
 void registraTelasClientes()
@@ -20,6 +21,7 @@ void registraTelasClientes()
     Telas::registra(QStringLiteral("TfrmCidadesCad"), Telas::fabricaComDM<TfrmCidadesCad>());
     registraTelaGrupoeSocial();
     registraTelasMovimentos();
+    registraTelasListagens();
 }
 
 void registraAberturasClientes()

@@ -12,7 +12,9 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/ParceirasRegras.h"
+#include "platform/report/PreparedReport.h"
 #include "registry/clients/screens/ClienteCad.h"
+#include "registry/clients/screens/ClientesTipoImp.h"
 #include "registry/clients/screens/ParceirasCad.h"
 #include "registry/clients/screens/ParceirasContratos.h"
 #include "support/Construtores.h"
@@ -486,7 +488,8 @@ TEST_F(Tela, PartnerAndContractListsOpenUnderTheirWaitWindows)
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
 }
 
-// "Im&prime" lists the clients with the derived columns of the list.
+// "Im&prime" lists the clients with the activity, its group and the lives
+// (the analytic listing of the options window).
 TEST_F(Tela, ClientListingCarriesActivityGroupAndLives)
 {
     zktest::DialogosGuard d;
@@ -494,20 +497,23 @@ TEST_F(Tela, ClientListingCarriesActivityGroupAndLives)
     zktest::makeEmployee(dm->dbTolvane(), id);
     zktest::makeEmployee(dm->dbTolvane(), id);
     TfrmClienteCad tela(*dm);
-    RegistryScreen::ListaImpressao impressa;
-    tela.setImpressao([&](QWidget*, const RegistryScreen::ListaImpressao& l) { impressa = l; });
+    QString impressa;
+    const auto mostra = ListagemClientesTela::mostra;
+    ListagemClientesTela::mostra = [&](const zk::report::PreparedReport& r, const QString&) { impressa = r.dump(); };
+    ListagemClientesTela::preparaOpcoes = [](TfrmClientesTipoImp& o) {
+        o.show();
+        o.findChild<QAbstractButton*>(QStringLiteral("rgTipoImp1"))->click();
+        o.findChild<QPushButton*>(QStringLiteral("bbConfirma"))->click();
+    };
     tela.show();
     tela.findChild<QPushButton*>(QStringLiteral("bbImprime"))->click();
-    const qsizetype cnae = impressa.colunas.indexOf(QStringLiteral("CNAE"));
-    ASSERT_GE(cnae, 0) << impressa.colunas.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(impressa.colunas.mid(cnae),
-        (QStringList { QStringLiteral("CNAE"), QStringLiteral("Grupo"), QStringLiteral("Vidas") }));
-    bool achou = false;
-    for (const auto& linha : std::as_const(impressa.linhas))
-        if (linha.valores.value(0) == QString::number(id)) {
-            achou = true;
-            EXPECT_EQ(linha.valores.mid(cnae),
-                (QStringList { QStringLiteral("97.99-9-01"), QStringLiteral("C-1"), QStringLiteral("2") }));
-        }
-    EXPECT_TRUE(achou);
+    ListagemClientesTela::preparaOpcoes = {};
+    ListagemClientesTela::mostra = mostra;
+    // The client's block: its code, then its activity, group and lives.
+    const qsizetype inicio = impressa.indexOf(QStringLiteral("\"Código: %1\"").arg(id));
+    ASSERT_GE(inicio, 0) << impressa.toStdString();
+    const QString bloco = impressa.mid(inicio, impressa.indexOf(QStringLiteral("Observações:"), inicio) - inicio);
+    EXPECT_TRUE(bloco.contains(QStringLiteral("\"CNAE: 97.99-9-01\""))) << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(QStringLiteral("\"GRUPO: C-1\""))) << bloco.toStdString();
+    EXPECT_TRUE(bloco.contains(QStringLiteral("\"Qtd. Funcionários: 2\""))) << bloco.toStdString();
 }

@@ -1,0 +1,5 @@
+# Client listings and the client and employee spreadsheets (relative to
+# src/registry/clients).
+set(ZK_CLIENTS_LISTAGENS_SOURCES
+    ListagemClientes.h ListagemClientes.cpp
+)

@@ -1,0 +1,15 @@
+#include "registry/clients/screens/TelasListagens.h"
+
+#include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "registry/clients/screens/ClientesTipoImp.h"
+#include "registry/clients/screens/PlanilhasClientes.h"
+
+void registraTelasListagens()
+{
+    Telas::registra(QStringLiteral("TfrmClientesTipoImp"), Telas::fabricaComDM<TfrmClientesTipoImp>());
+    Telas::registra(QStringLiteral("TfrmDesativacaoMensagem"),
+        [](QWidget* pai) -> QWidget* { return new TfrmDesativacaoMensagem(pai); });
+    Telas::registra(QStringLiteral("TfrmExportaEmpregados"), Telas::fabricaComDM<TfrmExportaEmpregados>());
+}
