@@ -1,0 +1,5 @@
+# The batch runs over whole scopes (relative to src/pcmso): the adjustment
+# of the periodicity and next periodic dates.
+set(ZK_PCMSO_LOTES_SOURCES
+    AjustePCMSO.h AjustePCMSO.cpp
+)

@@ -1,0 +1,5 @@
+# Tests of the batch runs over whole scopes.
+zk_test(test_pcmso_lotes
+    SOURCES EscopoFixture.h AjustePCMSOTest.cpp
+    DEPENDS zk_pcmso
+    DATABASE)
