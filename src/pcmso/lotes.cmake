@@ -1,5 +1,7 @@
 # The batch runs over whole scopes (relative to src/pcmso): the adjustment
-# of the periodicity and next periodic dates.
+# of the periodicity and next periodic dates, the compaction of duplicate
+# groups.
 set(ZK_PCMSO_LOTES_SOURCES
     AjustePCMSO.h AjustePCMSO.cpp
+    CompactacaoPCMSO.h CompactacaoPCMSO.cpp
 )
