@@ -1,9 +1,12 @@
 // The batch-run screens offscreen: the adjustment's questions, panels, client
 // choice and messages, and the compaction's run and failure; both give the
-// program's selected client back when they close.
+// program's selected client back when they close; the import from another
+// client with its question, refusals and message.
 
+#include "pcmso/ImportaPCMSOCliente.h"
 #include "pcmso/screens/AjustePCMSO.h"
 #include "pcmso/screens/CompactacaoPCMSO.h"
+#include "pcmso/screens/ImportaPCMSOCliente.h"
 
 #include "../EscopoFixture.h"
 #include "platform/data/Sql.h"
@@ -158,6 +161,39 @@ TEST_F(LotesTela, CompactacaoDoClienteEscolhidoEFalha)
     EXPECT_FALSE(tela.confirma());
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Compactação gerou erro")));
     EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", duplicados[1]), 1);
+}
+
+TEST_F(LotesTela, ImportacaoPerguntaImportaERecusa)
+{
+    // The destination b: its last base year 2024 holds one group.
+    const int semPCMSO = zktest::makeClient(c(), { { "RAZAO_SOCIAL", "MMM SEM PCMSO" } });
+    TfrmImportaPCMSOCliente tela(*dm);
+    EXPECT_EQ(tela.destino().idCliente, b);
+    EXPECT_EQ(tela.destino().anoBase, 2024);
+    EXPECT_EQ(tela.cbOrigem->currentData().toInt(), b);
+    EXPECT_FALSE(tela.confirma());
+    EXPECT_TRUE(dialogos->mostrou(ImportaPCMSOCliente::kIguais));
+
+    escolhe(tela.cbOrigem, a);
+    dialogos->respostas.enqueue(Botao::Nao);
+    EXPECT_FALSE(tela.confirma());
+    EXPECT_EQ(dialogos->mostrados.last().titulo, u"IMPORTAÇÃO DO PCMSO");
+    EXPECT_TRUE(dialogos->mostrados.last().texto.contains(u"PCMSO (Origem) :AAA PRIMEIRO"));
+    EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", grupos[1]), 1);
+
+    escolhe(tela.cbOrigem, semPCMSO);
+    EXPECT_FALSE(tela.confirma());
+    EXPECT_TRUE(dialogos->mostrou(ImportaPCMSOCliente::kSemPCMSO));
+    EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", grupos[1]), 1);
+
+    escolhe(tela.cbOrigem, a);
+    EXPECT_TRUE(tela.confirma());
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Importação do PCMSO de 'AAA PRIMEIRO' gerada com sucesso.")));
+    EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", grupos[1]), 0);
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = 2024"),
+                  { { QStringLiteral("C"), b } })
+                  .toInt(),
+        1);
 }
 
 } // namespace
