@@ -1,11 +1,13 @@
 // The batch-run screens offscreen: the adjustment's questions, panels, client
 // choice and messages, and the compaction's run and failure; both give the
 // program's selected client back when they close; the import from another
-// client with its question, refusals and message.
+// client with its question, refusals and message; the generation notice's
+// go-ahead and the generation's messages.
 
 #include "pcmso/ImportaPCMSOCliente.h"
 #include "pcmso/screens/AjustePCMSO.h"
 #include "pcmso/screens/CompactacaoPCMSO.h"
+#include "pcmso/screens/EscopoGeracao.h"
 #include "pcmso/screens/ImportaPCMSOCliente.h"
 
 #include "../EscopoFixture.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace E = zktest::escopo;
@@ -194,6 +197,32 @@ TEST_F(LotesTela, ImportacaoPerguntaImportaERecusa)
                   { { QStringLiteral("C"), b } })
                   .toInt(),
         1);
+}
+
+TEST_F(LotesTela, GeracaoAvisoDaOSinalEATelaGera)
+{
+    {
+        TfrmEscopoGeracaoMens aviso(*dm);
+        EXPECT_FALSE(aviso.property("Procede").toBool());
+        aviso.bbFecha->click();
+        EXPECT_FALSE(aviso.property("Procede").toBool());
+        aviso.bbAvancar->click();
+        EXPECT_TRUE(aviso.property("Procede").toBool());
+    }
+    // b's group has a function but no employee: the run removes it.
+    TfrmEscopoGeracao tela(*dm);
+    tela.cgLimpar->setChecked(true);
+    EXPECT_TRUE(tela.confirma());
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Geração Automática de Formatações efetuada com sucesso.")));
+    EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", grupos[1]), 0);
+    EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", grupos[0]), 1);
+
+    E::falhaEm(c(), "ESCOPO_PCMSO", "INSERT");
+    zktest::makeEmployee(
+        c(), b, { { "CODIGO_SETOR", zktest::makeSector(c(), b) }, { "CODIGO_FUNCAO", zktest::makeFunction(c(), b) } });
+    EXPECT_FALSE(tela.confirma());
+    EXPECT_TRUE(
+        dialogos->mostrou(QStringLiteral("Geração Automática NÃO EFETUADA. Consulte o administrador do sistema.")));
 }
 
 } // namespace
