@@ -10,6 +10,7 @@
 #include "platform/grid/FormBuilder.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -85,7 +86,11 @@ TfrmEscopoGeracao::TfrmEscopoGeracao(TDMBase& dm, QWidget* parent)
     cgLimpar->setObjectName(QStringLiteral("cgLimpar"));
     lCuidado = new QLabel(QStringLiteral("Cuidado ao marcar esta opção."), this);
     lCuidado->setObjectName(QStringLiteral("lCuidado"));
-    lCuidado->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); font-weight: bold;"));
+    // Bold in the form's own text colour: a fixed red reads badly on some of
+    // the colour models' backgrounds.
+    QFont negrito = lCuidado->font();
+    negrito.setBold(true);
+    lCuidado->setFont(negrito);
     linha->addWidget(cgLimpar, 1);
     linha->addWidget(lCuidado);
     lay->addLayout(linha);
