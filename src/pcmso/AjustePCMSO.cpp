@@ -7,6 +7,7 @@
 #include "platform/data/Transaction.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <vector>
 
@@ -44,22 +45,26 @@ struct Ficha {
     QDate nascimento;
 };
 
-// The records of the run's groups' sectors and functions, each once.
+// The records of the run's groups' sectors and functions, each once: the
+// distinct sector and function pairs, then each pair's records (by the
+// sector's index).
 std::vector<Ficha> fichasDosGrupos(Connection& c, int idCliente, int anoBase)
 {
-    const Params p { { QStringLiteral("T"), idCliente == 0 ? 1 : 0 }, { QStringLiteral("C"), idCliente },
-        { QStringLiteral("A"), anoBase } };
-    QSqlQuery q = Sql::exec(c,
-        QStringLiteral("SELECT F.ID_FICHA, F.DATA_EXAME, E.DATA_NASCIMENTO FROM FICHA_MEDICA F "
-                       "LEFT JOIN EMPREGADO E ON E.CODIGO = F.ID_EMPREGADO "
-                       "WHERE F.DATA_EXAME IS NOT NULL AND EXISTS (SELECT 1 FROM ESCOPO_PCMSO G "
-                       "JOIN ESCOPO_FUNCOES L ON L.ID_ESCOPO = G.ID_ESCOPO "
-                       "WHERE G.ID_SETOR = F.ID_SETOR AND L.ID_FUNCAO = F.ID_FUNCAO "
-                       "AND (:T = 1 OR (G.ID_CLIENTE = :C AND G.ANO_BASE = :A)))"),
-        p);
+    const std::vector<QSqlRecord> pares = Sql::rows(c,
+        QStringLiteral("SELECT DISTINCT G.ID_SETOR, L.ID_FUNCAO FROM ESCOPO_PCMSO G JOIN ESCOPO_FUNCOES L ON "
+                       "L.ID_ESCOPO = G.ID_ESCOPO WHERE :T = 1 OR (G.ID_CLIENTE = :C AND G.ANO_BASE = :A)"),
+        { { QStringLiteral("T"), idCliente == 0 ? 1 : 0 }, { QStringLiteral("C"), idCliente },
+            { QStringLiteral("A"), anoBase } });
     std::vector<Ficha> fichas;
-    while (Sql::next(c, q))
-        fichas.push_back({ q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDate() });
+    for (const QSqlRecord& par : pares) {
+        QSqlQuery q = Sql::exec(c,
+            QStringLiteral("SELECT F.ID_FICHA, F.DATA_EXAME, E.DATA_NASCIMENTO FROM FICHA_MEDICA F "
+                           "LEFT JOIN EMPREGADO E ON E.CODIGO = F.ID_EMPREGADO "
+                           "WHERE F.ID_SETOR = :S AND F.ID_FUNCAO = :F AND F.DATA_EXAME IS NOT NULL"),
+            { { QStringLiteral("S"), par.value(0) }, { QStringLiteral("F"), par.value(1) } });
+        while (Sql::next(c, q))
+            fichas.push_back({ q.value(0).toInt(), q.value(1).toDate(), q.value(2).toDate() });
+    }
     return fichas;
 }
 
