@@ -229,10 +229,9 @@ void registraAberturasPendentes()
     Telas::registraAbridor(
         QStringLiteral("TfrmClienteTransfEmpAviso"), aviso(QStringLiteral("TfrmClienteTransferenciaEmpregado")));
 
-    // The generation notice, then the generation.
-    Telas::Abridor geracao;
+    // The generation notice, then the generation only when the notice said go.
+    Telas::Abridor geracao = aviso(QStringLiteral("TfrmEscopoGeracao"));
     geracao.cliente = true;
-    geracao.depois = [](Telas::Pedido& p) { p.abre(QStringLiteral("TfrmEscopoGeracao")); };
     Telas::registraAbridor(QStringLiteral("TfrmEscopoGeracaoMens"), geracao);
 
     Telas::Abridor agendamento;

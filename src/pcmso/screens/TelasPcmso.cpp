@@ -5,4 +5,5 @@ void registraTelasPcmso()
     registraTelasEscopo();
     registraTelasGrupos();
     registraTelasRiscos();
+    registraTelasLotes();
 }

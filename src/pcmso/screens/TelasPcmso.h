@@ -9,3 +9,4 @@ void registraTelasPcmso();
 void registraTelasEscopo();
 void registraTelasGrupos();
 void registraTelasRiscos();
+void registraTelasLotes();

@@ -620,7 +620,7 @@ TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsI
         });
     };
     for (const char* t : {"TfrmRelFaturamento", "TfrmrelfaturamentoConvenio", "TfrmClientesDivisao",
-                          "TfrmClienteTransferenciaEmpregado"})
+                          "TfrmClienteTransferenciaEmpregado", "TfrmEscopoGeracao"})
         registraFalsa(QString::fromLatin1(t));
     struct Caso {
         const char* item;
@@ -635,7 +635,9 @@ TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsI
                           Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", true, "TfrmClientesDivisao"},
                           Caso{"mDesmembramento", "TfrmClienteDivisaoAviso", "Procede", false, nullptr},
                           Caso{"mTransfEmpregados", "TfrmClienteTransfEmpAviso", "Procede", true,
-                               "TfrmClienteTransferenciaEmpregado"}}) {
+                               "TfrmClienteTransferenciaEmpregado"},
+                          Caso{"mGeracao", "TfrmEscopoGeracaoMens", "Procede", true, "TfrmEscopoGeracao"},
+                          Caso{"mGeracao", "TfrmEscopoGeracaoMens", "Procede", false, nullptr}}) {
         comPropriedade(QString::fromLatin1(c.primeira), c.propriedade, c.valor);
         abertas.clear();
         p->escolhe(QString::fromLatin1(c.item));

@@ -1,0 +1,11 @@
+# The batch runs over whole scopes (relative to src/pcmso): the adjustment
+# of the periodicity and next periodic dates, the compaction of duplicate groups, the import
+# from another client, the automatic generation of groups, the contents
+# of the formatting report.
+set(ZK_PCMSO_LOTES_SOURCES
+    AjustePCMSO.h AjustePCMSO.cpp
+    CompactacaoPCMSO.h CompactacaoPCMSO.cpp
+    ImportaPCMSOCliente.h ImportaPCMSOCliente.cpp
+    GeracaoEscopo.h GeracaoEscopo.cpp
+    RelatorioFormatacao.h RelatorioFormatacao.cpp
+)

@@ -1,0 +1,91 @@
+#include "pcmso/screens/CompactacaoPCMSO.h"
+#include "pcmso/screens/ElementosTela.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/ComboClientes.h"
+#include "core/screens/Estilo.h"
+#include "pcmso/CompactacaoPCMSO.h"
+#include "platform/common/Error.h"
+#include "platform/grid/FormBuilder.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ElementosTela::botao;
+
+TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_clienteAoAbrir(dm.IdClienteSel)
+{
+    setObjectName(QStringLiteral("frmCompactacaoPCMSO"));
+    setWindowTitle(QStringLiteral("Compactacao do PCMSO"));
+    auto* lay = new QVBoxLayout(this);
+    auto* area = new QWidget(this);
+    zk::grid::FormBuilder f(area);
+    cbCliente = new QComboBox(area);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    cbCliente->setMinimumWidth(zk::grid::FormBuilder::widthFor(cbCliente, 50, false));
+    f.add(cbCliente, QStringLiteral("Cliente"));
+    lay->addWidget(area);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
+    bbFecha->setToolTip(QStringLiteral("Fecha"));
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    lay->addLayout(botoes);
+    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
+        if (const int id = cbCliente->currentData().toInt(); id > 0)
+            m_dm.IdClienteSel = id;
+    });
+    Geral::CriaFundo(this);
+}
+
+bool TfrmCompactacaoPCMSO::confirma()
+{
+    try {
+        CompactacaoPCMSO::executa(m_dm.dbTolvane(), cbCliente->currentData().toInt());
+    } catch (const zk::AbortoSilencioso&) {
+        return false;
+    } catch (const std::exception&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Compactação gerou erro"));
+        return false;
+    }
+    Dialogos::mensagem(QString(), QStringLiteral("Compactação finalizada com SUCESSO!."));
+    return true;
+}
+
+void TfrmCompactacaoPCMSO::keyPressEvent(QKeyEvent* e)
+{
+    const bool botaoComFoco = qobject_cast<QPushButton*>(focusWidget()) != nullptr;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !botaoComFoco) {
+        focusNextChild();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        focusPreviousChild();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmCompactacaoPCMSO::done(int r)
+{
+    m_dm.IdClienteSel = m_clienteAoAbrir;
+    QDialog::done(r);
+}

@@ -1,0 +1,19 @@
+#include "pcmso/screens/TelasPcmso.h"
+
+#include "core/screens/FabricaTela.h"
+#include "pcmso/screens/AjustePCMSO.h"
+#include "pcmso/screens/CompactacaoPCMSO.h"
+#include "pcmso/screens/EscopoGeracao.h"
+#include "pcmso/screens/ImportaPCMSOCliente.h"
+
+// The batch runs the main window's menus open (the adjustment behind the
+// supervisor's gate of its opener), and the scope screen's import from
+// another client; the generation notice and screen.
+void registraTelasLotes()
+{
+    Telas::registra(QStringLiteral("TfrmAjustePCMSO"), Telas::fabricaComDM<TfrmAjustePCMSO>());
+    Telas::registra(QStringLiteral("TfrmCompactacaoPCMSO"), Telas::fabricaComDM<TfrmCompactacaoPCMSO>());
+    Telas::registra(QStringLiteral("TfrmImportaPCMSOCliente"), Telas::fabricaComDM<TfrmImportaPCMSOCliente>());
+    Telas::registra(QStringLiteral("TfrmEscopoGeracaoMens"), Telas::fabricaComDM<TfrmEscopoGeracaoMens>());
+    Telas::registra(QStringLiteral("TfrmEscopoGeracao"), Telas::fabricaComDM<TfrmEscopoGeracao>());
+}
