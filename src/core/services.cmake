@@ -8,6 +8,7 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralPrecos.h GeralPrecos.cpp
     GeralAuditoria.h GeralAuditoria.cpp
     FichaMedicaDependentes.h FichaMedicaDependentes.cpp
+    MarcaDemissao.h MarcaDemissao.cpp
     GeralNumeracao.h GeralNumeracao.cpp
     ListaChamada.h ListaChamada.cpp
     GeralVacinas.h GeralVacinas.cpp

@@ -570,8 +570,9 @@ const QStringList& tabelasDoEmpregado()
     return t;
 }
 
-// Is the record's client the walk-in client (PARAMETROS_GERAIS.NOME_CLIENTE_SEM_CONTRATO)?
-bool clienteSemContrato(Connection& c, int idCliente)
+} // namespace
+
+bool ClienteSemContrato(Connection& c, int idCliente)
 {
     const QString avulso
         = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"))
@@ -579,8 +580,6 @@ bool clienteSemContrato(Connection& c, int idCliente)
               .trimmed();
     return !avulso.isEmpty() && Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() == avulso;
 }
-
-} // namespace
 
 Previa previaEliminacao(Connection& c, int codigo)
 {
@@ -658,7 +657,7 @@ void elimina(Connection& c, int idCliente, int codigo, const QString& nome, cons
     for (const QSqlRecord& f : fichas) {
         const int cliFicha = inteiroDe(f.value(1));
         if (!semContrato.contains(cliFicha))
-            semContrato.insert(cliFicha, clienteSemContrato(c, cliFicha));
+            semContrato.insert(cliFicha, ClienteSemContrato(c, cliFicha));
         const auto cli
             = Geral::ClienteDaAuditoria(c, cliFicha, semContrato.value(cliFicha) ? inteiroDe(f.value(2)) : 0);
         // The audit belongs to this unit of work: a lost row undoes the delete.

@@ -154,6 +154,10 @@ Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 // as it was when any step fails, or when the employee is no longer there.
 void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx);
 
+// Is the client the walk-in client (PARAMETROS_GERAIS.NOME_CLIENTE_SEM_CONTRATO)?
+// Audit rows name a record's one-off client only for its records.
+bool ClienteSemContrato(Connection& c, int idCliente);
+
 // What the delete of one employee will remove, read without writing: for
 // the confirmation.
 struct Previa {

@@ -1,4 +1,5 @@
 # The employee registry's rules (relative to src/registry/employees).
 set(ZK_EMPLOYEES_SOURCES
     Empregados.h Empregados.cpp
+    Demissao.h Demissao.cpp
 )
