@@ -604,7 +604,7 @@ Previa previaEliminacao(Connection& c, int codigo)
 QString perguntaEliminacao(const Previa& p)
 {
     QString s = QStringLiteral(
-        "Confirma Eliminação de Registro?\nIsto implicará na eliminação de toda a movimentação do empregado em "
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
         "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
     if (p.eventosEnviados == 1)
         s += QStringLiteral("\n\n1 evento do eSocial já enviado será eliminado com ele.");

@@ -10,3 +10,7 @@ zk_test(test_employees_demissao
     SOURCES DemissaoTest.cpp
     DEPENDS zk_employees
     DATABASE)
+zk_test(test_employees_demissao_telas SCREENS
+    SOURCES screens/DemissaoTelasTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

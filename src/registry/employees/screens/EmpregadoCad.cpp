@@ -159,9 +159,10 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     };
     // The delete takes the employee's records, events, appointments and
     // call-list rows with it (Empregados::elimina).
-    p.perguntaEliminacao = QStringLiteral(
-        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
-        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
+    // With events already sent, the question says how many go with him.
+    p.perguntaDaEliminacao = [this](const QVariantMap& v) {
+        return E::perguntaEliminacao(E::previaEliminacao(conexao(), v.value(QStringLiteral("CODIGO")).toInt()));
+    };
     p.regras.esperaEliminacao = QStringLiteral("Eliminando registro e fazendo consistencia de tabelas...");
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
         E::Contexto ctx;
@@ -312,7 +313,9 @@ void TfrmEmpregadoCad::montaListagem()
         if (!empregadoDoClienteSelecionado())
             return;
         m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
-        Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this);
+        // Dismissed, he leaves the list of active employees.
+        if (Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this) == QDialog::Accepted)
+            pesquisa();
     });
     connect(LMDButton2, &QPushButton::clicked, this, [this] {
         Dialogos::mensagem(QStringLiteral("Legenda do Cadastro de Empregados"),

@@ -1,11 +1,12 @@
 #include "registry/employees/screens/TelasEmpregados.h"
 
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralPCMSO.h"
-#include "core/ClienteSelecionado.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
+#include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 
 void registraTelasEmpregados()
@@ -13,6 +14,14 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadoCad"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadoCad(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosDemitirMens"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosDemitirMens(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadoCadCancelaDemissao(*dm, parent) : nullptr;
     });
 }
 

@@ -3,4 +3,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     SeletoresEmpregado.h SeletoresEmpregado.cpp
     EmpregadoCad.h EmpregadoCad.cpp
     TelasEmpregados.h TelasEmpregados.cpp
+    DemissaoTelas.h DemissaoTelas.cpp
 )
