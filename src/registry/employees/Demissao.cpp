@@ -248,6 +248,21 @@ bool temReadmitidos(Connection& c, int idClienteSel)
     return !Sql::rows(c, q.sql, q.params).empty();
 }
 
+QString linhaEmpresa(Connection& c, int idEmpresa)
+{
+    const auto rs = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CLINICA WHERE "
+                       "ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), idEmpresa } });
+    if (rs.empty())
+        return {};
+    const QSqlRecord& r = rs.front();
+    const auto t = [&](int i) { return r.value(i).toString().trimmed(); };
+    return QStringList { t(0), t(1), t(2), Geral::RetornaNomeCidade(c, inteiroDe(r.value(3)), t(4)).trimmed(), t(4),
+        t(5) }
+        .join(QStringLiteral(" - "));
+}
+
 // Pending exams ------------------------------------------------------------
 
 QString descResultado(const QString& codigo)

@@ -96,6 +96,10 @@ ConsultaLista consultaReadmitidos(int idClienteSel);
 extern const QString kSemReadmitidos; // "Não existem empregados readmitidos deste cliente."
 bool temReadmitidos(Connection& c, int idClienteSel);
 
+// The clinic's line of the printed list: RAZAO_SOCIAL - ENDERECO - BAIRRO -
+// city - ESTADO - TELEFONE of the company's CLINICA row; empty without one.
+QString linhaEmpresa(Connection& c, int idEmpresa);
+
 // Pending exams view --------------------------------------------------------
 enum TipoLinha { Espacador = 0, Titulo = 1, ComResultado = 2, Comum = 3 };
 struct LinhaPendencia {

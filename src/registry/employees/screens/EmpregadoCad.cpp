@@ -22,6 +22,7 @@
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/CidadesCad.h"
+#include "registry/employees/Demissao.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include <QApplication>
@@ -299,7 +300,20 @@ void TfrmEmpregadoCad::montaListagem()
         });
     };
     abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"), true);
-    abre(bbReadmitidos, QStringLiteral("TfrmEmpregadosCadReadmitidos"), true);
+    // The readmitted list never opens empty.
+    connect(bbReadmitidos, &QPushButton::clicked, this, [this] {
+        if (!empregadoDoClienteSelecionado())
+            return;
+        bool tem = false;
+        if (!protege([&] { tem = Demissao::temReadmitidos(conexao(), clienteSelecionado()); }))
+            return;
+        if (!tem) {
+            Dialogos::erro(Demissao::kSemReadmitidos);
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmEmpregadosCadReadmitidos"), this);
+        pesquisa();
+    });
     abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
     abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
     abre(bbAjustar, QStringLiteral("TfrmAjustaPastasCadastro"));

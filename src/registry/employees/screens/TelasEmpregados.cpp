@@ -8,6 +8,7 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/ListasDemitidos.h"
 
 void registraTelasEmpregados()
 {
@@ -22,6 +23,14 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmEmpregadoCadCancelaDemissao(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadDemitidos(*dm, parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadReadmitidos"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmEmpregadosCadReadmitidos(*dm, parent) : nullptr;
     });
 }
 

@@ -4,4 +4,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadoCad.h EmpregadoCad.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     DemissaoTelas.h DemissaoTelas.cpp
+    ListasDemitidos.h ListasDemitidos.cpp
 )

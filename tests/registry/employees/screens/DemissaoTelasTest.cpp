@@ -6,15 +6,22 @@
 
 #include "core/DMBase.h"
 #include "core/Selecao.h"
+#include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/screens/DemissaoTelas.h"
+#include "registry/employees/screens/ListasDemitidos.h"
 #include "support/screens/TelaTest.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -147,4 +154,138 @@ TEST_F(DemissaoTelasTest, CancelamentoPerguntaGravaOuRecusa)
                   { { QStringLiteral("E"), ana } })
                   .toInt(),
         901);
+}
+
+namespace {
+
+// A dismissed employee of client `idCliente` with one record of type `tipo`
+// (none for an empty type).
+int novoDemitido(zk::data::Connection& c, const Cliente& cl, const char* nome, const char* tipo, int ficha)
+{
+    const int e = zktest::makeEmployee(c, cl.id,
+        { { "NOME", nome }, { "CODIGO_SETOR", cl.setor }, { "CODIGO_FUNCAO", cl.funcao }, { "DEMITIDO", "S" } });
+    if (*tipo)
+        zktest::makeRecord(c, e,
+            { { "ID_FICHA", ficha }, { "ID_CLIENTE", cl.id }, { "TIPO_EXAME", tipo },
+                { "DATA_EXAME", QDateTime(QDate(2025, 1, 20), QTime()) } });
+    return e;
+}
+
+} // namespace
+
+// The dismissed list: empty until a search; the marks of each row under its
+// own client, also when all clients are listed; the row's colours.
+TEST_F(DemissaoTelasTest, ListaDeDemitidosBuscaEMarcas)
+{
+    auto& c = dm->dbTolvane();
+    const Cliente outro = makeClient(c, 18, QStringLiteral("OUTRO CLIENTE"));
+    const int bia = novoDemitido(c, cli, "BIA", "4", 901);
+    const int bela = novoDemitido(c, cli, "BELA", "", 0);
+    const int beto = novoDemitido(c, outro, "BETO", "4", 902);
+    TfrmEmpregadosCadDemitidos t(*dm);
+    t.show();
+    EXPECT_EQ(t.lista->rowCount(), 0);
+    t.mePesquisa->setText(QStringLiteral("B"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista->rowCount(), 2);
+    EXPECT_EQ(t.lista->value(0, QStringLiteral("CODIGO")).toInt(), bela);
+    EXPECT_EQ(t.lista->value(0, QStringLiteral("FICHA")).toString(), QStringLiteral("Não"));
+    EXPECT_EQ(t.lista->value(1, QStringLiteral("CODIGO")).toInt(), bia);
+    EXPECT_EQ(t.lista->value(1, QStringLiteral("FICHA")).toString(), QStringLiteral("Sim"));
+    const auto cores = [&](int linha, int coluna) { return t.cores(linha, coluna); };
+    using Par = std::pair<QColor, QColor>;
+    EXPECT_EQ(cores(0, 2), (Par { Qt::white, QColor(128, 0, 0) })); // no record at all
+    EXPECT_EQ(cores(0, 0), (Par { QColor(192, 0, 0), Qt::white }));
+    EXPECT_EQ(cores(1, 0), Par {}); // the grid's own colours
+
+    t.mePesquisa->clear();
+    EXPECT_EQ(t.lista->rowCount(), 0);
+    t.cgProcurarTodos->setChecked(true);
+    t.mePesquisa->setText(QStringLiteral("BE"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista->rowCount(), 2);
+    EXPECT_EQ(t.lista->value(1, QStringLiteral("CODIGO")).toInt(), beto);
+    EXPECT_EQ(t.lista->value(1, QStringLiteral("FICHA")).toString(), QStringLiteral("Sim"));
+    EXPECT_EQ(t.lista->value(1, QStringLiteral("RAZAO_SOCIAL_CLIENTE")).toString().trimmed(),
+        QStringLiteral("OUTRO CLIENTE"));
+    EXPECT_FALSE(t.dbgManut->isColumnHidden(6));
+
+    // The row of the other client is cancelled on that client.
+    t.dbgManut->setCurrentRow(1);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    quandoAbrir<TfrmEmpregadoCadCancelaDemissao>([](TfrmEmpregadoCadCancelaDemissao& d) { d.bbConfirma->click(); });
+    t.bbCancelaDemissao->click();
+    EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = :E AND DEMITIDO IS NULL"),
+                  { { QStringLiteral("E"), beto } })
+                  .toInt(),
+        1);
+    EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
+                  { { QStringLiteral("E"), beto } })
+                  .toInt(),
+        0);
+}
+
+// "F.Médica A.S.O": a dismissal without any record is refused; pending
+// exams are said and shown first, then the record list opens on the row's
+// employee; without a coordinator, its message.
+TEST_F(DemissaoTelasTest, FichaMedicaDoDemitido)
+{
+    auto& c = dm->dbTolvane();
+    const int bela = novoDemitido(c, cli, "BELA", "", 0);
+    const int bia = novoDemitido(c, cli, "BIA", "4", 901);
+    exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (901, '001', "
+                       "'2025-01-20')"));
+    int aberta = 0;
+    Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), [&](QWidget* p) -> QWidget* {
+        aberta = dm->selecao().IdEmpregadoSel;
+        auto* d = new QDialog(p);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    TfrmEmpregadosCadDemitidos t(*dm);
+    t.show();
+    t.bbAlteraFicha->click();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Arquivo vazio. Acesso a evolução da ficha médica impossível")));
+    t.mePesquisa->setText(QStringLiteral("B"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista->value(0, QStringLiteral("CODIGO")).toInt(), bela);
+    dialogos->mostrados.clear();
+    t.bbAlteraFicha->click();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Empregado demitido sem ficha médica\ne sem nenhum EXAME CLÍNICO "
+                                                 "LANÇADO.")));
+    t.dbgManut->setCurrentRow(1);
+    exec(c, QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 0"));
+    bool pendencias = false;
+    quandoAbrir<TfrmVisualizaPendencias>([&](TfrmVisualizaPendencias& p) {
+        pendencias = p.rePendencia->toPlainText().contains(QStringLiteral("Resultado: PENDENTE"));
+        p.reject();
+    });
+    dialogos->mostrados.clear();
+    t.bbAlteraFicha->click();
+    EXPECT_TRUE(pendencias);
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Existem exames pendentes")));
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do "
+                                                 "Sistema")));
+    EXPECT_EQ(aberta, 0);
+    exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR) "
+                       "VALUES (9001, :E, :U, 1) MATCHING (ID_EMPRESA, ID_USUARIO)"),
+        { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+    quandoAbrir<TfrmVisualizaPendencias>([](TfrmVisualizaPendencias& p) { p.reject(); });
+    t.bbAlteraFicha->click();
+    EXPECT_EQ(aberta, bia);
+}
+
+// The readmitted list: its rows; the registry refuses to open it empty.
+TEST_F(DemissaoTelasTest, ListaDeReadmitidos)
+{
+    auto& c = dm->dbTolvane();
+    const int bia = novoDemitido(c, cli, "BIA", "4", 901);
+    Demissao::cancela(c, cli.id, bia, Demissao::Readmissao, QDate(2025, 2, 1), {}, QStringLiteral("BIA"));
+    TfrmEmpregadosCadReadmitidos t(*dm);
+    ASSERT_EQ(t.lista->rowCount(), 1);
+    EXPECT_EQ(t.lista->value(0, QStringLiteral("CODIGO")).toInt(), bia);
+    exec(c, QStringLiteral("DELETE FROM EMPREGADO_READMITIDO"));
+    EXPECT_FALSE(Demissao::temReadmitidos(c, cli.id));
 }

@@ -446,7 +446,9 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
             } acoes[] = {
                 { "imprime", [&] { w<QPushButton>(t, "bbImprime")->click(); }, indisponivel },
                 { "demitidos", [&] { t.bbDemitidos->click(); }, indisponivel },
-                { "readmitidos", [&] { t.bbReadmitidos->click(); }, indisponivel },
+                // No readmitted employee: the list is refused before it opens.
+                { "readmitidos", [&] { t.bbReadmitidos->click(); },
+                    "Não existem empregados readmitidos deste cliente." },
                 { "demissão sem ficha", [&] { t.bbDemitir->click(); }, indisponivel },
                 { "demissão em lote", [&] { t.bbEmLote->click(); }, indisponivel },
                 { "ficha médica", [&] { t.bbFicha->click(); },
