@@ -14,10 +14,11 @@ bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo)
 {
     const zk::data::Params chave = { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), codigo } };
     zk::data::Transaction t(c);
+    // "+ 0": the few rows of the employee are sorted, not the exam-date index walked.
     const auto ultima = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE "
-                       "ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY DATA_EXAME DESC, "
-                       "ID_FICHA DESC"),
+                       "ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY DATA_EXAME + 0 DESC, "
+                       "ID_FICHA + 0 DESC"),
         chave);
     if (ultima.empty()) {
         const QVariant d = Sql::value(

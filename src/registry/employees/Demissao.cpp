@@ -96,7 +96,7 @@ int ultimaFichaDemissional(Connection& c, int idCliente, int codigo)
 {
     return inteiroDe(Sql::value(c,
         QStringLiteral("SELECT FIRST 1 ID_FICHA FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND "
-                       "TIPO_EXAME = '4' ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
+                       "TIPO_EXAME || '' = '4' ORDER BY DATA_EXAME + 0 DESC, ID_FICHA + 0 DESC"),
         chave(idCliente, codigo)));
 }
 
@@ -216,17 +216,25 @@ std::optional<ConsultaLista> consultaDemitidos(int idClienteSel, bool todosClien
         q.params.insert(QStringLiteral("CLI"), idClienteSel);
     }
     conds << RegistryPesquisa::condicaoPadrao(i, RegistryPesquisa::padraoLike(t, false), q.params, QStringLiteral("E"));
+    // The order is an expression ("+ 0", "|| ''"): the matches are sorted
+    // instead of the whole name index walked with a record read per entry;
+    // so are each employee's few records in the marks' look-ups, whose type
+    // test stays off the exam-type index (it would read most of the table
+    // for every row).
     q.sql = QStringLiteral(
         "SELECT E.ID_CLIENTE, E.CODIGO, E.NOME, E.DATA_DEMISSAO, S.DESCRICAO, F.DESCRICAO AS DESCRICAO_1, "
         "C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE, CASE WHEN (SELECT FIRST 1 FM.TIPO_EXAME FROM FICHA_MEDICA FM WHERE "
-        "FM.ID_CLIENTE = E.ID_CLIENTE AND FM.ID_EMPREGADO = E.CODIGO AND FM.TIPO_EXAME IN ('0', '1', '2', '3', '4') "
-        "ORDER BY FM.DATA_EXAME DESC, FM.ID_FICHA DESC) = '4' THEN 'Sim' ELSE 'Não' END AS FICHA, CASE WHEN EXISTS "
+        "FM.ID_CLIENTE = E.ID_CLIENTE AND FM.ID_EMPREGADO = E.CODIGO AND FM.TIPO_EXAME || '' IN ('0', '1', '2', '3', "
+        "'4') "
+        "ORDER BY FM.DATA_EXAME + 0 DESC, FM.ID_FICHA + 0 DESC) = '4' THEN 'Sim' ELSE 'Não' END AS FICHA, CASE WHEN "
+        "EXISTS "
         "(SELECT 1 FROM FICHA_MEDICA FM WHERE FM.ID_CLIENTE = E.ID_CLIENTE AND FM.ID_EMPREGADO = E.CODIGO) THEN 0 "
         "ELSE 1 END AS SEM_FICHA FROM EMPREGADO E LEFT JOIN CLIENTE_SETOR S ON S.CODIGO = E.CODIGO_SETOR AND "
         "S.ID_CLIENTE = E.ID_CLIENTE LEFT JOIN CLIENTE_FUNCAO F ON F.CODIGO = E.CODIGO_FUNCAO AND F.ID_CLIENTE = "
-        "E.ID_CLIENTE LEFT JOIN CLIENTE C ON C.ID_CLIENTE = E.ID_CLIENTE WHERE %1 ORDER BY E.%2, E.ID_CLIENTE, "
+        "E.ID_CLIENTE LEFT JOIN CLIENTE C ON C.ID_CLIENTE = E.ID_CLIENTE WHERE %1 ORDER BY %2, E.ID_CLIENTE, "
         "E.CODIGO")
-                .arg(conds.join(QStringLiteral(" AND ")), i.coluna);
+                .arg(conds.join(QStringLiteral(" AND ")),
+                    porCodigo ? QStringLiteral("E.CODIGO + 0") : QStringLiteral("E.NOME || ''"));
     return q;
 }
 
