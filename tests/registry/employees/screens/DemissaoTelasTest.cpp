@@ -11,6 +11,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/PagedQueryModel.h"
+#include "platform/report/PreparedReport.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/ListasDemitidos.h"
 #include "support/screens/TelaTest.h"
@@ -288,4 +289,44 @@ TEST_F(DemissaoTelasTest, ListaDeReadmitidos)
     EXPECT_EQ(t.lista->value(0, QStringLiteral("CODIGO")).toInt(), bia);
     exec(c, QStringLiteral("DELETE FROM EMPREGADO_READMITIDO"));
     EXPECT_FALSE(Demissao::temReadmitidos(c, cli.id));
+}
+
+// The double click: on an empty list it says so; otherwise the parameter
+// chooses the records (non-zero) or the cancel (zero). The printed list
+// goes to the preview under its title.
+TEST_F(DemissaoTelasTest, DuploCliqueEImpressao)
+{
+    auto& c = dm->dbTolvane();
+    novoDemitido(c, cli, "BIA", "4", 901);
+    TfrmEmpregadosCadDemitidos t(*dm);
+    t.show();
+    t.duploClique();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Arquivo Vazio")));
+    t.mePesquisa->setText(QStringLiteral("BIA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista->rowCount(), 1);
+    exec(c,
+        QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
+                       "DEMITIDO_FICHA_CANCELA_DEMISSAO, MEDICO_COORDENADOR) VALUES (9001, :E, :U, 1, 0) MATCHING "
+                       "(ID_EMPRESA, ID_USUARIO)"),
+        { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+    dialogos->mostrados.clear();
+    t.duploClique();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do "
+                                                 "Sistema")));
+    exec(c, QStringLiteral("UPDATE PARAMETROS SET DEMITIDO_FICHA_CANCELA_DEMISSAO = 0 WHERE ID_PARAMETRO = 9001"));
+    bool dialogo = false;
+    quandoAbrir<TfrmEmpregadoCadCancelaDemissao>([&](TfrmEmpregadoCadCancelaDemissao& d) {
+        dialogo = true;
+        d.reject();
+    });
+    t.duploClique();
+    EXPECT_TRUE(dialogo);
+
+    QString titulo;
+    t.mostra = [&](const zk::report::PreparedReport&, const QString& ti) { titulo = ti; };
+    dialogos->mostrados.clear();
+    t.bbImprime->click();
+    EXPECT_EQ(titulo, QStringLiteral("Listagem de Empregados Demitidos"));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
