@@ -9,3 +9,9 @@ zk_benchmark(bench_employees
 zk_benchmark(bench_employees_listagem
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ListagemBench.cpp
     DEPENDS zk_employees_screens zk_test_support)
+
+# The employee delete with its whole movement over 400,000 records and the
+# dismissed list's name search over 100,000 employees.
+zk_benchmark(bench_demissao
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DemissaoBench.cpp
+    DEPENDS zk_employees zk_test_support)

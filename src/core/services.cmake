@@ -8,6 +8,8 @@ set(ZK_CORE_SERVICE_SOURCES
     Compromissos.h Compromissos.cpp
     GeralPrecos.h GeralPrecos.cpp
     GeralAuditoria.h GeralAuditoria.cpp
+    FichaMedicaDependentes.h FichaMedicaDependentes.cpp
+    MarcaDemissao.h MarcaDemissao.cpp
     GeralNumeracao.h GeralNumeracao.cpp
     ListaChamada.h ListaChamada.cpp
     GeralVacinas.h GeralVacinas.cpp

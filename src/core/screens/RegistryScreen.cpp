@@ -810,8 +810,11 @@ void RegistryScreen::elimina()
         return;
     using Dialogos::Botao;
     const auto confirma = [this] {
-        if (!m_p.perguntaEliminacao.isEmpty())
-            return Dialogos::pergunta(QStringLiteral("Cuidado"), m_p.perguntaEliminacao, Dialogos::Icone::Aviso,
+        QString pergunta = m_p.perguntaEliminacao;
+        if (m_p.perguntaDaEliminacao && !protege([&] { pergunta = m_p.perguntaDaEliminacao(valoresDoRegistro()); }))
+            return false;
+        if (!pergunta.isEmpty())
+            return Dialogos::pergunta(QStringLiteral("Cuidado"), pergunta, Dialogos::Icone::Aviso,
                        { Botao::Sim, Botao::Nao }, Botao::Nao)
                 == Botao::Sim;
         if (m_p.eliminacao == Eliminacao::Catalogo)

@@ -131,6 +131,8 @@ public:
         // The delete's own question, titled "Cuidado", with "Não" as the
         // default; empty: the pattern's.
         QString perguntaEliminacao;
+        // The question made from the row to delete; when set it replaces perguntaEliminacao.
+        std::function<QString(const QVariantMap& registro)> perguntaDaEliminacao;
         bool fechaAposEliminar = false;
         bool copiarColar = false;
         bool navegador = false;

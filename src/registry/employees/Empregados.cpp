@@ -1,5 +1,6 @@
 #include "registry/employees/Empregados.h"
 
+#include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
@@ -556,6 +557,62 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     return r;
 }
 
+namespace {
+
+// The employee's own rows outside his records and events, deleted after
+// the appointments: readmissions, function changes, admission labels,
+// vaccination and the S-2240 sequence.
+const QStringList& tabelasDoEmpregado()
+{
+    static const QStringList t = { QStringLiteral("EMPREGADO_READMITIDO"), QStringLiteral("EMPREGADO_FUNCOES"),
+        QStringLiteral("ETIQUETAS_ADMISSIONAL"), QStringLiteral("VACINACAO_REFORCOS"),
+        QStringLiteral("EMPREGADOS_VAC_INDIVIDUAL"), QStringLiteral("SEQUENCIA_2240_EMPREGADOS") };
+    return t;
+}
+
+} // namespace
+
+bool ClienteSemContrato(Connection& c, int idCliente)
+{
+    const QString avulso
+        = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"))
+              .toString()
+              .trimmed();
+    return !avulso.isEmpty() && Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() == avulso;
+}
+
+Previa previaEliminacao(Connection& c, int codigo)
+{
+    const Params emp = { { QStringLiteral("E"), codigo } };
+    const auto n = [&](const QString& sql) { return inteiroDe(Sql::value(c, sql, emp)); };
+    Previa p;
+    p.fichas = n(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"));
+    p.agendamentos = n(QStringLiteral("SELECT COUNT(*) FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :E"));
+    for (const QString& ev : { QStringLiteral("ES1_EVENTOS_S_2210"), QStringLiteral("ES1_EVENTOS_S_2220"),
+             QStringLiteral("ES1_EVENTOS_S_2221"), QStringLiteral("ES1_EVENTOS_S_2240") }) {
+        p.eventos += n(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_EMPREGADO = :E").arg(ev));
+        p.eventosEnviados += inteiroDe(Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_EMPREGADO = :E AND COALESCE(TRIM(SITUACAO), :A) NOT IN "
+                           "(:A, :B)")
+                .arg(ev),
+            { { QStringLiteral("E"), codigo }, { QStringLiteral("A"), QStringLiteral("A VALIDAR") },
+                { QStringLiteral("B"), QStringLiteral("S-2240 NÃO GERADO") } }));
+    }
+    return p;
+}
+
+QString perguntaEliminacao(const Previa& p)
+{
+    QString s = QStringLiteral(
+        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
+        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
+    if (p.eventosEnviados == 1)
+        s += QStringLiteral("\n\n1 evento do eSocial já enviado será eliminado com ele.");
+    else if (p.eventosEnviados > 1)
+        s += QStringLiteral("\n\n%1 eventos do eSocial já enviados serão eliminados com ele.").arg(p.eventosEnviados);
+    return s;
+}
+
 void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx)
 {
     zk::data::Transaction t(c);
@@ -569,29 +626,40 @@ void elimina(Connection& c, int idCliente, int codigo, const QString& nome, cons
     const auto apaga = [&](const QString& sql, const QVariant& id) {
         Sql::exec(c, sql, { { QStringLiteral("I"), id } });
     };
-    for (const int ficha : ids(QStringLiteral("SELECT ID_FICHA FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"))) {
-        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :I"), ficha);
-        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :I"), ficha);
-        apaga(QStringLiteral("DELETE FROM FICHA_MEDICA_AVALIACAO_VOZ WHERE ID_FICHA = :I"), ficha);
-    }
+    const auto historico = [&](const QString& evento, int id) {
+        apaga(QStringLiteral("DELETE FROM %1_HIST WHERE ID_CODIGO_EVENTO = :I").arg(evento), id);
+    };
+    for (const int ficha : ids(QStringLiteral("SELECT ID_FICHA FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E")))
+        Geral::EliminaDependentesFicha(c, ficha);
     for (const int evento : ids(QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"))) {
         apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGE_NOC WHERE ID_EVENTO = :I"), evento);
         apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = :I"), evento);
         apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_RESP WHERE ID_EVENTO = :I"), evento);
+        historico(QStringLiteral("ES1_EVENTOS_S_2240"), evento);
     }
     apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :I"), codigo);
     for (const int evento : ids(QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :E")))
-        apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220_EXAMES WHERE ID_EVENTO = :I"), evento);
-    apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :I"), codigo);
-    apaga(QStringLiteral("DELETE FROM ES1_EVENTOS_S_2210 WHERE ID_EMPREGADO = :I"), codigo);
+        Geral::EliminaEventoS2220(c, evento);
+    for (const QString& ev : { QStringLiteral("ES1_EVENTOS_S_2210"), QStringLiteral("ES1_EVENTOS_S_2221") }) {
+        for (const int evento : ids(QStringLiteral("SELECT ID_CODIGO FROM %1 WHERE ID_EMPREGADO = :E").arg(ev)))
+            historico(ev, evento);
+        apaga(QStringLiteral("DELETE FROM %1 WHERE ID_EMPREGADO = :I").arg(ev), codigo);
+    }
 
+    // One audit row for every record, whatever client holds it; the
+    // one-off client is named only for records of the walk-in client.
     const QString hora = ctx.agora.time().toString(QStringLiteral("hh:mm:ss"));
     const auto fichas = Sql::rows(c,
         QStringLiteral("SELECT ID_FICHA, ID_CLIENTE, ID_CLIENTE_AVULSO, TIPO_EXAME, ID_EMPREGADO FROM FICHA_MEDICA "
-                       "WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY ID_FICHA"),
-        { { QStringLiteral("C"), ctx.idClienteSel }, { QStringLiteral("E"), codigo } });
+                       "WHERE ID_EMPREGADO = :E ORDER BY ID_FICHA"),
+        emp);
+    QHash<int, bool> semContrato;
     for (const QSqlRecord& f : fichas) {
-        const auto cli = Geral::ClienteDaAuditoria(c, inteiroDe(f.value(1)), inteiroDe(f.value(2)));
+        const int cliFicha = inteiroDe(f.value(1));
+        if (!semContrato.contains(cliFicha))
+            semContrato.insert(cliFicha, ClienteSemContrato(c, cliFicha));
+        const auto cli
+            = Geral::ClienteDaAuditoria(c, cliFicha, semContrato.value(cliFicha) ? inteiroDe(f.value(2)) : 0);
         // The audit belongs to this unit of work: a lost row undoes the delete.
         if (!Geral::LancaIP(c, ctx.idEmpresa, ctx.idUsuario, ctx.ip, QStringLiteral("EXC_EMPREGADO"), ctx.agora, hora,
                 inteiroDe(f.value(0)), cli.dados1, nome, cli.idCliente, inteiroDe(f.value(4)),
@@ -600,8 +668,11 @@ void elimina(Connection& c, int idCliente, int codigo, const QString& nome, cons
     }
     apaga(QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_EMPREGADO = :I"), codigo);
     apaga(QStringLiteral("DELETE FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :I"), codigo);
+    apaga(QStringLiteral("DELETE FROM AGENDAMENTO_DESMARC WHERE CODIGO_EMPREGADO = :I"), codigo);
     Sql::exec(c, QStringLiteral("DELETE FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E AND ID_CLIENTE = :C"),
         { { QStringLiteral("E"), codigo }, { QStringLiteral("C"), idCliente } });
+    for (const QString& tabela : tabelasDoEmpregado())
+        apaga(QStringLiteral("DELETE FROM %1 WHERE ID_EMPREGADO = :I").arg(tabela), codigo);
     if (Sql::execAffected(c, QStringLiteral("DELETE FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), codigo } })
         != 1)

@@ -141,16 +141,34 @@ struct Resultado {
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
 // Deletes one employee with everything that hangs on it: the medical
-// records with their exams, risks and voice evaluations, the S-2240 events
-// with their agents, protective equipment and responsible parties, the
-// S-2220 events with their exams, the S-2210 events, the appointments, the
-// call-list rows of the employee's client and the employee's row; one
+// records with all their child rows, the S-2240 events with their agents,
+// protective equipment, responsible parties and history, the S-2220 events
+// with their exams and history, the S-2210 and S-2221 events with their
+// history, the appointments and cancelled appointments, the call-list rows
+// of the employee's client, his readmission, function-change, admission
+// label, vaccination and S-2240 sequence rows, and the employee's row; one
 // EXC_EMPREGADO audit row (ctx: company, operator, address, moment) is
-// written for each of the employee's records held under the selected
-// client. Runs in the caller's transaction when one is active, else in its
-// own; throws zk::DbError and leaves everything as it was when any step
-// fails, or when the employee is no longer there.
+// written for each of his records, whatever client holds it. The photo
+// stays with its CPF. Runs in a savepoint of the caller's transaction when
+// one is active, else in its own; throws zk::DbError and leaves everything
+// as it was when any step fails, or when the employee is no longer there.
 void elimina(Connection& c, int idCliente, int codigo, const QString& nome, const Contexto& ctx);
+
+// Is the client the walk-in client (PARAMETROS_GERAIS.NOME_CLIENTE_SEM_CONTRATO)?
+// Audit rows name a record's one-off client only for its records.
+bool ClienteSemContrato(Connection& c, int idCliente);
+
+// What the delete of one employee will remove, read without writing: for
+// the confirmation.
+struct Previa {
+    int fichas = 0;
+    int eventos = 0; // S-2210, S-2220, S-2221 and S-2240
+    int eventosEnviados = 0; // of them, past "A VALIDAR"
+    int agendamentos = 0;
+};
+Previa previaEliminacao(Connection& c, int codigo);
+// The delete's question; with sent events, a line saying how many go with him.
+QString perguntaEliminacao(const Previa& p);
 
 // The columns the registry writes, in table order.
 const QStringList& colunasGravadas();

@@ -598,6 +598,24 @@ void movimentacao(zk::data::Connection& c, int idCliente, int e, int base)
       "VALUES (1, '2024-03-01 08:00', :C, :E)");
     x("INSERT INTO LISTA_CHAMADA (ID_CHAMADA, ID_CLIENTE, ID_EMPREGADO, DATA_EXAME, TIPO_DE_EXAME) "
       "VALUES (:B, :C, :E, '2024-03-01', 'A')");
+    x("INSERT INTO FICHA_MEDICA_CID (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_CID) VALUES (:C, :E, :B, 'J45')");
+    x("INSERT INTO FICHA_PROTOCOLO_DORT (ID_FICHA) VALUES (:B)");
+    x("INSERT INTO AUDIOMETRIA (ID_CLIENTE, ID_EMPREGADO, ID_FICHA_MEDICA, DATA_EXAME) "
+      "VALUES (:C, :E, :B, '2024-03-01')");
+    x("INSERT INTO ES1_EVENTOS_S_2240_HIST (ID_HISTORICO, ID_CODIGO_EVENTO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2220_HIST (ID_HISTORICO, ID_CODIGO_EVENTO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2210_HIST (ID_HISTORICO, ID_CODIGO_EVENTO) VALUES (:B, :B)");
+    x("INSERT INTO ES1_EVENTOS_S_2221 (ID_CODIGO, ID_EMPREGADO) VALUES (:B, :E)");
+    x("INSERT INTO ES1_EVENTOS_S_2221_HIST (ID_HISTORICO, ID_CODIGO_EVENTO) VALUES (:B, :B)");
+    x("INSERT INTO EMPREGADO_READMITIDO (ID_CLIENTE, ID_EMPREGADO, DATA_DEMISSAO) VALUES (:C, :E, '2024-02-01')");
+    x("INSERT INTO EMPREGADO_FUNCOES (ID_CLIENTE, ID_EMPREGADO, ID_MUDANCA) VALUES (:C, :E, :B)");
+    x("INSERT INTO ETIQUETAS_ADMISSIONAL (ID_EMPREGADO, ID_CLIENTE) VALUES (:E, :C)");
+    x("INSERT INTO AGENDAMENTO_DESMARC (ID_DESMARC, ID_MEDICO, ID_CLIENTE, CODIGO_EMPREGADO, DATA_HORA_CONSULTA) "
+      "VALUES (:B, 1, :C, :E, '2024-03-02 08:00')");
+    x("UPDATE OR INSERT INTO VACINAS (ID_VACINA, DESCRICAO) VALUES (1, 'HEPATITE B') MATCHING (ID_VACINA)");
+    x("INSERT INTO VACINACAO_REFORCOS (ID_REFORCO, ID_CLIENTE, ID_EMPREGADO, ID_VACINA) VALUES (:B, :C, :E, 1)");
+    x("INSERT INTO EMPREGADOS_VAC_INDIVIDUAL (ID_CLIENTE, ID_EMPREGADO, ID_VACINA) VALUES (:C, :E, 1)");
+    x("INSERT INTO SEQUENCIA_2240_EMPREGADOS (ID_CODIGO, ID_EMPREGADO) VALUES (:B, :E)");
 }
 
 // The rows of employee `e` in each table the delete reaches.
@@ -618,6 +636,22 @@ std::vector<std::pair<std::string, int>> linhasDo(zk::data::Connection& c, int e
         { "S_2210", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2210 WHERE ID_EMPREGADO = :E" },
         { "AGENDAMENTO", "SELECT COUNT(*) FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :E" },
         { "LISTA_CHAMADA", "SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E" },
+        { "FICHA_MEDICA_CID", "SELECT COUNT(*) FROM FICHA_MEDICA_CID WHERE ID_FICHA = :B" },
+        { "FICHA_PROTOCOLO_DORT", "SELECT COUNT(*) FROM FICHA_PROTOCOLO_DORT WHERE ID_FICHA = :B" },
+        { "AUDIOMETRIA", "SELECT COUNT(*) FROM AUDIOMETRIA WHERE ID_FICHA_MEDICA = :B" },
+        { "S_2240_HIST", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2240_HIST WHERE ID_CODIGO_EVENTO = :B" },
+        { "S_2220_HIST", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2220_HIST WHERE ID_CODIGO_EVENTO = :B" },
+        { "S_2210_HIST", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2210_HIST WHERE ID_CODIGO_EVENTO = :B" },
+        { "S_2221", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2221 WHERE ID_EMPREGADO = :E" },
+        { "S_2221_HIST", "SELECT COUNT(*) FROM ES1_EVENTOS_S_2221_HIST WHERE ID_CODIGO_EVENTO = :B" },
+        { "EMPREGADO_READMITIDO", "SELECT COUNT(*) FROM EMPREGADO_READMITIDO WHERE ID_EMPREGADO = :E" },
+        { "EMPREGADO_FUNCOES", "SELECT COUNT(*) FROM EMPREGADO_FUNCOES WHERE ID_EMPREGADO = :E" },
+        { "ETIQUETAS_ADMISSIONAL", "SELECT COUNT(*) FROM ETIQUETAS_ADMISSIONAL WHERE ID_EMPREGADO = :E" },
+        { "AGENDAMENTO_DESMARC", "SELECT COUNT(*) FROM AGENDAMENTO_DESMARC WHERE CODIGO_EMPREGADO = :E" },
+        { "VACINACAO_REFORCOS", "SELECT COUNT(*) FROM VACINACAO_REFORCOS WHERE ID_EMPREGADO = :E" },
+        { "EMPREGADOS_VAC_INDIVIDUAL", "SELECT COUNT(*) FROM EMPREGADOS_VAC_INDIVIDUAL WHERE ID_EMPREGADO = :E" },
+        { "SEQUENCIA_2240_EMPREGADOS", "SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_EMPREGADO = :E" },
+        { "TCP_IP_CONTROL", "SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E" },
     };
     std::vector<std::pair<std::string, int>> r;
     for (const auto& [nome, sql] : consultas)
@@ -645,8 +679,11 @@ TEST_F(EmpregadosTest, EliminacaoLevaAMovimentacaoDoEmpregadoEMaisNada)
     zk::data::Sql::exec(db(), QStringLiteral("INSERT INTO FOTO_EMPREGADOS (CPF) VALUES ('52998224725')"));
     const auto daBia = linhasDo(db(), bia, 801);
     const auto daAna = linhasDo(db(), ana, 701);
-    for (const auto& [tabela, n] : daAna)
-        ASSERT_GT(n, 0) << tabela;
+    for (const auto& [tabela, n] : daAna) {
+        if (tabela != "TCP_IP_CONTROL") {
+            ASSERT_GT(n, 0) << tabela;
+        }
+    }
     const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE TIPO_ACESSO = 'EXC_EMPREGADO'");
 
     // Not in this client: refused, nothing gone.
@@ -654,18 +691,91 @@ TEST_F(EmpregadosTest, EliminacaoLevaAMovimentacaoDoEmpregadoEMaisNada)
     EXPECT_EQ(linhasDo(db(), ana, 701), daAna);
     EXPECT_EQ(conta(auditoria), 0);
 
+    // Call-list rows of the same number under another client stay.
+    zk::data::Sql::exec(db(),
+        QStringLiteral("INSERT INTO LISTA_CHAMADA (ID_CHAMADA, ID_CLIENTE, ID_EMPREGADO, DATA_EXAME, TIPO_DE_EXAME) "
+                       "VALUES (9001, :C, :E, '2024-03-01', 'A')"),
+        { { QStringLiteral("C"), outro.id }, { QStringLiteral("E"), ana } });
+    const E::Previa previa = E::previaEliminacao(db(), ana);
+    EXPECT_EQ(previa.fichas, 2);
+    EXPECT_EQ(previa.eventos, 4);
+    EXPECT_EQ(previa.agendamentos, 1);
+
     E::elimina(db(), cli.id, ana, QStringLiteral("ANA"), ctx);
+    std::vector<std::pair<std::string, int>> restam;
     for (const auto& [tabela, n] : linhasDo(db(), ana, 701))
-        EXPECT_EQ(n, 0) << tabela;
+        if (n != 0)
+            restam.emplace_back(tabela, n);
+    // Only the other client's call-list row and one audit row per record.
+    const std::vector<std::pair<std::string, int>> esperado = { { "LISTA_CHAMADA", 1 }, { "TCP_IP_CONTROL", 2 } };
+    EXPECT_EQ(restam, esperado);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_CLIENTE = 18")), 1);
     EXPECT_EQ(linhasDo(db(), bia, 801), daBia);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FOTO_EMPREGADOS")), 1); // the photo stays
     const auto rs = zk::data::Sql::rows(db(),
         QStringLiteral("SELECT ID_FICHA_MEDICA, DADOS2, ID_EMPREGADO, ID_CLIENTE, TIPO_EXAME FROM TCP_IP_CONTROL "
-                       "WHERE TIPO_ACESSO = 'EXC_EMPREGADO'"));
-    ASSERT_EQ(rs.size(), 1u);
+                       "WHERE TIPO_ACESSO = 'EXC_EMPREGADO' ORDER BY ID_FICHA_MEDICA"));
+    ASSERT_EQ(rs.size(), 2u);
     EXPECT_EQ(rs.front().value(0).toInt(), 701);
     EXPECT_EQ(rs.front().value(1).toString(), QStringLiteral("ANA"));
     EXPECT_EQ(rs.front().value(2).toInt(), ana);
     EXPECT_EQ(rs.front().value(3).toInt(), cli.id);
     EXPECT_EQ(rs.front().value(4).toString().trimmed(), QStringLiteral("PERIÓDICO"));
+    // The record held under another client is audited under that client.
+    EXPECT_EQ(rs.back().value(0).toInt(), 702);
+    EXPECT_EQ(rs.back().value(3).toInt(), outro.id);
+}
+
+// A failure at the appointments step undoes the whole delete, the audit
+// rows included; inside a caller's transaction the delete is the caller's
+// to keep or undo.
+TEST_F(EmpregadosTest, EliminacaoQueFalhaNaoDeixaNadaFeito)
+{
+    const Cliente outro = makeClient(db(), 18, QStringLiteral("OUTRO CLIENTE"));
+    const int ana = E::salva(db(), makeEmployee(cli, QStringLiteral("ANA")), ctx).codigo;
+    makeRecord(db(), 701, cli.id, ana, QStringLiteral("1"));
+    makeRecord(db(), 702, outro.id, ana, QStringLiteral("2"));
+    movimentacao(db(), cli.id, ana, 701);
+    const auto antes = linhasDo(db(), ana, 701);
+    zk::data::Sql::exec(db(), QStringLiteral("CREATE EXCEPTION ZK_TESTE 'falha'"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral(
+            "CREATE TRIGGER ZK_TESTE_AGENDA FOR AGENDAMENTO BEFORE DELETE AS BEGIN EXCEPTION ZK_TESTE; END"));
+    EXPECT_THROW(E::elimina(db(), cli.id, ana, QStringLiteral("ANA"), ctx), zk::DbError);
+    EXPECT_EQ(linhasDo(db(), ana, 701), antes);
+    zk::data::Sql::exec(db(), QStringLiteral("DROP TRIGGER ZK_TESTE_AGENDA"));
+
+    {
+        zk::data::Transaction chamador(db());
+        E::elimina(db(), cli.id, ana, QStringLiteral("ANA"), ctx);
+        chamador.rollback();
+    }
+    EXPECT_EQ(linhasDo(db(), ana, 701), antes);
+}
+
+// The one-off client is named in the audit only for records of the walk-in
+// client; a record of an ordinary client that carries a one-off id keeps
+// its own client.
+TEST_F(EmpregadosTest, EliminacaoAuditaClienteAvulsoSoNoClienteSemContrato)
+{
+    const Cliente balcao = makeClient(db(), 19, QStringLiteral("BALCAO"));
+    zk::data::Sql::exec(db(),
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET AVULSO_CADASTRADO = 1, "
+                       "NOME_CLIENTE_SEM_CONTRATO = 'BALCAO'"));
+    zk::data::Sql::exec(
+        db(), QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL) VALUES (3, 'JOSE')"));
+    const int ana = E::salva(db(), makeEmployee(cli, QStringLiteral("ANA")), ctx).codigo;
+    makeRecord(db(), 701, cli.id, ana, QStringLiteral("1"));
+    makeRecord(db(), 702, balcao.id, ana, QStringLiteral("1"));
+    zk::data::Sql::exec(db(), QStringLiteral("UPDATE FICHA_MEDICA SET ID_CLIENTE_AVULSO = 3 WHERE ID_EMPREGADO = :E"),
+        { { QStringLiteral("E"), ana } });
+    E::elimina(db(), cli.id, ana, QStringLiteral("ANA"), ctx);
+    const auto rs = zk::data::Sql::rows(db(),
+        QStringLiteral("SELECT ID_CLIENTE, DADOS1 FROM TCP_IP_CONTROL WHERE TIPO_ACESSO = 'EXC_EMPREGADO' "
+                       "ORDER BY ID_FICHA_MEDICA"));
+    ASSERT_EQ(rs.size(), 2u);
+    EXPECT_EQ(rs.front().value(0).toInt(), cli.id);
+    EXPECT_EQ(rs.front().value(1).toString().trimmed(), QStringLiteral("METALÚRGICA AURORA"));
+    EXPECT_EQ(rs.back().value(0).toInt(), 3);
+    EXPECT_EQ(rs.back().value(1).toString().trimmed(), QStringLiteral("A-(JOSE)"));
 }

@@ -6,3 +6,11 @@ zk_test(test_employees_tela SCREENS
     SOURCES screens/EmpregadoCadTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_demissao
+    SOURCES DemissaoTest.cpp
+    DEPENDS zk_employees
+    DATABASE)
+zk_test(test_employees_demissao_telas SCREENS
+    SOURCES screens/DemissaoTelasTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

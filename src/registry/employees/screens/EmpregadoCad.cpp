@@ -22,6 +22,7 @@
 #include "platform/grid/FieldBinder.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/CidadesCad.h"
+#include "registry/employees/Demissao.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include <QApplication>
@@ -159,9 +160,10 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     };
     // The delete takes the employee's records, events, appointments and
     // call-list rows with it (Empregados::elimina).
-    p.perguntaEliminacao = QStringLiteral(
-        "Confirma Eliminação de Registro?Isto implicará na eliminação de toda a movimentação do empregado em "
-        "referência, ou seja, agendamentos, fichas médicas, ppras, cat, eventos do Esocial, etc.");
+    // With events already sent, the question says how many go with him.
+    p.perguntaDaEliminacao = [this](const QVariantMap& v) {
+        return E::perguntaEliminacao(E::previaEliminacao(conexao(), v.value(QStringLiteral("CODIGO")).toInt()));
+    };
     p.regras.esperaEliminacao = QStringLiteral("Eliminando registro e fazendo consistencia de tabelas...");
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
         E::Contexto ctx;
@@ -298,7 +300,20 @@ void TfrmEmpregadoCad::montaListagem()
         });
     };
     abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"), true);
-    abre(bbReadmitidos, QStringLiteral("TfrmEmpregadosCadReadmitidos"), true);
+    // The readmitted list never opens empty.
+    connect(bbReadmitidos, &QPushButton::clicked, this, [this] {
+        if (!empregadoDoClienteSelecionado())
+            return;
+        bool tem = false;
+        if (!protege([&] { tem = Demissao::temReadmitidos(conexao(), clienteSelecionado()); }))
+            return;
+        if (!tem) {
+            Dialogos::erro(Demissao::kSemReadmitidos);
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmEmpregadosCadReadmitidos"), this);
+        pesquisa();
+    });
     abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
     abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
     abre(bbAjustar, QStringLiteral("TfrmAjustaPastasCadastro"));
@@ -312,7 +327,9 @@ void TfrmEmpregadoCad::montaListagem()
         if (!empregadoDoClienteSelecionado())
             return;
         m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
-        Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this);
+        // Dismissed, he leaves the list of active employees.
+        if (Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this) == QDialog::Accepted)
+            pesquisa();
     });
     connect(LMDButton2, &QPushButton::clicked, this, [this] {
         Dialogos::mensagem(QStringLiteral("Legenda do Cadastro de Empregados"),

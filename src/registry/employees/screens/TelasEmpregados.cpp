@@ -1,29 +1,29 @@
 #include "registry/employees/screens/TelasEmpregados.h"
 
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralPCMSO.h"
-#include "core/ClienteSelecionado.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/EmpregadosCadImp.h"
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
+#include "registry/employees/screens/ListasDemitidos.h"
 
 void registraTelasEmpregados()
 {
-    Telas::registra(QStringLiteral("TfrmEmpregadoCad"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmEmpregadoCad(*dm, parent) : nullptr;
-    });
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmEmpregadosCadImp(*dm, parent) : nullptr;
-    });
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmEmpregadosCadImpCli(*dm, parent) : nullptr;
-    });
+    Telas::registra(QStringLiteral("TfrmEmpregadoCad"), Telas::fabricaComDM<TfrmEmpregadoCad>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), Telas::fabricaComDM<TfrmEmpregadosCadImp>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosDemitirMens"), Telas::fabricaComDM<TfrmEmpregadosDemitirMens>());
+    Telas::registra(
+        QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), Telas::fabricaComDM<TfrmEmpregadosCadDemitidos>());
+    Telas::registra(
+        QStringLiteral("TfrmEmpregadosCadReadmitidos"), Telas::fabricaComDM<TfrmEmpregadosCadReadmitidos>());
 }
 
 void registraAberturasEmpregados()
@@ -38,9 +38,9 @@ void registraAberturasEmpregados()
         const QString status = ClienteSelecionado::statusFinanceiro(c, p.dm.IdClienteSel);
         if (status == u"4" || status == u"5") {
             Geral::Alerta(QStringLiteral("STATUS DO CLIENTE"),
-                          QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
-                                         " Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""),
-                          false);
+                QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
+                               " Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""),
+                false);
             return false;
         }
         const auto u = Geral2::ContextoPCMSO(c, p.dm.IdClienteSel);
@@ -57,7 +57,7 @@ void registraAberturasEmpregados()
     listagem.cliente = true;
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImp"), listagem);
     Telas::Abridor listagemClientes;
-    listagemClientes.atualiza =
-        Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha | Telas::Atualizacao::QtdVidas;
+    listagemClientes.atualiza
+        = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha | Telas::Atualizacao::QtdVidas;
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadosCadImpCli"), listagemClientes);
 }

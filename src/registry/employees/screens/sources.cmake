@@ -6,4 +6,6 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
     EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
+    DemissaoTelas.h DemissaoTelas.cpp
+    ListasDemitidos.h ListasDemitidos.cpp
 )

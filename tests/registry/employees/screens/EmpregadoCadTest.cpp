@@ -446,7 +446,9 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
             } acoes[] = {
                 { "imprime", [&] { w<QPushButton>(t, "bbImprime")->click(); }, indisponivel },
                 { "demitidos", [&] { t.bbDemitidos->click(); }, indisponivel },
-                { "readmitidos", [&] { t.bbReadmitidos->click(); }, indisponivel },
+                // No readmitted employee: the list is refused before it opens.
+                { "readmitidos", [&] { t.bbReadmitidos->click(); },
+                    "Não existem empregados readmitidos deste cliente." },
                 { "demissão sem ficha", [&] { t.bbDemitir->click(); }, indisponivel },
                 { "demissão em lote", [&] { t.bbEmLote->click(); }, indisponivel },
                 { "ficha médica", [&] { t.bbFicha->click(); },
@@ -596,6 +598,56 @@ TEST_F(EmpregadoCadTest, EliminaPerguntaEApagaOEmpregadoComSuasFichas)
     EXPECT_EQ(t.lista().rowCount(), 0);
     EXPECT_EQ(value(c, QStringLiteral("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = %1").arg(ana)).toInt(), 0);
     EXPECT_EQ(fichas(), 0);
+}
+
+// With sent events the question says how many go with him; a failure at
+// the appointments step shows "Eliminação não processada." and leaves him,
+// his records, his events and the audit table as they were.
+TEST_F(EmpregadoCadTest, EliminaComEventosEnviadosEFalhaQueNaoApagaNada)
+{
+    auto& c = dm->dbTolvane();
+    const int ana = zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
+    makeRecord(c, 901, cli.id, ana, QStringLiteral("1"));
+    const QVariantMap e { { QStringLiteral("E"), ana }, { QStringLiteral("C"), cli.id } };
+    exec(c,
+        QStringLiteral("INSERT INTO ES1_EVENTOS_S_2220 (ID_EVENTO, ID_EMPREGADO, SITUACAO) VALUES (1, :E, "
+                       "'XML ENVIADO')"),
+        e);
+    exec(c,
+        QStringLiteral("INSERT INTO ES1_EVENTOS_S_2240 (ID_EVENTO, ID_EMPREGADO, SITUACAO) VALUES (1, :E, "
+                       "'A VALIDAR')"),
+        e);
+    exec(c,
+        QStringLiteral("INSERT INTO AGENDAMENTO (ID_MEDICO, DATA_HORA_CONSULTA, ID_CLIENTE, CODIGO_EMPREGADO) "
+                       "VALUES (1, '2024-03-01 08:00', :C, :E)"),
+        e);
+    exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE 'falha'"));
+    exec(c,
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_AGENDA FOR AGENDAMENTO BEFORE DELETE AS BEGIN EXCEPTION "
+                       "ZK_TESTE; END"));
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    busca(t, QStringLiteral("ANA"));
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    w<QPushButton>(t, "bbElimina")->click();
+    ASSERT_GE(d->mostrados.size(), 2);
+    EXPECT_TRUE(d->mostrados[0].texto.endsWith(
+        QStringLiteral("etc.\n\n1 evento do eSocial já enviado será eliminado com ele.")))
+        << d->mostrados[0].texto.toStdString();
+    EXPECT_EQ(d->mostrados.back().texto, QStringLiteral("Eliminação não processada."));
+    const auto n = [&](const char* sql) { return value(c, QString::fromLatin1(sql), e).toInt(); };
+    EXPECT_EQ(n("SELECT COUNT(*) FROM EMPREGADO WHERE CODIGO = :E"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EMPREGADO = :E"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"), 1);
+    EXPECT_EQ(n("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E"), 0);
+    EXPECT_EQ(t.lista().rowCount(), 1);
 }
 
 // "Procurar em todos os clientes" stored while another desk holds the

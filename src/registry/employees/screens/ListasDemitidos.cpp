@@ -1,0 +1,441 @@
+#include "registry/employees/screens/ListasDemitidos.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/RegistroServicos.h"
+#include "core/Selecao.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/grid/PagedQueryModel.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/PreviewView.h"
+#include "registry/employees/Demissao.h"
+#include "registry/employees/screens/DemissaoTelas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace D = Demissao;
+using zk::grid::Column;
+
+namespace {
+
+const QString kNaoDisponivel = QStringLiteral("Esta tela ainda não está disponível nesta versão.");
+
+QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+QPushButton* botaoFecha(QDialog* d, QLayout* l)
+{
+    QPushButton* b = botao(d, l, "bbFecha", QStringLiteral("Fechar"));
+    b->setToolTip(QStringLiteral("Fecha"));
+    QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
+    return b;
+}
+
+QString dataDe(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+class CoresDemitidos : public QStyledItemDelegate {
+public:
+    CoresDemitidos(const TfrmEmpregadosCadDemitidos& t, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_t(t)
+    {
+    }
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (o->state & QStyle::State_Selected)
+            return;
+        const auto [texto, fundo] = m_t.cores(i.row(), i.column());
+        if (!fundo.isValid())
+            return;
+        o->backgroundBrush = fundo;
+        o->palette.setColor(QPalette::Text, texto);
+    }
+
+private:
+    const TfrmEmpregadosCadDemitidos& m_t;
+};
+
+} // namespace
+
+// Pending exams view ---------------------------------------------------------
+
+TfrmVisualizaPendencias::TfrmVisualizaPendencias(
+    TDMBase& dm, int idCliente, int codigo, const QString& nome, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVisualizaPendencias"));
+    setWindowTitle(QStringLiteral("Exames Pendentes"));
+    auto* v = new QVBoxLayout(this);
+    rePendencia = new QTextEdit(this);
+    rePendencia->setObjectName(QStringLiteral("rePendencia"));
+    rePendencia->setReadOnly(true);
+    v->addWidget(rePendencia);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    botaoFecha(this, b);
+    v->addLayout(b);
+    Geral::CriaFundo(this);
+    QVector<D::LinhaPendencia> linhas;
+    try {
+        linhas = D::linhasPendencias(dm.dbTolvane(), dm.IdEmpresaSel, idCliente, codigo, nome);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    QTextCursor cur(rePendencia->document());
+    bool primeira = true;
+    for (const D::LinhaPendencia& l : linhas) {
+        const Geral::EsquemaCores& cores = Geral::Cores();
+        QTextCharFormat f;
+        switch (l.tipo) {
+        case D::Espacador:
+            f.setFontWeight(QFont::Bold);
+            f.setFontPointSize(8);
+            f.setForeground(cores.cor(QStringLiteral("CorFixaFonte")));
+            break;
+        case D::Titulo:
+            f.setFontWeight(QFont::Bold);
+            f.setFontUnderline(true);
+            f.setFontPointSize(10);
+            f.setForeground(cores.cor(QStringLiteral("CorTituloFonte")));
+            break;
+        case D::ComResultado:
+            f.setFontWeight(QFont::Bold);
+            f.setFontPointSize(8);
+            f.setForeground(cores.cor(QStringLiteral("CorTituloFonte")));
+            break;
+        case D::Comum:
+            break;
+        }
+        if (!primeira)
+            cur.insertBlock();
+        primeira = false;
+        cur.insertText(l.texto, f);
+    }
+}
+
+// Readmitted list -------------------------------------------------------------
+
+TfrmEmpregadosCadReadmitidos::TfrmEmpregadosCadReadmitidos(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEmpregadosCadReadmitidos"));
+    setWindowTitle(QStringLiteral("Empregados Readmitidos"));
+    auto* v = new QVBoxLayout(this);
+    dbgManut = new zk::grid::DataGrid(this);
+    dbgManut->setObjectName(QStringLiteral("dbgManut"));
+    lista = new zk::grid::PagedQueryModel(dm.dbTolvane(), this);
+    lista->setColumns(
+        { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+            { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter, 260 },
+            { QStringLiteral("DESCRICAO_1"), QStringLiteral("Função"), {}, Qt::AlignLeft | Qt::AlignVCenter, 180 },
+            { QStringLiteral("DESCRICAO"), QStringLiteral("Setor"), {}, Qt::AlignLeft | Qt::AlignVCenter, 180 },
+            { QStringLiteral("DATA_READMISSAO"), QStringLiteral("Demissão"), dataDe, Qt::AlignLeft | Qt::AlignVCenter,
+                90 } });
+    dbgManut->setPagedModel(lista);
+    v->addWidget(dbgManut);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    botaoFecha(this, b);
+    v->addLayout(b);
+    Geral::CriaFundo(this);
+    try {
+        const D::ConsultaLista q = D::consultaReadmitidos(dm.IdClienteSel);
+        lista->setQuery(q.sql, q.params);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+}
+
+// Dismissed list ----------------------------------------------------------------
+
+TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmEmpregadosCadDemitidos"));
+    setWindowTitle(QStringLiteral("Empregados Demitidos"));
+    auto* v = new QVBoxLayout(this);
+    auto* pCliente = new QLabel(
+        QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.IdClienteSel).texto().trimmed(),
+        this);
+    pCliente->setObjectName(QStringLiteral("pCliente"));
+    v->addWidget(pCliente);
+    dbgManut = new zk::grid::DataGrid(this);
+    dbgManut->setObjectName(QStringLiteral("dbgManut"));
+    lista = new zk::grid::PagedQueryModel(dm.dbTolvane(), this);
+    lista->setColumns(
+        { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
+            { QStringLiteral("FICHA"), QString(), {}, Qt::AlignLeft | Qt::AlignVCenter, 40 },
+            { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft | Qt::AlignVCenter, 244 },
+            { QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Dt. Demissão"), dataDe, Qt::AlignLeft | Qt::AlignVCenter,
+                96 },
+            { QStringLiteral("DESCRICAO_1"), QStringLiteral("Função"), {}, Qt::AlignLeft | Qt::AlignVCenter, 188 },
+            { QStringLiteral("DESCRICAO"), QStringLiteral("Setor"), {}, Qt::AlignLeft | Qt::AlignVCenter, 188 },
+            { QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("Cliente"), {}, Qt::AlignLeft | Qt::AlignVCenter,
+                188 } });
+    dbgManut->setPagedModel(lista);
+    dbgManut->setItemDelegate(new CoresDemitidos(*this, this));
+    dbgManut->setColumnHidden(6, true);
+    v->addWidget(dbgManut);
+
+    auto* procura = new QHBoxLayout;
+    procura->addWidget(new QLabel(QStringLiteral("Procura por:"), this));
+    cbPesquisa = new QComboBox(this);
+    cbPesquisa->setObjectName(QStringLiteral("cbPesquisa"));
+    cbPesquisa->addItems({ QStringLiteral("Código"), QStringLiteral("Nome") });
+    cbPesquisa->setCurrentIndex(D::BuscaNome);
+    procura->addWidget(cbPesquisa);
+    procura->addWidget(new QLabel(QStringLiteral("Texto a procurar:"), this));
+    mePesquisa = new QLineEdit(this);
+    mePesquisa->setObjectName(QStringLiteral("mePesquisa"));
+    procura->addWidget(mePesquisa, 1);
+    cgProcurarTodos = new QCheckBox(QStringLiteral("Procurar em todos os clientes"), this);
+    cgProcurarTodos->setObjectName(QStringLiteral("cgProcurarTodos"));
+    cgProcurarTodos->setToolTip(QStringLiteral("Marque para ajustar todos os registro na tela"));
+    procura->addWidget(cgProcurarTodos);
+    bbBusca = botao(this, procura, "bbBusca", QStringLiteral("&Busca"));
+    v->addLayout(procura);
+
+    auto* legenda = new QHBoxLayout;
+    auto* l1 = new QLabel(QStringLiteral("* Demitidos sem ficha médica (COM EXAME)"), this);
+    l1->setObjectName(QStringLiteral("lLegendaComExame"));
+    l1->setStyleSheet(QStringLiteral("color: #c00000; background: white;"));
+    auto* l2 = new QLabel(QStringLiteral("* Demitidos sem ficha médica (SEM EXAME)"), this);
+    l2->setObjectName(QStringLiteral("lLegendaSemExame"));
+    l2->setStyleSheet(QStringLiteral("color: white; background: maroon;"));
+    legenda->addWidget(l1);
+    legenda->addWidget(l2);
+    legenda->addStretch();
+    v->addLayout(legenda);
+
+    auto* botoes = new QHBoxLayout;
+    bbCancelaDemissao = botao(this, botoes, "bbCancelaDemissao", QStringLiteral("&Cancela Demissão"));
+    bbAlteraFicha = botao(this, botoes, "bbAlteraFicha", QStringLiteral("F.Médica\nA.S.O"));
+    bbVisualiza = botao(this, botoes, "bbVisualiza", QStringLiteral("Visualização\nF.Médica"));
+    bbAlteraCad = botao(this, botoes, "bbAlteraCad", QStringLiteral("&Altera Cadastro"));
+    bbImprime = botao(this, botoes, "bbImprime", QStringLiteral("Im&prime"));
+    bbPPP = botao(this, botoes, "bbPPP", QStringLiteral("P.P.P"));
+    bbIncluiDemitido = botao(this, botoes, "bbIncluiDemitido", QStringLiteral("&Inclui como Demitido s/ Ficha Médica"));
+    botoes->addStretch();
+    botaoFecha(this, botoes);
+    v->addLayout(botoes);
+
+    connect(bbBusca, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::busca);
+    connect(mePesquisa, &QLineEdit::returnPressed, this, &TfrmEmpregadosCadDemitidos::busca);
+    connect(mePesquisa, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            lista->clear();
+    });
+    connect(cgProcurarTodos, &QCheckBox::toggled, this, [this, pCliente](bool todos) {
+        mePesquisa->clear();
+        lista->clear();
+        dbgManut->setColumnHidden(6, !todos);
+        pCliente->setText(todos ? QStringLiteral("TODOS OS CLIENTES")
+                                : QStringLiteral("Cliente: ")
+                    + Geral::RetornaRazaoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel).texto().trimmed());
+    });
+    connect(bbCancelaDemissao, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::cancelaDemissao);
+    connect(bbAlteraFicha, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::fichaMedica);
+    connect(bbVisualiza, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::visualizaFicha);
+    connect(bbPPP, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::ppp);
+    const auto altera = [this](bool inclusao) {
+        if (!inclusao && linha() >= 0)
+            m_dm.selecao().IdEmpregadoSel = lista->value(linha(), QStringLiteral("CODIGO")).toInt();
+        Telas::abre(QStringLiteral("TfrmEmpregadoDemAlt"), this);
+        if (!mePesquisa->text().isEmpty())
+            busca();
+    };
+    connect(bbAlteraCad, &QPushButton::clicked, this, [altera] { altera(false); });
+    connect(bbIncluiDemitido, &QPushButton::clicked, this, [altera] { altera(true); });
+    mostra = [](const zk::report::PreparedReport& r, const QString& t) { zk::report::showPreview(r, t); };
+    connect(bbImprime, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::imprime);
+    connect(dbgManut, &QAbstractItemView::doubleClicked, this, &TfrmEmpregadosCadDemitidos::duploClique);
+    Geral::CriaFundo(this);
+}
+
+std::pair<QColor, QColor> TfrmEmpregadosCadDemitidos::cores(int linha, int coluna) const
+{
+    if (lista->value(linha, QStringLiteral("FICHA")).toString() == QStringLiteral("Sim"))
+        return {};
+    if (coluna == 2 && lista->value(linha, QStringLiteral("SEM_FICHA")).toInt() == 1)
+        return { Qt::white, QColor(128, 0, 0) };
+    return { QColor(192, 0, 0), Qt::white };
+}
+
+int TfrmEmpregadosCadDemitidos::linha() const
+{
+    return lista->rowCount() > 0 ? qMax(0, dbgManut->currentRow()) : -1;
+}
+
+void TfrmEmpregadosCadDemitidos::busca()
+{
+    try {
+        const auto q = D::consultaDemitidos(
+            m_dm.IdClienteSel, cgProcurarTodos->isChecked(), cbPesquisa->currentIndex(), mePesquisa->text());
+        if (!q)
+            return;
+        lista->setQuery(q->sql, q->params);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (lista->rowCount() == 0)
+        Dialogos::mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>"),
+            Dialogos::Icone::Informacao);
+    else
+        dbgManut->setCurrentRow(0);
+}
+
+void TfrmEmpregadosCadDemitidos::cancelaDemissao()
+{
+    const int r = linha();
+    if (r < 0) {
+        Dialogos::erro(D::kListaVaziaCancelamento);
+        return;
+    }
+    if (::cancelaDemissao(m_dm, this, lista->value(r, QStringLiteral("ID_CLIENTE")).toInt(),
+            lista->value(r, QStringLiteral("CODIGO")).toInt(),
+            lista->value(r, QStringLiteral("NOME")).toString().trimmed()))
+        accept();
+}
+
+void TfrmEmpregadosCadDemitidos::fichaMedica()
+{
+    const int r = linha();
+    if (r < 0) {
+        Dialogos::erro(D::kListaVaziaFicha);
+        return;
+    }
+    const int idCliente = lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
+    const int codigo = lista->value(r, QStringLiteral("CODIGO")).toInt();
+    const QString nome = lista->value(r, QStringLiteral("NOME")).toString().trimmed();
+    auto& c = m_dm.dbTolvane();
+    try {
+        if (!D::temFicha(c, idCliente, codigo)) {
+            Dialogos::erro(D::kSemFicha);
+            return;
+        }
+        if (D::temExamePendente(c, idCliente, codigo)) {
+            Dialogos::mensagem(QStringLiteral("Atenção"), D::kExamesPendentes, Dialogos::Icone::Informacao);
+            TfrmVisualizaPendencias p(m_dm, idCliente, codigo, nome, this);
+            p.exec();
+        }
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    if (m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0) <= 0) {
+        Dialogos::erro(D::kSemCoordenador, D::kTituloSemCoordenador);
+        return;
+    }
+    m_dm.selecao().IdEmpregadoSel = codigo;
+    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+    busca();
+    dbgManut->setCurrentRow(qMin(r, lista->rowCount() - 1));
+}
+
+void TfrmEmpregadosCadDemitidos::visualizaFicha()
+{
+    const int r = linha();
+    if (r < 0) {
+        Dialogos::erro(D::kListaVaziaFicha);
+        return;
+    }
+    const int idCliente = lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
+    const int codigo = lista->value(r, QStringLiteral("CODIGO")).toInt();
+    int ficha = 0;
+    try {
+        ficha = D::ultimaFichaDemissional(m_dm.dbTolvane(), idCliente, codigo);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    const auto imprime = Servicos::servico<void(int idFicha, QWidget* pai)>(QStringLiteral("FichaMedica.Imprime"));
+    if (!imprime || ficha <= 0) {
+        Dialogos::informacao(kNaoDisponivel);
+        return;
+    }
+    imprime(ficha, this);
+}
+
+void TfrmEmpregadosCadDemitidos::ppp()
+{
+    const int r = linha();
+    if (r < 0)
+        return;
+    const auto processa
+        = Servicos::servico<void(int idCliente, int idEmpregado, QWidget* pai)>(QStringLiteral("PPP.ProcessarPPP"));
+    if (!processa) {
+        Dialogos::informacao(kNaoDisponivel);
+        return;
+    }
+    processa(
+        lista->value(r, QStringLiteral("ID_CLIENTE")).toInt(), lista->value(r, QStringLiteral("CODIGO")).toInt(), this);
+}
+
+void TfrmEmpregadosCadDemitidos::duploClique()
+{
+    if (linha() < 0) {
+        Dialogos::erro(QStringLiteral("Arquivo Vazio"));
+        return;
+    }
+    if (m_dm.parametroInt(QStringLiteral("DEMITIDO_FICHA_CANCELA_DEMISSAO"), 0) != 0)
+        fichaMedica();
+    else
+        cancelaDemissao();
+}
+
+void TfrmEmpregadosCadDemitidos::imprime()
+{
+    Geral::Aguarde(QStringLiteral("Processando Relatório..."));
+    try {
+        lista->fetchAll();
+        const QStringList campos = { QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("DESCRICAO"),
+            QStringLiteral("DESCRICAO_1"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") };
+        auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+        for (int r = 0; r < lista->rowCount(); ++r) {
+            QVariantList l;
+            for (const QString& c : campos)
+                l << lista->value(r, c);
+            tabela->appendRow(l);
+        }
+        zk::report::OpcoesLista op;
+        op.subtitulo = D::linhaEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+        const QString titulo = QStringLiteral("Listagem de Empregados Demitidos");
+        const zk::report::PreparedReport rel = zk::report::listaRegistros(titulo, tabela,
+            { { QStringLiteral("Código"), QStringLiteral("CODIGO"), 50, Qt::AlignRight },
+                { QStringLiteral("Nome"), QStringLiteral("NOME") },
+                { QStringLiteral("Setor"), QStringLiteral("DESCRICAO") },
+                { QStringLiteral("Função"), QStringLiteral("DESCRICAO_1") },
+                { QStringLiteral("Cliente"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") } },
+            op);
+        Geral::Aguarde(QString());
+        mostra(rel, titulo);
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+    }
+}
