@@ -1,6 +1,7 @@
 #include "medical_record/FichasEmpregado.h"
 
 #include "core/DMBase.h"
+#include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "medical_record/TiposFicha.h"
@@ -218,7 +219,7 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
         return {};
     const QString situacao = txt(ev.front().value(1));
     const int idEvento = num(ev.front().value(0));
-    if (situacao != QLatin1String("A VALIDAR") && situacao != QStringLiteral("S-2240 NÃO GERADO"))
+    if (!Geral::EventoS2220Eliminavel(situacao))
         return { kEventoValidado, idEvento };
     return { QString(), idEvento };
 }
@@ -262,13 +263,8 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
         throw zk::Error(QStringLiteral("Ficha médica não encontrada."));
     const QString tipo = txt(ficha.front().value(0));
     const QDate dataExame = data(ficha.front().value(1));
-    const zk::data::Params f { { QStringLiteral("F"), idFicha } };
-    if (v.idEvento > 0) {
-        const zk::data::Params ev { { QStringLiteral("V"), v.idEvento } };
-        Sql::exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220_HIST WHERE ID_CODIGO_EVENTO = :V"), ev);
-        Sql::exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220_EXAMES WHERE ID_EVENTO = :V"), ev);
-        Sql::exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :V"), ev);
-    }
+    if (v.idEvento > 0)
+        Geral::EliminaEventoS2220(c, v.idEvento);
     Sql::exec(c,
         QStringLiteral("DELETE FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E AND DATA_EXAME = :D AND TIPO_DE_EXAME = :T"),
         { { QStringLiteral("E"), idEmpregado }, { QStringLiteral("D"), dataExame }, { QStringLiteral("T"), tipo } });
@@ -277,10 +273,7 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
     Geral::LancaIP(dm, QStringLiteral("EXC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), idFicha,
         cli.dados1, txt(ficha.front().value(3)), cli.idCliente, idEmpregado, TiposFicha::descricaoTipo(tipo));
     // The record's own rows go with it.
-    Sql::exec(c, QStringLiteral("DELETE FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"), f);
-    Sql::exec(c, QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), f);
-    Sql::exec(c, QStringLiteral("DELETE FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F"), f);
-    Sql::exec(c, QStringLiteral("DELETE FROM AUDIOMETRIA WHERE ID_FICHA_MEDICA = :F"), f);
+    Geral::EliminaDependentesFicha(c, idFicha);
     Sql::exec(c,
         QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND ID_EMPREGADO = :E"),
         { { QStringLiteral("F"), idFicha }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
