@@ -20,7 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using ElementosTela::botao;
+using ElementosTela::linhaAcaoEFecha;
 
 namespace {
 
@@ -120,18 +120,8 @@ TfrmAjustePCMSO::TfrmAjustePCMSO(TDMBase& dm, QWidget* parent)
     lp->addWidget(lbaixa);
     lay->addWidget(pnBaixa);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
-    bbConfirma->setDefault(true);
-    bbConfirma->setAutoDefault(true);
-    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    lay->addLayout(botoes);
+    lay->addLayout(linhaAcaoEFecha(this, "bbConfirma", QStringLiteral("&Confirma"), true, bbConfirma, bbFecha));
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
         Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm);

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using ElementosTela::botao;
+using ElementosTela::linhaAcaoEFecha;
 
 TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -33,16 +33,8 @@ TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
     cbCliente->setMinimumWidth(zk::grid::FormBuilder::widthFor(cbCliente, 50, false));
     f.add(cbCliente, QStringLiteral("Cliente"));
     lay->addWidget(area);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
-    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    lay->addLayout(botoes);
+    lay->addLayout(linhaAcaoEFecha(this, "bbConfirma", QStringLiteral("&Confirma"), false, bbConfirma, bbFecha));
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     try {
         Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm);
     } catch (const zk::Error& e) {

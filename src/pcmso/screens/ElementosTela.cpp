@@ -1,5 +1,7 @@
 #include "pcmso/screens/ElementosTela.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -27,6 +29,24 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas, 
     if (!dica.isEmpty())
         t->setToolTip(dica);
     return t;
+}
+
+QHBoxLayout* linhaAcaoEFecha(
+    QDialog* d, const char* nome, const QString& texto, bool padrao, QPushButton*& acao, QPushButton*& fecha)
+{
+    auto* linha = new QHBoxLayout;
+    linha->addStretch();
+    acao = botao(d, nome, texto);
+    if (padrao) {
+        acao->setDefault(true);
+        acao->setAutoDefault(true);
+    }
+    fecha = botao(d, "bbFecha", QStringLiteral("&Fecha"));
+    fecha->setToolTip(QStringLiteral("Fecha"));
+    linha->addWidget(acao);
+    linha->addWidget(fecha);
+    QObject::connect(fecha, &QPushButton::clicked, d, &QDialog::reject);
+    return linha;
 }
 
 void poe(QTableWidget* t, int linha, const QStringList& textos)

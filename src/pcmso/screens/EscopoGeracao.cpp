@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using ElementosTela::botao;
+using ElementosTela::linhaAcaoEFecha;
 
 TfrmEscopoGeracaoMens::TfrmEscopoGeracaoMens(TDMBase&, QWidget* parent)
     : QDialog(parent)
@@ -47,21 +47,11 @@ TfrmEscopoGeracaoMens::TfrmEscopoGeracaoMens(TDMBase&, QWidget* parent)
         this);
     lAviso->setObjectName(QStringLiteral("lAviso"));
     lay->addWidget(lAviso);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    bbAvancar = botao(this, "bbAvancar", QStringLiteral("&Avançar"));
-    bbAvancar->setDefault(true);
-    bbAvancar->setAutoDefault(true);
-    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addWidget(bbAvancar);
-    botoes->addWidget(bbFecha);
-    lay->addLayout(botoes);
+    lay->addLayout(linhaAcaoEFecha(this, "bbAvancar", QStringLiteral("&Avançar"), true, bbAvancar, bbFecha));
     connect(bbAvancar, &QPushButton::clicked, this, [this] {
         setProperty("Procede", true);
         accept();
     });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);
 }
 
@@ -94,21 +84,11 @@ TfrmEscopoGeracao::TfrmEscopoGeracao(TDMBase& dm, QWidget* parent)
     linha->addWidget(cgLimpar, 1);
     linha->addWidget(lCuidado);
     lay->addLayout(linha);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
-    bbConfirma->setDefault(true);
-    bbConfirma->setAutoDefault(true);
-    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    lay->addLayout(botoes);
+    lay->addLayout(linhaAcaoEFecha(this, "bbConfirma", QStringLiteral("&Confirma"), true, bbConfirma, bbFecha));
     connect(bbConfirma, &QPushButton::clicked, this, [this] {
         if (confirma())
             accept();
     });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);
 }
 

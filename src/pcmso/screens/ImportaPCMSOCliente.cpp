@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using ElementosTela::botao;
+using ElementosTela::linhaAcaoEFecha;
 
 namespace {
 
@@ -91,19 +91,11 @@ TfrmImportaPCMSOCliente::TfrmImportaPCMSOCliente(TDMBase& dm, QWidget* parent)
     f.add(cbOrigem, QStringLiteral("Cliente Origem"));
     lay->addWidget(area);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
-    bbFecha = botao(this, "bbFecha", QStringLiteral("&Fecha"));
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    lay->addLayout(botoes);
+    lay->addLayout(linhaAcaoEFecha(this, "bbConfirma", QStringLiteral("&Confirma"), false, bbConfirma, bbFecha));
     connect(bbConfirma, &QPushButton::clicked, this, [this] {
         if (confirma())
             accept();
     });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
         lDestino->setText(QStringLiteral("%1 (ano base %2)")
