@@ -220,6 +220,19 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     return r;
 }
 
+int itemPPP(Connection& c, const QStringList& itens, const QVariant& idClientePPP)
+{
+    const int id = inteiroDe(idClientePPP);
+    if (id <= 0)
+        return 0;
+    const QString nome = Sql::value(
+        c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), id } })
+                             .toString()
+                             .trimmed();
+    const int i = nome.isEmpty() ? -1 : int(itens.indexOf(nome, 1));
+    return i > 0 ? i : 0;
+}
+
 QVariantMap carrega(Connection& c, int idCliente, int codigo)
 {
     return zk::data::loadRow(c, QStringLiteral("EMPREGADO"), chave(idCliente, codigo), colunasGravadas());

@@ -80,6 +80,11 @@ struct Resultado {
 // one is active).
 Resultado salva(Connection& c, QVariantMap empregado, const Contexto& ctx);
 
+// The item of "Cliente locado para informação no PPP" (the items of
+// Empregados::clientesPPP) to preselect for the row's ID_CLIENTE_PPP: that
+// client's, else the first ("o mesmo do cadastro").
+int itemPPP(Connection& c, const QStringList& itens, const QVariant& idClientePPP);
+
 // One stored employee's colunasGravadas() (empty: none), for carregado and the form.
 QVariantMap carrega(Connection& c, int idCliente, int codigo);
 // A new dismissed row of the client: DEMITIDO "S", DATA_DEMISSAO the

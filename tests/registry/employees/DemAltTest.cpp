@@ -186,9 +186,18 @@ TEST_F(DemAltTest, TrocaDeSetorLevaAsFichasNaMesmaTransacao)
     EXPECT_EQ(coluna(QStringLiteral("CODIGO_SETOR_ADMISSAO")).toInt(), setorNovo);
 }
 
-// The PPP client: a client's name sets it, "o mesmo do cadastro" empties it.
+// The PPP client: the box opens on the row's client (another active client),
+// else on "o mesmo do cadastro"; a client's name sets it, "o mesmo do
+// cadastro" empties it.
 TEST_F(DemAltTest, ClientePPP)
 {
+    const QStringList itens = Empregados::clientesPPP(db(), cli.id);
+    ASSERT_EQ(itens.value(0), DemAlt::kMesmoDoCadastro);
+    EXPECT_EQ(itens.value(DemAlt::itemPPP(db(), itens, coluna(QStringLiteral("ID_CLIENTE_PPP")))),
+        QStringLiteral("OUTRO CLIENTE"));
+    EXPECT_EQ(DemAlt::itemPPP(db(), itens, QVariant()), 0);
+    EXPECT_EQ(DemAlt::itemPPP(db(), itens, cli.id), 0); // the selected client is not in the box
+    EXPECT_EQ(DemAlt::itemPPP(db(), itens, 999), 0);
     auto ctx = contexto();
     ctx.clientePPP = QStringLiteral("METALÚRGICA AURORA");
     DemAlt::salva(db(), empregado(), ctx);
