@@ -3,4 +3,5 @@ set(ZK_EMPLOYEES_SOURCES
     Empregados.h Empregados.cpp
     ListagemEmpregados.h ListagemEmpregados.cpp
     Demissao.h Demissao.cpp
+    DemAlt.h DemAlt.cpp
 )
