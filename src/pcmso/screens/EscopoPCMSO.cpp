@@ -178,7 +178,8 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     connect(bbElimina, &QPushButton::clicked, this, &TfrmEscopoPCMSO::eliminaAnoBase);
     connect(bbNovoAnoBase, &QPushButton::clicked, this, &TfrmEscopoPCMSO::iniciaNovoAnoBase);
     connect(bbImprime, &QPushButton::clicked, this, &TfrmEscopoPCMSO::imprime);
-    connect(bbImprimeGrupo, &QPushButton::clicked, this, &TfrmEscopoPCMSO::imprime);
+    connect(bbImprimeGrupo, &QPushButton::clicked, this,
+        [this] { Telas::abre(QStringLiteral("TfrmRelFormatacao"), this); });
     connect(bbIncluiGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::inclui); });
     connect(bbAlteraGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::altera); });
     connect(bbEliminaGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::elimina); });

@@ -6,4 +6,5 @@ void registraTelasPcmso()
     registraTelasGrupos();
     registraTelasRiscos();
     registraTelasLotes();
+    registraTelasRelatorios();
 }

@@ -10,3 +10,4 @@ void registraTelasEscopo();
 void registraTelasGrupos();
 void registraTelasRiscos();
 void registraTelasLotes();
+void registraTelasRelatorios();

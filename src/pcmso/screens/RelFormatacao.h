@@ -1,0 +1,31 @@
+#pragma once
+// The formatting report screen: a client, one of its active sectors or
+// "Todos", and "Ocultar exames"; "&Imprime" previews the report of the
+// client's last base year. Choosing a client makes it the selected client;
+// closing puts back the one selected when the screen opened.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class TDMBase;
+
+class TfrmRelFormatacao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRelFormatacao(TDMBase& dm, QWidget* parent = nullptr);
+
+    // "&Imprime": builds and previews the report; false when it failed.
+    bool imprime();
+    void done(int r) override;
+
+private:
+    void clienteMudou();
+
+    TDMBase& m_dm;
+    int ClienteAtual = 0;
+    int m_anoBase = 0;
+    QComboBox* cbCliente = nullptr;
+    QComboBox* cbSetor = nullptr;
+    QCheckBox* cgOcultarExames = nullptr;
+};
