@@ -1,11 +1,12 @@
 # The batch runs over whole scopes (relative to src/pcmso): the adjustment
 # of the periodicity and next periodic dates, the compaction of duplicate groups, the import
 # from another client, the automatic generation of groups, the contents
-# of the formatting report.
+# of the formatting report and the rows and totals of the formatting listing.
 set(ZK_PCMSO_LOTES_SOURCES
     AjustePCMSO.h AjustePCMSO.cpp
     CompactacaoPCMSO.h CompactacaoPCMSO.cpp
     ImportaPCMSOCliente.h ImportaPCMSOCliente.cpp
     GeracaoEscopo.h GeracaoEscopo.cpp
     RelatorioFormatacao.h RelatorioFormatacao.cpp
+    ListagemFormatacao.h ListagemFormatacao.cpp
 )

@@ -3,6 +3,5 @@
 set(ZK_PCMSO_SCREENS_RELATORIOS_SOURCES
     RelatoriosFormatacao.h RelatoriosFormatacao.cpp relatorios.qrc
     RelFormatacao.h RelFormatacao.cpp
-    ListagemFormatacao.h ListagemFormatacao.cpp
     TelasRelatorios.cpp
 )

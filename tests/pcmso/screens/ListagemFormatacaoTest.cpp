@@ -3,7 +3,7 @@
 // client for the by-exam grouping, the sort of each grouping, and totals that
 // equal the lines printed (a group with two functions lists its exams once;
 // dismissed employees and other sectors do not count).
-#include "pcmso/screens/ListagemFormatacao.h"
+#include "pcmso/ListagemFormatacao.h"
 
 #include "../EscopoFixture.h"
 #include "platform/data/Sql.h"

@@ -1,4 +1,4 @@
-#include "pcmso/screens/ListagemFormatacao.h"
+#include "pcmso/ListagemFormatacao.h"
 
 #include "platform/data/Sql.h"
 
