@@ -1,5 +1,8 @@
 #include "core/Dialogos.h"
 
+#include "core/Aguarde.h"
+#include "platform/common/Error.h"
+
 #include <QDebug>
 
 namespace Dialogos {
@@ -20,8 +23,8 @@ public:
     {
         qWarning().noquote() << titulo << ":" << texto;
     }
-    Botao pergunta(const QString& titulo, const QString& texto, Icone, const QList<Botao>& botoes,
-                   Botao padrao) override
+    Botao pergunta(
+        const QString& titulo, const QString& texto, Icone, const QList<Botao>& botoes, Botao padrao) override
     {
         qWarning().noquote() << titulo << ":" << texto;
         return respostaSegura(botoes, padrao);
@@ -70,13 +73,25 @@ void mensagem(const QString& titulo, const QString& texto, Icone icone)
 
 bool confirma(const QString& texto, const QString& titulo, bool simPadrao, Icone icone)
 {
-    return atual().pergunta(titulo, texto, icone, {Botao::Sim, Botao::Nao}, simPadrao ? Botao::Sim : Botao::Nao)
-           == Botao::Sim;
+    return atual().pergunta(titulo, texto, icone, { Botao::Sim, Botao::Nao }, simPadrao ? Botao::Sim : Botao::Nao)
+        == Botao::Sim;
 }
 
 Botao pergunta(const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
 {
     return atual().pergunta(titulo, texto, icone, botoes, padrao);
+}
+
+bool protege(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        erro(e.message());
+        return false;
+    }
 }
 
 } // namespace Dialogos

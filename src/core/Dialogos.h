@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -23,8 +24,9 @@ class Servico {
 public:
     virtual ~Servico() = default;
     virtual void mensagem(const QString& titulo, const QString& texto, Icone icone) = 0;
-    virtual Botao pergunta(const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes,
-                           Botao padrao) = 0;
+    virtual Botao pergunta(
+        const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
+        = 0;
 };
 
 // Replaces the service; returns the previous one. The program installs the
@@ -42,9 +44,12 @@ void erro(const QString& texto, const QString& titulo = QStringLiteral("Erro"));
 void aviso(const QString& texto, const QString& titulo = QStringLiteral("Atenção"));
 void informacao(const QString& texto, const QString& titulo = QStringLiteral("Informação"));
 void mensagem(const QString& titulo, const QString& texto, Icone icone = Icone::Nenhum);
+// Runs `f`; a zk::Error it throws closes the wait window and is shown as an
+// "Erro" box. False when it failed.
+bool protege(const std::function<void()>& f);
 // Yes/No; true for Yes. `simPadrao` false makes No the default button.
 bool confirma(const QString& texto, const QString& titulo = QStringLiteral("Confirmação"), bool simPadrao = true,
-              Icone icone = Icone::Pergunta);
+    Icone icone = Icone::Pergunta);
 Botao pergunta(const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao);
 
 } // namespace Dialogos

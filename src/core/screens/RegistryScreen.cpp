@@ -59,7 +59,9 @@ QString textoDaFalha(const zk::Error& e)
 } // namespace
 
 RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao), ui(new Ui::RegistryScreen)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_conexao(conexao)
+    , ui(new Ui::RegistryScreen)
 {
     ui->setupUi(this);
     m_modelo = new zk::grid::PagedQueryModel(conexao, this);
@@ -69,7 +71,7 @@ RegistryScreen::RegistryScreen(zk::data::Connection& conexao, QWidget* parent)
     zk::grid::upperCaseEntry(ui->mePesquisa);
     ui->bbSeleciona->setVisible(false);
     ui->LabelDica->setVisible(false);
-    for (QPushButton* b : {ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo})
+    for (QPushButton* b : { ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo })
         b->setVisible(false);
     m_bbBusca = new QPushButton(QStringLiteral("&Busca"), this);
     m_bbBusca->setObjectName(QStringLiteral("bbBusca"));
@@ -161,7 +163,7 @@ void RegistryScreen::configura(Parametros p)
     m_modelo->setColumns(m_p.colunas);
     ui->dbgManut->applyColumnWidths();
     ui->bbImprime->setVisible(m_p.imprime);
-    for (QPushButton* b : {ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo})
+    for (QPushButton* b : { ui->bbInicio, ui->bbAnterior, ui->bbPosterior, ui->bbUltimo })
         b->setVisible(m_p.navegador);
     m_registro->setTable(m_p.lista.tabela, m_p.lista.chave);
     if (!m_p.gerador.isEmpty() && !m_p.lista.chave.isEmpty())
@@ -185,12 +187,30 @@ void RegistryScreen::mostraSelecao(bool visivel)
     ui->bbSeleciona->setVisible(visivel);
 }
 
-zk::grid::DataGrid* RegistryScreen::grade() const { return ui->dbgManut; }
-QWidget* RegistryScreen::areaManutencao() const { return ui->pManutencao; }
-QVBoxLayout* RegistryScreen::areaFiltro() const { return ui->layoutFiltroTela; }
-QComboBox* RegistryScreen::cbPesquisa() const { return ui->cbPesquisa; }
-QLineEdit* RegistryScreen::mePesquisa() const { return ui->mePesquisa; }
-QTabWidget* RegistryScreen::pcEmpresa() const { return ui->pcEmpresa; }
+zk::grid::DataGrid* RegistryScreen::grade() const
+{
+    return ui->dbgManut;
+}
+QWidget* RegistryScreen::areaManutencao() const
+{
+    return ui->pManutencao;
+}
+QVBoxLayout* RegistryScreen::areaFiltro() const
+{
+    return ui->layoutFiltroTela;
+}
+QComboBox* RegistryScreen::cbPesquisa() const
+{
+    return ui->cbPesquisa;
+}
+QLineEdit* RegistryScreen::mePesquisa() const
+{
+    return ui->mePesquisa;
+}
+QTabWidget* RegistryScreen::pcEmpresa() const
+{
+    return ui->pcEmpresa;
+}
 
 QPushButton* RegistryScreen::botao(const QString& nome) const
 {
@@ -219,13 +239,7 @@ bool RegistryScreen::direito() const
 
 bool RegistryScreen::protege(const std::function<void()>& f)
 {
-    try {
-        f();
-        return true;
-    } catch (const zk::Error& e) {
-        Dialogos::erro(e.message());
-        return false;
-    }
+    return Dialogos::protege(f);
 }
 
 // Opening -----------------------------------------------------------------
@@ -525,8 +539,7 @@ void RegistryScreen::processaNavegador()
 {
     if (!m_p.navegador)
         return;
-    const P::Navegador n =
-        P::estadoNavegador(editando(), m_modelo->rowCount(), linhaAtual(), m_modelo->canFetchMore());
+    const P::Navegador n = P::estadoNavegador(editando(), m_modelo->rowCount(), linhaAtual(), m_modelo->canFetchMore());
     ui->bbInicio->setEnabled(n.inicio);
     ui->bbAnterior->setEnabled(n.anterior);
     ui->bbPosterior->setEnabled(n.posterior);
@@ -613,7 +626,8 @@ void RegistryScreen::grava()
         const QString nome = m_binder->label(m_binder->fieldOf(invalido));
         const bool data = qobject_cast<zk::grid::DateEdit*>(invalido) != nullptr;
         const QString texto = data ? QStringLiteral("Data inválida") : QStringLiteral("Valor inválido");
-        Dialogos::erro(nome.isEmpty() ? texto + QLatin1Char('.') : QStringLiteral("%1: %2.").arg(nome, texto.toLower()));
+        Dialogos::erro(
+            nome.isEmpty() ? texto + QLatin1Char('.') : QStringLiteral("%1: %2.").arg(nome, texto.toLower()));
         focaCampo(invalido);
         return;
     }
@@ -818,10 +832,13 @@ void RegistryScreen::elimina()
                        { Botao::Sim, Botao::Nao }, Botao::Nao)
                 == Botao::Sim;
         if (m_p.eliminacao == Eliminacao::Catalogo)
-            return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Deseja realmente eliminar este registro?"),
-                                      Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Nao) == Botao::Sim;
+            return Dialogos::pergunta(QStringLiteral("Cuidado"),
+                       QStringLiteral("Deseja realmente eliminar este registro?"), Dialogos::Icone::Aviso,
+                       { Botao::Sim, Botao::Nao }, Botao::Nao)
+                == Botao::Sim;
         return Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
-                                  Dialogos::Icone::Aviso, {Botao::Sim, Botao::Nao}, Botao::Sim) == Botao::Sim;
+                   Dialogos::Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Sim)
+            == Botao::Sim;
     };
     const bool comum = m_p.eliminacao == Eliminacao::Comum;
     if (comum && m_p.confirmaAntesDasReferencias && !confirma())
@@ -930,8 +947,7 @@ void RegistryScreen::imprimeLista(const ListaImpressao& lista, QWidget* pai)
     if (f)
         f(pai ? pai : this, lista);
     else
-        Dialogos::informacao(
-            QStringLiteral("A impressão de listagens estará disponível com o gerador de relatórios."));
+        Dialogos::informacao(QStringLiteral("A impressão de listagens estará disponível com o gerador de relatórios."));
 }
 
 void RegistryScreen::seleciona()
@@ -983,7 +999,7 @@ void RegistryScreen::anexaCopiarColar(QWidget* w)
     }
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this,
-            [this, w](const QPoint& p) { m_menuCopiar->popup(w->mapToGlobal(p)); });
+        [this, w](const QPoint& p) { m_menuCopiar->popup(w->mapToGlobal(p)); });
 }
 
 void RegistryScreen::copiar()

@@ -26,18 +26,7 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-// Runs `f`, showing a failure as an "Erro" box; false when it failed.
-bool protege(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
-        Dialogos::erro(e.message());
-        return false;
-    }
-}
+using Dialogos::protege;
 
 QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
 {
