@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,7 +156,8 @@ TfrmEmpregadosCadReadmitidos::TfrmEmpregadosCadReadmitidos(TDMBase& dm, QWidget*
             { QStringLiteral("DATA_READMISSAO"), QStringLiteral("Demissão"), dataDe, Qt::AlignLeft | Qt::AlignVCenter,
                 90 } });
     dbgManut->setPagedModel(lista);
-    v->addWidget(dbgManut);
+    dbgManut->setMinimumHeight(dbgManut->verticalHeader()->defaultSectionSize() * 16);
+    v->addWidget(dbgManut, 1);
     auto* b = new QHBoxLayout;
     b->addStretch();
     botaoFecha(this, b);
@@ -199,7 +201,9 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     dbgManut->setPagedModel(lista);
     dbgManut->setItemDelegate(new CoresDemitidos(*this, this));
     dbgManut->setColumnHidden(6, true);
-    v->addWidget(dbgManut);
+    // A list of people: room for a screenful of rows from the first show.
+    dbgManut->setMinimumHeight(dbgManut->verticalHeader()->defaultSectionSize() * 16);
+    v->addWidget(dbgManut, 1);
 
     auto* procura = new QHBoxLayout;
     procura->addWidget(new QLabel(QStringLiteral("Procura por:"), this));
