@@ -126,6 +126,12 @@ R::PreparedReport relatorio(const Conteudo& c, const QDateTime& agora)
     d.setVariable(QStringLiteral("Total_Exames"), c.totais.totalExames);
     d.setVariable(QStringLiteral("Total_Empregados"), c.totais.totalEmpregados);
     d.now = agora;
+    // A group without exams shows its totals, not an empty table heading.
+    d.beforeBand = [](R::BandEvent& e) {
+        if (e.band.name == QLatin1String("ExamesQuantitativoCab")
+            && e.data.value(QStringLiteral("mdBase"), QStringLiteral("EXAMES")).toInt() == 0)
+            e.visible = false;
+    };
     return R::build(carrega(modelo(c)), d);
 }
 
