@@ -234,22 +234,6 @@ void registraAberturasPendentes()
     geracao.cliente = true;
     Telas::registraAbridor(QStringLiteral("TfrmEscopoGeracaoMens"), geracao);
 
-    Telas::Abridor agendamento;
-    agendamento.empresa = true;
-    agendamento.cliente = true;
-    agendamento.mantida = true;
-    agendamento.guarda = [](Telas::Pedido& p) {
-        if (p.dm.IdMedicoSel != 0)
-            return true;
-        Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
-        return false;
-    };
-    agendamento.depois = [](Telas::Pedido&) {
-        if (QWidget* w = Telas::aberta(QStringLiteral("TfrmAgendamento")))
-            w->showMaximized();
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmAgendamento"), agendamento);
-
     Telas::Abridor assistentePCMSO;
     assistentePCMSO.guarda = &assistente;
     assistentePCMSO.prepara = [](Telas::Pedido&, QWidget* w) {

@@ -1,0 +1,3 @@
+# The absenteeism rules (relative to src/scheduling).
+set(ZK_SCHEDULING_ABSENTEISMO_SOURCES
+)

@@ -1,0 +1,1 @@
+# The absenteeism screens offscreen.
