@@ -129,7 +129,6 @@ void registraAberturasPendentes()
         { "TfrmRelEtiq", false, true, false, false, A::Nenhuma },
         { "TfrmRelEtiquetasClientes", false, true, false, false, A::Nenhuma },
         { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
-        { "TfrmAbsent_Movimentacao", false, true, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
         { "TfrmRelExamesRealizadosCompl", true, false, false, false, A::Nenhuma },
     };
