@@ -274,3 +274,21 @@ TEST(AgendaSituacao, PalavraDoComparecimento)
             QString::fromUtf8(c.palavra));
     }
 }
+
+TEST_F(AgendamentosTest, ListaDeProfissionaisDaAgenda)
+{
+    medico(db(), 9999, QStringLiteral("CONSULTORIO"));
+    medico(db(), 12, QStringLiteral("ENG. RUI"), QStringLiteral("SEG_"), {}, 0, QStringLiteral("E"));
+    medico(db(), 13, QStringLiteral("DR. INATIVO"));
+    medico(db(), 14, QStringLiteral("DRA. ANA"), QStringLiteral("SEG_"), {}, 0, QStringLiteral("P"));
+    Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET INATIVO = 1 WHERE ID_MEDICO = 13"));
+    Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET INATIVO = NULL WHERE ID_MEDICO = 14"));
+    QStringList agenda, ativos;
+    for (const auto& n : Agenda::profissionaisAgenda(db()))
+        agenda << n.nome;
+    for (const auto& n : Agenda::profissionaisAtivos(db()))
+        ativos << n.nome;
+    // The reserved professional, other kinds and the inactive stay out of the agenda.
+    EXPECT_EQ(agenda, (QStringList { "DR. OTAVIO", "DRA. ANA", "DRA. HELENA" }));
+    EXPECT_EQ(ativos, (QStringList { "CONSULTORIO", "DR. OTAVIO", "DRA. ANA", "DRA. HELENA", "ENG. RUI" }));
+}

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,6 +31,28 @@ namespace Sql = zk::data::Sql;
 using Absenteismo::Tabela;
 
 namespace {
+
+// Returned absences in dark green on white, open ones in white on red.
+class CoresAusencias : public QStyledItemDelegate {
+public:
+    CoresAusencias(zk::grid::PagedQueryModel& m, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_m(m)
+    {
+    }
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        if (o->state & QStyle::State_Selected)
+            return;
+        const bool retornou = m_m.value(i.row(), QStringLiteral("DATA_RETORNO")).toDate().isValid();
+        o->backgroundBrush = retornou ? QColor(Qt::white) : QColor(0xC0, 0, 0);
+        o->palette.setColor(QPalette::Text, retornou ? QColor(0, 128, 0) : QColor(Qt::white));
+    }
+
+private:
+    zk::grid::PagedQueryModel& m_m;
+};
 
 std::optional<QString> descricaoOuNada(const QString& d)
 {
@@ -83,6 +106,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         Absenteismo::elimina(c, m_dm.IdClienteSel, v.value(QStringLiteral("ID_ABSENTEISMO")).toInt());
     };
     configura(std::move(p));
+    grade()->setItemDelegate(new CoresAusencias(lista(), this));
 
     auto& c = dm.dbTolvane();
     auto* area = areaManutencao();

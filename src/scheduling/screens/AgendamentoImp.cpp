@@ -100,6 +100,25 @@ TfrmAgendamentoImp::TfrmAgendamentoImp(TDMBase& dm, QWidget* parent)
         if (const int id = cbProfissional->currentData().toInt(); id > 0)
             m_dm.IdMedicoSel = id;
     });
+    // Leaving a date checks the order; an unreadable final date means no upper bound.
+    connect(edtDataInicial, &QLineEdit::editingFinished, this, [this] {
+        const QDate i = edtDataInicial->date(), f = edtDataFinal->date();
+        if (i.isValid() && f.isValid() && i > f) {
+            Dialogos::erro(QStringLiteral("Data Inicial maior que Data Final"));
+            edtDataInicial->setFocus();
+        }
+    });
+    connect(edtDataFinal, &QLineEdit::editingFinished, this, [this] {
+        if (!edtDataFinal->isAcceptable()) {
+            edtDataFinal->setDate(QDate());
+            return;
+        }
+        const QDate i = edtDataInicial->date(), f = edtDataFinal->date();
+        if (i.isValid() && f.isValid() && f < i) {
+            Dialogos::erro(QStringLiteral("Data Final menor que Data Inicial"));
+            edtDataFinal->setFocus();
+        }
+    });
     defineData(QDate::currentDate());
     Geral::CriaFundo(this);
 }

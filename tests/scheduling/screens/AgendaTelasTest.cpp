@@ -11,6 +11,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
 #include "scheduling/screens/Agendamento.h"
+#include "scheduling/screens/AgendamentoImp.h"
 #include "scheduling/screens/AgendamentoSemanal.h"
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 #include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
@@ -234,6 +235,27 @@ TEST_F(AgendaTela, ConsultaPeloInicioDoNomeMostraAPaginaDosAgendamentos)
     clica(t, "bbBusca");
     EXPECT_FALSE(t.consulta());
     EXPECT_FALSE(t.consultaVisivel());
+}
+
+TEST_F(AgendaTela, LivroComDataFinalInvalidaNaoTemLimite)
+{
+    TfrmAgendamentoImp t(*dm);
+    t.show();
+    t.defineData(kTerca);
+    digita(t, "edtDataFinal", QStringLiteral("99999999"));
+    t.edtDataFinal->editingFinished();
+    auto f = t.filtro();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->inicial, kTerca);
+    EXPECT_FALSE(f->final.isValid());
+    EXPECT_EQ(f->idMedico, 10);
+    t.edtDataFinal->setDate(kTerca.addDays(-1));
+    EXPECT_FALSE(t.filtro());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Data Inicial maior que Data Final"));
+    // Nothing booked: the book says so.
+    t.edtDataFinal->setDate(kTerca);
+    EXPECT_FALSE(t.confirma());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Não há registros nestes parâmetros."));
 }
 
 TEST_F(AgendaTela, LivroAgrupadoPorProfissionalEDiaComTotais)
