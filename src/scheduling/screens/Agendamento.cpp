@@ -319,7 +319,10 @@ void TfrmAgendamento::edita()
             Agendamentos::verificaTravamento(m_dm.dbTolvane(), linha.agendamento->chave);
             // Read again: what another desk saved since the grid was built.
             ctx.agendamento = Agendamentos::carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, linha.agendamento->chave);
+            if (!ctx.agendamento)
+                throw zk::Error(QStringLiteral("Registro inexistente nesta Data/Hora"));
         } catch (const zk::Error& e) {
+            ProcessaGrid();
             Dialogos::erro(e.message());
             return;
         }

@@ -166,7 +166,7 @@ void TfrmAgendamentoSemanal::monta()
         for (const Agendamentos::Agendamento& a : Agendamentos::doPeriodo(
                  m_dm.dbTolvane(), m_dm.IdEmpresaSel, idMedico, m_periodo.inicial, m_periodo.final)) {
             const QString hora = a.chave.dataHora.time().toString(QStringLiteral("HH:mm"));
-            m_ocupados.insert(chave(a.chave.dataHora.date(), hora));
+            m_ocupados[chave(a.chave.dataHora.date(), hora)].push_back(a);
             if (a.chave.dataHora.date().dayOfWeek() != 7 && !m_horarios.contains(hora))
                 m_horarios << hora;
         }
@@ -184,6 +184,19 @@ void TfrmAgendamentoSemanal::monta()
 bool TfrmAgendamentoSemanal::ocupado(const QDate& data, const QString& hora) const
 {
     return m_ocupados.contains(chave(data, hora));
+}
+
+QString TfrmAgendamentoSemanal::dica(const QDate& data, const QString& hora) const
+{
+    QStringList linhas;
+    for (const Agendamentos::Agendamento& a : m_ocupados.value(chave(data, hora))) {
+        if (!linhas.isEmpty())
+            linhas << QString();
+        linhas << QStringLiteral("Horario: ") + hora << QStringLiteral("Exame: ") + a.codigoExame + u'-' + a.descExame
+               << QString() << QStringLiteral("Paciente: ") + a.paciente.nome
+               << QStringLiteral("Telefone: ") + a.paciente.telefone << QString() << QStringLiteral("Obs: ") + a.obs;
+    }
+    return linhas.join(u'\n');
 }
 
 void TfrmAgendamentoSemanal::pinta()
@@ -239,8 +252,8 @@ void TfrmAgendamentoSemanal::escolhe(int linha, int coluna)
     }
     const QDate destino = m_periodo.inicial.addDays(coluna);
     const QString hora = m_horarios.value(linha);
-    dbgManut->setToolTip(
-        ocupado(destino, hora) ? QStringLiteral("Horario: ") + hora + QStringLiteral("\nOcupado") : QString());
+    // An occupied time is not refused: the hint shows who is booked there.
+    dbgManut->setToolTip(dica(destino, hora));
     if (!confirmaRemarcacao(destino, hora))
         return;
     done(remarca(destino, hora) ? QDialog::Accepted : QDialog::Rejected);

@@ -11,7 +11,8 @@
 #include "scheduling/Agendamentos.h"
 
 #include <QDialog>
-#include <QSet>
+#include <QHash>
+#include <QVector>
 
 class QComboBox;
 class QLabel;
@@ -43,6 +44,8 @@ public:
     // The time of each row; the off-grid bookings at the end.
     const QStringList& horarios() const { return m_horarios; }
     bool ocupado(const QDate& data, const QString& hora) const;
+    // The hint of an occupied time: who is booked there; empty when free.
+    QString dica(const QDate& data, const QString& hora) const;
     // The double click: the refusals, the confirmation, the move.
     void escolhe(int linha, int coluna);
     // The move to a date and time (after the confirmation); true when done.
@@ -71,7 +74,7 @@ private:
     Agenda::Periodo m_periodo;
     std::optional<Agenda::Profissional> m_profissional;
     QStringList m_horarios;
-    QSet<QString> m_ocupados; // "dd/MM/yyyy hh:mm"
+    QHash<QString, QVector<Agendamentos::Agendamento>> m_ocupados; // by "dd/MM/yyyy hh:mm"
 };
 
 // The confirmation of a move: the patient, the exam, the professional, the

@@ -120,6 +120,43 @@ TEST_F(AgendaTela, VagaCompartilhadaMostraOsDoisEEliminaSoOEscolhido)
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Sem registro."));
 }
 
+TEST_F(AgendaTela, EditaOEscolhidoDaVagaCompartilhadaEMarcaVagaLivre)
+{
+    agenda(db(), 10, as(8), paciente(QStringLiteral("ANA")));
+    agenda(db(), 10, as(8), paciente(QStringLiteral("BIA")));
+    TfrmAgendamento t(*dm);
+    vaiPara(t, kTerca);
+    t.dgbHorarios->setCurrentCell(linhaDe(t, QStringLiteral("BIA")), 0);
+    quandoAbrir<TfrmEmpregadoClinicaMedica>([](TfrmEmpregadoClinicaMedica& e) {
+        EXPECT_EQ(e.dbeNome->text(), QStringLiteral("BIA"));
+        EXPECT_FALSE(e.bbRemarcar->isHidden());
+        e.dbeNome->setText(QStringLiteral("BIANCA"));
+        e.bbConfirma->click();
+    });
+    clica(t, "bbAltera");
+    EXPECT_EQ(grade(t), (QStringList { "08:00 ANA", "08:00 BIANCA" }));
+
+    // A free slot books a new appointment there.
+    t.dgbHorarios->setCurrentCell(0, 0);
+    quandoAbrir<TfrmEmpregadoClinicaMedica>([](TfrmEmpregadoClinicaMedica& e) {
+        EXPECT_TRUE(e.bbRemarcar->isHidden());
+        EXPECT_EQ(e.lHorario->text(), QStringLiteral("07:00"));
+        e.dbeNome->setText(QStringLiteral("CAIO"));
+        e.dbeExame->setText(QStringLiteral("CLI"));
+        e.bbConfirma->click();
+    });
+    clica(t, "bbAltera");
+    EXPECT_EQ(grade(t), (QStringList { "07:00 CAIO", "08:00 ANA", "08:00 BIANCA" }));
+
+    // An appointment another desk deleted meanwhile is not booked again.
+    const int caio = linhaDe(t, QStringLiteral("CAIO"));
+    Sql::exec(db(), QStringLiteral("DELETE FROM AGENDAMENTO WHERE HORA_CONSULTA = '07:00'"));
+    t.dgbHorarios->setCurrentCell(caio, 0);
+    clica(t, "bbAltera");
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Registro inexistente nesta Data/Hora"));
+    EXPECT_EQ(grade(t), (QStringList { "08:00 ANA", "08:00 BIANCA" }));
+}
+
 TEST_F(AgendaTela, GravacaoQueFalhaAvisaEMantemODigitado)
 {
     TfrmEmpregadoClinicaMedica t(*dm);
@@ -170,6 +207,10 @@ TEST_F(AgendaTela, VisaoSemanalMostraForaDaGradeERemarcaParaAQuintaSeguinte)
     EXPECT_EQ(v.horarios().last(), QStringLiteral("09:10")); // the off-grid booking's extra row
     EXPECT_TRUE(v.ocupado(kTerca, QStringLiteral("09:10")));
     EXPECT_TRUE(v.ocupado(kTerca, QStringLiteral("08:00")));
+    const QString dica = v.dica(kTerca, QStringLiteral("08:00"));
+    EXPECT_TRUE(dica.contains(QStringLiteral("Paciente: ANA")) && dica.contains(QStringLiteral("Paciente: BIA")))
+        << dica.toStdString();
+    EXPECT_TRUE(v.dica(kTerca, QStringLiteral("10:00")).isEmpty());
     EXPECT_EQ(v.dbgManut->item(v.horarios().size() - 1, 1)->text(), QStringLiteral("09:10"));
 
     const int linha = static_cast<int>(v.horarios().indexOf(QStringLiteral("10:00")));
