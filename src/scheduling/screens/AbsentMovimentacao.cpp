@@ -86,7 +86,9 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
     p.lista.condicoesFixas = QStringLiteral("ID_CLIENTE = :CLIENTE");
     p.lista.parametros = { { QStringLiteral("CLIENTE"), dm.IdClienteSel } };
     p.gerador = QStringLiteral("CODIGO_ABSENTEISMO_MOV");
-    p.itens = { { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::Colacao } };
+    // The search is the screen's own (by the employee's name, pesquisa()); the
+    // item names a column of the table for the pattern's first, plain list.
+    p.itens = { { QStringLiteral("Nome"), QStringLiteral("ID_EMPREGADO"), P::Comparacao::Simples, true } };
     p.colunas
         = { { QStringLiteral("ID_ABSENTEISMO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
               { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, {}, 420 },

@@ -8,6 +8,7 @@
 #include "core/DMBase.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/PagedQueryModel.h"
 #include "platform/report/PreparedReport.h"
 #include "scheduling/IndiceAbsenteismo.h"
 #include "scheduling/screens/AbsentCadastros.h"
@@ -45,6 +46,8 @@ TEST_F(AbsenteismoTela, GravacaoSemDataPrevistaSoAvisaDela)
 {
     TfrmAbsent_Movimentacao t(*dm);
     t.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     clica(t, "bbInclui");
     const QList<QPair<const char*, int>> codigos = { { "dbeEmpregado", b->empregado }, { "dbeTipo", b->acidente },
         { "dbeBairro", b->bairro }, { "dbeCidade", 1 }, { "dbeMedico", b->medico }, { "dbeParecer", b->parecer },
@@ -75,6 +78,30 @@ TEST_F(AbsenteismoTela, GravacaoSemDataPrevistaSoAvisaDela)
     EXPECT_FALSE(t.dbeEmpregado->button()->isEnabled());
     EXPECT_EQ(t.edtHoraSaida->text(), QStringLiteral("07:30"));
     clica(t, "bbCancela");
+}
+
+TEST_F(AbsenteismoTela, ListaDoClientePeloNomeDoEmpregado)
+{
+    A::grava(db(), b->cliente, b->movimento());
+    A::Movimento m = b->movimento(QDate(2026, 2, 2));
+    m.idEmpregado = zktest::makeEmployee(db(), b->cliente, { { "NOME", "JOSÉ PRADO" } });
+    A::grava(db(), b->cliente, m);
+    const int outro = zktest::makeClient(db());
+    m.idEmpregado = zktest::makeEmployee(db(), outro, { { "NOME", "JOSE DE OUTRO CLIENTE" } });
+    A::grava(db(), outro, m);
+    TfrmAbsent_Movimentacao t(*dm);
+    t.show();
+    QApplication::processEvents();
+    auto nomes = [&] {
+        QStringList r;
+        for (int i = 0; i < t.lista().rowCount(); ++i)
+            r << t.lista().value(i, QStringLiteral("NOME")).toString().trimmed();
+        return r;
+    };
+    EXPECT_EQ(nomes(), (QStringList { "JOSÉ PRADO", "RITA" }));
+    digita(t, "mePesquisa", QStringLiteral("jose"));
+    EXPECT_EQ(nomes(), (QStringList { "JOSÉ PRADO" }));
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
 
 TEST_F(AbsenteismoTela, BairroRepetidoEBairroEmUso)
