@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace A = Absenteismo;
@@ -78,6 +79,36 @@ TEST_F(AbsenteismoTela, GravacaoSemDataPrevistaSoAvisaDela)
     EXPECT_FALSE(t.dbeEmpregado->button()->isEnabled());
     EXPECT_EQ(t.edtHoraSaida->text(), QStringLiteral("07:30"));
     clica(t, "bbCancela");
+}
+
+TEST_F(AbsenteismoTela, CadaTelaAbreSemMensagem)
+{
+    A::grava(db(), b->cliente, b->movimento());
+    const QList<std::function<QDialog*()>> telas = {
+        [this] { return new TfrmAbsent_Tipos(*dm); },
+        [this] { return new TfrmAbsent_Bairros(*dm); },
+        [this] { return new TfrmAbsent_Parecer(*dm); },
+        [this] { return new TfrmAbsent_Medicos(*dm); },
+        [this] { return new TfrmAbsent_Emissor(*dm); },
+        [this] { return new TfrmAbsent_Movimentacao(*dm); },
+        [this] { return new TfrmAbsent_MovimentacaoBaixa(*dm); },
+        [this] { return new TfrmAbsent_Impressao(*dm); },
+        [this] { return new TfrmRelAbsentPorAcidente(*dm); },
+    };
+    for (const auto& cria : telas) {
+        std::unique_ptr<QDialog> t(cria());
+        t->show();
+        QApplication::processEvents();
+        // Both pages of a registry.
+        if (auto* abas = t->findChild<QTabWidget*>())
+            for (int i = 0; i < abas->count(); ++i) {
+                abas->setCurrentIndex(i);
+                QApplication::processEvents();
+            }
+        EXPECT_TRUE(dialogos->textos().isEmpty())
+            << t->objectName().toStdString() << ": " << dialogos->textos().join(u'|').toStdString();
+        dialogos->mostrados.clear();
+    }
 }
 
 TEST_F(AbsenteismoTela, ListaDoClientePeloNomeDoEmpregado)

@@ -64,6 +64,26 @@ protected:
 
 } // namespace
 
+TEST_F(AgendaTela, CadaTelaAbreSemMensagem)
+{
+    agenda(db(), 10, as(8), paciente(QStringLiteral("ANA")));
+    const QList<std::function<QDialog*()>> telas = {
+        [this] { return new TfrmAgendamento(*dm); },
+        [this] { return new TfrmEmpregadoClinicaMedica(*dm); },
+        [this] { return new TfrmAgendamentoSemanal(*dm); },
+        [this] { return new TfrmEmpregadoClinicaMedicaCons(*dm); },
+        [this] { return new TfrmAgendamentoImp(*dm); },
+    };
+    for (const auto& cria : telas) {
+        std::unique_ptr<QDialog> t(cria());
+        t->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos->textos().isEmpty())
+            << t->objectName().toStdString() << ": " << dialogos->textos().join(u'|').toStdString();
+        dialogos->mostrados.clear();
+    }
+}
+
 TEST_F(AgendaTela, SemAtendimentoNoDomingoENoDiaNaoAtendido)
 {
     TfrmAgendamento t(*dm);
