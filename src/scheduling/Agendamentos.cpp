@@ -239,6 +239,17 @@ Chave grava(zk::data::Connection& c, const Destino& d, const Paciente& p, const 
         { QStringLiteral("OBS"), carregado->obs }, { QStringLiteral("ID_USUARIO"), carregado->idUsuario } };
     zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO"), chaveParams(k), lido,
         { QStringLiteral("CODIGO_TIPO_EXAME"), QStringLiteral("OBS"), QStringLiteral("ID_USUARIO") });
+    if (carregado->temPaciente && k.idCliente == kClienteAgenda) {
+        const Paciente& antes = carregado->paciente;
+        const QVariantMap lidoPaciente { { QStringLiteral("NOME"), antes.nome },
+            { QStringLiteral("TELEFONE"), antes.telefone }, { QStringLiteral("ID_EXAME"), antes.exame },
+            { QStringLiteral("OBS"), antes.obs }, { QStringLiteral("ID_CONVENIO"), nuloSeZero(antes.idConvenio) },
+            { QStringLiteral("CONSULTA_RETORNO"), antes.consultaRetorno } };
+        zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO_CLINICA_MEDICA"),
+            { { QStringLiteral("ID_EMPREGADO_AUTOMATICO"), k.codigoEmpregado },
+                { QStringLiteral("DATA_HORA_CONSULTA"), k.dataHora } },
+            lidoPaciente, lidoPaciente.keys());
+    }
     Params v = valoresPaciente(d, p);
     v.insert(chaveParams(k));
     if (carregado->temPaciente && k.idCliente == kClienteAgenda) {

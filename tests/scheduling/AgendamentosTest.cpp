@@ -147,6 +147,14 @@ TEST_F(AgendamentosTest, AlteracaoDeOutraEstacaoRecusaAGravacao)
     p.nome = QStringLiteral("ANA MARIA");
     EXPECT_THROW(A::grava(db(), { 1, 10, as(8), 1 }, p, carregado), zk::ConflictError);
     EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA" }));
+    // The patient row changed by another desk refuses it too.
+    const auto outraVez = A::carrega(db(), 1, k);
+    Sql::exec(db(), QStringLiteral("UPDATE AGENDAMENTO_CLINICA_MEDICA SET TELEFONE = '1111-2222'"));
+    EXPECT_THROW(A::grava(db(), { 1, 10, as(8), 1 }, p, outraVez), zk::ConflictError);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA" }));
+    // Read again, the save goes through.
+    EXPECT_EQ(A::grava(db(), { 1, 10, as(8), 1 }, p, A::carrega(db(), 1, k)), k);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA MARIA" }));
 }
 
 TEST_F(AgendamentosTest, RemarcacaoMoveSoOEscolhidoParaOutroProfissionalEDia)
