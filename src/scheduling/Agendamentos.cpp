@@ -127,6 +127,27 @@ bool apaga(zk::data::Connection& c, const Chave& k)
     return Sql::execAffected(c, QStringLiteral("DELETE FROM AGENDAMENTO WHERE ") + kCondicaoChave, p) > 0;
 }
 
+// Another desk's change of the appointment or its patient row since `a` was
+// read refuses the write (zk::ConflictError).
+void confereCarregado(zk::data::Connection& c, const Agendamento& a)
+{
+    const Chave& k = a.chave;
+    const QVariantMap lido { { QStringLiteral("CODIGO_TIPO_EXAME"), a.codigoExame }, { QStringLiteral("OBS"), a.obs },
+        { QStringLiteral("ID_USUARIO"), a.idUsuario } };
+    zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO"), chaveParams(k), lido, lido.keys());
+    if (a.temPaciente && k.idCliente == kClienteAgenda) {
+        const Paciente& antes = a.paciente;
+        const QVariantMap lidoPaciente { { QStringLiteral("NOME"), antes.nome },
+            { QStringLiteral("TELEFONE"), antes.telefone }, { QStringLiteral("ID_EXAME"), antes.exame },
+            { QStringLiteral("OBS"), antes.obs }, { QStringLiteral("ID_CONVENIO"), nuloSeZero(antes.idConvenio) },
+            { QStringLiteral("CONSULTA_RETORNO"), antes.consultaRetorno } };
+        zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO_CLINICA_MEDICA"),
+            { { QStringLiteral("ID_EMPREGADO_AUTOMATICO"), k.codigoEmpregado },
+                { QStringLiteral("DATA_HORA_CONSULTA"), k.dataHora } },
+            lidoPaciente, lidoPaciente.keys());
+    }
+}
+
 // Lock waits for this scope: none.
 class SemEspera {
 public:
@@ -234,22 +255,7 @@ Chave grava(zk::data::Connection& c, const Destino& d, const Paciente& p, const 
         return k;
     }
     const Chave& k = carregado->chave;
-    // Another desk's change of what this save writes refuses it.
-    QVariantMap lido { { QStringLiteral("CODIGO_TIPO_EXAME"), carregado->codigoExame },
-        { QStringLiteral("OBS"), carregado->obs }, { QStringLiteral("ID_USUARIO"), carregado->idUsuario } };
-    zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO"), chaveParams(k), lido,
-        { QStringLiteral("CODIGO_TIPO_EXAME"), QStringLiteral("OBS"), QStringLiteral("ID_USUARIO") });
-    if (carregado->temPaciente && k.idCliente == kClienteAgenda) {
-        const Paciente& antes = carregado->paciente;
-        const QVariantMap lidoPaciente { { QStringLiteral("NOME"), antes.nome },
-            { QStringLiteral("TELEFONE"), antes.telefone }, { QStringLiteral("ID_EXAME"), antes.exame },
-            { QStringLiteral("OBS"), antes.obs }, { QStringLiteral("ID_CONVENIO"), nuloSeZero(antes.idConvenio) },
-            { QStringLiteral("CONSULTA_RETORNO"), antes.consultaRetorno } };
-        zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO_CLINICA_MEDICA"),
-            { { QStringLiteral("ID_EMPREGADO_AUTOMATICO"), k.codigoEmpregado },
-                { QStringLiteral("DATA_HORA_CONSULTA"), k.dataHora } },
-            lidoPaciente, lidoPaciente.keys());
-    }
+    confereCarregado(c, *carregado);
     Params v = valoresPaciente(d, p);
     v.insert(chaveParams(k));
     if (carregado->temPaciente && k.idCliente == kClienteAgenda) {
@@ -286,12 +292,15 @@ void elimina(zk::data::Connection& c, const Chave& chave)
     t.commit();
 }
 
-Chave remarca(zk::data::Connection& c, const Chave& origem, const Destino& d, const Paciente& p)
+Chave remarca(zk::data::Connection& c, const Agendamento& origem, const Destino& d, const Paciente& p)
 {
     valida(c, d.idEmpresa, p);
     zk::data::Transaction t(c);
+    if (!carrega(c, d.idEmpresa, origem.chave))
+        throw zk::Error(QStringLiteral("Registro inexistente nesta Data/Hora"));
+    confereCarregado(c, origem);
     const Chave nova = insere(c, d, p);
-    if (!apaga(c, origem))
+    if (!apaga(c, origem.chave))
         throw zk::Error(QStringLiteral("Registro inexistente nesta Data/Hora"));
     t.commit();
     return nova;

@@ -122,7 +122,9 @@ Chave grava(zk::data::Connection& c, const Destino& d, const Paciente& p, const 
 void elimina(zk::data::Connection& c, const Chave& chave);
 
 // Moves an appointment: inserts the new one at `d` with the patient data `p`
-// and deletes the origin by its key, in one transaction. Returns the new key.
-Chave remarca(zk::data::Connection& c, const Chave& origem, const Destino& d, const Paciente& p);
+// and deletes the origin by its key, in one transaction, after checking
+// that another desk did not change the origin since `origem` (carrega()) was
+// read. Returns the new key.
+Chave remarca(zk::data::Connection& c, const Agendamento& origem, const Destino& d, const Paciente& p);
 
 } // namespace Agendamentos

@@ -163,16 +163,31 @@ TEST_F(AgendamentosTest, RemarcacaoMoveSoOEscolhidoParaOutroProfissionalEDia)
     const A::Chave bia = agenda(db(), 10, as(8), paciente(QStringLiteral("BIA")));
     const QDate quinta = kTerca.addDays(9);
     agenda(db(), 11, as(10, 0, quinta), paciente(QStringLiteral("DAVI")));
-    A::Paciente p = A::carrega(db(), 1, bia)->paciente;
+    const auto origem = A::carrega(db(), 1, bia);
+    A::Paciente p = origem->paciente;
     p.telefone = QStringLiteral("9999-1111");
     // Onto an occupied time: accepted, the slot then holds two.
-    const A::Chave nova = A::remarca(db(), bia, { 1, 11, as(10, 0, quinta), 1 }, p);
+    const A::Chave nova = A::remarca(db(), *origem, { 1, 11, as(10, 0, quinta), 1 }, p);
     EXPECT_EQ(nova.idMedico, 11);
     EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA" }));
     EXPECT_EQ(nomesDoDia(quinta, 11), (QStringList { "10:00 DAVI", "10:00 BIA" }));
     EXPECT_EQ(A::carrega(db(), 1, nova)->paciente.telefone, QStringLiteral("9999-1111"));
     EXPECT_EQ(agendamentos(), 3);
     EXPECT_EQ(pacientes(), 3);
+}
+
+TEST_F(AgendamentosTest, RemarcacaoDeAgendamentoAlteradoPorOutraEstacaoERecusada)
+{
+    const A::Chave ana = agenda(db(), 10, as(8), paciente(QStringLiteral("ANA")));
+    const auto origem = A::carrega(db(), 1, ana);
+    Sql::exec(db(), QStringLiteral("UPDATE AGENDAMENTO_CLINICA_MEDICA SET NOME = 'ANA PAULA'"));
+    EXPECT_THROW(
+        A::remarca(db(), *origem, { 1, 10, as(10, 0, kTerca.addDays(1)), 1 }, origem->paciente), zk::ConflictError);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA PAULA" }));
+    EXPECT_TRUE(A::doDia(db(), 1, 10, kTerca.addDays(1)).isEmpty());
+    A::elimina(db(), ana);
+    EXPECT_THROW(A::remarca(db(), *origem, { 1, 10, as(10, 0, kTerca.addDays(1)), 1 }, origem->paciente), zk::Error);
+    EXPECT_EQ(agendamentos(), 0);
 }
 
 TEST_F(AgendamentosTest, RemarcacaoQueFalhaNoMeioDeixaOAntigo)
@@ -183,7 +198,8 @@ TEST_F(AgendamentosTest, RemarcacaoQueFalhaNoMeioDeixaOAntigo)
     Sql::exec(db(),
         QStringLiteral("CREATE TRIGGER T_TESTE_REMARCACAO FOR AGENDAMENTO BEFORE DELETE AS "
                        "BEGIN EXCEPTION E_TESTE_REMARCACAO; END"));
-    EXPECT_THROW(A::remarca(db(), ana, { 1, 10, as(10, 0, kTerca.addDays(1)), 1 }, paciente(QStringLiteral("ANA"))),
+    EXPECT_THROW(A::remarca(db(), *A::carrega(db(), 1, ana), { 1, 10, as(10, 0, kTerca.addDays(1)), 1 },
+                     paciente(QStringLiteral("ANA"))),
         zk::DbError);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA" }));

@@ -279,7 +279,7 @@ bool TfrmAgendamentoSemanal::remarca(const QDate& data, const QString& hora)
     d.idUsuario = m_dm.IdUsuarioSel;
     try {
         Geral::Aguarde(QStringLiteral("Processando a remarcação..."));
-        Agendamentos::remarca(m_dm.dbTolvane(), m_ctx.origem.chave, d, m_ctx.paciente);
+        Agendamentos::remarca(m_dm.dbTolvane(), m_ctx.origem, d, m_ctx.paciente);
         Geral::Aguarde(QString());
         return true;
     } catch (const zk::Error& e) {
