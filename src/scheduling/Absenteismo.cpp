@@ -196,9 +196,14 @@ void validaRetorno(const QDate& dataSaida, const Retorno& r)
         throw zk::ValidationError(QStringLiteral("Hora de Retorno Inválida"), QStringLiteral("HORA_RETORNO"));
 }
 
-void gravaRetorno(zk::data::Connection& c, int idCliente, int idAbsenteismo, const Retorno& r)
+void gravaRetorno(
+    zk::data::Connection& c, int idCliente, int idAbsenteismo, const Retorno& r, const QVariantMap& carregado)
 {
     zk::data::Transaction t(c);
+    if (!carregado.isEmpty())
+        zk::data::requireUnchanged(c, kTabela,
+            { { QStringLiteral("ID_ABSENTEISMO"), idAbsenteismo }, { QStringLiteral("ID_CLIENTE"), idCliente } },
+            carregado, { QStringLiteral("DATA_RETORNO"), QStringLiteral("HORA_RETORNO") });
     const QVariant saida = Sql::value(c,
         QStringLiteral("SELECT DATA_SAIDA FROM ABSENTEISMO_MOVIMENT WHERE ID_ABSENTEISMO = :ID AND ID_CLIENTE = :C"),
         { { QStringLiteral("ID"), idAbsenteismo }, { QStringLiteral("C"), idCliente } });

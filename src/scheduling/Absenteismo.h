@@ -70,7 +70,10 @@ struct Retorno {
 };
 // Refusals in order: a return before the exit date, a blank time, an invalid time.
 void validaRetorno(const QDate& dataSaida, const Retorno& r);
-void gravaRetorno(zk::data::Connection& c, int idCliente, int idAbsenteismo, const Retorno& r);
+// Saves the return; with `carregado` (carrega()), another desk's change of
+// the return since then refuses it (zk::ConflictError).
+void gravaRetorno(
+    zk::data::Connection& c, int idCliente, int idAbsenteismo, const Retorno& r, const QVariantMap& carregado = {});
 
 // The lookup tables ----------------------------------------------------
 enum class Tabela { Tipos, Bairros, Parecer, Medicos, Emissor };

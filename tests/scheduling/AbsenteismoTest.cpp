@@ -137,8 +137,12 @@ TEST_F(AbsenteismoTest, RegrasDoRetorno)
     QVariantMap l = A::carrega(db(), b.cliente, id);
     EXPECT_EQ(l.value(QStringLiteral("DATA_RETORNO")).toDate(), saida);
     EXPECT_EQ(l.value(QStringLiteral("HORA_RETORNO")).toString(), QStringLiteral("17:00"));
+    // Another desk's return in between refuses this one.
+    const QVariantMap lido = A::carrega(db(), b.cliente, id);
+    Sql::exec(db(), QStringLiteral("UPDATE ABSENTEISMO_MOVIMENT SET HORA_RETORNO = '18:00'"));
+    EXPECT_THROW(A::gravaRetorno(db(), b.cliente, id, { saida, QStringLiteral("16:00") }, lido), zk::ConflictError);
     // Cleared: open again.
-    A::gravaRetorno(db(), b.cliente, id, { QDate(), QStringLiteral("  :  ") });
+    A::gravaRetorno(db(), b.cliente, id, { QDate(), QStringLiteral("  :  ") }, A::carrega(db(), b.cliente, id));
     l = A::carrega(db(), b.cliente, id);
     EXPECT_TRUE(l.value(QStringLiteral("DATA_RETORNO")).isNull());
     EXPECT_TRUE(l.value(QStringLiteral("HORA_RETORNO")).toString().trimmed().isEmpty());

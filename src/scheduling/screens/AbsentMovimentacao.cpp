@@ -384,6 +384,7 @@ void TfrmAbsent_MovimentacaoBaixa::carrega(int idCliente, int idAbsenteismo)
     m_id = idAbsenteismo;
     auto& c = m_dm.dbTolvane();
     const QVariantMap l = Absenteismo::carrega(c, idCliente, idAbsenteismo);
+    m_carregado = l;
     const Absenteismo::Movimento m = Absenteismo::movimento(l);
     const QString empregado
         = Sql::value(c, QStringLiteral("SELECT NOME FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
@@ -412,10 +413,13 @@ bool TfrmAbsent_MovimentacaoBaixa::grava()
         return false;
     }
     try {
-        Absenteismo::gravaRetorno(m_dm.dbTolvane(), m_cliente, m_id, r);
+        Absenteismo::gravaRetorno(m_dm.dbTolvane(), m_cliente, m_id, r, m_carregado);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         (e.field() == u"HORA_RETORNO" ? static_cast<QWidget*>(edtHoraRetorno) : dbeDataRetorno)->setFocus();
+        return false;
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
         return false;
     } catch (const zk::Error& e) {
         Dialogos::erro(

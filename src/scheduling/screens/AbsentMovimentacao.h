@@ -89,5 +89,6 @@ private:
     TDMBase& m_dm;
     int m_cliente = 0;
     int m_id = 0;
+    QVariantMap m_carregado;
     bool m_saindo = false;
 };
