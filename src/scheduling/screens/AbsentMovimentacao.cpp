@@ -391,13 +391,22 @@ void TfrmAbsent_MovimentacaoBaixa::carrega(int idCliente, int idAbsenteismo)
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), m.idEmpregado } })
               .toString()
               .trimmed();
-    lResumo->setText(
-        QStringLiteral("Empregado: %1\nTipo de Absenteísmo: %2\nMédico: %3\nCID10: %4\nData Saída: %5   "
-                       "Hora Saída: %6\nData Prevista Retorno: %7")
-            .arg(empregado, Absenteismo::descricao(c, Tabela::Tipos, m.idTipo),
-                Absenteismo::descricao(c, Tabela::Medicos, m.idMedico), Absenteismo::descricaoCid10(c, m.idCid10),
-                m.dataSaida.toString(QStringLiteral("dd/MM/yyyy")), m.horaSaida,
-                m.dataPrevista.toString(QStringLiteral("dd/MM/yyyy"))));
+    const QString cidade = Sql::value(
+        c, QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = :ID"), { { QStringLiteral("ID"), m.idCidade } })
+                               .toString()
+                               .trimmed();
+    const QStringList linhas = { QStringLiteral("Empregado: ") + empregado,
+        QStringLiteral("Tipo de Absenteísmo: ") + Absenteismo::descricao(c, Tabela::Tipos, m.idTipo),
+        QStringLiteral("Bairro: ") + Absenteismo::descricao(c, Tabela::Bairros, m.idBairro),
+        QStringLiteral("Cidade: ") + cidade,
+        QStringLiteral("Médico: ") + Absenteismo::descricao(c, Tabela::Medicos, m.idMedico),
+        QStringLiteral("Parecer: ") + Absenteismo::descricao(c, Tabela::Parecer, m.idParecer),
+        QStringLiteral("Emissor: ") + Absenteismo::descricao(c, Tabela::Emissor, m.idEmissor),
+        QStringLiteral("CID10: ") + Absenteismo::descricaoCid10(c, m.idCid10),
+        QStringLiteral("Data Saída: ") + m.dataSaida.toString(QStringLiteral("dd/MM/yyyy"))
+            + QStringLiteral("   Hora Saída: ") + m.horaSaida,
+        QStringLiteral("Data Prevista Retorno: ") + m.dataPrevista.toString(QStringLiteral("dd/MM/yyyy")) };
+    lResumo->setText(linhas.join(u'\n'));
     dbeDataRetorno->setDate(l.value(QStringLiteral("DATA_RETORNO")).toDate());
     const QString hora = l.value(QStringLiteral("HORA_RETORNO")).toString();
     edtHoraRetorno->setText(hora.trimmed().isEmpty() ? QStringLiteral("00:00") : hora);

@@ -175,6 +175,8 @@ TEST_F(AbsenteismoTela, BaixaSoFechaPorGravaOuCancela)
     TfrmAbsent_MovimentacaoBaixa t(*dm);
     t.carrega(b->cliente, id);
     t.show();
+    EXPECT_TRUE(t.lResumo->text().contains(QStringLiteral("Bairro: CENTRO"))) << t.lResumo->text().toStdString();
+    EXPECT_TRUE(t.lResumo->text().contains(QStringLiteral("Hora Saída: 07:30")));
     EXPECT_FALSE(t.close());
     EXPECT_TRUE(t.isVisible());
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Edição pendende. Grave ou Cancele a edição"));
