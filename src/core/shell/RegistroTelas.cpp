@@ -21,6 +21,7 @@
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
 #include "registry/employees/screens/TelasEmpregados.h"
+#include "scheduling/screens/TelasAgendamento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasCatalogos();
+    registraAberturasAgendamento();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }
@@ -88,6 +90,7 @@ void registraTelasDoSistema()
     registraTelasCatalogos();
     registraTelasPcmso();
     registraTelasFicha();
+    registraTelasAgendamento();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();
