@@ -21,6 +21,7 @@
 #include "registry/employees/Empregados.h"
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +50,13 @@ public:
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
+    // "Cap&tura": the capture screen; while editing the photo waits for the
+    // save, while browsing it is stored at once. Refused without CPF.
+    void capturaFoto();
+    // "&Limpa": only while editing; the save removes the stored photo.
+    void limpaFoto();
+    // Shows a photo (JPEG bytes; empty clears the picture).
+    void mostraFoto(const QByteArray& jpeg);
 
     bool Alteracao = false;
 
@@ -119,6 +127,10 @@ private:
     bool m_ctxEsocial = false;
     bool m_clienteAvulso = false;
     int m_avulsoCadastrado = 0;
+    // The photo taken or cleared while editing (empty: cleared), written by
+    // the save; nothing while the stored photo stands.
+    std::optional<QByteArray> m_fotoPendente;
+    void mostraFotoGravada();
 
 public:
     // Controls named as the screen's description names them.
@@ -146,4 +158,6 @@ public:
     QPushButton *bCategoria, *bSetor, *bSetorFormatacao, *bFuncao, *bCentroCusto, *bNaturalCidade, *bCidade, *bbCEP,
         *bPCMSO, *bbeSocial;
     QPlainTextEdit* dbmObs;
+    QLabel* ImgFoto;
+    QPushButton *bbCaptura, *bbLimpa;
 };

@@ -2,6 +2,7 @@
 set(ZK_EMPLOYEES_SCREENS_SOURCES
     SeletoresEmpregado.h SeletoresEmpregado.cpp
     EmpregadoCad.h EmpregadoCad.cpp
+    EmpregadoFoto.h EmpregadoFoto.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp

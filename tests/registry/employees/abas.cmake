@@ -1,0 +1,5 @@
+# The employee screen's photo, PCMSO, vaccination, CAT and toxicological tabs.
+zk_test(test_employees_foto SCREENS
+    SOURCES screens/FotoEmpregadoTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)
