@@ -5,4 +5,5 @@ set(ZK_EMPLOYEES_SOURCES
     Demissao.h Demissao.cpp
     DemAlt.h DemAlt.cpp
     FotoEmpregado.h FotoEmpregado.cpp
+    VisaoPCMSO.h VisaoPCMSO.cpp
 )

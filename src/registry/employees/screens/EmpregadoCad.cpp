@@ -24,6 +24,7 @@
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/FotoEmpregado.h"
+#include "registry/employees/screens/AbaPCMSO.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
@@ -749,7 +750,8 @@ void TfrmEmpregadoCad::montaManutencao()
     auto* lp = new QVBoxLayout(tsPCMSO);
     lFormatacao = rotulo(tsPCMSO, QStringLiteral("lFormatacao"));
     lp->addWidget(lFormatacao);
-    lp->addStretch();
+    abaPCMSO = new AbaPCMSO(m_dm, conexao(), tsPCMSO);
+    lp->addWidget(abaPCMSO, 1);
 
     // Page "Observações".
     auto* tsOBS = new QWidget;
@@ -813,14 +815,25 @@ void TfrmEmpregadoCad::montaManutencao()
     connect(bbCaptura, &QPushButton::clicked, this, &TfrmEmpregadoCad::capturaFoto);
     connect(bbLimpa, &QPushButton::clicked, this, &TfrmEmpregadoCad::limpaFoto);
     connect(bbeSocial, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmDicasSistema"), this); });
-    connect(pcManutencao, &QTabWidget::currentChanged, this, [this](int i) {
+    connect(pcManutencao, &QTabWidget::currentChanged, this, [this, tsPCMSO](int i) {
         if (i == 0)
             mostraDadosFixos();
+        if (i == indiceDaPagina(tsPCMSO))
+            abaPCMSO->aoEntrar();
     });
     for (QLineEdit* w :
         { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })
         w->installEventFilter(this);
     connect(dbeDataNascimento, &QLineEdit::editingFinished, this, &TfrmEmpregadoCad::mostraDadosFixos);
+}
+
+int TfrmEmpregadoCad::indiceDaPagina(QWidget* pagina) const
+{
+    // The pages scroll inside their tab: the tab's widget holds the page.
+    for (int i = 0; i < pcManutencao->count(); ++i)
+        if (pcManutencao->widget(i) == pagina || pcManutencao->widget(i)->isAncestorOf(pagina))
+            return i;
+    return -1;
 }
 
 QWidget* TfrmEmpregadoCad::widgetDoCampo(const QString& coluna) const
@@ -891,6 +904,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     m_dm.selecao().IdFuncaoClienteSel = 0;
     if (m_par.buscaAberta > 0)
         pesquisa();
+    abaPCMSO->carrega(clienteSelecionado());
     ShowForm = false;
 }
 

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class AbaPCMSO;
 class QTabWidget;
 class TDMBase;
 
@@ -84,6 +85,7 @@ private:
     void montaManutencao();
     QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
+    int indiceDaPagina(QWidget* pagina) const;
     Empregados::Filtro filtro() const;
     bool selecao() const;
     void mostraDadosFixos();
@@ -159,5 +161,6 @@ public:
         *bPCMSO, *bbeSocial;
     QPlainTextEdit* dbmObs;
     QLabel* ImgFoto;
+    AbaPCMSO* abaPCMSO;
     QPushButton *bbCaptura, *bbLimpa;
 };

@@ -3,6 +3,7 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     SeletoresEmpregado.h SeletoresEmpregado.cpp
     EmpregadoCad.h EmpregadoCad.cpp
     EmpregadoFoto.h EmpregadoFoto.cpp
+    AbaPCMSO.h AbaPCMSO.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
