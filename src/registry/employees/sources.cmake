@@ -6,4 +6,5 @@ set(ZK_EMPLOYEES_SOURCES
     DemAlt.h DemAlt.cpp
     FotoEmpregado.h FotoEmpregado.cpp
     VisaoPCMSO.h VisaoPCMSO.cpp
+    VacinacaoEmpregado.h VacinacaoEmpregado.cpp
 )

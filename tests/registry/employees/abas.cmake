@@ -7,3 +7,7 @@ zk_test(test_employees_visao_pcmso SCREENS
     SOURCES screens/VisaoPCMSOTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_vacinacao SCREENS
+    SOURCES screens/VacinacaoTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

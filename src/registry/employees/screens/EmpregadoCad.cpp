@@ -25,6 +25,7 @@
 #include "registry/employees/Demissao.h"
 #include "registry/employees/FotoEmpregado.h"
 #include "registry/employees/screens/AbaPCMSO.h"
+#include "registry/employees/screens/AbaVacinacao.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
@@ -753,6 +754,10 @@ void TfrmEmpregadoCad::montaManutencao()
     abaPCMSO = new AbaPCMSO(m_dm, conexao(), tsPCMSO);
     lp->addWidget(abaPCMSO, 1);
 
+    // Page "Vacinacao": the employee's vaccines, under the vaccination right.
+    abaVacinacao = new AbaVacinacao(m_dm, conexao());
+    pcManutencao->addTab(abaVacinacao, QStringLiteral("Vacinacao"));
+
     // Page "Observações".
     auto* tsOBS = new QWidget;
     tsOBS->setObjectName(QStringLiteral("tsOBS"));
@@ -820,6 +825,8 @@ void TfrmEmpregadoCad::montaManutencao()
             mostraDadosFixos();
         if (i == indiceDaPagina(tsPCMSO))
             abaPCMSO->aoEntrar();
+        if (i == indiceDaPagina(abaVacinacao))
+            abaVacinacao->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")));
     });
     for (QLineEdit* w :
         { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })
@@ -901,6 +908,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     bbDemitir->setVisible(r.VerifCadEmp_SemFicha);
     botao(QStringLiteral("bbElimina"))->setVisible(r.VerifCadEmp_Elimina);
     bbLote->setVisible(r.VerifCadEmp_EliminaLote);
+    pcManutencao->setTabVisible(indiceDaPagina(abaVacinacao), r.Verif_Vacinacao);
     m_dm.selecao().IdFuncaoClienteSel = 0;
     if (m_par.buscaAberta > 0)
         pesquisa();

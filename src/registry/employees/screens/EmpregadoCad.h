@@ -31,6 +31,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class AbaPCMSO;
+class AbaVacinacao;
 class QTabWidget;
 class TDMBase;
 
@@ -162,5 +163,6 @@ public:
     QPlainTextEdit* dbmObs;
     QLabel* ImgFoto;
     AbaPCMSO* abaPCMSO;
+    AbaVacinacao* abaVacinacao;
     QPushButton *bbCaptura, *bbLimpa;
 };

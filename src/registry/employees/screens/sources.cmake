@@ -4,6 +4,7 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadoCad.h EmpregadoCad.cpp
     EmpregadoFoto.h EmpregadoFoto.cpp
     AbaPCMSO.h AbaPCMSO.cpp
+    AbaVacinacao.h AbaVacinacao.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
