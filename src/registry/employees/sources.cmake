@@ -7,4 +7,6 @@ set(ZK_EMPLOYEES_SOURCES
     FotoEmpregado.h FotoEmpregado.cpp
     VisaoPCMSO.h VisaoPCMSO.cpp
     VacinacaoEmpregado.h VacinacaoEmpregado.cpp
+    EventosEmpregado.h EventosEmpregado.cpp
+    ToxicologicoEmpregado.h ToxicologicoEmpregado.cpp
 )

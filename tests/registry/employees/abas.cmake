@@ -11,3 +11,7 @@ zk_test(test_employees_vacinacao SCREENS
     SOURCES screens/VacinacaoTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_toxicologico SCREENS
+    SOURCES screens/ToxicologicoTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

@@ -25,6 +25,7 @@
 #include "registry/employees/Demissao.h"
 #include "registry/employees/FotoEmpregado.h"
 #include "registry/employees/screens/AbaPCMSO.h"
+#include "registry/employees/screens/AbaToxicologico.h"
 #include "registry/employees/screens/AbaVacinacao.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
@@ -758,6 +759,10 @@ void TfrmEmpregadoCad::montaManutencao()
     abaVacinacao = new AbaVacinacao(m_dm, conexao());
     pcManutencao->addTab(abaVacinacao, QStringLiteral("Vacinacao"));
 
+    // Page "Toxicológico": the employee's toxicological exams (S-2221).
+    abaToxicologico = new AbaToxicologico(m_dm, conexao());
+    pcManutencao->addTab(abaToxicologico, QStringLiteral("Toxicológico"));
+
     // Page "Observações".
     auto* tsOBS = new QWidget;
     tsOBS->setObjectName(QStringLiteral("tsOBS"));
@@ -827,6 +832,9 @@ void TfrmEmpregadoCad::montaManutencao()
             abaPCMSO->aoEntrar();
         if (i == indiceDaPagina(abaVacinacao))
             abaVacinacao->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")));
+        if (i == indiceDaPagina(abaToxicologico))
+            abaToxicologico->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")),
+                registro().isOpen() ? registro().value(QStringLiteral("NOME")).toString() : QString());
     });
     for (QLineEdit* w :
         { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })

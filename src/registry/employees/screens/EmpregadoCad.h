@@ -31,6 +31,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class AbaPCMSO;
+class AbaToxicologico;
 class AbaVacinacao;
 class QTabWidget;
 class TDMBase;
@@ -164,5 +165,6 @@ public:
     QLabel* ImgFoto;
     AbaPCMSO* abaPCMSO;
     AbaVacinacao* abaVacinacao;
+    AbaToxicologico* abaToxicologico;
     QPushButton *bbCaptura, *bbLimpa;
 };

@@ -5,6 +5,9 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadoFoto.h EmpregadoFoto.cpp
     AbaPCMSO.h AbaPCMSO.cpp
     AbaVacinacao.h AbaVacinacao.cpp
+    AbaEventos.h AbaEventos.cpp
+    AbaToxicologico.h AbaToxicologico.cpp
+    ToxicoCad.h ToxicoCad.cpp
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
