@@ -9,4 +9,5 @@ set(ZK_EMPLOYEES_SOURCES
     VacinacaoEmpregado.h VacinacaoEmpregado.cpp
     EventosEmpregado.h EventosEmpregado.cpp
     ToxicologicoEmpregado.h ToxicologicoEmpregado.cpp
+    CATEmpregado.h CATEmpregado.cpp
 )

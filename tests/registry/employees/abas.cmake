@@ -15,3 +15,7 @@ zk_test(test_employees_toxicologico SCREENS
     SOURCES screens/ToxicologicoTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_cat SCREENS
+    SOURCES screens/CATTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

@@ -24,6 +24,7 @@
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/FotoEmpregado.h"
+#include "registry/employees/screens/AbaCAT.h"
 #include "registry/employees/screens/AbaPCMSO.h"
 #include "registry/employees/screens/AbaToxicologico.h"
 #include "registry/employees/screens/AbaVacinacao.h"
@@ -759,6 +760,10 @@ void TfrmEmpregadoCad::montaManutencao()
     abaVacinacao = new AbaVacinacao(m_dm, conexao());
     pcManutencao->addTab(abaVacinacao, QStringLiteral("Vacinacao"));
 
+    // Page "CAT": the employee's work-accident communications (S-2210).
+    abaCAT = new AbaCAT(m_dm, conexao());
+    pcManutencao->addTab(abaCAT, QStringLiteral("CAT"));
+
     // Page "Toxicológico": the employee's toxicological exams (S-2221).
     abaToxicologico = new AbaToxicologico(m_dm, conexao());
     pcManutencao->addTab(abaToxicologico, QStringLiteral("Toxicológico"));
@@ -832,9 +837,10 @@ void TfrmEmpregadoCad::montaManutencao()
             abaPCMSO->aoEntrar();
         if (i == indiceDaPagina(abaVacinacao))
             abaVacinacao->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")));
-        if (i == indiceDaPagina(abaToxicologico))
-            abaToxicologico->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")),
-                registro().isOpen() ? registro().value(QStringLiteral("NOME")).toString() : QString());
+        for (AbaEventos* a : { static_cast<AbaEventos*>(abaCAT), static_cast<AbaEventos*>(abaToxicologico) })
+            if (i == indiceDaPagina(a))
+                a->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")),
+                    registro().isOpen() ? registro().value(QStringLiteral("NOME")).toString() : QString());
     });
     for (QLineEdit* w :
         { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class AbaCAT;
 class AbaPCMSO;
 class AbaToxicologico;
 class AbaVacinacao;
@@ -166,5 +167,6 @@ public:
     AbaPCMSO* abaPCMSO;
     AbaVacinacao* abaVacinacao;
     AbaToxicologico* abaToxicologico;
+    AbaCAT* abaCAT;
     QPushButton *bbCaptura, *bbLimpa;
 };

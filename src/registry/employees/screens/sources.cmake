@@ -8,6 +8,8 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     AbaEventos.h AbaEventos.cpp
     AbaToxicologico.h AbaToxicologico.cpp
     ToxicoCad.h ToxicoCad.cpp
+    AbaCAT.h AbaCAT.cpp
+    RelatorioCAT.h RelatorioCAT.cpp cat.qrc
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
