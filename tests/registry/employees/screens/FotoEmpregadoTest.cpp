@@ -16,6 +16,7 @@
 #include "registry/employees/FotoEmpregado.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
+#include "registry/employees/screens/TelasEmpregados.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -316,4 +317,36 @@ TEST_F(FotoTest, SemCPFCapturaELimpaSaoRecusadas)
     EXPECT_TRUE(d->mostrou(FotoEmpregado::kSemCPF));
     EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM FOTO_EMPREGADOS")).toInt(), 0);
     EXPECT_THROW(FotoEmpregado::grava(c(), QStringLiteral(" "), cam::toJpeg(quadro())), zk::ValidationError);
+}
+
+TEST_F(FotoTest, ZoomMostraAFotoAntigaEmQualquerFormato)
+{
+    zktest::DialogosGuard d;
+    const int codigo = empregado(cli, QStringLiteral("ANA"), QString::fromLatin1(kCPF));
+    // A PNG: the older column holds the bytes of any picture file.
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(quadro().save(&b, "PNG"));
+    }
+    exec(c(), QStringLiteral("UPDATE EMPREGADO SET FOTO = :F WHERE CODIGO = :E"),
+        { { QStringLiteral("F"), png }, { QStringLiteral("E"), codigo } });
+    dm->selecao().IdEmpregadoSel = codigo;
+    {
+        TfrmEmpregadosCadFotoZoom z(*dm);
+        EXPECT_EQ(z.windowTitle(), QStringLiteral("Zoom da Foto"));
+        EXPECT_FALSE(z.FotoEmpregado->isHidden());
+        EXPECT_FALSE(z.FotoEmpregado->pixmap().isNull());
+    }
+    // Bytes that are no picture: hidden, without a message.
+    exec(c(), QStringLiteral("UPDATE EMPREGADO SET FOTO = :F WHERE CODIGO = :E"),
+        { { QStringLiteral("F"), QByteArray("not a picture") }, { QStringLiteral("E"), codigo } });
+    TfrmEmpregadosCadFotoZoom z(*dm);
+    EXPECT_TRUE(z.FotoEmpregado->isHidden());
+    EXPECT_TRUE(d->textos().isEmpty());
+    // The dismissed employee's view opens it through the opener registry.
+    registraTelasEmpregados();
+    EXPECT_TRUE(Telas::registrada(QStringLiteral("TfrmEmpregadosCadFotoZoom")));
+    Telas::limpa();
 }

@@ -6,15 +6,21 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
 #include "registry/employees/Empregados.h"
 #include "registry/employees/VisaoPCMSO.h"
 #include "registry/employees/screens/AbaPCMSO.h"
+#include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +238,49 @@ TEST_F(AbaPCMSOTest, GrupoDoEmpregadoEOMenorIdEscopo)
     const auto g = Empregados::grupoPCMSO(dm->dbTolvane(), cli.id, cli.setor, cli.funcao, 2025);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->idEscopo, 501);
+}
+
+TEST_F(AbaPCMSOTest, NaTelaDoEmpregadoORotuloDoSetorContinuaOSeu)
+{
+    zktest::DialogosGuard d;
+    auto& c = dm->dbTolvane();
+    zktest::makeEmployee(c, cli.id,
+        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
+            { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
+    dm->IdClienteSel = cli.id;
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 1;
+    dm->Direitos = Rights::daChave(Direitos::chaveTotal());
+    Telas::limpa();
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"))->setText(QStringLiteral("ANA"));
+    t.bbBusca->click();
+    ASSERT_EQ(t.lista().rowCount(), 1);
+    t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    EXPECT_EQ(t.lSetor->text(), QStringLiteral("ADMINISTRAÇÃO"));
+    // Browsing another sector's groups on the tab leaves his sector's label alone.
+    for (int i = 0; i < t.pcManutencao->count(); ++i)
+        if (t.pcManutencao->tabText(i) == QStringLiteral("PCMSO"))
+            t.pcManutencao->setCurrentIndex(i);
+    t.abaPCMSO->dbgSetoresFormatacoes->setCurrentCell(1, 0);
+    t.abaPCMSO->aoEntrar();
+    EXPECT_EQ(dm->IdEscopo, 503);
+    EXPECT_EQ(t.lSetor->text(), QStringLiteral("ADMINISTRAÇÃO"));
+    // The vaccination tab follows the right.
+    int vacinacao = -1;
+    for (int i = 0; i < t.pcManutencao->count(); ++i)
+        if (t.pcManutencao->tabText(i) == QStringLiteral("Vacinacao"))
+            vacinacao = i;
+    ASSERT_GE(vacinacao, 0);
+    EXPECT_TRUE(t.pcManutencao->isTabVisible(vacinacao));
+    t.close();
+    Rights semVacinacao = Rights::daChave(Direitos::chaveTotal());
+    semVacinacao.Verif_Vacinacao = false;
+    dm->Direitos = semVacinacao;
+    TfrmEmpregadoCad t2(*dm);
+    t2.show();
+    QTest::qWait(0);
+    EXPECT_FALSE(t2.pcManutencao->isTabVisible(vacinacao));
 }
