@@ -1,4 +1,4 @@
-/* The toxicological exam's event id is unique: a drawn id another exam holds is drawn again. */
-CREATE UNIQUE INDEX UQ_ES2221_ID_EVTTOXIC ON ES1_EVENTOS_S_2221 (ID_EVTTOXIC);
+/* A blank toxicological event id is no id: cleared before the id becomes a unique key (ZK99_1891). */
+UPDATE ES1_EVENTOS_S_2221 SET ID_EVTTOXIC = NULL WHERE TRIM(ID_EVTTOXIC) = '';
 
-INSERT INTO SCRIPTS (ARQUIVO, DESCRICAO, DATA_VERSAO, VERSAO, DATA_HORA) VALUES ('ZK99_1890.SQL', 'Chave unica do evento toxicologico (ES1_EVENTOS_S_2221.ID_EVTTOXIC)', '27/12/2026', '10.0', CURRENT_TIMESTAMP);
+INSERT INTO SCRIPTS (ARQUIVO, DESCRICAO, DATA_VERSAO, VERSAO, DATA_HORA) VALUES ('ZK99_1890.SQL', 'Identificadores vazios do evento toxicologico (ES1_EVENTOS_S_2221)', '27/12/2026', '10.0', CURRENT_TIMESTAMP);

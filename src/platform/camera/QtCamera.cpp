@@ -46,6 +46,8 @@ QtCamera::~QtCamera()
 {
     stop();
     m_session->setCamera(nullptr);
+    m_session->setImageCapture(nullptr);
+    m_session->setVideoOutput(nullptr);
 }
 
 QStringList QtCamera::devices() const

@@ -114,6 +114,9 @@ TfrmEmpregadoFoto::TfrmEmpregadoFoto(QWidget* parent, const QString& arquivoIni)
     });
     connect(m_camera.get(), &cam::Camera::frameCaptured, this, &TfrmEmpregadoFoto::aoCapturar);
     connect(m_camera.get(), &cam::Camera::captureFailed, this, [](const QString&) { Dialogos::erro(kErroLeitura); });
+    // The file's picture shows the crop the zoom will store.
+    for (QSlider* s : { slZoom, slCentroX, slCentroY })
+        connect(s, &QSlider::valueChanged, this, &TfrmEmpregadoFoto::mostraArquivo);
     connect(bbSeleciona, &QPushButton::clicked, this, &TfrmEmpregadoFoto::seleciona);
     connect(bbArquivo, &QPushButton::clicked, this, &TfrmEmpregadoFoto::escolheArquivo);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
@@ -164,8 +167,15 @@ bool TfrmEmpregadoFoto::carregaArquivo(const QString& arquivo)
         return false;
     }
     m_imagemArquivo = img;
-    lArquivo->setPixmap(QPixmap::fromImage(img));
+    mostraArquivo();
     return true;
+}
+
+void TfrmEmpregadoFoto::mostraArquivo()
+{
+    if (!m_imagemArquivo.isNull())
+        lArquivo->setPixmap(
+            QPixmap::fromImage(cam::applyZoom(m_imagemArquivo, slZoom->value(), centro(slCentroX), centro(slCentroY))));
 }
 
 void TfrmEmpregadoFoto::escolheArquivo()

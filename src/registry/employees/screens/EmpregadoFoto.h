@@ -49,6 +49,7 @@ protected:
 
 private:
     void escolheArquivo();
+    void mostraArquivo();
     void aoCapturar(const QImage& quadro);
     double centro(QSlider* s) const;
 
