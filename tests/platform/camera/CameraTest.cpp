@@ -3,6 +3,7 @@
 // camera standing in for a real one.
 #include "platform/camera/Camera.h"
 #include "platform/camera/FakeCamera.h"
+#include "platform/camera/QtCamera.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -114,4 +115,17 @@ TEST(Camera, FabricaInstaladaEFalsaDevolveOQuadro)
     cam->capture();
     ASSERT_EQ(ok.count(), 1);
     EXPECT_EQ(ok.at(0).at(0).value<QImage>(), frame);
+}
+
+TEST(Camera, QtMultimediaSemACameraPedidaNaoCaptura)
+{
+    // Whatever cameras the machine has, one of a name none has is not chosen
+    // and a capture without a chosen camera fails instead of waiting.
+    QtCamera cam;
+    EXPECT_FALSE(cam.devices().contains(QStringLiteral("nenhuma câmera com este nome")));
+    EXPECT_FALSE(cam.select(QStringLiteral("nenhuma câmera com este nome")));
+    EXPECT_TRUE(cam.selected().isEmpty());
+    QSignalSpy falha(&cam, &Camera::captureFailed);
+    cam.capture();
+    EXPECT_EQ(falha.count(), 1);
 }

@@ -15,6 +15,11 @@
 // the box. Under the installation variant
 // VarianteEmpregadoDoClienteSelecionado the actions on an employee of a
 // client other than the selected one are refused.
+// The page "Principal" shows the photo kept per CPF ("Cap&tura", "&Limpa":
+// while editing it waits for the save, which writes it in its transaction);
+// the pages "PCMSO", "Vacinacao", "CAT" and "Toxicológico" are their own
+// widgets (AbaPCMSO, AbaVacinacao, AbaCAT, AbaToxicologico), loaded with the
+// current employee when entered.
 
 #include "core/screens/RegistryScreen.h"
 #include "platform/net/CepService.h"

@@ -294,3 +294,33 @@ TEST_F(ToxicoTest, AbaListaSoOsExamesDoEmpregadoComOEmpregadorDoSeuCliente)
     a.bbAltera->click();
     EXPECT_TRUE(d->mostrou(Ev::kAlteracaoArquivoVazio));
 }
+
+TEST_F(ToxicoTest, RecusaNoFormularioFocaOCampoDaChecagem)
+{
+    zktest::DialogosGuard d;
+    bool gravou = false;
+    T::Exame e = valido();
+    e.cnpjLaboratorio.clear();
+    TfrmToxicoCad f(
+        e, [this](const T::Exame& x) { T::valida(c(), x, cli.id, ana, kAgora); },
+        [&](const T::Exame&) { gravou = true; });
+    f.show();
+    QTest::qWait(0);
+    f.bbGrava->click();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Favor informar o CNPJ do Laboratório onde foi feito o Exame.")));
+    EXPECT_EQ(QApplication::focusWidget(), f.dbeCNPJLab);
+    f.dbeCNPJLab->setText(QStringLiteral("12ABC34501DE35"));
+    f.meCodigo->setText(QStringLiteral("AB12345678"));
+    f.bbGrava->click();
+    EXPECT_TRUE(d->mostrou(T::kCodigoInvalido));
+    EXPECT_EQ(QApplication::focusWidget(), f.meCodigo);
+    f.dbeMedico->clear();
+    f.meCodigo->setText(QStringLiteral("AB123456789"));
+    f.bbGrava->click();
+    EXPECT_EQ(QApplication::focusWidget(), f.dbeMedico);
+    EXPECT_FALSE(gravou);
+    f.dbeMedico->setText(QStringLiteral("DRA. CLARA"));
+    f.bbGrava->click();
+    EXPECT_TRUE(gravou);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
