@@ -40,9 +40,9 @@ TfrmToxicoCad::TfrmToxicoCad(const Exame& exame, Checagem checa, Gravacao grava,
     dbeCNPJLab = new QLineEdit(exame.cnpjLaboratorio, this);
     dbeCNPJLab->setObjectName(QStringLiteral("dbeCNPJLab"));
     dbeCNPJLab->setMaxLength(14);
-    // Digits and upper-case letters: new CNPJs are alphanumeric.
+    // Digits and letters, raised to upper case: new CNPJs are alphanumeric.
     dbeCNPJLab->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Z]{0,14}")), dbeCNPJLab));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]{0,14}")), dbeCNPJLab));
     connect(dbeCNPJLab, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = dbeCNPJLab->cursorPosition();
         dbeCNPJLab->setText(t.toUpper());
@@ -163,8 +163,11 @@ void TfrmToxicoCad::grava()
 
 void TfrmToxicoCad::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(focusWidget())) {
-        focusNextPrevChild(true);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()))
+            b->click();
+        else
+            focusNextPrevChild(true);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

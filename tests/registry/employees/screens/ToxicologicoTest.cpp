@@ -309,7 +309,10 @@ TEST_F(ToxicoTest, RecusaNoFormularioFocaOCampoDaChecagem)
     f.bbGrava->click();
     EXPECT_TRUE(d->mostrou(QStringLiteral("Favor informar o CNPJ do Laboratório onde foi feito o Exame.")));
     EXPECT_EQ(QApplication::focusWidget(), f.dbeCNPJLab);
-    f.dbeCNPJLab->setText(QStringLiteral("12ABC34501DE35"));
+    // Typed in lower case, kept in upper case.
+    f.dbeCNPJLab->setFocus();
+    QTest::keyClicks(f.dbeCNPJLab, QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(f.dbeCNPJLab->text(), QStringLiteral("12ABC34501DE35"));
     f.meCodigo->setText(QStringLiteral("AB12345678"));
     f.bbGrava->click();
     EXPECT_TRUE(d->mostrou(T::kCodigoInvalido));
