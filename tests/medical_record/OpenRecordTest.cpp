@@ -1,0 +1,264 @@
+// The open record over a real database: a new record's creation in one
+// transaction (and nothing of it left after a failure), the answers it
+// copies or takes by default, and the opening of an existing record, which
+// writes nothing.
+#include "medical_record/OpenRecord.h"
+
+#include "Retrato.h"
+#include "core/DMBase.h"
+#include "medical_record/NovoLancamento.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/DialogosRoteiro.h"
+#include "support/DmTest.h"
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+class OpenRecordTest : public zktest::DmTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DmTest::SetUp();
+        auto& c = con();
+        cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" } });
+        setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
+        funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
+        empregado = zktest::makeEmployee(c, cliente,
+            { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
+                { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "CPF", "12345678901" } });
+        dm->IdClienteSel = cliente;
+        dm->IdEmpresaSel = 1;
+    }
+    zk::data::Connection& con() { return dm->dbTolvane(); }
+    NovaFicha::Contexto contexto()
+    {
+        NovaFicha::Contexto ctx;
+        ctx.empregado = NovaFicha::empregado(con(), empregado);
+        ctx.dataAtual = QDate(2024, 6, 3);
+        return ctx;
+    }
+    NovaFicha::Pedido pedido(const char* tipo = "1")
+    {
+        NovaFicha::Pedido p;
+        p.tipo = QString::fromLatin1(tipo);
+        p.dataExame = QDate(2024, 6, 3);
+        p.proximoPeriodico = QDate(2025, 6, 3);
+        return p;
+    }
+    int conta(const QString& sql) { return Sql::value(con(), sql, { { QStringLiteral("E"), empregado } }).toInt(); }
+    QVariant coluna(int ficha, const char* col)
+    {
+        return Sql::value(con(),
+            QStringLiteral("SELECT %1 FROM FICHA_MEDICA WHERE ID_FICHA = :F").arg(QLatin1String(col)),
+            { { QStringLiteral("F"), ficha } });
+    }
+    void parametros(const QVariantMap& extra)
+    {
+        QString cols = QStringLiteral("ID_PARAMETRO, ID_EMPRESA, ID_USUARIO");
+        QString vals = QStringLiteral("NEXT VALUE FOR CODIGO_PARAMETROS, :ZE, :ZU");
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
+            cols += QStringLiteral(", ") + it.key();
+            vals += QStringLiteral(", :") + it.key();
+        }
+        QVariantMap p = extra;
+        p.insert(QStringLiteral("ZE"), dm->IdEmpresaSel);
+        p.insert(QStringLiteral("ZU"), dm->IdUsuarioSel);
+        Sql::exec(con(), QStringLiteral("INSERT INTO PARAMETROS (%1) VALUES (%2)").arg(cols, vals), p);
+    }
+    int numeroAso()
+    {
+        return Sql::value(con(), QStringLiteral("SELECT COALESCE(MAX(NUMERO_ASO), 0) FROM PARAMETROS_GERAIS")).toInt();
+    }
+    int cliente = 0, setor = 0, funcao = 0, empregado = 0;
+};
+
+} // namespace
+
+TEST_F(OpenRecordTest, NovaFichaCriadaNumaTransacaoComTudoQueAAcompanha)
+{
+    const int numeroAntes = numeroAso();
+    bool ganchoViu = false;
+    OpenRecord::Ganchos g;
+    g.mudancaFuncao = [&](zk::data::Connection& c, int id) {
+        // The hook runs inside the creation: the row is there already.
+        ganchoViu = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                        { { QStringLiteral("F"), id } })
+                        .toInt()
+            == 1;
+    };
+    const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido(), g);
+    EXPECT_TRUE(ganchoViu);
+    ASSERT_GT(f.idFicha(), 0);
+    EXPECT_TRUE(f.INCLUSAO);
+    EXPECT_TRUE(f.LancarChamada);
+    EXPECT_EQ(f.tipo(), QStringLiteral("1"));
+    EXPECT_EQ(f.nomeExame, QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(f.valor(QStringLiteral("SITUACAO")).toString(), QStringLiteral("X"));
+    EXPECT_EQ(f.Numero_Aso, numeroAntes + 1);
+    EXPECT_EQ(numeroAso(), numeroAntes + 1);
+    EXPECT_EQ(f.NomeEmpregado, QStringLiteral("RITA"));
+    EXPECT_TRUE(f.alteradas().isEmpty());
+    // The default answers (no parameter row: no copy).
+    EXPECT_EQ(coluna(f.idFicha(), "FICHA_MEMO14").toString(), QStringLiteral("emitido aso"));
+    EXPECT_TRUE(coluna(f.idFicha(), "FICHA_MEMO12").isNull());
+    EXPECT_EQ(coluna(f.idFicha(), "EXF_GANGLIOS").toString(), QStringLiteral("A"));
+    EXPECT_EQ(coluna(f.idFicha(), "AO_CREPITACOES").toString(), QStringLiteral("N"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ETIQUETAS_ADMISSIONAL WHERE ID_EMPREGADO = :E")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ASO_NUMERO_CONTROLE a JOIN FICHA_MEDICA f ON "
+                                   "f.ID_FICHA = a.ID_FICHA WHERE f.ID_EMPREGADO = :E")),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E AND "
+                                   "TIPO_ACESSO = 'INC_FICHA_MEDICA'")),
+        1);
+}
+
+TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
+{
+    const int numeroAntes = numeroAso();
+    const char* onde[] = { "escopo", "mudancaFuncao" };
+    for (const char* o : onde) {
+        SCOPED_TRACE(o);
+        OpenRecord::Ganchos g;
+        auto falha = [](zk::data::Connection&, int) { throw zk::Error(QStringLiteral("falha injetada")); };
+        if (QByteArray(o) == "escopo")
+            g.escopo = falha;
+        else
+            g.mudancaFuncao = falha;
+        EXPECT_THROW(OpenRecord::cria(*dm, contexto(), pedido(), g), zk::Error);
+        EXPECT_FALSE(con().inTransaction());
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E")), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E")), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ETIQUETAS_ADMISSIONAL WHERE ID_EMPREGADO = :E")), 0);
+        EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM ASO_NUMERO_CONTROLE")).toInt(), 0);
+        EXPECT_EQ(numeroAso(), numeroAntes);
+    }
+}
+
+TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)
+{
+    parametros({ { QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 1 } });
+    const struct {
+        const char* nome;
+        const char* obsAso;
+        const char* memo14;
+    } casos[] = {
+        { "remark appended", "USA PROTETOR", "QUEIXA ANTIGA\r\rOBS ASO: USA PROTETOR" },
+        { "blank remark leaves it", "   ", "QUEIXA ANTIGA" },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Sql::exec(con(), QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
+            { { QStringLiteral("E"), empregado } });
+        const int ultima = zktest::makeRecord(con(), empregado,
+            { { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2023, 6, 1) }, { "SITUACAO", "A" }, { "ANA_PESO", 81.5 },
+                { "ANA_ALTURA", 172 }, { "FICHA_MEMO01", "DOR LOMBAR" }, { "FICHA_MEMO14", "QUEIXA ANTIGA" },
+                { "OBSERVACAO_ASO", k.obsAso }, { "MEMO_EXAME_FISICO", "NADA" }, { "AFAM_DIABETES", "S" },
+                { "ID_CLIENTE_PARCERIA", 77 }, { "LOCAL", "GOIANIA-GO" } });
+        // An older record is not the last one.
+        zktest::makeRecord(con(), empregado,
+            { { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2020, 1, 1) }, { "FICHA_MEMO01", "VELHA" } });
+        ASSERT_EQ(NovoLancamento::ultimaFicha(con(), cliente, empregado), ultima);
+        const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+        EXPECT_DOUBLE_EQ(f.valor(QStringLiteral("ANA_PESO")).toDouble(), 81.5);
+        EXPECT_TRUE(f.valor(QStringLiteral("ANA_ALTURA")).isNull());
+        EXPECT_EQ(f.valor(QStringLiteral("FICHA_MEMO01")).toString(), QStringLiteral("DOR LOMBAR"));
+        EXPECT_EQ(f.valor(QStringLiteral("FICHA_MEMO14")).toString(), QString::fromUtf8(k.memo14));
+        EXPECT_EQ(f.valor(QStringLiteral("AFAM_DIABETES")).toString(), QStringLiteral("S"));
+        EXPECT_EQ(f.valor(QStringLiteral("LOCAL")).toString(), QStringLiteral("GOIANIA-GO"));
+        // Not copied: the remark, the MEMO_ columns, the partner, the situation, the type.
+        EXPECT_TRUE(f.valor(QStringLiteral("OBSERVACAO_ASO")).isNull());
+        EXPECT_TRUE(f.valor(QStringLiteral("MEMO_EXAME_FISICO")).isNull());
+        EXPECT_TRUE(f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).isNull());
+        EXPECT_EQ(f.valor(QStringLiteral("SITUACAO")).toString(), QStringLiteral("X"));
+        EXPECT_EQ(f.tipo(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(OpenRecordTest, RespostasPadraoDaClinicaOuTextosFixos)
+{
+    // The switch on but no earlier record: the defaults.
+    parametros({ { QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 1 } });
+    const QVariantMap fixos = NovoLancamento::AtribuiNovoLancamento(con(), true, std::nullopt);
+    EXPECT_EQ(fixos.value(QStringLiteral("FICHA_MEMO04")).toString(), QStringLiteral("nega"));
+    EXPECT_FALSE(fixos.contains(QStringLiteral("FICHA_MEMO12")));
+    EXPECT_EQ(fixos.value(QStringLiteral("SN_PSIQUISMO")).toString(), QStringLiteral("T"));
+    // The clinic's standard answers, an empty one included, replace every fixed text.
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO FICHA_MEDICA_CONFIG (ID_CODIGO, CRIADOR, RESPOSTA_01, RESPOSTA_05, RESPOSTA_12) "
+                       "VALUES (1, 'SUPERVISOR', 'SEM QUEIXAS', '', 'DOZE')"));
+    const QVariantMap padrao = NovoLancamento::AtribuiNovoLancamento(con(), false, std::nullopt);
+    EXPECT_EQ(padrao.value(QStringLiteral("FICHA_MEMO01")).toString(), QStringLiteral("SEM QUEIXAS"));
+    EXPECT_EQ(padrao.value(QStringLiteral("FICHA_MEMO05")).toString(), QString());
+    EXPECT_EQ(padrao.value(QStringLiteral("FICHA_MEMO12")).toString(), QStringLiteral("DOZE"));
+    EXPECT_TRUE(padrao.value(QStringLiteral("FICHA_MEMO14")).isNull());
+    EXPECT_EQ(padrao.value(QStringLiteral("AR_TORAX")).toString(), QStringLiteral("S"));
+    // Every default names a column the table has.
+    const auto colunas = Sql::rows(con(),
+        QStringLiteral(
+            "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'FICHA_MEDICA'"));
+    QStringList existentes;
+    for (const auto& r : colunas)
+        existentes << r.value(0).toString();
+    for (const QString& c : padrao.keys())
+        EXPECT_TRUE(existentes.contains(c)) << qPrintable(c);
+    for (const QString& c : NovoLancamento::naoCopiadas())
+        EXPECT_TRUE(existentes.contains(c)) << qPrintable(c);
+}
+
+TEST_F(OpenRecordTest, AbrirFichaExistenteDeCadaTipoNaoGravaNada)
+{
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
+                       "CODIGO_ESOCIAL) VALUES (1, 9001, 'F', 'RUÍDO', 'RUÍDO', '02.01.001')"));
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, ID_ASO, ID_FICHA) VALUES (-1, 4321, -7)"));
+    QList<int> fichas;
+    int dia = 1;
+    for (const char* tipo : { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "R", "P" }) {
+        const int f = zktest::makeRecord(con(), empregado,
+            { { "TIPO_EXAME", tipo }, { "DATA_EXAME", QDate(2024, 1, dia++) }, { "SITUACAO", "A" },
+                { "APTO_TRABALTU_ESPCONF_ROMBERG", "NN_SS" } });
+        Sql::exec(con(),
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) "
+                           "VALUES (:F, 'AUD', '2024-01-01', 'N')"),
+            { { QStringLiteral("F"), f } });
+        Sql::exec(con(),
+            QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'F', 9001)"),
+            { { QStringLiteral("F"), f } });
+        fichas << f;
+    }
+    Sql::exec(con(), QStringLiteral("UPDATE ASO_NUMERO_CONTROLE SET ID_FICHA = :F WHERE ID_ASOCONTROLE = -1"),
+        { { QStringLiteral("F"), fichas[1] } });
+    const retrato::Retrato antes = retrato::tira(con());
+    for (int f : fichas) {
+        const OpenRecord r = OpenRecord::abre(*dm, f);
+        EXPECT_FALSE(r.INCLUSAO);
+        ASSERT_EQ(r.exames.size(), 1);
+        ASSERT_EQ(r.riscos.size(), 1);
+        EXPECT_EQ(r.riscos[0].codESocial, QStringLiteral("02.01.001"));
+        EXPECT_EQ(r.empregado.cpf, QStringLiteral("12345678901"));
+        EXPECT_EQ(r.nomeFuncao, QStringLiteral("OPERADOR"));
+    }
+    // The number a record has is read, never reserved again.
+    EXPECT_EQ(OpenRecord::abre(*dm, fichas[1]).Numero_Aso, 4321);
+    EXPECT_EQ(OpenRecord::abre(*dm, fichas[2]).Numero_Aso, 0);
+    // The header-change request wins and stays in the object.
+    PedidoCabecalho cab;
+    cab.tipo = QStringLiteral("6");
+    cab.itemLista = QStringLiteral("ESPORÁDICOS (SEM ASO)");
+    cab.dataExame = QDate(2024, 2, 2);
+    OpenRecord m = OpenRecord::abre(*dm, fichas[1], cab);
+    EXPECT_EQ(m.tipo(), QStringLiteral("6"));
+    EXPECT_EQ(m.nomeExame, QStringLiteral("ESPORÁDICOS (SEM ASO)"));
+    EXPECT_TRUE(m.alteradas().contains(QStringLiteral("TIPO_EXAME")));
+    EXPECT_TRUE(m.incluiExame(QStringLiteral("ECG"), QDate(2024, 2, 2)));
+    EXPECT_FALSE(m.incluiExame(QStringLiteral("AUD"), QDate(2024, 2, 2)));
+    EXPECT_THROW(m.define(QStringLiteral("COLUNA_QUE_NAO_HA"), 1), zk::Error);
+    EXPECT_TRUE(retrato::diferencas(antes, retrato::tira(con())).isEmpty())
+        << qPrintable(retrato::diferencas(antes, retrato::tira(con())).join(QStringLiteral(", ")));
+}

@@ -1,0 +1,9 @@
+# Tests of the record editor's rules: the pure decisions, and the open record
+# over a real database.
+zk_test(test_medical_record_editor
+    SOURCES EditorFichaTest.cpp
+    DEPENDS zk_medical_record)
+zk_test(test_medical_record_ficha_aberta
+    SOURCES OpenRecordTest.cpp Retrato.h
+    DEPENDS zk_medical_record
+    DATABASE)
