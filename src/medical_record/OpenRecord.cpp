@@ -335,3 +335,20 @@ bool gravaFicha(TDMBase&, OpenRecord&)
     Dialogos::erro(QStringLiteral("A gravação da ficha médica ainda não está disponível nesta versão."));
     return false;
 }
+
+bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario)
+{
+    const QVariant func = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_FUNCIONARIO FROM OPERADORES WHERE NOME = :N"),
+        { { QStringLiteral("N"), nomeOperador } });
+    if (!func.isValid() || func.isNull())
+        return false;
+    const QString nome = txt(Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM FUNCIONARIOS WHERE CODIGO = :F"),
+        { { QStringLiteral("F"), func } }));
+    if (nomeUsuario)
+        *nomeUsuario = nome;
+    if (nome.isEmpty())
+        return false;
+    const QString tipo = txt(Sql::value(
+        c, QStringLiteral("SELECT FIRST 1 TIPO FROM MEDICO WHERE NOME = :N"), { { QStringLiteral("N"), nome } }));
+    return tipo == QLatin1String("M") || tipo == QLatin1String("P");
+}

@@ -184,3 +184,7 @@ QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c);
 // message was shown). Until the record save exists it says so and saves
 // nothing.
 bool gravaFicha(TDMBase& dm, OpenRecord& ficha);
+
+// The logged operator is a health professional: its staff row's name is a
+// MEDICO of TIPO "M" or "P". `nomeUsuario` receives the staff name.
+bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario = nullptr);

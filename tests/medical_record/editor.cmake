@@ -7,3 +7,7 @@ zk_test(test_medical_record_ficha_aberta
     SOURCES OpenRecordTest.cpp Retrato.h
     DEPENDS zk_medical_record
     DATABASE)
+zk_test(test_medical_record_editor_tela SCREENS
+    SOURCES screens/FichaMedicaCadTelaTest.cpp Retrato.h
+    DEPENDS zk_medical_record_screens Qt6::Test
+    DATABASE)

@@ -1,0 +1,1102 @@
+#include "medical_record/screens/FichaMedicaCad.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "medical_record/EditorFicha.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "medical_record/TiposFicha.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/grid/FormBuilder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+const char* const kTitulosMemo[14]
+    = { "01 - Queixa Ocupacional", "02 - Funções Anteriores", "03 - Doenças Pregressas", "04 - Antecedentes Familiares",
+          "05 - Cabeça / Pescoço", "06 - Aparelho Circulatório/Respiratório", "07 - Aparelho Digestivo/Geniturinário",
+          "08 - Aparelho Genitourinário", "09 - Aparelho Ósteo-Muscular", "10 - Aparelho Respiratório",
+          "11 - Membros Inferiores", "12 - Fraturas / Luxações", "13 - Sistema Nervoso", "14 - Conclusão" };
+
+// Object names of the twelve statements, in the packed order.
+const char* const kNomesAptidao[12]
+    = { "cgEquilibrio", "cgMaquinasMoveis", "cgAlimentos", "cgPNE", "cgEletricidade", "cgVeiculo", "cgTrabalhoQuente",
+          "cgMaquinasPesadas", "cgVeiculoGrande", "cgInaptoEletricidade", "cgPlataformaAerea", "cgAlturaInterno" };
+
+// The statements the disabled-person report excludes (packed order).
+constexpr int kExcluidasPeloPNE[9] = { 0, 2, 4, 5, 6, 7, 8, 9, 10 };
+
+QString numero(const QVariant& v, int casas)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', casas);
+}
+
+QVariant leNumero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    bool ok = false;
+    double d = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (!ok)
+        d = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QVariant(d) : QVariant();
+}
+
+QLabel* valor(QWidget* pai, const char* nome)
+{
+    auto* l = new QLabel(pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas)
+{
+    auto* g = new QTableWidget(0, colunas.size(), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(colunas);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setAlternatingRowColors(true);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+void linha(QTableWidget* g, int r, const QStringList& textos)
+{
+    for (int c = 0; c < textos.size(); ++c)
+        g->setItem(r, c, new QTableWidgetItem(textos[c]));
+}
+
+QString dataTexto(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+} // namespace
+
+TfrmFichaMedicaCad::TfrmFichaMedicaCad(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("TfrmFichaMedicaCad"));
+    setWindowTitle(QStringLiteral("Ficha Médica (A.S.O.)"));
+    monta();
+    // The form sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+TfrmFichaMedicaCad::~TfrmFichaMedicaCad() = default;
+
+void TfrmFichaMedicaCad::monta()
+{
+    auto erro = [](const QString& m) { Dialogos::erro(m); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(4);
+
+    // Identification panel.
+    auto* ident = new QGroupBox(QStringLiteral("Identificação"), this);
+    ident->setObjectName(QStringLiteral("pnlIdentificacao"));
+    auto* g = new QGridLayout(ident);
+    g->setContentsMargins(6, 2, 6, 2);
+    g->setVerticalSpacing(1);
+    const struct {
+        const char* rotulo;
+        QLabel** campo;
+        const char* nome;
+    } itens[] = { { "Cliente:", &lCliente, "lCliente" }, { "Ficha:", &lFicha, "lFicha" },
+        { "Código especial:", &lCodigoEspecial, "lCodigoEspecial" }, { "Empregado:", &lEmpregado, "lEmpregado" },
+        { "Nascimento:", &lNascimento, "lNascimento" }, { "CPF:", &lCPF, "lCPF" }, { "NIS/NIT:", &lNIS, "lNIS" },
+        { "Data do exame:", &lDataExame, "lDataExame" }, { "Sexo:", &lSexo, "lSexo" }, { "Idade:", &lIdade, "lIdade" },
+        { "Função:", &lFuncao, "lFuncao" }, { "Setor:", &lSetor, "lSetor" } };
+    int i = 0;
+    for (const auto& it : itens) {
+        *it.campo = valor(ident, it.nome);
+        auto* r = new QLabel(QString::fromUtf8(it.rotulo), ident);
+        r->setBuddy(*it.campo);
+        g->addWidget(r, i / 4, (i % 4) * 2);
+        g->addWidget(*it.campo, i / 4, (i % 4) * 2 + 1);
+        ++i;
+    }
+    for (int c = 0; c < 4; ++c)
+        g->setColumnStretch(c * 2 + 1, 1);
+    v->addWidget(ident);
+
+    auto* faixa = new QHBoxLayout;
+    pnlTipoExame = valor(this, "pnlTipoExame");
+    QFont f = pnlTipoExame->font();
+    f.setBold(true);
+    pnlTipoExame->setFont(f);
+    pnlDataExame = valor(this, "pnlDataExame");
+    pnlCliente = valor(this, "pnlCliente");
+    faixa->addWidget(pnlTipoExame);
+    faixa->addSpacing(20);
+    faixa->addWidget(pnlDataExame);
+    faixa->addSpacing(20);
+    faixa->addWidget(pnlCliente, 1);
+    v->addLayout(faixa);
+
+    pcPrincipal = new QTabWidget(this);
+    pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
+    v->addWidget(pcPrincipal, 1);
+
+    // Dados Gerais.
+    {
+        QWidget* pag = zk::grid::FormBuilder::scrollPage(
+            pcPrincipal, QStringLiteral("Dados Gerais"), QStringLiteral("tsDadosGerais"));
+        zk::grid::FormBuilder fb(pag, 2, erro);
+        dbeLocal = fb.text({ .name = "dbeLocal", .label = "Local", .length = 50 });
+        dbeDataRetorno = fb.date({ .name = "dbeDataRetorno", .label = "Próximo Periódico:" });
+    }
+    // Anamnese.
+    {
+        auto* pag = new QWidget;
+        pag->setObjectName(QStringLiteral("tsAnamnese"));
+        auto* l = new QVBoxLayout(pag);
+        l->setContentsMargins(0, 0, 0, 0);
+        pcAnamnese = new QTabWidget(pag);
+        pcAnamnese->setObjectName(QStringLiteral("pcAnamnese"));
+        l->addWidget(pcAnamnese);
+        pcPrincipal->addTab(pag, QStringLiteral("Anamnese"));
+        QWidget* pront = zk::grid::FormBuilder::scrollPage(
+            pcAnamnese, QStringLiteral("Prontuário"), QStringLiteral("tsProntuario"));
+        sbAnamnese
+            = qobject_cast<QScrollArea*>(pront->parentWidget() ? pront->parentWidget()->parentWidget() : nullptr);
+        auto* corpo = new QVBoxLayout(pront);
+        auto* sinais = new QWidget(pront);
+        corpo->addWidget(sinais);
+        {
+            zk::grid::FormBuilder fb(sinais, 5, erro);
+            dbePeso = fb.number({ .name = "dbePeso", .label = "Peso (kg)", .length = 9, .decimals = 3 });
+            dbeAltura = fb.number({ .name = "dbeAltura", .label = "Altura (cm)", .length = 5 });
+            dbePressaoX = fb.number({ .name = "dbePressaoX", .label = "Pressão (mm/Hg)", .length = 4 });
+            dbePressaoY = fb.number({ .name = "dbePressaoY", .label = "por", .length = 4 });
+            dbeFrequencia = fb.number({ .name = "dbeFrequencia", .label = "Freq. cardíaca (bpm)", .length = 4 });
+        }
+        for (QLineEdit* e : { dbePeso, dbeAltura })
+            connect(e, &QLineEdit::editingFinished, this, [this] {
+                if (!m_carregando)
+                    CalculaIMC();
+            });
+        auto* imc = new QHBoxLayout;
+        lIMC = valor(pront, "lIMC");
+        lIMC->setText(QStringLiteral("IMC: "));
+        lIMC->setMinimumWidth(lIMC->fontMetrics().horizontalAdvance(QStringLiteral("IMC: 8888")));
+        imc->addWidget(lIMC);
+        for (int k = 0; k < 8; ++k) {
+            auto* led = new QLabel(EditorFicha::legendasIMC()[k], pront);
+            led->setObjectName(QStringLiteral("ledIMC%1").arg(k));
+            led->setAlignment(Qt::AlignCenter);
+            led->setFrameShape(QFrame::Box);
+            led->setMargin(2);
+            ledIMC[k] = led;
+            imc->addWidget(led);
+        }
+        imc->addStretch();
+        corpo->addLayout(imc);
+        Liga(-1);
+        for (int k = 0; k < 14; ++k) {
+            auto* rot = new QLabel(QString::fromUtf8(kTitulosMemo[k]), pront);
+            auto* m = new QPlainTextEdit(pront);
+            m->setObjectName(QStringLiteral("dbmMemo%1").arg(k + 1, 2, 10, QLatin1Char('0')));
+            m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
+            m->setTabChangesFocus(true);
+            rot->setBuddy(m);
+            dbmMemo[k] = m;
+            corpo->addWidget(rot);
+            corpo->addWidget(m);
+        }
+        corpo->addStretch();
+    }
+    // Finalização.
+    {
+        auto* pag = new QWidget;
+        pag->setObjectName(QStringLiteral("tsFinalizacao"));
+        auto* l = new QVBoxLayout(pag);
+        l->setContentsMargins(0, 0, 0, 0);
+        pcConclusaoDetalhe = new QTabWidget(pag);
+        pcConclusaoDetalhe->setObjectName(QStringLiteral("pcConclusaoDetalhe"));
+        l->addWidget(pcConclusaoDetalhe);
+        pcPrincipal->addTab(pag, QStringLiteral("Finalização"));
+
+        // Conclusão.
+        QWidget* conc = zk::grid::FormBuilder::scrollPage(
+            pcConclusaoDetalhe, QStringLiteral("Conclusão"), QStringLiteral("tsConclusao"));
+        auto* lc = new QVBoxLayout(conc);
+        rgApto = new QGroupBox(QStringLiteral("Situação"), conc);
+        rgApto->setObjectName(QStringLiteral("rgApto"));
+        auto* la = new QHBoxLayout(rgApto);
+        rbApto = new QRadioButton(QStringLiteral("Apto"), rgApto);
+        rbApto->setObjectName(QStringLiteral("rbApto"));
+        rbInapto = new QRadioButton(QStringLiteral("Inapto"), rgApto);
+        rbInapto->setObjectName(QStringLiteral("rbInapto"));
+        rbAguardando = new QRadioButton(QStringLiteral("Aguardando Resultado"), rgApto);
+        rbAguardando->setObjectName(QStringLiteral("rbAguardando"));
+        for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando }) {
+            la->addWidget(rb);
+            connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+                if (on && !m_carregando)
+                    escolhaAptoMudou();
+            });
+        }
+        la->addStretch();
+        lc->addWidget(rgApto);
+        auto* campos = new QWidget(conc);
+        lc->addWidget(campos);
+        {
+            zk::grid::FormBuilder fb(campos, 2, erro);
+            dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
+            cbMedicoAtual = fb.options({ .name = "cbMedicoAtual", .label = "Médico Examinador" }, {});
+            cbMedicoAtual->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            cbMedicoAtual->setMinimumContentsLength(40);
+        }
+        dbeDataConclusao->installEventFilter(this);
+        connect(dbeDataConclusao, &zk::grid::DateEdit::dateChanged, this, [this] {
+            if (!m_carregando)
+                dbeDataRetorno->setDate(QDate());
+        });
+        connect(dbeDataConclusao, &QLineEdit::editingFinished, this, [this] {
+            if (!m_carregando)
+                dataConclusaoSaiu();
+        });
+        cgAsoModeloCliente = new QCheckBox(QStringLiteral("Emitir ASO no modelo do cliente"), conc);
+        cgAsoModeloCliente->setObjectName(QStringLiteral("cgAsoModeloCliente"));
+        cgAsoModeloCliente->hide();
+        lc->addWidget(cgAsoModeloCliente);
+        connect(cgAsoModeloCliente, &QCheckBox::toggled, this,
+            [this](bool on) { pcConclusaoDetalhe->setTabVisible(1, on); });
+        auto* lr = new QHBoxLayout;
+        lTituloRiscos = new QLabel(QStringLiteral("Riscos: "), conc);
+        lTituloRiscos->setObjectName(QStringLiteral("lTituloRiscos"));
+        lRiscos = valor(conc, "lRiscos");
+        lRiscos->setWordWrap(true);
+        lRiscos->setAutoFillBackground(true);
+        lRiscos->setMargin(3);
+        lr->addWidget(lTituloRiscos);
+        lr->addWidget(lRiscos, 1);
+        lc->addLayout(lr);
+        lc->addStretch();
+
+        // Riscos, Exames.
+        grdRiscos = grade(nullptr, "grdRiscos",
+            { QStringLiteral("Grupo"), QStringLiteral("Código"), QStringLiteral("Cód. eSocial"),
+                QStringLiteral("Agente") });
+        pcConclusaoDetalhe->addTab(grdRiscos, QStringLiteral("Riscos"));
+        grdExames = grade(nullptr, "grdExames",
+            { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado"),
+                QStringLiteral("PCMSO"), QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado") });
+        pcConclusaoDetalhe->addTab(grdExames, QStringLiteral("Exames"));
+
+        // Observações.
+        QWidget* obs = zk::grid::FormBuilder::scrollPage(
+            pcConclusaoDetalhe, QStringLiteral("Observações"), QStringLiteral("tsObservacoes"));
+        auto* lo = new QGridLayout(obs);
+        lObservacaoAso = new QLabel(QStringLiteral("Observação ASO:"), obs);
+        lObservacaoAso->setObjectName(QStringLiteral("lObservacaoAso"));
+        dbmObservacaoAso = new QPlainTextEdit(obs);
+        dbmObservacaoAso->setObjectName(QStringLiteral("dbmObservacaoAso"));
+        lObservacaoAso->setBuddy(dbmObservacaoAso);
+        lObservacoes = new QLabel(QStringLiteral("Observações Finais:"), obs);
+        lObservacoes->setObjectName(QStringLiteral("lObservacoes"));
+        dbmObservacoes = new QPlainTextEdit(obs);
+        dbmObservacoes->setObjectName(QStringLiteral("dbmObservacoes"));
+        lObservacoes->setBuddy(dbmObservacoes);
+        for (QPlainTextEdit* m : { dbmObservacaoAso, dbmObservacoes }) {
+            m->setFixedHeight(m->fontMetrics().lineSpacing() * 4 + 12);
+            m->setTabChangesFocus(true);
+        }
+        auto* ctrl1 = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), obs);
+        ctrl1->setObjectName(QStringLiteral("lCtrlEnter1"));
+        auto* ctrl2 = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), obs);
+        ctrl2->setObjectName(QStringLiteral("lCtrlEnter2"));
+        lo->addWidget(lObservacaoAso, 0, 0);
+        lo->addWidget(ctrl1, 0, 1, Qt::AlignRight);
+        lo->addWidget(dbmObservacaoAso, 1, 0, 1, 2);
+        lo->addWidget(lObservacoes, 2, 0);
+        lo->addWidget(ctrl2, 2, 1, Qt::AlignRight);
+        lo->addWidget(dbmObservacoes, 3, 0, 1, 2);
+        lParecer = new QLabel(QStringLiteral("Parecer Clínico:"), obs);
+        lParecer->setObjectName(QStringLiteral("lParecer"));
+        grdCid = grade(obs, "grdCid", { QStringLiteral("CID"), QStringLiteral("Descrição") });
+        grdCid->setMinimumHeight(90);
+        bbIncluiCid = new QPushButton(QStringLiteral("Inclui &CID"), obs);
+        bbIncluiCid->setObjectName(QStringLiteral("bbIncluiCid"));
+        bbLimpar = new QPushButton(QStringLiteral("&Elimina"), obs);
+        bbLimpar->setObjectName(QStringLiteral("bbLimpar"));
+        connect(bbLimpar, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaCid);
+        lo->addWidget(lParecer, 4, 0);
+        lo->addWidget(grdCid, 5, 0, 2, 1);
+        lo->addWidget(bbIncluiCid, 5, 1, Qt::AlignTop);
+        lo->addWidget(bbLimpar, 6, 1, Qt::AlignTop);
+        rgMensagem = new QGroupBox(QStringLiteral("Mensagem de trabalho em altura e espaço confinado"), obs);
+        rgMensagem->setObjectName(QStringLiteral("rgMensagem"));
+        auto* lm = new QVBoxLayout(rgMensagem);
+        for (int k = 0; k < 5; ++k) {
+            rbMensagem[k] = new QRadioButton(TiposFicha::rotulosAptidoes()[k], rgMensagem);
+            rbMensagem[k]->setObjectName(QStringLiteral("rbMensagem%1").arg(k));
+            lm->addWidget(rbMensagem[k]);
+        }
+        rbMensagem[0]->setChecked(true);
+        gbAptidoes = new QGroupBox(QStringLiteral("Aptidões do ASO"), obs);
+        gbAptidoes->setObjectName(QStringLiteral("gbAptidoes"));
+        auto* lap = new QGridLayout(gbAptidoes);
+        for (int k = 0; k < 12; ++k) {
+            cgAptidao[k] = new QCheckBox(TiposFicha::rotulosAptidoes()[5 + k], gbAptidoes);
+            cgAptidao[k]->setObjectName(QString::fromLatin1(kNomesAptidao[k]));
+            lap->addWidget(cgAptidao[k], k / 2, k % 2);
+        }
+        cgAptoTrabalhoAlturaFIXO = new QCheckBox(QStringLiteral("Apto p/ trab. em altura"), gbAptidoes);
+        cgAptoTrabalhoAlturaFIXO->setObjectName(QStringLiteral("cgAptoTrabalhoAlturaFIXO"));
+        lap->addWidget(cgAptoTrabalhoAlturaFIXO, 6, 0);
+        cgEquilibrio = cgAptidao[0];
+        cgPNE = cgAptidao[3];
+        connect(cgPNE, &QCheckBox::toggled, this, [this](bool on) {
+            if (on && !m_carregando)
+                pnePedido();
+        });
+        for (QCheckBox* c : { cgEquilibrio, cgAptoTrabalhoAlturaFIXO })
+            connect(c, &QCheckBox::toggled, this, [this] {
+                if (!m_carregando)
+                    equilibrioMudou();
+            });
+        lo->addWidget(rgMensagem, 7, 0, 1, 2);
+        lo->addWidget(gbAptidoes, 8, 0, 1, 2);
+        lo->setColumnStretch(0, 1);
+        lo->setRowStretch(9, 1);
+
+        // Parceira.
+        QWidget* parc = zk::grid::FormBuilder::scrollPage(
+            pcConclusaoDetalhe, QStringLiteral("Parceira"), QStringLiteral("tsParceira"));
+        zk::grid::FormBuilder fb(parc, 1, erro);
+        fb.beginCell(QStringLiteral("Cliente parceira"));
+        dbeParceira = new QLineEdit(parc);
+        dbeParceira->setObjectName(QStringLiteral("dbeParceira"));
+        dbeParceira->setMaxLength(9);
+        dbeParceira->setValidator(new QIntValidator(0, 999999999, dbeParceira));
+        dbeParceira->setFixedWidth(zk::grid::FormBuilder::widthFor(dbeParceira, 9, true));
+        bCliente = new QPushButton(QStringLiteral("..."), parc);
+        bCliente->setObjectName(QStringLiteral("bCliente"));
+        lDescParceira = valor(parc, "lDescParceira");
+        fb.add(dbeParceira, QString());
+        fb.add(bCliente, QString());
+        fb.add(lDescParceira, QString());
+        fb.endCell();
+        connect(bCliente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceira);
+        connect(dbeParceira, &QLineEdit::editingFinished, this, [this] {
+            if (!dbeParceira->text().trimmed().isEmpty())
+                MostraParceira();
+        });
+        dbeParceira->installEventFilter(this);
+    }
+    // Homologação.
+    {
+        QWidget* hom = zk::grid::FormBuilder::scrollPage(
+            pcPrincipal, QStringLiteral("Homologação"), QStringLiteral("tsHomologacao"));
+        auto* lh = new QVBoxLayout(hom);
+        cgHomologacaoParceria = new QCheckBox(QStringLiteral("Homologação feita por uma parceria."), hom);
+        cgHomologacaoParceria->setObjectName(QStringLiteral("cgHomologacaoParceria"));
+        lh->addWidget(cgHomologacaoParceria);
+        gbParceiraHomologacao = new QGroupBox(QStringLiteral("Empresa parceira"), hom);
+        gbParceiraHomologacao->setObjectName(QStringLiteral("gbParceiraHomologacao"));
+        auto* lg = new QHBoxLayout(gbParceiraHomologacao);
+        edtParceiraHomologacao = new QLineEdit(QStringLiteral("0"), gbParceiraHomologacao);
+        edtParceiraHomologacao->setObjectName(QStringLiteral("edtParceiraHomologacao"));
+        edtParceiraHomologacao->setValidator(new QIntValidator(0, 999999999, edtParceiraHomologacao));
+        edtParceiraHomologacao->setFixedWidth(zk::grid::FormBuilder::widthFor(edtParceiraHomologacao, 9, true));
+        bParceiraHomologacao = new QPushButton(QStringLiteral("..."), gbParceiraHomologacao);
+        bParceiraHomologacao->setObjectName(QStringLiteral("bParceiraHomologacao"));
+        lDescClienteHomologacao = valor(gbParceiraHomologacao, "lDescClienteHomologacao");
+        lg->addWidget(edtParceiraHomologacao);
+        lg->addWidget(bParceiraHomologacao);
+        lg->addWidget(lDescClienteHomologacao, 1);
+        lh->addWidget(gbParceiraHomologacao);
+        lh->addStretch();
+        gbParceiraHomologacao->hide();
+        connect(cgHomologacaoParceria, &QCheckBox::toggled, gbParceiraHomologacao, &QWidget::setVisible);
+        connect(bParceiraHomologacao, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceiraHomologacao);
+        connect(edtParceiraHomologacao, &QLineEdit::editingFinished, this, [this] {
+            if (!edtParceiraHomologacao->text().trimmed().isEmpty())
+                MostraParceiraHomologacao();
+        });
+        edtParceiraHomologacao->installEventFilter(this);
+    }
+    connect(pcPrincipal, &QTabWidget::currentChanged, this, [this](int i) {
+        if (pcPrincipal->tabText(i) != QLatin1String("Anamnese"))
+            return;
+        pcAnamnese->setCurrentIndex(0);
+        if (sbAnamnese)
+            sbAnamnese->verticalScrollBar()->setValue(0);
+        if (dbmMemo[0]->isEnabled())
+            dbmMemo[0]->setFocus();
+    });
+
+    // Button bar: "Cadastro de Exames", "&Profissionais", "PCMSO" in the
+    // middle, "Baixa automática", "&Grava / Imprime", and "Fecha" at the right.
+    auto* barra = new QHBoxLayout;
+    barra->setSpacing(8);
+    const struct {
+        QPushButton** b;
+        const char* nome;
+        const char* texto;
+    } botoes[] = { { &bbCadastroExames, "bbCadastroExames", "Cadastro de Exames" },
+        { &bbProfissionais, "bbProfissionais", "&Profissionais" }, { &bPCMSO, "bPCMSO", "PCMSO" },
+        { &bbBaixaAutomatica, "bbBaixaAutomatica", "Baixa automática" }, { &bbGrava, "bbGrava", "&Grava / Imprime" },
+        { &bbFecha, "bbFecha", "Fecha" } };
+    barra->addStretch();
+    for (const auto& b : botoes) {
+        *b.b = new QPushButton(QString::fromUtf8(b.texto), this);
+        (*b.b)->setObjectName(QString::fromLatin1(b.nome));
+        (*b.b)->setAutoDefault(false);
+        if (b.b == &bbFecha)
+            barra->addSpacing(20);
+        barra->addWidget(*b.b);
+    }
+    v->addLayout(barra);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
+    connect(bbGrava, &QPushButton::clicked, this, [this] {
+        if (grava()) {
+            m_fechando = true;
+            accept();
+        }
+    });
+    connect(bbProfissionais, &QPushButton::clicked, this, [this] {
+        if (m_dm.IdEmpresaSel == 0)
+            m_dm.IdEmpresaSel = 1;
+        Telas::abre(QStringLiteral("TfrmMedicosCad"), this);
+        if (m_ficha) {
+            colhe();
+            m_ficha->examinadores = medicosExaminadores(m_dm.dbTolvane());
+        }
+        AlimentaComboBoxMedico();
+    });
+    connect(
+        bbCadastroExames, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmCadExames"), this); });
+    connect(bPCMSO, &QPushButton::clicked, this, [this] {
+        if (!m_ficha)
+            return;
+        m_dm.selecao().IdEmpregadoSel = m_ficha->empregado.codigo;
+        m_dm.selecao().IdSetorClienteSel = m_ficha->empregado.setor;
+        m_dm.selecao().IdFuncaoClienteSel = m_ficha->empregado.funcao;
+        Telas::abre(QStringLiteral("TfrmFormatacaoPCMSOInformacao"), this);
+    });
+
+    // The whole main window: the screen the editor opens on.
+    QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (tela)
+        setGeometry(tela->availableGeometry());
+}
+
+// Openers ----------------------------------------------------------------------
+
+void TfrmFichaMedicaCad::abreNova(
+    const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido, const OpenRecord::Ganchos& ganchos)
+{
+    Geral::Aguarde(QStringLiteral("Incluindo/alterando Ficha Médica..."));
+    try {
+        m_ficha = std::make_unique<OpenRecord>(OpenRecord::cria(m_dm, ctx, pedido, ganchos));
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    m_dm.IdFichaMedica = m_ficha->idFicha();
+    mostraFicha();
+    Geral::Aguarde(QString());
+}
+
+void TfrmFichaMedicaCad::abreExistente(int idFicha, std::optional<PedidoCabecalho> cabecalho)
+{
+    Geral::Aguarde(QStringLiteral("Incluindo/alterando Ficha Médica..."));
+    try {
+        m_ficha = std::make_unique<OpenRecord>(OpenRecord::abre(m_dm, idFicha, std::move(cabecalho)));
+    } catch (...) {
+        Geral::Aguarde(QString());
+        throw;
+    }
+    mostraFicha();
+    Geral::Aguarde(QString());
+}
+
+void TfrmFichaMedicaCad::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_ficha || m_dm.IdFichaMedica <= 0)
+        return;
+    // Opened by the record list or the call list on the record they name.
+    const bool ok = Dialogos::protege([this] { abreExistente(m_dm.IdFichaMedica); });
+    if (!ok) {
+        m_fechando = true;
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+}
+
+// The record into the controls ---------------------------------------------------
+
+void TfrmFichaMedicaCad::mostraFicha()
+{
+    OpenRecord& f = *m_ficha;
+    m_carregando = true;
+    Geral::Aguarde(QStringLiteral("Processando Ficha Médica..."));
+    const QDate exame = f.cabecalho ? f.cabecalho->dataExame : f.dataExame();
+    pnlTipoExame->setText(f.nomeExame);
+    pnlDataExame->setText(QStringLiteral("Data Exame: ") + dataTexto(f.dataExame()));
+    // Identification.
+    if (f.clienteSemContrato)
+        lCliente->setText(m_dm.Cliente_Avulso_Particular + QStringLiteral(": ") + f.empregado.nomeCliente);
+    else
+        lCliente->setText(m_dm.RazaoSocialCliente.trimmed().isEmpty() ? f.razaoCliente : m_dm.RazaoSocialCliente);
+    lFicha->setText(QString::number(f.idFicha()));
+    lCodigoEspecial->setText(f.empregado.codigoEspecial);
+    lEmpregado->setText(f.empregado.nome);
+    lNascimento->setText(dataTexto(f.empregado.nascimento));
+    // A CPF without 11 digits leaves the label empty.
+    lCPF->setText(EditorFicha::textoCPF(f.empregado.cpf).value_or(QString()));
+    if (!f.empregado.nit.isEmpty())
+        lNIS->setText(f.empregado.nit);
+    lDataExame->setText(dataTexto(exame));
+    lSexo->setText(f.empregado.sexo == QLatin1String("M") ? QStringLiteral("Masculino") : QStringLiteral("Feminino"));
+    lIdade->setText(EditorFicha::textoIdade(f.empregado.nascimento, exame));
+    lFuncao->setText(f.nomeFuncao);
+    lSetor->setText(f.nomeSetor);
+    QString cliente = f.razaoCliente;
+    if (f.clienteSemContrato) {
+        const int avulso = f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt();
+        cliente = avulso > 0 && f.inteiroGeral("AVULSO_CADASTRADO") > 0
+            ? Geral::RetornaNomeClienteAvulso(m_dm.dbTolvane(), avulso)
+            : f.empregado.nomeCliente;
+    }
+    pnlCliente->setText(QStringLiteral("Cliente: ") + cliente);
+
+    // The record's columns.
+    dbeLocal->setText(f.valor(QStringLiteral("LOCAL")).toString());
+    dbeDataRetorno->setDate(f.valor(QStringLiteral("DATA_RETORNO")).toDate());
+    dbePeso->setText(numero(f.valor(QStringLiteral("ANA_PESO")), 3));
+    dbeAltura->setText(numero(f.valor(QStringLiteral("ANA_ALTURA")), 0));
+    dbePressaoX->setText(f.valor(QStringLiteral("ANA_PRESSAO_X")).toString());
+    dbePressaoY->setText(f.valor(QStringLiteral("ANA_PRESSAO_Y")).toString());
+    dbeFrequencia->setText(f.valor(QStringLiteral("ANA_FREQUENCIA_CARDIACA")).toString());
+    for (int k = 0; k < 14; ++k)
+        dbmMemo[k]->setPlainText(
+            f.valor(QStringLiteral("FICHA_MEMO%1").arg(k + 1, 2, 10, QLatin1Char('0'))).toString());
+    dbmObservacaoAso->setPlainText(f.valor(QStringLiteral("OBSERVACAO_ASO")).toString());
+    dbmObservacoes->setPlainText(f.valor(QStringLiteral("OBSERVACOES")).toString());
+    defineSituacao(f.valor(QStringLiteral("SITUACAO")).toString().trimmed());
+    dbeDataConclusao->setDate(f.valor(QStringLiteral("DATA_CONCLUSAO")).toDate());
+    const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
+    dbeParceira->setText(parceira > 0 ? QString::number(parceira) : QString());
+    lDescParceira->clear();
+    if (parceira > 0)
+        MostraParceira();
+
+    AlimentaComboBoxMedico();
+    const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;
+    if (consultorio && f.INCLUSAO)
+        cbMedicoAtual->setCurrentIndex(-1);
+    CalculaIMC();
+    preencheGrades();
+
+    // Fitness statements: the parameters' message choice, then the record's own.
+    if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
+        rbMensagem[*m]->setChecked(true);
+    const EditorFicha::Restauracao r
+        = EditorFicha::restauraAptidoes(f.valor(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG")).toString());
+    if (r.mensagem)
+        rbMensagem[*r.mensagem]->setChecked(true);
+    for (int k = 0; k < 12; ++k)
+        if (r.marcadas[k])
+            cgAptidao[k]->setChecked(true);
+
+    // Client-layout certificate.
+    const bool modelo = InstalacaoFicha::variante("VARIANTE_W") || InstalacaoFicha::variante("VARIANTE_B");
+    cgAsoModeloCliente->setVisible(modelo);
+    f.NaoMostrarExameClinicoAso = false;
+    f.AptidaoFisicaTipoAso = false;
+    m_carregando = false;
+    aplicaAptidoes();
+    ProcessaPaginasVisiveis();
+    if (consultorio) {
+        const bool medico
+            = m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR") || IsMedico(m_dm.dbTolvane(), m_dm.IdUsuarioNome);
+        const int anamnese = pcPrincipal->indexOf(pcAnamnese->parentWidget());
+        pcPrincipal->setTabVisible(anamnese, medico && pcPrincipal->isTabVisible(anamnese));
+        cbMedicoAtual->setEnabled(medico);
+        if (!medico)
+            pcPrincipal->setCurrentIndex(2);
+    }
+    f.MedicoExaminadorAnterior = cbMedicoAtual->currentText();
+    f.Mostrar_eSocial = true;
+    f.tamanho_espaco_grades = grdRiscos->width();
+    Geral::Aguarde(QString());
+    if (modelo && f.tipo() == QLatin1String("7"))
+        f.AptidaoFisicaTipoAso
+            = Dialogos::pergunta(QStringLiteral("Atenção"), QStringLiteral("Emitir atestado como Aso?"),
+                  Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+            == Dialogos::Botao::Sim;
+}
+
+void TfrmFichaMedicaCad::preencheGrades()
+{
+    const OpenRecord& f = *m_ficha;
+    static const QMap<QString, QString> grupos = { { QStringLiteral("F"), QStringLiteral("Físico") },
+        { QStringLiteral("Q"), QStringLiteral("Químico") }, { QStringLiteral("B"), QStringLiteral("Biológico") },
+        { QStringLiteral("E"), QStringLiteral("Ergonômico") },
+        { QStringLiteral("X"), QStringLiteral("Mecânico/Acidentes") },
+        { QStringLiteral("R"), QStringLiteral("Periculosos") }, { QStringLiteral("S"), QStringLiteral("Penosos") },
+        { QStringLiteral("T"), QStringLiteral("Assoc.Fat.Risco") },
+        { QStringLiteral("U"), QStringLiteral("Outros Fatores de Risco") },
+        { QStringLiteral("Z"), QStringLiteral("Ausência Fat.Risco") } };
+    grdRiscos->setRowCount(f.riscos.size());
+    for (int i = 0; i < f.riscos.size(); ++i) {
+        const auto& r = f.riscos[i];
+        linha(grdRiscos, i,
+            { grupos.value(r.idRisco, r.idRisco), QString::number(r.idAgente), r.codESocial, r.descAgente });
+    }
+    grdExames->setRowCount(0);
+    QStringList vistos;
+    for (const auto& e : f.exames) {
+        if (vistos.contains(e.codigo))
+            continue;
+        vistos << e.codigo;
+        const int i = grdExames->rowCount();
+        grdExames->insertRow(i);
+        linha(grdExames, i,
+            { e.codigo, Geral::RetornaDescExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, e.codigo),
+                TiposFicha::textoResultado(e.resultado), e.padrao, dataTexto(e.dataMarcacao),
+                dataTexto(e.dataResultado) });
+    }
+    grdCid->setRowCount(f.cids.size());
+    for (int i = 0; i < f.cids.size(); ++i) {
+        const QString desc = Sql::value(m_dm.dbTolvane(),
+            QStringLiteral("SELECT FIRST 1 DESCRICAO FROM CID10 WHERE CODIGO = :C OR CODIGO_CID = :C"),
+            { { QStringLiteral("C"),
+                f.cids[i] } }).toString();
+        linha(grdCid, i, { f.cids[i], desc });
+    }
+    for (QTableWidget* g : { grdRiscos, grdExames, grdCid })
+        g->resizeColumnsToContents();
+    for (QWidget* w : { static_cast<QWidget*>(bbIncluiCid), static_cast<QWidget*>(bbLimpar),
+             static_cast<QWidget*>(grdCid), static_cast<QWidget*>(lParecer) })
+        w->setVisible(f.usarCid);
+    rotuloRiscos();
+}
+
+void TfrmFichaMedicaCad::rotuloRiscos()
+{
+    const OpenRecord& f = *m_ficha;
+    QStringList partes;
+    static const QMap<QString, QString> nomes = { { QStringLiteral("F"), QStringLiteral("FÍSICO") },
+        { QStringLiteral("Q"), QStringLiteral("QUÍMICO") }, { QStringLiteral("B"), QStringLiteral("BIOLÓGICO") },
+        { QStringLiteral("E"), QStringLiteral("ERGONÔMICO") }, { QStringLiteral("X"), QStringLiteral("ACIDENTES") } };
+    for (const auto& r : f.riscos)
+        partes << nomes.value(r.idRisco, r.idRisco) + QLatin1Char('-') + r.descAgente;
+    QPalette p = lRiscos->palette();
+    if (!partes.isEmpty()) {
+        lRiscos->setText(partes.join(QStringLiteral(", ")));
+        p.setColor(QPalette::Window, QColor(255, 0, 0));
+    } else {
+        lRiscos->setText(f.textoGeral("MENSAGEM_INEXISTENCIA_RISCO"));
+        p.setColor(QPalette::Window, QColor(0, 128, 0));
+    }
+    p.setColor(QPalette::WindowText, Qt::white);
+    lRiscos->setPalette(p);
+}
+
+// The pages --------------------------------------------------------------------
+
+void TfrmFichaMedicaCad::aplicaAptidoes()
+{
+    if (!m_ficha)
+        return;
+    const EditorFicha::VisibilidadeAptidoes v
+        = EditorFicha::visibilidadeAptidoes(m_ficha->tipo(), m_ficha->inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT"));
+    rgMensagem->setVisible(v.mensagemEAptidoes);
+    for (int k = 0; k < 12; ++k)
+        if (k != 3)
+            cgAptidao[k]->setVisible(v.mensagemEAptidoes);
+    cgAptoTrabalhoAlturaFIXO->setVisible(v.mensagemEAptidoes);
+    // Without the statements the message group keeps its first choice.
+    if (!v.mensagemEAptidoes)
+        rbMensagem[0]->setChecked(true);
+}
+
+void TfrmFichaMedicaCad::ProcessaPaginasVisiveis()
+{
+    if (!m_ficha)
+        return;
+    const EditorFicha::Paginas p = EditorFicha::paginasVisiveis(
+        m_ficha->tipo(), InstalacaoFicha::variante("VARIANTE_Y"), m_ficha->coordenacaoTipo);
+    pcPrincipal->setTabVisible(0, p.dadosGerais);
+    pcPrincipal->setTabVisible(1, p.anamnese);
+    pcPrincipal->setTabVisible(2, p.finalizacao);
+    pcPrincipal->setTabVisible(3, p.homologacao);
+    const std::optional<bool> subs[5] = { p.conclusao, p.riscos, p.exames, p.observacoes, p.parceira };
+    for (int i = 0; i < 5; ++i)
+        if (subs[i])
+            pcConclusaoDetalhe->setTabVisible(i, *subs[i]);
+    bPCMSO->setVisible(p.pcmso);
+    bbBaixaAutomatica->setVisible(p.baixaAutomatica);
+    lObservacaoAso->setVisible(p.observacaoAso);
+    dbmObservacaoAso->setVisible(p.observacaoAso);
+    if (!p.tudoDeObservacoesPNE) {
+        for (QWidget* w : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lCtrlEnter"))))
+            w->hide();
+        for (QWidget* w : { static_cast<QWidget*>(lObservacoes), static_cast<QWidget*>(dbmObservacoes),
+                 static_cast<QWidget*>(lParecer), static_cast<QWidget*>(grdCid), static_cast<QWidget*>(bbIncluiCid),
+                 static_cast<QWidget*>(bbLimpar), static_cast<QWidget*>(rgMensagem) })
+            w->hide();
+        // Of the statements only moving machines and internal height work stay.
+        for (int k = 0; k < 12; ++k)
+            if (k != 1 && k != 11 && k != 3)
+                cgAptidao[k]->hide();
+        cgAptoTrabalhoAlturaFIXO->hide();
+    }
+    lTituloRiscos->setVisible(p.tituloRiscos);
+    lRiscos->setVisible(p.tituloRiscos);
+    using A = EditorFicha::Paginas::Ativa;
+    using S = EditorFicha::Paginas::SubAtiva;
+    switch (p.ativa) {
+    case A::Anamnese:
+        pcPrincipal->setCurrentIndex(1);
+        break;
+    case A::Finalizacao:
+        pcPrincipal->setCurrentIndex(2);
+        break;
+    case A::Homologacao:
+        pcPrincipal->setCurrentIndex(3);
+        break;
+    case A::Nenhuma:
+        break;
+    }
+    if (p.subAtiva == S::Observacoes)
+        pcConclusaoDetalhe->setCurrentIndex(3);
+    else if (p.subAtiva == S::Exames)
+        pcConclusaoDetalhe->setCurrentIndex(2);
+}
+
+// The clinical page ------------------------------------------------------------------
+
+void TfrmFichaMedicaCad::CalculaIMC()
+{
+    const double peso = leNumero(dbePeso->text()).toDouble();
+    const double altura = leNumero(dbeAltura->text()).toDouble();
+    const EditorFicha::IMC r = EditorFicha::CalculaIMC(peso, altura);
+    if (m_ficha)
+        m_ficha->define(QStringLiteral("ANA_IMC"), r.indice);
+    lIMC->setText(r.rotulo);
+    if (r.classe >= 0)
+        Liga(r.classe);
+}
+
+void TfrmFichaMedicaCad::Liga(int classe)
+{
+    for (int k = 0; k < 8; ++k) {
+        const bool on = k == classe;
+        ledIMC[k]->setProperty("ligado", on);
+        // Dark text on a light colour when on, the normal colours when off.
+        ledIMC[k]->setStyleSheet(
+            on ? QStringLiteral("background: #2e7d32; color: white; font-weight: bold;") : QString());
+    }
+}
+
+int TfrmFichaMedicaCad::classeLigada() const
+{
+    for (int k = 0; k < 8; ++k)
+        if (ledIMC[k]->property("ligado").toBool())
+            return k;
+    return -1;
+}
+
+void TfrmFichaMedicaCad::AlimentaComboBoxMedico()
+{
+    cbMedicoAtual->clear();
+    if (!m_ficha)
+        return;
+    int escolhido = 0;
+    const int atual = m_ficha->valor(QStringLiteral("ID_MEDICO_EXAMINADOR")).toInt();
+    for (int i = 0; i < m_ficha->examinadores.size(); ++i) {
+        cbMedicoAtual->addItem(m_ficha->examinadores[i].nome, m_ficha->examinadores[i].id);
+        if (m_ficha->examinadores[i].id == atual)
+            escolhido = i;
+    }
+    cbMedicoAtual->setCurrentIndex(cbMedicoAtual->count() > 0 ? escolhido : -1);
+}
+
+QString TfrmFichaMedicaCad::situacaoEscolhida() const
+{
+    if (rbApto->isChecked())
+        return QStringLiteral("A");
+    if (rbInapto->isChecked())
+        return QStringLiteral("I");
+    if (rbAguardando->isChecked())
+        return QStringLiteral("X");
+    return QString();
+}
+
+void TfrmFichaMedicaCad::defineSituacao(const QString& s)
+{
+    // "V", "C" and the closed codes show no item chosen.
+    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
+        rb->setAutoExclusive(false);
+    rbApto->setChecked(s == QLatin1String("A"));
+    rbInapto->setChecked(s == QLatin1String("I"));
+    rbAguardando->setChecked(s == QLatin1String("X"));
+    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
+        rb->setAutoExclusive(true);
+}
+
+void TfrmFichaMedicaCad::escolhaAptoMudou()
+{
+    const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+    const QDate d = EditorFicha::dataConclusaoAposEscolha(situacaoEscolhida(), dbeDataConclusao->date(), hoje);
+    m_carregando = true;
+    dbeDataConclusao->setDate(d);
+    m_carregando = false;
+    if (m_ficha) {
+        m_ficha->define(QStringLiteral("SITUACAO"), situacaoEscolhida());
+        m_ficha->define(QStringLiteral("DATA_CONCLUSAO"), d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant());
+    }
+}
+
+void TfrmFichaMedicaCad::dataConclusaoSaiu()
+{
+    const QString s = situacaoEscolhida();
+    if (s == QLatin1String("A") || s == QLatin1String("I") || !dbeDataConclusao->date().isValid())
+        return;
+    if (m_ficha && m_ficha->tipo() == TiposFicha::kDemissional)
+        return;
+    m_carregando = true;
+    dbeDataConclusao->setDate(QDate());
+    m_carregando = false;
+    Dialogos::erro(QStringLiteral("Data da Conclusão não pode ser preenchida\npois a Situação não foi definida como "
+                                  "Apto ou Inapto"));
+}
+
+void TfrmFichaMedicaCad::pnePedido()
+{
+    for (int k : kExcluidasPeloPNE)
+        cgAptidao[k]->setChecked(false);
+}
+
+void TfrmFichaMedicaCad::equilibrioMudou()
+{
+    if (cgEquilibrio->isChecked() && cgPNE->isChecked()) {
+        m_carregando = true;
+        cgPNE->setChecked(false);
+        m_carregando = false;
+    }
+}
+
+bool TfrmFichaMedicaCad::mostraParceiraDe(QLineEdit* edit, QLabel* rotulo, const QString& naoAchou)
+{
+    const int id = edit->text().trimmed().toInt();
+    if (id <= 0)
+        return false;
+    m_dm.IdClienteBase = id;
+    rotulo->clear();
+    const auto r
+        = Sql::rows(m_dm.dbTolvane(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), id } });
+    if (r.empty()) {
+        if (m_ficha) {
+            Dialogos::erro(naoAchou);
+            edit->setFocus();
+        }
+        return false;
+    }
+    rotulo->setText(r.front().value(0).toString().trimmed());
+    return true;
+}
+
+bool TfrmFichaMedicaCad::MostraParceira()
+{
+    return mostraParceiraDe(dbeParceira, lDescParceira, QStringLiteral("Cliente não cadastrado"));
+}
+
+bool TfrmFichaMedicaCad::MostraParceiraHomologacao()
+{
+    return mostraParceiraDe(
+        edtParceiraHomologacao, lDescClienteHomologacao, QStringLiteral("Parceira da Homologação não cadastrada"));
+}
+
+void TfrmFichaMedicaCad::buscaParceira()
+{
+    m_dm.IdClienteBase = 0;
+    Telas::abre(QStringLiteral("TfrmClienteParceiraCad"), this);
+    // Closing the registry without a choice keeps the partner the record has.
+    if (m_dm.IdClienteBase > 0)
+        dbeParceira->setText(QString::number(m_dm.IdClienteBase));
+    MostraParceira();
+    dbeParceira->setFocus();
+    if (!dbeParceira->text().isEmpty())
+        focusNextChild();
+}
+
+void TfrmFichaMedicaCad::buscaParceiraHomologacao()
+{
+    m_dm.IdClienteBase = 0;
+    Telas::abre(QStringLiteral("TfrmClienteParceiraCad"), this);
+    if (m_dm.IdClienteBase > 0)
+        edtParceiraHomologacao->setText(QString::number(m_dm.IdClienteBase));
+    MostraParceiraHomologacao();
+    edtParceiraHomologacao->setFocus();
+    if (!edtParceiraHomologacao->text().isEmpty())
+        focusNextChild();
+}
+
+void TfrmFichaMedicaCad::eliminaCid()
+{
+    if (!m_ficha || m_ficha->cids.isEmpty() || grdCid->currentRow() < 0) {
+        Dialogos::erro(QStringLiteral("Não há CID a ser eliminado"));
+        return;
+    }
+    // Held with the record: the save removes it, closing without saving keeps it.
+    m_ficha->removeCid(m_ficha->cids.value(grdCid->currentRow()));
+    preencheGrades();
+}
+
+// Values and saving -------------------------------------------------------------
+
+void TfrmFichaMedicaCad::colhe()
+{
+    if (!m_ficha)
+        return;
+    OpenRecord& f = *m_ficha;
+    auto data = [](const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant(); };
+    auto inteiro = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed().toInt()); };
+    f.define(QStringLiteral("LOCAL"), dbeLocal->text().trimmed().isEmpty() ? QVariant() : QVariant(dbeLocal->text()));
+    f.define(QStringLiteral("DATA_RETORNO"), data(dbeDataRetorno->date()));
+    f.define(QStringLiteral("ANA_PESO"), leNumero(dbePeso->text()));
+    f.define(QStringLiteral("ANA_ALTURA"), leNumero(dbeAltura->text()));
+    f.define(QStringLiteral("ANA_PRESSAO_X"), inteiro(dbePressaoX->text()));
+    f.define(QStringLiteral("ANA_PRESSAO_Y"), inteiro(dbePressaoY->text()));
+    f.define(QStringLiteral("ANA_FREQUENCIA_CARDIACA"), inteiro(dbeFrequencia->text()));
+    for (int k = 0; k < 14; ++k) {
+        const QString col = QStringLiteral("FICHA_MEMO%1").arg(k + 1, 2, 10, QLatin1Char('0'));
+        // An untouched null memo stays null.
+        if (!(f.valor(col).isNull() && dbmMemo[k]->toPlainText().isEmpty()))
+            f.define(col, dbmMemo[k]->toPlainText());
+    }
+    for (const auto& [col, m] : { std::pair { QStringLiteral("OBSERVACAO_ASO"), dbmObservacaoAso },
+             std::pair { QStringLiteral("OBSERVACOES"), dbmObservacoes } })
+        if (!(f.valor(col).isNull() && m->toPlainText().isEmpty()))
+            f.define(col, m->toPlainText());
+    const QString s = situacaoEscolhida();
+    if (!s.isEmpty())
+        f.define(QStringLiteral("SITUACAO"), s);
+    f.define(QStringLiteral("DATA_CONCLUSAO"), data(dbeDataConclusao->date()));
+    f.define(QStringLiteral("ID_CLIENTE_PARCERIA"), inteiro(dbeParceira->text()));
+    const int i = cbMedicoAtual->currentIndex();
+    if (i >= 0)
+        f.define(QStringLiteral("ID_MEDICO_EXAMINADOR"), cbMedicoAtual->itemData(i));
+    // The packed statements: the message choice and the twelve boxes.
+    TiposFicha::Aptidoes a {};
+    for (int k = 0; k < 5; ++k)
+        a[k] = rbMensagem[k]->isChecked();
+    for (int k = 0; k < 12; ++k)
+        a[5 + k] = cgAptidao[k]->isChecked();
+    const QString antes = f.valor(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG")).toString();
+    const QString agora = TiposFicha::gravaAptidoes(a);
+    // A record that never had statements keeps none until one is chosen.
+    if (!(antes.trimmed().isEmpty() && agora == TiposFicha::gravaAptidoes(TiposFicha::Aptidoes { true })))
+        if (antes != agora)
+            f.define(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG"), agora);
+}
+
+bool TfrmFichaMedicaCad::grava()
+{
+    if (!m_ficha)
+        return false;
+    colhe();
+    return gravaFicha(m_dm, *m_ficha);
+}
+
+void TfrmFichaMedicaCad::done(int r)
+{
+    if (m_ficha && !m_fechando) {
+        const Dialogos::Botao b = Dialogos::pergunta(QStringLiteral("Atenção"),
+            QStringLiteral("Edíção pendente. Deseja gravar?"), Dialogos::Icone::Pergunta,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao, Dialogos::Botao::Cancelar }, Dialogos::Botao::Sim);
+        if (b == Dialogos::Botao::Cancelar)
+            return;
+        if (b == Dialogos::Botao::Sim && !grava())
+            return;
+    }
+    m_fechando = true;
+    Geral::Aguarde(QString());
+    QDialog::done(r);
+}
+
+// Keys: Enter moves forward and Esc back, consumed, so a memo never takes a
+// plain Enter (Ctrl+Enter gives it a new line); the arrow right in a
+// partner box opens the partner registry.
+bool TfrmFichaMedicaCad::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut && o == dbeDataConclusao) {
+        // editingFinished covers the typed date; nothing more here.
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Right && (o == dbeParceira || o == edtParceiraHomologacao)) {
+        if (o == dbeParceira)
+            buscaParceira();
+        else
+            buscaParceiraHomologacao();
+        return true;
+    }
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter && (k->modifiers() & Qt::ControlModifier)) {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(o)) {
+            m->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        return false;
+    }
+    if (enter) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == this) {
+            focusNextChild();
+            return true;
+        }
+    }
+    if (k->key() == Qt::Key_Escape) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == this) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
