@@ -6,6 +6,7 @@
 #include "core/GeralNumeracao.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
+#include "medical_record/ExamesEscopo.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/NovoLancamento.h"
 #include "medical_record/TiposFicha.h"
@@ -265,6 +266,11 @@ OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabeca
         f.nomeExame = cabecalho->itemLista;
         f.cabecalho = std::move(cabecalho);
     }
+    // What the scope would add is held for the save.
+    ExamesEscopo::Carga carga = ExamesEscopo::carregaEscopo(dm.dbTolvane(), dm.IdEmpresaSel, f);
+    if (f.inteiroGeral("NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT") > 0)
+        carga.exames.clear();
+    ExamesEscopo::aplicaCarga(f, carga);
     return f;
 }
 
@@ -275,6 +281,7 @@ OpenRecord OpenRecord::cria(
     const NovaFicha::Empregado& e = ctx.empregado;
     int id = 0;
     int numero = 0;
+    ExamesEscopo::Carga carga;
     {
         zk::data::Transaction t(c);
         // The last record is the one before this one.
@@ -307,6 +314,14 @@ OpenRecord OpenRecord::cria(
         if (InstalacaoFicha::variante("VARIANTE_D"))
             colunas.insert(QStringLiteral("FATURAR"), 1);
         atualiza(c, id, colunas);
+        // The scope's risks and due exams go in with the record.
+        {
+            OpenRecord nova;
+            nova.carrega(dm, id);
+            nova.pedidoNovo = pedido;
+            carga = ExamesEscopo::carregaEscopo(c, dm.IdEmpresaSel, nova);
+            ExamesEscopo::gravaCargaNova(c, id, carga);
+        }
         Geral::ProcessaEtiquetaAdmissional(c, e.idCliente, e.codigo);
         numero = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, id, true).value_or(0);
         if (ganchos.mudancaFuncao)
@@ -320,6 +335,7 @@ OpenRecord OpenRecord::cria(
     f.INCLUSAO = true;
     f.LancarChamada = true;
     f.pedidoNovo = pedido;
+    ExamesEscopo::aplicaCarga(f, carga);
     if (numero > 0)
         f.Numero_Aso = numero;
     f.Presente = f.valor(QStringLiteral("ACESSO_DATA")).toDateTime();

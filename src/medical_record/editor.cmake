@@ -3,6 +3,8 @@
 # and the installation settings of the record.
 set(ZK_MEDICAL_RECORD_EDITOR_SOURCES
     EditorFicha.h EditorFicha.cpp
+    ExamesEscopo.h ExamesEscopo.cpp
+    ExamesFicha.h ExamesFicha.cpp
     InstalacaoFicha.h InstalacaoFicha.cpp
     NovoLancamento.h NovoLancamento.cpp
     OpenRecord.h OpenRecord.cpp

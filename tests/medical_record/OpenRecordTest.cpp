@@ -4,6 +4,7 @@
 // writes nothing.
 #include "medical_record/OpenRecord.h"
 
+#include "../pcmso/AnosBaseFixture.h"
 #include "Retrato.h"
 #include "core/DMBase.h"
 #include "medical_record/NovoLancamento.h"
@@ -261,4 +262,95 @@ TEST_F(OpenRecordTest, AbrirFichaExistenteDeCadaTipoNaoGravaNada)
     EXPECT_THROW(m.define(QStringLiteral("COLUNA_QUE_NAO_HA"), 1), zk::Error);
     EXPECT_TRUE(retrato::diferencas(antes, retrato::tira(con())).isEmpty())
         << qPrintable(retrato::diferencas(antes, retrato::tira(con())).join(QStringLiteral(", ")));
+}
+
+TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
+{
+    auto& c = con();
+    for (const auto& [cod, desc] : { std::pair { "AUD", "AUDIOMETRIA" }, std::pair { "ECG", "ELETROCARDIOGRAMA" },
+             std::pair { "EEG", "ELETROENCEFALOGRAMA" } })
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) VALUES (1, "
+                           "'COMPLEMENT', :C, :D, '')"),
+            { { QStringLiteral("C"), QString::fromLatin1(cod) }, { QStringLiteral("D"), QString::fromLatin1(desc) } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                       "VALUES (1, 9001, 'F', 'RUÍDO', 'RUÍDO')"));
+    escopoteste::anoBase(c, cliente, 2024);
+    const int grupo = escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao },
+        { { QStringLiteral("OBSERVACOES"), QStringLiteral("USAR PROTETOR AURICULAR") } });
+    const auto linha = [&](const char* exame, const char* periodico) {
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
+                           "DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE) VALUES (:E, :X, 'S', :P, 'S', 'S', "
+                           "'S', 12, 12)"),
+            { { QStringLiteral("E"), grupo }, { QStringLiteral("X"), QString::fromLatin1(exame) },
+                { QStringLiteral("P"), QString::fromLatin1(periodico) } });
+    };
+    linha("AUD", "S");
+    linha("ECG", "S");
+    linha("EEG", "N");
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:E, 'F', 9001)"),
+        { { QStringLiteral("E"), grupo } });
+    const int anterior
+        = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 4, 10) } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) "
+                       "VALUES (:F, 'AUD', '2024-04-10', 'N')"),
+        { { QStringLiteral("F"), anterior } });
+
+    auto p = pedido("1");
+    p.dataExame = QDate(2025, 3, 10);
+    p.proximoPeriodico = QDate(2026, 3, 10);
+    const OpenRecord f = OpenRecord::cria(*dm, contexto(), p);
+    // Written with the record: the due exam and the group's agent.
+    const auto exames = Sql::rows(c,
+        QStringLiteral("SELECT ID_EXAME, PADRAO, DATA_MARCACAO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), f.idFicha() } });
+    ASSERT_EQ(exames.size(), 1u);
+    EXPECT_EQ(exames.front().value(0).toString().trimmed(), QStringLiteral("ECG"));
+    EXPECT_EQ(exames.front().value(1).toString(), QStringLiteral("S"));
+    EXPECT_EQ(exames.front().value(2).toDate(), QDate(2025, 3, 10));
+    ASSERT_EQ(f.riscos.size(), 1);
+    EXPECT_EQ(f.riscos[0].idAgente, 9001);
+    EXPECT_EQ(f.ExamesEmDia, QStringLiteral("(AUDIOMETRIA)->(10/04/24) "));
+    EXPECT_EQ(f.QtdExamesEmDia, 1);
+    ASSERT_EQ(f.examesEmDia.size(), 1);
+    EXPECT_EQ(f.examesEmDia[0].descricao, QStringLiteral("(*) AUDIOMETRIA"));
+    // The remark joins the ASO text once, held for the save.
+    EXPECT_TRUE(
+        f.valor(QStringLiteral("OBSERVACAO_ASO")).toString().endsWith(QStringLiteral("USAR PROTETOR AURICULAR")));
+    Sql::exec(c, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACAO_ASO = :O WHERE ID_FICHA = :F"),
+        { { QStringLiteral("O"), f.valor(QStringLiteral("OBSERVACAO_ASO")) }, { QStringLiteral("F"), f.idFicha() } });
+    EXPECT_FALSE(OpenRecord::abre(*dm, f.idFicha()).alteradas().contains(QStringLiteral("OBSERVACAO_ASO")));
+
+    // An existing record keeps its own risks; one without any is offered the group's, held.
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                       "VALUES (1, 9002, 'Q', 'POEIRA', 'POEIRA')"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'Q', 9002)"),
+        { { QStringLiteral("F"), anterior } });
+    const OpenRecord velha = OpenRecord::abre(*dm, anterior);
+    ASSERT_EQ(velha.riscos.size(), 1);
+    EXPECT_EQ(velha.riscos[0].idAgente, 9002);
+    EXPECT_TRUE(velha.riscosNovos.isEmpty());
+    const int semRiscos
+        = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2025, 1, 2) } });
+    const OpenRecord vazia = OpenRecord::abre(*dm, semRiscos);
+    ASSERT_EQ(vazia.riscosNovos.size(), 1);
+    EXPECT_EQ(vazia.riscosNovos[0].idAgente, 9001);
+    // Due exams of an existing record are held, not written.
+    EXPECT_EQ(vazia.examesNovos.size(), 1);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), semRiscos } })
+                  .toInt(),
+        0);
+    // A clinical evaluation takes nothing from the scope.
+    auto aval = pedido("5");
+    aval.dataExame = QDate(2025, 3, 11);
+    const OpenRecord cinco = OpenRecord::cria(*dm, contexto(), aval);
+    EXPECT_TRUE(cinco.exames.isEmpty());
+    EXPECT_TRUE(cinco.riscos.isEmpty());
 }
