@@ -14,6 +14,8 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <algorithm>
+
 namespace Sql = zk::data::Sql;
 
 namespace {
@@ -117,8 +119,93 @@ bool OpenRecord::incluiExame(const QString& codigo, const QDate& marcacao, const
 
 void OpenRecord::removeCid(const QString& idCid)
 {
-    if (cids.removeAll(idCid) > 0)
+    if (cids.removeAll(idCid) == 0)
+        return;
+    if (cidsNovos.removeAll(idCid) == 0)
         cidsRemovidos << idCid;
+}
+
+bool OpenRecord::incluiCid(const QString& idCid)
+{
+    const QString c = idCid.trimmed();
+    if (c.isEmpty() || cids.contains(c))
+        return false;
+    cids << c;
+    if (cidsRemovidos.removeAll(c) == 0)
+        cidsNovos << c;
+    return true;
+}
+
+bool OpenRecord::incluiAgente(zk::data::Connection& c, const Risco& agente)
+{
+    for (const Risco& r : riscos)
+        if (r.idRisco == agente.idRisco && r.idAgente == agente.idAgente)
+            return false;
+    for (const QSqlRecord& x : Sql::rows(c,
+             QStringLiteral("SELECT AE.ID_EXAME FROM AGENTE_EXAMES AE WHERE AE.ID_AGENTE = :A AND AE.ID_RISCO = :R "
+                            "AND EXISTS (SELECT 1 FROM TIPO_EXAME T WHERE T.CODIGO = AE.ID_EXAME AND "
+                            "COALESCE(TRIM(T.DESCRICAO), '') <> '') ORDER BY AE.ID_EXAME"),
+             { { QStringLiteral("A"), agente.idAgente }, { QStringLiteral("R"), agente.idRisco } }))
+        incluiExame(txt(x.value(0)), dataExame(), QStringLiteral("N"));
+    riscos << agente;
+    bool eraRemovido = false;
+    for (int i = riscosRemovidos.size() - 1; i >= 0; --i)
+        if (riscosRemovidos[i].idRisco == agente.idRisco && riscosRemovidos[i].idAgente == agente.idAgente) {
+            riscosRemovidos.removeAt(i);
+            eraRemovido = true;
+        }
+    if (!eraRemovido)
+        riscosNovos << agente;
+    return true;
+}
+
+void OpenRecord::removeAgente(const QString& idRisco, int idAgente)
+{
+    auto mesmo = [&](const Risco& r) { return r.idRisco == idRisco && r.idAgente == idAgente; };
+    const auto it = std::find_if(riscos.begin(), riscos.end(), mesmo);
+    if (it == riscos.end())
+        return;
+    const Risco r = *it;
+    riscos.erase(it);
+    const auto novo = std::find_if(riscosNovos.begin(), riscosNovos.end(), mesmo);
+    if (novo != riscosNovos.end())
+        riscosNovos.erase(novo);
+    else
+        riscosRemovidos << r;
+}
+
+int OpenRecord::importaDoPCMSO(zk::data::Connection& c)
+{
+    const auto grupo = Geral2::GrupoPCMSOEmpregado(c, empregado.idCliente, empregado.setor, empregado.funcao);
+    if (!grupo)
+        return 0;
+    int n = 0;
+    for (const QSqlRecord& x : Sql::rows(c,
+             QStringLiteral("SELECT X.ID_EXAME FROM ESCOPO_EXAMES X WHERE X.ID_ESCOPO = :E ORDER BY (SELECT FIRST 1 "
+                            "T.DESCRICAO FROM TIPO_EXAME T WHERE T.CODIGO = X.ID_EXAME), X.ID_EXAME"),
+             { { QStringLiteral("E"), grupo->idEscopo } }))
+        if (incluiExame(txt(x.value(0)), dataExame(), QStringLiteral("S")))
+            ++n;
+    return n;
+}
+
+QVector<OpenRecord::Risco> catalogoAgentes(
+    zk::data::Connection& c, int idEmpresa, const QString& letra, const QString& texto, bool soESocial)
+{
+    QString sql = QStringLiteral("SELECT ID_RISCO, ID_AGENTE, CODIGO_ESOCIAL, DESCRICAO FROM AGENTE WHERE "
+                                 "ID_EMPRESA = :EMP AND ID_RISCO = :L");
+    QVariantMap p { { QStringLiteral("EMP"), idEmpresa }, { QStringLiteral("L"), letra } };
+    if (!texto.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND DESCRICAO_ORDENADA LIKE :T");
+        p.insert(QStringLiteral("T"), QLatin1Char('%') + texto.trimmed() + QLatin1Char('%'));
+    }
+    if (soESocial)
+        sql += QStringLiteral(" AND CODIGO_ESOCIAL IS NOT NULL");
+    sql += QStringLiteral(" ORDER BY ID_RISCO, DESCRICAO_ORDENADA, ID_AGENTE");
+    QVector<OpenRecord::Risco> r;
+    for (const QSqlRecord& a : Sql::rows(c, sql, p))
+        r.push_back({ txt(a.value(0)), a.value(1).toInt(), txt(a.value(2)), txt(a.value(3)) });
+    return r;
 }
 
 int OpenRecord::inteiroGeral(const char* coluna) const

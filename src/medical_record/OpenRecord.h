@@ -157,6 +157,8 @@ public:
     QVector<Exame> examesNovos;
     QVector<Risco> riscosNovos;
     QStringList cidsRemovidos;
+    QStringList cidsNovos;
+    QVector<Risco> riscosRemovidos;
 
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.
@@ -164,6 +166,20 @@ public:
     bool temExame(const QString& codigo) const;
     // Removes a code from the record's ICD list (held for the save).
     void removeCid(const QString& idCid);
+    // Adds a code to the record's ICD list (held for the save); false when
+    // the record has it already.
+    bool incluiCid(const QString& idCid);
+
+    // Risks by hand, held for the save. An agent the record has (same letter
+    // and agent) adds nothing; a new one brings the exams of its exam list
+    // (AGENTE_EXAMES) that the exam catalogue knows and the record lacks.
+    // True when the agent was added.
+    bool incluiAgente(zk::data::Connection& c, const Risco& agente);
+    // Removes the agent from the record; the exams it brought stay.
+    void removeAgente(const QString& idRisco, int idAgente);
+    // "Importar do PCMSO": every exam of the employee's scope group the
+    // record lacks, with no periodicity test; the number added.
+    int importaDoPCMSO(zk::data::Connection& c);
 
     int inteiroGeral(const char* coluna) const;
     QString textoGeral(const char* coluna) const;
@@ -188,3 +204,10 @@ bool gravaFicha(TDMBase& dm, OpenRecord& ficha);
 // The logged operator is a health professional: its staff row's name is a
 // MEDICO of TIPO "M" or "P". `nomeUsuario` receives the staff name.
 bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario = nullptr);
+
+// The risk-agent catalogue of the risks page: the agents of the letter and
+// of the company, those whose description holds `texto` (trimmed; empty:
+// all) and, with `soESocial`, only those with an eSocial code; by letter and
+// description.
+QVector<OpenRecord::Risco> catalogoAgentes(
+    zk::data::Connection& c, int idEmpresa, const QString& letra, const QString& texto, bool soESocial);

@@ -7,6 +7,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
+#include "medical_record/ExamesFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -309,17 +311,125 @@ void TfrmFichaMedicaCad::monta()
         lr->addWidget(lTituloRiscos);
         lr->addWidget(lRiscos, 1);
         lc->addLayout(lr);
+        auto* lx = new QHBoxLayout;
+        auto* tituloExames = new QLabel(QStringLiteral("Exames: "), conc);
+        lExames = valor(conc, "lExames");
+        lExames->setWordWrap(true);
+        lExames->setAutoFillBackground(true);
+        lExames->setMargin(3);
+        tituloExames->setBuddy(lExames);
+        lx->addWidget(tituloExames);
+        lx->addWidget(lExames, 1);
+        lc->addLayout(lx);
         lc->addStretch();
 
-        // Riscos, Exames.
-        grdRiscos = grade(nullptr, "grdRiscos",
-            { QStringLiteral("Grupo"), QStringLiteral("Código"), QStringLiteral("Cód. eSocial"),
-                QStringLiteral("Agente") });
-        pcConclusaoDetalhe->addTab(grdRiscos, QStringLiteral("Riscos"));
-        grdExames = grade(nullptr, "grdExames",
-            { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado"),
-                QStringLiteral("PCMSO"), QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado") });
-        pcConclusaoDetalhe->addTab(grdExames, QStringLiteral("Exames"));
+        // Riscos: the catalogue by letter and the record's agents.
+        {
+            auto* pr = new QWidget;
+            pr->setObjectName(QStringLiteral("tsRiscos"));
+            auto* lr2 = new QVBoxLayout(pr);
+            pcRiscos = new QTabBar(pr);
+            pcRiscos->setObjectName(QStringLiteral("pcRiscos"));
+            for (const char* t : { "Físico", "Químico", "Biológico", "Ergonômico", "Mecânico/Acidentes", "Periculosos",
+                     "Penosos", "Assoc.Fat.Risco", "Outros Fatores de Risco", "Ausência Fat.Risco" })
+                pcRiscos->addTab(QString::fromUtf8(t));
+            pcRiscos->setExpanding(false);
+            lr2->addWidget(pcRiscos);
+            auto* busca = new QHBoxLayout;
+            auto* rotulo = new QLabel(QStringLiteral("Procura"), pr);
+            edtAgente = new QLineEdit(pr);
+            edtAgente->setObjectName(QStringLiteral("edtAgente"));
+            edtAgente->setMaxLength(100);
+            rotulo->setBuddy(edtAgente);
+            cgAgentesSocial = new QCheckBox(QStringLiteral("Mostrar somente agentes do eSocial"), pr);
+            cgAgentesSocial->setObjectName(QStringLiteral("cgAgentesSocial"));
+            bIncluiAgente = new QPushButton(QStringLiteral("&Inclui"), pr);
+            bIncluiAgente->setObjectName(QStringLiteral("bIncluiAgente"));
+            bCadastroAgentes = new QPushButton(QStringLiteral("Cadastro"), pr);
+            bCadastroAgentes->setObjectName(QStringLiteral("bCadastroAgentes"));
+            bEliminaAgente = new QPushButton(QStringLiteral("Elimina"), pr);
+            bEliminaAgente->setObjectName(QStringLiteral("bEliminaAgente"));
+            busca->addWidget(rotulo);
+            busca->addWidget(edtAgente, 1);
+            busca->addWidget(cgAgentesSocial);
+            busca->addWidget(bIncluiAgente);
+            busca->addWidget(bCadastroAgentes);
+            busca->addWidget(bEliminaAgente);
+            lr2->addLayout(busca);
+            auto* listas = new QHBoxLayout;
+            const QStringList cols = { QStringLiteral("Código"), QStringLiteral("Cód.eSocial"),
+                QStringLiteral("Agente (Fator de Risco)") };
+            auto* cad = new QGroupBox(QStringLiteral("CADASTRADOS"), pr);
+            auto* lc1 = new QVBoxLayout(cad);
+            dbgRiscosCadastrados = grade(cad, "dbgRiscosCadastrados", cols);
+            lc1->addWidget(dbgRiscosCadastrados);
+            auto* lan = new QGroupBox(QStringLiteral("LANÇADOS"), pr);
+            auto* lc2 = new QVBoxLayout(lan);
+            grdRiscos = grade(lan, "dbgLancados", QStringList { QStringLiteral("Grupo") } + cols);
+            lc2->addWidget(grdRiscos);
+            listas->addWidget(cad, 1);
+            listas->addWidget(lan, 1);
+            lr2->addLayout(listas, 1);
+            pcConclusaoDetalhe->addTab(pr, QStringLiteral("Riscos"));
+            connect(pcRiscos, &QTabBar::currentChanged, this, [this] { atualizaCatalogo(); });
+            connect(edtAgente, &QLineEdit::textChanged, this, [this] { atualizaCatalogo(); });
+            connect(cgAgentesSocial, &QCheckBox::toggled, this, [this] { atualizaCatalogo(); });
+            connect(bIncluiAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::incluiAgente);
+            connect(dbgRiscosCadastrados, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::incluiAgente);
+            connect(bEliminaAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaAgente);
+            connect(grdRiscos, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::eliminaAgente);
+            connect(bCadastroAgentes, &QPushButton::clicked, this, [this] {
+                if (!m_dm.Direitos.VerifAgentes) {
+                    Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
+                    return;
+                }
+                Telas::abre(QStringLiteral("TfrmAgentesCad"), this);
+                atualizaCatalogo();
+            });
+        }
+        // Exames: the grid with prices, the totals and the import.
+        {
+            auto* pe = new QWidget;
+            pe->setObjectName(QStringLiteral("tsExames"));
+            auto* le = new QVBoxLayout(pe);
+            grdExames = grade(pe, "grdExames",
+                { QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Cód. eSocial"),
+                    QStringLiteral("Descrição"), QStringLiteral("Resultado"), QStringLiteral("Result.Externo"),
+                    QStringLiteral("Valor (R$)"), QStringLiteral("Dados Encontrados"), QStringLiteral("PCMSO"),
+                    QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado"), QStringLiteral("Convênio") });
+            le->addWidget(grdExames, 1);
+            lEmDia = new QLabel(QStringLiteral("UM OU MAIS EXAMES DO PCMSO NÃO FORAM INCLUSOS POR ESTAREM EM DIA, OU "
+                                               "SEJA, DENTRO DA PERIODICIDADE\nDEFINIDA NO PCMSO. OBS.: FORAM "
+                                               "CONSIDERADOS TAMBÉM OS EXAMES PENDENTES."),
+                pe);
+            lEmDia->setObjectName(QStringLiteral("lEmDia"));
+            lEmDia->hide();
+            le->addWidget(lEmDia);
+            auto* tot = new QHBoxLayout;
+            bImportaPCMSO = new QPushButton(QStringLiteral("Importar do PCMSO"), pe);
+            bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
+            connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
+            tot->addWidget(bImportaPCMSO);
+            tot->addStretch();
+            lTotalTitulo = valor(pe, "lTotalTitulo");
+            tot->addWidget(lTotalTitulo);
+            const struct {
+                const char* rotulo;
+                QLabel** campo;
+                const char* nome;
+            } vals[] = { { "Clínico:", &lValorClinico, "lValorClinico" },
+                { "Complementares:", &lValorComplementar, "lValorComplementar" },
+                { "Total:", &lValorTotal, "lValorTotal" } };
+            for (const auto& v2 : vals) {
+                *v2.campo = valor(pe, v2.nome);
+                auto* r2 = new QLabel(QString::fromUtf8(v2.rotulo), pe);
+                r2->setBuddy(*v2.campo);
+                tot->addWidget(r2);
+                tot->addWidget(*v2.campo);
+            }
+            le->addLayout(tot);
+            pcConclusaoDetalhe->addTab(pe, QStringLiteral("Exames"));
+        }
 
         // Observações.
         QWidget* obs = zk::grid::FormBuilder::scrollPage(
@@ -358,6 +468,7 @@ void TfrmFichaMedicaCad::monta()
         bbLimpar = new QPushButton(QStringLiteral("&Elimina"), obs);
         bbLimpar->setObjectName(QStringLiteral("bbLimpar"));
         connect(bbLimpar, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaCid);
+        connect(bbIncluiCid, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaCid);
         lo->addWidget(lParecer, 4, 0);
         lo->addWidget(grdCid, 5, 0, 2, 1);
         lo->addWidget(bbIncluiCid, 5, 1, Qt::AlignTop);
@@ -627,6 +738,8 @@ void TfrmFichaMedicaCad::mostraFicha()
         cbMedicoAtual->setCurrentIndex(-1);
     CalculaIMC();
     preencheGrades();
+    pcRiscos->setCurrentIndex(0);
+    atualizaCatalogo();
 
     // Fitness statements: the parameters' message choice, then the record's own.
     if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
@@ -684,19 +797,30 @@ void TfrmFichaMedicaCad::preencheGrades()
         linha(grdRiscos, i,
             { grupos.value(r.idRisco, r.idRisco), QString::number(r.idAgente), r.codESocial, r.descAgente });
     }
-    grdExames->setRowCount(0);
-    QStringList vistos;
-    for (const auto& e : f.exames) {
-        if (vistos.contains(e.codigo))
-            continue;
-        vistos << e.codigo;
-        const int i = grdExames->rowCount();
-        grdExames->insertRow(i);
+    const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(m_dm, f);
+    grdExames->setRowCount(g.linhas.size());
+    for (int i = 0; i < g.linhas.size(); ++i) {
+        const auto& l = g.linhas[i];
         linha(grdExames, i,
-            { e.codigo, Geral::RetornaDescExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, e.codigo),
-                TiposFicha::textoResultado(e.resultado), e.padrao, dataTexto(e.dataMarcacao),
-                dataTexto(e.dataResultado) });
+            { QString(), l.codigo, l.codigoTabela27, l.descricao, l.descResultado, l.resultadoExterno,
+                l.valorReal.toTexto(), l.valoresEncontrados, l.padrao, dataTexto(l.dataSolicitacao),
+                dataTexto(l.dataResultado), l.nomeConvenio });
+        auto* sel = grdExames->item(i, 0);
+        sel->setFlags(sel->flags() | Qt::ItemIsUserCheckable);
+        sel->setCheckState(Qt::Unchecked);
     }
+    lTotalTitulo->setText(QStringLiteral("Ex.Clínico: (") + f.nomeExame.toUpper() + QStringLiteral(")"));
+    lValorClinico->setText(g.clinico.toTexto());
+    lValorComplementar->setText(g.complementar.toTexto());
+    lValorTotal->setText(g.total().toTexto());
+    lExames->setText(g.resumo);
+    {
+        QPalette p = lExames->palette();
+        p.setColor(QPalette::Window, g.vazia ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        p.setColor(QPalette::WindowText, Qt::white);
+        lExames->setPalette(p);
+    }
+    lEmDia->setVisible(f.QtdExamesEmDia > 0);
     grdCid->setRowCount(f.cids.size());
     for (int i = 0; i < f.cids.size(); ++i) {
         const QString desc = Sql::value(m_dm.dbTolvane(),
@@ -984,6 +1108,89 @@ void TfrmFichaMedicaCad::eliminaCid()
     }
     // Held with the record: the save removes it, closing without saving keeps it.
     m_ficha->removeCid(m_ficha->cids.value(grdCid->currentRow()));
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::buscaCid()
+{
+    m_dm.selecao().IdCIDSel.clear();
+    Telas::abre(QStringLiteral("TfrmCIDCad"), this);
+    if (!m_dm.selecao().IdCIDSel.trimmed().isEmpty())
+        incluiCid(m_dm.selecao().IdCIDSel);
+}
+
+void TfrmFichaMedicaCad::incluiCid(const QString& codigo)
+{
+    if (!m_ficha || codigo.trimmed().isEmpty())
+        return;
+    // Held with the record: the save stores it, closing without saving drops it.
+    if (!m_ficha->incluiCid(codigo)) {
+        Dialogos::erro(QStringLiteral("O CID que foi selecionado já está incluído"));
+        return;
+    }
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::atualizaCatalogo()
+{
+    if (!m_ficha)
+        return;
+    static const char* const letras[10] = { "F", "Q", "B", "E", "X", "R", "S", "T", "U", "Z" };
+    const int i = qBound(0, pcRiscos->currentIndex(), 9);
+    // The selected company and the search text apply at every change, the tab's included.
+    const auto agentes = catalogoAgentes(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QString::fromLatin1(letras[i]),
+        edtAgente->text(), cgAgentesSocial->isChecked());
+    dbgRiscosCadastrados->setRowCount(agentes.size());
+    for (int r = 0; r < agentes.size(); ++r) {
+        linha(dbgRiscosCadastrados, r,
+            { QString::number(agentes[r].idAgente), agentes[r].codESocial, agentes[r].descAgente });
+        dbgRiscosCadastrados->item(r, 0)->setData(Qt::UserRole, agentes[r].idRisco);
+    }
+    dbgRiscosCadastrados->resizeColumnsToContents();
+    if (!agentes.isEmpty())
+        dbgRiscosCadastrados->selectRow(0);
+}
+
+void TfrmFichaMedicaCad::incluiAgente()
+{
+    const int r = dbgRiscosCadastrados->currentRow();
+    if (!m_ficha || r < 0)
+        return;
+    OpenRecord::Risco a;
+    a.idAgente = dbgRiscosCadastrados->item(r, 0)->text().toInt();
+    a.idRisco = dbgRiscosCadastrados->item(r, 0)->data(Qt::UserRole).toString();
+    a.codESocial = dbgRiscosCadastrados->item(r, 1)->text();
+    a.descAgente = dbgRiscosCadastrados->item(r, 2)->text();
+    Dialogos::protege([&] { m_ficha->incluiAgente(m_dm.dbTolvane(), a); });
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::eliminaAgente()
+{
+    const int r = grdRiscos->currentRow();
+    if (!m_ficha || m_ficha->riscos.isEmpty() || r < 0 || r >= m_ficha->riscos.size())
+        return;
+    const OpenRecord::Risco a = m_ficha->riscos[r];
+    m_ficha->removeAgente(a.idRisco, a.idAgente);
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::importaDoPCMSO()
+{
+    if (!m_ficha)
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
+            QStringLiteral("Serão importados os riscos configurados na formatação\ndo PCMSO, referente a esta função e "
+                           "a este setor e\nqua ainda não tenham sido lançados nesta ficha médica.\n\nA PERIODICIDADE "
+                           "dos exames complementares SERÁ IGNORADA.\n\nTem certeza do procedimento?"),
+            Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    try {
+        m_ficha->importaDoPCMSO(m_dm.dbTolvane());
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Ocorreram erros. consulte o administrador do sistema."));
+    }
     preencheGrades();
 }
 

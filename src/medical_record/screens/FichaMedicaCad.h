@@ -70,6 +70,12 @@ public:
     void buscaParceira();
     void buscaParceiraHomologacao();
     void eliminaCid();
+    void incluiCid(const QString& codigo); // the code the ICD catalogue chose
+    void buscaCid();
+    void incluiAgente();
+    void eliminaAgente();
+    void atualizaCatalogo();
+    void importaDoPCMSO();
 
     // The gates' visibility side and the pages.
     void aplicaAptidoes();
@@ -122,9 +128,26 @@ public:
     QLabel* lTituloRiscos = nullptr;
     QLabel* lRiscos = nullptr;
 
-    // Riscos and Exames.
-    QTableWidget* grdRiscos = nullptr;
+    QLabel* lExames = nullptr; // the exams' summary line
+    QLabel* lEmDia = nullptr; // the up-to-date notice
+
+    // Riscos: the catalogue by group letter and the record's agents.
+    class QTabBar* pcRiscos = nullptr;
+    QLineEdit* edtAgente = nullptr;
+    QCheckBox* cgAgentesSocial = nullptr;
+    QTableWidget* dbgRiscosCadastrados = nullptr;
+    QTableWidget* grdRiscos = nullptr; // "LANÇADOS"
+    QPushButton* bIncluiAgente = nullptr;
+    QPushButton* bEliminaAgente = nullptr;
+    QPushButton* bCadastroAgentes = nullptr;
+
+    // Exames.
     QTableWidget* grdExames = nullptr;
+    QPushButton* bImportaPCMSO = nullptr;
+    QLabel* lTotalTitulo = nullptr;
+    QLabel* lValorClinico = nullptr;
+    QLabel* lValorComplementar = nullptr;
+    QLabel* lValorTotal = nullptr;
 
     // Observações.
     QLabel* lObservacaoAso = nullptr;

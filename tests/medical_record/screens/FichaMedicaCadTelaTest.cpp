@@ -41,8 +41,9 @@ protected:
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (921, 'DR COORDENA', 'M')"));
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (922, 'DRA EXAMINA', 'M')"));
         Sql::exec(c,
-            QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR, "
-                           "REPETIR_VALORES_FICHA_MEDICA) VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 921, 1)"),
+            QStringLiteral(
+                "INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR, "
+                "REPETIR_VALORES_FICHA_MEDICA, USAR_CID) VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 921, 1, 1)"),
             { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
         cliente = zktest::makeClient(c, { { "COORDENACAO_TIPO", 3 }, { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" } });
         setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
@@ -349,4 +350,80 @@ TEST_F(FichaMedicaCadTela, PerguntaAoFecharETeclas)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\n"));
     fechaSemGravar(*e);
     EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) "
+                       "VALUES (1, 'COMPLEMENT', 'AUD', 'AUDIOMETRIA', '')"));
+    for (const auto& [emp, id, letra, desc] :
+        { std::tuple { 1, 9001, "F", "RUÍDO CONTÍNUO" }, std::tuple { 1, 9002, "F", "CALOR" },
+            std::tuple { 2, 9003, "F", "RUÍDO DE OUTRA EMPRESA" }, std::tuple { 1, 9004, "Q", "POEIRA" } })
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                           "VALUES (:E, :A, :L, :D, :D)"),
+            { { QStringLiteral("E"), emp }, { QStringLiteral("A"), id },
+                { QStringLiteral("L"), QString::fromLatin1(letra) },
+                { QStringLiteral("D"), QString::fromUtf8(desc) } });
+    // The agent brings its exam; an exam the catalogue does not know is skipped.
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE_EXAMES (ID_EMPRESA, ID_RISCO, ID_AGENTE, ID_EXAME) VALUES "
+                       "(1, 'F', 9001, 'AUD')"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO AGENTE_EXAMES (ID_EMPRESA, ID_RISCO, ID_AGENTE, ID_EXAME) VALUES "
+                       "(1, 'F', 9001, 'ZZZ')"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CID10 (ID_CID, CODIGO, DESCRICAO, CODIGO_CID) VALUES (-5, 'J45', 'ASMA', 'J45')"));
+    const int f = ficha("1");
+    Sql::exec(c,
+        QStringLiteral(
+            "INSERT INTO FICHA_MEDICA_CID (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_CID) VALUES (:C, :E, :F, 'J45')"),
+        { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado }, { QStringLiteral("F"), f } });
+    const retrato::Retrato antes = retrato::tira(c);
+    auto e = abre(f);
+    // The catalogue: the selected company's agents of the tab's letter, the search applied after a tab change too.
+    EXPECT_EQ(e->dbgRiscosCadastrados->rowCount(), 2);
+    digita(*e, "edtAgente", QStringLiteral("RUÍDO"));
+    EXPECT_EQ(e->dbgRiscosCadastrados->rowCount(), 1);
+    e->pcRiscos->setCurrentIndex(1);
+    EXPECT_EQ(e->dbgRiscosCadastrados->rowCount(), 0);
+    e->pcRiscos->setCurrentIndex(0);
+    ASSERT_EQ(e->dbgRiscosCadastrados->rowCount(), 1);
+    EXPECT_EQ(e->dbgRiscosCadastrados->item(0, 0)->text(), QStringLiteral("9001"));
+    // Adding twice keeps one risk and one exam.
+    e->dbgRiscosCadastrados->selectRow(0);
+    clica(*e, "bIncluiAgente");
+    clica(*e, "bIncluiAgente");
+    ASSERT_EQ(e->ficha()->riscos.size(), 1);
+    EXPECT_EQ(e->ficha()->riscosNovos.size(), 1);
+    EXPECT_EQ(e->grdRiscos->rowCount(), 1);
+    EXPECT_EQ(e->ficha()->exames.size(), 1);
+    EXPECT_EQ(e->grdExames->rowCount(), 1);
+    EXPECT_EQ(e->lExames->text(), QStringLiteral("AUDIOMETRIA"));
+    // A code the record has: the message, nothing added; a new one is held.
+    e->incluiCid(QStringLiteral("J45"));
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("O CID que foi selecionado já está incluído"));
+    e->incluiCid(QStringLiteral("A00"));
+    EXPECT_EQ(e->grdCid->rowCount(), 2);
+    EXPECT_EQ(e->ficha()->cidsNovos, QStringList { QStringLiteral("A00") });
+    // Removing an agent keeps the exam it brought.
+    e->grdRiscos->selectRow(0);
+    clica(*e, "bEliminaAgente");
+    EXPECT_TRUE(e->ficha()->riscos.isEmpty());
+    EXPECT_TRUE(e->ficha()->riscosNovos.isEmpty());
+    EXPECT_EQ(e->ficha()->exames.size(), 1);
+    e->grdRiscos->clearSelection();
+    e->dbgRiscosCadastrados->selectRow(0);
+    clica(*e, "bIncluiAgente");
+    // Closing without saving: nothing of it reached the database.
+    fechaSemGravar(*e);
+    const QStringList mudou = retrato::diferencas(antes, retrato::tira(c));
+    EXPECT_TRUE(mudou.isEmpty()) << qPrintable(mudou.join(QStringLiteral(", ")));
+    auto de_novo = abre(f);
+    EXPECT_TRUE(de_novo->ficha()->riscos.isEmpty());
+    EXPECT_EQ(de_novo->ficha()->cids, QStringList { QStringLiteral("J45") });
+    EXPECT_EQ(de_novo->lExames->text(), QStringLiteral("AUSÊNCIA DE EXAMES COMPLEMENTARES"));
+    fechaSemGravar(*de_novo);
 }
