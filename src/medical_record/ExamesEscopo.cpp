@@ -75,11 +75,19 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
     k.temGrupo = true;
     k.idEscopo = grupo->idEscopo;
     const auto g = Sql::rows(c,
-        QStringLiteral("SELECT OBSERVACOES, OBS_ASO_APTO_TRAB_ALT FROM ESCOPO_PCMSO WHERE ID_ESCOPO = :E"),
+        QStringLiteral("SELECT OBSERVACOES, OBS_ASO_APTO_TRAB_ALT, TESTE_EQUILIBRIO, APTO_TRAB_MAQ_MOVEIS, "
+                       "APTO_TRAB_IND_ALIM, APTO_TRAB_ELETRICIDADE, APTO_A_CONDUZIR_VEICULO, APTO_TRBALHO_A_QUENTE, "
+                       "APTO_OPERAR_MAQ_PESADAS, APTO_A_CONDUZIR_VEIC_GRANDE, INAPTO_TRABALHAR_ELETRICIDADE, "
+                       "APTO_OPE_PLATAFORMA_TRAF_AEREO, APTO_TRABALHO_ALTURA_INTERNO FROM ESCOPO_PCMSO "
+                       "WHERE ID_ESCOPO = :E"),
         { { QStringLiteral("E"), k.idEscopo } });
     if (!g.empty()) {
         k.observacoes = g.front().value(0).toString();
         k.obsAsoAptoTrabAlt = g.front().value(1).toInt();
+        // Columns 2.. in the statements' packed order, skipping the report (3).
+        const int posicoes[11] = { 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11 };
+        for (int i = 0; i < 11; ++i)
+            k.aptidoes[posicoes[i]] = g.front().value(2 + i).toInt() == 1;
     }
     if (EditorFicha::ProcessaTipoExame(ficha.tipo(), QStringLiteral("Lançamento de Riscos")))
         for (const QSqlRecord& r : Sql::rows(c,
@@ -181,6 +189,10 @@ void aplicaCarga(OpenRecord& ficha, const Carga& k)
     ficha.QtdExamesEmDia = k.qtdEmDia;
     if (!k.temGrupo)
         return;
+    if (EditorFicha::ProcessaTipoExame(ficha.tipo(), QStringLiteral("Lançamento de Riscos"))) {
+        ficha.mensagemGrupo = k.obsAsoAptoTrabAlt;
+        ficha.aptidoesGrupo = k.aptidoes;
+    }
     // The record's own risks stand; the group's only fill a record without any.
     if (ficha.riscos.isEmpty() && !k.riscos.isEmpty()) {
         ficha.riscos = k.riscos;

@@ -62,6 +62,9 @@ struct Carga {
     int idEscopo = 0;
     QString observacoes; // the group's ASO remarks
     int obsAsoAptoTrabAlt = 0;
+    // The group's fitness flags by statement (packed order; the
+    // disabled-person report has none and stays false).
+    std::array<bool, 12> aptidoes {};
     QVector<OpenRecord::Risco> riscos; // the group's agents
     QVector<OpenRecord::Exame> exames; // the due exams the record does not have yet
     QVector<OpenRecord::ExameEmDia> emDia; // up-to-date exams the ASO lists

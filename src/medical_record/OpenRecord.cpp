@@ -328,6 +328,8 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
         { { QStringLiteral("F"), idFicha } })
                      .toInt();
     examinadores = medicosExaminadores(c);
+    if (const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, empregado.setor, empregado.funcao))
+        periodicidadeGrupo = grupo->periodicidade;
     nomeExame = TiposFicha::descricaoTipo(tipo());
 }
 

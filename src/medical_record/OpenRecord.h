@@ -26,6 +26,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -147,6 +148,11 @@ public:
     QSqlRecord gerais; // PARAMETROS_GERAIS
     bool usarCid = false; // PARAMETROS.USAR_CID 1
     QVector<Medico> examinadores; // AlimentaComboBoxMedico's list
+    // The employee's group: its periodicity of the clinical exam (nothing:
+    // no group) and what it sets on the certificate.
+    std::optional<QString> periodicidadeGrupo;
+    std::optional<int> mensagemGrupo; // OBS_ASO_APTO_TRAB_ALT of the group
+    std::optional<std::array<bool, 12>> aptidoesGrupo;
 
     // The record's lists: as loaded, then as edited.
     QVector<Risco> riscos;

@@ -9,6 +9,7 @@
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/InstalacaoFicha.h"
+#include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -16,6 +17,7 @@
 #include "platform/grid/FormBuilder.h"
 
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,6 +38,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Sql = zk::data::Sql;
 
@@ -182,7 +185,25 @@ void TfrmFichaMedicaCad::monta()
             pcPrincipal, QStringLiteral("Dados Gerais"), QStringLiteral("tsDadosGerais"));
         zk::grid::FormBuilder fb(pag, 2, erro);
         dbeLocal = fb.text({ .name = "dbeLocal", .label = "Local", .length = 50 });
+        fb.newRow();
         dbeDataRetorno = fb.date({ .name = "dbeDataRetorno", .label = "Próximo Periódico:" });
+        lPeriodicidade = new QLabel(pag);
+        lPeriodicidade->setObjectName(QStringLiteral("lPeriodicidade"));
+        fb.add(lPeriodicidade, QStringLiteral("Periodicidade"));
+        fb.newRow();
+        bbDica = new QPushButton(QStringLiteral("&Dica para cálculo"), pag);
+        bbDica->setObjectName(QStringLiteral("bbDica"));
+        fb.add(bbDica, QString());
+        imgDicaSeisMeses = new QLabel(QStringLiteral("Base: audiometria a cada seis meses"), pag);
+        imgDicaSeisMeses->setObjectName(QStringLiteral("imgDicaSeisMeses"));
+        imgDicaPCMSO = new QLabel(QStringLiteral("Base: periodicidade do PCMSO"), pag);
+        imgDicaPCMSO->setObjectName(QStringLiteral("imgDicaPCMSO"));
+        fb.add(imgDicaSeisMeses, QString());
+        fb.add(imgDicaPCMSO, QString());
+        imgDicaSeisMeses->hide();
+        imgDicaPCMSO->hide();
+        connect(bbDica, &QPushButton::clicked, this,
+            [this] { Telas::abre(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"), this); });
     }
     // Anamnese.
     {
@@ -482,6 +503,11 @@ void TfrmFichaMedicaCad::monta()
             lm->addWidget(rbMensagem[k]);
         }
         rbMensagem[0]->setChecked(true);
+        for (int k = 1; k <= 3; ++k)
+            connect(rbMensagem[k], &QRadioButton::toggled, this, [this, k](bool on) {
+                if (on && !m_carregando)
+                    mensagemAlturaMudou(k);
+            });
         gbAptidoes = new QGroupBox(QStringLiteral("Aptidões do ASO"), obs);
         gbAptidoes->setObjectName(QStringLiteral("gbAptidoes"));
         auto* lap = new QGridLayout(gbAptidoes);
@@ -736,14 +762,41 @@ void TfrmFichaMedicaCad::mostraFicha()
     const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;
     if (consultorio && f.INCLUSAO)
         cbMedicoAtual->setCurrentIndex(-1);
+    // VARIANTE_X: the walk-in record carries the variant's ergonomic agent (held for the save).
+    if (InstalacaoFicha::variante("VARIANTE_X") && f.clienteSemContrato) {
+        const int agente = InstalacaoFicha::AgenteErgonomicoVarianteX();
+        const bool tem = std::any_of(f.riscos.cbegin(), f.riscos.cend(),
+            [agente](const OpenRecord::Risco& r) { return r.idRisco == QLatin1String("E") && r.idAgente == agente; });
+        if (!tem) {
+            OpenRecord::Risco r { QStringLiteral("E"), agente, QString(), QString() };
+            const auto a = Sql::rows(m_dm.dbTolvane(),
+                QStringLiteral("SELECT CODIGO_ESOCIAL, DESCRICAO FROM AGENTE WHERE ID_AGENTE = :A"),
+                { { QStringLiteral("A"), agente } });
+            if (!a.empty()) {
+                r.codESocial = a.front().value(0).toString().trimmed();
+                r.descAgente = a.front().value(1).toString().trimmed();
+            }
+            f.riscos << r;
+            f.riscosNovos << r;
+        }
+    }
+    // VARIANTE_H: the pregnancy test of a listed client's dismissal (held).
+    ExamesFicha::LancaExameEspecifico_Total(f);
     CalculaIMC();
     preencheGrades();
+    recalculaProximoPeriodico();
+    ProcessaImgDicas();
     pcRiscos->setCurrentIndex(0);
     atualizaCatalogo();
 
-    // Fitness statements: the parameters' message choice, then the record's own.
-    if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
+    // Fitness statements: the parameters' message choice (the group's when
+    // it has one), the group's statements, then the record's own.
+    if (const auto m = EditorFicha::escolhaMensagem(f.mensagemGrupo.value_or(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT"))))
         rbMensagem[*m]->setChecked(true);
+    if (f.aptidoesGrupo)
+        for (int k = 0; k < 12; ++k)
+            if (k != 3)
+                cgAptidao[k]->setChecked((*f.aptidoesGrupo)[k]);
     const EditorFicha::Restauracao r
         = EditorFicha::restauraAptidoes(f.valor(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG")).toString());
     if (r.mensagem)
@@ -759,6 +812,17 @@ void TfrmFichaMedicaCad::mostraFicha()
     f.AptidaoFisicaTipoAso = false;
     m_carregando = false;
     aplicaAptidoes();
+    if (InstalacaoFicha::variante("VARIANTE_H")) {
+        m_carregando = true;
+        if (ExamesFicha::examesDeAltura(f)) {
+            const bool esconde
+                = f.inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT") > 0 && f.tipo() == TiposFicha::kDemissional;
+            rgMensagem->setVisible(!esconde);
+            rbMensagem[esconde ? 0 : 1]->setChecked(true);
+        } else if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
+            rbMensagem[*m]->setChecked(true);
+        m_carregando = false;
+    }
     ProcessaPaginasVisiveis();
     if (consultorio) {
         const bool medico
@@ -930,6 +994,72 @@ void TfrmFichaMedicaCad::ProcessaPaginasVisiveis()
         pcConclusaoDetalhe->setCurrentIndex(2);
 }
 
+void TfrmFichaMedicaCad::recalculaProximoPeriodico()
+{
+    if (!m_ficha)
+        return;
+    OpenRecord& f = *m_ficha;
+    const QString s = situacaoEscolhida();
+    const bool decidido = s == QLatin1String("A") || s == QLatin1String("I");
+    ProximoPeriodico::EstadoEditor est;
+    est.dataRetorno = dbeDataRetorno->date();
+    est.dataConclusao = dbeDataConclusao->date();
+    est.inclusao = f.INCLUSAO;
+    est.admissional = f.tipo() == TiposFicha::kAdmissional;
+    est.varianteB = InstalacaoFicha::variante("VARIANTE_B");
+    if (!ProximoPeriodico::editorRecalcula(est))
+        return;
+    const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+    ProximoPeriodico::Entrada en;
+    en.base = ProximoPeriodico::editorBase(decidido, dbeDataConclusao->date(), f.dataExame(), hoje);
+    en.dataExame = f.dataExame();
+    en.nascimento = f.empregado.nascimento;
+    en.tipoExame = f.tipo();
+    en.periodicidadeGrupo = f.periodicidadeGrupo;
+    en.clienteSemContrato = f.clienteSemContrato;
+    en.periodicidadePadrao = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
+    en.manterPeriodicidadePCMSO = f.inteiroGeral("MANTER_PERIODICIDADE_PCMSO") >= 1;
+    const QString audiometria
+        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
+    en.admissaoComAudiometria = est.admissional && ExamesFicha::ExisteAudiometria6Meses(f, audiometria);
+    en.varianteH = InstalacaoFicha::variante("VARIANTE_H");
+    en.temExame003 = f.temExame(QStringLiteral("003"));
+    const ProximoPeriodico::Resultado r = ProximoPeriodico::calcula(ProximoPeriodico::Variante::Editor, en);
+    m_carregando = true;
+    dbeDataRetorno->setDate(r.data);
+    m_carregando = false;
+    if (r.texto)
+        lPeriodicidade->setText(*r.texto);
+    lPeriodicidade->setVisible(r.textoVisivel);
+}
+
+void TfrmFichaMedicaCad::ProcessaImgDicas()
+{
+    imgDicaSeisMeses->hide();
+    imgDicaPCMSO->hide();
+    if (!m_ficha)
+        return;
+    const QString audiometria
+        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
+    if (ExamesFicha::ExisteAudiometria6Meses(*m_ficha, audiometria) && m_ficha->tipo() == TiposFicha::kAdmissional
+        && m_ficha->INCLUSAO) {
+        if (m_ficha->inteiroGeral("MANTER_PERIODICIDADE_PCMSO") > 0)
+            imgDicaPCMSO->show();
+        else
+            imgDicaSeisMeses->show();
+    }
+}
+
+void TfrmFichaMedicaCad::mensagemAlturaMudou(int)
+{
+    if (!m_ficha)
+        return;
+    if (InstalacaoFicha::variante("VARIANTE_X"))
+        for (const char* x : { "A05", "A01", "300", "ECG", "EEG" })
+            m_ficha->incluiExame(QString::fromLatin1(x), m_ficha->dataExame(), QStringLiteral("N"));
+    preencheGrades();
+}
+
 // The clinical page ------------------------------------------------------------------
 
 void TfrmFichaMedicaCad::CalculaIMC()
@@ -1005,22 +1135,26 @@ void TfrmFichaMedicaCad::escolhaAptoMudou()
 {
     const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
     const QDate d = EditorFicha::dataConclusaoAposEscolha(situacaoEscolhida(), dbeDataConclusao->date(), hoje);
-    m_carregando = true;
+    // A change of the date clears the next periodic date, computed again below.
     dbeDataConclusao->setDate(d);
-    m_carregando = false;
     if (m_ficha) {
         m_ficha->define(QStringLiteral("SITUACAO"), situacaoEscolhida());
         m_ficha->define(QStringLiteral("DATA_CONCLUSAO"), d.isValid() ? QVariant(QDateTime(d, QTime())) : QVariant());
     }
+    recalculaProximoPeriodico();
 }
 
 void TfrmFichaMedicaCad::dataConclusaoSaiu()
 {
     const QString s = situacaoEscolhida();
-    if (s == QLatin1String("A") || s == QLatin1String("I") || !dbeDataConclusao->date().isValid())
+    if (s == QLatin1String("A") || s == QLatin1String("I") || !dbeDataConclusao->date().isValid()) {
+        recalculaProximoPeriodico();
         return;
-    if (m_ficha && m_ficha->tipo() == TiposFicha::kDemissional)
+    }
+    if (m_ficha && m_ficha->tipo() == TiposFicha::kDemissional) {
+        recalculaProximoPeriodico();
         return;
+    }
     m_carregando = true;
     dbeDataConclusao->setDate(QDate());
     m_carregando = false;

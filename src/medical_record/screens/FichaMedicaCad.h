@@ -80,6 +80,11 @@ public:
     // The gates' visibility side and the pages.
     void aplicaAptidoes();
     void ProcessaPaginasVisiveis();
+    // The next periodic date (the editor's variant of the rule) and the tips beside it.
+    void recalculaProximoPeriodico();
+    void ProcessaImgDicas();
+    // A height or confined-space message chosen (VARIANTE_X adds its exams).
+    void mensagemAlturaMudou(int escolha);
 
     // Identification panel.
     QLabel* pnlTipoExame = nullptr;
@@ -105,6 +110,10 @@ public:
     // Dados Gerais.
     QLineEdit* dbeLocal = nullptr;
     zk::grid::DateEdit* dbeDataRetorno = nullptr;
+    QLabel* lPeriodicidade = nullptr;
+    QPushButton* bbDica = nullptr; // "&Dica para cálculo"
+    QLabel* imgDicaSeisMeses = nullptr;
+    QLabel* imgDicaPCMSO = nullptr;
 
     // Anamnese.
     QScrollArea* sbAnamnese = nullptr;

@@ -273,6 +273,28 @@ TEST_F(FichaMedicaCadTela, EscolhaDeAptidaoEDataDeConclusao)
     fechaSemGravar(*dem);
 }
 
+TEST_F(FichaMedicaCadTela, ProximoPeriodicoEAptidoesDoGrupo)
+{
+    auto& c = dm->dbTolvane();
+    escopoteste::anoBase(c, cliente, 2024);
+    escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao },
+        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") },
+            { QStringLiteral("OBS_ASO_APTO_TRAB_ALT"), 5 }, { QStringLiteral("TESTE_EQUILIBRIO"), 1 },
+            { QStringLiteral("APTO_TRABALHO_ALTURA_INTERNO"), 1 } });
+    auto e = abre(ficha("1"));
+    // The group's message (5: the third choice) and statements, the record having none of its own.
+    EXPECT_TRUE(e->rbMensagem[2]->isChecked());
+    EXPECT_TRUE(e->cgEquilibrio->isChecked());
+    EXPECT_TRUE(e->cgAptidao[11]->isChecked());
+    EXPECT_FALSE(e->cgAptidao[2]->isChecked());
+    // "Apto" on the day: six months from the conclusion.
+    e->rbApto->click();
+    EXPECT_EQ(e->dbeDataConclusao->date(), QDate(2024, 6, 3));
+    EXPECT_EQ(e->dbeDataRetorno->date(), QDate(2024, 12, 3));
+    EXPECT_EQ(e->lPeriodicidade->text(), QStringLiteral("SEMESTRAL"));
+    fechaSemGravar(*e);
+}
+
 TEST_F(FichaMedicaCadTela, LaudoPCDDesmarcaAsOpcoesQueExclui)
 {
     auto e = abre(ficha("1"));
