@@ -95,6 +95,16 @@ struct Banco {
             "'S', 12, 12); IF (I < 5) THEN INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, "
             "ID_AGENTE) VALUES (1, 'F', 100 + :I); I = I + 1; END END");
         t.commit();
+        // The statistics a maintained database has (a restore computes them).
+        Transaction e(conn);
+        QSqlQuery ix(conn.db());
+        ix.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        QStringList nomes;
+        while (ix.next())
+            nomes << ix.value(0).toString();
+        for (const QString& n : nomes)
+            q.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
+        e.commit();
     }
     QTemporaryDir dir;
     QString path;

@@ -142,9 +142,11 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
         if (decide(e).decisao == Decisao::NaoExigido)
             continue;
         const auto u = Sql::rows(c,
+            // The employee's records lead (their index), each joined by its key;
+            // neither the exam code's index nor the date's may drive the plan.
             QStringLiteral("SELECT FIRST 1 F.DATA_EXAME, F.TIPO_EXAME, E.RESULTADO FROM FICHA_MEDICA F "
                            "JOIN FICHA_MEDICA_EXAMES E ON E.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO = :EMP "
-                           "AND F.ID_FICHA <> :F AND E.ID_EXAME = :X ORDER BY F.DATA_EXAME DESC"),
+                           "AND F.ID_FICHA <> :F AND E.ID_EXAME || '' = :X ORDER BY F.DATA_EXAME + 0 DESC"),
             { { QStringLiteral("EMP"), ficha.empregado.codigo }, { QStringLiteral("F"), ficha.idFicha() },
                 { QStringLiteral("X"), l.exame } });
         if (!u.empty())

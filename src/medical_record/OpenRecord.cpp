@@ -324,7 +324,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
             cids << txt(r.value(0));
     // The number the record has; a record without one gets it from the save.
     Numero_Aso = Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE"),
+        QStringLiteral("SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE + 0"),
         { { QStringLiteral("F"), idFicha } })
                      .toInt();
     examinadores = medicosExaminadores(c);
