@@ -105,6 +105,29 @@ void linha(QTableWidget* g, int r, const QStringList& textos)
         g->setItem(r, c, new QTableWidgetItem(textos[c]));
 }
 
+// The colours of an agent's row by its group letter; other letters keep the grid's.
+void coreLetra(QTableWidget* g, int r, const QString& letra)
+{
+    static const QMap<QString, std::pair<QColor, QColor>> cores = {
+        { QStringLiteral("F"), { Qt::white, QColor(0, 66, 0) } },
+        { QStringLiteral("Q"), { Qt::white, QColor(166, 0, 0) } },
+        { QStringLiteral("B"), { Qt::white, QColor(81, 0, 0) } },
+        { QStringLiteral("E"), { Qt::yellow, Qt::black } },
+        { QStringLiteral("X"), { Qt::white, QColor(0, 0, 79) } },
+    };
+    const auto it = cores.constFind(letra);
+    if (it == cores.constEnd())
+        return;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (QTableWidgetItem* i = g->item(r, c)) {
+            i->setForeground(it->first);
+            i->setBackground(it->second);
+        }
+}
+
+// The red of the risk and exam lines, dark enough for white text (4.5:1).
+const QColor kVermelho(200, 0, 0);
+
 QString dataTexto(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -299,6 +322,7 @@ void TfrmFichaMedicaCad::monta()
         la->addStretch();
         lc->addWidget(rgApto);
         auto* campos = new QWidget(conc);
+        campos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         lc->addWidget(campos);
         {
             zk::grid::FormBuilder fb(campos, 2, erro);
@@ -860,6 +884,7 @@ void TfrmFichaMedicaCad::preencheGrades()
         const auto& r = f.riscos[i];
         linha(grdRiscos, i,
             { grupos.value(r.idRisco, r.idRisco), QString::number(r.idAgente), r.codESocial, r.descAgente });
+        coreLetra(grdRiscos, i, r.idRisco);
     }
     const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(m_dm, f);
     grdExames->setRowCount(g.linhas.size());
@@ -880,7 +905,7 @@ void TfrmFichaMedicaCad::preencheGrades()
     lExames->setText(g.resumo);
     {
         QPalette p = lExames->palette();
-        p.setColor(QPalette::Window, g.vazia ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        p.setColor(QPalette::Window, g.vazia ? QColor(0, 128, 0) : kVermelho);
         p.setColor(QPalette::WindowText, Qt::white);
         lExames->setPalette(p);
     }
@@ -913,7 +938,7 @@ void TfrmFichaMedicaCad::rotuloRiscos()
     QPalette p = lRiscos->palette();
     if (!partes.isEmpty()) {
         lRiscos->setText(partes.join(QStringLiteral(", ")));
-        p.setColor(QPalette::Window, QColor(255, 0, 0));
+        p.setColor(QPalette::Window, kVermelho);
     } else {
         lRiscos->setText(f.textoGeral("MENSAGEM_INEXISTENCIA_RISCO"));
         p.setColor(QPalette::Window, QColor(0, 128, 0));
@@ -1279,6 +1304,7 @@ void TfrmFichaMedicaCad::atualizaCatalogo()
         linha(dbgRiscosCadastrados, r,
             { QString::number(agentes[r].idAgente), agentes[r].codESocial, agentes[r].descAgente });
         dbgRiscosCadastrados->item(r, 0)->setData(Qt::UserRole, agentes[r].idRisco);
+        coreLetra(dbgRiscosCadastrados, r, agentes[r].idRisco);
     }
     dbgRiscosCadastrados->resizeColumnsToContents();
     if (!agentes.isEmpty())

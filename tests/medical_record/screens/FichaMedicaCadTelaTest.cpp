@@ -5,6 +5,7 @@
 // closing question.
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
+#include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/TelasFicha.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
@@ -448,4 +449,25 @@ TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
     EXPECT_EQ(de_novo->ficha()->cids, QStringList { QStringLiteral("J45") });
     EXPECT_EQ(de_novo->lExames->text(), QStringLiteral("AUSÊNCIA DE EXAMES COMPLEMENTARES"));
     fechaSemGravar(*de_novo);
+}
+
+TEST_F(FichaMedicaCadTela, AlteraDaListaAbreOEditorNaFichaEscolhida)
+{
+    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    ficha("0", { { "DATA_EXAME", QDate(2023, 1, 5) }, { "SITUACAO", "A" } });
+    const int ultima = ficha("7", { { "DATA_EXAME", QDate(2024, 1, 5) } });
+    const retrato::Retrato antes = retrato::tira(dm->dbTolvane());
+    TfrmFichaMedicaTipo lista(*dm);
+    int aberta = 0;
+    bool anamnese = true;
+    quandoAbrir<TfrmFichaMedicaCad>([&](TfrmFichaMedicaCad& e) {
+        aberta = e.ficha() ? e.ficha()->idFicha() : -1;
+        anamnese = aba(e.pcPrincipal, "Anamnese");
+        fechaSemGravar(e);
+    });
+    clica(lista, "bbAltera");
+    EXPECT_EQ(aberta, ultima);
+    EXPECT_FALSE(anamnese); // a fitness certificate has no anamnesis page
+    const QStringList mudou = retrato::diferencas(antes, retrato::tira(dm->dbTolvane()));
+    EXPECT_TRUE(mudou.isEmpty()) << qPrintable(mudou.join(QStringLiteral(", ")));
 }
