@@ -16,6 +16,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
@@ -470,4 +471,45 @@ TEST_F(FichaMedicaCadTela, AlteraDaListaAbreOEditorNaFichaEscolhida)
     EXPECT_FALSE(anamnese); // a fitness certificate has no anamnesis page
     const QStringList mudou = retrato::diferencas(antes, retrato::tira(dm->dbTolvane()));
     EXPECT_TRUE(mudou.isEmpty()) << qPrintable(mudou.join(QStringLiteral(", ")));
+}
+
+TEST_F(FichaMedicaCadTela, VariantesAcrescentamExamesSoAFicha)
+{
+    zktest::InstalacaoGuard inst;
+    auto& c = dm->dbTolvane();
+    // VARIANTE_X: a height message brings its five exams, held with the record.
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_X"));
+    const int f = ficha("1");
+    const retrato::Retrato comFicha = retrato::tira(c);
+    {
+        auto e = abre(f);
+        e->rbMensagem[1]->click();
+        QStringList codigos;
+        for (const auto& x : e->ficha()->examesNovos)
+            codigos << x.codigo;
+        EXPECT_EQ(codigos, QStringList({ "A05", "A01", "300", "ECG", "EEG" }));
+        e->rbMensagem[3]->click(); // nothing twice
+        EXPECT_EQ(e->ficha()->examesNovos.size(), 5);
+        EXPECT_EQ(e->grdExames->rowCount(), 5);
+        fechaSemGravar(*e);
+    }
+    // VARIANTE_H: a listed client's dismissal of a woman takes the pregnancy test; others do not.
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_H"));
+    inst.define(QStringLiteral("ClientesExameBetaHCG"), QStringLiteral("%1, 9999").arg(cliente));
+    const int dem = ficha("4");
+    {
+        auto e = abre(dem);
+        EXPECT_TRUE(e->ficha()->temExame(QStringLiteral("BHC")));
+        fechaSemGravar(*e);
+    }
+    inst.define(QStringLiteral("ClientesExameBetaHCG"), QStringLiteral("9999"));
+    {
+        auto e = abre(dem);
+        EXPECT_FALSE(e->ficha()->temExame(QStringLiteral("BHC")));
+        fechaSemGravar(*e);
+    }
+    const QStringList mudou = retrato::diferencas(comFicha, retrato::tira(c));
+    // Only the second record was written (by the test); the editors wrote nothing.
+    EXPECT_EQ(mudou, QStringList({ "FICHA_MEDICA", "gen:CODIGO_FICHA_MEDICA" }))
+        << qPrintable(mudou.join(QStringLiteral(", ")));
 }
