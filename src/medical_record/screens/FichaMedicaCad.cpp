@@ -227,6 +227,36 @@ void TfrmFichaMedicaCad::monta()
         imgDicaPCMSO->hide();
         connect(bbDica, &QPushButton::clicked, this,
             [this] { Telas::abre(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"), this); });
+        fb.newRow();
+        gbConvenio = new QGroupBox(QStringLiteral("Faturamento por convênio"), pag);
+        gbConvenio->setObjectName(QStringLiteral("gbConvenio"));
+        auto* lg = new QGridLayout(gbConvenio);
+        const struct {
+            const char* rotulo;
+            QLabel** campo;
+            const char* nome;
+        } conv[]
+            = { { "Convênio:", &lConvenio, "lConvenio" }, { "Qtd. exames da guia:", &lQtdExamesGuia, "lQtdExamesGuia" },
+                  { "Número da guia:", &lNumeroGuia, "lNumeroGuia" } };
+        int linhaConv = 0;
+        for (const auto& cv : conv) {
+            *cv.campo = valor(gbConvenio, cv.nome);
+            auto* r = new QLabel(QString::fromUtf8(cv.rotulo), gbConvenio);
+            r->setBuddy(*cv.campo);
+            lg->addWidget(r, linhaConv, 0);
+            lg->addWidget(*cv.campo, linhaConv++, 1);
+        }
+        auto* rf = new QLabel(QStringLiteral("Faturamento:"), gbConvenio);
+        cbFaturar = new QComboBox(gbConvenio);
+        cbFaturar->setObjectName(QStringLiteral("cbFaturar"));
+        cbFaturar->addItem(QStringLiteral("Faturar"), 1);
+        cbFaturar->addItem(QStringLiteral("Não Faturar"), 2);
+        rf->setBuddy(cbFaturar);
+        lg->addWidget(rf, linhaConv, 0);
+        lg->addWidget(cbFaturar, linhaConv, 1);
+        lg->setColumnStretch(1, 1);
+        fb.add(gbConvenio, QString(), 2);
+        gbConvenio->hide();
     }
     // Anamnese.
     {
@@ -275,6 +305,12 @@ void TfrmFichaMedicaCad::monta()
         imc->addStretch();
         corpo->addLayout(imc);
         Liga(-1);
+        auto* rotExames = new QLabel(QStringLiteral("Exames complementares da ficha"), pront);
+        corpo->addWidget(rotExames);
+        grdExamesAnamnese = grade(pront, "grdExamesAnamnese",
+            { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado") });
+        grdExamesAnamnese->setFixedHeight(grdExamesAnamnese->fontMetrics().lineSpacing() * 5 + 12);
+        corpo->addWidget(grdExamesAnamnese);
         for (int k = 0; k < 14; ++k) {
             auto* rot = new QLabel(QString::fromUtf8(kTitulosMemo[k]), pront);
             auto* m = new QPlainTextEdit(pront);
@@ -409,6 +445,7 @@ void TfrmFichaMedicaCad::monta()
             dbgRiscosCadastrados = grade(cad, "dbgRiscosCadastrados", cols);
             lc1->addWidget(dbgRiscosCadastrados);
             auto* lan = new QGroupBox(QStringLiteral("LANÇADOS"), pr);
+            gbLancados = lan;
             auto* lc2 = new QVBoxLayout(lan);
             grdRiscos = grade(lan, "dbgLancados", QStringList { QStringLiteral("Grupo") } + cols);
             lc2->addWidget(grdRiscos);
@@ -416,6 +453,9 @@ void TfrmFichaMedicaCad::monta()
             listas->addWidget(lan, 1);
             lr2->addLayout(listas, 1);
             pcConclusaoDetalhe->addTab(pr, QStringLiteral("Riscos"));
+            dbgRiscosCadastrados->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(dbgRiscosCadastrados, &QWidget::customContextMenuRequested, this,
+                [this] { MostraeSocial(!gbLancados->isHidden()); });
             connect(pcRiscos, &QTabBar::currentChanged, this, [this] { atualizaCatalogo(); });
             connect(edtAgente, &QLineEdit::textChanged, this, [this] { atualizaCatalogo(); });
             connect(cgAgentesSocial, &QCheckBox::toggled, this, [this] { atualizaCatalogo(); });
@@ -450,13 +490,16 @@ void TfrmFichaMedicaCad::monta()
             lEmDia->setObjectName(QStringLiteral("lEmDia"));
             lEmDia->hide();
             le->addWidget(lEmDia);
-            auto* tot = new QHBoxLayout;
-            bImportaPCMSO = new QPushButton(QStringLiteral("Importar do PCMSO"), pe);
+            pnlTotais = new QWidget(pe);
+            pnlTotais->setObjectName(QStringLiteral("pnlTotais"));
+            auto* tot = new QHBoxLayout(pnlTotais);
+            tot->setContentsMargins(0, 0, 0, 0);
+            bImportaPCMSO = new QPushButton(QStringLiteral("Importar do PCMSO"), pnlTotais);
             bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
             connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
             tot->addWidget(bImportaPCMSO);
             tot->addStretch();
-            lTotalTitulo = valor(pe, "lTotalTitulo");
+            lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
             tot->addWidget(lTotalTitulo);
             const struct {
                 const char* rotulo;
@@ -465,14 +508,19 @@ void TfrmFichaMedicaCad::monta()
             } vals[] = { { "Clínico:", &lValorClinico, "lValorClinico" },
                 { "Complementares:", &lValorComplementar, "lValorComplementar" },
                 { "Total:", &lValorTotal, "lValorTotal" } };
+            auto* valores = new QWidget(pnlTotais);
+            valores->setObjectName(QStringLiteral("pnlValores"));
+            auto* lv = new QHBoxLayout(valores);
+            lv->setContentsMargins(0, 0, 0, 0);
             for (const auto& v2 : vals) {
-                *v2.campo = valor(pe, v2.nome);
-                auto* r2 = new QLabel(QString::fromUtf8(v2.rotulo), pe);
+                *v2.campo = valor(valores, v2.nome);
+                auto* r2 = new QLabel(QString::fromUtf8(v2.rotulo), valores);
                 r2->setBuddy(*v2.campo);
-                tot->addWidget(r2);
-                tot->addWidget(*v2.campo);
+                lv->addWidget(r2);
+                lv->addWidget(*v2.campo);
             }
-            le->addLayout(tot);
+            tot->addWidget(valores);
+            le->addWidget(pnlTotais);
             pcConclusaoDetalhe->addTab(pe, QStringLiteral("Exames"));
         }
 
@@ -782,6 +830,28 @@ void TfrmFichaMedicaCad::mostraFicha()
     if (parceira > 0)
         MostraParceira();
 
+    // Agreement billing.
+    const bool varianteD = InstalacaoFicha::variante("VARIANTE_D");
+    gbConvenio->setVisible(f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 || varianteD);
+    if (!varianteD) {
+        lConvenio->setText(Geral::RetornaRazaoConvenio(
+            m_dm.dbTolvane(), m_dm.IdEmpresaSel, f.valor(QStringLiteral("ID_CONVENIO")).toInt())
+                               .texto()
+                               .trimmed());
+        lQtdExamesGuia->setText(f.valor(QStringLiteral("QTD_EXAMES_GUIA")).toString());
+        lNumeroGuia->setText(f.valor(QStringLiteral("NUMERO_GUIA")).toString());
+    }
+    for (QLabel* l : { lConvenio, lQtdExamesGuia, lNumeroGuia })
+        zk::grid::FormBuilder::setFieldVisible(l, !varianteD);
+    const bool faturaVariante = varianteD && f.empregado.idCliente == InstalacaoFicha::ClienteVarianteFaturamento();
+    zk::grid::FormBuilder::setFieldVisible(
+        cbFaturar, faturaVariante || f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") != 0);
+    cbFaturar->setCurrentIndex(f.valor(QStringLiteral("FATURAR")).toInt() == 1 ? 0 : 1);
+    // The prices: hidden by the parameter except for the walk-in client.
+    const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
+        || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;
+    grdExames->setColumnHidden(6, !valores);
+    pnlTotais->findChild<QWidget*>(QStringLiteral("pnlValores"))->setVisible(valores);
     AlimentaComboBoxMedico();
     const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;
     if (consultorio && f.INCLUSAO)
@@ -910,6 +980,18 @@ void TfrmFichaMedicaCad::preencheGrades()
         lExames->setPalette(p);
     }
     lEmDia->setVisible(f.QtdExamesEmDia > 0);
+    // The anamnesis page's list: navy for the PCMSO's exams, grey-blue for the others.
+    grdExamesAnamnese->setRowCount(g.linhas.size());
+    for (int i = 0; i < g.linhas.size(); ++i) {
+        const auto& l = g.linhas[i];
+        linha(grdExamesAnamnese, i, { l.codigo, l.descricao, l.descResultado });
+        const QColor fundo = l.padrao == QLatin1String("S") ? QColor(0, 0, 128) : QColor(96, 96, 160);
+        for (int c = 0; c < 3; ++c) {
+            grdExamesAnamnese->item(i, c)->setForeground(Qt::white);
+            grdExamesAnamnese->item(i, c)->setBackground(fundo);
+        }
+    }
+    grdExamesAnamnese->resizeColumnsToContents();
     grdCid->setRowCount(f.cids.size());
     for (int i = 0; i < f.cids.size(); ++i) {
         const QString desc = Sql::value(m_dm.dbTolvane(),
@@ -1083,6 +1165,13 @@ void TfrmFichaMedicaCad::mensagemAlturaMudou(int)
         for (const char* x : { "A05", "A01", "300", "ECG", "EEG" })
             m_ficha->incluiExame(QString::fromLatin1(x), m_ficha->dataExame(), QStringLiteral("N"));
     preencheGrades();
+}
+
+void TfrmFichaMedicaCad::MostraeSocial(bool esticar)
+{
+    gbLancados->setVisible(!esticar);
+    if (m_ficha)
+        m_ficha->tamanho_espaco_grades = dbgRiscosCadastrados->width();
 }
 
 // The clinical page ------------------------------------------------------------------

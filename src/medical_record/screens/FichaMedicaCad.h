@@ -85,6 +85,8 @@ public:
     void ProcessaImgDicas();
     // A height or confined-space message chosen (VARIANTE_X adds its exams).
     void mensagemAlturaMudou(int escolha);
+    // The risks page: the catalogue across the page (stretch) or beside the record's agents.
+    void MostraeSocial(bool esticar);
 
     // Identification panel.
     QLabel* pnlTipoExame = nullptr;
@@ -114,6 +116,12 @@ public:
     QPushButton* bbDica = nullptr; // "&Dica para cálculo"
     QLabel* imgDicaSeisMeses = nullptr;
     QLabel* imgDicaPCMSO = nullptr;
+    QGroupBox* gbConvenio = nullptr; // agreement billing
+    QLabel* lConvenio = nullptr;
+    QLabel* lQtdExamesGuia = nullptr;
+    QLabel* lNumeroGuia = nullptr;
+    QComboBox* cbFaturar = nullptr; // VARIANTE_D: "Faturar" / "Não Faturar"
+    QTableWidget* grdExamesAnamnese = nullptr; // read-only list of the exams
 
     // Anamnese.
     QScrollArea* sbAnamnese = nullptr;
@@ -153,6 +161,8 @@ public:
     // Exames.
     QTableWidget* grdExames = nullptr;
     QPushButton* bImportaPCMSO = nullptr;
+    QWidget* pnlTotais = nullptr;
+    QGroupBox* gbLancados = nullptr;
     QLabel* lTotalTitulo = nullptr;
     QLabel* lValorClinico = nullptr;
     QLabel* lValorComplementar = nullptr;

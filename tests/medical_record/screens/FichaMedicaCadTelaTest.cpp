@@ -513,3 +513,28 @@ TEST_F(FichaMedicaCadTela, VariantesAcrescentamExamesSoAFicha)
     EXPECT_EQ(mudou, QStringList({ "FICHA_MEDICA", "gen:CODIGO_FICHA_MEDICA" }))
         << qPrintable(mudou.join(QStringLiteral(", ")));
 }
+
+TEST_F(FichaMedicaCadTela, ValoresEConvenioPelosParametros)
+{
+    auto& c = dm->dbTolvane();
+    {
+        auto e = abre(ficha("1"));
+        EXPECT_FALSE(e->grdExames->isColumnHidden(6));
+        EXPECT_TRUE(e->gbConvenio->isHidden());
+        fechaSemGravar(*e);
+    }
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET OCULTAR_BOTAO_VALORES_COMPL = 1, "
+                       "FATURAMENTO_POR_CONVENIOS = 1"));
+    auto e = abre(ficha("1", { { "NUMERO_GUIA", 4711 }, { "QTD_EXAMES_GUIA", 3 } }));
+    EXPECT_TRUE(e->grdExames->isColumnHidden(6));
+    EXPECT_FALSE(e->gbConvenio->isHidden());
+    EXPECT_EQ(e->lNumeroGuia->text(), QStringLiteral("4711"));
+    EXPECT_EQ(e->lQtdExamesGuia->text(), QStringLiteral("3"));
+    // The right button on the catalogue stretches it over the page and back.
+    e->MostraeSocial(true);
+    EXPECT_TRUE(e->gbLancados->isHidden());
+    e->MostraeSocial(false);
+    EXPECT_FALSE(e->gbLancados->isHidden());
+    fechaSemGravar(*e);
+}
