@@ -324,7 +324,8 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
             cids << txt(r.value(0));
     // The number the record has; a record without one gets it from the save.
     Numero_Aso = Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE + 0"),
+        QStringLiteral(
+            "SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE + 0"),
         { { QStringLiteral("F"), idFicha } })
                      .toInt();
     examinadores = medicosExaminadores(c);
@@ -396,9 +397,13 @@ OpenRecord OpenRecord::cria(
             if (medico.isValid() && !medico.isNull())
                 colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), medico);
         }
+        // A change of function carries the new function and sector; one not
+        // chosen yet leaves the employee's (never a blank).
         if (dm.ProcessaMudancaFuncao) {
-            colunas.insert(QStringLiteral("ID_FUNCAO"), dm.FuncaoNova > 0 ? QVariant(dm.FuncaoNova) : QVariant());
-            colunas.insert(QStringLiteral("ID_SETOR"), dm.SetorNovo > 0 ? QVariant(dm.SetorNovo) : QVariant());
+            if (dm.FuncaoNova > 0)
+                colunas.insert(QStringLiteral("ID_FUNCAO"), dm.FuncaoNova);
+            if (dm.SetorNovo > 0)
+                colunas.insert(QStringLiteral("ID_SETOR"), dm.SetorNovo);
         }
         if (InstalacaoFicha::variante("VARIANTE_D"))
             colunas.insert(QStringLiteral("FATURAR"), 1);

@@ -354,3 +354,23 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     EXPECT_TRUE(cinco.exames.isEmpty());
     EXPECT_TRUE(cinco.riscos.isEmpty());
 }
+
+TEST_F(OpenRecordTest, MudancaDeFuncaoSemFuncaoNovaMantemADoEmpregado)
+{
+    // A change of risks asked before the new function is chosen keeps the employee's.
+    dm->ProcessaMudancaFuncao = true;
+    dm->FuncaoNova = 0;
+    dm->SetorNovo = 0;
+    const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido("2"));
+    EXPECT_EQ(f.valor(QStringLiteral("ID_FUNCAO")).toInt(), funcao);
+    EXPECT_EQ(f.valor(QStringLiteral("ID_SETOR")).toInt(), setor);
+    // With the new ones chosen, the record takes them.
+    const int outra = zktest::makeFunction(con(), cliente, { { "DESCRICAO", "SOLDADOR" } });
+    dm->ProcessaMudancaFuncao = true;
+    dm->FuncaoNova = outra;
+    dm->SetorNovo = setor;
+    auto p = pedido("2");
+    p.dataExame = QDate(2024, 6, 4);
+    const OpenRecord g = OpenRecord::cria(*dm, contexto(), p);
+    EXPECT_EQ(g.valor(QStringLiteral("ID_FUNCAO")).toInt(), outra);
+}
