@@ -338,7 +338,7 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     EXPECT_TRUE(velha.riscosNovos.isEmpty());
     const int semRiscos
         = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2025, 1, 2) } });
-    const OpenRecord vazia = OpenRecord::abre(*dm, semRiscos);
+    OpenRecord vazia = OpenRecord::abre(*dm, semRiscos);
     ASSERT_EQ(vazia.riscosNovos.size(), 1);
     EXPECT_EQ(vazia.riscosNovos[0].idAgente, 9001);
     // Due exams of an existing record are held, not written.
@@ -347,6 +347,10 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
                   { { QStringLiteral("F"), semRiscos } })
                   .toInt(),
         0);
+    // "Importar do PCMSO" adds the group's other exams with no periodicity test, once.
+    EXPECT_EQ(vazia.importaDoPCMSO(c), 2);
+    EXPECT_EQ(vazia.importaDoPCMSO(c), 0);
+    EXPECT_TRUE(vazia.temExame(QStringLiteral("AUD")) && vazia.temExame(QStringLiteral("EEG")));
     // A clinical evaluation takes nothing from the scope.
     auto aval = pedido("5");
     aval.dataExame = QDate(2025, 3, 11);

@@ -906,17 +906,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     f.AptidaoFisicaTipoAso = false;
     m_carregando = false;
     aplicaAptidoes();
-    if (InstalacaoFicha::variante("VARIANTE_H")) {
-        m_carregando = true;
-        if (ExamesFicha::examesDeAltura(f)) {
-            const bool esconde
-                = f.inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT") > 0 && f.tipo() == TiposFicha::kDemissional;
-            rgMensagem->setVisible(!esconde);
-            rbMensagem[esconde ? 0 : 1]->setChecked(true);
-        } else if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
-            rbMensagem[*m]->setChecked(true);
-        m_carregando = false;
-    }
+    ChecaExamesTotal_AptoAltura();
     ProcessaPaginasVisiveis();
     if (consultorio) {
         const bool medico
@@ -1172,6 +1162,22 @@ void TfrmFichaMedicaCad::MostraeSocial(bool esticar)
     gbLancados->setVisible(!esticar);
     if (m_ficha)
         m_ficha->tamanho_espaco_grades = dbgRiscosCadastrados->width();
+}
+
+void TfrmFichaMedicaCad::ChecaExamesTotal_AptoAltura()
+{
+    if (!m_ficha || !InstalacaoFicha::variante("VARIANTE_H"))
+        return;
+    const OpenRecord& f = *m_ficha;
+    const bool antes = m_carregando;
+    m_carregando = true;
+    if (ExamesFicha::examesDeAltura(f)) {
+        const bool esconde = f.inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT") > 0 && f.tipo() == TiposFicha::kDemissional;
+        rgMensagem->setVisible(!esconde);
+        rbMensagem[esconde ? 0 : 1]->setChecked(true);
+    } else if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
+        rbMensagem[*m]->setChecked(true);
+    m_carregando = antes;
 }
 
 // The clinical page ------------------------------------------------------------------
@@ -1441,6 +1447,7 @@ void TfrmFichaMedicaCad::importaDoPCMSO()
         Dialogos::erro(QStringLiteral("Ocorreram erros. consulte o administrador do sistema."));
     }
     preencheGrades();
+    ChecaExamesTotal_AptoAltura();
 }
 
 // Values and saving -------------------------------------------------------------

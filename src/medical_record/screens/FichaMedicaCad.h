@@ -85,6 +85,8 @@ public:
     void ProcessaImgDicas();
     // A height or confined-space message chosen (VARIANTE_X adds its exams).
     void mensagemAlturaMudou(int escolha);
+    // VARIANTE_H: the height-work message by the exams the record has.
+    void ChecaExamesTotal_AptoAltura();
     // The risks page: the catalogue across the page (stretch) or beside the record's agents.
     void MostraeSocial(bool esticar);
 

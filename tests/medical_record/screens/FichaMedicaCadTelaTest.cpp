@@ -432,6 +432,11 @@ TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
     e->incluiCid(QStringLiteral("A00"));
     EXPECT_EQ(e->grdCid->rowCount(), 2);
     EXPECT_EQ(e->ficha()->cidsNovos, QStringList { QStringLiteral("A00") });
+    // Removing the stored code is held too.
+    e->grdCid->selectRow(0);
+    clica(*e, "bbLimpar");
+    EXPECT_EQ(e->ficha()->cidsRemovidos, QStringList { QStringLiteral("J45") });
+    EXPECT_EQ(e->grdCid->rowCount(), 1);
     // Removing an agent keeps the exam it brought.
     e->grdRiscos->selectRow(0);
     clica(*e, "bEliminaAgente");
