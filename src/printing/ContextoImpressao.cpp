@@ -1,5 +1,6 @@
 #include "printing/ContextoImpressao.h"
 
+#include "core/GeralLookups.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -73,6 +74,8 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         { { "C", idCliente }, { "S", inteiro(ctx.empregado, QStringLiteral("CODIGO_SETOR")) } });
     ctx.cliente = primeira(c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), { { "C", idCliente } });
     ctx.clinica = primeira(c, QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
+    ctx.cidadeClinica = Geral::RetornaNomeCidade(
+        c, inteiro(ctx.clinica, QStringLiteral("CIDADE")), texto(ctx.clinica, QStringLiteral("ESTADO")));
     ctx.parametros = primeira(c,
         QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
                        "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),

@@ -79,6 +79,7 @@ struct ValoresEditor {
     bool dataExameNaoMostrar = false;
     bool dataProxPeriodicoNaoMostrar = false;
     bool localDataNaoMostrar = false;
+    bool gerarEventosESocial = false; // the client's eSocial events are on
     bool paraDemitidos = false; // printed from the dismissed-employee view: the examiner by the record
     QString dadosQRCode; // the QR payload of the record
 };
@@ -92,6 +93,7 @@ struct Contexto {
     Linha setor; // CLIENTE_SETOR (DESCRICAO)
     Linha cliente; // CLIENTE
     Linha clinica; // EMPRESA
+    QString cidadeClinica; // the name of the clinic's city
     Linha parametros; // PARAMETROS of the clinic and user
     Linha parametrosGerais; // PARAMETROS_GERAIS
     Linha examinador; // MEDICO of ID_MEDICO_EXAMINADOR (empty when none)

@@ -13,8 +13,8 @@ void FichaImpressaoTest::SetUp()
     auto& c = db();
     Sql::exec(c,
         QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, ENDERECO, BAIRRO, "
-                       "CEP, ESTADO, TELEFONE) VALUES (:E, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'ZETA', "
-                       "'12345678000199', 'RUA DAS FLORES, 100', 'CENTRO', '01310100', 'SP', '(11) 5555-0000') "
+                       "CEP, CIDADE, ESTADO, TELEFONE) VALUES (:E, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'ZETA', "
+                       "'12345678000199', 'RUA DAS FLORES, 100', 'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') "
                        "MATCHING (ID_EMPRESA)"),
         { { "E", kEmpresa } });
     Sql::exec(c,
@@ -31,13 +31,14 @@ void FichaImpressaoTest::SetUp()
         QStringLiteral(
             "INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, CRM) VALUES (:M, 'DRA. ANA COORDENADORA', 'M', '22222')"),
         { { "M", coordenador } });
-    cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ALFA METALÚRGICA LTDA" } });
+    cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ALFA METALÚRGICA LTDA" }, { "CNPJ_CPF", "11222333000181" } });
     setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "CALDEIRARIA" } });
     funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "SOLDADOR" } });
     empregado = zktest::makeEmployee(c, cliente,
         { { "NOME", "JOÃO DA SILVA" }, { "SEXO", "M" }, { "DATA_NASCIMENTO", QDate(1980, 2, 3) },
             { "DATA_ADMISSAO", QDate(2020, 1, 10) }, { "CPF", "12345678909" }, { "RG", "123456789" },
-            { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
+            { "RG_ORGAO_EXPEDIDOR", "SSP" }, { "RG_ESTADO", "SP" }, { "CODIGO_SETOR", setor },
+            { "CODIGO_FUNCAO", funcao } });
     const auto tipo = [&](const char* codigo, const char* descricao, const char* t27, int naoGera) {
         Sql::exec(c,
             QStringLiteral("UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
