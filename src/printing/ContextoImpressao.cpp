@@ -56,6 +56,40 @@ QString textoDe(const QSqlRecord& r, const char* campo)
 
 } // namespace
 
+ValoresEditor valoresEditor(const QVariantMap& v)
+{
+    ValoresEditor e;
+    const auto txt = [&](const char* n, QString& alvo) {
+        if (v.contains(QLatin1String(n)))
+            alvo = v.value(QLatin1String(n)).toString();
+    };
+    const auto flag = [&](const char* n, bool& alvo) {
+        if (v.contains(QLatin1String(n)))
+            alvo = v.value(QLatin1String(n)).toBool();
+    };
+    txt("pTipoExameFicha", e.tipoExameFicha);
+    txt("rgApto", e.situacao);
+    txt("cbMedicoAtual", e.medicoAtual);
+    txt("lPeriodicidade", e.periodicidade);
+    txt("ExamesEmDia", e.examesEmDia);
+    txt("DadosQRCode", e.dadosQRCode);
+    if (v.contains(QStringLiteral("rgMostrar")))
+        e.mensagemAltura = v.value(QStringLiteral("rgMostrar")).toInt();
+    if (v.contains(QStringLiteral("Numero_Aso")))
+        e.numeroAso = v.value(QStringLiteral("Numero_Aso")).toInt();
+    if (v.contains(QStringLiteral("Mensagens")))
+        e.mensagens = v.value(QStringLiteral("Mensagens")).toStringList();
+    flag("EmitirAso3Vias", e.emitirAso3Vias);
+    flag("ClienteTemPCMSO", e.clienteTemPCMSO);
+    flag("Aso4Vias", e.aso4Vias);
+    flag("ImprimirAsoEspecifico", e.imprimirAsoEspecifico);
+    flag("DataExame_naomostrar", e.dataExameNaoMostrar);
+    flag("DataProxPeriodico_naomostrar", e.dataProxPeriodicoNaoMostrar);
+    flag("LocaData_naomostrar", e.localDataNaoMostrar);
+    flag("Gerar_Eventos_Esocial", e.gerarEventosESocial);
+    return e;
+}
+
 Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsuario)
 {
     Contexto ctx;

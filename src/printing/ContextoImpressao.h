@@ -112,6 +112,15 @@ struct Contexto {
     ValoresEditor editor;
 };
 
+// The editor's values handed over under the editor's own names
+// ("pTipoExameFicha", "rgApto", "cbMedicoAtual", "lPeriodicidade",
+// "rgMostrar", "Mensagens", "ExamesEmDia", "Numero_Aso", "EmitirAso3Vias",
+// "ClienteTemPCMSO", "Aso4Vias", "ImprimirAsoEspecifico",
+// "DataExame_naomostrar", "DataProxPeriodico_naomostrar",
+// "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode"); a name
+// missing keeps the default.
+ValoresEditor valoresEditor(const QVariantMap& valores);
+
 // Reads the saved record `idFicha` of the clinic `idEmpresa` (the operator
 // `idUsuario`'s parameter row). Throws zk::Error("Ficha médica não
 // encontrada.") when there is no such record.

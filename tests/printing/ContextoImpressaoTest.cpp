@@ -117,3 +117,26 @@ TEST_F(ContextoImpressaoTest, TableNamesFollowTheClientWhenTheParameterSaysSo)
         { { "C", cliente } });
     EXPECT_TRUE(opcoesExames(contexto(f)).mostrarTabela27);
 }
+
+TEST(ValoresEditor, HandedOverUnderTheEditorsNames)
+{
+    const ValoresEditor padrao = valoresEditor({});
+    EXPECT_TRUE(padrao.clienteTemPCMSO);
+    EXPECT_FALSE(padrao.emitirAso3Vias);
+    const ValoresEditor e = valoresEditor({ { QStringLiteral("pTipoExameFicha"), QStringLiteral("PERIÓDICO") },
+        { QStringLiteral("rgApto"), QStringLiteral("I") }, { QStringLiteral("rgMostrar"), 3 },
+        { QStringLiteral("Numero_Aso"), 77 }, { QStringLiteral("EmitirAso3Vias"), true },
+        { QStringLiteral("ClienteTemPCMSO"), false }, { QStringLiteral("LocaData_naomostrar"), true },
+        { QStringLiteral("Mensagens"), QStringList { QStringLiteral(" - A") } },
+        { QStringLiteral("DadosQRCode"), QStringLiteral("QR") } });
+    EXPECT_EQ(e.tipoExameFicha, QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(e.situacao, QStringLiteral("I"));
+    EXPECT_EQ(e.mensagemAltura, 3);
+    EXPECT_EQ(e.numeroAso, 77);
+    EXPECT_TRUE(e.emitirAso3Vias);
+    EXPECT_FALSE(e.clienteTemPCMSO);
+    EXPECT_TRUE(e.localDataNaoMostrar);
+    EXPECT_FALSE(e.dataExameNaoMostrar);
+    EXPECT_EQ(e.mensagens, QStringList { QStringLiteral(" - A") });
+    EXPECT_EQ(e.dadosQRCode, QStringLiteral("QR"));
+}

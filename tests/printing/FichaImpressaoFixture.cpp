@@ -9,7 +9,7 @@ namespace zktest::impressao {
 
 void FichaImpressaoTest::SetUp()
 {
-    zktest::DbTest::SetUp();
+    zktest::DmTest::SetUp();
     auto& c = db();
     Sql::exec(c,
         QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, ENDERECO, BAIRRO, "

@@ -5,7 +5,7 @@
 // one not) and the risk agents a test asks for.
 
 #include "printing/ContextoImpressao.h"
-#include "support/TestDatabase.h"
+#include "support/DmTest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -15,7 +15,7 @@ namespace zktest::impressao {
 inline constexpr int kEmpresa = 1;
 inline constexpr int kUsuario = 1;
 
-class FichaImpressaoTest : public zktest::DbTest {
+class FichaImpressaoTest : public zktest::DmTest {
 protected:
     void SetUp() override;
 

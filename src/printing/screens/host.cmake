@@ -2,5 +2,6 @@
 # src/printing/screens).
 set(ZK_PRINTING_SCREENS_HOST_SOURCES
     HostFicha.h HostFicha.cpp
+    TelasImpressao.h TelasImpressao.cpp
     impressao_ficha.qrc
 )

@@ -7,9 +7,12 @@
 // a context refused, a broken template abandoned with a message and a log
 // entry, the pictures from their blobs, and the PDF's texts.
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/TelasImpressao.h"
 
 #include "../FichaImpressaoFixture.h"
 #include "Referencia.h"
+#include "core/DMBase.h"
+#include "core/RegistroServicos.h"
 #include "core/screens/ErroHandler.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -356,4 +359,27 @@ TEST_F(HostFichaTest, ThePdfOpensWithItsTexts)
     for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO",
              "RUÍDO CONTÍNUO", "LAUDO MÉDICO" })
         EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto;
+}
+
+TEST_F(HostFichaTest, TheRecordCallsTheAsoThroughTheServiceRegistry)
+{
+    zktest::DialogosGuard dlg;
+    modeloA4();
+    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    dm->IdUsuarioSel = zktest::impressao::kUsuario;
+    registraTelasImpressao();
+    const auto imprime = Servicos::servico<bool(int, const QVariantMap&)>(kServicoImprimeAso);
+    ASSERT_TRUE(imprime);
+    const int f = fichaComExames();
+    risco(f, "F", QStringLiteral("RUÍDO CONTÍNUO"));
+    EXPECT_TRUE(imprime(f,
+        { { QStringLiteral("EmitirAso3Vias"), true }, { QStringLiteral("rgApto"), QStringLiteral("A") },
+            { QStringLiteral("pTipoExameFicha"), QStringLiteral("PERIÓDICO") } }));
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_EQ(previas.at(0).pageCount(), 3);
+    EXPECT_TRUE(previas.at(0).plainText().contains(QStringLiteral("RUÍDO CONTÍNUO")));
+    EXPECT_FALSE(imprime(987654, {}));
+    EXPECT_TRUE(dlg->mostrou(QStringLiteral("Ficha médica não encontrada.")));
+    EXPECT_EQ(previas.size(), 1);
+    Servicos::remove(kServicoImprimeAso);
 }
