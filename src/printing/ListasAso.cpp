@@ -101,6 +101,14 @@ ListasExames processaExamesAsoA4Padrao(
     return l;
 }
 
+void ordenaExamesAsoA4(ListasExames& l, bool porDescricaoESocial)
+{
+    std::stable_sort(
+        l.examesAsoA4.begin(), l.examesAsoA4.end(), [&](const LinhaExameAsoA4& a, const LinhaExameAsoA4& b) {
+            return porDescricaoESocial ? a.descESocial < b.descESocial : a.descricao < b.descricao;
+        });
+}
+
 namespace {
 bool antesNoGrupo(const LinhaRisco& a, const LinhaRisco& b)
 {

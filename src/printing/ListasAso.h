@@ -61,6 +61,10 @@ inline const QString kDataEmBranco = QStringLiteral("___/___/___");
 ListasExames processaExamesAsoA4Padrao(
     const QVector<ExameFicha>& exames, const QVector<ExameEmDia>& emDia, const OpcoesExames& opcoes);
 
+// The A4 list sorted as the ASO prints it: on the eSocial description (the
+// A4 model and eSocial installations) or on the exam's own description.
+void ordenaExamesAsoA4(ListasExames& listas, bool porDescricaoESocial);
+
 struct LinhaRisco {
     QString idRisco;
     QString descRisco; // the group's name, whole

@@ -202,3 +202,20 @@ TEST(ListasAsoVariante, ExamColumnsAndRiskSummary)
     EXPECT_EQ(resumo[2].descricaoRisco, QString()); // the absence group carries no name
     EXPECT_EQ(resumo[2].descricaoAgente, QStringLiteral("AUSÊNCIA DE FATORES"));
 }
+
+TEST(ListasAsoExames, TheA4ListSortsOnTheChosenDescription)
+{
+    auto comNomes = QVector<ExameFicha> { exame("AUD", "AUDIOMETRIA", QDate(), {}, "T902"),
+        exame("HEM", "HEMOGRAMA", QDate(), {}, "T901") };
+    comNomes[0].temTabela27 = true;
+    comNomes[0].descricaoTabela27 = QStringLiteral("Tonal");
+    comNomes[1].temTabela27 = true;
+    comNomes[1].descricaoTabela27 = QStringLiteral("Contagem");
+    OpcoesExames o;
+    o.mostrarTabela27 = true;
+    ListasExames l = processaExamesAsoA4Padrao(comNomes, {}, o);
+    ordenaExamesAsoA4(l, true);
+    EXPECT_EQ(l.examesAsoA4[0].idExame, QStringLiteral("HEM"));
+    ordenaExamesAsoA4(l, false);
+    EXPECT_EQ(l.examesAsoA4[0].idExame, QStringLiteral("AUD"));
+}

@@ -84,6 +84,10 @@ ListasImpressao montaListas(const Contexto& ctx)
     ListasImpressao l;
     l.relatorio = ProcessaTabelaTemporaria(ctx);
     l.exames = processaExamesAsoA4Padrao(ctx.exames, ctx.examesEmDia, opcoesExames(ctx));
+    // Without eSocial events and outside the A4 model the list goes by the
+    // exams' own names; otherwise by the names eSocial knows them by.
+    ordenaExamesAsoA4(l.exames,
+        ctx.editor.gerarEventosESocial || inteiro(ctx.parametrosGerais, QStringLiteral("ASO_NOVO_MODELO_A4")) > 0);
     l.riscos = processaRiscosAsoA4(ctx.riscos);
     l.colunas = divideEmColunas(l.riscos);
     l.resumo = processaRiscosVariante(l.riscos);

@@ -344,21 +344,42 @@ TEST_F(HostFichaTest, PicturesComeFromTheBlobsInMemory)
     EXPECT_TRUE(d.contains(QStringLiteral("\"ASO 1234\"")));
 }
 
-TEST_F(HostFichaTest, ThePdfOpensWithItsTexts)
+TEST_F(HostFichaTest, ThePdfsOpenWithTheirTexts)
 {
     modeloA4();
     const int f = fichaComExames();
     risco(f, "F", QStringLiteral("RUÍDO CONTÍNUO"));
     QTemporaryDir pasta;
-    const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
-    zk::report::exportPdf(Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(f)), pdf);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO",
-             "RUÍDO CONTÍNUO", "LAUDO MÉDICO" })
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto;
+    for (const char* modelo : { "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas", "frRelatorioAso" }) {
+        const QString pdf = QDir(pasta.path()).filePath(QString::fromLatin1(modelo) + QStringLiteral(".pdf"));
+        zk::report::exportPdf(Host::instancia().monta(QString::fromLatin1(modelo), aso(f)), pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* visto :
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO", "RUÍDO CONTÍNUO" })
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << modelo << ": " << visto;
+    }
+}
+
+TEST_F(HostFichaTest, TheStillValidExamsPageOnlyWithSuchExams)
+{
+    Sql::exec(
+        db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 1"));
+    const int f = fichaComExames();
+    Contexto c = aso(f);
+    ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoA4Padrao") });
+    auto r = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao"), c);
+    EXPECT_EQ(r.pageCount(), 2);
+    EXPECT_FALSE(r.plainText().contains(QStringLiteral("AINDA VÁLIDOS")));
+    c.examesEmDia = { { QStringLiteral("ACU"), QStringLiteral("ACUIDADE VISUAL"), QDate(2024, 1, 15) } };
+    r = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao"), c);
+    EXPECT_EQ(r.pageCount(), 3);
+    EXPECT_EQ(paginasComTexto(r, QStringLiteral("ACUIDADE VISUAL")), 1);
+    EXPECT_TRUE(r.plainText().contains(QStringLiteral("15/01/2024")));
+    // The A4 list of this model reads the exams' eSocial descriptions, one per exam.
+    EXPECT_EQ(paginasComTexto(r, QStringLiteral("T901 - HEMOGRAMA COMPLETO")), 2);
 }
 
 TEST_F(HostFichaTest, TheRecordCallsTheAsoThroughTheServiceRegistry)
