@@ -22,6 +22,7 @@
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
 #include "registry/employees/screens/TelasEmpregados.h"
+#include "scheduling/screens/TelasAgendamento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +70,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasCatalogos();
+    registraAberturasAgendamento();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }
@@ -90,6 +92,7 @@ void registraTelasDoSistema()
     registraTelasPcmso();
     registraTelasFicha();
     registraTelasImpressao();
+    registraTelasAgendamento();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();
