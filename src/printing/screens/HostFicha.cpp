@@ -106,7 +106,8 @@ const QStringList& nomesVariaveisAso()
         QStringLiteral("mVia1"), QStringLiteral("mVia2"), QStringLiteral("mVia3"), QStringLiteral("1via_AsoA4"),
         QStringLiteral("2via_AsoA4"), QStringLiteral("3via_AsoA4"), QStringLiteral("NumeroAso"),
         QStringLiteral("DadosQRCode"), QStringLiteral("AptoAltura1"), QStringLiteral("Nome_Exame_Col1"),
-        QStringLiteral("Nome_Exame_Data_Col1"), QStringLiteral("ExamesEmDia") };
+        QStringLiteral("Nome_Exame_Data_Col1"), QStringLiteral("ExamesEmDia"), QStringLiteral("Exame1_Desc"),
+        QStringLiteral("Exame1_Data"), QStringLiteral("Exame2_Desc"), QStringLiteral("Exame2_Data") };
     return n;
 }
 
@@ -187,6 +188,13 @@ QHash<QString, QVariant> variaveisAso(const Contexto& ctx, const ListasImpressao
     v.insert(QStringLiteral("Nome_Exame_Col1"), nomes.join(QLatin1Char('\n')));
     v.insert(QStringLiteral("Nome_Exame_Data_Col1"), datas.join(QLatin1Char('\n')));
     v.insert(QStringLiteral("ExamesEmDia"), ed.examesEmDia);
+    // The two exam columns of the Variante10 layout.
+    const ExamesVariante colunas
+        = processaExamesVariante(ctx.exames, ed.gerarEventosESocial && opcoesExames(ctx).mostrarTabela27);
+    v.insert(QStringLiteral("Exame1_Desc"), colunas.desc1);
+    v.insert(QStringLiteral("Exame1_Data"), colunas.data1);
+    v.insert(QStringLiteral("Exame2_Desc"), colunas.desc2);
+    v.insert(QStringLiteral("Exame2_Data"), colunas.data2);
     return v;
 }
 
@@ -431,8 +439,13 @@ bool Host::imprimeAso(const Contexto* ctx) const
         return false;
     }
     const bool direto = inteiro(ctx->parametros, QStringLiteral("VISUALIZAR_O_ASO_GRAFICO")) != 1;
+    const QStringList modelos = modelosAso(*ctx);
+    if (modelos.isEmpty()) {
+        Dialogos::aviso(QStringLiteral("Não há modelo de ASO para o tipo de impressão configurado nos parâmetros."));
+        return false;
+    }
     bool algum = false;
-    for (const QString& modelo : modelosAso(*ctx))
+    for (const QString& modelo : modelos)
         algum = imprime(modelo, ctx, kTituloAso, direto) || algum;
     return algum;
 }

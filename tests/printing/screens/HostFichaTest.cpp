@@ -198,6 +198,14 @@ TEST_F(HostFichaTest, TemplateChoiceByTheParameters)
         c.cliente.insert(QStringLiteral("IMPRIMIR_ASO_PADRAO"), t.imprimirPadrao);
         EXPECT_EQ(modelos(), QString::fromLatin1(t.modelo)) << t.tipo;
     }
+    // Nothing to print for that type here: said, not passed over in silence.
+    {
+        zktest::DialogosGuard dlg;
+        EXPECT_FALSE(Host::instancia().imprimeAso(&c));
+        EXPECT_TRUE(
+            dlg->mostrou(QStringLiteral("Não há modelo de ASO para o tipo de impressão configurado nos parâmetros.")));
+        EXPECT_TRUE(previas.isEmpty());
+    }
     // The A4 model: eSocial events, the parameter, or the specific ASO asked for.
     c.editor.gerarEventosESocial = true;
     EXPECT_EQ(modelos(), QStringLiteral("frxAsoA4Padrao_1_Coluna"));
