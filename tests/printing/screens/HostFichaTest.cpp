@@ -412,3 +412,49 @@ TEST_F(HostFichaTest, TheRecordCallsTheAsoThroughTheServiceRegistry)
     EXPECT_EQ(previas.size(), 1);
     Servicos::remove(kServicoImprimeAso);
 }
+
+TEST_F(HostFichaTest, TheAsoVariablesOfTheRecord)
+{
+    const int f = fichaComExames();
+    Contexto c = aso(f);
+    c.editor.tipoExameFicha.clear();
+    const auto v
+        = [&](const char* nome) { return variaveisAso(c, montaListas(c)).value(QString::fromLatin1(nome)).toString(); };
+    const struct {
+        const char* nome;
+        const char* valor;
+    } esperados[] = {
+        { "CPF", "123.456.789-09" },
+        { "RG", "123456789/SSP-SP" },
+        { "Idade", "44 anos" },
+        { "CEP_Cidade_Estado", "01310-100-SÃO PAULO-SP" },
+        { "Telefone", "FONE: (11) 5555-0000" },
+        { "CNPJ_Cliente", "11.222.333/0001-81" },
+        { "DescExame", "PERIÓDICO" },
+        { "Data_Exame", "02/05/2024" },
+        { "Data_Validade", "02/05/2025" },
+        { "Local", "SÃO PAULO" },
+        { "NumeroAso", "001234" },
+        { "mVia3", "3ª VIA" },
+        { "MedicoExaminador", "DR. PAULO EXAMINADOR CRM:11111" },
+        { "Exame1_Desc", "T902 - AUDIOMETRIA TONAL\rT901 - HEMOGRAMA COMPLETO\r" },
+        { "Exame2_Desc", "T903 - RAIO X DE TÓRAX\r" },
+        { "Exame1_Data", " \r 25/04/2024\r" },
+    };
+    for (const auto& e : esperados)
+        EXPECT_EQ(v(e.nome), QString::fromUtf8(e.valor)) << e.nome;
+    // The print-selection boxes hide the dates and the place; a dismissal has no next date.
+    c.editor.dataExameNaoMostrar = c.editor.dataProxPeriodicoNaoMostrar = c.editor.localDataNaoMostrar = true;
+    EXPECT_EQ(v("Data_Exame"), QString());
+    EXPECT_EQ(v("Data_Validade"), QString());
+    EXPECT_EQ(v("Local"), QString());
+    c.editor.dataProxPeriodicoNaoMostrar = false;
+    c.ficha.insert(QStringLiteral("TIPO_EXAME"), QStringLiteral("4"));
+    EXPECT_EQ(v("Data_Validade"), QString());
+    EXPECT_EQ(v("DescExame"), QStringLiteral("DEMISSIONAL"));
+    // Every name answered is in the list the catalogue checks against.
+    const auto todas = variaveisAso(c, montaListas(c));
+    for (auto it = todas.cbegin(); it != todas.cend(); ++it)
+        EXPECT_TRUE(nomesVariaveisAso().contains(it.key())) << it.key().toStdString();
+    EXPECT_EQ(todas.size(), nomesVariaveisAso().size());
+}
