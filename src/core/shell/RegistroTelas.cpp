@@ -13,6 +13,7 @@
 #include "core/shell/TelasPrincipal.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "printing/screens/TelasImpressao.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -90,6 +91,7 @@ void registraTelasDoSistema()
     registraTelasCatalogos();
     registraTelasPcmso();
     registraTelasFicha();
+    registraTelasImpressao();
     registraTelasAgendamento();
     registraTelasEmpresa();
     registraTelasManutencao();
