@@ -11,6 +11,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "esocial/screens/TelasESocial.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "platform/report/DataSource.h"
@@ -88,6 +89,7 @@ void registraTelasDoSistema()
     registraTelasCatalogos();
     registraTelasPcmso();
     registraTelasFicha();
+    registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

@@ -1,0 +1,1 @@
+# The S-2240 screens: responsibles, update sequences, adjustments, the agent editor.

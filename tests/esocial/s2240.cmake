@@ -1,0 +1,1 @@
+# The S-2240 builders, responsibles and update sequences.
