@@ -1,1 +1,6 @@
-# The S-2240 builders, the responsibles and the update sequences.
+# The S-2240 builders, the environmental-records responsibles and the
+# update sequences.
+list(APPEND ZK_ESOCIAL_S2240_SOURCES
+    GeraS2240.h GeraS2240.cpp
+    RespRegAmb.h RespRegAmb.cpp
+    Sequencias2240.h Sequencias2240.cpp)

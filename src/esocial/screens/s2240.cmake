@@ -1,1 +1,6 @@
-# The S-2240 screens: responsibles, update sequences, adjustments, the agent editor.
+# The S-2240 screens: the adjustments list, the environmental-records
+# responsibles and the update sequences.
+list(APPEND ZK_ESOCIAL_SCREENS_S2240_SOURCES
+    MensagemAjustes.h MensagemAjustes.cpp
+    RespRegAmb.h RespRegAmb.cpp
+    EsocialS2240Atualizacao.h EsocialS2240Atualizacao.cpp)

@@ -1,1 +1,5 @@
-# The S-2240 screens.
+# The S-2240 screens: responsibles, update sequences, the adjustments list.
+zk_test(test_esocial_s2240_telas SCREENS
+    SOURCES screens/S2240TelasTest.cpp
+    DEPENDS zk_esocial_screens zk_test_esocial_cenario Qt6::Test
+    DATABASE)
