@@ -12,8 +12,6 @@
 
 namespace eSocial {
 
-using zk::data::Sql::execAffected;
-
 QString textoDe(const QSqlRecord& r, const char* campo)
 {
     const QVariant v = r.value(QLatin1String(campo));
@@ -177,14 +175,20 @@ int limpaEventosAbertos(zk::data::Connection& c, const QString& tabela, int idCl
         { QStringLiteral("S4"), QStringLiteral("A ENVIAR") } };
     try {
         zk::data::Transaction t(c);
-        for (const QString& f : std::as_const(filhas))
-            zk::data::Sql::exec(c,
-                QStringLiteral("DELETE FROM %1 WHERE ID_EVENTO IN (SELECT ID_EVENTO FROM %2 WHERE %3)")
-                    .arg(f, tabela, condicao),
-                p);
-        const int n = execAffected(c, QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabela, condicao), p);
+        // The keys first: the children go by their event's key (indexed),
+        // and a client without open rows costs one read.
+        QList<int> chaves;
+        for (const QSqlRecord& r :
+            zk::data::Sql::rows(c, QStringLiteral("SELECT ID_EVENTO FROM %1 WHERE %2").arg(tabela, condicao), p))
+            chaves << inteiroDe(r, "ID_EVENTO");
+        for (int id : std::as_const(chaves)) {
+            const zk::data::Params ev { { QStringLiteral("EV"), id } };
+            for (const QString& f : std::as_const(filhas))
+                zk::data::Sql::exec(c, QStringLiteral("DELETE FROM %1 WHERE ID_EVENTO = :EV").arg(f), ev);
+            zk::data::Sql::exec(c, QStringLiteral("DELETE FROM %1 WHERE ID_EVENTO = :EV").arg(tabela), ev);
+        }
         t.commit();
-        return n;
+        return int(chaves.size());
     } catch (const zk::Error&) {
         return -1;
     }

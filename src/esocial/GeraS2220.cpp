@@ -239,6 +239,13 @@ bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f)
     if (!ocupacional(f.tipoExame))
         return true;
     limpaEventosAbertos(c, kEventos, f.idCliente);
+    return Gera_Evento_S2220SemLimpeza(c, f);
+}
+
+bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
+{
+    if (!ocupacional(f.tipoExame))
+        return true;
     try {
         zk::data::Transaction t(c);
         const auto cli = rows(c,
@@ -301,12 +308,18 @@ bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inic
             f.referencia = inicio;
             fontes.push_back(std::move(f));
         }
+        limpaEventosAbertos(c, kEventos, idCliente);
+        // One unit of work for the batch: each build is a savepoint of it, so
+        // a failed build still loses only its own rows, and the batch pays
+        // one commit instead of one per record.
+        zk::data::Transaction lote(c);
         const int total = int(fontes.size());
         for (int i = 0; i < total; ++i) {
-            if (!Gera_Evento_S2220(c, fontes[size_t(i)]))
+            if (!Gera_Evento_S2220SemLimpeza(c, fontes[size_t(i)]))
                 falhou = true;
             Geral::AguardeProgresso((i + 1) * 100 / total);
         }
+        lote.commit();
     } catch (const zk::Error&) {
         falhou = true;
     }

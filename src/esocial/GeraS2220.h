@@ -49,6 +49,9 @@ std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, i
 // dismissal date; a record that is not occupational, types "0" to "4");
 // false when the build failed, everything of it rolled back.
 bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte);
+// The same without the clean-up of the client's open rows, for a batch that
+// ran it once before its builds.
+bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte);
 
 // The record save's entry: the source row read from the database.
 bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
