@@ -7,6 +7,7 @@
 #include "core/screens/Telas.h"
 #include "esocial/GeraS2240.h"
 #include "esocial/ServicosESocial.h"
+#include "esocial/screens/ES1_S2240_EPIs.h"
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
@@ -46,6 +47,9 @@ void registraTelasESocial()
     });
     Telas::registra(QStringLiteral("TfrmRespRegAmb"), Telas::fabricaComDM<TfrmRespRegAmb>());
     Telas::registra(QStringLiteral("TfrmEsocialS2240Atualizacao"), Telas::fabricaComDM<TfrmEsocialS2240Atualizacao>());
+    Telas::registra(QStringLiteral("TfrmES1_S2240_EPIs"), Telas::fabricaComDM<TfrmES1_S2240_EPIs>());
+    Telas::registra(QStringLiteral("TfrmEPILancamentoESOCIAL"),
+        [](QWidget* parent) -> QWidget* { return new TfrmEPILancamentoESOCIAL(parent); });
     Geral::instalaApresentadorAlertaeSocial([](const QString& titulo, const QString& mensagem) {
         Telas::Abertura a;
         a.prepara = [&](QWidget* w) {

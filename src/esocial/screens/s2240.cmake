@@ -3,4 +3,5 @@
 list(APPEND ZK_ESOCIAL_SCREENS_S2240_SOURCES
     MensagemAjustes.h MensagemAjustes.cpp
     RespRegAmb.h RespRegAmb.cpp
-    EsocialS2240Atualizacao.h EsocialS2240Atualizacao.cpp)
+    EsocialS2240Atualizacao.h EsocialS2240Atualizacao.cpp
+    ES1_S2240_EPIs.h ES1_S2240_EPIs.cpp)
