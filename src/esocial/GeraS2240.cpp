@@ -12,6 +12,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QSet>
 #include <QSqlRecord>
 
 #include <vector>
@@ -346,8 +347,8 @@ bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, i
                        "M.RESPREG_NROC FROM PPRA_RESP_REG_AMB R JOIN MEDICO M ON M.ID_MEDICO = R.ID_RESP "
                        "WHERE R.ID_CLIENTE = :CLI ORDER BY M.NOME, M.ID_MEDICO"),
         { { QStringLiteral("CLI"), idCliente } });
-    QHash<int, int> linhaResponsavel; // ID_RESP -> ID_CODIGO of the event's row
     int agentes = 0;
+    QString ultimoCodigo;
     for (const QSqlRecord& a : rows(c,
              QStringLiteral(
                  "SELECT A.*, T.DESCRICAO AS DESC_TABELA24 FROM ESCOPO_TABELA24_AGE_NOC A LEFT JOIN "
@@ -402,30 +403,26 @@ bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, i
                             ? QVariant(QMetaType(QMetaType::QString))
                             : QVariant(QString::number(inteiroDe(e, "EPI_EFIC"))) } });
 
-        // Every agent rewrites the same responsible rows: they end with the
-        // last agent's code.
-        for (const QSqlRecord& m : responsaveis) {
-            const int idResp = inteiroDe(m, "ID_MEDICO");
-            const QString ideoc = textoDe(m, "RESPREG_IDEOC");
-            const QVariantMap dados { { QStringLiteral("AGNOC_CODAGNOC"), codigo },
-                { QStringLiteral("RESPREG_IDEOC"), ideoc },
-                { QStringLiteral("RESPREG_UFOC"), textoDe(m, "RESPREG_UFOC") },
-                { QStringLiteral("RESPREG_CPFRESP"), textoDe(m, "RESPREG_CPFRESP") },
-                { QStringLiteral("RESPREG_NROC"), textoDe(m, "RESPREG_NROC") },
-                { QStringLiteral("RESPREG_DSCOC"), orgaoClasse(ideoc, textoDe(m, "RESPREG_DSCOC"), false) } };
-            auto it = linhaResponsavel.find(idResp);
-            if (it == linhaResponsavel.end()) {
-                const int id = int(nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2240_RESP")));
-                QVariantMap novo = dados;
-                novo.insert(QStringLiteral("ID_CODIGO"), id);
-                novo.insert(QStringLiteral("ID_EVENTO"), idEvento);
-                novo.insert(QStringLiteral("ID_RESP"), idResp);
-                insere(c, QStringLiteral("ES1_EVENTOS_S_2240_RESP"), novo);
-                linhaResponsavel.insert(idResp, id);
-            } else
-                atualiza(c, QStringLiteral("ES1_EVENTOS_S_2240_RESP"), { { QStringLiteral("ID_CODIGO"), *it } }, dados);
-        }
+        ultimoCodigo = codigo;
     }
+    // Every agent rewrites the same responsible rows, so they end with the
+    // last agent's code: written once, with that code.
+    QSet<int> escritos; // one row per professional, listed more than once or not
+    if (agentes > 0)
+        for (const QSqlRecord& m : responsaveis) {
+            if (escritos.contains(inteiroDe(m, "ID_MEDICO")))
+                continue;
+            escritos.insert(inteiroDe(m, "ID_MEDICO"));
+            const QString ideoc = textoDe(m, "RESPREG_IDEOC");
+            insere(c, QStringLiteral("ES1_EVENTOS_S_2240_RESP"),
+                { { QStringLiteral("ID_CODIGO"), nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2240_RESP")) },
+                    { QStringLiteral("ID_EVENTO"), idEvento }, { QStringLiteral("ID_RESP"), inteiroDe(m, "ID_MEDICO") },
+                    { QStringLiteral("AGNOC_CODAGNOC"), ultimoCodigo }, { QStringLiteral("RESPREG_IDEOC"), ideoc },
+                    { QStringLiteral("RESPREG_UFOC"), textoDe(m, "RESPREG_UFOC") },
+                    { QStringLiteral("RESPREG_CPFRESP"), textoDe(m, "RESPREG_CPFRESP") },
+                    { QStringLiteral("RESPREG_NROC"), textoDe(m, "RESPREG_NROC") },
+                    { QStringLiteral("RESPREG_DSCOC"), orgaoClasse(ideoc, textoDe(m, "RESPREG_DSCOC"), false) } });
+        }
     return agentes > 0;
 }
 
