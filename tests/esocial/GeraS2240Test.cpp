@@ -174,6 +174,11 @@ TEST_F(GeraS2240, EquipmentAndResponsiblesEndingWithTheLastAgentsCode)
             { { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_PPRA"), 1 },
                 { QStringLiteral("ID_RESP"), m } });
 
+    // Listed under another programme too: still one row for him.
+    zktest::insereLinha(db(), QStringLiteral("PPRA_RESP_REG_AMB"),
+        { { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_PPRA"), 2 },
+            { QStringLiteral("ID_RESP"), crea } });
+
     ASSERT_TRUE(eSocial::LancaAgentesNocivos(db(), s.cliente, 900, s.setor, s.funcao, kAno));
     ASSERT_TRUE(eSocial::LancaAgentesNocivos(db(), s.cliente, 900, s.setor, s.funcao, kAno)); // again: replaced
     const auto e = rows(db(), QStringLiteral("SELECT * FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = 900"));
