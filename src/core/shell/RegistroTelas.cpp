@@ -11,6 +11,7 @@
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "esocial/screens/TelasESocial.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
 #include "printing/screens/TelasImpressao.h"
@@ -93,6 +94,7 @@ void registraTelasDoSistema()
     registraTelasFicha();
     registraTelasImpressao();
     registraTelasAgendamento();
+    registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();
