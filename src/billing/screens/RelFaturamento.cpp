@@ -383,6 +383,14 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         connect(bt, &QPushButton::clicked, this, [this, t] { Telas::abre(t, this); });
         barra->addWidget(bt);
     }
+    auto* listaEmpresasBt = new QPushButton(QStringLiteral("Lista Empresas"));
+    listaEmpresasBt->setObjectName(QStringLiteral("bbListaempresas"));
+    auto* listaExamesBt = new QPushButton(QStringLiteral("Lista Exames\nComplementares"));
+    listaExamesBt->setObjectName(QStringLiteral("bbListaExames"));
+    barra->addWidget(listaEmpresasBt);
+    barra->addWidget(listaExamesBt);
+    connect(listaEmpresasBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaEmpresas);
+    connect(listaExamesBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaExames);
     barra->addStretch();
     v->addLayout(barra);
 
@@ -746,6 +754,41 @@ void TfrmRelFaturamento::fatura()
         imprime(*m_resultado, this);
     m_vlrDesconto->setText(QStringLiteral("0,00"));
     m_descDesconto->clear();
+}
+
+void TfrmRelFaturamento::listaEmpresas()
+{
+    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const OpcoesFaturamento o = opcoes();
+    if (!Dialogos::protege([&] { m_listaEmpresas = Faturamento::listaEmpresas(m_dm.dbTolvane(), ctx, o); }))
+        return;
+    if (m_listaEmpresas.recusa) {
+        Dialogos::erro(*m_listaEmpresas.recusa);
+        if (*m_listaEmpresas.recusa == Texto::DataInicialMaior)
+            m_dataInicial->setFocus();
+        return;
+    }
+    if (auto imprime = Servicos::servico<void(const ListaEmpresas&, const OpcoesFaturamento&, QWidget*)>(
+            QStringLiteral("Faturamento.ImprimeListaEmpresas")))
+        imprime(m_listaEmpresas, o, this);
+}
+
+void TfrmRelFaturamento::listaExames()
+{
+    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const OpcoesFaturamento o = opcoes();
+    const auto ordem = OrdemListaExames(m_grupos.value(QStringLiteral("rgOrdemListaExames"))->checkedId());
+    if (!Dialogos::protege([&] { m_listaExames = Faturamento::listaExames(m_dm.dbTolvane(), ctx, o, ordem); }))
+        return;
+    if (m_listaExames.recusa) {
+        Dialogos::erro(*m_listaExames.recusa);
+        if (*m_listaExames.recusa == Texto::DataInicialMaior)
+            m_dataInicial->setFocus();
+        return;
+    }
+    if (auto imprime = Servicos::servico<void(const ListaExames&, const OpcoesFaturamento&, QWidget*)>(
+            QStringLiteral("Faturamento.ImprimeListaExames")))
+        imprime(m_listaExames, o, this);
 }
 
 void TfrmRelFaturamento::done(int resultado)

@@ -3,11 +3,14 @@
 // options of the run on five tabs, and "Faturar", which hands the options
 // (as ids, never names) to the billing run (billing/Faturamento.h) and the
 // run's tables to the printing of the reports ("Faturamento.Imprime" in the
-// service registry, when registered). Which options show and which tick
+// service registry, when registered); "Lista Empresas" and "Lista Exames"
+// hand their listings to "Faturamento.ImprimeListaEmpresas" and
+// "Faturamento.ImprimeListaExames" likewise. Which options show and which tick
 // others off is billing/RegrasTelaFaturamento.h. While a run goes on, a
 // second "Faturar" and closing the screen are refused.
 
 #include "billing/Faturamento.h"
+#include "billing/ListagensFaturamento.h"
 #include "billing/ListasTelaFaturamento.h"
 #include "billing/RegrasTelaFaturamento.h"
 
@@ -38,6 +41,9 @@ public:
     // The last run's result (the listings and tests read it).
     const std::optional<Faturamento::Resultado>& ultimoResultado() const { return m_resultado; }
     bool faturando() const { return m_faturando; }
+    // The last listings ("Lista Empresas", "Lista Exames").
+    const Faturamento::ListaEmpresas& ultimaListaEmpresas() const { return m_listaEmpresas; }
+    const Faturamento::ListaExames& ultimaListaExames() const { return m_listaExames; }
 
     void done(int resultado) override;
 
@@ -58,6 +64,8 @@ private:
     void escreveEstado(const Faturamento::EstadoTela& e);
     void fatura();
     void mostraPartes();
+    void listaEmpresas();
+    void listaExames();
 
     TDMBase& m_dm;
     Faturamento::ListasTela m_listas;
@@ -66,6 +74,8 @@ private:
     bool m_principaisMarcados = false;
     bool m_antesDeMarcar[5] = {};
     std::optional<Faturamento::Resultado> m_resultado;
+    Faturamento::ListaEmpresas m_listaEmpresas;
+    Faturamento::ListaExames m_listaExames;
     QHash<QString, QCheckBox*> m_opcoes;
     QHash<QString, QButtonGroup*> m_grupos;
     QHash<QString, QWidget*> m_caixasGrupo;

@@ -141,6 +141,33 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
     EXPECT_FALSE(acha<QCheckBox>(t, "cgResumoFaturamento")->isHidden());
 }
 
+// The listings read the screen's options: a selection listing before any
+// run takes the program's selection itself; nothing found is said so.
+TEST_F(FaturamentoTelas, ListingsFollowTheScreensOptions)
+{
+    const int a = cliente(QStringLiteral("ALFA"));
+    const int emp = zktest::makeEmployee(dm->dbTolvane(), a);
+    zktest::makeRecord(
+        dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDateTime(QDate(2024, 3, 5), QTime(9, 0)) } });
+    TfrmRelFaturamento t(*dm);
+    digita(t, "edtDataInicial", QStringLiteral("01032024"));
+    digita(t, "edtDataFinal", QStringLiteral("31032024"));
+    clica(t, "bbListaempresas");
+    ASSERT_EQ(t.ultimaListaEmpresas().linhas.size(), 1u);
+    EXPECT_EQ(t.ultimaListaEmpresas().linhas[0].IdCliente, a);
+
+    SelecaoClientes::doPrograma().limpa();
+    acha<QRadioButton>(t, "rgImprimir2")->setChecked(true);
+    clica(t, "bbListaempresas");
+    EXPECT_TRUE(t.ultimaListaEmpresas().linhas.empty());
+    EXPECT_TRUE(dialogos->mostrou(kSemRegistros));
+    SelecaoClientes::doPrograma().oferece({ { false, a, QStringLiteral("ALFA") } });
+    SelecaoClientes::doPrograma().marca(a, true);
+    clica(t, "bbListaempresas");
+    EXPECT_EQ(t.ultimaListaEmpresas().linhas.size(), 1u);
+    SelecaoClientes::doPrograma().limpa();
+}
+
 // A second "Faturar", and closing the screen, while a run lets window
 // messages through are refused; the run completes once.
 TEST_F(FaturamentoTelas, SecondFaturarDuringARunIsRefused)
