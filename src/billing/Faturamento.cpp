@@ -243,8 +243,14 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
         resultado.observacoesGravadas = false;
     }
 
+    // The wait window closes however the run ends (once the program is
+    // ending, the window is gone and the call would throw).
     struct FimEspera {
-        ~FimEspera() { Geral::Aguarde(QString()); }
+        ~FimEspera()
+        {
+            if (!Geral::FinalizarAplicacao())
+                Geral::Aguarde(QString());
+        }
     } fimEspera;
     zk::data::Transaction leitura(c); // one snapshot for the whole run
     Execucao x { c, ctx, o, t, periodoDe(o.dataInicial, o.dataFinal) };

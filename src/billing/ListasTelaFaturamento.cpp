@@ -54,15 +54,40 @@ ListasTela listasDaTela(zk::data::Connection& c, int idEmpresa)
                        "AND DESCRICAO <> '' ORDER BY DESCRICAO, CODIGO"),
         emp);
     l.holdings = itens(c, QStringLiteral("SELECT ID_HOLDING, DESCRICAO FROM HOLDINGS ORDER BY DESCRICAO, ID_HOLDING"));
+    l.financeiros = itens(c,
+        QStringLiteral("SELECT ID_MEDICO, NOME, CARGO_MOSTRAR_FATURA FROM MEDICO WHERE TIPO = 'I' "
+                       "AND (INATIVO IS NULL OR INATIVO <> 1) ORDER BY NOME, ID_MEDICO"));
+    l.bancos = itens(c,
+        QStringLiteral("SELECT ID_BANCO, DESCRICAO_BANCO FROM BANCOS WHERE ID_EMPRESA = :EMP "
+                       "ORDER BY DESCRICAO_BANCO, ID_BANCO"),
+        emp);
+    l.fatEspecifico = Instalacao::valorBool(QStringLiteral("VARIANTE_FAT_ESPECIFICO"), false);
     const auto p = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, INSTRUCOES_FATURA "
-                       "FROM PARAMETROS_GERAIS"));
+        QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, INSTRUCOES_FATURA, "
+                       "ID_BANCO_PADRAO FROM PARAMETROS_GERAIS"));
     const bool porConvenios = !p.empty() && p.front().value(0).toInt() >= 1;
     l.cortesiaAplica = porConvenios || Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false);
     l.faturarExceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
-    if (!p.empty())
+    if (!p.empty()) {
         l.instrucoesFatura = p.front().value(1).toString();
+        l.idBancoPadrao = p.front().value(2).toInt();
+    }
     return l;
+}
+
+QList<ItemLista> clientesDaHolding(zk::data::Connection& c, int idHolding)
+{
+    return itens(c,
+        QStringLiteral("SELECT ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ID_HOLDING = :H AND ATIVO = 'S' "
+                       "ORDER BY RAZAO_SOCIAL, ID_CLIENTE"),
+        { { QStringLiteral("H"), idHolding } });
+}
+
+QByteArray logotipoBanco(zk::data::Connection& c, int idEmpresa, int idBanco)
+{
+    return Sql::value(c, QStringLiteral("SELECT LOGOTIPO FROM BANCOS WHERE ID_EMPRESA = :E AND ID_BANCO = :B"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("B"), idBanco } })
+        .toByteArray();
 }
 
 QList<ItemLista> centrosDeCusto(zk::data::Connection& c, int idCliente)

@@ -27,11 +27,19 @@ struct ListasTela {
     QList<ItemLista> categorias; // CATEGORIA_EXAME
     QList<ItemLista> complementares; // complementary exam types (code and description)
     QList<ItemLista> holdings;
+    QList<ItemLista> financeiros; // MEDICO TIPO "I", not inactive; `codigo` its CARGO_MOSTRAR_FATURA
+    QList<ItemLista> bancos; // BANCOS of the selected company by DESCRICAO_BANCO
+    int idBancoPadrao = 0; // PARAMETROS_GERAIS.ID_BANCO_PADRAO
+    bool fatEspecifico = false; // the installation setting VARIANTE_FAT_ESPECIFICO
     bool cortesiaAplica = false; // billing by agreement or the courtesy variant
     bool faturarExceto = false; // the installation setting VARIANTE_FATURAR_EXCETO
     QString instrucoesFatura; // PARAMETROS_GERAIS.INSTRUCOES_FATURA
 };
 ListasTela listasDaTela(zk::data::Connection& c, int idEmpresa);
+// The active clients of a holding by name.
+QList<ItemLista> clientesDaHolding(zk::data::Connection& c, int idHolding);
+// A bank's stored logo; empty when it has none.
+QByteArray logotipoBanco(zk::data::Connection& c, int idEmpresa, int idBanco);
 // The client's cost centres by description.
 QList<ItemLista> centrosDeCusto(zk::data::Connection& c, int idCliente);
 // The separate entries of the list (ProcessaItensParte's rows as items).

@@ -20,8 +20,10 @@ class TfrmExamesAlteraValor : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmExamesAlteraValor(TDMBase& dm, QWidget* parent = nullptr);
-    // The record (ID_CLIENTE, ID_EMPREGADO, ID_FICHA): reads its exams.
-    void defineFicha(int idCliente, int idEmpregado, int idFicha);
+    // The record (ID_CLIENTE, ID_EMPREGADO, ID_FICHA): reads its exams. The
+    // record editor, which cannot see this class, calls it by name from the
+    // opening's `prepara` (QMetaObject::invokeMethod).
+    Q_INVOKABLE void defineFicha(int idCliente, int idEmpregado, int idFicha);
 
 private:
     void atualizaTotal();

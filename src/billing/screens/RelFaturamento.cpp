@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,8 +229,18 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     m_codCli->setObjectName(QStringLiteral("LabelCodCli"));
     b->addWidget(m_codCli, l, 2);
     ++l;
+    auto* recria = new QPushButton(QStringLiteral("Recriar listagem\nde clientes"));
+    recria->setObjectName(QStringLiteral("bbRecriaCli"));
+    b->addWidget(recria, l, 3);
+    ++l;
     m_holding = caixa("cbHolding");
     rotulo(QStringLiteral("Holding"), m_holding);
+    auto* categoriaEsp = caixa("cbCategoriaEsporadico");
+    for (const char* c :
+        { "ADMISSIONAL", "PERIÓDICO", "MUDANÇA DE FUNÇÃO", "RETORNO AO TRABALHO", "DEMISSIONAL", "AVALIAÇÃO CLÍNICA",
+            "ESPORÁDICOS (SEM ASO)", "ATESTADO APTIDÃO FÍSICA", "HOMOLOGAÇÃO", "PNE", "ASSESSORIA" })
+        categoriaEsp->addItem(QString::fromUtf8(c));
+    rotulo(QStringLiteral("Categoria do Esporádico"), categoriaEsp, 2);
     ++l;
     m_exame = caixa("cbExame");
     for (const LinhaExame& x : linhasExame())
@@ -306,6 +317,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     m_marcar = new QPushButton(QStringLiteral("Marcar principais para impressão"));
     m_marcar->setObjectName(QStringLiteral("bbMarcarTodosImpressao"));
     linha(m_marcar);
+    linha(opcao("cbFaturamentoEspecifico", QStringLiteral("Faturamento Específico (Esporádico)")));
     linha(opcao("cgFaturamentoPorListaAtendieimento",
         QStringLiteral("Faturamento por Lista de Atendimento (Exame Ocupacional)")));
     m_vlrAtendimento = new QLineEdit(QStringLiteral("0,00"));
@@ -339,6 +351,17 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     linha(opcao("cgMostrarCPF", QStringLiteral("Mostrar CPF (parte) na fatura")));
     linha(opcao("cgIgnorarCortesia", QStringLiteral("Não mostrar com CORTESIA")));
     linha(opcao("cgExcluirExamesExternos", QStringLiteral("Excluir Exames Externos")));
+    linha(opcao(
+        "cgMostrarProfFinanceiro", QStringLiteral("Mostrar o nome do profissional responsável pelo financeiro.")));
+    auto* financeiro = caixa("cbRespFinanceiro");
+    auto* rotuloFinanceiro = new QLabel(QStringLiteral("Responsável pelo Financeiro"));
+    rotuloFinanceiro->setObjectName(QStringLiteral("LabelCargoFinanceiro"));
+    rotuloFinanceiro->setBuddy(financeiro);
+    o->addWidget(rotuloFinanceiro, l, 0);
+    o->addWidget(financeiro, l++, 1);
+    m_cargoFinanceiro = new QLabel;
+    m_cargoFinanceiro->setObjectName(QStringLiteral("LabelNomeCargoFinanceiro"));
+    linha(m_cargoFinanceiro);
     m_vlrDesconto = new QLineEdit(QStringLiteral("0,00"));
     m_vlrDesconto->setObjectName(QStringLiteral("edtValorDescFatura"));
     m_descDesconto = new QLineEdit;
@@ -351,6 +374,9 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     // "Serviços e Eventuais (A Parte)".
     o = pagina("tsLancamentosAParte", QStringLiteral("Serviços e Eventuais (A Parte)"));
     l = 0;
+    auto* fatParte = new QPushButton(QStringLiteral("&Lançamento à Parte (Eventuais)"));
+    fatParte->setObjectName(QStringLiteral("bbFatParte"));
+    linha(fatParte);
     linha(opcao("cgParteAvulso", QStringLiteral("Imprimir somente o(s) lançamento(s) eventuais")));
     m_partes = new QTableWidget(0, 2);
     m_partes->setObjectName(QStringLiteral("dbgFatParte"));
@@ -368,6 +394,12 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     m_observacoes = new QPlainTextEdit;
     m_observacoes->setObjectName(QStringLiteral("mFatura"));
     linha(m_observacoes);
+    auto* banco = caixa("cbBanco");
+    o->addWidget(new QLabel(QStringLiteral("Banco")), l, 0);
+    o->addWidget(banco, l++, 1);
+    m_logotipo = new QLabel;
+    m_logotipo->setObjectName(QStringLiteral("FotoLogotipo"));
+    linha(m_logotipo);
 
     auto* barra = new QHBoxLayout;
     auto* faturar = new QPushButton(QStringLiteral("Faturar"));
@@ -409,10 +441,15 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
             QDate(hoje.year(), hoje.month(), Geral::UltDiaDoMes(hoje)).toString(QStringLiteral("dd/MM/yyyy")));
     });
     connect(imprimir, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-        if (marcado)
-            mudou(Mudanca::Escopo);
+        if (!marcado)
+            return;
+        Dialogos::protege([this] { clientesDoEscopo(); });
+        mudou(Mudanca::Escopo);
     });
-    connect(m_exame, &QComboBox::currentIndexChanged, this, [this] { mudou(Mudanca::Exame); });
+    connect(m_exame, &QComboBox::currentIndexChanged, this, [this] {
+        mudou(Mudanca::Exame);
+        processaCategoriaEsporadico();
+    });
     connect(m_clientes, &QComboBox::currentIndexChanged, this, [this] {
         const int id = idDe(m_clientes);
         m_codCli->setText(QString::number(id));
@@ -432,6 +469,20 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         mudou(Mudanca::Cliente);
     });
     connect(m_selecao, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmSelCliFat"), this); });
+    connect(recria, &QPushButton::clicked, this, [this] { Dialogos::protege([this] { clientesDoEscopo(); }); });
+    connect(m_holding, &QComboBox::currentIndexChanged, this, [this] {
+        Dialogos::protege([this] { clientesDoEscopo(); });
+        mudou(Mudanca::Cliente);
+    });
+    connect(fatParte, &QPushButton::clicked, this, [this] {
+        Telas::abre(QStringLiteral("TfrmFaturamentoParte"), this);
+        if (m_opcoes.value(QStringLiteral("cgParteAvulso"))->isChecked())
+            mostraPartes();
+    });
+    connect(banco, &QComboBox::currentIndexChanged, this, &TfrmRelFaturamento::logotipoBanco);
+    connect(financeiro, &QComboBox::currentIndexChanged, this, &TfrmRelFaturamento::processaFinanceiro);
+    connect(m_opcoes.value(QStringLiteral("cgMostrarProfFinanceiro")), &QCheckBox::toggled, this,
+        &TfrmRelFaturamento::processaFinanceiro);
     connect(m_marcar, &QPushButton::clicked, this, [this] { mudou(Mudanca::MarcarPrincipais); });
     connect(m_opcoes.value(QStringLiteral("cgParteAvulso")), &QCheckBox::toggled, this, [this](bool marcado) {
         if (marcado)
@@ -440,6 +491,9 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
 
     preencheCaixas();
     mudou(Mudanca::Abertura);
+    processaFinanceiro();
+    processaCategoriaEsporadico();
+    logotipoBanco();
     // Opened maximised in the program; this is its size within a 1366×768 screen.
     resize(1180, 700);
 }
@@ -468,6 +522,16 @@ void TfrmRelFaturamento::preencheCaixas()
         enche("cbCategoriaExame", m_listas.categorias, QStringLiteral("Todas"));
         enche("cbComplementar", m_listas.complementares, todos);
         enche("cbHolding", m_listas.holdings, QString());
+        {
+            // The financial responsible's title rides as the item's text data.
+            auto* cb = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro"));
+            cb->clear();
+            for (const ItemLista& i : m_listas.financeiros)
+                cb->addItem(i.nome, i.codigo);
+        }
+        enche("cbBanco", m_listas.bancos, QString());
+        if (auto* cb = findChild<QComboBox*>(QStringLiteral("cbBanco")); cb->findData(m_listas.idBancoPadrao) >= 0)
+            cb->setCurrentIndex(cb->findData(m_listas.idBancoPadrao));
         for (const ItemLista& i : m_listas.complementares) {
             auto* it = new QListWidgetItem(i.nome, m_ignoraComplementares);
             it->setData(Qt::UserRole, i.codigo);
@@ -497,6 +561,71 @@ void TfrmRelFaturamento::preencheClientes()
     Geral::ProcessaComboBoxClientes(m_clientes, true, m_dm);
     m_codCli->setText(QString::number(idDe(m_clientes)));
     m_vida = vidaDoCliente(m_dm.dbTolvane(), idDe(m_clientes));
+}
+
+// The client box for the choice "Cliente" ("Todos" and the active
+// clients) or "Holding" (the holding's active clients, the first one
+// selected).
+void TfrmRelFaturamento::clientesDoEscopo()
+{
+    const auto escopo = Escopo(m_grupos.value(QStringLiteral("rgImprimir"))->checkedId());
+    if (escopo == Escopo::Holding) {
+        const QSignalBlocker bloqueio(m_clientes);
+        m_clientes->clear();
+        for (const ItemLista& i : clientesDaHolding(m_dm.dbTolvane(), m_holding->currentData().toInt()))
+            m_clientes->addItem(i.nome, i.id);
+        const int primeiro = idDe(m_clientes);
+        if (primeiro > 0 && primeiro != m_dm.IdClienteSel)
+            ClienteSelecionado::seleciona(m_dm, primeiro);
+        m_codCli->setText(QString::number(primeiro));
+        m_vida = vidaDoCliente(m_dm.dbTolvane(), primeiro);
+        return;
+    }
+    preencheClientes();
+}
+
+// The financial responsible's line shows with its option; the label
+// carries the professional's title.
+void TfrmRelFaturamento::processaFinanceiro()
+{
+    const bool mostra = m_opcoes.value(QStringLiteral("cgMostrarProfFinanceiro"))->isChecked();
+    auto* cb = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro"));
+    for (QWidget* w : { static_cast<QWidget*>(cb), findChild<QWidget*>(QStringLiteral("LabelCargoFinanceiro")),
+             static_cast<QWidget*>(m_cargoFinanceiro) })
+        w->setVisible(mostra);
+    m_cargoFinanceiro->setText(cb->currentData().toString());
+}
+
+// "Faturamento Específico (Esporádico)" only with its installation
+// setting; the sporadic category box for "ESPORÁDICOS".
+void TfrmRelFaturamento::processaCategoriaEsporadico()
+{
+    auto* especifico = m_opcoes.value(QStringLiteral("cbFaturamentoEspecifico"));
+    if (!m_listas.fatEspecifico)
+        especifico->setChecked(false);
+    especifico->setVisible(m_listas.fatEspecifico);
+    const int x = m_exame->currentIndex();
+    const bool esporadico = x >= 0 && linhasExame()[x].caixa == CaixaExame::Esporadicos;
+    findChild<QWidget*>(QStringLiteral("cbCategoriaEsporadico"))->setVisible(m_listas.fatEspecifico && esporadico);
+}
+
+// The chosen bank's logo, from its stored image in memory.
+void TfrmRelFaturamento::logotipoBanco()
+{
+    m_logotipo->clear();
+    const int banco = findChild<QComboBox*>(QStringLiteral("cbBanco"))->currentData().toInt();
+    if (banco <= 0)
+        return;
+    QByteArray imagem;
+    if (!Dialogos::protege([&] { imagem = Faturamento::logotipoBanco(m_dm.dbTolvane(), m_dm.IdEmpresaSel, banco); }))
+        return;
+    if (imagem.isEmpty())
+        return;
+    Geral::Aguarde(QStringLiteral("Abrindo imagem do logotipo..."));
+    QPixmap logo;
+    logo.loadFromData(imagem);
+    m_logotipo->setPixmap(logo.scaledToHeight(std::min(logo.height(), 80)));
+    Geral::Aguarde(QString());
 }
 
 void TfrmRelFaturamento::mostraPartes()

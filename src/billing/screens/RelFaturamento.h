@@ -66,6 +66,10 @@ private:
     void mostraPartes();
     void listaEmpresas();
     void listaExames();
+    void clientesDoEscopo();
+    void processaFinanceiro();
+    void processaCategoriaEsporadico();
+    void logotipoBanco();
 
     TDMBase& m_dm;
     Faturamento::ListasTela m_listas;
@@ -96,6 +100,8 @@ private:
     QTableWidget* m_partes = nullptr;
     QLabel* m_pCliente = nullptr;
     QLabel* m_valorVida = nullptr;
+    QLabel* m_logotipo = nullptr;
+    QLabel* m_cargoFinanceiro = nullptr;
     Faturamento::VidaCliente m_vida;
     bool m_cortesiaAplica = false;
 };

@@ -141,6 +141,32 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
     EXPECT_FALSE(acha<QCheckBox>(t, "cgResumoFaturamento")->isHidden());
 }
 
+// A run by holding offers the holding's active clients and selects the
+// first; the financial responsible's line follows its option.
+TEST_F(FaturamentoTelas, HoldingClientsAndTheFinancialResponsible)
+{
+    sql(QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (3, 'GRUPO')"));
+    sql(QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, CARGO_MOSTRAR_FATURA) VALUES (9, 'CARLA', 'I', "
+                       "'Diretora Financeira')"));
+    const int b = zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", "BETA" }, { "ID_HOLDING", 3 } });
+    zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", "ALFA" } });
+    zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", "GAMA" }, { "ID_HOLDING", 3 }, { "ATIVO", "N" } });
+    TfrmRelFaturamento t(*dm);
+    acha<QRadioButton>(t, "rgImprimir1")->setChecked(true);
+    auto* clientes = combo(t, "dblcbClientes");
+    ASSERT_EQ(clientes->count(), 1);
+    EXPECT_EQ(clientes->currentText(), QStringLiteral("BETA"));
+    EXPECT_EQ(dm->IdClienteSel, b);
+    EXPECT_EQ(t.opcoes().escopo, Escopo::Holding);
+    EXPECT_EQ(t.opcoes().idHolding, 3);
+
+    auto* cargo = acha<QLabel>(t, "LabelNomeCargoFinanceiro");
+    EXPECT_TRUE(cargo->isHidden());
+    acha<QCheckBox>(t, "cgMostrarProfFinanceiro")->setChecked(true);
+    EXPECT_FALSE(cargo->isHidden());
+    EXPECT_EQ(cargo->text(), QStringLiteral("Diretora Financeira"));
+}
+
 // The listings read the screen's options: a selection listing before any
 // run takes the program's selection itself; nothing found is said so.
 TEST_F(FaturamentoTelas, ListingsFollowTheScreensOptions)
@@ -229,7 +255,8 @@ TEST_F(FaturamentoTelas, PriceOverrideRefusesANegativeValue)
         return zk::data::Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM AVULSO_VALORES")).toInt();
     };
     TfrmExamesAlteraValor t(*dm);
-    t.defineFicha(cli, emp, f);
+    // As the record editor hands the record over, by name.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&t, "defineFicha", Q_ARG(int, cli), Q_ARG(int, emp), Q_ARG(int, f)));
     auto* g = acha<QTableWidget>(t, "dbgItens");
     ASSERT_EQ(g->rowCount(), 1);
     EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("40,00"));
