@@ -2,7 +2,9 @@
 
 #include "billing/ExecucaoFaturamento.h"
 #include "core/Aguarde.h"
+#include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
 #include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 
@@ -96,6 +98,53 @@ QString documento(const QString& texto)
 }
 
 } // namespace
+
+QString textoPeriodo(const QDate& inicio, const QDate& fim, const QString& nomeAtendente)
+{
+    QString t = QStringLiteral("PERÍODO DE ") + Geral::DataExtenso(inicio).toUpper() + QStringLiteral(" A ")
+        + Geral::DataExtenso(fim).toUpper();
+    if (!nomeAtendente.isEmpty())
+        t += QStringLiteral("\rAtendente: ") + nomeAtendente;
+    return t;
+}
+
+QString textoFiltroESocial(FiltroESocial f)
+{
+    switch (f) {
+    case FiltroESocial::GeraXml:
+        return QStringLiteral("Filtro eSocial: Somente geram o XML");
+    case FiltroESocial::GeraEEnvia:
+        return QStringLiteral("Filtro eSocial: Geram o XML e enviam ao eSocial");
+    case FiltroESocial::Toxicologico:
+        return QStringLiteral("Filtro eSocial: Somente os que enviam o Toxicológico.");
+    case FiltroESocial::SemFiltro:
+        break;
+    }
+    return {};
+}
+
+CabecalhoListagem cabecalhoListagem(
+    zk::data::Connection& c, int idEmpresa, const OpcoesFaturamento& o, const QString& nomeAtendente)
+{
+    CabecalhoListagem h;
+    h.PERIODO = textoPeriodo(o.dataInicial, o.dataFinal, nomeAtendente);
+    h.FiltroeSocial = textoFiltroESocial(o.filtroESocial);
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, ENDERECO, BAIRRO, TELEFONE, CEP, CIDADE, ESTADO "
+                       "FROM CLINICA WHERE ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), idEmpresa } });
+    if (r.empty())
+        return h;
+    const QSqlRecord& l = r.front();
+    h.Nome_Empresa = textoDe(l.value(0));
+    h.Endereco = textoDe(l.value(1)) + QStringLiteral(" - ") + textoDe(l.value(2));
+    h.Telefone = textoDe(l.value(3));
+    const QString estado = textoDe(l.value(6));
+    const QString cidade = Geral::RetornaNomeCidade(c, inteiroDe(l.value(5)), estado).trimmed();
+    const QString cep = textoDe(l.value(4));
+    h.CEP_Cidade_Estado = (cep.isEmpty() ? QString() : formataCep(cep) + u'-') + cidade + u'-' + estado;
+    return h;
+}
 
 ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o)
 {

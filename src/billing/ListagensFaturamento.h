@@ -52,6 +52,18 @@ struct ListaExames {
     std::vector<LinhaListaExame> linhas;
 };
 
+// The clinic's header lines and the period lines the listings print.
+struct CabecalhoListagem {
+    QString Nome_Empresa, Endereco, CEP_Cidade_Estado, Telefone;
+    QString PERIODO; // "PERÍODO DE ... A ...", with the attendant's line when one is chosen
+    QString FiltroeSocial; // the eSocial filter's line, empty without one
+};
+// The own company's lines (CLINICA), empty without its row.
+CabecalhoListagem cabecalhoListagem(
+    zk::data::Connection& c, int idEmpresa, const OpcoesFaturamento& o, const QString& nomeAtendente);
+QString textoPeriodo(const QDate& inicio, const QDate& fim, const QString& nomeAtendente);
+QString textoFiltroESocial(FiltroESocial f);
+
 ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o);
 ListaExames listaExames(
     zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, OrdemListaExames ordem);

@@ -1,6 +1,7 @@
 #include "billing/screens/RelFaturamento.h"
 
 #include "billing/SelecaoClientes.h"
+#include "billing/screens/RelatoriosListagens.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -292,6 +293,9 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     grupo("cgFatPorPeriodo", QString(),
         { QStringLiteral("Integral"), QStringLiteral("6:00 às 12:00"), QStringLiteral("12:01 às 18:00") }, 0, &w);
     b->addWidget(w, l, 0, 1, 2);
+    grupo("rgOrdemListaExames", QStringLiteral("Ordem da Lista de Exames Compl."),
+        { QStringLiteral("Exame"), QStringLiteral("Empegado"), QStringLiteral("Empresa") }, 0, &w);
+    b->addWidget(w, l, 2, 1, 2);
 
     // "Opções Básicas".
     QGridLayout* o = pagina("tsOpcoesSecundarias", QStringLiteral("Opções Básicas"));
@@ -406,13 +410,21 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     faturar->setObjectName(QStringLiteral("bbConfirma"));
     faturar->setDefault(true);
     barra->addWidget(faturar);
-    for (const auto& [nome, texto, tela] : std::initializer_list<std::tuple<const char*, const char*, const char*>> {
-             { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
-             { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" } }) {
+    for (const auto& [nome, texto, tela] :
+        std::initializer_list<std::tuple<const char*, const char*, const char*>> {
+            { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
+            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmFaturaeSocial" } }) {
         auto* bt = new QPushButton(QString::fromUtf8(texto));
         bt->setObjectName(QString::fromLatin1(nome));
         const QString t = QString::fromLatin1(tela);
-        connect(bt, &QPushButton::clicked, this, [this, t] { Telas::abre(t, this); });
+        connect(bt, &QPushButton::clicked, this, [this, t] {
+            if (t == u"TfrmEmpregadoCad" && m_dm.IdClienteSel <= 0) {
+                Dialogos::erro(QStringLiteral(
+                    "Cliente não configurado. Vá na tela principal do sistema e tecle F2 para configurá-lo."));
+                return;
+            }
+            Telas::abre(t, this);
+        });
         barra->addWidget(bt);
     }
     auto* listaEmpresasBt = new QPushButton(QStringLiteral("Lista Empresas"));
@@ -885,6 +897,23 @@ void TfrmRelFaturamento::fatura()
     m_descDesconto->clear();
 }
 
+CabecalhoListagem TfrmRelFaturamento::cabecalho(const OpcoesFaturamento& o) const
+{
+    auto* atendente = findChild<QComboBox*>(QStringLiteral("cbAtendente"));
+    const QString nome = idDe(atendente) > 0 ? atendente->currentText() : QString();
+    CabecalhoListagem c;
+    Dialogos::protege([&] { c = cabecalhoListagem(m_dm.dbTolvane(), m_dm.IdEmpresaSel, o, nome); });
+    return c;
+}
+
+void TfrmRelFaturamento::mostraListagem(const zk::report::PreparedReport& r, const QString& titulo)
+{
+    m_ultimaListagem = r.dump();
+    if (auto mostra = Servicos::servico<void(const zk::report::PreparedReport&, const QString&)>(
+            QStringLiteral("Faturamento.MostraRelatorio")))
+        mostra(r, titulo);
+}
+
 void TfrmRelFaturamento::listaEmpresas()
 {
     const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
@@ -897,9 +926,8 @@ void TfrmRelFaturamento::listaEmpresas()
             m_dataInicial->setFocus();
         return;
     }
-    if (auto imprime = Servicos::servico<void(const ListaEmpresas&, const OpcoesFaturamento&, QWidget*)>(
-            QStringLiteral("Faturamento.ImprimeListaEmpresas")))
-        imprime(m_listaEmpresas, o, this);
+    mostraListagem(RelatoriosListagens::listaEmpresas(m_listaEmpresas, cabecalho(o)),
+        QStringLiteral("Listagem de Empresas que tiveram faturamento"));
 }
 
 void TfrmRelFaturamento::listaExames()
@@ -915,9 +943,7 @@ void TfrmRelFaturamento::listaExames()
             m_dataInicial->setFocus();
         return;
     }
-    if (auto imprime = Servicos::servico<void(const ListaExames&, const OpcoesFaturamento&, QWidget*)>(
-            QStringLiteral("Faturamento.ImprimeListaExames")))
-        imprime(m_listaExames, o, this);
+    mostraListagem(RelatoriosListagens::listaExames(m_listaExames, cabecalho(o)), QStringLiteral("Listagem de Exames"));
 }
 
 void TfrmRelFaturamento::done(int resultado)

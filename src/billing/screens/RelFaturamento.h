@@ -4,8 +4,8 @@
 // (as ids, never names) to the billing run (billing/Faturamento.h) and the
 // run's tables to the printing of the reports ("Faturamento.Imprime" in the
 // service registry, when registered); "Lista Empresas" and "Lista Exames"
-// hand their listings to "Faturamento.ImprimeListaEmpresas" and
-// "Faturamento.ImprimeListaExames" likewise. Which options show and which tick
+// lay their listings out and show them through "Faturamento.MostraRelatorio"
+// (the preview; registered with the screens). Which options show and which tick
 // others off is billing/RegrasTelaFaturamento.h. While a run goes on, a
 // second "Faturar" and closing the screen are refused.
 
@@ -13,6 +13,7 @@
 #include "billing/ListagensFaturamento.h"
 #include "billing/ListasTelaFaturamento.h"
 #include "billing/RegrasTelaFaturamento.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDialog>
 #include <QHash>
@@ -44,6 +45,8 @@ public:
     // The last listings ("Lista Empresas", "Lista Exames").
     const Faturamento::ListaEmpresas& ultimaListaEmpresas() const { return m_listaEmpresas; }
     const Faturamento::ListaExames& ultimaListaExames() const { return m_listaExames; }
+    // The text dump of the last listing laid out.
+    const QString& ultimaListagem() const { return m_ultimaListagem; }
 
     void done(int resultado) override;
 
@@ -64,6 +67,8 @@ private:
     void escreveEstado(const Faturamento::EstadoTela& e);
     void fatura();
     void mostraPartes();
+    Faturamento::CabecalhoListagem cabecalho(const Faturamento::OpcoesFaturamento& o) const;
+    void mostraListagem(const zk::report::PreparedReport& r, const QString& titulo);
     void listaEmpresas();
     void listaExames();
     void clientesDoEscopo();
@@ -80,6 +85,7 @@ private:
     std::optional<Faturamento::Resultado> m_resultado;
     Faturamento::ListaEmpresas m_listaEmpresas;
     Faturamento::ListaExames m_listaExames;
+    QString m_ultimaListagem;
     QHash<QString, QCheckBox*> m_opcoes;
     QHash<QString, QButtonGroup*> m_grupos;
     QHash<QString, QWidget*> m_caixasGrupo;

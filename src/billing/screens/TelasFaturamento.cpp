@@ -4,8 +4,10 @@
 #include "billing/screens/RelFaturamento.h"
 #include "billing/screens/RelFaturamentoTipo.h"
 #include "billing/screens/SelCliFat.h"
+#include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "platform/report/PreviewView.h"
 
 #include <QVariantMap>
 
@@ -31,4 +33,9 @@ void registraTelasFaturamento()
             p.valor = w->property("valorExameClinico");
     };
     Telas::registraAbridor(QStringLiteral("TfrmExamesAlteraValor"), valores);
+
+    // The listings of the billing screen go to the shared preview.
+    Servicos::registra<void(const zk::report::PreparedReport&, const QString&)>(
+        QStringLiteral("Faturamento.MostraRelatorio"),
+        [](const zk::report::PreparedReport& r, const QString& titulo) { zk::report::showPreview(r, titulo); });
 }
