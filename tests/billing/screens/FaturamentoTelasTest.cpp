@@ -8,7 +8,9 @@
 #include "billing/screens/SelCliFat.h"
 #include "core/Aguarde.h"
 #include "core/ListaClientes.h"
+#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
@@ -139,6 +141,47 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
     escolhe(combo(t, "dblcbClientes"), QStringLiteral("Todos"));
     EXPECT_TRUE(acha<QCheckBox>(t, "cgPlanilhaFaturamento")->isHidden());
     EXPECT_FALSE(acha<QCheckBox>(t, "cgResumoFaturamento")->isHidden());
+}
+
+// Opening the screen copies the selected client's e-mail into its blank
+// finance e-mail; when another desk holds the client's row the failure is
+// reported and the screen still opens.
+TEST_F(FaturamentoTelas, FinanceEmailCopiedAndItsFailureReported)
+{
+    const int cli = zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", "ALFA" }, { "E_MAIL", "fin@alfa.com" } });
+    dm->IdClienteSel = cli;
+    const auto financeiro = [&] {
+        return zk::data::Sql::value(dm->dbTolvane(),
+            QStringLiteral("SELECT EMAIL_FINANCEIRO FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), cli } })
+            .toString();
+    };
+    {
+        TfrmRelFaturamento t(*dm);
+        EXPECT_EQ(financeiro(), QStringLiteral("fin@alfa.com"));
+        EXPECT_TRUE(dialogos->textos().isEmpty());
+    }
+    sql(QStringLiteral("UPDATE CLIENTE SET EMAIL_FINANCEIRO = NULL WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cli } });
+    const int espera = zk::data::firebird::lockTimeout();
+    zk::data::firebird::setLockTimeout(0);
+    struct Volta {
+        int s;
+        ~Volta() { zk::data::firebird::setLockTimeout(s); }
+    } volta { espera };
+    zk::data::Connection outra(QStringLiteral("outraMesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    zk::data::Transaction tr(outra);
+    zk::data::Sql::exec(outra, QStringLiteral("UPDATE CLIENTE SET CONTATO = 'X' WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cli } });
+    TfrmRelFaturamento t(*dm);
+    tr.rollback();
+    ASSERT_EQ(dialogos->textos().size(), 1);
+    EXPECT_TRUE(dialogos->textos().front().startsWith(
+        QStringLiteral("Não foi possível copiar o e-mail do cliente para o e-mail do financeiro.")));
+    EXPECT_TRUE(financeiro().isEmpty());
 }
 
 // A run by holding offers the holding's active clients and selects the
