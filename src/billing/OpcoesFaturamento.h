@@ -93,6 +93,35 @@ struct OpcoesFaturamento {
     OrdemDiario ordemDiario = OrdemDiario::DataEmpregado;
     bool numeracaoAso = false; // "Imprimir a Listagem da Numeração do Aso (Matricial)"
 
+    // Switches only the reports read (the run records them, the printing
+    // of the reports applies them).
+    enum class TipoValor { Custo, Venda, Todos, NaoMostrar }; // cgTipoValorMostrar
+    enum class OrdemLab { Data, Empresa }; // cgLabOrdenar
+    enum class AgruparClinica { Setor, Funcao, NaoAgrupar }; // rgAgruparRelClinResp
+    TipoValor tipoValorMostrar = TipoValor::Venda;
+    OrdemLab ordemLaboratorial = OrdemLab::Data;
+    AgruparClinica agruparClinica = AgruparClinica::NaoAgrupar;
+    bool laboratorial = false;
+    bool planilhaGeral = false;
+    bool ocultarRazaoPlanilha = false;
+    bool somenteSumario = false;
+    bool ocultarSumario = false;
+    bool ocultarPaginas = false;
+    bool ordenarMaior = false;
+    bool relInformativoGuias = false;
+    bool mostrarValorDiario = false;
+    bool faturamentoEspecifico = false;
+    int categoriaEsporadico = 0; // cbCategoriaEsporadico's position
+    bool listaAtendimento = false;
+    bool listaAtendimentoSintetica = false;
+    bool listaAtendimentoPorData = false;
+    bool faturareSocial = false;
+    bool mostrarProfFinanceiro = false;
+    int idRespFinanceiro = 0;
+    int idBanco = 0;
+    Moeda valorDesconto;
+    QString descricaoDesconto;
+
     // The per-life fee of the client box's client (set by the screen).
     bool fatPorQtdVida = false;
     QString labelValorVida;

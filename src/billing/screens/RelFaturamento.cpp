@@ -304,6 +304,16 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     linha(opcao("cgRelatorioResponsavel",
         QStringLiteral("Imprimir Relatório de Exames por Clínica/Responsável (Exames Clínicos e Complementares)")));
     linha(opcao("cgFatLaboratorial", QStringLiteral("Imprimir como Faturamento Laboratorial")));
+    grupo("cgTipoValorMostrar", QStringLiteral("Tipos de Valor a mostrar"),
+        { QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Todos"), QStringLiteral("Não mostrar") }, 1,
+        &w);
+    linha(w);
+    grupo("cgLabOrdenar", QStringLiteral("Ordenar por:"),
+        { QStringLiteral("Data"), QStringLiteral("Empresa (Cliente)") }, 0, &w);
+    linha(w);
+    grupo("rgAgruparRelClinResp", QStringLiteral("Agrupar"),
+        { QStringLiteral("Por Setor"), QStringLiteral("Por Função"), QStringLiteral("Não agrupar") }, 2, &w);
+    linha(w);
     linha(opcao("cgPlanilhaFaturamento", QStringLiteral("Imprimir Planilha Geral do Faturamento.")));
     linha(opcao(
         "cgOcultarRazaoSocialPlanilha", QStringLiteral("Ocultar Razão Social na Planilha Geral do Faturamento.")));
@@ -330,6 +340,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     o->addWidget(m_vlrAtendimento, l++, 1);
     linha(opcao("cgFaturamentoPorListaAtendieimentoSintetica", QStringLiteral("Imprimir modo sintética")));
     linha(opcao("cgListaAtendData", QStringLiteral("Ordenar por Data")));
+    linha(opcao("cgFaturareSocial", QStringLiteral("Incluir Faturamento do eSocial")));
     linha(opcao("cgNaoMostrarZerado", QStringLiteral("Não mostrar exames com valor zerado")));
     grupo("rgFiltrareSocial", QStringLiteral("Filtrar empresas do eSocial"),
         { QStringLiteral("Sem Filtro"), QStringLiteral("Somente as que geram o XML"),
@@ -351,6 +362,11 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         0, &w);
     linha(w);
     linha(opcao("cgSumario", QStringLiteral("Imprimir somente o Sumário do Faturamento.")));
+    linha(opcao("cgOcultarSumario", QStringLiteral("Ocultar Sumário")));
+    linha(opcao("cgOcultarPaginas", QStringLiteral("Ocultar o número de páginas do faturamento")));
+    linha(opcao("cgRelInformativo", QStringLiteral("Imprimir Relatório Informativo das guias de convênios")));
+    linha(opcao("cgMostrarValor",
+        QStringLiteral("Mostrar valor exames ") + dm.Cliente_Avulso_Particular + QStringLiteral(" no rel. diário.")));
     linha(opcao("cgComissaoRepresentante", QStringLiteral("Imprimir Relatório de Comissão de Representantes")));
     linha(opcao("cgMostrarCPF", QStringLiteral("Mostrar CPF (parte) na fatura")));
     linha(opcao("cgIgnorarCortesia", QStringLiteral("Não mostrar com CORTESIA")));
@@ -733,6 +749,10 @@ void TfrmRelFaturamento::escreveEstado(const EstadoTela& e)
     mostra("cgResumoAvulsos", v.resumoAvulsos);
     mostra("cbRepresentanteAvulso", v.representanteAvulso);
     mostra("cgFatLaboratorial", v.laboratorial);
+    mostra("cgTipoValorMostrar", v.tiposValor);
+    mostra("cgLabOrdenar", v.tiposValor);
+    mostra("rgAgruparRelClinResp", v.tiposValor);
+    mostra("cgRelInformativo", v.cortesia);
     mostra("rgRelAvulso", v.tipoImpressao);
     mostra("edtVlrAtendimento", v.grupoAtendimento);
     mostra("cgFaturamentoPorListaAtendieimentoSintetica", v.grupoAtendimento);
@@ -838,6 +858,31 @@ OpcoesFaturamento TfrmRelFaturamento::opcoes() const
     o.imprimirDiario = marcada("cgImprimirRelDiario");
     o.ordemDiario = OrdemDiario(escolha("rgRelAvulso"));
     o.numeracaoAso = marcada("cgControleNumerico");
+    o.tipoValorMostrar = OpcoesFaturamento::TipoValor(escolha("cgTipoValorMostrar"));
+    o.ordemLaboratorial = OpcoesFaturamento::OrdemLab(escolha("cgLabOrdenar"));
+    o.agruparClinica = OpcoesFaturamento::AgruparClinica(escolha("rgAgruparRelClinResp"));
+    o.laboratorial = marcada("cgFatLaboratorial");
+    o.planilhaGeral = marcada("cgPlanilhaFaturamento");
+    o.ocultarRazaoPlanilha = marcada("cgOcultarRazaoSocialPlanilha");
+    o.somenteSumario = marcada("cgSumario");
+    o.ocultarSumario = marcada("cgOcultarSumario");
+    o.ocultarPaginas = marcada("cgOcultarPaginas");
+    o.ordenarMaior = marcada("cgOrdenarMaiorFaturamento");
+    o.relInformativoGuias = marcada("cgRelInformativo");
+    o.mostrarValorDiario = marcada("cgMostrarValor");
+    o.faturamentoEspecifico = marcada("cbFaturamentoEspecifico");
+    o.categoriaEsporadico = findChild<QComboBox*>(QStringLiteral("cbCategoriaEsporadico"))->currentIndex();
+    o.listaAtendimento = marcada("cgFaturamentoPorListaAtendieimento");
+    o.listaAtendimentoSintetica = marcada("cgFaturamentoPorListaAtendieimentoSintetica");
+    o.listaAtendimentoPorData = marcada("cgListaAtendData");
+    o.faturareSocial = marcada("cgFaturareSocial");
+    o.mostrarProfFinanceiro = marcada("cgMostrarProfFinanceiro");
+    o.idRespFinanceiro = 0;
+    if (auto* f = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro")); f->currentIndex() >= 0)
+        o.idRespFinanceiro = m_listas.financeiros.value(f->currentIndex()).id;
+    o.idBanco = id("cbBanco");
+    o.valorDesconto = Moeda::fromTexto(m_vlrDesconto->text()).value_or(Moeda());
+    o.descricaoDesconto = m_descDesconto->text();
     o.fatPorQtdVida = m_vida.porVida;
     o.labelValorVida = Moeda::fromDouble(m_vida.valor).toTexto();
     o.observacoesFatura = m_observacoes->toPlainText();

@@ -120,7 +120,18 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
     acha<QCheckBox>(t, "cgExcluirExamesExternos")->setChecked(true);
     escolhe(combo(t, "dblcbClientes"), QStringLiteral("ALFA"));
 
+    acha<QCheckBox>(t, "cgOcultarPaginas")->setChecked(true);
+    EXPECT_TRUE(acha<QWidget>(t, "cgTipoValorMostrar")->isHidden());
+    acha<QCheckBox>(t, "cgRelatorioResponsavel")->setChecked(true);
+    EXPECT_FALSE(acha<QWidget>(t, "cgTipoValorMostrar")->isHidden());
+    acha<QRadioButton>(t, "cgTipoValorMostrar0")->setChecked(true);
+    digita(t, "edtValorDescFatura", QStringLiteral("12,50"));
+
     const OpcoesFaturamento o = t.opcoes();
+    EXPECT_TRUE(o.ocultarPaginas);
+    EXPECT_TRUE(o.imprimirResponsaveis);
+    EXPECT_EQ(o.tipoValorMostrar, OpcoesFaturamento::TipoValor::Custo);
+    EXPECT_EQ(o.valorDesconto, Moeda::fromCentavos(1250));
     EXPECT_EQ(o.dataInicial, QDate(2024, 3, 1));
     EXPECT_EQ(o.dataFinal, QDate(2024, 3, 31));
     EXPECT_EQ(o.idRepresentante, 8);
