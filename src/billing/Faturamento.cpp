@@ -270,6 +270,15 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
     x.precos = std::make_unique<Geral::CalculoPreco>(
         c, Geral::CalculoPreco::Estado { ctx.idEmpresa, QString(), ctx.clienteAvulso });
 
+    if (o.numeracaoAso && !o.somenteParte) {
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT ID_ASOCONTROLE, ID_ASO, ID_FICHA, ID_USUARIO, DATA, NUMERO_INICIAL, "
+                                "NUMERO_FINAL FROM ASO_NUMERO_CONTROLE WHERE DATA >= :INI AND DATA < :FIM "
+                                "ORDER BY DATA, ID_ASOCONTROLE"),
+                 { { QStringLiteral("INI"), x.periodo.inicio }, { QStringLiteral("FIM"), x.periodo.fim } }))
+            t.numeracaoAso.push_back({ inteiroDe(r.value(0)), inteiroDe(r.value(1)), inteiroDe(r.value(2)),
+                inteiroDe(r.value(3)), r.value(4).toDateTime(), inteiroDe(r.value(5)), inteiroDe(r.value(6)) });
+    }
     LancaServicoEParte(x);
     if (o.idCliente > 0) {
         const QVariant envia = Sql::value(c,

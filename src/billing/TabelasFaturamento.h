@@ -13,6 +13,7 @@
 #include "core/Moeda.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -215,6 +216,18 @@ struct LancamentoParte {
     QString Nome;
 };
 
+// One ASO numbering row of the period (ASO_NUMERO_CONTROLE), for the
+// invoice's numbering page.
+struct LinhaNumeracaoAso {
+    int ID_ASOCONTROLE = 0;
+    int ID_ASO = 0;
+    int ID_FICHA = 0;
+    int ID_USUARIO = 0;
+    QDateTime DATA;
+    int NUMERO_INICIAL = 0;
+    int NUMERO_FINAL = 0;
+};
+
 // The walk-in client's daily totals of one kind code.
 struct TotalAvulso {
     Moeda valor;
@@ -237,6 +250,7 @@ struct Tabelas {
     std::vector<LinhaResumo> mdResumoAvulsoParticular;
     std::vector<LinhaFatVida> mdFatVida;
     std::vector<LinhaServicoEventual> mdServicos_e_Eventuais;
+    std::vector<LinhaNumeracaoAso> numeracaoAso; // with its option only, by DATA
 
     // Run totals.
     int TotCli = 0;

@@ -172,6 +172,30 @@ TEST_F(ExecucaoTest, RemarksThatFailToBeStoredAreReported)
     EXPECT_FALSE(r.tabelas.mdTemp.empty());
 }
 
+// With the receivables report and the clinic report both ticked the invoice
+// is not printed and the instalments are billed, whatever the contracts'
+// option says; the ASO numbering rows of the period come with their option.
+TEST_F(ExecucaoTest, ReceivablesReportAndAsoNumbering)
+{
+    for (const QDateTime& d : { em(1, 3, QTime(0, 0)), em(31, 3, QTime(23, 59, 30)), em(1, 4, QTime(0, 0)) })
+        sql(QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
+                           "VALUES ((SELECT COALESCE(MAX(ID_ASOCONTROLE), 0) + 1 FROM ASO_NUMERO_CONTROLE), :D, 1, 2)"),
+            { { QStringLiteral("D"), d } });
+    auto o = opcoes();
+    o.faturarServicos = false;
+    o.contasReceber = true;
+    o.imprimirResponsaveis = true;
+    o.numeracaoAso = true;
+    const Resultado r = roda(o);
+    EXPECT_FALSE(r.relatorios.faturamento);
+    ASSERT_EQ(r.tabelas.mdServicos_e_Eventuais.size(), 1u);
+    EXPECT_EQ(r.tabelas.mdServicos_e_Eventuais[0].Valor_Total, reais(100));
+    ASSERT_EQ(r.tabelas.numeracaoAso.size(), 2u);
+    EXPECT_EQ(r.tabelas.numeracaoAso[1].DATA, em(31, 3, QTime(23, 59, 30)));
+    o.numeracaoAso = false;
+    EXPECT_TRUE(roda(o).tabelas.numeracaoAso.empty());
+}
+
 // The run's collation: case and accents ignored, ties by the exact text.
 TEST(ColacaoFaturamento, CaseAndAccentsIgnoredTiesByText)
 {
