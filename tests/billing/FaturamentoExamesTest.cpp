@@ -317,6 +317,71 @@ TEST_F(ExamesTest, EachSelectionFilterKeepsOnlyItsRecords)
     }
 }
 
+// The complementary pass's own filters, each with an exam that passes and
+// one that does not (both on one record).
+TEST_F(ExamesTest, EachComplementaryFilterKeepsOnlyItsExams)
+{
+    sql(QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = 1, ID_CONVENIO = 5 WHERE CODIGO = 'AUD'"));
+    sql(QStringLiteral("UPDATE TIPO_EXAME SET ID_CATEGORIA_EXAME = 2, ID_CONVENIO = 6 WHERE CODIGO = 'HEM'"));
+    const int f = ficha(empregado(cliente(30, QStringLiteral("CLIENTE"))), QStringLiteral("6"));
+    exame(f, "AUD");
+    exame(f, "HEM");
+    struct Caso {
+        const char* nome;
+        std::function<void(OpcoesFaturamento&)> ajusta;
+        QStringList esperado;
+    };
+    const std::vector<Caso> casos = {
+        { "none", [](OpcoesFaturamento&) {}, { QStringLiteral("AUD"), QStringLiteral("HEM") } },
+        { "complementary exam box", [](OpcoesFaturamento& o) { o.exameComplementar = QStringLiteral("HEM"); },
+            { QStringLiteral("HEM") } },
+        { "complementary exclusion list",
+            [](OpcoesFaturamento& o) { o.complementaresExcluidos = { QStringLiteral("HEM") }; },
+            { QStringLiteral("AUD") } },
+        { "exam category", [](OpcoesFaturamento& o) { o.idCategoriaExame = 2; }, { QStringLiteral("HEM") } },
+        { "exam agreement", [](OpcoesFaturamento& o) { o.idConvenioExame = 5; }, { QStringLiteral("AUD") } },
+        { "repeated exams only", [](OpcoesFaturamento& o) { o.exame = CaixaExame::Repetido; }, {} },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto o = opcoes();
+        c.ajusta(o);
+        QStringList codigos;
+        for (const LinhaFatura& l : linhasDa(roda(o), f))
+            codigos << l.ID_EXAME;
+        codigos.sort();
+        EXPECT_EQ(codigos, c.esperado);
+    }
+}
+
+// The eSocial filter's other two choices.
+TEST_F(ExamesTest, ESocialFilterChoices)
+{
+    const int envia = cliente(
+        30, QStringLiteral("ENVIA"), { { "GERAR_EVENTOS_DO_ESOCIAL", 1 }, { "ESOCIAL_ENVIAR_AO_GOVERNO", 1 } });
+    const int toxico = cliente(
+        31, QStringLiteral("TOXICO"), { { "ESOCIAL_ENVIAR_TOXICOLOGICO", 1 }, { "ESOCIAL_ENVIAR_AO_GOVERNO", 1 } });
+    const int nenhum = cliente(32, QStringLiteral("NENHUM"));
+    const int fe = ficha(empregado(envia), QStringLiteral("1"));
+    const int ft = ficha(empregado(toxico), QStringLiteral("1"));
+    const int fn = ficha(empregado(nenhum), QStringLiteral("1"));
+    struct Caso {
+        FiltroESocial filtro;
+        bool e, t, n;
+    };
+    for (const Caso& c : { Caso { FiltroESocial::GeraEEnvia, true, false, false },
+             Caso { FiltroESocial::Toxicologico, false, true, false },
+             Caso { FiltroESocial::SemFiltro, true, true, true } }) {
+        SCOPED_TRACE(int(c.filtro));
+        auto o = opcoes();
+        o.filtroESocial = c.filtro;
+        const Resultado r = roda(o);
+        EXPECT_EQ(!linhasDa(r, fe).empty(), c.e);
+        EXPECT_EQ(!linhasDa(r, ft).empty(), c.t);
+        EXPECT_EQ(!linhasDa(r, fn).empty(), c.n);
+    }
+}
+
 // The walk-in client's records drop out with "Excluir os clientes tipo ...";
 // with a walk-in representative chosen, a record whose one-off client has
 // another representative drops out.
