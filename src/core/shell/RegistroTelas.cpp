@@ -6,6 +6,7 @@
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
+#include "billing/screens/TelasFaturamento.h"
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
@@ -97,6 +98,7 @@ void registraTelasDoSistema()
     registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraTelasFaturamento();
     registraGeradorQRCode();
     registraTelasPrincipal();
     registraAberturasDoSistema();
