@@ -67,6 +67,9 @@ struct Filtro {
 
 // The scope and the eSocial filter both passes share.
 void filtroEscopo(Execucao& x, Filtro& f);
+// The clients billed (one client, a holding or the selection); the client
+// column is one of the run's fixed aliases ("f.ID_CLIENTE", "c.ID_CLIENTE").
+void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente);
 // Wait window progress; false when the operator cancelled.
 bool progresso(Execucao& x, qsizetype i, qsizetype total);
 

@@ -53,10 +53,16 @@ void filtroEscopo(Execucao& x, Filtro& f)
         f.e(QStringLiteral("c.ESOCIAL_ENVIAR_TOXICOLOGICO > 0 AND c.ESOCIAL_ENVIAR_AO_GOVERNO > 0"));
         break;
     }
+    filtroClientes(x, f, QStringLiteral("f.ID_CLIENTE"));
+}
+
+void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente)
+{
+    const OpcoesFaturamento& o = x.o;
     switch (o.escopo) {
     case Escopo::Cliente:
         if (o.idCliente > 0)
-            f.e(QStringLiteral("f.ID_CLIENTE = :CLI"), QStringLiteral("CLI"), o.idCliente);
+            f.e(colunaCliente + QStringLiteral(" = :CLI"), QStringLiteral("CLI"), o.idCliente);
         break;
     case Escopo::Holding:
         f.e(QStringLiteral("c.ID_HOLDING = :HOLD"), QStringLiteral("HOLD"), o.idHolding);
@@ -65,7 +71,7 @@ void filtroEscopo(Execucao& x, Filtro& f)
         QList<QVariant> ids;
         for (int id : o.selecao)
             ids.append(id);
-        f.emLista(QStringLiteral("f.ID_CLIENTE"), QStringLiteral("SEL"), ids);
+        f.emLista(colunaCliente, QStringLiteral("SEL"), ids);
         break;
     }
     }

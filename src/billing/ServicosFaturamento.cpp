@@ -39,27 +39,6 @@ DadosCliente clienteDe(const QSqlRecord& r)
     return d;
 }
 
-// The scope of the clients billed (the eSocial filter plays no part here).
-void escopoClientes(Execucao& x, Filtro& f)
-{
-    const OpcoesFaturamento& o = x.o;
-    switch (o.escopo) {
-    case Escopo::Cliente:
-        if (o.idCliente > 0)
-            f.e(QStringLiteral("c.ID_CLIENTE = :CLI"), QStringLiteral("CLI"), o.idCliente);
-        break;
-    case Escopo::Holding:
-        f.e(QStringLiteral("c.ID_HOLDING = :HOLD"), QStringLiteral("HOLD"), o.idHolding);
-        break;
-    case Escopo::Selecao: {
-        QList<QVariant> ids;
-        for (int id : o.selecao)
-            ids.append(id);
-        f.emLista(QStringLiteral("c.ID_CLIENTE"), QStringLiteral("SEL"), ids);
-        break;
-    }
-    }
-}
 
 QString dataCurta(const QDate& d)
 {
@@ -103,7 +82,7 @@ void LancaServicoEParte(Execucao& x)
         f.params = { { QStringLiteral("EMP"), x.ctx.idEmpresa }, { QStringLiteral("INI"), x.periodo.inicio },
             { QStringLiteral("FIM"), x.periodo.fim } };
         f.sql = QStringLiteral("r.DATA_VENCIMENTO >= :INI AND r.DATA_VENCIMENTO < :FIM");
-        escopoClientes(x, f);
+        filtroClientes(x, f, QStringLiteral("c.ID_CLIENTE"));
         // The contract service of the receivable's own company (contract ids
         // repeat across companies).
         const QString sql = QStringLiteral("SELECT ") + kColunasCliente
@@ -129,7 +108,7 @@ void LancaServicoEParte(Execucao& x)
         Filtro f;
         f.params = { { QStringLiteral("INI"), x.periodo.inicio }, { QStringLiteral("FIM"), x.periodo.fim } };
         f.sql = QStringLiteral("p.DATA_LANCAMENTO >= :INI AND p.DATA_LANCAMENTO < :FIM");
-        escopoClientes(x, f);
+        filtroClientes(x, f, QStringLiteral("c.ID_CLIENTE"));
         if (o.somenteParte)
             f.e(QStringLiteral("p.ID_CODIGO = :PARTE"), QStringLiteral("PARTE"), o.idParteEscolhida);
         const QString sql = QStringLiteral("SELECT ") + kColunasCliente
