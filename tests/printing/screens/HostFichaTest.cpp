@@ -464,3 +464,24 @@ TEST_F(HostFichaTest, TheAsoVariablesOfTheRecord)
     for (auto it = todas.cbegin(); it != todas.cend(); ++it)
         EXPECT_TRUE(nomesVariaveisAso().contains(it.key())) << it.key().toStdString();
 }
+
+TEST_F(HostFichaTest, TheClassicSheetOfAWalkInClient)
+{
+    // The fixture's client is the clinic's walk-in client; the person was seen for a registered walk-in employer.
+    Sql::exec(db(),
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'ALFA METALÚRGICA LTDA', "
+                       "AVULSO_CADASTRADO = 1, MOSTRAR_MED_COORD_AVULSO = 0"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
+                       "(8802, 'PADARIA DO BAIRRO', '99999999999999')"));
+    const int f = ficha({ { "ID_CLIENTE_AVULSO", 8802 } });
+    exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+    const auto r = Host::instancia().monta(QStringLiteral("frRelatorioAso"), aso(f));
+    const QString t = r.plainText();
+    EXPECT_TRUE(t.contains(QStringLiteral("PADARIA DO BAIRRO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("ALFA METALÚRGICA")));
+    EXPECT_FALSE(t.contains(QStringLiteral("99.999.999"))); // the placeholder document prints nothing
+    EXPECT_FALSE(t.contains(QStringLiteral("DRA. ANA COORDENADORA"))); // no coordinator for walk-in clients here
+    EXPECT_TRUE(t.contains(QStringLiteral("DR. PAULO EXAMINADOR CRM:11111")));
+    EXPECT_TRUE(t.contains(QStringLiteral("HEMOGRAMA COMPLETO")));
+}
