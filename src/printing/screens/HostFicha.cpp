@@ -2,10 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralDatas.h"
-#include "core/GeralDocumentos.h"
 #include "core/screens/ErroHandler.h"
-#include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/report/DataSource.h"
