@@ -147,6 +147,12 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
             ? inteiro(ctx.cliente, QStringLiteral("ID_MEDICO_COORDENADOR"))
             : inteiro(ctx.parametros, QStringLiteral("MEDICO_COORDENADOR"));
     ctx.coordenador = medico(idCoordenador);
+    const int idParceira = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE_PARCERIA"));
+    if (idParceira > 0) {
+        ctx.parceira = primeira(
+            c, QStringLiteral("SELECT * FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"), { { "P", idParceira } });
+        ctx.coordenadorParceira = medico(inteiro(ctx.parceira, QStringLiteral("MEDICO_COORDENADOR")));
+    }
 
     for (const auto& r : Sql::rows(c,
              QStringLiteral("SELECT FE.ID_EXAME, FE.RESULTADO, FE.DATA_RESULTADO, FE.DATA_MARCACAO, T.CODIGO AS TIPO, "

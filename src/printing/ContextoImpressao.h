@@ -117,6 +117,8 @@ struct Contexto {
     // PARAMETROS.MEDICO_COORDENADOR, or of the client's own coordinator when
     // its TIPO_MEDICO_COORDENADOR is "E".
     Linha coordenador;
+    Linha parceira; // CLIENTE_PARCEIRA of the record's ID_CLIENTE_PARCERIA (empty when none)
+    Linha coordenadorParceira; // MEDICO of the partner firm's MEDICO_COORDENADOR
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order

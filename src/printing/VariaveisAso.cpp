@@ -558,6 +558,20 @@ Resposta regraCaixa(const Contexto& ctx, const Resposta& r, const QString& valor
     return ctx.editor.coordenadorAvulso ? txt(valor) : vazio();
 }
 
+// Variante30: for the client of Variante16 and the partner firm of
+// Variante14, the partner firm's coordinator answers instead, hidden again
+// by the expired rule.
+Resposta regraParceira(const Contexto& ctx, const Resposta& r, bool registroMtb)
+{
+    if (!variante(ctx, 30) || !variante(ctx, 16) || ctx.parceira.isEmpty()
+        || !VariantesInstalacao::ativaPara(14, num(ctx.ficha, "ID_CLIENTE_PARCERIA")))
+        return r;
+    if (vencidoOculto(ctx))
+        return vazio();
+    const Linha& m = ctx.coordenadorParceira;
+    return txt(registroMtb ? col(m, "REG_MTB") : col(m, "NOME") + QStringLiteral(" CRM:") + crm(m));
+}
+
 bool semCoordenador(const Contexto& ctx)
 {
     return col(ctx.coordenador, "NOME").isEmpty();
@@ -572,11 +586,12 @@ Resposta medicoCoordenador(const Contexto& ctx)
 {
     if (avulso(ctx)) {
         const Resposta r = avulsoMostrado(ctx) && !semCoordenador(ctx) ? txt(nomeCrmCoordenador(ctx)) : vazio();
-        return regraCaixa(ctx, r, ctx.editor.medCoordAvulso);
+        return regraParceira(ctx, regraCaixa(ctx, r, ctx.editor.medCoordAvulso), false);
     }
-    if (semCoordenacao(ctx) || semCoordenador(ctx) || vencidoOculto(ctx))
+    if (semCoordenacao(ctx))
         return vazio();
-    return txt(nomeCrmCoordenador(ctx));
+    const Resposta r = semCoordenador(ctx) || vencidoOculto(ctx) ? vazio() : txt(nomeCrmCoordenador(ctx));
+    return regraParceira(ctx, r, false);
 }
 
 Resposta tituloMedicoCoordenador(const Contexto& ctx)
@@ -616,14 +631,14 @@ Resposta regMtb(const Contexto& ctx)
     const Linha& m = ctx.coordenador;
     if (avulso(ctx)) {
         const Resposta r = avulsoMostrado(ctx) ? txt(col(m, "REG_MTB")) : vazio();
-        return regraCaixa(ctx, r, col(m, "REG_MTB"));
+        return regraParceira(ctx, regraCaixa(ctx, r, col(m, "REG_MTB")), true);
     }
-    if (semCoordenacao(ctx) || vencidoOculto(ctx))
+    if (semCoordenacao(ctx))
         return vazio();
     QString s = col(m, "REG_MTB");
     if (variante(ctx, 36))
         s += QStringLiteral("   CPF: ") + Geral::FormataCPFCNPJ(col(m, "RESPREG_CPFRESP"));
-    return txt(s);
+    return regraParceira(ctx, vencidoOculto(ctx) ? vazio() : txt(s), true);
 }
 
 QDateTime agora(const Contexto& ctx)

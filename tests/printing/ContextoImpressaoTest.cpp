@@ -165,6 +165,15 @@ TEST_F(ContextoImpressaoTest, TheWalkInRowAndTheCoordinatorWithoutARecordOfItsOw
     c = contexto(g);
     EXPECT_EQ(texto(c.coordenador, QStringLiteral("NOME")), QStringLiteral("DR. PAULO EXAMINADOR"));
     EXPECT_TRUE(c.clienteAvulso.isEmpty());
+    EXPECT_TRUE(c.parceira.isEmpty());
+    // The partner firm and the coordinator it names.
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, MEDICO_COORDENADOR) VALUES "
+                       "(8803, 'PARCEIRA SAÚDE', :M)"),
+        { { "M", coordenador } });
+    c = contexto(ficha({ { "ID_CLIENTE_PARCERIA", 8803 } }));
+    EXPECT_EQ(texto(c.parceira, QStringLiteral("RAZAO_SOCIAL")), QStringLiteral("PARCEIRA SAÚDE"));
+    EXPECT_EQ(texto(c.coordenadorParceira, QStringLiteral("NOME")), QStringLiteral("DRA. ANA COORDENADORA"));
 }
 
 TEST(ValoresEditor, TheFitnessAndCoordinatorItemsOfTheEditor)

@@ -461,7 +461,9 @@ TEST(VariaveisAso, TheRisksFitnessAndRemarks)
                 observacao(c);
                 c.editor.mensagemMaquinasMoveis = u(" - APTO PARA OPERAR MÁQUINAS MÓVEIS.");
             },
-            "Obs", u("OBS.:     ") + u(" - APTO PARA OPERAR MÁQUINAS MÓVEIS.") + QString(4, QLatin1Char(' ')) + u("Uso de óculos") },
+            "Obs",
+            u("OBS.:     ") + u(" - APTO PARA OPERAR MÁQUINAS MÓVEIS.") + QString(4, QLatin1Char(' '))
+                + u("Uso de óculos") },
         { "no item and no remark", {}, "Obs", kNaoDefinido },
         { "height item", altura, "AptoAltura1", u("Apto para trabalhar em Altura") + QString(8, QLatin1Char(' ')) },
         { "no height item", {}, "AptoAltura2", QString(6, QLatin1Char(' ')) },
@@ -586,4 +588,50 @@ TEST(VariaveisAso, InstallationVariants)
     com("Variante20");
     poe(c.empregado, "TIPO_SANGUINEO", u(" O+ "));
     EXPECT_EQ(resposta(c, u("TipoSanguineo")), u("O+"));
+}
+
+TEST(VariaveisAso, ThePartnerFirmsCoordinatorUnderVariante30)
+{
+    zktest::InstalacaoGuard inst;
+    Contexto c = base();
+    poe(c.coordenador, "NOME", u("DRA. ANA COORDENADORA"));
+    poe(c.coordenador, "RESPREG_NROC", u("22222"));
+    poe(c.coordenador, "REG_MTB", u("MTB 1"));
+    poe(c.ficha, "ID_CLIENTE_PARCERIA", 5);
+    poe(c.parceira, "ID_CLIENTE", 5);
+    poe(c.coordenadorParceira, "NOME", u("DR. BETO PARCEIRO"));
+    poe(c.coordenadorParceira, "RESPREG_NROC", u("33333"));
+    poe(c.coordenadorParceira, "REG_MTB", u("MTB 2"));
+    const struct {
+        const char* variantes;
+        const char* coordenador;
+        const char* mtb;
+    } casos[] = {
+        { "Variante30;Variante16:10;Variante14:5", "DR. BETO PARCEIRO CRM:33333", "MTB 2" },
+        { "Variante30;Variante16:11;Variante14:5", "DRA. ANA COORDENADORA CRM:22222", "MTB 1" }, // another client
+        { "Variante30;Variante16:10;Variante14:6", "DRA. ANA COORDENADORA CRM:22222", "MTB 1" }, // another partner
+        { "Variante16:10;Variante14:5", "DRA. ANA COORDENADORA CRM:22222", "MTB 1" }, // without Variante30
+    };
+    for (const auto& k : casos) {
+        inst.define(QStringLiteral("VariantesInstalacao"), u(k.variantes));
+        EXPECT_EQ(resposta(c, u("MedicoCoordenador")), u(k.coordenador)) << k.variantes;
+        EXPECT_EQ(resposta(c, u("reg_mtb")), u(k.mtb)) << k.variantes;
+    }
+    // The expired rule hides the partner's coordinator too.
+    inst.define(QStringLiteral("VariantesInstalacao"), u("Variante30;Variante16:10;Variante14:5"));
+    c.editor.pcmsoVencido = true;
+    poe(c.parametrosGerais, "OCULTAR_MED_COORD_PCMSO_VENCIDO", 1);
+    EXPECT_EQ(resposta(c, u("MedicoCoordenador")), kVazio);
+    EXPECT_EQ(resposta(c, u("reg_mtb")), kVazio);
+    // Under Variante30 the walk-in client's coordinator follows the editor's box.
+    Contexto a = base();
+    avulso(a, true);
+    poe(a.parametrosGerais, "MOSTRAR_MED_COORD_AVULSO", 1);
+    poe(a.coordenador, "NOME", u("DRA. ANA COORDENADORA"));
+    inst.define(QStringLiteral("VariantesInstalacao"), u("Variante30"));
+    a.editor.medCoordAvulso = u("DR. X CRM:1");
+    EXPECT_EQ(resposta(a, u("MedicoCoordenador")), kVazio);
+    a.editor.coordenadorAvulso = true;
+    EXPECT_EQ(resposta(a, u("MedicoCoordenador")), u("DR. X CRM:1"));
+    EXPECT_EQ(resposta(a, u("TituloMedicoCoordenador")), u("Médico Responsável"));
 }
