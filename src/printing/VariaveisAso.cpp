@@ -279,7 +279,9 @@ Resposta cnpjCpfAso(const Contexto& ctx)
     const DocumentoCliente d = documentoCliente(ctx);
     if (d.mascarado.isEmpty())
         return vazio();
-    return txt((d.guardado.size() == 14 ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + d.mascarado);
+    // By the length of the number itself, so a document stored with its mask keeps its title.
+    const bool cnpj = Geral::NormalizaCNPJ(d.guardado).size() == 14;
+    return txt((cnpj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + d.mascarado);
 }
 
 QString enderecoCompleto(const Linha& l, const QString& cidade)
@@ -699,7 +701,8 @@ const QHash<QString, Regra>& tabela()
                 const QString d = col(c.empregado, "ESTRANGEIRO_DOC");
                 return d.isEmpty() ? vazio() : txt(d);
             }
-            return col(c.empregado, "RG").isEmpty() ? vazio() : txt(rgCompleto(c));
+            const QString rg = col(c.empregado, "RG");
+            return rg.isEmpty() ? vazio() : txt(rg);
         });
         add("TituloIdentidade",
             [](const Contexto& c) { return semIdentidade(c) ? vazio() : txt(QStringLiteral("RG:")); });

@@ -204,6 +204,8 @@ TEST(VariaveisAso, TheEmployerAndTheWalkInClient)
         { "14 digits", {}, "CNPJ_CPF_ASO", u("CNPJ: 11.222.333/0001-81") },
         { "11 digits", documento("12345678909"), "CNPJ_CPF_ASO", u("CPF: 123.456.789-09") },
         { "alphanumeric CNPJ", documento("12abc34501de35"), "CNPJ_Cliente", u("12.ABC.345/01DE-35") },
+        { "CNPJ stored with its mask", documento("12.ABC.345/01DE-35"), "CNPJ_CPF_ASO",
+            u("CNPJ: 12.ABC.345/01DE-35") },
         { "no document", documento(""), "CNPJ_CPF_ASO", kVazio },
         { "registered client", {}, "Nome_Cliente", u("ALFA METALÚRGICA LTDA") },
         { "registered client", {}, "Nome_Cliente_com_Titulo",
@@ -560,7 +562,7 @@ TEST(VariaveisAso, InstallationVariants)
     zktest::InstalacaoGuard inst;
     const auto com = [&](const char* variantes) { inst.define(QStringLiteral("VariantesInstalacao"), u(variantes)); };
     Contexto c = base();
-    EXPECT_EQ(resposta(c, u("DocumentoRG")), u("123456789/SSP-SP"));
+    EXPECT_EQ(resposta(c, u("DocumentoRG")), u("123456789"));
 
     com("Variante07");
     EXPECT_EQ(resposta(c, u("DocumentoRG")), kVazio);
