@@ -73,6 +73,14 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     txt("lPeriodicidade", e.periodicidade);
     txt("ExamesEmDia", e.examesEmDia);
     txt("DadosQRCode", e.dadosQRCode);
+    txt("edteMailContato", e.emailContato);
+    txt("MensagemEquilibrio", e.mensagemEquilibrio);
+    txt("MensagemMaquinasMoveis", e.mensagemMaquinasMoveis);
+    txt("MensagemAptoTrabIndAlim", e.mensagemAptoTrabIndAlim);
+    txt("cbMedCoordAvulso", e.medCoordAvulso);
+    flag("cgPNE", e.pne);
+    flag("PCMSO_VENCIDO", e.pcmsoVencido);
+    flag("cgMedCoordenadorAsoAvulso", e.coordenadorAvulso);
     if (v.contains(QStringLiteral("rgMostrar")))
         e.mensagemAltura = v.value(QStringLiteral("rgMostrar")).toInt();
     if (v.contains(QStringLiteral("Numero_Aso")))
@@ -95,6 +103,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
     Contexto ctx;
     ctx.idFicha = idFicha;
     ctx.idEmpresa = idEmpresa;
+    ctx.idUsuario = idUsuario;
     ctx.ficha = primeira(c, QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F"), { { "F", idFicha } });
     if (ctx.ficha.isEmpty())
         throw zk::Error(QStringLiteral("Ficha médica não encontrada."));
@@ -107,6 +116,17 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
     ctx.setor = primeira(c, QStringLiteral("SELECT * FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
         { { "C", idCliente }, { "S", inteiro(ctx.empregado, QStringLiteral("CODIGO_SETOR")) } });
     ctx.cliente = primeira(c, QStringLiteral("SELECT * FROM CLIENTE WHERE ID_CLIENTE = :C"), { { "C", idCliente } });
+    ctx.cidadeCliente = Geral::RetornaNomeCidade(
+        c, inteiro(ctx.cliente, QStringLiteral("CIDADE")), texto(ctx.cliente, QStringLiteral("ESTADO")));
+    const int idAvulso = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE_AVULSO"));
+    if (idAvulso > 0) {
+        ctx.clienteAvulso
+            = primeira(c, QStringLiteral("SELECT * FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"), { { "A", idAvulso } });
+        ctx.cidadeClienteAvulso = Geral::RetornaNomeCidade(c, inteiro(ctx.clienteAvulso, QStringLiteral("CIDADE")),
+            texto(ctx.clienteAvulso, QStringLiteral("ESTADO")));
+    }
+    ctx.cidadeClienteEmpregado = Geral::RetornaNomeCidade(c, inteiro(ctx.empregado, QStringLiteral("CIDADE_CLIENTE")),
+        texto(ctx.empregado, QStringLiteral("ESTADO_CLIENTE")));
     ctx.clinica = primeira(c, QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
     ctx.cidadeClinica = Geral::RetornaNomeCidade(
         c, inteiro(ctx.clinica, QStringLiteral("CIDADE")), texto(ctx.clinica, QStringLiteral("ESTADO")));
@@ -116,13 +136,23 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         { { "E", idEmpresa }, { "U", idUsuario } });
     ctx.parametrosGerais
         = primeira(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
-    const auto medico = [&](const char* coluna) {
-        const int id = inteiro(ctx.ficha, QString::fromLatin1(coluna));
+    const auto medico = [&](int id) {
         return id > 0 ? primeira(c, QStringLiteral("SELECT * FROM MEDICO WHERE ID_MEDICO = :M"), { { "M", id } })
                       : Linha();
     };
-    ctx.examinador = medico("ID_MEDICO_EXAMINADOR");
-    ctx.coordenador = medico("ID_MEDICO_COORDENADOR_PCMSO");
+    ctx.examinador = medico(inteiro(ctx.ficha, QStringLiteral("ID_MEDICO_EXAMINADOR")));
+    int idCoordenador = inteiro(ctx.ficha, QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"));
+    if (idCoordenador <= 0)
+        idCoordenador = texto(ctx.cliente, QStringLiteral("TIPO_MEDICO_COORDENADOR")) == QLatin1String("E")
+            ? inteiro(ctx.cliente, QStringLiteral("ID_MEDICO_COORDENADOR"))
+            : inteiro(ctx.parametros, QStringLiteral("MEDICO_COORDENADOR"));
+    ctx.coordenador = medico(idCoordenador);
+    const int idParceira = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE_PARCERIA"));
+    if (idParceira > 0) {
+        ctx.parceira = primeira(
+            c, QStringLiteral("SELECT * FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"), { { "P", idParceira } });
+        ctx.coordenadorParceira = medico(inteiro(ctx.parceira, QStringLiteral("MEDICO_COORDENADOR")));
+    }
 
     for (const auto& r : Sql::rows(c,
              QStringLiteral("SELECT FE.ID_EXAME, FE.RESULTADO, FE.DATA_RESULTADO, FE.DATA_MARCACAO, T.CODIGO AS TIPO, "

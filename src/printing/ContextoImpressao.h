@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -82,22 +83,42 @@ struct ValoresEditor {
     bool gerarEventosESocial = false; // the client's eSocial events are on
     bool paraDemitidos = false; // printed from the dismissed-employee view: the examiner by the record
     QString dadosQRCode; // the QR payload of the record
+    QString emailContato; // the contact e-mail of the print selection
+    bool pne = false; // the person has a disability (first box of the PNE group)
+    // The upper-case remarks of the fitness boxes (balance test, moving
+    // machines, food handling), each empty when its box is not ticked.
+    QString mensagemEquilibrio;
+    QString mensagemMaquinasMoveis;
+    QString mensagemAptoTrabIndAlim;
+    bool pcmsoVencido = false; // the client's PCMSO has expired
+    bool coordenadorAvulso = false; // Variante30: print a coordinator for the walk-in client
+    QString medCoordAvulso; // Variante30: that coordinator's line
 };
 
 struct Contexto {
     int idFicha = 0;
     int idEmpresa = 0;
+    int idUsuario = 0; // the operator who prints
     Linha ficha; // FICHA_MEDICA
     Linha empregado; // EMPREGADO
     Linha funcao; // CLIENTE_FUNCAO (DESCRICAO)
     Linha setor; // CLIENTE_SETOR (DESCRICAO)
     Linha cliente; // CLIENTE
+    QString cidadeCliente; // the name of the client's city
+    Linha clienteAvulso; // CLIENTE_AVULSO of the record's ID_CLIENTE_AVULSO (empty when none)
+    QString cidadeClienteAvulso;
+    QString cidadeClienteEmpregado; // the city of the employee's own client columns
     Linha clinica; // EMPRESA
     QString cidadeClinica; // the name of the clinic's city
     Linha parametros; // PARAMETROS of the clinic and user
     Linha parametrosGerais; // PARAMETROS_GERAIS
     Linha examinador; // MEDICO of ID_MEDICO_EXAMINADOR (empty when none)
-    Linha coordenador; // MEDICO of ID_MEDICO_COORDENADOR_PCMSO
+    // MEDICO of the record's ID_MEDICO_COORDENADOR_PCMSO; without one, of
+    // PARAMETROS.MEDICO_COORDENADOR, or of the client's own coordinator when
+    // its TIPO_MEDICO_COORDENADOR is "E".
+    Linha coordenador;
+    Linha parceira; // CLIENTE_PARCEIRA of the record's ID_CLIENTE_PARCERIA (empty when none)
+    Linha coordenadorParceira; // MEDICO of the partner firm's MEDICO_COORDENADOR
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order
@@ -110,6 +131,7 @@ struct Contexto {
     QByteArray audiogramaOD; // set by the audiometry screen
     QByteArray audiogramaOE;
     ValoresEditor editor;
+    QDateTime impressoEm; // the moment of printing; invalid: the clock when asked
 };
 
 // The editor's values handed over under the editor's own names
@@ -117,7 +139,10 @@ struct Contexto {
 // "rgMostrar", "Mensagens", "ExamesEmDia", "Numero_Aso", "EmitirAso3Vias",
 // "ClienteTemPCMSO", "Aso4Vias", "ImprimirAsoEspecifico",
 // "DataExame_naomostrar", "DataProxPeriodico_naomostrar",
-// "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode"); a name
+// "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode",
+// "edteMailContato", "cgPNE", "MensagemEquilibrio", "MensagemMaquinasMoveis",
+// "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgMedCoordenadorAsoAvulso",
+// "cbMedCoordAvulso"); a name
 // missing keeps the default.
 ValoresEditor valoresEditor(const QVariantMap& valores);
 

@@ -140,3 +140,56 @@ TEST(ValoresEditor, HandedOverUnderTheEditorsNames)
     EXPECT_EQ(e.mensagens, QStringList { QStringLiteral(" - A") });
     EXPECT_EQ(e.dadosQRCode, QStringLiteral("QR"));
 }
+
+TEST_F(ContextoImpressaoTest, TheWalkInRowAndTheCoordinatorWithoutARecordOfItsOwn)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
+                       "(8801, 'PADARIA DO BAIRRO', '98765432100')"));
+    // A record without the PCMSO's coordinator: the parameters' one.
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_PARAMETRO = 9001"),
+        { { "M", examinador } });
+    const int f = ficha({ { "ID_CLIENTE_AVULSO", 8801 }, { "ID_MEDICO_COORDENADOR_PCMSO", QVariant() } });
+    Contexto c = contexto(f);
+    EXPECT_EQ(texto(c.clienteAvulso, QStringLiteral("RAZAO_SOCIAL")), QStringLiteral("PADARIA DO BAIRRO"));
+    EXPECT_EQ(c.idUsuario, zktest::impressao::kUsuario);
+    EXPECT_EQ(texto(c.coordenador, QStringLiteral("NOME")), QStringLiteral("DR. PAULO EXAMINADOR"));
+    // The client names its own coordinator.
+    Sql::exec(db(),
+        QStringLiteral(
+            "UPDATE CLIENTE SET TIPO_MEDICO_COORDENADOR = 'E', ID_MEDICO_COORDENADOR = :M WHERE ID_CLIENTE = :C"),
+        { { "M", coordenador }, { "C", cliente } });
+    EXPECT_EQ(texto(contexto(f).coordenador, QStringLiteral("NOME")), QStringLiteral("DRA. ANA COORDENADORA"));
+    // The record's own coordinator comes first; no walk-in row without one.
+    const int g = ficha({ { "ID_MEDICO_COORDENADOR_PCMSO", examinador } });
+    c = contexto(g);
+    EXPECT_EQ(texto(c.coordenador, QStringLiteral("NOME")), QStringLiteral("DR. PAULO EXAMINADOR"));
+    EXPECT_TRUE(c.clienteAvulso.isEmpty());
+    EXPECT_TRUE(c.parceira.isEmpty());
+    // The partner firm and the coordinator it names.
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL, MEDICO_COORDENADOR) VALUES "
+                       "(8803, 'PARCEIRA SAÚDE', :M)"),
+        { { "M", coordenador } });
+    c = contexto(ficha({ { "ID_CLIENTE_PARCERIA", 8803 } }));
+    EXPECT_EQ(texto(c.parceira, QStringLiteral("RAZAO_SOCIAL")), QStringLiteral("PARCEIRA SAÚDE"));
+    EXPECT_EQ(texto(c.coordenadorParceira, QStringLiteral("NOME")), QStringLiteral("DRA. ANA COORDENADORA"));
+}
+
+TEST(ValoresEditor, TheFitnessAndCoordinatorItemsOfTheEditor)
+{
+    const ValoresEditor e = valoresEditor({ { QStringLiteral("edteMailContato"), QStringLiteral("rh@alfa.com.br") },
+        { QStringLiteral("cgPNE"), true }, { QStringLiteral("MensagemEquilibrio"), QStringLiteral(" - EQ") },
+        { QStringLiteral("MensagemMaquinasMoveis"), QStringLiteral(" - MQ") },
+        { QStringLiteral("MensagemAptoTrabIndAlim"), QStringLiteral(" - AL") },
+        { QStringLiteral("PCMSO_VENCIDO"), true }, { QStringLiteral("cgMedCoordenadorAsoAvulso"), true },
+        { QStringLiteral("cbMedCoordAvulso"), QStringLiteral("DR. X CRM:1") } });
+    EXPECT_EQ(e.emailContato, QStringLiteral("rh@alfa.com.br"));
+    EXPECT_TRUE(e.pne);
+    EXPECT_EQ(
+        e.mensagemEquilibrio + e.mensagemMaquinasMoveis + e.mensagemAptoTrabIndAlim, QStringLiteral(" - EQ - MQ - AL"));
+    EXPECT_TRUE(e.pcmsoVencido);
+    EXPECT_TRUE(e.coordenadorAvulso);
+    EXPECT_EQ(e.medCoordAvulso, QStringLiteral("DR. X CRM:1"));
+    EXPECT_FALSE(valoresEditor({}).pcmsoVencido);
+}

@@ -1,7 +1,8 @@
 # Tests of the printing rules (paths relative to tests/printing): the record
-# in words and the ASO lists (pure), the print context over a real database.
+# in words, the ASO lists, variables and installation variants (pure), the
+# print context over a real database.
 zk_test(test_printing_regras
-    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp
+    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp VariaveisAsoTest.cpp VariantesInstalacaoTest.cpp
     DEPENDS zk_printing)
 zk_test(test_printing_contexto
     SOURCES ContextoImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp

@@ -2,10 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralDatas.h"
-#include "core/GeralDocumentos.h"
 #include "core/screens/ErroHandler.h"
-#include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/report/DataSource.h"
@@ -32,51 +29,6 @@ namespace {
 
 using zk::report::MemoryTable;
 
-QString dataTexto(const QDate& d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
-
-QString mascara(const QString& digitos, const QString& modelo)
-{
-    QString s;
-    int i = 0;
-    for (const QChar c : modelo) {
-        if (i >= digitos.size())
-            break;
-        s += c == QLatin1Char('#') ? digitos.at(i++) : c;
-    }
-    return s;
-}
-
-QString medico(const Linha& m)
-{
-    const QString nome = texto(m, QStringLiteral("NOME"));
-    if (nome.isEmpty())
-        return {};
-    QString crm = texto(m, QStringLiteral("RESPREG_NROC"));
-    if (crm.isEmpty())
-        crm = texto(m, QStringLiteral("CRM"));
-    return nome + QStringLiteral(" CRM:") + crm;
-}
-
-// The grouped risks in one text: "FÍSICO: RUÍDO, CALOR; QUÍMICO: BENZENO".
-QString riscosEmTexto(const QVector<LinhaRisco>& riscos)
-{
-    QStringList grupos;
-    int i = 0;
-    while (i < riscos.size()) {
-        const auto ordem = riscos.at(i).ordem;
-        QStringList agentes;
-        const QString nome = riscos.at(i).descRisco;
-        while (i < riscos.size() && riscos.at(i).ordem == ordem)
-            agentes << riscos.at(i++).descAgente.trimmed();
-        const QString lista = agentes.join(QStringLiteral(", "));
-        grupos << (nome.isEmpty() ? lista : nome + QStringLiteral(": ") + lista);
-    }
-    return grupos.join(QStringLiteral("; "));
-}
-
 } // namespace
 
 ListasImpressao montaListas(const Contexto& ctx)
@@ -94,108 +46,11 @@ ListasImpressao montaListas(const Contexto& ctx)
     return l;
 }
 
-const QStringList& nomesVariaveisAso()
-{
-    static const QStringList n = { QStringLiteral("Nome_Empresa"), QStringLiteral("Endereco"),
-        QStringLiteral("CEP_Cidade_Estado"), QStringLiteral("Telefone"), QStringLiteral("CPF"), QStringLiteral("RG"),
-        QStringLiteral("Idade"), QStringLiteral("DescNomeFuncao"), QStringLiteral("DescNomeSetor"),
-        QStringLiteral("Nome_Cliente"), QStringLiteral("CNPJ_Cliente"), QStringLiteral("DescExame"),
-        QStringLiteral("Data_Exame"), QStringLiteral("Data_Exame_Conclusao"), QStringLiteral("Data_Validade"),
-        QStringLiteral("Local"), QStringLiteral("Nome_Risco"), QStringLiteral("Obs"), QStringLiteral("Obs_Aso"),
-        QStringLiteral("MedicoCoordenador"), QStringLiteral("crm_med_coordenador"), QStringLiteral("MedicoExaminador"),
-        QStringLiteral("mVia1"), QStringLiteral("mVia2"), QStringLiteral("mVia3"), QStringLiteral("1via_AsoA4"),
-        QStringLiteral("2via_AsoA4"), QStringLiteral("3via_AsoA4"), QStringLiteral("NumeroAso"),
-        QStringLiteral("DadosQRCode"), QStringLiteral("AptoAltura1"), QStringLiteral("Nome_Exame_Col1"),
-        QStringLiteral("Nome_Exame_Data_Col1"), QStringLiteral("ExamesEmDia"), QStringLiteral("Exame1_Desc"),
-        QStringLiteral("Exame1_Data"), QStringLiteral("Exame2_Desc"), QStringLiteral("Exame2_Data") };
-    return n;
-}
-
 const QStringList& prefixosObjetosAso()
 {
     static const QStringList p
         = { QStringLiteral("Logotipo"), QStringLiteral("AssinaturaExaminador"), QStringLiteral("QRCode") };
     return p;
-}
-
-QHash<QString, QVariant> variaveisAso(const Contexto& ctx, const ListasImpressao& listas)
-{
-    const Linha& f = ctx.ficha;
-    const Linha& e = ctx.empregado;
-    const Linha& pg = ctx.parametrosGerais;
-    const ValoresEditor& ed = ctx.editor;
-    QHash<QString, QVariant> v;
-    v.insert(QStringLiteral("Nome_Empresa"), texto(ctx.clinica, QStringLiteral("RAZAO_SOCIAL")));
-    v.insert(QStringLiteral("Endereco"),
-        texto(ctx.clinica, QStringLiteral("ENDERECO")) + QLatin1Char('-')
-            + texto(ctx.clinica, QStringLiteral("BAIRRO")));
-    const QString estado = texto(ctx.clinica, QStringLiteral("ESTADO"));
-    v.insert(QStringLiteral("CEP_Cidade_Estado"),
-        mascara(texto(ctx.clinica, QStringLiteral("CEP")), QStringLiteral("#####-###")) + QLatin1Char('-')
-            + ctx.cidadeClinica + QLatin1Char('-') + estado);
-    v.insert(QStringLiteral("Telefone"), QStringLiteral("FONE: ") + texto(ctx.clinica, QStringLiteral("TELEFONE")));
-    const QString cpf = texto(e, QStringLiteral("CPF"));
-    v.insert(QStringLiteral("CPF"), cpf.size() == 11 ? Geral::formataCPF(cpf) : QString());
-    const QString rg = texto(e, QStringLiteral("RG"));
-    v.insert(QStringLiteral("RG"),
-        rg.isEmpty() ? QString()
-                     : rg + QLatin1Char('/') + texto(e, QStringLiteral("RG_ORGAO_EXPEDIDOR")) + QLatin1Char('-')
-                + texto(e, QStringLiteral("RG_ESTADO")));
-    const QDate nascimento = data(e, QStringLiteral("DATA_NASCIMENTO"));
-    const QDate exame = data(f, QStringLiteral("DATA_EXAME"));
-    v.insert(QStringLiteral("Idade"),
-        nascimento.isValid() ? QString::number(Geral::CalculaIdadeAnos(exame, nascimento)) + QStringLiteral(" anos")
-                             : QString());
-    v.insert(QStringLiteral("DescNomeFuncao"), texto(ctx.funcao, QStringLiteral("DESCRICAO")));
-    v.insert(QStringLiteral("DescNomeSetor"), texto(ctx.setor, QStringLiteral("DESCRICAO")));
-    v.insert(QStringLiteral("Nome_Cliente"), texto(ctx.cliente, QStringLiteral("RAZAO_SOCIAL")));
-    const QString cnpj = texto(ctx.cliente, QStringLiteral("CNPJ_CPF"));
-    v.insert(QStringLiteral("CNPJ_Cliente"), Geral::FormataCPFCNPJ(cnpj));
-    const QString tipo = ed.tipoExameFicha.isEmpty() ? TiposFicha::descricaoTipo(texto(f, QStringLiteral("TIPO_EXAME")))
-                                                     : ed.tipoExameFicha;
-    v.insert(QStringLiteral("DescExame"), tipo.toUpper());
-    v.insert(QStringLiteral("Data_Exame"), ed.dataExameNaoMostrar ? QString() : dataTexto(exame));
-    v.insert(QStringLiteral("Data_Exame_Conclusao"), dataTexto(data(f, QStringLiteral("DATA_CONCLUSAO"))));
-    v.insert(QStringLiteral("Data_Validade"),
-        ed.dataProxPeriodicoNaoMostrar
-            ? QString()
-            : dataTexto(listas.relatorio.value(QStringLiteral("PROXIMO_PERIODICO")).toDate()));
-    v.insert(QStringLiteral("Local"), ed.localDataNaoMostrar ? QString() : texto(f, QStringLiteral("LOCAL")));
-    v.insert(QStringLiteral("Nome_Risco"), riscosEmTexto(listas.riscos));
-    const QString obs = listas.relatorio.value(QStringLiteral("OBS_ASO")).toString();
-    v.insert(QStringLiteral("Obs"), obs);
-    v.insert(QStringLiteral("Obs_Aso"), obs);
-    v.insert(QStringLiteral("MedicoCoordenador"), medico(ctx.coordenador));
-    const QString crm = texto(ctx.coordenador, QStringLiteral("RESPREG_NROC"));
-    v.insert(QStringLiteral("crm_med_coordenador"),
-        crm.isEmpty() ? QString()
-                      : QStringLiteral("CRM: ") + crm + QLatin1Char('-')
-                + texto(ctx.coordenador, QStringLiteral("RESPREG_UFOC")));
-    v.insert(QStringLiteral("MedicoExaminador"), medico(ctx.examinador));
-    for (int i = 1; i <= 3; ++i) {
-        v.insert(QStringLiteral("mVia%1").arg(i), QStringLiteral("%1ª VIA").arg(i));
-        v.insert(QStringLiteral("%1via_AsoA4").arg(i), texto(pg, QStringLiteral("ASO_%1_VIA").arg(i)));
-    }
-    v.insert(QStringLiteral("NumeroAso"), QStringLiteral("%1").arg(ed.numeroAso, 6, 10, QLatin1Char('0')));
-    v.insert(QStringLiteral("DadosQRCode"), ed.dadosQRCode);
-    v.insert(QStringLiteral("AptoAltura1"),
-        ed.mensagemAltura == 1 || ed.mensagemAltura == 2 ? QStringLiteral("1") : QString());
-    QStringList nomes, datas;
-    for (const LinhaExameAsoA4& x : listas.exames.examesAsoA4) {
-        nomes << x.descricao;
-        datas << x.dataExame;
-    }
-    v.insert(QStringLiteral("Nome_Exame_Col1"), nomes.join(QLatin1Char('\n')));
-    v.insert(QStringLiteral("Nome_Exame_Data_Col1"), datas.join(QLatin1Char('\n')));
-    v.insert(QStringLiteral("ExamesEmDia"), ed.examesEmDia);
-    // The two exam columns of the Variante10 layout.
-    const ExamesVariante colunas
-        = processaExamesVariante(ctx.exames, ed.gerarEventosESocial && opcoesExames(ctx).mostrarTabela27);
-    v.insert(QStringLiteral("Exame1_Desc"), colunas.desc1);
-    v.insert(QStringLiteral("Exame1_Data"), colunas.data1);
-    v.insert(QStringLiteral("Exame2_Desc"), colunas.desc2);
-    v.insert(QStringLiteral("Exame2_Data"), colunas.data2);
-    return v;
 }
 
 zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao& l)
@@ -259,13 +114,8 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
 
-    const auto variaveis = std::make_shared<QHash<QString, QVariant>>(variaveisAso(ctx, l));
-    d.resolver = [variaveis](const QString& nome) -> std::optional<QVariant> {
-        const auto it = variaveis->constFind(nome);
-        if (it == variaveis->cend())
-            return std::nullopt;
-        return it.value();
-    };
+    const auto contexto = std::make_shared<const Contexto>(ctx);
+    d.resolver = [contexto](const QString& nome) { return frRelatorioAsoGetValue(*contexto, nome); };
     // Pictures from the blobs held in memory; none passes through a file.
     const QImage logotipo = Geral2::ShowJPG(ctx.logotipoClinica);
     const QImage assinatura = Geral2::ShowJPG(ctx.assinaturaExaminador);

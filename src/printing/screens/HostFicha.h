@@ -13,6 +13,7 @@
 #include "platform/report/Engine.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/ListasAso.h"
+#include "printing/VariaveisAso.h"
 
 #include <QHash>
 #include <QString>
@@ -34,10 +35,6 @@ struct ListasImpressao {
 };
 ListasImpressao montaListas(const Contexto& ctx);
 
-// The ASO's variables answered from the context (name -> text).
-QHash<QString, QVariant> variaveisAso(const Contexto& ctx, const ListasImpressao& listas);
-// Every name variaveisAso answers.
-const QStringList& nomesVariaveisAso();
 // The objects the print-time handler fills: pictures and QR codes, by prefix.
 const QStringList& prefixosObjetosAso();
 

@@ -172,7 +172,8 @@ TEST_F(HostFichaTest, ClassicTwoCopySheetMatchesItsReference)
     zktest::impressao::confereReferencia(QStringLiteral("frRelatorioAso"), r.dump());
     EXPECT_EQ(r.pageCount(), 1);
     EXPECT_EQ(paginasComTexto(r, QStringLiteral("JOÃO DA SILVA")), 1);
-    EXPECT_TRUE(r.plainText().contains(QStringLiteral("FÍSICO: RUÍDO CONTÍNUO; ERGONÔMICO: POSTURA INADEQUADA")));
+    // The risks grouped in the record's order (by agent), in title case.
+    EXPECT_TRUE(r.plainText().contains(QStringLiteral("Ergonomico(s): Postura Inadequada, Fisico(s): Ruido Continuo")));
     EXPECT_TRUE(r.plainText().contains(
         QStringLiteral("Em conformidade com as Portarias nº 3214/78, 3164/82, 12/83, 24/94, 8/96, e da NR 7")));
 }
@@ -365,8 +366,11 @@ TEST_F(HostFichaTest, ThePdfsOpenWithTheirTexts)
         p.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
         ASSERT_TRUE(p.waitForFinished(20000));
         const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        // The A4 models list the agents as stored; the classic sheet's risk
+        // line is in title case, accents removed.
+        const char* risco = qstrcmp(modelo, "frRelatorioAso") == 0 ? "Fisico(s): Ruido Continuo" : "RUÍDO CONTÍNUO";
         for (const char* visto :
-            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO", "RUÍDO CONTÍNUO" })
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO", risco })
             EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << modelo << ": " << visto;
     }
 }
@@ -418,8 +422,11 @@ TEST_F(HostFichaTest, TheAsoVariablesOfTheRecord)
     const int f = fichaComExames();
     Contexto c = aso(f);
     c.editor.tipoExameFicha.clear();
-    const auto v
-        = [&](const char* nome) { return variaveisAso(c, montaListas(c)).value(QString::fromLatin1(nome)).toString(); };
+    // Dates come as dates; the templates print them "dd/mm/yyyy".
+    const auto v = [&](const char* nome) {
+        const QVariant x = variaveisAso(c).value(QString::fromLatin1(nome));
+        return x.metaType().id() == QMetaType::QDate ? x.toDate().toString(QStringLiteral("dd/MM/yyyy")) : x.toString();
+    };
     const struct {
         const char* nome;
         const char* valor;
@@ -453,8 +460,36 @@ TEST_F(HostFichaTest, TheAsoVariablesOfTheRecord)
     EXPECT_EQ(v("Data_Validade"), QString());
     EXPECT_EQ(v("DescExame"), QStringLiteral("DEMISSIONAL"));
     // Every name answered is in the list the catalogue checks against.
-    const auto todas = variaveisAso(c, montaListas(c));
+    const auto todas = variaveisAso(c);
     for (auto it = todas.cbegin(); it != todas.cend(); ++it)
         EXPECT_TRUE(nomesVariaveisAso().contains(it.key())) << it.key().toStdString();
-    EXPECT_EQ(todas.size(), nomesVariaveisAso().size());
+    // Every other name is left unset on purpose: the dismissal's next dates,
+    // a civil state the employee lacks, the no-exam message beside exams.
+    QStringList semResposta;
+    for (const QString& n : nomesVariaveisAso())
+        if (!todas.contains(n))
+            semResposta << n;
+    EXPECT_EQ(semResposta.join(QLatin1Char(' ')).toStdString(),
+        std::string("4Vias_DataValidade Data_Validade Estado_Civil MensagemExames"));
+}
+
+TEST_F(HostFichaTest, TheClassicSheetOfAWalkInClient)
+{
+    // The fixture's client is the clinic's walk-in client; the person was seen for a registered walk-in employer.
+    Sql::exec(db(),
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'ALFA METALÚRGICA LTDA', "
+                       "AVULSO_CADASTRADO = 1, MOSTRAR_MED_COORD_AVULSO = 0"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
+                       "(8802, 'PADARIA DO BAIRRO', '99999999999999')"));
+    const int f = ficha({ { "ID_CLIENTE_AVULSO", 8802 } });
+    exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+    const auto r = Host::instancia().monta(QStringLiteral("frRelatorioAso"), aso(f));
+    const QString t = r.plainText();
+    EXPECT_TRUE(t.contains(QStringLiteral("PADARIA DO BAIRRO")));
+    EXPECT_FALSE(t.contains(QStringLiteral("ALFA METALÚRGICA")));
+    EXPECT_FALSE(t.contains(QStringLiteral("99.999.999"))); // the placeholder document prints nothing
+    EXPECT_FALSE(t.contains(QStringLiteral("DRA. ANA COORDENADORA"))); // no coordinator for walk-in clients here
+    EXPECT_TRUE(t.contains(QStringLiteral("DR. PAULO EXAMINADOR CRM:11111")));
+    EXPECT_TRUE(t.contains(QStringLiteral("HEMOGRAMA COMPLETO")));
 }
