@@ -5,6 +5,6 @@ zk_test(test_billing_esocial
     DEPENDS zk_billing
     DATABASE)
 zk_test(test_billing_relatorios SCREENS
-    SOURCES screens/RelatoriosFaturamentoTest.cpp
+    SOURCES screens/RelatoriosFaturamentoTest.cpp screens/FaturaeSocialTest.cpp
     DEPENDS zk_billing_screens Qt6::Test
     DATABASE)

@@ -1,4 +1,5 @@
 #include "billing/screens/RelFaturamento.h"
+#include "billing/screens/FaturaeSocial.h"
 
 #include "billing/SelecaoClientes.h"
 #include "core/Aguarde.h"
@@ -432,6 +433,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
 
     preencheCaixas();
     mudou(Mudanca::Abertura);
+    TfrmFaturaeSocial::instala(dm, *this); // hidden until "&Visualizar"
     // Opened maximised in the program; this is its size within a 1366×768 screen.
     resize(1180, 700);
 }

@@ -701,19 +701,23 @@ R::Template modelo(const Dados& d, const QString& layout)
 void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
 {
     const Tabelas& t = d.t;
-    if (ehFatura(layout)) {
+    if (ehFatura(layout) || layout == u"frRelInformativoGuias") {
         auto ficha = tabela({ QStringLiteral("ID_CLIENTE"), QStringLiteral("NOME_CLIENTE"), QStringLiteral("ENDERECO"),
             QStringLiteral("BAIRRO"), QStringLiteral("CEP"), QStringLiteral("CNAE"), QStringLiteral("CNPJ"),
             QStringLiteral("TELEFONE"), QStringLiteral("EMAIL"), QStringLiteral("OPTANTE_SIMPLES"),
             QStringLiteral("FATURAMENTO_EXTERNO"), QStringLiteral("TIPO_PROC"), QStringLiteral("DESC_EXAME"),
             QStringLiteral("ID_EXAME"), QStringLiteral("NOME_EMP"), QStringLiteral("DESC_FUNCAO"),
             QStringLiteral("DATA_REALIZACAO"), QStringLiteral("VALOR"), QStringLiteral("ID_SETOR"),
-            QStringLiteral("DESC_SETOR"), QStringLiteral("NOME_HOLDING") });
+            QStringLiteral("DESC_SETOR"), QStringLiteral("NOME_HOLDING"), QStringLiteral("Convenio"),
+            QStringLiteral("NumeroGuia") });
         for (const LinhaFatura& l : t.mdTemp)
             ficha->appendRow({ l.ID_CLIENTE, l.NOME_CLIENTE, l.ENDERECO, l.BAIRRO, l.CEP, l.CNAE, l.CNPJ, l.TELEFONE,
                 l.EMAIL, l.OPTANTE_SIMPLES, l.FATURAMENTO_EXTERNO, l.TIPO_PROC, l.DESC_EXAME, l.ID_EXAME, l.NOME_EMP,
-                l.DESC_FUNCAO, data(l.DATA_REALIZACAO), real(l.VALOR), l.ID_SETOR, l.DESC_SETOR, l.NOME_HOLDING });
+                l.DESC_FUNCAO, data(l.DATA_REALIZACAO), real(l.VALOR), l.ID_SETOR, l.DESC_SETOR, l.NOME_HOLDING,
+                l.Convenio, l.NumeroGuia });
         rd.addDataSet(QStringLiteral("frdsFicha"), ficha);
+        if (!ehFatura(layout))
+            return;
         auto numeracao
             = tabela({ QStringLiteral("DATA"), QStringLiteral("NUMERO_INICIAL"), QStringLiteral("NUMERO_FINAL") });
         for (const NumeracaoAso& a : d.numeracao)
