@@ -8,11 +8,13 @@
 #include "billing/screens/RelatoriosFaturamento.h"
 
 #include "platform/data/Sql.h"
+#include "platform/report/export/Export.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -389,6 +391,72 @@ TEST(RelatoriosFaturamento, LogosDaMemoria)
         RF::frRelatorioBeforePrint(d, e);
         EXPECT_EQ(!o.picture.isNull(), esperaImagem) << nome << oculto;
     }
+}
+
+// Which layouts a run shows for its options, and under which titles.
+TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(RF::Dados&, Relatorios&)> ajusta;
+        QStringList layouts;
+    };
+    const Caso casos[] = {
+        { "fatura por exame", [](RF::Dados&, Relatorios& r) { r.agrupamento = Agrupamento::Exame; },
+            { QStringLiteral("frRelatorio") } },
+        { "fatura por setor", [](RF::Dados&, Relatorios& r) { r.agrupamento = Agrupamento::Setor; },
+            { QStringLiteral("frRelatorioAnalitico") } },
+        { "resumo por holding",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.resumo = true;
+                d.o.agruparHoldings = true;
+            },
+            { QStringLiteral("frREsumoFatHolding") } },
+        { "resumo laboratorial",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.resumo = true;
+                d.r.laboratorial = true;
+            },
+            { QStringLiteral("frResumoLab") } },
+        { "diário por empresa e planilha",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.diario = true;
+                d.o.ordemDiario = OrdemDiario::EmpresaEmpregadoData;
+                d.r.planilhaGeral = true;
+            },
+            { QStringLiteral("frRelDiario3"), QStringLiteral("frxFaturaGeral") } },
+        { "lista sintética",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                d.r.listaAtendimento = true;
+                d.r.listaSintetica = true;
+            },
+            { QStringLiteral("frxListaAtendimentoSintetica") } },
+    };
+    for (const Caso& c : casos) {
+        RF::Dados d = fixture();
+        Relatorios r;
+        r.faturamento = true;
+        c.ajusta(d, r);
+        QStringList obtidos;
+        for (const RF::Pedido& p : RF::pedidos(d, r))
+            obtidos << p.layout;
+        EXPECT_EQ(obtidos, c.layouts) << c.nome;
+    }
+}
+
+// The general sheet goes to xlsx through the engine's export.
+TEST(RelatoriosFaturamento, PlanilhaGeralEmXlsx)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("planilha.xlsx"));
+    zk::report::exportXlsx(RF::prepara(fixture(), QStringLiteral("frxFaturaGeral"), kAgora), caminho);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(2) == "PK"); // an Office Open XML package
 }
 
 class RelatoriosFaturamentoBanco : public zktest::DbTest { };
