@@ -604,9 +604,13 @@ void frRelatorioBeforePrint(const Dados& d, R::ObjectEvent& e)
 
 void frRelatorioBeforeBand(const Dados& d, const QString& layout, R::BandEvent& e)
 {
-    (void)d;
-    (void)layout;
-    (void)e;
+    // A client's eSocial page only when it has event lines.
+    if (ehFatura(layout) && e.band.name == u"chFatESocial") {
+        const int i = linhaAtual(e.data, QStringLiteral("frdsFicha"), d.t.mdTemp.size());
+        const int cliente = i >= 0 ? d.t.mdTemp[size_t(i)].ID_CLIENTE : 0;
+        e.visible = std::any_of(
+            d.eventos.begin(), d.eventos.end(), [&](const LinhaEvento& l) { return l.idCliente == cliente; });
+    }
 }
 
 R::Template modelo(const Dados& d, const QString& layout)
@@ -629,6 +633,9 @@ R::Template modelo(const Dados& d, const QString& layout)
     mostraBanda(t, QStringLiteral("gfFatVida"), false);
     if (R::BandDef* f = t.band(QStringLiteral("GroupFooterCliente")))
         f->child = r.incluirESocial ? QStringLiteral("chFatESocial") : QString();
+    // The per-life totals only for a client billed per life.
+    for (const char* n : { "mTitFatVidas", "mTotQtdVidas", "mTotVlrVidas" })
+        mostra(t, QString::fromLatin1(n), d.o.fatPorQtdVida);
     mostra(t, QStringLiteral("mTitFatESocial"), r.incluirESocial);
     mostra(t, QStringLiteral("mTotalVlrESocial"), r.incluirESocial);
     for (const char* n : { "mTituloFatExterno", "mFatExterno", "mTituloFatExterno1", "mFatExterno1" })

@@ -219,6 +219,26 @@ TEST(RelatoriosFaturamento, ReferenciasDosRelatorios)
                 d.o.descricaoHolding = QStringLiteral("GRUPO ACME");
                 d.o.numeracaoAso = false;
             } },
+        { "fatura-esocial", "frRelatorio",
+            [](RF::Dados& d) {
+                // Events of a sending client: event and receipt columns shown.
+                d.r.incluirESocial = true;
+                d.t.EnviaAoeSocial = true;
+                FaturamentoESocial::LinhaHistorico h;
+                h.NomeCliente = QStringLiteral("ACME LTDA");
+                h.NomeEmpregado = QStringLiteral("ANA");
+                h.TipoEvento = QStringLiteral("S-2220");
+                h.STATUS = QStringLiteral("AUTORIZADO");
+                h.MENSAGERIA_NR_EVENTO = QStringLiteral("ID1234");
+                h.MENSAGERIA_NR_RECIBO = QStringLiteral("1.2.3");
+                h.MENSAGERIA_DATA_HORA_RECIBO = QDateTime(QDate(2024, 3, 20), QTime(15, 0));
+                h.CONFIGURACAO_ENVIO = QStringLiteral("GERA E ENVIA");
+                h.VlrEnviarXML = reais(25);
+                d.eventos = { { 11, h } };
+                d.eSocialPorCliente = { { 11, reais(25) } };
+                d.eSocialTotal = reais(25);
+                d.o.numeracaoAso = false;
+            } },
         { "resumo-clientes", "frResumoFat", [](RF::Dados&) {} },
         { "resumo-holding", "frREsumoFatHolding", [](RF::Dados&) {} },
         { "diario", "frRelDiario", [](RF::Dados& d) { d.r.mostrarValorDiario = true; } },
