@@ -1,4 +1,5 @@
 #include "billing/screens/RelFaturamento.h"
+#include "billing/screens/FaturaeSocial.h"
 
 #include "billing/SelecaoClientes.h"
 #include "billing/screens/RelatoriosListagens.h"
@@ -522,6 +523,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     processaFinanceiro();
     processaCategoriaEsporadico();
     logotipoBanco();
+    TfrmFaturaeSocial::instala(dm, *this); // hidden until "&Visualizar"
     // Opened maximised in the program; this is its size within a 1366×768 screen.
     resize(1180, 700);
 }

@@ -3,6 +3,7 @@
 #include "billing/screens/ExamesAlteraValor.h"
 #include "billing/screens/RelFaturamento.h"
 #include "billing/screens/RelFaturamentoTipo.h"
+#include "billing/screens/RelatoriosFaturamento.h"
 #include "billing/screens/SelCliFat.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
@@ -18,6 +19,7 @@ void registraTelasFaturamento()
     Telas::registra(QStringLiteral("TfrmRelFaturamento"), Telas::fabricaComDM<TfrmRelFaturamento>());
     Telas::registra(QStringLiteral("TfrmSelCliFat"), Telas::fabricaComDM<TfrmSelCliFat>());
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
+    RelatoriosFaturamento::registra(); // "Faturamento.Imprime"
 
     // The record editor hands the record (ID_CLIENTE, ID_EMPREGADO, ID_FICHA)
     // in the request's value and reads the stored clinical value back.
