@@ -359,9 +359,13 @@ TEST_F(FichaMedicaCadTela, PerguntaAoFecharETeclas)
     e->close();
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(dialogos->mostrados.last().titulo, QStringLiteral("Atenção"));
+    // Apto without a return date: the save refuses.
+    e->rbApto->click();
+    e->dbeDataRetorno->setDate(QDate());
     dialogos->respostas.enqueue(Botao::Sim);
     e->close();
     EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."));
     // Enter moves on without reaching the memo; Ctrl+Enter gives it a line.
     e->pcPrincipal->setCurrentIndex(1);
     auto* memo = e->dbmMemo[1];
