@@ -1,0 +1,5 @@
+# Medical record: saving a periodic record with 8 exams and 6 risks over
+# 400,000 records (the S-2220 build after the commit timed apart).
+zk_benchmark(bench_grava
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/GravaBench.cpp
+    DEPENDS zk_medical_record zk_test_support)
