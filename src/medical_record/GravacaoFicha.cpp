@@ -153,7 +153,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     auto& c = dm.dbTolvane();
     const QString tipo = f.tipo();
     const bool ocup = ocupacional(tipo);
-    // B1: the table-27 pre-check.
+    // the table-27 pre-check.
     if (InstalacaoFicha::variante("VARIANTE_B") && tela.asoModeloCliente) {
         const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
         if (!faltam.isEmpty()) {
@@ -161,7 +161,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
             throw Parada {};
         }
     }
-    // B2: the examiner rule, by the logged operator's id.
+    // the examiner rule, by the logged operator's id.
     if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0) {
         const bool supervisor = Geral::UsuarioSupervisor(dm);
         if (supervisor || IsMedico(c, dm.IdUsuarioNome)) {
@@ -179,7 +179,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Consistencia Ficha Medica"))) {
         const QDate conclusao = dataDe(f.valor(QStringLiteral("DATA_CONCLUSAO")));
         const QDate retorno = dataDe(f.valor(QStringLiteral("DATA_RETORNO")));
-        // B3: a dismissal awaiting results has no conclusion date.
+        // a dismissal awaiting results has no conclusion date.
         if (tipo == TiposFicha::kDemissional && tela.indiceApto == 2 && conclusao.isValid()) {
             f.define(QStringLiteral("DATA_CONCLUSAO"), QVariant());
             r.pagina = QStringLiteral("tsFinalizacao");
@@ -189,7 +189,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
                                   "Resultado"));
             throw Parada {};
         }
-        // B4: the dates in order.
+        // the dates in order.
         if (tipo != TiposFicha::kDemissional && txt(f.valor(QStringLiteral("SITUACAO"))) != QLatin1String("X")
             && ocup) {
             const int t = testeDatas(f.dataExame(), conclusao, retorno, tela.indiceApto);
@@ -204,7 +204,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
                 throw Parada {};
             }
         }
-        // B5: the partner client.
+        // the partner client.
         if (f.coordenacaoTipo == 2 && ocup) {
             const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
             if (parceira <= 0) {
@@ -221,7 +221,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
                 throw Parada {};
             }
         }
-        // B6: the billing choice of agreement billing.
+        // the billing choice of agreement billing.
         if (ocup && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && tela.indiceFaturar < 0) {
             Geral::Aguarde(QString());
             Dialogos::mensagem(QStringLiteral("Faturamento por Convênio"),
@@ -232,7 +232,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     }
     if (!EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Gravação")) || !ocup)
         return false;
-    // C1: an Apto or Inapto record has every exam's result.
+    // an Apto or Inapto record has every exam's result.
     if (tela.indiceApto < 2) {
         for (const OpenRecord::Exame& e : f.exames)
             if (e.resultado.trimmed().isEmpty()) {
@@ -242,7 +242,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
                 throw Parada {};
             }
     }
-    // C2: ready for the eSocial events.
+    // ready for the eSocial events.
     const int coordenador = coordenadorDoEvento(c, dm, f);
     if (!dm.Gerar_Eventos_Esocial)
         return false;
@@ -581,7 +581,7 @@ void LancaListaChamada(zk::data::Connection& c, int idFicha)
             p);
 }
 
-Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela)
+Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& ganchos)
 {
     Resultado r;
     auto& c = dm.dbTolvane();
@@ -592,7 +592,9 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela)
     bool s2220 = false;
     int examinador = 0;
     try {
-        // W2: the examiner by the chosen name; a new record of the clinic's
+        if (ganchos.prepara)
+            ganchos.prepara(f);
+        // the examiner by the chosen name; a new record of the clinic's
         // own office keeps none.
         examinador = idMedicoAtivo(c, tela.medicoAtual);
         if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0 && f.INCLUSAO)
@@ -607,7 +609,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela)
 
     // The derived columns.
     f.define(QStringLiteral("ID_MEDICO_EXAMINADOR"), examinador);
-    // W3: the coordinator the new-record dialog chose, else the current one.
+    // the coordinator the new-record dialog chose, else the current one.
     const int coordenador = f.pedidoNovo && f.pedidoNovo->idMedicoCoordenador > 0 ? f.pedidoNovo->idMedicoCoordenador
                                                                                   : dm.IdMedicoCoordenadorAtual;
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
@@ -644,7 +646,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela)
         const QStringList colunas = f.alteradas();
         zk::data::requireUnchanged(
             c, QStringLiteral("FICHA_MEDICA"), { { QStringLiteral("ID_FICHA"), idFicha } }, f.carregados(), colunas);
-        // W0: the admission date of an admission exam.
+        // the admission date of an admission exam.
         if (tipo == TiposFicha::kAdmissional && f.dataExame().isValid())
             Sql::exec(c,
                 QStringLiteral("UPDATE EMPREGADO SET DATA_ADMISSAO = :D WHERE CODIGO = :E AND ID_CLIENTE = :C AND "
@@ -658,6 +660,8 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela)
         for (const QString& col : colunas)
             escritas.insert(col, f.valor(col));
         atualizaFicha(c, idFicha, escritas);
+        if (ganchos.grava)
+            ganchos.grava(c, f);
         if (f.Numero_Aso == 0)
             f.Numero_Aso = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, idFicha, false).value_or(0);
         LancaListaChamada(c, idFicha);

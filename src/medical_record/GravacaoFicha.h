@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TDMBase;
@@ -54,10 +55,19 @@ struct Resultado {
     bool falhaS2240 = false; // saved, an S-2240 sequence failed (undone)
 };
 
+// What the certificate's layout adds to the save: `prepara` runs before the
+// checks (it may set the record's columns, as OBSERVACAO_ASO); `grava` runs
+// inside the save's transaction after the record row (the QR text, the ASO
+// lists), and a throw undoes the whole save.
+struct Ganchos {
+    std::function<void(OpenRecord&)> prepara;
+    std::function<void(zk::data::Connection&, const OpenRecord&)> grava;
+};
+
 // The save. Shows its messages through Dialogos. Database failures of the
 // writing stage show "Gravação da Ficha Gerou erro." and write nothing;
 // another desk's change shows its own message and writes nothing.
-Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela);
+Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {});
 
 // Pieces of the save, for the editor and the tests --------------------------
 

@@ -9,11 +9,15 @@
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosEventos.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -317,37 +321,37 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
         QString mensagem;
         QString foco;
     } casos[] = {
-        { "C1 resultado nulo", [&] { return ficha({}, nullptr); }, 0,
+        { "exame pendente: nulo", [&] { return ficha({}, nullptr); }, 0,
             QStringLiteral("Exames Complementares pendentes."), {} },
-        { "C1 resultado em branco", [&] { return ficha({}, " "); }, 1,
+        { "exame pendente: em branco", [&] { return ficha({}, " "); }, 1,
             QStringLiteral("Exames Complementares pendentes."), {} },
-        { "B4 conclusão antes do exame",
+        { "datas: conclusão antes do exame",
             [&] {
                 return ficha({ { "DATA_CONCLUSAO", QDate(2025, 3, 9) } });
             },
             0, QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
             QStringLiteral("dbeDataConclusao") },
-        { "B4 sem datas",
+        { "datas: nenhuma",
             [&] {
                 return ficha({ { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() } });
             },
             0, QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
             QStringLiteral("dbeDataConclusao") },
-        { "B5 sem parceira",
+        { "parceira ausente",
             [&] {
                 Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
                     { { QStringLiteral("C"), cliente } });
                 return ficha();
             },
             0, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""), {} },
-        { "B5 parceira desconhecida",
+        { "parceira desconhecida",
             [&] {
                 Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
                     { { QStringLiteral("C"), cliente } });
                 return ficha({ { "ID_CLIENTE_PARCERIA", 6 } });
             },
             0, QStringLiteral("Cliente da empresa parceira não cadastrado"), {} },
-        { "C2 coordenador incompleto",
+        { "eSocial: coordenador incompleto",
             [&] {
                 eSocial();
                 Sql::exec(c, QStringLiteral("UPDATE MEDICO SET RESPREG_UFOC = ' ' WHERE ID_MEDICO = 921"));
@@ -376,7 +380,7 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
             << k.nome << ": " << dialogos->textos().join(u'|').toStdString();
         EXPECT_EQ(r.foco, k.foco) << k.nome;
         // The checks inside the writing stage also say the save failed.
-        if (QByteArray(k.nome).startsWith("C")) {
+        if (QByteArray(k.nome).startsWith("exame") || QByteArray(k.nome).startsWith("eSocial")) {
             EXPECT_EQ(dialogos->textos().last(), kErroGravacao) << k.nome;
         }
     }
@@ -634,8 +638,15 @@ TEST_F(GravacaoFichaTest, SequenciaDaReadmissao)
     ficha({ { "TIPO_EXAME", "4" }, { "DATA_EXAME", QDate(2024, 5, 1) }, { "SITUACAO", "X" },
         { "DATA_CONCLUSAO", QVariant() } });
     const int id = ficha({ { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2025, 3, 10) } });
+    Sql::exec(con(), QStringLiteral("UPDATE EMPREGADO SET DATA_ADMISSAO = NULL WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado } });
     zktest::DialogosGuard dialogos;
     ASSERT_TRUE(grava(id, tela()).gravada) << dialogos->textos().join(u'|').toStdString();
+    // The admission exam gives the employee his admission date.
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT DATA_ADMISSAO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toDate(),
+        QDate(2025, 3, 10));
     const auto s = Sql::rows(con(),
         QStringLiteral("SELECT ID_CODIGO, DESC_SEQUENCIA, DATA FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E"),
         { { QStringLiteral("E"), empregado } });
@@ -731,6 +742,64 @@ TEST_F(GravacaoFichaTest, MatriculaObrigatoriaNaVarianteD)
             !passa)
             << m;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two desks cannot store the same sequence; the update script first joins
+// the repeats an older database holds, their events and links moved to the
+// first one.
+TEST_F(GravacaoFichaTest, SequenciaUnicaERepetidasReunidas)
+{
+    auto& c = con();
+    const QString insere = QStringLiteral(
+        "INSERT INTO SEQUENCIA_2240 (ID_CODIGO, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO, DATA, DESC_SEQUENCIA) "
+        "VALUES (:ID, :C, :E, :S, :F, :D, 'MUDANÇA DE RISCOS OCUPACIONAIS')");
+    auto params = [&](int id) {
+        return QVariantMap { { QStringLiteral("ID"), id }, { QStringLiteral("C"), cliente },
+            { QStringLiteral("E"), empregado }, { QStringLiteral("S"), setor }, { QStringLiteral("F"), funcao },
+            { QStringLiteral("D"), QDateTime(QDate(2025, 3, 10), QTime()) } };
+    };
+    Sql::exec(c, insere, params(910));
+    EXPECT_THROW(Sql::exec(c, insere, params(911)), zk::DbError);
+
+    // An older database: the key is not there yet and the repeats are.
+    Sql::exec(c, QStringLiteral("DROP INDEX UQ_SEQUENCIA_2240"));
+    Sql::exec(c, insere, params(911));
+    Sql::exec(c, insere, params(912));
+    Sql::exec(c, QStringLiteral("INSERT INTO SEQUENCIA_2240_EMPREGADOS (ID_CODIGO, ID_EMPREGADO) VALUES (910, :E)"),
+        { { QStringLiteral("E"), empregado } });
+    Sql::exec(c, QStringLiteral("INSERT INTO SEQUENCIA_2240_EMPREGADOS (ID_CODIGO, ID_EMPREGADO) VALUES (911, :E)"),
+        { { QStringLiteral("E"), empregado } });
+    Sql::exec(c, QStringLiteral("INSERT INTO SEQUENCIA_2240_EMPREGADOS (ID_CODIGO, ID_EMPREGADO) VALUES (912, 99)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ES1_EVENTOS_S_2240 (ID_EVENTO, ID_CLIENTE, ID_EMPREGADO, SEQUENCIA_CODIGO) "
+                       "VALUES (-7, :C, :E, 912)"),
+        { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado } });
+    // Another sequence of the employee stays as it is.
+    QVariantMap outra = params(913);
+    outra.insert(QStringLiteral("D"), QDateTime(QDate(2025, 4, 1), QTime()));
+    Sql::exec(c, insere, outra);
+
+    QFile f(zktest::sourceDir() + QStringLiteral("/Scripts/ZK99_1955.SQL"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype ini = texto.indexOf(QStringLiteral("EXECUTE BLOCK"));
+    const qsizetype fim = texto.indexOf(QStringLiteral("END^"), ini);
+    ASSERT_TRUE(ini >= 0 && fim > ini);
+    Sql::exec(c, texto.mid(ini, fim - ini + 3));
+
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_CODIGO IN (910, 913)")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT SEQUENCIA_CODIGO FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = -7")), 910);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_CODIGO = 910")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_CODIGO IN (911, 912)")), 0);
+    // Now the key can be made.
+    EXPECT_NO_THROW(Sql::exec(c,
+        QStringLiteral("CREATE UNIQUE INDEX UQ_SEQUENCIA_2240 ON SEQUENCIA_2240 (ID_CLIENTE, ID_EMPREGADO, ID_SETOR, "
+                       "ID_FUNCAO, DATA, DESC_SEQUENCIA)")));
 }
 
 } // namespace
