@@ -848,7 +848,10 @@ void TfrmFichaMedicaCad::mostraFicha()
     const bool faturaVariante = varianteD && f.empregado.idCliente == InstalacaoFicha::ClienteVarianteFaturamento();
     zk::grid::FormBuilder::setFieldVisible(
         cbFaturar, faturaVariante || f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") != 0);
-    cbFaturar->setCurrentIndex(f.valor(QStringLiteral("FATURAR")).toInt() == 1 ? 0 : 1);
+    // An undecided record of agreement billing shows no choice, so the save asks for one.
+    const int faturar = f.valor(QStringLiteral("FATURAR")).toInt();
+    const bool indeciso = !varianteD && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && faturar != 1 && faturar != 2;
+    cbFaturar->setCurrentIndex(faturar == 1 ? 0 : indeciso ? -1 : 1);
     // The prices: hidden by the parameter except for the walk-in client.
     const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
         || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;

@@ -590,3 +590,25 @@ TEST_F(FichaMedicaCadTela, GravaAteOBanco)
                   .toInt(),
         1);
 }
+
+TEST_F(FichaMedicaCadTela, FaturamentoPorConvenioPedeAEscolha)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET FATURAMENTO_POR_CONVENIOS = 1"));
+    const int id = ficha(
+        "1", { { "SITUACAO", "A" }, { "DATA_CONCLUSAO", QDate(2024, 3, 1) }, { "DATA_RETORNO", QDate(2025, 3, 1) } });
+    auto e = abre(id);
+    // An undecided record shows no choice and the save asks for it.
+    EXPECT_EQ(e->cbFaturar->currentIndex(), -1);
+    e->bbGrava->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(dialogos->textos().last(),
+        QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"));
+    e->cbFaturar->setCurrentIndex(1);
+    e->bbGrava->click();
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT FATURAR FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), id } })
+                  .toInt(),
+        2);
+}
