@@ -1,9 +1,11 @@
 // Saving a medical record over a large clinic's data: 2,000 clients, 100,000
 // employees and 400,000 records with two exams each. The record saved is a
 // periodic record, Apto, of an employee with 20 earlier records, with 8
-// exams (all with results) and 6 risks. Measures the save (checks, the one
-// transaction, the employee's marks) with no eSocial client, and apart the
-// S-2220 hand-over after the commit with a builder that does nothing.
+// exams (all with results) and 6 risks. The first benchmark measures the
+// save (checks, the one transaction, the employee's marks) for a client
+// without eSocial events; the second, apart, the same save for a client
+// that generates them: the eSocial checks and the S-2220 hand-over after the
+// commit, to a builder that does nothing.
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
