@@ -9,6 +9,7 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/EmpregadoDemAlt.h"
 #include "registry/employees/screens/EmpregadosCadImp.h"
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
 #include "registry/employees/screens/ListasDemitidos.h"
@@ -24,6 +25,7 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), Telas::fabricaComDM<TfrmEmpregadosCadDemitidos>());
     Telas::registra(
         QStringLiteral("TfrmEmpregadosCadReadmitidos"), Telas::fabricaComDM<TfrmEmpregadosCadReadmitidos>());
+    Telas::registra(QStringLiteral("TfrmEmpregadoDemAlt"), Telas::fabricaComDM<TfrmEmpregadoDemAlt>());
 }
 
 void registraAberturasEmpregados()

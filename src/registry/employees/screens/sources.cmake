@@ -8,4 +8,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
     DemissaoTelas.h DemissaoTelas.cpp
     ListasDemitidos.h ListasDemitidos.cpp
+    EmpregadoDemAlt.h EmpregadoDemAlt.cpp
 )
