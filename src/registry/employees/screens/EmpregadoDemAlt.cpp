@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +39,8 @@ using zk::grid::Option;
 namespace {
 
 const QString kTituloErro = QStringLiteral("Erro");
+// What a window's title bar and frame take of the screen's height.
+constexpr int kFolgaTitulo = 40;
 
 // The client's sector or function registry as a picker, by its name in the
 // opener registry, listing the employee's own client; the chosen code or 0.
@@ -99,6 +103,17 @@ TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent)
     escolheCidade = [this](const QString& uf) { return TelasEmpresa::escolheCidade(m_dm, uf, this); };
     monta();
     connect(m_registro, &zk::data::DataSet::stateChanged, this, [this] { mostraEstado(); });
+    // Until the opener hands over an employee: an inclusion for the selected client.
+    prepara(DemAlt::Modo::Inclusao, m_dm.IdClienteSel, 0, QString());
+    // As tall as the longest page asks, within the screen and room for the
+    // title bar: a scroll area's own size hint stops short of its page.
+    int alto = sizeHint().height();
+    int falta = 0;
+    for (int i = 0; i < pcManutencao->count(); ++i)
+        if (auto* r = qobject_cast<QScrollArea*>(pcManutencao->widget(i)); r && r->widget())
+            falta = qMax(falta, r->widget()->sizeHint().height() - (r->sizeHint().height() - 2 * r->frameWidth()));
+    alto += qMax(0, falta);
+    resize(width(), qBound(height(), alto, screen()->availableGeometry().height() - kFolgaTitulo));
     Geral::CriaFundo(this);
     mostraEstado();
 }
@@ -223,7 +238,10 @@ void TfrmEmpregadoDemAlt::monta()
     dbeDataDemissao = f.date({ .name = "dbeDataDemissao", .column = "DATA_DEMISSAO", .label = "Data de Demissão" });
     f.newRow();
     f.text({ .name = "dbeTelefone", .column = "TELEFONE", .label = "Telefone", .length = 40 });
-    f.beginCell(QStringLiteral("Cliente:"));
+    // The client's name, or the walk-in client's label before the box of the
+    // patient's own client: the caption stays when the box is hidden.
+    f.beginCell(QString());
+    f.add(new QLabel(QStringLiteral("Cliente:"), P), QString());
     lCliente = new QLabel(P);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     f.add(lCliente, QString());
@@ -297,17 +315,8 @@ void TfrmEmpregadoDemAlt::monta()
     dbeCPF->installEventFilter(this);
 }
 
-void TfrmEmpregadoDemAlt::showEvent(QShowEvent* e)
-{
-    // Opened without a hand-over: an inclusion for the selected client.
-    if (!m_preparado)
-        prepara(DemAlt::Modo::Inclusao, m_dm.IdClienteSel, 0, QString());
-    QDialog::showEvent(e);
-}
-
 bool TfrmEmpregadoDemAlt::prepara(DemAlt::Modo modo, int idCliente, int codigo, const QString& ficha)
 {
-    m_preparado = true;
     m_modo = modo;
     m_idCliente = idCliente;
     m_codigoGravado = 0;

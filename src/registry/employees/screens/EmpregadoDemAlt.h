@@ -3,8 +3,8 @@
 // registry, in its two modes: the alteration of a dismissed employee and the
 // inclusion of a person directly as dismissed. The dismissed list opens it
 // through the opener registry and hands over the mode, the row's own client,
-// the employee and the row's record mark (prepara()); opened without them it
-// starts an inclusion for the selected client.
+// the employee and the row's record mark (prepara()); until then it holds an
+// inclusion for the selected client.
 //
 // The form edits a buffer of the employee's row on the pages "Principal"
 // and "Secundário" (look-ups of function, sector and cities, the pickers,
@@ -84,7 +84,6 @@ public:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
@@ -102,7 +101,6 @@ private:
     zk::data::DataSet* m_registro = nullptr;
     zk::grid::FieldBinder* m_binder = nullptr;
     DemAlt::Modo m_modo = DemAlt::Modo::Alteracao;
-    bool m_preparado = false;
     bool m_dataLivre = false;
     bool m_checandoCPF = false;
     int m_idCliente = 0;
