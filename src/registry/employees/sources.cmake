@@ -4,4 +4,5 @@ set(ZK_EMPLOYEES_SOURCES
     ListagemEmpregados.h ListagemEmpregados.cpp
     Demissao.h Demissao.cpp
     DemAlt.h DemAlt.cpp
+    LoteEmpregados.h LoteEmpregados.cpp
 )
