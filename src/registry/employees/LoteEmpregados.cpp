@@ -41,7 +41,68 @@ void avanca(const std::function<void(int)>& progresso, int feitos, int total)
         progresso(feitos * 100 / total);
 }
 
+QList<Linha> leLinhas(Connection& c, const QString& sql, const Params& p)
+{
+    QList<Linha> r;
+    for (const QSqlRecord& l : Sql::rows(c, sql, p)) {
+        Linha x;
+        x.idCliente = l.value(0).toInt();
+        x.codigo = l.value(1).toInt();
+        x.nome = l.value(2).toString().trimmed();
+        x.funcao = Empregados::descFuncao(c, x.idCliente, l.value(3).toInt());
+        x.setor = Empregados::descSetor(c, x.idCliente, l.value(4).toInt());
+        x.pasta = l.value(5).toInt();
+        r << x;
+    }
+    std::stable_sort(r.begin(), r.end(), [](const Linha& a, const Linha& b) {
+        const int n = QString::localeAwareCompare(a.nome, b.nome);
+        return n != 0 ? n < 0 : QString::localeAwareCompare(a.setor, b.setor) < 0;
+    });
+    return r;
+}
+
+const QString kColunasLinha
+    = QStringLiteral("E.ID_CLIENTE, E.CODIGO, E.NOME, E.CODIGO_FUNCAO, E.CODIGO_SETOR, E.NR_PASTA");
+
 } // namespace
+
+QList<Linha> ativos(Connection& c, int idCliente)
+{
+    return leLinhas(c,
+        QStringLiteral("SELECT %1 FROM EMPREGADO E WHERE E.ID_CLIENTE = :C AND E.DEMITIDO IS NULL").arg(kColunasLinha),
+        { { QStringLiteral("C"), idCliente } });
+}
+
+QList<Linha> examinadosEntre(Connection& c, int idCliente, const QDate& de, const QDate& ate)
+{
+    // The whole last day counts, whatever time a record carries.
+    return leLinhas(c,
+        QStringLiteral("SELECT %1 FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = "
+                       "F.ID_EMPREGADO WHERE F.ID_CLIENTE = :C AND F.DATA_EXAME >= :DE AND F.DATA_EXAME < :ATE")
+            .arg(kColunasLinha),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("DE"), QDateTime(de, QTime()) },
+            { QStringLiteral("ATE"), QDateTime(ate.addDays(1), QTime()) } });
+}
+
+QList<Linha> linhas(Connection& c, const QList<Chave>& chaves)
+{
+    QList<Linha> r;
+    for (const Chave& k : chaves) {
+        QList<Linha> l = leLinhas(c,
+            QStringLiteral("SELECT %1 FROM EMPREGADO E WHERE E.ID_CLIENTE = :C AND E.CODIGO = :E").arg(kColunasLinha),
+            chave(k));
+        for (Linha& x : l) {
+            x.cliente = Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                { { QStringLiteral("C"), x.idCliente } })
+                            .toString()
+                            .trimmed();
+            r << x;
+        }
+    }
+    std::stable_sort(r.begin(), r.end(),
+        [](const Linha& a, const Linha& b) { return QString::localeAwareCompare(a.nome, b.nome) < 0; });
+    return r;
+}
 
 const QString kPastaNaoGerada = QStringLiteral(
     "Todos os registros selecionados estão com a pasta zerada\ne não foi possível gerar um número de pasta para o "

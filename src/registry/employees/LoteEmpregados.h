@@ -8,6 +8,7 @@
 
 #include "registry/employees/Empregados.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,28 @@ struct Chave {
     int codigo = 0;
     friend bool operator==(const Chave&, const Chave&) = default;
 };
+
+// The lists the batches tick -------------------------------------------------
+
+// One listed employee: his client and code, name, function and sector
+// descriptions and folder number.
+struct Linha {
+    int idCliente = 0;
+    int codigo = 0;
+    QString nome;
+    QString funcao;
+    QString setor;
+    QString cliente;
+    int pasta = 0;
+};
+// The client's employees without a dismissal mark, by name, then sector.
+QList<Linha> ativos(Connection& c, int idCliente);
+// One row per record of the client examined between the two dates (both
+// included; dismissed employees too), by name, then sector.
+QList<Linha> examinadosEntre(Connection& c, int idCliente, const QDate& de, const QDate& ate);
+// The given registrations, as they are stored now (one gone is left out),
+// with their client's name, by name.
+QList<Linha> linhas(Connection& c, const QList<Chave>& chaves);
 
 // Folder numbers ---------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "registry/employees/screens/EmpregadosCadImp.h"
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
 #include "registry/employees/screens/ListasDemitidos.h"
+#include "registry/employees/screens/LoteEmpregadosTelas.h"
 
 void registraTelasEmpregados()
 {
@@ -26,6 +27,9 @@ void registraTelasEmpregados()
     Telas::registra(
         QStringLiteral("TfrmEmpregadosCadReadmitidos"), Telas::fabricaComDM<TfrmEmpregadosCadReadmitidos>());
     Telas::registra(QStringLiteral("TfrmEmpregadoDemAlt"), Telas::fabricaComDM<TfrmEmpregadoDemAlt>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDelLote"), Telas::fabricaComDM<TfrmEmpregadosCadDelLote>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemLote"), Telas::fabricaComDM<TfrmEmpregadosCadDemLote>());
+    Telas::registra(QStringLiteral("TfrmAjustaPastasCadastro"), Telas::fabricaComDM<TfrmAjustaPastasCadastro>());
 }
 
 void registraAberturasEmpregados()

@@ -9,4 +9,5 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     DemissaoTelas.h DemissaoTelas.cpp
     ListasDemitidos.h ListasDemitidos.cpp
     EmpregadoDemAlt.h EmpregadoDemAlt.cpp
+    LoteEmpregadosTelas.h LoteEmpregadosTelas.cpp
 )
