@@ -253,4 +253,33 @@ int EliminaEmLote(Connection& c, const QList<int>& codigos, const Empregados::Co
     return n;
 }
 
+QList<int> semFicha(Connection& c, int idCliente)
+{
+    QList<int> r;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT E.CODIGO FROM EMPREGADO E WHERE E.ID_CLIENTE = :C AND E.DEMITIDO IS NULL AND NOT "
+                            "EXISTS (SELECT 1 FROM FICHA_MEDICA F WHERE F.ID_EMPREGADO = E.CODIGO) ORDER BY E.CODIGO"),
+             { { QStringLiteral("C"), idCliente } }))
+        r << l.value(0).toInt();
+    return r;
+}
+
+int EliminaSemFicha(
+    Connection& c, int idCliente, const Empregados::Contexto& ctx, const std::function<void(int)>& progresso)
+{
+    zk::data::Transaction t(c);
+    const QList<int> lista = semFicha(c, idCliente);
+    int feitos = 0;
+    for (int e : lista) {
+        const QString nome = Sql::value(
+            c, QStringLiteral("SELECT NOME FROM EMPREGADO WHERE CODIGO = :E"), { { QStringLiteral("E"), e } })
+                                 .toString()
+                                 .trimmed();
+        Empregados::elimina(c, idCliente, e, nome, ctx);
+        avanca(progresso, ++feitos, int(lista.size()));
+    }
+    t.commit();
+    return int(lista.size());
+}
+
 } // namespace LoteEmpregados

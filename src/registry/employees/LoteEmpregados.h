@@ -112,4 +112,14 @@ QString perguntaLote(int empregados, const Empregados::Previa& p);
 int EliminaEmLote(Connection& c, const QList<int>& codigos, const Empregados::Contexto& ctx,
     const std::function<void(int)>& progresso = {});
 
+// Deletion of employees without medical record ----------------------------------
+
+// The client's employees without a dismissal mark who have no medical
+// record in any client (codes are unique across clients: a record under
+// another client is his too), by code.
+QList<int> semFicha(Connection& c, int idCliente);
+// Deletes them through the delete cascade, in one transaction; returns how many.
+int EliminaSemFicha(
+    Connection& c, int idCliente, const Empregados::Contexto& ctx, const std::function<void(int)>& progresso = {});
+
 } // namespace LoteEmpregados

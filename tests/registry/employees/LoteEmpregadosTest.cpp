@@ -282,3 +282,42 @@ TEST_F(LoteEmpregadosTest, EliminacaoEmLote)
         value(db(), QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE TIPO_ACESSO = 'EXC_EMPREGADO'")).toInt(),
         p.fichas);
 }
+
+// Only the client's active employees who never had a record anywhere go,
+// with everything that hangs on them; a failure deletes none.
+TEST_F(LoteEmpregadosTest, EliminacaoDosSemFicha)
+{
+    const int semNada = empregado(cli);
+    exec(db(),
+        QStringLiteral(
+            "INSERT INTO AGENDAMENTO (ID_MEDICO, DATA_HORA_CONSULTA, ID_CLIENTE, CODIGO_EMPREGADO) VALUES (1, "
+            "'2025-03-01 08:00', :C, :E)"),
+        { { QStringLiteral("C"), cli.id }, { QStringLiteral("E"), semNada } });
+    const int outroSemNada = empregado(cli);
+    const int demitido = empregado(cli, { { "DEMITIDO", "S" } });
+    const int comFicha = empregado(cli);
+    ficha(comFicha, QStringLiteral("1"), dia(1, 2));
+    // His only record is held under another client: still his.
+    const int fichaAlheia = empregado(cli);
+    zktest::makeRecord(db(), fichaAlheia, { { "ID_CLIENTE", outro.id }, { "TIPO_EXAME", "1" } });
+    const int deOutroCliente = empregado(outro);
+    EXPECT_EQ(L::semFicha(db(), cli.id), (QList<int> { semNada, outroSemNada }));
+
+    falhaEm(QStringLiteral("EMPREGADO"), QStringLiteral("BEFORE DELETE"),
+        QStringLiteral("OLD.CODIGO = %1").arg(outroSemNada));
+    EXPECT_THROW(L::EliminaSemFicha(db(), cli.id, contexto()), zk::DbError);
+    EXPECT_EQ(coluna(semNada, "CODIGO").toInt(), semNada);
+    exec(db(), QStringLiteral("DROP TRIGGER ZK_TESTE_T"));
+
+    QList<int> progresso;
+    EXPECT_EQ(L::EliminaSemFicha(db(), cli.id, contexto(), [&](int p) { progresso << p; }), 2);
+    EXPECT_EQ(progresso, (QList<int> { 50, 100 }));
+    EXPECT_FALSE(coluna(semNada, "CODIGO").isValid());
+    EXPECT_FALSE(coluna(outroSemNada, "CODIGO").isValid());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENDAMENTO WHERE CODIGO_EMPREGADO = :E"), semNada), 0);
+    for (int e : { demitido, comFicha, fichaAlheia, deOutroCliente })
+        EXPECT_EQ(coluna(e, "CODIGO").toInt(), e);
+    // A client without such employees deletes nothing.
+    EXPECT_EQ(L::EliminaSemFicha(db(), outro.id, contexto()), 1);
+    EXPECT_EQ(L::EliminaSemFicha(db(), outro.id, contexto()), 0);
+}

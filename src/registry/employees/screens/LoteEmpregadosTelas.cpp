@@ -5,11 +5,13 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralSistema.h"
+#include "core/ListaClientes.h"
 #include "core/screens/Estilo.h"
 #include "platform/grid/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -132,6 +134,17 @@ int distintos(const QList<L::Linha>& linhas)
     QList<int> c = codigos(linhas);
     std::sort(c.begin(), c.end());
     return int(std::unique(c.begin(), c.end()) - c.begin());
+}
+
+Empregados::Contexto contextoEliminacao(TDMBase& dm)
+{
+    Empregados::Contexto ctx;
+    ctx.idClienteSel = dm.IdClienteSel;
+    ctx.idEmpresa = dm.IdEmpresaSel;
+    ctx.idUsuario = dm.IdUsuarioSel;
+    ctx.ip = Geral::GetLocalIP();
+    ctx.agora = QDateTime::currentDateTime();
+    return ctx;
 }
 
 QString nomeCliente(TDMBase& dm)
@@ -375,12 +388,7 @@ bool TfrmEmpregadosCadDelLote::elimina()
             { Botao::Sim, Botao::Nao }, Botao::Nao)
         != Botao::Sim)
         return true;
-    Empregados::Contexto ctx;
-    ctx.idClienteSel = m_dm.IdClienteSel;
-    ctx.idEmpresa = m_dm.IdEmpresaSel;
-    ctx.idUsuario = m_dm.IdUsuarioSel;
-    ctx.ip = Geral::GetLocalIP();
-    ctx.agora = QDateTime::currentDateTime();
+    const Empregados::Contexto ctx = contextoEliminacao(m_dm);
     Geral::Aguarde(QStringLiteral("Eliminado Seleção..."));
     try {
         Geral::Aguarde(QStringLiteral("Eliminando registros..."));
@@ -709,4 +717,70 @@ void TfrmAjustaPastasCadastro::ajustaPastas()
         return;
     TfrmAjustaPastas t(m_dm, l, this);
     t.exec();
+}
+
+// Deletion of employees without medical record --------------------------------------
+
+TfrmAjustesEliminaSemFicha::TfrmAjustesEliminaSemFicha(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmAjustesEliminaSemFicha"));
+    setWindowTitle(QStringLiteral("Elimina empregados sem ficha médica"));
+    auto* v = new QVBoxLayout(this);
+    auto* h = new QHBoxLayout;
+    auto* l = new QLabel(QStringLiteral("Cliente"), this);
+    cbCliente = new QComboBox(this);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    cbCliente->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    l->setBuddy(cbCliente);
+    h->addWidget(l);
+    h->addWidget(cbCliente, 1);
+    v->addLayout(h);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    bbConfirma = botao(this, b, "bbConfirma", QStringLiteral("&Confirma"));
+    botaoFecha(this, b);
+    v->addLayout(b);
+    connect(bbConfirma, &QPushButton::clicked, this, &TfrmAjustesEliminaSemFicha::confirma);
+    // The clients are held by id: two of one name stay two.
+    Geral::Aguarde(QStringLiteral("Processando clientes..."));
+    Dialogos::protege([&] {
+        for (const ListaClientes::Cliente& c : Geral::ClientesAtivos(dm.dbTolvane()))
+            cbCliente->addItem(c.razaoSocial.trimmed(), c.idCliente);
+    });
+    Geral::Aguarde(QString());
+    const int i = cbCliente->findData(dm.IdClienteSel);
+    cbCliente->setCurrentIndex(i >= 0 ? i : 0);
+    Geral::CriaFundo(this);
+}
+
+void TfrmAjustesEliminaSemFicha::confirma()
+{
+    if (cbCliente->currentIndex() < 0)
+        return;
+    const int idCliente = cbCliente->currentData().toInt();
+    const QString nome = cbCliente->currentText();
+    auto& c = m_dm.dbTolvane();
+    int n = 0;
+    if (!Dialogos::protege([&] { n = int(L::semFicha(c, idCliente).size()); }))
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Cuidado"),
+            QStringLiteral("Deseja eliminar todos os empregados do cliente %1\nque não possuem ficha médica?\n\n%2 "
+                           "empregado(s) será(ão) eliminado(s).")
+                .arg(nome)
+                .arg(n),
+            Icone::Aviso, { Botao::Sim, Botao::Nao }, Botao::Nao)
+        != Botao::Sim)
+        return;
+    Geral::Aguarde(QStringLiteral("Eliminando empregados sem ficha médica do cliente: \n") + nome);
+    try {
+        L::EliminaSemFicha(c, idCliente, contextoEliminacao(m_dm), [](int p) { Geral::AguardeProgresso(p); });
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Ocorreram erros na eliminação do registro."));
+        return;
+    }
+    Geral::Aguarde(QString());
+    Dialogos::informacao(QStringLiteral("Eliminação de registros com sucesso"));
 }

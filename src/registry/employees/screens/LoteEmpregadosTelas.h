@@ -14,6 +14,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -192,5 +193,22 @@ public:
 private:
     void ajustaCadastro();
     void ajustaPastas();
+    TDMBase& m_dm;
+};
+
+// `TfrmAjustesEliminaSemFicha` ("Elimina empregados sem ficha médica"):
+// the employees of one active client that never had a medical record go,
+// each through the delete cascade. Its opener admits only the SUPERVISOR
+// who types his password again.
+class TfrmAjustesEliminaSemFicha : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAjustesEliminaSemFicha(TDMBase& dm, QWidget* parent = nullptr);
+    QComboBox* cbCliente = nullptr;
+    QPushButton* bbConfirma = nullptr;
+
+    void confirma();
+
+private:
     TDMBase& m_dm;
 };

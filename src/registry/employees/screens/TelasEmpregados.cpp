@@ -30,6 +30,7 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadosCadDelLote"), Telas::fabricaComDM<TfrmEmpregadosCadDelLote>());
     Telas::registra(QStringLiteral("TfrmEmpregadosCadDemLote"), Telas::fabricaComDM<TfrmEmpregadosCadDemLote>());
     Telas::registra(QStringLiteral("TfrmAjustaPastasCadastro"), Telas::fabricaComDM<TfrmAjustaPastasCadastro>());
+    Telas::registra(QStringLiteral("TfrmAjustesEliminaSemFicha"), Telas::fabricaComDM<TfrmAjustesEliminaSemFicha>());
 }
 
 void registraAberturasEmpregados()

@@ -291,3 +291,29 @@ TEST_F(LoteTelas, TelaDeEmpregadosEntregaSuaLista)
     EXPECT_EQ(recebidos, (QList<LoteEmpregados::Chave> { { cli.id, ana }, { cli.id, ari } }));
     Telas::limpa();
 }
+
+// The deletion without record: the selected client chosen, the question
+// with the name and how many, then the success message; "Não" deletes none.
+TEST_F(LoteTelas, EliminaSemFicha)
+{
+    const int ana = empregado(cli, "ANA");
+    TfrmAjustesEliminaSemFicha t(*dm);
+    t.show();
+    EXPECT_EQ(t.cbCliente->currentData().toInt(), cli.id);
+    for (const auto resposta : { Dialogos::Botao::Nao, Dialogos::Botao::Sim }) {
+        dialogos->mostrados.clear();
+        dialogos->respostas.enqueue(resposta);
+        t.bbConfirma->click();
+        ASSERT_FALSE(dialogos->mostrados.isEmpty());
+        EXPECT_EQ(dialogos->mostrados.front().texto,
+            QStringLiteral("Deseja eliminar todos os empregados do cliente METALÚRGICA AURORA\nque não possuem ficha "
+                           "médica?\n\n1 empregado(s) será(ão) eliminado(s)."));
+        EXPECT_EQ(coluna(ana, "CODIGO").isValid(), resposta == Dialogos::Botao::Nao);
+    }
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Eliminação de registros com sucesso")));
+    // A client without employees: the question, then the success message.
+    t.cbCliente->setCurrentIndex(t.cbCliente->findData(outro.id));
+    dialogos->mostrados.clear();
+    t.bbConfirma->click();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Eliminação de registros com sucesso")));
+}
