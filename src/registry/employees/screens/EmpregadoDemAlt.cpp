@@ -47,8 +47,12 @@ constexpr int kFolgaTitulo = 40;
 int escolhePelaTela(TDMBase& dm, const QString& tela, int Selecao::*campo, int idCliente, QWidget* pai)
 {
     // The registry lists the selected client's rows: the employee's client
-    // for the while it is open.
-    const int selecionado = dm.IdClienteSel;
+    // for the while it is open, the selected one again afterwards.
+    struct Volta {
+        TDMBase& dm;
+        int selecionado;
+        ~Volta() { dm.IdClienteSel = selecionado; }
+    } volta { dm, dm.IdClienteSel };
     dm.IdClienteSel = idCliente;
     dm.selecao().*campo = 0;
     int codigo = 0;
@@ -62,7 +66,6 @@ int escolhePelaTela(TDMBase& dm, const QString& tela, int Selecao::*campo, int i
             codigo = t->incluido() > 0 ? t->incluido() : t->escolhido();
     };
     Telas::abre(tela, pai, a);
-    dm.IdClienteSel = selecionado;
     if (codigo <= 0)
         codigo = dm.selecao().*campo;
     return qMax(0, codigo);

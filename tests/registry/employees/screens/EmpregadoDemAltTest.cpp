@@ -6,6 +6,7 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
+#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
@@ -20,10 +21,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -280,4 +285,34 @@ TEST_F(EmpregadoDemAltTela, ListaVaziaEColunasDeTodosOsClientes)
     lista.mePesquisa->setFocus();
     tecla(lista, "mePesquisa", Qt::Key_Down);
     EXPECT_TRUE(lista.dbgManut->hasFocus());
+}
+
+// The sector picker lists the employee's own client (a row of another client
+// than the selected one) and the selected client comes back afterwards; the
+// chosen sector is described and saved.
+TEST_F(EmpregadoDemAltTela, SeletorDeSetorDoClienteDoEmpregado)
+{
+    const int beto = demitido(outro, "BETO", QString());
+    const int solda = zktest::makeSector(dm->dbTolvane(), outro.id, { { "DESCRICAO", "SOLDA" } });
+    int clienteListado = 0;
+    Telas::registra(QStringLiteral("TfrmSetoresClienteCad"), [&](QWidget* pai) -> QWidget* {
+        auto* d = new QDialog(pai);
+        QTimer::singleShot(0, d, [&, d] {
+            clienteListado = dm->IdClienteSel;
+            dm->selecao().IdSetorClienteSel = solda;
+            d->accept();
+        });
+        return d;
+    });
+    auto t = std::make_unique<TfrmEmpregadoDemAlt>(*dm);
+    ASSERT_TRUE(t->prepara(DemAlt::Modo::Alteracao, outro.id, beto, QStringLiteral("Não")));
+    t->show();
+    t->lkSetor->button()->click();
+    EXPECT_EQ(clienteListado, outro.id);
+    EXPECT_EQ(dm->IdClienteSel, cli.id);
+    EXPECT_EQ(t->lkSetor->code()->text(), QString::number(solda));
+    EXPECT_EQ(t->lkSetor->description()->text(), QStringLiteral("SOLDA"));
+    ASSERT_TRUE(t->grava());
+    EXPECT_EQ(coluna(beto, QStringLiteral("CODIGO_SETOR")).toInt(), solda);
+    EXPECT_EQ(coluna(beto, QStringLiteral("CODIGO_SETOR_ADMISSAO")).toInt(), solda);
 }
