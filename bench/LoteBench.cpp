@@ -2,8 +2,8 @@
 // 100,000 employees and 400,000 medical records. Measures the batch
 // deletion of 1,000 employees with 4,000 records and an S-2220 event each,
 // and the dismissal-state adjustment of a client of 5,000 employees (a fifth
-// of them with a dismissal exam as latest record). Each run is rolled back,
-// so every iteration works on the same data.
+// of them with a dismissal exam as latest record). Each run is rolled back
+// outside the timing, so every iteration works on the same data.
 #include "platform/data/Transaction.h"
 #include "registry/employees/LoteEmpregados.h"
 #include "support/TestDatabase.h"
@@ -114,8 +114,12 @@ void BM_EliminaEmLote1000Empregados(benchmark::State& state)
     ctx.idUsuario = 1;
     ctx.agora = QDateTime::currentDateTime();
     for (auto _ : state) {
-        Transaction desfaz(b.conn); // rolled back: the next run finds them again
-        benchmark::DoNotOptimize(L::EliminaEmLote(b.conn, codigos, ctx));
+        {
+            Transaction desfaz(b.conn); // rolled back: the next run finds them again
+            benchmark::DoNotOptimize(L::EliminaEmLote(b.conn, codigos, ctx));
+            state.PauseTiming(); // the batch commits; the bench's rollback is not its cost
+        }
+        state.ResumeTiming();
     }
 }
 
@@ -124,9 +128,13 @@ void BM_AjustaCadastro5000Empregados(benchmark::State& state)
     Banco& b = banco();
     int n = 0;
     for (auto _ : state) {
-        Transaction desfaz(b.conn);
-        n = L::AjustaCadastro(b.conn, kClienteGrande);
-        benchmark::DoNotOptimize(n);
+        {
+            Transaction desfaz(b.conn);
+            n = L::AjustaCadastro(b.conn, kClienteGrande);
+            benchmark::DoNotOptimize(n);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
     state.counters["marcados"] = n;
 }
