@@ -162,16 +162,18 @@ QList<Demissao> aDemitirPelasFichas(Connection& c, int idCliente)
     // the marks; a readmission on or after it keeps the employee active.
     QList<Demissao> r;
     for (const QSqlRecord& l : Sql::rows(c,
-             // "|| ''": the exam-type index would gather the records of every
-             // client; the employee's own records come by his client and date index.
+             // "|| ''" and "+ 0": the exam-type index and the record key would
+             // gather the records of every client; the employee's own come by
+             // his client and date index, and his few rows are sorted.
              QStringLiteral(
                  "SELECT E.CODIGO, F.DATA_EXAME FROM EMPREGADO E JOIN FICHA_MEDICA F ON F.ID_CLIENTE = E.ID_CLIENTE "
                  "AND F.ID_EMPREGADO = E.CODIGO WHERE E.ID_CLIENTE = :C AND COALESCE(E.DEMITIDO, '') <> 'S' "
                  "AND F.TIPO_EXAME || '' = '4' AND NOT EXISTS (SELECT 1 FROM FICHA_MEDICA G WHERE G.ID_CLIENTE = "
                  "F.ID_CLIENTE AND G.ID_EMPREGADO = F.ID_EMPREGADO AND G.DATA_EXAME >= F.DATA_EXAME AND "
-                 "G.TIPO_EXAME || '' IN ('0', '1', '2', '3', '4') AND (G.DATA_EXAME > F.DATA_EXAME OR G.ID_FICHA > "
+                 "G.TIPO_EXAME || '' IN ('0', '1', '2', '3', '4') AND (G.DATA_EXAME > F.DATA_EXAME OR G.ID_FICHA + 0 > "
                  "F.ID_FICHA)) AND NOT EXISTS (SELECT 1 FROM EMPREGADO_READMITIDO R WHERE R.ID_CLIENTE = "
-                 "E.ID_CLIENTE AND R.ID_EMPREGADO = E.CODIGO AND R.DATA_DEMISSAO >= F.DATA_EXAME) ORDER BY E.CODIGO"),
+                 "E.ID_CLIENTE AND R.ID_EMPREGADO = E.CODIGO AND R.DATA_DEMISSAO >= F.DATA_EXAME) ORDER BY E.CODIGO + "
+                 "0"),
              { { QStringLiteral("C"), idCliente } }))
         r.append({ l.value(0).toInt(), l.value(1).toDate() });
     return r;

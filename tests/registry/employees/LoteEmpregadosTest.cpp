@@ -174,6 +174,9 @@ TEST_F(LoteEmpregadosTest, AjusteDoCadastroPelaUltimaFicha)
         { "READMITIDO DEPOIS", { { "4", dia(10, 3) } }, nada, nada, QDate(2025, 3, 15), "", nada },
         // Only occupational types count: a later complementary record does not hide the dismissal.
         { "COMPLEMENTAR DEPOIS", { { "4", dia(10, 3) }, { "A", dia(20, 3) } }, nada, nada, {}, "S", dia(10, 3) },
+        // On one day the later record (by its number) is the latest.
+        { "PERIODICO NO MESMO DIA", { { "4", dia(10, 3) }, { "1", dia(10, 3) } }, nada, nada, {}, "", nada },
+        { "DEMISSIONAL NO MESMO DIA", { { "1", dia(10, 3) }, { "4", dia(10, 3) } }, nada, nada, {}, "S", dia(10, 3) },
     };
     QList<int> codigos;
     for (const Caso& k : casos) {
@@ -191,7 +194,7 @@ TEST_F(LoteEmpregadosTest, AjusteDoCadastroPelaUltimaFicha)
     // Another client's employee is never touched.
     const int alheio = empregado(outro);
     ficha(alheio, QStringLiteral("4"), dia(10, 3));
-    EXPECT_EQ(L::aDemitirPelasFichas(db(), cli.id).size(), 2);
+    EXPECT_EQ(L::aDemitirPelasFichas(db(), cli.id).size(), 3);
 
     // A failure marks none.
     falhaEm(QStringLiteral("EMPREGADO"), QStringLiteral("BEFORE UPDATE"),
@@ -201,8 +204,8 @@ TEST_F(LoteEmpregadosTest, AjusteDoCadastroPelaUltimaFicha)
     exec(db(), QStringLiteral("DROP TRIGGER ZK_TESTE_T"));
 
     QList<int> progresso;
-    EXPECT_EQ(L::AjustaCadastro(db(), cli.id, [&](int p) { progresso << p; }), 2);
-    EXPECT_EQ(progresso, (QList<int> { 50, 100 }));
+    EXPECT_EQ(L::AjustaCadastro(db(), cli.id, [&](int p) { progresso << p; }), 3);
+    EXPECT_EQ(progresso, (QList<int> { 33, 66, 100 }));
     for (int i = 0; i < int(std::size(casos)); ++i) {
         SCOPED_TRACE(casos[i].nome);
         EXPECT_EQ(coluna(codigos[i], "DEMITIDO").toString().trimmed(), casos[i].esperadoDemitido);
