@@ -5,6 +5,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -160,22 +161,37 @@ QList<Demissao> aDemitirPelasFichas(Connection& c, int idCliente)
 {
     // The latest occupational record decides, as the record list derives
     // the marks; a readmission on or after it keeps the employee active.
+    // Three plain reads of the client's rows, joined here: no plan can turn
+    // them into a walk over every client's records.
+    const Params cli = { { QStringLiteral("C"), idCliente } };
+    QHash<int, std::pair<QString, QDate>> ultima; // employee -> type, date of his latest record
+    // "|| ''": the exam-type index would gather the records of every client.
+    for (const QSqlRecord& l :
+        Sql::rows(c,
+            QStringLiteral("SELECT ID_EMPREGADO, TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND "
+                           "TIPO_EXAME || '' IN ('0', '1', '2', '3', '4') ORDER BY ID_EMPREGADO, DATA_EXAME, ID_FICHA"),
+            cli))
+        ultima.insert(l.value(0).toInt(), { l.value(1).toString().trimmed(), l.value(2).toDate() });
+    QHash<int, QDate> readmissao;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT ID_EMPREGADO, MAX(DATA_DEMISSAO) FROM EMPREGADO_READMITIDO WHERE ID_CLIENTE = :C "
+                            "GROUP BY ID_EMPREGADO"),
+             cli))
+        readmissao.insert(l.value(0).toInt(), l.value(1).toDate());
     QList<Demissao> r;
     for (const QSqlRecord& l : Sql::rows(c,
-             // "|| ''" and "+ 0": the exam-type index and the record key would
-             // gather the records of every client; the employee's own come by
-             // his client and date index, and his few rows are sorted.
-             QStringLiteral(
-                 "SELECT E.CODIGO, F.DATA_EXAME FROM EMPREGADO E JOIN FICHA_MEDICA F ON F.ID_CLIENTE = E.ID_CLIENTE "
-                 "AND F.ID_EMPREGADO = E.CODIGO WHERE E.ID_CLIENTE = :C AND COALESCE(E.DEMITIDO, '') <> 'S' "
-                 "AND F.TIPO_EXAME || '' = '4' AND NOT EXISTS (SELECT 1 FROM FICHA_MEDICA G WHERE G.ID_CLIENTE = "
-                 "F.ID_CLIENTE AND G.ID_EMPREGADO = F.ID_EMPREGADO AND G.DATA_EXAME >= F.DATA_EXAME AND "
-                 "G.TIPO_EXAME || '' IN ('0', '1', '2', '3', '4') AND (G.DATA_EXAME > F.DATA_EXAME OR G.ID_FICHA + 0 > "
-                 "F.ID_FICHA)) AND NOT EXISTS (SELECT 1 FROM EMPREGADO_READMITIDO R WHERE R.ID_CLIENTE = "
-                 "E.ID_CLIENTE AND R.ID_EMPREGADO = E.CODIGO AND R.DATA_DEMISSAO >= F.DATA_EXAME) ORDER BY E.CODIGO + "
-                 "0"),
-             { { QStringLiteral("C"), idCliente } }))
-        r.append({ l.value(0).toInt(), l.value(1).toDate() });
+             QStringLiteral("SELECT CODIGO FROM EMPREGADO WHERE ID_CLIENTE = :C AND COALESCE(DEMITIDO, '') <> 'S' "
+                            "ORDER BY CODIGO"),
+             cli)) {
+        const int e = l.value(0).toInt();
+        const auto f = ultima.constFind(e);
+        if (f == ultima.cend() || f->first != u"4")
+            continue;
+        const QDate volta = readmissao.value(e);
+        if (volta.isValid() && volta >= f->second)
+            continue;
+        r.append({ e, f->second });
+    }
     return r;
 }
 
