@@ -11,8 +11,10 @@
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "esocial/screens/TelasESocial.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "printing/screens/TelasImpressao.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -21,6 +23,7 @@
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "registry/clients/screens/TelasSetores.h"
 #include "registry/employees/screens/TelasEmpregados.h"
+#include "scheduling/screens/TelasAgendamento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +71,7 @@ void registraAberturasDoSistema()
     registraAberturasSetores();
     registraAberturasEmpregados();
     registraAberturasCatalogos();
+    registraAberturasAgendamento();
     registraAberturasPendentes();
     registraAberturasPrincipal();
 }
@@ -88,6 +92,9 @@ void registraTelasDoSistema()
     registraTelasCatalogos();
     registraTelasPcmso();
     registraTelasFicha();
+    registraTelasImpressao();
+    registraTelasAgendamento();
+    registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
     registraGeradorQRCode();

@@ -17,14 +17,17 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/SetorFuncaoCad.h"
 #include "registry/employees/Empregados.h"
+#include "registry/employees/screens/EmpregadoFoto.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -424,9 +427,19 @@ void TfrmEmpregadoDemAlt::zoom()
         Dialogos::erro(QStringLiteral("Favor selecionar uma foto"));
         return;
     }
-    // The zoom screen shows the picture it is handed.
+    // The zoom screen shows the employee's stored picture; the one in the
+    // edit (opened or cleared and not saved yet) is what this form shows.
+    m_dm.selecao().IdEmpregadoSel = m_registro->value(QStringLiteral("CODIGO")).toInt();
     Telas::Abertura a;
-    a.prepara = [bytes](QWidget* w) { w->setProperty("foto", bytes); };
+    a.prepara = [bytes](QWidget* w) {
+        auto* z = qobject_cast<TfrmEmpregadosCadFotoZoom*>(w);
+        QImage img;
+        if (!z || !img.loadFromData(bytes))
+            return;
+        z->FotoEmpregado->setPixmap(
+            QPixmap::fromImage(img).scaled(z->FotoEmpregado->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        z->FotoEmpregado->show();
+    };
     Telas::abre(QStringLiteral("TfrmEmpregadosCadFotoZoom"), this, a);
 }
 

@@ -15,13 +15,16 @@
 #include "platform/grid/FormBuilder.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "registry/employees/screens/EmpregadoDemAlt.h"
+#include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/ListasDemitidos.h"
 #include "registry/employees/screens/TelasEmpregados.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -315,4 +318,28 @@ TEST_F(EmpregadoDemAltTela, SeletorDeSetorDoClienteDoEmpregado)
     ASSERT_TRUE(t->grava());
     EXPECT_EQ(coluna(beto, QStringLiteral("CODIGO_SETOR")).toInt(), solda);
     EXPECT_EQ(coluna(beto, QStringLiteral("CODIGO_SETOR_ADMISSAO")).toInt(), solda);
+}
+
+// "Zoom": without a picture its message; with one, the zoom screen shows the
+// picture of the edit, also before it is saved.
+TEST_F(EmpregadoDemAltTela, ZoomDaFoto)
+{
+    registraTelasEmpregados();
+    auto t = abre(ana);
+    t->bbZoom->click();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor selecionar uma foto")));
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "PNG");
+    t->registro().setValue(QStringLiteral("FOTO"), png);
+    bool mostrou = false;
+    quandoAbrir<TfrmEmpregadosCadFotoZoom>([&](TfrmEmpregadosCadFotoZoom& z) {
+        mostrou = z.FotoEmpregado->isVisible() && !z.FotoEmpregado->pixmap().isNull();
+        z.accept();
+    });
+    t->bbZoom->click();
+    EXPECT_TRUE(mostrou);
 }
