@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -266,6 +267,15 @@ ListaLote::ListaLote(TDMBase& dm, const QString& titulo, const QString& coluna, 
     v->addLayout(botoes);
 }
 
+void ListaLote::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        focusNextPrevChild(e->key() != Qt::Key_Escape);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void ListaLote::mostra(const QList<L::Linha>& linhas)
 {
     m_linhas = linhas;
@@ -337,6 +347,8 @@ void TfrmEmpregadosCadDelLote::processaRegistros()
     Dialogos::protege([&] { l = L::ativos(m_dm.dbTolvane(), m_dm.IdClienteSel); });
     Geral::Aguarde(QString());
     mostra(l);
+    const QSignalBlocker b(cgSelecionaTodos);
+    cgSelecionaTodos->setChecked(false);
 }
 
 void TfrmEmpregadosCadDelLote::filtra()
@@ -348,6 +360,8 @@ void TfrmEmpregadosCadDelLote::filtra()
         QList<L::Linha> l;
         Dialogos::protege([&] { l = L::examinadosEntre(m_dm.dbTolvane(), m_dm.IdClienteSel, de, ate); });
         mostra(l);
+        const QSignalBlocker b(cgSelecionaTodos);
+        cgSelecionaTodos->setChecked(false);
     } else if (vazias) {
         lFiltro->setText(QStringLiteral("SEM FILTRO (Todos os empregados cadastros no cliente em referencia)"));
         processaRegistros();

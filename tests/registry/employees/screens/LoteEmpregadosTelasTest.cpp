@@ -91,12 +91,17 @@ TEST_F(LoteTelas, FiltroDaEliminacaoPorData)
     t.show();
     EXPECT_EQ(nomes(t), (QStringList { QStringLiteral("ANA"), QStringLiteral("CAIO") }));
     EXPECT_EQ(t.lFiltro->text(), QStringLiteral("SEM FILTRO (Todos os empregados cadastros no cliente em referencia)"));
+    // "Seleciona Todos" ticks every row; a new list starts unticked.
+    t.cgSelecionaTodos->setChecked(true);
+    EXPECT_EQ(t.marcados().size(), 2);
     t.edtDataInicial->setDate(QDate(2025, 3, 1));
     EXPECT_EQ(t.lFiltro->text(), QStringLiteral("Filtro sendo criado => "));
     EXPECT_EQ(nomes(t).size(), 2);
     t.edtDataFinal->setDate(QDate(2025, 3, 31));
     EXPECT_EQ(t.lFiltro->text(), QStringLiteral("FILTRO (Empregados que realizaram exames entre =>"));
     EXPECT_EQ(nomes(t), (QStringList { QStringLiteral("ANA"), QStringLiteral("ANA"), QStringLiteral("BIA") }));
+    EXPECT_TRUE(t.marcados().isEmpty());
+    EXPECT_FALSE(t.cgSelecionaTodos->isChecked());
     t.edtDataInicial->clear();
     t.edtDataFinal->clear();
     EXPECT_EQ(nomes(t), (QStringList { QStringLiteral("ANA"), QStringLiteral("CAIO") }));
