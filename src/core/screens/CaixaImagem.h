@@ -4,7 +4,8 @@
 // buttons. "Abre" reads a JPEG file into the column, "Limpa" sets it to
 // null; both act only while the record is edited. A file that cannot be
 // read leaves the column as it was and says "Erro ao tentar ler arquivo de
-// imagem". Used by the equipment and measuring-instrument screens.
+// imagem". Used by the equipment, measuring-instrument and dismissed
+// employee screens.
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "catalogues/screens/CaixaImagem.h"
+#include "core/screens/CaixaImagem.h"
 
 #include "core/Aguarde.h"
 #include "core/Dialogos.h"
