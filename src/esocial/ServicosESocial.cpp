@@ -10,11 +10,11 @@ namespace eSocial {
 
 void registraServicos()
 {
-    Servicos::registra<bool(zk::data::Connection&, int, int, int)>(
+    Servicos::registra<ServicosEventos::GeraEventoS2220>(
         kServicoGeraS2220, [](zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha) {
             return Gera_Evento_S2220(c, idCliente, idEmpregado, idFicha);
         });
-    Servicos::registra<bool(zk::data::Connection&, int, int, const QString&, int, int, const QDate&)>(kServicoGeraS2240,
+    Servicos::registra<ServicosEventos::GeraEventoS2240>(kServicoGeraS2240,
         [](zk::data::Connection& c, int idCliente, int idEmpregado, const QString& tipo, int sequenciaCodigo,
             int sequenciaId, const QDate& data) {
             ResultadoS2240 r;

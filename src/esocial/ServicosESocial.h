@@ -21,12 +21,15 @@
 //
 // The shell calls registraServicos() once at start-up.
 
+#include "core/ServicosEventos.h"
+
 #include <QString>
 
 namespace eSocial {
 
-inline const QString kServicoGeraS2220 = QStringLiteral("Esocial.Gera_Evento_S2220");
-inline const QString kServicoGeraS2240 = QStringLiteral("Esocial.Gera_Evento_S2240");
+// The two builders the record save calls: names and signatures in core.
+inline const QString& kServicoGeraS2220 = ServicosEventos::kGeraEventoS2220;
+inline const QString& kServicoGeraS2240 = ServicosEventos::kGeraEventoS2240;
 inline const QString kServicoChecaRespRegAmb = QStringLiteral("Esocial.ChecaRespRegAmb_DtIniCondicoes");
 inline const QString kServicoLancaEventosS2240 = QStringLiteral("Esocial.LancaEventosS2240");
 
