@@ -98,12 +98,22 @@ bool TDMUpdate::scriptRegistrado(const QString& arquivo)
 
 void TDMUpdate::renumeraScripts()
 {
+    const QString leitura = QStringLiteral("SELECT ARQUIVO, NR_SCRIPT FROM SCRIPTS");
+    const auto numerada = [](const QSqlRecord& r, int nr) { return !r.value(1).isNull() && r.value(1).toInt() == nr; };
+    // Almost every start finds the numbers right: one read, no transaction.
+    // Only a wrong number opens the transaction, which reads the rows again.
+    {
+        const auto rows = zk::data::Sql::rows(m_conn, leitura);
+        int nr = 0;
+        if (std::all_of(rows.begin(), rows.end(), [&](const QSqlRecord& r) { return numerada(r, nr++); }))
+            return;
+    }
     zk::data::Transaction t(m_conn);
-    const auto rows = zk::data::Sql::rows(m_conn, QStringLiteral("SELECT ARQUIVO, NR_SCRIPT FROM SCRIPTS"));
+    const auto rows = zk::data::Sql::rows(m_conn, leitura);
     bool mudou = false;
     int nr = 0;
     for (const QSqlRecord& r : rows) {
-        if (r.value(1).isNull() || r.value(1).toInt() != nr) {
+        if (!numerada(r, nr)) {
             exec(m_conn, QStringLiteral("UPDATE SCRIPTS SET NR_SCRIPT = :N WHERE ARQUIVO = :A"),
                  {{QStringLiteral("N"), nr}, {QStringLiteral("A"), r.value(0)}});
             mudou = true;

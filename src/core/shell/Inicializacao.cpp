@@ -128,21 +128,24 @@ bool Sequencia::para(const QString& etapa)
 bool Sequencia::instanciaUnica()
 {
     m_instancia = std::make_unique<InstanciaUnica>(m_caminhos.pastaUsuario);
-    if (m_instancia->adquire()) {
-        QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
-            // Another copy of this user asked us to close: no question, nothing saved.
-            Geral::SetFinalizarAplicacao(true);
-            if (m_principal)
-                m_principal->FinalizarAplicacao = true;
-            QCoreApplication::exit(0);
-        });
-        return true;
-    }
+    if (!m_instancia->adquire())
+        return false;
+    QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
+        // Another copy of this user asked us to close: no question, nothing saved.
+        Geral::SetFinalizarAplicacao(true);
+        if (m_principal)
+            m_principal->FinalizarAplicacao = true;
+        QCoreApplication::exit(0);
+    });
+    return true;
+}
+
+void Sequencia::segundaCopia()
+{
     const auto r = Dialogos::pergunta(QStringLiteral("Atenção"), kSegundaCopia, Dialogos::Icone::Aviso,
                                       {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao);
     if (r == Dialogos::Botao::Sim)
         m_instancia->pedeFechamento();
-    return false;
 }
 
 void Sequencia::modeloPadrao(bool iniExistia)
@@ -211,6 +214,16 @@ bool Sequencia::tabelaOperadores()
 bool Sequencia::prepara()
 {
     try {
+        // 3: one copy per user. The lock is taken before the first window
+        // (a second copy still asks its question over it), so that the first
+        // copy's database can start opening while that window paints: the
+        // engine's start is the longest step before the login.
+        const bool primeira = instanciaUnica();
+        if (primeira) {
+            m_dm = std::make_unique<TDMBase>(
+                TDMBase::Opcoes { m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento });
+            m_dm->iniciaConexao();
+        }
         // 1-2: argument and information splash.
         std::unique_ptr<TfrmSplashInf> splashInf;
         if (m_telas.splash) {
@@ -218,9 +231,10 @@ bool Sequencia::prepara()
             splashInf->show();
             splashInf->repaint();
         }
-        // 3: one copy per user.
-        if (!instanciaUnica())
+        if (!primeira) {
+            segundaCopia();
             return para(QStringLiteral("instancia"));
+        }
         // 5-7: dates, colours, title, INI file.
         Geral::OpcoesRegionais();
         const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
@@ -230,7 +244,8 @@ bool Sequencia::prepara()
         modeloPadrao(iniExistia);
         QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
 
-        // 8: main window (its creation checks the eSocial adapter), then the base data module.
+        // 8: main window (its creation checks the eSocial adapter), then the base data module
+        // (created with the lock, its connection on its way).
         // Its menus and toolbar wait for the login, which needs neither.
         m_principal = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Montagem::Adiada);
         m_principal->ConfigBD = m_caminhos.argumento;
@@ -240,7 +255,6 @@ bool Sequencia::prepara()
             Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
             return para(QStringLiteral("esocial"));
         }
-        m_dm = std::make_unique<TDMBase>(TDMBase::Opcoes{m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento});
         m_principal->ligaDados(m_dm.get());
         TDMBase::Interface ui;
         ui.telaConfiguracao = m_telas.telaConfiguracao;
