@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -50,6 +52,23 @@ int inteiro(const QSettings& ini, const QString& chave, int padrao)
     bool ok = false;
     const int v = ini.value(chave, QString::number(padrao)).toString().trimmed().toInt(&ok);
     return ok ? v : padrao;
+}
+
+// The faces of the application font the login window is the first to use
+// (plain, and bold italic for the version): loaded while the database opens
+// on its worker thread, when the start-up would only wait, instead of after
+// it.
+void carregaFontesDoLogin()
+{
+    QImage folha(240, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&folha);
+    QFont fonte = QApplication::font();
+    p.setFont(fonte);
+    p.drawText(0, 16, QStringLiteral("Usuário Senha Ok"));
+    fonte.setBold(true);
+    fonte.setItalic(true);
+    p.setFont(fonte);
+    p.drawText(0, 36, QStringLiteral("Versão"));
 }
 
 } // namespace
@@ -128,8 +147,12 @@ bool Sequencia::para(const QString& etapa)
 bool Sequencia::instanciaUnica()
 {
     m_instancia = std::make_unique<InstanciaUnica>(m_caminhos.pastaUsuario);
-    if (!m_instancia->adquire())
-        return false;
+    return m_instancia->trava();
+}
+
+void Sequencia::escutaSegundaCopia()
+{
+    m_instancia->escuta();
     QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
         // Another copy of this user asked us to close: no question, nothing saved.
         Geral::SetFinalizarAplicacao(true);
@@ -137,7 +160,6 @@ bool Sequencia::instanciaUnica()
             m_principal->FinalizarAplicacao = true;
         QCoreApplication::exit(0);
     });
-    return true;
 }
 
 void Sequencia::segundaCopia()
@@ -217,12 +239,14 @@ bool Sequencia::prepara()
         // 3: one copy per user. The lock is taken before the first window
         // (a second copy still asks its question over it), so that the first
         // copy's database can start opening while that window paints: the
-        // engine's start is the longest step before the login.
+        // engine's start is the longest step before the login. Listening
+        // for a second copy's request waits until the opening has begun.
         const bool primeira = instanciaUnica();
         if (primeira) {
             m_dm = std::make_unique<TDMBase>(
                 TDMBase::Opcoes { m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento });
             m_dm->iniciaConexao();
+            escutaSegundaCopia();
         }
         // 1-2: argument and information splash.
         std::unique_ptr<TfrmSplashInf> splashInf;
@@ -255,6 +279,8 @@ bool Sequencia::prepara()
             Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
             return para(QStringLiteral("esocial"));
         }
+        if (m_dm->dbTolvane().openingAhead())
+            carregaFontesDoLogin();
         m_principal->ligaDados(m_dm.get());
         TDMBase::Interface ui;
         ui.telaConfiguracao = m_telas.telaConfiguracao;

@@ -82,6 +82,7 @@ public:
 private:
     bool para(const QString& etapa);
     bool instanciaUnica();
+    void escutaSegundaCopia();
     void segundaCopia();
     void modeloPadrao(bool iniExistia);
     bool tabelaOperadores();

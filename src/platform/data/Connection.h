@@ -69,6 +69,8 @@ public:
     // and isOpen() wait for it, and see its attachment). Does nothing when this connection's name is
     // already registered with Qt (opened before): open() does it all then.
     void openAhead(const ConnectionParams& params);
+    // True from openAhead() until the open() or close() that settles it.
+    bool openingAhead() const { return m_ahead != nullptr; }
     void close();
     bool isOpen() const;
 
