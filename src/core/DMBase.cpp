@@ -348,7 +348,7 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
 
     // The two parameter data sets stay open from their check: the set-up
     // opens them next anyway.
-    verificaDataSets(true, { qParametro, qParametrosGerais });
+    mostraErrosDataSets(verificaDataSets({ qParametro, qParametrosGerais }));
     Geral2::AtribuiConexao(dataSets(), *this);
     try {
         if (!qParametro->isOpen())
@@ -364,10 +364,13 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
 
 QStringList TDMBase::CheckFieldSizes(bool mostrar)
 {
-    return verificaDataSets(mostrar, {});
+    const QStringList erros = verificaDataSets({});
+    if (mostrar)
+        mostraErrosDataSets(erros);
+    return erros;
 }
 
-QStringList TDMBase::verificaDataSets(bool mostrar, const QList<DataSet*>& ficamAbertos)
+QStringList TDMBase::verificaDataSets(const QList<DataSet*>& ficamAbertos)
 {
     QStringList erros;
     for (DataSet* ds : dataSets()) {
@@ -381,11 +384,15 @@ QStringList TDMBase::verificaDataSets(bool mostrar, const QList<DataSet*>& ficam
         if (!ficamAbertos.contains(ds))
             ds->close();
     }
-    if (mostrar && !erros.isEmpty())
-        Dialogos::mensagem(QString(), QStringLiteral("formulario: ") + objectName()
-                                          + QStringLiteral(" Foi encontrado um erro no banco de dados:\n")
-                                          + erros.join(u'\n'));
     return erros;
+}
+
+void TDMBase::mostraErrosDataSets(const QStringList& erros)
+{
+    if (!erros.isEmpty())
+        Dialogos::mensagem(QString(),
+            QStringLiteral("formulario: ") + objectName()
+                + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n'));
 }
 
 namespace Geral {

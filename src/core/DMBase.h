@@ -226,9 +226,10 @@ private:
     mutable std::shared_ptr<Selecao> m_selecao;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     void criaDataSets();
-    // CheckFieldSizes, leaving the data sets of `ficamAbertos` open when
-    // they opened.
-    QStringList verificaDataSets(bool mostrar, const QList<zk::data::DataSet*>& ficamAbertos);
+    // CheckFieldSizes without its message, leaving the data sets of
+    // `ficamAbertos` open when they opened; mostraErrosDataSets shows it.
+    QStringList verificaDataSets(const QList<zk::data::DataSet*>& ficamAbertos);
+    void mostraErrosDataSets(const QStringList& erros);
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);

@@ -57,10 +57,11 @@ bool TDMUpdate::Verifica_Scripts(const QString& scriptVersao, const QString& pas
     // Highest recorded number among the rows of this prefix; the number is
     // the text between the prefix and the extension.
     int ultimo = 0;
-    QSqlQuery q = exec(m_conn, QStringLiteral("SELECT ARQUIVO FROM SCRIPTS WHERE UPPER(ARQUIVO) STARTING WITH :P"),
-                       {{QStringLiteral("P"), prefixo}});
-    while (zk::data::Sql::next(m_conn, q)) {
-        const QString arq = q.value(0).toString().trimmed();
+    const auto rows = zk::data::Sql::rows(m_conn,
+        QStringLiteral("SELECT ARQUIVO FROM SCRIPTS WHERE UPPER(ARQUIVO) STARTING WITH :P"),
+        { { QStringLiteral("P"), prefixo } });
+    for (const QSqlRecord& r : rows) {
+        const QString arq = r.value(0).toString().trimmed();
         bool ok = false;
         const int n = arq.mid(5, arq.size() - 9).toInt(&ok);
         if (ok && n > ultimo)

@@ -210,10 +210,12 @@ bool Sequencia::inserePadroes()
     return true;
 }
 
-bool Sequencia::tabelaOperadores()
+bool Sequencia::tabelaOperadores(int& operadores)
 {
     auto& c = m_dm->dbTolvane();
-    if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() > 0)
+    const auto conta = [&c] { return Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt(); };
+    operadores = conta();
+    if (operadores > 0)
         return true;
     try {
         zk::data::Transaction t(c);
@@ -230,6 +232,7 @@ bool Sequencia::tabelaOperadores()
         Dialogos::erro(QStringLiteral("Não foi possível preparar a tabela de usuários.\n\n") + e.message());
         return false;
     }
+    operadores = conta();
     return true;
 }
 
@@ -330,9 +333,10 @@ bool Sequencia::prepara()
         m_dm->UsuarioCorreto = false;
 
         // 16-17: operator table.
-        if (!tabelaOperadores())
+        int operadores = 0;
+        if (!tabelaOperadores(operadores))
             return para(QStringLiteral("operadores"));
-        int estado = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() == 0 ? 1 : 0;
+        int estado = operadores == 0 ? 1 : 0;
         const auto supervisor = [&] {
             return Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE NOME = :N"),
                               {{QStringLiteral("N"), QStringLiteral("SUPERVISOR")}})

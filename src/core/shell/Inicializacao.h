@@ -85,7 +85,8 @@ private:
     void escutaSegundaCopia();
     void segundaCopia();
     void modeloPadrao(bool iniExistia);
-    bool tabelaOperadores();
+    // Fills an empty operator table; `operadores` is then the table's count.
+    bool tabelaOperadores(int& operadores);
     bool inserePadroes();
 
     Caminhos m_caminhos;
