@@ -1,7 +1,10 @@
 #include "pcmso/ListagemFormatacao.h"
 
+#include "core/Aguarde.h"
+#include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -11,6 +14,41 @@
 namespace Sql = zk::data::Sql;
 
 namespace ListagemFormatacao {
+
+namespace {
+
+// Texts compare as the database's collation does: without case or accents.
+QString ordem(const QString& texto)
+{
+    return Geral::RemoveAcentos(texto).toUpper();
+}
+
+using Chave = std::tuple<QString, int, QString, int, QString, int, QString, int>;
+
+Chave chaveLinha(const Linha& l, Agrupamento a)
+{
+    const QString cliente = ordem(l.razaoSocial), setor = ordem(l.descSetor), grupo = ordem(l.descFormat),
+                  funcao = ordem(l.descFuncao);
+    switch (a) {
+    case FormatacaoSetor:
+        return { cliente, l.idCliente, grupo, l.idEscopo, setor, l.idSetor, funcao, l.idFuncao };
+    case FuncaoSetor:
+        return { cliente, l.idCliente, funcao, l.idFuncao, grupo, l.idEscopo, setor, l.idSetor };
+    default:
+        return { cliente, l.idCliente, setor, l.idSetor, grupo, l.idEscopo, funcao, l.idFuncao };
+    }
+}
+
+Chave chaveExame(const LinhaExame& e, Agrupamento a)
+{
+    const QString cliente = ordem(e.razaoSocial), exame = ordem(e.complementares), setor = ordem(e.descSetor),
+                  funcao = ordem(e.descFuncao);
+    if (a == ExamesPorExame)
+        return { exame, 0, cliente, e.idCliente, funcao, e.idFuncao, setor, e.idSetor };
+    return { cliente, e.idCliente, exame, 0, funcao, e.idFuncao, setor, e.idSetor };
+}
+
+} // namespace
 
 QString textoPeriodicidade(const QString& codigo)
 {
@@ -26,6 +64,19 @@ QString textoPeriodicidade(const QString& codigo)
     if (c == QLatin1String("B"))
         return QStringLiteral("Bianual");
     return {};
+}
+
+void ordena(QVector<Linha>& linhas, Agrupamento agrupamento)
+{
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [&](const Linha& a, const Linha& b) { return chaveLinha(a, agrupamento) < chaveLinha(b, agrupamento); });
+}
+
+void ordena(QVector<LinhaExame>& exames, Agrupamento agrupamento)
+{
+    std::stable_sort(exames.begin(), exames.end(), [&](const LinhaExame& a, const LinhaExame& b) {
+        return chaveExame(a, agrupamento) < chaveExame(b, agrupamento);
+    });
 }
 
 QVector<Linha> linhas(zk::data::Connection& c, const Filtro& f)
@@ -61,17 +112,61 @@ QVector<Linha> linhas(zk::data::Connection& c, const Filtro& f)
         l.complementares = r.value(10).toInt() > 0 ? QStringLiteral("Sim") : QStringLiteral("Não");
         out << l;
     }
-    auto chave = [&](const Linha& l) {
-        switch (f.agrupamento) {
-        case FormatacaoSetor:
-            return std::tuple(l.razaoSocial, l.descFormat, l.descSetor, l.descFuncao, l.idEscopo, l.idFuncao);
-        case FuncaoSetor:
-            return std::tuple(l.razaoSocial, l.descFuncao, l.descFormat, l.descSetor, l.idEscopo, l.idFuncao);
-        default:
-            return std::tuple(l.razaoSocial, l.descSetor, l.descFormat, l.descFuncao, l.idEscopo, l.idFuncao);
+    ordena(out, f.agrupamento);
+    return out;
+}
+
+QVector<LinhaExame> exames(
+    zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento, const QString& idExame)
+{
+    QVector<LinhaExame> out;
+    if (agrupamento != ExamesPorCliente && agrupamento != ExamesPorExame)
+        return out;
+    const QString filtro = agrupamento == ExamesPorExame ? idExame.trimmed() : QString();
+    QHash<int, QVector<std::pair<QString, QString>>> examesDoGrupo; // code, description
+    QSet<QString> vistos;
+    int feitas = 0;
+    for (const Linha& l : linhas) {
+        Geral::AguardeProgresso(int(qint64(feitas++) * 100 / linhas.size()));
+        if (l.complementares != QLatin1String("Sim"))
+            continue;
+        auto it = examesDoGrupo.find(l.idEscopo);
+        if (it == examesDoGrupo.end()) {
+            QVector<std::pair<QString, QString>> lista;
+            for (const QSqlRecord& x : Sql::rows(c,
+                     QStringLiteral("SELECT X.ID_EXAME, T.DESCRICAO FROM ESCOPO_EXAMES X LEFT JOIN TIPO_EXAME T ON "
+                                    "T.CODIGO = X.ID_EXAME AND T.ID_EMPRESA = 1 WHERE X.ID_ESCOPO = :G"),
+                     { { QStringLiteral("G"), l.idEscopo } })) {
+                const QString codigo = x.value(0).toString().trimmed();
+                const QString desc = x.value(1).toString().trimmed();
+                lista.append({ codigo, desc.isEmpty() ? codigo : desc });
+            }
+            it = examesDoGrupo.insert(l.idEscopo, lista);
         }
-    };
-    std::stable_sort(out.begin(), out.end(), [&](const Linha& a, const Linha& b) { return chave(a) < chave(b); });
+        for (const auto& [codigo, descricao] : *it) {
+            if (!filtro.isEmpty() && codigo != filtro)
+                continue;
+            // By exam: one line per client and exam; by client: per exam, sector and function.
+            const QString chave = agrupamento == ExamesPorExame
+                ? QStringLiteral("%1|%2").arg(l.idCliente).arg(ordem(descricao))
+                : QStringLiteral("%1|%2|%3|%4").arg(l.idCliente).arg(ordem(descricao)).arg(l.idSetor).arg(l.idFuncao);
+            if (vistos.contains(chave))
+                continue;
+            vistos.insert(chave);
+            LinhaExame e;
+            e.idCliente = l.idCliente;
+            e.idSetor = l.idSetor;
+            e.idFuncao = l.idFuncao;
+            e.idEscopo = l.idEscopo;
+            e.razaoSocial = l.razaoSocial;
+            e.idExame = codigo;
+            e.complementares = descricao;
+            e.descSetor = l.descSetor;
+            e.descFuncao = l.descFuncao;
+            out << e;
+        }
+    }
+    ordena(out, agrupamento);
     return out;
 }
 
@@ -80,6 +175,7 @@ Quantitativo quantitativo(zk::data::Connection& c, const QVector<Linha>& linhas)
     Quantitativo q;
     QSet<int> vistos;
     for (const Linha& l : linhas) {
+        Geral::AguardeProgresso(int(qint64(q.totalFuncoes) * 100 / linhas.size()));
         ++q.totalFuncoes;
         if (vistos.contains(l.idEscopo))
             continue;

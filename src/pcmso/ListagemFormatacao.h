@@ -1,9 +1,12 @@
 #pragma once
 // The rows of the formatting listing: one per group and function of the
 // base year in the client's active sectors, sorted by the chosen grouping,
-// and the quantitative section of the sector + group grouping (each group's
-// active employees over its function links and its exams, listed once per
-// group, with the grand totals of the lines printed).
+// the exam rows of the two exam groupings, and the quantitative section of
+// the sector + group grouping (each group's active employees over its
+// function links and its exams, listed once per group, with the grand totals
+// of the lines printed). The listing screen lays them out under its wait
+// window, whose progress bar the exam rows and the quantitative section move;
+// database errors are thrown.
 
 #include "platform/data/Connection.h"
 
@@ -46,6 +49,33 @@ struct Filtro {
 
 // The rows sorted as the grouping prints them.
 QVector<Linha> linhas(zk::data::Connection& c, const Filtro& f);
+
+// An exam row of the exam groupings.
+struct LinhaExame {
+    int idCliente = 0;
+    int idSetor = 0;
+    int idFuncao = 0;
+    int idEscopo = 0;
+    QString razaoSocial;
+    QString idExame;
+    QString complementares; // the exam's description (its code when the type has none)
+    QString descSetor;
+    QString descFuncao;
+};
+
+// The exam rows of the groups of `linhas` (the rows of the same grouping):
+// for ExamesPorCliente one per client, exam, sector and function, by client,
+// exam, function and sector; for ExamesPorExame one per client and exam
+// description, by exam and client, only the exam `idExame` when it is not
+// empty. Empty for the other groupings.
+QVector<LinhaExame> exames(
+    zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento, const QString& idExame = {});
+
+// The order each grouping prints its rows in (linhas and exames sort with
+// them): descriptions compared without case or accents, each followed by its
+// key so two sectors, functions or clients of one name never interleave.
+void ordena(QVector<Linha>& linhas, Agrupamento agrupamento);
+void ordena(QVector<LinhaExame>& exames, Agrupamento agrupamento);
 
 struct ExameGrupo {
     QString codigo;

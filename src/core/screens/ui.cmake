@@ -15,4 +15,5 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     GeradorQRCode.h GeradorQRCode.cpp
     ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
+    SelecaoLista.h SelecaoLista.cpp
 )

@@ -129,7 +129,6 @@ void registraAberturasPendentes()
         { "TfrmRelEtiq", false, true, false, false, A::Nenhuma },
         { "TfrmRelEtiquetasClientes", false, true, false, false, A::Nenhuma },
         { "TfrmRelRecibo", true, false, false, false, A::Nenhuma },
-        { "TfrmAbsent_Movimentacao", false, true, false, false, A::Nenhuma },
         { "TfrmBaixaAutomaticaFichas", false, true, false, false, A::Nenhuma },
         { "TfrmRelExamesRealizadosCompl", true, false, false, false, A::Nenhuma },
     };
@@ -233,22 +232,6 @@ void registraAberturasPendentes()
     Telas::Abridor geracao = aviso(QStringLiteral("TfrmEscopoGeracao"));
     geracao.cliente = true;
     Telas::registraAbridor(QStringLiteral("TfrmEscopoGeracaoMens"), geracao);
-
-    Telas::Abridor agendamento;
-    agendamento.empresa = true;
-    agendamento.cliente = true;
-    agendamento.mantida = true;
-    agendamento.guarda = [](Telas::Pedido& p) {
-        if (p.dm.IdMedicoSel != 0)
-            return true;
-        Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
-        return false;
-    };
-    agendamento.depois = [](Telas::Pedido&) {
-        if (QWidget* w = Telas::aberta(QStringLiteral("TfrmAgendamento")))
-            w->showMaximized();
-    };
-    Telas::registraAbridor(QStringLiteral("TfrmAgendamento"), agendamento);
 
     Telas::Abridor assistentePCMSO;
     assistentePCMSO.guarda = &assistente;

@@ -1,5 +1,7 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 
+#include "medical_record/screens/FichaMedicaCad.h"
+
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
@@ -363,13 +365,28 @@ void TfrmFichaMedicaInclui::ok()
             m_dm.IncluiMudancaFuncao = true;
             m_dm.AlteraMudancaFuncao = false;
         }
-        m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
+        const QString editor = QStringLiteral("TfrmFichaMedicaCad");
+        if (!Telas::registrada(editor)) {
+            // Without the editor the request is only the record row.
+            m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
+            m_dm.IdFichaMedica = m_ficha;
+            Telas::abre(editor, this);
+            accept();
+            return;
+        }
+        // The editor creates the record in one transaction before it shows.
+        Telas::Abertura a;
+        a.prepara = [this, &p](QWidget* w) {
+            if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w)) {
+                e->abreNova(m_ctx, p);
+                m_ficha = e->ficha()->idFicha();
+            }
+        };
+        Telas::abre(editor, this, a);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.IdFichaMedica = m_ficha;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
     accept();
 }
 

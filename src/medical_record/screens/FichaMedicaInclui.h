@@ -2,9 +2,10 @@
 // "A.S.O - Novo Exame" (TfrmFichaMedicaInclui): the new-record dialog of the
 // employee's record list. It proposes the next periodic date with its
 // periodicity text, runs the "&Ok" checks of NovaFicha in order and hands a
-// plain request to the record editor; until the editor exists the request
-// becomes the record row (NovaFicha::criaFicha) and the editor's opener says
-// it is not in this version.
+// plain request to the record editor (TfrmFichaMedicaCad, through Telas),
+// which creates the record in one transaction; where the editor is not
+// registered the request becomes the bare record row (NovaFicha::criaFicha)
+// and the opener says the editor is not in this version.
 
 #include "medical_record/NovaFicha.h"
 

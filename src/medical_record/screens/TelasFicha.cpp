@@ -3,6 +3,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 
@@ -10,6 +11,7 @@ void registraTelasFicha()
 {
     Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), Telas::fabricaComDM<TfrmFichaMedicaTipo>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaInclui"), Telas::fabricaComDM<TfrmFichaMedicaInclui>());
+    Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
 }

@@ -6,6 +6,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/screens/ComboClientes.h"
 #include "pcmso/RelatorioFormatacao.h"
+#include "pcmso/screens/FocoPorTeclas.h"
 #include "pcmso/screens/RelatoriosFormatacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -70,6 +71,8 @@ TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
     botoes->addWidget(bbImprime);
     botoes->addWidget(bbFecha);
     l->addLayout(botoes);
+    FocoPorTeclas::instala(
+        this, { cbCliente, cbSetor, cgOcultarExames }, [this](bool frente) { focusNextPrevChild(frente); });
 
     protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, false, m_dm); });
     clienteMudou();

@@ -2,7 +2,8 @@
 // The formatting report screen: a client, one of its active sectors or
 // "Todos", and "Ocultar exames"; "&Imprime" previews the report of the
 // client's last base year. Choosing a client makes it the selected client;
-// closing puts back the one selected when the screen opened.
+// closing puts back the one selected when the screen opened. Enter and Esc
+// walk the options.
 
 #include <QDialog>
 

@@ -2,10 +2,12 @@
 
 #include "core/screens/FabricaTela.h"
 #include "pcmso/screens/RelFormatacao.h"
+#include "pcmso/screens/RelListagemFormatacao.h"
 
 // The formatting report, opened from the main window's reports menu and from
-// the scope screen.
+// the scope screen, and the formatting listing, opened from the reports menu.
 void registraTelasRelatorios()
 {
     Telas::registra(QStringLiteral("TfrmRelFormatacao"), Telas::fabricaComDM<TfrmRelFormatacao>());
+    Telas::registra(QStringLiteral("TfrmRelListagemFormatacao"), Telas::fabricaComDM<TfrmRelListagemFormatacao>());
 }

@@ -1,5 +1,7 @@
 #include "registry/employees/Empregados.h"
 
+#include "registry/employees/FotoEmpregado.h"
+
 #include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralDatas.h"
@@ -550,6 +552,9 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
             != 1)
             throw zk::DbError(QStringLiteral("O empregado não existe mais neste cliente."), QString());
     }
+    // The photo belongs to the CPF: without one there is no row of his own.
+    if (ctx.foto && !textoDe(v, QStringLiteral("CPF")).isEmpty())
+        FotoEmpregado::grava(c, textoDe(v, QStringLiteral("CPF")), *ctx.foto);
     t.commit();
     r.codigo = codigo;
     r.nrPasta = inteiroDe(v, QStringLiteral("NR_PASTA"));

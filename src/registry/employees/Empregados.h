@@ -16,6 +16,7 @@
 #include "core/GeralPCMSO.h"
 #include "platform/common/Error.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,9 @@ struct Contexto {
     // loaded. The save compares them with the stored row before it writes
     // anything, so it never overwrites what another desk saved meanwhile.
     QVariantMap carregado;
+    // A photo taken or cleared while editing (empty bytes: cleared); written
+    // under the saved CPF in the save's transaction. Nothing: left as stored.
+    std::optional<QByteArray> foto;
 };
 
 // The global-parameter values the save needs, read into a context.

@@ -4,4 +4,10 @@ set(ZK_EMPLOYEES_SOURCES
     ListagemEmpregados.h ListagemEmpregados.cpp
     Demissao.h Demissao.cpp
     DemAlt.h DemAlt.cpp
+    FotoEmpregado.h FotoEmpregado.cpp
+    VisaoPCMSO.h VisaoPCMSO.cpp
+    VacinacaoEmpregado.h VacinacaoEmpregado.cpp
+    EventosEmpregado.h EventosEmpregado.cpp
+    ToxicologicoEmpregado.h ToxicologicoEmpregado.cpp
+    CATEmpregado.h CATEmpregado.cpp
 )

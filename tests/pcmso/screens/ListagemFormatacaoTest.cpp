@@ -2,7 +2,9 @@
 // database: the sector filter only where the grouping shows its box, every
 // client for the by-exam grouping, the sort of each grouping, and totals that
 // equal the lines printed (a group with two functions lists its exams once;
-// dismissed employees and other sectors do not count).
+// dismissed employees and other sectors do not count), the exam rows of the
+// two exam groupings, and an order that neither accents nor two sectors of
+// one name break.
 #include "pcmso/ListagemFormatacao.h"
 
 #include "../EscopoFixture.h"
@@ -109,6 +111,75 @@ TEST_F(ListagemFormatacaoTest, TotalsEqualTheLinesPrinted)
     EXPECT_EQ(q.totalExames, 2);
     EXPECT_EQ(q.totalEmpregados, 3);
     EXPECT_EQ(q.totalFuncoes, 3);
+}
+
+QStringList resumoExames(const QVector<L::LinhaExame>& linhas)
+{
+    QStringList r;
+    for (const L::LinhaExame& e : linhas)
+        r << e.razaoSocial + u'/' + e.complementares + u'/' + e.descSetor + u'/' + e.descFuncao;
+    return r;
+}
+
+TEST_F(ListagemFormatacaoTest, ExamRowsPerClientAndPerExam)
+{
+    // A second ALFA group with AUDIOMETRIA again, and BETA's group with both exams.
+    const int escritorio
+        = Sql::value(db(), QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE DESCRICAO = 'ESCRITÓRIO'")).toInt();
+    E::exame(db(), escritorio, QStringLiteral("Z01"), QStringLiteral("SSNNN"), 0, 12);
+    const int estoque
+        = Sql::value(db(), QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE DESCRICAO = 'ESTOQUE A'")).toInt();
+    E::exame(db(), estoque, QStringLiteral("Z02"), QStringLiteral("SSNNN"), 0, 12);
+    E::exame(db(), estoque, QStringLiteral("Z01"), QStringLiteral("SSNNN"), 0, 12);
+
+    const struct {
+        L::Agrupamento agrupamento;
+        const char* exame;
+        QStringList esperado;
+    } casos[] = {
+        // By client: each exam with every sector and function that takes it.
+        { L::ExamesPorCliente, "",
+            { QStringLiteral("ALFA/AUDIOMETRIA/ADMINISTRAÇÃO/ASSISTENTE"),
+                QStringLiteral("ALFA/AUDIOMETRIA/SOLDA/AUXILIAR"), QStringLiteral("ALFA/AUDIOMETRIA/SOLDA/SOLDADOR"),
+                QStringLiteral("ALFA/HEMOGRAMA/SOLDA/AUXILIAR"), QStringLiteral("ALFA/HEMOGRAMA/SOLDA/SOLDADOR") } },
+        // By exam: every client, one line per client and exam.
+        { L::ExamesPorExame, "",
+            { QStringLiteral("ALFA/AUDIOMETRIA/ADMINISTRAÇÃO/ASSISTENTE"),
+                QStringLiteral("BETA/AUDIOMETRIA/ESTOQUE/ESTOQUISTA"), QStringLiteral("ALFA/HEMOGRAMA/SOLDA/AUXILIAR"),
+                QStringLiteral("BETA/HEMOGRAMA/ESTOQUE/ESTOQUISTA") } },
+        { L::ExamesPorExame, "Z02",
+            { QStringLiteral("ALFA/HEMOGRAMA/SOLDA/AUXILIAR"), QStringLiteral("BETA/HEMOGRAMA/ESTOQUE/ESTOQUISTA") } },
+        { L::SetorFormatacao, "", {} },
+    };
+    for (const auto& c : casos) {
+        const auto linhas = L::linhas(db(), { c.agrupamento, cli, 2025, 0 });
+        EXPECT_EQ(
+            resumoExames(L::exames(db(), linhas, c.agrupamento, QString::fromLatin1(c.exame))).join(u'|').toStdString(),
+            c.esperado.join(u'|').toStdString())
+            << c.agrupamento << " exame " << c.exame;
+    }
+}
+
+TEST_F(ListagemFormatacaoTest, AccentsAndSectorsOfOneNameKeepEachGroupTogether)
+{
+    const int gama = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "GAMA" } });
+    const int area = zktest::makeSector(db(), gama, { { "DESCRICAO", "ÁREA EXTERNA" } });
+    const int banho = zktest::makeSector(db(), gama, { { "DESCRICAO", "banho" } });
+    const int corte1 = zktest::makeSector(db(), gama, { { "DESCRICAO", "CORTE" } });
+    const int corte2 = zktest::makeSector(db(), gama, { { "DESCRICAO", "CORTE" } });
+    const int f = zktest::makeFunction(db(), gama, { { "DESCRICAO", "OPERADOR" } });
+    const ContextoEscopo ano = E::anoBase(db(), gama, 2025);
+    E::grupo(db(), ano, banho, QStringLiteral("B1"), { f });
+    E::grupo(db(), ano, area, QStringLiteral("A1"), { f });
+    E::grupo(db(), ano, corte1, QStringLiteral("C1"), { f });
+    E::grupo(db(), ano, corte2, QStringLiteral("C2"), { f });
+    E::grupo(db(), ano, corte1, QStringLiteral("C3"), { f });
+    QStringList setores;
+    for (const L::Linha& l : L::linhas(db(), { L::SetorFormatacao, gama, 2025, 0 }))
+        setores << QStringLiteral("%1:%2").arg(
+            l.idSetor == corte2 ? QStringLiteral("CORTE'") : l.descSetor, l.descFormat);
+    EXPECT_EQ(setores.join(u'|').toStdString(),
+        QStringLiteral("ÁREA EXTERNA:A1|banho:B1|CORTE:C1|CORTE:C3|CORTE':C2").toStdString());
 }
 
 } // namespace

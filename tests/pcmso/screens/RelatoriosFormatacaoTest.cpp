@@ -6,6 +6,7 @@
 #include "pcmso/screens/RelFormatacao.h"
 
 #include "../EscopoFixture.h"
+#include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 #include "support/Construtores.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 
 namespace F = RelatorioFormatacao;
 namespace RF = RelatoriosFormatacao;
@@ -22,21 +22,7 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-// Compares with tests/pcmso/screens/golden/<name>.txt; ZK_REGENERATE_GOLDEN=1
-// rewrites the reference on purpose.
-void confereReferencia(const QString& nome, const QString& dump)
-{
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/pcmso/screens/golden/")
-        + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
-}
+using zktest::pcmso::confereReferencia;
 
 // Two sectors: a group with exams (one with an observation), agents and two
 // functions; a group with neither exams nor agents; a second sector.

@@ -23,6 +23,12 @@
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/employees/Demissao.h"
+#include "registry/employees/FotoEmpregado.h"
+#include "registry/employees/screens/AbaCAT.h"
+#include "registry/employees/screens/AbaPCMSO.h"
+#include "registry/employees/screens/AbaToxicologico.h"
+#include "registry/employees/screens/AbaVacinacao.h"
+#include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include <QApplication>
@@ -631,6 +637,25 @@ void TfrmEmpregadoCad::montaManutencao()
     bPCMSO = botaoNovo(P, QStringLiteral("bPCMSO"), QStringLiteral("&PCMSO"));
     f.add(bPCMSO, QString());
     f.endCell();
+    // The photo, kept per CPF.
+    auto* gbFoto = new QGroupBox(QStringLiteral("FOTO"), P);
+    gbFoto->setObjectName(QStringLiteral("gbFoto"));
+    {
+        auto* v = new QVBoxLayout(gbFoto);
+        ImgFoto = rotulo(gbFoto, QStringLiteral("ImgFoto"));
+        ImgFoto->setFixedSize(236, 177);
+        ImgFoto->setScaledContents(true);
+        ImgFoto->setFrameShape(QFrame::Box);
+        v->addWidget(ImgFoto);
+        auto* bh = new QHBoxLayout;
+        bbCaptura = botaoNovo(gbFoto, QStringLiteral("bbCaptura"), QStringLiteral("Cap&tura"));
+        bbLimpa = botaoNovo(gbFoto, QStringLiteral("bbLimpa"), QStringLiteral("&Limpa"));
+        bh->addWidget(bbCaptura);
+        bh->addWidget(bbLimpa);
+        v->addLayout(bh);
+    }
+    // Beside the rows, at the top, where reception sees it first.
+    f.grid()->addWidget(gbFoto, 0, f.grid()->columnCount(), 12, 1, Qt::AlignTop | Qt::AlignRight);
 
     // Page "Secundário".
     QWidget* tsSecundario
@@ -728,7 +753,20 @@ void TfrmEmpregadoCad::montaManutencao()
     auto* lp = new QVBoxLayout(tsPCMSO);
     lFormatacao = rotulo(tsPCMSO, QStringLiteral("lFormatacao"));
     lp->addWidget(lFormatacao);
-    lp->addStretch();
+    abaPCMSO = new AbaPCMSO(m_dm, conexao(), tsPCMSO);
+    lp->addWidget(abaPCMSO, 1);
+
+    // Page "Vacinacao": the employee's vaccines, under the vaccination right.
+    abaVacinacao = new AbaVacinacao(m_dm, conexao());
+    pcManutencao->addTab(abaVacinacao, QStringLiteral("Vacinacao"));
+
+    // Page "CAT": the employee's work-accident communications (S-2210).
+    abaCAT = new AbaCAT(m_dm, conexao());
+    pcManutencao->addTab(abaCAT, QStringLiteral("CAT"));
+
+    // Page "Toxicológico": the employee's toxicological exams (S-2221).
+    abaToxicologico = new AbaToxicologico(m_dm, conexao());
+    pcManutencao->addTab(abaToxicologico, QStringLiteral("Toxicológico"));
 
     // Page "Observações".
     auto* tsOBS = new QWidget;
@@ -789,15 +827,34 @@ void TfrmEmpregadoCad::montaManutencao()
             s.UltimoAnoBasePCMSO = antes.UltimoAnoBasePCMSO;
         });
     });
+    connect(bbCaptura, &QPushButton::clicked, this, &TfrmEmpregadoCad::capturaFoto);
+    connect(bbLimpa, &QPushButton::clicked, this, &TfrmEmpregadoCad::limpaFoto);
     connect(bbeSocial, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmDicasSistema"), this); });
-    connect(pcManutencao, &QTabWidget::currentChanged, this, [this](int i) {
+    connect(pcManutencao, &QTabWidget::currentChanged, this, [this, tsPCMSO](int i) {
         if (i == 0)
             mostraDadosFixos();
+        if (i == indiceDaPagina(tsPCMSO))
+            abaPCMSO->aoEntrar();
+        if (i == indiceDaPagina(abaVacinacao))
+            abaVacinacao->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")));
+        for (AbaEventos* a : { static_cast<AbaEventos*>(abaCAT), static_cast<AbaEventos*>(abaToxicologico) })
+            if (i == indiceDaPagina(a))
+                a->carrega(inteiro(QStringLiteral("ID_CLIENTE")), inteiro(QStringLiteral("CODIGO")),
+                    registro().isOpen() ? registro().value(QStringLiteral("NOME")).toString() : QString());
     });
     for (QLineEdit* w :
         { dbeCPF, dbeNIT, dbeNome, dbeSetor, dbeFuncao, dbeCategoria, dbeCentroCusto, dbeCidade, dbeNaturalCidade })
         w->installEventFilter(this);
     connect(dbeDataNascimento, &QLineEdit::editingFinished, this, &TfrmEmpregadoCad::mostraDadosFixos);
+}
+
+int TfrmEmpregadoCad::indiceDaPagina(QWidget* pagina) const
+{
+    // The pages scroll inside their tab: the tab's widget holds the page.
+    for (int i = 0; i < pcManutencao->count(); ++i)
+        if (pcManutencao->widget(i) == pagina || pcManutencao->widget(i)->isAncestorOf(pagina))
+            return i;
+    return -1;
 }
 
 QWidget* TfrmEmpregadoCad::widgetDoCampo(const QString& coluna) const
@@ -865,9 +922,11 @@ void TfrmEmpregadoCad::antesDeAbrir()
     bbDemitir->setVisible(r.VerifCadEmp_SemFicha);
     botao(QStringLiteral("bbElimina"))->setVisible(r.VerifCadEmp_Elimina);
     bbLote->setVisible(r.VerifCadEmp_EliminaLote);
+    pcManutencao->setTabVisible(indiceDaPagina(abaVacinacao), r.Verif_Vacinacao);
     m_dm.selecao().IdFuncaoClienteSel = 0;
     if (m_par.buscaAberta > 0)
         pesquisa();
+    abaPCMSO->carrega(clienteSelecionado());
     ShowForm = false;
 }
 
@@ -896,6 +955,7 @@ void TfrmEmpregadoCad::aoMudarEstado(bool ed)
         b->setEnabled(ed);
     cbCliente->setEnabled(ed);
     dbcbAfastado->setEnabled(ed);
+    bbLimpa->setEnabled(ed);
     if (ed)
         ChecarFuncaoSetor = true;
     else
@@ -907,6 +967,8 @@ void TfrmEmpregadoCad::aoCarregarRegistro()
 {
     mostraDadosFixos();
     mostraCliente();
+    m_fotoPendente.reset();
+    mostraFotoGravada();
 }
 
 void TfrmEmpregadoCad::aoMudarAba(int aba)
@@ -1047,8 +1109,10 @@ QVariant TfrmEmpregadoCad::gravaEmpregado(zk::data::Connection& c, const QVarian
             if (registro().hasField(f))
                 ctx.carregado.insert(f, registro().oldValue(f));
     ctx.ip = Geral::GetLocalIP();
+    ctx.foto = m_fotoPendente;
     E::leParametros(c, ctx, m_dm.Gerar_Eventos_Esocial);
     const E::Resultado r = E::salva(c, v, ctx);
+    m_fotoPendente.reset();
     return QVariantMap { { QStringLiteral("ID_CLIENTE"), r.valores.value(QStringLiteral("ID_CLIENTE")) },
         { QStringLiteral("CODIGO"), r.codigo } };
 }
@@ -1133,6 +1197,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
 void TfrmEmpregadoCad::aoCancelar()
 {
     Alteracao = false;
+    m_fotoPendente.reset();
     // Read again, so the screen shows what is stored now (another desk may
     // have saved it) and the next alteration starts from there.
     protege([this] {
@@ -1146,6 +1211,56 @@ void TfrmEmpregadoCad::aoCancelar()
                     lista().value(row, QStringLiteral("CODIGO")).toInt()));
     });
     mostraDadosFixos();
+    mostraFotoGravada();
+}
+
+// Photo -------------------------------------------------------------------
+
+void TfrmEmpregadoCad::mostraFoto(const QByteArray& jpeg)
+{
+    QPixmap p;
+    if (jpeg.isEmpty() || !p.loadFromData(jpeg))
+        ImgFoto->clear();
+    else
+        ImgFoto->setPixmap(p);
+}
+
+void TfrmEmpregadoCad::mostraFotoGravada()
+{
+    QByteArray jpeg;
+    if (registro().isOpen() && (!registro().isEmpty() || editando()))
+        protege([&] { jpeg = FotoEmpregado::le(conexao(), registro().value(QStringLiteral("CPF")).toString()); });
+    mostraFoto(jpeg);
+}
+
+void TfrmEmpregadoCad::capturaFoto()
+{
+    if (!registro().isOpen() || (registro().isEmpty() && !editando()))
+        return;
+    const QString cpf = registro().value(QStringLiteral("CPF")).toString();
+    if (!protege([&] { FotoEmpregado::cpfDaFoto(cpf); }))
+        return;
+    TfrmEmpregadoFoto captura(this);
+    if (captura.exec() != QDialog::Accepted || captura.foto().isEmpty())
+        return;
+    const QByteArray jpeg = captura.foto();
+    if (editando()) {
+        m_fotoPendente = jpeg;
+        mostraFoto(jpeg);
+        return;
+    }
+    if (protege([&] { FotoEmpregado::grava(conexao(), cpf, jpeg); }))
+        mostraFoto(jpeg);
+}
+
+void TfrmEmpregadoCad::limpaFoto()
+{
+    if (!editando())
+        return;
+    if (!protege([&] { FotoEmpregado::cpfDaFoto(registro().value(QStringLiteral("CPF")).toString()); }))
+        return;
+    m_fotoPendente = QByteArray();
+    mostraFoto({});
 }
 
 // Medical records -----------------------------------------------------------

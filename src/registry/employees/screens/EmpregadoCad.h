@@ -15,12 +15,18 @@
 // the box. Under the installation variant
 // VarianteEmpregadoDoClienteSelecionado the actions on an employee of a
 // client other than the selected one are refused.
+// The page "Principal" shows the photo kept per CPF ("Cap&tura", "&Limpa":
+// while editing it waits for the save, which writes it in its transaction);
+// the pages "PCMSO", "Vacinacao", "CAT" and "Toxicológico" are their own
+// widgets (AbaPCMSO, AbaVacinacao, AbaCAT, AbaToxicologico), loaded with the
+// current employee when entered.
 
 #include "core/screens/RegistryScreen.h"
 #include "platform/net/CepService.h"
 #include "registry/employees/Empregados.h"
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +35,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class AbaCAT;
+class AbaPCMSO;
+class AbaToxicologico;
+class AbaVacinacao;
 class QTabWidget;
 class TDMBase;
 
@@ -49,6 +59,13 @@ public:
     void fichaMedica(); // "&Ficha Médica (A.S.O)"
     void aplicaEnderecos(const QVector<EnderecoCEP>& enderecos);
     void pesquisa();
+    // "Cap&tura": the capture screen; while editing the photo waits for the
+    // save, while browsing it is stored at once. Refused without CPF.
+    void capturaFoto();
+    // "&Limpa": only while editing; the save removes the stored photo.
+    void limpaFoto();
+    // Shows a photo (JPEG bytes; empty clears the picture).
+    void mostraFoto(const QByteArray& jpeg);
 
     bool Alteracao = false;
 
@@ -76,6 +93,7 @@ private:
     void montaManutencao();
     QVariant gravaEmpregado(zk::data::Connection& c, const QVariantMap& valores, bool novo);
     QWidget* widgetDoCampo(const QString& coluna) const;
+    int indiceDaPagina(QWidget* pagina) const;
     Empregados::Filtro filtro() const;
     bool selecao() const;
     void mostraDadosFixos();
@@ -119,6 +137,10 @@ private:
     bool m_ctxEsocial = false;
     bool m_clienteAvulso = false;
     int m_avulsoCadastrado = 0;
+    // The photo taken or cleared while editing (empty: cleared), written by
+    // the save; nothing while the stored photo stands.
+    std::optional<QByteArray> m_fotoPendente;
+    void mostraFotoGravada();
 
 public:
     // Controls named as the screen's description names them.
@@ -146,4 +168,10 @@ public:
     QPushButton *bCategoria, *bSetor, *bSetorFormatacao, *bFuncao, *bCentroCusto, *bNaturalCidade, *bCidade, *bbCEP,
         *bPCMSO, *bbeSocial;
     QPlainTextEdit* dbmObs;
+    QLabel* ImgFoto;
+    AbaPCMSO* abaPCMSO;
+    AbaVacinacao* abaVacinacao;
+    AbaToxicologico* abaToxicologico;
+    AbaCAT* abaCAT;
+    QPushButton *bbCaptura, *bbLimpa;
 };

@@ -9,6 +9,7 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/EmpregadosCadImp.h"
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
 #include "registry/employees/screens/ListasDemitidos.h"
@@ -16,6 +17,7 @@
 void registraTelasEmpregados()
 {
     Telas::registra(QStringLiteral("TfrmEmpregadoCad"), Telas::fabricaComDM<TfrmEmpregadoCad>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadFotoZoom"), Telas::fabricaComDM<TfrmEmpregadosCadFotoZoom>());
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), Telas::fabricaComDM<TfrmEmpregadosCadImp>());
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
     Telas::registra(QStringLiteral("TfrmEmpregadosDemitirMens"), Telas::fabricaComDM<TfrmEmpregadosDemitirMens>());

@@ -2,6 +2,14 @@
 set(ZK_EMPLOYEES_SCREENS_SOURCES
     SeletoresEmpregado.h SeletoresEmpregado.cpp
     EmpregadoCad.h EmpregadoCad.cpp
+    EmpregadoFoto.h EmpregadoFoto.cpp
+    AbaPCMSO.h AbaPCMSO.cpp
+    AbaVacinacao.h AbaVacinacao.cpp
+    AbaEventos.h AbaEventos.cpp
+    AbaToxicologico.h AbaToxicologico.cpp
+    ToxicoCad.h ToxicoCad.cpp
+    AbaCAT.h AbaCAT.cpp
+    RelatorioCAT.h RelatorioCAT.cpp cat.qrc
     TelasEmpregados.h TelasEmpregados.cpp
     RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp

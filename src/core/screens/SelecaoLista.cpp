@@ -1,4 +1,4 @@
-#include "registry/clients/screens/SelecaoLista.h"
+#include "core/screens/SelecaoLista.h"
 
 #include "core/Aguarde.h"
 #include "core/screens/RegistryScreen.h"
@@ -14,11 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace R = SetoresFuncoesRegras;
-
 namespace SelecaoLista {
 
-Controles monta(QDialog* d, const QString& nomeGrade, const QString& textoTodos)
+Controles monta(QDialog* d, const QString& nomeGrade, const QString& textoTodos, const QString& tituloNome,
+    std::function<void()> aoFechar)
 {
     auto* v = new QVBoxLayout(d);
     auto* h = new QHBoxLayout;
@@ -29,7 +28,7 @@ Controles monta(QDialog* d, const QString& nomeGrade, const QString& textoTodos)
     v->addLayout(h);
     auto* grade = new QTableWidget(0, 3);
     grade->setObjectName(nomeGrade);
-    grade->setHorizontalHeaderLabels({ QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Descrição") });
+    grade->setHorizontalHeaderLabels({ QStringLiteral("Sel"), QStringLiteral("Código"), tituloNome });
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,7 +47,10 @@ Controles monta(QDialog* d, const QString& nomeGrade, const QString& textoTodos)
     b->addStretch();
     b->addWidget(fecha);
     v->addLayout(b);
-    QObject::connect(fecha, &QToolButton::clicked, d, &QDialog::reject);
+    if (aoFechar)
+        QObject::connect(fecha, &QToolButton::clicked, d, std::move(aoFechar));
+    else
+        QObject::connect(fecha, &QToolButton::clicked, d, &QDialog::reject);
     QObject::connect(procuraEdit, &QLineEdit::textChanged, grade, [grade](const QString& t) {
         if (t.isEmpty())
             return;
@@ -56,19 +58,22 @@ Controles monta(QDialog* d, const QString& nomeGrade, const QString& textoTodos)
         if (r >= 0)
             grade->setCurrentCell(r, 2);
     });
-    QObject::connect(limpar, &QPushButton::clicked, grade, [grade] {
-        Geral::Aguarde(QStringLiteral("Processando..."));
-        const int atual = grade->currentRow();
-        for (int r = 0; r < grade->rowCount(); ++r)
-            grade->item(r, 0)->setCheckState(Qt::Unchecked);
-        if (atual >= 0)
-            grade->setCurrentCell(atual, 2);
-        Geral::Aguarde(QString());
-    });
+    QObject::connect(limpar, &QPushButton::clicked, grade, [grade] { marcaTodos(grade, false); });
     return { grade, procuraEdit, todos };
 }
 
-void preenche(QTableWidget* grade, const QList<R::ItemSelecionado>& itens)
+void marcaTodos(QTableWidget* grade, bool marcado)
+{
+    Geral::Aguarde(QStringLiteral("Processando..."));
+    const int atual = grade->currentRow();
+    for (int r = 0; r < grade->rowCount(); ++r)
+        grade->item(r, 0)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+    if (atual >= 0)
+        grade->setCurrentCell(atual, 2);
+    Geral::Aguarde(QString());
+}
+
+void preenche(QTableWidget* grade, const QList<Item>& itens)
 {
     QSet<int> ja;
     for (int r = 0; r < grade->rowCount(); ++r)
@@ -84,7 +89,7 @@ void preenche(QTableWidget* grade, const QList<R::ItemSelecionado>& itens)
         grade->insertRow(r);
         auto* sel = new QTableWidgetItem;
         sel->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        sel->setCheckState(Qt::Unchecked);
+        sel->setCheckState(i.marcado ? Qt::Checked : Qt::Unchecked);
         sel->setData(Qt::UserRole, i.codigo);
         grade->setItem(r, 0, sel);
         grade->setItem(r, 1, new QTableWidgetItem(QString::number(i.codigo)));
@@ -95,12 +100,19 @@ void preenche(QTableWidget* grade, const QList<R::ItemSelecionado>& itens)
         grade->setCurrentCell(0, 2);
 }
 
-R::Selecao ticados(QTableWidget* grade)
+QList<Item> todos(QTableWidget* grade)
 {
-    R::Selecao s;
+    QList<Item> s;
     for (int r = 0; r < grade->rowCount(); ++r)
-        if (grade->item(r, 0)->checkState() == Qt::Checked)
-            s.itens.append({ grade->item(r, 0)->data(Qt::UserRole).toInt(), grade->item(r, 2)->text() });
+        s.append({ grade->item(r, 0)->data(Qt::UserRole).toInt(), grade->item(r, 2)->text(),
+            grade->item(r, 0)->checkState() == Qt::Checked });
+    return s;
+}
+
+QList<Item> ticados(QTableWidget* grade)
+{
+    QList<Item> s = todos(grade);
+    s.removeIf([](const Item& i) { return !i.marcado; });
     return s;
 }
 

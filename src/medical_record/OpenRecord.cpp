@@ -1,0 +1,464 @@
+#include "medical_record/OpenRecord.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralNumeracao.h"
+#include "core/GeralPCMSO.h"
+#include "core/ListaChamada.h"
+#include "medical_record/ExamesEscopo.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "medical_record/NovoLancamento.h"
+#include "medical_record/TiposFicha.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+#include <algorithm>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+QDate data(const QVariant& v)
+{
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+// The columns of FICHA_MEDICA, as the database has them.
+const QStringList& colunasFicha(zk::data::Connection& c)
+{
+    static QStringList colunas;
+    if (colunas.isEmpty()) {
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                "WHERE RDB$RELATION_NAME = 'FICHA_MEDICA'")))
+            colunas << r.value(0).toString().trimmed().toUpper();
+    }
+    return colunas;
+}
+
+// One UPDATE of the record with the given columns (names checked against
+// the table's own list).
+void atualiza(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+{
+    if (colunas.isEmpty())
+        return;
+    const QStringList& existentes = colunasFicha(c);
+    QStringList sets;
+    QVariantMap params { { QStringLiteral("ZK_ID"), idFicha } };
+    int i = 0;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+        if (!existentes.contains(it.key()))
+            throw zk::Error(QStringLiteral("Coluna inexistente em FICHA_MEDICA: %1").arg(it.key()));
+        Sql::requireIdentifier(it.key());
+        const QString p = QStringLiteral("P%1").arg(i++);
+        sets << QStringLiteral("%1 = :%2").arg(it.key(), p);
+        params.insert(p, it.value());
+    }
+    Sql::exec(c,
+        QStringLiteral("UPDATE FICHA_MEDICA SET %1 WHERE ID_FICHA = :ZK_ID").arg(sets.join(QStringLiteral(", "))),
+        params);
+}
+
+} // namespace
+
+void OpenRecord::define(const QString& coluna, const QVariant& v)
+{
+    const QString c = coluna.toUpper();
+    if (!m_carregados.contains(c))
+        throw zk::Error(QStringLiteral("Coluna inexistente em FICHA_MEDICA: %1").arg(coluna));
+    m_valores.insert(c, v);
+}
+
+QStringList OpenRecord::alteradas() const
+{
+    QStringList r;
+    for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it) {
+        const QVariant antes = m_carregados.value(it.key());
+        const bool iguais = (antes.isNull() && it.value().isNull())
+            || (!antes.isNull() && !it.value().isNull() && antes.toString() == it.value().toString());
+        if (!iguais)
+            r << it.key();
+    }
+    return r;
+}
+
+bool OpenRecord::ignorarPeriodicidadeDoAbridor() const
+{
+    if (cabecalho)
+        return cabecalho->ignorarPeriodicidade || (pedidoNovo && pedidoNovo->ignorarPeriodicidade);
+    return pedidoNovo && pedidoNovo->ignorarPeriodicidade;
+}
+
+bool OpenRecord::temExame(const QString& codigo) const
+{
+    for (const Exame& e : exames)
+        if (e.codigo == codigo)
+            return true;
+    return false;
+}
+
+bool OpenRecord::incluiExame(const QString& codigo, const QDate& marcacao, const QString& padrao)
+{
+    if (codigo.trimmed().isEmpty() || temExame(codigo))
+        return false;
+    Exame e;
+    e.codigo = codigo;
+    e.dataMarcacao = marcacao;
+    e.padrao = padrao;
+    exames << e;
+    examesNovos << e;
+    return true;
+}
+
+void OpenRecord::removeCid(const QString& idCid)
+{
+    if (cids.removeAll(idCid) == 0)
+        return;
+    if (cidsNovos.removeAll(idCid) == 0)
+        cidsRemovidos << idCid;
+}
+
+bool OpenRecord::incluiCid(const QString& idCid)
+{
+    const QString c = idCid.trimmed();
+    if (c.isEmpty() || cids.contains(c))
+        return false;
+    cids << c;
+    if (cidsRemovidos.removeAll(c) == 0)
+        cidsNovos << c;
+    return true;
+}
+
+bool OpenRecord::incluiAgente(zk::data::Connection& c, const Risco& agente)
+{
+    for (const Risco& r : riscos)
+        if (r.idRisco == agente.idRisco && r.idAgente == agente.idAgente)
+            return false;
+    for (const QSqlRecord& x : Sql::rows(c,
+             QStringLiteral("SELECT AE.ID_EXAME FROM AGENTE_EXAMES AE WHERE AE.ID_AGENTE = :A AND AE.ID_RISCO = :R "
+                            "AND EXISTS (SELECT 1 FROM TIPO_EXAME T WHERE T.CODIGO = AE.ID_EXAME AND "
+                            "COALESCE(TRIM(T.DESCRICAO), '') <> '') ORDER BY AE.ID_EXAME"),
+             { { QStringLiteral("A"), agente.idAgente }, { QStringLiteral("R"), agente.idRisco } }))
+        incluiExame(txt(x.value(0)), dataExame(), QStringLiteral("N"));
+    riscos << agente;
+    bool eraRemovido = false;
+    for (int i = riscosRemovidos.size() - 1; i >= 0; --i)
+        if (riscosRemovidos[i].idRisco == agente.idRisco && riscosRemovidos[i].idAgente == agente.idAgente) {
+            riscosRemovidos.removeAt(i);
+            eraRemovido = true;
+        }
+    if (!eraRemovido)
+        riscosNovos << agente;
+    return true;
+}
+
+void OpenRecord::removeAgente(const QString& idRisco, int idAgente)
+{
+    auto mesmo = [&](const Risco& r) { return r.idRisco == idRisco && r.idAgente == idAgente; };
+    const auto it = std::find_if(riscos.begin(), riscos.end(), mesmo);
+    if (it == riscos.end())
+        return;
+    const Risco r = *it;
+    riscos.erase(it);
+    const auto novo = std::find_if(riscosNovos.begin(), riscosNovos.end(), mesmo);
+    if (novo != riscosNovos.end())
+        riscosNovos.erase(novo);
+    else
+        riscosRemovidos << r;
+}
+
+int OpenRecord::importaDoPCMSO(zk::data::Connection& c)
+{
+    const auto grupo = Geral2::GrupoPCMSOEmpregado(c, empregado.idCliente, empregado.setor, empregado.funcao);
+    if (!grupo)
+        return 0;
+    int n = 0;
+    for (const QSqlRecord& x : Sql::rows(c,
+             QStringLiteral("SELECT X.ID_EXAME FROM ESCOPO_EXAMES X WHERE X.ID_ESCOPO = :E ORDER BY (SELECT FIRST 1 "
+                            "T.DESCRICAO FROM TIPO_EXAME T WHERE T.CODIGO = X.ID_EXAME), X.ID_EXAME"),
+             { { QStringLiteral("E"), grupo->idEscopo } }))
+        if (incluiExame(txt(x.value(0)), dataExame(), QStringLiteral("S")))
+            ++n;
+    return n;
+}
+
+QVector<OpenRecord::Risco> catalogoAgentes(
+    zk::data::Connection& c, int idEmpresa, const QString& letra, const QString& texto, bool soESocial)
+{
+    QString sql = QStringLiteral("SELECT ID_RISCO, ID_AGENTE, CODIGO_ESOCIAL, DESCRICAO FROM AGENTE WHERE "
+                                 "ID_EMPRESA = :EMP AND ID_RISCO = :L");
+    QVariantMap p { { QStringLiteral("EMP"), idEmpresa }, { QStringLiteral("L"), letra } };
+    if (!texto.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND DESCRICAO_ORDENADA LIKE :T");
+        p.insert(QStringLiteral("T"), QLatin1Char('%') + texto.trimmed() + QLatin1Char('%'));
+    }
+    if (soESocial)
+        sql += QStringLiteral(" AND CODIGO_ESOCIAL IS NOT NULL");
+    sql += QStringLiteral(" ORDER BY ID_RISCO, DESCRICAO_ORDENADA, ID_AGENTE");
+    QVector<OpenRecord::Risco> r;
+    for (const QSqlRecord& a : Sql::rows(c, sql, p))
+        r.push_back({ txt(a.value(0)), a.value(1).toInt(), txt(a.value(2)), txt(a.value(3)) });
+    return r;
+}
+
+int OpenRecord::inteiroGeral(const char* coluna) const
+{
+    return gerais.value(QString::fromLatin1(coluna)).toInt();
+}
+
+QString OpenRecord::textoGeral(const char* coluna) const
+{
+    return txt(gerais.value(QString::fromLatin1(coluna)));
+}
+
+QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)
+{
+    QVector<OpenRecord::Medico> r;
+    for (const QSqlRecord& m : Sql::rows(c,
+             QStringLiteral("SELECT ID_MEDICO, NOME FROM MEDICO WHERE (INATIVO IS NULL OR INATIVO <> 1) "
+                            "AND TIPO IN ('M', 'P') AND (NAO_E_MEDICO_EXAMINADOR IS NULL OR "
+                            "NAO_E_MEDICO_EXAMINADOR = 0) ORDER BY NOME")))
+        r.push_back({ m.value(0).toInt(), txt(m.value(1)) });
+    return r;
+}
+
+void OpenRecord::carrega(TDMBase& dm, int idFicha)
+{
+    auto& c = dm.dbTolvane();
+    const auto linhas = Sql::rows(
+        c, QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F"), { { QStringLiteral("F"), idFicha } });
+    if (linhas.empty())
+        throw zk::Error(QStringLiteral("Ficha médica não encontrada."));
+    const QSqlRecord& f = linhas.front();
+    for (int i = 0; i < f.count(); ++i)
+        m_valores.insert(f.fieldName(i).toUpper(), f.value(i));
+    m_carregados = m_valores;
+
+    const int idCliente = valor(QStringLiteral("ID_CLIENTE")).toInt();
+    empregado.idCliente = idCliente;
+    empregado.codigo = valor(QStringLiteral("ID_EMPREGADO")).toInt();
+    const auto emp = Sql::rows(c,
+        QStringLiteral("SELECT NOME, CODIGO_ESPECIAL, DATA_NASCIMENTO, CPF, NIT, SEXO, CODIGO_SETOR, CODIGO_FUNCAO, "
+                       "NOME_CLIENTE FROM EMPREGADO WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado.codigo } });
+    if (!emp.empty()) {
+        const QSqlRecord& e = emp.front();
+        empregado.nome = txt(e.value(0));
+        empregado.codigoEspecial = txt(e.value(1));
+        empregado.nascimento = data(e.value(2));
+        empregado.cpf = txt(e.value(3));
+        empregado.nit = txt(e.value(4));
+        empregado.sexo = txt(e.value(5));
+        empregado.setor = e.value(6).toInt();
+        empregado.funcao = e.value(7).toInt();
+        empregado.nomeCliente = txt(e.value(8));
+    }
+    NomeEmpregado = empregado.nome;
+
+    const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
+    if (!g.empty())
+        gerais = g.front();
+    const int clienteSel = dm.IdClienteSel > 0 ? dm.IdClienteSel : idCliente;
+    const auto cli = Sql::rows(c,
+        QStringLiteral("SELECT RAZAO_SOCIAL, COORDENACAO_TIPO, ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM CLIENTE "
+                       "WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), clienteSel } });
+    if (!cli.empty()) {
+        coordenacaoTipo = cli.front().value(1).toInt();
+        OcultarCodESocial = cli.front().value(2).toInt() > 0 || inteiroGeral("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO") >= 1;
+    } else
+        OcultarCodESocial = inteiroGeral("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO") >= 1;
+    razaoCliente = Geral::RetornaRazaoCliente(c, idCliente).valor.toString().trimmed();
+    NomeCliente = razaoCliente;
+    const QString semContrato = textoGeral("NOME_CLIENTE_SEM_CONTRATO");
+    clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
+    EmitirAso3Vias = inteiroGeral("EMITIR_ASO_3_VIAS") >= 1;
+
+    const Geral2::UltimoAnoBase ano = Geral2::UltimoAnoBase_PCMSO(c, clienteSel);
+    ClienteTemPCMSO = ano.anoBase > 0
+        && Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
+               { { QStringLiteral("C"), clienteSel }, { QStringLiteral("A"), ano.anoBase } })
+                .toInt()
+            > 0;
+    PCMSO_VENCIDO = Geral::ChecaPCMSOVencido(c, clienteSel, QDateTime::currentDateTime());
+
+    // Function and sector of the record, or the employee's current ones.
+    const int funcao = valor(QStringLiteral("ID_FUNCAO")).toInt() > 0 ? valor(QStringLiteral("ID_FUNCAO")).toInt()
+                                                                      : empregado.funcao;
+    const int setor
+        = valor(QStringLiteral("ID_SETOR")).toInt() > 0 ? valor(QStringLiteral("ID_SETOR")).toInt() : empregado.setor;
+    nomeFuncao = txt(
+        Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), funcao } }));
+    nomeSetor
+        = txt(Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+            { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } }));
+
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
+                            "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
+             { { QStringLiteral("F"), idFicha } }))
+        exames.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
+            txt(r.value(5)), txt(r.value(6)) });
+    // The record's own risks, whatever its type.
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO FROM FICHA_MEDICA_RISCOS R "
+                            "LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :EMP "
+                            "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
+             { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), dm.IdEmpresaSel } }))
+        riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
+    usarCid = dm.parametroInt(QStringLiteral("USAR_CID"), 0) == 1;
+    if (usarCid)
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT ID_CID FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND "
+                                "ID_EMPREGADO = :E ORDER BY ID_CID"),
+                 { { QStringLiteral("F"), idFicha }, { QStringLiteral("C"), idCliente },
+                     { QStringLiteral("E"), empregado.codigo } }))
+            cids << txt(r.value(0));
+    // The number the record has; a record without one gets it from the save.
+    Numero_Aso = Sql::value(c,
+        QStringLiteral(
+            "SELECT FIRST 1 ID_ASO FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F ORDER BY ID_ASOCONTROLE + 0"),
+        { { QStringLiteral("F"), idFicha } })
+                     .toInt();
+    examinadores = medicosExaminadores(c);
+    if (const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, empregado.setor, empregado.funcao))
+        periodicidadeGrupo = grupo->periodicidade;
+    nomeExame = TiposFicha::descricaoTipo(tipo());
+}
+
+OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabecalho> cabecalho)
+{
+    OpenRecord f;
+    f.carrega(dm, idFicha);
+    f.INCLUSAO = false;
+    f.LancarChamada = false;
+    if (InstalacaoFicha::variante("VARIANTE_D")) {
+        if (f.valor(QStringLiteral("FATURAR")).isNull() || f.valor(QStringLiteral("FATURAR")).toInt() < 1)
+            f.m_valores.insert(QStringLiteral("FATURAR"), 1);
+    }
+    if (cabecalho) {
+        // The header-change dialog's choices, held until the save.
+        f.m_valores.insert(QStringLiteral("TIPO_EXAME"), cabecalho->tipo);
+        f.m_valores.insert(QStringLiteral("DATA_EXAME"), QDateTime(cabecalho->dataExame, QTime()));
+        f.m_valores.insert(QStringLiteral("VALOR_EXAME_CLINICO"), cabecalho->valorExameClinico);
+        f.m_valores.insert(QStringLiteral("ID_RESPONSAVEL"),
+            cabecalho->idResponsavel > 0 ? QVariant(cabecalho->idResponsavel) : QVariant());
+        f.m_valores.insert(QStringLiteral("ID_CLIENTE_AVULSO"),
+            cabecalho->idClienteAvulso > 0 ? QVariant(cabecalho->idClienteAvulso) : QVariant());
+        f.nomeExame = cabecalho->itemLista;
+        f.cabecalho = std::move(cabecalho);
+    }
+    // What the scope would add is held for the save.
+    ExamesEscopo::Carga carga = ExamesEscopo::carregaEscopo(dm.dbTolvane(), dm.IdEmpresaSel, f);
+    if (f.inteiroGeral("NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT") > 0)
+        carga.exames.clear();
+    ExamesEscopo::aplicaCarga(f, carga);
+    return f;
+}
+
+OpenRecord OpenRecord::cria(
+    TDMBase& dm, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido, const Ganchos& ganchos)
+{
+    auto& c = dm.dbTolvane();
+    const NovaFicha::Empregado& e = ctx.empregado;
+    int id = 0;
+    int numero = 0;
+    ExamesEscopo::Carga carga;
+    {
+        zk::data::Transaction t(c);
+        // The last record is the one before this one.
+        const auto ultima = NovoLancamento::ultimaFicha(c, e.idCliente, e.codigo);
+        const bool repetir = dm.parametroInt(QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 0) > 0;
+        QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
+        id = NovaFicha::criaFicha(dm, ctx, pedido);
+
+        const int cidade = dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
+        const QString estado = dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
+        if (cidade > 0 && !estado.isEmpty())
+            colunas.insert(QStringLiteral("LOCAL"),
+                (Geral::RetornaNomeCidade(c, cidade, estado) + QStringLiteral("-") + estado).left(50));
+        const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
+        const bool consultorio
+            = !g.empty() && g.front().value(QStringLiteral("MEDICO_CONSULTORIO_VELMORA")).toInt() > 0;
+        if (consultorio)
+            colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), 0);
+        else {
+            const QVariant medico = Sql::value(c,
+                QStringLiteral("SELECT FIRST 1 ID_MEDICO FROM MEDICO WHERE ID_MEDICO = :M ORDER BY NOME"),
+                { { QStringLiteral("M"), dm.parametroInt(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), 0) } });
+            if (medico.isValid() && !medico.isNull())
+                colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), medico);
+        }
+        // A change of function carries the new function and sector; one not
+        // chosen yet leaves the employee's (never a blank).
+        if (dm.ProcessaMudancaFuncao) {
+            if (dm.FuncaoNova > 0)
+                colunas.insert(QStringLiteral("ID_FUNCAO"), dm.FuncaoNova);
+            if (dm.SetorNovo > 0)
+                colunas.insert(QStringLiteral("ID_SETOR"), dm.SetorNovo);
+        }
+        if (InstalacaoFicha::variante("VARIANTE_D"))
+            colunas.insert(QStringLiteral("FATURAR"), 1);
+        atualiza(c, id, colunas);
+        // The scope's risks and due exams go in with the record.
+        {
+            OpenRecord nova;
+            nova.carrega(dm, id);
+            nova.pedidoNovo = pedido;
+            carga = ExamesEscopo::carregaEscopo(c, dm.IdEmpresaSel, nova);
+            ExamesEscopo::gravaCargaNova(c, id, carga);
+        }
+        Geral::ProcessaEtiquetaAdmissional(c, e.idCliente, e.codigo);
+        numero = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, id, true).value_or(0);
+        if (ganchos.mudancaFuncao)
+            ganchos.mudancaFuncao(c, id);
+        if (ganchos.escopo)
+            ganchos.escopo(c, id);
+        t.commit();
+    }
+    OpenRecord f;
+    f.carrega(dm, id);
+    f.INCLUSAO = true;
+    f.LancarChamada = true;
+    f.pedidoNovo = pedido;
+    ExamesEscopo::aplicaCarga(f, carga);
+    if (numero > 0)
+        f.Numero_Aso = numero;
+    f.Presente = f.valor(QStringLiteral("ACESSO_DATA")).toDateTime();
+    f.DataAcesso = f.Presente;
+    f.HoraAcesso = txt(f.valor(QStringLiteral("ACESSO_HORA")));
+    if (const auto t = TiposFicha::tipoExame(pedido.tipo))
+        f.nomeExame = t->itemLista;
+    return f;
+}
+
+bool gravaFicha(TDMBase&, OpenRecord&)
+{
+    Dialogos::erro(QStringLiteral("A gravação da ficha médica ainda não está disponível nesta versão."));
+    return false;
+}
+
+bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario)
+{
+    const QVariant func = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_FUNCIONARIO FROM OPERADORES WHERE NOME = :N"),
+        { { QStringLiteral("N"), nomeOperador } });
+    if (!func.isValid() || func.isNull())
+        return false;
+    const QString nome = txt(Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME FROM FUNCIONARIOS WHERE CODIGO = :F"),
+        { { QStringLiteral("F"), func } }));
+    if (nomeUsuario)
+        *nomeUsuario = nome;
+    if (nome.isEmpty())
+        return false;
+    const QString tipo = txt(Sql::value(
+        c, QStringLiteral("SELECT FIRST 1 TIPO FROM MEDICO WHERE NOME = :N"), { { QStringLiteral("N"), nome } }));
+    return tipo == QLatin1String("M") || tipo == QLatin1String("P");
+}

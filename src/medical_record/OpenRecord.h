@@ -1,0 +1,219 @@
+#pragma once
+// The record open in the editor: one owner for the FICHA_MEDICA row being
+// edited (its values as loaded and as edited), the editor's state that the
+// save, the checks, the QR code and the printouts read (INCLUSAO,
+// LancarChamada, Numero_Aso, ExamesEmDia, ...), the record's risks, exams
+// and ICD-10 codes, the rows held for the save, and the choices of the
+// dialog that opened it.
+//
+// Two ways in, each giving a fresh object:
+// - OpenRecord::cria completes a new record from the new-record dialog's
+//   request in one transaction (the record row with the request's and the
+//   completion's columns and the copied or default answers, the admission
+//   label, the ASO number, the "INC_FICHA_MEDICA" audit row and the hooks'
+//   rows) and then loads it; on any failure nothing of it stays.
+// - OpenRecord::abre loads an existing record and writes nothing: what
+//   loading would add (risks, scope exams, remarks) is held here for the
+//   save.
+// Reads throw zk::DbError; creation failures roll back and rethrow.
+
+#include "medical_record/NovaFicha.h"
+#include "platform/data/Connection.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class TDMBase;
+
+// What the header-change dialog asks of an existing record (it wins over a
+// new-record request when both are given).
+struct PedidoCabecalho {
+    QString tipo; // TIPO_EXAME code
+    QString itemLista; // the exam-type text the dialog showed
+    QDate dataExame;
+    double valorExameClinico = 0;
+    int idResponsavel = 0;
+    int idClienteAvulso = 0;
+    bool cortesia = false;
+    bool ignorarPeriodicidade = false;
+};
+
+class OpenRecord {
+public:
+    struct Risco {
+        QString idRisco; // the group letter
+        int idAgente = 0;
+        QString codESocial;
+        QString descAgente;
+    };
+    struct Exame {
+        QString codigo;
+        QDate dataMarcacao;
+        QDate dataResultado;
+        QString resultado;
+        QString padrao;
+        QString resultadoValores;
+        QString resultadoExterno;
+    };
+    struct ExameEmDia {
+        int idEmpregado = 0;
+        QString codigo;
+        QString descricao;
+        QDate dataSolicitacao;
+    };
+    struct Empregado {
+        int idCliente = 0;
+        int codigo = 0;
+        QString nome;
+        QString codigoEspecial;
+        QDate nascimento;
+        QString cpf;
+        QString nit;
+        QString sexo;
+        int setor = 0;
+        int funcao = 0;
+        QString nomeCliente; // EMPREGADO.NOME_CLIENTE (walk-in patients)
+    };
+    struct Medico {
+        int id = 0;
+        QString nome;
+    };
+
+    // The rows of a new record beside the record row, written in the
+    // creation's transaction: the scope's risks and exams, the change of
+    // function's bookkeeping. A hook that throws undoes the whole creation.
+    struct Ganchos {
+        std::function<void(zk::data::Connection&, int idFicha)> escopo;
+        std::function<void(zk::data::Connection&, int idFicha)> mudancaFuncao;
+    };
+
+    static OpenRecord cria(
+        TDMBase& dm, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido, const Ganchos& ganchos = {});
+    static OpenRecord abre(TDMBase& dm, int idFicha, std::optional<PedidoCabecalho> cabecalho = std::nullopt);
+
+    // The record's values ------------------------------------------------------
+    int idFicha() const { return valor(QStringLiteral("ID_FICHA")).toInt(); }
+    QString tipo() const { return valor(QStringLiteral("TIPO_EXAME")).toString().trimmed(); }
+    QDate dataExame() const { return valor(QStringLiteral("DATA_EXAME")).toDate(); }
+    QVariant valor(const QString& coluna) const { return m_valores.value(coluna); }
+    // Sets a column of the record; a column the table does not have throws
+    // zk::Error (a misspelt name never reaches the save).
+    void define(const QString& coluna, const QVariant& v);
+    const QVariantMap& valores() const { return m_valores; }
+    // The values as loaded: the save's check against another desk's change.
+    const QVariantMap& carregados() const { return m_carregados; }
+    // The columns whose value differs from the loaded one.
+    QStringList alteradas() const;
+
+    // The editor's state ------------------------------------------------------
+    bool INCLUSAO = false;
+    bool LancarChamada = false;
+    bool ClienteTemPCMSO = false;
+    bool OcultarCodESocial = false;
+    bool EmitirAso3Vias = false;
+    bool PCMSO_VENCIDO = false;
+    bool AptidaoFisicaTipoAso = false;
+    bool NaoMostrarExameClinicoAso = false;
+    bool Mostrar_eSocial = false;
+    int Numero_Aso = 0; // 0: the record has none yet (the save reserves it)
+    QDateTime Presente, DataAcesso;
+    QString HoraAcesso;
+    QString NomeEmpregado, NomeCliente;
+    QString MedicoExaminadorAnterior;
+    QString ExamesEmDia;
+    int QtdExamesEmDia = 0;
+    int tamanho_espaco_grades = 0;
+    QString nomeExame; // the exam-type panel's text (it decides nothing)
+
+    // What the opener chose.
+    std::optional<NovaFicha::Pedido> pedidoNovo;
+    std::optional<PedidoCabecalho> cabecalho;
+    // The periodicity tick of the opener: the header-change dialog's when
+    // there is one, else the new-record dialog's.
+    bool ignorarPeriodicidadeDoAbridor() const;
+
+    // What the editor shows beside the record.
+    Empregado empregado;
+    QString razaoCliente; // the record client's company name
+    bool clienteSemContrato = false;
+    int coordenacaoTipo = 0; // CLIENTE.COORDENACAO_TIPO of the selected client
+    QString nomeFuncao, nomeSetor;
+    QSqlRecord gerais; // PARAMETROS_GERAIS
+    bool usarCid = false; // PARAMETROS.USAR_CID 1
+    QVector<Medico> examinadores; // AlimentaComboBoxMedico's list
+    // The employee's group: its periodicity of the clinical exam (nothing:
+    // no group) and what it sets on the certificate.
+    std::optional<QString> periodicidadeGrupo;
+    std::optional<int> mensagemGrupo; // OBS_ASO_APTO_TRAB_ALT of the group
+    std::optional<std::array<bool, 12>> aptidoesGrupo;
+
+    // The record's lists: as loaded, then as edited.
+    QVector<Risco> riscos;
+    QVector<Exame> exames;
+    QVector<ExameEmDia> examesEmDia;
+    QStringList cids;
+    // Rows held for the save (they are not in the database yet).
+    QVector<Exame> examesNovos;
+    QVector<Risco> riscosNovos;
+    QStringList cidsRemovidos;
+    QStringList cidsNovos;
+    QVector<Risco> riscosRemovidos;
+
+    // Adds an exam to the record (held for the save) unless it has it;
+    // true when added.
+    bool incluiExame(const QString& codigo, const QDate& marcacao, const QString& padrao = QStringLiteral("N"));
+    bool temExame(const QString& codigo) const;
+    // Removes a code from the record's ICD list (held for the save).
+    void removeCid(const QString& idCid);
+    // Adds a code to the record's ICD list (held for the save); false when
+    // the record has it already.
+    bool incluiCid(const QString& idCid);
+
+    // Risks by hand, held for the save. An agent the record has (same letter
+    // and agent) adds nothing; a new one brings the exams of its exam list
+    // (AGENTE_EXAMES) that the exam catalogue knows and the record lacks.
+    // True when the agent was added.
+    bool incluiAgente(zk::data::Connection& c, const Risco& agente);
+    // Removes the agent from the record; the exams it brought stay.
+    void removeAgente(const QString& idRisco, int idAgente);
+    // "Importar do PCMSO": every exam of the employee's scope group the
+    // record lacks, with no periodicity test; the number added.
+    int importaDoPCMSO(zk::data::Connection& c);
+
+    int inteiroGeral(const char* coluna) const;
+    QString textoGeral(const char* coluna) const;
+
+private:
+    void carrega(TDMBase& dm, int idFicha);
+    QVariantMap m_valores;
+    QVariantMap m_carregados;
+};
+
+// The eligible examiners: active MEDICO rows of TIPO "M" or "P" not marked
+// as non-examiners, by name.
+QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c);
+
+// The save the editor calls ("&Grava / Imprime", and Yes at the closing
+// question): writes the open record with what it holds in one transaction.
+// True when saved; false, nothing written, when it is not possible (the
+// message was shown). Until the record save exists it says so and saves
+// nothing.
+bool gravaFicha(TDMBase& dm, OpenRecord& ficha);
+
+// The logged operator is a health professional: its staff row's name is a
+// MEDICO of TIPO "M" or "P". `nomeUsuario` receives the staff name.
+bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario = nullptr);
+
+// The risk-agent catalogue of the risks page: the agents of the letter and
+// of the company, those whose description holds `texto` (trimmed; empty:
+// all) and, with `soESocial`, only those with an eSocial code; by letter and
+// description.
+QVector<OpenRecord::Risco> catalogoAgentes(
+    zk::data::Connection& c, int idEmpresa, const QString& letra, const QString& texto, bool soESocial);

@@ -1,0 +1,67 @@
+#include "registry/employees/screens/AbaCAT.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/Telas.h"
+#include "platform/report/PreviewView.h"
+#include "registry/employees/CATEmpregado.h"
+#include "registry/employees/screens/RelatorioCAT.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+AbaCAT::AbaCAT(TDMBase& dm, zk::data::Connection& c, QWidget* parent)
+    : AbaEventos(Evento::CAT,
+        { { QStringLiteral("Código"), QStringLiteral("ID_CODIGO") },
+            { QStringLiteral("Data Acidente"), QStringLiteral("DTACID") },
+            { QStringLiteral("Tipo Acidente"), QStringLiteral("TPACID") },
+            { QStringLiteral("Hora do Acidente"), QStringLiteral("HRACID") },
+            { QStringLiteral("Hrs Trab. Antes Acid."), QStringLiteral("HRSTRABANTESACID") },
+            { QStringLiteral("Tipo CAT"), QStringLiteral("TPCAT") },
+            { QStringLiteral("Óbito ?"), QStringLiteral("INDCATOBITO") },
+            { QStringLiteral("Data Óbito"), QStringLiteral("DTOBITO") },
+            { QStringLiteral("Comun. Polícia ?"), QStringLiteral("INDCOMUNPOLICIA") },
+            { QStringLiteral("Situação Geradora"), QStringLiteral("CODSITGERADORA") },
+            { QStringLiteral("INICIATCAT"), QStringLiteral("INICIATCAT") },
+            { QStringLiteral("Desc.Local"), QStringLiteral("DSCLOCAL") } },
+        dm, c, parent)
+{
+    setObjectName(QStringLiteral("AbaCAT"));
+    bbImprime = new QPushButton(QStringLiteral("&Imprime"), this);
+    bbImprime->setObjectName(QStringLiteral("bbImprimeCat"));
+    bbImprime->setAutoDefault(false);
+    barra()->insertWidget(3, bbImprime);
+    connect(bbImprime, &QPushButton::clicked, this, &AbaCAT::imprime);
+}
+
+void AbaCAT::abreFormulario(const QVariantMap& linha, const QVariantMap& cabecalho, bool inclusao)
+{
+    Telas::Abertura a;
+    const QString linhaEmpregado = pEmpregado->text();
+    const int empregado = m_idEmpregado;
+    const int idCodigo = inclusao ? 0 : linha.value(QStringLiteral("ID_CODIGO")).toInt();
+    a.prepara = [=](QWidget* w) {
+        w->setWindowTitle(inclusao ? QStringLiteral("Manutenção da CAT - INCLUSÃO")
+                                   : QStringLiteral("Manutenção da CAT - ALTERAÇÃO"));
+        w->setProperty(kCabecalho, cabecalho);
+        w->setProperty(kIdCodigo, idCodigo);
+        if (inclusao) {
+            w->setProperty(kIdEmpregadoCat, empregado);
+            w->setProperty(kLinhaEmpregado, linhaEmpregado);
+        }
+    };
+    Telas::abre(QStringLiteral("TfrmCatCad"), this, a);
+}
+
+void AbaCAT::imprime()
+{
+    zk::report::PreparedReport r;
+    const bool ok = Dialogos::protege([&] {
+        const QVariantMap linha = CATEmpregado::linhaImpressao(m_c, linhaAtual(), m_idEmpregado, m_nome);
+        r = RelatorioCAT::monta(linha, CATEmpregado::clinica(m_c, m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa),
+            CATEmpregado::logotipo(m_c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
+    });
+    if (ok)
+        zk::report::showPreview(r, RelatorioCAT::kTitulo);
+}

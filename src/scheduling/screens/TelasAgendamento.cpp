@@ -1,0 +1,70 @@
+#include "scheduling/screens/TelasAgendamento.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "scheduling/screens/AbsentCadastros.h"
+#include "scheduling/screens/AbsentMovimentacao.h"
+#include "scheduling/screens/AbsentRelatorios.h"
+#include "scheduling/screens/Agendamento.h"
+#include "scheduling/screens/AgendamentoImp.h"
+#include "scheduling/screens/AgendamentoSemanal.h"
+#include "scheduling/screens/EmpregadoClinicaMedica.h"
+#include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
+
+#include <QWidget>
+
+void registraAberturasAgendamento()
+{
+    Telas::Abridor agendamento;
+    agendamento.empresa = true;
+    agendamento.cliente = true;
+    agendamento.mantida = true;
+    agendamento.guarda = [](Telas::Pedido& p) {
+        if (p.dm.IdMedicoSel != 0)
+            return true;
+        Dialogos::erro(QStringLiteral("Escolha um profissional através da opção F8."));
+        return false;
+    };
+    // Every opening runs the show step again: the professionals, today.
+    agendamento.depois = [](Telas::Pedido&) {
+        if (QWidget* w = Telas::aberta(QStringLiteral("TfrmAgendamento"))) {
+            if (auto* a = qobject_cast<TfrmAgendamento*>(w))
+                a->preparaExibicao();
+            w->showMaximized();
+        }
+    };
+    Telas::registraAbridor(QStringLiteral("TfrmAgendamento"), agendamento);
+
+    // The absence records belong to the selected client; the lookup
+    // registries open from the menu for maintenance.
+    Telas::Abridor movimentacao;
+    movimentacao.cliente = true;
+    Telas::registraAbridor(QStringLiteral("TfrmAbsent_Movimentacao"), movimentacao);
+    Telas::Abridor cadastro;
+    cadastro.semSelecao = true;
+    for (const char* tela :
+        { "TfrmAbsent_Tipos", "TfrmAbsent_Bairros", "TfrmAbsent_Parecer", "TfrmAbsent_Medicos", "TfrmAbsent_Emissor" })
+        Telas::registraAbridor(QString::fromLatin1(tela), cadastro);
+}
+
+void registraTelasAgendamento()
+{
+    Telas::registra(QStringLiteral("TfrmAgendamento"), Telas::fabricaComDM<TfrmAgendamento>(), true);
+    Telas::registra(QStringLiteral("TfrmEmpregadoClinicaMedica"), Telas::fabricaComDM<TfrmEmpregadoClinicaMedica>());
+    Telas::registra(QStringLiteral("TfrmAgendamentoSemanal"), Telas::fabricaComDM<TfrmAgendamentoSemanal>());
+    Telas::registra(
+        QStringLiteral("TfrmEmpregadoClinicaMedicaCons"), Telas::fabricaComDM<TfrmEmpregadoClinicaMedicaCons>());
+    Telas::registra(QStringLiteral("TfrmAgendamentoImp"), Telas::fabricaComDM<TfrmAgendamentoImp>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Tipos"), Telas::fabricaComDM<TfrmAbsent_Tipos>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Bairros"), Telas::fabricaComDM<TfrmAbsent_Bairros>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Parecer"), Telas::fabricaComDM<TfrmAbsent_Parecer>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Medicos"), Telas::fabricaComDM<TfrmAbsent_Medicos>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Emissor"), Telas::fabricaComDM<TfrmAbsent_Emissor>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Movimentacao"), Telas::fabricaComDM<TfrmAbsent_Movimentacao>());
+    Telas::registra(
+        QStringLiteral("TfrmAbsent_MovimentacaoBaixa"), Telas::fabricaComDM<TfrmAbsent_MovimentacaoBaixa>());
+    Telas::registra(QStringLiteral("TfrmAbsent_Impressao"), Telas::fabricaComDM<TfrmAbsent_Impressao>());
+    Telas::registra(QStringLiteral("TfrmRelAbsentPorAcidente"), Telas::fabricaComDM<TfrmRelAbsentPorAcidente>());
+}
