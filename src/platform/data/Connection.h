@@ -66,8 +66,10 @@ public:
     // the attachment, or the same zk::DbError open() would have thrown.
     // open() with other parameters, close() and the destructor wait for it
     // and drop it. Until then the connection is not used otherwise (db()
-    // and isOpen() wait for it, and see its attachment). Does nothing when this connection's name is
-    // already registered with Qt (opened before): open() does it all then.
+    // and isOpen() wait for it, and see its attachment; the other members
+    // are the worker's meanwhile). Does nothing when this connection's name
+    // is already registered with Qt (opened before): open() does it all
+    // then.
     void openAhead(const ConnectionParams& params);
     // True from openAhead() until the open() or close() that settles it.
     bool openingAhead() const { return m_ahead != nullptr; }
