@@ -17,8 +17,8 @@ struct NomeVariante {
 const NomeVariante kNumeros[] = { { "Variante01", Variante::V01 }, { "Variante03", Variante::V03 },
     { "Variante07", Variante::V07 }, { "Variante08", Variante::V08 }, { "Variante10", Variante::V10 },
     { "Variante14", Variante::V14 }, { "Variante16", Variante::V16 }, { "Variante23", Variante::V23 },
-    { "Variante30", Variante::V30 }, { "Variante31", Variante::V31 }, { "Variante32", Variante::V32 },
-    { "Variante33", Variante::V33 }, { "Variante34", Variante::V34 } };
+    { "Variante27", Variante::V27 }, { "Variante30", Variante::V30 }, { "Variante31", Variante::V31 },
+    { "Variante32", Variante::V32 }, { "Variante33", Variante::V33 }, { "Variante34", Variante::V34 } };
 
 } // namespace
 
@@ -33,6 +33,8 @@ const QList<QPair<QString, Variante>>& aliasesVariantes()
         { QStringLiteral("VARIANTE_G"), Variante::V10 },
         { QStringLiteral("VARIANTE_H"), Variante::V30 },
         { QStringLiteral("VARIANTE_I"), Variante::V07 },
+        { QStringLiteral("VARIANTE_N"), Variante::V27 },
+        { QStringLiteral("VARIANTE_O"), Variante::V27 },
         { QStringLiteral("VARIANTE_W"), Variante::V34 },
     };
     return a;

@@ -22,6 +22,7 @@ enum class Variante {
     V14, // the partner firm's layout (with V16)
     V16,
     V23,
+    V27, // the fitness and homologation certificates' own layouts
     V30, // two logos
     V31, // the specific ASO of the print selection
     V32,

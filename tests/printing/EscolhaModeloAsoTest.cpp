@@ -319,7 +319,8 @@ TEST(EscolhaModeloAsoTest, BothInstallationSettingsNameTheSameVariants)
         { "VARIANTE_I", "Variante07", Variante::V07 }, { "VARIANTE_C", "Variante33", Variante::V33 },
         { "VARIANTE_A", "Variante32", Variante::V32 }, { "VARIANTE_H", "Variante30", Variante::V30 },
         { "VARIANTE_W", "Variante34", Variante::V34 }, { "VARIANTE_D", "Variante31", Variante::V31 },
-        { "VARIANTE_E", "Variante08", Variante::V08 } };
+        { "VARIANTE_E", "Variante08", Variante::V08 }, { "VARIANTE_N", "Variante27", Variante::V27 },
+        { "VARIANTE_O", "Variante27", Variante::V27 } };
     for (const auto& p : pares) {
         const Variantes porLetra = Variantes::deTextos(QString::fromLatin1(p.letra), QString());
         const Variantes porLista = Variantes::deTextos(QString(), QString::fromLatin1(p.lista));

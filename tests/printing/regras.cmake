@@ -1,7 +1,7 @@
 # Tests of the printing rules (paths relative to tests/printing): the record
 # in words and the ASO lists (pure), the print context over a real database.
 zk_test(test_printing_regras
-    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp EscolhaModeloAsoTest.cpp
+    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp EscolhaModeloAsoTest.cpp DespachoImpressaoTest.cpp
     DEPENDS zk_printing)
 zk_test(test_printing_contexto
     SOURCES ContextoImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
