@@ -14,11 +14,12 @@ struct NomeVariante {
     Variante v;
 };
 
-const NomeVariante kNumeros[] = { { "Variante01", Variante::V01 }, { "Variante03", Variante::V03 },
-    { "Variante07", Variante::V07 }, { "Variante08", Variante::V08 }, { "Variante10", Variante::V10 },
-    { "Variante14", Variante::V14 }, { "Variante16", Variante::V16 }, { "Variante23", Variante::V23 },
-    { "Variante27", Variante::V27 }, { "Variante30", Variante::V30 }, { "Variante31", Variante::V31 },
-    { "Variante32", Variante::V32 }, { "Variante33", Variante::V33 }, { "Variante34", Variante::V34 } };
+const NomeVariante kNumeros[]
+    = { { "Variante01", Variante::V01 }, { "Variante03", Variante::V03 }, { "Variante07", Variante::V07 },
+          { "Variante08", Variante::V08 }, { "Variante10", Variante::V10 }, { "Variante14", Variante::V14 },
+          { "Variante16", Variante::V16 }, { "Variante22", Variante::V22 }, { "Variante23", Variante::V23 },
+          { "Variante27", Variante::V27 }, { "Variante30", Variante::V30 }, { "Variante31", Variante::V31 },
+          { "Variante32", Variante::V32 }, { "Variante33", Variante::V33 }, { "Variante34", Variante::V34 } };
 
 } // namespace
 

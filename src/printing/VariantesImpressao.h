@@ -21,6 +21,7 @@ enum class Variante {
     V10, // the variant's own ASO
     V14, // the partner firm's layout (with V16)
     V16,
+    V22, // "Não mostrar o exame clinico no Aso." in the print selection
     V23,
     V27, // the fitness and homologation certificates' own layouts
     V30, // two logos

@@ -2,4 +2,5 @@
 # and the run's plan (relative to src/printing).
 set(ZK_PRINTING_DESPACHO_SOURCES
     DespachoImpressao.h DespachoImpressao.cpp
+    ConfGravacao.h ConfGravacao.cpp
 )

@@ -318,7 +318,9 @@ void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const C
             p->visible = !ctx.examesEmDia.isEmpty();
 }
 
-void registraErro(const QString& modelo, const QString& mensagem)
+} // namespace
+
+void registraErroImpressao(const QString& modelo, const QString& mensagem)
 {
     Geral::DadosErro d;
     if (TDMBase* dm = TDMBase::instancia()) {
@@ -338,8 +340,6 @@ void registraErro(const QString& modelo, const QString& mensagem)
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
 }
-
-} // namespace
 
 Host& Host::instancia()
 {
@@ -426,11 +426,11 @@ bool Host::imprime(const ImpressaoAso& escolha, const Contexto* ctx, const QStri
         return zk::report::showPreview(r, titulo);
     } catch (const zk::Error& e) {
         const QString msg = QStringLiteral("Não foi possível imprimir o modelo %1: %2").arg(modelo, e.message());
-        registraErro(modelo, e.fullText());
+        registraErroImpressao(modelo, e.fullText());
         Dialogos::erro(msg);
     } catch (const std::exception& e) {
         const QString causa = QString::fromLocal8Bit(e.what());
-        registraErro(modelo, causa);
+        registraErroImpressao(modelo, causa);
         Dialogos::erro(QStringLiteral("Não foi possível imprimir o modelo %1: %2").arg(modelo, causa));
     }
     return false;
@@ -464,7 +464,7 @@ bool Host::imprimeAso(const Contexto* ctx, const EscolhaAso& escolha) const
 
 QString naoDisponivel(const QString& modelo)
 {
-    return QStringLiteral("O documento %1 ainda não está disponível nesta versão.").arg(modelo);
+    return QStringLiteral("O documento \"%1\" ainda não está disponível nesta versão.").arg(modelo);
 }
 
 } // namespace ImpressaoFicha

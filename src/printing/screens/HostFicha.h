@@ -50,6 +50,9 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
 // The message of a printout whose template is not in this version.
 QString naoDisponivel(const QString& modelo);
 
+// A printout's failure in the error log (ErrosVelmora.txt), under `formulario`.
+void registraErroImpressao(const QString& formulario, const QString& mensagem);
+
 // Titles of the previews.
 inline const QString kTituloAso = QStringLiteral("ASO - Atestado de Saúde Ocupacional");
 
