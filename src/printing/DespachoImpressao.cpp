@@ -202,4 +202,34 @@ QVector<SecaoAnamnese> secoesAnamnese(const QVariantMap& ficha)
     return s;
 }
 
+QVariantMap empregadoAnamnese(const QVariantMap& f, const QVariantMap& e, const QString& funcao, const QString& setor,
+    const QString& cliente, const QString& cidadeNatural)
+{
+    const auto t = [&](const char* c) { return e.value(QLatin1String(c)).toString().trimmed(); };
+    QVariantMap r;
+    r.insert(QStringLiteral("DataNascimento"), e.value(QStringLiteral("DATA_NASCIMENTO")).toDate());
+    r.insert(QStringLiteral("DataExame"), f.value(QStringLiteral("DATA_EXAME")).toDate());
+    r.insert(QStringLiteral("IdEmpregado"), e.value(QStringLiteral("CODIGO")).toInt());
+    r.insert(QStringLiteral("Nome"), t("NOME"));
+    r.insert(QStringLiteral("NomeFuncao"), funcao);
+    r.insert(QStringLiteral("NomeSetor"), setor);
+    r.insert(QStringLiteral("NomeCli"), cliente);
+    r.insert(QStringLiteral("Documento"), documentoEmpregado(e));
+    const QString sexo = t("SEXO");
+    r.insert(QStringLiteral("Sexo"), sexo == QLatin1String("F") || sexo == QLatin1String("M") ? sexo : QString());
+    r.insert(QStringLiteral("EstadoCivil"), estadoCivil(t("ESTADO_CIVIL")));
+    r.insert(QStringLiteral("Natural"), cidadeNatural);
+    r.insert(QStringLiteral("Mae"), t("MAE"));
+    const double peso = f.value(QStringLiteral("ANA_PESO")).toDouble();
+    const double altura = f.value(QStringLiteral("ANA_ALTURA")).toDouble();
+    r.insert(QStringLiteral("Peso"), peso);
+    r.insert(QStringLiteral("Altura"), altura);
+    r.insert(QStringLiteral("PAx"), f.value(QStringLiteral("ANA_PRESSAO_X")).toDouble());
+    r.insert(QStringLiteral("PAy"), f.value(QStringLiteral("ANA_PRESSAO_Y")).toDouble());
+    r.insert(QStringLiteral("FC"), f.value(QStringLiteral("ANA_FREQUENCIA_CARDIACA")).toDouble());
+    r.insert(QStringLiteral("IMC"), EditorFicha::CalculaIMC(peso, altura).rotulo);
+    r.insert(QStringLiteral("Telefone"), t("TELEFONE"));
+    return r;
+}
+
 } // namespace ImpressaoFicha

@@ -42,7 +42,7 @@ struct SelecaoImpressao {
     bool dataExameNaoMostrar = false, dataProxPeriodicoNaoMostrar = false, localDataNaoMostrar = false;
     bool gerarGraficoAudiometria = false, audiometriaPequena = false;
     bool espiroCOVID19 = false, reciboAutomatico = false;
-    bool naoMostrarExameClinico = false, asoVariante23Modelo2 = false, mostrarGEAP = false;
+    bool naoMostrarExameClinico = false, asoVariante23Modelo2 = false, mostrarCodigoPlano = false;
     QString periodoDeclaracao;
     int codigoPsicologo = 0;
     QString nomePsicologo;
@@ -93,5 +93,12 @@ struct SecaoAnamnese {
     QString texto;
 };
 QVector<SecaoAnamnese> secoesAnamnese(const QVariantMap& ficha);
+// The one row of the anamnesis record's employee block (mdEmpregadosSel):
+// DataNascimento, DataExame, IdEmpregado, Nome, NomeFuncao, NomeSetor,
+// NomeCli, Documento, Sexo ("F", "M" or empty), EstadoCivil, Natural (the
+// name of the city of birth, looked up by the caller), Mae, Peso, Altura,
+// PAx, PAy, FC, IMC (the editor's text), Telefone.
+QVariantMap empregadoAnamnese(const QVariantMap& ficha, const QVariantMap& empregado, const QString& funcao,
+    const QString& setor, const QString& cliente, const QString& cidadeNatural);
 
 } // namespace ImpressaoFicha

@@ -4,6 +4,7 @@
 // the anamnesis record's document, marital status and sections.
 #include "printing/DespachoImpressao.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include <functional>
@@ -228,4 +229,34 @@ TEST(DespachoImpressaoTest, TheAnamnesisRecordsDocumentMaritalStatusAndSections)
     EXPECT_EQ(s.last().ordem, 14);
     EXPECT_EQ(s.last().titulo, QStringLiteral("Conclusão"));
     EXPECT_EQ(s.last().texto, QStringLiteral("APTO"));
+}
+
+TEST(DespachoImpressaoTest, TheAnamnesisRecordsEmployeeRow)
+{
+    const QVariantMap ficha { { QStringLiteral("DATA_EXAME"), QDate(2024, 5, 2) }, { QStringLiteral("ANA_PESO"), 80.0 },
+        { QStringLiteral("ANA_ALTURA"), 180.0 }, { QStringLiteral("ANA_PRESSAO_X"), 12 },
+        { QStringLiteral("ANA_PRESSAO_Y"), 8 }, { QStringLiteral("ANA_FREQUENCIA_CARDIACA"), 72 } };
+    QVariantMap emp { { QStringLiteral("CODIGO"), 55 }, { QStringLiteral("NOME"), QStringLiteral("JOÃO DA SILVA") },
+        { QStringLiteral("DATA_NASCIMENTO"), QDate(1980, 1, 31) },
+        { QStringLiteral("CPF"), QStringLiteral("12345678901") }, { QStringLiteral("SEXO"), QStringLiteral("M") },
+        { QStringLiteral("ESTADO_CIVIL"), QStringLiteral("2") }, { QStringLiteral("MAE"), QStringLiteral("MARIA") },
+        { QStringLiteral("TELEFONE"), QStringLiteral("1133334444") } };
+    QVariantMap r = empregadoAnamnese(ficha, emp, QStringLiteral("SOLDADOR"), QStringLiteral("CALDEIRARIA"),
+        QStringLiteral("ALFA"), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(r.value(QStringLiteral("Documento")).toString(), QStringLiteral("CPF: 123.456.789-01"));
+    EXPECT_EQ(r.value(QStringLiteral("EstadoCivil")).toString(), QStringLiteral("Casado(a)"));
+    EXPECT_EQ(r.value(QStringLiteral("Sexo")).toString(), QStringLiteral("M"));
+    EXPECT_EQ(r.value(QStringLiteral("IdEmpregado")).toInt(), 55);
+    EXPECT_EQ(r.value(QStringLiteral("DataExame")).toDate(), QDate(2024, 5, 2));
+    EXPECT_EQ(r.value(QStringLiteral("DataNascimento")).toDate(), QDate(1980, 1, 31));
+    EXPECT_EQ(r.value(QStringLiteral("Natural")).toString(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(r.value(QStringLiteral("NomeFuncao")).toString(), QStringLiteral("SOLDADOR"));
+    EXPECT_EQ(r.value(QStringLiteral("IMC")).toString(), QStringLiteral("IMC: 25"));
+    EXPECT_EQ(r.value(QStringLiteral("PAx")).toDouble(), 12.0);
+    EXPECT_EQ(r.value(QStringLiteral("FC")).toDouble(), 72.0);
+    emp.insert(QStringLiteral("SEXO"), QStringLiteral("X"));
+    emp.insert(QStringLiteral("ESTADO_CIVIL"), QStringLiteral("9"));
+    r = empregadoAnamnese(ficha, emp, {}, {}, {}, {});
+    EXPECT_TRUE(r.value(QStringLiteral("Sexo")).toString().isEmpty());
+    EXPECT_TRUE(r.value(QStringLiteral("EstadoCivil")).toString().isEmpty());
 }

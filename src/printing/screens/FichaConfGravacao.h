@@ -58,7 +58,7 @@ public:
     QCheckBox* cgDataProxPeriodico = nullptr;
     QCheckBox* cgLocaleData = nullptr;
     QCheckBox* cg4Vias = nullptr;
-    QCheckBox* cgVariante23Anamnese = nullptr;
+    QCheckBox* cgMostrarCodigoPlano = nullptr;
     QCheckBox* cgNaoMostrarExameClinico = nullptr;
     QCheckBox* cgAsoVariante23Modelo2 = nullptr;
     QCheckBox* cgEspiroCOVID19 = nullptr;
@@ -100,6 +100,6 @@ private:
     QString m_situacao;
     ImpressaoFicha::DadosSelecao m_dados;
     ImpressaoFicha::Variantes m_variantes;
-    bool m_mostrarGEAP = true;
+    bool m_mostrarCodigoPlano = true;
     ImpressaoFicha::Psicologo m_psicologo; // chosen at "&Ok" (form 35)
 };
