@@ -19,6 +19,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,11 +44,14 @@ protected:
     void SetUp() override
     {
         FichaImpressaoTest::SetUp();
-        zk::report::setPreviewHandler(
-            [this](const zk::report::PreparedReport&, const QString& titulo) { previas << titulo; });
+        zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
+            previas << titulo;
+            modelos << r.name;
+        });
         // The ASO goes to the preview or to this printer, by the parameters.
-        anterior = Host::instalaImpressora([this](const zk::report::PreparedReport&) {
+        anterior = Host::instalaImpressora([this](const zk::report::PreparedReport& r) {
             previas << QStringLiteral("impressora");
+            modelos << r.name;
             return true;
         });
         registraTelasImpressao();
@@ -118,6 +122,7 @@ protected:
 
     std::function<bool(QWidget*, int, const QVariantMap&)> imprime;
     QStringList previas; // the preview titles, "impressora" for a direct print
+    QStringList modelos; // the templates printed
     Host::Impressora anterior;
     QWidget* lista = nullptr;
     QWidget* editorFicha = nullptr;
@@ -134,14 +139,43 @@ TEST_F(DespachoFichaTest, APeriodicRecordWithTheAsoAndTwoForms)
 {
     const int f = ficha();
     exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
-    zktest::DialogosGuard dlg;
-    naSelecao([](TfrmFichaConfGravacao& d) {
+    const auto asoEDoisFormularios = [](TfrmFichaConfGravacao& d) {
         marca(d, { 5, 2 }, false, true, false);
         d.bbOk->click();
-    });
-    EXPECT_TRUE(roda(f));
-    ASSERT_EQ(previas.size(), 1);
-    EXPECT_EQ(avisos(*dlg), (QStringList { nd("2. Ficha de EPI"), nd("5. Espirometria Ocupacional") }));
+    };
+    {
+        zktest::DialogosGuard dlg;
+        naSelecao(asoEDoisFormularios);
+        EXPECT_TRUE(roda(f));
+        EXPECT_EQ(modelos, QStringList { QStringLiteral("frRelatorioAso") });
+        EXPECT_EQ(avisos(*dlg), (QStringList { nd("2. Ficha de EPI"), nd("5. Espirometria Ocupacional") }));
+    }
+    // The A4 model by the parameters, with its risk columns.
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1"));
+    riscos(f, 15);
+    {
+        zktest::DialogosGuard dlg;
+        naSelecao(asoEDoisFormularios);
+        EXPECT_TRUE(roda(f));
+        EXPECT_EQ(modelos.last(), QStringLiteral("frxAsoA4Padrao_2_Colunas"));
+    }
+}
+
+TEST_F(DespachoFichaTest, TheSpecificAsoTickedForcesTheA4Model)
+{
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+    const int f = ficha();
+    zktest::DialogosGuard dlg;
+    for (const bool especifico : { false, true }) {
+        naSelecao([especifico](TfrmFichaConfGravacao& d) {
+            marca(d, {}, false, true, false);
+            d.cgImprimirGrafico->setChecked(especifico);
+            d.bbOk->click();
+        });
+        EXPECT_TRUE(roda(f));
+    }
+    EXPECT_EQ(modelos, (QStringList { QStringLiteral("frRelatorioAso"), QStringLiteral("frxAsoA4Padrao_1_Coluna") }));
 }
 
 TEST_F(DespachoFichaTest, CancelledPrintsNothingAndEverythingUntickedPrintsNothing)
