@@ -10,6 +10,7 @@
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/HostFicha.h"
 
+#include <memory>
 #include <optional>
 
 namespace ImpressaoFicha {
@@ -56,7 +57,11 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
     e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));
 
     if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("mostrar grade de impressão"))) {
-        TfrmFichaConfGravacao& dlg = TfrmFichaConfGravacao::daLista(dm, editor);
+        // The record list's dialog; without an editor, one for this run.
+        std::unique_ptr<TfrmFichaConfGravacao> proprio;
+        if (!editor)
+            proprio = std::make_unique<TfrmFichaConfGravacao>(dm);
+        TfrmFichaConfGravacao& dlg = editor ? TfrmFichaConfGravacao::daLista(dm, *editor) : *proprio;
         if (!Dialogos::protege([&] {
                 dlg.prepara(idFicha, tipo, ctx.editor.situacao,
                     inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_FICHA_MEDICA")) != 0,

@@ -70,17 +70,16 @@ TfrmFichaConfGravacao::TfrmFichaConfGravacao(TDMBase& dm, QWidget* parent)
     monta();
 }
 
-TfrmFichaConfGravacao& TfrmFichaConfGravacao::daLista(TDMBase& dm, QWidget* w)
+TfrmFichaConfGravacao& TfrmFichaConfGravacao::daLista(TDMBase& dm, QWidget& w)
 {
     QWidget* dono = nullptr;
-    for (QWidget* x = w; x; x = x->parentWidget()) {
+    for (QWidget* x = &w; x; x = x->parentWidget()) {
         dono = x;
         if (qstrcmp(x->metaObject()->className(), "TfrmFichaMedicaTipo") == 0)
             break;
     }
-    if (dono)
-        if (auto* d = dono->findChild<TfrmFichaConfGravacao*>(QString(), Qt::FindDirectChildrenOnly))
-            return *d;
+    if (auto* d = dono->findChild<TfrmFichaConfGravacao*>(QString(), Qt::FindDirectChildrenOnly))
+        return *d;
     return *new TfrmFichaConfGravacao(dm, dono);
 }
 

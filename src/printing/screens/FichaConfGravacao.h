@@ -38,7 +38,7 @@ public:
     // The dialog of the record list the editor `w` was opened from (an
     // ancestor named TfrmFichaMedicaTipo, else the outermost ancestor),
     // created as its child on first use and freed with it.
-    static TfrmFichaConfGravacao& daLista(TDMBase& dm, QWidget* w);
+    static TfrmFichaConfGravacao& daLista(TDMBase& dm, QWidget& w);
 
     // Before each show: the saved record, its exam type and the editor's
     // situation ("A", "I", other), the "Imprimir:" ticks, and the data read

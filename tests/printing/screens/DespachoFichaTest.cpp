@@ -194,6 +194,9 @@ TEST_F(DespachoFichaTest, CancelledPrintsNothingAndEverythingUntickedPrintsNothi
     EXPECT_TRUE(roda(f));
     EXPECT_TRUE(previas.isEmpty());
     EXPECT_TRUE(dlg->mostrados.isEmpty());
+    // Without an editor the run still asks, with a dialog of its own.
+    naSelecao([](TfrmFichaConfGravacao& d) { d.bbCancela->click(); });
+    EXPECT_FALSE(imprime(nullptr, f, {}));
 }
 
 TEST_F(DespachoFichaTest, SpecialTypesRunWithoutTheSelection)
