@@ -1,6 +1,8 @@
 #include "printing/VariantesInstalacao.h"
 
 #include "core/Instalacao.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "printing/VariantesImpressao.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,7 +15,17 @@ namespace {
 bool procura(int numero, QStringList& clientes)
 {
     const QString codigo = QStringLiteral("VARIANTE%1").arg(numero, 2, 10, QLatin1Char('0'));
-    static const QRegularExpression separador(QStringLiteral("[;\\s]+"));
+    // The licensed clinic's letter (VarianteInstalacao) stands for one of
+    // the numbered variants, for every client.
+    const QString letra = InstalacaoFicha::VarianteInstalacao().trimmed();
+    for (const auto& a : ImpressaoFicha::aliasesVariantes())
+        if (!letra.isEmpty() && letra.compare(a.first, Qt::CaseInsensitive) == 0
+            && ImpressaoFicha::nomeVariante(a.second).toUpper() == codigo) {
+            clientes.clear();
+            return true;
+        }
+    // Commas are taken too, for a value typed in by hand.
+    static const QRegularExpression separador(QStringLiteral("[,;\\s]+"));
     const QString lista = Instalacao::valor(QStringLiteral("VariantesInstalacao"), QString());
     for (const QString& entrada : lista.split(separador, Qt::SkipEmptyParts)) {
         const int dois = entrada.indexOf(QLatin1Char(':'));

@@ -4,8 +4,11 @@
 // to "Variante36", separated by ";" or blanks. An entry "<code>:<ids>" binds
 // the variant to the clients listed, their ids separated by "/"
 // ("Variante14:12/40"); an entry without ids applies to every client. No
-// commas: the settings file would read the value as a list. Codes are
+// commas in the settings file: it would read the value as a list. Codes are
 // compared without regard to case; the empty default switches nothing on.
+// The letter of VarianteInstalacao ("VARIANTE_B") switches on the numbered
+// variant it stands for (printing/VariantesImpressao.h), for every client.
+// The one reader of these two settings for the printouts.
 
 namespace VariantesInstalacao {
 

@@ -3,6 +3,7 @@
 # print context over a real database.
 zk_test(test_printing_regras
     SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp VariaveisAsoTest.cpp VariantesInstalacaoTest.cpp
+        EscolhaModeloAsoTest.cpp DespachoImpressaoTest.cpp
     DEPENDS zk_printing)
 zk_test(test_printing_contexto
     SOURCES ContextoImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp

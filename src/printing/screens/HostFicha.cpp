@@ -156,32 +156,21 @@ Host::Impressora& impressora()
     return i;
 }
 
-bool clienteSemContrato(const Contexto& ctx)
+// The pages of one printout: the copy pages the template choice answered,
+// and the page of the exams still valid of the A4 layouts by the data.
+void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const Contexto& ctx)
 {
-    const QString semContrato = texto(ctx.parametrosGerais, QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"));
-    return !semContrato.isEmpty() && texto(ctx.cliente, QStringLiteral("RAZAO_SOCIAL")) == semContrato;
+    for (auto it = escolha.paginas.cbegin(); it != escolha.paginas.cend(); ++it)
+        if (auto* p = t.page(QStringLiteral("Page%1").arg(it.key())))
+            p->visible = it.value();
+    if (t.name.startsWith(QLatin1String("frxAsoA4Padrao")))
+        if (auto* p = t.page(QStringLiteral("Page4")))
+            p->visible = !ctx.examesEmDia.isEmpty();
 }
 
-// The copy pages of the ASO templates, set by this printout's own rule.
-void paginasDeCopia(zk::report::Template& t, const Contexto& ctx)
-{
-    const bool tresVias = ctx.editor.emitirAso3Vias;
-    const auto mostra = [&](const char* pagina, bool visivel) {
-        if (auto* p = t.page(QString::fromLatin1(pagina)))
-            p->visible = visivel;
-    };
-    if (t.name.startsWith(QLatin1String("frxAsoA4Padrao"))) {
-        mostra("Page2", true);
-        mostra("Page3", tresVias);
-        mostra("Page4", !ctx.examesEmDia.isEmpty());
-    } else if (t.name == QLatin1String("frRelatorioAso")) {
-        mostra("Page2", tresVias && !clienteSemContrato(ctx));
-    } else if (t.name == QLatin1String("frRelatorioAso4Vias")) {
-        mostra("Page2", true);
-    }
-}
+} // namespace
 
-void registraErro(const QString& modelo, const QString& mensagem)
+void registraErroImpressao(const QString& modelo, const QString& mensagem)
 {
     Geral::DadosErro d;
     if (TDMBase* dm = TDMBase::instancia()) {
@@ -202,8 +191,6 @@ void registraErro(const QString& modelo, const QString& mensagem)
     Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
 }
 
-} // namespace
-
 Host& Host::instancia()
 {
     static Host h;
@@ -219,38 +206,43 @@ Host::Impressora Host::instalaImpressora(Impressora i)
     return anterior;
 }
 
+EscolhaAso Host::escolhaAso(const Contexto& ctx) const
+{
+    return escolheModeloAso(entradasAso(ctx, Variantes::instalacao()));
+}
+
 QStringList Host::modelosAso(const Contexto& ctx) const
 {
-    const Linha& pg = ctx.parametrosGerais;
-    if (ctx.editor.gerarEventosESocial || inteiro(pg, QStringLiteral("ASO_NOVO_MODELO_A4")) > 0
-        || ctx.editor.imprimirAsoEspecifico) {
-        if (inteiro(pg, QStringLiteral("ASO_PADRAO_A4_NAO_COLUNADO")) < 1)
-            return { ctx.riscos.size() > kRiscosPrimeiraColuna ? QStringLiteral("frxAsoA4Padrao_2_Colunas")
-                                                               : QStringLiteral("frxAsoA4Padrao_1_Coluna") };
-        return { QStringLiteral("frxAsoA4Padrao") };
-    }
     QStringList m;
-    if (ctx.editor.aso4Vias)
-        m << QStringLiteral("frRelatorioAso4Vias");
-    const QString tipo = texto(pg, QStringLiteral("ASO_TIPO_IMPRESSAO"));
-    if (tipo == QLatin1String("5"))
-        m << (inteiro(ctx.cliente, QStringLiteral("IMPRIMIR_ASO_PADRAO")) < 1
-                ? QStringLiteral("frRelatorioAsoEspecifico")
-                : QStringLiteral("frRelatorioAso"));
-    else if (tipo == QLatin1String("6"))
-        m << QStringLiteral("frRelatorioAsoEspecifico1");
-    else if (tipo == QLatin1String("8"))
-        m << QStringLiteral("frRelatorioAsoEspecifico4");
-    else if (tipo.isEmpty() || tipo == QLatin1String("1") || tipo == QLatin1String("7"))
-        m << QStringLiteral("frRelatorioAso");
+    for (const ImpressaoAso& i : escolhaAso(ctx).impressoes)
+        m << i.modelo;
     return m;
+}
+
+bool Host::disponivel(const QString& modelo)
+{
+    instancia();
+    if (zk::report::Template::shippedNames().contains(modelo))
+        return true;
+    const QString pasta = zk::report::templateFolder();
+    return !pasta.isEmpty() && QFileInfo::exists(QDir(pasta).filePath(modelo + QStringLiteral(".json")));
 }
 
 zk::report::PreparedReport Host::monta(const QString& modelo, const Contexto& ctx) const
 {
+    for (const ImpressaoAso& i : escolhaAso(ctx).impressoes)
+        if (i.modelo == modelo)
+            return monta(i, ctx);
+    ImpressaoAso i;
+    i.modelo = modelo;
+    return monta(i, ctx);
+}
+
+zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contexto& ctx) const
+{
     instancia();
-    zk::report::Template t = zk::report::Template::load(modelo);
-    paginasDeCopia(t, ctx);
+    zk::report::Template t = zk::report::Template::load(escolha.modelo);
+    aplicaPaginas(t, escolha, ctx);
     const ListasImpressao listas = montaListas(ctx);
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
     return zk::report::build(t, d);
@@ -258,12 +250,24 @@ zk::report::PreparedReport Host::monta(const QString& modelo, const Contexto& ct
 
 bool Host::imprime(const QString& modelo, const Contexto* ctx, const QString& titulo, bool direto) const
 {
+    ImpressaoAso i;
+    i.modelo = modelo;
+    return imprime(i, ctx, titulo, direto);
+}
+
+bool Host::imprime(const ImpressaoAso& escolha, const Contexto* ctx, const QString& titulo, bool direto) const
+{
     if (!ctx) {
         Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
         return false;
     }
+    const QString& modelo = escolha.modelo;
+    if (!disponivel(modelo)) {
+        Dialogos::aviso(naoDisponivel(modelo));
+        return false;
+    }
     try {
-        const zk::report::PreparedReport r = monta(modelo, *ctx);
+        const zk::report::PreparedReport r = monta(escolha, *ctx);
         if (direto) {
             if (impressora()(r))
                 return true;
@@ -272,11 +276,11 @@ bool Host::imprime(const QString& modelo, const Contexto* ctx, const QString& ti
         return zk::report::showPreview(r, titulo);
     } catch (const zk::Error& e) {
         const QString msg = QStringLiteral("Não foi possível imprimir o modelo %1: %2").arg(modelo, e.message());
-        registraErro(modelo, e.fullText());
+        registraErroImpressao(modelo, e.fullText());
         Dialogos::erro(msg);
     } catch (const std::exception& e) {
         const QString causa = QString::fromLocal8Bit(e.what());
-        registraErro(modelo, causa);
+        registraErroImpressao(modelo, causa);
         Dialogos::erro(QStringLiteral("Não foi possível imprimir o modelo %1: %2").arg(modelo, causa));
     }
     return false;
@@ -288,16 +292,29 @@ bool Host::imprimeAso(const Contexto* ctx) const
         Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
         return false;
     }
+    return imprimeAso(ctx, escolhaAso(*ctx));
+}
+
+bool Host::imprimeAso(const Contexto* ctx, const EscolhaAso& escolha) const
+{
+    if (!ctx) {
+        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+        return false;
+    }
     const bool direto = inteiro(ctx->parametros, QStringLiteral("VISUALIZAR_O_ASO_GRAFICO")) != 1;
-    const QStringList modelos = modelosAso(*ctx);
-    if (modelos.isEmpty()) {
+    if (escolha.impressoes.isEmpty()) {
         Dialogos::aviso(QStringLiteral("Não há modelo de ASO para o tipo de impressão configurado nos parâmetros."));
         return false;
     }
     bool algum = false;
-    for (const QString& modelo : modelos)
-        algum = imprime(modelo, ctx, kTituloAso, direto) || algum;
+    for (const ImpressaoAso& i : escolha.impressoes)
+        algum = imprime(i, ctx, kTituloAso, direto) || algum;
     return algum;
+}
+
+QString naoDisponivel(const QString& modelo)
+{
+    return QStringLiteral("O documento \"%1\" ainda não está disponível nesta versão.").arg(modelo);
 }
 
 } // namespace ImpressaoFicha

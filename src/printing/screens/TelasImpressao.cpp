@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
+#include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QVariantMap>
@@ -23,4 +24,11 @@ void registraTelasImpressao()
             return false;
         return ImpressaoFicha::Host::instancia().imprimeAso(&*ctx);
     });
+    Servicos::registra<bool(QWidget*, int, const QVariantMap&)>(
+        kServicoImprimeForms, [](QWidget* editor, int idFicha, const QVariantMap& valores) {
+            TDMBase* dm = TDMBase::instancia();
+            if (!dm)
+                return false;
+            return ImpressaoFicha::ImprimeForms(*dm, editor, idFicha, valores);
+        });
 }

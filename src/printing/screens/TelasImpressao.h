@@ -10,4 +10,10 @@
 // ImpressaoFicha::valoresEditor); false when nothing printed.
 inline const QString kServicoImprimeAso = QStringLiteral("FichaMedica.ImprimeAso");
 
+// "FichaMedica.ImprimeForms": bool(QWidget* editor, int idFicha, const
+// QVariantMap& valoresEditor) runs the print selection and the printouts of
+// the saved record (DespachoFicha.h); false when the selection was cancelled
+// (the editor keeps the record open) or the record could not be read.
+inline const QString kServicoImprimeForms = QStringLiteral("FichaMedica.ImprimeForms");
+
 void registraTelasImpressao();

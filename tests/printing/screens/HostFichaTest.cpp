@@ -21,6 +21,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,6 +270,41 @@ TEST_F(HostFichaTest, ClassicSecondSheetByThreeCopiesAndTheClientWithoutContract
     c.parametrosGerais.remove(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"));
     EXPECT_EQ(Host::instancia().monta(QStringLiteral("frRelatorioAso"), c).pageCount(), 1);
     EXPECT_EQ(Host::instancia().monta(QStringLiteral("frRelatorioAso4Vias"), c).pageCount(), 2);
+}
+
+// The host prints the template choice's answer for the installation's
+// variants, with its copy pages; a variant's template not shipped in this
+// version says so and no other layout is printed in its place.
+TEST_F(HostFichaTest, TheVariantsTemplateOrTheNotInThisVersionMessage)
+{
+    zktest::InstalacaoGuard inst;
+    const int f = ficha();
+    Contexto c = aso(f);
+    c.editor.emitirAso3Vias = true;
+    c.parametrosGerais.insert(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"), QStringLiteral("ALFA METALÚRGICA LTDA"));
+    // The walk-in client's classic sheet: no second sheet, except under the
+    // variant that prints it for everyone.
+    ASSERT_TRUE(Host::instancia().imprimeAso(&c));
+    EXPECT_EQ(previas.last().pageCount(), 1);
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_E"));
+    ASSERT_TRUE(Host::instancia().imprimeAso(&c));
+    EXPECT_EQ(previas.last().pageCount(), 2);
+    // The A4 model of VARIANTE_I (Variante07 in the catalogue) is not shipped.
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_I"));
+    c.parametrosGerais.insert(QStringLiteral("ASO_NOVO_MODELO_A4"), 1);
+    ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoA4PadraoVariante07") });
+    const int antes = previas.size();
+    {
+        zktest::DialogosGuard dlg;
+        EXPECT_FALSE(Host::instancia().imprimeAso(&c));
+        EXPECT_TRUE(dlg->mostrou(naoDisponivel(QStringLiteral("frxAsoA4PadraoVariante07"))));
+    }
+    EXPECT_EQ(previas.size(), antes);
+    EXPECT_TRUE(impressos.isEmpty());
+    // The same through the list of variants.
+    inst.define(QStringLiteral("VarianteInstalacao"), QString());
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante33"));
+    EXPECT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoA4PadraoVariante33") });
 }
 
 TEST_F(HostFichaTest, OutputRule)

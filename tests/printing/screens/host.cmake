@@ -4,3 +4,7 @@ zk_test(test_printing_host SCREENS
         FichaImpressaoFixture.h FichaImpressaoFixture.cpp
     DEPENDS zk_printing_screens Qt6::Test
     DATABASE)
+zk_test(test_printing_despacho SCREENS
+    SOURCES screens/DespachoFichaTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
+    DEPENDS zk_printing_screens Qt6::Test
+    DATABASE)

@@ -1,0 +1,115 @@
+#include "printing/screens/DespachoFicha.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "medical_record/EditorFicha.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "printing/ContextoImpressao.h"
+#include "printing/DespachoImpressao.h"
+#include "printing/EscolhaModeloAso.h"
+#include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/HostFicha.h"
+
+#include <memory>
+#include <optional>
+
+namespace ImpressaoFicha {
+
+namespace {
+
+QString nomePasso(const PassoImpressao& p)
+{
+    switch (p.tipo) {
+    case PassoImpressao::Tipo::Ficha:
+        return QStringLiteral("Ficha Médica");
+    case PassoImpressao::Tipo::Cabecalho:
+        return QStringLiteral("Cabeçalho da Ficha Médica");
+    default:
+        return p.titulo;
+    }
+}
+
+} // namespace
+
+bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& valores)
+{
+    std::optional<Contexto> lido;
+    if (!Dialogos::protege([&] {
+            lido = carrega(dm.dbTolvane(), idFicha, dm.IdEmpresaSel, dm.IdUsuarioSel);
+            lido->editor = valoresEditor(valores);
+        }))
+        return false;
+    Contexto& ctx = *lido;
+    const Variantes variantes = Variantes::instalacao();
+    const QString tipo = texto(ctx.ficha, QStringLiteral("TIPO_EXAME"));
+
+    EntradasDespacho e;
+    e.tipoExame = tipo;
+    e.variantes = variantes;
+    e.temExamesComplementares = !ctx.exames.isEmpty();
+    e.aptidaoFisicaTipoAso = valores.value(QStringLiteral("AptidaoFisicaTipoAso")).toBool();
+    e.homologacaoVisivel = valores.contains(QStringLiteral("tshomologacao"))
+        ? valores.value(QStringLiteral("tshomologacao")).toBool()
+        : EditorFicha::paginasVisiveis(
+            tipo, InstalacaoFicha::variante("VARIANTE_Y"), inteiro(ctx.cliente, QStringLiteral("COORDENACAO_TIPO")))
+              .homologacao;
+    e.avaliacaoClinicaNaoImprimir = inteiro(ctx.parametrosGerais, QStringLiteral("AVALIACAO_CLINICA_NAO_IMPRIMIR"));
+    e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));
+
+    if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("mostrar grade de impressão"))) {
+        // The record list's dialog; without an editor, one for this run.
+        std::unique_ptr<TfrmFichaConfGravacao> proprio;
+        if (!editor)
+            proprio = std::make_unique<TfrmFichaConfGravacao>(dm);
+        TfrmFichaConfGravacao& dlg = editor ? TfrmFichaConfGravacao::daLista(dm, *editor) : *proprio;
+        if (!Dialogos::protege([&] {
+                dlg.prepara(idFicha, tipo, ctx.editor.situacao,
+                    inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_FICHA_MEDICA")) != 0,
+                    inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_ASO")) != 0,
+                    inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_CABECALHO_FICHA")) != 0, variantes);
+            }))
+            return false;
+        dlg.exec();
+        if (dlg.Tag == 0)
+            return false;
+        e.selecao = dlg.selecao();
+    }
+
+    // The selection's answers the ASO reads.
+    if (e.selecao) {
+        ctx.editor.imprimirAsoEspecifico = e.selecao->asoEspecifico;
+        ctx.editor.aso4Vias = e.selecao->aso4Vias;
+        ctx.editor.dataExameNaoMostrar = e.selecao->dataExameNaoMostrar;
+        ctx.editor.dataProxPeriodicoNaoMostrar = e.selecao->dataProxPeriodicoNaoMostrar;
+        ctx.editor.localDataNaoMostrar = e.selecao->localDataNaoMostrar;
+    } else {
+        ctx.editor.imprimirAsoEspecifico = false;
+        ctx.editor.aso4Vias = false;
+        ctx.editor.dataExameNaoMostrar = ctx.editor.dataProxPeriodicoNaoMostrar = ctx.editor.localDataNaoMostrar
+            = false;
+    }
+
+    for (const PassoImpressao& p : planoImpressao(e)) {
+        switch (p.tipo) {
+        case PassoImpressao::Tipo::SemExames:
+            Dialogos::erro(kMensagemSemExames, QStringLiteral("Erro"));
+            break;
+        case PassoImpressao::Tipo::Aso: {
+            const EscolhaAso escolha = escolheModeloAso(
+                entradasAso(ctx, variantes, valores.value(QStringLiteral("cgAsoModeloCliente")).toBool(),
+                    valores.value(QStringLiteral("dbeParceira")).toInt(), e.selecao && e.selecao->asoVariante23Modelo2,
+                    valores.value(QStringLiteral("AsoVariante03Modelo2")).toBool()));
+            Host::instancia().imprimeAso(&ctx, escolha);
+            break;
+        }
+        default:
+            // The record printouts, the certificates and the numbered forms
+            // come with their own templates and screens.
+            Dialogos::aviso(naoDisponivel(nomePasso(p)));
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace ImpressaoFicha
