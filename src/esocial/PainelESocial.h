@@ -155,6 +155,11 @@ QString pastaExportacao(zk::data::Connection& c, int idCliente, const QString& e
 // "S-2220", ...
 QString nomeEvento(Evento e);
 
+// The automatic closing of a client's open records in a period, lent by the
+// medical record under this name: void(Connection&, int idCliente, const
+// QDate& inicial, const QDate& final), throwing zk::Error on failure.
+inline const QString kServicoBaixaAutomaticaFichas = QStringLiteral("Geral.BaixaAutomaticaFichas");
+
 // The installation's host of the government portal's documentation.
 QString hostPortalESocial();
 QString TransmissorCnpjFixo();
