@@ -139,19 +139,31 @@ QString tipoExameAbreviado(const QString& tp)
 ConsultaSQL LancaEmpregadosSQL(Evento e, const FiltroPainel& f)
 {
     ConsultaSQL q;
+    // The columns the list shows and the panel's commands read from it; the
+    // event's texts and XML (memos) are read per event when a command needs
+    // them, so a list of thousands of rows stays light.
+    QString extra = QStringLiteral(
+        "EV.SELECAO, EV.ID_CLIENTE, EV.ID_EMPREGADO, EV.NOME_EMPREGADO, EV.SITUACAO, EV.VALIDADO, EV.GERADO, "
+        "EV.ASSINADO, EV.ENVIADO, EV.PROCESSADO, EV.MENSAGERIA_STATUS_EVENTO, EV.MENSAGERIA_NR_EVENTO, "
+        "EV.MENSAGERIA_DATA_HORA_RECIBO, EV.PRAZO, EV.MENSAGERIA_NR_RECIBO, EV.IDEVINCULO_CPFTRAB, "
+        "EV.IDEVINCULO_MATRICULA, EV.MENSAGERIA_NR_PROTOCOLO, EV.MENSAGERIA_NR_LOTE, EV.CNPJ_CPF, EV.RAZAO_SOCIAL, "
+        "EV.IDEEVENTO_TPAMB, EV.TIPO_EVENTO, EV.EMAIL, EV.ENVIADO_MAIL, EV.NOME_ARQUIVO_XML_GERADO, "
+        "EV.ID_GRUPO_ESOCIAL");
     QString colunaData;
-    QString extra;
     switch (e) {
     case Evento::S2220:
         colunaData = QStringLiteral("EV.ASO_DTASO");
-        extra = QStringLiteral(", CL.ESOCIAL_PERTENCE_RAIZ_8_DIGITOS, EMP.CODIGO");
+        extra += QStringLiteral(", EV.ID_EVENTO, EV.ASO_DTASO, EV.EXMEDOCUP_TPEXAMEOCUP, EV.EXMEDOCUP_NOMEEXAMEOCUP, "
+                                "EV.ID_FICHA_MEDICA, CL.ESOCIAL_PERTENCE_RAIZ_8_DIGITOS, EMP.CODIGO");
         break;
     case Evento::S2240:
         colunaData = QStringLiteral("EV.INIEXPRISCO_DTINICONDICAO");
-        extra = QStringLiteral(", EV.RDB$DB_KEY AS DB_KEY, EMP.DATA_ADMISSAO, CL.ESOCIAL_PERTENCE_RAIZ_8_DIGITOS");
+        extra += QStringLiteral(", EV.ID_EVENTO, EV.INIEXPRISCO_DTINICONDICAO, EV.INIEXPRISCO_DTFIMCONDICAO, "
+                                "EV.RDB$DB_KEY AS DB_KEY, EMP.DATA_ADMISSAO, CL.ESOCIAL_PERTENCE_RAIZ_8_DIGITOS");
         break;
     case Evento::S2221:
         colunaData = QStringLiteral("EV.TOXICOLOGICO_DTEXAME");
+        extra += QStringLiteral(", EV.ID_CODIGO, EV.TOXICOLOGICO_DTEXAME");
         break;
     case Evento::S2210:
         return q;
@@ -160,7 +172,7 @@ ConsultaSQL LancaEmpregadosSQL(Evento e, const FiltroPainel& f)
         colunaData = QStringLiteral("EV.MENSAGERIA_DATA_HORA_RECIBO");
 
     QString sql
-        = QStringLiteral("SELECT EV.*%1, SE.CODIGO AS ID_SETOR, SE.DESCRICAO AS DESC_SETOR, "
+        = QStringLiteral("SELECT %1, SE.CODIGO AS ID_SETOR, SE.DESCRICAO AS DESC_SETOR, "
                          "FU.CODIGO AS ID_FUNCAO, FU.DESCRICAO AS DESC_FUNCAO FROM %2 EV "
                          "JOIN EMPREGADO EMP ON EMP.CODIGO = EV.ID_EMPREGADO "
                          "JOIN CLIENTE CL ON CL.ID_CLIENTE = EV.ID_CLIENTE "
@@ -283,7 +295,9 @@ void sincronizaAutorizados(Connection& c)
     for (Evento e : { Evento::S2240, Evento::S2220, Evento::S2221 })
         passoIsolado(c,
             QStringLiteral("UPDATE %1 SET VALIDADO = 'S', GERADO = 'S', ASSINADO = 'S', ENVIADO = 'S', "
-                           "PROCESSADO = 'S' WHERE MENSAGERIA_STATUS_EVENTO = :S AND MENSAGERIA_NR_RECIBO IS NOT NULL")
+                           "PROCESSADO = 'S' WHERE MENSAGERIA_STATUS_EVENTO = :S AND MENSAGERIA_NR_RECIBO IS NOT NULL "
+                           "AND (VALIDADO IS DISTINCT FROM 'S' OR GERADO IS DISTINCT FROM 'S' OR ASSINADO IS "
+                           "DISTINCT FROM 'S' OR ENVIADO IS DISTINCT FROM 'S' OR PROCESSADO IS DISTINCT FROM 'S')")
                 .arg(tabelaEvento(e)),
             { { QStringLiteral("S"), kAutorizado } });
 }
