@@ -366,6 +366,20 @@ TEST_F(PainelESocialTest, ConfigurationFoldersCertificateAndTransmitter)
     EXPECT_EQ(cfg.versaoManual, QStringLiteral("S.01.03.00"));
     EXPECT_EQ(cfg.cnpjEmpregador, QStringLiteral("12.ABC.345/01DE-35"));
 
+    // The operator's own folders: a blank one keeps the default, a filled one
+    // replaces it; another operator's row does not count.
+    zktest::insereLinha(db(), QStringLiteral("PARAMETROS"),
+        { { QStringLiteral("ID_PARAMETRO"), 9001 }, { QStringLiteral("ID_EMPRESA"), 7 },
+            { QStringLiteral("ID_USUARIO"), 3 }, { QStringLiteral("ESOCIAL_DIR_TEMPLATES"), QStringLiteral("  ") },
+            { QStringLiteral("ESOCIAL_DIR_ESQUEMAS"), QStringLiteral("/srv/esquemas") } });
+    zktest::insereLinha(db(), QStringLiteral("PARAMETROS"),
+        { { QStringLiteral("ID_PARAMETRO"), 9002 }, { QStringLiteral("ID_EMPRESA"), 7 },
+            { QStringLiteral("ID_USUARIO"), 4 },
+            { QStringLiteral("ESOCIAL_DIR_TEMPLATES"), QStringLiteral("/outro/templates") } });
+    cfg = eSocial::Configuracao_eSocial(db(), 7, 3, s.cliente, QStringLiteral("/opt/esocial"), {}, QString());
+    EXPECT_EQ(cfg.diretorioTemplates, QStringLiteral("/opt/esocial/Templates"));
+    EXPECT_EQ(cfg.diretorioEsquemas, QStringLiteral("/srv/esquemas"));
+
     cfg = eSocial::Configuracao_eSocial(db(), 1, 1, s.cliente, QStringLiteral("/opt/esocial"),
         { QStringLiteral("CERT A") }, QStringLiteral("99888777000166"));
     EXPECT_EQ(cfg.certificado, QStringLiteral("CERT A"));
