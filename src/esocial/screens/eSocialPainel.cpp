@@ -58,6 +58,15 @@ public:
         , m_eventos(eventos)
     {
     }
+    // Shows another field under column `coluna` (the client list's name
+    // column becomes the trade name while searching by it).
+    void trocaColuna(int coluna, const Coluna& nova)
+    {
+        if (coluna < 0 || coluna >= m_colunas.size() || m_colunas[coluna].campo == nova.campo)
+            return;
+        m_colunas[coluna] = nova;
+        emit headerDataChanged(Qt::Horizontal, coluna, coluna);
+    }
     void define(std::vector<QSqlRecord> linhas)
     {
         beginResetModel();
@@ -583,8 +592,8 @@ QWidget* TfrmeSocial::montaGerencia()
     vcad->addWidget(new QLabel(QStringLiteral("       Cadastros"), cad));
     const QList<QPair<QString, QString>> cadastros = { { QStringLiteral("Clientes"), QStringLiteral("TfrmClienteCad") },
         { QStringLiteral("Empregados"), QStringLiteral("TfrmEmpregadoCad") },
-        { QStringLiteral("Setores"), QStringLiteral("TfrmSetoresCad") },
-        { QStringLiteral("Funções"), QStringLiteral("TfrmFuncoesCad") } };
+        { QStringLiteral("Setores"), QStringLiteral("TfrmSetoresClienteCad") },
+        { QStringLiteral("Funções"), QStringLiteral("TfrmFuncoesClienteCad") } };
     for (const auto& [texto, tela] : cadastros) {
         auto* b = new QPushButton(texto, cad);
         b->setObjectName(QStringLiteral("bbCad") + texto.left(4));
@@ -785,6 +794,9 @@ void TfrmeSocial::carregaClientes()
         = { eSocial::ProcuraCliente::Codigo, eSocial::ProcuraCliente::RazaoSocial, eSocial::ProcuraCliente::Cnpj,
               eSocial::ProcuraCliente::Fantasia, eSocial::ProcuraCliente::Cnae };
     const int i = qBound(0, cbProcura->currentIndex(), 4);
+    m_clientes->trocaColuna(1,
+        i == 3 ? Coluna { QStringLiteral("Fantasia"), QStringLiteral("FANTASIA") }
+               : Coluna { QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL") });
     Dialogos::protege([&] {
         m_clientes->define(eSocial::clientesEnviar(m_dm.dbTolvane(), colunas[std::size_t(i)], edtProcura->text()));
     });

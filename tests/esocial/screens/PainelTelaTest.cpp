@@ -127,6 +127,30 @@ TEST_F(PainelTela, ClosingGivesTheMainWindowItsClientBack)
     EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("INDÚSTRIA DE TESTE LTDA"));
 }
 
+TEST_F(PainelTela, ClientPageFindsByPartOfTheNameWithoutAccents)
+{
+    exec(
+        c(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ATIVO = 'S', FANTASIA = 'TESTE FABRIL'"));
+    zktest::makeClient(c(), { { "RAZAO_SOCIAL", QStringLiteral("COMÉRCIO ALFA") } });
+    exec(c(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ATIVO = 'S'"));
+    zktest::DialogosGuard d;
+    auto p = abre();
+    auto* m = p->dbgClientes->model();
+    EXPECT_EQ(m->rowCount(), 2);
+    digita(*p, "edtProcura", QStringLiteral("ustria de"));
+    EXPECT_EQ(p->edtProcura->text(), QStringLiteral("USTRIA DE"));
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toInt(), s.cliente);
+    digita(*p, "edtProcura", QStringLiteral("industria"));
+    EXPECT_EQ(m->rowCount(), 1);
+    p->cbProcura->setCurrentIndex(3); // "4 - Fantasia"
+    digita(*p, "edtProcura", QStringLiteral("fabril"));
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Fantasia"));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("TESTE FABRIL"));
+    EXPECT_TRUE(d->textos().isEmpty());
+}
+
 TEST_F(PainelTela, AGroupUnticksTheOtherBoxesAndTouchesOnlyItsRows)
 {
     const int val = evento(Evento::S2220, { { QStringLiteral("VALIDADO"), QStringLiteral("S") } });
