@@ -1,8 +1,9 @@
 // The eSocial panel's lists over a large clinic: a client with 20,000 S-2220
 // and 20,000 S-2240 events (over 2,000 employees) in a database of 400,000
 // events. "Abertura" is what the panel's opening runs against the database
-// (the synchronisation of the authorised rows of every client, then the four
-// lists); "Listas" rebuilds the four lists as a filter change does.
+// (the synchronisation of the authorised rows of every client, with nothing
+// new to mark, then the four lists); "Listas" rebuilds the four lists as a
+// filter change does.
 
 #include "esocial/PainelESocial.h"
 #include "platform/data/Connection.h"
@@ -51,6 +52,9 @@ struct Banco {
                              "I = I + 1; END END")
                   .arg(QString::fromLatin1(tabela)));
         t.commit();
+        // The first opening after the rows were authorised marks them all
+        // (100,000 here, once); later openings only find the new ones.
+        eSocial::sincronizaAutorizados(conn);
     }
     QTemporaryDir dir;
     QString path;
