@@ -229,6 +229,27 @@ TEST_F(PainelTela, ProductionConversionAsksNamingTheTickedEvents)
     EXPECT_EQ(tpamb(a), QStringLiteral("2"));
 }
 
+TEST_F(PainelTela, ConfigurationPageStoresTheCertificateAndShowsTheEnvironment)
+{
+    zktest::DialogosGuard d;
+    dm->Tipo_Ambiente_eSocial = 2;
+    auto p = abre();
+    EXPECT_EQ(p->eSocial.ambiente, 2);
+    EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção Restrita (Ambiente de Testes)")));
+    EXPECT_EQ(p->edtCnpjEmpregador->text(), QStringLiteral("12.ABC.345/01DE-35"));
+    dm->Tipo_Ambiente_eSocial = 1;
+    p->MostraAmbiente();
+    EXPECT_EQ(p->eSocial.ambiente, 1);
+    EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção (Dados Oficiais)")));
+    EXPECT_EQ(p->lAmbienteTipo->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    p->bbGravaConfigESocialClick();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(d->mostrados[0].texto, QStringLiteral("Configuração efetuada com sucesso."));
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ESOCIAL_CONFIGURACAO WHERE ID_CODIGO = 1")).toInt(), 1);
+}
+
 TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
 {
     zktest::DialogosGuard d;
