@@ -11,6 +11,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "esocial/PainelESocial.h"
+#include "esocial/ServicosESocial.h"
 #include "esocial/screens/TelasESocial.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -248,6 +249,29 @@ TEST_F(PainelTela, ConfigurationPageStoresTheCertificateAndShowsTheEnvironment)
     EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Atenção"));
     EXPECT_EQ(d->mostrados[0].texto, QStringLiteral("Configuração efetuada com sucesso."));
     EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ESOCIAL_CONFIGURACAO WHERE ID_CODIGO = 1")).toInt(), 1);
+}
+
+TEST_F(PainelTela, GenerateButtonsBuildTheClientsEventsAndRebuildTheLists)
+{
+    QStringList tipos;
+    Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
+        eSocial::kServicoLancaEventosS2240, [&](zk::data::Connection&, int cliente, const QString& tipo) {
+            EXPECT_EQ(cliente, s.cliente);
+            tipos << tipo;
+        });
+    zktest::DialogosGuard d;
+    auto p = abre();
+    EXPECT_TRUE(p->linhas(Evento::S2220).empty());
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    p->bbGeraEventoS2220Click();
+    ASSERT_EQ(p->linhas(Evento::S2220).size(), 1u);
+    EXPECT_EQ(p->linhas(Evento::S2220)[0].value(QStringLiteral("ID_FICHA_MEDICA")).toInt(), s.ficha);
+    EXPECT_EQ(p->pcEventos->currentIndex(), 0);
+    EXPECT_TRUE(p->pceSocial->isEnabled());
+
+    p->bbGeraEventoS2240Click();
+    EXPECT_EQ(tipos, QStringList { QStringLiteral("INICIAL") });
+    EXPECT_EQ(p->pcEventos->currentIndex(), 1);
 }
 
 TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
