@@ -11,6 +11,7 @@
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
+#include "esocial/screens/eSocialPainel.h"
 #include "esocial/screens/eSocialMens.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ void registraTelasESocial()
         Telas::abre(QStringLiteral("TfrmeSocialMens"), QApplication::activeWindow(), a);
         return false;
     });
+    registraPainelESocial();
     eSocial::registraServicos();
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
         eSocial::kServicoLancaEventosS2240, &lancaEventosS2240);

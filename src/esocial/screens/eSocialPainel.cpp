@@ -1,0 +1,1334 @@
+#include "esocial/screens/eSocialPainel.h"
+
+#include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralPCMSO.h"
+#include "core/RegistroServicos.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "esocial/EventosESocial.h"
+#include "esocial/GeraS2220.h"
+#include "esocial/RespRegAmb.h"
+#include "esocial/ServicosESocial.h"
+#include "platform/common/Error.h"
+#include "platform/os/Folders.h"
+#include "platform/os/Launcher.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using eSocial::Evento;
+
+namespace painel {
+
+struct Coluna {
+    QString titulo;
+    QString campo;
+};
+
+// The rows of one list with its columns, drawn with the panel's colours.
+class ModeloLinhas : public QAbstractTableModel {
+public:
+    ModeloLinhas(QList<Coluna> colunas, bool eventos, QObject* pai = nullptr)
+        : QAbstractTableModel(pai)
+        , m_colunas(std::move(colunas))
+        , m_eventos(eventos)
+    {
+    }
+    // Shows another field under column `coluna` (the client list's name
+    // column becomes the trade name while searching by it).
+    void trocaColuna(int coluna, const Coluna& nova)
+    {
+        if (coluna < 0 || coluna >= m_colunas.size() || m_colunas[coluna].campo == nova.campo)
+            return;
+        m_colunas[coluna] = nova;
+        emit headerDataChanged(Qt::Horizontal, coluna, coluna);
+    }
+    void define(std::vector<QSqlRecord> linhas)
+    {
+        beginResetModel();
+        m_linhas = std::move(linhas);
+        endResetModel();
+    }
+    const std::vector<QSqlRecord>& linhas() const { return m_linhas; }
+    QString campo(int coluna) const { return m_colunas.value(coluna).campo; }
+    int colunaDe(const QString& campo) const
+    {
+        for (int i = 0; i < m_colunas.size(); ++i)
+            if (m_colunas[i].campo == campo)
+                return i;
+        return -1;
+    }
+    QString texto(int linha, const QString& campo) const
+    {
+        if (linha < 0 || linha >= int(m_linhas.size()))
+            return {};
+        return m_linhas[std::size_t(linha)].value(campo).toString().trimmed();
+    }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_colunas.size()); }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < m_colunas.size())
+            return m_colunas[s].titulo;
+        return QAbstractTableModel::headerData(s, o, role);
+    }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!i.isValid())
+            return {};
+        const QSqlRecord& r = m_linhas[std::size_t(i.row())];
+        const QString c = m_colunas[i.column()].campo;
+        static const QStringList flags = { QStringLiteral("VALIDADO"), QStringLiteral("GERADO"),
+            QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO"), QStringLiteral("PROCESSADO") };
+        if (role == Qt::CheckStateRole && c == u"SELECAO")
+            return r.value(c).toInt() > 0 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole) {
+            if (c == u"SELECAO")
+                return {};
+            if (c == u"TIPO_EXAME")
+                return eSocial::tipoExameAbreviado(r.value(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP")).toString());
+            const QVariant v = r.value(c);
+            if (flags.contains(c))
+                return v.toString().trimmed() == u"S" ? QStringLiteral("✓") : QString();
+            if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
+                const QDate d = v.toDate();
+                return (!d.isValid() || d == QDate(1899, 12, 30)) ? QString()
+                                                                  : d.toString(QStringLiteral("dd/MM/yyyy"));
+            }
+            return v.toString().trimmed();
+        }
+        if (!m_eventos || (role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+            return {};
+        QColor fonte(Qt::black);
+        QColor fundo(Qt::white);
+        if (r.value(QStringLiteral("SELECAO")).toInt() > 0)
+            fundo = QColor(248, 220, 135);
+        const QString valor = r.value(c).toString().trimmed();
+        if (c == u"MENSAGERIA_STATUS_EVENTO") {
+            if (valor == eSocial::kAutorizado) {
+                fonte = Qt::white;
+                fundo = QColor(0, 128, 0);
+            } else if (valor == eSocial::kRejeitado) {
+                fonte = Qt::white;
+                fundo = QColor(255, 0, 0);
+            }
+        } else if (c == u"SITUACAO") {
+            if (valor == u"DADOS INVÁLIDOS") {
+                fonte = Qt::white;
+                fundo = QColor(255, 0, 0);
+            } else {
+                fundo = QColor(215, 215, 215);
+            }
+        } else if (c == u"TIPO_EXAME") {
+            const QString t = eSocial::tipoExameAbreviado(r.value(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP")).toString());
+            if (t == u"ADM")
+                fundo = QColor(49, 197, 223);
+            else if (t == u"PER")
+                fundo = QColor(125, 255, 125);
+            else if (t == u"DEM")
+                fundo = QColor(255, 170, 170);
+            else if (t == u"MUD")
+                fundo = QColor(244, 207, 138);
+            else if (t == u"RET") {
+                fonte = QColor(255, 0, 0);
+                fundo = Qt::white;
+            }
+        }
+        return role == Qt::BackgroundRole ? QVariant(fundo) : QVariant(fonte);
+    }
+
+private:
+    QList<Coluna> m_colunas;
+    bool m_eventos;
+    std::vector<QSqlRecord> m_linhas;
+};
+
+} // namespace painel
+
+namespace {
+
+using painel::Coluna;
+
+int indiceDe(Evento e)
+{
+    switch (e) {
+    case Evento::S2220:
+        return 0;
+    case Evento::S2240:
+        return 1;
+    case Evento::S2210:
+        return 2;
+    case Evento::S2221:
+        return 3;
+    }
+    return 0;
+}
+constexpr std::array<Evento, 4> kEventos = { Evento::S2220, Evento::S2240, Evento::S2210, Evento::S2221 };
+
+QList<Coluna> colunasDe(Evento e)
+{
+    const QList<Coluna> inicio = { { QStringLiteral("Sel"), QStringLiteral("SELECAO") },
+        { QStringLiteral("Cód.Evento"), eSocial::chaveEvento(e) },
+        { QStringLiteral("Código"), QStringLiteral("ID_EMPREGADO") },
+        { QStringLiteral("Nome"), QStringLiteral("NOME_EMPREGADO") },
+        { QStringLiteral("Situação"), QStringLiteral("SITUACAO") }, { QStringLiteral("V"), QStringLiteral("VALIDADO") },
+        { QStringLiteral("G"), QStringLiteral("GERADO") }, { QStringLiteral("A"), QStringLiteral("ASSINADO") },
+        { QStringLiteral("E"), QStringLiteral("ENVIADO") },
+        { QStringLiteral("Status"), QStringLiteral("MENSAGERIA_STATUS_EVENTO") } };
+    const QList<Coluna> setorFuncao = { { QStringLiteral("CPF"), QStringLiteral("IDEVINCULO_CPFTRAB") },
+        { QStringLiteral("Matrícula"), QStringLiteral("IDEVINCULO_MATRICULA") },
+        { QStringLiteral("Cód.Setor"), QStringLiteral("ID_SETOR") },
+        { QStringLiteral("Descrição do Setor"), QStringLiteral("DESC_SETOR") },
+        { QStringLiteral("Cod.Função"), QStringLiteral("ID_FUNCAO") },
+        { QStringLiteral("Descrição da Função"), QStringLiteral("DESC_FUNCAO") },
+        { QStringLiteral("Protocolo"), QStringLiteral("MENSAGERIA_NR_PROTOCOLO") } };
+    QList<Coluna> c = inicio;
+    switch (e) {
+    case Evento::S2220:
+        c << Coluna { QStringLiteral("Id Evento"), QStringLiteral("MENSAGERIA_NR_EVENTO") }
+          << Coluna { QStringLiteral("Tipo"), QStringLiteral("TIPO_EXAME") }
+          << Coluna { QStringLiteral("Data ASO"), QStringLiteral("ASO_DTASO") }
+          << Coluna { QStringLiteral("Data Recibo"), QStringLiteral("MENSAGERIA_DATA_HORA_RECIBO") }
+          << Coluna { QStringLiteral("Prazo"), QStringLiteral("PRAZO") }
+          << Coluna { QStringLiteral("Nr Recibo"), QStringLiteral("MENSAGERIA_NR_RECIBO") } << setorFuncao
+          << Coluna { QStringLiteral("Ficha Médica"), QStringLiteral("ID_FICHA_MEDICA") }
+          << Coluna { QStringLiteral("Exame Ocupacional"), QStringLiteral("EXMEDOCUP_NOMEEXAMEOCUP") }
+          << Coluna { QStringLiteral("Nr.Lote"), QStringLiteral("MENSAGERIA_NR_LOTE") };
+        break;
+    case Evento::S2240:
+        c << Coluna { QStringLiteral("Id Evento"), QStringLiteral("MENSAGERIA_NR_EVENTO") }
+          << Coluna { QStringLiteral("Dt. Ini. Cond."), QStringLiteral("INIEXPRISCO_DTINICONDICAO") }
+          << Coluna { QStringLiteral("Data Recibo"), QStringLiteral("MENSAGERIA_DATA_HORA_RECIBO") }
+          << Coluna { QStringLiteral("Nr. Recibo"), QStringLiteral("MENSAGERIA_NR_RECIBO") }
+          << Coluna { QStringLiteral("Prazo"), QStringLiteral("PRAZO") }
+          << Coluna { QStringLiteral("Evento"), QStringLiteral("ID_EVENTO") } << setorFuncao;
+        break;
+    case Evento::S2210:
+    case Evento::S2221:
+        c << Coluna { e == Evento::S2210 ? QStringLiteral("Data Acidente") : QStringLiteral("Data do Exame"),
+            e == Evento::S2210 ? QStringLiteral("DTACID") : QStringLiteral("TOXICOLOGICO_DTEXAME") }
+          << Coluna { QStringLiteral("Data Recibo"),
+                 e == Evento::S2210 ? QStringLiteral("MENSAGERIA_DATA_RECIBO")
+                                    : QStringLiteral("MENSAGERIA_DATA_HORA_RECIBO") }
+          << Coluna { QStringLiteral("Prazo"), QStringLiteral("PRAZO") }
+          << Coluna { QStringLiteral("Nr. Recibo"), QStringLiteral("MENSAGERIA_NR_RECIBO") }
+          << Coluna { QStringLiteral("Evento"), QStringLiteral("ID_CODIGO") } << setorFuncao
+          << Coluna { QStringLiteral("eMail"), QStringLiteral("EMAIL") };
+        break;
+    }
+    return c;
+}
+
+QLineEdit* campoData(QWidget* pai, const QString& nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setInputMask(QStringLiteral("99/99/9999;_"));
+    e->setMinimumWidth(95);
+    return e;
+}
+
+QLineEdit* somenteLeitura(QWidget* pai, const QString& nome)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    return e;
+}
+
+const QString kPortalLeiautes = QStringLiteral("/esocial/pt-br/documentacao-tecnica/leiautes-esocial-nt-04-2021-html/");
+
+} // namespace
+
+TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmeSocial"));
+    setWindowTitle(QStringLiteral("eSocial - Velmorawork - ") + zk::esocial::MotorESocial::versao());
+    m_clientes = std::make_unique<painel::ModeloLinhas>(
+        QList<Coluna> { { QStringLiteral("Código"), QStringLiteral("ID_CLIENTE") },
+            { QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL") },
+            { QStringLiteral("CNPJ / CPF"), QStringLiteral("CNPJ_CPF") },
+            { QStringLiteral("Grupo eSocial"), QStringLiteral("GRUPO_ESOCIAL") },
+            { QStringLiteral("Governo"), QStringLiteral("ESOCIAL_ENVIAR_AO_GOVERNO") },
+            { QStringLiteral("Pasta"), QStringLiteral("DESCRICAO") } },
+        false);
+    for (Evento e : kEventos)
+        m_eventos[std::size_t(indiceDe(e))] = std::make_unique<painel::ModeloLinhas>(colunasDe(e), true);
+    montaTela();
+    resize(1340, 700);
+}
+
+TfrmeSocial::~TfrmeSocial() = default;
+
+void TfrmeSocial::montaTela()
+{
+    auto* v = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    auto* titulo = new QLabel(QStringLiteral("Gerenciamento do eSocial"), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    topo->addWidget(titulo);
+    topo->addWidget(new QLabel(QStringLiteral("Cliente: "), this));
+    lCliente = new QLabel(this);
+    lCliente->setObjectName(QStringLiteral("pnlCliente"));
+    topo->addWidget(lCliente, 1);
+    lAmbienteVersao = new QLabel(this);
+    lAmbienteVersao->setObjectName(QStringLiteral("lAmbienteVersao"));
+    lAmbienteVersao->setAutoFillBackground(true);
+    lAmbienteTipo = new QLabel(this);
+    lAmbienteTipo->setObjectName(QStringLiteral("lAmbienteTipo"));
+    lAmbienteTipo->setAutoFillBackground(true);
+    topo->addWidget(lAmbienteVersao);
+    topo->addWidget(lAmbienteTipo);
+    bbFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    bbFechar->setObjectName(QStringLiteral("bbFechar"));
+    connect(bbFechar, &QPushButton::clicked, this, &QDialog::accept);
+    topo->addWidget(bbFechar);
+    v->addLayout(topo);
+
+    pceSocial = new QTabWidget(this);
+    pceSocial->setObjectName(QStringLiteral("pceSocial"));
+    v->addWidget(pceSocial, 1);
+
+    // Clients page.
+    auto* pgClientes = new QWidget(pceSocial);
+    auto* vc = new QVBoxLayout(pgClientes);
+    auto* hp = new QHBoxLayout;
+    auto* lProcura = new QLabel(QStringLiteral("Procura:"), pgClientes);
+    cbProcura = new QComboBox(pgClientes);
+    cbProcura->setObjectName(QStringLiteral("cbProcura"));
+    cbProcura->addItems({ QStringLiteral("1 - Código"), QStringLiteral("2 - Razão Social"), QStringLiteral("3 - CNPJ"),
+        QStringLiteral("4 - Fantasia"), QStringLiteral("5 - CNAE") });
+    cbProcura->setCurrentIndex(1);
+    lProcura->setBuddy(cbProcura);
+    auto* lTexto = new QLabel(QStringLiteral("Texto procurar:"), pgClientes);
+    edtProcura = new QLineEdit(pgClientes);
+    edtProcura->setObjectName(QStringLiteral("edtProcura"));
+    lTexto->setBuddy(edtProcura);
+    hp->addWidget(lProcura);
+    hp->addWidget(cbProcura);
+    hp->addWidget(lTexto);
+    hp->addWidget(edtProcura, 1);
+    vc->addLayout(hp);
+    dbgClientes = new QTableView(pgClientes);
+    dbgClientes->setObjectName(QStringLiteral("dbgClientes"));
+    dbgClientes->setModel(m_clientes.get());
+    dbgClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgClientes->horizontalHeader()->setStretchLastSection(true);
+    vc->addWidget(dbgClientes, 1);
+    pceSocial->addTab(pgClientes, QStringLiteral("Clientes"));
+    connect(edtProcura, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = edtProcura->cursorPosition();
+        edtProcura->setText(t.toUpper());
+        edtProcura->setCursorPosition(pos);
+        carregaClientes();
+    });
+    connect(cbProcura, &QComboBox::currentIndexChanged, this, [this] { carregaClientes(); });
+    connect(dbgClientes, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        const int id = m_clientes->texto(i.row(), QStringLiteral("ID_CLIENTE")).toInt();
+        if (id <= 0)
+            return;
+        Dialogos::protege([&] {
+            ClienteSelecionado::seleciona(m_dm, id);
+            lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(m_dm.RazaoSocialCliente));
+            Proc_SelCliente();
+            ChecaFichasEmAberto();
+        });
+    });
+
+    pceSocial->addTab(montaGerencia(), QStringLiteral("Gerencia"));
+    pceSocial->addTab(montaConfiguracao(), QStringLiteral("Configuração"));
+    connect(pceSocial, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 1 && !IsShow)
+            Proc_SelCliente();
+    });
+}
+
+QWidget* TfrmeSocial::montaGerencia()
+{
+    auto* pg = new QWidget(pceSocial);
+    auto* v = new QVBoxLayout(pg);
+    v->setContentsMargins(4, 4, 4, 4);
+
+    auto* cab = new QHBoxLayout;
+    auto* lResp = new QLabel(QStringLiteral("Resp. Reg. Amb.:"), pg);
+    edtRespRegAmb = somenteLeitura(pg, QStringLiteral("edtRespRegAmb"));
+    lResp->setBuddy(edtRespRegAmb);
+    auto* lObrig = new QLabel(QStringLiteral("Data Início Obrigações: "), pg);
+    edtDataInicioObrigacoes = somenteLeitura(pg, QStringLiteral("edtDataInicioObrigacoes"));
+    edtDataInicioObrigacoes->setMaximumWidth(110);
+    lObrig->setBuddy(edtDataInicioObrigacoes);
+    auto* bbResp = new QPushButton(QStringLiteral("Responsáveis"), pg);
+    bbResp->setObjectName(QStringLiteral("bbRespRegAmb"));
+    connect(bbResp, &QPushButton::clicked, this, [this] {
+        Telas::abre(QStringLiteral("TfrmRespRegAmb"), this);
+        MostraDataERespReg();
+    });
+    cab->addWidget(lResp);
+    cab->addWidget(edtRespRegAmb, 1);
+    cab->addWidget(lObrig);
+    cab->addWidget(edtDataInicioObrigacoes);
+    cab->addWidget(bbResp);
+    v->addLayout(cab);
+
+    auto* corpo = new QHBoxLayout;
+    v->addLayout(corpo, 1);
+
+    // Left column: the commands, the dates and the searches.
+    auto* esquerda = new QVBoxLayout;
+    auto botao = [&](const QString& texto, const QString& nome, bool ativo) {
+        auto* b = new QPushButton(texto, pg);
+        b->setObjectName(nome);
+        b->setEnabled(ativo);
+        esquerda->addWidget(b);
+        return b;
+    };
+    // The commands whose work comes later stay disabled.
+    botao(QStringLiteral("Monitorar"), QStringLiteral("bbMonitorar"), false);
+    botao(QStringLiteral("Listar Histórico\n(protocolo)"), QStringLiteral("bbListarHistorico"), false);
+    bbGeraEventoS2220 = botao(QStringLiteral("Gerar S-2220"), QStringLiteral("bbGeraEventoS2220"), true);
+    bbGeraEventoS2240 = botao(QStringLiteral("Gerar S-2240"), QStringLiteral("bbGeraEventoS2240"), true);
+    botao(QStringLiteral("Faturar"), QStringLiteral("bbFaturar"), false);
+    botao(QStringLiteral("Lançar S-2240\n(ATUAL. AMB.)"), QStringLiteral("bbLancarS2240"), false);
+    botao(QStringLiteral("Acessar S-2240"), QStringLiteral("bbAcessarS2240"), false);
+    bbSeleciona50 = botao(
+        QStringLiteral("&Seleciona de 50 em 50 para\nefeito de geração do XML"), QStringLiteral("bbSeleciona50"), true);
+    bbReiniciaContador = botao(QStringLiteral("&Reinicia Contador "), QStringLiteral("bbReiniciaContador"), true);
+    connect(bbGeraEventoS2220, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2220Click);
+    connect(bbGeraEventoS2240, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2240Click);
+    connect(bbSeleciona50, &QPushButton::clicked, this, &TfrmeSocial::selecionaDe50);
+    connect(bbReiniciaContador, &QPushButton::clicked, this, &TfrmeSocial::reiniciaContador);
+
+    auto* datas = new QFormLayout;
+    m_formFiltros = datas;
+    edtDataInicial = campoData(pg, QStringLiteral("edtDataInicial"));
+    edtDatafinal = campoData(pg, QStringLiteral("edtDatafinal"));
+    datas->addRow(QStringLiteral("Data Inicial:"), edtDataInicial);
+    datas->addRow(QStringLiteral("Data Final:"), edtDatafinal);
+    cbFiltrarPela = new QComboBox(pg);
+    cbFiltrarPela->setObjectName(QStringLiteral("cbFiltrarPela"));
+    cbFiltrarPela->setMinimumWidth(160);
+    datas->addRow(QStringLiteral("Filtrar pela "), cbFiltrarPela);
+    chkOcultarDemitidos = new QCheckBox(QStringLiteral("Ocultar Demitidos (S-2240)"), pg);
+    chkOcultarDemitidos->setObjectName(QStringLiteral("chkOcultarDemitidos"));
+    datas->addRow(chkOcultarDemitidos);
+    edtNome = new QLineEdit(pg);
+    edtNome->setObjectName(QStringLiteral("edtNome"));
+    edtNome->setPlaceholderText(QStringLiteral("(em branco mostra todos)"));
+    edtCPF = new QLineEdit(pg);
+    edtCPF->setObjectName(QStringLiteral("edtCPF"));
+    edtCPF->setPlaceholderText(QStringLiteral("(em branco mostra todos)"));
+    edtCPF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCPF));
+    datas->addRow(QStringLiteral("Nome"), edtNome);
+    datas->addRow(QStringLiteral("CPF"), edtCPF);
+    esquerda->addSpacing(6);
+    esquerda->addLayout(datas);
+    esquerda->addStretch(1);
+    corpo->addLayout(esquerda);
+
+    for (QLineEdit* e : { edtDataInicial, edtDatafinal, edtNome, edtCPF })
+        e->installEventFilter(this);
+    connect(edtNome, &QLineEdit::textEdited, this, [this](const QString& t) { procuraNome(t, "NOME_EMPREGADO"); });
+    connect(edtCPF, &QLineEdit::textEdited, this, [this](const QString& t) { procuraNome(t, "IDEVINCULO_CPFTRAB"); });
+    connect(cbFiltrarPela, &QComboBox::activated, this, [this] { ProcessaFiltro(); });
+    connect(chkOcultarDemitidos, &QCheckBox::toggled, this, [this](bool m) {
+        if (IsShow)
+            return;
+        eSocial::ProcessaOcultarDemitidos(m_dm.dbTolvane(), m);
+        ProcessaFiltro();
+    });
+
+    // The event tabs.
+    pcEventos = new QTabWidget(pg);
+    pcEventos->setObjectName(QStringLiteral("pcEventos"));
+    pmEventos = new QMenu(this);
+    auto acaoDesativada = [this](const QString& t) {
+        QAction* a = pmEventos->addAction(t);
+        a->setEnabled(false);
+        return a;
+    };
+    for (const char* t : { "Processar Tudo", "Validar Dados", "Gerar XML", "Assinar o XML gerado",
+             "Enviar ao eSocial (Original)", "Situação detalhada" })
+        acaoDesativada(QString::fromUtf8(t));
+    pmEventos->addSeparator();
+    pmCopiarCPF = pmEventos->addAction(QStringLiteral("Copiar CPF do Empregado"));
+    pmCopiarCNPJ = pmEventos->addAction(QStringLiteral("Copiar CNPJ do Empregador"));
+    pmCopiarMatricula = pmEventos->addAction(QStringLiteral("Copiar Matrícula do Empregado"));
+    connect(pmCopiarCPF, &QAction::triggered, this, [this] { copia("IDEVINCULO_CPFTRAB"); });
+    connect(pmCopiarCNPJ, &QAction::triggered, this, [this] { copia("CNPJ_CPF"); });
+    connect(pmCopiarMatricula, &QAction::triggered, this, [this] { copia("IDEVINCULO_MATRICULA"); });
+    pmEventos->addSeparator();
+    for (const char* t : { "Visualizar XML", "Visualizar XML Assinado", "Exportar XML Gerado", "Visualiza XML de ENVIO",
+             "Visualiza XML de RETORNO e possíveis SOLUÇÕES", "Corrigir Nr. Evento/Nr. Recibo", "Consultar Evento",
+             "Consultar Recibo", "Enviar ao eSocial (Retificação)", "Retificar", "Excluir Evento",
+             "Reiniciar todo o processo (VGE)" })
+        acaoDesativada(QString::fromUtf8(t));
+    pmEventos->addSeparator();
+    pmConverterAmbienteProducao
+        = pmEventos->addAction(QStringLiteral("Converter para ambiente PRODUÇÃO (Dados Oficiais)"));
+    connect(pmConverterAmbienteProducao, &QAction::triggered, this, &TfrmeSocial::pmConverterAmbienteProducaoClick);
+
+    const QStringList abas = { QStringLiteral("S-2220  "), QStringLiteral("S-2240  "), QStringLiteral("S-2210"),
+        QStringLiteral("S-2221") };
+    const QStringList titulos = { QStringLiteral("       Monitoramento da Saúde do Trabalhador"),
+        QStringLiteral("       Condições Ambientais do Trabalho - Agentes Nocivos"),
+        QStringLiteral("       Comunicação de Acidente de Trabalho"), QStringLiteral("       Exame Toxicológico") };
+    const QStringList nomes = { QStringLiteral("dbg_qdES1_Eventos_S2220"), QStringLiteral("dbg_qdES1_Eventos_S2240"),
+        QStringLiteral("dbgS2210"), QStringLiteral("dbg_qdES1_Eventos_S2221") };
+    for (Evento e : kEventos) {
+        const int i = indiceDe(e);
+        auto* aba = new QWidget(pcEventos);
+        auto* va = new QVBoxLayout(aba);
+        va->setContentsMargins(2, 2, 2, 2);
+        auto* h = new QHBoxLayout;
+        h->addWidget(new QLabel(titulos[i], aba), 1);
+        if (e == Evento::S2220 || e == Evento::S2240) {
+            auto* lf = new QLabel(aba);
+            lf->setObjectName(e == Evento::S2220 ? QStringLiteral("lFiltroS2220") : QStringLiteral("lFiltroS2240"));
+            lf->setAutoFillBackground(true);
+            h->addWidget(lf);
+            (e == Evento::S2220 ? lFiltroS2220 : lFiltroS2240) = lf;
+            auto* ld = new QLabel(e == Evento::S2220 ? QStringLiteral("Processar e monitorar o S-2220 a partir de ")
+                                                     : QStringLiteral("Monitorar o S-2240 a partir de "),
+                aba);
+            QLineEdit* d
+                = campoData(aba, e == Evento::S2220 ? QStringLiteral("edtDataS2220") : QStringLiteral("edtDataS2240"));
+            d->installEventFilter(this);
+            ld->setBuddy(d);
+            h->addWidget(ld);
+            h->addWidget(d);
+            (e == Evento::S2220 ? edtDataS2220 : edtDataS2240) = d;
+        }
+        va->addLayout(h);
+        auto* g = new QTableView(aba);
+        g->setObjectName(nomes[i]);
+        g->setModel(m_eventos[std::size_t(i)].get());
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        g->verticalHeader()->setDefaultSectionSize(20);
+        connect(g, &QTableView::customContextMenuRequested, this,
+            [this, g](const QPoint& p) { pmEventos->popup(g->viewport()->mapToGlobal(p)); });
+        connect(g, &QTableView::clicked, this, [this, e](const QModelIndex& ix) { cliqueGrade(e, ix); });
+        // Fixed widths: the list may hold thousands of rows.
+        for (int col = 0; col < m_eventos[std::size_t(i)]->columnCount(); ++col) {
+            const QString campo = m_eventos[std::size_t(i)]->campo(col);
+            static const QStringList estreitas = { QStringLiteral("SELECAO"), QStringLiteral("VALIDADO"),
+                QStringLiteral("GERADO"), QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO") };
+            if (estreitas.contains(campo))
+                g->setColumnWidth(col, 30);
+            else if (campo == u"NOME_EMPREGADO")
+                g->setColumnWidth(col, 300);
+            else if (campo == u"SITUACAO" || campo == u"MENSAGERIA_STATUS_EVENTO")
+                g->setColumnWidth(col, 110);
+            else if (campo == u"IDEVINCULO_CPFTRAB")
+                g->setColumnWidth(col, 95);
+            else
+                g->setColumnWidth(col, 85);
+        }
+        if (e == Evento::S2240)
+            g->setColumnHidden(m_eventos[std::size_t(i)]->colunaDe(QStringLiteral("ID_SETOR")), true);
+        m_grades[std::size_t(i)] = g;
+        va->addWidget(g, 1);
+        if (e == Evento::S2220) {
+            pnlFichasAberto = new QWidget(aba);
+            pnlFichasAberto->setObjectName(QStringLiteral("pnlFichasAberto"));
+            pnlFichasAberto->setAutoFillBackground(true);
+            QPalette pal = pnlFichasAberto->palette();
+            pal.setColor(QPalette::Window, QColor(0xF9, 0xE7, 0xC1));
+            pal.setColor(QPalette::WindowText, Qt::black);
+            pnlFichasAberto->setPalette(pal);
+            auto* hf = new QHBoxLayout(pnlFichasAberto);
+            hf->addWidget(
+                new QLabel(QStringLiteral("Existem fichas médicas em aberto nesse período. \nO eSocial desses "
+                                          "ASOs não será processado. \nBaixe as fichas médicas,  e logo após "
+                                          "gere novamente os eventos S-2220."),
+                    pnlFichasAberto),
+                1);
+            bbBaixaFichas = new QPushButton(
+                QStringLiteral("Clique aqui para baixar as fichas médicas desse período."), pnlFichasAberto);
+            bbBaixaFichas->setObjectName(QStringLiteral("bbBaixaFichas"));
+            hf->addWidget(bbBaixaFichas);
+            connect(bbBaixaFichas, &QPushButton::clicked, this, &TfrmeSocial::bbBaixaFichasClick);
+            pnlFichasAberto->hide();
+            va->addWidget(pnlFichasAberto);
+        }
+        pcEventos->addTab(aba, abas[i]);
+    }
+
+    // "Cadastros" and "Layouts".
+    auto* cad = new QWidget(pcEventos);
+    auto* vcad = new QVBoxLayout(cad);
+    vcad->addWidget(new QLabel(QStringLiteral("       Cadastros"), cad));
+    const QList<QPair<QString, QString>> cadastros = { { QStringLiteral("Clientes"), QStringLiteral("TfrmClienteCad") },
+        { QStringLiteral("Empregados"), QStringLiteral("TfrmEmpregadoCad") },
+        { QStringLiteral("Setores"), QStringLiteral("TfrmSetoresClienteCad") },
+        { QStringLiteral("Funções"), QStringLiteral("TfrmFuncoesClienteCad") } };
+    for (const auto& [texto, tela] : cadastros) {
+        auto* b = new QPushButton(texto, cad);
+        b->setObjectName(QStringLiteral("bbCad") + texto.left(4));
+        b->setMaximumWidth(220);
+        vcad->addWidget(b);
+        const QString nomeTela = tela;
+        connect(b, &QPushButton::clicked, this, [this, nomeTela] {
+            if (nomeTela == u"TfrmClienteCad" && !m_dm.Direitos.Verif_eSocial_Cad_Cliente) {
+                Dialogos::erro(QStringLiteral("Acesso negado"));
+                return;
+            }
+            Telas::abre(nomeTela, this);
+            if (nomeTela == u"TfrmClienteCad") {
+                carregaClientes();
+                Proc_SelCliente();
+            }
+        });
+    }
+    vcad->addStretch(1);
+    pcEventos->addTab(cad, QStringLiteral("Cadastros"));
+
+    auto* lay = new QWidget(pcEventos);
+    auto* vl = new QVBoxLayout(lay);
+    vl->addWidget(new QLabel(QStringLiteral("       Layouts"), lay));
+    const QList<QPair<QString, QString>> links
+        = { { QStringLiteral("S-2210 Comunicação de Acidente de Trabalho"), QStringLiteral("index.html#evtCAT") },
+              { QStringLiteral("S-2220 Monitoramento da Saúde do Trabalhador"), QStringLiteral("index.html#evtMonit") },
+              { QStringLiteral("S-2240 Condições Ambientais do Trabalho – Agentes Nocivos"),
+                  QStringLiteral("index.html#evtExpRisco") },
+              { QStringLiteral("Tabelas"), QStringLiteral("tabelas.html") } };
+    for (const auto& [texto, pagina] : links) {
+        auto* b = new QPushButton(texto, lay);
+        b->setMaximumWidth(420);
+        vl->addWidget(b);
+        const QString p = pagina;
+        connect(b, &QPushButton::clicked, this,
+            [p] { zk::os::openWebAddress(eSocial::hostPortalESocial() + kPortalLeiautes + p); });
+    }
+    vl->addStretch(1);
+    pcEventos->addTab(lay, QStringLiteral("Layouts"));
+    connect(pcEventos, &QTabWidget::currentChanged, this, [this] { eventoMudou(); });
+    corpo->addWidget(pcEventos, 1);
+
+    // Right column: selection groups, filter buttons, exam type.
+    auto* direita = new QVBoxLayout;
+    auto* gSel = new QGroupBox(QStringLiteral("Seleção"), pg);
+    auto* vs = new QVBoxLayout(gSel);
+    const QStringList capGrupos = { QStringLiteral("Todos"), QStringLiteral("AUTORIZADOS"), QStringLiteral("Validados"),
+        QStringLiteral("Gerados"), QStringLiteral("Enviados"), QStringLiteral("Reiniciados (A Validar)"),
+        QStringLiteral("REJEITADOS") };
+    const QStringList nomesGrupos = { QStringLiteral("cgSelTodos"), QStringLiteral("cgSelFinalizados"),
+        QStringLiteral("cgSelValidados"), QStringLiteral("cgSelXMLGerados"), QStringLiteral("cgSelXMLEnviados"),
+        QStringLiteral("cgSelReiniciados"), QStringLiteral("cgSelRejeitados") };
+    for (int i = 0; i < 7; ++i) {
+        auto* cb = new QCheckBox(capGrupos[i], gSel);
+        cb->setObjectName(nomesGrupos[i]);
+        vs->addWidget(cb);
+        gruposSelecao[std::size_t(i)] = cb;
+        connect(cb, &QCheckBox::clicked, this, [this, i](bool m) { grupoAlterado(i, m); });
+    }
+    direita->addWidget(gSel);
+    auto* gFil = new QGroupBox(QStringLiteral("Filtros"), pg);
+    auto* vf = new QVBoxLayout(gFil);
+    const QStringList capFiltros = { QStringLiteral("Sem Filtro"), QStringLiteral("Autorizados"),
+        QStringLiteral("Rejeitados"), QStringLiteral("Reiniciados"), QStringLiteral("Em Processo") };
+    const QStringList tipos = { QStringLiteral("SEM"), QStringLiteral("AUT"), QStringLiteral("REJ"),
+        QStringLiteral("REI"), QStringLiteral("PRO") };
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(capFiltros[i], gFil);
+        b->setObjectName(QStringLiteral("bbFiltro") + tipos[i]);
+        vf->addWidget(b);
+        botoesFiltro[std::size_t(i)] = b;
+        const QString t = tipos[i];
+        connect(b, &QPushButton::clicked, this, [this, t] { filtroEscolhido(t); });
+    }
+    auto* lTipo = new QLabel(QStringLiteral("Por Tipo de Exame"), gFil);
+    cbTipoExame = new QComboBox(gFil);
+    cbTipoExame->setObjectName(QStringLiteral("cbTipoExame"));
+    cbTipoExame->addItems({ QStringLiteral("TODOS"), QStringLiteral("ADM"), QStringLiteral("PER"),
+        QStringLiteral("MUD"), QStringLiteral("RET"), QStringLiteral("DEM") });
+    lTipo->setBuddy(cbTipoExame);
+    vf->addWidget(lTipo);
+    vf->addWidget(cbTipoExame);
+    connect(cbTipoExame, &QComboBox::activated, this, [this] { ProcessaFiltro(); });
+    direita->addWidget(gFil);
+    direita->addStretch(1);
+    corpo->addLayout(direita);
+    return pg;
+}
+
+QWidget* TfrmeSocial::montaConfiguracao()
+{
+    auto* pg = new QWidget(pceSocial);
+    auto* f = new QFormLayout(pg);
+    edtCaminhoTemplates = somenteLeitura(pg, QStringLiteral("edtCaminhoTemplates"));
+    edtCaminhoEsquemas = somenteLeitura(pg, QStringLiteral("edtCaminhoEsquemas"));
+    edtCnpjTransmissor = somenteLeitura(pg, QStringLiteral("edtCnpjTransmissor"));
+    edtNomeTransmissor = somenteLeitura(pg, QStringLiteral("edtNomeTransmissor"));
+    edtCnpjEmpregador = somenteLeitura(pg, QStringLiteral("edtCnpjEmpregador"));
+    edtNomeEmpregador = somenteLeitura(pg, QStringLiteral("edtNomeEmpregador"));
+    cbCertificado = new QComboBox(pg);
+    cbCertificado->setObjectName(QStringLiteral("cbCertificado"));
+    f->addRow(QStringLiteral("Caminho Templates:"), edtCaminhoTemplates);
+    f->addRow(QStringLiteral("Caminho Esquemas:"), edtCaminhoEsquemas);
+    f->addRow(QStringLiteral("CNPJ Transmissor:"), edtCnpjTransmissor);
+    f->addRow(QStringLiteral("Nome / Razão Social"), edtNomeTransmissor);
+    f->addRow(QStringLiteral("CNPJ Empregador:"), edtCnpjEmpregador);
+    f->addRow(QStringLiteral("Nome / Razão Social "), edtNomeEmpregador);
+    f->addRow(QStringLiteral("Certificado:"), cbCertificado);
+    auto* h = new QHBoxLayout;
+    bbGravaConfigESocial = new QPushButton(QStringLiteral("Confirma"), pg);
+    bbGravaConfigESocial->setObjectName(QStringLiteral("bbGravaConfigESocial"));
+    bbCadastrarCertificado = new QPushButton(QStringLiteral("Cadastrar Certificado"), pg);
+    bbCadastrarCertificado->setObjectName(QStringLiteral("bbCadastrarCertificado"));
+    h->addWidget(bbGravaConfigESocial);
+    h->addWidget(bbCadastrarCertificado);
+    h->addStretch(1);
+    f->addRow(h);
+    connect(bbGravaConfigESocial, &QPushButton::clicked, this, &TfrmeSocial::bbGravaConfigESocialClick);
+    connect(bbCadastrarCertificado, &QPushButton::clicked, this, [this] {
+        Telas::abre(QStringLiteral("TfrmCertificado"), this);
+        Configuracao_eSocial();
+    });
+    return pg;
+}
+
+// Show ----------------------------------------------------------------
+
+void TfrmeSocial::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_iniciado)
+        return;
+    m_iniciado = true;
+    if (!inicia())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+}
+
+bool TfrmeSocial::inicia()
+{
+    auto& c = m_dm.dbTolvane();
+    // Whoever opens it (the main window, the billing screen), the panel
+    // needs the eSocial right.
+    if (!m_dm.Direitos.Verif_eSocial) {
+        Dialogos::erro(QStringLiteral("Acesso negado"));
+        return false;
+    }
+    Geral::Aguarde(QStringLiteral("Atualizando dados..."));
+    ConfirmarGeracaoS2220 = true;
+    edtDataS2220->setText(QStringLiteral("10/01/2022"));
+    edtDataS2240->setText(QStringLiteral("10/01/2022"));
+    TipoFiltro = QStringLiteral("SEM");
+    IsShow = true;
+    IdClienteSel_Anterior = m_dm.IdClienteSel;
+    RazaoSocialCliente_Anterior = m_dm.RazaoSocialCliente;
+    lCliente->setText(QStringLiteral("%1 - %2").arg(m_dm.IdClienteSel).arg(m_dm.RazaoSocialCliente));
+    bool ok = Dialogos::protege([&] {
+        carregaClientes();
+        chkOcultarDemitidos->setChecked(eSocial::ocultarDemitidos(c));
+    });
+    contador50 = {};
+    pceSocial->setCurrentIndex(0);
+    pcEventos->setCurrentIndex(0);
+    eventoMudou();
+    Geral::Aguarde(QString());
+    if (!ok || !Configuracao_eSocial()) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("eSocial não configurado. Favor configura-lo."));
+        IsShow = false;
+        return false;
+    }
+    Geral::Aguarde(QStringLiteral("Processando..."));
+    eSocial::sincronizaAutorizados(c);
+    pceSocial->setCurrentIndex(1);
+    IsShow = false;
+    Dialogos::protege([&] { eSocial::ProcessaOcultarDemitidos(c, chkOcultarDemitidos->isChecked()); });
+    Proc_SelCliente();
+    MostraDataERespReg();
+    Geral::Aguarde(QString());
+    return true;
+}
+
+void TfrmeSocial::done(int r)
+{
+    // The main window gets back the client it had.
+    if (m_iniciado && m_dm.IdClienteSel != IdClienteSel_Anterior) {
+        if (IdClienteSel_Anterior > 0)
+            Dialogos::protege([&] { ClienteSelecionado::seleciona(m_dm, IdClienteSel_Anterior); });
+        m_dm.IdClienteSel = IdClienteSel_Anterior;
+        m_dm.RazaoSocialCliente = RazaoSocialCliente_Anterior;
+    }
+    QDialog::done(r);
+}
+
+void TfrmeSocial::carregaClientes()
+{
+    static const std::array<eSocial::ProcuraCliente, 5> colunas
+        = { eSocial::ProcuraCliente::Codigo, eSocial::ProcuraCliente::RazaoSocial, eSocial::ProcuraCliente::Cnpj,
+              eSocial::ProcuraCliente::Fantasia, eSocial::ProcuraCliente::Cnae };
+    const int i = qBound(0, cbProcura->currentIndex(), 4);
+    m_clientes->trocaColuna(1,
+        i == 3 ? Coluna { QStringLiteral("Fantasia"), QStringLiteral("FANTASIA") }
+               : Coluna { QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL") });
+    Dialogos::protege([&] {
+        m_clientes->define(eSocial::clientesEnviar(m_dm.dbTolvane(), colunas[std::size_t(i)], edtProcura->text()));
+    });
+    for (int l = 0; l < m_clientes->rowCount(); ++l)
+        if (m_clientes->texto(l, QStringLiteral("ID_CLIENTE")).toInt() == m_dm.IdClienteSel) {
+            dbgClientes->selectRow(l);
+            break;
+        }
+}
+
+void TfrmeSocial::Proc_SelCliente()
+{
+    auto& c = m_dm.dbTolvane();
+    Dialogos::protege([&] {
+        const auto ano = Geral2::UltimoAnoBase_PCMSO(c, m_dm.IdClienteSel);
+        m_dm.Ano_Base_PCMSO = ano.anoBase;
+        m_dm.selecao().IdPCMSOSel = ano.idPCMSO;
+        m_dm.selecao().UltimoAnoBasePCMSO = ano.anoBase;
+    });
+    ProcessaFiltro();
+    Configuracao_eSocial();
+    MostraAmbiente();
+}
+
+// Lists ---------------------------------------------------------------
+
+eSocial::Evento TfrmeSocial::eventoAtual() const
+{
+    const int i = pcEventos->currentIndex();
+    return (i >= 0 && i < 4) ? kEventos[std::size_t(i)] : Evento::S2220;
+}
+
+QDate TfrmeSocial::dataDe(const QLineEdit* campo) const
+{
+    return QDate::fromString(campo->text(), QStringLiteral("dd/MM/yyyy"));
+}
+
+eSocial::FiltroPainel TfrmeSocial::filtro() const
+{
+    eSocial::FiltroPainel f;
+    f.idCliente = m_dm.IdClienteSel;
+    f.dataInicial = dataDe(edtDataInicial);
+    f.dataFinal = dataDe(edtDatafinal);
+    f.pelaDataRecibo = cbFiltrarPela->currentIndex() == 1;
+    f.tipoFiltro = TipoFiltro;
+    f.tipoExame = cbTipoExame->currentText();
+    f.ocultarDemitidos = chkOcultarDemitidos->isChecked();
+    return f;
+}
+
+painel::ModeloLinhas* TfrmeSocial::modelo(Evento e) const
+{
+    return m_eventos[std::size_t(indiceDe(e))].get();
+}
+const std::vector<QSqlRecord>& TfrmeSocial::linhas(Evento e) const
+{
+    return modelo(e)->linhas();
+}
+QTableView* TfrmeSocial::grade(Evento e) const
+{
+    return m_grades[std::size_t(indiceDe(e))];
+}
+
+void TfrmeSocial::LancaEmpregadosSQL(Evento e)
+{
+    if (e == Evento::S2210)
+        return;
+    Geral::Aguarde(QStringLiteral("Atualizando %1...").arg(eSocial::nomeEvento(e)));
+    Dialogos::protege([&] { modelo(e)->define(eSocial::listaEventos(m_dm.dbTolvane(), e, filtro())); });
+    Geral::Aguarde(QString());
+}
+
+void TfrmeSocial::LancaEmpregados(Evento e)
+{
+    if (e != Evento::S2210)
+        return;
+    Geral::Aguarde(QStringLiteral("Processando eventos S-2210..."));
+    Dialogos::protege([&] { modelo(e)->define(eSocial::LancaEmpregados(m_dm.dbTolvane(), m_dm.IdClienteSel)); });
+    Geral::Aguarde(QString());
+}
+
+void TfrmeSocial::AtualizaRegistros()
+{
+    const Evento e = eventoAtual();
+    if (pcEventos->currentIndex() > 3)
+        return;
+    if (e == Evento::S2210)
+        LancaEmpregados(e);
+    else
+        LancaEmpregadosSQL(e);
+}
+
+void TfrmeSocial::ProcessaFiltro()
+{
+    struct Aparencia {
+        const char* tipo;
+        const char* texto;
+        QColor fundo, fonte;
+    };
+    static const Aparencia aparencias[] = { { "SEM", " Filtro: SEM FILTRO", QColor(0x1F, 0x3A, 0x5F), Qt::white },
+        { "AUT", " Filtro: AUTORIZADOS", QColor(0, 128, 0), Qt::white },
+        { "REJ", " Filtro: REJEITADOS", QColor(255, 0, 0), Qt::white },
+        { "REI", " Filtro: REINICIADOS", Qt::white, Qt::black },
+        { "PRO", " Filtro: EM PROCESSO", QColor(0xEF, 0xCB, 0x94), Qt::black } };
+    for (const Aparencia& a : aparencias) {
+        if (TipoFiltro != QLatin1String(a.tipo))
+            continue;
+        for (QLabel* l : { lFiltroS2220, lFiltroS2240 }) {
+            l->setText(QString::fromUtf8(a.texto));
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, a.fundo);
+            p.setColor(QPalette::WindowText, a.fonte);
+            l->setPalette(p);
+        }
+    }
+    LancaEmpregadosSQL(Evento::S2220);
+    LancaEmpregadosSQL(Evento::S2240);
+    LancaEmpregadosSQL(Evento::S2221);
+    LancaEmpregados(Evento::S2210);
+    ChecaFichasEmAberto();
+}
+
+void TfrmeSocial::ChecaFichasEmAberto()
+{
+    bool aberto = false;
+    Dialogos::protege([&] {
+        aberto = eSocial::ChecaFichasEmAberto(
+            m_dm.dbTolvane(), m_dm.IdClienteSel, dataDe(edtDataInicial), dataDe(edtDatafinal));
+    });
+    pnlFichasAberto->setVisible(aberto);
+}
+
+void TfrmeSocial::eventoMudou()
+{
+    m_formFiltros->setRowVisible(chkOcultarDemitidos, false);
+    m_formFiltros->setRowVisible(cbFiltrarPela, false);
+    cbFiltrarPela->clear();
+    switch (pcEventos->currentIndex()) {
+    case 0:
+        cbFiltrarPela->addItems({ QStringLiteral("Data do Aso"), QStringLiteral("Data do Recibo") });
+        break;
+    case 1:
+        cbFiltrarPela->addItems({ QStringLiteral("Data Ini. Condições"), QStringLiteral("Data do Recibo") });
+        m_formFiltros->setRowVisible(chkOcultarDemitidos, true);
+        break;
+    case 3:
+        cbFiltrarPela->addItems({ QStringLiteral("Data do Exame"), QStringLiteral("Data do Recibo") });
+        break;
+    default:
+        return;
+    }
+    cbFiltrarPela->setCurrentIndex(0);
+    m_formFiltros->setRowVisible(cbFiltrarPela, true);
+}
+
+int TfrmeSocial::posicaoanterior() const
+{
+    const Evento e = eventoAtual();
+    if (pcEventos->currentIndex() > 1)
+        return 0;
+    const int l = grade(e)->currentIndex().row();
+    return modelo(e)->texto(l, QStringLiteral("ID_EVENTO")).toInt();
+}
+
+void TfrmeSocial::posicaoatual(int idEvento)
+{
+    const Evento e = pcEventos->currentIndex() == 1 ? Evento::S2240 : Evento::S2220;
+    for (int l = 0; l < modelo(e)->rowCount(); ++l)
+        if (modelo(e)->texto(l, QStringLiteral("ID_EVENTO")).toInt() == idEvento) {
+            grade(e)->setCurrentIndex(modelo(e)->index(l, 0));
+            return;
+        }
+}
+
+void TfrmeSocial::procuraNome(const QString& texto, const char* campo)
+{
+    const Evento e = pcEventos->currentIndex() == 0 ? Evento::S2220 : Evento::S2240;
+    if (texto.trimmed().isEmpty()) {
+        if (modelo(e)->rowCount() > 0)
+            grade(e)->setCurrentIndex(modelo(e)->index(0, 0));
+        return;
+    }
+    for (int l = 0; l < modelo(e)->rowCount(); ++l)
+        if (modelo(e)->texto(l, QString::fromLatin1(campo)).startsWith(texto)) {
+            grade(e)->setCurrentIndex(modelo(e)->index(l, 0));
+            return;
+        }
+}
+
+void TfrmeSocial::copia(const char* campo)
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int l = grade(e)->currentIndex().row();
+    if (l >= 0)
+        QGuiApplication::clipboard()->setText(modelo(e)->texto(l, QString::fromLatin1(campo)));
+}
+
+// Ticks and selection -------------------------------------------------
+
+void TfrmeSocial::cliqueGrade(Evento e, const QModelIndex& i)
+{
+    if (modelo(e)->rowCount() == 0 || !i.isValid())
+        return;
+    if (modelo(e)->campo(i.column()) != u"SELECAO")
+        return;
+    const int linha = i.row();
+    const int id = modelo(e)->texto(linha, eSocial::chaveEvento(e)).toInt();
+    Dialogos::protege([&] { eSocial::alternaSelecao(m_dm.dbTolvane(), e, m_dm.IdClienteSel, id); });
+    if (e == Evento::S2210)
+        LancaEmpregados(e);
+    else
+        LancaEmpregadosSQL(e);
+    if (linha < modelo(e)->rowCount())
+        grade(e)->setCurrentIndex(modelo(e)->index(linha, i.column()));
+}
+
+void TfrmeSocial::grupoAlterado(int indice, bool marcado)
+{
+    for (int i = 0; i < 7; ++i)
+        if (i != indice) {
+            const QSignalBlocker b(gruposSelecao[std::size_t(i)]);
+            gruposSelecao[std::size_t(i)]->setChecked(false);
+        }
+    if (pcEventos->currentIndex() > 3 || eventoAtual() == Evento::S2210)
+        return;
+    const Evento e = eventoAtual();
+    const auto g = static_cast<eSocial::GrupoSelecao>(indice);
+    Geral::Aguarde(eSocial::textoGrupo(g, marcado));
+    Dialogos::protege([&] { eSocial::aplicaGrupoSelecao(m_dm.dbTolvane(), e, m_dm.IdClienteSel, g, marcado); });
+    Geral::Aguarde(QString());
+    LancaEmpregadosSQL(e);
+}
+
+void TfrmeSocial::filtroEscolhido(const QString& tipo)
+{
+    TipoFiltro = tipo;
+    ProcessaFiltro();
+}
+
+void TfrmeSocial::selecionaDe50()
+{
+    const Evento e = pcEventos->currentIndex() == 1 ? Evento::S2240 : Evento::S2220;
+    std::vector<eSocial::LinhaLista> l;
+    for (int i = 0; i < modelo(e)->rowCount(); ++i)
+        l.push_back({ modelo(e)->texto(i, QStringLiteral("ID_EVENTO")).toInt(),
+            modelo(e)->texto(i, QStringLiteral("MENSAGERIA_STATUS_EVENTO")) });
+    Geral::Aguarde(QStringLiteral("Selecionando..."));
+    Dialogos::protege([&] { eSocial::selecionaDe50(m_dm.dbTolvane(), e, l, contador50); });
+    Geral::Aguarde(QString());
+    LancaEmpregadosSQL(e);
+}
+
+void TfrmeSocial::reiniciaContador()
+{
+    const Evento e = pcEventos->currentIndex() == 1 ? Evento::S2240 : Evento::S2220;
+    Dialogos::protege([&] { eSocial::reiniciaContador(m_dm.dbTolvane(), e, m_dm.IdClienteSel, contador50); });
+    LancaEmpregadosSQL(e);
+}
+
+// Dates ---------------------------------------------------------------
+
+bool TfrmeSocial::confereData(QLineEdit* campo, bool enter)
+{
+    const bool preenchido = !campo->text().remove(QLatin1Char('/')).trimmed().isEmpty();
+    if (preenchido && !dataDe(campo).isValid()) {
+        Dialogos::erro(QStringLiteral("Data Inválida."));
+        campo->setFocus();
+        return false;
+    }
+    if (!enter)
+        return true;
+    const QDate ini = dataDe(edtDataInicial);
+    const QDate fim = dataDe(edtDatafinal);
+    if (ini.isValid() && fim.isValid() && fim < ini) {
+        Dialogos::erro(QStringLiteral("Data Inicial maior que a Data Final."));
+        campo->setFocus();
+        return false;
+    }
+    ProcessaFiltro();
+    if (campo == edtDataInicial)
+        edtDatafinal->setFocus();
+    return true;
+}
+
+bool TfrmeSocial::eventFilter(QObject* o, QEvent* e)
+{
+    auto* campo = qobject_cast<QLineEdit*>(o);
+    if (!campo)
+        return QDialog::eventFilter(o, e);
+    if (campo == edtNome || campo == edtCPF) {
+        if (e->type() == QEvent::FocusIn) {
+            const QSignalBlocker a(edtNome), b(edtCPF);
+            edtNome->clear();
+            edtCPF->clear();
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            confereData(
+                campo == edtDatafinal ? edtDatafinal : (campo == edtDataInicial ? edtDataInicial : campo), true);
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusOut && (campo == edtDataInicial || campo == edtDatafinal)) {
+        confereData(campo, false);
+    } else if (e->type() == QEvent::FocusIn && campo == edtDataInicial) {
+        QMetaObject::invokeMethod(campo, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// Displays ------------------------------------------------------------
+
+void TfrmeSocial::MostraAmbiente()
+{
+    const bool producao = m_dm.Tipo_Ambiente_eSocial == 1;
+    eSocial.ambiente = producao ? 1 : 2;
+    lAmbienteVersao->setText(QStringLiteral("Versão: ") + eSocial.versaoManual);
+    lAmbienteTipo->setText(producao
+            ? QStringLiteral("Tipo de Ambiente: Produção (Dados Oficiais)  Grupo: %1").arg(GrupoEmpresa)
+            : QStringLiteral("Tipo de Ambiente: Produção Restrita (Ambiente de Testes)"));
+    for (QLabel* l : { lAmbienteVersao, lAmbienteTipo }) {
+        QPalette p = l->palette();
+        // Darker than the pure colours, so white text keeps its contrast.
+        p.setColor(QPalette::Window, producao ? QColor(0, 128, 0) : QColor(192, 0, 0));
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+}
+
+void TfrmeSocial::MostraDataERespReg()
+{
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        const QDate d = eSocial::dataInicioCondicoes(c);
+        edtDataInicioObrigacoes->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        const auto r = eSocial::responsaveisRegAmb(c, m_dm.IdClienteSel);
+        edtRespRegAmb->setText(r.isEmpty() ? QString() : r.front().nome);
+    });
+}
+
+// Configuration -------------------------------------------------------
+
+bool TfrmeSocial::Configuracao_eSocial()
+{
+    return Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        QStringList instalados = eSocial.listarCertificados();
+        configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel,
+            m_dm.DiretorioESocial, instalados, eSocial::TransmissorCnpjFixo());
+        eSocial.pastaTemplates = configuracao.diretorioTemplates;
+        eSocial.pastaEsquemas = configuracao.diretorioEsquemas;
+        if (!instalados.isEmpty())
+            eSocial.nomeCertificado = configuracao.certificado;
+        eSocial.versaoManual = configuracao.versaoManual;
+        eSocial.cpfCnpjTransmissor = configuracao.cnpjTransmissor;
+        eSocial.cpfCnpjEmpregador = configuracao.cnpjEmpregador;
+        GrupoEmpresa = configuracao.grupoEmpresa;
+        edtCaminhoTemplates->setText(configuracao.diretorioTemplates);
+        edtCaminhoEsquemas->setText(configuracao.diretorioEsquemas);
+        edtCnpjTransmissor->setText(eSocial.cpfCnpjTransmissor);
+        edtNomeTransmissor->setText(configuracao.nomeTransmissor);
+        edtCnpjEmpregador->setText(eSocial.cpfCnpjEmpregador);
+        edtNomeEmpregador->setText(configuracao.nomeEmpregador);
+        cbCertificado->clear();
+        cbCertificado->addItems(instalados);
+        cbCertificado->setCurrentIndex(instalados.indexOf(configuracao.certificado));
+    });
+}
+
+QString TfrmeSocial::ConfiguraDireSocial(Evento e, const QString& acao, const QString& escolhida)
+{
+    if (acao == u"GERAR_XML") {
+        const QString pasta = zk::os::privateTempFolder();
+        if (pasta.isEmpty() || !QDir(pasta).exists()) {
+            Dialogos::erro(QStringLiteral("Diretório temporário para geração do XML não encontrado."));
+            return {};
+        }
+        return pasta;
+    }
+    if (escolhida.isEmpty())
+        return {};
+    QString pasta;
+    if (!Dialogos::protege(
+            [&] { pasta = eSocial::pastaExportacao(m_dm.dbTolvane(), m_dm.IdClienteSel, escolhida, e); }))
+        return {};
+    if (!QDir().mkpath(pasta)) {
+        Dialogos::erro(QStringLiteral("Diretório para exportação do XML não encontrado."));
+        return {};
+    }
+    return pasta;
+}
+
+void TfrmeSocial::bbGravaConfigESocialClick()
+{
+    try {
+        eSocial::gravaConfiguracao(m_dm.dbTolvane(), cbCertificado->currentText(), m_dm.selecao().IdCertificadoSel);
+        Dialogos::informacao(QStringLiteral("Configuração efetuada com sucesso."), QStringLiteral("Atenção"));
+    } catch (const zk::DbError&) {
+        Dialogos::erro(QStringLiteral("Ocorreram erros na configuração do eSocial. Tente Novamente."));
+    }
+}
+
+void TfrmeSocial::pmConverterAmbienteProducaoClick()
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    if (e == Evento::S2221)
+        return;
+    if (!m_dm.Direitos.Verif_eSocial) {
+        Dialogos::erro(QStringLiteral("Acesso negado"));
+        return;
+    }
+    int n = 0;
+    Dialogos::protege([&] { n = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    if (n == 0) {
+        Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para a conversão."));
+        return;
+    }
+    if (e == Evento::S2210)
+        return;
+    if (Dialogos::pergunta(QStringLiteral("Confirmação"),
+            QStringLiteral("Converter %1 evento(s) selecionado(s) para o ambiente PRODUÇÃO (Dados Oficiais) ?").arg(n),
+            Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        != Dialogos::Botao::Sim)
+        return;
+    const int linha = grade(e)->currentIndex().row();
+    Dialogos::protege([&] { eSocial::converteProducao(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    LancaEmpregadosSQL(e);
+    if (linha >= 0 && linha < modelo(e)->rowCount())
+        grade(e)->setCurrentIndex(modelo(e)->index(linha, 0));
+}
+
+// Generation ----------------------------------------------------------
+
+void TfrmeSocial::habilitaComandos(bool sim)
+{
+    pceSocial->setEnabled(sim);
+    bbFechar->setEnabled(sim);
+}
+
+void TfrmeSocial::bbGeraEventoS2220Click()
+{
+    if (!dataDe(edtDataS2220).isValid())
+        edtDataS2220->setText(QStringLiteral("10/01/2022"));
+    const QDate inicio = dataDe(edtDataS2220);
+    if (ConfirmarGeracaoS2220 && QDateTime(inicio, QTime(0, 0)) < QDateTime::currentDateTime().addMonths(-3)) {
+        const auto r = Dialogos::pergunta(QStringLiteral("Confirmação"),
+            QStringLiteral(
+                "A data a processar do evento S-2220 é superior a 3 meses.\nA partir de %1.\nO processo pode "
+                "se tornar lento.\nConfirma mesmo assim ?")
+                .arg(inicio.toString(QStringLiteral("dd/MM/yyyy"))),
+            Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao);
+        if (r != Dialogos::Botao::Sim) {
+            edtDataS2220->setFocus();
+            return;
+        }
+    }
+    pcEventos->setCurrentIndex(0);
+    // The generation runs here, on the GUI thread, with the panel's commands
+    // held back; the lists are rebuilt once it is over.
+    habilitaComandos(false);
+    Dialogos::protege([&] { eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio); });
+    habilitaComandos(true);
+    ProcessaFiltro();
+}
+
+void TfrmeSocial::bbGeraEventoS2240Click()
+{
+    pcEventos->setCurrentIndex(1);
+    habilitaComandos(false);
+    // The service shows this run's list of employees left without an event,
+    // so an earlier run's list is never shown again.
+    const auto gera
+        = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(eSocial::kServicoLancaEventosS2240);
+    if (gera)
+        Dialogos::protege([&] { gera(m_dm.dbTolvane(), m_dm.IdClienteSel, QStringLiteral("INICIAL")); });
+    habilitaComandos(true);
+    ProcessaFiltro();
+}
+
+void TfrmeSocial::bbBaixaFichasClick()
+{
+    const QDate ini = dataDe(edtDataInicial);
+    const QDate fim = dataDe(edtDatafinal);
+    if (!ini.isValid() || !fim.isValid()) {
+        Dialogos::erro(QStringLiteral("As datas inicial e final devem ser preenchidas \npara que seja definido o "
+                                      "período de baixa das fichas."));
+        return;
+    }
+    const auto baixa = Servicos::servico<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
+        eSocial::kServicoBaixaAutomaticaFichas);
+    try {
+        if (!baixa)
+            throw zk::Error(QStringLiteral("Baixa automática indisponível."));
+        baixa(m_dm.dbTolvane(), m_dm.IdClienteSel, ini, fim);
+        Geral::Aguarde(QString());
+        Dialogos::informacao(QStringLiteral("Baixa automática efetuada com sucesso."), QStringLiteral("Atenção"));
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Baixa automática gerou erro."));
+        return;
+    }
+    ChecaFichasEmAberto();
+    ConfirmarGeracaoS2220 = false;
+    bbGeraEventoS2220Click();
+    ConfirmarGeracaoS2220 = true;
+}
+
+// Registration ----------------------------------------------------------
+
+void registraPainelESocial()
+{
+    Telas::registra(QStringLiteral("TfrmeSocial"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmeSocial(*dm, parent) : nullptr;
+    });
+    // The panel signs and sends for the clients and can switch events to
+    // production: only an operator with the eSocial right opens it, from the
+    // main window as from the billing screen.
+    Telas::Abridor a;
+    a.guarda = [](Telas::Pedido& p) {
+        if (!p.dm.Direitos.Verif_eSocial) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return false;
+        }
+        return true;
+    };
+    a.atualiza = Telas::Atualizacao::PaineleSocial | Telas::Atualizacao::Ambiente;
+    Telas::registraAbridor(QStringLiteral("TfrmeSocial"), a);
+}

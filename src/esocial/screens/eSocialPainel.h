@@ -1,0 +1,162 @@
+#pragma once
+// The eSocial event panel: the client list, the four event lists with
+// their filters, ticks and selection groups, the engine configuration page
+// and the S-2220 / S-2240 generation. Opened through the opener registry
+// ("TfrmeSocial") from the main window and the billing screen; it works on
+// the main window's selected client, may select another, and gives the one
+// it found back when it closes. Every rule it runs is in
+// esocial/PainelESocial.h; database errors reach the user through Dialogos.
+
+#include "esocial/PainelESocial.h"
+#include "esocial/engine/MotorESocial.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TDMBase;
+
+namespace painel {
+class ModeloLinhas;
+}
+
+class TfrmeSocial : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmeSocial(TDMBase& dm, QWidget* parent = nullptr);
+    ~TfrmeSocial() override;
+
+    // The show sequence (run once, at the first show); false when the
+    // opening was aborted.
+    bool inicia();
+
+    void Proc_SelCliente();
+    void ProcessaFiltro();
+    void AtualizaRegistros();
+    void LancaEmpregadosSQL(eSocial::Evento e);
+    void LancaEmpregados(eSocial::Evento e);
+    void MostraAmbiente();
+    void MostraDataERespReg();
+    bool Configuracao_eSocial();
+    // The folder for "GERAR_XML" (the private temporary folder) or
+    // "EXPORTAR_XML" (under `escolhida`, created); empty when it stopped.
+    QString ConfiguraDireSocial(eSocial::Evento e, const QString& acao, const QString& escolhida = {});
+    void ChecaFichasEmAberto();
+    int posicaoanterior() const;
+    void posicaoatual(int idEvento);
+
+    eSocial::Evento eventoAtual() const;
+    eSocial::FiltroPainel filtro() const;
+    const std::vector<QSqlRecord>& linhas(eSocial::Evento e) const;
+    QTableView* grade(eSocial::Evento e) const;
+
+    // Panel state.
+    QString TipoFiltro = QStringLiteral("SEM");
+    eSocial::Contador50 contador50;
+    bool ConfirmarGeracaoS2220 = true;
+    bool IsShow = false;
+    int IdClienteSel_Anterior = 0;
+    QString RazaoSocialCliente_Anterior;
+    int GrupoEmpresa = 0;
+    zk::esocial::MotorESocial eSocial;
+    eSocial::ConfiguracaoESocial configuracao;
+
+    // Controls (object names as the screen descriptions give them).
+    QLabel* lCliente = nullptr;
+    QLabel* lAmbienteVersao = nullptr;
+    QLabel* lAmbienteTipo = nullptr;
+    QTabWidget* pceSocial = nullptr;
+    QComboBox* cbProcura = nullptr;
+    QLineEdit* edtProcura = nullptr;
+    QTableView* dbgClientes = nullptr;
+    QTabWidget* pcEventos = nullptr;
+    QLabel* lFiltroS2220 = nullptr;
+    QLabel* lFiltroS2240 = nullptr;
+    QLineEdit* edtDataInicial = nullptr;
+    QLineEdit* edtDatafinal = nullptr;
+    QLineEdit* edtDataS2220 = nullptr;
+    QLineEdit* edtDataS2240 = nullptr;
+    QComboBox* cbFiltrarPela = nullptr;
+    QCheckBox* chkOcultarDemitidos = nullptr;
+    QLineEdit* edtNome = nullptr;
+    QLineEdit* edtCPF = nullptr;
+    QLineEdit* edtRespRegAmb = nullptr;
+    QLineEdit* edtDataInicioObrigacoes = nullptr;
+    std::array<QCheckBox*, 7> gruposSelecao {};
+    std::array<QPushButton*, 5> botoesFiltro {};
+    QComboBox* cbTipoExame = nullptr;
+    QWidget* pnlFichasAberto = nullptr;
+    QPushButton* bbBaixaFichas = nullptr;
+    QPushButton* bbGeraEventoS2220 = nullptr;
+    QPushButton* bbGeraEventoS2240 = nullptr;
+    QPushButton* bbSeleciona50 = nullptr;
+    QPushButton* bbReiniciaContador = nullptr;
+    QPushButton* bbFechar = nullptr;
+    QMenu* pmEventos = nullptr;
+    QAction* pmCopiarCPF = nullptr;
+    QAction* pmCopiarCNPJ = nullptr;
+    QAction* pmCopiarMatricula = nullptr;
+    QAction* pmConverterAmbienteProducao = nullptr;
+    // Configuration page.
+    QLineEdit* edtCaminhoTemplates = nullptr;
+    QLineEdit* edtCaminhoEsquemas = nullptr;
+    QLineEdit* edtCnpjTransmissor = nullptr;
+    QLineEdit* edtNomeTransmissor = nullptr;
+    QLineEdit* edtCnpjEmpregador = nullptr;
+    QLineEdit* edtNomeEmpregador = nullptr;
+    QComboBox* cbCertificado = nullptr;
+    QPushButton* bbGravaConfigESocial = nullptr;
+    QPushButton* bbCadastrarCertificado = nullptr;
+
+    // Handlers (public so the tests drive them as the user would).
+    void grupoAlterado(int indice, bool marcado);
+    void filtroEscolhido(const QString& tipo);
+    void selecionaDe50();
+    void reiniciaContador();
+    void cliqueGrade(eSocial::Evento e, const QModelIndex& indice);
+    void bbGeraEventoS2220Click();
+    void bbGeraEventoS2240Click();
+    void bbBaixaFichasClick();
+    void pmConverterAmbienteProducaoClick();
+    void bbGravaConfigESocialClick();
+    void copia(const char* campo);
+    void procuraNome(const QString& texto, const char* campo);
+    // Validates a date field as leaving it or Enter would; false stops.
+    bool confereData(QLineEdit* campo, bool enter);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void montaTela();
+    QWidget* montaGerencia();
+    QWidget* montaConfiguracao();
+    void carregaClientes();
+    void eventoMudou();
+    void habilitaComandos(bool sim);
+    QDate dataDe(const QLineEdit* campo) const;
+    painel::ModeloLinhas* modelo(eSocial::Evento e) const;
+
+    TDMBase& m_dm;
+    bool m_iniciado = false;
+    QFormLayout* m_formFiltros = nullptr;
+    std::unique_ptr<painel::ModeloLinhas> m_clientes;
+    std::array<std::unique_ptr<painel::ModeloLinhas>, 4> m_eventos;
+    std::array<QTableView*, 4> m_grades {};
+};
+
+void registraPainelESocial();

@@ -1,0 +1,330 @@
+// The eSocial event panel offscreen: the right at opening, the main
+// window's client given back at close, a selection group unticking the
+// other boxes, the date checks, the production conversion's question and
+// the S-2220 generation's old-date question (never asked by the
+// record-closing button).
+
+#include "esocial/screens/eSocialPainel.h"
+
+#include "../CenarioESocial.h"
+#include "core/DMBase.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/Telas.h"
+#include "esocial/PainelESocial.h"
+#include "esocial/ServicosESocial.h"
+#include "esocial/screens/TelasESocial.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/DialogosRoteiro.h"
+#include "support/screens/TelaTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using eSocial::Evento;
+using zk::data::Sql::exec;
+using zk::data::Sql::value;
+
+namespace {
+
+class PainelTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        s = zktest::cenarioESocial(c());
+        dm->IdClienteSel = s.cliente;
+        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
+        dm->Direitos.Verif_eSocial = true;
+    }
+    void TearDown() override
+    {
+        Servicos::remove();
+        Telas::limpa();
+        TelaTest::TearDown();
+    }
+    zk::data::Connection& c() { return dm->dbTolvane(); }
+    int evento(Evento e, QVariantMap campos = {})
+    {
+        const int id = ++proximo;
+        campos.insert(eSocial::chaveEvento(e), id);
+        campos.insert(QStringLiteral("ID_CLIENTE"), s.cliente);
+        campos.insert(QStringLiteral("ID_EMPREGADO"), s.empregado);
+        campos.insert(QStringLiteral("NOME_EMPREGADO"), QStringLiteral("E%1").arg(id, 4, 10, QLatin1Char('0')));
+        if (!campos.contains(QStringLiteral("SELECAO")))
+            campos.insert(QStringLiteral("SELECAO"), 0);
+        zktest::insereLinha(c(), eSocial::tabelaEvento(e), campos);
+        return id;
+    }
+    int selecao(Evento e, int id)
+    {
+        return value(c(),
+            QStringLiteral("SELECT SELECAO FROM %1 WHERE %2 = :I")
+                .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+            { { QStringLiteral("I"), id } })
+            .toInt();
+    }
+    std::unique_ptr<TfrmeSocial> abre()
+    {
+        auto p = std::make_unique<TfrmeSocial>(*dm);
+        p->show();
+        QApplication::processEvents();
+        return p;
+    }
+    zktest::CenarioESocial s;
+    int proximo = 0;
+};
+
+TEST_F(PainelTela, OpensOnlyWithTheESocialRight)
+{
+    registraTelasESocial();
+    const int ev = evento(Evento::S2220,
+        { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") },
+            { QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("1.1") } });
+    {
+        dm->Direitos.Verif_eSocial = false;
+        zktest::DialogosGuard d;
+        Telas::Pedido pedido { *dm };
+        EXPECT_FALSE(Telas::abridor(QStringLiteral("TfrmeSocial")).guarda(pedido));
+        TfrmeSocial p(*dm);
+        EXPECT_FALSE(p.inicia());
+        EXPECT_EQ(d->textos(), (QStringList { QStringLiteral("Acesso negado"), QStringLiteral("Acesso negado") }));
+        EXPECT_EQ(
+            value(c(), QStringLiteral("SELECT VALIDADO FROM ES1_EVENTOS_S_2220")).toString().trimmed(), QString());
+    }
+    dm->Direitos.Verif_eSocial = true;
+    zktest::DialogosGuard d;
+    auto p = abre();
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+    ASSERT_EQ(p->linhas(Evento::S2220).size(), 1u);
+    EXPECT_EQ(p->linhas(Evento::S2220)[0].value(QStringLiteral("ID_EVENTO")).toInt(), ev);
+    EXPECT_EQ(
+        p->linhas(Evento::S2220)[0].value(QStringLiteral("PROCESSADO")).toString().trimmed(), QStringLiteral("S"));
+    EXPECT_EQ(p->pceSocial->currentIndex(), 1);
+}
+
+TEST_F(PainelTela, ClosingGivesTheMainWindowItsClientBack)
+{
+    const int outro = zktest::makeClient(c(), { { "RAZAO_SOCIAL", QStringLiteral("OUTRA EMPRESA") } });
+    exec(c(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ATIVO = 'S'"));
+    zktest::DialogosGuard d;
+    auto p = abre();
+    int linha = -1;
+    auto* m = p->dbgClientes->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toInt() == outro)
+            linha = i;
+    ASSERT_GE(linha, 0);
+    emit p->dbgClientes->doubleClicked(m->index(linha, 0));
+    EXPECT_EQ(dm->IdClienteSel, outro);
+    p->accept();
+    EXPECT_EQ(dm->IdClienteSel, s.cliente);
+    EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("INDÚSTRIA DE TESTE LTDA"));
+}
+
+TEST_F(PainelTela, ClientPageFindsByPartOfTheNameWithoutAccents)
+{
+    exec(
+        c(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ATIVO = 'S', FANTASIA = 'TESTE FABRIL'"));
+    zktest::makeClient(c(), { { "RAZAO_SOCIAL", QStringLiteral("COMÉRCIO ALFA") } });
+    exec(c(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ATIVO = 'S'"));
+    zktest::DialogosGuard d;
+    auto p = abre();
+    auto* m = p->dbgClientes->model();
+    EXPECT_EQ(m->rowCount(), 2);
+    digita(*p, "edtProcura", QStringLiteral("ustria de"));
+    EXPECT_EQ(p->edtProcura->text(), QStringLiteral("USTRIA DE"));
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toInt(), s.cliente);
+    digita(*p, "edtProcura", QStringLiteral("industria"));
+    EXPECT_EQ(m->rowCount(), 1);
+    p->cbProcura->setCurrentIndex(3); // "4 - Fantasia"
+    digita(*p, "edtProcura", QStringLiteral("fabril"));
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Fantasia"));
+    EXPECT_EQ(m->index(0, 1).data().toString(), QStringLiteral("TESTE FABRIL"));
+    EXPECT_TRUE(d->textos().isEmpty());
+}
+
+TEST_F(PainelTela, AGroupUnticksTheOtherBoxesAndTouchesOnlyItsRows)
+{
+    const int val = evento(Evento::S2220, { { QStringLiteral("VALIDADO"), QStringLiteral("S") } });
+    const int outro = evento(Evento::S2220, { { QStringLiteral("VALIDADO"), QStringLiteral("N") } });
+    zktest::DialogosGuard d;
+    auto p = abre();
+    p->gruposSelecao[0]->setChecked(true);
+    p->gruposSelecao[4]->setChecked(true);
+    p->gruposSelecao[2]->click(); // "Validados"
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(p->gruposSelecao[std::size_t(i)]->isChecked(), i == 2) << i;
+    EXPECT_EQ(selecao(Evento::S2220, val), 1);
+    EXPECT_EQ(selecao(Evento::S2220, outro), 0);
+    // The list shows the tick at once.
+    EXPECT_EQ(p->linhas(Evento::S2220)[0].value(QStringLiteral("SELECAO")).toInt(), 1);
+    // A click on "Sel" toggles the row and keeps it current.
+    auto* g = p->grade(Evento::S2220);
+    p->cliqueGrade(Evento::S2220, g->model()->index(1, 0));
+    EXPECT_EQ(selecao(Evento::S2220, outro), 1);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+}
+
+TEST_F(PainelTela, DateFieldsRefuseInvalidAndReversedDates)
+{
+    zktest::DialogosGuard d;
+    auto p = abre();
+    const struct {
+        const char* inicial;
+        const char* final;
+        const char* mensagem;
+    } casos[] = {
+        { "31/02/2026", "", "Data Inválida." },
+        { "10/05/2026", "01/05/2026", "Data Inicial maior que a Data Final." },
+        { "01/05/2026", "10/05/2026", nullptr },
+    };
+    for (const auto& caso : casos) {
+        d->mostrados.clear();
+        p->edtDataInicial->setText(QString::fromLatin1(caso.inicial));
+        p->edtDatafinal->setText(QString::fromLatin1(caso.final));
+        EXPECT_EQ(p->confereData(p->edtDataInicial, true), caso.mensagem == nullptr) << caso.inicial;
+        EXPECT_EQ(d->textos(), caso.mensagem ? QStringList { QString::fromUtf8(caso.mensagem) } : QStringList())
+            << caso.inicial;
+    }
+}
+
+TEST_F(PainelTela, ProductionConversionAsksNamingTheTickedEvents)
+{
+    const QString amb = QStringLiteral("IDEEVENTO_TPAMB");
+    const int a = evento(Evento::S2220, { { amb, QStringLiteral("2") }, { QStringLiteral("SELECAO"), 1 } });
+    const int b = evento(Evento::S2220, { { amb, QStringLiteral("2") }, { QStringLiteral("SELECAO"), 1 } });
+    const int livre = evento(Evento::S2220, { { amb, QStringLiteral("2") } });
+    auto tpamb = [&](int id) {
+        return value(c(), QStringLiteral("SELECT IDEEVENTO_TPAMB FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"),
+            { { QStringLiteral("I"), id } })
+            .toString();
+    };
+    zktest::DialogosGuard d;
+    auto p = abre();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    p->pmConverterAmbienteProducaoClick();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_TRUE(d->mostrados[0].pergunta);
+    EXPECT_TRUE(d->mostrados[0].texto.contains(QStringLiteral("2 evento(s)")));
+    EXPECT_EQ(tpamb(a), QStringLiteral("2"));
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    p->pmConverterAmbienteProducaoClick();
+    EXPECT_EQ(tpamb(a), QStringLiteral("1"));
+    EXPECT_EQ(tpamb(b), QStringLiteral("1"));
+    EXPECT_EQ(tpamb(livre), QStringLiteral("2"));
+    // Without the right nothing is asked and nothing changes.
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET IDEEVENTO_TPAMB = '2'"));
+    dm->Direitos.Verif_eSocial = false;
+    d->mostrados.clear();
+    p->pmConverterAmbienteProducaoClick();
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Acesso negado") });
+    EXPECT_EQ(tpamb(a), QStringLiteral("2"));
+}
+
+TEST_F(PainelTela, ConfigurationPageStoresTheCertificateAndShowsTheEnvironment)
+{
+    zktest::DialogosGuard d;
+    dm->Tipo_Ambiente_eSocial = 2;
+    auto p = abre();
+    EXPECT_EQ(p->eSocial.ambiente, 2);
+    EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção Restrita (Ambiente de Testes)")));
+    EXPECT_EQ(p->edtCnpjEmpregador->text(), QStringLiteral("12.ABC.345/01DE-35"));
+    dm->Tipo_Ambiente_eSocial = 1;
+    p->MostraAmbiente();
+    EXPECT_EQ(p->eSocial.ambiente, 1);
+    EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção (Dados Oficiais)")));
+    EXPECT_EQ(p->lAmbienteTipo->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    p->bbGravaConfigESocialClick();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(d->mostrados[0].texto, QStringLiteral("Configuração efetuada com sucesso."));
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ESOCIAL_CONFIGURACAO WHERE ID_CODIGO = 1")).toInt(), 1);
+}
+
+TEST_F(PainelTela, GenerateButtonsBuildTheClientsEventsAndRebuildTheLists)
+{
+    QStringList tipos;
+    Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
+        eSocial::kServicoLancaEventosS2240, [&](zk::data::Connection&, int cliente, const QString& tipo) {
+            EXPECT_EQ(cliente, s.cliente);
+            tipos << tipo;
+        });
+    zktest::DialogosGuard d;
+    auto p = abre();
+    EXPECT_TRUE(p->linhas(Evento::S2220).empty());
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    p->bbGeraEventoS2220Click();
+    ASSERT_EQ(p->linhas(Evento::S2220).size(), 1u);
+    EXPECT_EQ(p->linhas(Evento::S2220)[0].value(QStringLiteral("ID_FICHA_MEDICA")).toInt(), s.ficha);
+    EXPECT_EQ(p->pcEventos->currentIndex(), 0);
+    EXPECT_TRUE(p->pceSocial->isEnabled());
+
+    p->bbGeraEventoS2240Click();
+    EXPECT_EQ(tipos, QStringList { QStringLiteral("INICIAL") });
+    EXPECT_EQ(p->pcEventos->currentIndex(), 1);
+}
+
+TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
+{
+    zktest::DialogosGuard d;
+    auto p = abre();
+    auto perguntas = [&] {
+        int n = 0;
+        for (const auto& m : d->mostrados)
+            n += m.pergunta && m.texto.startsWith(QStringLiteral("A data a processar do evento S-2220"));
+        return n;
+    };
+    const struct {
+        QDate inicio;
+        bool pergunta;
+    } casos[] = {
+        { QDate(), true }, // empty: from 10/01/2022
+        { QDate::currentDate().addMonths(-3).addDays(-1), true },
+        { QDate::currentDate().addDays(-10), false },
+    };
+    for (const auto& caso : casos) {
+        d->mostrados.clear();
+        d->respostas.enqueue(Dialogos::Botao::Nao);
+        p->edtDataS2220->setText(
+            caso.inicio.isValid() ? caso.inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        p->bbGeraEventoS2220Click();
+        EXPECT_EQ(perguntas(), caso.pergunta ? 1 : 0) << caso.inicio.toString().toStdString();
+        if (!caso.inicio.isValid()) {
+            EXPECT_EQ(p->edtDataS2220->text(), QStringLiteral("10/01/2022"));
+        }
+    }
+    EXPECT_TRUE(p->pceSocial->isEnabled());
+
+    // The record-closing button, whatever the start date.
+    int baixas = 0;
+    Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
+        eSocial::kServicoBaixaAutomaticaFichas,
+        [&](zk::data::Connection&, int, const QDate&, const QDate&) { ++baixas; });
+    d->mostrados.clear();
+    p->edtDataS2220->setText(QStringLiteral("10/01/2022"));
+    p->edtDataInicial->setText(QString());
+    p->bbBaixaFichasClick();
+    EXPECT_EQ(baixas, 0);
+    EXPECT_TRUE(d->mostrou(QStringLiteral(
+        "As datas inicial e final devem ser preenchidas \npara que seja definido o período de baixa das fichas.")));
+    d->mostrados.clear();
+    p->edtDataInicial->setText(QStringLiteral("01/01/2026"));
+    p->edtDatafinal->setText(QStringLiteral("31/12/2026"));
+    p->bbBaixaFichasClick();
+    EXPECT_EQ(baixas, 1);
+    EXPECT_EQ(perguntas(), 0);
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Baixa automática efetuada com sucesso.")));
+    EXPECT_TRUE(p->ConfirmarGeracaoS2220);
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+# The event panel offscreen.
+zk_test(test_esocial_painel_tela SCREENS
+    SOURCES screens/PainelTelaTest.cpp
+    DEPENDS zk_esocial_screens zk_test_esocial_cenario Qt6::Test
+    DATABASE)
