@@ -361,9 +361,8 @@ void TfrmFichaMedicaInclui::ok()
             mostraProximo(true);
         if (p.tipo == TiposFicha::kMudancaRiscos) {
             // The change of function is recorded with the new record.
-            m_dm.ProcessaMudancaFuncao = true;
-            m_dm.IncluiMudancaFuncao = true;
-            m_dm.AlteraMudancaFuncao = false;
+            if (m_dm.SetorNovo > 0 && m_dm.FuncaoNova > 0)
+                p.mudancaFuncao = Geral::MudancaFuncao::inclusao(m_dm.SetorNovo, m_dm.FuncaoNova);
         }
         const QString editor = QStringLiteral("TfrmFichaMedicaCad");
         if (!Telas::registrada(editor)) {

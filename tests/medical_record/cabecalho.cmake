@@ -1,0 +1,6 @@
+# Tests of the header change and the change of function (rules over a real
+# database, then screens).
+zk_test(test_medical_record_cabecalho
+    SOURCES MudancaFuncaoTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
