@@ -1,6 +1,10 @@
 # Tests of the header change and the change of function (rules over a real
 # database, then screens).
 zk_test(test_medical_record_cabecalho
-    SOURCES MudancaFuncaoTest.cpp
+    SOURCES MudancaFuncaoTest.cpp CabecalhoFichaTest.cpp
     DEPENDS zk_medical_record
+    DATABASE)
+zk_test(test_medical_record_cabecalho_tela SCREENS
+    SOURCES screens/FichaMedicaAlteraTelaTest.cpp
+    DEPENDS zk_medical_record_screens Qt6::Test
     DATABASE)

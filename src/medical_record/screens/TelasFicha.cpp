@@ -3,6 +3,8 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/EmpregadosMudFunc.h"
+#include "medical_record/screens/FichaMedicaAltera.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
@@ -12,6 +14,8 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), Telas::fabricaComDM<TfrmFichaMedicaTipo>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaInclui"), Telas::fabricaComDM<TfrmFichaMedicaInclui>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
+    Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosMudFunc"), Telas::fabricaComDM<TfrmEmpregadosMudFunc>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
 }
