@@ -1,6 +1,8 @@
 # The record's header change and the change of function (relative to
-# src/medical_record): the change-of-function routine and its history.
+# src/medical_record): the change-of-function routine and its history, the
+# header change and the call list of the day.
 set(ZK_MEDICAL_RECORD_CABECALHO_SOURCES
     MudancaFuncao.h MudancaFuncao.cpp
     CabecalhoFicha.h CabecalhoFicha.cpp
+    ListaAtendimento.h ListaAtendimento.cpp
 )

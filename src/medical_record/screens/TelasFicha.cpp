@@ -3,6 +3,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/EmpregadoListaChamada.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaAltera.h"
 #include "medical_record/screens/FichaMedicaCad.h"
@@ -16,6 +17,7 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
     Telas::registra(QStringLiteral("TfrmEmpregadosMudFunc"), Telas::fabricaComDM<TfrmEmpregadosMudFunc>());
+    Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
 }

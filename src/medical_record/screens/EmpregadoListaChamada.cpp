@@ -1,0 +1,294 @@
+#include "medical_record/screens/EmpregadoListaChamada.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/ListaChamada.h"
+#include "core/Selecao.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+using namespace ListaAtendimento;
+
+namespace {
+
+QButtonGroup* grupo(QWidget* pai, QBoxLayout* onde, const char* nome, const QString& titulo, const QStringList& itens)
+{
+    auto* caixa = new QGroupBox(titulo, pai);
+    caixa->setObjectName(QString::fromLatin1(nome));
+    auto* h = new QHBoxLayout(caixa);
+    auto* g = new QButtonGroup(caixa);
+    g->setObjectName(QString::fromLatin1(nome));
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i], caixa);
+        r->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(nome)).arg(i));
+        g->addButton(r, i);
+        h->addWidget(r);
+    }
+    g->button(0)->setChecked(true);
+    onde->addWidget(caixa);
+    return g;
+}
+
+} // namespace
+
+TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("TfrmEmpregadoListaChamada"));
+    setWindowTitle(QStringLiteral("VELMORAWORK - Lista de Atendimento"));
+    auto* v = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    v->addLayout(topo);
+    auto* lData = new QLabel(QStringLiteral("Data:"), this);
+    dtData = new zk::grid::DateEdit(this);
+    dtData->setObjectName(QStringLiteral("dtData"));
+    dtData->setToolTip(QStringLiteral("Entre com a data e tecle enter"));
+    dtData->setMaximumWidth(160);
+    lData->setBuddy(dtData);
+    topo->addWidget(lData);
+    topo->addWidget(dtData);
+    rgOrdem = grupo(this, topo, "rgOrdem", QStringLiteral("Mostrar por ordem de:"),
+        { QStringLiteral("Lançamento"), QStringLiteral("Alfabética"), QStringLiteral("Nome do Médico") });
+    rgMostrar = grupo(this, topo, "rgMostrar", QStringLiteral("Mostrar Empregados"),
+        { QStringLiteral("Por atender"), QStringLiteral("A liberar Aso"), QStringLiteral("Atendidos"),
+            QStringLiteral("Todos") });
+    auto* busca = new QHBoxLayout;
+    v->addLayout(busca);
+    auto* lProcura = new QLabel(QStringLiteral("Procura Nome:"), this);
+    edProcura = new QLineEdit(this);
+    edProcura->setObjectName(QStringLiteral("edProcura"));
+    lProcura->setBuddy(edProcura);
+    busca->addWidget(lProcura);
+    busca->addWidget(edProcura, 1);
+    bbAtualiza = new QPushButton(QStringLiteral("Atualiza Lista"), this);
+    bbAtualiza->setObjectName(QStringLiteral("bbAtualiza"));
+    busca->addWidget(bbAtualiza);
+    auto* dica = new QLabel(QStringLiteral("Dê duplo clique para acessar o último exame do empregado"), this);
+    dica->setObjectName(QStringLiteral("lDica"));
+    v->addWidget(dica);
+    grdLista = new QTableWidget(0, cColunas, this);
+    grdLista->setObjectName(QStringLiteral("grdLista"));
+    grdLista->setHorizontalHeaderLabels({ QStringLiteral("Item"), QStringLiteral("Pronto"),
+        QStringLiteral("Status Atendimento"), QStringLiteral("Código"), QStringLiteral("Nome"),
+        QStringLiteral("Cliente"), QStringLiteral("Setor"), QStringLiteral("Função"), QStringLiteral("Exame"),
+        QStringLiteral("Médico"), QStringLiteral("Ficha"), QStringLiteral("Atendente"), QStringLiteral("Hora"),
+        QStringLiteral("Cliente Avulso"), QStringLiteral("Hora Cadastro"), QStringLiteral("Hora a Liberar Aso"),
+        QStringLiteral("Hora Atendimento") });
+    grdLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdLista->verticalHeader()->hide();
+    v->addWidget(grdLista, 1);
+    auto* baixo = new QHBoxLayout;
+    baixo->addStretch();
+    bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setToolTip(QStringLiteral("Fecha"));
+    baixo->addWidget(bbFecha);
+    v->addLayout(baixo);
+
+    edProcura->setMaxLength(82);
+    connect(edProcura, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = edProcura->cursorPosition();
+        edProcura->setText(t.toUpper());
+        edProcura->setCursorPosition(pos);
+        procura(edProcura->text());
+    });
+    connect(rgOrdem, &QButtonGroup::idClicked, this, [this] { atualiza(); });
+    connect(rgMostrar, &QButtonGroup::idClicked, this, [this] { atualiza(); });
+    connect(dtData, &zk::grid::DateEdit::editingFinished, this, [this] { atualiza(); });
+    connect(bbAtualiza, &QPushButton::clicked, this, [this] {
+        dtData->setDate(m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate());
+        atualiza();
+    });
+    connect(grdLista, &QTableWidget::cellClicked, this, [this](int r, int col) {
+        if (col == cPronto)
+            clicaPronto(r);
+    });
+    connect(grdLista, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { abreFicha(r); });
+    connect(bbFecha, &QPushButton::clicked, this, [this] {
+        m_dm.IdClienteSel = m_clienteAntigo;
+        accept();
+    });
+    Geral::CriaFundo(this);
+    resize(1200, 600);
+}
+
+void TfrmEmpregadoListaChamada::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_iniciada)
+        inicia();
+}
+
+void TfrmEmpregadoListaChamada::inicia()
+{
+    m_iniciada = true;
+    int gerenciar = 0;
+    try {
+        gerenciar = Sql::value(m_dm.dbTolvane(),
+            QStringLiteral("SELECT FIRST 1 GERENCIAR_LISTA_ATENDIMENTO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
+                        .toInt();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    m_gerenciada = gerenciar > 0 && property("listaGerenciada").toBool();
+    grdLista->setColumnHidden(cPronto, !m_gerenciada);
+    m_clienteAntigo = m_dm.IdClienteSel;
+    dtData->setDate(m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate());
+    rgMostrar->button(static_cast<int>(Mostrar::Todos))->setChecked(true);
+    atualiza();
+}
+
+void TfrmEmpregadoListaChamada::atualiza()
+{
+    auto& c = m_dm.dbTolvane();
+    const QDate dia = dtData->date();
+    if (!dia.isValid())
+        return;
+    // A failed rebuild has shown its message; the grid keeps what it showed.
+    if (!Geral::ProcessaListaChamada(c, dia, property("listaGerenciada").toBool()))
+        return;
+    try {
+        m_linhas = ListaAtendimento::linhas(c, dia, static_cast<Mostrar>(rgMostrar->checkedId()),
+            static_cast<Ordem>(rgOrdem->checkedId()), m_dm.Cliente_Avulso_Particular);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+        return;
+    }
+    mostra();
+}
+
+void TfrmEmpregadoListaChamada::mostra()
+{
+    grdLista->setRowCount(static_cast<int>(m_linhas.size()));
+    for (int r = 0; r < m_linhas.size(); ++r) {
+        const Linha& l = m_linhas[r];
+        const QString textos[cColunas] = { QString::number(l.registro), QString(), l.status,
+            QString::number(l.idEmpregado), l.nome, l.nomeCliente, l.nomeSetor, l.nomeFuncao, l.tipoExame, l.nomeMedico,
+            l.idFicha ? QString::number(l.idFicha) : QString(), l.nomeAtendente, l.hora, l.nomeClienteAvulso,
+            l.horaCadastro, l.horaLiberarAso, l.horaAtendimento };
+        // Attended rows red, to release green; the others banded.
+        QColor fundo = r % 2 == 0 ? QColor(216, 216, 216) : QColor(Qt::white);
+        QColor letra = Qt::black;
+        if (l.atendido == QLatin1String("S")) {
+            fundo = Qt::white;
+            letra = Qt::red;
+        } else if (l.atendido == QLatin1String("L")) {
+            fundo = Qt::white;
+            letra = QColor(0, 128, 0);
+        }
+        for (int col = 0; col < cColunas; ++col) {
+            auto* it = new QTableWidgetItem(textos[col]);
+            if (col == cPronto) {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                it->setCheckState(l.pronto ? Qt::Checked : Qt::Unchecked);
+            }
+            it->setBackground(fundo);
+            it->setForeground(letra);
+            grdLista->setItem(r, col, it);
+        }
+    }
+    grdLista->resizeColumnsToContents();
+}
+
+void TfrmEmpregadoListaChamada::procura(const QString& texto)
+{
+    for (int r = 0; r < m_linhas.size(); ++r)
+        if (m_linhas[r].nome.startsWith(texto)) {
+            grdLista->selectRow(r);
+            return;
+        }
+}
+
+void TfrmEmpregadoListaChamada::clicaPronto(int linha)
+{
+    if (!m_gerenciada || linha < 0 || linha >= m_linhas.size())
+        return;
+    try {
+        alternaPronto(m_dm.dbTolvane(), m_linhas[linha]);
+    } catch (const zk::Error&) {
+        // The flag stays as it was; the board shows it at the refresh.
+    }
+    atualiza();
+    if (linha < grdLista->rowCount())
+        grdLista->selectRow(linha);
+}
+
+void TfrmEmpregadoListaChamada::abreFicha(int linha)
+{
+    if (m_gerenciada || linha < 0 || linha >= m_linhas.size())
+        return;
+    const Linha l = m_linhas[linha];
+    auto& c = m_dm.dbTolvane();
+    Geral::Aguarde(QStringLiteral("Processando ficha médica... "));
+    QString recusa;
+    int coordenador = 0;
+    try {
+        recusa = recusaAbertura(c, l);
+        if (recusa.isEmpty()) {
+            const auto cli
+                = Sql::rows(c, QStringLiteral("SELECT RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                    { { QStringLiteral("C"), l.idCliente } });
+            m_dm.IdClienteSel = l.idCliente;
+            if (!cli.empty()) {
+                m_dm.RazaoSocialCliente = cli.front().value(0).toString().trimmed();
+                QString cnpj = cli.front().value(1).toString();
+                cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+                m_dm.CNPJ_CPF_Cliente = cnpj;
+            }
+            coordenador = Sql::value(c,
+                QStringLiteral("SELECT ID_MEDICO_COORDENADOR_PCMSO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                { { QStringLiteral("F"), l.idFicha } })
+                              .toInt();
+        }
+    } catch (const zk::Error& e) {
+        recusa = e.message();
+    }
+    Geral::Aguarde(QString());
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    m_dm.selecao().IdEmpregadoSel = l.idEmpregado;
+    m_dm.IdFichaMedica = l.idFicha;
+    m_dm.IdMedicoCoordenadorAtual = coordenador;
+    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
+    try {
+        m_linhas = ListaAtendimento::linhas(c, dtData->date(), static_cast<Mostrar>(rgMostrar->checkedId()),
+            static_cast<Ordem>(rgOrdem->checkedId()), m_dm.Cliente_Avulso_Particular);
+        mostra();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+}
+
+void TfrmEmpregadoListaChamada::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == dtData) {
+        atualiza();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
