@@ -4,4 +4,5 @@ set(ZK_MEDICAL_RECORD_SCREENS_CABECALHO_SOURCES
     EmpregadosMudFunc.h EmpregadosMudFunc.cpp
     FichaMedicaAltera.h FichaMedicaAltera.cpp
     EmpregadoListaChamada.h EmpregadoListaChamada.cpp
+    FiltroFichaDialogo.h FiltroFichaDialogo.cpp
 )
