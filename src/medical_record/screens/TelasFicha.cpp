@@ -2,6 +2,7 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "medical_record/screens/AudiAso.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/EmpregadoListaChamada.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
@@ -20,6 +21,7 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmEmpregadosMudFunc"), Telas::fabricaComDM<TfrmEmpregadosMudFunc>());
     Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
     Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
+    Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
 }

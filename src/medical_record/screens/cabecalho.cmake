@@ -5,4 +5,5 @@ set(ZK_MEDICAL_RECORD_SCREENS_CABECALHO_SOURCES
     FichaMedicaAltera.h FichaMedicaAltera.cpp
     EmpregadoListaChamada.h EmpregadoListaChamada.cpp
     FiltroFichaDialogo.h FiltroFichaDialogo.cpp
+    AudiAso.h AudiAso.cpp
 )
