@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
@@ -11,6 +12,9 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/PreviewView.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -99,8 +104,46 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
     grdLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLista->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLista->verticalHeader()->hide();
-    v->addWidget(grdLista, 1);
+    auto* meio = new QHBoxLayout;
+    meio->addWidget(grdLista, 1);
+    pnlPCMSO = new QGroupBox(QStringLiteral("PCMSO"), this);
+    pnlPCMSO->setObjectName(QStringLiteral("pnlPCMSO"));
+    {
+        auto* pv = new QVBoxLayout(pnlPCMSO);
+        const auto rotulo = [this, pv](const char* nome, const QString& titulo) {
+            auto* l = new QLabel(pnlPCMSO);
+            l->setObjectName(QString::fromLatin1(nome));
+            l->setWordWrap(true);
+            pv->addWidget(new QLabel(titulo, pnlPCMSO));
+            pv->addWidget(l);
+            return l;
+        };
+        lFormatacao = rotulo("lFormatacao", QStringLiteral("Formatação:"));
+        lClientePCMSO = rotulo("lClientePCMSO", QStringLiteral("Cliente:"));
+        lEmpregadoPCMSO = rotulo("lEmpregadoPCMSO", QStringLiteral("Empregado:"));
+        lSetorPCMSO = rotulo("lSetorPCMSO", QStringLiteral("Setor:"));
+        lFuncaoPCMSO = rotulo("lFuncaoPCMSO", QStringLiteral("Função:"));
+        pv->addWidget(new QLabel(QStringLiteral("Riscos"), pnlPCMSO));
+        lbRiscos = new QListWidget(pnlPCMSO);
+        lbRiscos->setObjectName(QStringLiteral("lbRiscos"));
+        pv->addWidget(lbRiscos);
+        pv->addWidget(new QLabel(QStringLiteral("Exames Complementares"), pnlPCMSO));
+        lbExames = new QListWidget(pnlPCMSO);
+        lbExames->setObjectName(QStringLiteral("lbExames"));
+        pv->addWidget(lbExames);
+    }
+    pnlPCMSO->setFixedWidth(320);
+    pnlPCMSO->hide();
+    meio->addWidget(pnlPCMSO);
+    v->addLayout(meio, 1);
     auto* baixo = new QHBoxLayout;
+    bbPCMSO = new QPushButton(QStringLiteral("clique aqui para visualizar o PCMSO"), this);
+    bbPCMSO->setObjectName(QStringLiteral("bbPCMSO"));
+    baixo->addWidget(bbPCMSO);
+    bbImprime = new QPushButton(QStringLiteral("Im&prime a Lista de Atendimento"), this);
+    bbImprime->setObjectName(QStringLiteral("bbImprime"));
+    bbImprime->setToolTip(QStringLiteral("Imprime Listagem de Empregados"));
+    baixo->addWidget(bbImprime);
     baixo->addStretch();
     bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
     bbFecha->setObjectName(QStringLiteral("bbFecha"));
@@ -127,6 +170,14 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
             clicaPronto(r);
     });
     connect(grdLista, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { abreFicha(r); });
+    connect(bbPCMSO, &QPushButton::clicked, this, [this] { alternaPCMSO(); });
+    connect(bbImprime, &QPushButton::clicked, this, [this] {
+        Dialogos::protege([this] { zk::report::showPreview(relatorio(), QStringLiteral("Lista de Atendimento")); });
+    });
+    connect(grdLista, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (r >= 0 && r < m_linhas.size())
+            lEmpregadoPCMSO->setText(m_linhas[r].nome);
+    });
     connect(bbFecha, &QPushButton::clicked, this, [this] {
         m_dm.IdClienteSel = m_clienteAntigo;
         accept();
@@ -291,4 +342,60 @@ void TfrmEmpregadoListaChamada::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TfrmEmpregadoListaChamada::alternaPCMSO()
+{
+    const int r = grdLista->currentRow();
+    if (r < 0 || r >= m_linhas.size())
+        return;
+    const Linha& l = m_linhas[r];
+    Geral::Aguarde(QStringLiteral("Processando o PCMSO..."));
+    std::optional<Geral::FormatacaoPCMSO> f;
+    try {
+        f = Geral::FormatacaoPCMSOInformativo(m_dm.dbTolvane(), l.idCliente, l.setor, l.funcao);
+    } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(e.message());
+        return;
+    }
+    Geral::Aguarde(QString());
+    if (!f) {
+        Dialogos::erro(QStringLiteral("Não existe formatação para este setor e esta função"));
+        return;
+    }
+    lFormatacao->setText(f->descricao);
+    lClientePCMSO->setText(l.nomeCliente);
+    lEmpregadoPCMSO->setText(l.nome);
+    lSetorPCMSO->setText(l.nomeSetor);
+    lFuncaoPCMSO->setText(l.nomeFuncao);
+    lbRiscos->clear();
+    lbRiscos->addItems(f->riscos);
+    lbExames->clear();
+    lbExames->addItems(f->exames);
+    pnlPCMSO->setVisible(pnlPCMSO->isHidden());
+    bbPCMSO->setText(pnlPCMSO->isVisible() ? QStringLiteral("clique aqui para ocultar o PCMSO")
+                                           : QStringLiteral("clique aqui para visualizar o PCMSO"));
+}
+
+zk::report::PreparedReport TfrmEmpregadoListaChamada::relatorio() const
+{
+    const QStringList campos = { QStringLiteral("REGISTRO"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("NOME"),
+        QStringLiteral("SETOR"), QStringLiteral("FUNCAO"), QStringLiteral("CLIENTE"), QStringLiteral("MEDICO") };
+    auto t = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const Linha& l : m_linhas)
+        t->appendRow({ l.registro, l.idEmpregado, l.nome, l.nomeSetor, l.nomeFuncao, l.nomeCliente, l.nomeMedico });
+    QVector<zk::report::ColunaLista> colunas
+        = { { QStringLiteral("Item"), campos[0], 40 }, { QStringLiteral("Código"), campos[1], 50 },
+              { QStringLiteral("Nome"), campos[2] }, { QStringLiteral("Setor"), campos[3] },
+              { QStringLiteral("Função"), campos[4] }, { QStringLiteral("Cliente"), campos[5] } };
+    zk::report::OpcoesLista o;
+    o.paisagem = true;
+    if (static_cast<Ordem>(rgOrdem->checkedId()) == Ordem::Medico) {
+        o.campoGrupo = campos[6];
+        o.tituloGrupo = QStringLiteral("Médico:");
+        o.textoTotalGrupo = QStringLiteral("Total de Registros por Médico: ");
+    } else
+        colunas.push_back({ QStringLiteral("Médico"), campos[6] });
+    return zk::report::listaRegistros(QStringLiteral("L I S T A    D E    A T E N D I M  E N T O"), t, colunas, o);
 }

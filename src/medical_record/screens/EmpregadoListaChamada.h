@@ -8,12 +8,14 @@
 // property "listaGerenciada" (true from the menu).
 
 #include "medical_record/ListaAtendimento.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 class TDMBase;
@@ -33,6 +35,11 @@ public:
     const QVector<ListaAtendimento::Linha>& linhas() const { return m_linhas; }
     void clicaPronto(int linha);
     void abreFicha(int linha);
+    // "clique aqui para visualizar o PCMSO": the current row's scope group in
+    // the right-hand panel, shown or hidden.
+    void alternaPCMSO();
+    // The printout of the rows shown (grouped by physician in that order).
+    zk::report::PreparedReport relatorio() const;
 
     zk::grid::DateEdit* dtData = nullptr;
     QButtonGroup* rgOrdem = nullptr;
@@ -40,6 +47,16 @@ public:
     QLineEdit* edProcura = nullptr;
     QTableWidget* grdLista = nullptr;
     QPushButton* bbAtualiza = nullptr;
+    QPushButton* bbPCMSO = nullptr;
+    QPushButton* bbImprime = nullptr;
+    QWidget* pnlPCMSO = nullptr;
+    QLabel* lFormatacao = nullptr;
+    QLabel* lClientePCMSO = nullptr;
+    QLabel* lEmpregadoPCMSO = nullptr;
+    QLabel* lSetorPCMSO = nullptr;
+    QLabel* lFuncaoPCMSO = nullptr;
+    QListWidget* lbRiscos = nullptr;
+    QListWidget* lbExames = nullptr;
     QPushButton* bbFecha = nullptr;
 
     enum Coluna {

@@ -9,6 +9,9 @@
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace Sql = zk::data::Sql;
@@ -110,4 +113,22 @@ TEST_F(ListaChamadaTela, FichaAntesDeReadmissaoNaoAbre)
                                                  "exame.\nImpossível acessar a evolução da ficha médica")));
     EXPECT_EQ(dialogos->mostrados.size(), 1);
     EXPECT_EQ(dm->IdFichaMedica, 0); // the editor was not asked for the record
+}
+
+TEST_F(ListaChamadaTela, ProcuraPCMSOSemFormatacaoEImpresso)
+{
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.setProperty("listaGerenciada", true);
+    tela.inicia();
+    ASSERT_EQ(tela.linhas().size(), 2);
+    digita(tela, "edProcura", QStringLiteral("bru"));
+    EXPECT_EQ(tela.grdLista->currentRow(), 1);
+    EXPECT_EQ(acha<QLineEdit>(tela, "edProcura")->text(), QStringLiteral("BRU"));
+    tela.alternaPCMSO();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Não existe formatação para este setor e esta função")));
+    EXPECT_TRUE(tela.pnlPCMSO->isHidden());
+    for (int ordem : { 0, 2 }) {
+        tela.rgOrdem->button(ordem)->setChecked(true);
+        EXPECT_GT(tela.relatorio().pageCount(), 0) << ordem;
+    }
 }
