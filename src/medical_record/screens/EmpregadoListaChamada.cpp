@@ -71,6 +71,7 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
     dtData->setToolTip(QStringLiteral("Entre com a data e tecle enter"));
     dtData->setMaximumWidth(160);
     lData->setBuddy(dtData);
+    lData->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     topo->addWidget(lData);
     topo->addWidget(dtData);
     rgOrdem = grupo(this, topo, "rgOrdem", QStringLiteral("Mostrar por ordem de:"),

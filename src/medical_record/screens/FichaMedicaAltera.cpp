@@ -117,7 +117,26 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
         ckIgnorarPeriodicidade
             = f.check({ .name = "ckIgnorarPeriodicidade", .label = "Ignorar a periodicidade do exame complementar" });
         f.newRow();
-        edResponsavel = f.number({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável" });
+        edResponsavel = f.lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável" },
+            { .button = "bbResponsavel",
+                .description = "lResponsavel",
+                .describe = [this](const QString& cod) -> std::optional<QString> {
+                    const auto r = Sql::rows(m_dm.dbTolvane(),
+                        QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
+                        { { QStringLiteral("R"), cod.toInt() } });
+                    if (r.empty())
+                        return std::nullopt;
+                    return txt(r.front().value(0));
+                },
+                .pick =
+                    [this] {
+                        m_dm.selecao().IdResponsavelSel = 0;
+                        Telas::abre(QStringLiteral("TfrmCadResponsaveis"), this);
+                        const int id = m_dm.selecao().IdResponsavelSel;
+                        return id > 0 ? QString::number(id) : QString();
+                    },
+                .unknown = QStringLiteral("Responsável não cadastrado"),
+                .rightArrowPicks = true });
         edValorExame = f.number({ .name = "edValorExame", .label = "Valor Exame", .decimals = 2 });
         f.newRow();
         lNomeCliente = new QLabel(area);
@@ -126,7 +145,24 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
         if (m_ctx.clienteSemContrato) {
             legenda = NovaFicha::legendaClienteAvulso(dm.Cliente_Avulso_Particular);
             if (m_ctx.avulsoCadastrado)
-                edClienteAvulso = f.number({ .name = "edClienteAvulso", .label = legenda });
+                edClienteAvulso = f.lookup({ .name = "edClienteAvulso", .label = legenda },
+                    { .button = "bbClienteAvulso",
+                        .description = "lClienteAvulso",
+                        .describe = [this](const QString& cod) -> std::optional<QString> {
+                            const auto r = Sql::rows(m_dm.dbTolvane(),
+                                QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
+                                { { QStringLiteral("A"), cod.toInt() } });
+                            if (r.empty())
+                                return std::nullopt;
+                            return txt(r.front().value(0));
+                        },
+                        .pick =
+                            [this] {
+                                m_dm.IdClienteAvulso = 0;
+                                Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), this);
+                                return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
+                            },
+                        .rightArrowPicks = true });
         }
         lCliente = f.add(lNomeCliente, edClienteAvulso ? QString() : legenda, edClienteAvulso ? 1 : 2);
         f.newRow();
@@ -192,10 +228,11 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     edGuia->setText(m_carga.numeroGuia ? QString::number(m_carga.numeroGuia) : QString());
     ckCortesia->setChecked(m_carga.cortesia);
     ckIgnorarPeriodicidade->setChecked(m_carga.ignorarPeriodicidade);
-    edResponsavel->setText(m_carga.idResponsavel ? QString::number(m_carga.idResponsavel) : QString());
+    edResponsavel->code()->setText(m_carga.idResponsavel ? QString::number(m_carga.idResponsavel) : QString());
     edValorExame->setText(QString::number(m_carga.valorExameClinico, 'f', 2));
     if (edClienteAvulso)
-        edClienteAvulso->setText(m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
+        edClienteAvulso->code()->setText(
+            m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
     mostra(ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
     const bool convenio = m_ctx.faturamentoPorConvenio;
     mostra(cbConvenio, convenio);
@@ -266,8 +303,8 @@ CabecalhoFicha::Pedido TfrmFichaMedicaAltera::pedido() const
     p.cortesia = ckCortesia->isChecked();
     p.ignorarPeriodicidade = ckIgnorarPeriodicidade->isChecked();
     p.categoria = cbCategoria->isHidden() ? m_carga.categoria : cbCategoria->currentIndex();
-    p.idResponsavel = edResponsavel->text().toInt();
-    p.idClienteAvulso = edClienteAvulso ? edClienteAvulso->text().toInt() : m_carga.idClienteAvulso;
+    p.idResponsavel = edResponsavel->code()->text().toInt();
+    p.idClienteAvulso = edClienteAvulso ? edClienteAvulso->code()->text().toInt() : m_carga.idClienteAvulso;
     p.valorExameClinico = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(edValorExame->text());
     if (p.valorExameClinico == 0)
         p.valorExameClinico = edValorExame->text().toDouble();
@@ -289,10 +326,10 @@ void TfrmFichaMedicaAltera::ok()
         return;
     }
     if (!r.aceito) {
-        const std::pair<QString, QWidget*> campos[]
-            = { { QStringLiteral("dataExame"), dtExame }, { QStringLiteral("medico"), cbMedicoCoordenador },
-                  { QStringLiteral("guia"), edGuia }, { QStringLiteral("convenio"), cbConvenio },
-                  { QStringLiteral("valor"), edValorExame }, { QStringLiteral("cliente"), edClienteAvulso } };
+        const std::pair<QString, QWidget*> campos[] = { { QStringLiteral("dataExame"), dtExame },
+            { QStringLiteral("medico"), cbMedicoCoordenador }, { QStringLiteral("guia"), edGuia },
+            { QStringLiteral("convenio"), cbConvenio }, { QStringLiteral("valor"), edValorExame },
+            { QStringLiteral("cliente"), edClienteAvulso ? edClienteAvulso->code() : nullptr } };
         for (const auto& [nome, w] : campos)
             if (nome == r.campo && w)
                 w->setFocus();

@@ -18,6 +18,7 @@ class QPushButton;
 class TDMBase;
 namespace zk::grid {
 class DateEdit;
+class LookupBox;
 }
 
 class TfrmFichaMedicaAltera : public QDialog {
@@ -43,10 +44,10 @@ public:
     QCheckBox* ckCortesia = nullptr;
     QCheckBox* ckIgnorarPeriodicidade = nullptr;
     QLineEdit* edValorExame = nullptr;
-    QLineEdit* edResponsavel = nullptr;
+    zk::grid::LookupBox* edResponsavel = nullptr;
     QLabel* lCliente = nullptr;
     QLabel* lNomeCliente = nullptr;
-    QLineEdit* edClienteAvulso = nullptr;
+    zk::grid::LookupBox* edClienteAvulso = nullptr;
     QPushButton* bbConvenios = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbCancela = nullptr;
