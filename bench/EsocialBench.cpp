@@ -2,12 +2,28 @@
 // per employee, two exams each) converted to event XML, validated against
 // the S-1.3 schema and signed with an A1 certificate. The certificate is a
 // throw-away one made at start (not timed).
+//
+// The database's share: 1,000 S-2220 event rows built from their medical
+// records (five exams each) and validated, and the initial S-2240 run of a
+// client of 5,000 employees with three agents each in their group.
 
+#include "esocial/GeraS2220.h"
+#include "esocial/GeraS2240.h"
+#include "esocial/ValidaESocial.h"
 #include "esocial/engine/MotorESocial.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/CertificadosTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +64,135 @@ void BM_MilEventosS2220GeradosValidadosEAssinados(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * textos.size());
 }
 BENCHMARK(BM_MilEventosS2220GeradosValidadosEAssinados)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A client with its sector, function, group of three agents, two
+// professionals, and `empregados` employees with one periodic record of five
+// exams each.
+struct Banco {
+    explicit Banco(int empregados, bool fichas)
+    {
+        using namespace zk::data;
+        path = dir.filePath(QStringLiteral("ESOCIAL.FDB"));
+        QFile::copy(zktest::templateDatabase(), path);
+        ConnectionParams p;
+        p.database = path;
+        conn.open(p);
+        Transaction t(conn);
+        auto x = [&](const QString& sql, const Params& ps = {}) { Sql::exec(conn, sql, ps); };
+        x(QStringLiteral(
+            "INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CNPJ_CPF, TPINSC) VALUES (1, 'CLIENTE', 'S', "
+            "'11222333000181', 1)"));
+        x(QStringLiteral(
+            "INSERT INTO CLIENTE_SETOR (ID_CLIENTE, CODIGO, DESCRICAO, LOCALAMB, TPINSC, NRINSC) VALUES (1, 1, "
+            "'PRODUÇÃO', 1, 1, '11222333000181')"));
+        x(QStringLiteral(
+            "INSERT INTO CLIENTE_FUNCAO (ID_CLIENTE, CODIGO, DESCRICAO, ATIVIDADES_DESENVOLVIDAS) VALUES (1, 1, "
+            "'OPERADOR', 'Opera a prensa.')"));
+        x(QStringLiteral(
+            "INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE) VALUES (1, 1, 1, 2026)"));
+        x(QStringLiteral("INSERT INTO ESCOPO_FUNCOES (ID_ESCOPO, ID_FUNCAO) VALUES (1, 1)"));
+        int agente = 1;
+        for (const char* cod : { "01.01.001", "02.01.001", "05.01.001" })
+            x(QStringLiteral(
+                  "INSERT INTO ESCOPO_TABELA24_AGE_NOC (ID_CODIGO, ID_ESCOPO, COD_ESOCIALTABELA24, EPI_UTILIZA, "
+                  "EPI_EFICAZ) VALUES (:I, 1, :C, '2', 'S')"),
+                { { QStringLiteral("I"), agente++ }, { QStringLiteral("C"), QString::fromLatin1(cod) } });
+        for (int m = 1; m <= 2; ++m) {
+            x(QStringLiteral(
+                  "INSERT INTO MEDICO (ID_MEDICO, NOME, RESPREG_CPFRESP, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
+                  "VALUES (:M, 'DR. TESTE', '52998224725', '1', '12345', 'SP')"),
+                { { QStringLiteral("M"), m } });
+            x(QStringLiteral("INSERT INTO PPRA_RESP_REG_AMB (ID_CLIENTE, ID_PPRA, ID_RESP) VALUES (1, 1, :M)"),
+                { { QStringLiteral("M"), m } });
+        }
+        const char* exames[] = { "AUD", "HMG", "GLI", "RXT", "ECG" };
+        const char* codigos[] = { "0281", "0693", "0530", "0704", "0310" };
+        for (int i = 0; i < 5; ++i)
+            x(QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
+                             "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPL', :C, '-', :C, :T)"),
+                { { QStringLiteral("C"), QString::fromLatin1(exames[i]) },
+                    { QStringLiteral("T"), QString::fromLatin1(codigos[i]) } });
+        QSqlQuery emp(conn.db()), fic(conn.db()), exa(conn.db());
+        emp.prepare(
+            QStringLiteral("INSERT INTO EMPREGADO (ID_CLIENTE, CODIGO, NOME, CPF, CATEGORIA_TRABALHADOR, CODIGO_SETOR, "
+                           "CODIGO_FUNCAO, DATA_ADMISSAO) VALUES (1, ?, ?, '52998224725', '101', 1, 1, ?)"));
+        fic.prepare(
+            QStringLiteral("INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, TIPO_EXAME, DATA_EXAME, "
+                           "SITUACAO, ID_SETOR, ID_FUNCAO, ID_MEDICO_EXAMINADOR, ID_MEDICO_COORDENADOR_PCMSO) VALUES "
+                           "(?, 1, ?, '1', ?, 'A', 1, 1, 1, 2)"));
+        exa.prepare(
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) VALUES "
+                           "(?, ?, ?, 'N')"));
+        const QDateTime quando(QDate(2026, 3, 10), QTime(0, 0));
+        for (int e = 1; e <= empregados; ++e) {
+            emp.addBindValue(e);
+            emp.addBindValue(QStringLiteral("EMPREGADO %1").arg(e, 5, 10, QChar(u'0')));
+            emp.addBindValue(QDateTime(QDate(2020, 1, 6), QTime(0, 0)));
+            emp.exec();
+            if (!fichas)
+                continue;
+            fic.addBindValue(e);
+            fic.addBindValue(e);
+            fic.addBindValue(quando);
+            fic.exec();
+            for (const char* ex : exames) {
+                exa.addBindValue(e);
+                exa.addBindValue(QString::fromLatin1(ex));
+                exa.addBindValue(quando);
+                exa.exec();
+            }
+        }
+        t.commit();
+    }
+    QTemporaryDir dir;
+    QString path;
+    zk::data::Connection conn { QStringLiteral("bench_esocial") };
+};
+
+void BM_MilEventosS2220ConstruidosEValidados(benchmark::State& state)
+{
+    Banco b(1000, true);
+    for (auto _ : state) {
+        // The panel's batch over the client's records, then the validation
+        // of each event with its verdict written, as the panel does, in one
+        // unit of work.
+        eSocial::LancaEventosS2220(b.conn, 1, QDate(2026, 1, 1));
+        zk::data::Transaction t(b.conn);
+        int validos = 0;
+        for (const QSqlRecord& r : zk::data::Sql::rows(b.conn,
+                 QStringLiteral(
+                     "SELECT ID_EVENTO, ID_EMPREGADO, ID_FICHA_MEDICA FROM ES1_EVENTOS_S_2220 WHERE ID_CLIENTE = 1"))) {
+            const eSocial::Verdito v = eSocial::Valida_eSocial_S2220(
+                b.conn, r.value(0).toInt(), 1, r.value(1).toInt(), r.value(2).toInt(), 2026);
+            zk::data::Sql::exec(b.conn,
+                QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET VALIDADO = :V, SITUACAO = :S, MOTIVO_INVALIDACAO = :M "
+                               "WHERE ID_EVENTO = :E"),
+                { { QStringLiteral("V"), v.valido ? QStringLiteral("S") : QStringLiteral("N") },
+                    { QStringLiteral("S"),
+                        v.valido ? QStringLiteral("XML A GERAR") : QStringLiteral("DADOS INVÁLIDOS") },
+                    { QStringLiteral("M"), v.mensagens.join(u'\n') }, { QStringLiteral("E"), r.value(0) } });
+            validos += v.valido ? 1 : 0;
+        }
+        t.commit();
+        benchmark::DoNotOptimize(validos);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_MilEventosS2220ConstruidosEValidados)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_S2240InicialCincoMilEmpregados(benchmark::State& state)
+{
+    Banco b(5000, false);
+    eSocial::ContextoS2240 ctx;
+    ctx.anoBase = 2026;
+    ctx.inicioObrigacoes = QDate(2021, 10, 13);
+    for (auto _ : state) {
+        eSocial::ResultadoS2240 r;
+        benchmark::DoNotOptimize(eSocial::Gera_Evento_S2240(b.conn, 1, eSocial::kInicial, 0, 0, QDate(), ctx, r));
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_S2240InicialCincoMilEmpregados)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

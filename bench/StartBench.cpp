@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -140,9 +141,11 @@ int filhoReferencia(int argc, char** argv, const QString& banco)
 
 // The timed runs -------------------------------------------------------------
 
-void inicia(benchmark::State& state, const QStringList& args)
+void inicia(benchmark::State& state, const QStringList& args, const std::function<void()>& antes = {})
 {
     for (auto _ : state) {
+        if (antes)
+            antes();
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer t;
@@ -163,7 +166,12 @@ void inicia(benchmark::State& state, const QStringList& args)
 void BM_InicioAteOLogin(benchmark::State& state)
 {
     Instalacao& i = instalacao();
-    inicia(state, { QStringLiteral("--zorvik"), i.programa, i.usuario });
+    // Each child is ended at its login window without closing, which leaves
+    // its single-instance lock file behind: without this the next start
+    // would take over a dead copy's lock instead of starting as after a
+    // normal close.
+    inicia(state, { QStringLiteral("--zorvik"), i.programa, i.usuario },
+        [&i] { QFile::remove(i.usuario + QStringLiteral("/Zorvik.lock")); });
 }
 BENCHMARK(BM_InicioAteOLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 

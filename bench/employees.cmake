@@ -15,3 +15,10 @@ zk_benchmark(bench_employees_listagem
 zk_benchmark(bench_demissao
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DemissaoBench.cpp
     DEPENDS zk_employees zk_test_support)
+
+# The employee batch tools: the batch deletion of 1,000 employees with their
+# records and events over 400,000 records, and the dismissal-state
+# adjustment of a client of 5,000 employees.
+zk_benchmark(bench_lote_empregados
+    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/LoteBench.cpp
+    DEPENDS zk_employees zk_test_support)

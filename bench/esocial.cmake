@@ -1,1 +1,1 @@
-zk_benchmark(bench_esocial SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EsocialBench.cpp DEPENDS zk_esocial_engine zk_test_esocial_servico)
+zk_benchmark(bench_esocial SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EsocialBench.cpp DEPENDS zk_esocial zk_esocial_engine zk_test_esocial_servico)

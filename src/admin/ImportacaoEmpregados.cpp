@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/NumeroPasta.h"
 #include "core/SetorFuncaoPorDescricao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -286,9 +287,7 @@ Resultado importa(Connection& c, const QList<QStringList>& grade, const Opcoes& 
                 v.insert(QStringLiteral("CODIGO_SETOR"),
                          SFD::codigo(c, SFD::Tabela::Setor, o.idCliente, setor, SFD::Comparacao::SemCaixa));
             if (pastaAtual <= 0)
-                v.insert(QStringLiteral("NR_PASTA"),
-                         Sql::value(c, QStringLiteral("INSERT INTO NR_PASTA_GERAL (NR_PASTA) VALUES "
-                                                      "(NEXT VALUE FOR CODIGO_NR_PASTA_CONTRATO) RETURNING NR_PASTA")));
+                v.insert(QStringLiteral("NR_PASTA"), Geral::GeraNumeroPasta(c));
             if (escreve(DataNascimento))
                 v.insert(QStringLiteral("DATA_NASCIMENTO"), dataDaCelula(col(3), nome));
             if (escreve(Sexo))

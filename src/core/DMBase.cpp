@@ -215,8 +215,10 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
     zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
     // A local file is looked for first; a server's database only the server
     // can look for, so its absence comes as the opening's error.
-    if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database))
+    if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database)) {
+        m_conn.close(); // drops an opening begun while the file was there
         criaBancoSeAceito(cfg, p); // declined: the opening then reports it
+    }
     try {
         m_conn.open(p);
     } catch (const zk::DbError& e) {
@@ -224,6 +226,19 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
             throw;
         m_conn.open(p);
     }
+}
+
+void TDMBase::iniciaConexao()
+{
+    ConfigBD::Leitura leitura;
+    const ConfigBD cfg = ConfigBD::le(arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento), &leitura);
+    if (leitura != ConfigBD::Leitura::Lido)
+        return;
+    const zk::data::ConnectionParams p = parametrosConexao(cfg);
+    if (!cfg.remoto() && (p.database.isEmpty() || !QFileInfo::exists(p.database)))
+        return;
+    zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
+    m_conn.openAhead(p);
 }
 
 bool TDMBase::criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
@@ -331,7 +346,9 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
         return false;
     }
 
-    CheckFieldSizes();
+    // The two parameter data sets stay open from their check: the set-up
+    // opens them next anyway.
+    mostraErrosDataSets(verificaDataSets({ qParametro, qParametrosGerais }));
     Geral2::AtribuiConexao(dataSets(), *this);
     try {
         if (!qParametro->isOpen())
@@ -347,6 +364,14 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
 
 QStringList TDMBase::CheckFieldSizes(bool mostrar)
 {
+    const QStringList erros = verificaDataSets({});
+    if (mostrar)
+        mostraErrosDataSets(erros);
+    return erros;
+}
+
+QStringList TDMBase::verificaDataSets(const QList<DataSet*>& ficamAbertos)
+{
     QStringList erros;
     for (DataSet* ds : dataSets()) {
         if (ds->objectName().startsWith(QStringLiteral("qAux")) || ds->isOpen())
@@ -356,13 +381,18 @@ QStringList TDMBase::CheckFieldSizes(bool mostrar)
         } catch (const zk::Error& e) {
             erros << QStringLiteral("dataset: ") + ds->objectName() + QStringLiteral(" - ") + e.detail().section(u'\n', 0, 0);
         }
-        ds->close();
+        if (!ficamAbertos.contains(ds))
+            ds->close();
     }
-    if (mostrar && !erros.isEmpty())
-        Dialogos::mensagem(QString(), QStringLiteral("formulario: ") + objectName()
-                                          + QStringLiteral(" Foi encontrado um erro no banco de dados:\n")
-                                          + erros.join(u'\n'));
     return erros;
+}
+
+void TDMBase::mostraErrosDataSets(const QStringList& erros)
+{
+    if (!erros.isEmpty())
+        Dialogos::mensagem(QString(),
+            QStringLiteral("formulario: ") + objectName()
+                + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n'));
 }
 
 namespace Geral {

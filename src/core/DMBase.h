@@ -57,6 +57,13 @@ public:
     // Connection set-up; false means the program must end (the reason was
     // already shown).
     bool SetDatabaseConnection(const Interface& ui);
+    // Starts opening the configured database in the background
+    // (Connection::openAhead) when the settings file reads well and names a
+    // server or a local file that exists, the cases SetDatabaseConnection
+    // opens straight away, with no question first; it then takes that
+    // opening over. Shows nothing and writes nothing: whatever it finds is
+    // left for SetDatabaseConnection, which behaves as without it.
+    void iniciaConexao();
 
     // Connects `dbTolvane` with the settings (host/port of the server box,
     // the installation's user and password). A database that does not exist
@@ -212,6 +219,10 @@ private:
     mutable std::shared_ptr<Selecao> m_selecao;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     void criaDataSets();
+    // CheckFieldSizes without its message, leaving the data sets of
+    // `ficamAbertos` open when they opened; mostraErrosDataSets shows it.
+    QStringList verificaDataSets(const QList<zk::data::DataSet*>& ficamAbertos);
+    void mostraErrosDataSets(const QStringList& erros);
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);

@@ -57,10 +57,11 @@ bool TDMUpdate::Verifica_Scripts(const QString& scriptVersao, const QString& pas
     // Highest recorded number among the rows of this prefix; the number is
     // the text between the prefix and the extension.
     int ultimo = 0;
-    QSqlQuery q = exec(m_conn, QStringLiteral("SELECT ARQUIVO FROM SCRIPTS WHERE UPPER(ARQUIVO) STARTING WITH :P"),
-                       {{QStringLiteral("P"), prefixo}});
-    while (zk::data::Sql::next(m_conn, q)) {
-        const QString arq = q.value(0).toString().trimmed();
+    const auto rows = zk::data::Sql::rows(m_conn,
+        QStringLiteral("SELECT ARQUIVO FROM SCRIPTS WHERE UPPER(ARQUIVO) STARTING WITH :P"),
+        { { QStringLiteral("P"), prefixo } });
+    for (const QSqlRecord& r : rows) {
+        const QString arq = r.value(0).toString().trimmed();
         bool ok = false;
         const int n = arq.mid(5, arq.size() - 9).toInt(&ok);
         if (ok && n > ultimo)
@@ -98,12 +99,22 @@ bool TDMUpdate::scriptRegistrado(const QString& arquivo)
 
 void TDMUpdate::renumeraScripts()
 {
+    const QString leitura = QStringLiteral("SELECT ARQUIVO, NR_SCRIPT FROM SCRIPTS");
+    const auto numerada = [](const QSqlRecord& r, int nr) { return !r.value(1).isNull() && r.value(1).toInt() == nr; };
+    // Almost every start finds the numbers right: one read, no transaction.
+    // Only a wrong number opens the transaction, which reads the rows again.
+    {
+        const auto rows = zk::data::Sql::rows(m_conn, leitura);
+        int nr = 0;
+        if (std::all_of(rows.begin(), rows.end(), [&](const QSqlRecord& r) { return numerada(r, nr++); }))
+            return;
+    }
     zk::data::Transaction t(m_conn);
-    const auto rows = zk::data::Sql::rows(m_conn, QStringLiteral("SELECT ARQUIVO, NR_SCRIPT FROM SCRIPTS"));
+    const auto rows = zk::data::Sql::rows(m_conn, leitura);
     bool mudou = false;
     int nr = 0;
     for (const QSqlRecord& r : rows) {
-        if (r.value(1).isNull() || r.value(1).toInt() != nr) {
+        if (!numerada(r, nr)) {
             exec(m_conn, QStringLiteral("UPDATE SCRIPTS SET NR_SCRIPT = :N WHERE ARQUIVO = :A"),
                  {{QStringLiteral("N"), nr}, {QStringLiteral("A"), r.value(0)}});
             mudou = true;

@@ -125,9 +125,33 @@ bool CalculoPreco::clienteEhAvulso(int idCliente)
     return avulso;
 }
 
-bool CalculoPreco::selecionadoEhAvulso() const
+// The values the price-override screen stored for the record's exams, by
+// exam code; read once per record.
+const QHash<QString, Moeda>& CalculoPreco::valoresAlterados(int idCliente, int idEmpregado, int idFicha)
 {
-    return Geral2::IsSelAvulso(m_estado.razaoSocialClienteSel, m_estado.clienteAvulsoParticular);
+    const Chave chave { idFicha, QString::number(idCliente), QString::number(idEmpregado) };
+    auto it = m_valoresAlterados.find(chave);
+    if (it != m_valoresAlterados.end())
+        return *it;
+    QHash<QString, Moeda> v;
+    for (const QSqlRecord& r : zk::data::Sql::rows(m_c,
+             QStringLiteral("SELECT ID_EXAME, VALOR FROM AVULSO_VALORES WHERE ID_CLIENTE = :CLI "
+                            "AND ID_EMPREGADO = :EMP AND ID_FICHA = :FIC"),
+             { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado },
+                 { QStringLiteral("FIC"), idFicha } }))
+        v.insert(textoDe(r.value(0)).trimmed(), moeda(r.value(1)));
+    return *m_valoresAlterados.insert(chave, v);
+}
+
+// A walk-in record's complementary exam keeps the price stored for it by
+// hand when the switch lets stored values decide.
+Moeda CalculoPreco::alteradoPorExame(int idCliente, int idEmpregado, int idFicha, const QString& codigoExame, Moeda v)
+{
+    if (m_considerarFicha <= 0 || !clienteEhAvulso(idCliente))
+        return v;
+    const QHash<QString, Moeda>& alterados = valoresAlterados(idCliente, idEmpregado, idFicha);
+    const auto it = alterados.constFind(codigoExame);
+    return it == alterados.cend() ? v : *it;
 }
 
 Moeda CalculoPreco::baseComplementar(const QString& codigoExame)
@@ -320,21 +344,6 @@ Moeda CalculoPreco::calculaClinico(int idCliente, int idEmpregado, int idFicha, 
             v = Moeda();
     }
 
-    // A clinical value altered by hand for the walk-in client. Only the row
-    // of the clinical exam's own tag counts: the other rows are the record's
-    // complementary exams.
-    if (selecionadoEhAvulso() && m_considerarFicha > 0 && venda) {
-        const auto r = linha(m_c,
-                             QStringLiteral("SELECT VALOR FROM AVULSO_VALORES WHERE ID_CLIENTE = :CLI "
-                                            "AND ID_EMPREGADO = :EMP AND ID_FICHA = :FIC AND ID_EXAME = :EXA"),
-                             {{QStringLiteral("CLI"), idCliente},
-                              {QStringLiteral("EMP"), idEmpregado},
-                              {QStringLiteral("FIC"), idFicha},
-                              {QStringLiteral("EXA"), codigos.contrato}});
-        if (r)
-            v = moeda(r->value(0));
-    }
-
     // The record's own value, and the one-off client's price table.
     const bool avulso = clienteEhAvulso(idCliente);
     const bool precisaFicha = venda && (m_considerarFicha > 0 || (avulso && m_avulsoCadastrado > 0));
@@ -392,11 +401,11 @@ Moeda CalculoPreco::complementar(int idEmpregado, int idCliente, int idFicha, co
         if (r)
             v = moeda(r->value(0));
     }
-    return v;
+    return alteradoPorExame(idCliente, idEmpregado, idFicha, codigoExame, v);
 }
 
-Moeda CalculoPreco::complementar(int /*idEmpregado*/, int idCliente, int /*idFicha*/, const QString& codigoExame,
-                                 const DadosFicha& ficha)
+Moeda CalculoPreco::complementar(
+    int idEmpregado, int idCliente, int idFicha, const QString& codigoExame, const DadosFicha& ficha)
 {
     Moeda v = contratoComplementar(idCliente, codigoExame);
 
@@ -405,7 +414,7 @@ Moeda CalculoPreco::complementar(int /*idEmpregado*/, int idCliente, int /*idFic
         if (const auto t = tabelaAvulso(*ficha.idClienteAvulso, codigoExame))
             v = *t;
     }
-    return v;
+    return alteradoPorExame(idCliente, idEmpregado, idFicha, codigoExame, v);
 }
 
 Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,

@@ -2,7 +2,11 @@
 // The exam price rules: the price of one record's clinical exam and of one
 // complementary exam, from the exam catalogue, the client's contract, the
 // one-off client price table, the values stored on the record and three
-// switches of the global parameter row; the contract check of a typed
+// switches of the global parameter row (whether a record is the walk-in
+// client's is decided by the record's own client, never by the client
+// selected in the program: the clinical exam's value altered by hand is the
+// record's VALOR_EXAME_CLINICO, a complementary exam's the record's
+// AVULSO_VALORES row of that exam); the contract check of a typed
 // clinical value and the client's lives. The record screens, the ASO
 // printouts, the billing run and the receipts call them. They only read.
 //
@@ -48,7 +52,9 @@ public:
     // The run-time state the rules read.
     struct Estado {
         int idEmpresa = 0;                // TDMBase::IdEmpresaSel
-        QString razaoSocialClienteSel;    // TDMBase::RazaoSocialCliente
+        // TDMBase::RazaoSocialCliente; the prices no longer read it (they
+        // decide by the record's client), kept for the callers that fill it.
+        QString razaoSocialClienteSel;
         QString clienteAvulsoParticular;  // TDMBase::Cliente_Avulso_Particular
     };
 
@@ -95,7 +101,8 @@ private:
     void leFichas(qint64 de, qint64 ate);
     std::optional<Moeda> tabelaAvulso(int idClienteAvulso, const QString& exame);
     bool clienteEhAvulso(int idCliente);
-    bool selecionadoEhAvulso() const;
+    const QHash<QString, Moeda>& valoresAlterados(int idCliente, int idEmpregado, int idFicha);
+    Moeda alteradoPorExame(int idCliente, int idEmpregado, int idFicha, const QString& codigoExame, Moeda v);
 
     zk::data::Connection& m_c;
     Estado m_estado;
@@ -116,6 +123,7 @@ private:
     QHash<QString, std::pair<Moeda, Moeda>> m_catalogoComplementar; // COMPLEMENT, by code
     QHash<int, bool> m_avulso;
     QHash<Chave, std::optional<Moeda>> m_tabelaAvulso; // one-off client, exam
+    QHash<Chave, QHash<QString, Moeda>> m_valoresAlterados; // record, client, employee
     QHash<QString, CodigosTipoExame> m_codigos; // by exam type
     // A record read by block: its keys as stored (null ones as nullopt).
     struct FichaLida {

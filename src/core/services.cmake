@@ -10,6 +10,7 @@ set(ZK_CORE_SERVICE_SOURCES
     GeralAuditoria.h GeralAuditoria.cpp
     FichaMedicaDependentes.h FichaMedicaDependentes.cpp
     MarcaDemissao.h MarcaDemissao.cpp
+    NumeroPasta.h NumeroPasta.cpp
     GeralNumeracao.h GeralNumeracao.cpp
     ListaChamada.h ListaChamada.cpp
     GeralVacinas.h GeralVacinas.cpp

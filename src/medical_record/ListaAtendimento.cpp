@@ -1,7 +1,6 @@
 #include "medical_record/ListaAtendimento.h"
 
 #include "core/GeralLookups.h"
-#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -119,57 +118,6 @@ QVector<Linha> linhas(
         r.push_back(l);
     }
     return r;
-}
-
-int LancaListaChamada(zk::data::Connection& c, int idFicha)
-{
-    zk::data::Transaction t(c);
-    const auto f = Sql::rows(c,
-        QStringLiteral("SELECT ID_CLIENTE, ID_EMPREGADO, DATA_EXAME, TIPO_EXAME, ID_MEDICO_EXAMINADOR, ID_ATENDENTE, "
-                       "STATUS_ATENDIDO, ID_CLIENTE_AVULSO, PRONTO_PARA_ATENDIMENTO, HORA_EXAME, HORA_CADASTRO, "
-                       "HORA_ATENDIMENTO, HORA_A_LIBERAR_ASO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
-        { { QStringLiteral("F"), idFicha } });
-    if (f.empty())
-        throw zk::Error(QStringLiteral("Ficha médica não encontrada."), QString::number(idFicha));
-    const QSqlRecord& r = f.front();
-    const QDate dia = r.value(2).toDateTime().date();
-    zk::data::Params v { { QStringLiteral("C"), r.value(0) }, { QStringLiteral("E"), r.value(1) },
-        { QStringLiteral("D"), dia }, { QStringLiteral("T"), txt(r.value(3)) } };
-    const QVariant existente = Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 ID_CHAMADA FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :E AND ID_CLIENTE = :C "
-                       "AND DATA_EXAME = :D AND TIPO_DE_EXAME = :T ORDER BY ID_CHAMADA"),
-        v);
-    const bool nova = !existente.isValid() || existente.isNull();
-    const int id = nova ? static_cast<int>(Sql::nextId(c, QStringLiteral("CODIGO_CHAMADA"))) : existente.toInt();
-    v.insert(QStringLiteral("ID"), id);
-    v.insert(QStringLiteral("FIC"), idFicha);
-    v.insert(QStringLiteral("MED"), r.value(4));
-    v.insert(QStringLiteral("USU"), r.value(5));
-    v.insert(QStringLiteral("ATE"), r.value(6));
-    v.insert(QStringLiteral("AV"), r.value(7));
-    v.insert(QStringLiteral("PRONTO"), num(r.value(8)) == 1 ? 1 : 0);
-    v.insert(QStringLiteral("HORA"), r.value(9));
-    v.insert(QStringLiteral("HCAD"), r.value(10));
-    v.insert(QStringLiteral("HATE"), r.value(11));
-    v.insert(QStringLiteral("HLIB"), r.value(12));
-    if (nova)
-        Sql::exec(c,
-            QStringLiteral(
-                "INSERT INTO LISTA_CHAMADA (ID_CHAMADA, ID_CLIENTE, ID_EMPREGADO, DATA_EXAME, TIPO_DE_EXAME, "
-                "ID_FICHA, ID_MEDICO, ID_USUARIO, ATENDIDO, ID_CLIENTE_AVULSO, PRONTO_PARA_ATENDIMENTO, HORA, "
-                "HORA_CADASTRO, HORA_ATENDIMENTO, HORA_A_LIBERAR_ASO) VALUES (:ID, :C, :E, :D, :T, :FIC, "
-                ":MED, :USU, :ATE, :AV, :PRONTO, :HORA, :HCAD, :HATE, :HLIB)"),
-            v);
-    else
-        Sql::exec(c,
-            QStringLiteral("UPDATE LISTA_CHAMADA SET ID_CLIENTE = :C, ID_EMPREGADO = :E, DATA_EXAME = :D, "
-                           "TIPO_DE_EXAME = :T, ID_FICHA = :FIC, ID_MEDICO = :MED, ID_USUARIO = :USU, ATENDIDO = :ATE, "
-                           "ID_CLIENTE_AVULSO = :AV, PRONTO_PARA_ATENDIMENTO = :PRONTO, HORA = :HORA, "
-                           "HORA_CADASTRO = :HCAD, HORA_ATENDIMENTO = :HATE, HORA_A_LIBERAR_ASO = :HLIB "
-                           "WHERE ID_CHAMADA = :ID"),
-            v);
-    t.commit();
-    return id;
 }
 
 bool alternaPronto(zk::data::Connection& c, const Linha& l)

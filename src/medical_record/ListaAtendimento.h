@@ -49,13 +49,6 @@ QString status(const QString& atendido);
 QVector<Linha> linhas(
     zk::data::Connection& c, const QDate& dia, Mostrar mostrar, Ordem ordem, const QString& clienteAvulsoParticular);
 
-// The record save's row of the call list: adds the record's LISTA_CHAMADA
-// row, or updates the one of its client, employee, date and exam type, with
-// the record's columns. Works in a savepoint of the caller's transaction and
-// throws on failure (the save rolls back and reports). Returns the row's
-// ID_CHAMADA.
-int LancaListaChamada(zk::data::Connection& c, int idFicha);
-
 // Managed mode: flips the record's PRONTO_PARA_ATENDIMENTO in its own
 // transaction (a savepoint inside a caller's); false when the record is gone.
 bool alternaPronto(zk::data::Connection& c, const Linha& l);

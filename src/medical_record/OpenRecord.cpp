@@ -44,9 +44,9 @@ const QStringList& colunasFicha(zk::data::Connection& c)
     return colunas;
 }
 
-// One UPDATE of the record with the given columns (names checked against
-// the table's own list).
-void atualiza(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+} // namespace
+
+void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
 {
     if (colunas.isEmpty())
         return;
@@ -66,8 +66,6 @@ void atualiza(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
         QStringLiteral("UPDATE FICHA_MEDICA SET %1 WHERE ID_FICHA = :ZK_ID").arg(sets.join(QStringLiteral(", "))),
         params);
 }
-
-} // namespace
 
 void OpenRecord::define(const QString& coluna, const QVariant& v)
 {
@@ -408,7 +406,7 @@ OpenRecord OpenRecord::cria(
         }
         if (InstalacaoFicha::variante("VARIANTE_D"))
             colunas.insert(QStringLiteral("FATURAR"), 1);
-        atualiza(c, id, colunas);
+        atualizaFicha(c, id, colunas);
         // The employee moves with the record (history row, admission codes).
         if (pedido.mudancaFuncao)
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
@@ -444,12 +442,6 @@ OpenRecord OpenRecord::cria(
     return f;
 }
 
-bool gravaFicha(TDMBase&, OpenRecord&)
-{
-    Dialogos::erro(QStringLiteral("A gravação da ficha médica ainda não está disponível nesta versão."));
-    return false;
-}
-
 bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario)
 {
     const QVariant func = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_FUNCIONARIO FROM OPERADORES WHERE NOME = :N"),
@@ -462,7 +454,12 @@ bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nom
         *nomeUsuario = nome;
     if (nome.isEmpty())
         return false;
-    const QString tipo = txt(Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 TIPO FROM MEDICO WHERE NOME = :N"), { { QStringLiteral("N"), nome } }));
+    // A physician only when exactly one active professional has the name.
+    const auto medicos
+        = Sql::rows(c, QStringLiteral("SELECT TIPO FROM MEDICO WHERE NOME = :N AND (INATIVO IS NULL OR INATIVO <> 1)"),
+            { { QStringLiteral("N"), nome } });
+    if (medicos.size() != 1)
+        return false;
+    const QString tipo = txt(medicos.front().value(0));
     return tipo == QLatin1String("M") || tipo == QLatin1String("P");
 }

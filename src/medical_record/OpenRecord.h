@@ -111,6 +111,8 @@ public:
     const QVariantMap& carregados() const { return m_carregados; }
     // The columns whose value differs from the loaded one.
     QStringList alteradas() const;
+    // The save stored the values: they are the loaded ones from now on.
+    void confirmaGravacao() { m_carregados = m_valores; }
 
     // The editor's state ------------------------------------------------------
     bool INCLUSAO = false;
@@ -200,15 +202,13 @@ private:
 // as non-examiners, by name.
 QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c);
 
-// The save the editor calls ("&Grava / Imprime", and Yes at the closing
-// question): writes the open record with what it holds in one transaction.
-// True when saved; false, nothing written, when it is not possible (the
-// message was shown). Until the record save exists it says so and saves
-// nothing.
-bool gravaFicha(TDMBase& dm, OpenRecord& ficha);
+// One UPDATE of the record with the given columns (names checked against
+// the table's own list), in the caller's transaction.
+void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas);
 
-// The logged operator is a health professional: its staff row's name is a
-// MEDICO of TIPO "M" or "P". `nomeUsuario` receives the staff name.
+// The logged operator is a health professional: its staff row's name is
+// the name of exactly one active MEDICO, of TIPO "M" or "P". `nomeUsuario`
+// receives the staff name.
 bool IsMedico(zk::data::Connection& c, const QString& nomeOperador, QString* nomeUsuario = nullptr);
 
 // The risk-agent catalogue of the risks page: the agents of the letter and

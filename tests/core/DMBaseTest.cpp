@@ -216,6 +216,79 @@ TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProbl
     EXPECT_FALSE(texto.contains(QStringLiteral("rede"))) << texto.toStdString();
 }
 
+// Opening the database ahead (iniciaConexao, while the first window
+// paints) changes nothing the user sees: each start shows the same messages
+// in the same order and ends the same way as without it.
+TEST(DMBaseStartTest, OpeningAheadShowsAndEndsAsTheStartWithoutIt)
+{
+    struct Caso {
+        const char* nome;
+        std::function<ConfigBD(const QString& pasta)> configura;
+        QList<Dialogos::Botao> respostas;
+    };
+    const auto local = [](const QString& banco) {
+        ConfigBD cfg;
+        cfg.banco = banco;
+        cfg.empresa = QStringLiteral("X");
+        return cfg;
+    };
+    const Caso casos[] = {
+        { "banco local",
+            [&](const QString& pasta) {
+                const QString banco = pasta + QStringLiteral("/BANCO.FDB");
+                EXPECT_TRUE(QFile::copy(zktest::templateDatabase(), banco));
+                QFile(banco).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                return local(banco);
+            },
+            {} },
+        { "arquivo local ausente, criação recusada",
+            [&](const QString& pasta) { return local(pasta + QStringLiteral("/NAO_EXISTE.FDB")); },
+            { Dialogos::Botao::Nao } },
+        { "arquivo cortado",
+            [&](const QString& pasta) {
+                const QString banco = pasta + QStringLiteral("/CORTADO.FDB");
+                EXPECT_TRUE(QFile::copy(zktest::templateDatabase(), banco));
+                QFile f(banco);
+                EXPECT_TRUE(f.resize(f.size() / 2));
+                return local(banco);
+            },
+            {} },
+        { "servidor que não responde",
+            [](const QString&) {
+                ConfigBD cfg;
+                cfg.servidor = QStringLiteral("127.0.0.1");
+                cfg.tipoConexao = 1;
+                cfg.banco = QStringLiteral("/nao/existe.fdb");
+                cfg.empresa = QStringLiteral("X");
+                return cfg;
+            },
+            {} },
+    };
+    qputenv("ISC_USER", "SYSDBA");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QStringList mostrados[2];
+        bool resultado[2] = {};
+        for (int antes = 0; antes < 2; ++antes) {
+            zktest::DialogosGuard dialogos;
+            for (Dialogos::Botao b : caso.respostas)
+                dialogos->respostas.enqueue(b);
+            QTemporaryDir tmp;
+            caso.configura(tmp.path()).grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
+            TDMBase dm({ tmp.path(), tmp.path(), {} });
+            if (antes)
+                dm.iniciaConexao();
+            resultado[antes] = dm.SetDatabaseConnection({});
+            // Each run has its own folder, which the messages name.
+            mostrados[antes] = dialogos->textos().replaceInStrings(tmp.path(), QStringLiteral("<pasta>"));
+        }
+        // The good database opens silently; every other start says why it ends.
+        EXPECT_EQ(resultado[0], mostrados[0].isEmpty()) << mostrados[0].join(u'|').toStdString();
+        EXPECT_EQ(resultado[1], resultado[0]);
+        EXPECT_EQ(mostrados[1].join(u'|').toStdString(), mostrados[0].join(u'|').toStdString());
+    }
+}
+
 TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
 {
     zktest::DialogosGuard dialogos;

@@ -164,6 +164,48 @@ TEST_F(PrecosTest, HandAlteredComplementaryValuesDoNotPriceTheClinicalExam)
     EXPECT_EQ(calculo(QStringLiteral("AVULSO")).clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(90));
 }
 
+// Whether a record is the walk-in client's is the record's own client, not
+// the client selected in the program: a run over several clients prices a
+// walk-in record alike whoever is selected. The hand-altered clinical value
+// is the record's VALOR_EXAME_CLINICO; a complementary exam takes the
+// record's AVULSO_VALORES row of that exam (what the price-override screen
+// stores), with either way of reading the record.
+TEST_F(PrecosTest, WalkInRecordPricedByItsOwnClientWhoeverIsSelected)
+{
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 1);
+    for (const char* exame : { "ADM", "AUD" })
+        sql(QStringLiteral("INSERT INTO AVULSO_VALORES (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_EXAME, VALOR) "
+                           "VALUES (20, 200, 1, :E, 13)"),
+            { { QStringLiteral("E"), QString::fromLatin1(exame) } });
+    CalculoPreco::DadosFicha dados;
+    dados.valorExameClinico = reais(75);
+    dados.idClienteAvulso = 7;
+    for (const char* selecionado : { "AVULSO", "CLIENTE COM CONTRATO", "" }) {
+        SCOPED_TRACE(selecionado);
+        CalculoPreco calc = calculo(QString::fromLatin1(selecionado));
+        EXPECT_EQ(calc.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(75));
+        EXPECT_EQ(calc.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda, dados), reais(75));
+        EXPECT_EQ(calc.complementar(200, 20, 1, QStringLiteral("AUD")), reais(13));
+        EXPECT_EQ(calc.complementar(200, 20, 1, QStringLiteral("AUD"), dados), reais(13));
+        EXPECT_EQ(calc.complementar(200, 20, 1, QStringLiteral("ACU")), reais(25)); // no row: catalogue
+        // Another client's record with the same keys is not the walk-in client's.
+        EXPECT_EQ(calc.complementar(100, 10, 2, QStringLiteral("AUD")), reais(33));
+    }
+    // A record without a clinical value of its own: the catalogue's, never
+    // the AVULSO_VALORES row of the clinical exam's tag.
+    sql(QStringLiteral("UPDATE FICHA_MEDICA SET VALOR_EXAME_CLINICO = 0 WHERE ID_FICHA = 1"));
+    dados.valorExameClinico = Moeda();
+    for (const char* selecionado : { "AVULSO", "CLIENTE COM CONTRATO" }) {
+        SCOPED_TRACE(selecionado);
+        CalculoPreco calc = calculo(QString::fromLatin1(selecionado));
+        EXPECT_EQ(calc.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda), reais(90));
+        EXPECT_EQ(calc.clinico(20, 200, 1, QStringLiteral("0"), ModoPreco::Venda, dados), reais(90));
+    }
+    // Without the switch the stored values play no part.
+    parametro(QStringLiteral("CONSIDERAR_VLR_EXAME_FICHA_MED"), 0);
+    EXPECT_EQ(calculo(QStringLiteral("AVULSO")).complementar(200, 20, 1, QStringLiteral("AUD")), reais(40));
+}
+
 TEST_F(PrecosTest, ComplementaryPriceAndCatalogueFallback)
 {
     CalculoPreco calc = calculo();

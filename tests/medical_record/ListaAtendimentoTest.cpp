@@ -4,6 +4,7 @@
 #include "medical_record/ListaAtendimento.h"
 
 #include "core/ListaChamada.h"
+#include "medical_record/GravacaoFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -145,30 +146,33 @@ TEST_F(ListaAtendimentoTest, ProntoAlternaEReadmissaoRecusaAbertura)
         LA::recusaAbertura(db(), l), QStringLiteral("Arquivo vazio. Impossível acessar a evolução da ficha médica"));
 }
 
-TEST_F(ListaAtendimentoTest, LancamentoDaGravacaoAtualizaSuaLinha)
+TEST_F(ListaAtendimentoTest, LancamentoDaGravacaoAtualizaSuaLinhaNaLista)
 {
+    // The save's row of the call list, as the screen reads it.
     const int f = ficha("ANA", "N");
-    const auto linhasDe = [this] {
-        return Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE DATA_EXAME = :D"),
-            { { QStringLiteral("D"), dia } })
-            .toInt();
+    const auto chamadas = [this] {
+        QVector<int> r;
+        for (const auto& l : lista(LA::Mostrar::Todos))
+            r << l.idChamada;
+        return r;
     };
-    const int id = LA::LancaListaChamada(db(), f);
-    EXPECT_EQ(linhasDe(), 1);
+    GravacaoFicha::LancaListaChamada(db(), f);
+    const auto uma = chamadas();
+    ASSERT_EQ(uma.size(), 1);
     // Saved again (now attended): the same row follows the record.
     Sql::exec(db(),
         QStringLiteral(
             "UPDATE FICHA_MEDICA SET STATUS_ATENDIDO = 'S', PRONTO_PARA_ATENDIMENTO = 1 WHERE ID_FICHA = :F"),
         { { QStringLiteral("F"), f } });
-    EXPECT_EQ(LA::LancaListaChamada(db(), f), id);
-    EXPECT_EQ(linhasDe(), 1);
+    GravacaoFicha::LancaListaChamada(db(), f);
+    EXPECT_EQ(chamadas(), uma);
     const auto l = lista(LA::Mostrar::Atendidos);
     ASSERT_EQ(l.size(), 1);
     EXPECT_TRUE(l[0].pronto);
+    EXPECT_EQ(l[0].status, QStringLiteral("Atendido"));
     // A new exam type adds its row; the old one stays until the next rebuild.
     Sql::exec(db(), QStringLiteral("UPDATE FICHA_MEDICA SET TIPO_EXAME = '5' WHERE ID_FICHA = :F"),
         { { QStringLiteral("F"), f } });
-    EXPECT_NE(LA::LancaListaChamada(db(), f), id);
-    EXPECT_EQ(linhasDe(), 2);
-    EXPECT_THROW(LA::LancaListaChamada(db(), f + 999), zk::Error);
+    GravacaoFicha::LancaListaChamada(db(), f);
+    EXPECT_EQ(chamadas().size(), 2);
 }

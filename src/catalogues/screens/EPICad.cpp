@@ -1,11 +1,11 @@
 #include "catalogues/screens/EPICad.h"
 
 #include "catalogues/EquipamentosProtecao.h"
-#include "catalogues/screens/CaixaImagem.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
 #include "core/Selecao.h"
+#include "core/screens/CaixaImagem.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"

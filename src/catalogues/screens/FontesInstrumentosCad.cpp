@@ -1,8 +1,8 @@
 #include "catalogues/screens/FontesInstrumentosCad.h"
 
-#include "catalogues/screens/CaixaImagem.h"
 #include "core/DMBase.h"
 #include "core/Selecao.h"
+#include "core/screens/CaixaImagem.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 

@@ -11,8 +11,10 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp FabricaTela.h
     Formulario.h Formulario.cpp
+    CaixaImagem.h CaixaImagem.cpp
     Seletor.h Seletor.cpp
     GeradorQRCode.h GeradorQRCode.cpp
     ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
+    SelecaoLista.h SelecaoLista.cpp
 )

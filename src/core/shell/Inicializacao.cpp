@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -50,6 +52,23 @@ int inteiro(const QSettings& ini, const QString& chave, int padrao)
     bool ok = false;
     const int v = ini.value(chave, QString::number(padrao)).toString().trimmed().toInt(&ok);
     return ok ? v : padrao;
+}
+
+// The faces of the application font the login window is the first to use
+// (plain, and bold italic for the version): loaded while the database opens
+// on its worker thread, when the start-up would only wait, instead of after
+// it.
+void carregaFontesDoLogin()
+{
+    QImage folha(240, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&folha);
+    QFont fonte = QApplication::font();
+    p.setFont(fonte);
+    p.drawText(0, 16, QStringLiteral("Usuário Senha Ok"));
+    fonte.setBold(true);
+    fonte.setItalic(true);
+    p.setFont(fonte);
+    p.drawText(0, 36, QStringLiteral("Versão"));
 }
 
 } // namespace
@@ -128,21 +147,27 @@ bool Sequencia::para(const QString& etapa)
 bool Sequencia::instanciaUnica()
 {
     m_instancia = std::make_unique<InstanciaUnica>(m_caminhos.pastaUsuario);
-    if (m_instancia->adquire()) {
-        QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
-            // Another copy of this user asked us to close: no question, nothing saved.
-            Geral::SetFinalizarAplicacao(true);
-            if (m_principal)
-                m_principal->FinalizarAplicacao = true;
-            QCoreApplication::exit(0);
-        });
-        return true;
-    }
+    return m_instancia->trava();
+}
+
+void Sequencia::escutaSegundaCopia()
+{
+    m_instancia->escuta();
+    QObject::connect(m_instancia.get(), &InstanciaUnica::fechamentoPedido, m_instancia.get(), [this] {
+        // Another copy of this user asked us to close: no question, nothing saved.
+        Geral::SetFinalizarAplicacao(true);
+        if (m_principal)
+            m_principal->FinalizarAplicacao = true;
+        QCoreApplication::exit(0);
+    });
+}
+
+void Sequencia::segundaCopia()
+{
     const auto r = Dialogos::pergunta(QStringLiteral("Atenção"), kSegundaCopia, Dialogos::Icone::Aviso,
                                       {Dialogos::Botao::Sim, Dialogos::Botao::Nao}, Dialogos::Botao::Nao);
     if (r == Dialogos::Botao::Sim)
         m_instancia->pedeFechamento();
-    return false;
 }
 
 void Sequencia::modeloPadrao(bool iniExistia)
@@ -185,10 +210,12 @@ bool Sequencia::inserePadroes()
     return true;
 }
 
-bool Sequencia::tabelaOperadores()
+bool Sequencia::tabelaOperadores(int& operadores)
 {
     auto& c = m_dm->dbTolvane();
-    if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() > 0)
+    const auto conta = [&c] { return Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt(); };
+    operadores = conta();
+    if (operadores > 0)
         return true;
     try {
         zk::data::Transaction t(c);
@@ -205,12 +232,25 @@ bool Sequencia::tabelaOperadores()
         Dialogos::erro(QStringLiteral("Não foi possível preparar a tabela de usuários.\n\n") + e.message());
         return false;
     }
+    operadores = conta();
     return true;
 }
 
 bool Sequencia::prepara()
 {
     try {
+        // 3: one copy per user. The lock is taken before the first window
+        // (a second copy still asks its question over it), so that the first
+        // copy's database can start opening while that window paints: the
+        // engine's start is the longest step before the login. Listening
+        // for a second copy's request waits until the opening has begun.
+        const bool primeira = instanciaUnica();
+        if (primeira) {
+            m_dm = std::make_unique<TDMBase>(
+                TDMBase::Opcoes { m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento });
+            m_dm->iniciaConexao();
+            escutaSegundaCopia();
+        }
         // 1-2: argument and information splash.
         std::unique_ptr<TfrmSplashInf> splashInf;
         if (m_telas.splash) {
@@ -218,9 +258,10 @@ bool Sequencia::prepara()
             splashInf->show();
             splashInf->repaint();
         }
-        // 3: one copy per user.
-        if (!instanciaUnica())
+        if (!primeira) {
+            segundaCopia();
             return para(QStringLiteral("instancia"));
+        }
         // 5-7: dates, colours, title, INI file.
         Geral::OpcoesRegionais();
         const QString ini = Geral::ArquivoIniUsuario(m_caminhos.pastaUsuario);
@@ -230,7 +271,8 @@ bool Sequencia::prepara()
         modeloPadrao(iniExistia);
         QApplication::setApplicationDisplayName(QStringLiteral("VELMORAWORK - O Software de Saúde e Segurança do Trabalhador"));
 
-        // 8: main window (its creation checks the eSocial adapter), then the base data module.
+        // 8: main window (its creation checks the eSocial adapter), then the base data module
+        // (created with the lock, its connection on its way).
         // Its menus and toolbar wait for the login, which needs neither.
         m_principal = std::make_unique<TfrmPrincipal>(TfrmPrincipal::Montagem::Adiada);
         m_principal->ConfigBD = m_caminhos.argumento;
@@ -240,7 +282,8 @@ bool Sequencia::prepara()
             Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
             return para(QStringLiteral("esocial"));
         }
-        m_dm = std::make_unique<TDMBase>(TDMBase::Opcoes{m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento});
+        if (m_dm->dbTolvane().openingAhead())
+            carregaFontesDoLogin();
         m_principal->ligaDados(m_dm.get());
         TDMBase::Interface ui;
         ui.telaConfiguracao = m_telas.telaConfiguracao;
@@ -290,9 +333,10 @@ bool Sequencia::prepara()
         m_dm->UsuarioCorreto = false;
 
         // 16-17: operator table.
-        if (!tabelaOperadores())
+        int operadores = 0;
+        if (!tabelaOperadores(operadores))
             return para(QStringLiteral("operadores"));
-        int estado = Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() == 0 ? 1 : 0;
+        int estado = operadores == 0 ? 1 : 0;
         const auto supervisor = [&] {
             return Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE NOME = :N"),
                               {{QStringLiteral("N"), QStringLiteral("SUPERVISOR")}})

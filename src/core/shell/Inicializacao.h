@@ -82,8 +82,11 @@ public:
 private:
     bool para(const QString& etapa);
     bool instanciaUnica();
+    void escutaSegundaCopia();
+    void segundaCopia();
     void modeloPadrao(bool iniExistia);
-    bool tabelaOperadores();
+    // Fills an empty operator table; `operadores` is then the table's count.
+    bool tabelaOperadores(int& operadores);
     bool inserePadroes();
 
     Caminhos m_caminhos;

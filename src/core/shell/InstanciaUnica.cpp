@@ -69,12 +69,25 @@ bool InstanciaUnica::escutando() const
 
 bool InstanciaUnica::adquire()
 {
+    if (!trava())
+        return false;
+    escuta();
+    return true;
+}
+
+bool InstanciaUnica::trava()
+{
     zk::os::createPrivateFolder(m_pasta);
     m_lock = std::make_unique<QLockFile>(QDir(m_pasta).filePath(QStringLiteral("Zorvik.lock")));
     m_lock->setStaleLockTime(0);
     m_primeira = m_lock->tryLock(0);
-    if (!m_primeira)
-        return false;
+    return m_primeira;
+}
+
+void InstanciaUnica::escuta()
+{
+    if (!m_primeira || m_servidor)
+        return;
     m_servidor = std::make_unique<QLocalServer>();
     m_servidor->setSocketOptions(QLocalServer::UserAccessOption);
     QStringList falhas;
@@ -88,7 +101,7 @@ bool InstanciaUnica::adquire()
     if (!m_servidor->isListening()) {
         qWarning().noquote() << "single instance: not listening, a second copy cannot ask this one to close:"
                              << falhas.join(QStringLiteral("; "));
-        return true;
+        return;
     }
     connect(m_servidor.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = m_servidor->nextPendingConnection()) {
@@ -108,7 +121,6 @@ bool InstanciaUnica::adquire()
             });
         }
     });
-    return true;
 }
 
 bool InstanciaUnica::pedeFechamento(int esperaMs)

@@ -29,8 +29,14 @@ public:
     ~InstanciaUnica() override;
 
     // True when this copy now holds the lock (and listens for requests when
-    // it could).
+    // it could): trava(), then escuta().
     bool adquire();
+    // The two halves of adquire(), for a start-up that has work to begin
+    // between them: taking the lock (true when this copy holds it), and
+    // listening for requests (only once the lock is held; the requests are
+    // served by the event loop, so listening a little later loses none).
+    bool trava();
+    void escuta();
     bool primeira() const { return m_primeira; }
     // True while this copy listens for requests from a second copy.
     bool escutando() const;

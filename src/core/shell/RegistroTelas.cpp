@@ -6,13 +6,16 @@
 #include "admin/screens/PreviewFR4.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/TelasManutencao.h"
+#include "billing/screens/TelasFaturamento.h"
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/shell/TelasPendentes.h"
 #include "core/shell/TelasPrincipal.h"
+#include "esocial/screens/TelasESocial.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"
+#include "printing/screens/TelasImpressao.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
 #include "platform/report/PreviewView.h"
@@ -90,9 +93,12 @@ void registraTelasDoSistema()
     registraTelasCatalogos();
     registraTelasPcmso();
     registraTelasFicha();
+    registraTelasImpressao();
     registraTelasAgendamento();
+    registraTelasESocial();
     registraTelasEmpresa();
     registraTelasManutencao();
+    registraTelasFaturamento();
     registraGeradorQRCode();
     registraTelasPrincipal();
     registraAberturasDoSistema();

@@ -1,5 +1,7 @@
 #include "medical_record/screens/FichaMedicaCad.h"
 
+#include "medical_record/GravacaoFicha.h"
+
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -846,7 +848,10 @@ void TfrmFichaMedicaCad::mostraFicha()
     const bool faturaVariante = varianteD && f.empregado.idCliente == InstalacaoFicha::ClienteVarianteFaturamento();
     zk::grid::FormBuilder::setFieldVisible(
         cbFaturar, faturaVariante || f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") != 0);
-    cbFaturar->setCurrentIndex(f.valor(QStringLiteral("FATURAR")).toInt() == 1 ? 0 : 1);
+    // An undecided record of agreement billing shows no choice, so the save asks for one.
+    const int faturar = f.valor(QStringLiteral("FATURAR")).toInt();
+    const bool indeciso = !varianteD && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && faturar != 1 && faturar != 2;
+    cbFaturar->setCurrentIndex(faturar == 1 ? 0 : indeciso ? -1 : 1);
     // The prices: hidden by the parameter except for the walk-in client.
     const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
         || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;
@@ -1503,7 +1508,38 @@ bool TfrmFichaMedicaCad::grava()
     if (!m_ficha)
         return false;
     colhe();
-    return gravaFicha(m_dm, *m_ficha);
+    GravacaoFicha::Tela tela;
+    tela.medicoAtual = cbMedicoAtual->currentText();
+    tela.indiceApto = rbApto->isChecked() ? 0 : rbInapto->isChecked() ? 1 : rbAguardando->isChecked() ? 2 : -1;
+    tela.indiceFaturar = cbFaturar->currentIndex();
+    tela.asoModeloCliente = cgAsoModeloCliente->isChecked();
+    tela.nomeCliente = lCliente->text();
+    TiposFicha::Aptidoes a {};
+    for (int k = 0; k < 5; ++k)
+        a[k] = rbMensagem[k]->isChecked();
+    for (int k = 0; k < 12; ++k)
+        a[5 + k] = cgAptidao[k]->isChecked();
+    tela.aptidoes = a;
+    // No click reaches the editor while the save runs.
+    setEnabled(false);
+    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela);
+    setEnabled(true);
+    if (r.gravada)
+        return true;
+    if (r.restauraExaminador)
+        cbMedicoAtual->setCurrentText(m_ficha->MedicoExaminadorAnterior);
+    if (r.limpaConclusao)
+        dbeDataConclusao->setDate(QDate());
+    if (!r.pagina.isEmpty())
+        if (QWidget* p = findChild<QWidget*>(r.pagina))
+            pcPrincipal->setCurrentWidget(p);
+    if (!r.subpagina.isEmpty())
+        if (QWidget* p = findChild<QWidget*>(r.subpagina))
+            pcConclusaoDetalhe->setCurrentWidget(p);
+    if (!r.foco.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(r.foco); w && w->isEnabled() && w->isVisible())
+            w->setFocus();
+    return false;
 }
 
 void TfrmFichaMedicaCad::done(int r)

@@ -12,7 +12,7 @@
 // dialog its request (abreExistente). Every opening builds a fresh editor
 // over a fresh OpenRecord; opening an existing record writes nothing. The
 // pages follow the record's exam type (EditorFicha). Closing asks
-// "Edíção pendente. Deseja gravar?"; "Sim" saves through gravaFicha.
+// "Edíção pendente. Deseja gravar?"; "Sim" saves (GravacaoFicha).
 
 #include "medical_record/OpenRecord.h"
 

@@ -6,9 +6,20 @@
 #include "platform/data/StatementCache.h"
 
 #include <QDebug>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+
+#include <exception>
+#include <thread>
 
 namespace zk::data {
+
+struct Connection::Ahead {
+    ConnectionParams params;
+    std::thread worker;
+    std::exception_ptr error;
+};
 
 Connection::Connection(const QString& name)
     : m_name(name)
@@ -25,7 +36,50 @@ Connection::~Connection()
 
 void Connection::open(const ConnectionParams& params)
 {
+    waitAhead();
+    if (const std::unique_ptr<Ahead> ahead = std::move(m_ahead); ahead && ahead->params == params) {
+        // What close() would drop, nothing having used the connection yet;
+        // the attachment itself stays.
+        clearStatements();
+        m_depth = 0;
+        if (ahead->error)
+            std::rethrow_exception(ahead->error);
+        return;
+    }
     close();
+    attach(params);
+}
+
+void Connection::openAhead(const ConnectionParams& params)
+{
+    if (m_ahead || QSqlDatabase::contains(m_name))
+        return;
+    auto ahead = std::make_unique<Ahead>();
+    ahead->params = params;
+    Ahead* a = ahead.get();
+    QThread* home = QThread::currentThread();
+    a->worker = std::thread([this, a, home] {
+        try {
+            attach(a->params);
+        } catch (...) {
+            a->error = std::current_exception();
+        }
+        // Qt lets a connection be used only on the thread its driver lives
+        // on: from now on the caller's.
+        if (QSqlDriver* driver = QSqlDatabase::database(m_name, false).driver())
+            driver->moveToThread(home);
+    });
+    m_ahead = std::move(ahead);
+}
+
+void Connection::waitAhead() const
+{
+    if (m_ahead && m_ahead->worker.joinable())
+        m_ahead->worker.join();
+}
+
+void Connection::attach(const ConnectionParams& params)
+{
     m_params = params;
     QSqlDatabase db = QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false)
                                                      : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
@@ -81,6 +135,8 @@ void Connection::releaseReader()
 
 void Connection::close()
 {
+    waitAhead();
+    m_ahead.reset();
     clearStatements();
     // The engine refuses to detach with a transaction open.
     firebird::endReader(m_reader);
@@ -97,6 +153,7 @@ void Connection::close()
 
 bool Connection::isOpen() const
 {
+    waitAhead();
     return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
@@ -132,6 +189,7 @@ void Connection::dropStateOfLostHandle()
 
 QSqlDatabase Connection::db() const
 {
+    waitAhead();
     return QSqlDatabase::database(m_name, false);
 }
 

@@ -11,6 +11,12 @@
 // Several Connection objects may exist (tests, the adjustment tool); each has
 // its own Qt connection name.
 //
+// The engine's start and the attachment are most of a program's start-up
+// (tens of milliseconds for a local file). openAhead() does them on a worker
+// thread while the caller's thread goes on with its windows; open() with the
+// same parameters then takes over what the worker got, the attachment or
+// the error, as if it had opened itself.
+//
 // A lost connection (the server stopped, the network went down) does not
 // come back by itself: the engine's handle is dead for good. A statement
 // that fails that way marks the connection lost (DbError::Kind::
@@ -41,6 +47,7 @@ struct ConnectionParams {
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString role;
+    bool operator==(const ConnectionParams&) const = default;
 };
 
 class Connection {
@@ -54,6 +61,18 @@ public:
     // ServerUnreachable, LoginRefused or DatabaseMissing when the engine
     // says so, with its words in detail().
     void open(const ConnectionParams& params);
+    // Starts open(params) on a worker thread and returns at once. The next
+    // open() with the same parameters waits for it and takes its outcome:
+    // the attachment, or the same zk::DbError open() would have thrown.
+    // open() with other parameters, close() and the destructor wait for it
+    // and drop it. Until then the connection is not used otherwise (db()
+    // and isOpen() wait for it, and see its attachment; the other members
+    // are the worker's meanwhile). Does nothing when this connection's name
+    // is already registered with Qt (opened before): open() does it all
+    // then.
+    void openAhead(const ConnectionParams& params);
+    // True from openAhead() until the open() or close() that settles it.
+    bool openingAhead() const { return m_ahead != nullptr; }
     void close();
     bool isOpen() const;
 
@@ -98,6 +117,11 @@ private:
     // Everything kept for the old engine handle (prepared statements) must
     // be dropped before the connection is opened again.
     void dropStateOfLostHandle();
+    // open() on the calling thread, without closing first.
+    void attach(const ConnectionParams& params);
+    // Waits for the worker of openAhead(), whose outcome stays for open().
+    struct Ahead;
+    void waitAhead() const;
 
     friend class Transaction;
     QString m_name;
@@ -111,6 +135,7 @@ private:
     int m_readerInUse = 0;
     bool m_readerStale = false;
     std::unique_ptr<StatementCache> m_statements;
+    mutable std::unique_ptr<Ahead> m_ahead;
 };
 
 } // namespace zk::data

@@ -62,8 +62,11 @@ void DataSet::open()
 {
     if (isOpen())
         close();
-    QSqlQuery q = Sql::exec(m_conn, m_sql, m_params);
-    const QSqlRecord rec = Sql::fields(m_conn, q);
+    // Read as a cursor: outside a transaction a plain select runs in the
+    // connection's reader and its statement is kept, so opening the data
+    // set again starts no transaction and prepares nothing.
+    Sql::Cursor cursor(m_conn, m_sql, m_params);
+    const QSqlRecord rec = cursor.fields();
     m_fields.clear();
     m_types.clear();
     QVector<bool> fixed(rec.count());
@@ -74,7 +77,8 @@ void DataSet::open()
     }
     m_rows.clear();
     const int n = rec.count();
-    while (Sql::next(m_conn, q)) {
+    while (cursor.next()) {
+        const QSqlQuery& q = cursor.query();
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
             row[i] = fixed[i] ? Sql::columnValue(q, i, true) : q.value(i);

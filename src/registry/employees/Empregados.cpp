@@ -10,6 +10,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/NumeroPasta.h"
 #include "core/RegistryPesquisa.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -477,13 +478,8 @@ Resultado salva(Connection& c, QVariantMap v, const Contexto& ctx)
     if (inclusao) {
         codigo = int(Sql::nextId(c, QStringLiteral("CODIGO_EMPREGADO")));
         v.insert(QStringLiteral("CODIGO"), codigo);
-        if (inteiroDe(v, QStringLiteral("NR_PASTA")) <= 0) {
-            // Reserved by the generator, so two desks never share a folder.
-            const int pasta = int(Sql::nextId(c, QStringLiteral("CODIGO_NR_PASTA_CONTRATO")));
-            Sql::exec(c, QStringLiteral("INSERT INTO NR_PASTA_GERAL (NR_PASTA) VALUES (:P)"),
-                { { QStringLiteral("P"), pasta } });
-            v.insert(QStringLiteral("NR_PASTA"), pasta);
-        }
+        if (inteiroDe(v, QStringLiteral("NR_PASTA")) <= 0)
+            v.insert(QStringLiteral("NR_PASTA"), Geral::GeraNumeroPasta(c));
     } else {
         v.insert(QStringLiteral("CODIGO_FUNCAO_ADMISSAO"), v.value(QStringLiteral("CODIGO_FUNCAO")));
         v.insert(QStringLiteral("CODIGO_SETOR_ADMISSAO"), v.value(QStringLiteral("CODIGO_SETOR")));

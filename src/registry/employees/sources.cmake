@@ -10,4 +10,5 @@ set(ZK_EMPLOYEES_SOURCES
     EventosEmpregado.h EventosEmpregado.cpp
     ToxicologicoEmpregado.h ToxicologicoEmpregado.cpp
     CATEmpregado.h CATEmpregado.cpp
+    LoteEmpregados.h LoteEmpregados.cpp
 )

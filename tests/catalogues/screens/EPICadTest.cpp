@@ -4,8 +4,8 @@
 // photo, the certificate lookup, and the source's work instrument saved in
 // the same transaction (a failure shown, the row kept in editing).
 #include "catalogues/screens/EPICad.h"
-#include "catalogues/screens/CaixaImagem.h"
 #include "catalogues/screens/FontesInstrumentosCad.h"
+#include "core/screens/CaixaImagem.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"

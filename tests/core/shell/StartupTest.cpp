@@ -11,6 +11,7 @@
 #include "core/shell/Principal.h"
 #include "core/shell/Splash.h"
 #include "platform/data/Sql.h"
+#include "platform/dbadmin/DbAdmin.h"
 #include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
@@ -362,6 +363,30 @@ TEST_F(StartupTest, SecondCopyAsksAndOnlyYesAsksTheRunningCopyToClose)
         EXPECT_TRUE(rodando.wait(5000));
         EXPECT_EQ(bool(rodando.pedido), resposta == Dialogos::Botao::Sim);
     }
+}
+
+// The copy that starts holds the lock and listens for a second one; a
+// second copy asks its question without having touched the database (only
+// the first copy's attachment is there, besides the fixture's).
+TEST_F(StartupTest, RunningCopyListensAndASecondCopyNeverOpensTheDatabase)
+{
+    zktest::DialogosGuard d;
+    Operadores::grava(db(), supervisor());
+    Sequencia primeira(c, telas);
+    ASSERT_TRUE(primeira.prepara()) << d->textos().join(u'|').toStdString();
+    ASSERT_TRUE(primeira.instancia()->primeira());
+    EXPECT_TRUE(primeira.instancia()->escutando());
+    EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 1);
+
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    Sequencia segunda(c, telas);
+    EXPECT_FALSE(segunda.prepara());
+    EXPECT_EQ(segunda.parouEm(), QStringLiteral("instancia"));
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_TRUE(d->mostrados.first().pergunta);
+    EXPECT_EQ(segunda.dm(), nullptr);
+    EXPECT_EQ(zk::dbadmin::otherAttachments(db()), 1);
 }
 
 // The login needs neither the main window's menus nor its toolbar: they are

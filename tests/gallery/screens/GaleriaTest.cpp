@@ -59,6 +59,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -563,6 +564,10 @@ protected:
                            "VALUES (1, 9001, 'F', 'RUÍDO CONTÍNUO OU INTERMITENTE', 'RUÍDO CONTÍNUO OU INTERMITENTE')"));
         zktest::escopo::agente(c, grupo, QStringLiteral("F"), 9001, QStringLiteral("C"));
         dm->IdClienteSel = cliente;
+        // A configured start date of the harmful-agent conditions, so the
+        // scope screen's S-2240 page opens without asking for the setup.
+        zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
+            { { QStringLiteral("D"), QDateTime(QDate::currentDate(), QTime(0, 0)) } });
         // The operator may open the employee records: their pages are looked at too.
         dm->Direitos.VerifEmpregados = true;
 

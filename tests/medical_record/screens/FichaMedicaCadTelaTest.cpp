@@ -359,9 +359,13 @@ TEST_F(FichaMedicaCadTela, PerguntaAoFecharETeclas)
     e->close();
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(dialogos->mostrados.last().titulo, QStringLiteral("Atenção"));
+    // Apto without a return date: the save refuses.
+    e->rbApto->click();
+    e->dbeDataRetorno->setDate(QDate());
     dialogos->respostas.enqueue(Botao::Sim);
     e->close();
     EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."));
     // Enter moves on without reaching the memo; Ctrl+Enter gives it a line.
     e->pcPrincipal->setCurrentIndex(1);
     auto* memo = e->dbmMemo[1];
@@ -542,4 +546,69 @@ TEST_F(FichaMedicaCadTela, ValoresEConvenioPelosParametros)
     e->MostraeSocial(false);
     EXPECT_FALSE(e->gbLancados->isHidden());
     fechaSemGravar(*e);
+}
+
+TEST_F(FichaMedicaCadTela, GravaAteOBanco)
+{
+    auto& c = dm->dbTolvane();
+    const int id = ficha("1");
+    auto e = abre(id);
+    // Apto with the return before the conclusion: refused on the closing page, nothing written.
+    e->pcPrincipal->setCurrentIndex(0);
+    e->rbApto->click();
+    e->dbeDataConclusao->setDate(QDate(2024, 3, 1));
+    e->dbeDataRetorno->setDate(QDate(2024, 3, 1));
+    const retrato::Retrato antes = retrato::tira(c);
+    e->bbGrava->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."));
+    EXPECT_EQ(e->pcPrincipal->currentWidget()->objectName(), QStringLiteral("tsFinalizacao"));
+    EXPECT_EQ(retrato::diferencas(antes, retrato::tira(c)), QStringList());
+    // Corrected, the save stores the record and its rows and closes the editor.
+    e->dbeDataRetorno->setDate(QDate(2025, 3, 1));
+    e->cbMedicoAtual->setCurrentIndex(e->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+    dialogos->mostrados.clear();
+    e->bbGrava->click();
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    const auto f = Sql::rows(c,
+        QStringLiteral("SELECT SITUACAO, DATA_RETORNO, ID_MEDICO_EXAMINADOR FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), id } });
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f.front().value(0).toString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(f.front().value(1).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(f.front().value(2).toInt(), 922);
+    EXPECT_EQ(Sql::value(c,
+                  QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_FICHA_MEDICA = :F AND TIPO_ACESSO = "
+                                 "'ALT_FICHA_MEDICA'"),
+                  { { QStringLiteral("F"), id } })
+                  .toInt(),
+        1);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), id } })
+                  .toInt(),
+        1);
+}
+
+TEST_F(FichaMedicaCadTela, FaturamentoPorConvenioPedeAEscolha)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET FATURAMENTO_POR_CONVENIOS = 1"));
+    const int id = ficha(
+        "1", { { "SITUACAO", "A" }, { "DATA_CONCLUSAO", QDate(2024, 3, 1) }, { "DATA_RETORNO", QDate(2025, 3, 1) } });
+    auto e = abre(id);
+    // An undecided record shows no choice and the save asks for it.
+    EXPECT_EQ(e->cbFaturar->currentIndex(), -1);
+    e->bbGrava->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(dialogos->textos().last(),
+        QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"));
+    e->cbFaturar->setCurrentIndex(1);
+    e->bbGrava->click();
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT FATURAR FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), id } })
+                  .toInt(),
+        2);
 }

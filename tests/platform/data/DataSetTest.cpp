@@ -1,10 +1,11 @@
 // DataSet: browse, insert, edit, cancel, post and delete against a real
 // table, with generator keys, new-row defaults and calculated fields.
-#include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/common/Error.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
+#include "platform/data/StatementCache.h"
 #include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
 
@@ -296,6 +297,38 @@ TEST_F(DataSetTest, RequireUnchangedComparesOnlyTheLoadedColumns)
     Sql::exec(db(), QStringLiteral("UPDATE T_CLI SET NOME = 'OUTRO' WHERE ID = 3"));
     Transaction t(db());
     EXPECT_THROW(requireUnchanged(db(), QStringLiteral("T_CLI"), key, carregado), zk::ConflictError);
+}
+
+} // namespace
+
+namespace {
+
+// Opened again outside a transaction, a data set runs the statement it kept
+// (no new preparation) and still reads what another desk committed meanwhile,
+// its own posts included; inside a transaction it reads that transaction's rows.
+TEST_F(DataSetTest, OpenedAgainItReusesItsStatementAndSeesEveryCommit)
+{
+    auto ds = clientes();
+    ASSERT_EQ(ds->rowCount(), 3);
+    const quint64 achados = db().statements().hits();
+
+    OutraMesa outra(dbPath());
+    Sql::exec(outra.conn, QStringLiteral("UPDATE T_CLI SET NOME = 'ALTERADO NA OUTRA MESA' WHERE ID = 1"));
+    Sql::exec(outra.conn, QStringLiteral("INSERT INTO T_CLI (ID, NOME) VALUES (4, 'NOVO NA OUTRA MESA')"));
+    ds->open();
+    EXPECT_GT(db().statements().hits(), achados);
+    ASSERT_EQ(ds->rowCount(), 4);
+    EXPECT_EQ(ds->value(QStringLiteral("NOME")).toString(), QStringLiteral("ALTERADO NA OUTRA MESA"));
+
+    {
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("DELETE FROM T_CLI WHERE ID = 4"));
+        ds->open();
+        EXPECT_EQ(ds->rowCount(), 3); // the transaction's own delete
+    } // rolled back
+    ds->open();
+    EXPECT_EQ(ds->rowCount(), 4);
+    EXPECT_EQ(Sql::value(outra.conn, QStringLiteral("SELECT COUNT(*) FROM T_CLI")).toInt(), 4);
 }
 
 } // namespace

@@ -14,3 +14,11 @@ zk_test(test_employees_demissao_telas SCREENS
     SOURCES screens/DemissaoTelasTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+zk_test(test_employees_lote
+    SOURCES LoteEmpregadosTest.cpp
+    DEPENDS zk_employees
+    DATABASE)
+zk_test(test_employees_lote_telas SCREENS
+    SOURCES screens/LoteEmpregadosTelasTest.cpp
+    DEPENDS zk_employees_screens Qt6::Test
+    DATABASE)

@@ -3,8 +3,8 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/SelecaoLista.h"
 #include "platform/common/Error.h"
-#include "registry/clients/screens/SelecaoLista.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +53,10 @@ SelecaoSetoresFuncoes::SelecaoSetoresFuncoes(TDMBase& dm, Tipo tipo, int idClien
     Geral::Aguarde(setor ? QStringLiteral("Processando Setores...") : QStringLiteral("Processando funções..."));
     try {
         // Active rows only, whatever the operator's right.
-        SelecaoLista::preenche(m_grade, R::ativos(dm.dbTolvane(), tipo, idCliente));
+        QList<SelecaoLista::Item> itens;
+        for (const R::ItemSelecionado& i : R::ativos(dm.dbTolvane(), tipo, idCliente))
+            itens.append({ i.codigo, i.descricao, false });
+        SelecaoLista::preenche(m_grade, itens);
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message());
@@ -64,7 +67,9 @@ SelecaoSetoresFuncoes::SelecaoSetoresFuncoes(TDMBase& dm, Tipo tipo, int idClien
 
 R::Selecao SelecaoSetoresFuncoes::selecao() const
 {
-    R::Selecao s = SelecaoLista::ticados(m_grade);
+    R::Selecao s;
+    for (const SelecaoLista::Item& i : SelecaoLista::ticados(m_grade))
+        s.itens.append({ i.codigo, i.descricao });
     s.todos = m_todos;
     return s;
 }

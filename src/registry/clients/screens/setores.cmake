@@ -1,7 +1,6 @@
 # Client sectors, functions and cost centres (relative to src/registry/clients/screens).
 set(ZK_CLIENTS_SCREENS_SETORES_SOURCES
     SetoresUi.h SetoresUi.cpp
-    SelecaoLista.h SelecaoLista.cpp
     SetorFuncaoCad.h SetorFuncaoCad.cpp
     SetorFuncaoSel.h SetorFuncaoSel.cpp
     SetoresClienteCad.h SetoresClienteCad.cpp

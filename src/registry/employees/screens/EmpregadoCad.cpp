@@ -29,6 +29,7 @@
 #include "registry/employees/screens/AbaToxicologico.h"
 #include "registry/employees/screens/AbaVacinacao.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
+#include "registry/employees/screens/LoteEmpregadosTelas.h"
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include <QApplication>
@@ -322,7 +323,18 @@ void TfrmEmpregadoCad::montaListagem()
     });
     abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
     abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
-    abre(bbAjustar, QStringLiteral("TfrmAjustaPastasCadastro"));
+    // The folder adjustment works on the employees of the list as it stands.
+    connect(bbAjustar, &QPushButton::clicked, this, [this] {
+        Telas::Abertura a;
+        a.prepara = [this](QWidget* w) {
+            if (auto* t = qobject_cast<TfrmAjustaPastasCadastro*>(w))
+                for (int r = 0; r < lista().rowCount(); ++r)
+                    t->empregados.append({ lista().value(r, QStringLiteral("ID_CLIENTE")).toInt(),
+                        lista().value(r, QStringLiteral("CODIGO")).toInt() });
+        };
+        Telas::abre(QStringLiteral("TfrmAjustaPastasCadastro"), this, a);
+        pesquisa();
+    });
     abre(LMDButton3, QStringLiteral("TfrmExportaEmpregados"));
     connect(bbDemitir, &QPushButton::clicked, this, [this] {
         if (linhaAtual() < 0) {
@@ -350,8 +362,10 @@ void TfrmEmpregadoCad::montaListagem()
     cgPermanecer->setObjectName(QStringLiteral("cgPermanecer"));
     bar->layout()->addWidget(bbLote);
     bar->layout()->addWidget(cgPermanecer);
-    connect(
-        bbLote, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmEmpregadosCadDelLote"), this); });
+    connect(bbLote, &QPushButton::clicked, this, [this] {
+        Telas::abre(QStringLiteral("TfrmEmpregadosCadDelLote"), this);
+        pesquisa();
+    });
 }
 
 E::Filtro TfrmEmpregadoCad::filtro() const

@@ -15,16 +15,20 @@
 #include "platform/report/PreviewView.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/screens/DemissaoTelas.h"
+#include "registry/employees/screens/EmpregadoDemAlt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace D = Demissao;
@@ -200,7 +204,7 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
                 188 } });
     dbgManut->setPagedModel(lista);
     dbgManut->setItemDelegate(new CoresDemitidos(*this, this));
-    dbgManut->setColumnHidden(6, true);
+    dbgManut->setColumnHidden(kColunaCliente, true);
     // A list of people: room for a screenful of rows from the first show.
     dbgManut->setMinimumHeight(dbgManut->verticalHeader()->defaultSectionSize() * 16);
     v->addWidget(dbgManut, 1);
@@ -256,28 +260,126 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     connect(cgProcurarTodos, &QCheckBox::toggled, this, [this, pCliente](bool todos) {
         mePesquisa->clear();
         lista->clear();
-        dbgManut->setColumnHidden(6, !todos);
         pCliente->setText(todos ? QStringLiteral("TODOS OS CLIENTES")
                                 : QStringLiteral("Cliente: ")
                     + Geral::RetornaRazaoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel).texto().trimmed());
+        mostraColunas(todos);
     });
     connect(bbCancelaDemissao, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::cancelaDemissao);
     connect(bbAlteraFicha, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::fichaMedica);
     connect(bbVisualiza, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::visualizaFicha);
     connect(bbPPP, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::ppp);
-    const auto altera = [this](bool inclusao) {
-        if (!inclusao && linha() >= 0)
-            m_dm.selecao().IdEmpregadoSel = lista->value(linha(), QStringLiteral("CODIGO")).toInt();
-        Telas::abre(QStringLiteral("TfrmEmpregadoDemAlt"), this);
-        if (!mePesquisa->text().isEmpty())
-            busca();
-    };
-    connect(bbAlteraCad, &QPushButton::clicked, this, [altera] { altera(false); });
-    connect(bbIncluiDemitido, &QPushButton::clicked, this, [altera] { altera(true); });
+    connect(bbAlteraCad, &QPushButton::clicked, this, [this] { alteraCadastro(DemAlt::Modo::Alteracao); });
+    connect(bbIncluiDemitido, &QPushButton::clicked, this, [this] { alteraCadastro(DemAlt::Modo::Inclusao); });
     mostra = [](const zk::report::PreparedReport& r, const QString& t) { zk::report::showPreview(r, t); };
     connect(bbImprime, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::imprime);
     connect(dbgManut, &QAbstractItemView::doubleClicked, this, &TfrmEmpregadosCadDemitidos::duploClique);
+    mePesquisa->installEventFilter(this);
     Geral::CriaFundo(this);
+    mostraColunas(false);
+}
+
+void TfrmEmpregadosCadDemitidos::mostraColunas(bool todos)
+{
+    // All clients: narrower columns in a smaller font, to make room for the client's.
+    bbBusca->setVisible(todos);
+    dbgManut->setColumnHidden(kColunaCliente, !todos);
+    QFont fonte = font();
+    if (todos) {
+        fonte.setFamily(QStringLiteral("Arial"));
+        fonte.setPointSize(8);
+    } else {
+        fonte.setPointSize(10);
+    }
+    dbgManut->setFont(fonte);
+    dbgManut->horizontalHeader()->setFont(fonte);
+    dbgManut->verticalHeader()->setDefaultSectionSize(QFontMetrics(fonte).height() + 6);
+    if (!m_larguraInicial) {
+        const int larguras[] = { todos ? 187 : 244, todos ? 145 : 196, todos ? 145 : 188 };
+        dbgManut->setColumnWidth(kColunaNome, larguras[0]);
+        dbgManut->setColumnWidth(kColunaDemissao, larguras[1]);
+        dbgManut->setColumnWidth(kColunaFuncao, larguras[2]);
+    }
+}
+
+void TfrmEmpregadosCadDemitidos::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_larguraInicial)
+        return;
+    // At the first show the columns share the width: thirtieths of it.
+    m_larguraInicial = false;
+    const int u = width() / 30;
+    const int partes[] = { 2, 1, 8, 3, 6, 6, 6 };
+    for (int i = 0; i < 7; ++i)
+        dbgManut->setColumnWidth(i, u * partes[i]);
+    cbPesquisa->setCurrentIndex(D::BuscaNome);
+    mePesquisa->setFocus();
+}
+
+bool TfrmEmpregadosCadDemitidos::moveLinha(int tecla)
+{
+    if (tecla != Qt::Key_Up && tecla != Qt::Key_Down && tecla != Qt::Key_PageUp && tecla != Qt::Key_PageDown)
+        return false;
+    dbgManut->setFocus();
+    if (lista->rowCount() > 0) {
+        const int passo = tecla == Qt::Key_Up || tecla == Qt::Key_PageUp ? -1 : 1;
+        dbgManut->setCurrentRow(qBound(0, qMax(0, dbgManut->currentRow()) + passo, lista->rowCount() - 1));
+    }
+    return true;
+}
+
+bool TfrmEmpregadosCadDemitidos::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == mePesquisa && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // The Right arrow past the end of the text searches.
+        if (k->key() == Qt::Key_Right && mePesquisa->cursorPosition() == mePesquisa->text().size()) {
+            busca();
+            return true;
+        }
+        if (moveLinha(k->key()))
+            return true;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+void TfrmEmpregadosCadDemitidos::keyPressEvent(QKeyEvent* e)
+{
+    // The grid handles its own arrows; elsewhere they go to the grid.
+    if (!dbgManut->hasFocus() && moveLinha(e->key()))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmEmpregadosCadDemitidos::alteraCadastro(DemAlt::Modo modo)
+{
+    const int r = linha();
+    const bool inclusao = modo == DemAlt::Modo::Inclusao;
+    // An alteration is of the row's employee, under his own client; an
+    // inclusion registers a new person under the selected client.
+    if (!inclusao && r < 0) {
+        Dialogos::erro(DemAlt::kListaVazia);
+        return;
+    }
+    const int idCliente = inclusao ? m_dm.IdClienteSel : lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
+    const int codigo = inclusao ? 0 : lista->value(r, QStringLiteral("CODIGO")).toInt();
+    const QString ficha = inclusao ? QString() : lista->value(r, QStringLiteral("FICHA")).toString();
+    bool preparado = true;
+    Telas::Abertura a;
+    a.prepara = [&](QWidget* w) {
+        if (auto* t = qobject_cast<TfrmEmpregadoDemAlt*>(w))
+            preparado = t->prepara(modo, idCliente, codigo, ficha);
+        // An employee that could not be read: the window closes at once.
+        if (!preparado)
+            QTimer::singleShot(0, w, [w] { w->close(); });
+    };
+    Telas::abre(QStringLiteral("TfrmEmpregadoDemAlt"), this, a);
+    if (mePesquisa->text().isEmpty())
+        return;
+    busca();
+    if (r >= 0 && lista->rowCount() > 0)
+        dbgManut->setCurrentRow(qMin(r, lista->rowCount() - 1));
 }
 
 std::pair<QColor, QColor> TfrmEmpregadosCadDemitidos::cores(int linha, int coluna) const
@@ -301,8 +403,11 @@ void TfrmEmpregadosCadDemitidos::busca()
             m_dm.IdClienteSel, cgProcurarTodos->isChecked(), cbPesquisa->currentIndex(), mePesquisa->text());
         if (!q)
             return;
+        Geral::Aguarde(QStringLiteral("Buscando registro..."));
         lista->setQuery(q->sql, q->params);
+        Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
+        Geral::Aguarde(QString());
         Dialogos::erro(e.message());
         return;
     }

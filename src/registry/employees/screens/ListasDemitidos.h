@@ -5,6 +5,8 @@
 // (`TfrmEmpregadosCadReadmitidos`) and the pending-exams view
 // (`TfrmVisualizaPendencias`).
 
+#include "registry/employees/DemAlt.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -67,7 +69,24 @@ public:
     // Shows a report (the preview; tests replace it).
     std::function<void(const zk::report::PreparedReport&, const QString& titulo)> mostra;
 
+    // "&Altera Cadastro" (the row's employee, under his own client) and
+    // "&Inclui como Demitido s/ Ficha Médica" (a new one of the selected client).
+    void alteraCadastro(DemAlt::Modo modo);
+
+    // Grid columns.
+    static constexpr int kColunaNome = 2, kColunaDemissao = 3, kColunaFuncao = 4, kColunaCliente = 6;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
 private:
     int linha() const;
+    // The columns, widths and font of one client or of all clients.
+    void mostraColunas(bool todos);
+    // Up, Down, Page Up, Page Down: to the grid, a row back or forward.
+    bool moveLinha(int tecla);
     TDMBase& m_dm;
+    bool m_larguraInicial = true;
 };

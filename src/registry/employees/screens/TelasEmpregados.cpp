@@ -9,10 +9,12 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
+#include "registry/employees/screens/EmpregadoDemAlt.h"
 #include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/EmpregadosCadImp.h"
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
 #include "registry/employees/screens/ListasDemitidos.h"
+#include "registry/employees/screens/LoteEmpregadosTelas.h"
 
 void registraTelasEmpregados()
 {
@@ -26,6 +28,11 @@ void registraTelasEmpregados()
     Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), Telas::fabricaComDM<TfrmEmpregadosCadDemitidos>());
     Telas::registra(
         QStringLiteral("TfrmEmpregadosCadReadmitidos"), Telas::fabricaComDM<TfrmEmpregadosCadReadmitidos>());
+    Telas::registra(QStringLiteral("TfrmEmpregadoDemAlt"), Telas::fabricaComDM<TfrmEmpregadoDemAlt>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDelLote"), Telas::fabricaComDM<TfrmEmpregadosCadDelLote>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemLote"), Telas::fabricaComDM<TfrmEmpregadosCadDemLote>());
+    Telas::registra(QStringLiteral("TfrmAjustaPastasCadastro"), Telas::fabricaComDM<TfrmAjustaPastasCadastro>());
+    Telas::registra(QStringLiteral("TfrmAjustesEliminaSemFicha"), Telas::fabricaComDM<TfrmAjustesEliminaSemFicha>());
 }
 
 void registraAberturasEmpregados()

@@ -16,4 +16,6 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
     DemissaoTelas.h DemissaoTelas.cpp
     ListasDemitidos.h ListasDemitidos.cpp
+    EmpregadoDemAlt.h EmpregadoDemAlt.cpp
+    LoteEmpregadosTelas.h LoteEmpregadosTelas.cpp
 )

@@ -1,0 +1,155 @@
+#pragma once
+// Private to the billing run: the state one run shares between its phases
+// (Faturamento.cpp drives them; ExamesFaturamento, ServicosFaturamento and
+// TotaisFaturamento fill the tables).
+
+#include "billing/Faturamento.h"
+#include "core/GeralPrecos.h"
+#include "platform/data/Sql.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace Faturamento::detail {
+
+struct Execucao {
+    zk::data::Connection& c;
+    const Contexto& ctx;
+    const OpcoesFaturamento& o;
+    Tabelas& t;
+    Periodo periodo;
+    // PARAMETROS_GERAIS switches.
+    int faturamentoPorConvenios = 0;
+    int avulsoCadastrado = 0;
+    int informarQtdParcelas = 0;
+    // Installation settings.
+    bool varianteCortesia = false;
+    bool varianteFaturarGuia = false;
+    bool varianteFaturarExceto = false;
+    std::unique_ptr<Geral::CalculoPreco> precos;
+    // The name of the walk-in person of a line, for the daily table: by
+    // (client, employee) the employee's NOME_CLIENTE, by one-off client its
+    // RAZAO_SOCIAL, as the clinical pass read them.
+    QHash<qint64, QString> nomeClienteEmpregado;
+    QHash<int, QString> nomeClienteAvulso;
+    bool cancelado = false;
+
+    bool cortesiaSeAplica() const { return faturamentoPorConvenios >= 1 || varianteCortesia; }
+    bool filtrosFaturarSeAplicam() const { return faturamentoPorConvenios >= 1 || varianteFaturarExceto; }
+    bool ehAvulso(int idCliente) const { return ctx.idClienteAvulso > 0 && idCliente == ctx.idClienteAvulso; }
+};
+
+inline qint64 chaveEmpregado(int idCliente, int idEmpregado)
+{
+    return (qint64(idCliente) << 32) | quint32(idEmpregado);
+}
+
+// A selection condition and its parameters, built from fixed texts only.
+struct Filtro {
+    QString sql;
+    zk::data::Params params;
+    void e(const QString& condicao) { sql += QStringLiteral(" AND ") + condicao; }
+    void e(const QString& condicao, const QString& nome, const QVariant& v)
+    {
+        e(condicao);
+        params.insert(nome, v);
+    }
+    // "coluna IN (:P0, :P1, ...)", one parameter per value, in groups the
+    // engine accepts; an empty list matches nothing.
+    void emLista(const QString& coluna, const QString& prefixo, const QList<QVariant>& valores, bool negado = false);
+};
+
+// The scope and the eSocial filter both passes share.
+void filtroEscopo(Execucao& x, Filtro& f);
+// The clients billed (one client, a holding or the selection); the client
+// column is one of the run's fixed aliases ("f.ID_CLIENTE", "c.ID_CLIENTE").
+void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente);
+// Wait window progress; false when the operator cancelled.
+bool progresso(Execucao& x, qsizetype i, qsizetype total);
+
+// Client columns of a line from a row read with the client's columns.
+struct DadosCliente {
+    QString razaoSocial, endereco, bairro, cep, cnpj, cnae, telefone, email;
+    QString optanteSimples, faturamentoExterno, nomeHolding;
+    int idHolding = 0;
+};
+void copiaCliente(const DadosCliente& d, LinhaFatura& l);
+QString formataCep(const QString& cep);
+// The line's texts cut to their widths.
+void ajustaLarguras(LinhaFatura& l);
+
+QString textoDe(const QVariant& v); // null: empty; CHAR padding trimmed on the right
+int inteiroDe(const QVariant& v);
+QDate dataDe(const QVariant& v);
+Moeda moedaDe(const QVariant& v);
+
+QString descricaoParcela(const QString& descricao, const QSqlRecord& r, int informarQtdParcelas);
+std::vector<LancamentoParte> ProcessaItensParteDe(zk::data::Connection& c);
+
+// The phases.
+void LancaServicoEParte(Execucao& x);
+// Returns the number of records its selection found.
+qsizetype passaClinica(Execucao& x);
+void passaComplementar(Execucao& x);
+void vidas(Execucao& x);
+void diario(Execucao& x);
+void responsaveis(Execucao& x, bool complementares);
+void totais(Execucao& x);
+void resumos(Execucao& x);
+void fechamento(Execucao& x);
+
+// A stable sort of any table by keys read once per row: each key is a text
+// (compared by the run's collation) or a number.
+struct ChaveOrdem {
+    QString chave;
+    QString texto;
+    qint64 numero = 0;
+    static ChaveOrdem de(const QString& s) { return { chaveColacao(s), s, 0 }; }
+    static ChaveOrdem de(qint64 n) { return { {}, {}, n }; }
+    static ChaveOrdem de(const QDate& d)
+    {
+        return { {}, {}, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min() };
+    }
+    static ChaveOrdem de(Moeda m) { return { {}, {}, m.centavos() }; }
+};
+
+template <typename T>
+void ordenaPor(
+    std::vector<T>& linhas, const std::function<std::vector<ChaveOrdem>(const T&)>& chavesDe, bool descendente = false)
+{
+    std::vector<std::vector<ChaveOrdem>> chaves;
+    chaves.reserve(linhas.size());
+    for (const T& l : linhas)
+        chaves.push_back(chavesDe(l));
+    std::vector<size_t> idx(linhas.size());
+    for (size_t i = 0; i < idx.size(); ++i)
+        idx[i] = i;
+    const auto compara = [&](size_t a, size_t b) {
+        for (size_t k = 0; k < chaves[a].size(); ++k) {
+            const ChaveOrdem& x = chaves[a][k];
+            const ChaveOrdem& y = chaves[b][k];
+            int r = x.numero < y.numero ? -1 : (x.numero > y.numero ? 1 : 0);
+            if (r == 0)
+                r = x.chave.compare(y.chave);
+            if (r == 0)
+                r = x.texto.compare(y.texto);
+            if (r != 0)
+                return descendente ? r > 0 : r < 0;
+        }
+        return false;
+    };
+    std::stable_sort(idx.begin(), idx.end(), compara);
+    std::vector<T> r;
+    r.reserve(linhas.size());
+    for (size_t i : idx)
+        r.push_back(std::move(linhas[i]));
+    linhas = std::move(r);
+}
+
+} // namespace Faturamento::detail

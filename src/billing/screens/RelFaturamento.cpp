@@ -1,0 +1,1013 @@
+#include "billing/screens/RelFaturamento.h"
+#include "billing/screens/FaturaeSocial.h"
+
+#include "billing/SelecaoClientes.h"
+#include "billing/screens/RelatoriosListagens.h"
+#include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDatas.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/ComboClientes.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Faturamento;
+
+namespace {
+
+const QString kSeparador = QString(45, u'-');
+
+// The exam box's lines: the text and what it chooses.
+struct LinhaExame {
+    QString texto;
+    CaixaExame caixa;
+    QString tipo;
+};
+const QList<LinhaExame>& linhasExame()
+{
+    static const QList<LinhaExame> l = {
+        { QStringLiteral("Todos"), CaixaExame::Todos, {} },
+        { kSeparador, CaixaExame::Separador, {} },
+        { QStringLiteral("CLÍNICOS (OCUPACIONAIS)"), CaixaExame::Clinicos, {} },
+        { kSeparador, CaixaExame::Separador, {} },
+        { QStringLiteral("ADMISSIONAL"), CaixaExame::Tipo, QStringLiteral("0") },
+        { QStringLiteral("PERIÓDICO"), CaixaExame::Tipo, QStringLiteral("1") },
+        { QStringLiteral("MUDANÇA DE FUNÇÃO"), CaixaExame::Tipo, QStringLiteral("2") },
+        { QStringLiteral("RETORNO AO TRABALHO"), CaixaExame::Tipo, QStringLiteral("3") },
+        { QStringLiteral("DEMISSIONAL"), CaixaExame::Tipo, QStringLiteral("4") },
+        { kSeparador, CaixaExame::Separador, {} },
+        { QStringLiteral("COMPLEMENTARES"), CaixaExame::Complementares, {} },
+        { kSeparador, CaixaExame::Separador, {} },
+        { QStringLiteral("AVALIAÇÃO CLÍNICA"), CaixaExame::Tipo, QStringLiteral("5") },
+        { QStringLiteral("ESPORÁDICOS"), CaixaExame::Esporadicos, {} },
+        { QStringLiteral("ATESTADO APTIDÃO FÍSICA"), CaixaExame::Tipo, QStringLiteral("7") },
+        { QStringLiteral("HOMOLOGAÇÃO"), CaixaExame::Tipo, QStringLiteral("8") },
+        { QStringLiteral("PNE"), CaixaExame::Tipo, QStringLiteral("9") },
+        { QStringLiteral("ASSESSORIA"), CaixaExame::Tipo, QStringLiteral("A") },
+        { QStringLiteral("EXAME REPETIDO"), CaixaExame::Repetido, {} },
+        { QStringLiteral("ANÁLISE PRELIMINAR DE RISCOS"), CaixaExame::Tipo, QStringLiteral("P") },
+    };
+    return l;
+}
+
+// The clinical ignore list: its entries and the kinds they stand for.
+const QList<std::pair<QString, QString>>& ignoraveisClinicos()
+{
+    static const QList<std::pair<QString, QString>> l = {
+        { QStringLiteral("ADMISSIONAL"), QStringLiteral("0") },
+        { QStringLiteral("PERIÓDICO"), QStringLiteral("1") },
+        { QStringLiteral("MUDANÇA DE RISCO OCUPACIONAL"), QStringLiteral("2") },
+        { QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("3") },
+        { QStringLiteral("DEMISSIONAL"), QStringLiteral("4") },
+        { QStringLiteral("AVALIAÇÃO CLÍNICA"), QStringLiteral("5") },
+        { QStringLiteral("ESPORÁDICOS"), QStringLiteral("6") },
+        { QStringLiteral("ATESTADO APTIDÃO FÍSICA"), QStringLiteral("7") },
+        { QStringLiteral("HOMOLOGAÇÃO"), QStringLiteral("8") },
+        { QStringLiteral("PNE"), QStringLiteral("9") },
+        { QStringLiteral("ASSESSORIA"), QStringLiteral("A") },
+        { QStringLiteral("EXAME REPETIDO"), QStringLiteral("R") },
+        { QStringLiteral("ANÁLISE PRELIMINAR DE RISCOS"), QStringLiteral("P") },
+    };
+    return l;
+}
+
+// Which rule an option's change runs.
+const QHash<QString, Mudanca>& mudancas()
+{
+    static const QHash<QString, Mudanca> m = {
+        { QStringLiteral("cgFaturamento"), Mudanca::ImprimirFaturamento },
+        { QStringLiteral("cgPlanilhaFaturamento"), Mudanca::PlanilhaGeral },
+        { QStringLiteral("cgResumoFaturamento"), Mudanca::Resumo },
+        { QStringLiteral("cgSelecionarTodosServ"), Mudanca::SelecionarTodos },
+        { QStringLiteral("cgFaturarServicos"), Mudanca::FaturarServicos },
+        { QStringLiteral("cgFaturarParte"), Mudanca::FaturarParte },
+        { QStringLiteral("cgFaturarEntrada"), Mudanca::FaturarEntradas },
+        { QStringLiteral("cgExcluirTipo"), Mudanca::ExcluirAvulsos },
+        { QStringLiteral("cgRelatorioResponsavel"), Mudanca::Responsaveis },
+        { QStringLiteral("cgFatLaboratorial"), Mudanca::Laboratorial },
+        { QStringLiteral("cgCortesia"), Mudanca::SomenteCortesia },
+        { QStringLiteral("cgIgnorarCortesia"), Mudanca::NaoMostrarCortesia },
+    };
+    return m;
+}
+
+int idDe(const QComboBox* cb)
+{
+    return cb->currentData().toInt();
+}
+
+std::optional<QDate> dataDe(const QLineEdit* e)
+{
+    const QDate d = QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+QCheckBox* TfrmRelFaturamento::opcao(const char* nome, const QString& texto, bool marcada)
+{
+    auto* c = new QCheckBox(texto);
+    const QString n = QString::fromLatin1(nome);
+    c->setObjectName(n);
+    c->setChecked(marcada);
+    m_opcoes.insert(n, c);
+    connect(c, &QCheckBox::toggled, this, [this, n] { mudou(mudancas().value(n, Mudanca::Cliente)); });
+    return c;
+}
+
+QButtonGroup* TfrmRelFaturamento::grupo(
+    const char* nome, const QString& titulo, const QStringList& itens, int inicial, QWidget** caixaDoGrupo)
+{
+    auto* box = new QGroupBox(titulo);
+    const QString n = QString::fromLatin1(nome);
+    box->setObjectName(n);
+    auto* l = new QVBoxLayout(box);
+    auto* g = new QButtonGroup(box);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens[i]);
+        r->setObjectName(n + QString::number(i));
+        r->setChecked(i == inicial);
+        g->addButton(r, i);
+        l->addWidget(r);
+    }
+    m_grupos.insert(n, g);
+    m_caixasGrupo.insert(n, box);
+    if (caixaDoGrupo)
+        *caixaDoGrupo = box;
+    return g;
+}
+
+QComboBox* TfrmRelFaturamento::caixa(const char* nome)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+
+TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmRelFaturamento"));
+    setWindowTitle(QStringLiteral("Faturamento do ASO"));
+    auto* v = new QVBoxLayout(this);
+    m_pCliente = new QLabel;
+    m_pCliente->setObjectName(QStringLiteral("pCliente"));
+    v->addWidget(m_pCliente);
+    auto* abas = new QTabWidget;
+    abas->setObjectName(QStringLiteral("pcFaturamento"));
+    v->addWidget(abas);
+    const auto pagina = [abas](const char* nome, const QString& titulo) {
+        auto* rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(nome));
+        rolagem->setWidget(w);
+        abas->addTab(rolagem, titulo);
+        return new QGridLayout(w);
+    };
+
+    // "Dados Fundamentais".
+    QGridLayout* b = pagina("tsBasicas", QStringLiteral("Dados Fundamentais"));
+    int l = 0;
+    const auto rotulo = [&](const QString& t, QWidget* w, int col = 0) {
+        auto* r = new QLabel(t);
+        r->setBuddy(w);
+        b->addWidget(r, l, col);
+        b->addWidget(w, l, col + 1);
+    };
+    m_dataInicial = new QLineEdit;
+    m_dataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    m_dataInicial->setInputMask(QStringLiteral("99/99/9999"));
+    m_dataFinal = new QLineEdit;
+    m_dataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    m_dataFinal->setInputMask(QStringLiteral("99/99/9999"));
+    rotulo(QStringLiteral("Data Inicial"), m_dataInicial);
+    rotulo(QStringLiteral("Data Final"), m_dataFinal, 2);
+    ++l;
+    auto* hoje = new QPushButton(QStringLiteral("Hoje"));
+    hoje->setObjectName(QStringLiteral("bbDataHoje"));
+    auto* mes = new QPushButton(QStringLiteral("Mês"));
+    mes->setObjectName(QStringLiteral("bbPeriodoMes"));
+    b->addWidget(hoje, l, 1);
+    b->addWidget(mes, l, 3);
+    ++l;
+    QWidget* caixaImprimir = nullptr;
+    QButtonGroup* imprimir = grupo("rgImprimir", QString(),
+        { QStringLiteral("Cliente"), QStringLiteral("Holding"), QStringLiteral("Seleção") }, 0, &caixaImprimir);
+    b->addWidget(caixaImprimir, l, 0, 1, 2);
+    m_selecao = new QPushButton(QStringLiteral("&Seleção"));
+    m_selecao->setObjectName(QStringLiteral("bbSeleciona"));
+    m_selecao->setToolTip(QStringLiteral("Seleciona o registro atual"));
+    b->addWidget(m_selecao, l, 2);
+    ++l;
+    m_clientes = caixa("dblcbClientes");
+    rotulo(QStringLiteral("Cliente"), m_clientes);
+    m_codCli = new QLabel;
+    m_codCli->setObjectName(QStringLiteral("LabelCodCli"));
+    b->addWidget(m_codCli, l, 2);
+    ++l;
+    auto* recria = new QPushButton(QStringLiteral("Recriar listagem\nde clientes"));
+    recria->setObjectName(QStringLiteral("bbRecriaCli"));
+    b->addWidget(recria, l, 3);
+    ++l;
+    m_holding = caixa("cbHolding");
+    rotulo(QStringLiteral("Holding"), m_holding);
+    auto* categoriaEsp = caixa("cbCategoriaEsporadico");
+    for (const char* c :
+        { "ADMISSIONAL", "PERIÓDICO", "MUDANÇA DE FUNÇÃO", "RETORNO AO TRABALHO", "DEMISSIONAL", "AVALIAÇÃO CLÍNICA",
+            "ESPORÁDICOS (SEM ASO)", "ATESTADO APTIDÃO FÍSICA", "HOMOLOGAÇÃO", "PNE", "ASSESSORIA" })
+        categoriaEsp->addItem(QString::fromUtf8(c));
+    rotulo(QStringLiteral("Categoria do Esporádico"), categoriaEsp, 2);
+    ++l;
+    m_exame = caixa("cbExame");
+    for (const LinhaExame& x : linhasExame())
+        m_exame->addItem(x.texto);
+    rotulo(QStringLiteral("Tipo de Exame Clínico"), m_exame);
+    rotulo(QStringLiteral("Exame Complementar"), caixa("cbComplementar"), 2);
+    ++l;
+    rotulo(QStringLiteral("Categoria do Exame"), caixa("cbCategoriaExame"));
+    rotulo(QStringLiteral("Convênio do Exame"), caixa("cbConvenioExame"), 2);
+    ++l;
+    rotulo(QStringLiteral("Profissional"), caixa("cbProfissional"));
+    rotulo(QStringLiteral("Usuário/Atendente"), caixa("cbAtendente"), 2);
+    ++l;
+    rotulo(QStringLiteral("Repres./Vend. do Cliente"), caixa("cbRepresentante"));
+    rotulo(QStringLiteral("Nome do Convênio"), caixa("cbConvenio"), 2);
+    ++l;
+    rotulo(QStringLiteral("Clínica/Responsável"), caixa("cbClinicaResponsavel"));
+    rotulo(QStringLiteral("Centro de Custos do Cliente"), caixa("cbCentroCusto"), 2);
+    ++l;
+    rotulo(QStringLiteral("Representante/Vendedor do Cliente tipo: (") + dm.Cliente_Avulso_Particular + u')',
+        caixa("cbRepresentanteAvulso"));
+    ++l;
+    m_ignoraClinicos = new QListWidget;
+    m_ignoraClinicos->setObjectName(QStringLiteral("cbListIgnorarExameClinico"));
+    for (const auto& [texto, tipo] : ignoraveisClinicos()) {
+        auto* i = new QListWidgetItem(texto, m_ignoraClinicos);
+        i->setData(Qt::UserRole, tipo);
+        i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+        i->setCheckState(Qt::Unchecked);
+    }
+    m_ignoraComplementares = new QListWidget;
+    m_ignoraComplementares->setObjectName(QStringLiteral("cbListIgnorarExameComplementar"));
+    rotulo(QStringLiteral("Ignorar Exame Clínico"), m_ignoraClinicos);
+    rotulo(QStringLiteral("Ignorar Exame Complementar"), m_ignoraComplementares, 2);
+    ++l;
+    b->addWidget(opcao("cgMostrarComplementares", QStringLiteral("Mostrar Complementares"), true), l, 0, 1, 2);
+    m_valorVida = new QLabel;
+    m_valorVida->setObjectName(QStringLiteral("LabelValorVida"));
+    b->addWidget(m_valorVida, l, 2);
+    ++l;
+    QWidget* w = nullptr;
+    grupo("rgFaturar", QStringLiteral("Tipo de Fatura"),
+        { QStringLiteral("Todos"), QStringLiteral("Faturar"), QStringLiteral("Não Faturar") }, 0, &w);
+    b->addWidget(w, l, 0, 1, 2);
+    grupo("rgTipoRel", QStringLiteral("Agrupado por"),
+        { QStringLiteral("Exame"), QStringLiteral("Empregado"), QStringLiteral("p/ Setor") }, 1, &w);
+    b->addWidget(w, l, 2, 1, 2);
+    ++l;
+    grupo("cgFatPorPeriodo", QString(),
+        { QStringLiteral("Integral"), QStringLiteral("6:00 às 12:00"), QStringLiteral("12:01 às 18:00") }, 0, &w);
+    b->addWidget(w, l, 0, 1, 2);
+    grupo("rgOrdemListaExames", QStringLiteral("Ordem da Lista de Exames Compl."),
+        { QStringLiteral("Exame"), QStringLiteral("Empegado"), QStringLiteral("Empresa") }, 0, &w);
+    b->addWidget(w, l, 2, 1, 2);
+
+    // "Opções Básicas".
+    QGridLayout* o = pagina("tsOpcoesSecundarias", QStringLiteral("Opções Básicas"));
+    l = 0;
+    const auto linha = [&](QWidget* x) { o->addWidget(x, l++, 0, 1, 2); };
+    linha(opcao("cgRelatorioResponsavel",
+        QStringLiteral("Imprimir Relatório de Exames por Clínica/Responsável (Exames Clínicos e Complementares)")));
+    linha(opcao("cgFatLaboratorial", QStringLiteral("Imprimir como Faturamento Laboratorial")));
+    grupo("cgTipoValorMostrar", QStringLiteral("Tipos de Valor a mostrar"),
+        { QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Todos"), QStringLiteral("Não mostrar") }, 1,
+        &w);
+    linha(w);
+    grupo("cgLabOrdenar", QStringLiteral("Ordenar por:"),
+        { QStringLiteral("Data"), QStringLiteral("Empresa (Cliente)") }, 0, &w);
+    linha(w);
+    grupo("rgAgruparRelClinResp", QStringLiteral("Agrupar"),
+        { QStringLiteral("Por Setor"), QStringLiteral("Por Função"), QStringLiteral("Não agrupar") }, 2, &w);
+    linha(w);
+    linha(opcao("cgPlanilhaFaturamento", QStringLiteral("Imprimir Planilha Geral do Faturamento.")));
+    linha(opcao(
+        "cgOcultarRazaoSocialPlanilha", QStringLiteral("Ocultar Razão Social na Planilha Geral do Faturamento.")));
+    linha(opcao("cgFaturamento", QStringLiteral("Imprimir Faturamento:"), true));
+    linha(opcao("cgFaturarServicos", QStringLiteral("Faturar Serviços (Contratos)"), true));
+    linha(opcao("cgFaturarParte", QStringLiteral("Incluir Faturamento à Parte (Eventuais)"), true));
+    linha(opcao("cgFaturarEntrada", QStringLiteral("Faturar entradas lançadas nos contratos"), true));
+    linha(opcao("cgSelecionarTodosServ", QStringLiteral("Selecionar todos"), true));
+    linha(opcao("cgExcluirTipo", QStringLiteral("Excluir os clientes tipo: (") + dm.Cliente_Avulso_Particular + u')'));
+    linha(opcao("cgResumoFaturamento", QStringLiteral("Imprimir o Resumo do Faturamento.")));
+    linha(opcao("cgResumoHolding", QStringLiteral("Agrupar o resumo do faturamento por Holdings.")));
+    linha(opcao("cgOrdenarMaiorFaturamento", QStringLiteral("Ordenar faturamento maior")));
+    linha(opcao("cgResumoAvulsos",
+        QStringLiteral("Imprimir resumo dos clientes tipo: (") + dm.Cliente_Avulso_Particular + u')'));
+    m_marcar = new QPushButton(QStringLiteral("Marcar principais para impressão"));
+    m_marcar->setObjectName(QStringLiteral("bbMarcarTodosImpressao"));
+    linha(m_marcar);
+    linha(opcao("cbFaturamentoEspecifico", QStringLiteral("Faturamento Específico (Esporádico)")));
+    linha(opcao("cgFaturamentoPorListaAtendieimento",
+        QStringLiteral("Faturamento por Lista de Atendimento (Exame Ocupacional)")));
+    m_vlrAtendimento = new QLineEdit(QStringLiteral("0,00"));
+    m_vlrAtendimento->setObjectName(QStringLiteral("edtVlrAtendimento"));
+    o->addWidget(new QLabel(QStringLiteral("Valor por Atendimento:")), l, 0);
+    o->addWidget(m_vlrAtendimento, l++, 1);
+    linha(opcao("cgFaturamentoPorListaAtendieimentoSintetica", QStringLiteral("Imprimir modo sintética")));
+    linha(opcao("cgListaAtendData", QStringLiteral("Ordenar por Data")));
+    linha(opcao("cgFaturareSocial", QStringLiteral("Incluir Faturamento do eSocial")));
+    linha(opcao("cgNaoMostrarZerado", QStringLiteral("Não mostrar exames com valor zerado")));
+    grupo("rgFiltrareSocial", QStringLiteral("Filtrar empresas do eSocial"),
+        { QStringLiteral("Sem Filtro"), QStringLiteral("Somente as que geram o XML"),
+            QStringLiteral("As que geram o XML e enviam ao eSocial"),
+            QStringLiteral("Somente as empresas enviam o TOXICOLÓGICO") },
+        0, &w);
+    linha(w);
+
+    // "Opções Secundárias".
+    o = pagina("tsOpcoes", QStringLiteral("Opções Secundárias"));
+    l = 0;
+    linha(opcao("cgControleNumerico", QStringLiteral("Imprimir a Listagem da Numeração do Aso (Matricial)")));
+    linha(opcao("cgExamesPendentes", QStringLiteral("Não faturar exames complementares pendentes")));
+    linha(opcao("cgCortesia", QStringLiteral("Considerar somente com CORTESIA")));
+    linha(opcao("cgImprimirRelDiario", QStringLiteral("Imprimir relatório de exames diário. (Exames Clínicos)")));
+    grupo("rgRelAvulso", QStringLiteral("Tipo de Impressão"),
+        { QStringLiteral("Data + Empregado"), QStringLiteral("Data + Empresa + Epregado"),
+            QStringLiteral("Empresa + Empregado + Data"), QStringLiteral("Empregado + Data + Empresa") },
+        0, &w);
+    linha(w);
+    linha(opcao("cgSumario", QStringLiteral("Imprimir somente o Sumário do Faturamento.")));
+    linha(opcao("cgOcultarSumario", QStringLiteral("Ocultar Sumário")));
+    linha(opcao("cgOcultarPaginas", QStringLiteral("Ocultar o número de páginas do faturamento")));
+    linha(opcao("cgRelInformativo", QStringLiteral("Imprimir Relatório Informativo das guias de convênios")));
+    linha(opcao("cgMostrarValor",
+        QStringLiteral("Mostrar valor exames ") + dm.Cliente_Avulso_Particular + QStringLiteral(" no rel. diário.")));
+    linha(opcao("cgComissaoRepresentante", QStringLiteral("Imprimir Relatório de Comissão de Representantes")));
+    linha(opcao("cgMostrarCPF", QStringLiteral("Mostrar CPF (parte) na fatura")));
+    linha(opcao("cgIgnorarCortesia", QStringLiteral("Não mostrar com CORTESIA")));
+    linha(opcao("cgExcluirExamesExternos", QStringLiteral("Excluir Exames Externos")));
+    linha(opcao(
+        "cgMostrarProfFinanceiro", QStringLiteral("Mostrar o nome do profissional responsável pelo financeiro.")));
+    auto* financeiro = caixa("cbRespFinanceiro");
+    auto* rotuloFinanceiro = new QLabel(QStringLiteral("Responsável pelo Financeiro"));
+    rotuloFinanceiro->setObjectName(QStringLiteral("LabelCargoFinanceiro"));
+    rotuloFinanceiro->setBuddy(financeiro);
+    o->addWidget(rotuloFinanceiro, l, 0);
+    o->addWidget(financeiro, l++, 1);
+    m_cargoFinanceiro = new QLabel;
+    m_cargoFinanceiro->setObjectName(QStringLiteral("LabelNomeCargoFinanceiro"));
+    linha(m_cargoFinanceiro);
+    m_vlrDesconto = new QLineEdit(QStringLiteral("0,00"));
+    m_vlrDesconto->setObjectName(QStringLiteral("edtValorDescFatura"));
+    m_descDesconto = new QLineEdit;
+    m_descDesconto->setObjectName(QStringLiteral("edtDescDescontoFatura"));
+    o->addWidget(new QLabel(QStringLiteral("Valor (R$):")), l, 0);
+    o->addWidget(m_vlrDesconto, l++, 1);
+    o->addWidget(new QLabel(QStringLiteral("Descrição")), l, 0);
+    o->addWidget(m_descDesconto, l++, 1);
+
+    // "Serviços e Eventuais (A Parte)".
+    o = pagina("tsLancamentosAParte", QStringLiteral("Serviços e Eventuais (A Parte)"));
+    l = 0;
+    auto* fatParte = new QPushButton(QStringLiteral("&Lançamento à Parte (Eventuais)"));
+    fatParte->setObjectName(QStringLiteral("bbFatParte"));
+    linha(fatParte);
+    linha(opcao("cgParteAvulso", QStringLiteral("Imprimir somente o(s) lançamento(s) eventuais")));
+    m_partes = new QTableWidget(0, 2);
+    m_partes->setObjectName(QStringLiteral("dbgFatParte"));
+    m_partes->setHorizontalHeaderLabels({ QStringLiteral("Lançamento"), QStringLiteral("Nome") });
+    m_partes->horizontalHeader()->setStretchLastSection(true);
+    m_partes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_partes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    linha(m_partes);
+    linha(opcao("cgContasReceber", QStringLiteral("Imprimir o Contas a Receber")));
+
+    // "Obs.  e Outras Informações".
+    o = pagina("tsObseOutros", QStringLiteral("Obs.  e Outras Informações"));
+    l = 0;
+    o->addWidget(new QLabel(QStringLiteral("Observações da Fatura")), l++, 0);
+    m_observacoes = new QPlainTextEdit;
+    m_observacoes->setObjectName(QStringLiteral("mFatura"));
+    linha(m_observacoes);
+    auto* banco = caixa("cbBanco");
+    o->addWidget(new QLabel(QStringLiteral("Banco")), l, 0);
+    o->addWidget(banco, l++, 1);
+    m_logotipo = new QLabel;
+    m_logotipo->setObjectName(QStringLiteral("FotoLogotipo"));
+    linha(m_logotipo);
+
+    auto* barra = new QHBoxLayout;
+    auto* faturar = new QPushButton(QStringLiteral("Faturar"));
+    faturar->setObjectName(QStringLiteral("bbConfirma"));
+    faturar->setDefault(true);
+    barra->addWidget(faturar);
+    for (const auto& [nome, texto, tela] :
+        std::initializer_list<std::tuple<const char*, const char*, const char*>> {
+            { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
+            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmFaturaeSocial" } }) {
+        auto* bt = new QPushButton(QString::fromUtf8(texto));
+        bt->setObjectName(QString::fromLatin1(nome));
+        const QString t = QString::fromLatin1(tela);
+        connect(bt, &QPushButton::clicked, this, [this, t] {
+            if (t == u"TfrmEmpregadoCad" && m_dm.IdClienteSel <= 0) {
+                Dialogos::erro(QStringLiteral(
+                    "Cliente não configurado. Vá na tela principal do sistema e tecle F2 para configurá-lo."));
+                return;
+            }
+            Telas::abre(t, this);
+        });
+        barra->addWidget(bt);
+    }
+    auto* listaEmpresasBt = new QPushButton(QStringLiteral("Lista Empresas"));
+    listaEmpresasBt->setObjectName(QStringLiteral("bbListaempresas"));
+    auto* listaExamesBt = new QPushButton(QStringLiteral("Lista Exames\nComplementares"));
+    listaExamesBt->setObjectName(QStringLiteral("bbListaExames"));
+    barra->addWidget(listaEmpresasBt);
+    barra->addWidget(listaExamesBt);
+    connect(listaEmpresasBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaEmpresas);
+    connect(listaExamesBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaExames);
+    barra->addStretch();
+    v->addLayout(barra);
+
+    // Events.
+    connect(faturar, &QPushButton::clicked, this, &TfrmRelFaturamento::fatura);
+    connect(hoje, &QPushButton::clicked, this, [this] {
+        const QString t = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        m_dataInicial->setText(t);
+        m_dataFinal->setText(t);
+    });
+    connect(mes, &QPushButton::clicked, this, [this] {
+        const QDate hoje = QDate::currentDate();
+        const QDate inicio(hoje.year(), hoje.month(), 1);
+        m_dataInicial->setText(inicio.toString(QStringLiteral("dd/MM/yyyy")));
+        m_dataFinal->setText(
+            QDate(hoje.year(), hoje.month(), Geral::UltDiaDoMes(hoje)).toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    connect(imprimir, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+        if (!marcado)
+            return;
+        Dialogos::protege([this] { clientesDoEscopo(); });
+        mudou(Mudanca::Escopo);
+    });
+    connect(m_exame, &QComboBox::currentIndexChanged, this, [this] {
+        mudou(Mudanca::Exame);
+        processaCategoriaEsporadico();
+    });
+    connect(m_clientes, &QComboBox::currentIndexChanged, this, [this] {
+        const int id = idDe(m_clientes);
+        m_codCli->setText(QString::number(id));
+        if (id > 0 && id != m_dm.IdClienteSel)
+            Dialogos::protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
+        Dialogos::protege([&] { m_vida = vidaDoCliente(m_dm.dbTolvane(), id); });
+        m_valorVida->setVisible(m_vida.porVida);
+        m_valorVida->setText(QStringLiteral("Valor por Vida (R$): ") + Moeda::fromDouble(m_vida.valor).toTexto());
+        if (auto* cc = findChild<QComboBox*>(QStringLiteral("cbCentroCusto"))) {
+            cc->clear();
+            cc->addItem(QStringLiteral("Todos"), 0);
+            Dialogos::protege([&] {
+                for (const ItemLista& i : centrosDeCusto(m_dm.dbTolvane(), id))
+                    cc->addItem(i.nome, i.id);
+            });
+        }
+        mudou(Mudanca::Cliente);
+    });
+    connect(m_selecao, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmSelCliFat"), this); });
+    connect(recria, &QPushButton::clicked, this, [this] { Dialogos::protege([this] { clientesDoEscopo(); }); });
+    connect(m_holding, &QComboBox::currentIndexChanged, this, [this] {
+        Dialogos::protege([this] { clientesDoEscopo(); });
+        mudou(Mudanca::Cliente);
+    });
+    connect(fatParte, &QPushButton::clicked, this, [this] {
+        Telas::abre(QStringLiteral("TfrmFaturamentoParte"), this);
+        if (m_opcoes.value(QStringLiteral("cgParteAvulso"))->isChecked())
+            mostraPartes();
+    });
+    connect(banco, &QComboBox::currentIndexChanged, this, &TfrmRelFaturamento::logotipoBanco);
+    connect(financeiro, &QComboBox::currentIndexChanged, this, &TfrmRelFaturamento::processaFinanceiro);
+    connect(m_opcoes.value(QStringLiteral("cgMostrarProfFinanceiro")), &QCheckBox::toggled, this,
+        &TfrmRelFaturamento::processaFinanceiro);
+    connect(m_marcar, &QPushButton::clicked, this, [this] { mudou(Mudanca::MarcarPrincipais); });
+    connect(m_opcoes.value(QStringLiteral("cgParteAvulso")), &QCheckBox::toggled, this, [this](bool marcado) {
+        if (marcado)
+            mostraPartes();
+    });
+
+    preencheCaixas();
+    mudou(Mudanca::Abertura);
+    processaFinanceiro();
+    processaCategoriaEsporadico();
+    logotipoBanco();
+    TfrmFaturaeSocial::instala(dm, *this); // hidden until "&Visualizar"
+    // Opened maximised in the program; this is its size within a 1366×768 screen.
+    resize(1180, 700);
+}
+
+void TfrmRelFaturamento::preencheCaixas()
+{
+    Dialogos::protege([&] {
+        Geral::Aguarde(QStringLiteral("Processando ASO.. "));
+        m_listas = listasDaTela(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+        const auto enche = [this](const char* nome, const QList<ItemLista>& itens, const QString& primeiro) {
+            auto* cb = findChild<QComboBox*>(QString::fromLatin1(nome));
+            cb->clear();
+            if (!primeiro.isEmpty())
+                cb->addItem(primeiro, 0);
+            for (const ItemLista& i : itens)
+                cb->addItem(i.nome, i.codigo.isEmpty() ? QVariant(i.id) : QVariant(i.codigo));
+        };
+        const QString todos = QStringLiteral("Todos");
+        enche("cbProfissional", m_listas.profissionais, todos);
+        enche("cbAtendente", m_listas.atendentes, todos);
+        enche("cbRepresentante", m_listas.representantes, todos);
+        enche("cbRepresentanteAvulso", m_listas.representantes, todos);
+        enche("cbClinicaResponsavel", m_listas.clinicas, todos);
+        enche("cbConvenio", m_listas.convenios, todos);
+        enche("cbConvenioExame", m_listas.convenios, todos);
+        enche("cbCategoriaExame", m_listas.categorias, QStringLiteral("Todas"));
+        enche("cbComplementar", m_listas.complementares, todos);
+        enche("cbHolding", m_listas.holdings, QString());
+        {
+            // The financial responsible's title rides as the item's text data.
+            auto* cb = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro"));
+            cb->clear();
+            for (const ItemLista& i : m_listas.financeiros)
+                cb->addItem(i.nome, i.codigo);
+        }
+        enche("cbBanco", m_listas.bancos, QString());
+        if (auto* cb = findChild<QComboBox*>(QStringLiteral("cbBanco")); cb->findData(m_listas.idBancoPadrao) >= 0)
+            cb->setCurrentIndex(cb->findData(m_listas.idBancoPadrao));
+        for (const ItemLista& i : m_listas.complementares) {
+            auto* it = new QListWidgetItem(i.nome, m_ignoraComplementares);
+            it->setData(Qt::UserRole, i.codigo);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        }
+        m_cortesiaAplica = m_listas.cortesiaAplica;
+        m_observacoes->setPlainText(m_listas.instrucoesFatura);
+        if (m_listas.faturarExceto)
+            m_grupos.value(QStringLiteral("rgFaturar"))->button(1)->setChecked(true);
+        Geral::Aguarde(QString());
+        preencheClientes();
+    });
+    // The finance e-mail, copied from the client's e-mail when blank: a
+    // failure is reported, the screen goes on.
+    try {
+        copiaEmailFinanceiro(m_dm.dbTolvane(), m_dm.IdClienteSel);
+    } catch (const zk::Error& e) {
+        Dialogos::erro(
+            QStringLiteral("Não foi possível copiar o e-mail do cliente para o e-mail do financeiro.\n") + e.message());
+    }
+}
+
+void TfrmRelFaturamento::preencheClientes()
+{
+    const QSignalBlocker bloqueio(m_clientes);
+    Geral::ProcessaComboBoxClientes(m_clientes, true, m_dm);
+    m_codCli->setText(QString::number(idDe(m_clientes)));
+    m_vida = vidaDoCliente(m_dm.dbTolvane(), idDe(m_clientes));
+}
+
+// The client box for the choice "Cliente" ("Todos" and the active
+// clients) or "Holding" (the holding's active clients, the first one
+// selected).
+void TfrmRelFaturamento::clientesDoEscopo()
+{
+    const auto escopo = Escopo(m_grupos.value(QStringLiteral("rgImprimir"))->checkedId());
+    if (escopo == Escopo::Holding) {
+        const QSignalBlocker bloqueio(m_clientes);
+        m_clientes->clear();
+        for (const ItemLista& i : clientesDaHolding(m_dm.dbTolvane(), m_holding->currentData().toInt()))
+            m_clientes->addItem(i.nome, i.id);
+        const int primeiro = idDe(m_clientes);
+        if (primeiro > 0 && primeiro != m_dm.IdClienteSel)
+            ClienteSelecionado::seleciona(m_dm, primeiro);
+        m_codCli->setText(QString::number(primeiro));
+        m_vida = vidaDoCliente(m_dm.dbTolvane(), primeiro);
+        return;
+    }
+    preencheClientes();
+}
+
+// The financial responsible's line shows with its option; the label
+// carries the professional's title.
+void TfrmRelFaturamento::processaFinanceiro()
+{
+    const bool mostra = m_opcoes.value(QStringLiteral("cgMostrarProfFinanceiro"))->isChecked();
+    auto* cb = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro"));
+    for (QWidget* w : { static_cast<QWidget*>(cb), findChild<QWidget*>(QStringLiteral("LabelCargoFinanceiro")),
+             static_cast<QWidget*>(m_cargoFinanceiro) })
+        w->setVisible(mostra);
+    m_cargoFinanceiro->setText(cb->currentData().toString());
+}
+
+// "Faturamento Específico (Esporádico)" only with its installation
+// setting; the sporadic category box for "ESPORÁDICOS".
+void TfrmRelFaturamento::processaCategoriaEsporadico()
+{
+    auto* especifico = m_opcoes.value(QStringLiteral("cbFaturamentoEspecifico"));
+    if (!m_listas.fatEspecifico)
+        especifico->setChecked(false);
+    especifico->setVisible(m_listas.fatEspecifico);
+    const int x = m_exame->currentIndex();
+    const bool esporadico = x >= 0 && linhasExame()[x].caixa == CaixaExame::Esporadicos;
+    findChild<QWidget*>(QStringLiteral("cbCategoriaEsporadico"))->setVisible(m_listas.fatEspecifico && esporadico);
+}
+
+// The chosen bank's logo, from its stored image in memory.
+void TfrmRelFaturamento::logotipoBanco()
+{
+    m_logotipo->clear();
+    const int banco = findChild<QComboBox*>(QStringLiteral("cbBanco"))->currentData().toInt();
+    if (banco <= 0)
+        return;
+    QByteArray imagem;
+    if (!Dialogos::protege([&] { imagem = Faturamento::logotipoBanco(m_dm.dbTolvane(), m_dm.IdEmpresaSel, banco); }))
+        return;
+    if (imagem.isEmpty())
+        return;
+    Geral::Aguarde(QStringLiteral("Abrindo imagem do logotipo..."));
+    QPixmap logo;
+    logo.loadFromData(imagem);
+    m_logotipo->setPixmap(logo.scaledToHeight(std::min(logo.height(), 80)));
+    Geral::Aguarde(QString());
+}
+
+void TfrmRelFaturamento::mostraPartes()
+{
+    m_partes->setRowCount(0);
+    Dialogos::protege([&] {
+        for (const ItemLista& i : lancamentosParte(m_dm.dbTolvane())) {
+            const int r = m_partes->rowCount();
+            m_partes->insertRow(r);
+            auto* data = new QTableWidgetItem(i.codigo);
+            data->setData(Qt::UserRole, i.id);
+            m_partes->setItem(r, 0, data);
+            m_partes->setItem(r, 1, new QTableWidgetItem(i.nome));
+        }
+    });
+    if (m_partes->rowCount() > 0)
+        m_partes->setCurrentCell(0, 1);
+}
+
+EstadoTela TfrmRelFaturamento::leEstado() const
+{
+    EstadoTela e;
+    const auto marcada = [this](const char* n) { return m_opcoes.value(QString::fromLatin1(n))->isChecked(); };
+    e.escopo = Escopo(m_grupos.value(QStringLiteral("rgImprimir"))->checkedId());
+    e.clienteTodos = m_clientes->currentText().trimmed() == u"Todos";
+    e.cortesiaAplica = m_cortesiaAplica;
+    const int x = m_exame->currentIndex();
+    e.exame = x >= 0 ? linhasExame()[x].caixa : CaixaExame::Todos;
+    e.mostrarComplementares = marcada("cgMostrarComplementares");
+    e.imprimirFaturamento = marcada("cgFaturamento");
+    e.somenteSumario = marcada("cgSumario");
+    e.planilhaGeral = marcada("cgPlanilhaFaturamento");
+    e.ocultarRazao = marcada("cgOcultarRazaoSocialPlanilha");
+    e.responsaveis = marcada("cgRelatorioResponsavel");
+    e.laboratorial = marcada("cgFatLaboratorial");
+    e.resumo = marcada("cgResumoFaturamento");
+    e.agruparHoldings = marcada("cgResumoHolding");
+    e.ordenarMaior = marcada("cgOrdenarMaiorFaturamento");
+    e.resumoAvulsos = marcada("cgResumoAvulsos");
+    e.faturarServicos = marcada("cgFaturarServicos");
+    e.faturarParte = marcada("cgFaturarParte");
+    e.faturarEntradas = marcada("cgFaturarEntrada");
+    e.selecionarTodos = marcada("cgSelecionarTodosServ");
+    e.excluirAvulsos = marcada("cgExcluirTipo");
+    e.diario = marcada("cgImprimirRelDiario");
+    e.listaAtendimento = marcada("cgFaturamentoPorListaAtendieimento");
+    e.sintetica = marcada("cgFaturamentoPorListaAtendieimentoSintetica");
+    e.somenteCortesia = marcada("cgCortesia");
+    e.naoMostrarCortesia = marcada("cgIgnorarCortesia");
+    e.somenteParte = marcada("cgParteAvulso");
+    e.principaisMarcados = m_principaisMarcados;
+    std::copy(std::begin(m_antesDeMarcar), std::end(m_antesDeMarcar), std::begin(e.antesDeMarcar));
+    return e;
+}
+
+void TfrmRelFaturamento::escreveEstado(const EstadoTela& e)
+{
+    const auto marca = [this](const char* n, bool v) { m_opcoes.value(QString::fromLatin1(n))->setChecked(v); };
+    marca("cgMostrarComplementares", e.mostrarComplementares);
+    marca("cgFaturamento", e.imprimirFaturamento);
+    marca("cgPlanilhaFaturamento", e.planilhaGeral);
+    marca("cgRelatorioResponsavel", e.responsaveis);
+    marca("cgResumoFaturamento", e.resumo);
+    marca("cgResumoHolding", e.agruparHoldings);
+    marca("cgOrdenarMaiorFaturamento", e.ordenarMaior);
+    marca("cgResumoAvulsos", e.resumoAvulsos);
+    marca("cgFaturarServicos", e.faturarServicos);
+    marca("cgFaturarParte", e.faturarParte);
+    marca("cgFaturarEntrada", e.faturarEntradas);
+    marca("cgSelecionarTodosServ", e.selecionarTodos);
+    marca("cgCortesia", e.somenteCortesia);
+    marca("cgIgnorarCortesia", e.naoMostrarCortesia);
+    marca("cgParteAvulso", e.somenteParte);
+    m_principaisMarcados = e.principaisMarcados;
+    std::copy(std::begin(e.antesDeMarcar), std::end(e.antesDeMarcar), std::begin(m_antesDeMarcar));
+    m_marcar->setText(textoMarcarPrincipais(e));
+
+    const Visiveis v = visiveis(e);
+    const auto mostra = [this](const char* n, bool s) {
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
+            w->setVisible(s);
+    };
+    mostra("dblcbClientes", v.cliente);
+    mostra("LabelCodCli", v.cliente);
+    mostra("cbHolding", v.holding);
+    mostra("bbSeleciona", v.botaoSelecao);
+    mostra("cgSumario", v.somenteSumario);
+    mostra("cgPlanilhaFaturamento", v.planilhaGeral);
+    mostra("cgOcultarRazaoSocialPlanilha", v.ocultarRazao);
+    mostra("cgResumoFaturamento", v.resumo);
+    mostra("cgResumoHolding", v.agruparHoldings);
+    mostra("cgOrdenarMaiorFaturamento", v.ordenarMaior);
+    mostra("cgResumoAvulsos", v.resumoAvulsos);
+    mostra("cbRepresentanteAvulso", v.representanteAvulso);
+    mostra("cgFatLaboratorial", v.laboratorial);
+    mostra("cgTipoValorMostrar", v.tiposValor);
+    mostra("cgLabOrdenar", v.tiposValor);
+    mostra("rgAgruparRelClinResp", v.tiposValor);
+    mostra("cgRelInformativo", v.cortesia);
+    mostra("rgRelAvulso", v.tipoImpressao);
+    mostra("edtVlrAtendimento", v.grupoAtendimento);
+    mostra("cgFaturamentoPorListaAtendieimentoSintetica", v.grupoAtendimento);
+    mostra("cgListaAtendData", v.ordenarPorData);
+    mostra("cgParteAvulso", v.somenteParte);
+    mostra("dbgFatParte", v.listaPartes);
+    mostra("cbComplementar", v.complementar);
+    mostra("cbListIgnorarExameClinico", v.ignoraClinicos);
+    mostra("cgCortesia", v.cortesia);
+    mostra("cgIgnorarCortesia", v.cortesia);
+    if (!v.representanteAvulso)
+        if (auto* cb = findChild<QComboBox*>(QStringLiteral("cbRepresentanteAvulso")))
+            cb->setCurrentIndex(0);
+
+    switch (e.escopo) {
+    case Escopo::Cliente:
+        m_pCliente->setText(e.clienteTodos ? QStringLiteral("Todos selecionados") : m_clientes->currentText());
+        break;
+    case Escopo::Holding:
+        m_pCliente->setText(QStringLiteral("Impressão por Holding ") + m_holding->currentText());
+        break;
+    case Escopo::Selecao:
+        m_pCliente->setText(QStringLiteral("Impressão por seleção"));
+        break;
+    }
+}
+
+void TfrmRelFaturamento::mudou(Mudanca m)
+{
+    if (m_sincronizando)
+        return;
+    m_sincronizando = true;
+    EstadoTela e = leEstado();
+    aplica(e, m);
+    escreveEstado(e);
+    m_sincronizando = false;
+}
+
+OpcoesFaturamento TfrmRelFaturamento::opcoes() const
+{
+    const auto marcada = [this](const char* n) { return m_opcoes.value(QString::fromLatin1(n))->isChecked(); };
+    const auto id = [this](const char* n) { return idDe(findChild<QComboBox*>(QString::fromLatin1(n))); };
+    const auto escolha = [this](const char* n) { return m_grupos.value(QString::fromLatin1(n))->checkedId(); };
+    OpcoesFaturamento o;
+    o.dataInicial = dataDe(m_dataInicial).value_or(QDate());
+    o.dataFinal = dataDe(m_dataFinal).value_or(QDate());
+    o.escopo = Escopo(escolha("rgImprimir"));
+    o.idCliente = idDe(m_clientes);
+    o.nomeCliente = m_clientes->currentText();
+    o.idHolding = m_holding->currentData().toInt();
+    o.descricaoHolding = m_holding->currentText();
+    o.selecao = SelecaoClientes::doPrograma().ids();
+    const int x = m_exame->currentIndex();
+    if (x >= 0) {
+        o.exame = linhasExame()[x].caixa;
+        o.tipoExame = linhasExame()[x].tipo;
+    }
+    if (o.exame == CaixaExame::Todos)
+        for (int i = 0; i < m_ignoraClinicos->count(); ++i)
+            if (m_ignoraClinicos->item(i)->checkState() == Qt::Checked)
+                o.tiposExcluidos.insert(m_ignoraClinicos->item(i)->data(Qt::UserRole).toString());
+    o.mostrarComplementares = marcada("cgMostrarComplementares");
+    o.exameComplementar = findChild<QComboBox*>(QStringLiteral("cbComplementar"))->currentIndex() > 0
+        ? findChild<QComboBox*>(QStringLiteral("cbComplementar"))->currentData().toString()
+        : QString();
+    for (int i = 0; i < m_ignoraComplementares->count(); ++i)
+        if (m_ignoraComplementares->item(i)->checkState() == Qt::Checked)
+            o.complementaresExcluidos.insert(m_ignoraComplementares->item(i)->data(Qt::UserRole).toString());
+    o.idCategoriaExame = id("cbCategoriaExame");
+    o.idConvenioExame = id("cbConvenioExame");
+    o.filtroESocial = FiltroESocial(escolha("rgFiltrareSocial"));
+    o.somenteCortesia = marcada("cgCortesia");
+    o.naoMostrarCortesia = marcada("cgIgnorarCortesia");
+    o.idRepresentante = id("cbRepresentante");
+    o.idRepresentanteAvulso = id("cbRepresentanteAvulso");
+    o.tipoFatura = TipoFatura(escolha("rgFaturar"));
+    o.idConvenio = id("cbConvenio");
+    o.idAtendente = id("cbAtendente");
+    o.idMedico = id("cbProfissional");
+    o.idResponsavel = id("cbClinicaResponsavel");
+    o.idCentroCusto = id("cbCentroCusto");
+    o.excluirAvulsos = marcada("cgExcluirTipo");
+    o.turno = Turno(escolha("cgFatPorPeriodo"));
+    o.naoFaturarPendentes = marcada("cgExamesPendentes");
+    o.excluirExternos = marcada("cgExcluirExamesExternos");
+    o.naoMostrarZerados = marcada("cgNaoMostrarZerado");
+    o.mostrarCpf = marcada("cgMostrarCPF");
+    o.valorPorAtendimento = Moeda::fromTexto(m_vlrAtendimento->text()).value_or(Moeda());
+    o.faturarServicos = marcada("cgFaturarServicos");
+    o.incluirParte = marcada("cgFaturarParte");
+    o.faturarEntradas = marcada("cgFaturarEntrada");
+    o.somenteParte = marcada("cgParteAvulso");
+    if (m_partes->currentRow() >= 0)
+        o.idParteEscolhida = m_partes->item(m_partes->currentRow(), 0)->data(Qt::UserRole).toInt();
+    o.contasReceber = marcada("cgContasReceber");
+    o.imprimirFaturamento = marcada("cgFaturamento");
+    o.agrupamento = Agrupamento(escolha("rgTipoRel"));
+    o.imprimirResponsaveis = marcada("cgRelatorioResponsavel");
+    o.imprimirResumo = marcada("cgResumoFaturamento");
+    o.agruparHoldings = marcada("cgResumoHolding");
+    o.imprimirComissao = marcada("cgComissaoRepresentante");
+    o.resumoAvulsos = marcada("cgResumoAvulsos");
+    o.imprimirDiario = marcada("cgImprimirRelDiario");
+    o.ordemDiario = OrdemDiario(escolha("rgRelAvulso"));
+    o.numeracaoAso = marcada("cgControleNumerico");
+    o.tipoValorMostrar = OpcoesFaturamento::TipoValor(escolha("cgTipoValorMostrar"));
+    o.ordemLaboratorial = OpcoesFaturamento::OrdemLab(escolha("cgLabOrdenar"));
+    o.agruparClinica = OpcoesFaturamento::AgruparClinica(escolha("rgAgruparRelClinResp"));
+    o.laboratorial = marcada("cgFatLaboratorial");
+    o.planilhaGeral = marcada("cgPlanilhaFaturamento");
+    o.ocultarRazaoPlanilha = marcada("cgOcultarRazaoSocialPlanilha");
+    o.somenteSumario = marcada("cgSumario");
+    o.ocultarSumario = marcada("cgOcultarSumario");
+    o.ocultarPaginas = marcada("cgOcultarPaginas");
+    o.ordenarMaior = marcada("cgOrdenarMaiorFaturamento");
+    o.relInformativoGuias = marcada("cgRelInformativo");
+    o.mostrarValorDiario = marcada("cgMostrarValor");
+    o.faturamentoEspecifico = marcada("cbFaturamentoEspecifico");
+    o.categoriaEsporadico = findChild<QComboBox*>(QStringLiteral("cbCategoriaEsporadico"))->currentIndex();
+    o.listaAtendimento = marcada("cgFaturamentoPorListaAtendieimento");
+    o.listaAtendimentoSintetica = marcada("cgFaturamentoPorListaAtendieimentoSintetica");
+    o.listaAtendimentoPorData = marcada("cgListaAtendData");
+    o.faturareSocial = marcada("cgFaturareSocial");
+    o.mostrarProfFinanceiro = marcada("cgMostrarProfFinanceiro");
+    o.idRespFinanceiro = 0;
+    if (auto* f = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro")); f->currentIndex() >= 0)
+        o.idRespFinanceiro = m_listas.financeiros.value(f->currentIndex()).id;
+    o.idBanco = id("cbBanco");
+    o.valorDesconto = Moeda::fromTexto(m_vlrDesconto->text()).value_or(Moeda());
+    o.descricaoDesconto = m_descDesconto->text();
+    o.fatPorQtdVida = m_vida.porVida;
+    o.labelValorVida = Moeda::fromDouble(m_vida.valor).toTexto();
+    o.observacoesFatura = m_observacoes->toPlainText();
+    return o;
+}
+
+void TfrmRelFaturamento::fatura()
+{
+    if (m_faturando) {
+        Dialogos::aviso(kFaturando);
+        return;
+    }
+    const OpcoesFaturamento o = opcoes();
+    std::optional<Resultado> recusado;
+    if (!Dialogos::protege([&] { recusado = recusa(m_dm.dbTolvane(), o); }))
+        return;
+    if (recusado) {
+        Dialogos::erro(recusado->mensagem);
+        if (recusado->campo == CampoRecusa::DataInicial)
+            m_dataInicial->setFocus();
+        else if (recusado->campo == CampoRecusa::DataFinal)
+            m_dataFinal->setFocus();
+        return;
+    }
+    if (o.somenteParte) {
+        LancamentoParte l;
+        l.IdCodigo = o.idParteEscolhida;
+        l.DataLancamento
+            = QDate::fromString(m_partes->item(m_partes->currentRow(), 0)->text(), QStringLiteral("dd/MM/yyyy"));
+        l.Nome = m_partes->item(m_partes->currentRow(), 1)->text();
+        if (!Dialogos::confirma(perguntaParte(l), QStringLiteral("Atenção")))
+            return;
+    }
+    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    std::optional<Resultado> r;
+    m_faturando = true;
+    const bool ok = Dialogos::protege([&] { r = Faturamento::fatura(m_dm.dbTolvane(), ctx, o); });
+    m_faturando = false;
+    if (!ok || !r)
+        return;
+    if (r->estado == Resultado::Estado::Cancelado) {
+        Dialogos::aviso(r->mensagem, QStringLiteral("Atenção"));
+        return;
+    }
+    if (r->estado == Resultado::Estado::Recusado) {
+        Dialogos::erro(r->mensagem);
+        return;
+    }
+    if (!r->observacoesGravadas)
+        Dialogos::erro(QStringLiteral("Não foi possível gravar as Observações da Fatura."));
+    if (r->nenhumRegistro)
+        Dialogos::erro(r->mensagem);
+    m_resultado = std::move(r);
+    if (auto imprime = Servicos::servico<void(const Resultado&, QWidget*)>(QStringLiteral("Faturamento.Imprime")))
+        imprime(*m_resultado, this);
+    m_vlrDesconto->setText(QStringLiteral("0,00"));
+    m_descDesconto->clear();
+}
+
+CabecalhoListagem TfrmRelFaturamento::cabecalho(const OpcoesFaturamento& o) const
+{
+    auto* atendente = findChild<QComboBox*>(QStringLiteral("cbAtendente"));
+    const QString nome = idDe(atendente) > 0 ? atendente->currentText() : QString();
+    CabecalhoListagem c;
+    Dialogos::protege([&] { c = cabecalhoListagem(m_dm.dbTolvane(), m_dm.IdEmpresaSel, o, nome); });
+    return c;
+}
+
+void TfrmRelFaturamento::mostraListagem(const zk::report::PreparedReport& r, const QString& titulo)
+{
+    m_ultimaListagem = r.dump();
+    if (auto mostra = Servicos::servico<void(const zk::report::PreparedReport&, const QString&)>(
+            QStringLiteral("Faturamento.MostraRelatorio")))
+        mostra(r, titulo);
+}
+
+void TfrmRelFaturamento::listaEmpresas()
+{
+    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const OpcoesFaturamento o = opcoes();
+    if (!Dialogos::protege([&] { m_listaEmpresas = Faturamento::listaEmpresas(m_dm.dbTolvane(), ctx, o); }))
+        return;
+    if (m_listaEmpresas.recusa) {
+        Dialogos::erro(*m_listaEmpresas.recusa);
+        if (*m_listaEmpresas.recusa == Texto::DataInicialMaior)
+            m_dataInicial->setFocus();
+        return;
+    }
+    mostraListagem(RelatoriosListagens::listaEmpresas(m_listaEmpresas, cabecalho(o)),
+        QStringLiteral("Listagem de Empresas que tiveram faturamento"));
+}
+
+void TfrmRelFaturamento::listaExames()
+{
+    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const OpcoesFaturamento o = opcoes();
+    const auto ordem = OrdemListaExames(m_grupos.value(QStringLiteral("rgOrdemListaExames"))->checkedId());
+    if (!Dialogos::protege([&] { m_listaExames = Faturamento::listaExames(m_dm.dbTolvane(), ctx, o, ordem); }))
+        return;
+    if (m_listaExames.recusa) {
+        Dialogos::erro(*m_listaExames.recusa);
+        if (*m_listaExames.recusa == Texto::DataInicialMaior)
+            m_dataInicial->setFocus();
+        return;
+    }
+    mostraListagem(RelatoriosListagens::listaExames(m_listaExames, cabecalho(o)), QStringLiteral("Listagem de Exames"));
+}
+
+void TfrmRelFaturamento::done(int resultado)
+{
+    if (m_faturando) {
+        Dialogos::aviso(kFaturando);
+        return;
+    }
+    QDialog::done(resultado);
+}
+
+void TfrmRelFaturamento::closeEvent(QCloseEvent* e)
+{
+    if (m_faturando) {
+        Dialogos::aviso(kFaturando);
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}

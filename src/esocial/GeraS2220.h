@@ -1,0 +1,64 @@
+#pragma once
+// The S-2220 (health monitoring) event of a medical record: its row in
+// ES1_EVENTOS_S_2220 with the record's exams in ES1_EVENTOS_S_2220_EXAMES,
+// built or refreshed from the record, its employee, the client and the two
+// physicians, left "A VALIDAR" (or "S-2240 NÃO GERADO") for the panel's
+// validation. The record save calls it after its commit (through the service
+// registry, "Esocial.Gera_Evento_S2220"), the event panel over a client's
+// records (LancaEventosS2220). An accepted event is never touched; a failed
+// build leaves neither row nor exams and says so.
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace eSocial {
+
+// The caller's source row: the record joined with its employee, the
+// employee's dismissal state and the reference date (the exam date from the
+// record save, the obligations start date from the batch).
+struct FonteS2220 {
+    int idCliente = 0;
+    int idEmpregado = 0;
+    int idFicha = 0;
+    QString tipoExame;
+    QDate dataExame;
+    QString situacao;
+    int idMedicoExaminador = 0;
+    int idMedicoCoordenador = 0;
+    QString nome;
+    QString cpf;
+    QString matricula;
+    QString categoria;
+    bool demitido = false;
+    QDate dataDemissao;
+    QDate referencia;
+};
+
+// The source row of a saved record, the exam date as reference; none when
+// the record is not the employee's of that client.
+std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
+
+// Builds or refreshes the record's event. True when built, refreshed or when
+// nothing had to be done (an accepted event; a dismissed employee after the
+// dismissal date; a record that is not occupational, types "0" to "4");
+// false when the build failed, everything of it rolled back.
+bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte);
+// The same without the clean-up of the client's open rows, for a batch that
+// ran it once before its builds.
+bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte);
+
+// The record save's entry: the source row read from the database.
+bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
+
+// The batch over a client: every occupational record (types "0" to "4")
+// dated on or after `inicio`, under the wait window with its progress, and
+// the closing message. True when no build failed.
+bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio);
+
+} // namespace eSocial

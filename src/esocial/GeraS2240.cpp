@@ -1,0 +1,577 @@
+#include "esocial/GeraS2240.h"
+
+#include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
+#include "core/Dialogos.h"
+#include "core/GeralDocumentos.h"
+#include "core/Instalacao.h"
+#include "esocial/EventosESocial.h"
+#include "pcmso/AnosBase.h"
+#include "platform/common/Error.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
+#include <vector>
+
+namespace eSocial {
+
+using zk::data::Params;
+using zk::data::Sql::exec;
+using zk::data::Sql::nextId;
+using zk::data::Sql::rows;
+using zk::data::Sql::value;
+
+namespace {
+
+const QString kEventos = QStringLiteral("ES1_EVENTOS_S_2240");
+const QString kAusencia = QStringLiteral("09.01.001");
+
+QVariant textoOuNulo(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+struct Empregado {
+    int idCliente = 0;
+    int codigo = 0;
+    QString nome;
+    QString cpf;
+    QString matricula;
+    QString categoria;
+    int setor = 0;
+    int funcao = 0;
+    QDate admissao;
+};
+
+const QString kSelecaoEmpregado = QStringLiteral(
+    "SELECT ID_CLIENTE, CODIGO, NOME, CPF, MATRICULA_NO_EMPREGADOR, CATEGORIA_TRABALHADOR, CODIGO_SETOR, "
+    "CODIGO_FUNCAO, DATA_ADMISSAO FROM EMPREGADO ");
+
+Empregado empregadoDe(const QSqlRecord& r)
+{
+    Empregado e;
+    e.idCliente = inteiroDe(r, "ID_CLIENTE");
+    e.codigo = inteiroDe(r, "CODIGO");
+    e.nome = textoDe(r, "NOME");
+    e.cpf = textoDe(r, "CPF");
+    e.matricula = textoDe(r, "MATRICULA_NO_EMPREGADOR");
+    e.categoria = textoDe(r, "CATEGORIA_TRABALHADOR");
+    e.setor = inteiroDe(r, "CODIGO_SETOR");
+    e.funcao = inteiroDe(r, "CODIGO_FUNCAO");
+    e.admissao = dataDe(r, "DATA_ADMISSAO");
+    return e;
+}
+
+std::optional<Empregado> leEmpregado(zk::data::Connection& c, int idCliente, int idEmpregado)
+{
+    const auto rs = rows(c, kSelecaoEmpregado + QStringLiteral("WHERE ID_CLIENTE = :CLI AND CODIGO = :EMP"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
+    if (rs.empty())
+        return std::nullopt;
+    return empregadoDe(rs.front());
+}
+
+QString descricao(zk::data::Connection& c, const QString& tabela, int idCliente, int codigo)
+{
+    // `tabela` is one of two fixed names.
+    const QVariant d
+        = value(c, QStringLiteral("SELECT DESCRICAO FROM %1 WHERE ID_CLIENTE = :CLI AND CODIGO = :C").arg(tabela),
+            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("C"), codigo } });
+    return d.isNull() ? QString() : d.toString().trimmed();
+}
+
+// "S"/"N" of the scope when the protection is used (a value other than
+// "0" and "1"), else "N"; null is "N" too.
+QString seUsa(bool usa, const QString& valor)
+{
+    return usa && !valor.isEmpty() ? valor : QStringLiteral("N");
+}
+
+bool usaProtecao(const QVariant& utiliza)
+{
+    if (utiliza.isNull())
+        return false;
+    const QString u = utiliza.toString().trimmed();
+    return u != u"0" && u != u"1";
+}
+
+std::optional<int> grupo(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao, int anoBase)
+{
+    const QVariant g = value(c,
+        QStringLiteral(
+            "SELECT FIRST 1 P.ID_ESCOPO FROM ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON F.ID_ESCOPO = P.ID_ESCOPO "
+            "WHERE P.ID_CLIENTE = :CLI AND P.ID_SETOR = :S AND F.ID_FUNCAO = :F AND P.ANO_BASE = :A "
+            "ORDER BY P.ID_ESCOPO"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("S"), idSetor }, { QStringLiteral("F"), idFuncao },
+            { QStringLiteral("A"), anoBase } });
+    if (!g.isValid() || g.isNull())
+        return std::nullopt;
+    return g.toInt();
+}
+
+bool emAndamento(const QString& situacao, const QString& status)
+{
+    static const QStringList enviados { QStringLiteral("EM PROCESSAMENTO"), QStringLiteral("XML ENVIADO"),
+        QStringLiteral("RETIFICAR"), QStringLiteral("FINALIZADO"), QStringLiteral("A ENVIAR"), kRejeitado };
+    return enviados.contains(situacao) || status == kAutorizado;
+}
+
+void preencheEvento(
+    zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli, const QDate& referencia)
+{
+    const auto setor = rows(c,
+        QStringLiteral(
+            "SELECT LOCALAMB, DESCRICAO, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE ID_CLIENTE = :CLI AND CODIGO = :S"),
+        { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("S"), e.setor } });
+    const QVariant atividades = value(c,
+        QStringLiteral("SELECT ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND CODIGO = :F"),
+        { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("F"), e.funcao } });
+    const QVariant nuloInt(QMetaType(QMetaType::Int));
+    QVariantMap v {
+        { QStringLiteral("PRAZO"), dataHora(prazo(referencia)) },
+        { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2240") },
+        { QStringLiteral("CNPJ_CPF"), cli.value(QStringLiteral("CNPJ_CPF")) },
+        { QStringLiteral("SITUACAO"), kAValidar },
+        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
+        { QStringLiteral("GERADO"), QStringLiteral("N") },
+        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
+        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
+        { QStringLiteral("ID_CLIENTE"), e.idCliente },
+        { QStringLiteral("RAZAO_SOCIAL"), textoDe(cli, "RAZAO_SOCIAL").left(80) },
+        { QStringLiteral("IDEEVENTO_INDRETIF"), QStringLiteral("1") },
+        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
+        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
+        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
+        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
+            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiroDe(cli, "TPINSC")) },
+        { QStringLiteral("IDEEMPREGADOR_NRINSC"), Geral::NormalizaCNPJ(textoDe(cli, "CNPJ_CPF")) },
+        { QStringLiteral("ID_EMPREGADO"), e.codigo },
+        { QStringLiteral("NOME_EMPREGADO"), e.nome },
+        { QStringLiteral("IDEVINCULO_CPFTRAB"), e.cpf },
+        { QStringLiteral("IDEVINCULO_MATRICULA"), e.matricula },
+        { QStringLiteral("IDEVINCULO_CODCATEG"), e.categoria },
+        { QStringLiteral("INIEXPRISCO_DTINICONDICAO"), dataHora(referencia) },
+        { QStringLiteral("INFOAMB_LOCALAMB"),
+            setor.empty() ? nuloInt : setor.front().value(QStringLiteral("LOCALAMB")) },
+        { QStringLiteral("INFOAMB_DSCSETOR"), setor.empty() ? QString() : textoDe(setor.front(), "DESCRICAO") },
+        { QStringLiteral("INFOAMB_TPINSC"), setor.empty() ? nuloInt : setor.front().value(QStringLiteral("TPINSC")) },
+        { QStringLiteral("INFOAMB_NRINSC"), setor.empty() ? QString() : textoDe(setor.front(), "NRINSC") },
+        { QStringLiteral("INFOATIV_DSCATIVDES"),
+            atividades.isValid() ? atividades : QVariant(QMetaType(QMetaType::QString)) },
+        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
+    };
+    atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
+}
+
+std::optional<QSqlRecord> leCliente(zk::data::Connection& c, int idCliente)
+{
+    const auto cli = rows(c,
+        QStringLiteral("SELECT CNPJ_CPF, TPINSC, RAZAO_SOCIAL, ID_GRUPO_ESOCIAL FROM CLIENTE WHERE ID_CLIENTE = :CLI"),
+        { { QStringLiteral("CLI"), idCliente } });
+    if (cli.empty())
+        return std::nullopt;
+    return cli.front();
+}
+
+bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli, const QString& tipo,
+    int sequenciaCodigo, int sequenciaId, const QDate& referencia, const ContextoS2240& ctx, ResultadoS2240& r)
+{
+    try {
+        zk::data::Transaction t(c);
+        std::optional<int> idEvento;
+        const Params chave { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("EMP"), e.codigo } };
+        if (tipo == kInicial) {
+            // The employee's initial row decides: the one without sequence
+            // with the lowest key, whatever order the database returns.
+            const auto ev = rows(c,
+                QStringLiteral("SELECT FIRST 1 ID_EVENTO, SITUACAO, MENSAGERIA_STATUS_EVENTO FROM ES1_EVENTOS_S_2240 "
+                               "WHERE ID_CLIENTE = :CLI AND ID_EMPREGADO = :EMP AND SEQUENCIA_CODIGO IS NULL "
+                               "ORDER BY ID_EVENTO"),
+                chave);
+            if (!ev.empty()) {
+                if (emAndamento(textoDe(ev.front(), "SITUACAO"), textoDe(ev.front(), "MENSAGERIA_STATUS_EVENTO"))) {
+                    t.commit();
+                    return true;
+                }
+                idEvento = inteiroDe(ev.front(), "ID_EVENTO");
+            } else {
+                idEvento = int(nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2240")));
+                insere(c, kEventos, { { QStringLiteral("ID_EVENTO"), *idEvento } });
+            }
+        } else {
+            const auto ev = rows(c,
+                QStringLiteral("SELECT FIRST 1 ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_CLIENTE = :CLI AND "
+                               "ID_EMPREGADO = :EMP AND SEQUENCIA_CODIGO = :SEQ ORDER BY ID_EVENTO"),
+                { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("EMP"), e.codigo },
+                    { QStringLiteral("SEQ"), sequenciaCodigo } });
+            if (!ev.empty())
+                idEvento = inteiroDe(ev.front(), "ID_EVENTO");
+            else {
+                const auto seq
+                    = rows(c, QStringLiteral("SELECT DESC_SEQUENCIA, DATA FROM SEQUENCIA_2240 WHERE ID_CODIGO = :ID"),
+                        { { QStringLiteral("ID"), sequenciaId } });
+                idEvento = int(nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2240")));
+                insere(c, kEventos,
+                    { { QStringLiteral("ID_EVENTO"), *idEvento },
+                        { QStringLiteral("SEQUENCIA_CODIGO"), sequenciaCodigo },
+                        { QStringLiteral("SEQUENCIA_DESCRICAO"),
+                            seq.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                        : QVariant(textoDe(seq.front(), "DESC_SEQUENCIA")) },
+                        { QStringLiteral("SEQUENCIA_ID_SETOR"), e.setor },
+                        { QStringLiteral("SEQUENCIA_ID_FUNCAO"), e.funcao },
+                        { QStringLiteral("SEQUENCIA_DATA"),
+                            seq.empty() ? dataHora(QDate()) : dataHora(dataDe(seq.front(), "DATA")) } });
+            }
+        }
+        preencheEvento(c, *idEvento, e, cli, referencia);
+        if (!LancaAgentesNocivos(c, e.idCliente, *idEvento, e.setor, e.funcao, ctx.anoBase)) {
+            r.ExistemEmpregadosSemEventos = true;
+            if (tipo == kInicial)
+                r.semAgentes.push_back({ e.idCliente, e.codigo, e.nome, e.setor,
+                    descricao(c, QStringLiteral("CLIENTE_SETOR"), e.idCliente, e.setor), e.funcao,
+                    descricao(c, QStringLiteral("CLIENTE_FUNCAO"), e.idCliente, e.funcao),
+                    grupo(c, e.idCliente, e.setor, e.funcao, ctx.anoBase)
+                        ? QStringLiteral("O grupo de formatação do setor/função não tem agente nocivo lançado nem a "
+                                         "justificativa de sua inexistência (código 09.01.001).")
+                        : QStringLiteral("O setor/função não está formatado no PCMSO do ano base %1.")
+                              .arg(ctx.anoBase) });
+        }
+        t.commit();
+        return true;
+    } catch (const zk::AbortoSilencioso&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QDate referenciaDoTipo(
+    zk::data::Connection& c, const Empregado& e, const QString& tipo, const QDate& data, const ContextoS2240& ctx)
+{
+    if (tipo == kInicial)
+        return referenciaInicial(c, e.idCliente, e.codigo, e.admissao, ctx);
+    if (tipo == kMudancaRiscos)
+        return data;
+    return ctx.dataPainel ? *ctx.dataPainel : ctx.inicioObrigacoes;
+}
+
+} // namespace
+
+ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente)
+{
+    ContextoS2240 ctx;
+    const QVector<AnosBase::AnoBase> anos = AnosBase::anosBase(c, idCliente);
+    ctx.anoBase = anos.isEmpty() ? 0 : anos.last().anoBase;
+    ctx.inicioObrigacoes = ClienteSelecionado::le(c, idCliente).inicioeSocial;
+    return ctx;
+}
+
+bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase)
+{
+    bool ok = true;
+    const auto grupos = rows(c,
+        QStringLiteral(
+            "SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :CLI AND ANO_BASE = :A ORDER BY ID_ESCOPO"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("A"), anoBase } });
+    Geral::Aguarde(QStringLiteral("Importando riscos..."));
+    const int total = int(grupos.size());
+    for (int i = 0; i < total; ++i) {
+        const int escopo = inteiroDe(grupos[size_t(i)], "ID_ESCOPO");
+        for (const QSqlRecord& a : rows(c,
+                 QStringLiteral(
+                     "SELECT A.ID_AGENTE, A.CODIGO_ESOCIAL_NOCIVO_ASSOCIADO FROM ESCOPO_RISCOS_AGENTES R "
+                     "JOIN AGENTE A ON A.ID_EMPRESA = 1 AND A.ID_AGENTE = R.ID_AGENTE WHERE R.ID_ESCOPO = :G "
+                     "AND TRIM(COALESCE(A.CODIGO_ESOCIAL_NOCIVO_ASSOCIADO, '')) <> '' AND EXISTS (SELECT 1 "
+                     "FROM ES1_TABELA24_AGE_NOC_ATIV T WHERE T.COD_ESOCIAL = A.CODIGO_ESOCIAL_NOCIVO_ASSOCIADO) "
+                     "ORDER BY A.ID_AGENTE"),
+                 { { QStringLiteral("G"), escopo } })) {
+            const int agente = inteiroDe(a, "ID_AGENTE");
+            const QString codigo = textoDe(a, "CODIGO_ESOCIAL_NOCIVO_ASSOCIADO");
+            try {
+                zk::data::Transaction t(c);
+                const Params doGrupo { { QStringLiteral("G"), escopo }, { QStringLiteral("COD"), codigo },
+                    { QStringLiteral("AG"), agente } };
+                if (!value(c,
+                        QStringLiteral("SELECT FIRST 1 1 FROM ESCOPO_TABELA24_AGE_NOC WHERE ID_ESCOPO = :G AND "
+                                       "COD_ESOCIALTABELA24 = :COD AND ID_FATOR_RISCO_TAB_25 = :AG"),
+                        doGrupo)
+                         .isValid()) {
+                    const auto ausencia = rows(c,
+                        QStringLiteral("SELECT FIRST 1 ID_CODIGO, EPI_UTILIZA FROM ESCOPO_TABELA24_AGE_NOC WHERE "
+                                       "ID_ESCOPO = :G AND COD_ESOCIALTABELA24 = :AUS ORDER BY ID_CODIGO"),
+                        { { QStringLiteral("G"), escopo }, { QStringLiteral("AUS"), kAusencia } });
+                    int id = 0;
+                    QString epiUtiliza;
+                    if (!ausencia.empty()) {
+                        id = inteiroDe(ausencia.front(), "ID_CODIGO");
+                        epiUtiliza = textoDe(ausencia.front(), "EPI_UTILIZA");
+                    } else {
+                        id = int(nextId(c, QStringLiteral("CODIGO_ESCOPO_TABELA24_AGE_NOC")));
+                        insere(c, QStringLiteral("ESCOPO_TABELA24_AGE_NOC"),
+                            { { QStringLiteral("ID_CODIGO"), id }, { QStringLiteral("ID_ESCOPO"), escopo } });
+                    }
+                    // The row taken over carries the imported agent's code,
+                    // not the absence of risk any more.
+                    atualiza(c, QStringLiteral("ESCOPO_TABELA24_AGE_NOC"), { { QStringLiteral("ID_CODIGO"), id } },
+                        { { QStringLiteral("COD_ESOCIALTABELA24"), codigo },
+                            { QStringLiteral("ID_FATOR_RISCO_TAB_25"), agente },
+                            { QStringLiteral("EPI_EFICAZ"),
+                                epiUtiliza == u"2" ? QStringLiteral("S") : QStringLiteral("N") } });
+                }
+                t.commit();
+            } catch (const zk::Error&) {
+                ok = false;
+            }
+        }
+        Geral::AguardeProgresso((i + 1) * 100 / total);
+    }
+    Geral::Aguarde(QString());
+    return ok;
+}
+
+bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, int idSetor, int idFuncao, int anoBase)
+{
+    const Params ev { { QStringLiteral("EV"), idEvento } };
+    exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGE_NOC WHERE ID_EVENTO = :EV"), ev);
+    exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = :EV"), ev);
+    exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_RESP WHERE ID_EVENTO = :EV"), ev);
+    const auto g = grupo(c, idCliente, idSetor, idFuncao, anoBase);
+    if (!g)
+        return false;
+    const auto responsaveis = rows(c,
+        QStringLiteral("SELECT M.ID_MEDICO, M.RESPREG_IDEOC, M.RESPREG_DSCOC, M.RESPREG_UFOC, M.RESPREG_CPFRESP, "
+                       "M.RESPREG_NROC FROM PPRA_RESP_REG_AMB R JOIN MEDICO M ON M.ID_MEDICO = R.ID_RESP "
+                       "WHERE R.ID_CLIENTE = :CLI ORDER BY M.NOME, M.ID_MEDICO"),
+        { { QStringLiteral("CLI"), idCliente } });
+    int agentes = 0;
+    QString ultimoCodigo;
+    for (const QSqlRecord& a : rows(c,
+             QStringLiteral(
+                 "SELECT A.*, T.DESCRICAO AS DESC_TABELA24 FROM ESCOPO_TABELA24_AGE_NOC A LEFT JOIN "
+                 "ES1_TABELA24_AGE_NOC_ATIV T ON T.ID_CODIGO = (SELECT FIRST 1 X.ID_CODIGO FROM "
+                 "ES1_TABELA24_AGE_NOC_ATIV X WHERE X.COD_ESOCIAL = A.COD_ESOCIALTABELA24 ORDER BY X.ID_CODIGO) "
+                 "WHERE A.ID_ESCOPO = :G ORDER BY A.ID_CODIGO"),
+             { { QStringLiteral("G"), *g } })) {
+        const int idCodigo = inteiroDe(a, "ID_CODIGO");
+        const QString codigo = textoDe(a, "COD_ESOCIALTABELA24");
+        const QVariant epc = a.value(QStringLiteral("EPC_UTILIZA"));
+        const QVariant epi = a.value(QStringLiteral("EPI_UTILIZA"));
+        const bool usaEpc = usaProtecao(epc);
+        const bool usaEpi = usaProtecao(epi);
+        const QString epiTexto = textoDe(a, "EPI_UTILIZA");
+        QVariantMap v {
+            { QStringLiteral("ID_EVENTO"), idEvento },
+            { QStringLiteral("ID_CODIGO"), idCodigo },
+            { QStringLiteral("AGNOC_CODAGNOC"), codigo },
+            { QStringLiteral("AGNOC_DSCAGNOC"), a.value(QStringLiteral("DESC_TABELA24")) },
+            { QStringLiteral("AGNOC_TPAVAL"), textoOuNulo(textoDe(a, "TIPO_AVALIACAO")) },
+            { QStringLiteral("AGNOC_INTCONC"), a.value(QStringLiteral("INTENSIDADE_CONCENTRACAO")) },
+            { QStringLiteral("AGNOC_LIMTOL"), a.value(QStringLiteral("LIMITE_TOLERANCIA")) },
+            { QStringLiteral("AGNOC_UNMED"), textoOuNulo(textoDe(a, "UNIDADE_MEDIDA")) },
+            { QStringLiteral("AGNOC_TECMEDICAO"), textoOuNulo(textoDe(a, "TECNICA_UTILIZADA")) },
+            { QStringLiteral("AGNOC_NRPROCJUD"), textoOuNulo(textoDe(a, "NRPROCJUD")) },
+            { QStringLiteral("EPC_UTILIZA"), epc.isNull() ? QStringLiteral("1") : textoDe(a, "EPC_UTILIZA") },
+            { QStringLiteral("EPC_EFICAZ"), seUsa(usaEpc, textoDe(a, "EPC_EFICAZ")) },
+            { QStringLiteral("EPI_UTILIZA"),
+                epiTexto == u"0" ? QStringLiteral("0")
+                                 : (epiTexto == u"1" ? QStringLiteral("1") : QStringLiteral("2")) },
+            { QStringLiteral("EPI_EFIC"), seUsa(usaEpi, textoDe(a, "EPI_EFICAZ")) },
+        };
+        for (const char* col : { "EPICOMPL_MEDPROTECAO", "EPICOMPL_CONDFUNCTO", "EPICOMPL_USOININT",
+                 "EPICOMPL_PRZVALID", "EPICOMPL_PERIODICTROCA", "EPICOMPL_HIGIENIZACAO" })
+            v.insert(QString::fromLatin1(col), seUsa(usaEpi, textoDe(a, col)));
+        insere(c, QStringLiteral("ES1_EVENTOS_S_2240_AGE_NOC"), v);
+        ++agentes;
+
+        for (const QSqlRecord& e : rows(c,
+                 QStringLiteral("SELECT E.ID_CODIGO, E.EPI_ID_EPI, E.EPI_DOCAVAL, E.EPI_EFIC, P.DESCRICAO FROM "
+                                "ESCOPO_TABELA24_AGE_NOC_EPI E LEFT JOIN EPI P ON P.ID_EPI = E.EPI_ID_EPI "
+                                "WHERE E.ID_ESCOPO = :G AND E.ID_CODIGO = :C ORDER BY E.EPI_ID_EPI"),
+                 { { QStringLiteral("G"), *g }, { QStringLiteral("C"), idCodigo } }))
+            insere(c, QStringLiteral("ES1_EVENTOS_S_2240_AGENOCEPI"),
+                { { QStringLiteral("ID_EVENTO"), idEvento }, { QStringLiteral("ID_CODIGO"), inteiroDe(e, "ID_CODIGO") },
+                    { QStringLiteral("ID_EPI"), inteiroDe(e, "EPI_ID_EPI") },
+                    { QStringLiteral("AGNOC_CODAGNOC"), codigo },
+                    { QStringLiteral("EPI_DOCAVA"), textoOuNulo(textoDe(e, "EPI_DOCAVAL")) },
+                    { QStringLiteral("DESCRICAO"), textoOuNulo(textoDe(e, "DESCRICAO")) },
+                    { QStringLiteral("EPI_EFIC"),
+                        e.value(QStringLiteral("EPI_EFIC")).isNull()
+                            ? QVariant(QMetaType(QMetaType::QString))
+                            : QVariant(QString::number(inteiroDe(e, "EPI_EFIC"))) } });
+
+        ultimoCodigo = codigo;
+    }
+    // Every agent rewrites the same responsible rows, so they end with the
+    // last agent's code: written once, with that code.
+    QSet<int> escritos; // one row per professional, listed more than once or not
+    if (agentes > 0)
+        for (const QSqlRecord& m : responsaveis) {
+            if (escritos.contains(inteiroDe(m, "ID_MEDICO")))
+                continue;
+            escritos.insert(inteiroDe(m, "ID_MEDICO"));
+            const QString ideoc = textoDe(m, "RESPREG_IDEOC");
+            insere(c, QStringLiteral("ES1_EVENTOS_S_2240_RESP"),
+                { { QStringLiteral("ID_CODIGO"), nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2240_RESP")) },
+                    { QStringLiteral("ID_EVENTO"), idEvento }, { QStringLiteral("ID_RESP"), inteiroDe(m, "ID_MEDICO") },
+                    { QStringLiteral("AGNOC_CODAGNOC"), ultimoCodigo }, { QStringLiteral("RESPREG_IDEOC"), ideoc },
+                    { QStringLiteral("RESPREG_UFOC"), textoDe(m, "RESPREG_UFOC") },
+                    { QStringLiteral("RESPREG_CPFRESP"), textoDe(m, "RESPREG_CPFRESP") },
+                    { QStringLiteral("RESPREG_NROC"), textoDe(m, "RESPREG_NROC") },
+                    { QStringLiteral("RESPREG_DSCOC"), orgaoClasse(ideoc, textoDe(m, "RESPREG_DSCOC"), false) } });
+        }
+    return agentes > 0;
+}
+
+QDate referenciaInicial(
+    zk::data::Connection& c, int idCliente, int idEmpregado, const QDate& admissao, const ContextoS2240& ctx)
+{
+    QDate d;
+    if (ctx.dataPainel)
+        d = *ctx.dataPainel;
+    else {
+        const QVariant ultima = value(c,
+            QStringLiteral(
+                "SELECT FIRST 1 DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :CLI AND ID_EMPREGADO = :EMP "
+                "AND TIPO_EXAME IN ('0', '1', '2', '3', '4') AND DATA_EXAME IS NOT NULL "
+                "ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
+            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
+        d = ultima.isValid() && !ultima.isNull() ? ultima.toDateTime().date() : ctx.inicioObrigacoes;
+    }
+    if (admissao.isValid() && (!d.isValid() || d < admissao))
+        d = admissao;
+    return d;
+}
+
+bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, const QString& tipo, int sequenciaCodigo,
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r)
+{
+    try {
+        const auto cli = leCliente(c, idCliente);
+        const auto e = leEmpregado(c, idCliente, idEmpregado);
+        if (!cli || !e)
+            return false;
+        return processa(
+            c, *e, *cli, tipo, sequenciaCodigo, sequenciaId, referenciaDoTipo(c, *e, tipo, data, ctx), ctx, r);
+    } catch (const zk::Error&) {
+        return false;
+    }
+}
+
+bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& tipo, int sequenciaCodigo,
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado)
+{
+    r.ExistemEmpregadosSemEventos = false;
+    if (tipo == kInicial)
+        limpaEventosAbertos(c, kEventos, idCliente);
+    try {
+        zk::data::Transaction t(c);
+        const auto cli = leCliente(c, idCliente);
+        if (!cli)
+            throw zk::Error(QStringLiteral("Cliente inexistente."));
+        if (tipo != kInicial) {
+            const auto e = leEmpregado(c, idCliente, idEmpregado);
+            if (!e
+                || !processa(
+                    c, *e, *cli, tipo, sequenciaCodigo, sequenciaId, referenciaDoTipo(c, *e, tipo, data, ctx), ctx, r))
+                return false; // rolled back
+            t.commit();
+            return true;
+        }
+        std::vector<Empregado> empregados;
+        for (const QSqlRecord& x : rows(c,
+                 kSelecaoEmpregado
+                     + QStringLiteral("WHERE ID_CLIENTE = :CLI AND DEMITIDO IS NULL ORDER BY NOME, CODIGO"),
+                 { { QStringLiteral("CLI"), idCliente } }))
+            empregados.push_back(empregadoDe(x));
+        Geral::Aguarde(QStringLiteral("Lançando registros no S-2240..."));
+        const int total = int(empregados.size());
+        for (int i = 0; i < total; ++i) {
+            const Empregado& e = empregados[size_t(i)];
+            if (!processa(c, e, *cli, tipo, sequenciaCodigo, 0, referenciaDoTipo(c, e, tipo, data, ctx), ctx, r))
+                r.ok = false;
+            Geral::AguardeProgresso((i + 1) * 100 / total);
+        }
+        Geral::Aguarde(QString());
+        t.commit();
+        return true;
+    } catch (const zk::AbortoSilencioso&) {
+        throw;
+    } catch (const std::exception&) {
+        Geral::Aguarde(QString());
+        return false;
+    }
+}
+
+void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
+{
+    const auto seqs = rows(c,
+        QStringLiteral("SELECT ID_CODIGO, DESC_SEQUENCIA FROM SEQUENCIA_2240 WHERE ID_CLIENTE = :CLI AND "
+                       "DESC_SEQUENCIA <> :MUD ORDER BY DATA, ID_CODIGO"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MUD"), kMudancaRiscos } });
+    if (seqs.empty())
+        return;
+    const int seq = inteiroDe(seqs.back(), "ID_CODIGO");
+    const QString descricaoSeq = textoDe(seqs.back(), "DESC_SEQUENCIA");
+    Geral::Aguarde(QStringLiteral("Gerado atualizações..."));
+    const auto empregados = rows(c,
+        QStringLiteral("SELECT E.CODIGO FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
+                       "AND EXISTS (SELECT 1 FROM ES1_EVENTOS_S_2240 V WHERE V.ID_CLIENTE = E.ID_CLIENTE AND "
+                       "V.ID_EMPREGADO = E.CODIGO AND V.MENSAGERIA_STATUS_EVENTO = :AUT AND "
+                       "(V.SEQUENCIA_DESCRICAO IS NULL OR V.SEQUENCIA_DESCRICAO = :INI)) "
+                       "AND EXISTS (SELECT 1 FROM SEQUENCIA_2240_EMPREGADOS S WHERE S.ID_CODIGO = :SEQ AND "
+                       "S.ID_EMPREGADO = E.CODIGO) "
+                       "AND NOT EXISTS (SELECT 1 FROM ES1_EVENTOS_S_2240 V WHERE V.ID_CLIENTE = E.ID_CLIENTE AND "
+                       "V.ID_EMPREGADO = E.CODIGO AND V.SEQUENCIA_CODIGO = :SEQ) ORDER BY E.NOME, E.CODIGO"),
+        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("AUT"), kAutorizado },
+            { QStringLiteral("INI"), kInicial }, { QStringLiteral("SEQ"), seq } });
+    const int total = int(empregados.size());
+    for (int i = 0; i < total; ++i) {
+        ResultadoS2240 r;
+        Gera_Evento_S2240(
+            c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(empregados[size_t(i)], "CODIGO"));
+        Geral::AguardeProgresso((i + 1) * 100 / total);
+    }
+    Geral::Aguarde(QString());
+}
+
+ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx)
+{
+    ResultadoS2240 r;
+    if (!importaRiscosAssociados(c, idCliente, ctx.anoBase)) {
+        Dialogos::mensagem(QStringLiteral("Erro"),
+            QStringLiteral("Importação dos riscos associados gerou erro. Tente novamente !!!"), Dialogos::Icone::Erro);
+        r.ok = false;
+        return r;
+    }
+    if (ctx.anoBase == 0 && tipo == kInicial)
+        Dialogos::mensagem(
+            QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
+    if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
+        ProcessaAtualizacoes(c, idCliente, ctx);
+        Dialogos::mensagem(QStringLiteral("Atenção"),
+            QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
+    } else {
+        r.ok = false;
+        Dialogos::mensagem(
+            QStringLiteral("Erro"), QStringLiteral("Geração do evento S-2240 gerou erro !!!"), Dialogos::Icone::Erro);
+    }
+    if (r.ExistemEmpregadosSemEventos && tipo == kInicial) {
+        const QChar cr(u'\r');
+        Dialogos::mensagem(QStringLiteral("Erro"),
+            QStringLiteral("Existem empregados, cujo evento S-2240 não pôde ser gerado") + cr
+                + QStringLiteral("por não haver agente nocivo lançado ou justificativa de sua") + cr
+                + QStringLiteral("inexistencia lançada (Código 09.01.001 \"Ausencia de risco\",") + cr
+                + QStringLiteral("com base no seu setor e função."),
+            Dialogos::Icone::Erro);
+        std::sort(r.semAgentes.begin(), r.semAgentes.end(),
+            [](const EmpregadoSemAgente& a, const EmpregadoSemAgente& b) { return a.nome < b.nome; });
+    } else
+        r.semAgentes.clear();
+    return r;
+}
+
+} // namespace eSocial

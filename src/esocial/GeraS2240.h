@@ -1,0 +1,94 @@
+#pragma once
+// The S-2240 (environmental conditions) events: one row per employee and
+// update sequence in ES1_EVENTOS_S_2240 with the harmful agents of the
+// employee's formatting group, their protective equipment and the client's
+// environmental-records responsibles. Built for every active employee by
+// the initial run (the PCMSO screen's and the panel's "INICIAL"), for one
+// employee by a risk change of the medical record and by an update
+// sequence. What the builders read from the running program (the PCMSO
+// base year, the obligations start date) comes in as arguments; the
+// employees left without an agent come back in the result. Messages go
+// through the dialog service; database errors of one employee fail that
+// employee only.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace eSocial {
+
+inline const QString kInicial = QStringLiteral("INICIAL");
+inline const QString kMudancaRiscos = QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS");
+inline const QString kAtualizacaoAmbiente = QStringLiteral("ALT. AMB. P.EMPREGADO");
+
+// What the builders take from the running program.
+struct ContextoS2240 {
+    int anoBase = 0; // the client's current PCMSO base year
+    QDate inicioObrigacoes; // the eSocial obligations start date
+    // The panel's date for an initial run; without it each employee's latest
+    // occupational record's exam date, else the obligations start date.
+    std::optional<QDate> dataPainel;
+};
+// The context of a client as the program reads it: its latest base year and
+// its group's obligations start date.
+ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente);
+
+// An employee left without an agent by an initial run.
+struct EmpregadoSemAgente {
+    int idCliente = 0;
+    int idEmpregado = 0;
+    QString nome;
+    int idSetor = 0;
+    QString descSetor;
+    int idFuncao = 0;
+    QString descFuncao;
+    QString obs; // the reason
+};
+
+struct ResultadoS2240 {
+    bool ok = true;
+    bool ExistemEmpregadosSemEventos = false;
+    QVector<EmpregadoSemAgente> semAgentes; // initial runs only
+};
+
+// The associated-risk import into the scope: each group of the client and
+// base year gets a table-24 row for each of its risk agents whose associated
+// code is a known table-24 code (taking over the group's "09.01.001" row
+// when there is one). Each row is written on its own; false when one failed.
+bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase);
+
+// The agents, equipment and responsibles of one event from the group of
+// the sector and function; true when at least one agent was written.
+bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, int idSetor, int idFuncao, int anoBase);
+
+// The start date of the conditions of an initial run for an employee.
+QDate referenciaInicial(
+    zk::data::Connection& c, int idCliente, int idEmpregado, const QDate& admissao, const ContextoS2240& ctx);
+
+// One employee's row of `tipo` ("INICIAL" or a sequence's description).
+// False when it failed (its writes undone).
+bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, const QString& tipo, int sequenciaCodigo,
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r);
+
+// "INICIAL": the client's active employees (after the clean-up of the
+// client's open rows); any other type: the one employee `idEmpregado`.
+// False, everything rolled back, when the build failed.
+bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& tipo, int sequenciaCodigo,
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado = 0);
+
+// The update events of the client's latest update sequence, for each active
+// employee with an authorised initial event, listed in the sequence and
+// without an event of it yet. Nothing without a sequence.
+void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
+
+// The whole client run with its messages; for "INICIAL" the employees left
+// without an agent are in the result (and announced by its message).
+ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx);
+
+} // namespace eSocial

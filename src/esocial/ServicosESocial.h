@@ -1,0 +1,38 @@
+#pragma once
+// The eSocial routines lent to earlier subsystems through the service
+// registry (core/RegistroServicos.h), under these names and signatures:
+//
+//   "Esocial.Gera_Evento_S2220"  bool(zk::data::Connection&, int idCliente, int idEmpregado, int idFicha)
+//       the record save's call after its commit: builds or refreshes the
+//       saved record's S-2220 event; false when the build failed (the
+//       record stays saved; the caller says "Ocorreram erros ao gerar o
+//       evento S2220. Tente Novamente.").
+//   "Esocial.Gera_Evento_S2240"  bool(zk::data::Connection&, int idCliente, int idEmpregado,
+//                                     const QString& tipo, int sequenciaCodigo, int sequenciaId, const QDate& data)
+//       the record save's call on a change of risk (tipo "MUDANÇA DE RISCOS
+//       OCUPACIONAIS", sequence code 0, the new SEQUENCIA_2240 row's id and
+//       the exam date); false when the build failed, nothing of it kept.
+//   "Esocial.ChecaRespRegAmb_DtIniCondicoes"  bool(zk::data::Connection&, int idCliente)
+//       the PCMSO screen's check before its S-2240 page; shows its messages.
+//   "Esocial.LancaEventosS2240"  void(zk::data::Connection&, int idCliente, const QString& tipo)
+//       the PCMSO screen's initial run, with its messages and the list of
+//       employees left without an agent (registered by the screens library,
+//       which owns that list's dialog).
+//
+// The shell calls registraServicos() once at start-up.
+
+#include "core/ServicosEventos.h"
+
+#include <QString>
+
+namespace eSocial {
+
+// The two builders the record save calls: names and signatures in core.
+inline const QString& kServicoGeraS2220 = ServicosEventos::kGeraEventoS2220;
+inline const QString& kServicoGeraS2240 = ServicosEventos::kGeraEventoS2240;
+inline const QString kServicoChecaRespRegAmb = QStringLiteral("Esocial.ChecaRespRegAmb_DtIniCondicoes");
+inline const QString kServicoLancaEventosS2240 = QStringLiteral("Esocial.LancaEventosS2240");
+
+void registraServicos();
+
+} // namespace eSocial

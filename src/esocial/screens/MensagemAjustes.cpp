@@ -1,0 +1,121 @@
+#include "esocial/screens/MensagemAjustes.h"
+
+#include "core/GeralLookups.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Estilo.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
+#include "platform/report/PreviewView.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TfrmMensagemAjustes::TfrmMensagemAjustes(zk::data::Connection& c, QWidget* parent)
+    : QDialog(parent)
+    , m_c(c)
+{
+    setObjectName(QStringLiteral("frmMensagemAjustes"));
+    setWindowTitle(QStringLiteral("Ajustes"));
+    auto* raiz = new QVBoxLayout(this);
+    lTituloManut = new QLabel(QStringLiteral("Riscos removidos da tabela 23 (eSocial)"), this);
+    lTituloManut->setObjectName(QStringLiteral("lTituloManut"));
+    lTituloManut->setProperty("tag", 1);
+    raiz->addWidget(lTituloManut);
+    dbgEmpregados = new QTableWidget(0, 6, this);
+    dbgEmpregados->setObjectName(QStringLiteral("dbgEmpregados"));
+    dbgEmpregados->setHorizontalHeaderLabels({ QStringLiteral("Codigo"), QStringLiteral("Nome"),
+        QStringLiteral("Cod.Setor"), QStringLiteral("Setor"), QStringLiteral("Cod.Função"), QStringLiteral("Função") });
+    dbgEmpregados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgEmpregados->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgEmpregados->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgEmpregados->setAlternatingRowColors(true);
+    dbgEmpregados->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    dbgEmpregados->verticalHeader()->hide();
+    dbgEmpregados->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* motivos = new QAction(QStringLiteral("Motivos"), dbgEmpregados);
+    motivos->setObjectName(QStringLiteral("mMotivos"));
+    dbgEmpregados->addAction(motivos);
+    raiz->addWidget(dbgEmpregados, 1);
+    auto* botoes = new QHBoxLayout;
+    bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
+    bbSair = new QPushButton(QStringLiteral("&Sair"), this);
+    bbSair->setObjectName(QStringLiteral("bbSair"));
+    botoes->addStretch(1);
+    botoes->addWidget(bbImprimir);
+    botoes->addWidget(bbSair);
+    raiz->addLayout(botoes);
+    resize(900, 500);
+
+    connect(motivos, &QAction::triggered, this, &TfrmMensagemAjustes::mostraMotivos);
+    connect(bbImprimir, &QPushButton::clicked, this, &TfrmMensagemAjustes::imprime);
+    connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);
+    Geral::CriaFundo(this);
+}
+
+void TfrmMensagemAjustes::defineEmpregados(const QVector<eSocial::EmpregadoSemAgente>& lista)
+{
+    m_lista = lista;
+    dbgEmpregados->setRowCount(int(lista.size()));
+    for (int i = 0; i < lista.size(); ++i) {
+        const auto& e = lista[i];
+        const QStringList valores { QString::number(e.idEmpregado), e.nome, QString::number(e.idSetor), e.descSetor,
+            QString::number(e.idFuncao), e.descFuncao };
+        for (int c = 0; c < valores.size(); ++c)
+            dbgEmpregados->setItem(i, c, new QTableWidgetItem(valores[c]));
+    }
+    dbgEmpregados->resizeColumnsToContents();
+    if (!lista.isEmpty())
+        dbgEmpregados->setCurrentCell(0, 1);
+}
+
+void TfrmMensagemAjustes::mostraMotivos()
+{
+    const int i = dbgEmpregados->currentRow();
+    if (i < 0 || i >= m_lista.size())
+        return;
+    Geral::AlertaeSocial(QStringLiteral("Motivos"), m_lista[i].obs);
+}
+
+zk::report::PreparedReport TfrmMensagemAjustes::relatorio() const
+{
+    auto tabela = std::make_shared<zk::report::MemoryTable>(
+        QStringList { QStringLiteral("RAZAOSOCIALCLI"), QStringLiteral("NOME"), QStringLiteral("ID_SETOR"),
+            QStringLiteral("SETOR"), QStringLiteral("ID_FUNCAO"), QStringLiteral("FUNCAO"), QStringLiteral("CODIGO") });
+    QVector<eSocial::EmpregadoSemAgente> ordem = m_lista;
+    std::stable_sort(
+        ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.idCliente < b.idCliente; });
+    QHash<int, QString> razoes;
+    for (const auto& e : ordem) {
+        if (!razoes.contains(e.idCliente))
+            razoes.insert(e.idCliente, Geral::RetornaRazaoCliente(m_c, e.idCliente).texto().trimmed());
+        tabela->appendRow(
+            { razoes.value(e.idCliente), e.nome, e.idSetor, e.descSetor, e.idFuncao, e.descFuncao, e.idEmpregado });
+    }
+    zk::report::OpcoesLista o;
+    o.campoGrupo = QStringLiteral("RAZAOSOCIALCLI");
+    o.tituloGrupo = QStringLiteral("Cliente:");
+    return zk::report::listaRegistros(lTituloManut->text(), tabela,
+        { { QStringLiteral("Nome"), QStringLiteral("NOME") },
+            { QStringLiteral("Cod.Setor"), QStringLiteral("ID_SETOR"), 60 },
+            { QStringLiteral("Setor"), QStringLiteral("SETOR") },
+            { QStringLiteral("Cod.Função"), QStringLiteral("ID_FUNCAO"), 60 },
+            { QStringLiteral("Função"), QStringLiteral("FUNCAO") },
+            { QStringLiteral("Codigo"), QStringLiteral("CODIGO"), 60 } },
+        o);
+}
+
+void TfrmMensagemAjustes::imprime()
+{
+    if (!m_lista.isEmpty())
+        dbgEmpregados->setCurrentCell(0, 1);
+    zk::report::showPreview(relatorio(), lTituloManut->text());
+}

@@ -1,0 +1,67 @@
+#include "esocial/screens/TelasESocial.h"
+
+#include "core/DMBase.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/FabricaTela.h"
+#include "core/screens/Telas.h"
+#include "esocial/GeraS2240.h"
+#include "esocial/ServicosESocial.h"
+#include "esocial/screens/ES1_S2240_EPIs.h"
+#include "esocial/screens/EsocialS2240Atualizacao.h"
+#include "esocial/screens/MensagemAjustes.h"
+#include "esocial/screens/RespRegAmb.h"
+#include "esocial/screens/eSocialMens.h"
+
+#include <QApplication>
+
+namespace {
+const QString kTituloSemEventos = QStringLiteral("Empregados que não tiverem o Evento S-2240 gerado.");
+
+// The initial run as the PCMSO screen asks it, with the list of employees
+// left without an agent in the adjustments dialog.
+void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo)
+{
+    const eSocial::ResultadoS2240 r
+        = eSocial::LancaEventosS2240(c, idCliente, tipo, eSocial::contextoDoCliente(c, idCliente));
+    if (r.semAgentes.isEmpty())
+        return;
+    Telas::Abertura a;
+    a.prepara = [&r](QWidget* w) {
+        if (auto* d = qobject_cast<TfrmMensagemAjustes*>(w)) {
+            d->lTituloManut->setText(kTituloSemEventos);
+            d->defineEmpregados(r.semAgentes);
+        }
+    };
+    Telas::abre(QStringLiteral("TfrmMensagemAjustes"), QApplication::activeWindow(), a);
+}
+} // namespace
+
+void registraTelasESocial()
+{
+    Telas::registra(QStringLiteral("TfrmeSocialMens"),
+        [](QWidget* parent) -> QWidget* { return new TfrmeSocialMens(parent, QString(), QString()); });
+    Telas::registra(QStringLiteral("TfrmMensagemAjustes"), [](QWidget* parent) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        return dm ? new TfrmMensagemAjustes(dm->dbTolvane(), parent) : nullptr;
+    });
+    Telas::registra(QStringLiteral("TfrmRespRegAmb"), Telas::fabricaComDM<TfrmRespRegAmb>());
+    Telas::registra(QStringLiteral("TfrmEsocialS2240Atualizacao"), Telas::fabricaComDM<TfrmEsocialS2240Atualizacao>());
+    Telas::registra(QStringLiteral("TfrmES1_S2240_EPIs"), Telas::fabricaComDM<TfrmES1_S2240_EPIs>());
+    Telas::registra(QStringLiteral("TfrmEPILancamentoESOCIAL"),
+        [](QWidget* parent) -> QWidget* { return new TfrmEPILancamentoESOCIAL(parent); });
+    Geral::instalaApresentadorAlertaeSocial([](const QString& titulo, const QString& mensagem) {
+        Telas::Abertura a;
+        a.prepara = [&](QWidget* w) {
+            if (auto* f = qobject_cast<TfrmeSocialMens*>(w)) {
+                f->Parametro1 = titulo;
+                f->Parametro2 = mensagem;
+            }
+        };
+        Telas::abre(QStringLiteral("TfrmeSocialMens"), QApplication::activeWindow(), a);
+        return false;
+    });
+    eSocial::registraServicos();
+    Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
+        eSocial::kServicoLancaEventosS2240, &lancaEventosS2240);
+}

@@ -1,0 +1,1 @@
+list(APPEND ZK_ESOCIAL_SCREENS_ALERTA_SOURCES eSocialMens.h eSocialMens.cpp)

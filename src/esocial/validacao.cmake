@@ -1,0 +1,2 @@
+# The checks of the four events' source data.
+list(APPEND ZK_ESOCIAL_VALIDACAO_SOURCES ValidaESocial.h ValidaESocial.cpp)

@@ -1,0 +1,724 @@
+#include "medical_record/GravacaoFicha.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralAuditoria.h"
+#include "core/GeralLookups.h"
+#include "core/GeralNumeracao.h"
+#include "core/ListaChamada.h"
+#include "core/RegistroServicos.h"
+#include "core/Rights.h"
+#include "core/ServicosEventos.h"
+#include "medical_record/EditorFicha.h"
+#include "medical_record/ExamesFicha.h"
+#include "medical_record/FichasEmpregado.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "platform/common/Error.h"
+#include "platform/data/RowCheck.h"
+#include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+
+namespace Sql = zk::data::Sql;
+
+namespace GravacaoFicha {
+
+namespace {
+
+const QString kTituloFicha = QStringLiteral("Ficha Médica");
+const QString kErroGravacao = QStringLiteral("Gravação da Ficha Gerou erro.");
+const QString kErroS2220 = QStringLiteral("Ocorreram erros ao gerar o evento S2220. Tente Novamente.");
+const QString kErroS2240 = QStringLiteral("Ocorreram erros ao gerar o evento S2240. Tente Novamente.");
+const QString kMudancaRiscos = QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS");
+const QString kTabela27 = QStringLiteral(
+    "Existem exames complementares lançados no presente\nAso, cujos códigos de procedimentos não estão "
+    "associados\na tabela 27 do eSocial.\nFavor acessar o Cadastro de Exames através do botão \n\"Cadastro de "
+    "Exames\", e faça a devida associação dos\ncódigos abaixo:\n\n");
+
+// A check that refused the save (its message shown already).
+struct Parada { };
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+bool ocupacional(const QString& tipo)
+{
+    return tipo.size() == 1 && QStringLiteral("01234").contains(tipo);
+}
+
+// An empty date edit reads as date 0.
+qint64 dias(const QDate& d)
+{
+    static const qint64 zero = QDate(1899, 12, 30).toJulianDay();
+    return d.isValid() ? d.toJulianDay() : zero;
+}
+
+QDate dataDe(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    return v.toDate();
+}
+
+QVariant tsDe(const QDate& d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
+
+void alerta(const QString& texto)
+{
+    Geral::Aguarde(QString());
+    Dialogos::mensagem(kTituloFicha, texto, Dialogos::Icone::Aviso);
+}
+
+void erroCaixa(const QString& texto)
+{
+    Geral::Aguarde(QString());
+    Dialogos::erro(texto);
+}
+
+int idMedicoAtivo(zk::data::Connection& c, const QString& nome)
+{
+    if (nome.trimmed().isEmpty())
+        return 0;
+    return Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_MEDICO FROM MEDICO WHERE NOME = :N AND (INATIVO IS NULL OR INATIVO <> 1) "
+                       "ORDER BY ID_MEDICO"),
+        { { QStringLiteral("N"), nome } })
+        .toInt();
+}
+
+bool medicoExiste(zk::data::Connection& c, int id)
+{
+    return id > 0
+        && Sql::value(
+               c, QStringLiteral("SELECT COUNT(*) FROM MEDICO WHERE ID_MEDICO = :M"), { { QStringLiteral("M"), id } })
+               .toInt()
+        > 0;
+}
+
+// The coordinating physician of the record for the eSocial check.
+int coordenadorDoEvento(zk::data::Connection& c, TDMBase& dm, const OpenRecord& f)
+{
+    const auto cli = Sql::rows(c,
+        QStringLiteral("SELECT COORDENACAO_TIPO, TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE "
+                       "WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), f.valor(QStringLiteral("ID_CLIENTE")) } });
+    int id = 0;
+    if (!cli.empty()) {
+        const int tipo = cli.front().value(0).toInt();
+        if (tipo == 1)
+            id = txt(cli.front().value(1)) == QLatin1String("P")
+                ? dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0)
+                : cli.front().value(2).toInt();
+        else if (tipo == 2)
+            id = Sql::value(c,
+                QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
+                { { QStringLiteral("P"), f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt() } })
+                     .toInt();
+    }
+    if (f.clienteSemContrato)
+        id = Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
+            { { QStringLiteral("A"), f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt() } })
+                 .toInt();
+    return id;
+}
+
+// The council identification of a physician: nothing (no row), incomplete or
+// complete.
+enum class Registro { Ausente, Incompleto, Completo };
+Registro registroMedico(zk::data::Connection& c, int id)
+{
+    const auto m = Sql::rows(c,
+        QStringLiteral("SELECT RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC FROM MEDICO WHERE ID_MEDICO = :M"),
+        { { QStringLiteral("M"), id } });
+    if (m.empty())
+        return Registro::Ausente;
+    for (int i = 0; i < 3; ++i)
+        if (txt(m.front().value(i)).isEmpty())
+            return Registro::Incompleto;
+    return Registro::Completo;
+}
+
+// The checks before any write; throws Parada after showing the message.
+// Returns whether the S-2220 event is due after the commit.
+bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Resultado& r)
+{
+    auto& c = dm.dbTolvane();
+    const QString tipo = f.tipo();
+    const bool ocup = ocupacional(tipo);
+    // the table-27 pre-check.
+    if (InstalacaoFicha::variante("VARIANTE_B") && tela.asoModeloCliente) {
+        const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
+        if (!faltam.isEmpty()) {
+            erroCaixa(kTabela27 + faltam.join(QLatin1Char('\n')));
+            throw Parada {};
+        }
+    }
+    // the examiner rule, by the logged operator's id.
+    if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0) {
+        const bool supervisor = Geral::UsuarioSupervisor(dm);
+        if (supervisor || IsMedico(c, dm.IdUsuarioNome)) {
+            if (!supervisor && tela.medicoAtual == QLatin1String(".NÃO ATENDIDO.")) {
+                erroCaixa(QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
+                throw Parada {};
+            }
+        } else if (tela.medicoAtual != f.MedicoExaminadorAnterior) {
+            erroCaixa(QStringLiteral(
+                "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
+            r.restauraExaminador = true;
+            throw Parada {};
+        }
+    }
+    if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Consistencia Ficha Medica"))) {
+        const QDate conclusao = dataDe(f.valor(QStringLiteral("DATA_CONCLUSAO")));
+        const QDate retorno = dataDe(f.valor(QStringLiteral("DATA_RETORNO")));
+        // a dismissal awaiting results has no conclusion date.
+        if (tipo == TiposFicha::kDemissional && tela.indiceApto == 2 && conclusao.isValid()) {
+            f.define(QStringLiteral("DATA_CONCLUSAO"), QVariant());
+            r.pagina = QStringLiteral("tsFinalizacao");
+            r.foco = QStringLiteral("dbeDataConclusao");
+            r.limpaConclusao = true;
+            alerta(QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando "
+                                  "Resultado"));
+            throw Parada {};
+        }
+        // the dates in order.
+        if (tipo != TiposFicha::kDemissional && txt(f.valor(QStringLiteral("SITUACAO"))) != QLatin1String("X")
+            && ocup) {
+            const int t = testeDatas(f.dataExame(), conclusao, retorno, tela.indiceApto);
+            if (t != 0) {
+                static const QString textos[]
+                    = { QString(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
+                          QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
+                          QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
+                r.pagina = QStringLiteral("tsFinalizacao");
+                r.foco = t == 3 ? QStringLiteral("dbeDataRetorno") : QStringLiteral("dbeDataConclusao");
+                alerta(textos[t]);
+                throw Parada {};
+            }
+        }
+        // the partner client.
+        if (f.coordenacaoTipo == 2 && ocup) {
+            const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
+            if (parceira <= 0) {
+                r.pagina = QStringLiteral("tsFinalizacao");
+                r.subpagina = QStringLiteral("tsParceira");
+                alerta(QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""));
+                throw Parada {};
+            }
+            if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
+                    { { QStringLiteral("P"), parceira } })
+                    .toInt()
+                == 0) {
+                alerta(QStringLiteral("Cliente da empresa parceira não cadastrado"));
+                throw Parada {};
+            }
+        }
+        // the billing choice of agreement billing.
+        if (ocup && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && tela.indiceFaturar < 0) {
+            Geral::Aguarde(QString());
+            Dialogos::mensagem(QStringLiteral("Faturamento por Convênio"),
+                QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"),
+                Dialogos::Icone::Aviso);
+            throw Parada {};
+        }
+    }
+    if (!EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Gravação")) || !ocup)
+        return false;
+    // an Apto or Inapto record has every exam's result.
+    if (tela.indiceApto < 2) {
+        for (const OpenRecord::Exame& e : f.exames)
+            if (e.resultado.trimmed().isEmpty()) {
+                erroCaixa(QStringLiteral(
+                    "Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\""));
+                erroCaixa(kErroGravacao);
+                throw Parada {};
+            }
+    }
+    // ready for the eSocial events.
+    const int coordenador = coordenadorDoEvento(c, dm, f);
+    if (!dm.Gerar_Eventos_Esocial)
+        return false;
+    auto paraC2 = [&](const QString& texto) {
+        erroCaixa(texto);
+        erroCaixa(kErroGravacao);
+        throw Parada {};
+    };
+    switch (registroMedico(c, coordenador)) {
+    case Registro::Ausente:
+        paraC2(QStringLiteral("Verifique se o cliente é coordenado e se existe um médico responsável pelo PCMSO que "
+                              "será responsavel pelos eventos gerados para o eSocial"));
+        break;
+    case Registro::Incompleto:
+        paraC2(QStringLiteral("O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique "
+                              "a identificação do Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" "
+                              "no rodapé desta página para isso."));
+        break;
+    case Registro::Completo:
+        break;
+    }
+    switch (registroMedico(c, idExaminador)) {
+    case Registro::Ausente:
+        Dialogos::erro(QStringLiteral("Favor selecionar o médico examinador."));
+        break;
+    case Registro::Incompleto:
+        paraC2(QStringLiteral("O cadastro do médico examinador selecionado está\nincompleto. Verifique a "
+                              "identificação do Órgão de Classe, \nCRM e UF-CRM. Utilize o botão \"Profissionais\" "
+                              "no rodapé\ndesta página para isso."));
+        break;
+    case Registro::Completo:
+        break;
+    }
+    const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
+    if (!faltam.isEmpty())
+        paraC2(kTabela27 + faltam.join(QLatin1Char('\n')));
+    if (InstalacaoFicha::variante("VARIANTE_D") && tipo != TiposFicha::kAdmissional
+        && matriculaAusente(
+            txt(Sql::value(c, QStringLiteral("SELECT MATRICULA_NO_EMPREGADOR FROM EMPREGADO WHERE CODIGO = :E"),
+                { { QStringLiteral("E"), f.empregado.codigo } }))))
+        paraC2(QStringLiteral("Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não "
+                              "informada."));
+    return true;
+}
+
+// The S-2240 build of one sequence inside its savepoint; false undoes it.
+bool constroiS2240(
+    zk::data::Connection& c, int idCliente, int idEmpregado, const QString& descricao, int idCodigo, const QDate& data)
+{
+    const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2240>(ServicosEventos::kGeraEventoS2240);
+    if (!gera)
+        return true;
+    return gera(c, idCliente, idEmpregado, descricao, 0, idCodigo, data);
+}
+
+int novaSequencia(zk::data::Connection& c, int idCliente, int idEmpregado, int setor, int funcao, const QVariant& data,
+    const QString& descricao)
+{
+    const int id
+        = Sql::value(c, QStringLiteral("SELECT NEXT VALUE FOR CDOIGO_SEQUENCIA_2240 FROM RDB$DATABASE")).toInt();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO SEQUENCIA_2240 (ID_CODIGO, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO, DATA, "
+                       "DESC_SEQUENCIA) VALUES (:ID, :C, :E, :S, :F, :D, :DS)"),
+        { { QStringLiteral("ID"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado },
+            { QStringLiteral("S"), setor }, { QStringLiteral("F"), funcao }, { QStringLiteral("D"), data },
+            { QStringLiteral("DS"), descricao } });
+    return id;
+}
+
+// The change-of-risks sequence; false when it failed (undone).
+bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+{
+    const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
+    const int empregado = f.empregado.codigo;
+    const auto cli = Sql::rows(c,
+        QStringLiteral("SELECT GERAR_EVENTOS_DO_ESOCIAL, NAO_ENVIAR_S2240 FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cliente } });
+    if (cli.empty() || cli.front().value(0).toInt() <= 0 || cli.front().value(1).toInt() >= 1)
+        return true;
+    const QVariantMap ce { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado } };
+    if (Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND "
+                           "SEQUENCIA_DESCRICAO = 'INICIAL'"),
+            ce)
+            .toInt()
+        == 0)
+        return true;
+    const QVariant data = tsDe(f.dataExame());
+    QVariantMap p = ce;
+    p.insert(QStringLiteral("S"), setor);
+    p.insert(QStringLiteral("F"), funcao);
+    p.insert(QStringLiteral("D"), data);
+    if (Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND "
+                           "ID_SETOR = :S AND ID_FUNCAO = :F AND DATA = :D"),
+            p)
+            .toInt()
+        > 0)
+        return true;
+    try {
+        zk::data::Transaction sp(c);
+        const int id = novaSequencia(c, cliente, empregado, setor, funcao, data, kMudancaRiscos);
+        if (!constroiS2240(c, cliente, empregado, kMudancaRiscos, id, f.dataExame()))
+            return false; // the savepoint rolls back
+        sp.commit();
+        return true;
+    } catch (const zk::ConflictError&) {
+        throw;
+    } catch (const zk::Error&) {
+        return false;
+    }
+}
+
+// The readmission sequence of an employee whose latest occupational record
+// follows a dismissal; false when it failed (undone).
+bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+{
+    const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
+    const int empregado = f.empregado.codigo;
+    const QVariantMap ce { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado } };
+    if (Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND "
+                           "TIPO_EXAME = '4'"),
+            ce)
+            .toInt()
+        == 0)
+        return true;
+    const auto ultima = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 ID_CLIENTE, TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND "
+                       "ID_EMPREGADO = :E AND TIPO_EXAME IN ('0', '1', '2', '3', '4') "
+                       "ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
+        ce);
+    if (ultima.empty() || txt(ultima.front().value(1)) == TiposFicha::kDemissional)
+        return true;
+    if (Sql::value(c,
+            QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E AND "
+                           "MENSAGERIA_STATUS_EVENTO = 'AUTORIZADO' AND SEQUENCIA_DESCRICAO = 'INICIAL'"),
+            ce)
+            .toInt()
+        == 0)
+        return true;
+    const int clienteUltima = ultima.front().value(0).toInt();
+    const QDate dataUltima = dataDe(ultima.front().value(2));
+    const QString descFuncao = txt(
+        Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :C AND CODIGO = :F"),
+            { { QStringLiteral("C"), clienteUltima }, { QStringLiteral("F"), funcao } }));
+    const QString descSetor
+        = txt(Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+            { { QStringLiteral("C"), clienteUltima }, { QStringLiteral("S"), setor } }));
+    const QString descricao = descricaoReadmissao(dataUltima, empregado,
+        Geral::RetornaDescExame(txt(ultima.front().value(1))), funcao, descFuncao, setor, descSetor);
+    try {
+        zk::data::Transaction sp(c);
+        QVariantMap p = ce;
+        p.insert(QStringLiteral("DS"), descricao);
+        int id = Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 ID_CODIGO FROM SEQUENCIA_2240 WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E "
+                           "AND DESC_SEQUENCIA = :DS ORDER BY ID_CODIGO"),
+            p)
+                     .toInt();
+        if (id == 0) {
+            id = novaSequencia(c, cliente, empregado, setor, funcao, tsDe(dataUltima), descricao);
+            if (!constroiS2240(c, cliente, empregado, descricao, id, f.dataExame()))
+                return false;
+        }
+        if (Sql::value(c,
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_CODIGO = :S AND ID_EMPREGADO = :E"),
+                { { QStringLiteral("S"), id }, { QStringLiteral("E"), empregado } })
+                .toInt()
+            == 0)
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO SEQUENCIA_2240_EMPREGADOS (ID_CODIGO, ID_EMPREGADO) VALUES (:S, :E)"),
+                { { QStringLiteral("S"), id }, { QStringLiteral("E"), empregado } });
+        sp.commit();
+        return true;
+    } catch (const zk::ConflictError&) {
+        throw;
+    } catch (const zk::Error&) {
+        return false;
+    }
+}
+
+void gravaListas(zk::data::Connection& c, const OpenRecord& f)
+{
+    const int id = f.idFicha();
+    Sql::exec(
+        c, QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), { { QStringLiteral("F"), id } });
+    for (const OpenRecord::Risco& r : f.riscos)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, :R, :A)"),
+            { { QStringLiteral("F"), id }, { QStringLiteral("R"), r.idRisco }, { QStringLiteral("A"), r.idAgente } });
+    for (const OpenRecord::Exame& x : f.examesNovos)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) "
+                           "VALUES (:F, :X, :D, :P)"),
+            { { QStringLiteral("F"), id }, { QStringLiteral("X"), x.codigo },
+                { QStringLiteral("D"), tsDe(x.dataMarcacao.isValid() ? x.dataMarcacao : f.dataExame()) },
+                { QStringLiteral("P"), x.padrao } });
+    const QVariantMap chave { { QStringLiteral("F"), id },
+        { QStringLiteral("C"), f.valor(QStringLiteral("ID_CLIENTE")) }, { QStringLiteral("E"), f.empregado.codigo } };
+    for (const QString& cid : f.cidsRemovidos) {
+        QVariantMap p = chave;
+        p.insert(QStringLiteral("X"), cid);
+        Sql::exec(c, QStringLiteral("DELETE FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F AND ID_CID = :X"), p);
+    }
+    for (const QString& cid : f.cidsNovos) {
+        QVariantMap p = chave;
+        p.insert(QStringLiteral("X"), cid);
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_CID (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, ID_CID) "
+                           "VALUES (:F, :C, :E, :X)"),
+            p);
+    }
+}
+
+} // namespace
+
+int testeDatas(const QDate& exame, const QDate& conclusao, const QDate& retorno, int indiceApto)
+{
+    if (!(dias(retorno) > dias(conclusao)))
+        return 1;
+    if (indiceApto <= 1 && dias(exame) > dias(conclusao))
+        return 2;
+    if (!(dias(exame) < dias(retorno)))
+        return 3;
+    return 0;
+}
+
+int faturar(int atual, int indiceFaturar, bool porConvenios, bool varianteD, const QString& tipo)
+{
+    int f = atual;
+    if (porConvenios)
+        f = indiceFaturar == 0 ? 1 : indiceFaturar == 1 ? 2 : 0;
+    if (varianteD)
+        f = (f > 0 && indiceFaturar != 0) ? 2 : 1;
+    if (!ocupacional(tipo))
+        f = 1;
+    return f;
+}
+
+QString situacaoNaoOcupacional(const QString& tipo)
+{
+    static const QMap<QString, QString> s { { QStringLiteral("5"), QStringLiteral("V") },
+        { QStringLiteral("6"), QStringLiteral("C") }, { QStringLiteral("7"), QStringLiteral("F") },
+        { QStringLiteral("8"), QStringLiteral("H") }, { QStringLiteral("9"), QStringLiteral("N") },
+        { QStringLiteral("A"), QStringLiteral("O") }, { QStringLiteral("R"), QStringLiteral("R") },
+        { QStringLiteral("P"), QStringLiteral("P") } };
+    return s.value(tipo);
+}
+
+bool matriculaAusente(const QString& matricula)
+{
+    const QString m = matricula.trimmed();
+    if (m.isEmpty())
+        return true;
+    for (const QChar ch : m)
+        if (ch != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
+QString descricaoReadmissao(const QDate& data, int codigoEmpregado, const QString& descTipo, int funcao,
+    const QString& descFuncao, int setor, const QString& descSetor)
+{
+    auto zeros = [](int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); };
+    const QString d = QStringLiteral("READMISSAO: ") + data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ")
+        + QStringLiteral("EMPREGADO: ") + zeros(codigoEmpregado) + QStringLiteral(" ") + QStringLiteral("EXAME: ")
+        + descTipo + QStringLiteral(" ") + QStringLiteral("FUNCAO:") + zeros(funcao) + QStringLiteral(" ") + descFuncao
+        + QStringLiteral(" ") + QStringLiteral("SETOR:") + zeros(setor) + QStringLiteral(" ") + descSetor;
+    return d.left(199);
+}
+
+QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha)
+{
+    QStringList linhas;
+    for (const ExamesFicha::Linha& l : ExamesFicha::SelecionaExamesCoplementaresEPadrao(dm, ficha).linhas) {
+        const QString codigo = l.codigoTabela27.trimmed();
+        const bool falta = (codigo.isEmpty() && !l.naoEnviareSocial)
+            || (!codigo.isEmpty() && l.mostrarExamesTabela27
+                && Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO = :C"),
+                       { { QStringLiteral("C"), codigo } })
+                        .toInt()
+                    == 0);
+        if (falta)
+            linhas << l.codigo + QStringLiteral(" - ") + l.descricao;
+    }
+    return linhas;
+}
+
+void LancaListaChamada(zk::data::Connection& c, int idFicha)
+{
+    const auto fr = Sql::rows(c,
+        QStringLiteral("SELECT ID_CLIENTE, ID_CLIENTE_AVULSO, ID_EMPREGADO, DATA_EXAME, TIPO_EXAME, "
+                       "ID_MEDICO_EXAMINADOR, HORA_EXAME, ID_ATENDENTE, STATUS_ATENDIDO, HORA_CADASTRO, "
+                       "HORA_ATENDIMENTO, HORA_A_LIBERAR_ASO, PRONTO_PARA_ATENDIMENTO FROM FICHA_MEDICA "
+                       "WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), idFicha } });
+    if (fr.empty())
+        throw zk::Error(QStringLiteral("Ficha médica não encontrada."));
+    const QSqlRecord& f = fr.front();
+    const QVariantMap chave { { QStringLiteral("CLI"), f.value(0) }, { QStringLiteral("EMP"), f.value(2) },
+        { QStringLiteral("DATA"), f.value(3).toDate() }, { QStringLiteral("TIPO"), txt(f.value(4)) } };
+    QVariantMap p = chave;
+    p.insert(QStringLiteral("AV"), f.value(1));
+    p.insert(QStringLiteral("MED"), f.value(5));
+    p.insert(QStringLiteral("FIC"), idFicha);
+    p.insert(QStringLiteral("HORA"), f.value(6));
+    p.insert(QStringLiteral("USU"), f.value(7));
+    p.insert(QStringLiteral("ATE"), f.value(8));
+    p.insert(QStringLiteral("HCAD"), f.value(9));
+    p.insert(QStringLiteral("HATE"), f.value(10));
+    p.insert(QStringLiteral("HLIB"), f.value(11));
+    p.insert(QStringLiteral("PRONTO"), f.value(12).toInt() == 1 ? 1 : 0);
+    const QVariant existente = Sql::value(c,
+        QStringLiteral("SELECT FIRST 1 ID_CHAMADA FROM LISTA_CHAMADA WHERE ID_EMPREGADO = :EMP AND ID_CLIENTE = :CLI "
+                       "AND DATA_EXAME = :DATA AND TIPO_DE_EXAME = :TIPO ORDER BY ID_CHAMADA"),
+        chave);
+    if (existente.isValid() && !existente.isNull()) {
+        p.insert(QStringLiteral("ID"), existente);
+        Sql::exec(c,
+            QStringLiteral(
+                "UPDATE LISTA_CHAMADA SET ID_CLIENTE = :CLI, ID_CLIENTE_AVULSO = :AV, ID_EMPREGADO = :EMP, "
+                "DATA_EXAME = :DATA, TIPO_DE_EXAME = :TIPO, ID_MEDICO = :MED, ID_FICHA = :FIC, HORA = :HORA, "
+                "ID_USUARIO = :USU, ATENDIDO = :ATE, HORA_CADASTRO = :HCAD, HORA_ATENDIMENTO = :HATE, "
+                "HORA_A_LIBERAR_ASO = :HLIB, PRONTO_PARA_ATENDIMENTO = :PRONTO WHERE ID_CHAMADA = :ID"),
+            p);
+    } else
+        Sql::exec(c,
+            QStringLiteral(
+                "INSERT INTO LISTA_CHAMADA (ID_CHAMADA, ID_CLIENTE, ID_CLIENTE_AVULSO, ID_EMPREGADO, "
+                "DATA_EXAME, TIPO_DE_EXAME, ID_MEDICO, ID_FICHA, HORA, ID_USUARIO, ATENDIDO, HORA_CADASTRO, "
+                "HORA_ATENDIMENTO, HORA_A_LIBERAR_ASO, PRONTO_PARA_ATENDIMENTO) VALUES (NEXT VALUE FOR "
+                "CODIGO_CHAMADA, :CLI, :AV, :EMP, :DATA, :TIPO, :MED, :FIC, :HORA, :USU, :ATE, :HCAD, :HATE, "
+                ":HLIB, :PRONTO)"),
+            p);
+}
+
+Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& ganchos)
+{
+    Resultado r;
+    auto& c = dm.dbTolvane();
+    const QString tipo = f.tipo();
+    const int idFicha = f.idFicha();
+    const int idCliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
+    const int idEmpregado = f.empregado.codigo;
+    bool s2220 = false;
+    int examinador = 0;
+    try {
+        if (ganchos.prepara)
+            ganchos.prepara(f);
+        // the examiner by the chosen name; a new record of the clinic's
+        // own office keeps none.
+        examinador = idMedicoAtivo(c, tela.medicoAtual);
+        if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0 && f.INCLUSAO)
+            examinador = 0;
+        s2220 = verifica(dm, f, tela, examinador, r);
+    } catch (const Parada&) {
+        return r;
+    } catch (const zk::Error& e) {
+        erroCaixa(e.message());
+        return r;
+    }
+
+    // The derived columns.
+    f.define(QStringLiteral("ID_MEDICO_EXAMINADOR"), examinador);
+    // the coordinator the new-record dialog chose, else the current one.
+    const int coordenador = f.pedidoNovo && f.pedidoNovo->idMedicoCoordenador > 0 ? f.pedidoNovo->idMedicoCoordenador
+                                                                                  : dm.IdMedicoCoordenadorAtual;
+    f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
+    f.define(QStringLiteral("FATURAR"),
+        faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,
+            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, InstalacaoFicha::variante("VARIANTE_D"), tipo));
+    if (const QString s = situacaoNaoOcupacional(tipo); !s.isEmpty())
+        f.define(QStringLiteral("SITUACAO"), s);
+    f.define(QStringLiteral("NOME_CLIENTE"), (tela.nomeCliente.isEmpty() ? f.razaoCliente : tela.nomeCliente).left(80));
+    f.define(QStringLiteral("ID_ATENDENTE"), dm.IdUsuarioSel);
+    if (tela.aptidoes)
+        f.define(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG"), TiposFicha::gravaAptidoes(*tela.aptidoes));
+    const QString agora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    const QString status = txt(f.valor(QStringLiteral("STATUS_ATENDIDO")));
+    if (status == QLatin1String("L")) {
+        f.define(QStringLiteral("HORA_A_LIBERAR_ASO"), agora);
+        f.define(QStringLiteral("HORA_ATENDIMENTO"), QVariant());
+    } else if (status == QLatin1String("S")) {
+        f.define(QStringLiteral("HORA_ATENDIMENTO"), agora);
+        if (txt(f.valor(QStringLiteral("HORA_A_LIBERAR_ASO"))).isEmpty())
+            f.define(QStringLiteral("HORA_A_LIBERAR_ASO"), agora);
+    } else if (status == QLatin1String("N")) {
+        f.define(QStringLiteral("HORA_ATENDIMENTO"), QVariant());
+        f.define(QStringLiteral("HORA_A_LIBERAR_ASO"), QVariant());
+    }
+    if (f.pedidoNovo)
+        f.define(QStringLiteral("CORTESIA"), f.pedidoNovo->cortesia ? 1 : 0);
+    if (f.cabecalho)
+        f.define(QStringLiteral("CORTESIA"), f.cabecalho->cortesia ? 1 : 0);
+
+    Geral::Aguarde(QStringLiteral("Gravando dados..."));
+    try {
+        zk::data::Transaction t(c);
+        const QStringList colunas = f.alteradas();
+        zk::data::requireUnchanged(
+            c, QStringLiteral("FICHA_MEDICA"), { { QStringLiteral("ID_FICHA"), idFicha } }, f.carregados(), colunas);
+        // the admission date of an admission exam.
+        if (tipo == TiposFicha::kAdmissional && f.dataExame().isValid())
+            Sql::exec(c,
+                QStringLiteral("UPDATE EMPREGADO SET DATA_ADMISSAO = :D WHERE CODIGO = :E AND ID_CLIENTE = :C AND "
+                               "(DATA_ADMISSAO IS NULL OR DATA_ADMISSAO <= :Z)"),
+                { { QStringLiteral("D"), tsDe(f.dataExame()) }, { QStringLiteral("E"), idEmpregado },
+                    { QStringLiteral("C"), idCliente },
+                    { QStringLiteral("Z"), QDateTime(QDate(1899, 12, 30), QTime(0, 0)) } });
+        gravaListas(c, f);
+        Geral::ProcessaEtiquetaAdmissional(c, idCliente, idEmpregado);
+        QVariantMap escritas;
+        for (const QString& col : colunas)
+            escritas.insert(col, f.valor(col));
+        atualizaFicha(c, idFicha, escritas);
+        if (ganchos.grava)
+            ganchos.grava(c, f);
+        if (f.Numero_Aso == 0)
+            f.Numero_Aso = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, idFicha, false).value_or(0);
+        LancaListaChamada(c, idFicha);
+        // The audit names the one-off client only for the walk-in client's records.
+        f.Presente = QDateTime::currentDateTime();
+        f.DataAcesso = f.Presente;
+        f.HoraAcesso = f.Presente.toString(QStringLiteral("hh:mm:ss"));
+        const Geral::ClienteAuditoria aud = Geral::ClienteDaAuditoria(
+            c, idCliente, f.clienteSemContrato ? f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt() : 0);
+        f.NomeCliente = aud.dados1;
+        Geral::LancaIP(dm, QStringLiteral("ALT_FICHA_MEDICA"), f.DataAcesso, f.HoraAcesso, idFicha, aud.dados1,
+            f.NomeEmpregado, aud.idCliente, idEmpregado, Geral::RetornaDescExame(tipo));
+        // The employee's marks follow his latest occupational record.
+        if (ocupacional(tipo))
+            FichasEmpregado::AjustaReadmitidos(c, idCliente, idEmpregado);
+        const auto emp
+            = Sql::rows(c, QStringLiteral("SELECT CODIGO_SETOR, CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = :E"),
+                { { QStringLiteral("E"), idEmpregado } });
+        const int setor = emp.empty() ? 0 : emp.front().value(0).toInt();
+        const int funcao = emp.empty() ? 0 : emp.front().value(1).toInt();
+        if (tipo == TiposFicha::kMudancaRiscos && !sequenciaMudanca(c, f, setor, funcao))
+            r.falhaS2240 = true;
+        if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao))
+            r.falhaS2240 = true;
+        t.commit();
+    } catch (const zk::ConflictError& e) {
+        erroCaixa(e.message());
+        return r;
+    } catch (const zk::Error&) {
+        erroCaixa(kErroGravacao);
+        return r;
+    }
+    f.confirmaGravacao();
+    r.gravada = true;
+
+    if (s2220) {
+        if (const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220)) {
+            Geral::Aguarde(QStringLiteral("Gravando eventos s-2220"));
+            bool ok = false;
+            try {
+                zk::data::Transaction t(c);
+                ok = gera(c, idCliente, idEmpregado, idFicha);
+                if (ok)
+                    t.commit();
+            } catch (const zk::Error&) {
+                ok = false;
+            }
+            if (!ok) {
+                r.falhaS2220 = true;
+                erroCaixa(kErroS2220);
+            }
+        }
+    }
+    if (r.falhaS2240)
+        erroCaixa(kErroS2240);
+    Geral::Aguarde(QString());
+    return r;
+}
+
+} // namespace GravacaoFicha

@@ -1,0 +1,999 @@
+#include "printing/VariaveisAso.h"
+
+#include "core/Geral2.h"
+#include "core/GeralDatas.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralPrecos.h"
+#include "core/GeralTextos.h"
+#include "medical_record/TiposFicha.h"
+#include "printing/ListasAso.h"
+#include "printing/TabelaTemporaria.h"
+#include "printing/VariantesInstalacao.h"
+
+#include <functional>
+
+namespace ImpressaoFicha {
+
+namespace {
+
+using Resposta = std::optional<QVariant>;
+using Regra = std::function<Resposta(const Contexto&)>;
+
+const Resposta kSemResposta = std::nullopt;
+
+Resposta vazio()
+{
+    return QVariant();
+}
+
+Resposta txt(const QString& s)
+{
+    return QVariant(s);
+}
+
+Resposta dataOuVazio(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QString col(const Linha& l, const char* coluna)
+{
+    return texto(l, QString::fromLatin1(coluna));
+}
+
+int num(const Linha& l, const char* coluna)
+{
+    return inteiro(l, QString::fromLatin1(coluna));
+}
+
+QDate dt(const Linha& l, const char* coluna)
+{
+    return data(l, QString::fromLatin1(coluna));
+}
+
+// An installation variant, bound or not to the record's client.
+bool variante(const Contexto& ctx, int numero)
+{
+    return VariantesInstalacao::ativaPara(numero, num(ctx.ficha, "ID_CLIENTE"));
+}
+
+bool algumaVariante(const Contexto& ctx, std::initializer_list<int> numeros)
+{
+    for (int n : numeros)
+        if (variante(ctx, n))
+            return true;
+    return false;
+}
+
+// The characters of `digitos` laid on `modelo` by position ('#' a character).
+QString mascara(const QString& digitos, const QString& modelo)
+{
+    QString s;
+    int i = 0;
+    for (const QChar c : modelo) {
+        if (i >= digitos.size())
+            break;
+        s += c == QLatin1Char('#') ? digitos.at(i++) : c;
+    }
+    return s;
+}
+
+QString cep(const QString& s)
+{
+    return mascara(s, QStringLiteral("#####-###"));
+}
+
+QString tituloCase(const QString& s)
+{
+    return Geral::PrimeiraLetraMaiuscula(s, true);
+}
+
+// ---- employee ---------------------------------------------------------
+
+bool estrangeiro(const Contexto& ctx)
+{
+    return col(ctx.empregado, "ESTRANGEIRO") == QLatin1String("S");
+}
+
+// The editor's CPF label: the formatted CPF of an 11-digit number.
+QString cpfEditor(const Contexto& ctx)
+{
+    const QString cpf = col(ctx.empregado, "CPF");
+    return cpf.size() == 11 ? Geral::formataCPF(cpf) : QString();
+}
+
+QString rgCompleto(const Contexto& ctx)
+{
+    const Linha& e = ctx.empregado;
+    return col(e, "RG") + QLatin1Char('/') + col(e, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('-') + col(e, "RG_ESTADO");
+}
+
+QString ctps(const Contexto& ctx)
+{
+    const Linha& e = ctx.empregado;
+    return QStringLiteral("CTPS: ") + col(e, "CTPS") + QStringLiteral(" S-") + col(e, "CTPS_SERIE") + QLatin1Char('-')
+        + col(e, "CTPS_ESTADO");
+}
+
+bool semIdentidade(const Contexto& ctx)
+{
+    return algumaVariante(ctx, { 31, 7 });
+}
+
+Resposta documentoIdentificacao(const Contexto& ctx, bool especial)
+{
+    const Linha& e = ctx.empregado;
+    if (estrangeiro(ctx))
+        return txt((especial ? QStringLiteral("Doc.Estrangeiro: ") : QString()) + col(e, "ESTRANGEIRO_DOC"));
+    if (!col(e, "RG").isEmpty())
+        return txt(especial ? QStringLiteral("R.G.: ") + col(e, "RG") + QLatin1Char(' ') + col(e, "RG_ORGAO_EXPEDIDOR")
+                    + QLatin1Char('-') + col(e, "RG_ESTADO")
+                            : QStringLiteral("RG: ") + col(e, "RG") + QLatin1Char(' ') + col(e, "RG_ORGAO_EXPEDIDOR")
+                    + QLatin1Char(' ') + col(e, "RG_ESTADO"));
+    if (!cpfEditor(ctx).isEmpty() && (especial || !variante(ctx, 32)))
+        return txt(QStringLiteral("CPF: ") + cpfEditor(ctx));
+    if (!col(e, "CTPS").isEmpty())
+        return txt(ctps(ctx));
+    if (especial && !col(e, "OUTRO_DOCUMENTO").isEmpty())
+        return txt(col(e, "OUTRO_DOCUMENTO"));
+    return kSemResposta;
+}
+
+Resposta tipoDocumento(const Contexto& ctx)
+{
+    if (estrangeiro(ctx))
+        return txt(QStringLiteral("Doc.Estrangeiro"));
+    if (!cpfEditor(ctx).isEmpty())
+        return txt(QStringLiteral("CPF"));
+    if (!col(ctx.empregado, "RG").isEmpty())
+        return txt(QStringLiteral("CI"));
+    if (!col(ctx.empregado, "CTPS").isEmpty())
+        return txt(QStringLiteral("CTPS"));
+    return kSemResposta;
+}
+
+Resposta estadoCivil(const Contexto& ctx)
+{
+    if (algumaVariante(ctx, { 31, 17 }))
+        return vazio();
+    static const QStringList estados
+        = { QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("VIÚVO(A)"),
+              QStringLiteral("SEPARADO(A)"), QStringLiteral("DIVORCIADO(A)"), QStringLiteral("UNIÃO ESTÁVEL") };
+    bool ok = false;
+    const int i = col(ctx.empregado, "ESTADO_CIVIL").toInt(&ok);
+    if (!ok || i < 1 || i > estados.size())
+        return kSemResposta;
+    return txt(estados.at(i - 1));
+}
+
+// ---- client -----------------------------------------------------------
+
+// The record's client is the clinic's walk-in client.
+bool avulso(const Contexto& ctx)
+{
+    return Geral2::IsSelAvulso(
+        col(ctx.cliente, "RAZAO_SOCIAL"), col(ctx.parametrosGerais, "NOME_CLIENTE_SEM_CONTRATO"));
+}
+
+bool avulsoCadastrado(const Contexto& ctx)
+{
+    return num(ctx.parametrosGerais, "AVULSO_CADASTRADO") >= 1;
+}
+
+bool temLinhaAvulso(const Contexto& ctx)
+{
+    return !ctx.clienteAvulso.isEmpty();
+}
+
+// A client document masked by its length: 11 characters the CPF mask, any
+// other the CNPJ mask (letters of the alphanumeric CNPJ kept).
+QString documentoMascarado(const QString& guardado)
+{
+    const QString s = Geral::NormalizaCNPJ(guardado);
+    if (s.isEmpty())
+        return {};
+    return s.size() == 11 ? Geral::formataCPF(s) : Geral::formatacnpj(s);
+}
+
+// The client document printed: (the stored document used, its masked text).
+struct DocumentoCliente {
+    QString guardado;
+    QString mascarado;
+};
+
+DocumentoCliente documentoCliente(const Contexto& ctx)
+{
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx) || !temLinhaAvulso(ctx))
+            return {};
+        const QString d = col(ctx.clienteAvulso, "CNPJ_CPF");
+        if (d == QLatin1String("99999999999999"))
+            return {};
+        return { d, documentoMascarado(d) };
+    }
+    const QString d = col(ctx.cliente, "CNPJ_CPF");
+    return { d, documentoMascarado(d) };
+}
+
+bool semCoordenacaoComNome(const Contexto& ctx)
+{
+    return num(ctx.cliente, "COORDENACAO_TIPO") == 2 && !col(ctx.ficha, "NOME_CLIENTE").isEmpty();
+}
+
+Resposta nomeCliente(const Contexto& ctx)
+{
+    if (semCoordenacaoComNome(ctx))
+        return txt(col(ctx.ficha, "NOME_CLIENTE"));
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx))
+            return txt(col(ctx.empregado, "NOME_CLIENTE"));
+        return temLinhaAvulso(ctx) ? txt(col(ctx.clienteAvulso, "RAZAO_SOCIAL")) : kSemResposta;
+    }
+    return txt(col(ctx.cliente, "RAZAO_SOCIAL"));
+}
+
+Resposta nomeClienteComTitulo(const Contexto& ctx)
+{
+    const QString titulo
+        = QStringLiteral("Empresa:           CNPJ: ") + documentoCliente(ctx).mascarado + QLatin1Char('\r');
+    if (semCoordenacaoComNome(ctx))
+        return txt(titulo + col(ctx.ficha, "NOME_CLIENTE"));
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx))
+            return txt(QStringLiteral("Empresa:\r") + col(ctx.empregado, "NOME_CLIENTE"));
+        return temLinhaAvulso(ctx) ? txt(titulo + col(ctx.clienteAvulso, "RAZAO_SOCIAL")) : kSemResposta;
+    }
+    return txt(titulo + col(ctx.cliente, "RAZAO_SOCIAL"));
+}
+
+// A client column, from the walk-in row for the walk-in client.
+Resposta colunaCliente(const Contexto& ctx, const char* coluna)
+{
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx))
+            return vazio();
+        if (temLinhaAvulso(ctx))
+            return txt(col(ctx.clienteAvulso, coluna));
+    }
+    return txt(col(ctx.cliente, coluna));
+}
+
+Resposta codigoCliente(const Contexto& ctx)
+{
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx))
+            return vazio();
+        return QVariant(num(ctx.ficha, "ID_CLIENTE_AVULSO"));
+    }
+    return QVariant(num(ctx.empregado, "ID_CLIENTE"));
+}
+
+Resposta cnpjCliente(const Contexto& ctx)
+{
+    const QString d = documentoCliente(ctx).mascarado;
+    return d.isEmpty() ? vazio() : txt(d);
+}
+
+Resposta cnpjCpfAso(const Contexto& ctx)
+{
+    const DocumentoCliente d = documentoCliente(ctx);
+    if (d.mascarado.isEmpty())
+        return vazio();
+    // By the length of the number itself, so a document stored with its mask keeps its title.
+    const bool cnpj = Geral::NormalizaCNPJ(d.guardado).size() == 14;
+    return txt((cnpj ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ")) + d.mascarado);
+}
+
+QString enderecoCompleto(const Linha& l, const QString& cidade)
+{
+    const QString uf = col(l, "ESTADO");
+    return col(l, "ENDERECO") + QStringLiteral(" - ") + col(l, "BAIRRO") + QStringLiteral(" - ") + cidade
+        + QLatin1Char('-') + uf + QStringLiteral("-CEP:") + cep(col(l, "CEP"));
+}
+
+Resposta endCliente(const Contexto& ctx)
+{
+    const bool tipo5 = col(ctx.parametrosGerais, "ASO_TIPO_IMPRESSAO") == QLatin1String("5");
+    if (avulso(ctx)) {
+        if (!avulsoCadastrado(ctx)) {
+            const Linha& e = ctx.empregado;
+            if (!tipo5)
+                return txt(col(e, "ENDERECO_CLIENTE"));
+            return txt(col(e, "ENDERECO_CLIENTE") + QStringLiteral(" - ") + col(e, "BAIRRO_CLIENTE")
+                + QStringLiteral(" - ") + ctx.cidadeClienteEmpregado + QLatin1Char('-') + col(e, "ESTADO_CLIENTE"));
+        }
+        return txt(enderecoCompleto(ctx.clienteAvulso, ctx.cidadeClienteAvulso));
+    }
+    if (variante(ctx, 26))
+        return txt(enderecoCompleto(ctx.cliente, ctx.cidadeCliente));
+    // Print type "5" without the variant prints the client's street too.
+    return txt(col(ctx.cliente, "ENDERECO"));
+}
+
+// ---- exam type and dates ----------------------------------------------
+
+QString textoTipo(const Contexto& ctx)
+{
+    return ctx.editor.tipoExameFicha.isEmpty() ? TiposFicha::descricaoTipo(col(ctx.ficha, "TIPO_EXAME")).toUpper()
+                                               : ctx.editor.tipoExameFicha;
+}
+
+bool tipoE(const Contexto& ctx, const char* tipo)
+{
+    return textoTipo(ctx).toUpper() == QString::fromUtf8(tipo);
+}
+
+// The dates of the graphic ASO are off by the parameters.
+bool semDatasGrafico(const Contexto& ctx)
+{
+    return num(ctx.parametrosGerais, "NAO_MOSTRAR_DATA_NO_ASO_GRAFICO") == 1
+        && col(ctx.parametrosGerais, "ASO_TIPO_IMPRESSAO") == QLatin1String("1");
+}
+
+Resposta descExame(const Contexto& ctx)
+{
+    const QString tipo = textoTipo(ctx).toUpper();
+    if (!tipo.contains(QStringLiteral("ESPORÁDICOS"))) {
+        if (variante(ctx, 7) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+            return txt(QStringLiteral("MUDANÇA DE FUNÇÃO"));
+        return txt(tipo);
+    }
+    if (!variante(ctx, 10))
+        return txt(QStringLiteral("COMPLEMENTAR(ES)"));
+    static const QStringList categorias = { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIODICO"),
+        QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("RETORNO AO TRABALHO"),
+        QStringLiteral("DEMISSIONAL") };
+    bool ok = false;
+    const int c = col(ctx.ficha, "CATEGORIA_EXPORADICO").toInt(&ok);
+    return ok && c >= 0 && c < categorias.size() ? txt(categorias.at(c)) : vazio();
+}
+
+QDate dataConcluidaOuExame(const Contexto& ctx)
+{
+    const QDate c = dt(ctx.ficha, "DATA_CONCLUSAO");
+    return c.isValid() ? c : dt(ctx.ficha, "DATA_EXAME");
+}
+
+Resposta dataExame(const Contexto& ctx)
+{
+    if (semDatasGrafico(ctx) || ctx.editor.dataExameNaoMostrar)
+        return vazio();
+    return dataOuVazio(dt(ctx.ficha, "DATA_EXAME"));
+}
+
+Resposta dataExameConclusao(const Contexto& ctx)
+{
+    const QDate c = dt(ctx.ficha, "DATA_CONCLUSAO");
+    if (semDatasGrafico(ctx) || !c.isValid())
+        return vazio();
+    return num(ctx.parametrosGerais, "MOSTRAR_SEMPRE_DATA_CONCLUSAO") == 1 ? dataOuVazio(dt(ctx.ficha, "DATA_EXAME"))
+                                                                           : QVariant(c);
+}
+
+Resposta dataValidade(const Contexto& ctx)
+{
+    if (semDatasGrafico(ctx) || ctx.editor.dataProxPeriodicoNaoMostrar)
+        return vazio();
+    if (tipoE(ctx, "DEMISSIONAL"))
+        return kSemResposta;
+    Resposta r = kSemResposta;
+    const QDate retorno = dt(ctx.ficha, "DATA_RETORNO");
+    if (retorno.isValid())
+        r = QVariant(retorno);
+    if (algumaVariante(ctx, { 27, 19, 10, 29 }) && !dt(ctx.ficha, "DATA_CONCLUSAO").isValid())
+        r = vazio();
+    if (tipoE(ctx, "RETORNO AO TRABALHO") && num(ctx.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
+        r = vazio();
+    return r;
+}
+
+Resposta quatroViasDataValidade(const Contexto& ctx)
+{
+    if (ctx.editor.dataProxPeriodicoNaoMostrar)
+        return vazio();
+    if (tipoE(ctx, "DEMISSIONAL"))
+        return kSemResposta;
+    return dataOuVazio(dt(ctx.ficha, "DATA_RETORNO"));
+}
+
+QString dataPorExtenso(const QDate& d)
+{
+    if (!d.isValid())
+        return {};
+    return QString::number(d.day()) + QStringLiteral(" de ") + Geral::MesExtenso(d.month()) + QStringLiteral(" de  ")
+        + QString::number(d.year());
+}
+
+Resposta localData(const Contexto& ctx, bool grafico)
+{
+    if ((grafico && semDatasGrafico(ctx)) || ctx.editor.localDataNaoMostrar)
+        return vazio();
+    return txt(col(ctx.ficha, "LOCAL") + QLatin1Char('.'));
+}
+
+// The place and the exam date in words, from the record's own date.
+Resposta localDataExtenso(const Contexto& ctx)
+{
+    const QDate d = dt(ctx.ficha, "DATA_EXAME");
+    return txt(tituloCase(col(ctx.ficha, "LOCAL")) + QLatin1Char(' ')
+        + (d.isValid() ? Geral::DataExtenso(d) : QString()) + QLatin1Char('.'));
+}
+
+// ---- exams ------------------------------------------------------------
+
+bool ligado(const Linha& l, const char* coluna)
+{
+    return num(l, coluna) > 0;
+}
+
+bool mostrado(const Contexto& ctx, const ExameFicha& e)
+{
+    return e.resultado != QLatin1String("D") || num(ctx.parametros, "MOSTRA_NAO_REALIZADOS") == 1;
+}
+
+QString palavraResultado(const QString& r)
+{
+    if (r == QLatin1String("N"))
+        return QStringLiteral("Normal");
+    if (r == QLatin1String("A"))
+        return QStringLiteral("Alterado");
+    if (r == QLatin1String("D"))
+        return QStringLiteral("Não Realizado");
+    if (r == QLatin1String("E"))
+        return QStringLiteral("Externo");
+    if (r == QLatin1String("T"))
+        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
+    return QStringLiteral("Pendente");
+}
+
+QDate dataDoExame(const Contexto& ctx, const ExameFicha& e)
+{
+    return ligado(ctx.parametrosGerais, "TROCAR_DATA_RESULT_SOLIC") ? e.dataMarcacao : e.dataResultado;
+}
+
+QString mensagemSemExames(const Contexto& ctx)
+{
+    switch (num(ctx.parametrosGerais, "MOSTRA_MENS_ASO_EXAM_CRITE_MED")) {
+    case 5:
+        return QStringLiteral("EXAMES COMPLEMENTARES A CRITÉRIO MÉDICO");
+    case 6:
+        return QStringLiteral("EXAMES COMPLEMENTARES INEXISTENTES PARA A FUNÇÃO");
+    default:
+        return {};
+    }
+}
+
+// ---- risks and remarks ------------------------------------------------
+
+bool ausenciaNaoMostrar(const Contexto& ctx)
+{
+    return num(ctx.parametrosGerais, "AUSENCIA_DE_RISCOS_NAO_MOSTRAR") > 0;
+}
+
+const QString kAusenciaRiscos = QStringLiteral("AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS");
+
+// The chosen height item (I), empty for item 0.
+QString itemAltura(const Contexto& ctx)
+{
+    const int i = ctx.editor.mensagemAltura;
+    return i > 0 && i < itensMensagemAltura().size() ? itensMensagemAltura().at(i) : QString();
+}
+
+QString aptidoes(const Contexto& ctx)
+{
+    const ValoresEditor& ed = ctx.editor;
+    return ed.mensagemEquilibrio + QStringLiteral("  ") + ed.mensagemMaquinasMoveis + QStringLiteral("  ")
+        + ed.mensagemAptoTrabIndAlim;
+}
+
+Resposta aptoAltura(const Contexto& ctx)
+{
+    const QString i = itemAltura(ctx);
+    if (i.isEmpty())
+        return txt(QStringLiteral("  ") + aptidoes(ctx));
+    return txt(i + QStringLiteral("  ") + aptidoes(ctx) + QStringLiteral("  "));
+}
+
+Resposta obs(const Contexto& ctx)
+{
+    const QString o = col(ctx.ficha, "OBSERVACAO_ASO");
+    const QString i = itemAltura(ctx).toUpper();
+    const bool prefixo = col(ctx.parametrosGerais, "ASO_TIPO_IMPRESSAO") != QLatin1String("8");
+    if (!o.isEmpty()) {
+        if (!i.isEmpty())
+            return txt((prefixo ? QStringLiteral("OBS.: ") : QString()) + i + QStringLiteral("  ") + aptidoes(ctx)
+                + QStringLiteral("  ") + o);
+        return txt(
+            (prefixo ? QStringLiteral("OBS.:   ") : QStringLiteral("  ")) + aptidoes(ctx) + QStringLiteral("  ") + o);
+    }
+    if (!i.isEmpty())
+        return txt(i + QStringLiteral("  ") + aptidoes(ctx) + QStringLiteral("  "));
+    return kSemResposta;
+}
+
+// ---- physicians -------------------------------------------------------
+
+QString crm(const Linha& m)
+{
+    const QString n = col(m, "RESPREG_NROC");
+    return n.isEmpty() ? col(m, "CRM") : n;
+}
+
+Resposta medicoExaminador(const Contexto& ctx)
+{
+    if (variante(ctx, 34))
+        return txt(QStringLiteral("Liberado por médico examinador\r\rem: _____/_____/_____"));
+    if (ligado(ctx.parametrosGerais, "ASO_NAO_MOSTRAR_MEDICO_EXAMIN"))
+        return vazio();
+    const Linha& m = ctx.examinador;
+    // An inactive physician does not sign a certificate.
+    if (col(m, "NOME").isEmpty() || num(m, "INATIVO") == 1)
+        return vazio();
+    QString s = col(m, "NOME") + QStringLiteral(" CRM:") + crm(m);
+    const QString fone = col(m, "TELEFONE");
+    if (!fone.isEmpty())
+        s += QStringLiteral("\rFONE:") + fone;
+    return txt(s);
+}
+
+bool avulsoMostrado(const Contexto& ctx)
+{
+    return num(ctx.parametrosGerais, "MOSTRAR_MED_COORD_AVULSO") > 0;
+}
+
+bool semCoordenacao(const Contexto& ctx)
+{
+    const int t = num(ctx.cliente, "COORDENACAO_TIPO");
+    return t == 2 || t == 3;
+}
+
+bool vencidoOculto(const Contexto& ctx)
+{
+    return ligado(ctx.parametrosGerais, "OCULTAR_MED_COORD_PCMSO_VENCIDO") && ctx.editor.pcmsoVencido;
+}
+
+// Variante30: the walk-in client's coordinator by the editor's box.
+Resposta regraCaixa(const Contexto& ctx, const Resposta& r, const QString& valor)
+{
+    if (!variante(ctx, 30))
+        return r;
+    return ctx.editor.coordenadorAvulso ? txt(valor) : vazio();
+}
+
+// Variante30: for the client of Variante16 and the partner firm of
+// Variante14, the partner firm's coordinator answers instead, hidden again
+// by the expired rule.
+Resposta regraParceira(const Contexto& ctx, const Resposta& r, bool registroMtb)
+{
+    if (!variante(ctx, 30) || !variante(ctx, 16) || ctx.parceira.isEmpty()
+        || !VariantesInstalacao::ativaPara(14, num(ctx.ficha, "ID_CLIENTE_PARCERIA")))
+        return r;
+    if (vencidoOculto(ctx))
+        return vazio();
+    const Linha& m = ctx.coordenadorParceira;
+    return txt(registroMtb ? col(m, "REG_MTB") : col(m, "NOME") + QStringLiteral(" CRM:") + crm(m));
+}
+
+bool semCoordenador(const Contexto& ctx)
+{
+    return col(ctx.coordenador, "NOME").isEmpty();
+}
+
+QString nomeCrmCoordenador(const Contexto& ctx)
+{
+    return col(ctx.coordenador, "NOME") + QStringLiteral(" CRM:") + crm(ctx.coordenador);
+}
+
+Resposta medicoCoordenador(const Contexto& ctx)
+{
+    if (avulso(ctx)) {
+        const Resposta r = avulsoMostrado(ctx) && !semCoordenador(ctx) ? txt(nomeCrmCoordenador(ctx)) : vazio();
+        return regraParceira(ctx, regraCaixa(ctx, r, ctx.editor.medCoordAvulso), false);
+    }
+    if (semCoordenacao(ctx))
+        return vazio();
+    const Resposta r = semCoordenador(ctx) || vencidoOculto(ctx) ? vazio() : txt(nomeCrmCoordenador(ctx));
+    return regraParceira(ctx, r, false);
+}
+
+Resposta tituloMedicoCoordenador(const Contexto& ctx)
+{
+    if (avulso(ctx)) {
+        const Resposta r = !avulsoMostrado(ctx)
+            ? vazio()
+            : txt(variante(ctx, 34) ? QStringLiteral("Responsável Técnico") : QStringLiteral("Médico Responsável"));
+        return regraCaixa(ctx, r, QStringLiteral("Médico Responsável"));
+    }
+    return semCoordenacao(ctx) ? vazio() : txt(QStringLiteral("Médico Responsável"));
+}
+
+Resposta colunaCoordenador(const Contexto& ctx, const char* coluna, bool porCoordenacao)
+{
+    if (avulso(ctx))
+        return avulsoMostrado(ctx) ? txt(col(ctx.coordenador, coluna)) : vazio();
+    if (porCoordenacao && semCoordenacao(ctx))
+        return vazio();
+    return txt(col(ctx.coordenador, coluna));
+}
+
+// The council registration of the responsible person; nothing without one.
+Resposta crmMedCoordenador(const Contexto& ctx)
+{
+    const Linha& m = ctx.coordenador;
+    if (semCoordenador(ctx) || col(m, "RESPREG_NROC").isEmpty())
+        return vazio();
+    const QString registro = col(m, "RESPREG_NROC") + QLatin1Char('-') + col(m, "RESPREG_UFOC");
+    if (avulso(ctx))
+        return avulsoMostrado(ctx) ? txt(col(m, "NOME") + QStringLiteral(" CRM:") + registro) : vazio();
+    return txt(QStringLiteral("CRM: ") + registro);
+}
+
+Resposta regMtb(const Contexto& ctx)
+{
+    const Linha& m = ctx.coordenador;
+    if (avulso(ctx)) {
+        const Resposta r = avulsoMostrado(ctx) ? txt(col(m, "REG_MTB")) : vazio();
+        return regraParceira(ctx, regraCaixa(ctx, r, col(m, "REG_MTB")), true);
+    }
+    if (semCoordenacao(ctx))
+        return vazio();
+    QString s = col(m, "REG_MTB");
+    if (variante(ctx, 36))
+        s += QStringLiteral("   CPF: ") + Geral::FormataCPFCNPJ(col(m, "RESPREG_CPFRESP"));
+    return regraParceira(ctx, vencidoOculto(ctx) ? vazio() : txt(s), true);
+}
+
+QDateTime agora(const Contexto& ctx)
+{
+    return ctx.impressoEm.isValid() ? ctx.impressoEm : QDateTime::currentDateTime();
+}
+
+// ---- the table ---------------------------------------------------------
+
+Regra constante(const QString& s)
+{
+    return [s](const Contexto&) { return txt(s); };
+}
+
+Regra coluna(const Linha Contexto::*linha, const char* nome)
+{
+    return [linha, nome](const Contexto& ctx) { return txt(col(ctx.*linha, nome)); };
+}
+
+Regra suprimida(std::initializer_list<int> variantes, Regra r)
+{
+    const QVector<int> v(variantes);
+    return [v, r](const Contexto& ctx) {
+        for (int n : v)
+            if (variante(ctx, n))
+                return vazio();
+        return r(ctx);
+    };
+}
+
+const QHash<QString, Regra>& tabela()
+{
+    static const QHash<QString, Regra> t = [] {
+        QHash<QString, Regra> m;
+        const auto add = [&](const char* nome, Regra r) { m.insert(QString::fromUtf8(nome), std::move(r)); };
+        const auto e = &Contexto::empregado;
+
+        // Employee.
+        add("CPF", [](const Contexto& c) { return txt(cpfEditor(c)); });
+        add("CPFFormatadoEmpregado", [](const Contexto& c) { return txt(Geral::formataCPF(col(c.empregado, "CPF"))); });
+        add("CPF_Empregado",
+            [](const Contexto& c) { return txt(mascara(col(c.empregado, "CPF"), QStringLiteral("###.###.###-##"))); });
+        add("NIT", coluna(e, "NIT"));
+        add("Matricula_eSocial", coluna(e, "MATRICULA_NO_EMPREGADOR"));
+        add("RG", [](const Contexto& c) {
+            return txt(estrangeiro(c) ? col(c.empregado, "ESTRANGEIRO_DOC") : rgCompleto(c));
+        });
+        add("TitRG", [](const Contexto& c) { return estrangeiro(c) ? vazio() : txt(QStringLiteral("RG:")); });
+        add("Identidade", [](const Contexto& c) {
+            const Linha& x = c.empregado;
+            return txt(col(x, "RG") + QLatin1Char(' ') + col(x, "RG_ORGAO_EXPEDIDOR") + QLatin1Char(' ')
+                + col(x, "RG_ESTADO"));
+        });
+        add("DocumentoRG", [](const Contexto& c) {
+            if (semIdentidade(c))
+                return vazio();
+            if (estrangeiro(c)) {
+                const QString d = col(c.empregado, "ESTRANGEIRO_DOC");
+                return d.isEmpty() ? vazio() : txt(d);
+            }
+            const QString rg = col(c.empregado, "RG");
+            return rg.isEmpty() ? vazio() : txt(rg);
+        });
+        add("TituloIdentidade",
+            [](const Contexto& c) { return semIdentidade(c) ? vazio() : txt(QStringLiteral("RG:")); });
+        add("OrgaoEmissor", [](const Contexto& c) {
+            const QString orgao = col(c.empregado, "RG_ORGAO_EXPEDIDOR");
+            if (semIdentidade(c) || estrangeiro(c) || orgao.isEmpty())
+                return vazio();
+            return txt(orgao + QLatin1Char('-') + col(c.empregado, "RG_ESTADO"));
+        });
+        add("TitOrgaoEmissor", [](const Contexto& c) {
+            return semIdentidade(c) || estrangeiro(c) ? vazio() : txt(QStringLiteral("Órgão Emissor:"));
+        });
+        add("Documento Identificacao", [](const Contexto& c) { return documentoIdentificacao(c, false); });
+        add("Documento Identificacao Esp", [](const Contexto& c) { return documentoIdentificacao(c, true); });
+        add("TipoDocumento", tipoDocumento);
+        add("Idade", [](const Contexto& c) {
+            const QDate nascimento = dt(c.empregado, "DATA_NASCIMENTO");
+            if (!nascimento.isValid())
+                return vazio();
+            return txt(QString::number(Geral::CalculaIdadeAnos(dt(c.ficha, "DATA_EXAME"), nascimento))
+                + QStringLiteral(" anos"));
+        });
+        add("SexoTit", constante(QStringLiteral("Sexo:")));
+        add("Sexo", [](const Contexto& c) {
+            const QString s = col(c.empregado, "SEXO");
+            if (s == QLatin1String("M"))
+                return txt(QStringLiteral("MASCULINO"));
+            if (s == QLatin1String("F"))
+                return txt(QStringLiteral("FEMININO"));
+            return vazio();
+        });
+        add("TitEstadoCivil", suprimida({ 31, 17 }, constante(QStringLiteral("Estado Civil:"))));
+        add("Estado_Civil", estadoCivil);
+        add("TitTipoSanguineo", [](const Contexto& c) {
+            return algumaVariante(c, { 31, 21, 20 }) ? txt(QStringLiteral("Tipo Sang.:")) : vazio();
+        });
+        add("TipoSanguineo", [](const Contexto& c) {
+            return algumaVariante(c, { 31, 21, 20 }) ? txt(col(c.empregado, "TIPO_SANGUINEO")) : vazio();
+        });
+        add("Telefone_Residencial", coluna(e, "TELEFONE"));
+        add("Endereco_Residencial", [](const Contexto& c) {
+            return txt(col(c.empregado, "ENDERECO") + QStringLiteral(", ") + col(c.empregado, "BAIRRO"));
+        });
+        add("DescNomeFuncao", coluna(&Contexto::funcao, "DESCRICAO"));
+        add("DescNomeSetor", suprimida({ 30, 8, 17 }, coluna(&Contexto::setor, "DESCRICAO")));
+        add("TituloNomeSetor", suprimida({ 30, 8, 17 }, constante(QStringLiteral("Setor:"))));
+        add("funcao_por_cargo", [](const Contexto& c) {
+            return txt(algumaVariante(c, { 9, 5 }) ? QStringLiteral("Cargo:") : QStringLiteral("Função:"));
+        });
+
+        // Client (always the record's own) and clinic.
+        add("Nome_Cliente", nomeCliente);
+        add("Nome_Cliente_com_Titulo", nomeClienteComTitulo);
+        add("Codigo_Cliente", codigoCliente);
+        add("Endereco_Cliente", [](const Contexto& c) { return colunaCliente(c, "ENDERECO"); });
+        add("Telefone_Cliente", [](const Contexto& c) { return colunaCliente(c, "TELEFONE"); });
+        add("CNPJ_Cliente", cnpjCliente);
+        add("CNPJ_CPF_ASO", cnpjCpfAso);
+        add("CAEPF_Titulo", [](const Contexto& c) {
+            return col(c.cliente, "CAEPF").isEmpty() ? vazio() : txt(QStringLiteral("Atividade Econômica (CAEPF):"));
+        });
+        add("CAEPF_formatado", [](const Contexto& c) {
+            const QString caepf = col(c.cliente, "CAEPF");
+            return caepf.isEmpty() ? vazio() : txt(Geral2::FormataCAEPF(caepf));
+        });
+        add("End_Cliente", endCliente);
+        add("eMailContato", [](const Contexto& c) { return txt(QStringLiteral("E-mail: ") + c.editor.emailContato); });
+        add("Nome_Empresa", coluna(&Contexto::clinica, "RAZAO_SOCIAL"));
+        add("Endereco", [](const Contexto& c) {
+            return txt(col(c.clinica, "ENDERECO") + QLatin1Char('-') + col(c.clinica, "BAIRRO"));
+        });
+        add("CEP_Cidade_Estado", [](const Contexto& c) {
+            return txt(cep(col(c.clinica, "CEP")) + QLatin1Char('-') + c.cidadeClinica + QLatin1Char('-')
+                + col(c.clinica, "ESTADO"));
+        });
+        add("Telefone", [](const Contexto& c) { return txt(QStringLiteral("FONE: ") + col(c.clinica, "TELEFONE")); });
+        add("Endereco_Aso", coluna(&Contexto::clinica, "ENDERECO"));
+        add("Bairro_Aso", coluna(&Contexto::clinica, "BAIRRO"));
+
+        // Exam type and dates.
+        add("DescExame", descExame);
+        add("TipoExameData", [](const Contexto& c) {
+            const QDate d = dt(c.ficha, "DATA_EXAME");
+            return txt(textoTipo(c) + QStringLiteral("  ")
+                + (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()));
+        });
+        add("Periodicidade_Ocupacional", [](const Contexto& c) { return txt(c.editor.periodicidade); });
+        add("Data_Exame", dataExame);
+        add("Data_Exame_Conclusao", dataExameConclusao);
+        add("Data_Validade", dataValidade);
+        add("4Vias_DataExame", [](const Contexto& c) {
+            return c.editor.dataExameNaoMostrar ? vazio() : dataOuVazio(dataConcluidaOuExame(c));
+        });
+        add("4Vias_DataValidade", quatroViasDataValidade);
+        add("Data_Exame_Extenso", [](const Contexto& c) { return txt(dataPorExtenso(dataConcluidaOuExame(c))); });
+        add("Local",
+            [](const Contexto& c) { return c.editor.localDataNaoMostrar ? vazio() : txt(col(c.ficha, "LOCAL")); });
+        add("DataExtenso", [](const Contexto& c) { return localData(c, true); });
+        add("4Vias_DataExtenso", [](const Contexto& c) { return localData(c, false); });
+        add("LocalDataExtenso", localDataExtenso);
+
+        // Exam lists.
+        add("Nome_Exame", [](const Contexto& c) { return txt(tituloCase(textoExames(c, true))); });
+        add("Exames_Perfil", [](const Contexto& c) { return txt(textoExames(c, false)); });
+        add("Nome_Exame_Col1", [](const Contexto& c) { return txt(colunasExames(c).col1); });
+        add("Nome_Exame_Data_Col1", [](const Contexto& c) { return txt(colunasExames(c).dataCol1); });
+        add("Nome_Exame_Col2", [](const Contexto& c) { return txt(colunasExames(c).col2); });
+        add("Nome_Exame_Data_Col2", [](const Contexto& c) { return txt(colunasExames(c).dataCol2); });
+        add("MensagemExames", [](const Contexto& c) {
+            const ColunasExames x = colunasExames(c);
+            if (!x.col1.trimmed().isEmpty() || !x.col2.trimmed().isEmpty())
+                return kSemResposta;
+            const QString m = mensagemSemExames(c);
+            return m.isEmpty() ? vazio() : txt(m);
+        });
+        add("ExamesEmDia", [](const Contexto& c) { return txt(c.editor.examesEmDia); });
+
+        // Risks, fitness and remarks.
+        add("Nome_Risco", [](const Contexto& c) {
+            QString s = textoRiscosAgrupados(c);
+            if (s.isEmpty())
+                s = ausenciaNaoMostrar(c) ? QString() : kAusenciaRiscos;
+            return txt(tituloCase(s));
+        });
+        add("Riscos_e_Agentes_Caption", [](const Contexto& c) {
+            if (!c.riscos.isEmpty())
+                return txt(QStringLiteral("Descrição"));
+            return ausenciaNaoMostrar(c) ? vazio() : txt(kAusenciaRiscos);
+        });
+        add("MensagemAusenciaRiscos", [](const Contexto& c) {
+            if (!c.riscos.isEmpty() || ausenciaNaoMostrar(c))
+                return vazio();
+            return txt(col(c.parametrosGerais, "MENSAGEM_INEXISTENCIA_RISCO"));
+        });
+        add("RiscosPresentesAusentes", [](const Contexto& c) {
+            return txt(c.riscos.isEmpty() ? QStringLiteral("AUSENTE(S)") : QStringLiteral("PRESENTE(S)"));
+        });
+        add("AptoAltura1", aptoAltura);
+        add("AptoAltura2", aptoAltura);
+        add("Obs", obs);
+        add("Obs_Aso", obs);
+        add("AptoPNE", [](const Contexto& c) {
+            return c.editor.pne
+                ? txt(QStringLiteral(" (obs.: Pessoas Com Deficiência conforme Lei nr. 13.146 de 6 de julho de 2015.)"))
+                : vazio();
+        });
+        add("MensagemAso", [](const Contexto& c) {
+            return num(c.parametrosGerais, "ASO_MENSAGEM_MOSTRAR") == 1 ? txt(col(c.parametrosGerais, "ASO_MENSAGEM"))
+                                                                        : vazio();
+        });
+
+        // Physicians and footer.
+        add("MedicoExaminador", medicoExaminador);
+        add("MedicoCoordenador", medicoCoordenador);
+        add("TituloMedicoCoordenador", tituloMedicoCoordenador);
+        add("qualificacao", [](const Contexto& c) { return colunaCoordenador(c, "QUALIFICACAO", false); });
+        add("crm_med_coordenador", crmMedCoordenador);
+        add("CRM_GO", [](const Contexto& c) { return colunaCoordenador(c, "RESPREG_UFOC", true); });
+        add("reg_mtb", regMtb);
+        for (int i = 1; i <= 3; ++i) {
+            m.insert(QStringLiteral("mVia%1").arg(i), constante(QStringLiteral("%1ª VIA").arg(i)));
+            const QByteArray coluna = QStringLiteral("ASO_%1_VIA").arg(i).toLatin1();
+            m.insert(QStringLiteral("%1via_AsoA4").arg(i),
+                [coluna](const Contexto& c) { return txt(texto(c.parametrosGerais, QString::fromLatin1(coluna))); });
+        }
+        add("site_AsoA4", coluna(&Contexto::parametrosGerais, "SITE_CLINICA"));
+        add("email_AsoA4", coluna(&Contexto::parametrosGerais, "EMAIL_CLINICA"));
+        add("NumeroAso", [](const Contexto& c) { return txt(Geral::StrZero(c.editor.numeroAso, 6)); });
+        add("Cod_Usuario", [](const Contexto& c) { return txt(QString::number(c.idUsuario)); });
+        add("Data_Hora_Atual", [](const Contexto& c) {
+            const QDateTime a = agora(c);
+            return txt(
+                a.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") + a.toString(QStringLiteral("hh:mm")));
+        });
+        add("Hora_Exame", [](const Contexto& c) { return txt(agora(c).toString(QStringLiteral("hh:mm"))); });
+        add("DadosQRCode", [](const Contexto& c) { return txt(c.editor.dadosQRCode); });
+
+        // The two exam columns of the Variante10 layout.
+        const auto variante10 = [](const Contexto& c) {
+            return processaExamesVariante(c.exames, c.editor.gerarEventosESocial && opcoesExames(c).mostrarTabela27);
+        };
+        add("Exame1_Desc", [variante10](const Contexto& c) { return txt(variante10(c).desc1); });
+        add("Exame1_Data", [variante10](const Contexto& c) { return txt(variante10(c).data1); });
+        add("Exame2_Desc", [variante10](const Contexto& c) { return txt(variante10(c).desc2); });
+        add("Exame2_Data", [variante10](const Contexto& c) { return txt(variante10(c).data2); });
+        return m;
+    }();
+    return t;
+}
+
+} // namespace
+
+QString textoRiscosAgrupados(const Contexto& ctx)
+{
+    const QVector<RiscoFicha>& r = ctx.riscos;
+    if (r.isEmpty())
+        return {};
+    QString g = descRiscoFicha(r.first().idRisco);
+    const QString tipo = col(ctx.parametrosGerais, "ASO_TIPO_IMPRESSAO");
+    const bool recuo = tipo != QLatin1String("1") && tipo != QLatin1String("5") && tipo != QLatin1String("8");
+    QString s = (recuo ? QString(20, QLatin1Char(' ')) : QString()) + g + QStringLiteral("(s): ");
+    for (int i = 0; i < r.size(); ++i) {
+        const QString grupo = descRiscoFicha(r.at(i).idRisco);
+        if (grupo != g) {
+            g = grupo;
+            s += QStringLiteral(", ") + g + QStringLiteral("(s): ");
+        }
+        s += r.at(i).descAgente.trimmed();
+        if (i + 1 < r.size() && descRiscoFicha(r.at(i + 1).idRisco) == g)
+            s += QStringLiteral(" - ");
+    }
+    return s;
+}
+
+QString textoExames(const Contexto& ctx, bool nomeExame)
+{
+    const Linha& pg = ctx.parametrosGerais;
+    QString s;
+    if (!ctx.editor.examesEmDia.isEmpty() && !ligado(pg, "PERIODICIDADE_IGNORAR")
+        && !ligado(ctx.ficha, "PERIODICIDADE_IGNORAR"))
+        s = ctx.editor.examesEmDia + QStringLiteral(" >>> ");
+    const bool resultados = ligado(pg, "MOSTRAR_RESULTADO_EXAMES_ASO");
+    const bool semData = ligado(pg, "NAO_MOSTRAR_DATA_EXAMES_COMPL");
+    const QString branco = QStringLiteral("(___/___/___) ");
+    for (const ExameFicha& x : ctx.exames) {
+        if (!mostrado(ctx, x))
+            continue;
+        const QDate d = dataDoExame(ctx, x);
+        const QString w = palavraResultado(x.resultado);
+        QString e;
+        if (nomeExame && x.resultado == QLatin1String("T"))
+            e = x.descricao + QStringLiteral("(*)");
+        else if (semData)
+            e = resultados ? x.descricao + QLatin1Char(' ') + w : x.descricao;
+        else if (!d.isValid())
+            e = x.descricao + branco + (resultados ? w : QString());
+        else
+            e = x.descricao + QLatin1Char(' ') + d.toString(QStringLiteral("dd/MM/yyyy"))
+                + (resultados ? QLatin1Char(' ') + w : QString());
+        s = s.isEmpty() ? e : s + QStringLiteral(" - ") + e;
+    }
+    if (s.isEmpty())
+        s = mensagemSemExames(ctx);
+    return s;
+}
+
+ColunasExames colunasExames(const Contexto& ctx)
+{
+    QStringList c1, d1, c2, d2;
+    int posicao = 0;
+    for (const ExameFicha& x : ctx.exames) {
+        ++posicao;
+        if (posicao > 24)
+            break;
+        if (!mostrado(ctx, x))
+            continue;
+        const QDate d = dataDoExame(ctx, x);
+        const QString data = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("(___/___/___)");
+        (posicao <= 10 ? c1 : c2) << x.descricao;
+        (posicao <= 10 ? d1 : d2) << data;
+    }
+    const QChar quebra = QLatin1Char('\n');
+    return { c1.join(quebra), d1.join(quebra), c2.join(quebra), d2.join(quebra) };
+}
+
+std::optional<QVariant> frRelatorioAsoGetValue(const Contexto& ctx, const QString& nome)
+{
+    const auto& t = tabela();
+    const auto it = t.constFind(nome);
+    if (it == t.cend())
+        return std::nullopt;
+    return it.value()(ctx);
+}
+
+const QStringList& nomesVariaveisAso()
+{
+    static const QStringList n = [] {
+        QStringList l = tabela().keys();
+        l.sort();
+        return l;
+    }();
+    return n;
+}
+
+QHash<QString, QVariant> variaveisAso(const Contexto& ctx)
+{
+    QHash<QString, QVariant> v;
+    for (auto it = tabela().cbegin(); it != tabela().cend(); ++it)
+        if (const auto r = it.value()(ctx))
+            v.insert(it.key(), *r);
+    return v;
+}
+
+} // namespace ImpressaoFicha

@@ -1,0 +1,26 @@
+#include "printing/screens/TelasImpressao.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/RegistroServicos.h"
+#include "printing/screens/HostFicha.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+void registraTelasImpressao()
+{
+    Servicos::registra<bool(int, const QVariantMap&)>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return false;
+        std::optional<ImpressaoFicha::Contexto> ctx;
+        if (!Dialogos::protege([&] {
+                ctx = ImpressaoFicha::carrega(dm->dbTolvane(), idFicha, dm->IdEmpresaSel, dm->IdUsuarioSel);
+                ctx->editor = ImpressaoFicha::valoresEditor(valores);
+            }))
+            return false;
+        return ImpressaoFicha::Host::instancia().imprimeAso(&*ctx);
+    });
+}

@@ -1,0 +1,221 @@
+// The billing run as a whole: its refusals, a cancel from the wait window,
+// the invoice remarks and two runs giving the same tables.
+#include "FaturamentoFixture.h"
+#include "core/Aguarde.h"
+#include "platform/data/FirebirdClient.h"
+#include "platform/data/Transaction.h"
+
+using namespace Faturamento;
+
+namespace {
+
+class ExecucaoTest : public zktest::FaturamentoTest {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTest::SetUp();
+        cli = cliente(30, QStringLiteral("CLIENTE"));
+        const int f = ficha(empregado(cli), QStringLiteral("1"));
+        exame(f, "AUD");
+        contrato(5, cli);
+        servico(5, "PCMSO");
+        item(5, "PCMSO", "PER", 60);
+        receber(cli, 5, "PCMSO", 1, em(10), 100);
+    }
+    int cli = 0;
+};
+
+// A text dump of what the reports read, to compare two runs.
+QString descreve(const Tabelas& t)
+{
+    QStringList s;
+    for (const LinhaFatura& l : t.mdTemp)
+        s << QStringLiteral("L %1|%2|%3|%4|%5|%6")
+                 .arg(
+                     l.NOME_CLIENTE, l.TIPO_PROC, l.DESC_EXAME, l.NOME_EMP, l.VALOR.toTexto(), l.VALOR_CUSTO.toTexto());
+    for (const auto* tab : { &t.mdTotaisClinicos, &t.mdTotaisCompl })
+        for (const TotalExame& e : *tab)
+            s << QStringLiteral("T %1|%2|%3|%4")
+                     .arg(e.DESC_EXAME)
+                     .arg(e.TOTAL)
+                     .arg(e.VLR_TOTAL.toTexto(), e.VLR_UNITARIO.toTexto());
+    for (const LinhaFaturaGeral& g : t.mdFaturaGeral)
+        s << QStringLiteral("G %1|%2|%3|%4").arg(g.RazaoSocial, g.Descricao).arg(g.QtdTotal).arg(g.VlrTotal.toTexto());
+    for (const LinhaResumo& r : t.mdResumo)
+        s << QStringLiteral("R %1|%2|%3").arg(r.NOME_CLIENTE).arg(r.QTD_TOTAL).arg(r.VLR_TOTAL.toTexto());
+    for (const LinhaServicoEventual& e : t.mdServicos_e_Eventuais)
+        s << QStringLiteral("S %1|%2").arg(e.Descricao_Servico_Parte, e.Valor_Total.toTexto());
+    s << QStringLiteral("V %1|%2|%3")
+             .arg(t.V_TOT_EXAMES)
+             .arg(t.V_VLRTOT_EXAMES.toTexto(), t.VlrTotServicosEventuais.toTexto());
+    return s.join(u'\n');
+}
+
+// Steps 2 to 10 refuse with their texts and bill nothing.
+TEST_F(ExecucaoTest, RefusalsBillNothing)
+{
+    struct Caso {
+        std::function<void(OpcoesFaturamento&)> ajusta;
+        QString texto;
+        CampoRecusa campo;
+    };
+    const std::vector<Caso> casos = {
+        { [](OpcoesFaturamento& o) { o.dataInicial = QDate(); }, Texto::DatasInvalidas, CampoRecusa::DataInicial },
+        { [](OpcoesFaturamento& o) { o.dataFinal = QDate(); }, Texto::DatasInvalidas, CampoRecusa::DataFinal },
+        { [](OpcoesFaturamento& o) { o.dataFinal = QDate(2024, 2, 29); }, Texto::DataInicialMaior,
+            CampoRecusa::DataInicial },
+        { [](OpcoesFaturamento& o) { o.escopo = Escopo::Selecao; }, Texto::SelecaoVazia, CampoRecusa::Nenhum },
+        { [](OpcoesFaturamento& o) { o.exame = CaixaExame::Separador; }, Texto::TipoExame, CampoRecusa::Exame },
+        { [](OpcoesFaturamento& o) { o.escopo = Escopo::Holding; }, Texto::HoldingInexistente, CampoRecusa::Holding },
+        { [](OpcoesFaturamento& o) {
+             o.incluirParte = true;
+             o.somenteParte = true;
+         },
+            Texto::SemParte, CampoRecusa::Parte },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        auto o = opcoes();
+        o.faturarServicos = true;
+        o.observacoesFatura = QStringLiteral("NÃO GRAVAR");
+        c.ajusta(o);
+        const Resultado r = roda(o);
+        EXPECT_EQ(r.estado, Resultado::Estado::Recusado);
+        EXPECT_EQ(r.mensagem, c.texto);
+        EXPECT_EQ(r.campo, c.campo);
+        EXPECT_TRUE(r.tabelas.mdTemp.empty());
+        EXPECT_TRUE(r.tabelas.mdServicos_e_Eventuais.empty());
+        EXPECT_TRUE(r.tabelas.mdFaturaGeral.empty());
+    }
+    EXPECT_NE(zk::data::Sql::value(db(), QStringLiteral("SELECT INSTRUCOES_FATURA FROM PARAMETROS_GERAIS")).toString(),
+        QStringLiteral("NÃO GRAVAR"));
+    EXPECT_EQ(Texto::SemParte,
+        QStringLiteral("Você selecionou a opção\r\"imprimir somente o(s) lançamento(s) a parte\"\r"
+                       "No entanto não existe nenhum lançamento\rfeito à parte"));
+}
+
+// Cancelling from the wait window during an exam pass returns nothing.
+TEST_F(ExecucaoTest, CancelledRunReturnsNothing)
+{
+    struct Cancela : Geral::ApresentadorEspera {
+        void mostra(const QString&, bool) override { }
+        void esconde() override { }
+        void progresso(int) override { Geral::SetCancelaProcesso(true); }
+        void processaEventos() override { }
+    };
+    Geral::instalaApresentadorEspera(std::make_unique<Cancela>());
+    struct Tira {
+        ~Tira()
+        {
+            Geral::instalaApresentadorEspera(nullptr);
+            Geral::SetCancelaProcesso(false);
+        }
+    } tira;
+    auto o = opcoes();
+    o.faturarServicos = true;
+    o.imprimirResumo = true;
+    const Resultado r = roda(o);
+    EXPECT_EQ(r.estado, Resultado::Estado::Cancelado);
+    EXPECT_EQ(r.mensagem, Texto::Cancelado);
+    EXPECT_TRUE(r.tabelas.mdTemp.empty());
+    EXPECT_TRUE(r.tabelas.mdServicos_e_Eventuais.empty());
+    EXPECT_TRUE(r.tabelas.mdResumo.empty());
+    EXPECT_EQ(r.tabelas.VlrTotServicosEventuais, Moeda());
+}
+
+// Two runs in a row give the same tables; the remarks are stored; the
+// lines are left in the order of the invoice's grouping.
+TEST_F(ExecucaoTest, TwoRunsGiveTheSameTables)
+{
+    const int outro = cliente(31, QStringLiteral("ANTES"));
+    exame(ficha(empregado(outro, QStringLiteral("ZÉ")), QStringLiteral("0")), "HEM");
+    auto o = opcoes();
+    o.faturarServicos = true;
+    o.imprimirResumo = true;
+    o.observacoesFatura = QStringLiteral("Pagamento em 10 dias.");
+    const Resultado a = roda(o);
+    const Resultado b = roda(o);
+    ASSERT_EQ(a.estado, Resultado::Estado::Faturado);
+    EXPECT_TRUE(a.observacoesGravadas);
+    EXPECT_FALSE(a.tabelas.mdTemp.empty());
+    EXPECT_EQ(descreve(a.tabelas), descreve(b.tabelas));
+    EXPECT_EQ(zk::data::Sql::value(db(), QStringLiteral("SELECT INSTRUCOES_FATURA FROM PARAMETROS_GERAIS")).toString(),
+        QStringLiteral("Pagamento em 10 dias."));
+    EXPECT_EQ(a.tabelas.ordemTemp, OrdemTemp::Index2);
+    EXPECT_EQ(a.tabelas.mdTemp.front().NOME_CLIENTE, QStringLiteral("ANTES"));
+    EXPECT_FALSE(db().inTransaction());
+}
+
+// Another desk holding the parameter row: the remarks are not stored, the
+// failure is reported, and the run still bills.
+TEST_F(ExecucaoTest, RemarksThatFailToBeStoredAreReported)
+{
+    // A write gives up at once on a row another desk holds.
+    const int espera = zk::data::firebird::lockTimeout();
+    zk::data::firebird::setLockTimeout(0);
+    struct Volta {
+        int s;
+        ~Volta() { zk::data::firebird::setLockTimeout(s); }
+    } volta { espera };
+    zk::data::Connection outra(QStringLiteral("outraMesa"));
+    zk::data::ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    zk::data::Transaction t(outra);
+    zk::data::Sql::exec(outra, QStringLiteral("UPDATE PARAMETROS_GERAIS SET INSTRUCOES_FATURA = 'OUTRA'"));
+    auto o = opcoes();
+    o.observacoesFatura = QStringLiteral("MINHA");
+    const Resultado r = roda(o);
+    t.rollback();
+    EXPECT_FALSE(r.observacoesGravadas);
+    EXPECT_EQ(r.estado, Resultado::Estado::Faturado);
+    EXPECT_FALSE(r.tabelas.mdTemp.empty());
+}
+
+// With the receivables report and the clinic report both ticked the invoice
+// is not printed and the instalments are billed, whatever the contracts'
+// option says; the ASO numbering rows of the period come with their option.
+TEST_F(ExecucaoTest, ReceivablesReportAndAsoNumbering)
+{
+    for (const QDateTime& d : { em(1, 3, QTime(0, 0)), em(31, 3, QTime(23, 59, 30)), em(1, 4, QTime(0, 0)) })
+        sql(QStringLiteral("INSERT INTO ASO_NUMERO_CONTROLE (ID_ASOCONTROLE, DATA, NUMERO_INICIAL, NUMERO_FINAL) "
+                           "VALUES ((SELECT COALESCE(MAX(ID_ASOCONTROLE), 0) + 1 FROM ASO_NUMERO_CONTROLE), :D, 1, 2)"),
+            { { QStringLiteral("D"), d } });
+    auto o = opcoes();
+    o.faturarServicos = false;
+    o.contasReceber = true;
+    o.imprimirResponsaveis = true;
+    o.numeracaoAso = true;
+    const Resultado r = roda(o);
+    EXPECT_FALSE(r.relatorios.faturamento);
+    ASSERT_EQ(r.tabelas.mdServicos_e_Eventuais.size(), 1u);
+    EXPECT_EQ(r.tabelas.mdServicos_e_Eventuais[0].Valor_Total, reais(100));
+    ASSERT_EQ(r.tabelas.numeracaoAso.size(), 2u);
+    EXPECT_EQ(r.tabelas.numeracaoAso[1].DATA, em(31, 3, QTime(23, 59, 30)));
+    o.numeracaoAso = false;
+    EXPECT_TRUE(roda(o).tabelas.numeracaoAso.empty());
+}
+
+// The run's collation: case and accents ignored, ties by the exact text.
+TEST(ColacaoFaturamento, CaseAndAccentsIgnoredTiesByText)
+{
+    EXPECT_EQ(comparaTexto(QStringLiteral("É"), QStringLiteral("e")) < 0, QStringLiteral("É") < QStringLiteral("e"));
+    EXPECT_LT(comparaTexto(QStringLiteral("ÉDSON"), QStringLiteral("EDUARDO")), 0);
+    EXPECT_LT(comparaTexto(QStringLiteral("ana"), QStringLiteral("BRUNO")), 0);
+    EXPECT_EQ(comparaTexto(QStringLiteral("JOÃO"), QStringLiteral("JOÃO")), 0);
+    std::vector<LinhaFatura> l(4);
+    l[0].NOME_CLIENTE = QStringLiteral("beta");
+    l[1].NOME_CLIENTE = QStringLiteral("Álvaro");
+    l[2].NOME_CLIENTE = QStringLiteral("ALVARO");
+    l[3].NOME_CLIENTE = QStringLiteral("Alvaro");
+    l[0].NOME_EMP = QStringLiteral("1");
+    ordena(l, OrdemTemp::Index1);
+    QStringList nomes;
+    for (const LinhaFatura& x : l)
+        nomes << x.NOME_CLIENTE;
+    EXPECT_EQ(nomes,
+        (QStringList {
+            QStringLiteral("ALVARO"), QStringLiteral("Alvaro"), QStringLiteral("Álvaro"), QStringLiteral("beta") }));
+}
+
+} // namespace

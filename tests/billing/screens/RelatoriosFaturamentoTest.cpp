@@ -1,0 +1,528 @@
+// The reports of a billing run: golden dumps of the prepared pages of a
+// fixture run (the invoice by exam, by employee and by sector, a holding
+// run, the client summary, a daily and a clinic/responsible report, the
+// general sheet), the variables, the totals equal to the run's in both
+// passes and across builds, the page switches of each run kind, every
+// template carrying the names the code uses, and the eSocial totals of a
+// multi-client invoice from a real database.
+#include "billing/screens/RelatoriosFaturamento.h"
+
+#include "platform/data/Sql.h"
+#include "platform/report/export/Export.h"
+#include "support/Construtores.h"
+#include "support/TestDatabase.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace RF = RelatoriosFaturamento;
+namespace R = zk::report;
+namespace Sql = zk::data::Sql;
+using namespace Faturamento;
+
+namespace {
+
+void confereReferencia(const QString& nome, const QString& dump)
+{
+    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/billing/screens/golden/")
+        + nome + QStringLiteral(".txt");
+    QFile f(caminho);
+    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
+        f.write(dump.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+}
+
+Moeda reais(double v)
+{
+    return Moeda::fromDouble(v);
+}
+
+const QDateTime kAgora(QDate(2024, 4, 2), QTime(10, 30));
+
+LinhaFatura linha(int cli, const QString& cliente, const QString& tipo, const QString& exame, const QString& emp,
+    double valor, int setor = 0, const QString& descSetor = {})
+{
+    LinhaFatura l;
+    l.ID_CLIENTE = cli;
+    l.NOME_CLIENTE = cliente;
+    l.CNPJ = cli == 11 ? QStringLiteral("12.345.678/0001-95") : QStringLiteral("99.999.999/9999-99");
+    l.TIPO_PROC = tipo;
+    l.DESC_EXAME = exame;
+    l.ID_EXAME = exame.left(3);
+    l.NOME_EMP = emp;
+    l.DESC_FUNCAO = QStringLiteral("SOLDADOR");
+    l.DATA_REALIZACAO = QDate(2024, 3, 10);
+    l.VALOR = reais(valor);
+    l.ID_SETOR = setor;
+    l.DESC_SETOR = descSetor;
+    l.TELEFONE = QStringLiteral("(11) 5555-0000");
+    l.EMAIL = QStringLiteral("contato@acme.com.br");
+    return l;
+}
+
+// The run: two clients of March 2024, clinical and complementary exams, a
+// service, two ASO-numbering rows, the summaries and the daily tables.
+RF::Dados fixture()
+{
+    RF::Dados d;
+    Tabelas& t = d.t;
+    t.mdTemp = {
+        linha(11, QStringLiteral("ACME LTDA"), Tipo::ExamesClinicos, QStringLiteral("PERIÓDICO"), QStringLiteral("ANA"),
+            80, 3, QStringLiteral("SOLDA")),
+        linha(11, QStringLiteral("ACME LTDA"), Tipo::ExamesClinicos, QStringLiteral("PERIÓDICO"),
+            QStringLiteral("BRUNO"), 80),
+        linha(11, QStringLiteral("ACME LTDA"), Tipo::Complementares, QStringLiteral("AUDIOMETRIA"),
+            QStringLiteral("ANA"), 40, 3, QStringLiteral("SOLDA")),
+        linha(12, QStringLiteral("BETA SA"), Tipo::ExamesClinicos, QStringLiteral("ADMISSIONAL"),
+            QStringLiteral("CARLA"), 90),
+    };
+    t.mdTotaisClinicos = { { {}, QStringLiteral("ADMISSIONAL"), 1, QStringLiteral("2"), reais(90), reais(90), 12,
+                               QStringLiteral("ADM") },
+        { {}, QStringLiteral("PERIÓDICO"), 2, QStringLiteral("2"), reais(160), reais(80), 11, QStringLiteral("PER") } };
+    t.mdTotaisCompl = { { {}, QStringLiteral("AUDIOMETRIA"), 1, QStringLiteral("3"), reais(40), reais(40), 11,
+        QStringLiteral("AUD") } };
+    LinhaServicoEventual s;
+    s.DescTipoServicoParte = QStringLiteral("SERV.");
+    s.CodigoServicoParte = QStringLiteral("7");
+    s.Descricao_Servico_Parte = QStringLiteral("ASSESSORIA MENSAL");
+    s.Qtd = 1;
+    s.Valor = reais(150);
+    s.Valor_Total = reais(150);
+    s.IdCliente = 11;
+    t.mdServicos_e_Eventuais = { s };
+    t.V_TOT_EXAMES = 4;
+    t.V_VLRTOT_EXAMES = reais(290);
+    LinhaResumo r1;
+    r1.ID_CLIENTE = 11;
+    r1.NOME_CLIENTE = QStringLiteral("ACME LTDA");
+    r1.QTD_TOT_CLINICOS = 2;
+    r1.QTD_TOT_COMPLEMENT = 1;
+    r1.QTD_TOTAL = 3;
+    r1.VLR_TOTAL_CLINICOS = reais(160);
+    r1.VLR_TOTAL_COMPLEMENT = reais(40);
+    r1.VLR_TOTAL = reais(200);
+    LinhaResumo r2;
+    r2.ID_CLIENTE = 12;
+    r2.NOME_CLIENTE = QStringLiteral("BETA SA");
+    r2.QTD_TOT_CLINICOS = 1;
+    r2.QTD_TOTAL = 1;
+    r2.VLR_TOTAL_CLINICOS = reais(90);
+    r2.VLR_TOTAL = reais(90);
+    t.mdResumo = { r2, r1 };
+    LinhaResumoHolding h1 { 3, 1, 4, reais(250), reais(40), reais(290), 5, QStringLiteral("GRUPO ACME"),
+        QStringLiteral("S"), 0, Moeda() };
+    LinhaResumoHolding h2 { 1, 0, 1, reais(30), Moeda(), reais(30), 40, QStringLiteral("AVULSA"), QStringLiteral("N"),
+        40, Moeda() };
+    t.mdResumoHolding = { h2, h1 };
+    t.mdTempDiario = { { QStringLiteral("ANA"), QStringLiteral("ACME LTDA"), QStringLiteral("PERIÓDICO"),
+                           QDate(2024, 3, 10), QStringLiteral("DR. LUZ"), 0, reais(80), {}, Moeda() },
+        { QStringLiteral("JOÃO"), QStringLiteral("AVULSO"), QStringLiteral("ADMISSIONAL"), QDate(2024, 3, 10),
+            QStringLiteral("DR. LUZ"), 0, reais(95), QStringLiteral("S"), Moeda() },
+        { QStringLiteral("CARLA"), QStringLiteral("BETA SA"), QStringLiteral("ADMISSIONAL"), QDate(2024, 3, 12),
+            QStringLiteral("DRA. SOL"), 0, reais(90), {}, Moeda() } };
+    t.totaisAvulso = { { QStringLiteral("ADM"), { reais(95), 1 } }, { QStringLiteral("PER"), { Moeda(), 0 } } };
+    LinhaResponsavel rp;
+    rp.Empregado = QStringLiteral("ANA");
+    rp.Empresa = QStringLiteral("ACME LTDA");
+    rp.Exame = QStringLiteral("AUDIOMETRIA");
+    rp.Data = QDate(2024, 3, 10);
+    rp.Valor = reais(40);
+    rp.ValorCusto = reais(10);
+    rp.NomeResponsavel = QStringLiteral("LAB CENTRAL");
+    rp.Desc_Setor = QStringLiteral("SOLDA");
+    rp.Desc_Funcao = QStringLiteral("SOLDADOR");
+    LinhaResponsavel rp2 = rp;
+    rp2.Empregado = QStringLiteral("CARLA");
+    rp2.Empresa = QStringLiteral("BETA SA");
+    rp2.Exame = QStringLiteral("HEMOGRAMA");
+    rp2.Data = QDate(2024, 3, 12);
+    rp2.Valor = reais(25);
+    rp2.ValorCusto = reais(5);
+    t.mdTempResponsaveis = { rp2, rp };
+    t.mdFaturaGeral = { { QStringLiteral("PER"), QStringLiteral("PERIÓDICO"), 2, reais(160), 11,
+                            QStringLiteral("ACME LTDA"), QStringLiteral("EXAMES"), {} },
+        { QStringLiteral("7"), QStringLiteral("ASSESSORIA MENSAL"), 1, reais(150), 11, QStringLiteral("ACME LTDA"),
+            QStringLiteral("SERVIÇOS"), {} },
+        { QStringLiteral("ADM"), QStringLiteral("ADMISSIONAL"), 1, reais(90), 12, QStringLiteral("BETA SA"),
+            QStringLiteral("EXAMES"), {} },
+        { QStringLiteral("AUD"), QStringLiteral("AUDIOMETRIA"), 1, reais(40), 11, QStringLiteral("ACME LTDA"),
+            QStringLiteral("EXAMES"), {} } };
+
+    d.o.dataInicial = QDate(2024, 3, 1);
+    d.o.dataFinal = QDate(2024, 3, 31);
+    d.o.numeracaoAso = true;
+    d.r.textoCliente = QStringLiteral("ACME LTDA");
+    d.s.razaoSocialEmpresa = QStringLiteral("CLÍNICA VELMORA");
+    d.s.clienteAvulso = QStringLiteral("AVULSO");
+    d.enderecoClinica = QStringLiteral("RUA A, 10 - CENTRO");
+    d.cepCidadeEstadoClinica = QStringLiteral("SÃO PAULO-01000-000-SP");
+    d.telefoneClinica = QStringLiteral("(11) 4000-0000");
+    d.bancoNome = QStringLiteral("Banco: BANCO UM");
+    d.bancoAgencia = QStringLiteral("Agência: 0001");
+    d.bancoCC = QStringLiteral("C/C: 12345-6");
+    d.bancoPix = QStringLiteral("Pix: financeiro@velmora.com.br");
+    d.obsBoleto = QStringLiteral("Pagar até o vencimento.");
+    RF::DadosCliente acme;
+    acme.existe = true;
+    acme.id = 11;
+    acme.razaoSocial = QStringLiteral("ACME LTDA");
+    acme.vencimento = 10;
+    acme.contato = QStringLiteral("MARTA");
+    acme.cepCidadeEstado = QStringLiteral("CAMPINAS-13000-100-SP");
+    RF::DadosCliente beta;
+    beta.existe = true;
+    beta.id = 12;
+    beta.razaoSocial = QStringLiteral("BETA SA");
+    d.clientes = { { 11, acme }, { 12, beta } };
+    d.principal = acme;
+    d.principal.cnpj = QStringLiteral("12345678000195");
+    d.numeracao = { { QDateTime(QDate(2024, 3, 4), QTime(8, 0)), 100, 100 },
+        { QDateTime(QDate(2024, 3, 5), QTime(8, 0)), 101, 110 } };
+    d.servicos = { QStringLiteral("ASSESSORIA") };
+    return d;
+}
+
+QString dump(const RF::Dados& d, const QString& layout)
+{
+    return RF::prepara(d, layout, kAgora).dump();
+}
+
+TEST(RelatoriosFaturamento, ReferenciasDosRelatorios)
+{
+    struct Caso {
+        const char* referencia;
+        const char* layout;
+        std::function<void(RF::Dados&)> ajusta;
+    };
+    const Caso casos[] = {
+        { "fatura-por-exame", "frRelatorio", [](RF::Dados&) {} },
+        { "fatura-por-empregado", "frRelatorioAnalitico",
+            [](RF::Dados& d) {
+                d.o.agrupamento = Agrupamento::Empregado;
+                ordena(d.t.mdTemp, OrdemTemp::Index2);
+            } },
+        { "fatura-por-setor", "frRelatorioAnalitico",
+            [](RF::Dados& d) {
+                d.o.agrupamento = Agrupamento::Setor;
+                ordena(d.t.mdTemp, OrdemTemp::Index6);
+            } },
+        { "fatura-holding", "frRelatorio",
+            [](RF::Dados& d) {
+                d.o.escopo = Escopo::Holding;
+                d.o.descricaoHolding = QStringLiteral("GRUPO ACME");
+                d.o.numeracaoAso = false;
+            } },
+        { "fatura-esocial", "frRelatorio",
+            [](RF::Dados& d) {
+                // Events of a sending client: event and receipt columns shown.
+                d.r.incluirESocial = true;
+                d.t.EnviaAoeSocial = true;
+                FaturamentoESocial::LinhaHistorico h;
+                h.NomeCliente = QStringLiteral("ACME LTDA");
+                h.NomeEmpregado = QStringLiteral("ANA");
+                h.TipoEvento = QStringLiteral("S-2220");
+                h.STATUS = QStringLiteral("AUTORIZADO");
+                h.MENSAGERIA_NR_EVENTO = QStringLiteral("ID1234");
+                h.MENSAGERIA_NR_RECIBO = QStringLiteral("1.2.3");
+                h.MENSAGERIA_DATA_HORA_RECIBO = QDateTime(QDate(2024, 3, 20), QTime(15, 0));
+                h.CONFIGURACAO_ENVIO = QStringLiteral("GERA E ENVIA");
+                h.VlrEnviarXML = reais(25);
+                d.eventos = { { 11, h } };
+                d.eSocialPorCliente = { { 11, reais(25) } };
+                d.eSocialTotal = reais(25);
+                d.o.numeracaoAso = false;
+            } },
+        { "resumo-clientes", "frResumoFat", [](RF::Dados&) {} },
+        { "resumo-holding", "frREsumoFatHolding", [](RF::Dados&) {} },
+        { "diario", "frRelDiario", [](RF::Dados& d) { d.r.mostrarValorDiario = true; } },
+        { "responsaveis", "frRelResponsaveis", [](RF::Dados&) {} },
+        { "planilha-geral", "frxFaturaGeral", [](RF::Dados&) {} },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.referencia);
+        RF::Dados d = fixture();
+        c.ajusta(d);
+        confereReferencia(QString::fromLatin1(c.referencia), dump(d, QString::fromLatin1(c.layout)));
+    }
+}
+
+// The totals printed come from the run's tables: the same in every build,
+// the summary equal to the run's sums, "Total Geral" the column's sum.
+TEST(RelatoriosFaturamento, TotaisIguaisAosDaExecucaoEmDuasPreparacoes)
+{
+    RF::Dados d = fixture();
+    d.r.desconto = reais(15.5);
+    d.r.descricaoDesconto = QStringLiteral("Desconto");
+    const QString primeira = dump(d, QStringLiteral("frRelatorio"));
+    EXPECT_EQ(primeira, dump(d, QStringLiteral("frRelatorio")));
+    const QString texto = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total Geral: 11"))) << texto.toStdString(); // 1 + 10
+    EXPECT_TRUE(texto.contains(QStringLiteral("Qtd. Total de Exames Realizados:  4")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Valor Total: 440,00"))); // 290 of exams + 150 of services
+    EXPECT_TRUE(texto.contains(QStringLiteral("Valor Total a Pagar: 424,50")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Desconto: 15,50")));
+    R::ReportData rd;
+    EXPECT_EQ(RF::frRelatorioGetValue(d, QStringLiteral("TotalGeral"), rd)->toInt(), 11);
+    EXPECT_EQ(RF::frRelatorioGetValue(d, QStringLiteral("TotalGeral"), rd)->toInt(), 11);
+}
+
+TEST(RelatoriosFaturamento, Variaveis)
+{
+    RF::Dados d = fixture();
+    R::ReportData rd; // before any band: the first line (ACME, with its CNPJ)
+    const auto v = [&](const char* n) { return RF::frRelatorioGetValue(d, QString::fromLatin1(n), rd)->toString(); };
+    EXPECT_EQ(v("Vencimento"), QStringLiteral("Vencimento: 10/04/2024"));
+    d.o.dataFinal = QDate(2024, 1, 31);
+    EXPECT_EQ(v("Vencimento"), QStringLiteral("Vencimento: 10/02/2024"));
+    d.clientes[11].vencimento = 0;
+    EXPECT_EQ(v("Vencimento"), QString());
+    d.clientes.remove(11);
+    EXPECT_EQ(v("Vencimento"), QString());
+    EXPECT_EQ(v("CNPJ_CLIENTE"), QStringLiteral("12.345.678/0001-95"));
+    d.t.mdTemp.front().CNPJ = QStringLiteral("99.999.999/9999-99");
+    EXPECT_EQ(v("CNPJ_CLIENTE"), QString());
+    EXPECT_EQ(v("PERIODO"), QStringLiteral("PERÍODO DE 1 DE MARÇO DE 2024 A 31 DE JANEIRO DE 2024"));
+    d.r.textoAtendente = QStringLiteral("LÚCIA");
+    EXPECT_TRUE(v("PERIODO").endsWith(QStringLiteral("\nAtendente: LÚCIA")));
+    EXPECT_EQ(v("Holding_CNPJ"), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(v("Holding_AosCuidadosTit"), QStringLiteral("A/C:"));
+    EXPECT_EQ(v("Titulo_Exame_Servicos"), QStringLiteral("Exames"));
+    d.t.mdTemp.front().DESC_EXAME = QStringLiteral(" ASSESSORIA EM SEGURANÇA ");
+    EXPECT_EQ(v("Titulo_Exame_Servicos"), QStringLiteral("Serviços"));
+    d.r.ocultarRazaoPlanilha = true;
+    EXPECT_EQ(v("RazaoSocialPlanilha"), QStringLiteral("Cliente: 11 ") + QString(40, u'/'));
+    EXPECT_EQ(v("Total"), QStringLiteral("Total de exames"));
+    EXPECT_EQ(v("TotAvulsoTotal"), QStringLiteral("95,00"));
+    EXPECT_EQ(v("QtdAvulsoTotal"), QStringLiteral("1"));
+    EXPECT_EQ(RF::cepCidadeEstado(QStringLiteral("CAMPINAS"), QStringLiteral("13000-100"), QStringLiteral("SP")),
+        QStringLiteral("CAMPINAS-13000-100-SP"));
+    EXPECT_FALSE(RF::frRelatorioGetValue(d, QStringLiteral("NaoExiste"), rd).has_value());
+    d.porConvenios = 1;
+    EXPECT_EQ(v("FiltroInformativoConvenios"), QStringLiteral("Convênio: TODOS"));
+    EXPECT_EQ(v("FiltroInformativoFatura"), QStringLiteral("Faturados(S/N): TODOS"));
+}
+
+// Which pages of the invoice print for each run kind and option.
+TEST(RelatoriosFaturamento, ChavesDePaginas)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(RF::Dados&)> ajusta;
+        std::array<bool, 5> paginas;
+    };
+    const Caso casos[] = {
+        { "cliente", [](RF::Dados&) {}, { true, true, true, false, false } },
+        { "sem numeração", [](RF::Dados& d) { d.o.numeracaoAso = false; }, { true, false, true, false, false } },
+        { "holding", [](RF::Dados& d) { d.o.escopo = Escopo::Holding; }, { true, true, false, true, false } },
+        { "ocultar sumário", [](RF::Dados& d) { d.r.ocultarSumario = true; }, { true, true, false, false, false } },
+        { "somente sumário", [](RF::Dados& d) { d.r.somenteSumario = true; }, { false, false, true, false, false } },
+        { "somente eSocial",
+            [](RF::Dados& d) {
+                d.r.incluirESocial = true;
+                d.r.somenteESocial = true;
+            },
+            { false, false, false, false, true } },
+    };
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" })
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(layout) + " " + c.nome);
+            RF::Dados d = fixture();
+            c.ajusta(d);
+            const R::Template t = RF::modelo(d, QString::fromLatin1(layout));
+            ASSERT_EQ(t.pages.size(), 5);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(t.pages[i].visible, c.paginas[size_t(i)]) << "página " << i + 1;
+        }
+    // Run by holding: the holding bands instead of the client's; "Todos":
+    // no client blocks.
+    RF::Dados d = fixture();
+    d.o.escopo = Escopo::Holding;
+    R::Template t = RF::modelo(d, QStringLiteral("frRelatorio"));
+    EXPECT_TRUE(t.band(QStringLiteral("hHoldingDados"))->visible);
+    EXPECT_FALSE(t.band(QStringLiteral("TitEmpAnalitico"))->visible);
+    d = fixture();
+    d.r.textoCliente = QStringLiteral("Todos");
+    const QString todos = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText();
+    EXPECT_FALSE(todos.contains(QStringLiteral("Optante Simples")));
+    EXPECT_TRUE(RF::prepara(fixture(), QStringLiteral("frRelatorio"), kAgora)
+                    .plainText()
+                    .contains(QStringLiteral("Código: 11")));
+}
+
+// Every layout loads and carries the names the code acts on.
+TEST(RelatoriosFaturamento, ModelosTemOsNomesDoCodigo)
+{
+    const RF::Dados d = fixture();
+    for (const QString& l : RF::layouts()) {
+        SCOPED_TRACE(l.toStdString());
+        EXPECT_NO_THROW(RF::prepara(d, l, kAgora));
+    }
+    for (const char* l : { "frRelatorio", "frRelatorioAnalitico" }) {
+        const R::Template t = R::Template::load(QString::fromLatin1(l));
+        for (const char* o : { "Logotipo1", "Logotipo2", "logotipo3", "lb1", "mVencimento1", "mTitFatESocial",
+                 "mTotalVlrESocial", "mDesconto", "mDescontoHolding", "mTituloFatExterno", "mFatExterno",
+                 "mTituloFatExterno1", "mFatExterno1", "mTituloOptante", "mOptante", "mNomeClienteSomente",
+                 "mNomeTitRelPadrao", "mNomeDadosRelPadrao", "mEventoTitRel", "mDataReciboTitRel" })
+            EXPECT_NE(t.object(QString::fromLatin1(o)), nullptr) << l << " " << o;
+        for (const char* b : { "TitEmpAnalitico", "TitCliAnalitico", "TitCliSintetico", "ghFatVida", "gfFatVida",
+                 "GroupFooterCliente", "chFatESocial", "ReportSummary1", "Sum_rioDo_Relat_rio2", "FilhaFinanceiro",
+                 "rtSomenteeSocial", "ghGrupoEvento", "ghGrupoEventoPadrao" })
+            EXPECT_NE(t.band(QString::fromLatin1(b)), nullptr) << l << " " << b;
+    }
+    const R::Template a = R::Template::load(QStringLiteral("frRelatorioAnalitico"));
+    for (const char* b : { "ghPorSetor", "gfPorSetor", "hHoldingDadosAnalitico", "phHoldingSumarioAnalitico" })
+        EXPECT_NE(a.band(QString::fromLatin1(b)), nullptr) << b;
+    EXPECT_NE(R::Template::load(QStringLiteral("frREsumoFatHolding")).object(QStringLiteral("Picture1")), nullptr);
+    EXPECT_NE(R::Template::load(QStringLiteral("frRelDiario")).band(QStringLiteral("Filha1")), nullptr);
+    EXPECT_NE(R::Template::load(QStringLiteral("frxFaturaGeral")).object(QStringLiteral("mTipoFat")), nullptr);
+}
+
+// The logos come from their blobs in memory; an unreadable one gives an
+// empty picture, the bank's is not loaded when switched off.
+TEST(RelatoriosFaturamento, LogosDaMemoria)
+{
+    RF::Dados d = fixture();
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray bytes;
+    {
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        png.save(&b, "PNG");
+    }
+    d.logoBanco = bytes;
+    d.logoClinica = QByteArray("não é uma imagem");
+    R::ReportData rd;
+    R::BandDef banda;
+    for (const auto& [nome, esperaImagem, oculto] : { std::tuple { "lb1", true, false },
+             std::tuple { "lb1", false, true }, std::tuple { "Logotipo1", false, false } }) {
+        d.bancoOculto = oculto;
+        R::ObjectDef o;
+        o.kind = R::ObjectKind::Picture;
+        o.name = QString::fromLatin1(nome);
+        R::ObjectEvent e { o, banda, rd };
+        RF::frRelatorioBeforePrint(d, e);
+        EXPECT_EQ(!o.picture.isNull(), esperaImagem) << nome << oculto;
+    }
+}
+
+// Which layouts a run shows for its options, and under which titles.
+TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(RF::Dados&, Relatorios&)> ajusta;
+        QStringList layouts;
+    };
+    const Caso casos[] = {
+        { "fatura por exame", [](RF::Dados&, Relatorios& r) { r.agrupamento = Agrupamento::Exame; },
+            { QStringLiteral("frRelatorio") } },
+        { "fatura por setor", [](RF::Dados&, Relatorios& r) { r.agrupamento = Agrupamento::Setor; },
+            { QStringLiteral("frRelatorioAnalitico") } },
+        { "resumo por holding",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.resumo = true;
+                d.o.agruparHoldings = true;
+            },
+            { QStringLiteral("frREsumoFatHolding") } },
+        { "resumo laboratorial",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.resumo = true;
+                d.r.laboratorial = true;
+            },
+            { QStringLiteral("frResumoLab") } },
+        { "diário por empresa e planilha",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                r.diario = true;
+                d.o.ordemDiario = OrdemDiario::EmpresaEmpregadoData;
+                d.r.planilhaGeral = true;
+            },
+            { QStringLiteral("frRelDiario3"), QStringLiteral("frxFaturaGeral") } },
+        { "lista sintética",
+            [](RF::Dados& d, Relatorios& r) {
+                r.faturamento = false;
+                d.r.listaAtendimento = true;
+                d.r.listaSintetica = true;
+            },
+            { QStringLiteral("frxListaAtendimentoSintetica") } },
+    };
+    for (const Caso& c : casos) {
+        RF::Dados d = fixture();
+        Relatorios r;
+        r.faturamento = true;
+        c.ajusta(d, r);
+        QStringList obtidos;
+        for (const RF::Pedido& p : RF::pedidos(d, r))
+            obtidos << p.layout;
+        EXPECT_EQ(obtidos, c.layouts) << c.nome;
+    }
+}
+
+// The general sheet goes to xlsx through the engine's export.
+TEST(RelatoriosFaturamento, PlanilhaGeralEmXlsx)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("planilha.xlsx"));
+    zk::report::exportXlsx(RF::prepara(fixture(), QStringLiteral("frxFaturaGeral"), kAgora), caminho);
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(2) == "PK"); // an Office Open XML package
+}
+
+class RelatoriosFaturamentoBanco : public zktest::DbTest { };
+
+// An invoice of two clients adds each client's eSocial events: the summary
+// prints the sum of both, not the last client's total.
+TEST_F(RelatoriosFaturamentoBanco, ESocialDeCadaClienteNaFatura)
+{
+    const auto exec = [&](const QString& s, const zk::data::Params& p) { Sql::exec(db(), s, p); };
+    int idEvento = 0;
+    RF::Dados base = fixture();
+    Tabelas t = base.t;
+    for (const auto& [nome, gerar] :
+        { std::pair { QStringLiteral("ACME LTDA"), 10 }, { QStringLiteral("BETA SA"), 7 } }) {
+        const int cli = zktest::makeClient(db(),
+            { { QStringLiteral("RAZAO_SOCIAL"), nome }, { QStringLiteral("GERAR_EVENTOS_DO_ESOCIAL"), 1 },
+                { QStringLiteral("VENCIMENTO"), 10 } });
+        exec(QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE, ESOCIAL_VLR_GERAR_XML) "
+                            "VALUES (1, :K, :C, :G)"),
+            { { QStringLiteral("K"), cli }, { QStringLiteral("C"), cli }, { QStringLiteral("G"), gerar } });
+        const int emp = zktest::makeEmployee(db(), cli,
+            { { QStringLiteral("CODIGO_FUNCAO"), zktest::makeFunction(db(), cli) },
+                { QStringLiteral("CODIGO_SETOR"), zktest::makeSector(db(), cli) } });
+        exec(QStringLiteral("INSERT INTO ES1_EVENTOS_S_2220 (ID_EVENTO, ID_CLIENTE, ID_EMPREGADO, NOME_EMPREGADO, "
+                            "ASO_DTASO, VALIDADO, GERADO, SEL_FATURA) VALUES (:K, :C, :E, 'FULANO', :D, 'S', 'S', 1)"),
+            { { QStringLiteral("K"), ++idEvento }, { QStringLiteral("C"), cli }, { QStringLiteral("E"), emp },
+                { QStringLiteral("D"), QDateTime(QDate(2024, 3, 15), QTime(9, 0)) } });
+        for (LinhaFatura& l : t.mdTemp)
+            if (l.NOME_CLIENTE == nome)
+                l.ID_CLIENTE = cli;
+    }
+    RF::OpcoesRelatorio r;
+    r.incluirESocial = true;
+    r.textoCliente = QStringLiteral("Todos");
+    RF::Sessao s;
+    s.razaoSocialEmpresa = QStringLiteral("CLÍNICA");
+    const RF::Dados d = RF::reune(db(), t, base.o, r, s);
+    EXPECT_EQ(d.eSocialTotal, reais(17));
+    ASSERT_EQ(d.eventos.size(), 2u);
+    const QString texto = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total Faturamento eSocial:"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("17,00")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("FATURAMENTO DOS EVENTOS DO ESOCIAL")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Vencimento: 10/04/2024")));
+    // Each client's events print under its own invoice.
+    EXPECT_EQ(texto.count(QStringLiteral("XML GERADO")), 2);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The S-2240 screens offscreen: the responsibles' start date around the
+// 30-day limit, the update sequences' save and deletion, and the list of
+// employees an initial run left without an agent.
+
+#include "esocial/screens/EsocialS2240Atualizacao.h"
+#include "esocial/screens/MensagemAjustes.h"
+#include "esocial/screens/RespRegAmb.h"
+#include "esocial/screens/TelasESocial.h"
+
+#include "../CenarioESocial.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Telas.h"
+#include "esocial/EventosESocial.h"
+#include "esocial/GeraS2240.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/report/PreparedReport.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using zk::data::Sql::exec;
+using zk::data::Sql::nextId;
+using zk::data::Sql::value;
+
+namespace {
+
+class TelasS2240 : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        s = zktest::cenarioESocial(dm->dbTolvane());
+        dm->IdClienteSel = s.cliente;
+        zktest::insereLinha(dm->dbTolvane(), QStringLiteral("PCMSO"),
+            { { QStringLiteral("ID_PCMSO"), nextId(dm->dbTolvane(), QStringLiteral("CODIGO_PCMSO")) },
+                { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2026 },
+                { QStringLiteral("DATA_INICIO"), QDateTime(QDate(2026, 1, 1), QTime(0, 0)) },
+                { QStringLiteral("DATA_FIM"), QDateTime(QDate(2026, 12, 31), QTime(0, 0)) } });
+    }
+    void TearDown() override
+    {
+        Geral::instalaApresentadorAlertaeSocial({});
+        Servicos::remove();
+        Telas::limpa();
+        TelaTest::TearDown();
+    }
+    zk::data::Connection& c() { return dm->dbTolvane(); }
+    zktest::CenarioESocial s;
+};
+
+TEST_F(TelasS2240, StartDateThirtyDaysAheadPassesOneDayMoreAsks)
+{
+    zktest::insereLinha(c(), QStringLiteral("PPRA_RESP_REG_AMB"),
+        { { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_PPRA"), 1 },
+            { QStringLiteral("ID_RESP"), s.coordenador } });
+    for (int dias : { 30, 31 }) {
+        dialogos->mostrados.clear();
+        TfrmRespRegAmb tela(*dm);
+        tela.show();
+        ASSERT_EQ(tela.dbgResponsaveis->rowCount(), 1);
+        EXPECT_EQ(tela.dbgResponsaveis->item(0, 1)->text(), u"DRA. COORDENADORA");
+        tela.edtDataIniCond->setDate(QDate::currentDate().addDays(dias));
+        dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+        clica(tela, "bbConfirma");
+        EXPECT_EQ(eSocial::dataInicioCondicoes(c()), QDate::currentDate().addDays(dias));
+        ASSERT_FALSE(dialogos->mostrados.isEmpty());
+        EXPECT_EQ(dialogos->mostrados[0].texto, u"Configuração efetuada com sucesso.");
+        const bool perguntou = std::any_of(dialogos->mostrados.cbegin(), dialogos->mostrados.cend(),
+            [](const zktest::DialogoMostrado& d) { return d.pergunta && d.titulo == u"Cuidado"; });
+        EXPECT_EQ(perguntou, dias == 31) << dias;
+        EXPECT_EQ(tela.DataIni_Nocivo, QDate::currentDate().addDays(dias));
+    }
+}
+
+TEST_F(TelasS2240, ConfirmingWithoutResponsiblesIsRefused)
+{
+    TfrmRespRegAmb tela(*dm);
+    tela.show();
+    tela.edtDataIniCond->setDate(QDate::currentDate());
+    clica(tela, "bbConfirma");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Os responsáveis pelos registros ambientais desse período\rnão foram "
+                                                 "definidos. Utilize a tela seguinte para defini-los.")));
+    EXPECT_NE(eSocial::dataInicioCondicoes(c()), QDate::currentDate());
+}
+
+TEST_F(TelasS2240, ASequenceNeedsATickedEmployeeAndItsDeletionKeepsOtherSequencesEvents)
+{
+    TfrmEsocialS2240Atualizacao tela(*dm);
+    tela.show();
+    clica(tela, "bbInclui");
+    ASSERT_TRUE(tela.editando());
+    tela.mmDescricaoDetalhada->setPlainText(QStringLiteral("Troca de máquinas."));
+    clica(tela, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Selecione pelo menos um empregado para a atualização.")));
+    EXPECT_TRUE(tela.editando());
+    ASSERT_EQ(tela.dbgEmpregados->rowCount(), 1);
+    tela.dbgEmpregados->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(tela.dbgEmpregados->item(0, 2)->background().color(), QColor(255, 255, 204));
+    clica(tela, "bbGrava");
+    EXPECT_FALSE(tela.editando());
+    ASSERT_EQ(tela.dbgSequencias->rowCount(), 1);
+    const int primeira = tela.dbgSequencias->item(0, 0)->text().toInt();
+
+    clica(tela, "bbInclui"); // the ticks shown stay
+    tela.mmDescricaoDetalhada->setPlainText(QStringLiteral("Novo exaustor."));
+    clica(tela, "bbGrava");
+    ASSERT_EQ(tela.dbgSequencias->rowCount(), 2);
+    const int segunda = tela.dbgSequencias->item(1, 0)->text().toInt();
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_CODIGO = :S"),
+                  { { QStringLiteral("S"), segunda } })
+                  .toInt(),
+        1);
+
+    for (int seq : { primeira, segunda })
+        zktest::insereLinha(c(), QStringLiteral("ES1_EVENTOS_S_2240"),
+            { { QStringLiteral("ID_EVENTO"), nextId(c(), QStringLiteral("CODIGO_ES1_EVENTOS_S_2240")) },
+                { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_EMPREGADO"), s.empregado },
+                { QStringLiteral("SEQUENCIA_CODIGO"), seq },
+                { QStringLiteral("SEQUENCIA_DESCRICAO"), eSocial::kAtualizacaoAmbiente },
+                { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("REJEITADO") } });
+    tela.dbgSequencias->setCurrentCell(0, 0);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    clica(tela, "bbElimina");
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE SEQUENCIA_CODIGO = :S"),
+                  { { QStringLiteral("S"), primeira } })
+                  .toInt(),
+        0);
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240 WHERE SEQUENCIA_CODIGO = :S"),
+                  { { QStringLiteral("S"), segunda } })
+                  .toInt(),
+        1);
+    EXPECT_EQ(tela.dbgSequencias->rowCount(), 1);
+}
+
+TEST_F(TelasS2240, TheInitialRunThroughTheRegistryListsEmployeesWithoutAgents)
+{
+    registraTelasESocial();
+    QString motivoTitulo;
+    Geral::instalaApresentadorAlertaeSocial([&](const QString& t, const QString&) {
+        motivoTitulo = t;
+        return false;
+    });
+    const auto lanca = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(
+        QStringLiteral("Esocial.LancaEventosS2240"));
+    ASSERT_TRUE(lanca);
+    bool visto = false;
+    quandoAbrir<TfrmMensagemAjustes>([&](TfrmMensagemAjustes& d) {
+        visto = true;
+        EXPECT_EQ(d.lTituloManut->text(), u"Empregados que não tiverem o Evento S-2240 gerado.");
+        ASSERT_EQ(d.dbgEmpregados->rowCount(), 1);
+        EXPECT_EQ(d.dbgEmpregados->item(0, 1)->text(), u"RITA DE CÁSSIA");
+        EXPECT_EQ(d.dbgEmpregados->item(0, 3)->text(), u"PRODUÇÃO");
+        d.mostraMotivos();
+        EXPECT_FALSE(d.relatorio().pages.isEmpty());
+        d.reject();
+    });
+    lanca(c(), s.cliente, eSocial::kInicial);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(motivoTitulo, u"Motivos");
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240")).toInt(), 1);
+    EXPECT_TRUE(Servicos::registrado(QStringLiteral("Esocial.ChecaRespRegAmb_DtIniCondicoes")));
+    EXPECT_TRUE(Servicos::registrado(QStringLiteral("Esocial.Gera_Evento_S2240")));
+}
+
+TEST_F(TelasS2240, AnEmptyAdjustmentsListPrintsAnEmptyReport)
+{
+    TfrmMensagemAjustes d(c());
+    d.defineEmpregados({});
+    EXPECT_NO_THROW(d.relatorio());
+}
+
+} // namespace

@@ -1,0 +1,747 @@
+// The record save over a real database: the checks refuse with nothing
+// written, the writing stage stores everything or nothing (an injected
+// failure, another desk's change), the derived columns, the audit client,
+// the employee's marks, the two S-2240 sequences and the eSocial builders
+// handed over through the service registry.
+#include "medical_record/GravacaoFicha.h"
+
+#include "Retrato.h"
+#include "core/DMBase.h"
+#include "core/RegistroServicos.h"
+#include "core/ServicosEventos.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/DialogosRoteiro.h"
+#include "support/DmTest.h"
+#include "support/InstalacaoGuard.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+const QString kErroGravacao = QStringLiteral("Gravação da Ficha Gerou erro.");
+const QString kErroS2240 = QStringLiteral("Ocorreram erros ao gerar o evento S2240. Tente Novamente.");
+const QString kErroS2220 = QStringLiteral("Ocorreram erros ao gerar o evento S2220. Tente Novamente.");
+
+// Pure rules -----------------------------------------------------------------
+
+TEST(GravacaoFichaRegras, DatasDoExameDaConclusaoEDoRetorno)
+{
+    const QDate exame(2025, 3, 10);
+    const struct {
+        QDate conclusao, retorno;
+        int apto;
+        int esperado;
+    } casos[] = {
+        { QDate(2025, 3, 10), QDate(2026, 3, 10), 0, 0 }, { QDate(2025, 3, 9), QDate(2026, 3, 10), 0, 2 },
+        { QDate(2025, 3, 9), QDate(2026, 3, 10), 1, 2 }, { QDate(2025, 3, 9), QDate(2026, 3, 10), -1, 2 },
+        { QDate(2025, 3, 10), QDate(2025, 3, 10), 0, 1 }, // return equal to the conclusion
+        { QDate(), QDate(), 0, 1 }, // both empty
+        { QDate(2025, 3, 12), QDate(), 0, 1 }, { QDate(), QDate(2026, 3, 10), 0, 2 },
+        { QDate(2025, 3, 1), QDate(2025, 3, 5), 2, 3 }, // awaiting results: the return still after the exam
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(GravacaoFicha::testeDatas(exame, k.conclusao, k.retorno, k.apto), k.esperado)
+            << k.conclusao.toString().toStdString() << " " << k.retorno.toString().toStdString() << " " << k.apto;
+}
+
+TEST(GravacaoFichaRegras, BandeiraDeFaturamento)
+{
+    const struct {
+        int atual, indice;
+        bool convenios, varianteD;
+        const char* tipo;
+        int esperado;
+    } casos[] = {
+        { 0, 0, false, false, "5", 1 }, // AVALIAÇÃO CLÍNICA bills
+        { 2, 1, false, false, "5", 1 }, { 0, 1, true, false, "1", 2 }, // agreement billing, "Não Faturar"
+        { 0, 0, true, false, "1", 1 }, { 1, -1, true, false, "1", 0 }, // no choice: undecided
+        { 2, 0, false, true, "1", 1 }, // VARIANTE_D, "Faturar"
+        { 2, 1, false, true, "1", 2 }, { 0, 1, false, true, "1", 1 }, // nothing to keep: bill
+        { 2, 1, false, false, "1", 2 }, // the record's own flag stands
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(GravacaoFicha::faturar(k.atual, k.indice, k.convenios, k.varianteD, QString::fromLatin1(k.tipo)),
+            k.esperado)
+            << k.atual << " " << k.indice << " " << k.convenios << " " << k.varianteD << " " << k.tipo;
+    EXPECT_EQ(GravacaoFicha::situacaoNaoOcupacional(QStringLiteral("5")), QStringLiteral("V"));
+    EXPECT_EQ(GravacaoFicha::situacaoNaoOcupacional(QStringLiteral("P")), QStringLiteral("P"));
+    EXPECT_EQ(GravacaoFicha::situacaoNaoOcupacional(QStringLiteral("1")), QString());
+}
+
+TEST(GravacaoFichaRegras, MatriculaDoEmpregadoEDescricaoDaReadmissao)
+{
+    for (const auto& [m, ausente] : { std::pair { "0000", true }, std::pair { "", true }, std::pair { "  ", true },
+             std::pair { "00A0", false }, std::pair { "0001", false } })
+        EXPECT_EQ(GravacaoFicha::matriculaAusente(QString::fromLatin1(m)), ausente) << m;
+    const QString d = GravacaoFicha::descricaoReadmissao(QDate(2025, 4, 2), 42, QStringLiteral("PERIÓDICO"), 7,
+        QStringLiteral("OPERADOR"), 3, QStringLiteral("PRODUCAO"));
+    EXPECT_EQ(d,
+        QStringLiteral("READMISSAO: 02/04/2025 EMPREGADO: 000042 EXAME: PERIÓDICO FUNCAO:000007 OPERADOR "
+                       "SETOR:000003 PRODUCAO"));
+    EXPECT_EQ(GravacaoFicha::descricaoReadmissao(QDate(2025, 4, 2), 42, QStringLiteral("PERIÓDICO"), 7,
+                  QString(300, QLatin1Char('F')), 3, QStringLiteral("S"))
+                  .size(),
+        199);
+}
+
+// The save on a database ----------------------------------------------------------
+
+class GravacaoFichaTest : public zktest::DmTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DmTest::SetUp();
+        auto& c = con();
+        Servicos::remove();
+        dm->IdEmpresaSel = 1;
+        Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (731, 1, 'ANA')"));
+        dm->IdUsuarioSel = 731;
+        dm->IdUsuarioNome = QStringLiteral("ANA");
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
+                           "VALUES (921, 'DR COORDENA', 'M', '1', '1234', 'SP')"));
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
+                           "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP')"));
+        cliente = zktest::makeClient(
+            c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" }, { "COORDENACAO_TIPO", 1 }, { "ID_MEDICO_COORDENADOR", 921 } });
+        setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
+        funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
+        empregado = zktest::makeEmployee(c, cliente,
+            { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
+                { "MATRICULA_NO_EMPREGADOR", "77" } });
+        dm->IdClienteSel = cliente;
+        dm->RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
+        dm->IdMedicoCoordenadorAtual = 921;
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                           "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'AUD', 'AUDIOMETRIA', '', '0281')"));
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                           "VALUES (1, 9001, 'F', 'RUIDO', 'RUIDO')"));
+    }
+    void TearDown() override
+    {
+        Servicos::remove();
+        zktest::DmTest::TearDown();
+    }
+    zk::data::Connection& con() { return dm->dbTolvane(); }
+    // A periodic record ready to be saved as Apto: its dates in order and
+    // one exam with its result.
+    int ficha(const zktest::Campos& mais = {}, const char* resultado = "N")
+    {
+        zktest::Campos c = { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2025, 3, 10) },
+            { "DATA_CONCLUSAO", QDate(2025, 3, 10) }, { "DATA_RETORNO", QDate(2026, 3, 10) }, { "SITUACAO", "A" } };
+        for (auto it = mais.cbegin(); it != mais.cend(); ++it)
+            c.insert(it.key(), it.value());
+        const int id = zktest::makeRecord(con(), empregado, c);
+        Sql::exec(con(),
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) VALUES "
+                           "(:F, 'AUD', :D, :R)"),
+            { { QStringLiteral("F"), id }, { QStringLiteral("D"), QDateTime(QDate(2025, 3, 10), QTime()) },
+                { QStringLiteral("R"), resultado ? QVariant(QString::fromLatin1(resultado)) : QVariant() } });
+        return id;
+    }
+    GravacaoFicha::Tela tela(int apto = 0)
+    {
+        GravacaoFicha::Tela t;
+        t.medicoAtual = QStringLiteral("DRA EXAMINA");
+        t.indiceApto = apto;
+        t.indiceFaturar = 0;
+        t.nomeCliente = QStringLiteral("CONSTRUTORA ALFA");
+        return t;
+    }
+    GravacaoFicha::Resultado grava(OpenRecord& f, const GravacaoFicha::Tela& t)
+    {
+        return GravacaoFicha::grava(*dm, f, t);
+    }
+    GravacaoFicha::Resultado grava(int id, const GravacaoFicha::Tela& t)
+    {
+        OpenRecord f = OpenRecord::abre(*dm, id);
+        return grava(f, t);
+    }
+    QVariant coluna(int id, const char* col)
+    {
+        return Sql::value(con(),
+            QStringLiteral("SELECT %1 FROM FICHA_MEDICA WHERE ID_FICHA = :F").arg(QLatin1String(col)),
+            { { QStringLiteral("F"), id } });
+    }
+    int conta(const QString& sql, int id = 0)
+    {
+        return Sql::value(con(), sql, { { QStringLiteral("F"), id }, { QStringLiteral("E"), empregado } }).toInt();
+    }
+    void eSocial()
+    {
+        Sql::exec(con(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1 WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), cliente } });
+        dm->Gerar_Eventos_Esocial = true;
+    }
+    void eventoInicial(const char* status = "AUTORIZADO")
+    {
+        Sql::exec(con(),
+            QStringLiteral("INSERT INTO ES1_EVENTOS_S_2240 (ID_EVENTO, ID_CLIENTE, ID_EMPREGADO, SEQUENCIA_DESCRICAO, "
+                           "MENSAGERIA_STATUS_EVENTO) VALUES (-1, :C, :E, 'INICIAL', :S)"),
+            { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado },
+                { QStringLiteral("S"), QString::fromLatin1(status) } });
+    }
+    struct ChamadaS2240 {
+        int cliente, empregado, codigo, id;
+        QString tipo;
+        QDate data;
+    };
+    // A builder double: records its calls and answers `ok`.
+    QVector<ChamadaS2240>& registraS2240(bool& ok)
+    {
+        std::function<ServicosEventos::GeraEventoS2240> f =
+            [this, &ok](zk::data::Connection&, int c, int e, const QString& tipo, int codigo, int id, const QDate& d) {
+                chamadasS2240.push_back({ c, e, codigo, id, tipo, d });
+                return ok;
+            };
+        Servicos::registra(ServicosEventos::kGeraEventoS2240, f);
+        return chamadasS2240;
+    }
+    int cliente = 0, setor = 0, funcao = 0, empregado = 0;
+    QVector<ChamadaS2240> chamadasS2240;
+};
+
+TEST_F(GravacaoFichaTest, PeriodicoAptoComExamesERiscos)
+{
+    const int id = ficha({ { "STATUS_ATENDIDO", "S" } });
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
+                       "VALUES (1, 9002, 'Q', 'POEIRA', 'POEIRA')"));
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'Q', 9002)"),
+        { { QStringLiteral("F"), id } });
+    zktest::DialogosGuard dialogos;
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    f.removeAgente(QStringLiteral("Q"), 9002);
+    ASSERT_TRUE(f.incluiAgente(con(), { QStringLiteral("F"), 9001, QString(), QStringLiteral("RUIDO") }));
+    GravacaoFicha::Tela t = tela();
+    TiposFicha::Aptidoes a {};
+    a[1] = true; // message index 1
+    a[9] = true; // electricity
+    t.aptidoes = a;
+    const QString antes = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    const auto r = grava(f, t);
+    const QString depois = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+    ASSERT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+
+    EXPECT_EQ(coluna(id, "SITUACAO").toString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(coluna(id, "ID_MEDICO_EXAMINADOR").toInt(), 922);
+    EXPECT_EQ(coluna(id, "ID_MEDICO_COORDENADOR_PCMSO").toInt(), 921);
+    EXPECT_EQ(coluna(id, "ID_ATENDENTE").toInt(), 731);
+    EXPECT_EQ(coluna(id, "NOME_CLIENTE").toString().trimmed(), QStringLiteral("CONSTRUTORA ALFA"));
+    const QString hora = coluna(id, "HORA_ATENDIMENTO").toString();
+    EXPECT_TRUE(hora == antes || hora == depois) << hora.toStdString();
+    EXPECT_EQ(coluna(id, "HORA_A_LIBERAR_ASO").toString(), hora);
+    // The statements by position: tokens 2 and 10 "SS", the fifteen others "NN".
+    const QString apt = coluna(id, "APTO_TRABALTU_ESPCONF_ROMBERG").toString();
+    ASSERT_EQ(apt.size(), 50);
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(apt.mid(k * 3, 2), (k == 1 || k == 9) ? QStringLiteral("SS") : QStringLiteral("NN")) << k;
+    // Its risks replaced, the label, the call list, the audit and the ASO number.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F AND ID_RISCO = 'F' "
+                                   "AND ID_AGENTE = 9001"),
+                  id),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), id), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ETIQUETAS_ADMISSIONAL WHERE ID_EMPREGADO = :E")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_FICHA = :F AND ATENDIDO = 'S' AND "
+                                   "ID_MEDICO = 922 AND TIPO_DE_EXAME = '1'"),
+                  id),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_FICHA_MEDICA = :F AND TIPO_ACESSO = "
+                                   "'ALT_FICHA_MEDICA' AND DADOS1 = 'CONSTRUTORA ALFA'"),
+                  id),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F"), id), 1);
+
+    // Saving again updates the one call-list row and keeps the ASO number.
+    const auto r2 = grava(id, tela());
+    ASSERT_TRUE(r2.gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE ID_FICHA = :F"), id), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ASO_NUMERO_CONTROLE WHERE ID_FICHA = :F"), id), 1);
+}
+
+TEST_F(GravacaoFichaTest, HorasDoAtendimentoPelaSituacao)
+{
+    const struct {
+        const char* status;
+        const char* liberarAntes;
+        bool atendimento; // HORA_ATENDIMENTO gets the time
+        const char* liberar; // "t": the time, "": null, other: kept
+    } casos[] = {
+        { "L", nullptr, false, "t" },
+        { "S", "07:15", true, "07:15" },
+        { "S", nullptr, true, "t" },
+        { "N", "07:15", false, "" },
+        { "X", "07:15", false, "07:15" },
+    };
+    zktest::DialogosGuard dialogos;
+    for (const auto& k : casos) {
+        const int id = ficha({ { "STATUS_ATENDIDO", k.status }, { "HORA_ATENDIMENTO", "06:00" },
+            { "HORA_A_LIBERAR_ASO", k.liberarAntes ? QVariant(QString::fromLatin1(k.liberarAntes)) : QVariant() } });
+        const QString agora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        ASSERT_TRUE(grava(id, tela()).gravada) << k.status;
+        const QString at = coluna(id, "HORA_ATENDIMENTO").toString();
+        if (k.atendimento)
+            EXPECT_EQ(at, agora) << k.status;
+        else if (QByteArray(k.status) == "X")
+            EXPECT_EQ(at, QStringLiteral("06:00"));
+        else
+            EXPECT_TRUE(coluna(id, "HORA_ATENDIMENTO").isNull()) << k.status;
+        const QVariant lib = coluna(id, "HORA_A_LIBERAR_ASO");
+        if (QByteArray(k.liberar) == "t")
+            EXPECT_EQ(lib.toString(), agora) << k.status;
+        else if (QByteArray(k.liberar).isEmpty())
+            EXPECT_TRUE(lib.isNull()) << k.status;
+        else
+            EXPECT_EQ(lib.toString(), QString::fromLatin1(k.liberar)) << k.status;
+    }
+}
+
+// Every refusal leaves the database as it was.
+TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
+{
+    auto& c = con();
+    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (5, 'PARCEIRA')"));
+    const struct {
+        const char* nome;
+        std::function<int()> prepara;
+        int apto;
+        QString mensagem;
+        QString foco;
+    } casos[] = {
+        { "exame pendente: nulo", [&] { return ficha({}, nullptr); }, 0,
+            QStringLiteral("Exames Complementares pendentes."), {} },
+        { "exame pendente: em branco", [&] { return ficha({}, " "); }, 1,
+            QStringLiteral("Exames Complementares pendentes."), {} },
+        { "datas: conclusão antes do exame",
+            [&] {
+                return ficha({ { "DATA_CONCLUSAO", QDate(2025, 3, 9) } });
+            },
+            0, QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
+            QStringLiteral("dbeDataConclusao") },
+        { "datas: nenhuma",
+            [&] {
+                return ficha({ { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() } });
+            },
+            0, QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
+            QStringLiteral("dbeDataConclusao") },
+        { "parceira ausente",
+            [&] {
+                Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
+                    { { QStringLiteral("C"), cliente } });
+                return ficha();
+            },
+            0, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""), {} },
+        { "parceira desconhecida",
+            [&] {
+                Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
+                    { { QStringLiteral("C"), cliente } });
+                return ficha({ { "ID_CLIENTE_PARCERIA", 6 } });
+            },
+            0, QStringLiteral("Cliente da empresa parceira não cadastrado"), {} },
+        { "eSocial: coordenador incompleto",
+            [&] {
+                eSocial();
+                Sql::exec(c, QStringLiteral("UPDATE MEDICO SET RESPREG_UFOC = ' ' WHERE ID_MEDICO = 921"));
+                return ficha();
+            },
+            0,
+            QStringLiteral("O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique a "
+                           "identificação do Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" no "
+                           "rodapé desta página para isso."),
+            {} },
+    };
+    for (const auto& k : casos) {
+        Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, GERAR_EVENTOS_DO_ESOCIAL = 0"));
+        Sql::exec(c, QStringLiteral("UPDATE MEDICO SET RESPREG_UFOC = 'SP'"));
+        dm->Gerar_Eventos_Esocial = false;
+        const int id = k.prepara();
+        OpenRecord f = OpenRecord::abre(*dm, id);
+        f.incluiAgente(c, { QStringLiteral("F"), 9001, QString(), QStringLiteral("RUIDO") });
+        const retrato::Retrato antes = retrato::tira(c);
+        zktest::DialogosGuard dialogos;
+        const auto r = grava(f, tela(k.apto));
+        EXPECT_FALSE(r.gravada) << k.nome;
+        EXPECT_EQ(retrato::diferencas(antes, retrato::tira(c)), QStringList()) << k.nome;
+        ASSERT_FALSE(dialogos->mostrados.isEmpty()) << k.nome;
+        EXPECT_TRUE(dialogos->textos().first().startsWith(k.mensagem))
+            << k.nome << ": " << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(r.foco, k.foco) << k.nome;
+        // The checks inside the writing stage also say the save failed.
+        if (QByteArray(k.nome).startsWith("exame") || QByteArray(k.nome).startsWith("eSocial")) {
+            EXPECT_EQ(dialogos->textos().last(), kErroGravacao) << k.nome;
+        }
+    }
+}
+
+TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
+{
+    const int id = ficha({ { "TIPO_EXAME", "4" }, { "SITUACAO", "X" } });
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    zktest::DialogosGuard dialogos;
+    const retrato::Retrato antes = retrato::tira(con());
+    const auto r = grava(f, tela(2));
+    EXPECT_FALSE(r.gravada);
+    EXPECT_TRUE(r.limpaConclusao);
+    EXPECT_TRUE(f.valor(QStringLiteral("DATA_CONCLUSAO")).isNull());
+    EXPECT_EQ(r.pagina, QStringLiteral("tsFinalizacao"));
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando Resultado")));
+    EXPECT_EQ(retrato::diferencas(antes, retrato::tira(con())), QStringList());
+    // The next click passes and stores the cleared date.
+    ASSERT_TRUE(grava(f, tela(2)).gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(coluna(id, "DATA_CONCLUSAO").isNull());
+}
+
+TEST_F(GravacaoFichaTest, ExaminadorAusenteSoAvisaEOSupervisorPeloId)
+{
+    eSocial();
+    const int id = ficha();
+    zktest::DialogosGuard dialogos;
+    GravacaoFicha::Tela t = tela();
+    t.medicoAtual = QStringLiteral("NINGUEM");
+    ASSERT_TRUE(grava(id, t).gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Favor selecionar o médico examinador.")));
+    EXPECT_EQ(coluna(id, "ID_MEDICO_EXAMINADOR").toInt(), 0);
+
+    // The clinic's own office: an operator typed as "SUPERVISOR" but logged
+    // in as another id may not change the examiner.
+    Sql::exec(con(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 1"));
+    dm->Gerar_Eventos_Esocial = false;
+    dm->IdUsuarioNome = QStringLiteral("SUPERVISOR");
+    const int outra = ficha({ { "ID_MEDICO_EXAMINADOR", 922 } });
+    OpenRecord f = OpenRecord::abre(*dm, outra);
+    f.MedicoExaminadorAnterior = QStringLiteral("DRA EXAMINA");
+    t.medicoAtual = QStringLiteral("DR COORDENA");
+    dialogos->mostrados.clear();
+    const auto r = grava(f, t);
+    EXPECT_FALSE(r.gravada);
+    EXPECT_TRUE(r.restauraExaminador);
+    EXPECT_TRUE(dialogos->mostrou(
+        QStringLiteral("Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR")));
+    // The real SUPERVISOR, by id, may.
+    Sql::exec(con(), QStringLiteral("UPDATE OPERADORES SET NOME = 'SUPERVISOR' WHERE ID_USUARIO = 731"));
+    EXPECT_TRUE(grava(f, t).gravada) << dialogos->textos().join(u'|').toStdString();
+}
+
+TEST_F(GravacaoFichaTest, ProfissionalSoComUmNomeAtivo)
+{
+    auto& c = con();
+    Sql::exec(
+        c, QStringLiteral("INSERT INTO EMPRESA_FUNCAO (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 9501, 'MEDICO')"));
+    Sql::exec(c, QStringLiteral("INSERT INTO SETORES (ID_EMPRESA, CODIGO, DESCRICAO) VALUES (1, 9502, 'CLINICA')"));
+    Sql::exec(c,
+        QStringLiteral(
+            "INSERT INTO FUNCIONARIOS (ID_EMPRESA, CODIGO, NOME, CODIGO_FUNCAO, CODIGO_SETOR) VALUES (1, 55, "
+            "'JOAO', 9501, 9502)"));
+    Sql::exec(c, QStringLiteral("UPDATE OPERADORES SET ID_FUNCIONARIO = 55 WHERE ID_USUARIO = 731"));
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (930, 'JOAO', 'M')"));
+    EXPECT_TRUE(IsMedico(c, QStringLiteral("ANA")));
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (931, 'JOAO', 'E', 1)"));
+    EXPECT_TRUE(IsMedico(c, QStringLiteral("ANA"))); // an inactive namesake does not count
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (932, 'JOAO', 'E')"));
+    EXPECT_FALSE(IsMedico(c, QStringLiteral("ANA"))); // two active: which one is he?
+}
+
+TEST_F(GravacaoFichaTest, FalhaNoMeioNaoDeixaNada)
+{
+    auto& c = con();
+    const int id = ficha();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'F', 9001)"),
+        { { QStringLiteral("F"), id } });
+    // The call list refuses its row: after the risks, the record and the label.
+    Sql::exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha injetada'"));
+    Sql::exec(c,
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_FALHA_LISTA FOR LISTA_CHAMADA BEFORE INSERT AS BEGIN EXCEPTION "
+                       "ZK_TESTE_FALHA; END"));
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    f.removeAgente(QStringLiteral("F"), 9001);
+    f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("NOVA"));
+    auto semGeradores = [](retrato::Retrato r) {
+        for (auto it = r.begin(); it != r.end();)
+            it = it.key().startsWith(QLatin1String("gen:")) ? r.erase(it) : std::next(it);
+        return r;
+    };
+    const retrato::Retrato antes = semGeradores(retrato::tira(c));
+    zktest::DialogosGuard dialogos;
+    const auto r = grava(f, tela());
+    EXPECT_FALSE(r.gravada);
+    EXPECT_EQ(dialogos->textos(), QStringList { kErroGravacao });
+    EXPECT_EQ(retrato::diferencas(antes, semGeradores(retrato::tira(c))), QStringList());
+}
+
+TEST_F(GravacaoFichaTest, AlteracaoDeOutraMesaRecusada)
+{
+    const int id = ficha();
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), id } });
+    }
+    const retrato::Retrato antes = retrato::tira(con());
+    zktest::DialogosGuard dialogos;
+    EXPECT_FALSE(grava(f, tela()).gravada);
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")));
+    EXPECT_EQ(retrato::diferencas(antes, retrato::tira(con())), QStringList());
+    EXPECT_EQ(coluna(id, "OBSERVACOES").toString(), QStringLiteral("DA OUTRA"));
+}
+
+TEST_F(GravacaoFichaTest, ClienteDaAuditoria)
+{
+    auto& c = con();
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET AVULSO_CADASTRADO = 1, NOME_CLIENTE_SEM_CONTRATO = "
+                       "'PARTICULAR'"));
+    Sql::exec(c, QStringLiteral("INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL) VALUES (44, 'PADARIA')"));
+    const int particular = zktest::makeClient(c, { { "RAZAO_SOCIAL", "PARTICULAR" } });
+    const int paciente = zktest::makeEmployee(c, particular, { { "NOME", "JOSE" } });
+    const struct {
+        const char* nome;
+        int idCliente, idEmpregado;
+        QString razaoSel;
+        int esperadoCliente;
+        QString esperadoDados1;
+    } casos[] = {
+        { "avulso", particular, paciente, QStringLiteral("PARTICULAR"), 44, QStringLiteral("A-(PADARIA)") },
+        { "cadastrado", cliente, empregado, QStringLiteral("CONSTRUTORA ALFA"), cliente,
+            QStringLiteral("CONSTRUTORA ALFA") },
+    };
+    zktest::DialogosGuard dialogos;
+    for (const auto& k : casos) {
+        dm->IdClienteSel = k.idCliente;
+        dm->RazaoSocialCliente = k.razaoSel;
+        const int id = zktest::makeRecord(c, k.idEmpregado,
+            { { "TIPO_EXAME", "5" }, { "DATA_EXAME", QDate(2025, 3, 10) }, { "ID_CLIENTE_AVULSO", 44 } });
+        ASSERT_TRUE(grava(id, tela()).gravada) << k.nome << dialogos->textos().join(u'|').toStdString();
+        const auto a = Sql::rows(c,
+            QStringLiteral("SELECT ID_CLIENTE, DADOS1 FROM TCP_IP_CONTROL WHERE ID_FICHA_MEDICA = :F AND TIPO_ACESSO "
+                           "= 'ALT_FICHA_MEDICA'"),
+            { { QStringLiteral("F"), id } });
+        ASSERT_EQ(a.size(), 1u) << k.nome;
+        EXPECT_EQ(a.front().value(0).toInt(), k.esperadoCliente) << k.nome;
+        EXPECT_EQ(a.front().value(1).toString().trimmed(), k.esperadoDados1) << k.nome;
+        // AVALIAÇÃO CLÍNICA: closed and billed.
+        EXPECT_EQ(coluna(id, "SITUACAO").toString().trimmed(), QStringLiteral("V")) << k.nome;
+        EXPECT_EQ(coluna(id, "FATURAR").toInt(), 1) << k.nome;
+    }
+}
+
+TEST_F(GravacaoFichaTest, MarcasDoEmpregadoSeguemAUltimaFicha)
+{
+    auto& c = con();
+    const int demissao = ficha({ { "TIPO_EXAME", "4" }, { "DATA_EXAME", QDate(2024, 5, 1) },
+        { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() }, { "SITUACAO", "X" } });
+    ficha({ { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2025, 3, 10) } });
+    Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = NULL, DATA_DEMISSAO = NULL WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    zktest::DialogosGuard dialogos;
+    // Saving the old dismissal of a readmitted employee does not dismiss him.
+    ASSERT_TRUE(grava(demissao, tela(2)).gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(Sql::value(
+        c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE CODIGO = :E"), { { QStringLiteral("E"), empregado } })
+                    .isNull());
+    // A new latest dismissal does.
+    const int nova = ficha({ { "TIPO_EXAME", "4" }, { "DATA_EXAME", QDate(2025, 6, 1) },
+        { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() }, { "SITUACAO", "X" } });
+    ASSERT_TRUE(grava(nova, tela(2)).gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toString()
+                  .trimmed(),
+        QStringLiteral("S"));
+}
+
+TEST_F(GravacaoFichaTest, SequenciaDaMudancaDeRiscos)
+{
+    eSocial();
+    dm->Gerar_Eventos_Esocial = false; // no S-2220 in this test
+    eventoInicial();
+    bool ok = false;
+    auto& chamadas = registraS2240(ok);
+    zktest::DialogosGuard dialogos;
+    const int id = ficha({ { "TIPO_EXAME", "2" } });
+    const QString conta2240 = QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E");
+    // A failing build: the record saved, the message, no sequence behind.
+    auto r = grava(id, tela());
+    ASSERT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(r.falhaS2240);
+    EXPECT_EQ(dialogos->textos(), QStringList { kErroS2240 });
+    EXPECT_EQ(conta(conta2240), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_FICHA_MEDICA = :F"), id), 1);
+    // Saving again retries and registers one sequence.
+    ok = true;
+    dialogos->mostrados.clear();
+    r = grava(id, tela());
+    ASSERT_TRUE(r.gravada);
+    EXPECT_FALSE(r.falhaS2240);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    const auto s = Sql::rows(con(),
+        QStringLiteral("SELECT ID_CODIGO, ID_CLIENTE, ID_SETOR, ID_FUNCAO, DATA, DESC_SEQUENCIA FROM SEQUENCIA_2240 "
+                       "WHERE ID_EMPREGADO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s.front().value(1).toInt(), cliente);
+    EXPECT_EQ(s.front().value(2).toInt(), setor);
+    EXPECT_EQ(s.front().value(3).toInt(), funcao);
+    EXPECT_EQ(s.front().value(4).toDate(), QDate(2025, 3, 10));
+    EXPECT_EQ(s.front().value(5).toString(), QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"));
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas.last().cliente, cliente);
+    EXPECT_EQ(chamadas.last().empregado, empregado);
+    EXPECT_EQ(chamadas.last().id, s.front().value(0).toInt());
+    EXPECT_EQ(chamadas.last().codigo, 0);
+    EXPECT_EQ(chamadas.last().data, QDate(2025, 3, 10));
+    // A third save for the same employee and date adds nothing.
+    ASSERT_TRUE(grava(id, tela()).gravada);
+    EXPECT_EQ(conta(conta2240), 1);
+    EXPECT_EQ(chamadas.size(), 2);
+}
+
+TEST_F(GravacaoFichaTest, SemConstrutorNemEventoInicialNaoHaSequencia)
+{
+    eSocial();
+    dm->Gerar_Eventos_Esocial = false;
+    zktest::DialogosGuard dialogos;
+    const int id = ficha({ { "TIPO_EXAME", "2" } });
+    ASSERT_TRUE(grava(id, tela()).gravada);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")), 0);
+    // With the initial event and no builder registered: the sequence, no error.
+    eventoInicial();
+    ASSERT_TRUE(grava(id, tela()).gravada);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")), 1);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+}
+
+TEST_F(GravacaoFichaTest, SequenciaDaReadmissao)
+{
+    eventoInicial("AUTORIZADO");
+    bool ok = true;
+    auto& chamadas = registraS2240(ok);
+    ficha({ { "TIPO_EXAME", "4" }, { "DATA_EXAME", QDate(2024, 5, 1) }, { "SITUACAO", "X" },
+        { "DATA_CONCLUSAO", QVariant() } });
+    const int id = ficha({ { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2025, 3, 10) } });
+    Sql::exec(con(), QStringLiteral("UPDATE EMPREGADO SET DATA_ADMISSAO = NULL WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    zktest::DialogosGuard dialogos;
+    ASSERT_TRUE(grava(id, tela()).gravada) << dialogos->textos().join(u'|').toStdString();
+    // The admission exam gives the employee his admission date.
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT DATA_ADMISSAO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toDate(),
+        QDate(2025, 3, 10));
+    const auto s = Sql::rows(con(),
+        QStringLiteral("SELECT ID_CODIGO, DESC_SEQUENCIA, DATA FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s.front().value(1).toString(),
+        QStringLiteral("READMISSAO: 10/03/2025 EMPREGADO: %1 EXAME: ADMISSIONAL FUNCAO:%2 OPERADOR SETOR:%3 PRODUCAO")
+            .arg(empregado, 6, 10, QLatin1Char('0'))
+            .arg(funcao, 6, 10, QLatin1Char('0'))
+            .arg(setor, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(s.front().value(2).toDate(), QDate(2025, 3, 10));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_EMPREGADO = :E")), 1);
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas.front().id, s.front().value(0).toInt());
+    // Saved again: nothing more.
+    ASSERT_TRUE(grava(id, tela()).gravada);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240_EMPREGADOS WHERE ID_EMPREGADO = :E")), 1);
+    EXPECT_EQ(chamadas.size(), 1);
+}
+
+TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
+{
+    eSocial();
+    struct Chamada {
+        int cliente, empregado, ficha;
+        QString situacaoNoBanco; // as another desk sees it: committed
+        QString demitido;
+    };
+    QVector<Chamada> chamadas;
+    bool ok = true;
+    const QString caminho = dbPath();
+    std::function<ServicosEventos::GeraEventoS2220> f = [&](zk::data::Connection& c, int cli, int emp, int fic) {
+        zk::data::ConnectionParams p;
+        p.database = caminho;
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        chamadas.push_back({ cli, emp, fic,
+            Sql::value(outra, QStringLiteral("SELECT OBSERVACOES FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                { { QStringLiteral("F"), fic } })
+                .toString(),
+            Sql::value(c, QStringLiteral("SELECT COALESCE(DEMITIDO, 'N') FROM EMPREGADO WHERE CODIGO = :E"),
+                { { QStringLiteral("E"), emp } })
+                .toString()
+                .trimmed() });
+        return ok;
+    };
+    Servicos::registra(ServicosEventos::kGeraEventoS2220, f);
+    zktest::DialogosGuard dialogos;
+    const int id = ficha();
+    OpenRecord r1 = OpenRecord::abre(*dm, id);
+    r1.define(QStringLiteral("OBSERVACOES"), QStringLiteral("GRAVADA"));
+    ASSERT_TRUE(grava(r1, tela()).gravada) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].cliente, cliente);
+    EXPECT_EQ(chamadas[0].empregado, empregado);
+    EXPECT_EQ(chamadas[0].ficha, id);
+    EXPECT_EQ(chamadas[0].situacaoNoBanco, QStringLiteral("GRAVADA"));
+    EXPECT_EQ(chamadas[0].demitido, QStringLiteral("N"));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+
+    // Its failure: the message, the record saved.
+    ok = false;
+    OpenRecord r2 = OpenRecord::abre(*dm, id);
+    r2.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DE NOVO"));
+    const auto r = grava(r2, tela());
+    EXPECT_TRUE(r.gravada);
+    EXPECT_TRUE(r.falhaS2220);
+    EXPECT_EQ(dialogos->textos(), QStringList { kErroS2220 });
+    EXPECT_EQ(coluna(id, "OBSERVACOES").toString(), QStringLiteral("DE NOVO"));
+
+    // Not for a non-occupational record, nor for a client without events.
+    const int avaliacao = ficha({ { "TIPO_EXAME", "5" } });
+    ASSERT_TRUE(grava(avaliacao, tela()).gravada);
+    dm->Gerar_Eventos_Esocial = false;
+    ASSERT_TRUE(grava(ficha(), tela()).gravada);
+    EXPECT_EQ(chamadas.size(), 2);
+}
+
+TEST_F(GravacaoFichaTest, MatriculaObrigatoriaNaVarianteD)
+{
+    eSocial();
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+    zktest::DialogosGuard dialogos;
+    for (const auto& [m, passa] :
+        { std::pair { "0000", false }, std::pair { "00A0", true }, std::pair { "0001", true } }) {
+        Sql::exec(con(), QStringLiteral("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = :M WHERE CODIGO = :E"),
+            { { QStringLiteral("M"), QString::fromLatin1(m) }, { QStringLiteral("E"), empregado } });
+        dialogos->mostrados.clear();
+        EXPECT_EQ(grava(ficha(), tela()).gravada, passa) << m << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos->mostrou(QStringLiteral(
+                      "Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não informada.")),
+            !passa)
+            << m;
+    }
+}
+
+} // namespace

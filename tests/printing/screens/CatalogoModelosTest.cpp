@@ -1,0 +1,134 @@
+// The template catalogue against the shipped templates: every template of
+// the record listed once, the seven unused ones as such; every shipped
+// template loads, has the catalogue's paper, and every variable, data set,
+// field, page and object name the host uses is found in it.
+#include "printing/CatalogoModelos.h"
+#include "printing/screens/HostFicha.h"
+
+#include "platform/report/DataSource.h"
+#include "platform/report/Template.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace ImpressaoFicha;
+
+namespace {
+
+const QStringList kPadrao = { QStringLiteral("frxAsoA4Padrao"), QStringLiteral("frxAsoA4Padrao_1_Coluna"),
+    QStringLiteral("frxAsoA4Padrao_2_Colunas"), QStringLiteral("frRelatorioAso"), QStringLiteral("frRelatorioAso4Vias"),
+    QStringLiteral("frRelatorioAsoEspecifico"), QStringLiteral("frRelatorioAsoEspecifico1"),
+    QStringLiteral("frRelatorioAsoEspecifico4") };
+
+QStringList modelosEntregues()
+{
+    Host::instancia(); // loads the templates' resources
+    QStringList s;
+    for (const QString& n : zk::report::Template::shippedNames())
+        if (modeloCatalogo(n))
+            s << n;
+    return s;
+}
+
+} // namespace
+
+TEST(CatalogoModelos, EveryTemplateOnceAndTheUnusedOnesMarked)
+{
+    const auto& c = catalogoModelos();
+    EXPECT_EQ(c.size(), 117);
+    QSet<QString> nomes;
+    int semUso = 0;
+    for (const auto& m : c) {
+        EXPECT_FALSE(nomes.contains(m.nome)) << m.nome.toStdString();
+        nomes.insert(m.nome);
+        semUso += m.semUso ? 1 : 0;
+        EXPECT_TRUE(m.semUso || !m.impressoPor.isEmpty()) << m.nome.toStdString();
+    }
+    EXPECT_EQ(semUso, 7);
+    EXPECT_TRUE(modeloCatalogo(QStringLiteral("frxReport1"))->semUso);
+    const auto a4 = modeloCatalogo(QStringLiteral("frxAsoA4Padrao_2_Colunas"));
+    ASSERT_TRUE(a4);
+    EXPECT_EQ(a4->resolvedor, Resolvedor::Aso);
+    EXPECT_EQ(a4->manipulador, Manipulador::Aso);
+    EXPECT_TRUE(a4->dados.contains(QStringLiteral("frdsRiscosAsoA4_Colunado_2")));
+    EXPECT_EQ(modeloCatalogo(QStringLiteral("frRelatorioAtestHomo"))->manipulador, Manipulador::Homologacao);
+    EXPECT_EQ(modeloCatalogo(QStringLiteral("frRelatorioAtestadoAptidaoVariante30"))->resolvedor, Resolvedor::Ficha);
+    EXPECT_EQ(modeloCatalogo(QStringLiteral("frrelProtocoloRealizacao"))->manipulador, Manipulador::Nenhum);
+    EXPECT_EQ(modeloCatalogo(QStringLiteral("frProtocolo"))->manipulador, Manipulador::Ficha);
+    EXPECT_FALSE(modeloCatalogo(QStringLiteral("frNaoExiste")));
+}
+
+TEST(CatalogoModelos, TheStandardAsoTemplatesAreShipped)
+{
+    const QStringList entregues = modelosEntregues();
+    for (const QString& n : kPadrao)
+        EXPECT_TRUE(entregues.contains(n)) << n.toStdString();
+}
+
+TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
+{
+    const Contexto vazio;
+    const ListasImpressao listas = montaListas(vazio);
+    zk::report::ReportData dados = dadosRelatorio(vazio, listas);
+    const QSet<QString> variaveis(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
+    const QSet<QString> doMotor = { QStringLiteral("Page"), QStringLiteral("TotalPages"), QStringLiteral("Date"),
+        QStringLiteral("Time"), QStringLiteral("Line") };
+    static const QRegularExpression item(QStringLiteral(R"(\[([^\[\]]+)\])"));
+    static const QRegularExpression campo(QStringLiteral(R"re(^(\w+)\."?(\w+)"?$)re"));
+
+    const QStringList entregues = modelosEntregues();
+    ASSERT_FALSE(entregues.isEmpty());
+    for (const QString& nome : entregues) {
+        SCOPED_TRACE(nome.toStdString());
+        const auto m = modeloCatalogo(nome);
+        ASSERT_TRUE(m);
+        EXPECT_FALSE(m->semUso);
+        const zk::report::Template t = zk::report::Template::load(nome);
+        ASSERT_FALSE(t.pages.isEmpty());
+        for (const auto& p : t.pages) {
+            EXPECT_EQ(p.paper.id(), m->papel == QLatin1String("A5") ? QPageSize::A5 : QPageSize::A4);
+            EXPECT_EQ(p.orientation == QPageLayout::Landscape, m->paisagem);
+        }
+        for (const QString& objeto : t.objectNames()) {
+            const auto* o = t.object(objeto);
+            QString texto = o->text;
+            texto.replace(QStringLiteral("[["), QString());
+            for (auto it = item.globalMatch(texto); it.hasNext();) {
+                const QString nomeItem = it.next().captured(1);
+                const auto c = campo.match(nomeItem);
+                if (c.hasMatch()) {
+                    const auto* ds = dados.dataSet(c.captured(1));
+                    ASSERT_TRUE(ds) << objeto.toStdString() << ": " << nomeItem.toStdString();
+                    EXPECT_TRUE(ds->hasField(c.captured(2))) << objeto.toStdString() << ": " << nomeItem.toStdString();
+                } else {
+                    EXPECT_TRUE(variaveis.contains(nomeItem) || doMotor.contains(nomeItem))
+                        << objeto.toStdString() << ": " << nomeItem.toStdString();
+                }
+            }
+        }
+        for (const auto& p : t.pages)
+            for (const auto& b : p.bands)
+                if (b.kind == zk::report::BandKind::Data) {
+                    ASSERT_TRUE(dados.dataSet(b.dataSet)) << b.dataSet.toStdString();
+                    EXPECT_TRUE(m->dados.isEmpty() || m->dados.contains(b.dataSet)
+                        || b.dataSet == QLatin1String("frdsEmpregado"))
+                        << b.dataSet.toStdString();
+                }
+        // The pictures the print-time handler fills.
+        EXPECT_TRUE(
+            t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico")));
+    }
+    // The copy pages and the QR codes of the A4 models.
+    for (const char* a4 : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {
+        zk::report::Template t = zk::report::Template::load(QString::fromLatin1(a4));
+        for (const char* n : { "Page2", "Page3" })
+            EXPECT_TRUE(t.page(QString::fromLatin1(n))) << a4 << n;
+        for (const char* n : { "QRCode1", "QRCode2", "QRCode3", "AssinaturaExaminador1", "Logotipo3" })
+            EXPECT_TRUE(t.object(QString::fromLatin1(n))) << a4 << n;
+    }
+    for (const char* classico : { "frRelatorioAso", "frRelatorioAso4Vias" })
+        EXPECT_TRUE(zk::report::Template::load(QString::fromLatin1(classico)).page(QStringLiteral("Page2")))
+            << classico;
+}
