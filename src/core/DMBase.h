@@ -206,13 +206,6 @@ public:
     int TotalExamesInaptos = 0;
     int TotalExamesNormais = 0;
     int TotalExamesAlterados = 0;
-    int SetorNovo = 0;
-    int FuncaoNova = 0;
-    bool ProcessaMudancaFuncao = false;
-    bool DeletaMudancaFuncao = false;
-    bool IncluiMudancaFuncao = false;
-    bool AlteraMudancaFuncao = false;
-    bool AnteriorEraMudanca = false;
     QString DiretorioServidor;
     QString CaptionPrincipal;
 

@@ -4,6 +4,7 @@
 #include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
+#include "medical_record/MudancaFuncao.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -272,6 +273,8 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
     const QDateTime agora = QDateTime::currentDateTime();
     Geral::LancaIP(dm, QStringLiteral("EXC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), idFicha,
         cli.dados1, txt(ficha.front().value(3)), cli.idCliente, idEmpregado, TiposFicha::descricaoTipo(tipo));
+    // A change of function made by this record is undone with it.
+    Geral::Processa_Mudanca_de_Funcao(c, idFicha, Geral::MudancaFuncao::exclusao());
     // The record's own rows go with it.
     Geral::EliminaDependentesFicha(c, idFicha);
     Sql::exec(c,

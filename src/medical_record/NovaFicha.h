@@ -5,11 +5,14 @@
 // for. The checks show their messages and questions through Dialogos and
 // say which field takes the focus; reads throw zk::DbError.
 
+#include "medical_record/MudancaFuncao.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "platform/data/Connection.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 class TDMBase;
 
@@ -31,6 +34,9 @@ struct Pedido {
     int numeroGuia = 0;
     bool cortesia = false;
     bool ignorarPeriodicidade = false;
+    // The new sector and function of a change of risks, once chosen: the
+    // record takes them and the employee moves with the record's creation.
+    std::optional<Geral::MudancaFuncao> mudancaFuncao;
 };
 
 // Opening --------------------------------------------------------------------

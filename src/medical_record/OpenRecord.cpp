@@ -8,6 +8,7 @@
 #include "core/ListaChamada.h"
 #include "medical_record/ExamesEscopo.h"
 #include "medical_record/InstalacaoFicha.h"
+#include "medical_record/MudancaFuncao.h"
 #include "medical_record/NovoLancamento.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -397,15 +398,18 @@ OpenRecord OpenRecord::cria(
         }
         // A change of function carries the new function and sector; one not
         // chosen yet leaves the employee's (never a blank).
-        if (dm.ProcessaMudancaFuncao) {
-            if (dm.FuncaoNova > 0)
-                colunas.insert(QStringLiteral("ID_FUNCAO"), dm.FuncaoNova);
-            if (dm.SetorNovo > 0)
-                colunas.insert(QStringLiteral("ID_SETOR"), dm.SetorNovo);
+        if (const auto& m = pedido.mudancaFuncao) {
+            if (m->funcaoNova > 0)
+                colunas.insert(QStringLiteral("ID_FUNCAO"), m->funcaoNova);
+            if (m->setorNovo > 0)
+                colunas.insert(QStringLiteral("ID_SETOR"), m->setorNovo);
         }
         if (InstalacaoFicha::variante("VARIANTE_D"))
             colunas.insert(QStringLiteral("FATURAR"), 1);
         atualizaFicha(c, id, colunas);
+        // The employee moves with the record (history row, admission codes).
+        if (pedido.mudancaFuncao)
+            Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
         // The scope's risks and due exams go in with the record.
         {
             OpenRecord nova;

@@ -362,19 +362,35 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
 TEST_F(OpenRecordTest, MudancaDeFuncaoSemFuncaoNovaMantemADoEmpregado)
 {
     // A change of risks asked before the new function is chosen keeps the employee's.
-    dm->ProcessaMudancaFuncao = true;
-    dm->FuncaoNova = 0;
-    dm->SetorNovo = 0;
     const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido("2"));
     EXPECT_EQ(f.valor(QStringLiteral("ID_FUNCAO")).toInt(), funcao);
     EXPECT_EQ(f.valor(QStringLiteral("ID_SETOR")).toInt(), setor);
-    // With the new ones chosen, the record takes them.
+    // With the new ones chosen, the record takes them and the employee moves with it.
     const int outra = zktest::makeFunction(con(), cliente, { { "DESCRICAO", "SOLDADOR" } });
-    dm->ProcessaMudancaFuncao = true;
-    dm->FuncaoNova = outra;
-    dm->SetorNovo = setor;
     auto p = pedido("2");
     p.dataExame = QDate(2024, 6, 4);
+    p.mudancaFuncao = Geral::MudancaFuncao::inclusao(setor, outra);
     const OpenRecord g = OpenRecord::cria(*dm, contexto(), p);
     EXPECT_EQ(g.valor(QStringLiteral("ID_FUNCAO")).toInt(), outra);
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toInt(),
+        outra);
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO_FUNCOES WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), g.idFicha() } })
+                  .toInt(),
+        1);
+}
+
+TEST_F(OpenRecordTest, MudancaDeFuncaoQueFalhaDesfazACriacaoDaFicha)
+{
+    // A change of function that cannot be applied (no sector) leaves no record and no move.
+    auto p = pedido("2");
+    p.mudancaFuncao = Geral::MudancaFuncao { Geral::MudancaFuncao::Operacao::Inclusao, false, 0, funcao };
+    EXPECT_THROW(OpenRecord::cria(*dm, contexto(), p), zk::Error);
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
+                  { { QStringLiteral("E"), empregado } })
+                  .toInt(),
+        0);
+    EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM EMPREGADO_FUNCOES")).toInt(), 0);
 }

@@ -204,6 +204,7 @@ void registraAberturasPendentes()
         const QDate dia = p.dm.Data_Atual.isValid() ? p.dm.Data_Atual.date() : QDate::currentDate();
         return Geral::ProcessaListaChamada(p.dm.dbTolvane(), dia, !p.item.isEmpty());
     };
+    lista.prepara = [](Telas::Pedido& p, QWidget* w) { w->setProperty("listaGerenciada", !p.item.isEmpty()); };
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadoListaChamada"), lista);
 
     Telas::Abridor declaracao;

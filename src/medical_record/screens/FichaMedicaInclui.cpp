@@ -1,5 +1,6 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 
+#include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 
 #include "core/DMBase.h"
@@ -262,8 +263,16 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     // Choosing a change of risks asks for the new sector and function; a
     // change not confirmed closes the dialog.
     connect(cbTipo, &QComboBox::activated, this, [this](int i) {
-        if (TiposFicha::codigoDaPosicao(i) == TiposFicha::kMudancaRiscos
-            && Telas::abre(QStringLiteral("TfrmEmpregadosMudFunc"), this) == 0)
+        if (TiposFicha::codigoDaPosicao(i) != TiposFicha::kMudancaRiscos)
+            return;
+        m_mudanca.reset();
+        Telas::Abertura a;
+        a.lido = [this](QWidget* w) {
+            auto* d = qobject_cast<TfrmEmpregadosMudFunc*>(w);
+            if (d && d->result() == QDialog::Accepted)
+                m_mudanca = d->escolha();
+        };
+        if (Telas::abre(QStringLiteral("TfrmEmpregadosMudFunc"), this, a) == 0)
             reject();
     });
     connect(dtExame, &zk::grid::DateEdit::editingFinished, this, [this] { calculaProximoPeriodico(); });
@@ -361,9 +370,7 @@ void TfrmFichaMedicaInclui::ok()
             mostraProximo(true);
         if (p.tipo == TiposFicha::kMudancaRiscos) {
             // The change of function is recorded with the new record.
-            m_dm.ProcessaMudancaFuncao = true;
-            m_dm.IncluiMudancaFuncao = true;
-            m_dm.AlteraMudancaFuncao = false;
+            p.mudancaFuncao = m_mudanca;
         }
         const QString editor = QStringLiteral("TfrmFichaMedicaCad");
         if (!Telas::registrada(editor)) {

@@ -65,4 +65,5 @@ private:
     QString m_variante;
     QList<int> m_medicos; // ids in the list's order
     int m_ficha = 0;
+    std::optional<Geral::MudancaFuncao> m_mudanca; // the change-of-function dialog's choice
 };

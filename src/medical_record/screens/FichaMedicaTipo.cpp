@@ -110,8 +110,11 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
         carrega();
     };
     connect(bbCabecalho, &QPushButton::clicked, this, [this, naoNestaVersao] {
-        if (fichaSelecionada() && Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+        const int ficha = fichaSelecionada();
+        if (ficha && Geral::Configura_MedicoCoordenador(m_dm, m_cliente)) {
+            m_dm.IdFichaMedica = ficha;
             naoNestaVersao("TfrmFichaMedicaAltera");
+        }
     });
     connect(bbBaixaLote, &QPushButton::clicked, this,
         [this, naoNestaVersao] { naoNestaVersao("TfrmEmpregadosBaixaFichaLote"); });

@@ -2,16 +2,26 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "medical_record/screens/AudiAso.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/EmpregadoListaChamada.h"
+#include "medical_record/screens/EmpregadosMudFunc.h"
+#include "medical_record/screens/FichaMedicaAltera.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
+#include "medical_record/screens/FiltroFichaDialogo.h"
 
 void registraTelasFicha()
 {
     Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), Telas::fabricaComDM<TfrmFichaMedicaTipo>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaInclui"), Telas::fabricaComDM<TfrmFichaMedicaInclui>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
+    Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
+    Telas::registra(QStringLiteral("TfrmEmpregadosMudFunc"), Telas::fabricaComDM<TfrmEmpregadosMudFunc>());
+    Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
+    Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
+    Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
 }

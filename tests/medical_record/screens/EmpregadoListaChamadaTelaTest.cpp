@@ -1,0 +1,134 @@
+// The call-list screen offscreen over a real database: the managed board
+// with its "Pronto" toggle, the unmanaged list of ready records, a refresh
+// that leaves other days' rows, and the readmission refusal of a double
+// click.
+#include "medical_record/screens/EmpregadoListaChamada.h"
+
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "support/Construtores.h"
+#include "support/screens/TelaTest.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+class ListaChamadaTela : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        zktest::TelaTest::SetUp();
+        auto& c = dm->dbTolvane();
+        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET GERENCIAR_LISTA_ATENDIMENTO = 1"));
+        cliente = zktest::makeClient(c);
+        dm->IdClienteSel = cliente;
+        dm->Data_Atual = QDateTime(dia, QTime(9, 0));
+        pronta = ficha("ANA", 1);
+        espera = ficha("BRUNO", 0);
+    }
+    int ficha(const char* nome, int pronto, const QDate& d = {})
+    {
+        auto& c = dm->dbTolvane();
+        const int e = zktest::makeEmployee(c, cliente, { { "NOME", nome } });
+        return zktest::makeRecord(c, e,
+            { { "TIPO_EXAME", "1" }, { "DATA_EXAME", d.isValid() ? d : dia }, { "STATUS_ATENDIDO", "N" },
+                { "PRONTO_PARA_ATENDIMENTO", pronto } });
+    }
+    QStringList nomes(const TfrmEmpregadoListaChamada& t)
+    {
+        QStringList r;
+        for (const auto& l : t.linhas())
+            r << l.nome;
+        return r;
+    }
+    int cliente = 0, pronta = 0, espera = 0;
+    const QDate dia { 2024, 7, 1 };
+};
+
+} // namespace
+
+TEST_F(ListaChamadaTela, GerenciadaMostraTodasEAlternaPronto)
+{
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.setProperty("listaGerenciada", true);
+    tela.inicia();
+    EXPECT_EQ(tela.windowTitle(), QStringLiteral("VELMORAWORK - Lista de Atendimento"));
+    EXPECT_TRUE(tela.gerenciada());
+    EXPECT_FALSE(tela.grdLista->isColumnHidden(TfrmEmpregadoListaChamada::cPronto));
+    EXPECT_EQ(nomes(tela), (QStringList { "ANA", "BRUNO" }));
+    tela.clicaPronto(1);
+    EXPECT_TRUE(tela.linhas()[1].pronto);
+    EXPECT_EQ(tela.grdLista->item(1, TfrmEmpregadoListaChamada::cPronto)->checkState(), Qt::Checked);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+}
+
+TEST_F(ListaChamadaTela, NaoGerenciadaSoProntasEMantemOutrosDias)
+{
+    ficha("CARLA", 1, dia.addDays(-1));
+    auto& c = dm->dbTolvane();
+    // Yesterday's list is on the table already.
+    {
+        TfrmEmpregadoListaChamada ontem(*dm);
+        ontem.inicia();
+        ontem.dtData->setDate(dia.addDays(-1));
+        ontem.atualiza();
+        ASSERT_EQ(nomes(ontem), QStringList { "CARLA" });
+    }
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.inicia();
+    EXPECT_FALSE(tela.gerenciada());
+    EXPECT_TRUE(tela.grdLista->isColumnHidden(TfrmEmpregadoListaChamada::cPronto));
+    EXPECT_EQ(nomes(tela), QStringList { "ANA" });
+    // No toggle outside the managed board.
+    tela.clicaPronto(0);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT PRONTO_PARA_ATENDIMENTO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), pronta } })
+                  .toInt(),
+        1);
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE DATA_EXAME = :D"),
+                  { { QStringLiteral("D"), dia.addDays(-1) } })
+                  .toInt(),
+        1);
+}
+
+TEST_F(ListaChamadaTela, FichaAntesDeReadmissaoNaoAbre)
+{
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.inicia();
+    ASSERT_EQ(tela.linhas().size(), 1);
+    const auto l = tela.linhas().front();
+    Sql::exec(dm->dbTolvane(),
+        QStringLiteral(
+            "INSERT INTO EMPREGADO_READMITIDO (ID_CLIENTE, ID_EMPREGADO, DATA_DEMISSAO) VALUES (:C, :E, :D)"),
+        { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), l.idEmpregado },
+            { QStringLiteral("D"), dia.addDays(10) } });
+    dm->IdFichaMedica = 0;
+    tela.abreFicha(0);
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Houve uma READMISSÃO deste empregado após a data deste "
+                                                 "exame.\nImpossível acessar a evolução da ficha médica")));
+    EXPECT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_EQ(dm->IdFichaMedica, 0); // the editor was not asked for the record
+}
+
+TEST_F(ListaChamadaTela, ProcuraPCMSOSemFormatacaoEImpresso)
+{
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.setProperty("listaGerenciada", true);
+    tela.inicia();
+    ASSERT_EQ(tela.linhas().size(), 2);
+    digita(tela, "edProcura", QStringLiteral("bru"));
+    EXPECT_EQ(tela.grdLista->currentRow(), 1);
+    EXPECT_EQ(acha<QLineEdit>(tela, "edProcura")->text(), QStringLiteral("BRU"));
+    tela.alternaPCMSO();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Não existe formatação para este setor e esta função")));
+    EXPECT_TRUE(tela.pnlPCMSO->isHidden());
+    for (int ordem : { 0, 2 }) {
+        tela.rgOrdem->button(ordem)->setChecked(true);
+        EXPECT_GT(tela.relatorio().pageCount(), 0) << ordem;
+    }
+}
