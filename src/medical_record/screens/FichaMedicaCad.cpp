@@ -6,6 +6,8 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/RegistroServicos.h"
+#include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
@@ -699,10 +701,20 @@ void TfrmFichaMedicaCad::monta()
     v->addLayout(barra);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
     connect(bbGrava, &QPushButton::clicked, this, [this] {
-        if (grava()) {
-            m_fechando = true;
-            accept();
+        if (!grava())
+            return;
+        // The print run of the saved record; a cancelled selection keeps the
+        // record open, read again as it now stands.
+        if (const auto imprime = Servicos::servico<ServicosImpressaoFicha::ImprimeForms>(
+                ServicosImpressaoFicha::kImprimeForms)) {
+            const int id = m_ficha->idFicha();
+            if (!imprime(this, id, valoresImpressao())) {
+                abreExistente(id);
+                return;
+            }
         }
+        m_fechando = true;
+        accept();
     });
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
         if (m_dm.IdEmpresaSel == 0)
@@ -1501,6 +1513,28 @@ void TfrmFichaMedicaCad::colhe()
     if (!(antes.trimmed().isEmpty() && agora == TiposFicha::gravaAptidoes(TiposFicha::Aptidoes { true })))
         if (antes != agora)
             f.define(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG"), agora);
+}
+
+QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
+{
+    QVariantMap v;
+    v.insert(QStringLiteral("pTipoExameFicha"), m_ficha->nomeExame);
+    v.insert(QStringLiteral("rgApto"),
+        rbApto->isChecked() ? QStringLiteral("A") : rbInapto->isChecked() ? QStringLiteral("I") : QString());
+    v.insert(QStringLiteral("cbMedicoAtual"), cbMedicoAtual->currentText());
+    v.insert(QStringLiteral("lPeriodicidade"), lPeriodicidade->text());
+    v.insert(QStringLiteral("ExamesEmDia"), m_ficha->ExamesEmDia);
+    v.insert(QStringLiteral("cgPNE"), cgPNE->isChecked());
+    v.insert(QStringLiteral("PCMSO_VENCIDO"), m_ficha->PCMSO_VENCIDO);
+    if (m_ficha->Numero_Aso > 0)
+        v.insert(QStringLiteral("Numero_Aso"), m_ficha->Numero_Aso);
+    v.insert(QStringLiteral("EmitirAso3Vias"), m_ficha->EmitirAso3Vias);
+    v.insert(QStringLiteral("ClienteTemPCMSO"), m_ficha->ClienteTemPCMSO);
+    v.insert(QStringLiteral("AptidaoFisicaTipoAso"), m_ficha->AptidaoFisicaTipoAso);
+    v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_ficha->Mostrar_eSocial);
+    v.insert(QStringLiteral("cgAsoModeloCliente"), cgAsoModeloCliente->isChecked());
+    v.insert(QStringLiteral("dbeParceira"), dbeParceira->text().toInt());
+    return v;
 }
 
 bool TfrmFichaMedicaCad::grava()

@@ -55,6 +55,8 @@ public:
     void colhe();
     // "&Grava / Imprime": the save with what the record holds.
     bool grava();
+    // The editor's values the printouts read, under the editor's names.
+    QVariantMap valoresImpressao() const;
 
     // The clinical page.
     void CalculaIMC();

@@ -12,7 +12,7 @@
 
 void registraTelasImpressao()
 {
-    Servicos::registra<bool(int, const QVariantMap&)>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
+    Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
             return false;
@@ -24,7 +24,7 @@ void registraTelasImpressao()
             return false;
         return ImpressaoFicha::Host::instancia().imprimeAso(&*ctx);
     });
-    Servicos::registra<bool(QWidget*, int, const QVariantMap&)>(
+    Servicos::registra<ServicosImpressaoFicha::ImprimeForms>(
         kServicoImprimeForms, [](QWidget* editor, int idFicha, const QVariantMap& valores) {
             TDMBase* dm = TDMBase::instancia();
             if (!dm)

@@ -4,6 +4,9 @@
 // conclusion date, the certificate options, the partner firms and the
 // closing question.
 #include "medical_record/screens/FichaMedicaCad.h"
+
+#include "core/RegistroServicos.h"
+#include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/TelasFicha.h"
@@ -589,6 +592,43 @@ TEST_F(FichaMedicaCadTela, GravaAteOBanco)
                   { { QStringLiteral("F"), id } })
                   .toInt(),
         1);
+}
+
+// After the save the print run gets the saved record and the editor's
+// values; a cancelled print selection keeps the editor open on the record as
+// stored, and saving it again is no conflict with its own first save.
+TEST_F(FichaMedicaCadTela, GravadaVaiParaAImpressaoECanceladaFicaAberta)
+{
+    auto& c = dm->dbTolvane();
+    const int id = ficha(
+        "1", { { "SITUACAO", "A" }, { "DATA_CONCLUSAO", QDate(2024, 3, 1) }, { "DATA_RETORNO", QDate(2025, 3, 1) } });
+    QList<int> pedidas;
+    QVariantMap valores;
+    bool imprime = false;
+    Servicos::registra<ServicosImpressaoFicha::ImprimeForms>(
+        ServicosImpressaoFicha::kImprimeForms, [&](QWidget*, int idFicha, const QVariantMap& v) {
+            pedidas << idFicha;
+            valores = v;
+            return imprime;
+        });
+    auto e = abre(id);
+    e->cbMedicoAtual->setCurrentIndex(e->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+    e->bbGrava->click();
+    EXPECT_EQ(pedidas, QList<int> { id });
+    EXPECT_EQ(valores.value(QStringLiteral("rgApto")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(valores.value(QStringLiteral("cbMedicoAtual")).toString(), QStringLiteral("DRA EXAMINA"));
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT ID_MEDICO_EXAMINADOR FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), id } })
+                  .toInt(),
+        922);
+    imprime = true;
+    dialogos->mostrados.clear();
+    e->bbGrava->click();
+    EXPECT_EQ(pedidas.size(), 2);
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    Servicos::remove(ServicosImpressaoFicha::kImprimeForms);
 }
 
 TEST_F(FichaMedicaCadTela, FaturamentoPorConvenioPedeAEscolha)
