@@ -1,0 +1,6 @@
+# Tests of closing records in one step, in batch and automatically, over a
+# real database.
+zk_test(test_medical_record_baixa
+    SOURCES BaixaFichasTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
