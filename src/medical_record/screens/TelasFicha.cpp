@@ -2,6 +2,7 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
@@ -14,4 +15,7 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
+    Telas::registra(
+        QStringLiteral("TfrmEmpregadosBaixaFichaLote"), Telas::fabricaComDM<TfrmEmpregadosBaixaFichaLote>());
+    Telas::registra(QStringLiteral("TfrmBaixaAutomaticaFichas"), Telas::fabricaComDM<TfrmBaixaAutomaticaFichas>());
 }
