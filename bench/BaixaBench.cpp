@@ -57,6 +57,16 @@ struct Banco {
             "I = I + 1; END END");
         roda(q, "ALTER SEQUENCE CODIGO_FICHA_MEDICA RESTART WITH 20001");
         t.commit();
+        // Index statistics as a database in use has them.
+        Transaction e(conn);
+        QSqlQuery ix(conn.db());
+        ix.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+        QStringList nomes;
+        while (ix.next())
+            nomes << ix.value(0).toString();
+        for (const QString& n : nomes)
+            q.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
+        e.commit();
     }
     QTemporaryDir dir;
     QString path;
