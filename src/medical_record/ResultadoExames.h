@@ -4,6 +4,7 @@
 // entry proposes, the entry's checks and the write of the one row the entry
 // was opened for (ID_FICHA, ID_EXAME, DATA_MARCACAO), in one transaction.
 
+#include "medical_record/OpenRecord.h"
 #include "platform/data/Connection.h"
 
 #include <QDate>
@@ -70,5 +71,10 @@ QString valoresGravados(const QString& valores);
 // and zk::DbError when the new request date collides with another row of
 // the exam; nothing is written then.
 void grava(zk::data::Connection& c, const Chave& chave, const Lancamento& l);
+
+// After results were written: the open record's stored exam rows take their
+// request dates, results, dates, values and external outcomes from the
+// database again (the rows held for the save stay as they are).
+void atualizaExames(zk::data::Connection& c, OpenRecord& f);
 
 } // namespace ResultadoExames
