@@ -15,6 +15,7 @@
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -502,6 +503,17 @@ void TfrmFichaMedicaCad::monta()
             bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
             connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
             tot->addWidget(bImportaPCMSO);
+            auto* bbResultado = new QPushButton(QStringLiteral("&Resultado"), pnlTotais);
+            bbResultado->setObjectName(QStringLiteral("bbResultado"));
+            connect(bbResultado, &QPushButton::clicked, this, [this] {
+                if (!m_ficha)
+                    return;
+                TfrmResultadoExames tela(m_dm, m_ficha->idFicha(), this);
+                tela.exec();
+                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+                preencheGrades();
+            });
+            tot->addWidget(bbResultado);
             tot->addStretch();
             lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
             tot->addWidget(lTotalTitulo);

@@ -3,6 +3,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/AudiAso.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/EmpregadoListaChamada.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
@@ -24,4 +25,7 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
+    Telas::registra(
+        QStringLiteral("TfrmEmpregadosBaixaFichaLote"), Telas::fabricaComDM<TfrmEmpregadosBaixaFichaLote>());
+    Telas::registra(QStringLiteral("TfrmBaixaAutomaticaFichas"), Telas::fabricaComDM<TfrmBaixaAutomaticaFichas>());
 }

@@ -9,6 +9,7 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/TelasFicha.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
@@ -651,4 +652,32 @@ TEST_F(FichaMedicaCadTela, FaturamentoPorConvenioPedeAEscolha)
                   { { QStringLiteral("F"), id } })
                   .toInt(),
         2);
+}
+
+TEST_F(FichaMedicaCadTela, ResultadoLancadoApareceNaGradeDeExames)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) "
+                       "VALUES (1, 'COMPLEMENT', 'AUD', 'AUDIOMETRIA', '')"));
+    const int f = ficha("1");
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) VALUES "
+                       "(:F, 'AUD', DATE '2024-03-01', 'N')"),
+        { { QStringLiteral("F"), f } });
+    auto e = abre(f);
+    ASSERT_EQ(e->grdExames->rowCount(), 1);
+    EXPECT_EQ(e->grdExames->item(0, 4)->text(), QStringLiteral("Pendente"));
+    quandoAbrir<TfrmResultadoExames>([&](TfrmResultadoExames& r) {
+        quandoAbrir<TfrmResultadoExamesLanc>([](TfrmResultadoExamesLanc& l) {
+            l.cbResultado->setCurrentIndex(0);
+            l.bbGrava->click();
+        });
+        r.lanca();
+        r.accept();
+    });
+    clica(*e, "bbResultado");
+    EXPECT_EQ(e->grdExames->item(0, 4)->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(e->ficha()->exames.front().resultado, QStringLiteral("N"));
+    fechaSemGravar(*e);
 }

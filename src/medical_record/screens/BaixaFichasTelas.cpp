@@ -1,0 +1,283 @@
+#include "medical_record/screens/BaixaFichasTelas.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/screens/ComboClientes.h"
+#include "platform/common/Error.h"
+#include "platform/grid/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kExplicacao = QStringLiteral(
+    "Este processo marca todos os exames complementares como ENTREGUES, coloca APTO em todas as fichas médicas, "
+    "conclui cada ficha com a data de entrega mais recente dos seus exames e calcula a data do próximo periódico "
+    "a partir da conclusão. Depois dele não haverá mais controle sobre os exames pendentes.");
+
+// Enter forward (a focused button is pressed), Esc back: the direction to
+// move the focus in, 0 for a key left to the dialog or already handled.
+int navega(QWidget* w, QKeyEvent* e, bool& tomada)
+{
+    tomada = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
+    if (!tomada)
+        return 0;
+    if (e->key() == Qt::Key_Escape)
+        return -1;
+    if (auto* b = qobject_cast<QPushButton*>(w->focusWidget())) {
+        b->click();
+        return 0;
+    }
+    return 1;
+}
+
+QTableWidget* lista(QWidget* parent, const QVector<BaixaFichas::LinhaLote>& linhas, bool comMarca)
+{
+    auto* g = new QTableWidget(static_cast<int>(linhas.size()), 5, parent);
+    g->setHorizontalHeaderLabels({ QStringLiteral("Baixar"), QStringLiteral("Código"), QStringLiteral("Nome"),
+        QStringLiteral("Função"), QStringLiteral("Setor") });
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setColumnHidden(0, !comMarca);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const auto& l = linhas[i];
+        auto* marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        marca->setCheckState(Qt::Unchecked);
+        marca->setData(Qt::UserRole, l.idFicha);
+        g->setItem(i, 0, marca);
+        g->setItem(i, 1, new QTableWidgetItem(QString::number(l.codigoEmpregado)));
+        g->setItem(i, 2, new QTableWidgetItem(l.nome));
+        g->setItem(i, 3, new QTableWidgetItem(l.funcao));
+        g->setItem(i, 4, new QTableWidgetItem(l.setor));
+    }
+    g->horizontalHeader()->setStretchLastSection(true);
+    return g;
+}
+
+QPushButton* botao(QWidget* parent, QBoxLayout* l, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TfrmEmpregadosBaixaFichaLoteSel::TfrmEmpregadosBaixaFichaLoteSel(
+    const QVector<BaixaFichas::LinhaLote>& linhas, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEmpregadosBaixaFichaLoteSel"));
+    setWindowTitle(QStringLiteral("Baixa de Fichas Médicas em Lote - Confirmação"));
+    auto* v = new QVBoxLayout(this);
+    gLista = lista(this, linhas, false);
+    gLista->setObjectName(QStringLiteral("gLista"));
+    v->addWidget(gLista);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h);
+    h->addStretch();
+    bbBaixar = botao(this, h, "bbBaixar", QStringLiteral("&Baixar"));
+    bbBaixar->setDefault(true);
+    bbCancela = botao(this, h, "bbCancela", QStringLiteral("&Cancela"));
+    connect(bbBaixar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmEmpregadosBaixaFichaLoteSel::keyPressEvent(QKeyEvent* e)
+{
+    bool tomada = false;
+    if (const int d = navega(this, e, tomada))
+        focusNextPrevChild(d > 0);
+    if (!tomada)
+        QDialog::keyPressEvent(e);
+}
+
+TfrmEmpregadosBaixaFichaLote::TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmEmpregadosBaixaFichaLote"));
+    setWindowTitle(QStringLiteral("Baixas de Fichas em Lote"));
+    auto* v = new QVBoxLayout(this);
+    lCliente = new QLabel(this);
+    lCliente->setObjectName(QStringLiteral("lCliente"));
+    v->addWidget(lCliente);
+    gLista = new QTableWidget(this);
+    v->addWidget(gLista);
+    cbSelecionaTodos = new QCheckBox(QStringLiteral("Seleciona Todos"), this);
+    cbSelecionaTodos->setObjectName(QStringLiteral("cbSelecionaTodos"));
+    v->addWidget(cbSelecionaTodos);
+    auto* texto = new QLabel(kExplicacao, this);
+    texto->setWordWrap(true);
+    v->addWidget(texto);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h);
+    h->addStretch();
+    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botao(this, h, "bbFecha", QStringLiteral("&Fecha"));
+    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbSelecionaTodos, &QCheckBox::toggled, this, [this](bool marcado) {
+        for (int i = 0; i < gLista->rowCount(); ++i)
+            gLista->item(i, 0)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+    });
+    Dialogos::protege([this] { carrega(); });
+}
+
+void TfrmEmpregadosBaixaFichaLote::carrega()
+{
+    auto& c = m_dm.dbTolvane();
+    lCliente->setText(QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(c, m_dm.IdClienteSel).texto());
+    Geral::Aguarde(QStringLiteral("Processando..."));
+    m_linhas = BaixaFichas::fichasAbertas(c, m_dm.IdClienteSel);
+    Geral::Aguarde(QString());
+    QTableWidget* novo = lista(this, m_linhas, true);
+    novo->setObjectName(QStringLiteral("gLista"));
+    layout()->replaceWidget(gLista, novo);
+    delete gLista;
+    gLista = novo;
+    const QSignalBlocker b(cbSelecionaTodos);
+    cbSelecionaTodos->setChecked(false);
+}
+
+void TfrmEmpregadosBaixaFichaLote::confirma()
+{
+    if (!m_dm.Direitos.VerifBaixaAutoFichasLote) {
+        Dialogos::erro(QStringLiteral("O usuário logado não possui autorização para efetuar baixa de fichas em lote."));
+        return;
+    }
+    QVector<BaixaFichas::LinhaLote> marcadas;
+    QVector<int> fichas;
+    for (int i = 0; i < gLista->rowCount(); ++i)
+        if (gLista->item(i, 0)->checkState() == Qt::Checked) {
+            marcadas << m_linhas[i];
+            fichas << m_linhas[i].idFicha;
+        }
+    if (marcadas.isEmpty()) {
+        Dialogos::erro(QStringLiteral("Você deve selecionar pelo menos um empregado para a baixa."));
+        return;
+    }
+    TfrmEmpregadosBaixaFichaLoteSel sel(marcadas, this);
+    if (sel.exec() != QDialog::Accepted) {
+        reject();
+        return;
+    }
+    bool completo = false;
+    try {
+        completo = BaixaFichas::baixaLote(m_dm.dbTolvane(), fichas) == BaixaFichas::FimLote::Concluido;
+    } catch (const zk::AbortoSilencioso&) {
+        throw;
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+    }
+    if (!completo) {
+        Dialogos::erro(QStringLiteral("Ocorreram erros ao efetuar baixa de registors."));
+        return;
+    }
+    Dialogos::mensagem(
+        QStringLiteral("Atenção"), QStringLiteral("Baixa efetuada com sucesso."), Dialogos::Icone::Informacao);
+    accept();
+}
+
+void TfrmEmpregadosBaixaFichaLote::keyPressEvent(QKeyEvent* e)
+{
+    bool tomada = false;
+    if (const int d = navega(this, e, tomada))
+        focusNextPrevChild(d > 0);
+    if (!tomada)
+        QDialog::keyPressEvent(e);
+}
+
+TfrmBaixaAutomaticaFichas::TfrmBaixaAutomaticaFichas(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmBaixaAutomaticaFichas"));
+    setWindowTitle(QStringLiteral("Baixa Automática das Fichas Médicas"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v->addLayout(f);
+    cbCliente = new QComboBox(this);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    f->addRow(QStringLiteral("Cliente:"), cbCliente);
+    edDataInicial = new zk::grid::DateEdit(this);
+    edDataInicial->setObjectName(QStringLiteral("edDataInicial"));
+    f->addRow(QStringLiteral("Data Inicial"), edDataInicial);
+    edDataFinal = new zk::grid::DateEdit(this);
+    edDataFinal->setObjectName(QStringLiteral("edDataFinal"));
+    f->addRow(QStringLiteral("Data Final"), edDataFinal);
+    auto* texto = new QLabel(kExplicacao + QStringLiteral(" Este processo não pode ser desfeito."), this);
+    texto->setWordWrap(true);
+    v->addWidget(texto);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h);
+    h->addStretch();
+    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botao(this, h, "bbFecha", QStringLiteral("&Fecha"));
+    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    Dialogos::protege([this] { Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm); });
+}
+
+void TfrmBaixaAutomaticaFichas::confirma()
+{
+    const QDate inicial = edDataInicial->date();
+    const QDate final = edDataFinal->date();
+    if (!inicial.isValid() || !final.isValid()) {
+        Dialogos::erro(QStringLiteral("Data Inválidas ou Inexistentes. Favor preencher todas as datas."));
+        return;
+    }
+    if (inicial > final) {
+        Dialogos::erro(QStringLiteral("Data Inicial maior que Data Final"));
+        edDataInicial->setFocus();
+        return;
+    }
+    const int idCliente = cbCliente->currentData().toInt();
+    if (idCliente == 0
+        && !Dialogos::confirma(QStringLiteral("Será feita a baixa em todos os clientes.\rEste processo pode ser "
+                                              "demorado. Confirma assim mesmo?"),
+            QStringLiteral("Confirmação"), false))
+        return;
+    if (!Dialogos::confirma(QStringLiteral("Tenha certeza deste processo, visto que \rapós este processamento você "
+                                           "não mais terá controle sobre os\rexames pendentes, já que todos serão "
+                                           "baixados e concluída\ra ficha médica."),
+            QStringLiteral("Cuidado"), false, Dialogos::Icone::Aviso))
+        return;
+    try {
+        Geral::BaixaAutomaticaFichas(m_dm.dbTolvane(), idCliente, inicial, final);
+    } catch (const zk::AbortoSilencioso&) {
+        if (Geral::FinalizarAplicacao())
+            throw;
+        Geral::Aguarde(QString());
+        Dialogos::aviso(QStringLiteral("Processo cancelado."));
+        return;
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Baixa automática gerou erro."));
+        return;
+    }
+    Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Baixa automática efetuada com sucesso."),
+        Dialogos::Icone::Informacao);
+}
+
+void TfrmBaixaAutomaticaFichas::keyPressEvent(QKeyEvent* e)
+{
+    bool tomada = false;
+    if (const int d = navega(this, e, tomada))
+        focusNextPrevChild(d > 0);
+    if (!tomada)
+        QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The screens that close records without entering each result: the batch
+// closing of the selected client's open records picked one by one, with its
+// confirmation window, and the automatic closing of a client's (or every
+// client's) records of a period. Enter moves the focus forward, Esc back.
+
+#include "medical_record/BaixaFichas.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TDMBase;
+namespace zk::grid {
+class DateEdit;
+}
+
+// The ticked lines of the batch list; "&Baixar" confirms, closing it in any
+// other way cancels.
+class TfrmEmpregadosBaixaFichaLoteSel : public QDialog {
+    Q_OBJECT
+public:
+    TfrmEmpregadosBaixaFichaLoteSel(const QVector<BaixaFichas::LinhaLote>& linhas, QWidget* parent = nullptr);
+
+    QTableWidget* gLista = nullptr;
+    QPushButton* bbBaixar = nullptr;
+    QPushButton* bbCancela = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// "Baixas de Fichas em Lote": the open records of the selected client, one
+// line per record. Closes only the ticked records, and only for an operator
+// with the batch-closing right.
+class TfrmEmpregadosBaixaFichaLote : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget* parent = nullptr);
+
+    QLabel* lCliente = nullptr;
+    QTableWidget* gLista = nullptr; // column 0 ticks "Baixar"
+    QCheckBox* cbSelecionaTodos = nullptr;
+    QPushButton* bbConfirma = nullptr;
+    QPushButton* bbFecha = nullptr;
+
+    void carrega();
+    void confirma();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TDMBase& m_dm;
+    QVector<BaixaFichas::LinhaLote> m_linhas;
+};
+
+// "Baixa Automática das Fichas Médicas".
+class TfrmBaixaAutomaticaFichas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmBaixaAutomaticaFichas(TDMBase& dm, QWidget* parent = nullptr);
+
+    QComboBox* cbCliente = nullptr; // "Todos" first (id 0)
+    zk::grid::DateEdit* edDataInicial = nullptr;
+    zk::grid::DateEdit* edDataFinal = nullptr;
+    QPushButton* bbConfirma = nullptr;
+    QPushButton* bbFecha = nullptr;
+
+    void confirma();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TDMBase& m_dm;
+};
