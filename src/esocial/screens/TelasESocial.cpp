@@ -6,6 +6,7 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "esocial/GeraS2240.h"
+#include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
 #include "esocial/screens/ES1_S2240_EPIs.h"
 #include "esocial/screens/EsocialS2240Atualizacao.h"
@@ -13,6 +14,7 @@
 #include "esocial/screens/RespRegAmb.h"
 #include "esocial/screens/eSocialPainel.h"
 #include "esocial/screens/eSocialMens.h"
+#include "medical_record/BaixaFichas.h"
 
 #include <QApplication>
 
@@ -64,6 +66,9 @@ void registraTelasESocial()
     });
     registraPainelESocial();
     eSocial::registraServicos();
+    // The panel's record-closing button: the medical record's automatic closing.
+    Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
+        eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
         eSocial::kServicoLancaEventosS2240, &lancaEventosS2240);
 }
