@@ -156,8 +156,9 @@ QString pastaExportacao(zk::data::Connection& c, int idCliente, const QString& e
 QString nomeEvento(Evento e);
 
 // The automatic closing of a client's open records in a period (the medical
-// record's Geral::BaixaAutomaticaFichas, registered with the panel) under this name: void(Connection&, int idCliente, const
-// QDate& inicial, const QDate& final), throwing zk::Error on failure.
+// record's Geral::BaixaAutomaticaFichas, registered with the panel) under
+// this name: void(Connection&, int idCliente, const QDate& inicial, const
+// QDate& final), throwing zk::Error on failure.
 inline const QString kServicoBaixaAutomaticaFichas = QStringLiteral("Geral.BaixaAutomaticaFichas");
 
 // The installation's host of the government portal's documentation.
