@@ -6,6 +6,7 @@
 // template carrying the names the code uses, and the eSocial totals of a
 // multi-client invoice from a real database.
 #include "billing/screens/RelatoriosFaturamento.h"
+#include "support/Referencia.h"
 
 #include "platform/data/Sql.h"
 #include "platform/report/export/Export.h"
@@ -27,16 +28,7 @@ namespace {
 
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/billing/screens/golden/")
-        + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/billing/screens/golden"), nome, dump);
 }
 
 Moeda reais(double v)

@@ -1,6 +1,7 @@
 // The two listings of the billing screen against their references (text
 // dumps of the prepared pages), and from the screen over a real database.
 #include "billing/screens/RelatoriosListagens.h"
+#include "support/Referencia.h"
 #include "billing/screens/RelFaturamento.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -12,20 +13,9 @@ using namespace Faturamento;
 
 namespace {
 
-// Compares with tests/billing/screens/golden/<name>.txt; ZK_REGENERATE_GOLDEN=1
-// rewrites the reference on purpose.
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/billing/screens/golden/")
-        + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/billing/screens/golden"), nome, dump);
 }
 
 CabecalhoListagem cabecalho()

@@ -4,6 +4,7 @@
 // refusal with nothing ticked, the selected client put back on close, and
 // the record's two printouts.
 #include "catalogues/screens/RelatoriosEPI.h"
+#include "support/Referencia.h"
 #include "catalogues/FichasEPI.h"
 #include "catalogues/screens/RelatoriosEPITelas.h"
 
@@ -25,20 +26,9 @@ namespace F = FichasEPI;
 
 namespace {
 
-// Compares with tests/catalogues/screens/golden/<name>.txt; ZK_REGENERATE_GOLDEN=1
-// rewrites the reference on purpose.
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/tests/catalogues/screens/golden/")
-        + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/catalogues/screens/golden"), nome, dump);
 }
 
 QByteArray imagemPng(int w, int h)

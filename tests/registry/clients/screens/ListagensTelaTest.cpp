@@ -1,6 +1,7 @@
 // The listing options' checks and the employee spreadsheet behind the
 // employee registry's button, offscreen with the dialog double.
 #include "core/DMBase.h"
+#include "support/Referencia.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -206,20 +207,9 @@ TEST_F(ListagensTela, AFailedWriteShowsTheMessageAndLeavesNoFile)
 
 namespace {
 
-// Compares with tests/registry/clients/screens/golden/<name>.txt;
-// ZK_REGENERATE_GOLDEN=1 rewrites the reference on purpose.
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR")
-        + QStringLiteral("/tests/registry/clients/screens/golden/") + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/registry/clients/screens/golden"), nome, dump);
 }
 
 QList<ListagemClientes::Linha> linhasExemplo()

@@ -4,6 +4,7 @@
 // header handed to the CAT form from the employee's own client while another
 // client is selected, and the delete only while "A VALIDAR".
 #include "registry/employees/Construtores.h"
+#include "support/Referencia.h"
 
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
@@ -30,20 +31,9 @@ namespace Ev = EventosEmpregado;
 
 namespace {
 
-// Compares with tests/registry/employees/screens/golden/<name>.txt;
-// ZK_REGENERATE_GOLDEN=1 rewrites the reference on purpose.
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR")
-        + QStringLiteral("/tests/registry/employees/screens/golden/") + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/registry/employees/screens/golden"), nome, dump);
 }
 
 } // namespace

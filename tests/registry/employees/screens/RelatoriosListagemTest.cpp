@@ -3,6 +3,7 @@
 // only for the dismissed, formatted CPF, RG with its issuer, age) and the
 // birthday lines.
 #include "registry/employees/screens/RelatoriosListagem.h"
+#include "support/Referencia.h"
 
 #include <QFile>
 
@@ -13,20 +14,9 @@ namespace RL = RelatoriosListagem;
 
 namespace {
 
-// Compares with tests/registry/employees/screens/golden/<name>.txt;
-// ZK_REGENERATE_GOLDEN=1 rewrites the reference on purpose.
 void confereReferencia(const QString& nome, const QString& dump)
 {
-    const QString caminho = qEnvironmentVariable("ZK_SOURCE_DIR")
-        + QStringLiteral("/tests/registry/employees/screens/golden/") + nome + QStringLiteral(".txt");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("ZK_REGENERATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-        f.write(dump.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "sem a referência " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), dump.toStdString()) << caminho.toStdString();
+    zktest::confereReferencia(QStringLiteral("tests/registry/employees/screens/golden"), nome, dump);
 }
 
 L::Linha linha(int cliente, const char* razao, int codigo, const char* nome, int setor, const char* descSetor,
