@@ -1,5 +1,7 @@
 #include "core/Instalacao.h"
 
+#include <QStringList>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -47,7 +49,12 @@ void recarrega()
 
 QString valor(const QString& chave, const QString& padrao)
 {
-    return ini().value(chave, padrao).toString();
+    // A value typed with commas comes back from the INI reader as a list:
+    // it is the text as typed.
+    const QVariant v = ini().value(chave, padrao);
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(u',');
+    return v.toString();
 }
 
 int valorInt(const QString& chave, int padrao)

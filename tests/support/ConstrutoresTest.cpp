@@ -7,6 +7,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -114,6 +115,20 @@ TEST_F(InstalacaoGuardTest, StartsAtTheDefaultsAndRestoresThePreviousFile)
     EXPECT_EQ(Instalacao::arquivo(), arquivo);
     EXPECT_EQ(Instalacao::VarianteSenhaBanco(), 1);
     EXPECT_FALSE(Instalacao::VarianteOperadoresPadrao());
+}
+
+// A list typed into the file by hand ("12,40") reads as its text: the INI
+// reader would otherwise hand back a list, which reads as empty.
+TEST_F(InstalacaoGuardTest, AListTypedWithCommasReadsWhole)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[General]\nClientesExameBetaHCG=12,40\nVariantesInstalacao=Variante14:12/40, Variante23\n");
+    f.close();
+    Instalacao::recarrega();
+    EXPECT_EQ(Instalacao::valor(QStringLiteral("ClientesExameBetaHCG"), QString()), QStringLiteral("12,40"));
+    EXPECT_EQ(Instalacao::valor(QStringLiteral("VariantesInstalacao"), QString()),
+        QStringLiteral("Variante14:12/40,Variante23"));
 }
 
 TEST_F(InstalacaoGuardTest, RestoresAfterAFailedAssertion)
