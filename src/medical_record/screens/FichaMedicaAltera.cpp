@@ -229,7 +229,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     ckCortesia->setChecked(m_carga.cortesia);
     ckIgnorarPeriodicidade->setChecked(m_carga.ignorarPeriodicidade);
     edResponsavel->code()->setText(m_carga.idResponsavel ? QString::number(m_carga.idResponsavel) : QString());
-    edValorExame->setText(QString::number(m_carga.valorExameClinico, 'f', 2));
+    edValorExame->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_carga.valorExameClinico, 'f', 2));
     if (edClienteAvulso)
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
