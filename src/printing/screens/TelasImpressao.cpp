@@ -7,6 +7,7 @@
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/RelAsoExterno.h"
+#include "printing/screens/RelAsoPreenchidoSelecao.h"
 
 #include <QVariantMap>
 
@@ -15,6 +16,7 @@
 void registraTelasImpressao()
 {
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
+    Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
