@@ -54,6 +54,15 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     linhaModo->addWidget(lNome, 1);
     raiz->addLayout(linhaModo);
 
+    auto* linhaProcura = new QHBoxLayout;
+    auto* lProcura = new QLabel(QStringLiteral("Procura:"), this);
+    edProcura = new QLineEdit(this);
+    edProcura->setObjectName(QStringLiteral("edProcura"));
+    lProcura->setBuddy(edProcura);
+    linhaProcura->addWidget(lProcura);
+    linhaProcura->addWidget(edProcura, 1);
+    raiz->addLayout(linhaProcura);
+
     lvEmpregados = new QListWidget(this);
     lvEmpregados->setObjectName(QStringLiteral("lvEmpregados"));
     lvEmpregados->setMinimumSize(480, 220);
@@ -114,6 +123,7 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     connect(bbTodos, &QPushButton::clicked, this, [this] { marcaTodos(true); });
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
+    connect(edProcura, &QLineEdit::textChanged, this, &TfrmRelAsoExterno::procura);
     connect(edCodigo, &QLineEdit::editingFinished, this, &TfrmRelAsoExterno::carrega);
     connect(m_modo, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
         if (marcado)
@@ -169,6 +179,15 @@ void TfrmRelAsoExterno::carrega()
         item->setCheckState(Qt::Checked);
     }
     lEncontrados->setText(A::textoEncontrados(m_carregados.size()));
+}
+
+void TfrmRelAsoExterno::procura(const QString& inicio)
+{
+    for (int i = 0; i < lvEmpregados->count(); ++i)
+        if (lvEmpregados->item(i)->text().startsWith(inicio)) {
+            lvEmpregados->setCurrentRow(i);
+            return;
+        }
 }
 
 void TfrmRelAsoExterno::marcaTodos(bool marcado)

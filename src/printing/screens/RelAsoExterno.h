@@ -1,6 +1,6 @@
 #pragma once
 // The selection of the ASO printed ahead of the exam: a client or a holding,
-// its active employees with ticks (all ticked when loaded; "&Selecionar
+// its active employees with ticks and "Procura:" (all ticked when loaded; "&Selecionar
 // Todos" and "&Limpar Seleção"), the exam type, the clinical exam date (today
 // at opening), the option of the next periodic exam and the city. "&Confirma" runs the run's checks in their
 // order (AsoExterno::valida) and shows the first refusal. Modeless and kept
@@ -31,6 +31,9 @@ public:
     // Loads the employees of the code typed (a client or a holding, by the
     // mode), every one ticked.
     void carrega();
+    // "Procura:": the first employee whose name begins with `inicio` (case
+    // kept) becomes current; none found leaves the current one.
+    void procura(const QString& inicio);
     // "&Selecionar Todos" (true) and "&Limpar Seleção" (false).
     void marcaTodos(bool marcado);
     // "&Confirma": the run's checks; the ticked employees by name, or empty
@@ -44,6 +47,7 @@ private:
     QButtonGroup* m_modo = nullptr;
     QLineEdit* edCodigo = nullptr;
     QLabel* lNome = nullptr;
+    QLineEdit* edProcura = nullptr;
     QListWidget* lvEmpregados = nullptr;
     QLabel* lEncontrados = nullptr;
     QComboBox* cbTipoExame = nullptr;

@@ -1,7 +1,7 @@
 // The selection of the ASO printed ahead of the exam, driven as the operator
 // would: the client's or the holding's employees loaded ticked, "&Limpar
-// Seleção", the run's refusals shown in their order, the ticked employees
-// handed on, and the selected client of the data module left alone.
+// Seleção", "Procura:", the run's refusals shown in their order, the ticked
+// employees handed on, and the selected client of the data module left alone.
 #include "printing/screens/RelAsoExterno.h"
 
 #include "platform/data/Sql.h"
@@ -53,6 +53,12 @@ TEST_F(RelAsoExternoTela, LoadsTheSelectedClientTickedAndRefusesInTheRunsOrder)
     EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(acha<QLabel>(tela, "lEncontrados")->text(), QStringLiteral("2 registros encontrados."));
     EXPECT_EQ(acha<QLabel>(tela, "lNome")->text(), QStringLiteral("ALFA"));
+
+    // "Procura:" moves to the first name that begins with the text, case kept.
+    for (const auto& [texto, linha] : { std::pair { "ZE", 1 }, std::pair { "A", 0 }, std::pair { "ze", 0 } }) {
+        digita(tela, "edProcura", QString::fromLatin1(texto));
+        EXPECT_EQ(lista->currentRow(), linha) << texto;
+    }
 
     // No city: refused before the ticks are looked at.
     clica(tela, "bbLimpaSelecao");
