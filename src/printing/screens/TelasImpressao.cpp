@@ -3,8 +3,11 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
+#include "core/screens/FabricaTela.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/RelAsoExterno.h"
+#include "printing/screens/RelAsoPreenchidoSelecao.h"
 
 #include <QVariantMap>
 
@@ -12,6 +15,8 @@
 
 void registraTelasImpressao()
 {
+    Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
+    Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
