@@ -12,6 +12,7 @@
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
+#include "medical_record/ExamesLote.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
@@ -514,6 +515,76 @@ void TfrmFichaMedicaCad::monta()
                 preencheGrades();
             });
             tot->addWidget(bbResultado);
+            // The bulk actions: each one transaction, the grid read again after it.
+            const auto lote = [this](const std::function<void()>& f) {
+                try {
+                    f();
+                } catch (const zk::Error&) {
+                    Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+                }
+                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+                preencheGrades();
+            };
+            auto* pnlAcoes = new QWidget(pe);
+            pnlAcoes->setObjectName(QStringLiteral("pnlAcoesExames"));
+            auto* la = new QHBoxLayout(pnlAcoes);
+            la->setContentsMargins(0, 0, 0, 0);
+            le->addWidget(pnlAcoes);
+            const struct {
+                const char* rotulo;
+                const char* nome;
+                ExamesLote::Acao acao;
+            } acoes[] = {
+                { "Marcar PENDENTES como NÃO REALIZADOS", "bbPendentesNaoRealizados",
+                    ExamesLote::Acao::PendentesNaoRealizados },
+                { "Marcar NÃO REALIZADOS como PENDENTES", "bbNaoRealizadosPendentes",
+                    ExamesLote::Acao::NaoRealizadosPendentes },
+                { "Marcar EXTERNOS como PENDENTES", "bbExternosPendentes", ExamesLote::Acao::ExternosPendentes },
+                { "Marcar PENDENTES como NORMAIS", "bbPendentesNormais", ExamesLote::Acao::PendentesNormais },
+            };
+            for (const auto& a : acoes) {
+                auto* b = new QPushButton(QString::fromUtf8(a.rotulo), pnlAcoes);
+                b->setObjectName(QString::fromLatin1(a.nome));
+                connect(b, &QPushButton::clicked, this, [this, lote, acao = a.acao] {
+                    if (!m_ficha
+                        || Dialogos::pergunta(QStringLiteral("Cuidado"), ExamesLote::pergunta(acao),
+                               Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao },
+                               Dialogos::Botao::Nao)
+                            != Dialogos::Botao::Sim)
+                        return;
+                    lote([this, acao] {
+                        ExamesLote::aplica(
+                            m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), acao, m_ficha->examesNovos);
+                    });
+                });
+                la->addWidget(b);
+            }
+            auto* bbSelecionadosExternos
+                = new QPushButton(QStringLiteral("Marcar exames\nSELECIONADOS\ncomo EXTERNOS"), pnlAcoes);
+            bbSelecionadosExternos->setObjectName(QStringLiteral("bbSelecionadosExternos"));
+            connect(bbSelecionadosExternos, &QPushButton::clicked, this, [this, lote] {
+                if (!m_ficha)
+                    return;
+                QStringList codigos;
+                for (int i = 0; i < grdExames->rowCount(); ++i)
+                    if (grdExames->item(i, 0) && grdExames->item(i, 0)->checkState() == Qt::Checked)
+                        codigos << grdExames->item(i, 1)->text();
+                if (codigos.isEmpty()) {
+                    Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um exame para a operação."));
+                    return;
+                }
+                if (Dialogos::pergunta(QStringLiteral("Atenção"),
+                        QStringLiteral("Confirma colocar os SELECIONADOS como EXTERNO ?"), Dialogos::Icone::Pergunta,
+                        { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                    != Dialogos::Botao::Sim)
+                    return;
+                lote([this, codigos] {
+                    ExamesLote::marcaSelecionadosExternos(
+                        m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), codigos, m_ficha->examesNovos);
+                });
+            });
+            la->addWidget(bbSelecionadosExternos);
+            la->addStretch();
             tot->addStretch();
             lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
             tot->addWidget(lTotalTitulo);

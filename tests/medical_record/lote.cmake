@@ -1,0 +1,5 @@
+# Tests of the editor's bulk actions on a record's exams.
+zk_test(test_medical_record_lote
+    SOURCES ExamesLoteTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
