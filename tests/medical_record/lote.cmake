@@ -3,3 +3,7 @@ zk_test(test_medical_record_lote
     SOURCES ExamesLoteTest.cpp
     DEPENDS zk_medical_record
     DATABASE)
+zk_test(test_medical_record_solicitacao
+    SOURCES SolicitacaoExamesTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
