@@ -17,6 +17,7 @@
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
+#include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -504,6 +505,17 @@ void TfrmFichaMedicaCad::monta()
             bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
             connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
             tot->addWidget(bImportaPCMSO);
+            auto* bbSolicitacao = new QPushButton(QStringLiteral("&Solicitação"), pnlTotais);
+            bbSolicitacao->setObjectName(QStringLiteral("bbSolicitacao"));
+            connect(bbSolicitacao, &QPushButton::clicked, this, [this] {
+                if (!m_ficha)
+                    return;
+                TfrmSolicitacaoExames tela(m_dm, m_ficha->idFicha(), this);
+                tela.exec();
+                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+                preencheGrades();
+            });
+            tot->addWidget(bbSolicitacao);
             auto* bbResultado = new QPushButton(QStringLiteral("&Resultado"), pnlTotais);
             bbResultado->setObjectName(QStringLiteral("bbResultado"));
             connect(bbResultado, &QPushButton::clicked, this, [this] {
