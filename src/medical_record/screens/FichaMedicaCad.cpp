@@ -27,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -539,8 +541,13 @@ void TfrmFichaMedicaCad::monta()
             };
             auto* pnlAcoes = new QWidget(pe);
             pnlAcoes->setObjectName(QStringLiteral("pnlAcoesExames"));
-            auto* la = new QHBoxLayout(pnlAcoes);
+            auto* la = new QGridLayout(pnlAcoes);
             la->setContentsMargins(0, 0, 0, 0);
+            int nAcoes = 0;
+            const auto poe = [la, &nAcoes](QWidget* w) {
+                la->addWidget(w, nAcoes / 3, nAcoes % 3);
+                ++nAcoes;
+            };
             le->addWidget(pnlAcoes);
             const struct {
                 const char* rotulo;
@@ -569,8 +576,46 @@ void TfrmFichaMedicaCad::monta()
                             m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), acao, m_ficha->examesNovos);
                     });
                 });
-                la->addWidget(b);
+                poe(b);
             }
+            auto* bbPendentesExternos = new QPushButton(QStringLiteral("Marcar PENDENTES como EXTERNOS"), pnlAcoes);
+            bbPendentesExternos->setObjectName(QStringLiteral("bbPendentesExternos"));
+            connect(bbPendentesExternos, &QPushButton::clicked, this, [this, lote] {
+                if (!m_ficha)
+                    return;
+                QDialog dlg(this);
+                dlg.setObjectName(QStringLiteral("frmMensagemExamesExternos"));
+                dlg.setWindowTitle(QStringLiteral("Marcar pendentes como externos"));
+                auto* fl = new QFormLayout(&dlg);
+                auto* edSol = new zk::grid::DateEdit(&dlg);
+                edSol->setObjectName(QStringLiteral("edSolicitacao"));
+                auto* edApr = new zk::grid::DateEdit(&dlg);
+                edApr->setObjectName(QStringLiteral("edApresentacao"));
+                edSol->setDate(m_ficha->dataExame());
+                edApr->setDate(m_ficha->dataExame());
+                fl->addRow(QStringLiteral("Data da Solicitação:"), edSol);
+                fl->addRow(QStringLiteral("Data da Apresentação:"), edApr);
+                auto* ok = new QPushButton(QStringLiteral("&Ok"), &dlg);
+                ok->setObjectName(QStringLiteral("bbOk"));
+                fl->addRow(ok);
+                connect(ok, &QPushButton::clicked, &dlg, [&] {
+                    if (const auto r = ExamesLote::validaExternos(edSol->date(), edApr->date(), m_ficha->dataExame())) {
+                        Dialogos::erro(r->texto);
+                        (r->campo == QLatin1String("apresentacao") ? edApr : edSol)->setFocus();
+                        return;
+                    }
+                    try {
+                        ExamesLote::marcaPendentesExternos(m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(),
+                            edSol->date(), edApr->date(), m_ficha->examesNovos);
+                        dlg.accept();
+                    } catch (const zk::Error&) {
+                        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+                    }
+                });
+                dlg.exec();
+                lote([] {});
+            });
+            poe(bbPendentesExternos);
             auto* bbSelecionadosExternos
                 = new QPushButton(QStringLiteral("Marcar exames\nSELECIONADOS\ncomo EXTERNOS"), pnlAcoes);
             bbSelecionadosExternos->setObjectName(QStringLiteral("bbSelecionadosExternos"));
@@ -595,8 +640,7 @@ void TfrmFichaMedicaCad::monta()
                         m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), codigos, m_ficha->examesNovos);
                 });
             });
-            la->addWidget(bbSelecionadosExternos);
-            la->addStretch();
+            poe(bbSelecionadosExternos);
             tot->addStretch();
             lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
             tot->addWidget(lTotalTitulo);
