@@ -204,18 +204,20 @@ int QtdEmpregadoSetor(Connection& c, int idCliente, int codigoSetor)
                    {{QStringLiteral("C"), idCliente}, {QStringLiteral("S"), codigoSetor}});
 }
 
-bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString& codigoExame)
+bool IncluiExameComplementar_porcodigo(
+    Connection& c, int idFicha, const QString& codigoExame, const QDateTime& marcacao, std::optional<int> idResponsavel)
 {
     zk::data::Transaction t(c);
-    Sql::exec(c,
+    const int n = Sql::execAffected(c,
         QStringLiteral("MERGE INTO FICHA_MEDICA_EXAMES e USING RDB$DATABASE r "
                        "ON e.ID_FICHA = :F AND e.ID_EXAME = :X "
-                       "WHEN NOT MATCHED THEN INSERT (ID_FICHA, ID_EXAME, PADRAO, DATA_MARCACAO) "
-                       "VALUES (:F, :X, 'N', :D)"),
+                       "WHEN NOT MATCHED THEN INSERT (ID_FICHA, ID_EXAME, PADRAO, DATA_MARCACAO, ID_RESPONSAVEL) "
+                       "VALUES (:F, :X, 'N', :D, :R)"),
         { { QStringLiteral("F"), idFicha }, { QStringLiteral("X"), codigoExame },
-            { QStringLiteral("D"), QDateTime::currentDateTime() } });
+            { QStringLiteral("D"), marcacao.isValid() ? marcacao : QDateTime::currentDateTime() },
+            { QStringLiteral("R"), idResponsavel ? QVariant(*idResponsavel) : QVariant(QMetaType::fromType<int>()) } });
     t.commit();
-    return true;
+    return n > 0;
 }
 
 bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QString& texto)

@@ -14,6 +14,7 @@
 
 #include "platform/data/Connection.h"
 
+#include <QDateTime>
 #include <QJsonValue>
 #include <QString>
 #include <QVariant>
@@ -65,9 +66,12 @@ int CalcQtdTrabSetor(Connection& c, int idCliente, int codigoSetor);     // acti
 int QtdEmpregadoFuncao(Connection& c, int idCliente, int codigoFuncao);  // dismissed included
 int QtdEmpregadoSetor(Connection& c, int idCliente, int codigoSetor);    // dismissed included
 
-// Adds the exam to the record unless it has it; own step. True once the
-// record has it.
-bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString& codigoExame);
+// Adds the exam to the record unless it has it (on any date); own step.
+// True when it was added, false when the record had it (nothing written).
+// The request date is now unless given; the responsible stays null unless
+// given.
+bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString& codigoExame,
+    const QDateTime& marcacao = {}, std::optional<int> idResponsavel = std::nullopt);
 // Stores the occupational reference exam of a record; own step. False when
 // the record does not exist.
 bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QString& texto);

@@ -289,8 +289,15 @@ TEST_F(DominioTest, SmallDomainRoutines)
 
     ficha(1, 1, 10, QStringLiteral("1"));
     EXPECT_TRUE(IncluiExameComplementar_porcodigo(db(), 1, QStringLiteral("AUD")));
-    EXPECT_TRUE(IncluiExameComplementar_porcodigo(db(), 1, QStringLiteral("AUD")));
+    // Held already, even when asked for on another date: nothing added, and said so.
+    EXPECT_FALSE(IncluiExameComplementar_porcodigo(db(), 1, QStringLiteral("AUD"),
+                                                   QDateTime(QDate(2020, 1, 2), QTime()), 7));
     EXPECT_EQ(conta(QStringLiteral("FICHA_MEDICA_EXAMES")), 1);
+    // A new one takes the request date and responsible given.
+    EXPECT_TRUE(IncluiExameComplementar_porcodigo(db(), 1, QStringLiteral("ECG"),
+                                                  QDateTime(QDate(2020, 1, 2), QTime()), 7));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_RESPONSAVEL FROM FICHA_MEDICA_EXAMES WHERE ID_EXAME = 'ECG' "
+                                   "AND DATA_MARCACAO = '2020-01-02 00:00:00'")).toInt(), 7);
 
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("Empresa <<<cliente>>> em <<<ENDERECO_CLI>>>."));

@@ -12,10 +12,12 @@
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
+#include "medical_record/ExamesLote.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
+#include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -25,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -503,6 +507,17 @@ void TfrmFichaMedicaCad::monta()
             bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
             connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
             tot->addWidget(bImportaPCMSO);
+            auto* bbSolicitacao = new QPushButton(QStringLiteral("&Solicitação"), pnlTotais);
+            bbSolicitacao->setObjectName(QStringLiteral("bbSolicitacao"));
+            connect(bbSolicitacao, &QPushButton::clicked, this, [this] {
+                if (!m_ficha)
+                    return;
+                TfrmSolicitacaoExames tela(m_dm, m_ficha->idFicha(), this);
+                tela.exec();
+                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+                preencheGrades();
+            });
+            tot->addWidget(bbSolicitacao);
             auto* bbResultado = new QPushButton(QStringLiteral("&Resultado"), pnlTotais);
             bbResultado->setObjectName(QStringLiteral("bbResultado"));
             connect(bbResultado, &QPushButton::clicked, this, [this] {
@@ -514,6 +529,118 @@ void TfrmFichaMedicaCad::monta()
                 preencheGrades();
             });
             tot->addWidget(bbResultado);
+            // The bulk actions: each one transaction, the grid read again after it.
+            const auto lote = [this](const std::function<void()>& f) {
+                try {
+                    f();
+                } catch (const zk::Error&) {
+                    Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+                }
+                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+                preencheGrades();
+            };
+            auto* pnlAcoes = new QWidget(pe);
+            pnlAcoes->setObjectName(QStringLiteral("pnlAcoesExames"));
+            auto* la = new QGridLayout(pnlAcoes);
+            la->setContentsMargins(0, 0, 0, 0);
+            int nAcoes = 0;
+            const auto poe = [la, &nAcoes](QWidget* w) {
+                la->addWidget(w, nAcoes / 3, nAcoes % 3);
+                ++nAcoes;
+            };
+            le->addWidget(pnlAcoes);
+            const struct {
+                const char* rotulo;
+                const char* nome;
+                ExamesLote::Acao acao;
+            } acoes[] = {
+                { "Marcar PENDENTES como NÃO REALIZADOS", "bbPendentesNaoRealizados",
+                    ExamesLote::Acao::PendentesNaoRealizados },
+                { "Marcar NÃO REALIZADOS como PENDENTES", "bbNaoRealizadosPendentes",
+                    ExamesLote::Acao::NaoRealizadosPendentes },
+                { "Marcar EXTERNOS como PENDENTES", "bbExternosPendentes", ExamesLote::Acao::ExternosPendentes },
+                { "Marcar PENDENTES como NORMAIS", "bbPendentesNormais", ExamesLote::Acao::PendentesNormais },
+            };
+            for (const auto& a : acoes) {
+                auto* b = new QPushButton(QString::fromUtf8(a.rotulo), pnlAcoes);
+                b->setObjectName(QString::fromLatin1(a.nome));
+                connect(b, &QPushButton::clicked, this, [this, lote, acao = a.acao] {
+                    if (!m_ficha
+                        || Dialogos::pergunta(QStringLiteral("Cuidado"), ExamesLote::pergunta(acao),
+                               Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao },
+                               Dialogos::Botao::Nao)
+                            != Dialogos::Botao::Sim)
+                        return;
+                    lote([this, acao] {
+                        ExamesLote::aplica(
+                            m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), acao, m_ficha->examesNovos);
+                    });
+                });
+                poe(b);
+            }
+            auto* bbPendentesExternos = new QPushButton(QStringLiteral("Marcar PENDENTES como EXTERNOS"), pnlAcoes);
+            bbPendentesExternos->setObjectName(QStringLiteral("bbPendentesExternos"));
+            connect(bbPendentesExternos, &QPushButton::clicked, this, [this, lote] {
+                if (!m_ficha)
+                    return;
+                QDialog dlg(this);
+                dlg.setObjectName(QStringLiteral("frmMensagemExamesExternos"));
+                dlg.setWindowTitle(QStringLiteral("Marcar pendentes como externos"));
+                auto* fl = new QFormLayout(&dlg);
+                auto* edSol = new zk::grid::DateEdit(&dlg);
+                edSol->setObjectName(QStringLiteral("edSolicitacao"));
+                auto* edApr = new zk::grid::DateEdit(&dlg);
+                edApr->setObjectName(QStringLiteral("edApresentacao"));
+                edSol->setDate(m_ficha->dataExame());
+                edApr->setDate(m_ficha->dataExame());
+                fl->addRow(QStringLiteral("Data da Solicitação:"), edSol);
+                fl->addRow(QStringLiteral("Data da Apresentação:"), edApr);
+                auto* ok = new QPushButton(QStringLiteral("&Ok"), &dlg);
+                ok->setObjectName(QStringLiteral("bbOk"));
+                fl->addRow(ok);
+                connect(ok, &QPushButton::clicked, &dlg, [&] {
+                    if (const auto r = ExamesLote::validaExternos(edSol->date(), edApr->date(), m_ficha->dataExame())) {
+                        Dialogos::erro(r->texto);
+                        (r->campo == QLatin1String("apresentacao") ? edApr : edSol)->setFocus();
+                        return;
+                    }
+                    try {
+                        ExamesLote::marcaPendentesExternos(m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(),
+                            edSol->date(), edApr->date(), m_ficha->examesNovos);
+                        dlg.accept();
+                    } catch (const zk::Error&) {
+                        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+                    }
+                });
+                dlg.exec();
+                lote([] {});
+            });
+            poe(bbPendentesExternos);
+            auto* bbSelecionadosExternos
+                = new QPushButton(QStringLiteral("Marcar exames\nSELECIONADOS\ncomo EXTERNOS"), pnlAcoes);
+            bbSelecionadosExternos->setObjectName(QStringLiteral("bbSelecionadosExternos"));
+            connect(bbSelecionadosExternos, &QPushButton::clicked, this, [this, lote] {
+                if (!m_ficha)
+                    return;
+                QStringList codigos;
+                for (int i = 0; i < grdExames->rowCount(); ++i)
+                    if (grdExames->item(i, 0) && grdExames->item(i, 0)->checkState() == Qt::Checked)
+                        codigos << grdExames->item(i, 1)->text();
+                if (codigos.isEmpty()) {
+                    Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um exame para a operação."));
+                    return;
+                }
+                if (Dialogos::pergunta(QStringLiteral("Atenção"),
+                        QStringLiteral("Confirma colocar os SELECIONADOS como EXTERNO ?"), Dialogos::Icone::Pergunta,
+                        { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                    != Dialogos::Botao::Sim)
+                    return;
+                lote([this, codigos] {
+                    ExamesLote::marcaSelecionadosExternos(
+                        m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), codigos, m_ficha->examesNovos);
+                });
+            });
+            poe(bbSelecionadosExternos);
             tot->addStretch();
             lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
             tot->addWidget(lTotalTitulo);

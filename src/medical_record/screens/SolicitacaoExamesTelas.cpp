@@ -1,0 +1,218 @@
+#include "medical_record/screens/SolicitacaoExamesTelas.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "medical_record/InstalacaoFicha.h"
+#include "medical_record/SolicitacaoExames.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QDate hoje(TDMBase& dm)
+{
+    return dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
+}
+
+QTableWidget* grade(QWidget* parent, const char* nome, const QStringList& titulos)
+{
+    auto* g = new QTableWidget(0, static_cast<int>(titulos.size()), parent);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+QPushButton* botao(QWidget* parent, QBoxLayout* l, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    l->addWidget(b);
+    return b;
+}
+
+QString texto(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+bool sim(const QString& titulo, const QString& pergunta, Dialogos::Icone icone)
+{
+    return Dialogos::pergunta(
+               titulo, pergunta, icone, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+        == Dialogos::Botao::Sim;
+}
+
+} // namespace
+
+TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_idFicha(idFicha)
+{
+    setObjectName(QStringLiteral("frmSolicitacaoExames"));
+    setWindowTitle(QStringLiteral("Solicitação de Exames"));
+    auto* l = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    edSolicitacao = new zk::grid::DateEdit(this);
+    edSolicitacao->setObjectName(QStringLiteral("edSolicitacao"));
+    form->addRow(QStringLiteral("Data da Solicitação:"), edSolicitacao);
+    edResponsavel = new QLineEdit(this);
+    edResponsavel->setObjectName(QStringLiteral("edResponsavel"));
+    edResponsavel->setValidator(new QIntValidator(0, 9999, edResponsavel));
+    form->addRow(QStringLiteral("Clín./Resp.:"), edResponsavel);
+    l->addLayout(form);
+    l->addWidget(new QLabel(QStringLiteral("CADASTRADOS"), this));
+    gCadastrados = grade(this, "gCadastrados",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Convênio"),
+            QStringLiteral("Clín,/Resp.") });
+    connect(gCadastrados, &QTableWidget::cellDoubleClicked, this, [this] { inclui(); });
+    l->addWidget(gCadastrados, 1);
+    l->addWidget(new QLabel(QStringLiteral("SOLICITADOS"), this));
+    gSolicitados = grade(this, "gSolicitados",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Solic."),
+            QStringLiteral("Dt.Result."), QStringLiteral("PCMSO") });
+    l->addWidget(gSolicitados, 1);
+    auto* bar = new QHBoxLayout;
+    bbInclui = botao(this, bar, "bbInclui", QStringLiteral("Inclui Exame"));
+    bbElimina = botao(this, bar, "bbElimina", QStringLiteral("Elimina Exame"));
+    bbEliminaTodos = botao(this, bar, "bbEliminaTodos", QStringLiteral("ELIMINAR TODOS os exames Lançados"));
+    bar->addStretch();
+    bbFecha = botao(this, bar, "bbFecha", QStringLiteral("&Fecha"));
+    l->addLayout(bar);
+    connect(bbInclui, &QPushButton::clicked, this, &TfrmSolicitacaoExames::inclui);
+    connect(bbElimina, &QPushButton::clicked, this, &TfrmSolicitacaoExames::elimina);
+    connect(bbEliminaTodos, &QPushButton::clicked, this, &TfrmSolicitacaoExames::eliminaTodos);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
+    edSolicitacao->setDate(hoje(m_dm));
+    Dialogos::protege([this] {
+        const auto f = Sql::rows(m_dm.dbTolvane(),
+            QStringLiteral("SELECT ID_CLIENTE, TIPO_EXAME FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), m_idFicha } });
+        if (!f.empty()) {
+            m_idCliente = f[0].value(0).toInt();
+            m_tipoExame = texto(f[0].value(1));
+        }
+        const auto cat = Sql::rows(m_dm.dbTolvane(),
+            QStringLiteral("SELECT t.CODIGO, t.DESCRICAO, c.RAZAO_SOCIAL, r.NOME FROM TIPO_EXAME t "
+                           "LEFT JOIN CONVENIOS c ON c.ID_CONVENIO = t.ID_CONVENIO "
+                           "LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = t.ID_RESPONSAVEL "
+                           "WHERE t.ID_EMPRESA = :E AND t.CODIGO_SERVICO <> 'PCMSO' ORDER BY t.DESCRICAO"),
+            { { QStringLiteral("E"), m_dm.IdEmpresaSel } });
+        gCadastrados->setRowCount(static_cast<int>(cat.size()));
+        for (int i = 0; i < static_cast<int>(cat.size()); ++i)
+            for (int k = 0; k < 4; ++k)
+                gCadastrados->setItem(i, k, new QTableWidgetItem(texto(cat[i].value(k))));
+        if (!cat.empty())
+            gCadastrados->selectRow(0);
+        carrega();
+    });
+}
+
+void TfrmSolicitacaoExames::carrega()
+{
+    const auto linhas = Sql::rows(m_dm.dbTolvane(),
+        QStringLiteral(
+            "SELECT e.ID_EXAME, t.DESCRICAO, e.DATA_MARCACAO, e.DATA_RESULTADO, e.PADRAO "
+            "FROM FICHA_MEDICA_EXAMES e LEFT JOIN TIPO_EXAME t ON t.ID_EMPRESA = :E AND t.CODIGO = e.ID_EXAME "
+            "WHERE e.ID_FICHA = :F ORDER BY e.DATA_MARCACAO"),
+        { { QStringLiteral("E"), m_dm.IdEmpresaSel }, { QStringLiteral("F"), m_idFicha } });
+    const auto data = [](const QVariant& v) {
+        return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    gSolicitados->setRowCount(static_cast<int>(linhas.size()));
+    for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
+        const QSqlRecord& r = linhas[i];
+        const QStringList v { texto(r.value(0)), texto(r.value(1)), data(r.value(2)), data(r.value(3)),
+            texto(r.value(4)) };
+        for (int k = 0; k < v.size(); ++k)
+            gSolicitados->setItem(i, k, new QTableWidgetItem(v[k]));
+    }
+    if (!linhas.empty())
+        gSolicitados->selectRow(0);
+}
+
+void TfrmSolicitacaoExames::inclui()
+{
+    const int linha = gCadastrados->currentRow();
+    if (linha < 0)
+        return;
+    const QString exame = gCadastrados->item(linha, 0)->text();
+    const SolicitacaoExames::Contexto ctx { InstalacaoFicha::variante("VARIANTE_J"),
+        m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR"), m_tipoExame, m_idCliente, m_dm.IdEmpresaSel, hoje(m_dm) };
+    try {
+        if (const auto r = SolicitacaoExames::valida(m_dm.dbTolvane(), exame, edSolicitacao->date(), ctx)) {
+            Dialogos::erro(*r);
+            edSolicitacao->setFocus();
+            return;
+        }
+        if (SolicitacaoExames::inclui(m_dm.dbTolvane(), m_idFicha, m_dm.IdEmpresaSel, exame, edSolicitacao->date(),
+                edResponsavel->text().trimmed().toInt())
+            == SolicitacaoExames::Inclusao::JaSolicitado) {
+            Dialogos::erro(QString::fromUtf8(SolicitacaoExames::kJaSolicitado));
+            return;
+        }
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Erro na inclusão de exames"));
+        return;
+    }
+    Dialogos::protege([this] { carrega(); });
+}
+
+void TfrmSolicitacaoExames::elimina()
+{
+    const int linha = gSolicitados->currentRow();
+    if (gSolicitados->rowCount() == 0 || linha < 0) {
+        Dialogos::erro(QStringLiteral("Operação inválida. Arquivo vazio"));
+        return;
+    }
+    if (gSolicitados->item(linha, 4)->text() == QLatin1String("S")
+        && !sim(QStringLiteral("Erro"),
+            QStringLiteral(
+                "Você está tentando eliminar um exame configurado no PCMSO.\n\nDeseja mesmo seguir adiante?"),
+            Dialogos::Icone::Pergunta))
+        return;
+    if (!sim(QStringLiteral("Cuidado"), QStringLiteral("Confirma eliminação deste exame?"), Dialogos::Icone::Aviso))
+        return;
+    const QString exame = gSolicitados->item(linha, 0)->text();
+    try {
+        SolicitacaoExames::elimina(m_dm.dbTolvane(), m_idFicha, exame);
+    } catch (const zk::Error&) {
+    }
+    Dialogos::protege([this] { carrega(); });
+}
+
+void TfrmSolicitacaoExames::eliminaTodos()
+{
+    if (gSolicitados->rowCount() == 0) {
+        Dialogos::erro(QStringLiteral("Operação inválida. Arquivo vazio"));
+        return;
+    }
+    if (!sim(QStringLiteral("Atenção"), QStringLiteral("Você deseja mesmo ELIMINAR TODOS os exames lançados ?"),
+            Dialogos::Icone::Aviso)
+        || !sim(QStringLiteral("Cuidado"), QStringLiteral("Tem certeza ?"), Dialogos::Icone::Aviso))
+        return;
+    try {
+        SolicitacaoExames::eliminaTodos(m_dm.dbTolvane(), m_idFicha);
+    } catch (const zk::Error&) {
+    }
+    Dialogos::protege([this] { carrega(); });
+}
