@@ -290,18 +290,21 @@ TEST_F(GravacaoFichaTest, HorasDoAtendimentoPelaSituacao)
     for (const auto& k : casos) {
         const int id = ficha({ { "STATUS_ATENDIDO", k.status }, { "HORA_ATENDIMENTO", "06:00" },
             { "HORA_A_LIBERAR_ASO", k.liberarAntes ? QVariant(QString::fromLatin1(k.liberarAntes)) : QVariant() } });
-        const QString agora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        // The save's clock reads between these two (a minute may turn meanwhile).
+        const QString antes = QTime::currentTime().toString(QStringLiteral("hh:mm"));
         ASSERT_TRUE(grava(id, tela()).gravada) << k.status;
+        const QString depois = QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        const auto agora = [&](const QString& t) { return t == antes || t == depois; };
         const QString at = coluna(id, "HORA_ATENDIMENTO").toString();
         if (k.atendimento)
-            EXPECT_EQ(at, agora) << k.status;
+            EXPECT_TRUE(agora(at)) << k.status << " " << at.toStdString();
         else if (QByteArray(k.status) == "X")
             EXPECT_EQ(at, QStringLiteral("06:00"));
         else
             EXPECT_TRUE(coluna(id, "HORA_ATENDIMENTO").isNull()) << k.status;
         const QVariant lib = coluna(id, "HORA_A_LIBERAR_ASO");
         if (QByteArray(k.liberar) == "t")
-            EXPECT_EQ(lib.toString(), agora) << k.status;
+            EXPECT_TRUE(agora(lib.toString())) << k.status << " " << lib.toString().toStdString();
         else if (QByteArray(k.liberar).isEmpty())
             EXPECT_TRUE(lib.isNull()) << k.status;
         else
