@@ -1,4 +1,5 @@
 #include "medical_record/screens/FichaMedicaAltera.h"
+#include "medical_record/screens/FichaMedicaInclui.h"
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
@@ -76,17 +77,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
-    m_ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
-    m_ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
-    m_ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
-    m_ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
-    m_ctx.varianteJ = m_variante == QLatin1String("VARIANTE_J");
-    m_ctx.varianteWouB = m_variante == QLatin1String("VARIANTE_W") || m_variante == QLatin1String("VARIANTE_B");
-    m_ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
-    m_ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
-    m_ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
-    m_ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
+    preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
 
     auto* v = new QVBoxLayout(this);
     pnlEmpregado = new QLabel(QStringLiteral("Empregado: ") + m_ctx.empregado.nome, this);

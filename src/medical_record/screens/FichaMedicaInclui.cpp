@@ -72,18 +72,8 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
-    m_ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
-    m_ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
-    m_ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
+    preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
     m_ctx.coordenacaoTipo = coordenacao;
-    m_ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
-    m_ctx.varianteJ = m_variante == QLatin1String("VARIANTE_J");
-    m_ctx.varianteWouB = m_variante == QLatin1String("VARIANTE_W") || m_variante == QLatin1String("VARIANTE_B");
-    m_ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
-    m_ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
-    m_ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
-    m_ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
 
     auto* v = new QVBoxLayout(this);
     pnlEmpregado = new QLabel(QStringLiteral("Empregado: ") + m_ctx.empregado.nome, this);
@@ -410,4 +400,19 @@ void TfrmFichaMedicaInclui::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx)
+{
+    const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
+    ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
+    ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
+    ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
+    ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
+    ctx.varianteJ = variante == QLatin1String("VARIANTE_J");
+    ctx.varianteWouB = variante == QLatin1String("VARIANTE_W") || variante == QLatin1String("VARIANTE_B");
+    ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
+    ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
+    ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
+    ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
 }

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlRecord;
 class TDMBase;
 namespace zk::grid {
 class DateEdit;
@@ -67,3 +68,9 @@ private:
     int m_ficha = 0;
     std::optional<Geral::MudancaFuncao> m_mudanca; // the change-of-function dialog's choice
 };
+
+// The context both record dialogs (new record, header change) take from the
+// session and the general parameters row: the client without contract, the
+// walk-in client, the default coordinator, the variants, the operator, the
+// date and the billing switches.
+void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx);
