@@ -385,7 +385,13 @@ TEST_F(LoginTest, OperatorsScreenCreatesTheSupervisorAndKeepsItsRules)
     EXPECT_TRUE(frm.listasHabilitadas());
     frm.clicaPosicao(6, true);
     EXPECT_TRUE(frm.marcada(5));
-    for (int p : Operadores::todasPosicoes())
+    // In a fixed order: a set's order changes from run to run, and the click
+    // on "Alterar Valores Exames" (210) does not re-check the level, so it
+    // must not be the last one.
+    QList<int> posicoes = Operadores::todasPosicoes().values();
+    std::sort(posicoes.begin(), posicoes.end());
+    ASSERT_NE(posicoes.last(), 210);
+    for (int p : posicoes)
         frm.clicaPosicao(p, true);
     EXPECT_TRUE(frm.rbTodos->isChecked());
     EXPECT_FALSE(frm.listasHabilitadas());
