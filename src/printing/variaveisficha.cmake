@@ -2,4 +2,5 @@
 # the record header's layout (relative to src/printing).
 set(ZK_PRINTING_VARIAVEISFICHA_SOURCES
     VariaveisFicha.h VariaveisFicha.cpp
+    EscolhaCabecalho.h EscolhaCabecalho.cpp
 )
