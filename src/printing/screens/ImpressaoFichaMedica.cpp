@@ -156,7 +156,9 @@ void registraImpressaoFichaMedica()
         std::optional<Contexto> ctx;
         if (!Dialogos::protege([&] {
                 ctx = carrega(dm->dbTolvane(), idFicha, dm->IdEmpresaSel, dm->IdUsuarioSel);
+                // No editor: the record's own stored answers.
                 ctx->editor.paraDemitidos = true;
+                ctx->editor.situacao = texto(ctx->ficha, QStringLiteral("SITUACAO"));
             }))
             return;
         imprimeFichaMedica(dm->dbTolvane(), *ctx);
