@@ -1,6 +1,7 @@
 #include "printing/ContextoImpressao.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralSistema.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -151,6 +152,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         texto(ctx.empregado, QStringLiteral("NATURAL_ESTADO")));
     ctx.cidadePadrao = Geral::RetornaNomeCidade(c, inteiro(ctx.parametros, QStringLiteral("CIDADE_PADRAO")),
         texto(ctx.parametros, QStringLiteral("ESTADO_PADRAO")));
+    ctx.enderecoLocal = Geral::GetLocalIP();
     const auto medico = [&](int id) {
         return id > 0 ? primeira(c, QStringLiteral("SELECT * FROM MEDICO WHERE ID_MEDICO = :M"), { { "M", id } })
                       : Linha();

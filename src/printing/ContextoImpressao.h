@@ -116,6 +116,7 @@ struct Contexto {
     QString cidadeClinicaCabecalho; // the name of its city
     QString cidadeNatural; // the name of the employee's city of birth
     QString cidadePadrao; // the name of the operator's default city (PARAMETROS.CIDADE_PADRAO)
+    QString enderecoLocal; // this computer's network address (empty without one)
     Linha parametros; // PARAMETROS of the clinic and user
     Linha parametrosGerais; // PARAMETROS_GERAIS
     Linha examinador; // MEDICO of ID_MEDICO_EXAMINADOR (empty when none)

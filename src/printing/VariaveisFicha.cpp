@@ -565,6 +565,12 @@ const QHash<QString, Regra>& tabela()
             return txt(d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString());
         });
         add("PeriodoDeclaracao", [](const Contexto& c) { return txt(c.editor.periodoDeclaracao); });
+        // The record's access as the access audit registered it, and this computer.
+        add("DataHoraTCPIP", [](const Contexto& c) {
+            const QDate d = dt(c.ficha, "ACESSO_DATA");
+            return txt((d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString()) + QLatin1Char(' ')
+                + col(c.ficha, "ACESSO_HORA") + QLatin1Char(' ') + c.enderecoLocal);
+        });
 
         // Dates in words.
         add("Data_Exame_Extenso", [](const Contexto& c) { return txt(dataPorExtensoFicha(agora(c).date())); });

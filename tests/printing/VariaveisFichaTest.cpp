@@ -338,6 +338,13 @@ TEST(VariaveisFicha, TheRecordsDates)
             "Data_Validade", kVazio },
         { "exam date and time", {}, "Data_Hora_Realizacao", u("05/03/2024 / 08:30") },
         { "declaration date", {}, "Data_Exame_Declaracao", u("05/03/24") },
+        { "the record's access and this computer",
+            [](Contexto& c) {
+                poe(c.ficha, "ACESSO_DATA", QDate(2024, 3, 5));
+                poe(c.ficha, "ACESSO_HORA", u("08:12"));
+                c.enderecoLocal = u("192.168.0.10");
+            },
+            "DataHoraTCPIP", u("05/03/24 08:12 192.168.0.10") },
         { "today", {}, "DataHoje", u("20/12/2026 10:15") },
         { "the exam day", {}, "Data_Atual", u("05/03/2024") },
         { "the printing day in words", {}, "Data_Exame_Extenso", u("20 de dezembro de  2026") },
