@@ -127,7 +127,29 @@ bool imprimeCabecalho(zk::data::Connection& c, Contexto& ctx)
     const EscolhaCabecalho e = escolheCabecalho(entradasCabecalho(ctx));
     if (e.modelo.isEmpty())
         return false;
-    return Host::instancia().imprime(e.modelo, &ctx, e.titulo, !e.visualiza);
+    ImpressaoAso impressao;
+    impressao.modelo = e.modelo;
+    if (Host::disponivel(e.modelo) && (!e.ocultos.isEmpty() || !e.mostrados.isEmpty())) {
+        // The pages the layout shows or hides: named themselves or by the
+        // band that makes them.
+        const zk::report::Template t = zk::report::Template::load(e.modelo);
+        for (int i = 0; i < t.pages.size(); ++i) {
+            const auto& pagina = t.pages.at(i);
+            const auto nomeada = [&](const QStringList& nomes) {
+                if (nomes.contains(pagina.name))
+                    return true;
+                for (const auto& b : pagina.bands)
+                    if (nomes.contains(b.name))
+                        return true;
+                return false;
+            };
+            if (nomeada(e.ocultos))
+                impressao.paginas.insert(i + 1, false);
+            else if (nomeada(e.mostrados))
+                impressao.paginas.insert(i + 1, true);
+        }
+    }
+    return Host::instancia().imprime(impressao, &ctx, e.titulo, !e.visualiza);
 }
 
 bool imprimeAnamnese(zk::data::Connection& c, Contexto& ctx)

@@ -2,8 +2,8 @@
 // standard header on the pre-printed form, the record drawn by the system
 // and the anamnesis record against their references; the header in the
 // layout and output the parameters choose (the blank header without the
-// employee's data, print type "9" printing nothing and saying nothing, a
-// variant's layout not in this version said so); the letterhead read again
+// employee's data, print type "9" printing nothing and saying nothing, the
+// variants' layouts, one not in this version said so); the letterhead read again
 // for each printout; the print run's "Ficha Médica" and "Cabeçalho"; and the
 // dismissed-employee view's record through the service registry.
 #include "printing/screens/ImpressaoFichaMedica.h"
@@ -162,16 +162,30 @@ TEST_F(ImpressaoFichaMedicaTest, TheHeaderInTheLayoutAndOutputOfTheParameters)
     EXPECT_FALSE(branco.contains(QStringLiteral("ALFA METALÚRGICA")));
 }
 
-TEST_F(ImpressaoFichaMedicaTest, AVariantsLayoutNotInThisVersionIsSaidSo)
+TEST_F(ImpressaoFichaMedicaTest, TheVariantsLayoutsAndOneNotInThisVersion)
 {
     zktest::InstalacaoGuard inst;
-    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante10"));
     const int f = fichaCompleta();
+    // Variante10's layout is previewed whatever the operator's parameter says.
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante10"));
     Contexto c = ctx(f);
+    EXPECT_TRUE(imprimeCabecalho(db(), c));
+    // Variante06's exam page is left out, its closing summary printed.
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante06"));
+    EXPECT_TRUE(imprimeCabecalho(db(), c));
+    EXPECT_EQ(saidas,
+        (QStringList { QStringLiteral("Ficha Médica - Cabeçalho: frRelatorioCabecalhoVariante10"),
+            QStringLiteral("Ficha Médica - Cabeçalho: frxRelatorioCabecalhoVariante06") }));
+    EXPECT_EQ(ultimo.pageCount(), 1);
+    EXPECT_TRUE(texto(ultimo).contains(QStringLiteral("Médico Examinador")));
+    EXPECT_EQ(Host::instancia().monta(QStringLiteral("frxRelatorioCabecalhoVariante06"), c).pageCount(), 2);
+    // Variante23's anamnesis layout is not in this version: said so.
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante23"));
+    saidas.clear();
     zktest::DialogosGuard dlg;
-    EXPECT_FALSE(imprimeCabecalho(db(), c));
+    EXPECT_FALSE(imprimeAnamnese(db(), c));
     ASSERT_EQ(dlg->mostrados.size(), 1);
-    EXPECT_EQ(dlg->mostrados.front().texto, naoDisponivel(QStringLiteral("frRelatorioCabecalhoVariante10")));
+    EXPECT_EQ(dlg->mostrados.front().texto, naoDisponivel(QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")));
     EXPECT_TRUE(saidas.isEmpty());
 }
 
