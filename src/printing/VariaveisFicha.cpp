@@ -619,6 +619,14 @@ const QHash<QString, Regra>& tabela()
     return t;
 }
 
+const QStringList& nomesExameCorrente()
+{
+    static const QStringList n
+        = { QStringLiteral("NomeExameCompl"), QStringLiteral("DataExameCompl"), QStringLiteral("NomeExameComplFicha"),
+              QStringLiteral("DataExameComplFicha"), QStringLiteral("ResultadoExameComplFicha") };
+    return n;
+}
+
 } // namespace
 
 QString dataPorExtensoFicha(const QDate& d)
@@ -721,8 +729,29 @@ void marcasFicha(const Contexto& ctx, Linha& r)
     r.insert(QStringLiteral("RiscoAusente"), ctx.riscos.isEmpty());
 }
 
+std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome, int exameCorrente)
+{
+    const bool temExame = exameCorrente >= 0 && exameCorrente < ctx.exames.size();
+    const ExameFicha* x = temExame ? &ctx.exames.at(exameCorrente) : nullptr;
+    // The editor's exam list prints its first seven exams only.
+    const bool entreSete = x && exameCorrente < 7;
+    if (nome == QLatin1String("NomeExameCompl"))
+        return txt(entreSete ? x->descricao : QString());
+    if (nome == QLatin1String("DataExameCompl"))
+        return entreSete ? dataOuVazio(x->dataResultado) : vazio();
+    if (nome == QLatin1String("NomeExameComplFicha"))
+        return txt(x ? x->descricao : QString());
+    if (nome == QLatin1String("DataExameComplFicha"))
+        return x ? dataOuVazio(x->dataResultado) : vazio();
+    if (nome == QLatin1String("ResultadoExameComplFicha"))
+        return txt(x ? palavraResultado(x->resultado) : QString());
+    return frRelatorioGetValue(ctx, nome);
+}
+
 std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome)
 {
+    if (nomesExameCorrente().contains(nome))
+        return frRelatorioGetValue(ctx, nome, -1);
     const auto& t = tabela();
     const auto it = t.constFind(nome);
     if (it == t.cend())
@@ -733,7 +762,7 @@ std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& 
 const QStringList& nomesVariaveisFicha()
 {
     static const QStringList n = [] {
-        QStringList l = tabela().keys();
+        QStringList l = tabela().keys() + nomesExameCorrente();
         l.sort();
         return l;
     }();
@@ -743,9 +772,9 @@ const QStringList& nomesVariaveisFicha()
 QHash<QString, QVariant> variaveisFicha(const Contexto& ctx)
 {
     QHash<QString, QVariant> v;
-    for (auto it = tabela().cbegin(); it != tabela().cend(); ++it)
-        if (const auto r = it.value()(ctx))
-            v.insert(it.key(), *r);
+    for (const QString& nome : nomesVariaveisFicha())
+        if (const auto r = frRelatorioGetValue(ctx, nome))
+            v.insert(nome, *r);
     return v;
 }
 

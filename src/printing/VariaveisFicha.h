@@ -26,6 +26,11 @@
 namespace ImpressaoFicha {
 
 std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome);
+// The same, while a band prints the record's exam `exameCorrente` (its
+// index in Contexto::exames; -1: none), which the current-exam variables
+// ("NomeExameCompl", "DataExameCompl", "NomeExameComplFicha",
+// "DataExameComplFicha", "ResultadoExameComplFicha") print.
+std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome, int exameCorrente);
 
 // Every name the table knows.
 const QStringList& nomesVariaveisFicha();

@@ -522,3 +522,32 @@ TEST(VariaveisFicha, TheThreeColumnExamList)
     poe(c.parametrosGerais, "TROCAR_DATA_RESULT_SOLIC", 1);
     EXPECT_TRUE(colunasExamesFicha(c).data[0].startsWith(u("01/03/2024\n01/03/2024\n")));
 }
+
+TEST(VariaveisFicha, TheExamABandPrints)
+{
+    Contexto c = base();
+    for (int i = 1; i <= 8; ++i)
+        c.exames.push_back(exame(u("EXAME %1").arg(i), i == 8 ? "A" : "N", QDate(2024, 3, i)));
+    const auto r = [&](const char* nome, int linha) {
+        const auto v = frRelatorioGetValue(c, u(nome), linha);
+        if (!v)
+            return kNaoDefinido;
+        if (v->metaType().id() == QMetaType::QDate)
+            return v->toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v->toString().isEmpty() ? kVazio : v->toString();
+    };
+    EXPECT_EQ(r("NomeExameCompl", 0), u("EXAME 1"));
+    EXPECT_EQ(r("DataExameCompl", 6), u("07/03/2024"));
+    // The editor's list stops at seven; the record's own list does not.
+    EXPECT_EQ(r("NomeExameCompl", 7), kVazio);
+    EXPECT_EQ(r("DataExameCompl", 7), kVazio);
+    EXPECT_EQ(r("NomeExameComplFicha", 7), u("EXAME 8"));
+    EXPECT_EQ(r("DataExameComplFicha", 7), u("08/03/2024"));
+    EXPECT_EQ(r("ResultadoExameComplFicha", 7), u("Alterado"));
+    // Outside a band of exams.
+    EXPECT_EQ(r("NomeExameComplFicha", -1), kVazio);
+    EXPECT_EQ(resposta(c, u("NomeExameCompl")), kVazio);
+    EXPECT_TRUE(nomesVariaveisFicha().contains(u("ResultadoExameComplFicha")));
+    // Any other name answers as without a band.
+    EXPECT_EQ(r("Sexo", 3), u("Masculino"));
+}

@@ -94,8 +94,21 @@ zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& li
         variavel(ctx, "DescNomeSetor"), variavel(ctx, "Nome_Cliente_Anamnese"), variavel(ctx, "Natural"));
     d.addDataSet(QStringLiteral("mdEmpregadosSel"), tabela(empregado, {}));
 
+    // The exam a band over the record's exams is printing: the objects of
+    // the band read it after its handler ran.
     const auto contexto = std::make_shared<const Contexto>(ctx);
-    d.resolver = [contexto](const QString& nome) { return frRelatorioGetValue(*contexto, nome); };
+    const auto exameCorrente = std::make_shared<int>(-1);
+    d.resolver = [contexto, exameCorrente](
+                     const QString& nome) { return frRelatorioGetValue(*contexto, nome, *exameCorrente); };
+    auto objetoAnterior = d.beforeObject;
+    d.beforeObject = [objetoAnterior, exameCorrente](zk::report::ObjectEvent& ev) {
+        const QString& ds = ev.band.dataSet;
+        const bool exames = ds.compare(QLatin1String("frdsExames"), Qt::CaseInsensitive) == 0
+            || ds.compare(QLatin1String("frdsFichaMedicaExames"), Qt::CaseInsensitive) == 0;
+        *exameCorrente = exames ? ev.data.currentRow(ds) : -1;
+        if (objetoAnterior)
+            objetoAnterior(ev);
+    };
     // The record's printouts show the clinic's logo only when the
     // parameters ask for it on the record.
     if (inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA")) != 1) {

@@ -23,7 +23,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        zk::report::setTemplateFolder(QString());
         zk::report::setPreviewHandler({});
         Host::instalaImpressora(anterior);
         FichaImpressaoTest::TearDown();
@@ -257,4 +260,29 @@ TEST_F(ImpressaoFichaMedicaTest, TheDismissedEmployeesRecordThroughTheServiceReg
     Servicos::remove(kServicoImprimeForms);
     Servicos::remove(kServicoImprimeAso);
     Servicos::remove(QStringLiteral("FichaMedica.Imprime"));
+}
+
+TEST_F(ImpressaoFichaMedicaTest, ABandOfTheRecordsExamsPrintsEachExamsVariables)
+{
+    // An installation's own record sheet with a band over the record's exams
+    // (the picture first prints no text).
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("frRelatorio.json")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(R"({"name": "frRelatorio", "pages": [{"name": "Page1", "paper": "A4", "bands": [
+        {"type": "reportTitle", "name": "Titulo", "height": 20, "objects": [
+            {"type": "picture", "name": "Logotipo1", "left": 0, "top": 0, "width": 10, "height": 10},
+            {"name": "mFora", "left": 20, "top": 0, "width": 300, "height": 14, "text": "fora:[NomeExameComplFicha]"}]},
+        {"type": "data", "name": "Exames", "dataSet": "frdsExames", "height": 16, "objects": [
+            {"name": "mExame", "left": 0, "top": 0, "width": 700, "height": 14,
+             "text": "[NomeExameComplFicha]|[ResultadoExameComplFicha]|[NomeExameCompl]"}]}]}]})");
+    arquivo.close();
+    zk::report::setTemplateFolder(pasta.path());
+    const int f = ficha();
+    for (const char* codigo : { "HEM", "AUD", "RXT" })
+        exame(f, codigo, QDate(2024, 4, 20), QDate(2024, 4, 25), codigo[0] == 'A' ? "A" : "N");
+    const QString t = texto(Host::instancia().monta(QStringLiteral("frRelatorio"), ctx(f)));
+    EXPECT_EQ(t,
+        QStringLiteral("\nfora:\nAUDIOMETRIA TONAL|Alterado|AUDIOMETRIA TONAL\nHEMOGRAMA COMPLETO|Normal|HEMOGRAMA "
+                       "COMPLETO\nRAIO X DE TÓRAX|Normal|RAIO X DE TÓRAX"));
 }
