@@ -9,6 +9,7 @@
 #include "printing/EscolhaModeloAso.h"
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/TelasEncaminhamento.h"
 
 #include <memory>
 #include <optional>
@@ -103,6 +104,9 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             break;
         }
         default:
+            if (p.tipo == PassoImpressao::Tipo::Formulario
+                && TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+                break;
             // The record printouts, the certificates and the numbered forms
             // come with their own templates and screens.
             Dialogos::aviso(naoDisponivel(nomePasso(p)));

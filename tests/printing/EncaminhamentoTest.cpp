@@ -1,0 +1,169 @@
+// The rules of the printouts that send the employee of a saved record
+// elsewhere, over a real database: the clinical-exam authorisation's row
+// (the pending exams in three columns of five, the dates by the exam type
+// and the hidden consultation, the accredited clinic by its id, the
+// document line), the standing observation written only when changed.
+#include "printing/AutorizacaoClinico.h"
+
+#include "FichaImpressaoFixture.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+using namespace ImpressaoFicha;
+
+namespace {
+
+class EncaminhamentoTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    // An exam type of the clinic; `convenio` 0 leaves it without destination.
+    void tipo(const QString& codigo, const QString& descricao, int convenio = 0, int laboratorial = 0)
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
+                           "ID_CONVENIO, GENERICO_LABORATORIAL) VALUES (:E, 'PCMSO', :C, '.', :D, :V, :L) "
+                           "MATCHING (ID_EMPRESA, CODIGO)"),
+            { { "E", zktest::impressao::kEmpresa }, { "C", codigo }, { "D", descricao },
+                { "V", convenio > 0 ? QVariant(convenio) : QVariant(QMetaType(QMetaType::Int)) },
+                { "L", laboratorial } });
+    }
+    // `n` exam types "EXAME 01".. on the record, pending; the ones in `naoRealizados` with result "D".
+    void exames(int f, int n, std::initializer_list<int> naoRealizados = {})
+    {
+        for (int i = 1; i <= n; ++i) {
+            const QString codigo = QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0'));
+            tipo(codigo, QStringLiteral("EXAME %1").arg(i, 2, 10, QLatin1Char('0')));
+            const bool d = std::find(naoRealizados.begin(), naoRealizados.end(), i) != naoRealizados.end();
+            exame(f, codigo.toLatin1().constData(), QDate(2024, 4, i), {}, d ? "D" : "");
+        }
+    }
+    static QStringList linhas(const Linha& r, int coluna)
+    {
+        return r.value(QStringLiteral("ExamesComplementares%1").arg(coluna))
+            .toString()
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(EncaminhamentoTest, PendingExamsFillThreeColumnsOfFiveAndSkipTheNotPerformed)
+{
+    const struct {
+        int exames;
+        std::initializer_list<int> naoRealizados;
+        int col1, col2, col3;
+        const char* primeiraDaSegunda;
+    } casos[] = {
+        { 7, { 3 }, 5, 1, 0, "-EXAME 07" }, // six lines: five and one
+        { 20, {}, 5, 5, 5, "-EXAME 06" }, // fifteen at most
+        { 5, {}, 5, 0, 0, "" },
+        { 2, { 1, 2 }, 0, 0, 0, "" },
+    };
+    for (const auto& c : casos) {
+        Sql::exec(db(), QStringLiteral("DELETE FROM FICHA_MEDICA_EXAMES"));
+        const int f = ficha();
+        exames(f, c.exames, c.naoRealizados);
+        const Linha r = ProcessaAutorizacaoClinico(db(), contexto(f), 0, false);
+        EXPECT_EQ(linhas(r, 1).size(), c.col1) << c.exames;
+        EXPECT_EQ(linhas(r, 2).size(), c.col2) << c.exames;
+        EXPECT_EQ(linhas(r, 3).size(), c.col3) << c.exames;
+        EXPECT_EQ(linhas(r, 2).value(0), QString::fromUtf8(c.primeiraDaSegunda)) << c.exames;
+    }
+}
+
+TEST_F(EncaminhamentoTest, TheDatesFollowTheExamTypeAndTheHiddenConsultation)
+{
+    const struct {
+        const char* tipoExame;
+        bool ocultar;
+        bool consulta, proximo;
+    } casos[] = {
+        { "1", false, true, true }, // periodic
+        { "4", false, true, false }, // a dismissal has no next periodic exam
+        { "1", true, false, true }, // the consultation date hidden
+        { "4", true, false, false },
+    };
+    for (const auto& c : casos) {
+        const int f = ficha({ { "TIPO_EXAME", c.tipoExame } });
+        const Linha r = ProcessaAutorizacaoClinico(db(), contexto(f), 0, c.ocultar);
+        EXPECT_EQ(r.value(QStringLiteral("DataConsulta")).toDate(), c.consulta ? QDate(2024, 5, 2) : QDate())
+            << c.tipoExame << c.ocultar;
+        EXPECT_EQ(r.value(QStringLiteral("DataProxPeriodico")).toDate(), c.proximo ? QDate(2025, 5, 2) : QDate())
+            << c.tipoExame << c.ocultar;
+    }
+}
+
+TEST_F(EncaminhamentoTest, TheAccreditedClinicIsTakenByItsIdAmongNamesakes)
+{
+    const int a = zktest::makeClient(db(),
+        { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA" }, { "COORDENACAO_TIPO", 2 }, { "ENDERECO", "RUA A, 1" },
+            { "BAIRRO", "CENTRO" }, { "TELEFONE", "1111" } });
+    const int b = zktest::makeClient(db(),
+        { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA" }, { "COORDENACAO_TIPO", 2 }, { "ENDERECO", "AV. B, 2" },
+            { "BAIRRO", "JARDIM" }, { "TELEFONE", "2222" } });
+    zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ANTIGA PARCEIRA" }, { "COORDENACAO_TIPO", 2 }, { "ATIVO", "N" } });
+    zktest::makeClient(db(), { { "RAZAO_SOCIAL", "AAA NÃO PARCEIRA" }, { "COORDENACAO_TIPO", 1 } });
+    const QVector<Credenciado> l = credenciados(db());
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].id, a);
+    EXPECT_EQ(l[1].id, b);
+    const int f = ficha();
+    const Linha r = ProcessaAutorizacaoClinico(db(), contexto(f), b, false);
+    EXPECT_EQ(r.value(QStringLiteral("Credenciado")).toString(), QStringLiteral("CLÍNICA PARCEIRA"));
+    EXPECT_EQ(r.value(QStringLiteral("CredenciadoEndereco")).toString(), QStringLiteral("AV. B, 2 - JARDIM"));
+    EXPECT_EQ(r.value(QStringLiteral("CredenciadoFone")).toString(), QStringLiteral("2222"));
+    // No clinic registered: its fields are empty.
+    const Linha vazio = ProcessaAutorizacaoClinico(db(), contexto(f), 0, false);
+    EXPECT_TRUE(vazio.value(QStringLiteral("Credenciado")).toString().isEmpty());
+    EXPECT_EQ(vazio.value(QStringLiteral("Nome")).toString(), QStringLiteral("JOÃO DA SILVA"));
+    EXPECT_EQ(vazio.value(QStringLiteral("NomeFuncao")).toString(), QStringLiteral("SOLDADOR"));
+}
+
+TEST_F(EncaminhamentoTest, TheDocumentLineTakesRgThenCpfThenCtps)
+{
+    const struct {
+        const char *rg, *cpf, *ctps;
+        const char* documento;
+    } casos[] = {
+        { "123456789", "12345678909", "777", "RG: 123456789 SSP" },
+        { "", "12345678909", "777", "CPF: 123.456.789-09" },
+        { " ", "", "777", "CTPS: 777 S-12-SP" },
+        { "", "", "", "" },
+    };
+    const int f = ficha();
+    for (const auto& c : casos) {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE EMPREGADO SET RG = :R, CPF = :C, CTPS = :T, CTPS_SERIE = '12', CTPS_ESTADO = 'SP' "
+                           "WHERE CODIGO = :E"),
+            { { "R", QString::fromLatin1(c.rg) }, { "C", QString::fromLatin1(c.cpf) },
+                { "T", QString::fromLatin1(c.ctps) }, { "E", empregado } });
+        EXPECT_EQ(ProcessaAutorizacaoClinico(db(), contexto(f), 0, false).value(QStringLiteral("Documento")).toString(),
+            QString::fromUtf8(c.documento))
+            << c.rg << "/" << c.cpf << "/" << c.ctps;
+    }
+}
+
+TEST_F(EncaminhamentoTest, TheObservationIsWrittenOnlyWhenChangedAndAFailureIsThrown)
+{
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET OBS_AUTORIZACAO_EXAME_CLINICO = 'TRAZER DOCUMENTO'"));
+    const QString carregada = obsAutorizacaoClinico(db());
+    ASSERT_EQ(carregada, QStringLiteral("TRAZER DOCUMENTO"));
+    // Every write of the parameters fails from now on.
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER TESTE_PARAMETROS_FALHA FOR PARAMETROS_GERAIS BEFORE UPDATE AS "
+                       "DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    // Unchanged: nothing written, so nothing fails.
+    EXPECT_FALSE(gravaObsAutorizacaoClinico(db(), carregada, carregada));
+    // Changed: the failure reaches the caller and the stored text stays.
+    EXPECT_THROW(gravaObsAutorizacaoClinico(db(), QStringLiteral("JEJUM DE 8 HORAS"), carregada), zk::Error);
+    EXPECT_EQ(obsAutorizacaoClinico(db()), carregada);
+    Sql::exec(db(), QStringLiteral("DROP TRIGGER TESTE_PARAMETROS_FALHA"));
+    EXPECT_TRUE(gravaObsAutorizacaoClinico(db(), QStringLiteral("JEJUM DE 8 HORAS"), carregada));
+    const int f = ficha();
+    EXPECT_EQ(ProcessaAutorizacaoClinico(db(), contexto(f), 0, false).value(QStringLiteral("OBS_ASO")).toString(),
+        QStringLiteral("JEJUM DE 8 HORAS"));
+}
+
+} // namespace

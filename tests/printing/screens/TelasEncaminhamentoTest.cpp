@@ -1,0 +1,195 @@
+// The screens of the numbered forms that send the employee of a saved record
+// elsewhere, offscreen over a real database with the scripted dialogs: the
+// clinical-exam authorisation (its printout against a reference, the hidden
+// consultation date, the sporadic record without the exam line, the
+// observation stored only when changed and a failed write said with nothing
+// printed), and the print run opening the screen for its form.
+#include "printing/screens/TelasEncaminhamento.h"
+#include "printing/screens/DespachoFicha.h"
+#include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/RelAutorizacaoClinico.h"
+#include "printing/screens/TelasImpressao.h"
+
+#include "../FichaImpressaoFixture.h"
+#include "Referencia.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/Telas.h"
+#include "platform/data/Sql.h"
+#include "platform/report/PreviewView.h"
+#include "printing/AutorizacaoClinico.h"
+#include "support/Construtores.h"
+#include "support/DialogosRoteiro.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+using namespace ImpressaoFicha;
+
+namespace {
+
+class TelasEncaminhamentoTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    void SetUp() override
+    {
+        FichaImpressaoTest::SetUp();
+        zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
+            titulos << titulo;
+            previas << r;
+        });
+        parceira = zktest::makeClient(db(),
+            { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA BETA" }, { "COORDENACAO_TIPO", 2 },
+                { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
+                { "CIDADE", 3830 }, { "ESTADO", "SP" } });
+    }
+    void TearDown() override
+    {
+        zk::report::setPreviewHandler({});
+        FichaImpressaoTest::TearDown();
+    }
+    Contexto ctx(int f)
+    {
+        Contexto c = contexto(f);
+        c.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(9, 30));
+        return c;
+    }
+    // Runs `f` on the first visible top-level window of type T, from its own loop.
+    template <class T> static void quandoMostrar(std::function<void(T&)> f)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, f] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    f(*t);
+                    return;
+                }
+        });
+        timer->start();
+    }
+
+    int parceira = 0;
+    QStringList titulos;
+    QList<zk::report::PreparedReport> previas;
+};
+
+TEST_F(TelasEncaminhamentoTest, TheClinicalAuthorisationMatchesItsReference)
+{
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET OBS_AUTORIZACAO_EXAME_CLINICO = 'TRAZER DOCUMENTO'"));
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20));
+    exame(f, "AUD", QDate(2024, 4, 21), {}, "D");
+    exame(f, "RXT", QDate(2024, 4, 22));
+    TfrmRelAutorizacaoClinico t(*dm);
+    t.defineContexto(ctx(f));
+    ASSERT_EQ(t.cbCredenciado->currentData().toInt(), parceira);
+    EXPECT_EQ(t.mObs->toPlainText(), QStringLiteral("TRAZER DOCUMENTO"));
+    const auto r = t.monta(kModeloAutorizacaoClinico);
+    zktest::impressao::confereReferencia(QStringLiteral("frAutoAso4Vias"), r.dump());
+    const QString texto = r.plainText();
+    for (const char* visto :
+        { "AUTORIZAÇÃO PARA EXAMES", "CLÍNICA PARCEIRA BETA", "AV. PAULISTA, 900 - BELA VISTA", "-HEMOGRAMA COMPLETO",
+            "-RAIO X DE TÓRAX", "02/05/2024", "PERIÓDICO", "TRAZER DOCUMENTO", "CLÍNICA ZETA MEDICINA DO TRABALHO" })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto;
+    EXPECT_FALSE(texto.contains(QStringLiteral("AUDIOMETRIA")));
+}
+
+TEST_F(TelasEncaminhamentoTest, HiddenConsultationAndTheSporadicRecordWithoutTheExamLine)
+{
+    const struct {
+        const char* tipo;
+        bool ocultar;
+        bool data, exame;
+    } casos[] = { { "1", false, true, true }, { "1", true, false, true }, { "6", false, true, false } };
+    for (const auto& c : casos) {
+        const int f = ficha({ { "TIPO_EXAME", c.tipo } });
+        TfrmRelAutorizacaoClinico t(*dm);
+        t.defineContexto(ctx(f));
+        t.cgOcultarDataConsulta->setChecked(c.ocultar);
+        for (const QString& modelo : { kModeloAutorizacaoClinico, kModeloAutorizacaoClinicoBranco }) {
+            const QString texto = t.monta(modelo).plainText();
+            if (modelo == kModeloAutorizacaoClinico) {
+                EXPECT_EQ(texto.contains(QStringLiteral("02/05/2024")), c.data) << c.tipo << c.ocultar;
+            }
+            EXPECT_EQ(texto.contains(QStringLiteral("Exame:")), c.exame) << c.tipo << modelo.toStdString();
+        }
+    }
+}
+
+TEST_F(TelasEncaminhamentoTest, TheObservationIsStoredOnceWhenChangedAndAFailedWritePrintsNothing)
+{
+    const int f = ficha();
+    // Counts the writes of the parameters.
+    Sql::exec(db(), QStringLiteral("CREATE GENERATOR TESTE_ESCRITAS"));
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER TESTE_PARAMETROS_CONTA FOR PARAMETROS_GERAIS BEFORE UPDATE AS "
+                       "DECLARE X BIGINT; BEGIN X = GEN_ID(TESTE_ESCRITAS, 1); END"));
+    const auto escritas = [this] {
+        return Sql::value(db(), QStringLiteral("SELECT GEN_ID(TESTE_ESCRITAS, 0) FROM RDB$DATABASE")).toInt();
+    };
+    zktest::DialogosGuard dlg;
+    {
+        TfrmRelAutorizacaoClinico t(*dm);
+        t.defineContexto(ctx(f));
+        EXPECT_TRUE(t.imprime(false));
+        EXPECT_EQ(escritas(), 0);
+        t.mObs->setPlainText(QStringLiteral("JEJUM DE 8 HORAS"));
+        EXPECT_TRUE(t.imprime(true));
+        EXPECT_TRUE(t.imprime(false));
+        EXPECT_EQ(escritas(), 1);
+    }
+    EXPECT_EQ(titulos,
+        (QStringList { kTituloAutorizacaoClinico, kTituloAutorizacaoClinicoBranco, kTituloAutorizacaoClinico }));
+    EXPECT_TRUE(previas.last().plainText().contains(QStringLiteral("JEJUM DE 8 HORAS")));
+    // The next opening shows the stored text; a write that fails is said and nothing prints.
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER TESTE_PARAMETROS_FALHA FOR PARAMETROS_GERAIS BEFORE UPDATE AS "
+                       "DECLARE X INTEGER; BEGIN X = 1 / 0; END"));
+    TfrmRelAutorizacaoClinico t(*dm);
+    t.defineContexto(ctx(f));
+    EXPECT_EQ(t.mObs->toPlainText(), QStringLiteral("JEJUM DE 8 HORAS"));
+    t.mObs->setPlainText(QStringLiteral("OUTRA"));
+    EXPECT_FALSE(t.imprime(false));
+    EXPECT_EQ(titulos.size(), 3);
+    ASSERT_FALSE(dlg->mostrados.isEmpty());
+    EXPECT_TRUE(dlg->mostrados.last().texto.startsWith(QStringLiteral("Não foi possível gravar a observação")));
+    EXPECT_EQ(obsAutorizacaoClinico(db()), QStringLiteral("JEJUM DE 8 HORAS"));
+}
+
+TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
+{
+    registraTelasImpressao();
+    auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
+    ASSERT_TRUE(imprime);
+    const int f = ficha();
+    zktest::DialogosGuard dlg;
+    quandoMostrar<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+        for (QCheckBox* c : d.cgForms)
+            c->setChecked(false);
+        for (QCheckBox* c : d.cgImprimirItens)
+            c->setChecked(false);
+        d.cgForms[9 - 1]->setChecked(true);
+        quandoMostrar<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
+            t.bbPreenchido->click();
+            t.bbFechar->click();
+        });
+        d.bbOk->click();
+    });
+    EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
+    EXPECT_EQ(titulos, QStringList { kTituloAutorizacaoClinico });
+    EXPECT_TRUE(dlg->mostrados.isEmpty());
+    Servicos::remove(kServicoImprimeForms);
+    Servicos::remove(kServicoImprimeAso);
+}
+
+} // namespace
