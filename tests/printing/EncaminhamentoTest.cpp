@@ -2,8 +2,12 @@
 // elsewhere, over a real database: the clinical-exam authorisation's row
 // (the pending exams in three columns of five, the dates by the exam type
 // and the hidden consultation, the accredited clinic by its id, the
-// document line), the standing observation written only when changed.
+// document line), the standing observation written only when changed; the
+// referral guide (each exam offered once, the clinical row by the exam type,
+// one group per destination taken by its id, the age, document and client
+// texts, the observation over the destination's note).
 #include "printing/AutorizacaoClinico.h"
+#include "printing/AutorizacaoExames.h"
 
 #include "FichaImpressaoFixture.h"
 #include "platform/common/Error.h"
@@ -39,6 +43,16 @@ protected:
             const bool d = std::find(naoRealizados.begin(), naoRealizados.end(), i) != naoRealizados.end();
             exame(f, codigo.toLatin1().constData(), QDate(2024, 4, i), {}, d ? "D" : "");
         }
+    }
+    // A destination of the clinic in São Paulo.
+    void convenio(int id, const QString& nome, const QString& endereco, const QString& nota = {})
+    {
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, "
+                           "ESTADO, TELEFONE, HORARIO_ATENDIMENTO, OBS_ENCAMINHAMENTO) VALUES (:E, :I, :N, :A, "
+                           "'CENTRO', 3830, 'SP', :T, '07:00 ÀS 11:00', :O)"),
+            { { "E", zktest::impressao::kEmpresa }, { "I", id }, { "N", nome }, { "A", endereco },
+                { "T", QStringLiteral("(11) 4000-%1").arg(id) }, { "O", nota } });
     }
     static QStringList linhas(const Linha& r, int coluna)
     {
@@ -164,6 +178,119 @@ TEST_F(EncaminhamentoTest, TheObservationIsWrittenOnlyWhenChangedAndAFailureIsTh
     const int f = ficha();
     EXPECT_EQ(ProcessaAutorizacaoClinico(db(), contexto(f), 0, false).value(QStringLiteral("OBS_ASO")).toString(),
         QStringLiteral("JEJUM DE 8 HORAS"));
+}
+
+TEST_F(EncaminhamentoTest, EachExamIsOfferedOnceWithItsDestinationAndTheClinicalRowLast)
+{
+    convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"));
+    tipo(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA COMPLETO"), 1, 1);
+    tipo(QStringLiteral("PER"), QStringLiteral("PERIÓDICO"), 1);
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 21));
+    exame(f, "HEM", QDate(2024, 4, 22)); // held twice
+    exame(f, "AUD", QDate(2024, 4, 23));
+    const QVector<ExameEncaminhado> l = examesEncaminhamento(db(), contexto(f));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].descExame, QStringLiteral("AUDIOMETRIA TONAL"));
+    EXPECT_EQ(l[0].idConvenio, 0);
+    EXPECT_EQ(l[1].descExame, QStringLiteral("HEMOGRAMA COMPLETO"));
+    EXPECT_EQ(l[1].idConvenio, 1);
+    EXPECT_EQ(l[1].encaminhamento, QStringLiteral("LABORATÓRIO ALFA"));
+    EXPECT_TRUE(l[1].laboratorial);
+    EXPECT_EQ(l[2].tipo, QLatin1Char('O'));
+    EXPECT_EQ(l[2].descExame, QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(l[2].idConvenio, 1);
+    // A sporadic record has no clinical row.
+    const int g = ficha({ { "TIPO_EXAME", "6" } });
+    exame(g, "AUD", QDate(2024, 4, 23));
+    const QVector<ExameEncaminhado> s = examesEncaminhamento(db(), contexto(g));
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0].tipo, QLatin1Char('C'));
+}
+
+TEST_F(EncaminhamentoTest, TheGuideGroupsByDestinationTakenByItsId)
+{
+    // Two destinations of one name: each exam keeps its own address.
+    convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"), QStringLiteral("LEVAR PEDIDO"));
+    convenio(2, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA DOIS, 20"));
+    convenio(3, QStringLiteral("IMAGEM BETA"), QStringLiteral("AV. TRÊS, 30"));
+    const int f = ficha();
+    const Contexto ctx = contexto(f);
+    QVector<ExameEncaminhado> l(5);
+    l[0] = { true, QStringLiteral("HEMOGRAMA"), QStringLiteral("LABORATÓRIO ALFA"), 2 };
+    l[1] = { true, QStringLiteral("GLICEMIA"), QStringLiteral("LABORATÓRIO ALFA"), 2 };
+    l[2] = { true, QStringLiteral("RAIO X"), QStringLiteral("IMAGEM BETA"), 3 };
+    l[3] = { true, QStringLiteral("AUDIOMETRIA"), QString(), 0 };
+    l[4] = { false, QStringLiteral("ESPIROMETRIA"), QStringLiteral("IMAGEM BETA"), 3 };
+    l.push_back(l[0]); // the same exam ticked twice for one destination
+    const QVector<Linha> r = montaAutorizacao(db(), ctx, l, QString(), QDate(2024, 5, 2), QString());
+    QStringList vistos;
+    for (const Linha& x : r)
+        vistos << x.value(QStringLiteral("Encaminhamento")).toString() + QLatin1Char('|')
+                + x.value(QStringLiteral("TipoExame")).toString() + QLatin1Char('|')
+                + x.value(QStringLiteral("EncaminhaEndereco")).toString();
+    EXPECT_EQ(vistos,
+        (QStringList { QStringLiteral("|AUDIOMETRIA|"),
+            QStringLiteral("IMAGEM BETA|RAIO X|AV. TRÊS, 30 - CENTRO - SÃO PAULO-SP"),
+            QStringLiteral("LABORATÓRIO ALFA|GLICEMIA|RUA DOIS, 20 - CENTRO - SÃO PAULO-SP"),
+            QStringLiteral("LABORATÓRIO ALFA|HEMOGRAMA|RUA DOIS, 20 - CENTRO - SÃO PAULO-SP") }));
+    EXPECT_EQ(r[2].value(QStringLiteral("Telefone")).toString(), QStringLiteral("(11) 4000-2"));
+    EXPECT_EQ(r[0].value(QStringLiteral("LocalData")).toString(), QStringLiteral("SÃO PAULO,2 de maio de 2024."));
+    // Nothing ticked: no rows.
+    for (ExameEncaminhado& x : l)
+        x.sel = false;
+    EXPECT_TRUE(montaAutorizacao(db(), ctx, l, QString(), QDate(2024, 5, 2), QString()).isEmpty());
+    // The observation goes over the note of the row's destination, by its id.
+    const VariaveisEncaminhamento v = variaveisEncaminhamento(db(), ctx);
+    EXPECT_EQ(variavelEncaminhamento(v, QStringLiteral("OBS"), QStringLiteral("  "), 1)->toString(),
+        QStringLiteral("LEVAR PEDIDO"));
+    EXPECT_EQ(variavelEncaminhamento(v, QStringLiteral("OBS"), QStringLiteral("EM JEJUM"), 1)->toString(),
+        QStringLiteral("EM JEJUM\nLEVAR PEDIDO"));
+    EXPECT_EQ(variavelEncaminhamento(v, QStringLiteral("OBS"), QStringLiteral("EM JEJUM"), 2)->toString(),
+        QStringLiteral("EM JEJUM\n"));
+    EXPECT_EQ(variavelEncaminhamento(v, QStringLiteral("Telefone"), {}, 0)->toString(),
+        QStringLiteral("TELEFONE: (11) 5555-0000"));
+    EXPECT_EQ(variavelEncaminhamento(v, QStringLiteral("CEP_Cidade_Estado"), {}, 0)->toString(),
+        QStringLiteral("SÃO PAULO-01310-100-SP"));
+    EXPECT_FALSE(variavelEncaminhamento(v, QStringLiteral("Local_Data"), {}, 0));
+}
+
+TEST_F(EncaminhamentoTest, TheAgeTextCountsWholeYears)
+{
+    const QDate hoje(2024, 5, 2);
+    const struct {
+        QDate nascimento;
+        const char* texto;
+    } casos[] = { { QDate(2024, 5, 2), "" }, { QDate(2025, 1, 1), "" }, { QDate(2023, 5, 3), "" },
+        { QDate(2023, 5, 2), "1 ano." }, { QDate(2022, 5, 2), "2 anos." }, { QDate(1980, 2, 3), "44 anos." },
+        { QDate(), "" } };
+    for (const auto& c : casos)
+        EXPECT_EQ(idadeTexto(c.nascimento, hoje), QString::fromUtf8(c.texto)) << c.nascimento.toString().toStdString();
+}
+
+TEST_F(EncaminhamentoTest, TheDocumentAndTheClientOfTheGuide)
+{
+    const struct {
+        const char *estrangeiro, *doc, *rg, *ctps;
+        const char* documento;
+    } casos[] = {
+        { "S", "PASSAPORTE X1", "123", "777", "PASSAPORTE X1" }, // foreign, whatever the RG
+        { "N", "PASSAPORTE X1", "123", "777", "RG: 123/SSP-SP" },
+        { "", "", " ", "777", "CTPS: 777" },
+        { "N", "", "", "", "" },
+    };
+    for (const auto& c : casos) {
+        const Linha e = { { "ESTRANGEIRO", QString::fromLatin1(c.estrangeiro) },
+            { "ESTRANGEIRO_DOC", QString::fromLatin1(c.doc) }, { "RG", QString::fromLatin1(c.rg) },
+            { "RG_ORGAO_EXPEDIDOR", "SSP" }, { "RG_ESTADO", "SP" }, { "CTPS", QString::fromLatin1(c.ctps) } };
+        EXPECT_EQ(documentoEncaminhamento(e), QString::fromUtf8(c.documento)) << c.estrangeiro << c.rg;
+    }
+    const int f = ficha();
+    Contexto ctx = contexto(f);
+    EXPECT_EQ(nomeClienteImpressao(ctx, QStringLiteral("PARTICULAR")), QStringLiteral("ALFA METALÚRGICA LTDA"));
+    ctx.cliente[QStringLiteral("RAZAO_SOCIAL")] = QStringLiteral("PARTICULAR");
+    ctx.empregado[QStringLiteral("NOME_CLIENTE")] = QStringLiteral("PADARIA DO ZÉ");
+    EXPECT_EQ(nomeClienteImpressao(ctx, QStringLiteral("PARTICULAR")), QStringLiteral("_PADARIA DO ZÉ"));
 }
 
 } // namespace

@@ -8,11 +8,9 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
-#include "platform/report/Geral2Imagens.h"
 #include "platform/report/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
-#include "printing/VariaveisAso.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QCheckBox>
@@ -128,20 +126,15 @@ zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& model
     const int r = tabela->appendRow();
     for (const QString& c : camposAso4Vias())
         tabela->setValue(r, c, linha.value(c));
-    zk::report::ReportData d;
+    // The host's data, pictures and variables, with the authorisation's row
+    // and its own variable before the record's.
+    zk::report::ReportData d = dadosRelatorio(*ctx, montaListas(*ctx));
     d.addDataSet(QStringLiteral("frdsAso4Vias"), tabela);
     const int tipoEmpregado = rbMagistrado->isChecked() ? 1 : 0;
-    const Contexto copia = *ctx;
-    d.resolver = [copia, tipoEmpregado](const QString& nome) -> std::optional<QVariant> {
+    d.resolver = [tipoEmpregado, doHost = d.resolver](const QString& nome) -> std::optional<QVariant> {
         if (auto v = variavelAutorizacaoClinico(tipoEmpregado, nome))
             return v;
-        // The clinic's header and the rest are the record's.
-        return frRelatorioAsoGetValue(copia, nome);
-    };
-    const QImage logotipo = Geral2::ShowJPG(ctx->logotipoClinica);
-    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name.startsWith(QLatin1String("Logotipo")))
-            ev.object.picture = logotipo;
+        return doHost ? doHost(nome) : std::nullopt;
     };
     if (ctx->impressoEm.isValid())
         d.now = ctx->impressoEm;

@@ -2,6 +2,7 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "printing/screens/RelAutorizacao.h"
 #include "printing/screens/RelAutorizacaoClinico.h"
 
 static void carregaModelosTelas()
@@ -20,12 +21,15 @@ void carregaModelos()
 void registra()
 {
     carregaModelos();
+    Telas::registra(QStringLiteral("TfrmRelAutorizacao"), Telas::fabricaComDM<TfrmRelAutorizacao>());
     Telas::registra(QStringLiteral("TfrmRelAutorizacaoClinico"), Telas::fabricaComDM<TfrmRelAutorizacaoClinico>());
 }
 
 QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& variantes)
 {
     switch (formulario) {
+    case 4:
+        return QStringLiteral("TfrmRelAutorizacao");
     case 9:
         return QStringLiteral("TfrmRelAutorizacaoClinico");
     default:

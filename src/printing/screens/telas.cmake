@@ -4,6 +4,7 @@
 set(ZK_PRINTING_SCREENS_TELAS_SOURCES
     TelaImpressaoFicha.h TelaImpressaoFicha.cpp
     RelAutorizacaoClinico.h RelAutorizacaoClinico.cpp
+    RelAutorizacao.h RelAutorizacao.cpp
     TelasEncaminhamento.h TelasEncaminhamento.cpp
     impressao_telas.qrc
 )

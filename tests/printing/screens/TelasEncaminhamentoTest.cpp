@@ -3,10 +3,13 @@
 // clinical-exam authorisation (its printout against a reference, the hidden
 // consultation date, the sporadic record without the exam line, the
 // observation stored only when changed and a failed write said with nothing
-// printed), and the print run opening the screen for its form.
+// printed); the referral guide (one page per destination against its
+// reference, a destination changed in the grid, the options remembered, the
+// refusals); and the print run opening the screen of each form.
 #include "printing/screens/TelasEncaminhamento.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/RelAutorizacao.h"
 #include "printing/screens/RelAutorizacaoClinico.h"
 #include "printing/screens/TelasImpressao.h"
 
@@ -25,6 +28,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
@@ -76,6 +81,41 @@ protected:
                 }
         });
         timer->start();
+    }
+
+    void convenio(int id, const QString& nome, const QString& endereco)
+    {
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, "
+                           "ESTADO, TELEFONE, HORARIO_ATENDIMENTO) VALUES (1, :I, :N, :A, 'CENTRO', 3830, 'SP', "
+                           ":T, '07:00 ÀS 11:00')"),
+            { { "I", id }, { "N", nome }, { "A", endereco }, { "T", QStringLiteral("(11) 4000-%1").arg(id) } });
+    }
+    void tipoComConvenio(const char* codigo, int idConvenio)
+    {
+        Sql::exec(db(), QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = :V WHERE CODIGO = :C"),
+            { { "V", idConvenio }, { "C", QString::fromLatin1(codigo) } });
+    }
+    // A record with three exams, two at the laboratory and one at the imaging clinic.
+    int fichaEncaminhada(const QVariantMap& campos = {})
+    {
+        convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"));
+        convenio(2, QStringLiteral("IMAGEM BETA"), QStringLiteral("AV. DOIS, 20"));
+        tipoComConvenio("HEM", 1);
+        tipoComConvenio("AUD", 1);
+        tipoComConvenio("RXT", 2);
+        const int f = ficha(campos);
+        exame(f, "HEM", QDate(2024, 4, 20));
+        exame(f, "AUD", QDate(2024, 4, 21));
+        exame(f, "RXT", QDate(2024, 4, 22));
+        return f;
+    }
+    static int linha(const TfrmRelAutorizacao& t, const QString& exame)
+    {
+        for (int i = 0; i < t.exames().size(); ++i)
+            if (t.exames()[i].descExame == exame)
+                return i;
+        return -1;
     }
 
     int parceira = 0;
@@ -166,19 +206,99 @@ TEST_F(TelasEncaminhamentoTest, TheObservationIsStoredOnceWhenChangedAndAFailedW
     EXPECT_EQ(obsAutorizacaoClinico(db()), QStringLiteral("JEJUM DE 8 HORAS"));
 }
 
+TEST_F(TelasEncaminhamentoTest, TheReferralGuideHasAPagePerDestinationAndFollowsAChangedDestination)
+{
+    const int f = fichaEncaminhada();
+    TfrmRelAutorizacao t(*dm);
+    t.defineContexto(ctx(f));
+    ASSERT_EQ(t.dbgItens->rowCount(), 4); // three exams and the periodic clinical exam
+    EXPECT_EQ(t.dbgItens->item(3, 1)->text(), QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(t.dbgItens->item(1, 2)->text(), QStringLiteral("LABORATÓRIO ALFA"));
+    for (int i = 0; i < 3; ++i)
+        t.marca(i, true);
+    t.mObs->setPlainText(QStringLiteral("EM JEJUM"));
+    const auto r = t.monta();
+    zktest::impressao::confereReferencia(QStringLiteral("frRelAutorizacao"), r.dump());
+    EXPECT_EQ(r.pageCount(), 2);
+    // The audiometry sent to the imaging clinic moves to its page, with its address.
+    t.defineDestino(linha(t, QStringLiteral("AUDIOMETRIA TONAL")), 2);
+    const auto m = t.monta();
+    ASSERT_EQ(m.pageCount(), 2);
+    const auto pagina = [&m](int p) {
+        QStringList s;
+        for (const auto& it : m.pages[p].items)
+            s << it.text;
+        return s.join(QLatin1Char('|'));
+    };
+    // Pages by destination name: the imaging clinic first.
+    EXPECT_TRUE(pagina(0).contains(QStringLiteral("AUDIOMETRIA TONAL")));
+    EXPECT_TRUE(pagina(0).contains(QStringLiteral("AV. DOIS, 20 - CENTRO - SÃO PAULO-SP")));
+    EXPECT_FALSE(pagina(1).contains(QStringLiteral("AUDIOMETRIA")));
+    EXPECT_TRUE(pagina(1).contains(QStringLiteral("HEMOGRAMA COMPLETO")));
+    // Without destination the exam prints on a page of its own with an empty "Encaminhamento:".
+    t.defineDestino(linha(t, QStringLiteral("AUDIOMETRIA TONAL")), 0);
+    EXPECT_EQ(t.monta().pageCount(), 3);
+}
+
+TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
+{
+    const int f = fichaEncaminhada({ { "TIPO_EXAME", "6" } });
+    zktest::DialogosGuard dlg;
+    {
+        TfrmRelAutorizacao t(*dm);
+        t.defineContexto(ctx(f));
+        EXPECT_EQ(t.dbgItens->rowCount(), 3); // no clinical row for a sporadic record
+        EXPECT_FALSE(t.cgImprimirTimbrado->isChecked());
+        t.cgImprimirTimbrado->setChecked(true);
+        t.cgSimplificado->setChecked(true);
+        EXPECT_FALSE(t.confirma());
+        EXPECT_EQ(dlg->mostrados.last().texto, kMensagemSemExame);
+        t.bbLaboratoriais->click(); // none of them is a laboratory exam
+        EXPECT_FALSE(t.confirma());
+        t.cgSelecionarTodos->setChecked(true);
+        t.edtQtdCopias->setValue(0);
+        EXPECT_FALSE(t.confirma());
+        EXPECT_EQ(dlg->mostrados.last().texto, kMensagemCopias);
+        EXPECT_TRUE(titulos.isEmpty());
+        t.edtQtdCopias->setValue(1);
+        EXPECT_TRUE(t.confirma());
+        ASSERT_EQ(previas.size(), 1);
+        EXPECT_EQ(previas.last().name, QStringLiteral("frRelAutorizacaoTimbrado1"));
+    }
+    // Both options ticked at the next opening; the sporadic record prints no clinical exam line.
+    TfrmRelAutorizacao t(*dm);
+    t.defineContexto(ctx(f));
+    EXPECT_TRUE(t.cgImprimirTimbrado->isChecked());
+    EXPECT_TRUE(t.cgSimplificado->isChecked());
+    t.cgSimplificado->setChecked(false);
+    t.cgSelecionarTodos->setChecked(true);
+    const QString texto = t.monta().plainText();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Exame Clínico:")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Dat.Nasc.:")));
+    t.cgLimparTodos->setChecked(true);
+    EXPECT_FALSE(t.exames()[0].sel);
+    EXPECT_TRUE(t.montaBranco().plainText().contains(QStringLiteral("EXAME(S) COMPLEMENTAR(ES) SOLICITADO(S):")));
+}
+
 TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
 {
     registraTelasImpressao();
     auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
-    const int f = ficha();
+    const int f = fichaEncaminhada();
     zktest::DialogosGuard dlg;
     quandoMostrar<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
         for (QCheckBox* c : d.cgForms)
             c->setChecked(false);
         for (QCheckBox* c : d.cgImprimirItens)
             c->setChecked(false);
+        d.cgForms[4 - 1]->setChecked(true);
         d.cgForms[9 - 1]->setChecked(true);
+        quandoMostrar<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
+            t.cgSelecionarTodos->setChecked(true);
+            t.bbConfirma->click();
+            t.bbFechar->click();
+        });
         quandoMostrar<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
             t.bbPreenchido->click();
             t.bbFechar->click();
@@ -186,7 +306,8 @@ TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
         d.bbOk->click();
     });
     EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
-    EXPECT_EQ(titulos, QStringList { kTituloAutorizacaoClinico });
+    EXPECT_EQ(
+        titulos, (QStringList { QStringLiteral("Autorização/Encaminhamento de Exames"), kTituloAutorizacaoClinico }));
     EXPECT_TRUE(dlg->mostrados.isEmpty());
     Servicos::remove(kServicoImprimeForms);
     Servicos::remove(kServicoImprimeAso);
