@@ -5,9 +5,12 @@
 // document line), the standing observation written only when changed; the
 // referral guide (each exam offered once, the clinical row by the exam type,
 // one group per destination taken by its id, the age, document and client
-// texts, the observation over the destination's note).
+// texts, the observation over the destination's note); the exam request's
+// groupings; the delivered exams' presets, period checks and records.
 #include "printing/AutorizacaoClinico.h"
 #include "printing/AutorizacaoExames.h"
+#include "printing/ExamesEntregues.h"
+#include "printing/PedidoExame.h"
 
 #include "FichaImpressaoFixture.h"
 #include "platform/common/Error.h"
@@ -291,6 +294,111 @@ TEST_F(EncaminhamentoTest, TheDocumentAndTheClientOfTheGuide)
     ctx.cliente[QStringLiteral("RAZAO_SOCIAL")] = QStringLiteral("PARTICULAR");
     ctx.empregado[QStringLiteral("NOME_CLIENTE")] = QStringLiteral("PADARIA DO ZÉ");
     EXPECT_EQ(nomeClienteImpressao(ctx, QStringLiteral("PARTICULAR")), QStringLiteral("_PADARIA DO ZÉ"));
+}
+
+TEST_F(EncaminhamentoTest, TheRequestGroupsByDestinationOrCategory)
+{
+    convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"));
+    convenio(2, QStringLiteral("IMAGEM BETA"), QStringLiteral("AV. DOIS, 20"));
+    tipo(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA COMPLETO"), 1, 1);
+    tipo(QStringLiteral("GLI"), QStringLiteral("GLICEMIA"), 1, 1);
+    tipo(QStringLiteral("RXT"), QStringLiteral("RAIO X DE TÓRAX"), 2);
+    tipo(QStringLiteral("ACU"), QStringLiteral("ACUIDADE VISUAL"));
+    tipo(QStringLiteral("AUD"), QStringLiteral("AUDIOMETRIA TONAL"));
+    const int f = ficha();
+    for (const char* c : { "HEM", "GLI", "RXT", "ACU", "AUD" })
+        exame(f, c, QDate(2024, 4, 20));
+    exame(f, "HEM", QDate(2024, 4, 25)); // one row per exam code
+    const Contexto ctx = contexto(f);
+    const QVector<ExamePedido> exames = examesPedido(db(), ctx);
+    ASSERT_EQ(exames.size(), 5);
+    const auto chaves = [&](AgrupamentoPedido a, const char* campo) {
+        QStringList s;
+        for (const Linha& l : montaPedido(ctx, exames, a, QDate(2024, 5, 2), QString()))
+            s << l.value(QString::fromLatin1(campo)).toString();
+        return s;
+    };
+    EXPECT_EQ(chaves(AgrupamentoPedido::Nenhum, "TipoExame"),
+        (QStringList { QStringLiteral("ACUIDADE VISUAL"), QStringLiteral("AUDIOMETRIA TONAL"),
+            QStringLiteral("GLICEMIA"), QStringLiteral("HEMOGRAMA COMPLETO"), QStringLiteral("RAIO X DE TÓRAX") }));
+    // The exams without destination form one group with an empty name.
+    EXPECT_EQ(chaves(AgrupamentoPedido::Convenio, "NomeConvenio"),
+        (QStringList { QString(), QStringLiteral("IMAGEM BETA"), QStringLiteral("LABORATÓRIO ALFA") }));
+    EXPECT_EQ(chaves(AgrupamentoPedido::Convenio, "TipoExame"),
+        (QStringList {
+            QStringLiteral("ACUIDADE VISUAL"), QStringLiteral("RAIO X DE TÓRAX"), QStringLiteral("GLICEMIA") }));
+    EXPECT_EQ(chaves(AgrupamentoPedido::Categoria, "Categoria"),
+        (QStringList { QStringLiteral("GENERICO"), QStringLiteral("LABORATORIAL") }));
+    EXPECT_EQ(chaves(AgrupamentoPedido::Nenhum, "Idade"), QStringList(5, QStringLiteral("44 anos.")));
+}
+
+TEST_F(EncaminhamentoTest, TheDeliveredExamsPresets)
+{
+    using P = PeriodoEntregues;
+    const struct {
+        P p;
+        QDate hoje, inicio, fim;
+    } casos[] = {
+        { P::Semanal, QDate(2024, 5, 1), QDate(2024, 4, 28), QDate(2024, 5, 2) }, // a Wednesday: Sunday to Thursday
+        { P::Semanal, QDate(2024, 4, 28), QDate(2024, 4, 28), QDate(2024, 5, 2) }, // the Sunday itself
+        { P::Semanal, QDate(2024, 5, 4), QDate(2024, 4, 28), QDate(2024, 5, 2) }, // Saturday
+        { P::Quinzenal, QDate(2024, 2, 20), QDate(2024, 2, 1), QDate(2024, 2, 15) },
+        { P::Mensal, QDate(2024, 2, 10), QDate(2024, 2, 1), QDate(2024, 2, 29) }, // leap February
+        { P::Mensal, QDate(2023, 2, 10), QDate(2023, 2, 1), QDate(2023, 2, 28) },
+        { P::Mensal, QDate(2024, 12, 31), QDate(2024, 12, 1), QDate(2024, 12, 31) },
+    };
+    for (const auto& c : casos) {
+        const auto [inicio, fim] = periodoEntregues(c.p, c.hoje);
+        EXPECT_EQ(inicio, c.inicio) << c.hoje.toString().toStdString();
+        EXPECT_EQ(fim, c.fim) << c.hoje.toString().toStdString();
+    }
+}
+
+TEST_F(EncaminhamentoTest, ThePeriodTypedIsCheckedBeforeAnyQuery)
+{
+    const struct {
+        const char *inicio, *fim;
+        const char* mensagem; // empty: accepted
+    } casos[] = {
+        { "  /  /    ", "02/05/2024", "Favor informar data Inicial e Final" },
+        { "01/05/2024", "", "Favor informar data Inicial e Final" },
+        { "ab/cd/efgh", "02/05/2024", "Data Inicial inválida" }, // not a date: said, never converted
+        { "31/02/2024", "02/05/2024", "Data Inicial inválida" },
+        { "01/05/2024", "01/13/2024", "Data Final inválida" },
+        { "03/05/2024", "02/05/2024", "Data Inicial maior que Data Final" },
+        { "02/05/2024", "02/05/2024", "" },
+    };
+    for (const auto& c : casos) {
+        QString mensagem;
+        try {
+            validaPeriodoEntregues(QString::fromLatin1(c.inicio), QString::fromLatin1(c.fim));
+        } catch (const zk::ValidationError& e) {
+            mensagem = e.message();
+            EXPECT_EQ(e.field(), QStringLiteral("edtDataIni"));
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem)) << c.inicio << " " << c.fim;
+    }
+}
+
+TEST_F(EncaminhamentoTest, TheDeliveredRecordsOfThePeriodByName)
+{
+    const int outro = zktest::makeEmployee(db(), cliente, { { "NOME", "ANA SOUZA" } });
+    ficha({ { "DATA_EXAME", QDateTime(QDate(2024, 5, 2), QTime(17, 45)) } }); // the end day, in the afternoon
+    ficha({ { "DATA_EXAME", QDate(2024, 4, 28) }, { "TIPO_EXAME", "0" } });
+    ficha({ { "DATA_EXAME", QDate(2024, 5, 3) } }); // after the period
+    zktest::makeRecord(db(), outro, { { "DATA_EXAME", QDate(2024, 4, 30) }, { "TIPO_EXAME", "4" } });
+    const int alheio = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "OUTRO CLIENTE" } });
+    zktest::makeRecord(db(), zktest::makeEmployee(db(), alheio, { { "NOME", "AAA DE OUTRO" } }),
+        { { "DATA_EXAME", QDate(2024, 4, 30) } });
+    const QVector<FichaEntregue> l = fichasEntregues(db(), cliente, QDate(2024, 4, 28), QDate(2024, 5, 2));
+    QStringList vistos;
+    for (const FichaEntregue& x : l)
+        vistos << x.nome + QLatin1Char(' ') + x.dataExame.toString(QStringLiteral("dd/MM")) + QLatin1Char(' ')
+                + x.tipoExame;
+    EXPECT_EQ(vistos,
+        (QStringList { QStringLiteral("ANA SOUZA 30/04 4"), QStringLiteral("JOÃO DA SILVA 28/04 0"),
+            QStringLiteral("JOÃO DA SILVA 02/05 1") }));
+    EXPECT_TRUE(fichasEntregues(db(), cliente, QDate(2024, 6, 1), QDate(2024, 6, 30)).isEmpty());
 }
 
 } // namespace

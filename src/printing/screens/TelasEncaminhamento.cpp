@@ -2,8 +2,11 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "printing/screens/AsoExamesEntregues.h"
+#include "printing/screens/RelAcuidade.h"
 #include "printing/screens/RelAutorizacao.h"
 #include "printing/screens/RelAutorizacaoClinico.h"
+#include "printing/screens/RelPedidoExame.h"
 
 static void carregaModelosTelas()
 {
@@ -22,6 +25,9 @@ void registra()
 {
     carregaModelos();
     Telas::registra(QStringLiteral("TfrmRelAutorizacao"), Telas::fabricaComDM<TfrmRelAutorizacao>());
+    Telas::registra(QStringLiteral("TfrmRelPedidoExame"), Telas::fabricaComDM<TfrmRelPedidoExame>());
+    Telas::registra(QStringLiteral("TfrmAsoExamesEntregues"), Telas::fabricaComDM<TfrmAsoExamesEntregues>());
+    Telas::registra(QStringLiteral("TfrmRelAcuidade"), Telas::fabricaComDM<TfrmRelAcuidade>());
     Telas::registra(QStringLiteral("TfrmRelAutorizacaoClinico"), Telas::fabricaComDM<TfrmRelAutorizacaoClinico>());
 }
 
@@ -32,8 +38,14 @@ QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& varian
         return QStringLiteral("TfrmRelAutorizacao");
     case 9:
         return QStringLiteral("TfrmRelAutorizacaoClinico");
+    case 8:
+        // Elsewhere the acuity form is a template printed straight away.
+        return variantes.ativa(ImpressaoFicha::Variante::V30) ? QStringLiteral("TfrmRelAcuidade") : QString();
+    case 20:
+        return QStringLiteral("TfrmRelPedidoExame");
+    case 28:
+        return QStringLiteral("TfrmAsoExamesEntregues");
     default:
-        (void)variantes;
         return {};
     }
 }

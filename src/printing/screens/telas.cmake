@@ -5,6 +5,9 @@ set(ZK_PRINTING_SCREENS_TELAS_SOURCES
     TelaImpressaoFicha.h TelaImpressaoFicha.cpp
     RelAutorizacaoClinico.h RelAutorizacaoClinico.cpp
     RelAutorizacao.h RelAutorizacao.cpp
+    RelPedidoExame.h RelPedidoExame.cpp
+    AsoExamesEntregues.h AsoExamesEntregues.cpp
+    RelAcuidade.h RelAcuidade.cpp
     TelasEncaminhamento.h TelasEncaminhamento.cpp
     impressao_telas.qrc
 )

@@ -116,9 +116,9 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
                         || b.dataSet == QLatin1String("frdsEmpregado"))
                         << b.dataSet.toStdString();
                 }
-        // The pictures the print-time handler fills.
-        EXPECT_TRUE(
-            t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico")));
+        // The pictures the print-time handler fills (pre-printed paper carries its own).
+        EXPECT_TRUE(t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico"))
+            || nome == QLatin1String("frAcuidade2"));
     }
     // The copy pages and the QR codes of the A4 models.
     for (const char* a4 : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {

@@ -5,12 +5,18 @@
 // observation stored only when changed and a failed write said with nothing
 // printed); the referral guide (one page per destination against its
 // reference, a destination changed in the grid, the options remembered, the
-// refusals); and the print run opening the screen of each form.
+// refusals); the exam request grouped by destination against its
+// reference; the delivered exams (the week's listing against its reference,
+// the refusals with no preview); the acuity form; and the print run opening
+// the screen of each form.
 #include "printing/screens/TelasEncaminhamento.h"
+#include "printing/screens/AsoExamesEntregues.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/RelAcuidade.h"
 #include "printing/screens/RelAutorizacao.h"
 #include "printing/screens/RelAutorizacaoClinico.h"
+#include "printing/screens/RelPedidoExame.h"
 #include "printing/screens/TelasImpressao.h"
 
 #include "../FichaImpressaoFixture.h"
@@ -22,10 +28,14 @@
 #include "printing/AutorizacaoClinico.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -280,8 +290,95 @@ TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
     EXPECT_TRUE(t.montaBranco().plainText().contains(QStringLiteral("EXAME(S) COMPLEMENTAR(ES) SOLICITADO(S):")));
 }
 
+TEST_F(TelasEncaminhamentoTest, TheRequestGroupedByDestinationListsEachGroupsExams)
+{
+    const int f = fichaEncaminhada();
+    Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET TELEFONE = '(11) 98888-7777' WHERE CODIGO = :E"),
+        { { "E", empregado } });
+    TfrmRelPedidoExame t(*dm);
+    t.defineContexto(ctx(f));
+    const auto r = t.monta(AgrupamentoPedido::Convenio);
+    zktest::impressao::confereReferencia(QStringLiteral("frRelPedidoExame2"), r.dump());
+    const QString texto = r.plainText();
+    // Two requests, the laboratory's two exams side by side in name order.
+    EXPECT_EQ(texto.count(QStringLiteral("PEDIDO DE EXAMES")), 2);
+    EXPECT_LT(
+        texto.indexOf(QStringLiteral("- AUDIOMETRIA TONAL")), texto.indexOf(QStringLiteral("- HEMOGRAMA COMPLETO")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("(11) 98888-7777")));
+    // Ungrouped: one request per exam; by category: one group.
+    EXPECT_EQ(t.monta(AgrupamentoPedido::Nenhum).plainText().count(QStringLiteral("PEDIDO DE EXAMES")), 3);
+    const QString categoria = t.monta(AgrupamentoPedido::Categoria).plainText();
+    EXPECT_EQ(categoria.count(QStringLiteral("PEDIDO DE EXAMES")), 1);
+    EXPECT_TRUE(categoria.contains(QStringLiteral("GENERICO")));
+    t.defineAgrupamento(AgrupamentoPedido::Categoria);
+    EXPECT_TRUE(t.confirma());
+    EXPECT_EQ(titulos, QStringList { QStringLiteral("Pedido de Exame - Agrupado por Categoria") });
+}
+
+TEST_F(TelasEncaminhamentoTest, TheDeliveredExamsOfTheWeekAndTheRefusals)
+{
+    const int outro = zktest::makeEmployee(db(), cliente, { { "NOME", "ANA SOUZA" } });
+    zktest::makeRecord(db(), outro, { { "DATA_EXAME", QDate(2024, 4, 29) }, { "TIPO_EXAME", "0" } });
+    const int f = ficha(); // 02/05/2024, a Thursday
+    TfrmAsoExamesEntregues t(*dm);
+    t.defineContexto(ctx(f));
+    EXPECT_EQ(t.lCliente->text(), QStringLiteral("Cliente: %1 - ALFA METALÚRGICA LTDA").arg(cliente));
+    EXPECT_EQ(t.edtDataIni->text(), QStringLiteral("28/04/2024"));
+    EXPECT_EQ(t.edtDataFim->text(), QStringLiteral("02/05/2024"));
+    zktest::DialogosGuard dlg;
+    EXPECT_TRUE(t.confirma());
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_EQ(titulos.last(), kTituloEntregues);
+    zktest::impressao::confereReferencia(QStringLiteral("frRelAsoExamesEntregues"), previas.last().dump());
+    const struct {
+        const char *inicio, *fim, *mensagem;
+    } recusas[] = { { "03/05/2024", "02/05/2024", "Data Inicial maior que Data Final" },
+        { "01/06/2024", "30/06/2024", "Nenhum registro encontrado !!!" },
+        { "99/99/2024", "30/06/2024", "Data Inicial inválida" } };
+    for (const auto& c : recusas) {
+        t.edtDataIni->setText(QString::fromLatin1(c.inicio));
+        t.edtDataFim->setText(QString::fromLatin1(c.fim));
+        EXPECT_FALSE(t.confirma()) << c.mensagem;
+        ASSERT_FALSE(dlg->mostrados.isEmpty());
+        EXPECT_EQ(dlg->mostrados.last().texto, QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(previas.size(), 1);
+    // "Mensal" presets the whole month.
+    t.grupoMostrar->button(2)->click();
+    EXPECT_EQ(t.edtDataIni->text(), QStringLiteral("01/05/2024"));
+    EXPECT_EQ(t.edtDataFim->text(), QStringLiteral("31/05/2024"));
+}
+
+TEST_F(TelasEncaminhamentoTest, TheAcuityLetterheadCarriesOnlyTheIdentification)
+{
+    const int f = ficha();
+    for (const bool timbrado : { false, true }) {
+        TfrmRelAcuidade t(*dm);
+        t.defineContexto(ctx(f));
+        EXPECT_FALSE(t.cgImprimirTimbrado->isChecked());
+        t.cgImprimirTimbrado->setChecked(timbrado);
+        t.show();
+        EXPECT_TRUE(t.confirma());
+        EXPECT_FALSE(t.isVisible()); // closing the preview closes the screen
+    }
+    ASSERT_EQ(previas.size(), 2);
+    EXPECT_EQ(titulos, QStringList(2, QStringLiteral("Ficha de Acuidade Visual")));
+    const QString cheio = previas[0].plainText();
+    const QString timbrado = previas[1].plainText();
+    for (const char* visto : { "ACUIDADE VISUAL OCUPACIONAL", "REALIZADO COM TABELA DE SNELLEN",
+             "COMENTÁRIO DE RESULTADOS", "CLÍNICA ZETA MEDICINA DO TRABALHO" }) {
+        EXPECT_TRUE(cheio.contains(QString::fromUtf8(visto))) << visto;
+        EXPECT_FALSE(timbrado.contains(QString::fromUtf8(visto))) << visto;
+    }
+    for (const char* visto :
+        { "JOÃO DA SILVA", "SOLDADOR", "03/02/1980", "Carimbo e Assinatura do Médico Responsável" })
+        EXPECT_TRUE(timbrado.contains(QString::fromUtf8(visto))) << visto;
+}
+
 TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
 {
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante30"));
     registraTelasImpressao();
     auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
@@ -292,8 +389,19 @@ TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
             c->setChecked(false);
         for (QCheckBox* c : d.cgImprimirItens)
             c->setChecked(false);
-        d.cgForms[4 - 1]->setChecked(true);
-        d.cgForms[9 - 1]->setChecked(true);
+        for (int n : { 4, 8, 9, 20, 28 })
+            d.cgForms[n - 1]->setChecked(true);
+        quandoMostrar<TfrmRelAcuidade>([](TfrmRelAcuidade& t) { t.bbConfirma->click(); });
+        quandoMostrar<TfrmRelPedidoExame>([](TfrmRelPedidoExame& t) {
+            t.bbConfirma->click();
+            t.bbFechar->click();
+        });
+        quandoMostrar<TfrmAsoExamesEntregues>([](TfrmAsoExamesEntregues& t) {
+            t.edtDataIni->setText(QStringLiteral("01/05/2024"));
+            t.edtDataFim->setText(QStringLiteral("03/05/2024"));
+            t.bbConfirma->click();
+            t.bbFechar->click();
+        });
         quandoMostrar<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
             t.cgSelecionarTodos->setChecked(true);
             t.bbConfirma->click();
@@ -306,8 +414,10 @@ TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
         d.bbOk->click();
     });
     EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
-    EXPECT_EQ(
-        titulos, (QStringList { QStringLiteral("Autorização/Encaminhamento de Exames"), kTituloAutorizacaoClinico }));
+    EXPECT_EQ(titulos,
+        (QStringList { QStringLiteral("Autorização/Encaminhamento de Exames"),
+            QStringLiteral("Ficha de Acuidade Visual"), kTituloAutorizacaoClinico,
+            QStringLiteral("Pedido de Exame - Sem agrupar"), kTituloEntregues }));
     EXPECT_TRUE(dlg->mostrados.isEmpty());
     Servicos::remove(kServicoImprimeForms);
     Servicos::remove(kServicoImprimeAso);
