@@ -12,6 +12,7 @@
 #include "platform/report/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
+#include "printing/VariantesInstalacao.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ImpressaoFicha;
 
@@ -86,9 +89,7 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     dbgItens->setHorizontalHeaderLabels(
         { QStringLiteral("Sel."), QStringLiteral("Descrição"), QStringLiteral("Encaminhamento") });
     dbgItens->verticalHeader()->hide();
-    dbgItens->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    dbgItens->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    dbgItens->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    dbgItens->horizontalHeader()->setStretchLastSection(true);
     dbgItens->setMinimumSize(760, 260);
     dbgItens->setItemDelegateForColumn(2, new DelegadoDestino(this, [this] { return m_convenios; }));
     dbgItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -111,7 +112,7 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     edtQtdCopias = new QSpinBox(this);
     edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
     edtQtdCopias->setRange(0, 99);
-    edtQtdCopias->setValue(1);
+    edtQtdCopias->setValue(VariantesInstalacao::ativa(4) ? 2 : 1);
     edtQtdCopias->setMinimumWidth(70);
     f->addRow(QStringLiteral("Qtd Cópias:"), edtQtdCopias);
     mObs = new QPlainTextEdit(this);
@@ -176,6 +177,16 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     });
     carregaConvenios();
     Geral::CriaFundo(this);
+}
+
+void TfrmRelAutorizacao::resizeEvent(QResizeEvent* e)
+{
+    TelaImpressaoFicha::resizeEvent(e);
+    // The three columns take 4, 35 and 40 eightieths of the grid.
+    const int parte = dbgItens->viewport()->width() / 80;
+    dbgItens->setColumnWidth(0, std::max(4 * parte, 40));
+    dbgItens->setColumnWidth(1, 35 * parte);
+    dbgItens->setColumnWidth(2, 40 * parte);
 }
 
 void TfrmRelAutorizacao::carregaConvenios()

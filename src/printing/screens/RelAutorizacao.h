@@ -5,6 +5,7 @@
 // remembered between openings, the copies, the observations. "&Confirma"
 // previews one page per destination with its exams; "&Formulário em Branco"
 // the blank form; "C&onvenios" the destination registry (with its right).
+// Copies start at 1, at 2 under Variante04.
 
 #include "platform/report/PreparedReport.h"
 #include "printing/AutorizacaoExames.h"
@@ -51,6 +52,7 @@ public:
 
 protected:
     void aoDefinirContexto() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void carregaConvenios();

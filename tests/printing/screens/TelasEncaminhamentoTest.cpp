@@ -288,6 +288,11 @@ TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
     t.cgLimparTodos->setChecked(true);
     EXPECT_FALSE(t.exames()[0].sel);
     EXPECT_TRUE(t.montaBranco().plainText().contains(QStringLiteral("EXAME(S) COMPLEMENTAR(ES) SOLICITADO(S):")));
+    // Copies start at 1, at 2 where the installation prints two.
+    EXPECT_EQ(t.edtQtdCopias->value(), 1);
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante04"));
+    EXPECT_EQ(TfrmRelAutorizacao(*dm).edtQtdCopias->value(), 2);
 }
 
 TEST_F(TelasEncaminhamentoTest, TheRequestGroupedByDestinationListsEachGroupsExams)
