@@ -19,6 +19,10 @@
 
 namespace ExamesLote {
 
+// The rows the open record holds for its save go to the table inside the
+// caller's transaction (the caller clears `novos` once it committed).
+void guardaNovos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QVector<OpenRecord::Exame>& novos);
+
 enum class Acao {
     PendentesNaoRealizados, // RESULTADO null -> "D", result date = exam date
     PendentesNormais, // RESULTADO null -> "N", result date = exam date

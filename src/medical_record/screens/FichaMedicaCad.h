@@ -55,6 +55,12 @@ public:
     void colhe();
     // "&Grava / Imprime": the save with what the record holds.
     bool grava();
+    // "&Grava / Imprime": the save, then the print run; the editor closes
+    // unless the print selection was cancelled.
+    void gravaEImprime();
+    // "Baixa automática": the one-step closing or reopening of the record,
+    // then the save and print.
+    void baixaAutomatica();
     // The editor's values the printouts read, under the editor's names.
     QVariantMap valoresImpressao() const;
 

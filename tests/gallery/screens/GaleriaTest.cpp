@@ -46,6 +46,7 @@
 #include "core/shell/Aplicacao.h"
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -787,4 +788,14 @@ TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
         const QStringList falhas = confere(caixa.get(), QString::fromLatin1(c.nome));
         EXPECT_TRUE(falhas.isEmpty()) << c.nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// Dialogs the record editor opens by hand.
+TEST_F(Galeria, DialogosDoEditorDeFicha)
+{
+    TfrmFichaMedicaDataBaixaExCompl datas(
+        BaixaEditor::datasIniciais(QDate(2024, 3, 6), QDate(2024, 6, 3)), QDate(2024, 3, 1), {}, principal.get());
+    const QStringList falhas = confere(&datas, QStringLiteral("TfrmFichaMedicaDataBaixaExCompl"));
+    EXPECT_TRUE(falhas.isEmpty()) << "TfrmFichaMedicaDataBaixaExCompl:\n  "
+                                  << falhas.join(QStringLiteral("\n  ")).toStdString();
 }
