@@ -154,4 +154,19 @@ int marcaSelecionadosExternos(zk::data::Connection& c, int idFicha, const QDate&
     return n;
 }
 
+int aplicaFaturamento(
+    zk::data::Connection& c, int idFicha, const QDate& dataExame, bool faturar, QVector<OpenRecord::Exame>& novos)
+{
+    if (!faturar)
+        return aplica(c, idFicha, dataExame, Acao::PendentesNaoRealizados, novos);
+    zk::data::Transaction t(c);
+    guardaNovos(c, idFicha, dataExame, novos);
+    const QVector<Chave> linhas = chaves(c, idFicha, QStringLiteral("D"));
+    for (const Chave& k : linhas)
+        escreve(c, QStringLiteral("DATA_RESULTADO = NULL, RESULTADO = NULL"), idFicha, k, {});
+    t.commit();
+    novos.clear();
+    return static_cast<int>(linhas.size());
+}
+
 } // namespace ExamesLote

@@ -55,4 +55,11 @@ int marcaPendentesExternos(zk::data::Connection& c, int idFicha, const QDate& da
 int marcaSelecionadosExternos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QStringList& codigos,
     QVector<OpenRecord::Exame>& novos);
 
+// The billing choice of the installation that bills one client by the
+// exams performed: "Não Faturar" takes every pending row as not performed on
+// the exam date; "Faturar" puts every not-performed row back to pending
+// (request dates stay). One transaction; the rows written.
+int aplicaFaturamento(zk::data::Connection& c, int idFicha, const QDate& dataExame, bool faturar,
+    QVector<OpenRecord::Exame>& novos);
+
 } // namespace ExamesLote

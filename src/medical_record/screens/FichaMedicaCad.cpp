@@ -266,6 +266,7 @@ void TfrmFichaMedicaCad::monta()
         rf->setBuddy(cbFaturar);
         lg->addWidget(rf, linhaConv, 0);
         lg->addWidget(cbFaturar, linhaConv, 1);
+        connect(cbFaturar, &QComboBox::activated, this, &TfrmFichaMedicaCad::faturamentoMudou);
         lg->setColumnStretch(1, 1);
         fb.add(gbConvenio, QString(), 2);
         gbConvenio->hide();
@@ -532,6 +533,10 @@ void TfrmFichaMedicaCad::monta()
                 preencheGrades();
             });
             tot->addWidget(bbResultado);
+            bbAlterarValores = new QPushButton(QStringLiteral("Alterar Valores"), pnlTotais);
+            bbAlterarValores->setObjectName(QStringLiteral("bbAlterarValores"));
+            connect(bbAlterarValores, &QPushButton::clicked, this, &TfrmFichaMedicaCad::alteraValores);
+            tot->addWidget(bbAlterarValores);
             // The bulk actions: each one transaction, the grid read again after it.
             const auto lote = [this](const std::function<void()>& f) {
                 try {
@@ -953,6 +958,49 @@ void TfrmFichaMedicaCad::baixaAutomatica()
         gravaEImprime();
 }
 
+void TfrmFichaMedicaCad::alteraValores()
+{
+    if (!m_ficha)
+        return;
+    OpenRecord& f = *m_ficha;
+    Telas::Abertura a;
+    a.prepara = [&f](QWidget* w) {
+        QMetaObject::invokeMethod(w, "defineFicha", Q_ARG(int, f.empregado.idCliente), Q_ARG(int, f.empregado.codigo),
+            Q_ARG(int, f.idFicha()));
+    };
+    a.lido = [&f](QWidget* w) {
+        // The stored clinical value goes with the record's save.
+        const QVariant v = w->property("valorExameClinico");
+        if (v.isValid())
+            f.define(QStringLiteral("VALOR_EXAME_CLINICO"), v.toDouble());
+    };
+    Telas::abre(QStringLiteral("TfrmExamesAlteraValor"), this, a);
+    Dialogos::protege([this, &f] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), f); });
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::faturamentoMudou()
+{
+    if (!m_ficha || m_carregando || cbFaturar->currentIndex() < 0)
+        return;
+    OpenRecord& f = *m_ficha;
+    // Only the client billed by the exams performed turns the choice into exam results.
+    if (!InstalacaoFicha::variante("VARIANTE_D") || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
+        return;
+    Geral::Aguarde(QStringLiteral("Processando..."));
+    try {
+        ExamesLote::aplicaFaturamento(
+            m_dm.dbTolvane(), f.idFicha(), f.dataExame(), cbFaturar->currentIndex() == 0, f.examesNovos);
+        Geral::AguardeProgresso(100);
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+    }
+    Geral::Aguarde(QString());
+    Dialogos::protege([this, &f] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), f); });
+    preencheGrades();
+}
+
 // Openers ----------------------------------------------------------------------
 
 void TfrmFichaMedicaCad::abreNova(
@@ -1078,6 +1126,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
         || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;
     grdExames->setColumnHidden(6, !valores);
+    bbAlterarValores->setVisible(f.clienteSemContrato || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0);
     pnlTotais->findChild<QWidget*>(QStringLiteral("pnlValores"))->setVisible(valores);
     AlimentaComboBoxMedico();
     const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;

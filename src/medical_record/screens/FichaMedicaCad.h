@@ -61,6 +61,11 @@ public:
     // "Baixa automática": the one-step closing or reopening of the record,
     // then the save and print.
     void baixaAutomatica();
+    // "Alterar Valores": the billing screen's price override of the
+    // record's exams; the clinical value comes back into the record.
+    void alteraValores();
+    // "Faturamento" changed by the operator.
+    void faturamentoMudou();
     // The editor's values the printouts read, under the editor's names.
     QVariantMap valoresImpressao() const;
 
@@ -171,6 +176,7 @@ public:
     // Exames.
     QTableWidget* grdExames = nullptr;
     QPushButton* bImportaPCMSO = nullptr;
+    QPushButton* bbAlterarValores = nullptr;
     QWidget* pnlTotais = nullptr;
     QGroupBox* gbLancados = nullptr;
     QLabel* lTotalTitulo = nullptr;

@@ -5,6 +5,7 @@
 // closing question.
 #include "medical_record/screens/FichaMedicaCad.h"
 
+#include "billing/screens/ExamesAlteraValor.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
@@ -16,6 +17,7 @@
 #include "../../pcmso/AnosBaseFixture.h"
 #include "../Retrato.h"
 #include "core/Selecao.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
@@ -759,4 +761,31 @@ TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
                     .isNull());
     if (e2->isVisible())
         fechaSemGravar(*e2);
+}
+
+// "Alterar Valores" shows only where prices may change, opens the billing
+// override on the record and brings the clinical value back into the
+// record, stored with its save.
+TEST_F(FichaMedicaCadTela, AlterarValoresDevolveOValorClinico)
+{
+    auto& c = dm->dbTolvane();
+    const int id = ficha("1");
+    {
+        auto e = abre(id);
+        EXPECT_TRUE(e->bbAlterarValores->isHidden());
+        fechaSemGravar(*e);
+    }
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET LIBERAR_ALT_VLR_COMPL_CONTRATO = 1"));
+    Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
+    auto e = abre(id);
+    EXPECT_FALSE(e->bbAlterarValores->isHidden());
+    quandoAbrir<TfrmExamesAlteraValor>([](TfrmExamesAlteraValor& t) {
+        t.findChild<QLineEdit*>(QStringLiteral("edtVlrExameClinico"))->setText(QStringLiteral("150,00"));
+        t.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    });
+    e->bbAlterarValores->click();
+    EXPECT_DOUBLE_EQ(e->ficha()->valor(QStringLiteral("VALOR_EXAME_CLINICO")).toDouble(), 150.0)
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(e->lValorClinico->text(), QStringLiteral("150,00"));
+    fechaSemGravar(*e);
 }
