@@ -47,6 +47,8 @@
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
+#include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -798,4 +800,22 @@ TEST_F(Galeria, DialogosDoEditorDeFicha)
     const QStringList falhas = confere(&datas, QStringLiteral("TfrmFichaMedicaDataBaixaExCompl"));
     EXPECT_TRUE(falhas.isEmpty()) << "TfrmFichaMedicaDataBaixaExCompl:\n  "
                                   << falhas.join(QStringLiteral("\n  ")).toStdString();
+    auto& c = dm->dbTolvane();
+    const int ficha = zktest::makeRecord(c, zktest::makeEmployee(c, zktest::makeClient(c)), { { "TIPO_EXAME", "1" } });
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmSolicitacaoExames tela(*dm, ficha, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmSolicitacaoExames"));
+    }
+    {
+        TfrmSolicitacaoExamesAltera tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmSolicitacaoExamesAltera"));
+    }
+    {
+        TfrmResultadoExames tela(*dm, ficha, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmResultadoExames"));
+    }
 }
