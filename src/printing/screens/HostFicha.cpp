@@ -12,6 +12,7 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
+    Q_INIT_RESOURCE(impressao_ficha_medica);
 }
 
 namespace ImpressaoFicha {
@@ -248,6 +250,12 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
     aplicaPaginas(t, escolha, ctx);
     const ListasImpressao listas = montaListas(ctx);
+    // The record's templates read the record's variables and data.
+    if (modeloDaFicha(escolha.modelo)) {
+        preparaModeloFicha(t, ctx);
+        zk::report::ReportData d = dadosFicha(ctx, listas);
+        return zk::report::build(t, d);
+    }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
     return zk::report::build(t, d);
 }
