@@ -150,9 +150,18 @@ QString nomeClienteImpressao(const Contexto& ctx, const QString& clienteAvulsoPa
     return nome;
 }
 
+Linha clinicaCabecalho(zk::data::Connection& c, const Contexto& ctx)
+{
+    if (!ctx.clinicaCabecalho.isEmpty())
+        return ctx.clinicaCabecalho;
+    Contexto copia;
+    releCabecalhoClinica(c, copia, ctx.idEmpresa);
+    return copia.clinicaCabecalho;
+}
+
 CabecalhoClinica cabecalhoClinica(zk::data::Connection& c, const Contexto& ctx)
 {
-    const Linha& k = ctx.clinica;
+    const Linha k = clinicaCabecalho(c, ctx);
     const QString estado = texto(k, QStringLiteral("ESTADO"));
     CabecalhoClinica h;
     h.nomeEmpresa = texto(k, QStringLiteral("RAZAO_SOCIAL"));
@@ -204,7 +213,7 @@ QVector<Linha> montaAutorizacao(zk::data::Connection& c, const Contexto& ctx, co
     Linha base;
     base[QStringLiteral("ExameClinico")] = tipoExameFicha(ctx);
     base[QStringLiteral("LocalData")] = local + QLatin1Char(',') + Geral::DataExtenso(hoje) + QLatin1Char('.');
-    base[QStringLiteral("Empresa")] = texto(ctx.clinica, QStringLiteral("RAZAO_SOCIAL"));
+    base[QStringLiteral("Empresa")] = texto(clinicaCabecalho(c, ctx), QStringLiteral("RAZAO_SOCIAL"));
     base[QStringLiteral("Colaborador")] = texto(e, QStringLiteral("NOME"));
     base[QStringLiteral("Sexo")] = sexoTexto(texto(e, QStringLiteral("SEXO")));
     const QDate nascimento = data(e, QStringLiteral("DATA_NASCIMENTO"));

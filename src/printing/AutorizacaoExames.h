@@ -55,7 +55,10 @@ QString sexoTexto(const QString& sexo);
 // `clienteAvulsoParticular`) becomes "_" and the employee's company name.
 QString nomeClienteImpressao(const Contexto& ctx, const QString& clienteAvulsoParticular);
 
-// The clinic's header lines.
+// The clinic's letterhead row (CLINICA of the record's company): the
+// context's when read, else read now.
+Linha clinicaCabecalho(zk::data::Connection& c, const Contexto& ctx);
+// The clinic's header lines, from that row.
 struct CabecalhoClinica {
     QString nomeEmpresa, endereco, cepCidadeEstado, telefone;
 };

@@ -26,6 +26,19 @@ namespace {
 
 class EncaminhamentoTest : public zktest::impressao::FichaImpressaoTest {
 protected:
+    void SetUp() override
+    {
+        FichaImpressaoTest::SetUp();
+        timbre();
+    }
+    // The clinic's letterhead row, apart from its company row.
+    void timbre()
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
+                           "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
+                           "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
+    }
     // An exam type of the clinic; `convenio` 0 leaves it without destination.
     void tipo(const QString& codigo, const QString& descricao, int convenio = 0, int laboratorial = 0)
     {

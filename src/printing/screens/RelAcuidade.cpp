@@ -1,5 +1,7 @@
 #include "printing/screens/RelAcuidade.h"
 
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "printing/screens/HostFicha.h"
 
@@ -42,7 +44,15 @@ QString TfrmRelAcuidade::modelo() const
 
 bool TfrmRelAcuidade::confirma()
 {
-    const bool ok = ImpressaoFicha::Host::instancia().imprime(modelo(), contexto(), kTituloAcuidade, false);
+    bool ok = false;
+    if (const ImpressaoFicha::Contexto* ctx = contexto()) {
+        ImpressaoFicha::Contexto impressao = *ctx;
+        if (Dialogos::protege(
+                [&] { ImpressaoFicha::releCabecalhoClinica(m_dm.dbTolvane(), impressao, impressao.idEmpresa); }))
+            ok = ImpressaoFicha::Host::instancia().imprime(modelo(), &impressao, kTituloAcuidade, false);
+    } else {
+        ImpressaoFicha::Host::instancia().imprime(modelo(), nullptr, kTituloAcuidade, false);
+    }
     // Closing the preview closes this screen as well.
     accept();
     return ok;

@@ -12,6 +12,7 @@
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,9 +127,11 @@ zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& model
     const int r = tabela->appendRow();
     for (const QString& c : camposAso4Vias())
         tabela->setValue(r, c, linha.value(c));
-    // The host's data, pictures and variables, with the authorisation's row
-    // and its own variable before the record's.
-    zk::report::ReportData d = dadosRelatorio(*ctx, montaListas(*ctx));
+    // The record's data, pictures and variables (the clinic's letterhead
+    // read again), with the authorisation's row and its own variable first.
+    Contexto impressao = *ctx;
+    releCabecalhoClinica(m_dm.dbTolvane(), impressao, impressao.idEmpresa);
+    zk::report::ReportData d = dadosFicha(impressao, montaListas(impressao));
     d.addDataSet(QStringLiteral("frdsAso4Vias"), tabela);
     const int tipoEmpregado = rbMagistrado->isChecked() ? 1 : 0;
     d.resolver = [tipoEmpregado, doHost = d.resolver](const QString& nome) -> std::optional<QVariant> {

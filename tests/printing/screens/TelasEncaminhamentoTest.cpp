@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         FichaImpressaoTest::SetUp();
+        timbre();
         zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
             titulos << titulo;
             previas << r;
@@ -64,6 +65,14 @@ protected:
             { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA BETA" }, { "COORDENACAO_TIPO", 2 },
                 { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
                 { "CIDADE", 3830 }, { "ESTADO", "SP" } });
+    }
+    // The clinic's letterhead row, apart from its company row.
+    void timbre()
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
+                           "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
+                           "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
     }
     void TearDown() override
     {
