@@ -31,6 +31,7 @@
 #include "support/InstalacaoGuard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -40,9 +41,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,21 @@ TEST_F(TelasEncaminhamentoTest, TheReferralGuideHasAPagePerDestinationAndFollows
     EXPECT_TRUE(pagina(0).contains(QStringLiteral("AV. DOIS, 20 - CENTRO - SÃO PAULO-SP")));
     EXPECT_FALSE(pagina(1).contains(QStringLiteral("AUDIOMETRIA")));
     EXPECT_TRUE(pagina(1).contains(QStringLiteral("HEMOGRAMA COMPLETO")));
+    // The grid's drop-down sends it back to the laboratory.
+    const int aud = linha(t, QStringLiteral("AUDIOMETRIA TONAL"));
+    const QModelIndex celula = t.dbgItens->model()->index(aud, 2);
+    QAbstractItemDelegate* delegado = t.dbgItens->itemDelegateForColumn(2);
+    ASSERT_TRUE(delegado);
+    std::unique_ptr<QWidget> editor(delegado->createEditor(t.dbgItens->viewport(), {}, celula));
+    auto* cb = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(cb);
+    EXPECT_EQ(cb->count(), 3); // none, then the destinations by name
+    delegado->setEditorData(cb, celula);
+    EXPECT_EQ(cb->currentText(), QStringLiteral("IMAGEM BETA"));
+    cb->setCurrentIndex(cb->findData(1));
+    delegado->setModelData(cb, t.dbgItens->model(), celula);
+    EXPECT_EQ(t.exames()[aud].idConvenio, 1);
+    EXPECT_EQ(t.dbgItens->item(aud, 2)->text(), QStringLiteral("LABORATÓRIO ALFA"));
     // Without destination the exam prints on a page of its own with an empty "Encaminhamento:".
     t.defineDestino(linha(t, QStringLiteral("AUDIOMETRIA TONAL")), 0);
     EXPECT_EQ(t.monta().pageCount(), 3);
@@ -297,6 +315,10 @@ TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
     t.cgLimparTodos->setChecked(true);
     EXPECT_FALSE(t.exames()[0].sel);
     EXPECT_TRUE(t.montaBranco().plainText().contains(QStringLiteral("EXAME(S) COMPLEMENTAR(ES) SOLICITADO(S):")));
+    // The destination registry needs its right.
+    dm->Direitos.VerifConvenios = false;
+    t.bbConvenios->click();
+    EXPECT_EQ(dlg->mostrados.last().texto, QStringLiteral("Acesso negado"));
     // Copies start at 1, at 2 where the installation prints two.
     EXPECT_EQ(t.edtQtdCopias->value(), 1);
     zktest::InstalacaoGuard inst;
@@ -357,6 +379,15 @@ TEST_F(TelasEncaminhamentoTest, TheDeliveredExamsOfTheWeekAndTheRefusals)
         EXPECT_EQ(dlg->mostrados.last().texto, QString::fromUtf8(c.mensagem));
     }
     EXPECT_EQ(previas.size(), 1);
+    // Enter goes to the next field and Esc back, without closing the screen.
+    t.show();
+    t.activateWindow();
+    t.edtDataIni->setFocus();
+    QTest::keyClick(t.edtDataIni, Qt::Key_Return);
+    EXPECT_EQ(t.focusWidget(), t.edtDataFim);
+    QTest::keyClick(t.edtDataFim, Qt::Key_Escape);
+    EXPECT_EQ(t.focusWidget(), t.edtDataIni);
+    EXPECT_TRUE(t.isVisible());
     // "Mensal" presets the whole month.
     t.grupoMostrar->button(2)->click();
     EXPECT_EQ(t.edtDataIni->text(), QStringLiteral("01/05/2024"));
