@@ -3,6 +3,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
+#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -161,7 +162,30 @@ std::optional<QVariant> variavelAutorizacaoClinico(int tipoEmpregado, const QStr
 {
     if (nome == QLatin1String("TituloEmpregado"))
         return QVariant(tipoEmpregado == 1 ? QStringLiteral("Magistrado:") : QStringLiteral("Servidor:"));
+    if (nome == QLatin1String("LocaisVariante15"))
+        return QVariant(locaisVariante15());
     return std::nullopt;
+}
+
+const QStringList& nomesVariaveisAutorizacaoClinico()
+{
+    static const QStringList n = { QStringLiteral("TituloEmpregado"), QStringLiteral("LocaisVariante15") };
+    return n;
+}
+
+QString locaisVariante15()
+{
+    QString t = Instalacao::valor(QStringLiteral("Variante15Locais"), QString());
+    t.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    return t;
+}
+
+QString modeloVariante15(const QString& cidade)
+{
+    static const QStringList locais = { QStringLiteral("GOIÂNIA"), QStringLiteral("GOIANIA"),
+        QStringLiteral("APARECIDA DE GOIÂNIA"), QStringLiteral("APARECIDA DE GOIANIA") };
+    return locais.contains(cidade.trimmed().toUpper()) ? QStringLiteral("frAutoAso4ViasVariante15")
+                                                       : QStringLiteral("frAutoAso4ViasVariante15B");
 }
 
 } // namespace ImpressaoFicha

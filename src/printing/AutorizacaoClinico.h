@@ -51,7 +51,18 @@ inline const QString kTituloAutorizacaoClinico = QStringLiteral("Autorização p
 inline const QString kTituloAutorizacaoClinicoBranco = QStringLiteral("Formulário de Autorização para Exame Clínico");
 
 // The variables of the authorisation templates that are the screen's own:
-// "TituloEmpregado" ("Magistrado:" for the second type, else "Servidor:").
+// "TituloEmpregado" ("Magistrado:" for the second type, else "Servidor:")
+// and "LocaisVariante15", the client model's places (locaisVariante15).
 std::optional<QVariant> variavelAutorizacaoClinico(int tipoEmpregado, const QString& nome);
+const QStringList& nomesVariaveisAutorizacaoClinico();
+
+// The client model's list of places where the exams may be done: the
+// installation setting Variante15Locais, its lines separated by "|".
+QString locaisVariante15();
+// The client model's template by the accredited clinic's city: the one with
+// the places for Goiânia and Aparecida de Goiânia (with or without the
+// accent), the one with the clinic's address elsewhere.
+QString modeloVariante15(const QString& cidade);
+inline const QString kTituloAutorizacaoVariante15 = QStringLiteral("Autorização para Exame Clínico - Variante15");
 
 } // namespace ImpressaoFicha

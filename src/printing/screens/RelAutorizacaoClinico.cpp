@@ -94,19 +94,15 @@ TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* paren
 
 QString TfrmRelAutorizacaoClinico::modeloPreenchido() const
 {
-    if (!cgImprimirVariante15->isVisible() || !cgImprimirVariante15->isChecked())
+    if (cgImprimirVariante15->isHidden() || !cgImprimirVariante15->isChecked())
         return kModeloAutorizacaoClinico;
     const int id = cbCredenciado->currentData().toInt();
     const auto r = zk::data::Sql::rows(m_dm.dbTolvane(),
         QStringLiteral("SELECT CIDADE, ESTADO FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), id } });
     const QString cidade = r.empty() ? QString()
                                      : Geral::RetornaNomeCidade(m_dm.dbTolvane(), r.front().value(0).toInt(),
-                                         r.front().value(1).toString().trimmed())
-                                           .toUpper();
-    static const QStringList locais = { QStringLiteral("GOIÂNIA"), QStringLiteral("GOIANIA"),
-        QStringLiteral("APARECIDA DE GOIÂNIA"), QStringLiteral("APARECIDA DE GOIANIA") };
-    return locais.contains(cidade) ? QStringLiteral("frAutoAso4ViasVariante15")
-                                   : QStringLiteral("frAutoAso4ViasVariante15B");
+                                         r.front().value(1).toString().trimmed());
+    return modeloVariante15(cidade);
 }
 
 zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& modelo) const
@@ -165,7 +161,7 @@ bool TfrmRelAutorizacaoClinico::imprime(bool emBranco)
     }
     QString titulo = emBranco ? kTituloAutorizacaoClinicoBranco : kTituloAutorizacaoClinico;
     if (modelo.startsWith(QLatin1String("frAutoAso4ViasVariante15")))
-        titulo = QStringLiteral("Autorização para Exame Clínico - Variante15");
+        titulo = kTituloAutorizacaoVariante15;
     bool ok = false;
     Dialogos::protege([&] { ok = zk::report::showPreview(monta(modelo), titulo); });
     return ok;

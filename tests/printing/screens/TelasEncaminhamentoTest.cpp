@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -226,6 +227,50 @@ TEST_F(TelasEncaminhamentoTest, TheObservationIsStoredOnceWhenChangedAndAFailedW
     ASSERT_FALSE(dlg->mostrados.isEmpty());
     EXPECT_TRUE(dlg->mostrados.last().texto.startsWith(QStringLiteral("Não foi possível gravar a observação")));
     EXPECT_EQ(obsAutorizacaoClinico(db()), QStringLiteral("JEJUM DE 8 HORAS"));
+}
+
+TEST_F(TelasEncaminhamentoTest, TheClientModelByTheAccreditedClinicsCity)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'GO', "
+                       "'APARECIDA DE GOIANIA')"));
+    Sql::exec(db(), QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990002, 'GO', 'Anápolis')"));
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20));
+    {
+        // Outside Variante31 the client model is hidden and the plain template prints.
+        TfrmRelAutorizacaoClinico t(*dm);
+        t.defineContexto(ctx(f));
+        EXPECT_TRUE(t.cgImprimirVariante15->isHidden());
+        t.cgImprimirVariante15->setChecked(true);
+        EXPECT_EQ(t.modeloPreenchido(), kModeloAutorizacaoClinico);
+    }
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante31"));
+    inst.define(
+        QStringLiteral("Variante15Locais"), QStringLiteral("UNIDADE CENTRO: RUA 1, 100|UNIDADE SUL: AV. 2, 200"));
+    const struct {
+        int cidade;
+        const char* modelo;
+        const char* visto;
+    } casos[] = { { 990001, "frAutoAso4ViasVariante15", "UNIDADE SUL: AV. 2, 200" },
+        { 990002, "frAutoAso4ViasVariante15B", "AV. PAULISTA, 900 - BELA VISTA" } };
+    for (const auto& c : casos) {
+        Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET CIDADE = :C, ESTADO = 'GO' WHERE ID_CLIENTE = :P"),
+            { { "C", c.cidade }, { "P", parceira } });
+        TfrmRelAutorizacaoClinico t(*dm);
+        t.defineContexto(ctx(f));
+        EXPECT_FALSE(t.cgImprimirVariante15->isHidden());
+        t.cgImprimirVariante15->setChecked(true);
+        t.rbMagistrado->setChecked(true);
+        ASSERT_EQ(t.modeloPreenchido(), QString::fromLatin1(c.modelo));
+        const QString texto = t.monta(t.modeloPreenchido()).plainText();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.visto))) << c.modelo;
+        EXPECT_TRUE(texto.contains(QStringLiteral("Magistrado:"))) << c.modelo;
+        EXPECT_TRUE(texto.contains(QStringLiteral("-HEMOGRAMA COMPLETO"))) << c.modelo;
+        EXPECT_TRUE(t.imprime(false));
+        EXPECT_EQ(titulos.last(), kTituloAutorizacaoVariante15);
+    }
 }
 
 TEST_F(TelasEncaminhamentoTest, TheReferralGuideHasAPagePerDestinationAndFollowsAChangedDestination)
