@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSqlField>
 
 #include <optional>
@@ -204,10 +203,12 @@ QByteArray leArquivo(const QString& caminho)
     return f.readAll();
 }
 
+// A working file of the private temporary folder: no sync to disk per
+// event (the row points to it only once it was read back whole).
 void gravaArquivo(const QString& caminho, const QByteArray& conteudo)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() || !f.flush())
         throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo XML: %1").arg(caminho), f.errorString());
 }
 
@@ -474,6 +475,10 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
     ResultadoGeracao r;
     const QString tabela = tabelaEvento(e);
     const QString chave = chaveEvento(e);
+    // Each event is written in a step of its own (a savepoint) and the run
+    // commits once: a failed event is rolled back alone, the events stored
+    // before it are committed with the run.
+    zk::data::Transaction lote(c);
     try {
         const QStringList modelo = leTemplateTX2(arquivoTemplateTX2(p.pastaTemplates, e));
         const QString sufixo = p.sufixo.isEmpty() ? sufixoExecucao() : p.sufixo;
@@ -528,6 +533,13 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
         }
     } catch (const zk::Error& ex) {
         r.ok = false;
+        r.erro = ex.message();
+    }
+    try {
+        lote.commit();
+    } catch (const zk::DbError& ex) {
+        r.ok = false;
+        r.gerados = 0;
         r.erro = ex.message();
     }
     return r;

@@ -63,6 +63,9 @@ ResultadoValidacao ValidaDados(Connection& c, Evento e, const std::vector<LinhaV
     const QString tabela = tabelaEvento(e);
     const QString chave = chaveEvento(e);
     int passados = 0;
+    // Each row is written in a step of its own (a savepoint): a failed write
+    // is rolled back alone and the others go on; the run commits once.
+    zk::data::Transaction lote(c);
     for (const LinhaValidacao& l : linhas) {
         ++passados;
         const auto atual
@@ -95,6 +98,7 @@ ResultadoValidacao ValidaDados(Connection& c, Evento e, const std::vector<LinhaV
         if (progresso && !linhas.empty())
             progresso(int(passados * 100 / int(linhas.size())));
     }
+    lote.commit();
     return r;
 }
 

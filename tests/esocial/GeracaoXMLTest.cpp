@@ -10,6 +10,7 @@
 #include "esocial/engine/MotorESocial.h"
 #include "esocial/engine/Xml.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -472,6 +473,31 @@ TEST_F(GeracaoXML, AFailedConversionLeavesTheEventAsItWasAndStopsTheRun)
         EXPECT_EQ(coluna(Evento::S2220, id, "ARQUIVO_XML_GERADO"), QStringLiteral("<null>"));
     }
     EXPECT_EQ(arquivosSaida().size(), 1);
+}
+
+TEST_F(GeracaoXML, AnotherDesksChangeDuringTheConversionIsNeverOverwritten)
+{
+    const int id = s2220ComExame();
+    zk::data::Connection outra(QStringLiteral("outraMesa"));
+    zk::data::ConnectionParams cp;
+    cp.database = dbPath();
+    outra.open(cp);
+    const auto r = eSocial::GeracaoXMLS2220(
+        db(), { { id, 1 } },
+        [&](const QString& tx2) {
+            zk::data::Transaction t(outra);
+            exec(outra,
+                QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SITUACAO = 'DADOS INVÁLIDOS', VALIDADO = 'N' "
+                               "WHERE ID_EVENTO = :I"),
+                { { QStringLiteral("I"), id } });
+            t.commit();
+            return motor.gerarXmlPorTx2(tx2);
+        },
+        parametros());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.gerados, 0);
+    EXPECT_EQ(coluna(Evento::S2220, id, "SITUACAO"), QStringLiteral("DADOS INVÁLIDOS"));
+    EXPECT_EQ(coluna(Evento::S2220, id, "GERADO"), QStringLiteral("N"));
 }
 
 TEST_F(GeracaoXML, ARegeneratedEventLosesTheSignatureOfItsEarlierXml)
