@@ -141,10 +141,15 @@ bool TfrmeSocial::ValidaDadosCliente(int idCliente)
     if (idCliente == m_dm.IdClienteSel) {
         m_dm.DataInicioeSocial = v.inicioESocial.isValid() ? QDateTime(v.inicioESocial, QTime(0, 0)) : QDateTime();
         bbValidar->setText(ClienteValidado ? QStringLiteral("CLIENTE VALIDADO") : QStringLiteral("CLIENTE A VALIDAR"));
-        // The red is darkened so the yellow text keeps its contrast.
+        // Flat colours (a border makes the sheet draw the whole button); the red
+        // is darkened so the yellow text keeps its contrast.
         bbValidar->setStyleSheet(ClienteValidado
-                ? QStringLiteral("QPushButton { background-color: rgb(0, 128, 0); color: rgb(255, 255, 255); }")
-                : QStringLiteral("QPushButton { background-color: rgb(192, 0, 0); color: rgb(255, 255, 0); }"));
+                ? QStringLiteral(
+                    "QPushButton { background-color: rgb(0, 128, 0); color: rgb(255, 255, 255); border: 1px solid "
+                    "rgb(0, 64, 0); padding: 3px 8px; }")
+                : QStringLiteral(
+                    "QPushButton { background-color: rgb(192, 0, 0); color: rgb(255, 255, 0); border: 1px solid "
+                    "rgb(96, 0, 0); padding: 3px 8px; }"));
         bbValidar->show();
     }
     return ClienteValidado;
@@ -197,6 +202,8 @@ void TfrmeSocial::GeraXML()
     const auto marcados = eSocial::eventosMarcados(e, linhas(e));
 
     habilitaComandos(false);
+    if (e == Evento::S2210 || e == Evento::S2221)
+        Geral::Aguarde(QStringLiteral("Selecionando clientes..."));
     Geral::Aguarde(eSocial::textoAguardeGeracao(e));
     const eSocial::ResultadoGeracao r = eSocial::GeracaoXML(
         m_dm.dbTolvane(), e, marcados, [&motor](const QString& tx2) { return motor.gerarXmlPorTx2(tx2); }, p);
