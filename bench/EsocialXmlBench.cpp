@@ -138,7 +138,7 @@ void BM_MilEventosS2220MarcadosValidadosEGerados(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kEventos);
 }
-BENCHMARK(BM_MilEventosS2220MarcadosValidadosEGerados)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MilEventosS2220MarcadosValidadosEGerados)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "esocial/EventosESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
-#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -22,6 +21,7 @@
 namespace eSocial {
 
 using zk::data::Connection;
+using zk::data::Params;
 namespace Sql = zk::data::Sql;
 
 namespace {
@@ -189,11 +189,11 @@ const QString kComDescricao = QStringLiteral(
 const QString kComLimiteTolerancia = QStringLiteral("01.18.001_02.01.014_");
 const QString kSemAgentes = QStringLiteral("09.01.001");
 
-// The columns a generation writes, compared with what was read before the
-// conversion so another desk's change in between is never overwritten.
+// The state columns a generation writes, compared with what was read before
+// the conversion so another desk's change in between (a signature, another
+// generation, whose file name differs) is never overwritten.
 const QStringList kColunasGeracao = { QStringLiteral("ARQUIVO_XML"), QStringLiteral("GERADO"),
-    QStringLiteral("SITUACAO"), QStringLiteral("ARQUIVO_XML_A_ASSINAR"), QStringLiteral("ARQUIVO_XML_GERADO"),
-    QStringLiteral("NOME_ARQUIVO_XML_GERADO"), QStringLiteral("ARQUIVO_XML_ASSINADO"), QStringLiteral("ASSINADO") };
+    QStringLiteral("SITUACAO"), QStringLiteral("NOME_ARQUIVO_XML_GERADO"), QStringLiteral("ASSINADO") };
 
 QByteArray leArquivo(const QString& caminho)
 {
@@ -512,20 +512,28 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
             gravaArquivo(caminho, xml);
             const QString gravado = QString::fromUtf8(leArquivo(caminho));
 
-            QVariantMap lido;
-            for (const QString& col : kColunasGeracao)
-                lido.insert(col, ev.value(col));
+            // The row is written only as it was read (the optimistic check in
+            // the statement itself, one round trip per event).
             zk::data::Transaction t(c);
-            zk::data::requireUnchanged(c, tabela, { { chave, m.id } }, lido, kColunasGeracao);
-            Sql::exec(c,
+            Params params { { QStringLiteral("ARQ"), caminho }, { QStringLiteral("XML"), QString::fromUtf8(xml) },
+                { QStringLiteral("GRAVADO"), gravado }, { QStringLiteral("NOME"), nome },
+                { QStringLiteral("ID"), m.id } };
+            QString condicao;
+            for (int i = 0; i < kColunasGeracao.size(); ++i) {
+                const QString marca = QStringLiteral("L%1").arg(i);
+                condicao += QStringLiteral(" AND COALESCE(%1, '') = COALESCE(CAST(:%2 AS VARCHAR(255)), '')")
+                                .arg(kColunasGeracao[i], marca);
+                params.insert(marca, textoDe(ev, kColunasGeracao[i].toLatin1().constData()));
+            }
+            const int n = Sql::execAffected(c,
                 QStringLiteral("UPDATE %1 SET ARQUIVO_XML = :ARQ, GERADO = 'S', SITUACAO = 'A ENVIAR', "
                                "ARQUIVO_XML_A_ASSINAR = :XML, ARQUIVO_XML_GERADO = :GRAVADO, "
                                "NOME_ARQUIVO_XML_GERADO = :NOME, ARQUIVO_XML_ASSINADO = NULL, ASSINADO = 'N' "
-                               "WHERE %2 = :ID")
-                    .arg(tabela, chave),
-                { { QStringLiteral("ARQ"), caminho }, { QStringLiteral("XML"), QString::fromUtf8(xml) },
-                    { QStringLiteral("GRAVADO"), gravado }, { QStringLiteral("NOME"), nome },
-                    { QStringLiteral("ID"), m.id } });
+                               "WHERE %2 = :ID%3")
+                    .arg(tabela, chave, condicao),
+                params);
+            if (n != 1)
+                throw zk::ConflictError(tabela);
             t.commit();
             ++r.gerados;
             if (p.progresso && !marcados.empty())

@@ -42,8 +42,7 @@ QString arquivoTemplateTX2(const QString& pasta, Evento e);
 QStringList leTemplateTX2(const QString& arquivo);
 
 // The TX2 text of one event, one entry per line, from its template lines
-// and its row (the event table's columns; of its memos, those the template
-// names). `idGrupoESocial` is the
+// and its row (`SELECT *` of the event table). `idGrupoESocial` is the
 // selected client's CLIENTE.ID_GRUPO_ESOCIAL. Throws zk::Error naming the
 // tag when a field line names no column of the row.
 QStringList montaTX2(

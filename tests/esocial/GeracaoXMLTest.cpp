@@ -9,6 +9,7 @@
 #include "esocial/engine/Leiaute.h"
 #include "esocial/engine/MotorESocial.h"
 #include "esocial/engine/Xml.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/TestDatabase.h"
@@ -498,6 +499,21 @@ TEST_F(GeracaoXML, AnotherDesksChangeDuringTheConversionIsNeverOverwritten)
     EXPECT_EQ(r.gerados, 0);
     EXPECT_EQ(coluna(Evento::S2220, id, "SITUACAO"), QStringLiteral("DADOS INVÁLIDOS"));
     EXPECT_EQ(coluna(Evento::S2220, id, "GERADO"), QStringLiteral("N"));
+
+    // The same through this desk's own connection (a step of the program
+    // that ran meanwhile): the row is not written over either.
+    const int outro = s2220ComExame();
+    const auto r2 = eSocial::GeracaoXMLS2220(
+        db(), { { outro, 1 } },
+        [&](const QString& tx2) {
+            exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET ASSINADO = 'S' WHERE ID_EVENTO = :I"),
+                { { QStringLiteral("I"), outro } });
+            return motor.gerarXmlPorTx2(tx2);
+        },
+        parametros());
+    EXPECT_FALSE(r2.ok);
+    EXPECT_EQ(r2.erro, zk::ConflictError::texto());
+    EXPECT_EQ(coluna(Evento::S2220, outro, "GERADO"), QStringLiteral("N"));
 }
 
 TEST_F(GeracaoXML, ARegeneratedEventLosesTheSignatureOfItsEarlierXml)
