@@ -277,6 +277,10 @@ TEST_F(GeracaoXML, S2240MarkersAndBlocks)
                 { QStringLiteral("EPC_UTILIZA"), QStringLiteral("0") },
                 { QStringLiteral("EPI_UTILIZA"), QStringLiteral("0") } }));
     agente(800003, QStringLiteral("09.01.001"), { { QStringLiteral("AGNOC_TPAVAL"), QStringLiteral("1") } });
+    agente(800004, QStringLiteral("02.01.002"),
+        { { QStringLiteral("AGNOC_TPAVAL"), QStringLiteral("1") },
+            { QStringLiteral("AGNOC_UNMED"), QStringLiteral("0") },
+            { QStringLiteral("EPI_UTILIZA"), QStringLiteral("0") } });
     for (const auto& [ideoc, dsc] : { std::pair { "9", "Conselho Técnico" }, std::pair { "1", "ignorado" } })
         zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2240_RESP"),
             { { QStringLiteral("ID_CODIGO"), nextId(db(), QStringLiteral("CODIGO_ES1_EVENTOS_S_2240_RESP")) },
@@ -324,6 +328,12 @@ TEST_F(GeracaoXML, S2240MarkersAndBlocks)
     // no harmful agent: its code and an empty description only
     esperado << QStringLiteral("INCLUIRAGNOC_150") << QStringLiteral("codAgNoc_94=09.01.001")
              << QStringLiteral("dscAgNoc_95=") << QStringLiteral("SALVARAGNOC_150");
+    // a quantitative agent whose unit is "0" writes no unit
+    esperado << QStringLiteral("INCLUIRAGNOC_150") << QStringLiteral("codAgNoc_94=02.01.002")
+             << QStringLiteral("dscAgNoc_95=") << QStringLiteral("tpAval_96=1") << QStringLiteral("intConc_97=")
+             << QStringLiteral("limTol_98=") << QStringLiteral("unMed_99=") << QStringLiteral("tecMedicao_100=")
+             << QStringLiteral("utilizEPC_101=") << QStringLiteral("eficEpc_102=") << QStringLiteral("utilizEPI_103=0")
+             << QStringLiteral("eficEpi_112=") << QStringLiteral("SALVARAGNOC_150");
     // the field line after the agents is swallowed up to the INFOAMB marker
     esperado << QStringLiteral("INCLUIRINFOAMB_153") << QStringLiteral("localAmb_20=0")
              << QStringLiteral("SALVARINFOAMB_153");
@@ -446,6 +456,72 @@ TEST_F(GeracaoXML, AnS2240EventWithAgentsEquipmentAndResponsiblesValidates)
     EXPECT_TRUE(xml.contains(QStringLiteral("<docAval>12345</docAval>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<codAgNoc>09.01.001</codAgNoc>")));
     confereEsquema(xml, "evtExpRisco.xsd");
+}
+
+TEST_F(GeracaoXML, S2210AndS2221EventsFromTheShippedTemplatesValidate)
+{
+    const QVariantMap comum { { QStringLiteral("ID_CLIENTE"), s.cliente },
+        { QStringLiteral("ID_EMPREGADO"), s.empregado }, { QStringLiteral("NOME_EMPREGADO"), QStringLiteral("RITA") },
+        { QStringLiteral("CNPJ_CPF"), zktest::kCnpjAlfanumerico },
+        { QStringLiteral("IDEEVENTO_TPAMB"), QStringLiteral("2") },
+        { QStringLiteral("IDEVINCULO_CPFTRAB"), zktest::kCpfValido },
+        { QStringLiteral("IDEVINCULO_MATRICULA"), QStringLiteral("MAT-001") }, { QStringLiteral("SELECAO"), 1 },
+        { QStringLiteral("VALIDADO"), QStringLiteral("S") } };
+    QVariant dia = QDate(2026, 4, 2);
+    zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2210"),
+        junta(comum,
+            { { QStringLiteral("ID_CODIGO"), 71 }, { QStringLiteral("DTACID"), dia },
+                { QStringLiteral("TPACID"), QStringLiteral("1") }, { QStringLiteral("HRACID"), QStringLiteral("1030") },
+                { QStringLiteral("HRSTRABANTESACID"), QStringLiteral("0230") },
+                { QStringLiteral("TPCAT"), QStringLiteral("1") },
+                { QStringLiteral("INDCATOBITO"), QStringLiteral("N") },
+                { QStringLiteral("INDCOMUNPOLICIA"), QStringLiteral("N") },
+                { QStringLiteral("CODSITGERADORA"), QStringLiteral("200004300") },
+                { QStringLiteral("INICIATCAT"), QStringLiteral("1") },
+                { QStringLiteral("OBSERVACAO"), QStringLiteral("Queda no pátio") },
+                { QStringLiteral("ULTDIATRAB"), dia }, { QStringLiteral("HOUVEAFAST"), 1 },
+                { QStringLiteral("TPLOCAL"), QStringLiteral("1") },
+                { QStringLiteral("DSCLOCAL"), QStringLiteral("Pátio da fábrica") },
+                { QStringLiteral("TPLOGRAD"), QStringLiteral("R") },
+                { QStringLiteral("DSCLOGRAD"), QStringLiteral("Rua das Flores") },
+                { QStringLiteral("NRLOGRAD"), QStringLiteral("100") },
+                { QStringLiteral("BAIRRO"), QStringLiteral("Centro") },
+                { QStringLiteral("CEP"), QStringLiteral("01001000") },
+                { QStringLiteral("CODMUNIC"), QStringLiteral("3550308") },
+                { QStringLiteral("UF"), QStringLiteral("SP") }, { QStringLiteral("TPINSC"), QStringLiteral("1") },
+                { QStringLiteral("NRINSC"), QStringLiteral("12345678000195") },
+                { QStringLiteral("CODPARTEATING"), QStringLiteral("753030000") },
+                { QStringLiteral("LATERALIDADE"), QStringLiteral("1") },
+                { QStringLiteral("CODAGNTCAUSADOR"), QStringLiteral("302010300") },
+                { QStringLiteral("ATEST_DTATENDIM"), dia },
+                { QStringLiteral("ATEST_HRATENDIM"), QStringLiteral("1100") },
+                { QStringLiteral("ATEST_INDINTERNA"), QStringLiteral("N") }, { QStringLiteral("ATEST_DURTRAT"), 3 },
+                { QStringLiteral("ATEST_INDAFAST"), QStringLiteral("S") },
+                { QStringLiteral("ATEST_DSCLESAO"), QStringLiteral("706050000") },
+                { QStringLiteral("ATEST_CODCID"), QStringLiteral("S934") },
+                { QStringLiteral("EMITENTE_NMEMIT"), QStringLiteral("Dra. Ana Souza") },
+                { QStringLiteral("EMITENTE_IDEOC"), QStringLiteral("1") },
+                { QStringLiteral("EMITENTE_NROC"), QStringLiteral("12345") },
+                { QStringLiteral("EMITENTE_UFOC"), QStringLiteral("SP") } }));
+    zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2221"),
+        junta(comum,
+            { { QStringLiteral("ID_CODIGO"), 72 }, { QStringLiteral("TOXICOLOGICO_DTEXAME"), QDate(2026, 2, 1) },
+                { QStringLiteral("TOXICOLOGICO_CNPJLAB"), QStringLiteral("12.ABC.345/0001-35") },
+                { QStringLiteral("TOXICOLOGICO_CODSEQEXAME"), QStringLiteral("AB123456789") },
+                { QStringLiteral("TOXICOLOGICO_NMMED"), QStringLiteral("Dr. Paulo Reis") },
+                { QStringLiteral("TOXICOLOGICO_NRCRM"), QStringLiteral("9988") },
+                { QStringLiteral("TOXICOLOGICO_UFCRM"), QStringLiteral("RJ") } }));
+    const auto a = eSocial::GeracaoXMLS2210(db(), { { 71, 1 } }, conversor(), parametros());
+    ASSERT_TRUE(a.ok) << a.erro.toStdString();
+    const auto b = eSocial::GeracaoXMLS2221(db(), { { 72, 1 } }, conversor(), parametros());
+    ASSERT_TRUE(b.ok) << b.erro.toStdString();
+    const QString cat = coluna(Evento::S2210, 71, "ARQUIVO_XML_A_ASSINAR");
+    EXPECT_TRUE(cat.contains(QStringLiteral("<houveAfast>S</houveAfast>")));
+    EXPECT_TRUE(cat.contains(QStringLiteral("<indRetif>1</indRetif>")));
+    confereEsquema(cat, "evtCAT.xsd");
+    confereEsquema(coluna(Evento::S2221, 72, "ARQUIVO_XML_A_ASSINAR"), "evtToxic.xsd");
+    EXPECT_TRUE(coluna(Evento::S2210, 71, "NOME_ARQUIVO_XML_GERADO").startsWith(QStringLiteral("ZK_S2210__DT_")));
+    EXPECT_EQ(coluna(Evento::S2221, 72, "SITUACAO"), QStringLiteral("A ENVIAR"));
 }
 
 TEST_F(GeracaoXML, AFailedConversionLeavesTheEventAsItWasAndStopsTheRun)
