@@ -13,6 +13,7 @@
 #include "esocial/GeraS2220.h"
 #include "esocial/PainelESocial.h"
 #include "platform/data/Sql.h"
+#include "platform/os/Folders.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
@@ -154,6 +156,12 @@ TEST_F(PainelXMLTela, ValidateThenGenerateFromThePopUpMenu)
     EXPECT_EQ(coluna(valido, "GERADO"), QStringLiteral("S"));
     EXPECT_TRUE(QFile::exists(coluna(valido, "ARQUIVO_XML")));
     EXPECT_TRUE(coluna(valido, "ARQUIVO_XML_A_ASSINAR").contains(QStringLiteral("<evtMonit")));
+    // No hidden copy of the event (personal and health data) anywhere the
+    // program writes: only the event's own file.
+    for (const QString& pasta : { zk::os::userFolder(), zk::os::documentsFolder(), zk::os::privateTempFolder() }) {
+        QDirIterator it(pasta, { QStringLiteral("exemplo_s22*") }, QDir::Files, QDirIterator::Subdirectories);
+        EXPECT_FALSE(it.hasNext()) << pasta.toStdString();
+    }
     // The list shows the new state.
     bool achou = false;
     for (const QSqlRecord& r : p->linhas(Evento::S2220))
