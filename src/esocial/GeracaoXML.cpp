@@ -496,6 +496,8 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
                     { { QStringLiteral("C"), p.idCliente }, { QStringLiteral("ID"), m.id } });
             if (linhas.empty() || textoDe(linhas.front(), "SITUACAO") == u"FINALIZADO") {
                 ++r.pulados;
+                if (p.progresso)
+                    p.progresso(int(passados * 100 / marcados.size()));
                 continue;
             }
             const QSqlRecord& ev = linhas.front();
@@ -536,7 +538,7 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
                 throw zk::ConflictError(tabela);
             t.commit();
             ++r.gerados;
-            if (p.progresso && !marcados.empty())
+            if (p.progresso)
                 p.progresso(int(passados * 100 / marcados.size()));
         }
     } catch (const zk::Error& ex) {
