@@ -128,6 +128,22 @@ bool desenhado(const Ponto& p)
     return p.limiar && *p.limiar >= 0;
 }
 
+Desenho desenho(const Exame& e, Orelha o)
+{
+    Desenho d;
+    for (int i = 0; i < kFrequencias; ++i)
+        for (Conducao c : { Conducao::Aerea, Conducao::Ossea }) {
+            const Ponto& p = e.ponto(o, c, i);
+            if (!desenhado(p))
+                continue;
+            const double x = posicaoFrequencia(i), y = *p.limiar;
+            if (c == Conducao::Aerea)
+                d.linhaAerea.append({ x, y });
+            d.simbolos.append({ x, y, c, p.mascarado, p.ausente });
+        }
+    return d;
+}
+
 QVariantMap Chave::mapa() const
 {
     return { { QStringLiteral("ID_CLIENTE"), idCliente }, { QStringLiteral("ID_EMPREGADO"), idEmpregado },

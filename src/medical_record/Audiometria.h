@@ -16,9 +16,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector>
 
 #include <array>
 #include <optional>
@@ -86,6 +88,27 @@ ParecerOrelha parecerOrelha(const Exame& e, Orelha o);
 
 // A point is drawn when it has a threshold of 0 or more.
 bool desenhado(const Ponto& p);
+
+// What one ear's audiogram shows: the frequencies stand at X = 20, 30 ...
+// 100 (evenly spaced), the threshold is Y (dB, drawn downwards). The air
+// points are joined in frequency order; bone points are symbols only. A
+// point's symbol follows its marks.
+struct Simbolo {
+    double x = 0, y = 0;
+    Conducao conducao = Conducao::Aerea;
+    bool mascarado = false;
+    bool ausente = false;
+    bool operator==(const Simbolo&) const = default;
+};
+struct Desenho {
+    QVector<QPair<double, double>> linhaAerea; // (x, y) in frequency order
+    QVector<Simbolo> simbolos;
+};
+Desenho desenho(const Exame& e, Orelha o);
+inline double posicaoFrequencia(int i)
+{
+    return 20.0 + 10.0 * i;
+}
 
 // The row's key: the record's client, employee, id and exam date and time.
 struct Chave {

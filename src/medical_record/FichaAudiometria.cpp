@@ -44,4 +44,15 @@ QVariantMap cabecalho(zk::data::Connection& c, int idEmpresa, const QString& raz
     return v;
 }
 
+QByteArray logotipo(zk::data::Connection& c, int idEmpresa, int idUsuario)
+{
+    const auto r = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 MOSTRAR_LOGOTIPO_FICHA_MEDICA, LOGOTIPO_EMPRESA FROM PARAMETROS "
+                       "WHERE ID_EMPRESA = :E ORDER BY CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
+    if (r.empty() || r.front().value(0).toInt() != 1)
+        return {};
+    return r.front().value(1).toByteArray();
+}
+
 } // namespace FichaAudiometria

@@ -6,6 +6,7 @@
 
 #include "platform/data/Connection.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 
@@ -23,5 +24,10 @@ std::optional<int> copias(const QString& texto);
 // "Endereco" (address "-" district), "CEP_Cidade_Estado" ("99999-999-City-UF")
 // and "Telefone" ("FONE: " and the phone) of the company `idEmpresa`.
 QVariantMap cabecalho(zk::data::Connection& c, int idEmpresa, const QString& razaoSocialEmpresa);
+
+// The clinic's logo for the sheet: PARAMETROS.LOGOTIPO_EMPRESA of the
+// company (the operator's row first) when MOSTRAR_LOGOTIPO_FICHA_MEDICA is 1;
+// empty otherwise.
+QByteArray logotipo(zk::data::Connection& c, int idEmpresa, int idUsuario);
 
 } // namespace FichaAudiometria

@@ -234,3 +234,34 @@ TEST_F(AudiometriaBanco, PrintoutSummaryByTheRecordsExamDay)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AudiometriaDesenho, AirJoinedInFrequencyOrderBoneNeverNegativeNotDrawn)
+{
+    Exame e;
+    // Typed out of order; the line still follows the frequencies.
+    e.ponto(Orelha::Direita, Conducao::Aerea, 6) = { 40, true, true };
+    e.ponto(Orelha::Direita, Conducao::Aerea, 0) = { 10, false, false };
+    e.ponto(Orelha::Direita, Conducao::Aerea, 3) = { -5, false, false };
+    e.ponto(Orelha::Direita, Conducao::Aerea, 2) = { 0, false, true };
+    e.ponto(Orelha::Direita, Conducao::Ossea, 1) = { 15, false, false };
+    e.ponto(Orelha::Direita, Conducao::Ossea, 4) = { 20, true, false };
+    e.ponto(Orelha::Direita, Conducao::Ossea, 5) = { std::nullopt, true, true }; // marks alone draw nothing
+    e.ponto(Orelha::Esquerda, Conducao::Aerea, 1) = { 70, false, false };
+
+    const Desenho d = desenho(e, Orelha::Direita);
+    const QVector<QPair<double, double>> linha { { 20, 10 }, { 40, 0 }, { 80, 40 } };
+    EXPECT_EQ(d.linhaAerea, linha);
+    const QVector<Simbolo> simbolos {
+        { 20, 10, Conducao::Aerea, false, false },
+        { 30, 15, Conducao::Ossea, false, false },
+        { 40, 0, Conducao::Aerea, true, false },
+        { 60, 20, Conducao::Ossea, false, true },
+        { 80, 40, Conducao::Aerea, true, true },
+    };
+    EXPECT_EQ(d.simbolos, simbolos);
+    EXPECT_EQ(desenho(e, Orelha::Esquerda).linhaAerea, (QVector<QPair<double, double>> { { 30, 70 } }));
+}
+
+} // namespace
