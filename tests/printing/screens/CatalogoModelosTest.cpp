@@ -3,6 +3,7 @@
 // template loads, has the catalogue's paper, and every variable, data set,
 // field, page and object name the host uses is found in it.
 #include "printing/CatalogoModelos.h"
+#include "printing/VariaveisAudiometria.h"
 #include "printing/screens/HostFicha.h"
 
 #include "platform/report/DataSource.h"
@@ -72,7 +73,8 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
     const Contexto vazio;
     const ListasImpressao listas = montaListas(vazio);
     zk::report::ReportData dados = dadosRelatorio(vazio, listas);
-    const QSet<QString> variaveis(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
+    QSet<QString> variaveis(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
+    variaveis.unite(QSet<QString>(nomesVariaveisAudiometria().cbegin(), nomesVariaveisAudiometria().cend()));
     const QSet<QString> doMotor = { QStringLiteral("Page"), QStringLiteral("TotalPages"), QStringLiteral("Date"),
         QStringLiteral("Time"), QStringLiteral("Line") };
     static const QRegularExpression item(QStringLiteral(R"(\[([^\[\]]+)\])"));
