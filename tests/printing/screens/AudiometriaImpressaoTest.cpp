@@ -13,7 +13,10 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/AudiometriaCad.h"
+#include "medical_record/screens/AudiometriaTelas.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/report/DataSource.h"
 #include "platform/report/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
@@ -24,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
@@ -157,6 +161,73 @@ TEST_F(AudiometriaImpressaoTest, UnderTheVariantTheRowIsCreatedOnceAndTheSavedAu
                   { { QStringLiteral("F"), f } })
                   .toInt(),
         30);
+}
+
+TEST_F(AudiometriaImpressaoTest, TheDeclarationIsMadeForTheRunsRecordOnly)
+{
+    Telas::registra(QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva"),
+        Telas::fabricaComDM<TfrmDelcaracaoCienciaPerdaAuditiva>());
+    const int f = ficha();
+    zktest::DialogosGuard dlg;
+    // A declaration left from an earlier record.
+    PerdaAuditiva::iniciaSessao(QDate(2020, 1, 1));
+    PerdaAuditiva::entrega({ QDate(2020, 1, 1), { PerdaAuditiva::achados().value(5) } });
+
+    QDate proposta;
+    quandoAbrir<TfrmDelcaracaoCienciaPerdaAuditiva>([&](TfrmDelcaracaoCienciaPerdaAuditiva& t) {
+        proposta = t.findChild<zk::grid::DateEdit*>(QStringLiteral("edtDataExame"))->date();
+        auto* g = t.findChild<QTableWidget*>(QStringLiteral("dbgPerdas"));
+        g->item(7, 0)->setCheckState(Qt::Checked);
+        g->item(7, 4)->setCheckState(Qt::Checked);
+        t.bbConfirmaClick();
+    });
+    quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+        for (QCheckBox* c : d.cgForms)
+            c->setChecked(false);
+        for (QCheckBox* c : d.cgImprimirItens)
+            c->setChecked(false);
+        d.cgForms[15 - 1]->setChecked(true);
+        d.findChild<QPushButton*>(QStringLiteral("bPerdaAuditiva"))->click();
+        d.bbOk->click();
+    });
+    EXPECT_TRUE(roda(f));
+    EXPECT_EQ(proposta, QDate(2024, 5, 2)); // the record's exam date
+    const auto d = PerdaAuditiva::entregue();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->achados.size(), 1);
+    EXPECT_EQ(d->achados[0].id, 8);
+
+    // The next run starts without it.
+    quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+        for (QCheckBox* c : d.cgForms)
+            c->setChecked(false);
+        for (QCheckBox* c : d.cgImprimirItens)
+            c->setChecked(false);
+        d.bbOk->click();
+    });
+    EXPECT_TRUE(roda(f));
+    EXPECT_FALSE(PerdaAuditiva::entregue());
+}
+
+TEST(AudiometriaImpressao, TheDeclarationsFindingsAreTheFindingsListOfThePrintouts)
+{
+    Contexto ctx;
+    const auto a = PerdaAuditiva::achados();
+    ctx.perdasAuditivas = { a[2], a[9] };
+    ctx.perdasAuditivas[0].ouvidoEsquerdo = true;
+    ctx.perdasAuditivas[1].ouvidoDireito = true;
+    const zk::report::ReportData d = dadosRelatorio(ctx, montaListas(ctx));
+    const auto* l = d.dataSet(QStringLiteral("mdPerdaAuditiva"));
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->rowCount(), 2);
+    EXPECT_EQ(l->value(0, QStringLiteral("IdPerda")).toInt(), 3);
+    EXPECT_EQ(l->value(0, QStringLiteral("DescPerda")).toString(), a[2].descricao);
+    EXPECT_TRUE(l->value(0, QStringLiteral("OuvidoEsquerdo")).toBool());
+    EXPECT_FALSE(l->value(0, QStringLiteral("OuvidoDireito")).toBool());
+    EXPECT_EQ(l->value(1, QStringLiteral("IdPerda")).toInt(), 10);
+    EXPECT_TRUE(l->value(1, QStringLiteral("OuvidoDireito")).toBool());
+    EXPECT_EQ(
+        dadosRelatorio(Contexto(), montaListas(Contexto())).dataSet(QStringLiteral("mdPerdaAuditiva"))->rowCount(), 0);
 }
 
 } // namespace
