@@ -13,6 +13,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreviewView.h"
 #include "support/Construtores.h"
+#include "support/Referencia.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -199,7 +200,9 @@ TEST_F(FichaAudiometriaTela, CopiesAreTheWholePartOfTheCountAndZeroIsRefused)
 {
     Sql::exec(dm->dbTolvane(),
         QStringLiteral("UPDATE CLINICA SET ENDERECO = ' RUA A ', BAIRRO = 'CENTRO', CEP = '74000123', "
-                       "ESTADO = 'GO', TELEFONE = '6233334444' WHERE ID_EMPRESA = 1"));
+                       "ESTADO = 'GO', TELEFONE = '6233334444', CIDADE = (SELECT FIRST 1 ID_CIDADE FROM CIDADES "
+                       "WHERE ESTADO = 'GO' AND NOME = 'Goiânia') WHERE ID_EMPRESA = 1"));
+    dm->RazaoSocialEmpresa = QStringLiteral("CLÍNICA AUDIO SAÚDE");
     TfrmFichaAudiometria t(*dm);
     t.show();
     EXPECT_EQ(acha<QLineEdit>(t, "edtQtdCopias")->text(), QStringLiteral("1"));
@@ -208,9 +211,12 @@ TEST_F(FichaAudiometriaTela, CopiesAreTheWholePartOfTheCountAndZeroIsRefused)
         t.bbConfirmaClick();
     }
     EXPECT_EQ(paginas, (QList<int> { 3, 2 }));
+    zktest::confereReferencia(
+        QStringLiteral("tests/medical_record/screens/golden"), QStringLiteral("frFichaAudiometria"), dump);
     EXPECT_EQ(titulos.value(0), QStringLiteral("Ficha de Audiometria"));
     EXPECT_TRUE(dump.contains(QStringLiteral("RUA A-CENTRO"))) << dump.toStdString();
-    EXPECT_TRUE(dump.contains(QStringLiteral("74000-123-"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("74000-123-GOIÂNIA-GO"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("CLÍNICA AUDIO SAÚDE")));
     EXPECT_TRUE(dump.contains(QStringLiteral("FONE: 6233334444")));
     EXPECT_TRUE(dump.contains(QStringLiteral("AVALIAÇÃO AUDIOMÉTRICA OCUPACIONAL")));
     EXPECT_TRUE(dialogos->textos().isEmpty());

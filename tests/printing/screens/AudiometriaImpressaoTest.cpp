@@ -9,15 +9,19 @@
 #include "printing/screens/HostFicha.h"
 
 #include "../FichaImpressaoFixture.h"
+#include "Referencia.h"
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "medical_record/Audiometria.h"
 #include "medical_record/screens/AudiometriaCad.h"
 #include "medical_record/screens/AudiometriaTelas.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/PreviewView.h"
+#include "platform/report/Template.h"
+#include "printing/VariaveisAudiometria.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 
@@ -228,6 +232,47 @@ TEST(AudiometriaImpressao, TheDeclarationsFindingsAreTheFindingsListOfThePrintou
     EXPECT_TRUE(l->value(1, QStringLiteral("OuvidoDireito")).toBool());
     EXPECT_EQ(
         dadosRelatorio(Contexto(), montaListas(Contexto())).dataSet(QStringLiteral("mdPerdaAuditiva"))->rowCount(), 0);
+}
+
+TEST_F(AudiometriaImpressaoTest, TheAudiogramPrintoutMatchesItsReference)
+{
+    Sql::exec(db(),
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET AUDIOMETRO_UTILIZADO = 'AD-229', DATA_CALIBRACAO = :D"),
+        { { QStringLiteral("D"), QDate(2024, 1, 15) } });
+    const int f = ficha();
+    const Audiometria::Chave k = Audiometria::garanteLinha(db(), Audiometria::chaveDaFicha(db(), f));
+    Audiometria::Carregado a = Audiometria::carrega(db(), k);
+    using Audiometria::Conducao;
+    using Audiometria::Orelha;
+    for (int i : { 1, 2, 4 }) {
+        a.exame.ponto(Orelha::Direita, Conducao::Aerea, i).limiar = 25 + (i == 4 ? 1 : 0);
+        a.exame.ponto(Orelha::Esquerda, Conducao::Aerea, i).limiar = 41;
+    }
+    a.exame.resultado = QStringLiteral("A");
+    a.exame.parecer = QStringLiteral("Perda auditiva leve à esquerda.");
+    Audiometria::grava(db(), k, a.exame, a.lido);
+
+    Contexto ctx = contexto(f);
+    ctx.audiogramaOD = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC");
+    ctx.audiogramaOE = ctx.audiogramaOD;
+    Host::instancia();
+    const zk::report::Template t
+        = zk::report::Template::load(QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31"));
+    zk::report::ReportData d = dadosRelatorio(ctx, montaListas(ctx));
+    // The record resolver chains the audiometry's variables in the same way.
+    const auto aso = d.resolver;
+    d.resolver = [ctx, aso](const QString& nome) {
+        if (auto v = valorAudiometria(ctx, nome))
+            return v;
+        return aso(nome);
+    };
+    const zk::report::PreparedReport r = zk::report::build(t, d);
+    zktest::impressao::confereReferencia(QStringLiteral("frAvaliacaoAudiologicaGrafico"), r.dump());
+    const QString texto = r.plainText();
+    for (const char* visto :
+        { "Resultado: Alterado", "Perda auditiva leve à esquerda.", "AD-229", "15/01/2024", "Fonoaudiólogo(a)" })
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto;
 }
 
 } // namespace
