@@ -1,5 +1,6 @@
 #include "medical_record/screens/AudiometriaCad.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
@@ -241,7 +242,17 @@ QWidget* TfrmAudiometriaCad::montaBloco(Orelha o, Conducao c, QWidget* pai)
 bool TfrmAudiometriaCad::abre(const Chave& chave)
 {
     std::optional<Carregado> lido;
-    if (!Dialogos::protege([&] { lido = carrega(m_dm.dbTolvane(), chave); }))
+    Geral::Aguarde(QStringLiteral("Gerando grafico..."));
+    const bool ok = Dialogos::protege([&] {
+        try {
+            lido = carrega(m_dm.dbTolvane(), chave);
+        } catch (...) {
+            Geral::Aguarde(QString());
+            throw;
+        }
+    });
+    Geral::Aguarde(QString());
+    if (!ok)
         return false;
     m_chave = chave;
     m_lido = lido->lido;

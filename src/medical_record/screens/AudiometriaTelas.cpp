@@ -148,6 +148,15 @@ void TfrmFichaAudiometria::bbConfirmaClick()
     });
 }
 
+void TfrmFichaAudiometria::keyPressEvent(QKeyEvent* e)
+{
+    // Escape moves back, as in every control, instead of closing.
+    if (e->key() == Qt::Key_Escape)
+        focusPreviousChild();
+    else
+        QDialog::keyPressEvent(e);
+}
+
 bool TfrmFichaAudiometria::eventFilter(QObject* o, QEvent* e)
 {
     if (const int n = navegacao(e))
@@ -265,6 +274,14 @@ void TfrmDelcaracaoCienciaPerdaAuditiva::bbConfirmaClick()
         return;
     }
     accept();
+}
+
+void TfrmDelcaracaoCienciaPerdaAuditiva::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        focusPreviousChild();
+    else
+        QDialog::keyPressEvent(e);
 }
 
 bool TfrmDelcaracaoCienciaPerdaAuditiva::eventFilter(QObject* o, QEvent* e)

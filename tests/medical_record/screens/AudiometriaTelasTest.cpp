@@ -228,6 +228,9 @@ TEST_F(FichaAudiometriaTela, CopiesAreTheWholePartOfTheCountAndZeroIsRefused)
     EXPECT_EQ(paginas.size(), 2);
     EXPECT_EQ(dialogos->textos(), QStringList(2, QStringLiteral("Quantidade de Cópias deve ser maior que 0.")));
     EXPECT_TRUE(t.isVisible()); // stays open for another print
+    tecla(t, "bbConfirma", Qt::Key_Escape);
+    tecla(t, "edtQtdCopias", Qt::Key_Escape);
+    EXPECT_TRUE(t.isVisible()); // Escape moves back, never closes
 }
 
 class DeclaracaoPerdaTela : public zktest::TelaTest {
