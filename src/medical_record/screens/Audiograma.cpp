@@ -151,7 +151,7 @@ AudiogramaView::AudiogramaView(Orelha orelha, QWidget* parent)
     : QWidget(parent)
     , m_orelha(orelha)
 {
-    setMinimumSize(320, 230);
+    setMinimumSize(320, 250); // about a third of a 768-line screen
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
