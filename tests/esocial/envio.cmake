@@ -1,0 +1,5 @@
+# Certificates, signing, sending, queries and monitoring against the stand-in service.
+zk_test(test_esocial_envio
+    SOURCES EnvioESocialTest.cpp
+    DEPENDS zk_esocial zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico
+    DATABASE)
