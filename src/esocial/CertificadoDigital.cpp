@@ -96,11 +96,9 @@ zk::esocial::InfoCertificado leInfoCertificado(const QByteArray& pfx, const QStr
 {
     try {
         return zk::esocial::CertificadoA1::abre(pfx, senha.toUtf8(), false).info();
-    } catch (const zk::Error&) {
-        // The reader's detail may quote the file; the password never goes
-        // into the message nor the log.
-        throw zk::ValidationError(
-            QStringLiteral("A senha do certificado está incorreta ou o arquivo não é um certificado válido."));
+    } catch (const zk::Error& e) {
+        // The reader's text says what is wrong and never holds the password.
+        throw zk::ValidationError(e.message());
     }
 }
 

@@ -47,8 +47,8 @@ struct CertificadoDigital {
 std::vector<CertificadoDigital> listaCertificados(zk::data::Connection& c); // ordered by DESCRICAO
 std::optional<CertificadoDigital> leCertificado(zk::data::Connection& c, int id);
 
-// What a certificate holds; zk::ValidationError "A senha do certificado está
-// incorreta ou o arquivo não é um certificado válido." when it does not open.
+// What a certificate holds; zk::ValidationError with the reader's text (a
+// wrong password, a file that is no A1 certificate) when it does not open.
 zk::esocial::InfoCertificado leInfoCertificado(const QByteArray& pfx, const QString& senha);
 // The registry's data list: serial, holder, CNPJ, expiry, type.
 QStringList dadosCertificado(const zk::esocial::InfoCertificado& info);

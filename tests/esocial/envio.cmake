@@ -3,3 +3,8 @@ zk_test(test_esocial_envio
     SOURCES EnvioESocialTest.cpp
     DEPENDS zk_esocial zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico
     DATABASE)
+
+zk_test(test_esocial_certificado
+    SOURCES CertificadoDigitalTest.cpp
+    DEPENDS zk_esocial zk_test_esocial_amostras zk_test_esocial_servico
+    DATABASE)
