@@ -165,7 +165,7 @@ std::optional<QString> senhaCertificado(Connection& c, const CertificadoDigital&
         return l;
     if (!pergunta)
         return std::nullopt;
-    const std::optional<QString> dada = pergunta();
+    const std::optional<QString> dada = pergunta(cert.descricao);
     if (!dada)
         return std::nullopt;
     // Checked before it is kept: a wrong one would only fail later.

@@ -58,8 +58,9 @@ QStringList dadosCertificado(const zk::esocial::InfoCertificado& info);
 // remembered for this run). The password is remembered in both cases.
 QString senhaParaGravar(const QByteArray& pfx, const QString& senha);
 
-// The password asked of the user (masked); empty optional when cancelled.
-using PerguntaSenha = std::function<std::optional<QString>()>;
+// The password of the certificate named `descricao`, asked of the user
+// (masked); empty optional when cancelled.
+using PerguntaSenha = std::function<std::optional<QString>(const QString& descricao)>;
 
 // The password of a registered certificate: the sealed value opened; an
 // older cipher's value deciphered and the row rewritten sealed (or emptied

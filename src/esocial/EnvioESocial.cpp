@@ -447,6 +447,28 @@ bool clienteGeraEEnvia(Connection& c, int idCliente)
         > 0;
 }
 
+bool clienteEnviaAoGoverno(Connection& c, int idCliente)
+{
+    return Sql::value(c,
+               QStringLiteral("SELECT COUNT(*) FROM CLIENTE WHERE ID_CLIENTE = :C AND ESOCIAL_ENVIAR_AO_GOVERNO > 0"),
+               { { QStringLiteral("C"), idCliente } })
+               .toInt()
+        > 0;
+}
+
+QString confereAcessoS2240(Connection& c, int idCliente)
+{
+    const QVariant ano = Sql::value(c, QStringLiteral("SELECT MAX(ANO_BASE) FROM PCMSO WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } });
+    if (ano.isNull())
+        return {};
+    const int formatacoes = Sql::value(c,
+        QStringLiteral("SELECT COUNT(*) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), ano } })
+                                .toInt();
+    return formatacoes > 0 ? QString() : QStringLiteral("Não existe Formatações lançadas no PCMSO");
+}
+
 bool marcaAutorizados(Connection& c, Evento e)
 {
     try {

@@ -116,8 +116,14 @@ ResultadoConsulta ConsultaEventoPeloId(zk::data::Connection& c, const zk::esocia
 ResultadoConsulta ConsultaEventoPeloRecibo(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
     int chave, const QString& recibo, int idUsuario);
 
-// Whether the client generates and sends its events.
+// Whether the client generates and sends its events; whether it sends them.
 bool clienteGeraEEnvia(zk::data::Connection& c, int idCliente);
+bool clienteEnviaAoGoverno(zk::data::Connection& c, int idCliente);
+
+// "Acessar S-2240": empty when the scope screen may open for the client
+// (its last PCMSO base year has a formatting, or it has no base year), else
+// the message that stops it.
+QString confereAcessoS2240(zk::data::Connection& c, int idCliente);
 inline const QString kClienteNaoEnvia = QStringLiteral(
     "O cliente em referencia NÃO GERA ou NÃO ENVIA eventos ao eSocial.\n\nFavor checar em Cadastro de Clientes se "
     "as opções abaixo estão marcadas: \n - Gerar Eventos para o eSocial \n - Enviar ao eSocial ");

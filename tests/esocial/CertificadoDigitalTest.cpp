@@ -72,7 +72,7 @@ protected:
     // The password of the row, counting how often the user was asked.
     std::optional<QString> senhaDe(int id, std::optional<QString> resposta = kSenha)
     {
-        return eSocial::senhaCertificado(db(), *eSocial::leCertificado(db(), id), [&, resposta] {
+        return eSocial::senhaCertificado(db(), *eSocial::leCertificado(db(), id), [&, resposta](const QString&) {
             ++perguntas;
             return resposta;
         });
@@ -183,7 +183,7 @@ TEST_F(CertificadoDigitalTest, WithoutAKeyNothingIsStoredAndThePasswordIsAskedOn
     // Cancelled: none.
     eSocial::esqueceSenhasLembradas();
     EXPECT_FALSE(senhaDe(id, std::nullopt));
-    EXPECT_TRUE(eSocial::certificadosDoRegistro(db(), [] { return std::optional<QString>(); }).isEmpty());
+    EXPECT_TRUE(eSocial::certificadosDoRegistro(db(), [](const QString&) { return std::optional<QString>(); }).isEmpty());
 }
 
 TEST_F(CertificadoDigitalTest, AnOlderCiphersPasswordIsReadOnceAndReplaced)

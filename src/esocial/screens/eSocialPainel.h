@@ -15,6 +15,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +25,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -136,12 +139,50 @@ public:
     // Validates a date field as leaving it or Enter would; false stops.
     bool confereData(QLineEdit* campo, bool enter);
 
+    // Signing, sending, monitoring and queries --------------------------
+    void AssinaXML();
+    bool EnviaXMLeSocial();
+    void pmAssinarXMLClick();
+    void pmEnviareSocialClick();
+    void bbMonitoracaoClick();
+    void Processa_eSocial();
+    void mProcessarTudoClick();
+    void bbLancarS2240Click();
+    void bbAcessaS2240Click();
+    void mConsultarIdEventoClick();
+    void mConsultarReciboClick();
+    void bbSelecionaCertificadoClick();
+    // "Processar Tudo"'s validation and XML generation of the ticked rows,
+    // run before signing and sending; empty: those steps are skipped.
+    static std::function<void(TfrmeSocial&)>& validaEGeraProcessarTudo();
+    // The masked prompt of a registered certificate's password (asked once
+    // per run when the installation keeps none); tests replace it.
+    std::function<std::optional<QString>(const QString& descricao)> pedeSenhaCertificado;
+    bool ProcessaTudo = false;
+    bool EnviaEventoeSocial = false; // the selected client sends to the government
+    QPlainTextEdit* mmoRetorno = nullptr;
+    QPlainTextEdit* mmoXMLEnvio = nullptr;
+    QPlainTextEdit* mmoXMLRetorno = nullptr;
+    QAction* mProcessarTudo = nullptr;
+    QAction* pmAssinarXML = nullptr;
+    QAction* pmEnviareSocial = nullptr;
+    QAction* mConsultarIdEvento = nullptr;
+    QAction* mConsultarRecibo = nullptr;
+    QPushButton* bbMonitorar = nullptr;
+    QPushButton* bbLancarS2240 = nullptr;
+    QPushButton* bbAcessarS2240 = nullptr;
+    QPushButton* bbSelecionaCertificado = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ligaEnvio();
+    void atualizaEnvio();
+    std::vector<int> idsDaLista(eSocial::Evento e) const;
+    void mostraErrosGravacao(const QStringList& erros);
     void montaTela();
     QWidget* montaGerencia();
     QWidget* montaConfiguracao();
