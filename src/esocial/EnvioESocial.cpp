@@ -370,7 +370,7 @@ ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e,
         res.erro = QStringLiteral("O evento foi enviado ao eSocial no lote %1, mas o lote não pôde ser gravado no "
                                   "evento; o lote está no histórico do evento. %2")
                        .arg(r.idLote, ex.fullText());
-        res.errosGravacao << falhaGravacao(QStringLiteral("o lote do envio"), idEvento, ex);
+        res.errosGravacao << falhaGravacao(QStringLiteral("o lote %1 do envio").arg(r.idLote), idEvento, ex);
     }
     return res;
 }

@@ -8,3 +8,9 @@ zk_test(test_esocial_certificado
     SOURCES CertificadoDigitalTest.cpp
     DEPENDS zk_esocial zk_test_esocial_amostras zk_test_esocial_servico
     DATABASE)
+
+# The certificate registry and the panel's sending commands offscreen.
+zk_test(test_esocial_envio_tela SCREENS
+    SOURCES screens/EnvioTelaTest.cpp
+    DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
+    DATABASE)

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1348,7 +1349,9 @@ void registraNoLog(const QString& texto)
     d.unit = QStringLiteral("eSocialPainel");
     d.classe = QStringLiteral("zk::DbError");
     d.mensagem = texto;
-    Geral::GravaBlocoErro(Geral::ArquivoErros(), Geral::BlocoErro(d));
+    const QString arquivo = Geral::ArquivoErros();
+    QDir().mkpath(QFileInfo(arquivo).path());
+    Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
 }
 
 eSocial::Progresso progressoDaEspera()
