@@ -549,3 +549,18 @@ TEST_F(EnvioESocialTest, MonitoringRefusesAClientThatDoesNotSendAndStopsWhenCanc
     EXPECT_TRUE(r.cancelado);
     EXPECT_TRUE(servico->pedidos().isEmpty());
 }
+
+TEST_F(EnvioESocialTest, TheScopeShortcutNeedsAFormattingInTheLastBaseYear)
+{
+    EXPECT_TRUE(eSocial::confereAcessoS2240(db(), s.cliente).isEmpty()); // no base year: it opens
+    zktest::insereLinha(db(), QStringLiteral("PCMSO"),
+        { { QStringLiteral("ID_PCMSO"), 9001 }, { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2025 } });
+    zktest::insereLinha(db(), QStringLiteral("ESCOPO_PCMSO"),
+        { { QStringLiteral("ID_ESCOPO"), 9001 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+            { QStringLiteral("ID_SETOR"), s.setor }, { QStringLiteral("ANO_BASE"), 2025 } });
+    EXPECT_TRUE(eSocial::confereAcessoS2240(db(), s.cliente).isEmpty());
+    // A newer base year without its formatting stops it.
+    zktest::insereLinha(db(), QStringLiteral("PCMSO"),
+        { { QStringLiteral("ID_PCMSO"), 9002 }, { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2026 } });
+    EXPECT_EQ(eSocial::confereAcessoS2240(db(), s.cliente), u"Não existe Formatações lançadas no PCMSO");
+}

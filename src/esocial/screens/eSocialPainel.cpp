@@ -1327,11 +1327,12 @@ void TfrmeSocial::bbBaixaFichasClick()
 
 namespace {
 
-// A command of the pop-up menu by its text (the menu lists them once).
+// A command of the pop-up menu by its text (the menu lists them once; the
+// caption of "Processar Tudo" grows with the client's options).
 QAction* acaoDoMenu(QMenu* menu, const QString& texto)
 {
     for (QAction* a : menu->actions())
-        if (a->text() == texto)
+        if (a->text() == texto || (texto == u"Processar Tudo" && a->text().startsWith(texto)))
             return a;
     return nullptr;
 }
