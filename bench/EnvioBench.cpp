@@ -69,6 +69,28 @@ void BM_MilEventosS2220Assinados(benchmark::State& state)
 }
 BENCHMARK(BM_MilEventosS2220Assinados)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The engine's share of the same run: the 1,000 signatures alone.
+void BM_MilAssinaturasDoMotor(benchmark::State& state)
+{
+    const zktest::AutoridadeTeste ac;
+    const QByteArray senha = QByteArrayLiteral("bench");
+    zk::esocial::MotorESocial motor;
+    motor.pastaEsquemas = zktest::esocial::pastaEsquemas();
+    motor.defineCertificados({ { QStringLiteral("A1"), ac.emite({}).pkcs12(senha), senha } });
+    QList<QByteArray> xmls;
+    for (int i = 1; i <= 1000; ++i)
+        xmls << motor.gerarXmlPorTx2(zktest::esocial::troca(zktest::esocial::tx2S2220(), QStringLiteral("cpfTrab_13"),
+            QStringLiteral("cpfTrab_13=%1").arg(10000000000LL + i * 7919LL, 11, 10, QChar(u'0'))));
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        for (const QByteArray& x : std::as_const(xmls))
+            bytes += motor.assinarEvento(x).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_MilAssinaturasDoMotor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -7,6 +7,7 @@
 #include "platform/data/Transaction.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlRecord>
 
 #include <optional>
@@ -46,6 +47,20 @@ std::optional<QSqlRecord> leEvento(Connection& c, Evento e, int chave, int idCli
     if (r.empty())
         return std::nullopt;
     return r.front();
+}
+
+// The client's ticked rows with what a run looks at (and `extra`), by key:
+// one read for the whole run.
+QHash<int, QSqlRecord> marcadosDoCliente(Connection& c, Evento e, int idCliente, const QString& extra)
+{
+    QHash<int, QSqlRecord> h;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT %2 AS CHAVE, ID_EMPREGADO, NOME_EMPREGADO, GERADO, MENSAGERIA_STATUS_EVENTO, "
+                            "MENSAGERIA_NR_RECIBO, MENSAGERIA_NR_LOTE, %3 FROM %1 WHERE ID_CLIENTE = :C AND SELECAO > 0")
+                 .arg(tabelaEvento(e), chaveEvento(e), extra),
+             { { QStringLiteral("C"), idCliente } }))
+        h.insert(r.value(QStringLiteral("CHAVE")).toInt(), r);
+    return h;
 }
 
 QString nomeLinha(const QSqlRecord& r, int chave)
@@ -291,40 +306,77 @@ ResultadoRun AssinaXML(
     Connection& c, const MotorESocial& motor, Evento e, int idCliente, const std::vector<int>& ids, const Progresso& p)
 {
     ResultadoRun res;
-    res.marcados = int(eventosMarcados(c, e, idCliente).size());
+    const QHash<int, QSqlRecord> marcados = marcadosDoCliente(c, e, idCliente,
+        QStringLiteral("ARQUIVO_XML_A_ASSINAR, CASE WHEN ARQUIVO_XML_GERADO IS NULL THEN 0 ELSE 1 END AS TEM_XML"));
+    res.marcados = int(marcados.size());
     if (res.marcados == 0)
         return res;
     if (p.texto)
         p.texto(QStringLiteral("Assinando evento(s) %1 !!!").arg(nomeEvento(e)));
+    // The rows' writes are committed a hundred at a time (each row one
+    // statement): a signature can be made again, and a commit per row would
+    // cost more than the signature. A chunk that cannot be committed is
+    // reported row by row.
+    std::optional<Transaction> lote;
+    QList<QPair<int, QString>> doLote;
+    const auto fechaLote = [&] {
+        if (!lote)
+            return;
+        try {
+            lote->commit();
+        } catch (const zk::Error& ex) {
+            for (const auto& [id, nome] : std::as_const(doLote)) {
+                res.errosGravacao << falhaGravacao(QStringLiteral("a assinatura"), id, ex);
+                res.falhas << nome + QStringLiteral(": ") + ex.message();
+            }
+        }
+        lote.reset();
+        doLote.clear();
+    };
     int pos = 0;
     for (int id : ids) {
         avanca(p, ++pos, int(ids.size()));
-        const auto r = leEvento(c, e, id, idCliente);
-        if (!r || inteiroDe(*r, "SELECAO") <= 0 || textoDe(*r, "GERADO") != u"S"
-            || r->value(QStringLiteral("ARQUIVO_XML_GERADO")).isNull())
+        const auto it = marcados.constFind(id);
+        if (it == marcados.constEnd() || textoDe(*it, "GERADO") != u"S" || inteiroDe(*it, "TEM_XML") == 0)
             continue;
-        if (jaAutorizadoOuEmProcesso(*r)) {
-            res.recusados << nomeLinha(*r, id);
+        if (jaAutorizadoOuEmProcesso(*it)) {
+            res.recusados << nomeLinha(*it, id);
             continue;
         }
         ++res.processados;
+        // The signature and the event's state are written together: one
+        // unit per event.
         QString erro;
-        const bool ok = Assina_eSocial(c, motor, e, id, idCliente, inteiroDe(*r, "ID_EMPREGADO"), &erro);
-        if (!ok && erro.isEmpty())
-            erro = QStringLiteral("O evento não foi encontrado para a assinatura.");
+        QByteArray assinado;
         try {
-            Transaction t(c);
-            gravaEvento(c, e, id,
-                { { QStringLiteral("ASSINADO"), ok ? QStringLiteral("S") : QStringLiteral("N") },
-                    { QStringLiteral("SITUACAO"), ok ? kXmlAEnviar : kXmlComProblemas },
-                    { QStringLiteral("MOTIVO_INVALIDACAO"), ok ? nulo() : QVariant(erro) } });
-            t.commit();
+            assinado = motor.assinarEvento(it->value(QStringLiteral("ARQUIVO_XML_A_ASSINAR")).toString().toUtf8());
+        } catch (const std::exception& ex) {
+            erro = textoDoErro(ex);
+        }
+        const bool ok = erro.isEmpty();
+        QVariantMap v = { { QStringLiteral("ASSINADO"), ok ? QStringLiteral("S") : QStringLiteral("N") },
+            { QStringLiteral("SITUACAO"), ok ? kXmlAEnviar : kXmlComProblemas },
+            { QStringLiteral("MOTIVO_INVALIDACAO"), ok ? nulo() : QVariant(erro) } };
+        if (ok)
+            v.insert(QStringLiteral("ARQUIVO_XML_ASSINADO"), QString::fromUtf8(assinado));
+        if (!lote)
+            lote.emplace(c);
+        try {
+            // One statement: a failed one leaves nothing of the row behind.
+            gravaEvento(c, e, id, v);
+            if (ok)
+                doLote.push_back({ id, nomeLinha(*it, id) });
         } catch (const zk::Error& ex) {
-            res.errosGravacao << falhaGravacao(QStringLiteral("a situação da assinatura"), id, ex);
+            res.errosGravacao << falhaGravacao(QStringLiteral("a assinatura"), id, ex);
+            if (ok)
+                res.falhas << nomeLinha(*it, id) + QStringLiteral(": ") + ex.message();
         }
         if (!ok)
-            res.falhas << nomeLinha(*r, id) + QStringLiteral(": ") + erro;
+            res.falhas << nomeLinha(*it, id) + QStringLiteral(": ") + erro;
+        if (res.processados % 100 == 0)
+            fechaLote();
     }
+    fechaLote();
     return res;
 }
 
