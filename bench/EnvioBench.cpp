@@ -40,7 +40,8 @@ void BM_MilEventosS2220Assinados(benchmark::State& state)
     std::vector<int> ids;
     {
         Transaction t(conn);
-        Sql::exec(conn, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (1, 'CLIENTE', 'S')"));
+        Sql::exec(
+            conn, QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (1, 'CLIENTE', 'S')"));
         QSqlQuery q(conn.db());
         q.prepare(QStringLiteral(
             "INSERT INTO ES1_EVENTOS_S_2220 (ID_EVENTO, ID_CLIENTE, ID_EMPREGADO, NOME_EMPREGADO, SELECAO, GERADO, "

@@ -37,8 +37,9 @@ QString sela(const QString& segredo, const QString& chave)
     QByteArray saida(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + claro.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(saida.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(claro.constData()),
-        claro.size(), nonce, reinterpret_cast<const unsigned char*>(k.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+        reinterpret_cast<const unsigned char*>(claro.constData()), claro.size(), nonce,
+        reinterpret_cast<const unsigned char*>(k.constData()));
     sodium_memzero(k.data(), k.size());
     sodium_memzero(claro.data(), claro.size());
     return QString::fromLatin1(Prefixo + saida.toBase64());

@@ -78,15 +78,16 @@ QString chaveSenhaCertificado()
 std::vector<CertificadoDigital> listaCertificados(Connection& c)
 {
     std::vector<CertificadoDigital> l;
-    for (const QSqlRecord& r : Sql::rows(c, QStringLiteral("SELECT ") + kColunas + QStringLiteral(" ORDER BY DESCRICAO, ID_CERTIFICADO")))
+    for (const QSqlRecord& r :
+        Sql::rows(c, QStringLiteral("SELECT ") + kColunas + QStringLiteral(" ORDER BY DESCRICAO, ID_CERTIFICADO")))
         l.push_back(deLinha(r));
     return l;
 }
 
 std::optional<CertificadoDigital> leCertificado(Connection& c, int id)
 {
-    const auto r = Sql::rows(
-        c, QStringLiteral("SELECT ") + kColunas + QStringLiteral(" WHERE ID_CERTIFICADO = :I"), { { QStringLiteral("I"), id } });
+    const auto r = Sql::rows(c, QStringLiteral("SELECT ") + kColunas + QStringLiteral(" WHERE ID_CERTIFICADO = :I"),
+        { { QStringLiteral("I"), id } });
     if (r.empty())
         return std::nullopt;
     return deLinha(r.front());
@@ -180,19 +181,22 @@ int gravaCertificado(Connection& c, const CertificadoDigital& cert)
 {
     Transaction t(c);
     int id = cert.id;
-    const QVariant senha
-        = cert.senha.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cert.senha);
+    const QVariant senha = cert.senha.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cert.senha);
     zk::data::Params p = { { QStringLiteral("D"), cert.descricao.left(100) },
-        { QStringLiteral("T"), cert.dtCadastro.isValid() ? QVariant(cert.dtCadastro) : QVariant(QMetaType(QMetaType::QDateTime)) },
-        { QStringLiteral("B"), cert.certificado.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(cert.certificado) },
+        { QStringLiteral("T"),
+            cert.dtCadastro.isValid() ? QVariant(cert.dtCadastro) : QVariant(QMetaType(QMetaType::QDateTime)) },
+        { QStringLiteral("B"),
+            cert.certificado.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(cert.certificado) },
         { QStringLiteral("S"), senha }, { QStringLiteral("P"), cert.caminho.left(300) },
-        { QStringLiteral("V"), cert.vencimento.isValid() ? QVariant(cert.vencimento) : QVariant(QMetaType(QMetaType::QDateTime)) } };
+        { QStringLiteral("V"),
+            cert.vencimento.isValid() ? QVariant(cert.vencimento) : QVariant(QMetaType(QMetaType::QDateTime)) } };
     if (id <= 0) {
         id = int(Sql::nextId(c, QStringLiteral("CODIGO_CERTIFICADO")));
         p.insert(QStringLiteral("I"), id);
         Sql::exec(c,
-            QStringLiteral("INSERT INTO CERTIFICADO_DIGITAL (ID_CERTIFICADO, DESCRICAO, DT_CADASTRO, CERTIFICADO, SENHA, "
-                           "CAMINHO, DATA_VENCIMENTO) VALUES (:I, :D, :T, :B, :S, :P, :V)"),
+            QStringLiteral(
+                "INSERT INTO CERTIFICADO_DIGITAL (ID_CERTIFICADO, DESCRICAO, DT_CADASTRO, CERTIFICADO, SENHA, "
+                "CAMINHO, DATA_VENCIMENTO) VALUES (:I, :D, :T, :B, :S, :P, :V)"),
             p);
     } else {
         p.insert(QStringLiteral("I"), id);
@@ -208,7 +212,8 @@ int gravaCertificado(Connection& c, const CertificadoDigital& cert)
 void eliminaCertificado(Connection& c, int id)
 {
     Transaction t(c);
-    Sql::exec(c, QStringLiteral("DELETE FROM CERTIFICADO_DIGITAL WHERE ID_CERTIFICADO = :I"), { { QStringLiteral("I"), id } });
+    Sql::exec(c, QStringLiteral("DELETE FROM CERTIFICADO_DIGITAL WHERE ID_CERTIFICADO = :I"),
+        { { QStringLiteral("I"), id } });
     t.commit();
 }
 

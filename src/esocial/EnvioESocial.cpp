@@ -54,11 +54,12 @@ std::optional<QSqlRecord> leEvento(Connection& c, Evento e, int chave, int idCli
 QHash<int, QSqlRecord> marcadosDoCliente(Connection& c, Evento e, int idCliente, const QString& extra)
 {
     QHash<int, QSqlRecord> h;
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT %2 AS CHAVE, ID_EMPREGADO, NOME_EMPREGADO, GERADO, MENSAGERIA_STATUS_EVENTO, "
-                            "MENSAGERIA_NR_RECIBO, MENSAGERIA_NR_LOTE, %3 FROM %1 WHERE ID_CLIENTE = :C AND SELECAO > 0")
-                 .arg(tabelaEvento(e), chaveEvento(e), extra),
-             { { QStringLiteral("C"), idCliente } }))
+    for (const QSqlRecord& r :
+        Sql::rows(c,
+            QStringLiteral("SELECT %2 AS CHAVE, ID_EMPREGADO, NOME_EMPREGADO, GERADO, MENSAGERIA_STATUS_EVENTO, "
+                           "MENSAGERIA_NR_RECIBO, MENSAGERIA_NR_LOTE, %3 FROM %1 WHERE ID_CLIENTE = :C AND SELECAO > 0")
+                .arg(tabelaEvento(e), chaveEvento(e), extra),
+            { { QStringLiteral("C"), idCliente } }))
         h.insert(r.value(QStringLiteral("CHAVE")).toInt(), r);
     return h;
 }
@@ -101,7 +102,8 @@ void gravaEvento(Connection& c, Evento e, int chave, QVariantMap valores, const 
         }
     }
     p.insert(QStringLiteral("K"), chave);
-    Sql::exec(c, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :K").arg(tabela, sets.join(QStringLiteral(", ")), chaveEvento(e)),
+    Sql::exec(c,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :K").arg(tabela, sets.join(QStringLiteral(", ")), chaveEvento(e)),
         p);
 }
 
@@ -133,14 +135,16 @@ void anotaHistorico(
     const QString tabela = tabelaHistorico(e);
     Transaction t(c);
     const auto r = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 ID_HISTORICO, HISTORICO FROM %1 WHERE ID_CODIGO_EVENTO = :K ORDER BY ID_HISTORICO")
+        QStringLiteral(
+            "SELECT FIRST 1 ID_HISTORICO, HISTORICO FROM %1 WHERE ID_CODIGO_EVENTO = :K ORDER BY ID_HISTORICO")
             .arg(tabela),
         { { QStringLiteral("K"), chave } });
     const QVariant fim = final.isEmpty() ? nulo() : QVariant(final);
     if (r.empty()) {
         Sql::exec(c,
-            QStringLiteral("INSERT INTO %1 (ID_HISTORICO, ID_CODIGO_EVENTO, OPERACAO, USUARIO, HISTORICO, HISTORICO_FINAL) "
-                           "VALUES (:I, :K, :O, :U, :H, :F)")
+            QStringLiteral(
+                "INSERT INTO %1 (ID_HISTORICO, ID_CODIGO_EVENTO, OPERACAO, USUARIO, HISTORICO, HISTORICO_FINAL) "
+                "VALUES (:I, :K, :O, :U, :H, :F)")
                 .arg(tabela),
             { { QStringLiteral("I"), Sql::nextId(c, geradorHistorico(e)) }, { QStringLiteral("K"), chave },
                 { QStringLiteral("O"), envio ? QStringLiteral("ENVIO") : QStringLiteral("MONITOR") },
@@ -181,8 +185,8 @@ ResultadoConsulta registraConsulta(
     QString memo = QStringLiteral("### CONSULTA PROTOCOLO ###") + CRLF + QStringLiteral("Número do Protocolo: ")
         + r.protocolo + CRLF + QStringLiteral("Mensagem de Retorno: ") + r.mensagem + CRLF
         + QStringLiteral("Status do Lote: ") + QString::number(r.statusLote) + CRLF
-        + QStringLiteral("Tempo estimado para conclusão do processamento: ") + QString::number(r.tempoEstimado)
-        + CRLF + QStringLiteral("Id do Lote: ") + r.idLote + CRLF;
+        + QStringLiteral("Tempo estimado para conclusão do processamento: ") + QString::number(r.tempoEstimado) + CRLF
+        + QStringLiteral("Id do Lote: ") + r.idLote + CRLF;
     const QString rotulo = tipo == TipoConsulta::Lote ? QStringLiteral("Operação: CONSULTA DE LOTE")
         : tipo == TipoConsulta::Id                    ? QStringLiteral("Operação: CONSULTA DE EVENTO")
                                                       : QStringLiteral("Operação: CONSULTA DE RECIBO");
@@ -195,8 +199,8 @@ ResultadoConsulta registraConsulta(
             + QStringLiteral("    Status do Evento: ") + ev.status + CRLF;
         const QDateTime agora = QDateTime::currentDateTime();
         QVariantMap v = { { QStringLiteral("MENSAGERIA_NR_EVENTO"), ev.id },
-            { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), r.protocolo }, { QStringLiteral("MENSAGERIA_NR_RECIBO"), ev.recibo },
-            { QStringLiteral("MENSAGERIA_DT_ULT_MONIT"), agora },
+            { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), r.protocolo },
+            { QStringLiteral("MENSAGERIA_NR_RECIBO"), ev.recibo }, { QStringLiteral("MENSAGERIA_DT_ULT_MONIT"), agora },
             { QStringLiteral("MENSAGERIA_MONIT_SITUACAO"), QString::number(ev.codigo) },
             { QStringLiteral("MENSAGERIA_NR_LOTE"), r.idLote },
             { QStringLiteral("MENSAGERIA_XML_ENVIO"), QString::fromUtf8(r.xmlEnviado) },
@@ -285,7 +289,8 @@ bool Assina_eSocial(
     const auto r = Sql::rows(c,
         QStringLiteral("SELECT ARQUIVO_XML_A_ASSINAR FROM %1 WHERE %2 = :K AND ID_CLIENTE = :C AND ID_EMPREGADO = :E")
             .arg(tabelaEvento(e), chaveEvento(e)),
-        { { QStringLiteral("K"), idEvento }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
+        { { QStringLiteral("K"), idEvento }, { QStringLiteral("C"), idCliente },
+            { QStringLiteral("E"), idEmpregado } });
     if (r.empty())
         return false; // the row is gone: nothing to say
     try {
@@ -396,11 +401,11 @@ ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e,
         + QStringLiteral("Identificador do Lote: ") + r.idLote + CRLF + QStringLiteral("Mensagem de Retorno: ")
         + r.mensagem + CRLF;
     const QDateTime agora = QDateTime::currentDateTime();
-    const QString entrada = CR + res.retorno + CR + QStringLiteral("Data: ") + carimbo(agora) + CR
-        + QStringLiteral("----------");
+    const QString entrada
+        = CR + res.retorno + CR + QStringLiteral("Data: ") + carimbo(agora) + CR + QStringLiteral("----------");
     try {
-        anotaHistorico(c, e, idEvento, true, entrada,
-            (e == Evento::S2240 || e == Evento::S2210) ? entrada : QString(), idUsuario);
+        anotaHistorico(
+            c, e, idEvento, true, entrada, (e == Evento::S2240 || e == Evento::S2210) ? entrada : QString(), idUsuario);
     } catch (const zk::Error& ex) {
         res.errosGravacao << falhaGravacao(QStringLiteral("o histórico do envio"), idEvento, ex);
     }
@@ -415,7 +420,8 @@ ResultadoEnvio Envio_eSocial(Connection& c, const MotorESocial& motor, Evento e,
                            "WHERE %2 = :K AND ID_CLIENTE = :C")
                 .arg(tabelaEvento(e), chaveEvento(e)),
             { { QStringLiteral("S"), kEnviadoESocial }, { QStringLiteral("L"), r.idLote },
-                { QStringLiteral("D"), agora }, { QStringLiteral("K"), idEvento }, { QStringLiteral("C"), idCliente } });
+                { QStringLiteral("D"), agora }, { QStringLiteral("K"), idEvento },
+                { QStringLiteral("C"), idCliente } });
         t.commit();
         res.ok = true;
     } catch (const zk::Error& ex) {
@@ -516,8 +522,9 @@ QString confereAcessoS2240(Connection& c, int idCliente)
         return {};
     const int formatacoes = Sql::value(c,
         QStringLiteral("SELECT COUNT(*) FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
-        { { QStringLiteral("C"), idCliente }, { QStringLiteral("A"), ano } })
-                                .toInt();
+        { { QStringLiteral("C"), idCliente },
+            { QStringLiteral("A"),
+                ano } }).toInt();
     return formatacoes > 0 ? QString() : QStringLiteral("Não existe Formatações lançadas no PCMSO");
 }
 
@@ -526,8 +533,9 @@ bool marcaAutorizados(Connection& c, Evento e)
     try {
         Transaction t(c);
         Sql::exec(c,
-            QStringLiteral("UPDATE %1 SET VALIDADO = 'S', GERADO = 'S', ASSINADO = 'S', ENVIADO = 'S', PROCESSADO = 'S' "
-                           "WHERE MENSAGERIA_STATUS_EVENTO = :A AND MENSAGERIA_NR_RECIBO IS NOT NULL")
+            QStringLiteral(
+                "UPDATE %1 SET VALIDADO = 'S', GERADO = 'S', ASSINADO = 'S', ENVIADO = 'S', PROCESSADO = 'S' "
+                "WHERE MENSAGERIA_STATUS_EVENTO = :A AND MENSAGERIA_NR_RECIBO IS NOT NULL")
                 .arg(tabelaEvento(e)),
             { { QStringLiteral("A"), kAutorizado } });
         t.commit();
@@ -561,8 +569,8 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
             res.cancelado = true;
             break;
         }
-        zk::data::Params par = { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente },
-            { QStringLiteral("F"), kFinalizado } };
+        zk::data::Params par
+            = { { QStringLiteral("K"), id }, { QStringLiteral("C"), idCliente }, { QStringLiteral("F"), kFinalizado } };
         if (!data.isEmpty())
             par.insert(QStringLiteral("D"), QDateTime(desde, QTime(0, 0)));
         const auto r = Sql::rows(c, sql, par);
@@ -573,8 +581,7 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
             continue; // never sent: nothing to ask
         const QDateTime t = agora ? agora() : QDateTime::currentDateTime();
         const QFileInfo arquivo(textoDe(r.front(), "ARQUIVO_XML"));
-        const bool velho = !arquivo.filePath().isEmpty() && arquivo.exists()
-            && arquivo.lastModified().secsTo(t) > 1800;
+        const bool velho = !arquivo.filePath().isEmpty() && arquivo.exists() && arquivo.lastModified().secsTo(t) > 1800;
         const QDateTime envio = r.front().value(QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO")).toDateTime();
         const bool envioAntigo = !envio.isValid() || envio.secsTo(t) > 1500;
         for (bool reconsulta : { velho, envioAntigo }) {

@@ -95,7 +95,8 @@ TEST_F(CertificadoDigitalTest, ACertificateMadeByTheTestIsListedWithItsHolderCnp
         const char* tipo;
     } casos[] = {
         { "A1", {}, "EMPRESA TESTE LTDA", "12345678000195", "Tipo: A1" },
-        { "A3 policy", { QStringLiteral("TOKEN LTDA"), QStringLiteral("11222333000181"), QStringLiteral("2.16.76.1.2.3.10") },
+        { "A3 policy",
+            { QStringLiteral("TOKEN LTDA"), QStringLiteral("11222333000181"), QStringLiteral("2.16.76.1.2.3.10") },
             "TOKEN LTDA", "11222333000181", "Tipo: A3" },
         { "no policy", { QStringLiteral("SEM POLITICA"), QStringLiteral("11222333000181"), QString() }, "SEM POLITICA",
             "11222333000181", "Tipo: Desconhecido" },
@@ -183,7 +184,8 @@ TEST_F(CertificadoDigitalTest, WithoutAKeyNothingIsStoredAndThePasswordIsAskedOn
     // Cancelled: none.
     eSocial::esqueceSenhasLembradas();
     EXPECT_FALSE(senhaDe(id, std::nullopt));
-    EXPECT_TRUE(eSocial::certificadosDoRegistro(db(), [](const QString&) { return std::optional<QString>(); }).isEmpty());
+    EXPECT_TRUE(
+        eSocial::certificadosDoRegistro(db(), [](const QString&) { return std::optional<QString>(); }).isEmpty());
 }
 
 TEST_F(CertificadoDigitalTest, AnOlderCiphersPasswordIsReadOnceAndReplaced)
@@ -219,7 +221,8 @@ TEST_F(CertificadoDigitalTest, AWrongPasswordOrADamagedFileIsRefusedClearlyAndSt
         QString senha;
         const char* trecho;
     } casos[] = {
-        { "wrong password", arquivo, QStringLiteral("senha-errada-123"), "senha do certificado digital está incorreta" },
+        { "wrong password", arquivo, QStringLiteral("senha-errada-123"),
+            "senha do certificado digital está incorreta" },
         { "not a certificate", QByteArrayLiteral("isto nao e um pfx"), kSenha, "não é um certificado A1" },
     };
     for (const auto& c : casos) {

@@ -97,13 +97,15 @@ protected:
     {
         const int id = ++proximo;
         const QString xml = QString::fromUtf8(xmlGerado(e));
-        const QVariantMap padrao = { { eSocial::chaveEvento(e), id },
-            { QStringLiteral("ID_CLIENTE"), cliente ? cliente : s.cliente }, { QStringLiteral("ID_EMPREGADO"), s.empregado },
-            { QStringLiteral("NOME_EMPREGADO"), QStringLiteral("EMPREGADO %1").arg(id) }, { QStringLiteral("SELECAO"), 1 },
-            { QStringLiteral("GERADO"), QStringLiteral("S") }, { QStringLiteral("SITUACAO"), QStringLiteral("A ENVIAR") },
-            { QStringLiteral("ARQUIVO_XML_GERADO"), xml }, { QStringLiteral("ARQUIVO_XML_A_ASSINAR"), xml },
-            { e == Evento::S2240 ? QStringLiteral("INIEXPRISCO_DTINICONDICAO") : QStringLiteral("ASO_DTASO"),
-                QDateTime(QDate(2026, 3, 10), QTime(0, 0)) } };
+        const QVariantMap padrao
+            = { { eSocial::chaveEvento(e), id }, { QStringLiteral("ID_CLIENTE"), cliente ? cliente : s.cliente },
+                  { QStringLiteral("ID_EMPREGADO"), s.empregado },
+                  { QStringLiteral("NOME_EMPREGADO"), QStringLiteral("EMPREGADO %1").arg(id) },
+                  { QStringLiteral("SELECAO"), 1 }, { QStringLiteral("GERADO"), QStringLiteral("S") },
+                  { QStringLiteral("SITUACAO"), QStringLiteral("A ENVIAR") },
+                  { QStringLiteral("ARQUIVO_XML_GERADO"), xml }, { QStringLiteral("ARQUIVO_XML_A_ASSINAR"), xml },
+                  { e == Evento::S2240 ? QStringLiteral("INIEXPRISCO_DTINICONDICAO") : QStringLiteral("ASO_DTASO"),
+                      QDateTime(QDate(2026, 3, 10), QTime(0, 0)) } };
         for (auto it = padrao.cbegin(); it != padrao.cend(); ++it)
             if (!campos.contains(it.key()))
                 campos.insert(it.key(), it.value());
@@ -121,17 +123,22 @@ protected:
 
     QSqlRecord linha(Evento e, int id)
     {
-        const auto r = rows(db(), QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+        const auto r = rows(db(),
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
             { { QStringLiteral("K"), id } });
         EXPECT_EQ(r.size(), 1u);
         return r.empty() ? QSqlRecord() : r.front();
     }
-    QString campo(Evento e, int id, const char* c) { return linha(e, id).value(QString::fromLatin1(c)).toString().trimmed(); }
+    QString campo(Evento e, int id, const char* c)
+    {
+        return linha(e, id).value(QString::fromLatin1(c)).toString().trimmed();
+    }
 
     std::vector<QSqlRecord> historico(Evento e, int id)
     {
         return rows(db(),
-            QStringLiteral("SELECT * FROM %1_HIST WHERE ID_CODIGO_EVENTO = :K ORDER BY ID_HISTORICO").arg(eSocial::tabelaEvento(e)),
+            QStringLiteral("SELECT * FROM %1_HIST WHERE ID_CODIGO_EVENTO = :K ORDER BY ID_HISTORICO")
+                .arg(eSocial::tabelaEvento(e)),
             { { QStringLiteral("K"), id } });
     }
 
@@ -143,7 +150,8 @@ protected:
     }
     static Servico_::Resposta consulta(const QList<Servico_::EventoRetorno>& eventos, int codigo = 201)
     {
-        return { 200, Servico_::retornoConsulta(codigo, QStringLiteral("Lote processado com sucesso."), kLote1, eventos) };
+        return { 200,
+            Servico_::retornoConsulta(codigo, QStringLiteral("Lote processado com sucesso."), kLote1, eventos) };
     }
 
     eSocial::ResultadoRun envia(Evento e)
@@ -174,7 +182,8 @@ protected:
 
 TEST_F(EnvioESocialTest, SigningSignsTheTickedGeneratedRowsAndAFailureKeepsTheSignersErrorAndTheEarlierSignature)
 {
-    const int bom = evento(Evento::S2220, { { QStringLiteral("MOTIVO_INVALIDACAO"), QStringLiteral("validação antiga") } });
+    const int bom
+        = evento(Evento::S2220, { { QStringLiteral("MOTIVO_INVALIDACAO"), QStringLiteral("validação antiga") } });
     const int naoGerado = evento(Evento::S2220, { { QStringLiteral("GERADO"), QStringLiteral("N") } });
     const int semMarca = evento(Evento::S2220, { { QStringLiteral("SELECAO"), 0 } });
     const int quebrado = evento(Evento::S2220,
@@ -187,7 +196,8 @@ TEST_F(EnvioESocialTest, SigningSignsTheTickedGeneratedRowsAndAFailureKeepsTheSi
     EXPECT_EQ(r.marcados, 3);
     EXPECT_EQ(r.processados, 2);
     ASSERT_EQ(r.falhas.size(), 1);
-    EXPECT_TRUE(r.falhas[0].startsWith(QStringLiteral("%1 - EMPREGADO %1: ").arg(quebrado))) << r.falhas[0].toStdString();
+    EXPECT_TRUE(r.falhas[0].startsWith(QStringLiteral("%1 - EMPREGADO %1: ").arg(quebrado)))
+        << r.falhas[0].toStdString();
     EXPECT_EQ(campo(Evento::S2220, bom, "SITUACAO"), eSocial::kXmlAEnviar);
     EXPECT_EQ(campo(Evento::S2220, bom, "ASSINADO"), u"S");
     EXPECT_TRUE(linha(Evento::S2220, bom).value(QStringLiteral("MOTIVO_INVALIDACAO")).isNull());
@@ -262,11 +272,13 @@ TEST_F(EnvioESocialTest, TwoSendsOfOneEventLeaveTwoSendBlocksAndTheSecondBatchId
         ASSERT_EQ(servico->pedidos().size(), 1);
         ASSERT_EQ(servico->pedidos()[0].eventos.size(), 1);
         EXPECT_EQ(servico->pedidos()[0].eventos[0], zk::esocial::semDeclaracao(enviado));
-        EXPECT_TRUE(servico->pedidos()[0].problemas.isEmpty()) << servico->pedidos()[0].problemas.join(u'\n').toStdString();
+        EXPECT_TRUE(servico->pedidos()[0].problemas.isEmpty())
+            << servico->pedidos()[0].problemas.join(u'\n').toStdString();
 
         // The government rejected it; it is corrected and sent again.
-        exec(db(), QStringLiteral("UPDATE %1 SET MENSAGERIA_STATUS_EVENTO = 'REJEITADO' WHERE %2 = :K")
-                       .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+        exec(db(),
+            QStringLiteral("UPDATE %1 SET MENSAGERIA_STATUS_EVENTO = 'REJEITADO' WHERE %2 = :K")
+                .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
             { { QStringLiteral("K"), id } });
         r = envia(e);
         EXPECT_FALSE(r.falhou());
@@ -304,7 +316,9 @@ TEST_F(EnvioESocialTest, AFailedSendMarksTheEventWithTheTransportsErrorAndWrites
         { "HTTP 500", { 500, QByteArrayLiteral("<html>erro interno</html>") },
             "Código 500: O eSocial respondeu com o status HTTP 500." },
         { "batch refused",
-            { 200, Servico_::retornoEnvio(402, QStringLiteral("Lote com erro."), {}, { QStringLiteral("143|Assinatura inválida.") }) },
+            { 200,
+                Servico_::retornoEnvio(
+                    402, QStringLiteral("Lote com erro."), {}, { QStringLiteral("143|Assinatura inválida.") }) },
             "143 - Assinatura inválida." },
         // Last: the service is still asleep on it afterwards.
         { "time-out", { 200, Servico_::retornoEnvio(201, QStringLiteral("ok"), kLote1), 2500 }, "tempo limite" },
@@ -312,7 +326,8 @@ TEST_F(EnvioESocialTest, AFailedSendMarksTheEventWithTheTransportsErrorAndWrites
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0"));
-        const int id = assinado(Evento::S2220, { { QStringLiteral("MOTIVO_INVALIDACAO"), QStringLiteral("validação antiga") } });
+        const int id
+            = assinado(Evento::S2220, { { QStringLiteral("MOTIVO_INVALIDACAO"), QStringLiteral("validação antiga") } });
         roteiroEnvio({ c.resposta });
         const eSocial::ResultadoRun r = envia(Evento::S2220);
         ASSERT_EQ(r.falhas.size(), 1);
@@ -383,7 +398,8 @@ TEST_F(EnvioESocialTest, TwoQueriesOfOneEventLeaveOneHistoryRowWithBothAnswersAn
     EXPECT_EQ(h[0].value(QStringLiteral("USUARIO")).toInt(), 8);
     const QString texto = h[0].value(QStringLiteral("HISTORICO")).toString();
     EXPECT_EQ(texto.count(QStringLiteral("\rOperação: CONSULTA DE LOTE\r### CONSULTA PROTOCOLO ###")), 2);
-    EXPECT_LT(texto.indexOf(QStringLiteral("Evento rejeitado.")), texto.indexOf(QStringLiteral("Status do Evento: AUTORIZADO")));
+    EXPECT_LT(texto.indexOf(QStringLiteral("Evento rejeitado.")),
+        texto.indexOf(QStringLiteral("Status do Evento: AUTORIZADO")));
     EXPECT_EQ(texto.count(QStringLiteral("\r----------")), 2);
     const QString final = h[0].value(QStringLiteral("HISTORICO_FINAL")).toString();
     EXPECT_TRUE(final.startsWith(QStringLiteral("### CONSULTA PROTOCOLO ###")));
@@ -395,9 +411,11 @@ TEST_F(EnvioESocialTest, TwoQueriesOfOneEventLeaveOneHistoryRowWithBothAnswersAn
 TEST_F(EnvioESocialTest, AnAnswerWithoutEventsOnlyFillsTheMemosAndAnIdQueryKeepsTheBatch)
 {
     const int id = assinado(Evento::S2220, { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 } });
-    roteiroConsulta({ { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) } });
+    roteiroConsulta(
+        { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) } });
     const auto r = eSocial::ConsultaEventoPeloLote(db(), motor, Evento::S2220, id, false, kLote1, 7);
-    EXPECT_TRUE(r.retorno.contains(QStringLiteral("Status do Lote: 101\r\nTempo estimado para conclusão do processamento: 30\r\n")))
+    EXPECT_TRUE(r.retorno.contains(
+        QStringLiteral("Status do Lote: 101\r\nTempo estimado para conclusão do processamento: 30\r\n")))
         << r.retorno.toStdString();
     EXPECT_FALSE(r.xmlEnviado.isEmpty());
     EXPECT_TRUE(historico(Evento::S2220, id).empty());
@@ -406,8 +424,9 @@ TEST_F(EnvioESocialTest, AnAnswerWithoutEventsOnlyFillsTheMemosAndAnIdQueryKeeps
     // A download answer has no batch: the event's stays.
     const QString idEvt = QStringLiteral("ID1123456780000002026121000000000000001");
     servico->roteiro(acaoSoap(Servico::DownloadPorId),
-        { { 200, Servico_::retornoDownload(201, QStringLiteral("Solicitação processada com sucesso."),
-                     { { idEvt, 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
+        { { 200,
+            Servico_::retornoDownload(201, QStringLiteral("Solicitação processada com sucesso."),
+                { { idEvt, 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
     const auto d = eSocial::ConsultaEventoPeloId(db(), motor, Evento::S2220, id, idEvt, 7);
     EXPECT_TRUE(d.errosGravacao.isEmpty());
     EXPECT_EQ(campo(Evento::S2220, id, "MENSAGERIA_NR_LOTE"), kLote1);
@@ -416,7 +435,9 @@ TEST_F(EnvioESocialTest, AnAnswerWithoutEventsOnlyFillsTheMemosAndAnIdQueryKeeps
     EXPECT_NE(campo(Evento::S2220, id, "PROCESSADO"), u"S"); // only the batch query gives the flags
     const auto h = historico(Evento::S2220, id);
     ASSERT_EQ(h.size(), 1u);
-    EXPECT_TRUE(h[0].value(QStringLiteral("HISTORICO")).toString().contains(QStringLiteral("\rOperação: CONSULTA DE EVENTO\r")));
+    EXPECT_TRUE(h[0].value(QStringLiteral("HISTORICO"))
+                    .toString()
+                    .contains(QStringLiteral("\rOperação: CONSULTA DE EVENTO\r")));
     EXPECT_TRUE(h[0].value(QStringLiteral("HISTORICO_FINAL")).isNull());
 }
 
@@ -452,8 +473,8 @@ TEST_F(EnvioESocialTest, MonitoringQueriesOnlyOpenRowsFromItsDateAndFlagsEveryAu
     const QDate desde(2026, 1, 1);
     const QDateTime agora = QDateTime::currentDateTime();
     const auto data = [](int ano) { return QDateTime(QDate(ano, 3, 10), QTime(0, 0)); };
-    const QVariantMap enviado = { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 },
-        { QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO"), agora } };
+    const QVariantMap enviado
+        = { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 }, { QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO"), agora } };
     auto com = [&](QVariantMap extra) {
         QVariantMap m = enviado;
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
@@ -472,8 +493,9 @@ TEST_F(EnvioESocialTest, MonitoringQueriesOnlyOpenRowsFromItsDateAndFlagsEveryAu
         com({ { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado },
             { QStringLiteral("MENSAGERIA_NR_RECIBO"), kRecibo }, { QStringLiteral("SELECAO"), 0 } }),
         outroCliente);
-    roteiroConsulta({ { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) },
-        consulta({ { QStringLiteral("ID1"), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) });
+    roteiroConsulta(
+        { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) },
+            consulta({ { QStringLiteral("ID1"), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) });
 
     const std::vector<int> lista = { antigo, comRecibo, aberto, finalizado, naoMarcado };
     const auto r = eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, lista, desde, 7);
@@ -527,9 +549,10 @@ TEST_F(EnvioESocialTest, MonitoringReQueriesByTheAgeOfTheXmlFileAndOfTheSendingT
             = { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) };
         roteiroConsulta({ espera, espera, espera, espera });
         const int id = evento(Evento::S2220,
-            { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 }, { QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO"), c.envio },
-                { QStringLiteral("ARQUIVO_XML"), c.xml } });
-        eSocial::Processa_eSocial(db(), motor, Evento::S2220, s.cliente, { id }, QDate(2026, 1, 1), 7, {}, [&] { return agora; });
+            { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote1 },
+                { QStringLiteral("MENSAGERIA_DATA_HORA_ENVIO"), c.envio }, { QStringLiteral("ARQUIVO_XML"), c.xml } });
+        eSocial::Processa_eSocial(
+            db(), motor, Evento::S2220, s.cliente, { id }, QDate(2026, 1, 1), 7, {}, [&] { return agora; });
         EXPECT_EQ(servico->pedidos().size(), c.pedidos);
     }
 }
@@ -554,13 +577,15 @@ TEST_F(EnvioESocialTest, TheScopeShortcutNeedsAFormattingInTheLastBaseYear)
 {
     EXPECT_TRUE(eSocial::confereAcessoS2240(db(), s.cliente).isEmpty()); // no base year: it opens
     zktest::insereLinha(db(), QStringLiteral("PCMSO"),
-        { { QStringLiteral("ID_PCMSO"), 9001 }, { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2025 } });
+        { { QStringLiteral("ID_PCMSO"), 9001 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+            { QStringLiteral("ANO_BASE"), 2025 } });
     zktest::insereLinha(db(), QStringLiteral("ESCOPO_PCMSO"),
         { { QStringLiteral("ID_ESCOPO"), 9001 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
             { QStringLiteral("ID_SETOR"), s.setor }, { QStringLiteral("ANO_BASE"), 2025 } });
     EXPECT_TRUE(eSocial::confereAcessoS2240(db(), s.cliente).isEmpty());
     // A newer base year without its formatting stops it.
     zktest::insereLinha(db(), QStringLiteral("PCMSO"),
-        { { QStringLiteral("ID_PCMSO"), 9002 }, { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2026 } });
+        { { QStringLiteral("ID_PCMSO"), 9002 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+            { QStringLiteral("ANO_BASE"), 2026 } });
     EXPECT_EQ(eSocial::confereAcessoS2240(db(), s.cliente), u"Não existe Formatações lançadas no PCMSO");
 }

@@ -7,16 +7,16 @@
 #include "core/GeralPCMSO.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
+#include "core/screens/ErroHandler.h"
+#include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "esocial/CertificadoDigital.h"
+#include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/ServicosESocial.h"
-#include "esocial/CertificadoDigital.h"
-#include "esocial/EnvioESocial.h"
 #include "esocial/screens/Certificado.h"
-#include "core/screens/ErroHandler.h"
-#include "core/screens/InputSenha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/os/Folders.h"
@@ -1380,7 +1380,8 @@ void TfrmeSocial::ligaEnvio()
     pedeSenhaCertificado = [this](const QString& descricao) -> std::optional<QString> {
         QString t;
         if (!Geral2::InputSenha(QStringLiteral("Senha"),
-                QStringLiteral("Informe a senha do certificado:") + (descricao.isEmpty() ? QString() : u' ' + descricao),
+                QStringLiteral("Informe a senha do certificado:")
+                    + (descricao.isEmpty() ? QString() : u' ' + descricao),
                 t, this))
             return std::nullopt;
         return t;
@@ -1424,7 +1425,8 @@ void TfrmeSocial::ligaEnvio()
     bbAcessarS2240 = botao("bbAcessarS2240", &TfrmeSocial::bbAcessaS2240Click);
 
     // The picker beside "Cadastrar Certificado".
-    bbSelecionaCertificado = new QPushButton(QStringLiteral("Selecionar Certificado"), bbCadastrarCertificado->parentWidget());
+    bbSelecionaCertificado
+        = new QPushButton(QStringLiteral("Selecionar Certificado"), bbCadastrarCertificado->parentWidget());
     bbSelecionaCertificado->setObjectName(QStringLiteral("bbSelecionaCertificado"));
     for (QHBoxLayout* h : bbCadastrarCertificado->parentWidget()->findChildren<QHBoxLayout*>())
         if (const int i = h->indexOf(bbCadastrarCertificado); i >= 0) {
@@ -1436,7 +1438,8 @@ void TfrmeSocial::ligaEnvio()
 
 void TfrmeSocial::atualizaEnvio()
 {
-    Dialogos::protege([&] { EnviaEventoeSocial = eSocial::clienteEnviaAoGoverno(m_dm.dbTolvane(), m_dm.IdClienteSel); });
+    Dialogos::protege(
+        [&] { EnviaEventoeSocial = eSocial::clienteEnviaAoGoverno(m_dm.dbTolvane(), m_dm.IdClienteSel); });
     if (mProcessarTudo)
         mProcessarTudo->setText(EnviaEventoeSocial ? QStringLiteral("Processar Tudo (Valida, Gera, Assina e Envia)")
                                                    : QStringLiteral("Processar Tudo (Valida e Gera)"));
@@ -1592,8 +1595,9 @@ void TfrmeSocial::bbMonitoracaoClick()
         const QDate d = dataDe(campo);
         if (d < QDate::currentDate().addMonths(-3)) {
             const auto r = Dialogos::pergunta(QStringLiteral("Confirmação"),
-                QStringLiteral("A data a processar do evento %1 é superior a 3 meses.\nA partir de %2.\nO processo pode "
-                               "se tornar lento.\nConfirma mesmo assim ?")
+                QStringLiteral(
+                    "A data a processar do evento %1 é superior a 3 meses.\nA partir de %2.\nO processo pode "
+                    "se tornar lento.\nConfirma mesmo assim ?")
                     .arg(eSocial::nomeEvento(e), d.toString(QStringLiteral("dd/MM/yyyy"))),
                 Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao);
             if (r != Dialogos::Botao::Sim) {

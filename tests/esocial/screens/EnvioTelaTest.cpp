@@ -91,14 +91,17 @@ protected:
         dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
         dm->Direitos.Verif_eSocial = true;
         exec(c(),
-            QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1, ATIVO = 'S', "
-                           "CNPJ_CPF = '12.345.678/0001-95' WHERE ID_CLIENTE = :C"),
+            QStringLiteral(
+                "UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1, ATIVO = 'S', "
+                "CNPJ_CPF = '12.345.678/0001-95' WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), s.cliente } });
         inst.define(QStringLiteral("TransmissorCnpjFixo"), QStringLiteral("98.765.432/0001-10"));
-        const zk::data::Params p = { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel },
-            { QStringLiteral("P"), zktest::esocial::pastaEsquemas() } };
+        const zk::data::Params p = { { QStringLiteral("E"), dm->IdEmpresaSel },
+            { QStringLiteral("U"), dm->IdUsuarioSel }, { QStringLiteral("P"), zktest::esocial::pastaEsquemas() } };
         if (zk::data::Sql::execAffected(c(),
-                QStringLiteral("UPDATE PARAMETROS SET ESOCIAL_DIR_ESQUEMAS = :P WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"), p)
+                QStringLiteral(
+                    "UPDATE PARAMETROS SET ESOCIAL_DIR_ESQUEMAS = :P WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                p)
             == 0)
             exec(c(),
                 QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, ESOCIAL_DIR_ESQUEMAS) "
@@ -164,7 +167,8 @@ protected:
     }
     QString campo(int id, const char* col)
     {
-        return value(c(), QStringLiteral("SELECT %1 FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I").arg(QLatin1String(col)),
+        return value(c(),
+            QStringLiteral("SELECT %1 FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I").arg(QLatin1String(col)),
             { { QStringLiteral("I"), id } })
             .toString()
             .trimmed();
@@ -241,7 +245,8 @@ TEST_F(EnvioTela, TheCertificateRegistryReadsAFileKeepsNothingOfAWrongPasswordAn
     EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM CERTIFICADO_DIGITAL")).toInt(), 1);
     dm->selecao().IdCertificadoSel = 0;
     t.seleciona();
-    EXPECT_EQ(dm->selecao().IdCertificadoSel, value(c(), QStringLiteral("SELECT ID_CERTIFICADO FROM CERTIFICADO_DIGITAL")).toInt());
+    EXPECT_EQ(dm->selecao().IdCertificadoSel,
+        value(c(), QStringLiteral("SELECT ID_CERTIFICADO FROM CERTIFICADO_DIGITAL")).toInt());
 }
 
 TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMessages)
@@ -299,8 +304,9 @@ TEST_F(EnvioTela, TheSingleStepCommandsShowTheirMessagesAndAStorageFailureIsLogg
     // The batch id cannot be stored: the send fails, says so and is logged.
     exec(c(), QStringLiteral("CREATE EXCEPTION E_TESTE_ENVIO 'falha de teste'"));
     exec(c(),
-        QStringLiteral("CREATE TRIGGER T_TESTE_ENVIO FOR ES1_EVENTOS_S_2220 BEFORE UPDATE AS BEGIN "
-                       "IF (NEW.MENSAGERIA_NR_LOTE IS DISTINCT FROM OLD.MENSAGERIA_NR_LOTE) THEN EXCEPTION E_TESTE_ENVIO; END"));
+        QStringLiteral(
+            "CREATE TRIGGER T_TESTE_ENVIO FOR ES1_EVENTOS_S_2220 BEFORE UPDATE AS BEGIN "
+            "IF (NEW.MENSAGERIA_NR_LOTE IS DISTINCT FROM OLD.MENSAGERIA_NR_LOTE) THEN EXCEPTION E_TESTE_ENVIO; END"));
     servico->roteiro(acaoSoap(Servico::Envio),
         { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
     QFile::remove(Geral::ArquivoErros());
@@ -328,7 +334,8 @@ TEST_F(EnvioTela, TheQueriesLeaveAnAuthorisedRowAloneAndNeedAReceipt)
             { QStringLiteral("MENSAGERIA_NR_RECIBO"), kRecibo },
             { QStringLiteral("MENSAGERIA_NR_EVENTO"), QStringLiteral("ID1") } });
     const int semRecibo = evento(Evento::S2220,
-        { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote }, { QStringLiteral("MENSAGERIA_NR_EVENTO"), QStringLiteral("ID2") } });
+        { { QStringLiteral("MENSAGERIA_NR_LOTE"), kLote },
+            { QStringLiteral("MENSAGERIA_NR_EVENTO"), QStringLiteral("ID2") } });
     dialogos->mostrados.clear();
 
     selecionaLinha(*p, autorizado);
@@ -343,8 +350,9 @@ TEST_F(EnvioTela, TheQueriesLeaveAnAuthorisedRowAloneAndNeedAReceipt)
 
     // The id query of the open row reaches the service and stores the answer.
     servico->roteiro(acaoSoap(Servico::DownloadPorId),
-        { { 200, Servico_::retornoDownload(201, QStringLiteral("Solicitação processada com sucesso."),
-                     { { QStringLiteral("ID2"), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
+        { { 200,
+            Servico_::retornoDownload(201, QStringLiteral("Solicitação processada com sucesso."),
+                { { QStringLiteral("ID2"), 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
     selecionaLinha(*p, semRecibo);
     p->mConsultarIdEvento->trigger();
     EXPECT_EQ(servico->pedidos().size(), 1);
