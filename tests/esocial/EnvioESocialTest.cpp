@@ -589,3 +589,15 @@ TEST_F(EnvioESocialTest, TheScopeShortcutNeedsAFormattingInTheLastBaseYear)
             { QStringLiteral("ANO_BASE"), 2026 } });
     EXPECT_EQ(eSocial::confereAcessoS2240(db(), s.cliente), u"Não existe Formatações lançadas no PCMSO");
 }
+
+TEST_F(EnvioESocialTest, SigningOneEventWritesItsSignatureAndAGoneRowAbortsQuietly)
+{
+    const int id = evento(Evento::S2220);
+    QString erro;
+    EXPECT_TRUE(eSocial::Assina_eSocial(db(), motor, Evento::S2220, id, s.cliente, s.empregado, &erro));
+    EXPECT_TRUE(campo(Evento::S2220, id, "ARQUIVO_XML_ASSINADO").contains(QStringLiteral("<Signature")));
+    // Another employee's key, or a row deleted meanwhile: false, nothing said.
+    EXPECT_FALSE(eSocial::Assina_eSocial(db(), motor, Evento::S2220, id, s.cliente, s.empregado + 1, &erro));
+    EXPECT_FALSE(eSocial::Assina_eSocial(db(), motor, Evento::S2220, id + 50, s.cliente, s.empregado, &erro));
+    EXPECT_TRUE(erro.isEmpty());
+}

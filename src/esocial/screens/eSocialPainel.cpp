@@ -1158,7 +1158,13 @@ bool TfrmeSocial::Configuracao_eSocial()
     return Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
         eSocial.defineCertificados(eSocial::certificadosDoRegistro(c, [this](const QString& descricao) {
-            return pedeSenhaCertificado ? pedeSenhaCertificado(descricao) : std::optional<QString>();
+            // A prompt the operator cancelled is not repeated at every reload.
+            if (!pedeSenhaCertificado || m_senhasRecusadas.contains(descricao))
+                return std::optional<QString>();
+            const std::optional<QString> s = pedeSenhaCertificado(descricao);
+            if (!s)
+                m_senhasRecusadas.insert(descricao);
+            return s;
         }));
         QStringList instalados = eSocial.listarCertificados();
         configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel,
@@ -1467,6 +1473,7 @@ void TfrmeSocial::mostraErrosGravacao(const QStringList& erros)
 
 void TfrmeSocial::bbSelecionaCertificadoClick()
 {
+    m_senhasRecusadas.clear();
     m_dm.selecao().IdCertificadoSel = 0;
     Telas::Abertura a;
     a.prepara = [](QWidget* w) {

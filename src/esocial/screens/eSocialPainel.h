@@ -11,6 +11,7 @@
 #include "esocial/engine/MotorESocial.h"
 
 #include <QDialog>
+#include <QSet>
 
 #include <array>
 #include <functional>
@@ -180,6 +181,7 @@ protected:
 
 private:
     void ligaEnvio();
+    QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled
     void atualizaEnvio();
     std::vector<int> idsDaLista(eSocial::Evento e) const;
     void mostraErrosGravacao(const QStringList& erros);

@@ -384,3 +384,36 @@ TEST_F(EnvioTela, MonitoringAsksBeforeAnOldDateAndRefusesAClientThatDoesNotSend)
     EXPECT_TRUE(dialogos->mostrou(eSocial::kClienteNaoEnvia)) << dialogos->textos().join(u'|').toStdString();
     EXPECT_TRUE(servico->pedidos().isEmpty());
 }
+
+TEST_F(EnvioTela, ThePanelAsksAStoredlessCertificatesPasswordOncePerRun)
+{
+    registraCertificado();
+    registraA1();
+    eSocial::esqueceSenhasLembradas(); // a new program run
+    int perguntas = 0;
+    std::optional<QString> resposta;
+    auto p = std::make_unique<TfrmeSocial>(*dm);
+    p->pedeSenhaCertificado = [&](const QString& descricao) {
+        ++perguntas;
+        EXPECT_EQ(descricao, u"EMPRESA TESTE LTDA");
+        return resposta;
+    };
+    p->show();
+    QApplication::processEvents();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(p->eSocial.listarCertificados().isEmpty());
+    // Cancelled: not asked again at every reload.
+    p->Proc_SelCliente();
+    p->Proc_SelCliente();
+    EXPECT_EQ(perguntas, 1);
+    // Given through the picker's button: kept for the run.
+    resposta = QString::fromLatin1(kSenha);
+    quandoAbrir<TfrmCertificado>([](TfrmCertificado& t) { t.reject(); });
+    dialogos->mostrados.clear();
+    p->bbSelecionaCertificadoClick();
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(p->eSocial.listarCertificados(), QStringList { QStringLiteral("EMPRESA TESTE LTDA") });
+    p->Proc_SelCliente();
+    EXPECT_EQ(perguntas, 2);
+}
