@@ -417,3 +417,49 @@ TEST_F(EnvioTela, ThePanelAsksAStoredlessCertificatesPasswordOncePerRun)
     p->Proc_SelCliente();
     EXPECT_EQ(perguntas, 2);
 }
+
+TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
+{
+    registraA1();
+    auto p = abrePainel();
+    const int id = gerado(*p);
+    p->pcEventos->setCurrentIndex(0);
+    p->AtualizaRegistros();
+    servico->roteiro(acaoSoap(Servico::Envio),
+        { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
+    p->pmAssinarXML->trigger();
+    p->pmEnviareSocial->trigger();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Evento(s) s-2220 Enviados com sucesso !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+    ASSERT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
+
+    const QString idEvt = QStringLiteral("ID1123456780000002026121000000000000001");
+    servico->roteiro(acaoSoap(Servico::Consulta),
+        { { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote, {}, 30) },
+            { 200,
+                Servico_::retornoConsulta(201, QStringLiteral("Lote processado com sucesso."), kLote,
+                    { { idEvt, 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim); // the old monitoring date
+    p->bbMonitorar->click();
+    EXPECT_EQ(campo(id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    EXPECT_EQ(campo(id, "MENSAGERIA_NR_RECIBO"), kRecibo);
+    EXPECT_EQ(campo(id, "MENSAGERIA_NR_PROTOCOLO"), kLote);
+    EXPECT_EQ(campo(id, "PROCESSADO"), u"S");
+
+    // The government's copy by its receipt (the row not yet shown as authorised).
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET MENSAGERIA_STATUS_EVENTO = NULL WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), id } });
+    servico->roteiro(acaoSoap(Servico::DownloadPorRecibo),
+        { { 200,
+            Servico_::retornoDownload(201, QStringLiteral("Solicitação processada com sucesso."),
+                { { idEvt, 201, QStringLiteral("Sucesso."), kRecibo, {} } }) } });
+    const int antes = servico->pedidos().size();
+    selecionaLinha(*p, id);
+    p->mConsultarRecibo->trigger();
+    EXPECT_EQ(servico->pedidos().size(), antes + 1);
+    EXPECT_EQ(campo(id, "MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado);
+    EXPECT_TRUE(value(c(), QStringLiteral("SELECT HISTORICO FROM ES1_EVENTOS_S_2220_HIST WHERE ID_CODIGO_EVENTO = :I"),
+        { { QStringLiteral("I"), id } })
+                    .toString()
+                    .contains(QStringLiteral("Operação: CONSULTA DE RECIBO")));
+}
