@@ -6,6 +6,7 @@
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
 #include "medical_record/TiposFicha.h"
+#include "printing/LayoutAso.h"
 #include "printing/ListasAso.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/VariantesInstalacao.h"
@@ -878,7 +879,9 @@ const QHash<QString, Regra>& tabela()
                 a.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") + a.toString(QStringLiteral("hh:mm")));
         });
         add("Hora_Exame", [](const Contexto& c) { return txt(agora(c).toString(QStringLiteral("hh:mm"))); });
-        add("DadosQRCode", [](const Contexto& c) { return txt(c.editor.dadosQRCode); });
+        add("DadosQRCode", [](const Contexto& c) {
+            return txt(c.editor.dadosQRCode.isEmpty() ? GeraQRCode(c) : c.editor.dadosQRCode);
+        });
 
         // The two exam columns of the Variante10 layout.
         const auto variante10 = [](const Contexto& c) {

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/ErroHandler.h"
+#include "medical_record/InstalacaoFicha.h"
 #include "platform/common/Error.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/report/DataSource.h"
@@ -10,7 +11,10 @@
 #include "platform/report/PreviewView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "printing/CatalogoModelos.h"
+#include "printing/LayoutAso.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/screens/ConfiguraLayoutAso.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -117,24 +121,9 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     const auto contexto = std::make_shared<const Contexto>(ctx);
     d.resolver = [contexto](const QString& nome) { return frRelatorioAsoGetValue(*contexto, nome); };
     // Pictures from the blobs held in memory; none passes through a file.
-    const QImage logotipo = Geral2::ShowJPG(ctx.logotipoClinica);
-    const QImage assinatura = Geral2::ShowJPG(ctx.assinaturaExaminador);
-    const QImage od = QImage::fromData(ctx.audiogramaOD);
-    const QImage oe = QImage::fromData(ctx.audiogramaOE);
-    const bool temQRCode = !ctx.editor.dadosQRCode.isEmpty();
-    d.beforeObject = [logotipo, assinatura, od, oe, temQRCode](zk::report::ObjectEvent& ev) {
-        const QString& n = ev.object.name;
-        if (n.startsWith(QLatin1String("Logotipo")))
-            ev.object.picture = logotipo;
-        else if (n.startsWith(QLatin1String("AssinaturaExaminador")))
-            ev.object.picture = assinatura;
-        else if (n == QLatin1String("GraficoAudio1"))
-            ev.object.picture = od;
-        else if (n == QLatin1String("GraficoAudio2"))
-            ev.object.picture = oe;
-        else if (n.startsWith(QLatin1String("QRCode")))
-            ev.object.visible = ev.object.visible && temQRCode;
-    };
+    const auto imagens = std::make_shared<const ImagensImpressao>(ImagensImpressao::de(ctx));
+    d.beforeObject
+        = [contexto, imagens](zk::report::ObjectEvent& ev) { frRelatorioAsoBeforePrint(ev, *contexto, *imagens); };
     return d;
 }
 
@@ -166,6 +155,47 @@ void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const C
     if (t.name.startsWith(QLatin1String("frxAsoA4Padrao")))
         if (auto* p = t.page(QStringLiteral("Page4")))
             p->visible = !ctx.examesEmDia.isEmpty();
+}
+
+// The record's decisions on the fresh template: the layout plan, the
+// stored positions of the pre-printed layouts.
+void preparaModelo(zk::report::Template& t, const Contexto& ctx)
+{
+    aplicaPlano(t, planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao())));
+    const bool cabecalho = t.name == QLatin1String("frRelatorioCabecalhoPadrao");
+    const bool especifico4 = t.name == QLatin1String("frRelatorioAsoEspecifico4");
+    if (!cabecalho && !especifico4)
+        return;
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm)
+        return;
+    if (cabecalho)
+        ConfiguraCabecalhoPadrao(t, ctx, dm->dbTolvane());
+    else
+        ConfiguraAsoEspecifico4(t, ctx, dm->dbTolvane());
+}
+
+// The print-time handler the catalogue names for the template.
+void manipuladorDoModelo(const QString& modelo, const Contexto& ctx, zk::report::ReportData& d)
+{
+    const std::optional<ModeloCatalogo> m = modeloCatalogo(modelo);
+    if (!m || m->manipulador == Manipulador::Aso)
+        return; // the ASO's, as dadosRelatorio set it
+    const auto contexto = std::make_shared<const Contexto>(ctx);
+    const auto imagens = std::make_shared<const ImagensImpressao>(ImagensImpressao::de(ctx));
+    switch (m->manipulador) {
+    case Manipulador::Ficha:
+        d.beforeObject
+            = [contexto, imagens](zk::report::ObjectEvent& ev) { frRelatorioBeforePrint(ev, *contexto, *imagens); };
+        break;
+    case Manipulador::Homologacao:
+        d.beforeObject = [contexto, imagens](
+                             zk::report::ObjectEvent& ev) { frRelatorioAtestHomoBeforePrint(ev, *contexto, *imagens); };
+        break;
+    default:
+        d.beforeObject = nullptr;
+        break;
+    }
 }
 
 } // namespace
@@ -243,8 +273,10 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     instancia();
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
     aplicaPaginas(t, escolha, ctx);
+    preparaModelo(t, ctx);
     const ListasImpressao listas = montaListas(ctx);
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
+    manipuladorDoModelo(t.name, ctx, d);
     return zk::report::build(t, d);
 }
 

@@ -376,7 +376,8 @@ TEST_F(HostFichaTest, PicturesComeFromTheBlobsInMemory)
     const int f = ficha();
     QImage logo(60, 30, QImage::Format_RGB32);
     logo.fill(Qt::blue);
-    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET LOGOTIPO_EMPRESA = :L WHERE ID_PARAMETRO = 9001"),
+    Sql::exec(db(),
+        QStringLiteral("UPDATE PARAMETROS SET LOGOTIPO_EMPRESA = :L, MOSTRAR_LOGOTIPO_NO_ASO = 1 WHERE ID_PARAMETRO = 9001"),
         { { "L", zk::report::jpegFromImage(logo) } });
     Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET IMG_ASSINATURA = :L WHERE ID_MEDICO = :M"),
         { { "L", zk::report::jpegFromImage(logo.scaled(40, 20)) }, { "M", examinador } });

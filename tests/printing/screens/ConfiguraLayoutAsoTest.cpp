@@ -1,0 +1,246 @@
+// The per-record layout on real templates: the stored positions of the
+// pre-printed layouts, the variant switches, the print-time handlers and
+// the record's QR code read back from the printed page.
+
+#include "printing/screens/ConfiguraLayoutAso.h"
+#include "printing/screens/HostFicha.h"
+
+#include "../FichaImpressaoFixture.h"
+#include "core/DMBase.h"
+#include "platform/data/Sql.h"
+#include "platform/report/Imagens.h"
+#include "platform/report/Render.h"
+#include "support/InstalacaoGuard.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+using namespace ImpressaoFicha;
+
+namespace {
+
+class ConfiguraLayoutAsoTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    Contexto aso(int f)
+    {
+        Contexto c = contexto(f);
+        c.editor.tipoExameFicha = QStringLiteral("PERIÓDICO");
+        c.editor.situacao = QStringLiteral("A");
+        c.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
+        return c;
+    }
+    static QString linhaDe(const QString& dump, const QString& objeto)
+    {
+        for (const QString& l : dump.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1Char(' ') + objeto + QLatin1Char(' ')))
+                return l.trimmed();
+        return {};
+    }
+    // The QR code of the first page, as a barcode reader reads it (the
+    // code's CR LF line breaks as line feeds, the trailing ones dropped).
+    static QString leQRCode(const zk::report::PreparedReport& r)
+    {
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("pagina.png"));
+        EXPECT_TRUE(zk::report::renderPage(r.pages.at(0), 200).save(png));
+        QProcess p;
+        // The bytes as coded (the reader's guess of a character set would
+        // take Latin-1 accents for Japanese), read as Latin-1.
+        p.start(QStringLiteral("zbarimg"),
+            { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), png });
+        EXPECT_TRUE(p.waitForFinished(20000));
+        QString saida = QString::fromLatin1(p.readAllStandardOutput());
+        saida.remove(QLatin1Char('\r'));
+        return saida.trimmed();
+    }
+    void itensQR(const char* itens)
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_ITENS_CONF_QRCODE = 1, ITENS_MOSTRAR_QRCODE = :I"),
+            { { "I", QString::fromLatin1(itens) } });
+    }
+};
+
+TEST_F(ConfiguraLayoutAsoTest, TheModel4CopiesAtTheStoredPositionsInReportUnits)
+{
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURA_ASO_ESPECIFICO_4"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CONFIGURA_ASO_ESPECIFICO_4 (ID_ASO, NOME_L, NOME_C, DOCUMENTO_L, DOCUMENTO_C, "
+                       "ESPACO_2_VIAS) VALUES (1, 100, 150, 130, 40, 0)"));
+    const int f = ficha();
+    const QString d = Host::instancia().monta(QStringLiteral("frRelatorioAsoEspecifico4"), aso(f)).dump();
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("NOME")).startsWith(QStringLiteral("text NOME [150,100 ")))
+        << linhaDe(d, QStringLiteral("NOME")).toStdString();
+    // ESPACO_2_VIAS 0: the second copy 397 units lower.
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("NOME_1")).startsWith(QStringLiteral("text NOME_1 [150,497 ")))
+        << linhaDe(d, QStringLiteral("NOME_1")).toStdString();
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("DOCUMENTO1")).startsWith(QStringLiteral("text DOCUMENTO1 [40,527 ")));
+    // The CPF right of the document: its left + width (150) + 7.
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("CPFMA")).startsWith(QStringLiteral("text CPFMA [197,130 ")))
+        << linhaDe(d, QStringLiteral("CPFMA")).toStdString();
+    // Items without a stored value go to 0, nothing stays at the design.
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("SEXO")).startsWith(QStringLiteral("text SEXO [0,0 ")))
+        << linhaDe(d, QStringLiteral("SEXO")).toStdString();
+    EXPECT_TRUE(d.contains(QStringLiteral("JOÃO DA SILVA")));
+
+    // Moved in the parameters screen: the next print takes the new positions.
+    Sql::exec(db(), QStringLiteral("UPDATE CONFIGURA_ASO_ESPECIFICO_4 SET NOME_L = 60, ESPACO_2_VIAS = 10"));
+    const QString d2 = Host::instancia().monta(QStringLiteral("frRelatorioAsoEspecifico4"), aso(f)).dump();
+    EXPECT_TRUE(linhaDe(d2, QStringLiteral("NOME_1")).startsWith(QStringLiteral("text NOME_1 [150,467 ")))
+        << linhaDe(d2, QStringLiteral("NOME_1")).toStdString();
+}
+
+TEST_F(ConfiguraLayoutAsoTest, AMissingHeaderLayoutGetsTheDefaultRow)
+{
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
+    zk::report::Template t = zk::report::Template::fromJson(QByteArrayLiteral(R"({"name": "frRelatorioCabecalhoPadrao",
+        "pages": [{"name": "Page1", "bands": [{"type": "reportTitle", "name": "B", "height": 400, "objects": [
+        {"name": "mNome", "left": 1, "top": 1, "width": 100, "height": 14, "text": "N"},
+        {"name": "mDiaAdm", "left": 1, "top": 1, "width": 20, "height": 14, "text": "D"},
+        {"name": "mFone", "left": 1, "top": 1, "width": 20, "height": 14, "text": "F"},
+        {"name": "mSetor", "left": 1, "top": 1, "width": 20, "height": 14, "text": "S"}]}]}]})"));
+    const int f = ficha();
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante30"));
+    ConfiguraCabecalhoPadrao(t, aso(f), db());
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURA_CABECALHO")).toInt(), 1);
+    EXPECT_EQ(t.object(QStringLiteral("mNome"))->rect.topLeft(), QPointF(68, 90));
+    // Variante30: the admission date shown on the mother's line, the sector hidden.
+    EXPECT_EQ(t.object(QStringLiteral("mDiaAdm"))->rect.topLeft(), QPointF(613 - 6, 139));
+    EXPECT_TRUE(t.object(QStringLiteral("mDiaAdm"))->visible);
+    EXPECT_FALSE(t.object(QStringLiteral("mSetor"))->visible);
+    EXPECT_EQ(t.object(QStringLiteral("mFone"))->rect.topLeft(), QPointF(580, 116));
+}
+
+TEST_F(ConfiguraLayoutAsoTest, TheVariantSwitchesOfTheExamMessageAndTheCoordinator)
+{
+    const auto modelo = [](const char* nome) {
+        return zk::report::Template::fromJson(QByteArray(R"({"name": ")") + nome + R"(",
+        "pages": [{"name": "Page1", "bands": [{"type": "reportTitle", "name": "B", "height": 40, "objects": [
+        {"name": "mMensagem", "text": "M"}, {"name": "mMensagem2", "text": "M"},
+        {"name": "mMensagemExames1", "text": "M"}, {"name": "Memo131", "text": "C"}]}]}]})");
+    };
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante34 Variante23"));
+    const int pendente = ficha();
+    exame(pendente, "HEM", QDate(2024, 4, 20), {}, "");
+    const int alterado = ficha();
+    exame(alterado, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 22), "D");
+    struct Caso {
+        int ficha;
+        const char* modelo;
+        bool modelo2;
+        const char* objeto;
+        bool visivel;
+    };
+    for (const Caso c : { Caso { pendente, "frRelatorioAsoVariante34", false, "mMensagem2", false },
+             Caso { alterado, "frRelatorioAsoVariante34", false, "mMensagem2", true },
+             Caso { pendente, "frRelatorioAsoVariante23", false, "mMensagemExames1", false },
+             Caso { pendente, "frRelatorioAsoVariante23", true, "mMensagemExames1", true },
+             Caso { pendente, "frRelatorioAsoVariante23Modelo2", true, "mMensagem", false } }) {
+        zk::report::Template t = modelo(c.modelo);
+        HabilitaDesabilita4(t, aso(c.ficha), c.modelo2);
+        EXPECT_EQ(t.object(QString::fromLatin1(c.objeto))->visible, c.visivel) << c.modelo << " " << c.objeto;
+    }
+    // The coordinator's line only concerns the walk-in client.
+    zk::report::Template t = modelo("frRelatorioAsoVariante34");
+    Contexto ctx = aso(pendente);
+    ctx.parametrosGerais.insert(QStringLiteral("MOSTRAR_MED_COORD_AVULSO"), 0);
+    HabilitaDesabilita5(t, ctx, false);
+    EXPECT_TRUE(t.object(QStringLiteral("Memo131"))->visible);
+    ctx.parametrosGerais.insert(
+        QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"), ctx.cliente.value(QStringLiteral("RAZAO_SOCIAL")));
+    HabilitaDesabilita5(t, ctx, false);
+    EXPECT_FALSE(t.object(QStringLiteral("Memo131"))->visible);
+}
+
+TEST_F(ConfiguraLayoutAsoTest, TheRecordHandlerTicksTheRiskExamTypeAndSexMarks)
+{
+    const QByteArray json = R"({"name": "frFichaMarcas", "pages": [{"name": "Page1", "bands": [{"type": "reportTitle",
+        "name": "B", "height": 40, "objects": [
+        {"type": "checkBox", "name": "cFisico", "text": "[frdsFicha.\"RiscoFisico\"]"},
+        {"type": "checkBox", "name": "cQuimico", "text": "[frdsFicha.\"RiscoQuimico\"]"},
+        {"type": "checkBox", "name": "cAcidente", "text": "[frdsFicha.\"RiscoAcidente\"]"},
+        {"type": "checkBox", "name": "cNaoHa", "text": "[frdsFicha.\"RiscoNaoHa\"]"},
+        {"type": "checkBox", "name": "Check78", "text": "[frdsFicha.\"TipoExamePer\"]"},
+        {"type": "checkBox", "name": "Check77", "text": "[frdsFicha.\"TipoExameAdm\"]"},
+        {"type": "checkBox", "name": "Check95", "text": "[frdsFicha.\"SexoMasculino\"]"},
+        {"type": "checkBox", "name": "Check96", "text": "[frdsFicha.\"SexoFeminino\"]"}]}]}]})";
+    const auto imprime = [&](const Contexto& ctx) {
+        const zk::report::Template t = zk::report::Template::fromJson(json);
+        zk::report::ReportData d = dadosRelatorio(ctx, montaListas(ctx));
+        const auto img = ImagensImpressao::de(ctx);
+        d.beforeObject = [&](zk::report::ObjectEvent& ev) { frRelatorioBeforePrint(ev, ctx, img); };
+        return zk::report::build(t, d).dump();
+    };
+    const int comRiscos = ficha();
+    risco(comRiscos, "F", QStringLiteral("RUÍDO"));
+    risco(comRiscos, "X", QStringLiteral("QUEDA"));
+    QString d = imprime(aso(comRiscos));
+    for (const char* marcado : { "cFisico", "cAcidente", "Check78", "Check95" })
+        EXPECT_TRUE(linhaDe(d, QString::fromLatin1(marcado)).endsWith(QStringLiteral(" checked"))) << marcado;
+    for (const char* vazio : { "cQuimico", "cNaoHa", "Check77", "Check96" })
+        EXPECT_TRUE(linhaDe(d, QString::fromLatin1(vazio)).endsWith(QStringLiteral("unchecked"))) << vazio;
+
+    // The next record without agents, of another exam type: only the no-risk box.
+    Contexto semRiscos = aso(ficha());
+    semRiscos.editor.tipoExameFicha = QStringLiteral("CONSULTA");
+    d = imprime(semRiscos);
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("cNaoHa")).endsWith(QStringLiteral(" checked")));
+    for (const char* vazio : { "cFisico", "cAcidente", "Check78", "Check77" })
+        EXPECT_TRUE(linhaDe(d, QString::fromLatin1(vazio)).endsWith(QStringLiteral("unchecked"))) << vazio;
+}
+
+TEST_F(ConfiguraLayoutAsoTest, NoSignaturePictureForAPhysicianWithoutOne)
+{
+    const int f = ficha();
+    QString d = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(f)).dump();
+    EXPECT_FALSE(d.contains(QStringLiteral("AssinaturaExaminador1"))) << d.toStdString();
+    QImage assinatura(40, 20, QImage::Format_RGB32);
+    assinatura.fill(Qt::black);
+    Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET IMG_ASSINATURA = :L WHERE ID_MEDICO = :M"),
+        { { "L", zk::report::jpegFromImage(assinatura) }, { "M", examinador } });
+    d = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(f)).dump();
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("AssinaturaExaminador1")).endsWith(QStringLiteral("image 40x20")));
+}
+
+TEST_F(ConfiguraLayoutAsoTest, TwoRecordsInARowEachPrintOnlyTheirOwnMarksAndQRCode)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        GTEST_SKIP() << "zbarimg (zbar-tools) not installed";
+    itensQR("_002_008");
+    const int primeira = ficha({ { "APTO_COM_RESTRICOES", 1 }, { "DATA_EXAME", QDate(2024, 3, 5) } });
+    Sql::exec(
+        db(), QStringLiteral("UPDATE EMPREGADO SET NOME = 'MARIA SOUZA' WHERE CODIGO = :E"), { { "E", empregado } });
+    const auto r1 = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(primeira));
+    Sql::exec(
+        db(), QStringLiteral("UPDATE EMPREGADO SET NOME = 'JOSE LIMA' WHERE CODIGO = :E"), { { "E", empregado } });
+    const int segunda = ficha({ { "DATA_EXAME", QDate(2024, 6, 7) } });
+    const auto r2 = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), aso(segunda));
+
+    EXPECT_TRUE(r1.dump().contains(QStringLiteral("text mAptoRestricoes1")));
+    EXPECT_FALSE(r2.dump().contains(QStringLiteral("mAptoRestricoes1")));
+    EXPECT_EQ(leQRCode(r1).toStdString(), "Colaborador: MARIA SOUZA\nData Realização: 05/03/24");
+    EXPECT_EQ(leQRCode(r2).toStdString(), "Colaborador: JOSE LIMA\nData Realização: 07/06/24");
+}
+
+TEST_F(ConfiguraLayoutAsoTest, AQRCodeThatCannotBeBuiltLeavesNoPicture)
+{
+    // Far beyond what a QR code holds: no code, and no picture of another record.
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_ITENS_CONF_QRCODE = 0, QR_CODE_ASO = :T"),
+        { { "T", QString(4000, QLatin1Char('9')) } });
+    Contexto ctx = aso(ficha());
+    ctx.ficha.insert(QStringLiteral("OBSERVACAO_ASO"), QString(9000, QLatin1Char('x')));
+    ctx.parametrosGerais.insert(QStringLiteral("MOSTRAR_ITENS_CONF_QRCODE"), 1);
+    ctx.parametrosGerais.insert(QStringLiteral("ITENS_MOSTRAR_QRCODE"), QStringLiteral("_013"));
+    EXPECT_TRUE(ImagensImpressao::de(ctx).qrCode.isNull());
+    const QString d = Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_1_Coluna"), ctx).dump();
+    EXPECT_FALSE(d.contains(QStringLiteral("QRCode1"))) << linhaDe(d, QStringLiteral("QRCode1")).toStdString();
+}
+
+} // namespace
