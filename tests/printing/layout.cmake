@@ -3,3 +3,7 @@
 zk_test(test_printing_layout
     SOURCES LayoutAsoTest.cpp
     DEPENDS zk_printing)
+zk_test(test_printing_layout_gravacao
+    SOURCES NotaFichaTest.cpp
+    DEPENDS zk_printing
+    DATABASE)
