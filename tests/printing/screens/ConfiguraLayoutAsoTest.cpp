@@ -229,6 +229,28 @@ TEST_F(ConfiguraLayoutAsoTest, TwoRecordsInARowEachPrintOnlyTheirOwnMarksAndQRCo
     EXPECT_EQ(leQRCode(r2).toStdString(), "Colaborador: JOSE LIMA\nData Realização: 07/06/24");
 }
 
+TEST_F(ConfiguraLayoutAsoTest, TheClientsLogoInPlaceOfTheQRCode)
+{
+    itensQR("_002");
+    QImage logo(50, 25, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET LOGO_CLIENTE = :L WHERE ID_CLIENTE = :C"),
+        { { "L", zk::report::jpegFromImage(logo) }, { "C", cliente } });
+    const int f = ficha();
+    for (const char* modelo : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TROCAR_QRCODE_POR_LOGO_CLI = 0"));
+        QString d = Host::instancia().monta(QString::fromLatin1(modelo), aso(f)).dump();
+        EXPECT_TRUE(d.contains(QStringLiteral("qrcode QRCode1")) || d.contains(QStringLiteral(" QRCode1 [")))
+            << modelo;
+        EXPECT_FALSE(d.contains(QStringLiteral("ImgSupDir1"))) << modelo;
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TROCAR_QRCODE_POR_LOGO_CLI = 1"));
+        d = Host::instancia().monta(QString::fromLatin1(modelo), aso(f)).dump();
+        EXPECT_FALSE(d.contains(QStringLiteral("QRCode1"))) << modelo;
+        EXPECT_TRUE(linhaDe(d, QStringLiteral("ImgSupDir1")).endsWith(QStringLiteral("image 50x25")))
+            << modelo << " " << linhaDe(d, QStringLiteral("ImgSupDir1")).toStdString();
+    }
+}
+
 TEST_F(ConfiguraLayoutAsoTest, AQRCodeThatCannotBeBuiltLeavesNoPicture)
 {
     // Far beyond what a QR code holds: no code, and no picture of another record.
