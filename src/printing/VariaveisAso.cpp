@@ -900,7 +900,6 @@ const QHash<QString, Regra>& tabela()
                     return true;
             return false;
         };
-        add("Variante14_Endereco", [](const Contexto&) { return kSemResposta; });
         add("Variante14_Tel_Medico", coluna(&Contexto::clinica, "TELEFONE"));
         add("Variante14_CPF", [](const Contexto& c) { return txt(cpfEditor(c)); });
         add("Data_Exame_Variante14", [temAudiometria](const Contexto& c) {

@@ -683,7 +683,7 @@ TEST(VariaveisAso, TheVariablesOfTheVariantLayouts)
         { "audiometry: the conclusion date", audiometria, "Data_Exame_Variante14", u("08/03/2024") },
         { "audiometry", audiometria, "Tipo_Exame_Variante14", u("AUDIOMETRIA") },
         { "identity", nullptr, "Variante14_Identidade", u("123456789/SSP-SP") },
-        { "never answered", nullptr, "Variante14_Endereco", kNaoDefinido },
+        { "never answered (not a name of the table)", nullptr, "Variante14_Endereco", kNaoDefinido },
         { "header type line", nullptr, "CabeTipoExame_Variante12", u("Exame: PERIÓDICO") },
         { "header birth date", nullptr, "CabeDtNasc_Variante12", u("Dt.Nasc.: 06/03/1980") },
         { "Brazilian", nullptr, "TitOrgaoEmissorFichaVariante10", u("O. EXPEDIDOR:") },
