@@ -43,6 +43,17 @@ void mostra(Template& t, std::initializer_list<const char*> objetos, bool visive
             d->visible = visivel;
 }
 
+// The same objects on every copy page of the template ("Memo131",
+// "Memo131_2", "Memo131_3").
+void mostraNasVias(Template& t, std::initializer_list<const char*> objetos, bool visivel)
+{
+    mostra(t, objetos, visivel);
+    for (const char* o : objetos)
+        for (int via = 2; via <= 3; ++via)
+            if (ObjectDef* d = t.object(QString::fromLatin1(o) + QStringLiteral("_%1").arg(via)))
+                d->visible = visivel;
+}
+
 bool umDe(const QString& nome, std::initializer_list<const char*> nomes)
 {
     for (const char* x : nomes)
@@ -183,12 +194,12 @@ void HabilitaDesabilita5(Template& t, const Contexto& ctx, bool asoVariante23Mod
     const bool mostrar = inteiro(ctx.parametrosGerais, QStringLiteral("MOSTRAR_MED_COORD_AVULSO")) > 0;
     const int cliente = idCliente(ctx);
     if (VariantesInstalacao::ativaPara(34, cliente) && t.name == QLatin1String("frRelatorioAsoVariante34"))
-        mostra(t, { "Memo131", "Memo112", "Memo49" }, mostrar);
+        mostraNasVias(t, { "Memo131", "Memo112", "Memo49" }, mostrar);
     if (VariantesInstalacao::ativaPara(23, cliente)
         && t.name
             == (asoVariante23Modelo2 ? QLatin1String("frRelatorioAsoVariante23Modelo2")
                                      : QLatin1String("frRelatorioAsoVariante23")))
-        mostra(t, { "Memo131", "Memo11", "Memo16" }, mostrar);
+        mostraNasVias(t, { "Memo131", "Memo11", "Memo16" }, mostrar);
 }
 
 QString modeloAnamnese(const Contexto& ctx)

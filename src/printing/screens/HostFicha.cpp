@@ -162,6 +162,11 @@ void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const C
 void preparaModelo(zk::report::Template& t, const Contexto& ctx)
 {
     aplicaPlano(t, planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao())));
+    // The exam message and the walk-in coordinator of the variant layouts;
+    // the letterhead model of Variante23 is the one named so.
+    const bool modelo2 = t.name == QLatin1String("frRelatorioAsoVariante23Modelo2");
+    HabilitaDesabilita4(t, ctx, modelo2);
+    HabilitaDesabilita5(t, ctx, modelo2);
     const bool cabecalho = t.name == QLatin1String("frRelatorioCabecalhoPadrao");
     const bool especifico4 = t.name == QLatin1String("frRelatorioAsoEspecifico4");
     if (!cabecalho && !especifico4)

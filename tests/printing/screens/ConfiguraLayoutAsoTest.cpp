@@ -240,8 +240,7 @@ TEST_F(ConfiguraLayoutAsoTest, TheClientsLogoInPlaceOfTheQRCode)
     for (const char* modelo : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TROCAR_QRCODE_POR_LOGO_CLI = 0"));
         QString d = Host::instancia().monta(QString::fromLatin1(modelo), aso(f)).dump();
-        EXPECT_TRUE(d.contains(QStringLiteral("qrcode QRCode1")) || d.contains(QStringLiteral(" QRCode1 [")))
-            << modelo;
+        EXPECT_TRUE(d.contains(QStringLiteral("qrcode QRCode1")) || d.contains(QStringLiteral(" QRCode1 ["))) << modelo;
         EXPECT_FALSE(d.contains(QStringLiteral("ImgSupDir1"))) << modelo;
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TROCAR_QRCODE_POR_LOGO_CLI = 1"));
         d = Host::instancia().monta(QString::fromLatin1(modelo), aso(f)).dump();
@@ -249,6 +248,38 @@ TEST_F(ConfiguraLayoutAsoTest, TheClientsLogoInPlaceOfTheQRCode)
         EXPECT_TRUE(linhaDe(d, QStringLiteral("ImgSupDir1")).endsWith(QStringLiteral("image 50x25")))
             << modelo << " " << linhaDe(d, QStringLiteral("ImgSupDir1")).toStdString();
     }
+}
+
+TEST_F(ConfiguraLayoutAsoTest, TheVariantAsoWhenTheInstallationNamesTheVariant)
+{
+    zktest::InstalacaoGuard inst;
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20));
+    risco(f, "F", QStringLiteral("RUÍDO CONTÍNUO"));
+    Contexto c = aso(f);
+    EXPECT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frRelatorioAso") });
+
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante10"));
+    ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoVariante10") });
+    QString d = Host::instancia().monta(QStringLiteral("frxAsoVariante10"), c).dump();
+    EXPECT_TRUE(d.contains(QStringLiteral("0295-Periodico"))) << d.toStdString();
+    EXPECT_TRUE(d.contains(QStringLiteral("RUÍDO CONTÍNUO")));
+    EXPECT_TRUE(d.contains(QStringLiteral("HEMOGRAMA COMPLETO")));
+    EXPECT_TRUE(d.contains(QStringLiteral("JOÃO DA SILVA")));
+
+    // Print type "9" of Variante34: the A5 layout; a pending exam hides the
+    // no-exam message on every copy.
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante34"));
+    c.parametrosGerais.insert(QStringLiteral("ASO_TIPO_IMPRESSAO"), QStringLiteral("9"));
+    ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frRelatorioAsoVariante34") });
+    const auto r = Host::instancia().monta(QStringLiteral("frRelatorioAsoVariante34"), c);
+    d = r.dump();
+    EXPECT_TRUE(d.contains(QStringLiteral("Atestado de Saúde Ocupacional  (ASO)")));
+    for (const char* m : { "mMensagem", "mMensagem1", "mMensagem2" })
+        EXPECT_TRUE(linhaDe(d, QString::fromLatin1(m)).isEmpty()) << m;
+    // The risk boxes of the ASO print unticked, the no-risk box too.
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("cFisico1")).endsWith(QStringLiteral("unchecked")));
+    EXPECT_TRUE(linhaDe(d, QStringLiteral("cAusente1")).endsWith(QStringLiteral("unchecked")));
 }
 
 TEST_F(ConfiguraLayoutAsoTest, AQRCodeThatCannotBeBuiltLeavesNoPicture)
