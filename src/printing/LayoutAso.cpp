@@ -87,6 +87,22 @@ TextosAptidao textosAptidao(const EntradaLayout& e)
     return a;
 }
 
+void completaAptidoes(Contexto& ctx, const TextosAptidao& a)
+{
+    ValoresEditor& ed = ctx.editor;
+    if (ed.mensagemEquilibrio.isEmpty())
+        ed.mensagemEquilibrio = a.equilibrio;
+    if (ed.mensagemMaquinasMoveis.isEmpty())
+        ed.mensagemMaquinasMoveis = a.maquinasMoveis;
+    if (ed.mensagemAptoTrabIndAlim.isEmpty())
+        ed.mensagemAptoTrabIndAlim = a.aptoTrabIndAlim;
+    if (ed.mensagens.isEmpty())
+        ed.mensagens = { a.equilibrio, a.maquinasMoveis, a.aptoTrabIndAlim, a.aptoEletricidade, a.aptoConduzirVeiculo,
+            a.inaptoTempFuncao, a.aptoParaDemissao, a.inaptoTrabEspacoConf, a.aptoTrabAQuente, a.aptoOperarMaqPesadas,
+            a.aptoConduzirVeiculoGrandePorte, a.inaptoTrabalharEletricidade, a.aptoOpePlatTrafAereo,
+            a.aptoTrabAlturaInterno };
+}
+
 PlanoLayout planoLayout(const EntradaLayout& e)
 {
     PlanoLayout p;

@@ -105,6 +105,10 @@ PlanoLayout planoLayout(const EntradaLayout& e);
 // the installation setting).
 EntradaLayout entradaLayout(const Contexto& ctx, const QString& variante);
 TextosAptidao textosAptidao(const EntradaLayout& e);
+// The editor's aptitude texts of the context, from `a` where the caller left
+// them empty: the three remarks and the fourteen messages in the order of
+// the composed remark (the disability declaration is not among them).
+void completaAptidoes(Contexto& ctx, const TextosAptidao& a);
 
 // The not-authorised note ---------------------------------------------------
 inline const QString kNotaNaoAutorizado = QStringLiteral(" (*)EXAMES NÃO AUTORIZADOS (pelo empregador)");

@@ -159,9 +159,9 @@ void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const C
 
 // The record's decisions on the fresh template: the layout plan, the
 // stored positions of the pre-printed layouts.
-void preparaModelo(zk::report::Template& t, const Contexto& ctx)
+void preparaModelo(zk::report::Template& t, const Contexto& ctx, const PlanoLayout& plano)
 {
-    aplicaPlano(t, planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao())));
+    aplicaPlano(t, plano);
     // The exam message and the walk-in coordinator of the variant layouts;
     // the letterhead model of Variante23 is the one named so.
     const bool modelo2 = t.name == QLatin1String("frRelatorioAsoVariante23Modelo2");
@@ -277,11 +277,15 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
 {
     instancia();
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
-    aplicaPaginas(t, escolha, ctx);
-    preparaModelo(t, ctx);
-    const ListasImpressao listas = montaListas(ctx);
-    zk::report::ReportData d = dadosRelatorio(ctx, listas);
-    manipuladorDoModelo(t.name, ctx, d);
+    const PlanoLayout plano = planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao()));
+    // The record's aptitude texts where the caller gave none.
+    Contexto c = ctx;
+    completaAptidoes(c, plano.aptidao);
+    aplicaPaginas(t, escolha, c);
+    preparaModelo(t, c, plano);
+    const ListasImpressao listas = montaListas(c);
+    zk::report::ReportData d = dadosRelatorio(c, listas);
+    manipuladorDoModelo(t.name, c, d);
     return zk::report::build(t, d);
 }
 

@@ -7,6 +7,7 @@
 
 #include "../FichaImpressaoFixture.h"
 #include "core/DMBase.h"
+#include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Imagens.h"
 #include "platform/report/Render.h"
@@ -280,6 +281,22 @@ TEST_F(ConfiguraLayoutAsoTest, TheVariantAsoWhenTheInstallationNamesTheVariant)
     // The risk boxes of the ASO print unticked, the no-risk box too.
     EXPECT_TRUE(linhaDe(d, QStringLiteral("cFisico1")).endsWith(QStringLiteral("unchecked")));
     EXPECT_TRUE(linhaDe(d, QStringLiteral("cAusente1")).endsWith(QStringLiteral("unchecked")));
+}
+
+TEST_F(ConfiguraLayoutAsoTest, TheStoredStatementsPrintTheirTextsOnlyOnTheirRecord)
+{
+    TiposFicha::Aptidoes a {};
+    a[5] = true; // balance test
+    a[6] = true; // moving machines
+    const int com = ficha({ { "APTO_TRABALTU_ESPCONF_ROMBERG", TiposFicha::gravaAptidoes(a) } });
+    const int sem = ficha();
+    const QString d1 = Host::instancia().monta(QStringLiteral("frRelatorioAso"), aso(com)).dump();
+    const QString d2 = Host::instancia().monta(QStringLiteral("frRelatorioAso"), aso(sem)).dump();
+    const QString obs1 = linhaDe(d1, QStringLiteral("mObs1"));
+    EXPECT_TRUE(obs1.contains(QStringLiteral("- APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG"))) << obs1.toStdString();
+    EXPECT_TRUE(obs1.contains(QStringLiteral("- APTO PARA OPERAR MÁQUINAS MÓVEIS."))) << obs1.toStdString();
+    const QString obs2 = linhaDe(d2, QStringLiteral("mObs1"));
+    EXPECT_FALSE(obs2.contains(QStringLiteral("APTO"))) << obs2.toStdString();
 }
 
 TEST_F(ConfiguraLayoutAsoTest, AQRCodeThatCannotBeBuiltLeavesNoPicture)
