@@ -160,6 +160,57 @@ TEST_F(ConfiguraLayoutAsoTest, TheVariantSwitchesOfTheExamMessageAndTheCoordinat
     EXPECT_FALSE(t.object(QStringLiteral("Memo131"))->visible);
 }
 
+TEST_F(ConfiguraLayoutAsoTest, TheAnamnesisOfVariante23ShowsTheGEAPFieldsByTheBox)
+{
+    const int f = ficha();
+    EXPECT_EQ(modeloAnamnese(aso(f)), QStringLiteral("frAnamnese"));
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante23"));
+    EXPECT_EQ(modeloAnamnese(aso(f)), QStringLiteral("frRelatorioCabecalhoVariante23Anamnese"));
+    EXPECT_EQ(kTituloAnamnese, QStringLiteral("Ficha Médica - Anamnese"));
+    for (const bool geap : { true, false }) {
+        zk::report::Template t = zk::report::Template::fromJson(QByteArrayLiteral(R"({"name":
+            "frRelatorioCabecalhoVariante23Anamnese", "pages": [{"name": "Page1", "bands": [{"type": "reportTitle",
+            "name": "B", "height": 40, "objects": [{"name": "mCodigoGEAP", "text": "C", "visible": false},
+            {"name": "dValidadeCarteira", "text": "V"}]}]}]})"));
+        HabilitaDesabilita7(t, aso(f), geap);
+        EXPECT_EQ(t.object(QStringLiteral("mCodigoGEAP"))->visible, geap);
+        EXPECT_EQ(t.object(QStringLiteral("dValidadeCarteira"))->visible, geap);
+    }
+}
+
+TEST(ConfiguraLayoutAsoPlano, ThePlanOnATemplateStartsFromItsDesign)
+{
+    const QByteArray json = R"({"name": "frxAsoA4Padrao_1_Coluna", "pages": [{"name": "Page1", "bands": [
+        {"type": "data", "name": "Footer1", "height": 20, "child": "Antiga", "objects": [
+            {"name": "l_titulo_eSocial", "left": 40, "top": 0, "width": 60, "height": 14, "text": "Cód."},
+            {"name": "TituloDescAgente", "left": 110, "top": 0, "width": 200, "height": 14, "text": "Agente"},
+            {"name": "DescRisco", "left": 110, "top": 0, "width": 200, "height": 14, "text": "R"},
+            {"type": "checkBox", "name": "CheckBox1", "text": "[frdsFicha.\"APTO\"]", "checked": true}]},
+        {"type": "child", "name": "FilhaEmDia1", "height": 20}, {"type": "child", "name": "Antiga", "height": 20}]}]})";
+    EntradaLayout e;
+    e.ocultarCodESocial = true;
+    e.mostrarEmDia = 1;
+    e.examesEmDia = 1;
+    e.variante = QStringLiteral("VARIANTE_E");
+    zk::report::Template t = zk::report::Template::fromJson(json);
+    aplicaPlano(t, planoLayout(e));
+    EXPECT_EQ(t.object(QStringLiteral("DescRisco"))->rect.left(), 40);
+    EXPECT_EQ(t.object(QStringLiteral("TituloDescAgente"))->rect.left(), 40);
+    EXPECT_FALSE(t.object(QStringLiteral("l_titulo_eSocial"))->visible);
+    EXPECT_EQ(t.band(QStringLiteral("Footer1"))->child, QStringLiteral("FilhaEmDia1"));
+    EXPECT_TRUE(t.object(QStringLiteral("CheckBox1"))->text.isEmpty());
+    EXPECT_FALSE(t.object(QStringLiteral("CheckBox1"))->checked);
+    // The next record shows the codes and has no exam still valid: a fresh
+    // template keeps its design, the band loses the child.
+    t = zk::report::Template::fromJson(json);
+    aplicaPlano(t, planoLayout(EntradaLayout {}));
+    EXPECT_EQ(t.object(QStringLiteral("DescRisco"))->rect.left(), 110);
+    EXPECT_TRUE(t.object(QStringLiteral("l_titulo_eSocial"))->visible);
+    EXPECT_EQ(t.band(QStringLiteral("Footer1"))->child, QString());
+    EXPECT_FALSE(t.object(QStringLiteral("CheckBox1"))->text.isEmpty());
+}
+
 TEST_F(ConfiguraLayoutAsoTest, TheRecordHandlerTicksTheRiskExamTypeAndSexMarks)
 {
     const QByteArray json = R"({"name": "frFichaMarcas", "pages": [{"name": "Page1", "bands": [{"type": "reportTitle",
