@@ -7,6 +7,7 @@
 
 #include "../FichaImpressaoFixture.h"
 #include "core/DMBase.h"
+#include "core/screens/ErroHandler.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Imagens.h"
@@ -116,6 +117,28 @@ TEST_F(ConfiguraLayoutAsoTest, AMissingHeaderLayoutGetsTheDefaultRow)
     EXPECT_TRUE(t.object(QStringLiteral("mDiaAdm"))->visible);
     EXPECT_FALSE(t.object(QStringLiteral("mSetor"))->visible);
     EXPECT_EQ(t.object(QStringLiteral("mFone"))->rect.topLeft(), QPointF(580, 116));
+}
+
+TEST_F(ConfiguraLayoutAsoTest, AHeaderDefaultThatCannotBeStoredIsLoggedAndPrintsAtZero)
+{
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
+    Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_TESTE_CABECALHO 'falha de teste'"));
+    Sql::exec(db(),
+        QStringLiteral("CREATE TRIGGER T_TESTE_CABECALHO FOR CONFIGURA_CABECALHO BEFORE INSERT AS "
+                       "BEGIN EXCEPTION E_TESTE_CABECALHO; END"));
+    QFile::remove(Geral::ArquivoErros());
+    zk::report::Template t = zk::report::Template::fromJson(QByteArrayLiteral(R"({"name": "frRelatorioCabecalhoPadrao",
+        "pages": [{"name": "Page1", "bands": [{"type": "reportTitle", "name": "B", "height": 400, "objects": [
+        {"name": "mNome", "left": 5, "top": 5, "width": 100, "height": 14, "text": "N"}]}]}]})"));
+    const int f = ficha();
+    ConfiguraCabecalhoPadrao(t, aso(f), db());
+    EXPECT_EQ(t.object(QStringLiteral("mNome"))->rect.topLeft(), QPointF(0, 0));
+    EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM CONFIGURA_CABECALHO")).toInt(), 0);
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << Geral::ArquivoErros().toStdString();
+    const QString texto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("frRelatorioCabecalhoPadrao"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("E_TESTE_CABECALHO"))) << texto.toStdString();
 }
 
 TEST_F(ConfiguraLayoutAsoTest, TheVariantSwitchesOfTheExamMessageAndTheCoordinator)
