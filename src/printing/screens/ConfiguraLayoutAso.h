@@ -40,9 +40,9 @@ void HabilitaDesabilita4(zk::report::Template& t, const Contexto& ctx, bool asoV
 // The coordinating physician's lines of the same layouts for the walk-in
 // client, by PARAMETROS_GERAIS.MOSTRAR_MED_COORD_AVULSO.
 void HabilitaDesabilita5(zk::report::Template& t, const Contexto& ctx, bool asoVariante23Modelo2);
-// The anamnesis printout: its template for the installation, and the GEAP
+// The anamnesis printout (its preview title is kTituloAnamnese of
+// ImpressaoFichaMedica.h): its template for the installation, and the GEAP
 // fields of Variante23's shown by the print selection's box.
-inline const QString kTituloAnamnese = QStringLiteral("Ficha Médica - Anamnese");
 QString modeloAnamnese(const Contexto& ctx);
 void HabilitaDesabilita7(zk::report::Template& t, const Contexto& ctx, bool mostrarGEAP);
 

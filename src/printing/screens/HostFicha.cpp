@@ -15,6 +15,7 @@
 #include "printing/LayoutAso.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/screens/ConfiguraLayoutAso.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
+    Q_INIT_RESOURCE(impressao_ficha_medica);
 }
 
 namespace ImpressaoFicha {
@@ -284,6 +286,12 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     aplicaPaginas(t, escolha, c);
     preparaModelo(t, c, plano);
     const ListasImpressao listas = montaListas(c);
+    // The record's templates read the record's variables and data.
+    if (modeloDaFicha(escolha.modelo)) {
+        preparaModeloFicha(t, c);
+        zk::report::ReportData d = dadosFicha(c, listas);
+        return zk::report::build(t, d);
+    }
     zk::report::ReportData d = dadosRelatorio(c, listas);
     manipuladorDoModelo(t.name, c, d);
     return zk::report::build(t, d);

@@ -8,6 +8,7 @@
 #include "printing/LayoutAso.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 
@@ -39,4 +40,5 @@ void registraTelasImpressao()
                 return false;
             return ImpressaoFicha::ImprimeForms(*dm, editor, idFicha, valores);
         });
+    ImpressaoFicha::registraImpressaoFichaMedica();
 }

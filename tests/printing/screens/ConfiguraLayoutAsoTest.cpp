@@ -4,6 +4,7 @@
 
 #include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include "../FichaImpressaoFixture.h"
 #include "core/DMBase.h"
