@@ -98,6 +98,36 @@ TEST_F(ConfiguraLayoutAsoTest, TheModel4CopiesAtTheStoredPositionsInReportUnits)
         << linhaDe(d2, QStringLiteral("NOME_1")).toStdString();
 }
 
+TEST_F(ConfiguraLayoutAsoTest, TheRecordHeaderPrintsAtTheStoredPositions)
+{
+    const auto posicao = [](const QString& dump, const QString& objeto) {
+        for (const QString& l : dump.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1Char(' ') + objeto + QStringLiteral(" ["))) {
+                const QString p = l.section(QLatin1Char('['), 1).section(QLatin1Char(' '), 0, 0);
+                return QPointF(p.section(QLatin1Char(','), 0, 0).toDouble(), p.section(QLatin1Char(','), 1).toDouble());
+            }
+        return QPointF(-1, -1);
+    };
+    const int f = ficha();
+    Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CONFIGURA_CABECALHO (ID_CABECALHO, NOME_L, NOME_C, MAE_L, DATA_NASC_D_C, "
+                       "DATA_NASC_M_C, DATA_NASC_A_C) VALUES (1, 100, 50, 160, 600, 630, 660)"));
+    const QString d1 = Host::instancia().monta(QStringLiteral("frRelatorioCabecalhoPadrao"), aso(f)).dump();
+    Sql::exec(db(), QStringLiteral("UPDATE CONFIGURA_CABECALHO SET NOME_L = 130, NOME_C = 90"));
+    const QString d2 = Host::instancia().monta(QStringLiteral("frRelatorioCabecalhoPadrao"), aso(f)).dump();
+    const QPointF a = posicao(d1, QStringLiteral("mNome")), b = posicao(d2, QStringLiteral("mNome"));
+    ASSERT_NE(a, QPointF(-1, -1)) << d1.toStdString();
+    EXPECT_EQ(b - a, QPointF(40, 30));
+    // The admission date prints only under Variante31 or Variante30.
+    EXPECT_EQ(posicao(d1, QStringLiteral("mDiaAdm")), QPointF(-1, -1));
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante31"));
+    const QString d3 = Host::instancia().monta(QStringLiteral("frRelatorioCabecalhoPadrao"), aso(f)).dump();
+    // On the mother's line, at the month column - 6.
+    EXPECT_EQ(posicao(d3, QStringLiteral("mDiaAdm")) - posicao(d3, QStringLiteral("mMae")), QPointF(630 - 6, 0));
+}
+
 TEST_F(ConfiguraLayoutAsoTest, AMissingHeaderLayoutGetsTheDefaultRow)
 {
     Sql::exec(db(), QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
