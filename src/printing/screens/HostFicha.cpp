@@ -290,6 +290,7 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     if (modeloDaFicha(escolha.modelo)) {
         preparaModeloFicha(t, c);
         zk::report::ReportData d = dadosFicha(c, listas);
+        manipuladorDoModelo(t.name, c, d);
         return zk::report::build(t, d);
     }
     zk::report::ReportData d = dadosRelatorio(c, listas);
