@@ -1,5 +1,7 @@
 #include "printing/VariaveisFicha.h"
 
+#include "printing/VariaveisAudiometria.h"
+
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
@@ -695,40 +697,6 @@ ColunasExamesFicha colunasExamesFicha(const Contexto& c)
     return r;
 }
 
-void marcasFicha(const Contexto& ctx, Linha& r)
-{
-    static const QList<QPair<const char*, const char*>> tipos
-        = { { "ADMISSIONAL", "TipoExameAdm" }, { "PERIÓDICO", "TipoExamePer" },
-              { "MUDANÇA DE RISCOS OCUPACIONAIS", "TipoExameMud" }, { "RETORNO AO TRABALHO", "TipoExameRet" },
-              { "DEMISSIONAL", "TipoExameDem" }, { "AVALIAÇÃO CLÍNICA", "TipoExameAva" },
-              { "ESPORÁDICOS (SEM ASO)", "TipoExameEsp" }, { "ATESTADO APTIDÃO FÍSICA", "TipoExameAtestado" },
-              { "HOMOLOGAÇÃO", "TipoExameHomolog" }, { "PNE", "TipoExamePNE" }, { "ASSESSORIA", "TipoExameAssessoria" },
-              { "ANÁLISE PRELIMINAR DE RISCOS", "TipoExameAPR" } };
-    for (const char* f : { "TipoExameSegundaVia", "TipoExameRepetido" })
-        r.insert(QString::fromLatin1(f), false);
-    const QString tipo = textoTipo(ctx).toUpper();
-    for (const auto& [descricao, campo] : tipos)
-        r.insert(QString::fromLatin1(campo), tipo == QString::fromUtf8(descricao));
-
-    const bool masculino = col(ctx.empregado, "SEXO") == QLatin1String("M");
-    r.insert(QStringLiteral("SexoMasculino"), masculino);
-    r.insert(QStringLiteral("SexoFeminino"), !masculino);
-
-    static const QList<QPair<QString, QString>> grupos = { { QStringLiteral("F"), QStringLiteral("RiscoFisico") },
-        { QStringLiteral("Q"), QStringLiteral("RiscoQuimico") },
-        { QStringLiteral("B"), QStringLiteral("RiscoBiologico") },
-        { QStringLiteral("E"), QStringLiteral("RiscoErgonomico") },
-        { QStringLiteral("X"), QStringLiteral("RiscoAcidente") } };
-    for (const auto& g : grupos)
-        r.insert(g.second, false);
-    for (const RiscoFicha& risco : ctx.riscos)
-        for (const auto& g : grupos)
-            if (risco.idRisco == g.first)
-                r.insert(g.second, true);
-    r.insert(QStringLiteral("RiscoNaoHa"), ctx.riscos.isEmpty());
-    r.insert(QStringLiteral("RiscoAusente"), ctx.riscos.isEmpty());
-}
-
 std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome, int exameCorrente)
 {
     const bool temExame = exameCorrente >= 0 && exameCorrente < ctx.exames.size();
@@ -755,7 +723,7 @@ std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& 
     const auto& t = tabela();
     const auto it = t.constFind(nome);
     if (it == t.cend())
-        return std::nullopt;
+        return valorAudiometria(ctx, nome); // the audiometry forms' own names
     return it.value()(ctx);
 }
 

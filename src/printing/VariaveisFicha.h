@@ -54,10 +54,4 @@ ColunasExamesFicha colunasExamesFicha(const Contexto& ctx);
 // A date in words: "5 de março de  2026" (two blanks before the year).
 QString dataPorExtensoFicha(const QDate& d);
 
-// The marks of the record row the record templates' check boxes read, set
-// before they print: the exam type (by the editor's type in capitals), the
-// sex (SexoFeminino for anything but "M") and the risk groups of the
-// record's agents (F, Q, B, E, X; RiscoNaoHa and RiscoAusente without any).
-void marcasFicha(const Contexto& ctx, Linha& relatorio);
-
 } // namespace ImpressaoFicha

@@ -3,13 +3,14 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
+#include "medical_record/TiposFicha.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Template.h"
 #include "printing/CatalogoModelos.h"
 #include "printing/DespachoImpressao.h"
 #include "printing/EscolhaCabecalho.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/VariaveisFicha.h"
+#include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
 
 #include <optional>
@@ -63,9 +64,7 @@ bool modeloDaFicha(const QString& modelo)
 
 zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& listas)
 {
-    ListasImpressao l = listas;
-    marcasFicha(ctx, l.relatorio);
-    zk::report::ReportData d = dadosRelatorio(ctx, l);
+    zk::report::ReportData d = dadosRelatorio(ctx, listas);
 
     // The employee with every column the record templates read, also when
     // the context lacks one.
@@ -94,43 +93,28 @@ zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& li
         variavel(ctx, "DescNomeSetor"), variavel(ctx, "Nome_Cliente_Anamnese"), variavel(ctx, "Natural"));
     d.addDataSet(QStringLiteral("mdEmpregadosSel"), tabela(empregado, {}));
 
-    // The exam a band over the record's exams is printing: the objects of
-    // the band read it after its handler ran.
+    const auto contexto = std::make_shared<const Contexto>(ctx);
+    d.resolver = [contexto](const QString& nome) { return frRelatorioGetValue(*contexto, nome); };
+    return d;
+}
+
+void acompanhaExameCorrente(zk::report::ReportData& d, const Contexto& ctx)
+{
+    // The objects of a band read their variables after the print-time
+    // handler ran, so the handler's turn records the band's exam first.
     const auto contexto = std::make_shared<const Contexto>(ctx);
     const auto exameCorrente = std::make_shared<int>(-1);
     d.resolver = [contexto, exameCorrente](
                      const QString& nome) { return frRelatorioGetValue(*contexto, nome, *exameCorrente); };
-    auto objetoAnterior = d.beforeObject;
-    d.beforeObject = [objetoAnterior, exameCorrente](zk::report::ObjectEvent& ev) {
+    auto anterior = d.beforeObject;
+    d.beforeObject = [anterior, exameCorrente](zk::report::ObjectEvent& ev) {
         const QString& ds = ev.band.dataSet;
         const bool exames = ds.compare(QLatin1String("frdsExames"), Qt::CaseInsensitive) == 0
             || ds.compare(QLatin1String("frdsFichaMedicaExames"), Qt::CaseInsensitive) == 0;
         *exameCorrente = exames ? ev.data.currentRow(ds) : -1;
-        if (objetoAnterior)
-            objetoAnterior(ev);
+        if (anterior)
+            anterior(ev);
     };
-    // The record's printouts show the clinic's logo only when the
-    // parameters ask for it on the record.
-    if (inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA")) != 1) {
-        auto anterior = d.beforeObject;
-        d.beforeObject = [anterior](zk::report::ObjectEvent& ev) {
-            if (ev.object.name.startsWith(QLatin1String("Logotipo")))
-                return;
-            if (anterior)
-                anterior(ev);
-        };
-    }
-    return d;
-}
-
-void preparaModeloFicha(zk::report::Template& t, const Contexto& ctx)
-{
-    (void)ctx;
-    if (t.name != QLatin1String("frRelatorioCabecalhoPadrao"))
-        return;
-    // posicionaCabecalhoPadrao: the stored header layout (CONFIGURA_CABECALHO)
-    // places the objects here; until it is applied the header prints at the
-    // template's own positions, which are the layout's defaults.
 }
 
 bool imprimeCabecalho(zk::data::Connection& c, Contexto& ctx)
@@ -169,10 +153,7 @@ bool imprimeAnamnese(zk::data::Connection& c, Contexto& ctx)
 {
     if (!Dialogos::protege([&] { releCabecalhoClinica(c, ctx, ctx.idEmpresa); }))
         return false;
-    const QString modelo = VariantesInstalacao::ativaPara(23, inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE")))
-        ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
-        : QStringLiteral("frAnamnese");
-    return Host::instancia().imprime(modelo, &ctx, kTituloAnamnese, false);
+    return Host::instancia().imprime(modeloAnamnese(ctx), &ctx, kTituloAnamnese, false);
 }
 
 bool imprimeFichaMedica(zk::data::Connection& c, Contexto& ctx)
@@ -194,6 +175,8 @@ void registraImpressaoFichaMedica()
                 // No editor: the record's own stored answers.
                 ctx->editor.paraDemitidos = true;
                 ctx->editor.situacao = texto(ctx->ficha, QStringLiteral("SITUACAO"));
+                ctx->editor.tipoExameFicha
+                    = TiposFicha::descricaoTipo(texto(ctx->ficha, QStringLiteral("TIPO_EXAME"))).toUpper();
             }))
             return;
         imprimeFichaMedica(dm->dbTolvane(), *ctx);
