@@ -286,3 +286,15 @@ TEST_F(ImpressaoFichaMedicaTest, ABandOfTheRecordsExamsPrintsEachExamsVariables)
         QStringLiteral("\nfora:\nAUDIOMETRIA TONAL|Alterado|AUDIOMETRIA TONAL\nHEMOGRAMA COMPLETO|Normal|HEMOGRAMA "
                        "COMPLETO\nRAIO X DE TÓRAX|Normal|RAIO X DE TÓRAX"));
 }
+
+TEST_F(ImpressaoFichaMedicaTest, TheStandardHeaderPrintsAtTheStoredPositions)
+{
+    const int f = fichaCompleta();
+    Contexto c = ctx(f);
+    ASSERT_TRUE(imprimeCabecalho(db(), c)); // stores the default layout when there is none
+    parametros("UPDATE CONFIGURA_CABECALHO SET NOME_L = 300, NOME_C = 40");
+    ASSERT_TRUE(imprimeCabecalho(db(), c));
+    EXPECT_EQ(saidas.last(), QStringLiteral("impressora: frRelatorioCabecalhoPadrao"));
+    EXPECT_TRUE(ultimo.dump().contains(QStringLiteral("text mNome [40,300 480x14] \"JOÃO DA SILVA\"")))
+        << ultimo.dump().toStdString();
+}
