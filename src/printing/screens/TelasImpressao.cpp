@@ -8,6 +8,7 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
+#include "printing/screens/TelasFormularios.h"
 
 #include <QVariantMap>
 
@@ -17,6 +18,7 @@ void registraTelasImpressao()
 {
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
     Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
+    registraTelasFormularios();
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)

@@ -1,0 +1,15 @@
+#include "printing/screens/TelasFormularios.h"
+
+#include "core/screens/FabricaTela.h"
+#include "printing/screens/RelAsoBranco.h"
+#include "printing/screens/RelAtestadoFono.h"
+#include "printing/screens/RelEncameinhamento.h"
+#include "printing/screens/RelFichaMedicaBranco.h"
+
+void registraTelasFormularios()
+{
+    Telas::registra(QStringLiteral("TfrmRelAsoBranco"), Telas::fabricaComDM<TfrmRelAsoBranco>());
+    Telas::registra(QStringLiteral("TfrmRelFichaMedicaBranco"), Telas::fabricaComDM<TfrmRelFichaMedicaBranco>());
+    Telas::registra(QStringLiteral("TfrmRelAtestadoFono"), Telas::fabricaComDM<TfrmRelAtestadoFono>());
+    Telas::registra(QStringLiteral("TfrmRelEncameinhamento"), Telas::fabricaComDM<TfrmRelEncameinhamento>());
+}
