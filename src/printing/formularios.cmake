@@ -5,4 +5,5 @@ set(ZK_PRINTING_FORMULARIOS_SOURCES
     FormulariosAvulsos.h FormulariosAvulsos.cpp
     SelecaoEmpregados.h SelecaoEmpregados.cpp
     AtestadoFono.h AtestadoFono.cpp
+    Anamnese.h Anamnese.cpp
 )

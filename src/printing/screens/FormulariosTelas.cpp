@@ -135,6 +135,55 @@ void navegacaoPorTeclas(QDialog* tela)
         w->installEventFilter(n);
 }
 
+GradeEmpregados::GradeEmpregados(QWidget* parent)
+    : m_grade(new QTableWidget(0, 3, parent))
+{
+    m_grade->setObjectName(QStringLiteral("dbgEmpregados"));
+    m_grade->setHorizontalHeaderLabels(
+        { QStringLiteral("Seleciona"), QStringLiteral("Código"), QStringLiteral("Nome") });
+    m_grade->verticalHeader()->hide();
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->setMinimumSize(560, 240);
+}
+
+void GradeEmpregados::mostra(const QVector<SelecaoEmpregados::Empregado>& empregados)
+{
+    m_empregados = empregados;
+    m_grade->setRowCount(m_empregados.size());
+    for (int i = 0; i < m_empregados.size(); ++i) {
+        const SelecaoEmpregados::Empregado& e = m_empregados.at(i);
+        auto* sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        sel->setCheckState(e.selecionado ? Qt::Checked : Qt::Unchecked);
+        m_grade->setItem(i, 0, sel);
+        m_grade->setItem(i, 1, new QTableWidgetItem(QString::number(e.idEmpregado)));
+        m_grade->setItem(i, 2, new QTableWidgetItem(e.nome));
+    }
+}
+
+void GradeEmpregados::marcaTodos(bool marcado)
+{
+    for (int i = 0; i < m_grade->rowCount(); ++i)
+        m_grade->item(i, 0)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void GradeEmpregados::procura(const QString& inicio)
+{
+    const int i = SelecaoEmpregados::procura(m_empregados, inicio);
+    if (i >= 0)
+        m_grade->setCurrentCell(i, 2);
+}
+
+QVector<SelecaoEmpregados::Empregado> GradeEmpregados::lista() const
+{
+    QVector<SelecaoEmpregados::Empregado> l = m_empregados;
+    for (int i = 0; i < l.size() && i < m_grade->rowCount(); ++i)
+        l[i].selecionado = m_grade->item(i, 0)->checkState() == Qt::Checked;
+    return l;
+}
+
 ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QString& texto,
     const QVector<SelecaoEmpregados::Empregado>& empregados, QWidget* parent)
     : QDialog(parent)

@@ -16,6 +16,7 @@
 #include <QVariant>
 
 class QLineEdit;
+class QTableWidget;
 
 namespace FormulariosTelas {
 
@@ -41,6 +42,22 @@ std::optional<int> copias(QLineEdit* caixa);
 
 // Enter moves to the next control and Esc to the one before (a button keeps Enter).
 void navegacaoPorTeclas(QDialog* tela);
+
+// The grid of a client's employees: "Seleciona" (a tick), "Código", "Nome".
+class GradeEmpregados {
+public:
+    explicit GradeEmpregados(QWidget* parent);
+    QTableWidget* grade() const { return m_grade; }
+    void mostra(const QVector<SelecaoEmpregados::Empregado>& empregados);
+    void marcaTodos(bool marcado); // the current row stays
+    void procura(const QString& inicio); // the first name that begins with it (case kept)
+    // The employees as listed with their ticks.
+    QVector<SelecaoEmpregados::Empregado> lista() const;
+
+private:
+    QTableWidget* m_grade;
+    QVector<SelecaoEmpregados::Empregado> m_empregados;
+};
 
 // The confirmation of the chosen employees: a text over their codes and
 // names, "C&onfirma" (the default) and "&Cancela".

@@ -64,15 +64,8 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
     raiz->addLayout(form);
     auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), this);
     raiz->addWidget(lEmpregados);
-    dbgEmpregados = new QTableWidget(0, 3, this);
-    dbgEmpregados->setObjectName(QStringLiteral("dbgEmpregados"));
-    dbgEmpregados->setHorizontalHeaderLabels(
-        { QStringLiteral("Seleciona"), QStringLiteral("Código"), QStringLiteral("Nome") });
-    dbgEmpregados->verticalHeader()->hide();
-    dbgEmpregados->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgEmpregados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgEmpregados->horizontalHeader()->setStretchLastSection(true);
-    dbgEmpregados->setMinimumSize(560, 240);
+    m_grade = std::make_unique<FormulariosTelas::GradeEmpregados>(this);
+    auto* dbgEmpregados = m_grade->grade();
     lEmpregados->setBuddy(dbgEmpregados);
     raiz->addWidget(dbgEmpregados);
     auto* botoes = new QHBoxLayout;
@@ -131,49 +124,29 @@ TfrmRelAtestadoFono::~TfrmRelAtestadoFono()
 
 void TfrmRelAtestadoFono::carregaEmpregados()
 {
-    m_empregados.clear();
+    QVector<S::Empregado> empregados;
     const int id = cbCliente->currentData().toInt();
     Geral::Aguarde(QStringLiteral("Processando empregados..."));
     if (id > 0)
-        Dialogos::protege([&] { m_empregados = S::empregados(m_dm.dbTolvane(), id); });
+        Dialogos::protege([&] { empregados = S::empregados(m_dm.dbTolvane(), id); });
     Geral::Aguarde(QString());
-    dbgEmpregados->setRowCount(m_empregados.size());
-    for (int i = 0; i < m_empregados.size(); ++i) {
-        const S::Empregado& e = m_empregados.at(i);
-        auto* sel = new QTableWidgetItem;
-        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        sel->setCheckState(e.selecionado ? Qt::Checked : Qt::Unchecked);
-        dbgEmpregados->setItem(i, 0, sel);
-        dbgEmpregados->setItem(i, 1, new QTableWidgetItem(QString::number(e.idEmpregado)));
-        dbgEmpregados->setItem(i, 2, new QTableWidgetItem(e.nome));
-    }
+    m_grade->mostra(empregados);
 }
 
 void TfrmRelAtestadoFono::marcaTodos(bool marcado)
 {
-    for (int i = 0; i < dbgEmpregados->rowCount(); ++i)
-        dbgEmpregados->item(i, 0)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+    m_grade->marcaTodos(marcado);
 }
 
 void TfrmRelAtestadoFono::procura(const QString& inicio)
 {
-    const int i = S::procura(m_empregados, inicio);
-    if (i >= 0)
-        dbgEmpregados->setCurrentCell(i, 2);
-}
-
-QVector<S::Empregado> TfrmRelAtestadoFono::lista() const
-{
-    QVector<S::Empregado> l = m_empregados;
-    for (int i = 0; i < l.size() && i < dbgEmpregados->rowCount(); ++i)
-        l[i].selecionado = dbgEmpregados->item(i, 0)->checkState() == Qt::Checked;
-    return l;
+    m_grade->procura(inicio);
 }
 
 bool TfrmRelAtestadoFono::confirma()
 {
     AtestadoFono::Pedido p;
-    p.carregados = lista();
+    p.carregados = m_grade->lista();
     p.validade = edtValidade->text().trimmed().toInt();
     p.idFonoaudiologo = cbMedicoCoordenador->currentData().toInt();
     QVector<S::Empregado> escolhidos;

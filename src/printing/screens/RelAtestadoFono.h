@@ -7,12 +7,14 @@
 // before.
 
 #include "printing/SelecaoEmpregados.h"
+#include "printing/screens/FormulariosTelas.h"
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 class TDMBase;
 namespace zk::grid {
 class DateEdit;
@@ -32,8 +34,6 @@ public:
     bool confirma();
 
 private:
-    QVector<SelecaoEmpregados::Empregado> lista() const;
-
     TDMBase& m_dm;
     int m_clienteAnterior = 0;
     QComboBox* cbCliente = nullptr;
@@ -41,6 +41,5 @@ private:
     zk::grid::DateEdit* edtDataEmissao = nullptr;
     QLineEdit* edtValidade = nullptr;
     QLineEdit* edtProcura = nullptr;
-    QTableWidget* dbgEmpregados = nullptr;
-    QVector<SelecaoEmpregados::Empregado> m_empregados;
+    std::unique_ptr<FormulariosTelas::GradeEmpregados> m_grade;
 };

@@ -7,6 +7,8 @@ set(ZK_PRINTING_SCREENS_FORMULARIOS_SOURCES
     RelFichaMedicaBranco.h RelFichaMedicaBranco.cpp
     RelAtestadoFono.h RelAtestadoFono.cpp
     RelEncameinhamento.h RelEncameinhamento.cpp
+    ImpressaoAnamnese.h ImpressaoAnamnese.cpp
+    RelAnamnese.h RelAnamnese.cpp
     TelasFormularios.h TelasFormularios.cpp
     formularios.qrc
 )
