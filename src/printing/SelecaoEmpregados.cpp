@@ -67,12 +67,14 @@ QVector<Empregado> empregados(zk::data::Connection& c, int idCliente)
     const QString semContrato = txt(cli.front().value(1));
     const bool proprio = !semContrato.isEmpty() && nomeCliente == semContrato;
     for (const QSqlRecord& l : Sql::rows(c,
-             QStringLiteral("SELECT E.CODIGO, E.ID_CLIENTE, E.CODIGO_FUNCAO, E.CODIGO_SETOR, E.NOME, F.DESCRICAO, "
-                            "S.DESCRICAO, E.NOME_CLIENTE, E.MAE, E.SEXO, E.DATA_NASCIMENTO FROM EMPREGADO E "
-                            "LEFT JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = E.ID_CLIENTE AND F.CODIGO = E.CODIGO_FUNCAO "
-                            "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = E.ID_CLIENTE AND S.CODIGO = E.CODIGO_SETOR "
-                            "WHERE E.ID_CLIENTE = :C AND COALESCE(TRIM(E.DEMITIDO), '') = '' "
-                            "ORDER BY E.NOME, E.CODIGO"),
+             QStringLiteral(
+                 "SELECT E.CODIGO, E.ID_CLIENTE, E.CODIGO_FUNCAO, E.CODIGO_SETOR, E.NOME, F.DESCRICAO, "
+                 "S.DESCRICAO, E.NOME_CLIENTE, E.MAE, E.SEXO, E.DATA_NASCIMENTO, E.CPF, E.RG, E.RG_ORGAO_EXPEDIDOR, "
+                 "E.RG_ESTADO, E.CTPS, E.CTPS_ESTADO, E.NATURAL_CIDADE, E.NATURAL_ESTADO FROM EMPREGADO E "
+                 "LEFT JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = E.ID_CLIENTE AND F.CODIGO = E.CODIGO_FUNCAO "
+                 "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = E.ID_CLIENTE AND S.CODIGO = E.CODIGO_SETOR "
+                 "WHERE E.ID_CLIENTE = :C AND COALESCE(TRIM(E.DEMITIDO), '') = '' "
+                 "ORDER BY E.NOME, E.CODIGO"),
              { { QStringLiteral("C"), idCliente } })) {
         Empregado e;
         e.idEmpregado = l.value(0).toInt();
@@ -86,6 +88,14 @@ QVector<Empregado> empregados(zk::data::Connection& c, int idCliente)
         e.mae = txt(l.value(8));
         e.sexo = txt(l.value(9));
         e.dataNascimento = l.value(10).toDate();
+        e.cpf = txt(l.value(11));
+        e.rg = txt(l.value(12));
+        e.rgOrgao = txt(l.value(13));
+        e.rgEstado = txt(l.value(14));
+        e.ctps = txt(l.value(15));
+        e.ctpsEstado = txt(l.value(16));
+        e.naturalCidade = l.value(17).toInt();
+        e.naturalEstado = txt(l.value(18));
         r.push_back(e);
     }
     return r;

@@ -41,6 +41,9 @@ struct Empregado {
     QString mae;
     QString sexo;
     QDate dataNascimento;
+    // Documents and birthplace, as stored.
+    QString cpf, rg, rgOrgao, rgEstado, ctps, ctpsEstado, naturalEstado;
+    int naturalCidade = 0;
 };
 
 // The client's employees not dismissed, by name. The company printed is the

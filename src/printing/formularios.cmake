@@ -6,4 +6,5 @@ set(ZK_PRINTING_FORMULARIOS_SOURCES
     SelecaoEmpregados.h SelecaoEmpregados.cpp
     AtestadoFono.h AtestadoFono.cpp
     Anamnese.h Anamnese.cpp
+    FichaPreenchida.h FichaPreenchida.cpp
 )

@@ -6,6 +6,7 @@
 #include "printing/screens/RelAtestadoFono.h"
 #include "printing/screens/RelEncameinhamento.h"
 #include "printing/screens/RelFichaMedicaBranco.h"
+#include "printing/screens/RelFichaMedicaPreenchida.h"
 
 void registraTelasFormularios()
 {
@@ -14,5 +15,7 @@ void registraTelasFormularios()
     Telas::registra(QStringLiteral("TfrmRelAtestadoFono"), Telas::fabricaComDM<TfrmRelAtestadoFono>());
     Telas::registra(QStringLiteral("TfrmRelAnamneseTipo"), Telas::fabricaComDM<TfrmRelAnamneseTipo>());
     Telas::registra(QStringLiteral("TfrmRelAnamnese"), Telas::fabricaComDM<TfrmRelAnamnese>());
+    Telas::registra(
+        QStringLiteral("TfrmRelFichaMedicaPreenchida"), Telas::fabricaComDM<TfrmRelFichaMedicaPreenchida>());
     Telas::registra(QStringLiteral("TfrmRelEncameinhamento"), Telas::fabricaComDM<TfrmRelEncameinhamento>());
 }
