@@ -13,6 +13,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/DataSource.h"
 #include "printing/FormulariosAvulsos.h"
+#include "printing/screens/ImpressaoFichaPreenchida.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -281,38 +281,12 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
             escolhidos))
         return false;
 
-    zk::report::ReportData d;
-    auto ficha = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("IdEmpregado"),
-        QStringLiteral("Nome"), QStringLiteral("Masculino"), QStringLiteral("Feminino"), QStringLiteral("IdEscopo"),
-        QStringLiteral("Funcao"), QStringLiteral("Setor"), QStringLiteral("RG_CTPS"), QStringLiteral("Natural"),
-        QStringLiteral("Mae"), QStringLiteral("Data_Nascimento"), QStringLiteral("Idade") });
-    auto riscos = std::make_shared<zk::report::MemoryTable>(
-        QStringList { QStringLiteral("IdEscopo"), QStringLiteral("DESCRICAO") });
-    QSet<int> grupos;
-    for (const FP::Folha& f : std::as_const(folhas)) {
-        const S::Empregado& e = f.empregado.e;
-        ficha->appendRow(
-            { e.idEmpregado, e.nome, e.sexo == QLatin1String("M") ? 1 : 0, e.sexo == QLatin1String("F") ? 1 : 0,
-                f.idEscopo, e.nomeFuncao, e.nomeSetor, f.empregado.rgCtps, f.empregado.natural, e.mae,
-                e.dataNascimento.isValid() ? e.dataNascimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                f.empregado.idade.isNull() ? 0 : f.empregado.idade.toInt() });
-        if (f.idEscopo > 0 && !grupos.contains(f.idEscopo)) {
-            grupos.insert(f.idEscopo);
-            for (const QString& a : f.agentes)
-                riscos->appendRow({ f.idEscopo, a });
-        }
-    }
-    d.addDataSet(QStringLiteral("frdsFicha"), ficha);
-    d.addDataSet(QStringLiteral("frdsRiscos"), riscos);
-    auto v = F::variaveisFichaBranco(clinica, F::ModeloFicha::Grafica);
-    v.insert(QStringLiteral("Cliente"), cbCliente->currentText());
-    v.insert(QStringLiteral("Tipo_Exame"), FP::tipoExameImpresso(cbExame->currentIndex()));
-    v.insert(QStringLiteral("Data_Exame"),
-        edtDataExame->date().isValid() ? edtDataExame->date().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    v.insert(QStringLiteral("MedicoExaminador"), cbMedicoExaminador->currentText());
-    if (!local.isEmpty())
-        v.insert(QStringLiteral("Local"), local);
-    FormulariosTelas::defineVariaveis(d, v);
-    FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaPadrao));
+    ImpressaoFichaPreenchida::Cabecalho cab;
+    cab.cliente = cbCliente->currentText();
+    cab.tipoExame = FP::tipoExameImpresso(cbExame->currentIndex());
+    cab.dataExame = edtDataExame->date();
+    cab.medicoExaminador = cbMedicoExaminador->currentText();
+    cab.local = local;
+    zk::report::ReportData d = ImpressaoFichaPreenchida::dados(clinica, folhas, cab);
     return FormulariosTelas::mostra(QStringLiteral("frRelFichaMedicaPreenchida"), d, QStringLiteral("Ficha Médica"));
 }

@@ -13,6 +13,7 @@
 
 #include "Referencia.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "platform/report/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -246,6 +247,7 @@ TEST_F(FormulariosTela, ReferralFormsTwoPerLandscapePage)
         EXPECT_EQ(formularios, c.porPagina) << (c.quantidade ? c.quantidade : "padrão");
     }
     EXPECT_EQ(titulos.value(0), QStringLiteral("Formulário de Encaminhamento"));
+    zktest::impressao::confereReferencia(QStringLiteral("frRelEncaminhamento"), previas.last().dump());
 }
 
 class AtestadoFonoTela : public FormulariosTela {
@@ -273,6 +275,7 @@ TEST_F(AtestadoFonoTela, PrintsOnePagePerChosenEmployeeInNameOrderAfterTheConfir
         auto* grade = acha<QTableWidget>(tela, "dbgEmpregados");
         ASSERT_EQ(grade->rowCount(), 3);
         digita(tela, "edtValidade", QStringLiteral("12"));
+        acha<zk::grid::DateEdit>(tela, "edtDataEmissao")->setDate(QDate(2026, 3, 5));
         QStringList confirmados;
         quandoAbrir<FormulariosTelas::ConfirmacaoEmpregados>([&](FormulariosTelas::ConfirmacaoEmpregados& c) {
             auto* g = c.findChild<QTableWidget*>(QStringLiteral("dbgEmpregados"));
@@ -295,6 +298,7 @@ TEST_F(AtestadoFonoTela, PrintsOnePagePerChosenEmployeeInNameOrderAfterTheConfir
             EXPECT_TRUE(texto.contains(QStringLiteral("validade de 12 meses"))) << i;
             EXPECT_TRUE(texto.contains(QStringLiteral("CRFa 77"))) << i;
         }
+        zktest::impressao::confereReferencia(QStringLiteral("frxAtestadoFono"), r.dump());
 
         // Cancelling the confirmation prints nothing and keeps the choices.
         previas.clear();
