@@ -19,6 +19,7 @@
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QImage>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,24 @@ TEST_F(FormulariosTela, CopiesOfZeroOrNoneAreRefusedOnEveryScreenThatAsksForThem
                 << t.tela << " " << copias;
             EXPECT_TRUE(previas.isEmpty()) << t.tela << " " << copias;
         }
+}
+
+TEST_F(FormulariosTela, EnterMovesOnAndEscMovesBackWithoutClosing)
+{
+    TfrmRelFichaMedicaBranco tela(*dm);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    auto* copias = acha<QLineEdit>(tela, "edtQtdCopias");
+    copias->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), copias);
+    tecla(tela, "edtQtdCopias", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), copias);
+    EXPECT_TRUE(previas.isEmpty());
+    QWidget* seguinte = QApplication::focusWidget();
+    ASSERT_NE(seguinte, nullptr);
+    QTest::keyClick(seguinte, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), copias);
+    EXPECT_TRUE(tela.isVisible());
 }
 
 TEST_F(FormulariosTela, BlankAsoPrintsEachCopyWithItsThirdCopyWhenSwitchedOn)
