@@ -282,6 +282,7 @@ TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
     for (Evento e : kEventos)
         m_eventos[std::size_t(indiceDe(e))] = std::make_unique<painel::ModeloLinhas>(colunasDe(e), true);
     montaTela();
+    montaValidacaoXML();
     resize(1340, 700);
 }
 
@@ -819,6 +820,7 @@ void TfrmeSocial::Proc_SelCliente()
     ProcessaFiltro();
     Configuracao_eSocial();
     MostraAmbiente();
+    ValidaDadosCliente(m_dm.IdClienteSel);
 }
 
 // Lists ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "esocial/engine/MotorESocial.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <array>
 #include <functional>
@@ -136,6 +137,30 @@ public:
     // Validates a date field as leaving it or Enter would; false stops.
     bool confereData(QLineEdit* campo, bool enter);
 
+    // Validation and XML generation (eSocialPainelXML.cpp).
+    void ValidaDados();
+    bool ValidaDadosCliente(int idCliente);
+    void GeraXML();
+    void pmValidarDadosClick();
+    void pmGerarXMLClick();
+    void bbValidarClick();
+    bool ClienteValidado = false;
+    bool EnviaEventoeSocial = false;
+    bool ProcessaTudo = false;
+    struct ClienteValidacao {
+        bool validado = false;
+        QString mensagem;
+    };
+    QHash<int, ClienteValidacao> mdClientesValidados;
+    // The program's TX2 templates and shipped schemas (tests point them at
+    // the source tree).
+    QString PastaTX2;
+    QString PastaEsquemasPrograma;
+    QPushButton* bbValidar = nullptr;
+    QAction* pmProcessarTudo = nullptr;
+    QAction* pmValidarDados = nullptr;
+    QAction* pmGerarXML = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
@@ -150,6 +175,9 @@ private:
     void habilitaComandos(bool sim);
     QDate dataDe(const QLineEdit* campo) const;
     painel::ModeloLinhas* modelo(eSocial::Evento e) const;
+    void montaValidacaoXML();
+    int idAtual(eSocial::Evento e) const;
+    void localiza(eSocial::Evento e, int id, int linha);
 
     TDMBase& m_dm;
     bool m_iniciado = false;

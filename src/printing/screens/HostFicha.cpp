@@ -10,7 +10,9 @@
 #include "platform/report/PreviewView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "printing/AutorizacaoClinico.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +23,7 @@
 static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
+    Q_INIT_RESOURCE(impressao_ficha_medica);
 }
 
 namespace ImpressaoFicha {
@@ -113,6 +116,9 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     for (const ResumoRisco& x : l.resumo)
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
+
+    // The clinical authorisation's one row, filled by its screen.
+    d.addDataSet(QStringLiteral("frdsAso4Vias"), std::make_shared<MemoryTable>(camposAso4Vias()));
 
     const auto contexto = std::make_shared<const Contexto>(ctx);
     d.resolver = [contexto](const QString& nome) { return frRelatorioAsoGetValue(*contexto, nome); };
@@ -244,6 +250,12 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
     aplicaPaginas(t, escolha, ctx);
     const ListasImpressao listas = montaListas(ctx);
+    // The record's templates read the record's variables and data.
+    if (modeloDaFicha(escolha.modelo)) {
+        preparaModeloFicha(t, ctx);
+        zk::report::ReportData d = dadosFicha(ctx, listas);
+        return zk::report::build(t, d);
+    }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
     return zk::report::build(t, d);
 }

@@ -6,8 +6,10 @@
 #include "core/screens/FabricaTela.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
+#include "printing/screens/TelasEncaminhamento.h"
 #include "printing/screens/TelasFormularios.h"
 
 #include <QVariantMap>
@@ -19,6 +21,7 @@ void registraTelasImpressao()
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
     Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
     registraTelasFormularios();
+    TelasEncaminhamento::registra();
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)
@@ -38,4 +41,5 @@ void registraTelasImpressao()
                 return false;
             return ImpressaoFicha::ImprimeForms(*dm, editor, idFicha, valores);
         });
+    ImpressaoFicha::registraImpressaoFichaMedica();
 }
