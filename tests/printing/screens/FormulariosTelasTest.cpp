@@ -163,6 +163,16 @@ TEST_F(FormulariosTela, BlankAsoPrintsEachCopyWithItsThirdCopyWhenSwitchedOn)
         EXPECT_EQ(conta(r.pages.at(i), QStringLiteral("mTitulo3")), terceira ? 1 : 0) << i;
     }
     EXPECT_TRUE(r.plainText().contains(QStringLiteral("-01310-100-SP")));
+    EXPECT_EQ(r.name, QStringLiteral("frRelAsoBranco"));
+
+    // The installation variant's own layout, with the same copies.
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante30"));
+    previas.clear();
+    clica(tela, "bbConfirma");
+    ASSERT_EQ(previas.size(), 1);
+    EXPECT_EQ(previas.at(0).name, QStringLiteral("frRelAsoBranco1"));
+    EXPECT_EQ(previas.at(0).pageCount(), 6);
 }
 
 TEST_F(FormulariosTela, BlankAsoReference)
