@@ -7,6 +7,7 @@
 #include "printing/screens/FormulariosTelas.h"
 
 #include "Referencia.h"
+#include "core/Aguarde.h"
 #include "core/Selecao.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
@@ -101,6 +102,33 @@ TEST_F(RelAnamneseTela, ThreeChosenOfWhomOneHasNoRecordPrintTwoEachOnANewPage)
     EXPECT_EQ(texto.count(QStringLiteral("01 - Queixa Ocupacional")), 2);
     EXPECT_EQ(texto.count(QStringLiteral("14 - Conclusão")), 2);
     zktest::impressao::confereReferencia(QStringLiteral("frRelAnamnese"), previas.at(0).dump());
+}
+
+// The wait window as the operator meets it: Esc pressed while the first employee is processed.
+class EscNoPrimeiro : public Geral::ApresentadorEspera {
+public:
+    void mostra(const QString&, bool) override { }
+    void esconde() override { }
+    void progresso(int) override { Geral::SetCancelaProcesso(true); }
+    void processaEventos() override { }
+};
+
+TEST_F(RelAnamneseTela, EscOnTheWaitWindowStopsWithTheMessageAndPrintsNothing)
+{
+    TfrmRelAnamnese tela(*dm);
+    tela.show();
+    struct Restaura {
+        ~Restaura()
+        {
+            Geral::instalaApresentadorEspera(nullptr);
+            Geral::SetCancelaProcesso(false);
+        }
+    } restaura;
+    Geral::instalaApresentadorEspera(std::make_unique<EscNoPrimeiro>());
+    confirma();
+    clica(tela, "bbConfirma");
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Processo Cancelado...")));
+    EXPECT_TRUE(previas.isEmpty());
 }
 
 TEST_F(RelAnamneseTela, RefusesAnEmptySelectionAndAnEmptyList)
