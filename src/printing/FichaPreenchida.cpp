@@ -1,5 +1,6 @@
 #include "printing/FichaPreenchida.h"
 
+#include "core/Aguarde.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -74,11 +75,14 @@ Escolha valida(const Pedido& p)
     return e;
 }
 
-QVector<Folha> folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha)
+Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha)
 {
-    QVector<Folha> r;
+    Folhas r;
     QHash<int, QStringList> agentes;
-    for (const Empregado& x : escolha.escolhidos) {
+    Geral::SetCancelaProcesso(false);
+    const int total = escolha.escolhidos.size();
+    for (int i = 0; i < total; ++i) {
+        const Empregado& x = escolha.escolhidos.at(i);
         Folha f;
         f.empregado = x;
         if (const auto g = Geral2::GrupoPCMSOEmpregado(c, idCliente, x.e.idSetor, x.e.idFuncao))
@@ -97,7 +101,12 @@ QVector<Folha> folhas(zk::data::Connection& c, int idEmpresa, int idCliente, con
         }
         f.agentes = agentes.value(f.idEscopo);
         for (int k = 0; k < escolha.copias; ++k)
-            r.push_back(f);
+            r.folhas.push_back(f);
+        Geral::AguardeProgresso((i + 1) * 100 / total);
+        if (Geral::CancelaProcesso() && i + 1 < total) {
+            r.cancelado = true;
+            break;
+        }
     }
     return r;
 }

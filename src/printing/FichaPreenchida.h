@@ -52,6 +52,11 @@ struct Folha {
     int idEscopo = 0; // 0: outside every group
     QStringList agentes; // the group's risk agents by description
 };
-QVector<Folha> folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha);
+struct Folhas {
+    QVector<Folha> folhas;
+    bool cancelado = false; // Esc on the wait window: stopped after the employee it was on
+};
+// The sheets in name order under the wait window with its progress.
+Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha);
 
 } // namespace FichaPreenchida

@@ -6,6 +6,7 @@
 #include "printing/FichaPreenchida.h"
 
 #include "../pcmso/AnosBaseFixture.h"
+#include "core/Aguarde.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -112,7 +113,7 @@ TEST_F(FichaPreenchidaBanco, ChecksInOrderThenCopiesAndEachEmployeesOwnAgents)
     for (const auto& [copias, porEmpregado] : { std::pair { "2", 2 }, std::pair { "1,9", 1 } }) {
         FP::Pedido p = ok;
         p.copias = QString::fromLatin1(copias);
-        const auto f = FP::folhas(db(), 1, cliente, FP::valida(p));
+        const auto f = FP::folhas(db(), 1, cliente, FP::valida(p)).folhas;
         ASSERT_EQ(f.size(), 3 * porEmpregado) << copias;
         QStringList ordem;
         for (const auto& x : f)
@@ -123,13 +124,42 @@ TEST_F(FichaPreenchidaBanco, ChecksInOrderThenCopiesAndEachEmployeesOwnAgents)
                 esperado << QString::fromLatin1(n);
         EXPECT_EQ(ordem, esperado) << copias;
     }
-    const auto f = FP::folhas(db(), 1, cliente, FP::valida(ok));
+    const auto f = FP::folhas(db(), 1, cliente, FP::valida(ok)).folhas;
     EXPECT_EQ(f.at(0).idEscopo, gPintor);
     EXPECT_EQ(f.at(0).agentes, QStringList { QStringLiteral("SOLVENTES") });
     EXPECT_EQ(f.at(2).idEscopo, 0);
     EXPECT_TRUE(f.at(2).agentes.isEmpty());
     EXPECT_EQ(f.at(4).idEscopo, gSoldador);
     EXPECT_EQ(f.at(4).agentes, (QStringList { QStringLiteral("CALOR"), QStringLiteral("RUÍDO") }));
+}
+
+// The wait window as the operator meets it: Esc pressed while the first employee is processed.
+class EscNoPrimeiro : public Geral::ApresentadorEspera {
+public:
+    void mostra(const QString&, bool) override { }
+    void esconde() override { }
+    void progresso(int) override { Geral::SetCancelaProcesso(true); }
+    void processaEventos() override { }
+};
+
+TEST_F(FichaPreenchidaBanco, EscStopsAfterTheCurrentEmployee)
+{
+    FP::Pedido p;
+    p.carregados = FP::empregados(db(), cliente, QDate(2024, 6, 1));
+    p.copias = QStringLiteral("2");
+    p.cidade = 10;
+    struct Restaura {
+        ~Restaura()
+        {
+            Geral::instalaApresentadorEspera(nullptr);
+            Geral::SetCancelaProcesso(false);
+        }
+    } restaura;
+    Geral::instalaApresentadorEspera(std::make_unique<EscNoPrimeiro>());
+    const auto r = FP::folhas(db(), 1, cliente, FP::valida(p));
+    EXPECT_TRUE(r.cancelado);
+    ASSERT_EQ(r.folhas.size(), 2); // the first employee's two copies
+    EXPECT_EQ(r.folhas.at(1).empregado.e.nome, QStringLiteral("ANA"));
 }
 
 TEST(FichaPreenchidaRegras, ExamTypePrinted)

@@ -258,7 +258,7 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
             edtQtdCopias->setFocus();
         return false;
     }
-    QVector<FP::Folha> folhas;
+    FP::Folhas folhas;
     F::Clinica clinica;
     QString local;
     Geral::Aguarde(QStringLiteral("Processando dados dos empregados..."));
@@ -272,6 +272,10 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
     Geral::Aguarde(QString());
     if (!ok)
         return false;
+    if (folhas.cancelado) {
+        Dialogos::informacao(QStringLiteral("Processo Cancelado..."), QStringLiteral("Atenção"));
+        return false;
+    }
     QVector<S::Empregado> escolhidos;
     for (const FP::Empregado& e : std::as_const(escolha.escolhidos))
         escolhidos << e.e;
@@ -287,6 +291,6 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
     cab.dataExame = edtDataExame->date();
     cab.medicoExaminador = cbMedicoExaminador->currentText();
     cab.local = local;
-    zk::report::ReportData d = ImpressaoFichaPreenchida::dados(clinica, folhas, cab);
+    zk::report::ReportData d = ImpressaoFichaPreenchida::dados(clinica, folhas.folhas, cab);
     return FormulariosTelas::mostra(QStringLiteral("frRelFichaMedicaPreenchida"), d, QStringLiteral("Ficha Médica"));
 }
