@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -294,6 +295,24 @@ Impressao imprime(zk::data::Connection& c, const QVector<int>& empregados, const
     r.trabalho = zk::dotmatrix::bytesDoTrabalho(r.paginas, escp);
     r.trabalho.cancelado = cancelado;
     return r;
+}
+
+zk::dotmatrix::Destino destino()
+{
+    using zk::dotmatrix::Destino;
+    const QString arquivo = Instalacao::valor(QStringLiteral("ArquivoAsoMatricial"), QString()).trimmed();
+    if (!arquivo.isEmpty())
+        return { Destino::Tipo::Arquivo, arquivo };
+    return { Destino::Tipo::Fila, Instalacao::valor(QStringLiteral("ImpressoraAsoMatricial"), QString()).trimmed() };
+}
+
+zk::dotmatrix::OpcoesEscP opcoesEscP()
+{
+    zk::dotmatrix::OpcoesEscP o;
+    if (Instalacao::valor(QStringLiteral("CodigoPaginaMatricial"), QStringLiteral("850")).trimmed()
+        == QLatin1String("437"))
+        o.paginaCodigo = zk::dotmatrix::PaginaCodigo::PC437;
+    return o;
 }
 
 } // namespace AsoTexto

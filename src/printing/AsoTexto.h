@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/dotmatrix/EscP.h"
 #include "platform/dotmatrix/PaginaTexto.h"
+#include "platform/dotmatrix/Saida.h"
 #include "printing/ExamesDevidos.h"
 
 #include <QDate>
@@ -103,5 +104,15 @@ struct Impressao {
 // the run there (the pages so far are printed; trabalho.cancelado says so).
 Impressao imprime(zk::data::Connection& c, const QVector<int>& empregados, const Opcoes& o, const Layout& l,
     const zk::dotmatrix::OpcoesEscP& escp = {}, const std::function<bool()>& cancelar = {});
+
+// Where the job goes, from the installation settings (core/Instalacao.h):
+// into the file of ArquivoAsoMatricial when it is set, else raw to the
+// printer queue ImpressoraAsoMatricial (empty: the send is refused with a
+// message). The code page of the accents: CodigoPaginaMatricial "437", any
+// other value 850.
+zk::dotmatrix::Destino destino();
+zk::dotmatrix::OpcoesEscP opcoesEscP();
+inline const QString kProcessoCancelado = QStringLiteral("Processo Cancelado...");
+inline const QString kEsperaTexto = QStringLiteral("Processando Relatório do Próximo Periódico...");
 
 } // namespace AsoTexto
