@@ -234,15 +234,14 @@ QStringList camposSelecao()
         QStringLiteral("NomeFuncao"), QStringLiteral("NomeSetor"), QStringLiteral("Documento"),
         QStringLiteral("IdFuncao"), QStringLiteral("IdSetor"), QStringLiteral("IdCliente"), QStringLiteral("NomeCli"),
         QStringLiteral("DataNascimento"), QStringLiteral("DATA_NASCIMENTO"), QStringLiteral("DATA_ADMISSAO"),
-        QStringLiteral("EstadoCivil"), QStringLiteral("Mae"), QStringLiteral("SEXO"), QStringLiteral("Sexo"),
-        QStringLiteral("ID_HOLDING"), QStringLiteral("RAZAO_HOLDING"), QStringLiteral("RG"),
-        QStringLiteral("ORGAO_EXPEDIDOR"), QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("RG_ESTADO"),
-        QStringLiteral("CPF_FORMATADO"), QStringLiteral("CTPS"), QStringLiteral("OutroDocumento"),
-        QStringLiteral("Estrangeiro"), QStringLiteral("EstrangeiroDoc"), QStringLiteral("IdEscopo"),
-        QStringLiteral("DataNascDia"), QStringLiteral("DataNascMes"), QStringLiteral("DataNascAno"),
-        QStringLiteral("DataAdmDia"), QStringLiteral("DataAdmMes"), QStringLiteral("DataAdmAno"),
-        QStringLiteral("DataExameDia"), QStringLiteral("DataExameMes"), QStringLiteral("DataExameAno"),
-        QStringLiteral("DataExame") };
+        QStringLiteral("EstadoCivil"), QStringLiteral("Mae"), QStringLiteral("SEXO"), QStringLiteral("ID_HOLDING"),
+        QStringLiteral("RAZAO_HOLDING"), QStringLiteral("RG"), QStringLiteral("ORGAO_EXPEDIDOR"),
+        QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("RG_ESTADO"), QStringLiteral("CPF_FORMATADO"),
+        QStringLiteral("CTPS"), QStringLiteral("OutroDocumento"), QStringLiteral("Estrangeiro"),
+        QStringLiteral("EstrangeiroDoc"), QStringLiteral("IdEscopo"), QStringLiteral("DataNascDia"),
+        QStringLiteral("DataNascMes"), QStringLiteral("DataNascAno"), QStringLiteral("DataAdmDia"),
+        QStringLiteral("DataAdmMes"), QStringLiteral("DataAdmAno"), QStringLiteral("DataExameDia"),
+        QStringLiteral("DataExameMes"), QStringLiteral("DataExameAno"), QStringLiteral("DataExame") };
     return c;
 }
 
@@ -297,7 +296,6 @@ QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& 
         m.insert(QStringLiteral("IdFuncao"), e.idFuncao);
         m.insert(QStringLiteral("Nome"), txt(x.value(0)));
         m.insert(QStringLiteral("SEXO"), txt(x.value(1)));
-        m.insert(QStringLiteral("Sexo"), txt(x.value(1)));
         const QString rg = txt(x.value(2)), orgao = txt(x.value(3)), uf = txt(x.value(4));
         m.insert(QStringLiteral("RG"), rg);
         m.insert(QStringLiteral("RG_ORGAO_EXPEDIDOR"), orgao);

@@ -110,7 +110,8 @@ inline const QString kSemListagemExames = QStringLiteral("Nenhum empregado relac
 // page or a copy per employee): the registry's fields of the employee, the
 // dates split into day, month and year, the exam date and the scope group.
 // `nomeCliente` is the client field's text; the walk-in client's employees
-// carry their own NOME_CLIENTE instead. Field names as the templates read them.
+// carry their own NOME_CLIENTE instead. Field names as the templates read them (the
+// report engine compares them without regard to case).
 struct DadosSelecao {
     QDate dataExame;
     QString nomeCliente;

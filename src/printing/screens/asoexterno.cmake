@@ -3,4 +3,5 @@
 set(ZK_PRINTING_SCREENS_ASOEXTERNO_SOURCES
     RelAsoExterno.h RelAsoExterno.cpp
     RelAsoPreenchidoSelecao.h RelAsoPreenchidoSelecao.cpp
+    PreviewMatricial.h PreviewMatricial.cpp
 )
