@@ -147,6 +147,19 @@ QString textoRiscos(const QVector<Agente>& agentes, bool ausenciaNaoMostrar)
     return t;
 }
 
+QVector<Agente> agentesDoGrupo(zk::data::Connection& c, int idEscopo)
+{
+    QVector<Agente> agentes;
+    if (idEscopo != 0)
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT A.ID_RISCO, A.ID_EMPRESA, A.ID_AGENTE FROM ESCOPO_RISCOS_AGENTES R JOIN AGENTE "
+                                "A ON A.ID_AGENTE = R.ID_AGENTE WHERE R.ID_ESCOPO = :E ORDER BY A.ID_RISCO, "
+                                "A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
+                 { { QStringLiteral("E"), idEscopo } }))
+            agentes.push_back({ txt(r.value(0)), Geral::RetornaDescAgente(c, r.value(1).toInt(), r.value(2).toInt()) });
+    return agentes;
+}
+
 QStringList quebraLinhas(const QString& texto, int largura)
 {
     QStringList linhas;
@@ -221,15 +234,7 @@ Campos campos(zk::data::Connection& c, int idEmpregado, const Opcoes& o, const C
 
     const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, setor, funcao);
     const int idEscopo = grupo ? grupo->idEscopo : 0;
-    QVector<Agente> agentes;
-    if (idEscopo != 0)
-        for (const QSqlRecord& r : Sql::rows(c,
-                 QStringLiteral("SELECT A.ID_RISCO, A.ID_EMPRESA, A.ID_AGENTE FROM ESCOPO_RISCOS_AGENTES R JOIN AGENTE "
-                                "A ON A.ID_AGENTE = R.ID_AGENTE WHERE R.ID_ESCOPO = :E ORDER BY A.ID_RISCO, "
-                                "A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
-                 { { QStringLiteral("E"), idEscopo } }))
-            agentes.push_back({ txt(r.value(0)), Geral::RetornaDescAgente(c, r.value(1).toInt(), r.value(2).toInt()) });
-    k.riscos = quebraLinhas(textoRiscos(agentes, cfg.ausenciaNaoMostrar), kLarguraQuebra);
+    k.riscos = quebraLinhas(textoRiscos(agentesDoGrupo(c, idEscopo), cfg.ausenciaNaoMostrar), kLarguraQuebra);
     QString exames;
     for (const auto& x : ExamesDevidos::examesDoGrupo(c, idEscopo, o.exames.tipo, o.exames.ignorarTipo))
         exames += ExamesDevidos::pecaDaLista(x.descricao, p, o.exames.dataComplementar);

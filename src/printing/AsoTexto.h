@@ -65,6 +65,9 @@ struct Agente {
 };
 // "GROUP(s): agent - agent, GROUP(s): agent"; the absence text when none.
 QString textoRiscos(const QVector<Agente>& agentes, bool ausenciaNaoMostrar);
+// The agents of a scope group in the risk text's order (group letter, then
+// description); none for group 0.
+QVector<Agente> agentesDoGrupo(zk::data::Connection& c, int idEscopo);
 // Wraps at word boundaries into lines of at most `largura` characters (a
 // longer word is split).
 QStringList quebraLinhas(const QString& texto, int largura);
