@@ -2,4 +2,5 @@
 set(ZK_PRINTING_ASOEXTERNO_SOURCES
     AsoExterno.h AsoExterno.cpp
     AsoExternoVariaveis.h AsoExternoVariaveis.cpp
+    AsoExternoListas.h AsoExternoListas.cpp
 )
