@@ -228,6 +228,26 @@ QVector<Impressao> impressoes(const Escolha& e)
     return r;
 }
 
+MarcaColuna marcaColuna(const QString& titulo, const QString& inclusao)
+{
+    if (titulo.trimmed().isEmpty())
+        return {};
+    const bool devido = inclusao.trimmed() == QLatin1String("1");
+    return { devido, !devido };
+}
+
+int colunaDoObjeto(const QString& nome)
+{
+    QString numero;
+    if (nome.startsWith(QLatin1String("Picture")))
+        numero = nome.mid(7);
+    else if (nome.startsWith(QLatin1String("tr")))
+        numero = nome.mid(2);
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    return ok && n >= 1 && n <= kColunasGrade ? n : 0;
+}
+
 QStringList camposSelecao()
 {
     static const QStringList c = { QStringLiteral("Selecionado"), QStringLiteral("IdEmpregado"), QStringLiteral("Nome"),

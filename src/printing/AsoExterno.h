@@ -106,6 +106,17 @@ struct Impressao {
 QVector<Impressao> impressoes(const Escolha& e);
 inline const QString kSemListagemExames = QStringLiteral("Nenhum empregado relacionado para exames complementares.");
 
+// The listing's marks of column n (1-based) for a row: the check mark where
+// the employee is due the exam ("1"), the dash where not; neither under a
+// column without heading.
+struct MarcaColuna {
+    bool marca = false;
+    bool traco = false;
+};
+MarcaColuna marcaColuna(const QString& titulo, const QString& inclusao);
+// The column of a listing mark object ("Picture7", "tr07"); 0 for any other.
+int colunaDoObjeto(const QString& nome);
+
 // One row of the run's selection (the dataset of the templates that print a
 // page or a copy per employee): the registry's fields of the employee, the
 // dates split into day, month and year, the exam date and the scope group.

@@ -18,6 +18,7 @@
 #include "printing/ExamesDevidos.h"
 #include "printing/VariantesInstalacao.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoAsoExterno.h"
 #include "printing/screens/PreviewMatricial.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 
@@ -101,33 +102,6 @@ template <class W> W* nomeado(W* w, const char* nome)
 {
     w->setObjectName(QString::fromLatin1(nome));
     return w;
-}
-
-std::shared_ptr<MemoryTable> tabelaSelecao(const QVector<QVariantMap>& linhas)
-{
-    auto t = std::make_shared<MemoryTable>(A::camposSelecao());
-    for (const QVariantMap& m : linhas) {
-        const int r = t->appendRow();
-        for (auto it = m.cbegin(); it != m.cend(); ++it)
-            t->setValue(r, it.key(), it.value());
-    }
-    return t;
-}
-
-std::shared_ptr<MemoryTable> tabelaListagem(const A::Grade& g)
-{
-    QStringList campos = { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CNPJ"), QStringLiteral("NOME"),
-        QStringLiteral("DESC_FUNCAO"), QStringLiteral("DESC_SETOR"), QStringLiteral("CODIGO_EMPREGADO") };
-    for (int i = 1; i <= A::kColunasGrade; ++i)
-        campos << QStringLiteral("INCI%1").arg(i, 2, 10, QLatin1Char('0'));
-    auto t = std::make_shared<MemoryTable>(campos);
-    for (const A::LinhaListagem& l : g.listagem) {
-        QVariantList v = { l.razaoSocial, l.cnpj, l.nome, l.descFuncao, l.descSetor, l.idEmpregado };
-        for (bool m : l.marcas)
-            v << (m ? QStringLiteral("1") : QString());
-        t->appendRow(v);
-    }
-    return t;
 }
 
 } // namespace
@@ -730,18 +704,10 @@ void TfrmRelAsoExterno::executaCadastrados()
     e.variante17 = VariantesInstalacao::ativaPara(17, cliente);
     e.variante30 = VariantesInstalacao::ativaPara(30, cliente);
 
-    const auto dados = [&] {
-        zk::report::ReportData d;
-        const auto tabela = tabelaSelecao(linhasSelecao);
-        d.addDataSet(QStringLiteral("frdsAso"), tabela);
-        d.addDataSet(QStringLiteral("frdsFicha"), tabela);
-        d.addDataSet(QStringLiteral("frdbAso4Vias"), tabela);
-        d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(grade));
-        for (int i = 0; i < A::kColunasGrade; ++i)
-            d.setVariable(QStringLiteral("ex%1").arg(i + 1, 2, 10, QLatin1Char('0')), grade.colunas.value(i));
-        d.setVariable(QStringLiteral("ExameClinico"), cbTipoExame->currentText());
-        return d;
-    };
+    ImpressaoAsoExterno::Execucao ex;
+    ex.selecao = linhasSelecao;
+    ex.grade = grade;
+    ex.tela = telaVariaveis();
     for (const A::Impressao& i : A::impressoes(e)) {
         if (i.tipo == A::Impressao::Tipo::Texto) {
             if (!imprimeTexto(sel))
@@ -752,15 +718,11 @@ void TfrmRelAsoExterno::executaCadastrados()
             Dialogos::erro(A::kSemListagemExames);
             continue;
         }
-        if (!ImpressaoFicha::Host::disponivel(i.modelo)) {
+        if (!ImpressaoAsoExterno::disponivel(i.modelo)) {
             Dialogos::aviso(ImpressaoFicha::naoDisponivel(i.modelo));
             continue;
         }
-        Dialogos::protege([&] {
-            const zk::report::Template t = zk::report::Template::load(i.modelo);
-            zk::report::ReportData d = dados();
-            zk::report::showPreview(zk::report::build(t, d), i.titulo);
-        });
+        Dialogos::protege([&] { zk::report::showPreview(ImpressaoAsoExterno::monta(c, i.modelo, ex), i.titulo); });
     }
 }
 
@@ -826,6 +788,32 @@ bool TfrmRelAsoExterno::imprimeTexto(const QVector<A::Empregado>& selecionados)
     return true;
 }
 
+AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
+{
+    AsoExternoVariaveis::Tela t;
+    t.idEmpresa = m_dm.IdEmpresaSel > 0 ? m_dm.IdEmpresaSel : 1;
+    t.idClienteSel = m_dm.IdClienteSel;
+    t.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
+        && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+    t.cadastrados = cadastrados();
+    t.exames.tipo = cbTipoExame->currentData().toInt();
+    t.exames.dataAso = deDataExame->date();
+    t.exames.dataComplementar = deDataComplementar->date();
+    t.exames.ignorarPeriodicidade = ckIgnorarPeriodicidade->isChecked();
+    t.exames.ignorarTipo = ckIgnorarTipo->isChecked();
+    t.tipoExame = cbTipoExame->currentText();
+    t.nomeCliente = cbCliente->currentText();
+    t.holding = cbHolding->currentText();
+    t.cidade = edCidade->text().trimmed().toInt();
+    t.estado = cbEstado->currentText();
+    t.cidadeLegenda = lCidade->text();
+    t.medicoCoordenador = cbMedicoCoordenador->currentText();
+    t.medicoExaminador = cbMedicoExaminador->currentText();
+    t.naoMostrarNascimento = ckNaoMostrarNascimento->isChecked();
+    t.proxPeriodico = ckProxPeriodico->isChecked();
+    return t;
+}
+
 AsoPreenchido::Registro TfrmRelAsoExterno::registroNaoCadastrado() const
 {
     AsoPreenchido::Registro r;
@@ -860,7 +848,7 @@ void TfrmRelAsoExterno::executaNaoCadastrados()
     for (const auto& [modelo, titulo] :
         { std::pair { QStringLiteral("frAso4Vias"), QStringLiteral("Aso Gráfico específico 4 vias") },
             std::pair { QStringLiteral("frAutoAso4Vias"), QStringLiteral("Autorização para Exames") } }) {
-        if (!ImpressaoFicha::Host::disponivel(modelo)) {
+        if (!ImpressaoAsoExterno::disponivel(modelo)) {
             Dialogos::aviso(ImpressaoFicha::naoDisponivel(modelo));
             continue;
         }

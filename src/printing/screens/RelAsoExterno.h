@@ -16,6 +16,7 @@
 // by its opener; it never changes the client selected in the data module.
 
 #include "printing/AsoExterno.h"
+#include "printing/AsoExternoVariaveis.h"
 #include "printing/AsoPreenchido.h"
 
 #include <QDialog>
@@ -88,6 +89,7 @@ private:
     void executaNaoCadastrados();
     bool imprimeTexto(const QVector<AsoExterno::Empregado>& selecionados);
     AsoPreenchido::Registro registroNaoCadastrado() const;
+    AsoExternoVariaveis::Tela telaVariaveis() const;
 
     TDMBase& m_dm;
     QTabWidget* m_abas = nullptr;

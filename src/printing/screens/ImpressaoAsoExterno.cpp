@@ -1,0 +1,195 @@
+#include "printing/screens/ImpressaoAsoExterno.h"
+
+#include "platform/report/DataSource.h"
+#include "platform/report/Template.h"
+#include "printing/AsoExternoListas.h"
+#include "printing/screens/HostFicha.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+static void carregaModelosAsoExterno()
+{
+    Q_INIT_RESOURCE(aso_externo);
+}
+
+namespace ImpressaoAsoExterno {
+
+namespace {
+
+using zk::report::MemoryTable;
+namespace A = AsoExterno;
+
+void garanteModelos()
+{
+    static const bool carregados = (carregaModelosAsoExterno(), true);
+    (void)carregados;
+}
+
+// The selection's fields, and what the record's shared layouts read of a row
+// that carries no conclusion yet.
+QStringList camposLinha()
+{
+    QStringList c = A::camposSelecao();
+    c << QStringLiteral("NOME") << QStringLiteral("APTO") << QStringLiteral("INAPTO")
+      << QStringLiteral("AptoComRestricoes") << QStringLiteral("InaptoTemporariamente");
+    c.removeDuplicates();
+    return c;
+}
+
+std::shared_ptr<MemoryTable> tabela(const QVector<QVariantMap>& linhas)
+{
+    auto t = std::make_shared<MemoryTable>(camposLinha());
+    for (const QVariantMap& m : linhas) {
+        const int r = t->appendRow();
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            t->setValue(r, it.key(), it.value());
+    }
+    return t;
+}
+
+std::shared_ptr<MemoryTable> tabelaListagem(const A::Grade& g)
+{
+    QStringList campos = { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CNPJ"), QStringLiteral("NOME"),
+        QStringLiteral("DESC_FUNCAO"), QStringLiteral("DESC_SETOR"), QStringLiteral("CODIGO_EMPREGADO") };
+    for (int i = 1; i <= A::kColunasGrade; ++i)
+        campos << QStringLiteral("INCI%1").arg(i, 2, 10, QLatin1Char('0'));
+    auto t = std::make_shared<MemoryTable>(campos);
+    for (const A::LinhaListagem& l : g.listagem) {
+        QVariantList v = { l.razaoSocial, AsoExternoVariaveis::mascaraCnpj(l.cnpj), l.nome, l.descFuncao, l.descSetor, l.idEmpregado };
+        for (bool m : l.marcas)
+            v << (m ? QStringLiteral("1") : QString());
+        t->appendRow(v);
+    }
+    return t;
+}
+
+// The row being printed: the data set the band is on.
+int linhaAtual(const zk::report::ReportData& d)
+{
+    for (const char* ds : { "frdsAso", "frdsFicha", "frdbAso4Vias" })
+        if (const int r = d.currentRow(QString::fromLatin1(ds)); r > 0)
+            return r;
+    return 0;
+}
+
+void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const Execucao& e,
+    const QVector<QVariantMap>& linhas, bool fixa)
+{
+    auto tela = std::make_shared<AsoExternoVariaveis::Tela>(e.tela);
+    tela->colunas = e.grade.colunas;
+    auto rows = std::make_shared<QVector<QVariantMap>>(linhas);
+    if (e.tela.hoje.isValid())
+        d.now = QDateTime(e.tela.hoje, QTime(8, 0));
+    zk::data::Connection* conexao = &c;
+    zk::report::ReportData* dados = &d;
+    d.resolver = [conexao, dados, tela, rows, fixa](const QString& nome) -> std::optional<QVariant> {
+        const int r = fixa ? 0 : linhaAtual(*dados);
+        const QVariantMap linha = r < rows->size() ? rows->at(r) : QVariantMap();
+        if (nome == QLatin1String("Nome_Empregado"))
+            return linha.value(QStringLiteral("Nome"));
+        return AsoExternoVariaveis::valor(*conexao, *tela, linha, nome);
+    };
+    const QStringList colunas = e.grade.colunas;
+    d.beforeObject = [colunas](zk::report::ObjectEvent& ev) {
+        const QString& n = ev.object.name;
+        if (const int col = A::colunaDoObjeto(n)) {
+            const auto m = A::marcaColuna(colunas.value(col - 1),
+                ev.data
+                    .value(QStringLiteral("frdsListagem"), QStringLiteral("INCI%1").arg(col, 2, 10, QLatin1Char('0')))
+                    .toString());
+            ev.object.visible = n.startsWith(QLatin1String("Picture")) ? m.marca : m.traco;
+        } else if (n.startsWith(QLatin1String("QRCode"))) {
+            // No QR text is built for a certificate printed ahead of the exam yet: the picture stays empty.
+            ev.object.visible = false;
+        }
+    };
+}
+
+} // namespace
+
+bool disponivel(const QString& modelo)
+{
+    garanteModelos();
+    return ImpressaoFicha::Host::disponivel(modelo);
+}
+
+bool porEmpregado(const QString& modelo)
+{
+    return modelo == QLatin1String("frxAsoA4Padrao") || modelo == QLatin1String("frRelatorioAsoEspecifico4");
+}
+
+zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e)
+{
+    zk::report::ReportData d;
+    const auto t = tabela(e.selecao);
+    d.addDataSet(QStringLiteral("frdsAso"), t);
+    d.addDataSet(QStringLiteral("frdsFicha"), t);
+    d.addDataSet(QStringLiteral("frdbAso4Vias"), t);
+    d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(e.grade));
+    instalaResolvedor(c, d, e, e.selecao, false);
+    return d;
+}
+
+zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha)
+{
+    zk::report::ReportData d;
+    const QVariantMap& l = e.selecao.at(linha);
+    QVariantMap comNome = l;
+    comNome.insert(QStringLiteral("NOME"), l.value(QStringLiteral("Nome")));
+    const auto t = tabela({ comNome });
+    for (const char* ds : { "frdsAso", "frdsFicha", "frdsEmpregado", "frdbAso4Vias" })
+        d.addDataSet(QString::fromLatin1(ds), t);
+    const int grupo = AsoExternoListas::grupoDaLinha(c, l);
+    const auto exames = AsoExternoListas::examesAsoA4(
+        c, grupo, e.tela.exames, e.tela.idEmpresa, l.value(QStringLiteral("IdCliente")).toInt());
+    auto a4 = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdExame"), QStringLiteral("Descricao"),
+        QStringLiteral("Cod_eSocial_tab27"), QStringLiteral("Desc_eSocial"), QStringLiteral("DataExame") });
+    for (const auto& x : exames.examesAsoA4)
+        a4->appendRow({ x.idExame, x.descricao, x.codESocialTab27, x.descESocial, x.dataExame });
+    d.addDataSet(QStringLiteral("frdsExamesAsoA4"), a4);
+    auto riscos = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdRisco"), QStringLiteral("DescRisco"),
+        QStringLiteral("CodAgente"), QStringLiteral("CodeSocial"), QStringLiteral("Ordem"),
+        QStringLiteral("DescAgente"), QStringLiteral("Ocorrencia") });
+    for (const auto& x : AsoExternoListas::riscosAsoA4(c, grupo, e.tela.idEmpresa))
+        riscos->appendRow({ x.idRisco, x.descRisco, x.codAgente, x.codeSocial,
+            x.ordem ? QVariant(*x.ordem) : QVariant(), x.descAgente, x.ocorrencia });
+    d.addDataSet(QStringLiteral("frdsRiscosAsoA4"), riscos);
+    d.addDataSet(QStringLiteral("frdsExamesEmDia"),
+        std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdEmpregado"), QStringLiteral("Codigo"),
+            QStringLiteral("Descricao"), QStringLiteral("DataSolicitacao") }));
+    d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(e.grade));
+    instalaResolvedor(c, d, e, { l }, true);
+    return d;
+}
+
+zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e)
+{
+    garanteModelos();
+    zk::report::Template t = zk::report::Template::load(modelo);
+    if (!porEmpregado(modelo)) {
+        zk::report::ReportData d = dados(c, e);
+        return zk::report::build(t, d);
+    }
+    // No exam is still valid on a certificate printed ahead of the exam.
+    if (modelo == QLatin1String("frxAsoA4Padrao"))
+        if (auto* p = t.page(QStringLiteral("Page4")))
+            p->visible = false;
+    zk::report::PreparedReport r;
+    for (int i = 0; i < e.selecao.size(); ++i) {
+        zk::report::ReportData d = dadosEmpregado(c, e, i);
+        zk::report::PreparedReport um = zk::report::build(t, d);
+        if (i == 0)
+            r = um;
+        else
+            r.pages += um.pages;
+    }
+    if (e.selecao.isEmpty()) {
+        zk::report::ReportData d = dados(c, e);
+        r = zk::report::build(t, d);
+    }
+    return r;
+}
+
+} // namespace ImpressaoAsoExterno

@@ -1,0 +1,46 @@
+#pragma once
+// The printouts of the ASO printed ahead of the exam as report data: the
+// run's selection, listing and lists as in-memory tables, the variables
+// answered over the employee row being printed (AsoExternoVariaveis), and
+// the print-time handler (the listing's marks by column, the pictures of
+// the A4 layout held in memory). The templates shared with the record ASO
+// (frxAsoA4Padrao, frRelatorioAsoEspecifico4) print one employee per build:
+// monta() builds each selected employee in turn and joins the pages, every
+// copy with that employee's own lists. Throws zk::Error (template or data
+// faults) and zk::DbError.
+
+#include "platform/data/Connection.h"
+#include "platform/report/Engine.h"
+#include "printing/AsoExterno.h"
+#include "printing/AsoExternoVariaveis.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+namespace ImpressaoAsoExterno {
+
+struct Execucao {
+    QVector<QVariantMap> selecao; // AsoExterno::selecao
+    AsoExterno::Grade grade;
+    AsoExternoVariaveis::Tela tela;
+};
+
+// A template of this name is shipped (this screen's or the record's) or in
+// the installation's folder.
+bool disponivel(const QString& modelo);
+
+// The templates that print one employee per build.
+bool porEmpregado(const QString& modelo);
+
+// The report data of the whole run (the listings, the employee listing and
+// the forms over every selected employee).
+zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e);
+// The report data of one employee's copies.
+zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha);
+
+// The printout built: its template loaded, every employee's pages in turn
+// for the templates of one employee per build.
+zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e);
+
+} // namespace ImpressaoAsoExterno

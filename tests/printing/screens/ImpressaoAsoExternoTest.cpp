@@ -1,0 +1,164 @@
+// The printouts of the ASO printed ahead of the exam, rendered from a real
+// database to text dumps: the exam-grid listings with their marks by column,
+// the employee listing, and the A4 ASO of a holding run, one employee per
+// copy set with that employee's own client.
+#include "printing/screens/ImpressaoAsoExterno.h"
+
+#include "../../pcmso/AnosBaseFixture.h"
+#include "Referencia.h"
+#include "platform/data/Sql.h"
+#include "support/Construtores.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+namespace I = ImpressaoAsoExterno;
+
+namespace {
+
+class ImpressaoAsoExternoTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        zktest::DbTest::SetUp();
+        auto& c = db();
+        Sql::exec(c, QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (77, 'GRUPO NORTE')"));
+        alfa = cliente("ALFA INDUSTRIA", "11222333000181");
+        beta = cliente("BETA COMERCIO", "44555666000199");
+        for (int i = 0; i < 13; ++i)
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) VALUES (1, "
+                               "'COMPLEMENT', :C, :D, '')"),
+                { { QStringLiteral("C"), QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')) },
+                    { QStringLiteral("D"), QStringLiteral("EXAME %1").arg(QChar(u'A' + i)) } });
+    }
+    struct Cli {
+        int id, setor, funcao, grupo;
+    };
+    Cli cliente(const char* razao, const char* cnpj)
+    {
+        auto& c = db();
+        Cli k;
+        k.id = zktest::makeClient(c, { { "RAZAO_SOCIAL", razao }, { "ID_HOLDING", 77 }, { "CNPJ_CPF", cnpj } });
+        k.setor = zktest::makeSector(c, k.id);
+        k.funcao = zktest::makeFunction(c, k.id);
+        escopoteste::anoBase(c, k.id, 2024);
+        k.grupo = escopoteste::grupo(c, k.id, k.setor, 2024, QStringLiteral("G"), { k.funcao });
+        clientes.push_back(k);
+        return k;
+    }
+    Cli alfa, beta;
+    QVector<Cli> clientes;
+
+    void exames(const Cli& k, int quantos)
+    {
+        for (int i = 0; i < quantos; ++i)
+            Sql::exec(db(),
+                QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, PERIODICO, MESES_PERIODICIDADE) "
+                               "VALUES (:E, :X, 'S', 12)"),
+                { { QStringLiteral("E"), k.grupo },
+                    { QStringLiteral("X"), QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')) } });
+    }
+    int empregado(const Cli& k, const char* nome)
+    {
+        return zktest::makeEmployee(db(), k.id,
+            { { "NOME", nome }, { "CODIGO_SETOR", k.setor }, { "CODIGO_FUNCAO", k.funcao },
+                { "DATA_NASCIMENTO", QDate(1990, 5, 20) }, { "CPF", "12345678909" } });
+    }
+    // A valid result of the exam keeps it off the employee's due list.
+    void resultadoValido(int emp, const char* exame)
+    {
+        const int f = zktest::makeRecord(db(), emp, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 12, 1) } });
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) VALUES (:F, "
+                           ":X, '2024-12-01', 'N')"),
+            { { QStringLiteral("F"), f }, { QStringLiteral("X"), QString::fromLatin1(exame) } });
+    }
+    I::Execucao execucao(AsoExterno::Modo modo)
+    {
+        auto& c = db();
+        I::Execucao e;
+        e.tela.idEmpresa = 1;
+        e.tela.idClienteSel = alfa.id;
+        e.tela.tipoExame = QStringLiteral("PERIÓDICO");
+        e.tela.exames.tipo = ExamesDevidos::Periodico;
+        e.tela.exames.dataAso = QDate(2025, 1, 15);
+        e.tela.nomeCliente = QStringLiteral("ALFA INDUSTRIA");
+        e.tela.holding = QStringLiteral("GRUPO NORTE");
+        e.tela.medicoExaminador = QStringLiteral(" Não Informado");
+        e.tela.medicoCoordenador = QStringLiteral(" Não Informado");
+        e.tela.hoje = QDate(2025, 1, 10);
+        const auto todos = AsoExterno::empregados(c, modo, modo == AsoExterno::Modo::Holding ? 77 : alfa.id);
+        AsoExterno::DadosSelecao d;
+        d.dataExame = e.tela.exames.dataAso;
+        d.nomeCliente = e.tela.nomeCliente;
+        e.selecao = AsoExterno::selecao(c, todos, d);
+        e.grade = AsoExterno::grade(c, 1, todos, e.tela.exames, ExamesDevidos::parametros(c), modo);
+        return e;
+    }
+};
+
+// The client listing: 13 headed columns; the mark where the exam is due and
+// the dash where it is not, column 12 as column 2; the columns without
+// heading show neither.
+TEST_F(ImpressaoAsoExternoTest, ClientListingMarksEachColumnByItsHeading)
+{
+    exames(alfa, 13);
+    const int ana = empregado(alfa, "ANA");
+    empregado(alfa, "RUI");
+    resultadoValido(ana, "X01"); // EXAME B: column 2
+    resultadoValido(ana, "X11"); // EXAME L: column 12
+    const I::Execucao e = execucao(AsoExterno::Modo::Cliente);
+    ASSERT_EQ(e.grade.colunas.size(), 13);
+    const auto r = I::monta(db(), QStringLiteral("frListagem"), e);
+    const QString d = r.dump();
+    zktest::impressao::confereReferencia(QStringLiteral("frListagem"), d);
+    // Per row: which of the mark and the dash of columns 2, 12 and 14 printed.
+    const auto impresso = [&](const QString& objeto, int linha) {
+        int vistos = 0;
+        for (const QString& l : d.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1Char(' ') + objeto + QStringLiteral(" [")) && vistos++ == linha)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(impresso(QStringLiteral("Picture2"), 1)); // only RUI's mark printed
+    for (const char* o : { "Picture14", "tr14", "Picture18", "tr18" })
+        EXPECT_FALSE(impresso(QString::fromLatin1(o), 0)) << o;
+    EXPECT_EQ(d.count(QStringLiteral(" Picture2 [")), 1);
+    EXPECT_EQ(d.count(QStringLiteral(" Picture12 [")), 1);
+    EXPECT_EQ(d.count(QStringLiteral(" tr02 [")), 1);
+    EXPECT_EQ(d.count(QStringLiteral(" tr12 [")), 1);
+    EXPECT_EQ(d.count(QStringLiteral(" Picture1 [")), 2);
+}
+
+// The holding listing and the A4 ASO of a holding run: each employee's own
+// client's CNPJ on the certificate, the holding block on the listing.
+TEST_F(ImpressaoAsoExternoTest, HoldingRunPrintsEachEmployeesOwnClient)
+{
+    exames(alfa, 2);
+    exames(beta, 3);
+    empregado(alfa, "ZULMIRA");
+    empregado(beta, "ARTUR");
+    const I::Execucao e = execucao(AsoExterno::Modo::Holding);
+    zktest::impressao::confereReferencia(
+        QStringLiteral("frListagemHolding"), I::monta(db(), QStringLiteral("frListagemHolding"), e).dump());
+    zktest::impressao::confereReferencia(
+        QStringLiteral("frRelEmp"), I::monta(db(), QStringLiteral("frRelEmp"), e).dump());
+
+    const auto a4 = I::monta(db(), QStringLiteral("frxAsoA4Padrao"), e);
+    const QString d = a4.dump();
+    const qsizetype artur = d.indexOf(QStringLiteral("ARTUR"));
+    const qsizetype zulmira = d.indexOf(QStringLiteral("ZULMIRA"));
+    ASSERT_GE(artur, 0);
+    ASSERT_GT(zulmira, artur);
+    const qsizetype cnpjBeta = d.indexOf(QStringLiteral("44.555.666/0001-99"));
+    const qsizetype cnpjAlfa = d.indexOf(QStringLiteral("11.222.333/0001-81"));
+    EXPECT_GE(cnpjBeta, 0);
+    EXPECT_GT(cnpjAlfa, zulmira - 2000);
+    EXPECT_LT(cnpjBeta, zulmira);
+    EXPECT_EQ(a4.pageCount() % 2, 0);
+    zktest::impressao::confereReferencia(QStringLiteral("frxAsoA4Padrao_AsoExterno"), d);
+}
+
+} // namespace
