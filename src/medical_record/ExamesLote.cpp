@@ -19,18 +19,6 @@ QVariant ts(const QDate& d)
 
 const QVariant kTextoNulo = QVariant(QMetaType::fromType<QString>());
 
-// The held rows go to the table inside the caller's transaction.
-void guardaNovos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QVector<OpenRecord::Exame>& novos)
-{
-    for (const OpenRecord::Exame& x : novos)
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) "
-                           "VALUES (:F, :X, :D, :P)"),
-            { { QStringLiteral("F"), idFicha }, { QStringLiteral("X"), x.codigo },
-                { QStringLiteral("D"), ts(x.dataMarcacao.isValid() ? x.dataMarcacao : dataExame) },
-                { QStringLiteral("P"), x.padrao.isEmpty() ? QStringLiteral("N") : x.padrao } });
-}
-
 struct Chave {
     QString exame;
     QVariant marcacao; // as stored
@@ -65,6 +53,17 @@ void escreve(zk::data::Connection& c, const QString& set, int idFicha, const Cha
 }
 
 } // namespace
+
+void guardaNovos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QVector<OpenRecord::Exame>& novos)
+{
+    for (const OpenRecord::Exame& x : novos)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) "
+                           "VALUES (:F, :X, :D, :P)"),
+            { { QStringLiteral("F"), idFicha }, { QStringLiteral("X"), x.codigo },
+                { QStringLiteral("D"), ts(x.dataMarcacao.isValid() ? x.dataMarcacao : dataExame) },
+                { QStringLiteral("P"), x.padrao.isEmpty() ? QStringLiteral("N") : x.padrao } });
+}
 
 QString pergunta(Acao a)
 {
@@ -153,6 +152,21 @@ int marcaSelecionadosExternos(zk::data::Connection& c, int idFicha, const QDate&
     t.commit();
     novos.clear();
     return n;
+}
+
+int aplicaFaturamento(
+    zk::data::Connection& c, int idFicha, const QDate& dataExame, bool faturar, QVector<OpenRecord::Exame>& novos)
+{
+    if (!faturar)
+        return aplica(c, idFicha, dataExame, Acao::PendentesNaoRealizados, novos);
+    zk::data::Transaction t(c);
+    guardaNovos(c, idFicha, dataExame, novos);
+    const QVector<Chave> linhas = chaves(c, idFicha, QStringLiteral("D"));
+    for (const Chave& k : linhas)
+        escreve(c, QStringLiteral("DATA_RESULTADO = NULL, RESULTADO = NULL"), idFicha, k, {});
+    t.commit();
+    novos.clear();
+    return static_cast<int>(linhas.size());
 }
 
 } // namespace ExamesLote

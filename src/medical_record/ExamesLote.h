@@ -19,6 +19,10 @@
 
 namespace ExamesLote {
 
+// The rows the open record holds for its save go to the table inside the
+// caller's transaction (the caller clears `novos` once it committed).
+void guardaNovos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QVector<OpenRecord::Exame>& novos);
+
 enum class Acao {
     PendentesNaoRealizados, // RESULTADO null -> "D", result date = exam date
     PendentesNormais, // RESULTADO null -> "N", result date = exam date
@@ -49,6 +53,13 @@ int marcaPendentesExternos(zk::data::Connection& c, int idFicha, const QDate& da
 // The ticked exam codes: every row of the record with one of them gets "E";
 // dates and values stay. One transaction.
 int marcaSelecionadosExternos(zk::data::Connection& c, int idFicha, const QDate& dataExame, const QStringList& codigos,
+    QVector<OpenRecord::Exame>& novos);
+
+// The billing choice of the installation that bills one client by the
+// exams performed: "Não Faturar" takes every pending row as not performed on
+// the exam date; "Faturar" puts every not-performed row back to pending
+// (request dates stay). One transaction; the rows written.
+int aplicaFaturamento(zk::data::Connection& c, int idFicha, const QDate& dataExame, bool faturar,
     QVector<OpenRecord::Exame>& novos);
 
 } // namespace ExamesLote

@@ -113,6 +113,14 @@ public:
     QStringList alteradas() const;
     // The save stored the values: they are the loaded ones from now on.
     void confirmaGravacao() { m_carregados = m_valores; }
+    // Some columns were stored by another write of the editor (the closing
+    // of the record): their values are the loaded ones, the others keep
+    // their pending change.
+    void confirmaColunas(const QStringList& colunas)
+    {
+        for (const QString& c : colunas)
+            m_carregados.insert(c, m_valores.value(c));
+    }
 
     // The editor's state ------------------------------------------------------
     bool INCLUSAO = false;

@@ -3,3 +3,5 @@
 set(ZK_MEDICAL_RECORD_BAIXA_SOURCES
     BaixaFichas.h BaixaFichas.cpp
 )
+# Closing or reopening the record open in the editor.
+list(APPEND ZK_MEDICAL_RECORD_BAIXA_SOURCES BaixaEditor.h BaixaEditor.cpp)

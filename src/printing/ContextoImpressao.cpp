@@ -78,6 +78,8 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     txt("MensagemMaquinasMoveis", e.mensagemMaquinasMoveis);
     txt("MensagemAptoTrabIndAlim", e.mensagemAptoTrabIndAlim);
     txt("cbMedCoordAvulso", e.medCoordAvulso);
+    txt("PeriodoDeclaracao", e.periodoDeclaracao);
+    txt("NomePsicologoAvaliacao", e.nomePsicologo);
     flag("cgPNE", e.pne);
     flag("PCMSO_VENCIDO", e.pcmsoVencido);
     flag("cgMedCoordenadorAsoAvulso", e.coordenadorAvulso);
@@ -96,6 +98,14 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     flag("LocaData_naomostrar", e.localDataNaoMostrar);
     flag("Gerar_Eventos_Esocial", e.gerarEventosESocial);
     return e;
+}
+
+void releCabecalhoClinica(zk::data::Connection& c, Contexto& ctx, int idEmpresa)
+{
+    ctx.clinicaCabecalho
+        = primeira(c, QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
+    ctx.cidadeClinicaCabecalho = Geral::RetornaNomeCidade(c, inteiro(ctx.clinicaCabecalho, QStringLiteral("CIDADE")),
+        texto(ctx.clinicaCabecalho, QStringLiteral("ESTADO")));
 }
 
 Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsuario)
@@ -136,6 +146,11 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         { { "E", idEmpresa }, { "U", idUsuario } });
     ctx.parametrosGerais
         = primeira(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
+    releCabecalhoClinica(c, ctx, idEmpresa);
+    ctx.cidadeNatural = Geral::RetornaNomeCidade(c, inteiro(ctx.empregado, QStringLiteral("NATURAL_CIDADE")),
+        texto(ctx.empregado, QStringLiteral("NATURAL_ESTADO")));
+    ctx.cidadePadrao = Geral::RetornaNomeCidade(c, inteiro(ctx.parametros, QStringLiteral("CIDADE_PADRAO")),
+        texto(ctx.parametros, QStringLiteral("ESTADO_PADRAO")));
     const auto medico = [&](int id) {
         return id > 0 ? primeira(c, QStringLiteral("SELECT * FROM MEDICO WHERE ID_MEDICO = :M"), { { "M", id } })
                       : Linha();

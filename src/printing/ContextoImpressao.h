@@ -93,6 +93,8 @@ struct ValoresEditor {
     bool pcmsoVencido = false; // the client's PCMSO has expired
     bool coordenadorAvulso = false; // Variante30: print a coordinator for the walk-in client
     QString medCoordAvulso; // Variante30: that coordinator's line
+    QString periodoDeclaracao; // the declaration's period typed in the print selection
+    QString nomePsicologo; // the psychologist chosen in the print selection
 };
 
 struct Contexto {
@@ -110,6 +112,10 @@ struct Contexto {
     QString cidadeClienteEmpregado; // the city of the employee's own client columns
     Linha clinica; // EMPRESA
     QString cidadeClinica; // the name of the clinic's city
+    Linha clinicaCabecalho; // CLINICA of the clinic: the record printouts' letterhead (empty when none)
+    QString cidadeClinicaCabecalho; // the name of its city
+    QString cidadeNatural; // the name of the employee's city of birth
+    QString cidadePadrao; // the name of the operator's default city (PARAMETROS.CIDADE_PADRAO)
     Linha parametros; // PARAMETROS of the clinic and user
     Linha parametrosGerais; // PARAMETROS_GERAIS
     Linha examinador; // MEDICO of ID_MEDICO_EXAMINADOR (empty when none)
@@ -142,7 +148,7 @@ struct Contexto {
 // "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode",
 // "edteMailContato", "cgPNE", "MensagemEquilibrio", "MensagemMaquinasMoveis",
 // "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgMedCoordenadorAsoAvulso",
-// "cbMedCoordAvulso"); a name
+// "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao"); a name
 // missing keeps the default.
 ValoresEditor valoresEditor(const QVariantMap& valores);
 
@@ -150,5 +156,9 @@ ValoresEditor valoresEditor(const QVariantMap& valores);
 // `idUsuario`'s parameter row). Throws zk::Error("Ficha médica não
 // encontrada.") when there is no such record.
 Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsuario);
+
+// Reads the clinic's letterhead (CLINICA of `idEmpresa` and its city) into
+// the context again: the record printouts read it afresh for each printout.
+void releCabecalhoClinica(zk::data::Connection& c, Contexto& ctx, int idEmpresa);
 
 } // namespace ImpressaoFicha

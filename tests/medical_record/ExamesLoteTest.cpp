@@ -202,3 +202,18 @@ TEST_F(ExamesLoteTest, ExternosPendentesEMarcadosComoExternos)
         (QStringList { "AUD 20/02 E - V", "AUD 25/02 E 26/02 V", "ECG 20/02 E 22/02 V", "HEM 20/02 N 21/02 V",
             "RXT 21/02 - - V" }));
 }
+
+// The billing choice of the exam-billed client: "Não Faturar" takes the
+// pending rows as not performed on the exam date; "Faturar" puts the not
+// performed ones back to pending with their request dates.
+TEST_F(ExamesLoteTest, EscolhaDeFaturamentoDaVariante)
+{
+    EXPECT_EQ(L::aplicaFaturamento(db(), ficha, kExame, false, novos), 2);
+    EXPECT_EQ(linhas(),
+        (QStringList { "AUD 20/02 D 01/03 V", "AUD 25/02 D 26/02 V", "ECG 20/02 E 22/02 V", "HEM 20/02 N 21/02 V",
+            "RXT 21/02 D 01/03 V" }));
+    EXPECT_EQ(L::aplicaFaturamento(db(), ficha, kExame, true, novos), 3);
+    EXPECT_EQ(linhas(),
+        (QStringList { "AUD 20/02 - - V", "AUD 25/02 - - V", "ECG 20/02 E 22/02 V", "HEM 20/02 N 21/02 V",
+            "RXT 21/02 - - V" }));
+}

@@ -9,5 +9,5 @@ zk_test(test_medical_record_ficha_aberta
     DATABASE)
 zk_test(test_medical_record_editor_tela SCREENS
     SOURCES screens/FichaMedicaCadTelaTest.cpp Retrato.h
-    DEPENDS zk_medical_record_screens Qt6::Test
+    DEPENDS zk_medical_record_screens zk_billing_screens Qt6::Test
     DATABASE)

@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -274,6 +276,128 @@ void TfrmBaixaAutomaticaFichas::confirma()
 }
 
 void TfrmBaixaAutomaticaFichas::keyPressEvent(QKeyEvent* e)
+{
+    bool tomada = false;
+    if (const int d = navega(this, e, tomada))
+        focusNextPrevChild(d > 0);
+    if (!tomada)
+        QDialog::keyPressEvent(e);
+}
+
+TfrmFichaMedicaDataBaixaExCompl::TfrmFichaMedicaDataBaixaExCompl(const BaixaEditor::Datas& iniciais,
+    const QDate& dataExame, std::function<bool(const QDate&)> resultadoApos, QWidget* parent)
+    : QDialog(parent)
+    , m_dataExame(dataExame)
+    , m_resultadoApos(std::move(resultadoApos))
+{
+    setObjectName(QStringLiteral("frmFichaMedicaDataBaixaExCompl"));
+    setWindowTitle(QStringLiteral("Configuração de Datas"));
+    auto* v = new QVBoxLayout(this);
+    auto* grupo = new QGroupBox(QStringLiteral("Operação"), this);
+    auto* vg = new QVBoxLayout(grupo);
+    rbBaixa = new QRadioButton(QStringLiteral("BAIXA AUTOMÁTICA (coloca NORMAL para todos os exames complementares "
+                                              "PENDENTES e APTO para o exme clínico)."),
+        grupo);
+    rbBaixa->setObjectName(QStringLiteral("rbBaixa"));
+    rbPendencia = new QRadioButton(QStringLiteral("PENDÊNCIA AUTOMÁTICA (coloca PENDENTE para todos os exames "
+                                                  "complementares e AGUARDANDO RESULTADO para o exame clínico)."),
+        grupo);
+    rbPendencia->setObjectName(QStringLiteral("rbPendencia"));
+    rbBaixa->setChecked(true);
+    vg->addWidget(rbBaixa);
+    vg->addWidget(rbPendencia);
+    v->addWidget(grupo);
+
+    pnlDatas = new QWidget(this);
+    pnlDatas->setObjectName(QStringLiteral("pnlDatas"));
+    auto* vd = new QVBoxLayout(pnlDatas);
+    vd->setContentsMargins(0, 0, 0, 0);
+    const auto explicacao = [this, vd](const QString& texto) {
+        auto* l = new QLabel(texto, pnlDatas);
+        l->setWordWrap(true);
+        vd->addWidget(l);
+    };
+    auto* fs = new QFormLayout;
+    edSolicitacao = new zk::grid::DateEdit(pnlDatas);
+    edSolicitacao->setObjectName(QStringLiteral("edSolicitacao"));
+    edSolicitacao->setDate(iniciais.solicitacao);
+    fs->addRow(QStringLiteral("Data da Solicitação dos Exames Complementares:"), edSolicitacao);
+    vd->addLayout(fs);
+    explicacao(QStringLiteral("Se deixada em branco não altera a data da solicitação dos exames complementares. MUITA "
+                              "ATENÇÃO AO ALTERÁ-LA. Certifique-se de estar fazendo a opção correta.\nExames Baixados "
+                              "só sofrerão alteração se a Data da Solicitação for superior a Data da Conclusão."));
+    auto* fb = new QFormLayout;
+    edBaixa = new zk::grid::DateEdit(pnlDatas);
+    edBaixa->setObjectName(QStringLiteral("edBaixa"));
+    edBaixa->setDate(iniciais.baixa);
+    fb->addRow(QStringLiteral("Data da Baixa (Resultado) dos Exames Complementares:"), edBaixa);
+    edConclusao = new zk::grid::DateEdit(pnlDatas);
+    edConclusao->setObjectName(QStringLiteral("edConclusao"));
+    edConclusao->setDate(iniciais.conclusao);
+    fb->addRow(QStringLiteral("Data da Conclusão do ASO (Exame Clínico):"), edConclusao);
+    vd->addLayout(fb);
+    explicacao(QStringLiteral("Se deixada em branco não altera a data do Resultado dos exames complementares. MUITA "
+                              "ATENÇÃO AO ALTERÁ-LA. Certifique-se de estar fazendo a opção correta.\nExames Baixados "
+                              "só sofrerão alteração se a Data do Resultado for superior a Data da Conclusão."));
+    v->addWidget(pnlDatas);
+    connect(rbBaixa, &QRadioButton::toggled, pnlDatas, &QWidget::setVisible);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    bbOk = new QPushButton(QStringLiteral("&Ok"), this);
+    bbOk->setObjectName(QStringLiteral("bbOk"));
+    bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    for (QPushButton* b : { bbOk, bbCancela }) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    v->addLayout(botoes);
+    connect(bbOk, &QPushButton::clicked, this, &TfrmFichaMedicaDataBaixaExCompl::confirma);
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(640);
+}
+
+bool TfrmFichaMedicaDataBaixaExCompl::pendencia() const
+{
+    return rbPendencia->isChecked();
+}
+
+BaixaEditor::Datas TfrmFichaMedicaDataBaixaExCompl::datas() const
+{
+    return { edSolicitacao->date(), edBaixa->date(), edConclusao->date() };
+}
+
+void TfrmFichaMedicaDataBaixaExCompl::confirma()
+{
+    if (pendencia()) {
+        accept();
+        return;
+    }
+    const BaixaEditor::Datas d = datas();
+    const bool tardio = d.conclusao.isValid() && m_resultadoApos && m_resultadoApos(d.conclusao);
+    const auto campo = [this](const QString& nome) -> QWidget* {
+        if (nome == QLatin1String("solicitacao"))
+            return edSolicitacao;
+        return nome == QLatin1String("conclusao") ? edConclusao : edBaixa;
+    };
+    for (const BaixaEditor::Passo& p : BaixaEditor::verificacoes(d, edSolicitacao->isAcceptable(), m_dataExame, tardio)) {
+        if (p.tipo == BaixaEditor::Passo::Tipo::Erro) {
+            Dialogos::erro(p.texto);
+            campo(p.campo)->setFocus();
+            return;
+        }
+        if (Dialogos::pergunta(QStringLiteral("Cuidado"), p.texto, Dialogos::Icone::Aviso,
+                { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+            != Dialogos::Botao::Sim) {
+            campo(p.campo)->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
+void TfrmFichaMedicaDataBaixaExCompl::keyPressEvent(QKeyEvent* e)
 {
     bool tomada = false;
     if (const int d = navega(this, e, tomada))

@@ -4,14 +4,19 @@
 // confirmation window, and the automatic closing of a client's (or every
 // client's) records of a period. Enter moves the focus forward, Esc back.
 
+#include "medical_record/BaixaEditor.h"
 #include "medical_record/BaixaFichas.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class QWidget;
 class QTableWidget;
 class TDMBase;
 namespace zk::grid {
@@ -77,4 +82,37 @@ protected:
 
 private:
     TDMBase& m_dm;
+};
+
+// "Configuração de Datas": the record editor's one-step closing or reopening
+// of its record. "&Ok" checks the closing's dates in order (errors keep the
+// focus on their date, questions not answered Yes too); the reopening
+// confirms at once. The two groups of dates show only for the closing.
+class TfrmFichaMedicaDataBaixaExCompl : public QDialog {
+    Q_OBJECT
+public:
+    // `resultadoApos` tells whether some exam row of the record has a result
+    // dated after a conclusion date.
+    TfrmFichaMedicaDataBaixaExCompl(const BaixaEditor::Datas& iniciais, const QDate& dataExame,
+        std::function<bool(const QDate&)> resultadoApos, QWidget* parent = nullptr);
+
+    QRadioButton* rbBaixa = nullptr;
+    QRadioButton* rbPendencia = nullptr;
+    QWidget* pnlDatas = nullptr;
+    zk::grid::DateEdit* edSolicitacao = nullptr;
+    zk::grid::DateEdit* edBaixa = nullptr;
+    zk::grid::DateEdit* edConclusao = nullptr;
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbCancela = nullptr;
+
+    bool pendencia() const;
+    BaixaEditor::Datas datas() const;
+    void confirma();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QDate m_dataExame;
+    std::function<bool(const QDate&)> m_resultadoApos;
 };

@@ -13,6 +13,9 @@
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/ExamesLote.h"
+#include "medical_record/FichasEmpregado.h"
+#include "medical_record/ResultadoExames.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
@@ -263,6 +266,7 @@ void TfrmFichaMedicaCad::monta()
         rf->setBuddy(cbFaturar);
         lg->addWidget(rf, linhaConv, 0);
         lg->addWidget(cbFaturar, linhaConv, 1);
+        connect(cbFaturar, &QComboBox::activated, this, &TfrmFichaMedicaCad::faturamentoMudou);
         lg->setColumnStretch(1, 1);
         fb.add(gbConvenio, QString(), 2);
         gbConvenio->hide();
@@ -529,6 +533,10 @@ void TfrmFichaMedicaCad::monta()
                 preencheGrades();
             });
             tot->addWidget(bbResultado);
+            bbAlterarValores = new QPushButton(QStringLiteral("Alterar Valores"), pnlTotais);
+            bbAlterarValores->setObjectName(QStringLiteral("bbAlterarValores"));
+            connect(bbAlterarValores, &QPushButton::clicked, this, &TfrmFichaMedicaCad::alteraValores);
+            tot->addWidget(bbAlterarValores);
             // The bulk actions: each one transaction, the grid read again after it.
             const auto lote = [this](const std::function<void()>& f) {
                 try {
@@ -839,22 +847,8 @@ void TfrmFichaMedicaCad::monta()
     }
     v->addLayout(barra);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    connect(bbGrava, &QPushButton::clicked, this, [this] {
-        if (!grava())
-            return;
-        // The print run of the saved record; a cancelled selection keeps the
-        // record open, read again as it now stands.
-        if (const auto imprime = Servicos::servico<ServicosImpressaoFicha::ImprimeForms>(
-                ServicosImpressaoFicha::kImprimeForms)) {
-            const int id = m_ficha->idFicha();
-            if (!imprime(this, id, valoresImpressao())) {
-                abreExistente(id);
-                return;
-            }
-        }
-        m_fechando = true;
-        accept();
-    });
+    connect(bbGrava, &QPushButton::clicked, this, &TfrmFichaMedicaCad::gravaEImprime);
+    connect(bbBaixaAutomatica, &QPushButton::clicked, this, &TfrmFichaMedicaCad::baixaAutomatica);
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
         if (m_dm.IdEmpresaSel == 0)
             m_dm.IdEmpresaSel = 1;
@@ -880,6 +874,131 @@ void TfrmFichaMedicaCad::monta()
     QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (tela)
         setGeometry(tela->availableGeometry());
+}
+
+void TfrmFichaMedicaCad::gravaEImprime()
+{
+    if (!grava())
+        return;
+    // The print run of the saved record; a cancelled selection keeps the
+    // record open, read again as it now stands.
+    if (const auto imprime
+        = Servicos::servico<ServicosImpressaoFicha::ImprimeForms>(ServicosImpressaoFicha::kImprimeForms)) {
+        const int id = m_ficha->idFicha();
+        if (!imprime(this, id, valoresImpressao())) {
+            abreExistente(id);
+            return;
+        }
+    }
+    m_fechando = true;
+    accept();
+}
+
+void TfrmFichaMedicaCad::baixaAutomatica()
+{
+    if (!m_ficha)
+        return;
+    colhe();
+    OpenRecord& f = *m_ficha;
+    if (BaixaEditor::jaBaixada(f.valor(QStringLiteral("SITUACAO")).toString())
+        && Dialogos::pergunta(QStringLiteral("Atenção"),
+               QStringLiteral("Esta Ficha já está baixada. Deseja ajustar \nas Datas da Baixa dos Exames "
+                              "Complementares e \ntambém a Data da Conclusão?"),
+               Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+            != Dialogos::Botao::Sim)
+        return;
+    const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
+    const int idFicha = f.idFicha();
+    TfrmFichaMedicaDataBaixaExCompl dlg(
+        BaixaEditor::datasIniciais(f.valor(QStringLiteral("DATA_CONCLUSAO")).toDate(), hoje), f.dataExame(),
+        [this, idFicha](const QDate& conclusao) {
+            return BaixaEditor::temResultadoAposConclusao(m_dm.dbTolvane(), idFicha, conclusao);
+        },
+        this);
+    bool gravar = false;
+    if (dlg.exec() == QDialog::Accepted) {
+        const bool pendencia = dlg.pendencia();
+        Geral::Aguarde(pendencia ? QStringLiteral("Efetuando pendência automática...")
+                                 : QStringLiteral("Efetuando baixa automática..."));
+        try {
+            if (pendencia)
+                BaixaEditor::pendencia(m_dm.dbTolvane(), f);
+            else
+                BaixaEditor::baixa(m_dm.dbTolvane(), f, dlg.datas());
+            Geral::Aguarde(QString());
+            // The controls show what was stored, without the choice's own reactions.
+            m_carregando = true;
+            defineSituacao(f.valor(QStringLiteral("SITUACAO")).toString().trimmed());
+            dbeDataConclusao->setDate(f.valor(QStringLiteral("DATA_CONCLUSAO")).toDate());
+            dbeDataRetorno->setDate(f.valor(QStringLiteral("DATA_RETORNO")).toDate());
+            m_carregando = false;
+            Dialogos::mensagem(QStringLiteral("Atenção"),
+                pendencia ? QStringLiteral("Pendência automática efetuada com sucesso.")
+                          : QStringLiteral("Baixa automática efetuada com sucesso."),
+                Dialogos::Icone::Informacao);
+            gravar = true;
+        } catch (const zk::ConflictError& e) {
+            Geral::Aguarde(QString());
+            Dialogos::erro(e.message());
+        } catch (const zk::Error&) {
+            Geral::Aguarde(QString());
+            Dialogos::erro(QStringLiteral("Ocorreram erros na gravação do lançamento"));
+        }
+    }
+    // Whatever the dialog ended in: the exam grid as stored, and the
+    // employee's readmission marks.
+    Geral::Aguarde(QStringLiteral("Selecionando Exames..."));
+    Dialogos::protege([this, &f] {
+        ResultadoExames::atualizaExames(m_dm.dbTolvane(), f);
+        FichasEmpregado::AjustaReadmitidos(m_dm.dbTolvane(), f.empregado.idCliente, f.empregado.codigo);
+    });
+    preencheGrades();
+    Geral::Aguarde(QString());
+    if (gravar)
+        gravaEImprime();
+}
+
+void TfrmFichaMedicaCad::alteraValores()
+{
+    if (!m_ficha)
+        return;
+    OpenRecord& f = *m_ficha;
+    Telas::Abertura a;
+    a.prepara = [&f](QWidget* w) {
+        QMetaObject::invokeMethod(w, "defineFicha", Q_ARG(int, f.empregado.idCliente), Q_ARG(int, f.empregado.codigo),
+            Q_ARG(int, f.idFicha()));
+    };
+    a.lido = [&f](QWidget* w) {
+        // The stored clinical value goes with the record's save.
+        const QVariant v = w->property("valorExameClinico");
+        if (v.isValid())
+            f.define(QStringLiteral("VALOR_EXAME_CLINICO"), v.toDouble());
+    };
+    Telas::abre(QStringLiteral("TfrmExamesAlteraValor"), this, a);
+    Dialogos::protege([this, &f] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), f); });
+    preencheGrades();
+}
+
+void TfrmFichaMedicaCad::faturamentoMudou()
+{
+    if (!m_ficha || m_carregando || cbFaturar->currentIndex() < 0)
+        return;
+    OpenRecord& f = *m_ficha;
+    // Only the client billed by the exams performed turns the choice into exam results.
+    if (!InstalacaoFicha::variante("VARIANTE_D") || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
+        return;
+    Geral::Aguarde(QStringLiteral("Processando..."));
+    try {
+        ExamesLote::aplicaFaturamento(
+            m_dm.dbTolvane(), f.idFicha(), f.dataExame(), cbFaturar->currentIndex() == 0, f.examesNovos);
+        Geral::AguardeProgresso(100);
+    } catch (const zk::Error&) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+    }
+    Geral::Aguarde(QString());
+    Dialogos::protege([this, &f] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), f); });
+    preencheGrades();
 }
 
 // Openers ----------------------------------------------------------------------
@@ -1007,6 +1126,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
         || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;
     grdExames->setColumnHidden(6, !valores);
+    bbAlterarValores->setVisible(f.clienteSemContrato || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0);
     pnlTotais->findChild<QWidget*>(QStringLiteral("pnlValores"))->setVisible(valores);
     AlimentaComboBoxMedico();
     const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;

@@ -55,6 +55,17 @@ public:
     void colhe();
     // "&Grava / Imprime": the save with what the record holds.
     bool grava();
+    // "&Grava / Imprime": the save, then the print run; the editor closes
+    // unless the print selection was cancelled.
+    void gravaEImprime();
+    // "Baixa automática": the one-step closing or reopening of the record,
+    // then the save and print.
+    void baixaAutomatica();
+    // "Alterar Valores": the billing screen's price override of the
+    // record's exams; the clinical value comes back into the record.
+    void alteraValores();
+    // "Faturamento" changed by the operator.
+    void faturamentoMudou();
     // The editor's values the printouts read, under the editor's names.
     QVariantMap valoresImpressao() const;
 
@@ -165,6 +176,7 @@ public:
     // Exames.
     QTableWidget* grdExames = nullptr;
     QPushButton* bImportaPCMSO = nullptr;
+    QPushButton* bbAlterarValores = nullptr;
     QWidget* pnlTotais = nullptr;
     QGroupBox* gbLancados = nullptr;
     QLabel* lTotalTitulo = nullptr;

@@ -1,7 +1,9 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 
 #include "core/DMBase.h"
+#include "catalogues/screens/Escolha.h"
 #include "core/Dialogos.h"
+#include "core/Selecao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -53,6 +56,94 @@ QDate hoje(TDMBase& dm)
 
 } // namespace
 
+CampoResponsavel::CampoResponsavel(TDMBase& dm, QWidget* parent)
+    : QWidget(parent)
+    , m_dm(dm)
+{
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    edResponsavel = nomeado(new QLineEdit(this), "edResponsavel");
+    edResponsavel->setValidator(new QIntValidator(0, 9999, edResponsavel));
+    edResponsavel->setMaxLength(4);
+    edResponsavel->setMaximumWidth(edResponsavel->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 16);
+    edResponsavel->setAccessibleName(QStringLiteral("Clínica/Responsável"));
+    edResponsavel->installEventFilter(this);
+    bbResponsavel = nomeado(new QPushButton(QStringLiteral("..."), this), "bbResponsavel");
+    bbResponsavel->setAutoDefault(false);
+    bbResponsavel->setFixedWidth(bbResponsavel->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
+    bbResponsavel->setToolTip(QStringLiteral("Escolher o responsável"));
+    lNomeResponsavel = nomeado(new QLabel(this), "lNomeResponsavel");
+    h->addWidget(edResponsavel);
+    h->addWidget(bbResponsavel);
+    h->addWidget(lNomeResponsavel, 1);
+    setFocusProxy(edResponsavel);
+    connect(edResponsavel, &QLineEdit::editingFinished, this, &CampoResponsavel::mostra);
+    connect(bbResponsavel, &QPushButton::clicked, this, &CampoResponsavel::escolhe);
+}
+
+int CampoResponsavel::id() const
+{
+    return edResponsavel->text().trimmed().toInt();
+}
+
+void CampoResponsavel::define(int id)
+{
+    edResponsavel->setText(id > 0 ? QString::number(id) : QString());
+    mostra();
+}
+
+void CampoResponsavel::mostra()
+{
+    const int id = this->id();
+    if (id <= 0)
+        return;
+    m_dm.selecao().IdResponsavelSel = id;
+    lNomeResponsavel->clear();
+    Dialogos::protege([&] {
+        const QVariant nome = Sql::value(m_dm.dbTolvane(),
+            QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"), { { QStringLiteral("R"), id } });
+        if (nome.isValid()) {
+            lNomeResponsavel->setText(nome.toString().trimmed());
+            return;
+        }
+        Dialogos::erro(QStringLiteral("Responsável não cadastrado"));
+        edResponsavel->setFocus();
+    });
+}
+
+void CampoResponsavel::escolhe()
+{
+    QString escolhido;
+    {
+        // The field losing its focus to the picker does not count as leaving it.
+        const QSignalBlocker calado(edResponsavel);
+        escolhido = Catalogos::escolhe(m_dm, QStringLiteral("TfrmCadResponsaveis"), &Selecao::IdResponsavelSel, this);
+    }
+    if (!escolhido.isEmpty()) {
+        edResponsavel->setText(escolhido);
+        mostra();
+    }
+    edResponsavel->setFocus();
+    if (edResponsavel->text().trimmed().isEmpty())
+        return;
+    // On to the control after the field (past its own button and name).
+    QWidget* w = edResponsavel->nextInFocusChain();
+    while (w && w != edResponsavel && (isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus || !w->isEnabled()))
+        w = w->nextInFocusChain();
+    if (w)
+        w->setFocus();
+}
+
+bool CampoResponsavel::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == edResponsavel && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right) {
+        escolhe();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
     TDMBase& dm, const ResultadoExames::Chave& chave, const QDate& daTela, QWidget* parent)
     : QDialog(parent)
@@ -78,14 +169,10 @@ TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
     f->addRow(QStringLiteral("Data da Solicitação:"), edSolicitacao);
     edApresentacao = nomeado(new zk::grid::DateEdit(this), "edApresentacao");
     f->addRow(QStringLiteral("Data da Apresentação:"), edApresentacao);
-    auto* resp = new QHBoxLayout;
-    edResponsavel = nomeado(new QLineEdit(this), "edResponsavel");
-    edResponsavel->setValidator(new QIntValidator(0, 9999, edResponsavel));
-    edResponsavel->setMaxLength(4);
-    lNomeResponsavel = nomeado(new QLabel(this), "lNomeResponsavel");
-    resp->addWidget(edResponsavel);
-    resp->addWidget(lNomeResponsavel, 1);
-    f->addRow(QStringLiteral("Clínica/Responsável:"), resp);
+    responsavel = nomeado(new CampoResponsavel(m_dm, this), "responsavel");
+    edResponsavel = responsavel->edResponsavel;
+    lNomeResponsavel = responsavel->lNomeResponsavel;
+    f->addRow(QStringLiteral("Clínica/Responsável:"), responsavel);
     mValores = nomeado(new QPlainTextEdit(this), "mValores");
     f->addRow(QStringLiteral("Valores Encontrados:"), mValores);
     auto* h = new QHBoxLayout;
@@ -95,7 +182,6 @@ TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
     bbCancela = botao(this, h, "bbCancela", QStringLiteral("&Cancela"));
     connect(bbGrava, &QPushButton::clicked, this, [this] { grava(); });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edResponsavel, &QLineEdit::editingFinished, this, [this] { mostraResponsavel(); });
     const auto externo = [this] {
         const bool e = cbResultado->currentIndex() == ResultadoExames::kExterno;
         lExterno->setVisible(e);
@@ -117,10 +203,8 @@ TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
         const QSqlRecord& r = linhas.front();
         const QString resultado = r.value(1).toString();
         m_ocupacional = TiposFicha::ocupacional(r.value(5).toString().trimmed());
-        if (!r.value(4).isNull() && r.value(4).toInt() > 0) {
-            edResponsavel->setText(QString::number(r.value(4).toInt()));
-            mostraResponsavel();
-        }
+        if (!r.value(4).isNull() && r.value(4).toInt() > 0)
+            responsavel->define(r.value(4).toInt());
         cbResultado->setCurrentIndex(ResultadoExames::posicao(resultado));
         cbExterno->setCurrentIndex(r.value(3).toString().trimmed() == QLatin1String("A") ? 1 : 0);
         edSolicitacao->setDate(m_chave.marcacao.date());
@@ -132,31 +216,13 @@ TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
     edSolicitacao->setFocus();
 }
 
-void TfrmResultadoExamesLanc::mostraResponsavel()
-{
-    const int id = edResponsavel->text().trimmed().toInt();
-    if (id <= 0)
-        return;
-    lNomeResponsavel->clear();
-    Dialogos::protege([&] {
-        const QVariant nome = Sql::value(m_dm.dbTolvane(),
-            QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"), { { QStringLiteral("R"), id } });
-        if (nome.isValid()) {
-            lNomeResponsavel->setText(nome.toString().trimmed());
-            return;
-        }
-        Dialogos::erro(QStringLiteral("Responsável não cadastrado"));
-        edResponsavel->setFocus();
-    });
-}
-
 void TfrmResultadoExamesLanc::grava()
 {
     ResultadoExames::Lancamento l;
     l.posicao = cbResultado->currentIndex();
     l.solicitacao = edSolicitacao->date();
     l.apresentacao = edApresentacao->date();
-    l.responsavel = edResponsavel->text().trimmed().toInt();
+    l.responsavel = responsavel->id();
     l.valores = mValores->toPlainText();
     l.externoAlterado = cbExterno->currentIndex() == 1;
     const ResultadoExames::Contexto ctx { InstalacaoFicha::variante("VARIANTE_J"),
@@ -210,8 +276,10 @@ TfrmResultadoExames::TfrmResultadoExames(TDMBase& dm, int idFicha, QWidget* pare
     gExames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gExames->setSelectionBehavior(QAbstractItemView::SelectRows);
     gExames->setSelectionMode(QAbstractItemView::SingleSelection);
-    gExames->horizontalHeader()->setStretchLastSection(true);
     v->addWidget(gExames, 1);
+    gExames->viewport()->installEventFilter(this);
+    // The grid is as wide as the screen allows.
+    resize(1280, 560);
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
@@ -224,12 +292,31 @@ TfrmResultadoExames::TfrmResultadoExames(TDMBase& dm, int idFicha, QWidget* pare
     Dialogos::protege([this] { carrega(); });
 }
 
+bool TfrmResultadoExames::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == gExames->viewport() && e->type() == QEvent::Resize)
+        ajustaColunas();
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmResultadoExames::ajustaColunas()
+{
+    // Every column in sight, in fixed proportions that fill the grid.
+    const int u = gExames->viewport()->width() / 33;
+    const int partes[] = { 2, 10, 6, 2, 2, 6, 2, 3 };
+    for (int k = 0; k < 8; ++k)
+        gExames->setColumnWidth(k, partes[k] * u);
+}
+
 void TfrmResultadoExames::carrega()
 {
     const int atual = gExames->currentRow();
     const auto linhas = Sql::rows(m_dm.dbTolvane(),
         QStringLiteral("SELECT E.ID_EXAME, T.DESCRICAO, E.RESULTADO, E.RESULTADO_EXTERNO, E.RESULTADO_VALORES, "
-                       "E.DATA_MARCACAO, E.DATA_RESULTADO FROM FICHA_MEDICA_EXAMES E LEFT JOIN TIPO_EXAME T ON "
+                       "E.DATA_MARCACAO, E.DATA_RESULTADO, (SELECT FIRST 1 C.RAZAO_SOCIAL FROM TIPO_EXAME X JOIN "
+                       "CONVENIOS C ON C.ID_CONVENIO = X.ID_CONVENIO AND C.ID_EMPRESA = X.ID_EMPRESA WHERE "
+                       "X.CODIGO = E.ID_EXAME ORDER BY X.ID_EMPRESA) "
+                       "FROM FICHA_MEDICA_EXAMES E LEFT JOIN TIPO_EXAME T ON "
                        "T.CODIGO = E.ID_EXAME AND T.ID_EMPRESA = :EMP WHERE E.ID_FICHA = :F ORDER BY T.DESCRICAO, "
                        "E.DATA_MARCACAO"),
         { { QStringLiteral("F"), m_idFicha },
@@ -242,7 +329,7 @@ void TfrmResultadoExames::carrega()
         m_chaves.push_back({ m_idFicha, r.value(0).toString().trimmed(), r.value(5).toDateTime() });
         const QStringList celulas { r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
             TiposFicha::textoResultado(resultado), ResultadoExames::textoExterno(resultado, r.value(3).toString()),
-            r.value(4).toString(), QString(), dataDe(r.value(5)).toString(QStringLiteral("dd/MM/yyyy")),
+            r.value(4).toString(), r.value(7).toString().trimmed(), dataDe(r.value(5)).toString(QStringLiteral("dd/MM/yyyy")),
             dataDe(r.value(6)).toString(QStringLiteral("dd/MM/yyyy")) };
         for (int k = 0; k < celulas.size(); ++k)
             gExames->setItem(i, k, new QTableWidgetItem(celulas[k]));

@@ -19,6 +19,32 @@ namespace zk::grid {
 class DateEdit;
 }
 
+// "Clínica/Responsável:": the responsible's id (up to four digits) with the
+// name beside it, shown when the field is left with text in it ("Responsável
+// não cadastrado" for an id without row); the button beside it, or the Right
+// arrow in it, opens the responsibles as a picker and the field takes the
+// chosen id.
+class CampoResponsavel : public QWidget {
+    Q_OBJECT
+public:
+    CampoResponsavel(TDMBase& dm, QWidget* parent = nullptr);
+
+    QLineEdit* edResponsavel = nullptr;
+    QPushButton* bbResponsavel = nullptr;
+    QLabel* lNomeResponsavel = nullptr;
+
+    int id() const;
+    void define(int id);
+    void mostra();
+    void escolhe();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TDMBase& m_dm;
+};
+
 class TfrmResultadoExamesLanc : public QDialog {
     Q_OBJECT
 public:
@@ -32,14 +58,14 @@ public:
     QComboBox* cbExterno = nullptr;
     zk::grid::DateEdit* edSolicitacao = nullptr;
     zk::grid::DateEdit* edApresentacao = nullptr;
-    QLineEdit* edResponsavel = nullptr;
-    QLabel* lNomeResponsavel = nullptr;
+    CampoResponsavel* responsavel = nullptr;
+    QLineEdit* edResponsavel = nullptr; // responsavel's
+    QLabel* lNomeResponsavel = nullptr; // responsavel's
     QPlainTextEdit* mValores = nullptr;
     QPushButton* bbGrava = nullptr;
     QPushButton* bbCancela = nullptr;
 
     void grava();
-    void mostraResponsavel();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -62,8 +88,10 @@ public:
 
     void carrega();
     void lanca();
+    void ajustaColunas();
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

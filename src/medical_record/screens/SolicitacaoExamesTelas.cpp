@@ -2,13 +2,20 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/Telas.h"
+#include "medical_record/ResultadoExames.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/SolicitacaoExames.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -75,32 +82,59 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     edSolicitacao = new zk::grid::DateEdit(this);
     edSolicitacao->setObjectName(QStringLiteral("edSolicitacao"));
     form->addRow(QStringLiteral("Data da Solicitação:"), edSolicitacao);
-    edResponsavel = new QLineEdit(this);
-    edResponsavel->setObjectName(QStringLiteral("edResponsavel"));
-    edResponsavel->setValidator(new QIntValidator(0, 9999, edResponsavel));
-    form->addRow(QStringLiteral("Clín./Resp.:"), edResponsavel);
+    responsavel = new CampoResponsavel(m_dm, this);
+    responsavel->setObjectName(QStringLiteral("responsavel"));
+    edResponsavel = responsavel->edResponsavel;
+    form->addRow(QStringLiteral("Clínica/Responsável:"), responsavel);
+    auto* busca = new QHBoxLayout;
+    edPesquisa = new QLineEdit(this);
+    edPesquisa->setObjectName(QStringLiteral("edPesquisa"));
+    cbPesquisa = new QComboBox(this);
+    cbPesquisa->setObjectName(QStringLiteral("cbPesquisa"));
+    cbPesquisa->addItems({ QStringLiteral("Pelo Nome"), QStringLiteral("Pelo Código") });
+    busca->addWidget(edPesquisa, 1);
+    busca->addWidget(cbPesquisa);
+    form->addRow(QStringLiteral("Procura:"), busca);
     l->addLayout(form);
+    connect(edPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const int pos = edPesquisa->cursorPosition();
+            edPesquisa->setText(maiusculas);
+            edPesquisa->setCursorPosition(pos);
+        }
+        procura(maiusculas);
+    });
+    connect(cbPesquisa, &QComboBox::currentIndexChanged, this, [this] {
+        Dialogos::protege([this] { carregaCatalogo(); });
+        procura(edPesquisa->text());
+    });
+    edPesquisa->installEventFilter(this);
     l->addWidget(new QLabel(QStringLiteral("CADASTRADOS"), this));
     gCadastrados = grade(this, "gCadastrados",
         { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Convênio"),
             QStringLiteral("Clín,/Resp.") });
     connect(gCadastrados, &QTableWidget::cellDoubleClicked, this, [this] { inclui(); });
+    gCadastrados->installEventFilter(this);
     l->addWidget(gCadastrados, 1);
     l->addWidget(new QLabel(QStringLiteral("SOLICITADOS"), this));
     gSolicitados = grade(this, "gSolicitados",
         { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Solic."),
             QStringLiteral("Dt.Result."), QStringLiteral("PCMSO") });
     l->addWidget(gSolicitados, 1);
+    connect(gSolicitados, &QTableWidget::cellDoubleClicked, this, [this] { alteraLinha(); });
     auto* bar = new QHBoxLayout;
     bbInclui = botao(this, bar, "bbInclui", QStringLiteral("Inclui Exame"));
     bbElimina = botao(this, bar, "bbElimina", QStringLiteral("Elimina Exame"));
     bbEliminaTodos = botao(this, bar, "bbEliminaTodos", QStringLiteral("ELIMINAR TODOS os exames Lançados"));
+    bbCadastroExames = botao(this, bar, "bbCadastroExames", QStringLiteral("Cadastro de Exames"));
     bar->addStretch();
     bbFecha = botao(this, bar, "bbFecha", QStringLiteral("&Fecha"));
     l->addLayout(bar);
     connect(bbInclui, &QPushButton::clicked, this, &TfrmSolicitacaoExames::inclui);
     connect(bbElimina, &QPushButton::clicked, this, &TfrmSolicitacaoExames::elimina);
     connect(bbEliminaTodos, &QPushButton::clicked, this, &TfrmSolicitacaoExames::eliminaTodos);
+    connect(bbCadastroExames, &QPushButton::clicked, this, &TfrmSolicitacaoExames::cadastroExames);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     edSolicitacao->setDate(hoje(m_dm));
     Dialogos::protege([this] {
@@ -111,20 +145,159 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
             m_idCliente = f[0].value(0).toInt();
             m_tipoExame = texto(f[0].value(1));
         }
-        const auto cat = Sql::rows(m_dm.dbTolvane(),
-            QStringLiteral("SELECT t.CODIGO, t.DESCRICAO, c.RAZAO_SOCIAL, r.NOME FROM TIPO_EXAME t "
-                           "LEFT JOIN CONVENIOS c ON c.ID_CONVENIO = t.ID_CONVENIO "
-                           "LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = t.ID_RESPONSAVEL "
-                           "WHERE t.ID_EMPRESA = :E AND t.CODIGO_SERVICO <> 'PCMSO' ORDER BY t.DESCRICAO"),
-            { { QStringLiteral("E"), m_dm.IdEmpresaSel } });
-        gCadastrados->setRowCount(static_cast<int>(cat.size()));
-        for (int i = 0; i < static_cast<int>(cat.size()); ++i)
-            for (int k = 0; k < 4; ++k)
-                gCadastrados->setItem(i, k, new QTableWidgetItem(texto(cat[i].value(k))));
-        if (!cat.empty())
-            gCadastrados->selectRow(0);
+        carregaCatalogo();
         carrega();
     });
+}
+
+void TfrmSolicitacaoExames::carregaCatalogo()
+{
+    const bool porCodigo = cbPesquisa->currentIndex() == 1;
+    const auto cat = Sql::rows(m_dm.dbTolvane(),
+        QStringLiteral("SELECT t.CODIGO, t.DESCRICAO, c.RAZAO_SOCIAL, r.NOME FROM TIPO_EXAME t "
+                       "LEFT JOIN CONVENIOS c ON c.ID_CONVENIO = t.ID_CONVENIO "
+                       "LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = t.ID_RESPONSAVEL "
+                       "WHERE t.ID_EMPRESA = :E AND t.CODIGO_SERVICO <> 'PCMSO' ORDER BY ")
+            + (porCodigo ? QStringLiteral("t.CODIGO") : QStringLiteral("t.DESCRICAO")),
+        { { QStringLiteral("E"), m_dm.IdEmpresaSel } });
+    gCadastrados->setRowCount(static_cast<int>(cat.size()));
+    for (int i = 0; i < static_cast<int>(cat.size()); ++i)
+        for (int k = 0; k < 4; ++k)
+            gCadastrados->setItem(i, k, new QTableWidgetItem(texto(cat[i].value(k))));
+    if (!cat.empty())
+        gCadastrados->selectRow(0);
+}
+
+void TfrmSolicitacaoExames::procura(const QString& t)
+{
+    if (t.isEmpty())
+        return;
+    const int coluna = cbPesquisa->currentIndex() == 1 ? 0 : 1;
+    for (int i = 0; i < gCadastrados->rowCount(); ++i)
+        if (gCadastrados->item(i, coluna)->text().startsWith(t, Qt::CaseSensitive)) {
+            gCadastrados->selectRow(i);
+            gCadastrados->scrollToItem(gCadastrados->item(i, coluna));
+            return;
+        }
+}
+
+bool TfrmSolicitacaoExames::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (o == edPesquisa) {
+        // The list keys take the focus into the catalogue.
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp
+            || k->key() == Qt::Key_PageDown) {
+            gCadastrados->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (o == gCadastrados) {
+        // A key typed in the catalogue includes the highlighted exam.
+        const QString t = k->text();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || (!t.isEmpty() && t.at(0).isPrint())) {
+            inclui();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmSolicitacaoExames::cadastroExames()
+{
+    if (!m_dm.Direitos.VerifTiposExames) {
+        Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
+        return;
+    }
+    Telas::abre(QStringLiteral("TfrmCadExames"), this);
+    Dialogos::protege([this] { carregaCatalogo(); });
+    procura(edPesquisa->text());
+}
+
+void TfrmSolicitacaoExames::alteraLinha()
+{
+    EliminaExame = false;
+    const int linha = gSolicitados->currentRow();
+    TfrmSolicitacaoExamesAltera dlg(this);
+    connect(dlg.bbOk, &QPushButton::clicked, &dlg, [&] {
+        if (gSolicitados->rowCount() == 0 || linha < 0) {
+            Dialogos::erro(QStringLiteral("Operação Inválida. Arquivo vazio"));
+            return;
+        }
+        switch (dlg.escolha()) {
+        case TfrmSolicitacaoExamesAltera::Escolha::AlteraResultado: {
+            const auto chave = Sql::rows(m_dm.dbTolvane(),
+                QStringLiteral("SELECT FIRST 1 DATA_MARCACAO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F AND "
+                               "ID_EXAME = :X AND CAST(DATA_MARCACAO AS DATE) = :D"),
+                { { QStringLiteral("F"), m_idFicha }, { QStringLiteral("X"), gSolicitados->item(linha, 0)->text() },
+                    { QStringLiteral("D"),
+                        QDate::fromString(gSolicitados->item(linha, 2)->text(), QStringLiteral("dd/MM/yyyy")) } });
+            if (!chave.empty()) {
+                TfrmResultadoExamesLanc lanc(m_dm,
+                    { m_idFicha, gSolicitados->item(linha, 0)->text(), chave.front().value(0).toDateTime() }, {},
+                    &dlg);
+                lanc.exec();
+            }
+            break;
+        }
+        case TfrmSolicitacaoExamesAltera::Escolha::EliminaAtual:
+            EliminaExame = true;
+            break;
+        case TfrmSolicitacaoExamesAltera::Escolha::EliminaTodos:
+            if (sim(QStringLiteral("Cuidado"),
+                    QStringLiteral("Confirma a eliminação de todos os exames complementares?"), Dialogos::Icone::Aviso)) {
+                try {
+                    SolicitacaoExames::eliminaTodos(m_dm.dbTolvane(), m_idFicha);
+                } catch (const zk::Error&) {
+                }
+            }
+            break;
+        }
+        dlg.accept();
+    });
+    dlg.exec();
+    Dialogos::protege([this] { carrega(); });
+    if (EliminaExame) {
+        if (linha >= 0 && linha < gSolicitados->rowCount())
+            gSolicitados->selectRow(linha);
+        elimina();
+    }
+}
+
+TfrmSolicitacaoExamesAltera::TfrmSolicitacaoExamesAltera(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSolicitacaoExamesAltera"));
+    setWindowTitle(QStringLiteral("Altera / Resultado / Elimina Exame"));
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGroupBox(QStringLiteral("Operação"), this);
+    auto* vg = new QVBoxLayout(g);
+    rbAltera = new QRadioButton(QStringLiteral("Altera / Resultado"), g);
+    rbAltera->setObjectName(QStringLiteral("rbAltera"));
+    rbEliminaAtual = new QRadioButton(QStringLiteral("Elimina registro atual"), g);
+    rbEliminaAtual->setObjectName(QStringLiteral("rbEliminaAtual"));
+    rbEliminaTodos = new QRadioButton(QStringLiteral("Elimina todos"), g);
+    rbEliminaTodos->setObjectName(QStringLiteral("rbEliminaTodos"));
+    rbAltera->setChecked(true);
+    for (QRadioButton* rb : { rbAltera, rbEliminaAtual, rbEliminaTodos })
+        vg->addWidget(rb);
+    v->addWidget(g);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    bbOk = botao(this, bar, "bbOk", QStringLiteral("&OK"));
+    bbCancela = botao(this, bar, "bbCancela", QStringLiteral("&Cancela"));
+    v->addLayout(bar);
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmSolicitacaoExamesAltera::Escolha TfrmSolicitacaoExamesAltera::escolha() const
+{
+    if (rbEliminaAtual->isChecked())
+        return Escolha::EliminaAtual;
+    return rbEliminaTodos->isChecked() ? Escolha::EliminaTodos : Escolha::AlteraResultado;
 }
 
 void TfrmSolicitacaoExames::carrega()
@@ -165,7 +338,7 @@ void TfrmSolicitacaoExames::inclui()
             return;
         }
         if (SolicitacaoExames::inclui(m_dm.dbTolvane(), m_idFicha, m_dm.IdEmpresaSel, exame, edSolicitacao->date(),
-                edResponsavel->text().trimmed().toInt())
+                responsavel->id())
             == SolicitacaoExames::Inclusao::JaSolicitado) {
             Dialogos::erro(QString::fromUtf8(SolicitacaoExames::kJaSolicitado));
             return;

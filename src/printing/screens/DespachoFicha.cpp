@@ -9,27 +9,12 @@
 #include "printing/EscolhaModeloAso.h"
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <memory>
 #include <optional>
 
 namespace ImpressaoFicha {
-
-namespace {
-
-QString nomePasso(const PassoImpressao& p)
-{
-    switch (p.tipo) {
-    case PassoImpressao::Tipo::Ficha:
-        return QStringLiteral("Ficha Médica");
-    case PassoImpressao::Tipo::Cabecalho:
-        return QStringLiteral("Cabeçalho da Ficha Médica");
-    default:
-        return p.titulo;
-    }
-}
-
-} // namespace
 
 bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& valores)
 {
@@ -102,10 +87,16 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             Host::instancia().imprimeAso(&ctx, escolha);
             break;
         }
+        case PassoImpressao::Tipo::Ficha:
+            imprimeAnamnese(dm.dbTolvane(), ctx);
+            break;
+        case PassoImpressao::Tipo::Cabecalho:
+            imprimeCabecalho(dm.dbTolvane(), ctx);
+            break;
         default:
-            // The record printouts, the certificates and the numbered forms
-            // come with their own templates and screens.
-            Dialogos::aviso(naoDisponivel(nomePasso(p)));
+            // The certificates and the numbered forms come with their own
+            // templates and screens.
+            Dialogos::aviso(naoDisponivel(p.titulo));
             break;
         }
     }

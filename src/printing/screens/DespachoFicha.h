@@ -4,9 +4,10 @@
 // TelasImpressao.h). For the exam types with a print grid it shows the print
 // selection of the editor's record list; then it runs the plan
 // (planoImpressao) in its fixed order: the ASO through the report host in
-// the layout the template choice gives, every other printout whose template
-// or screen is not in this version with the message that says so, and the
-// run goes on. The sporadic or repeated exam without complementary exams
+// the layout the template choice gives, the anamnesis record and the record
+// header (ImpressaoFichaMedica.h), every other printout whose template or
+// screen is not in this version with the message that says so, and the run
+// goes on. The sporadic or repeated exam without complementary exams
 // only shows its message.
 //
 // The editor's values come under the editor's names (ContextoImpressao.h's

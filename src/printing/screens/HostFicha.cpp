@@ -11,6 +11,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,7 @@
 static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
+    Q_INIT_RESOURCE(impressao_ficha_medica);
 }
 
 namespace ImpressaoFicha {
@@ -244,6 +246,12 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
     aplicaPaginas(t, escolha, ctx);
     const ListasImpressao listas = montaListas(ctx);
+    // The record's templates read the record's variables and data.
+    if (modeloDaFicha(escolha.modelo)) {
+        preparaModeloFicha(t, ctx);
+        zk::report::ReportData d = dadosFicha(ctx, listas);
+        return zk::report::build(t, d);
+    }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
     return zk::report::build(t, d);
 }

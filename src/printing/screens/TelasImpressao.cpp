@@ -6,6 +6,7 @@
 #include "core/screens/FabricaTela.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 
@@ -36,4 +37,5 @@ void registraTelasImpressao()
                 return false;
             return ImpressaoFicha::ImprimeForms(*dm, editor, idFicha, valores);
         });
+    ImpressaoFicha::registraImpressaoFichaMedica();
 }

@@ -46,6 +46,9 @@
 #include "core/shell/Aplicacao.h"
 #include "core/shell/Principal.h"
 #include "core/shell/RegistroTelas.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
+#include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -786,5 +789,33 @@ TEST_F(Galeria, LoginSeletorECaixasDeMensagem)
             QStringLiteral("Deseja gravar as alterações do cadastro?"), c.icone, c.botoes, c.botoes.front(), &tela);
         const QStringList falhas = confere(caixa.get(), QString::fromLatin1(c.nome));
         EXPECT_TRUE(falhas.isEmpty()) << c.nome << ":\n  " << falhas.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// Dialogs the record editor opens by hand.
+TEST_F(Galeria, DialogosDoEditorDeFicha)
+{
+    TfrmFichaMedicaDataBaixaExCompl datas(
+        BaixaEditor::datasIniciais(QDate(2024, 3, 6), QDate(2024, 6, 3)), QDate(2024, 3, 1), {}, principal.get());
+    const QStringList falhas = confere(&datas, QStringLiteral("TfrmFichaMedicaDataBaixaExCompl"));
+    EXPECT_TRUE(falhas.isEmpty()) << "TfrmFichaMedicaDataBaixaExCompl:\n  "
+                                  << falhas.join(QStringLiteral("\n  ")).toStdString();
+    auto& c = dm->dbTolvane();
+    const int ficha = zktest::makeRecord(c, zktest::makeEmployee(c, zktest::makeClient(c)), { { "TIPO_EXAME", "1" } });
+    const auto confereTela = [this](QWidget* w, const QString& nome) {
+        const QStringList f = confere(w, nome);
+        EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+    };
+    {
+        TfrmSolicitacaoExames tela(*dm, ficha, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmSolicitacaoExames"));
+    }
+    {
+        TfrmSolicitacaoExamesAltera tela(principal.get());
+        confereTela(&tela, QStringLiteral("TfrmSolicitacaoExamesAltera"));
+    }
+    {
+        TfrmResultadoExames tela(*dm, ficha, principal.get());
+        confereTela(&tela, QStringLiteral("TfrmResultadoExames"));
     }
 }

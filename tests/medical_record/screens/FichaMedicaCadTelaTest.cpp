@@ -5,8 +5,10 @@
 // closing question.
 #include "medical_record/screens/FichaMedicaCad.h"
 
+#include "billing/screens/ExamesAlteraValor.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -15,6 +17,7 @@
 #include "../../pcmso/AnosBaseFixture.h"
 #include "../Retrato.h"
 #include "core/Selecao.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
@@ -679,5 +682,110 @@ TEST_F(FichaMedicaCadTela, ResultadoLancadoApareceNaGradeDeExames)
     clica(*e, "bbResultado");
     EXPECT_EQ(e->grdExames->item(0, 4)->text(), QStringLiteral("Normal"));
     EXPECT_EQ(e->ficha()->exames.front().resultado, QStringLiteral("N"));
+    fechaSemGravar(*e);
+}
+
+// "Baixa automática": the dialog's checks keep it open on the date, the
+// closing writes the exams and the record and runs the save, which closes
+// the editor; a closed record asks first and "Não" changes nothing; the
+// reopening puts the record back to awaiting results.
+TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
+{
+    auto& c = dm->dbTolvane();
+    const int id = ficha("1", { { "DATA_RETORNO", QDate(2025, 3, 1) } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) VALUES "
+                       "(:F, 'AUD', DATE '2024-03-01', 'N')"),
+        { { QStringLiteral("F"), id } });
+    auto e = abre(id);
+    e->cbMedicoAtual->setCurrentIndex(e->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+    bool vistaSemBaixa = false;
+    quandoAbrir<TfrmFichaMedicaDataBaixaExCompl>([&](TfrmFichaMedicaDataBaixaExCompl& d) {
+        // An unconcluded record starts both dates on today.
+        EXPECT_EQ(d.edBaixa->date(), QDate(2024, 6, 3));
+        EXPECT_TRUE(d.pnlDatas->isVisibleTo(&d));
+        d.edBaixa->setDate(QDate());
+        d.bbOk->click();
+        vistaSemBaixa = d.isVisible() && d.focusWidget() == d.edBaixa;
+        d.edBaixa->setDate(QDate(2024, 3, 5));
+        d.edConclusao->setDate(QDate(2024, 3, 6));
+        d.bbOk->click();
+    });
+    clica(*e, "bbBaixaAutomatica");
+    EXPECT_TRUE(vistaSemBaixa);
+    EXPECT_TRUE(dialogos->textos().contains(
+        QStringLiteral("Data da baixa dos exames complementares inexistente ou inválida")));
+    EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Baixa automática efetuada com sucesso.")));
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    const auto f = Sql::rows(c,
+        QStringLiteral("SELECT SITUACAO, DATA_CONCLUSAO, DATA_RETORNO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), id } });
+    EXPECT_EQ(f.front().value(0).toString().trimmed(), QStringLiteral("A"));
+    EXPECT_EQ(f.front().value(1).toDate(), QDate(2024, 3, 6));
+    EXPECT_EQ(f.front().value(2).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(Sql::value(c,
+                  QStringLiteral("SELECT RESULTADO || ' ' || CAST(DATA_RESULTADO AS DATE) FROM FICHA_MEDICA_EXAMES "
+                                 "WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), id } })
+                  .toString(),
+        QStringLiteral("N 2024-03-05"));
+
+    // Closed now: "Não" to the first question opens no dialog and writes nothing.
+    auto e2 = abre(id);
+    const retrato::Retrato antes = retrato::tira(c);
+    dialogos->respostas.enqueue(Botao::Nao);
+    clica(*e2, "bbBaixaAutomatica");
+    EXPECT_EQ(dialogos->textos().last(),
+        QStringLiteral("Esta Ficha já está baixada. Deseja ajustar \nas Datas da Baixa dos Exames Complementares e "
+                       "\ntambém a Data da Conclusão?"));
+    EXPECT_EQ(retrato::diferencas(antes, retrato::tira(c)), QStringList());
+
+    // "Sim", then the reopening.
+    e2->cbMedicoAtual->setCurrentIndex(e2->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+    dialogos->respostas.enqueue(Botao::Sim);
+    quandoAbrir<TfrmFichaMedicaDataBaixaExCompl>([](TfrmFichaMedicaDataBaixaExCompl& d) {
+        EXPECT_EQ(d.edConclusao->date(), QDate(2024, 3, 6));
+        d.rbPendencia->setChecked(true);
+        EXPECT_FALSE(d.pnlDatas->isVisibleTo(&d));
+        d.bbOk->click();
+    });
+    clica(*e2, "bbBaixaAutomatica");
+    EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Pendência automática efetuada com sucesso.")));
+    const auto g = Sql::rows(c,
+        QStringLiteral("SELECT SITUACAO, DATA_CONCLUSAO, DATA_RETORNO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), id } });
+    EXPECT_EQ(g.front().value(0).toString().trimmed(), QStringLiteral("X"));
+    EXPECT_TRUE(g.front().value(1).isNull());
+    EXPECT_TRUE(Sql::value(c, QStringLiteral("SELECT RESULTADO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), id } })
+                    .isNull());
+    if (e2->isVisible())
+        fechaSemGravar(*e2);
+}
+
+// "Alterar Valores" shows only where prices may change, opens the billing
+// override on the record and brings the clinical value back into the
+// record, stored with its save.
+TEST_F(FichaMedicaCadTela, AlterarValoresDevolveOValorClinico)
+{
+    auto& c = dm->dbTolvane();
+    const int id = ficha("1");
+    {
+        auto e = abre(id);
+        EXPECT_TRUE(e->bbAlterarValores->isHidden());
+        fechaSemGravar(*e);
+    }
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET LIBERAR_ALT_VLR_COMPL_CONTRATO = 1"));
+    Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
+    auto e = abre(id);
+    EXPECT_FALSE(e->bbAlterarValores->isHidden());
+    quandoAbrir<TfrmExamesAlteraValor>([](TfrmExamesAlteraValor& t) {
+        t.findChild<QLineEdit*>(QStringLiteral("edtVlrExameClinico"))->setText(QStringLiteral("150,00"));
+        t.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    });
+    e->bbAlterarValores->click();
+    EXPECT_DOUBLE_EQ(e->ficha()->valor(QStringLiteral("VALOR_EXAME_CLINICO")).toDouble(), 150.0)
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(e->lValorClinico->text(), QStringLiteral("150,00"));
     fechaSemGravar(*e);
 }

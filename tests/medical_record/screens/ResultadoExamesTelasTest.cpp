@@ -96,3 +96,21 @@ TEST_F(ResultadoExamesTela, ListaVaziaAvisa)
     clica(tela, "bbLanca");
     EXPECT_EQ(dialogos->textos(), QStringList { "Operação Inválida. Arquivo vazio" });
 }
+
+// The agreement of the exam type in its column, every column in sight.
+TEST_F(ResultadoExamesTela, ConvenioDoTipoDeExameEColunasNaLargura)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL) VALUES (1, 31, 'UNIMED')"));
+    Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = 31 WHERE CODIGO = 'AUD'"));
+    TfrmResultadoExames tela(*dm, ficha);
+    tela.resize(1200, 500);
+    tela.show();
+    ASSERT_EQ(tela.gExames->rowCount(), 2);
+    EXPECT_EQ(tela.gExames->item(0, 5)->text(), QStringLiteral("UNIMED"));
+    int soma = 0;
+    for (int k = 0; k < tela.gExames->columnCount(); ++k)
+        soma += tela.gExames->columnWidth(k);
+    EXPECT_LE(soma, tela.gExames->viewport()->width());
+    EXPECT_EQ(tela.gExames->columnWidth(1), 5 * tela.gExames->columnWidth(0));
+}

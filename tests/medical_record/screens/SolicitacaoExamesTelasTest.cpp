@@ -1,11 +1,21 @@
 // The exam requests screen, offscreen over a real database.
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
+#include "core/DMBase.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -64,4 +74,83 @@ TEST_F(SolicitacaoExamesTela, IncluiRecusaOJaSolicitadoEEliminaComAsPerguntas)
     tela.bbElimina->click();
     EXPECT_EQ(dialogos->textos().size() - antes, 2);
     EXPECT_EQ(tela.gSolicitados->rowCount(), 1);
+}
+
+// The search box moves the catalogue in either order; a key typed in the
+// catalogue includes its highlighted exam instead of searching.
+TEST_F(SolicitacaoExamesTela, ProcuraEmAmbasAsOrdensETeclaNaListaInclui)
+{
+    TfrmSolicitacaoExames tela(*dm, ficha);
+    tela.show();
+    digita(tela, "edPesquisa", QStringLiteral("ele"));
+    EXPECT_EQ(tela.edPesquisa->text(), QStringLiteral("ELE"));
+    EXPECT_EQ(tela.gCadastrados->item(tela.gCadastrados->currentRow(), 0)->text(), QStringLiteral("ECG"));
+    tela.cbPesquisa->setCurrentIndex(1);
+    digita(tela, "edPesquisa", QStringLiteral("AU"));
+    EXPECT_EQ(tela.gCadastrados->item(tela.gCadastrados->currentRow(), 0)->text(), QStringLiteral("AUD"));
+    // A search the catalogue does not begin with leaves the highlight where it is.
+    digita(tela, "edPesquisa", QStringLiteral("ZZ"));
+    EXPECT_EQ(tela.gCadastrados->item(tela.gCadastrados->currentRow(), 0)->text(), QStringLiteral("AUD"));
+    tecla(tela, "edPesquisa", Qt::Key_Down);
+    EXPECT_EQ(tela.focusWidget(), tela.gCadastrados);
+    tela.gCadastrados->selectRow(1);
+    tecla(tela, "gCadastrados", Qt::Key_E);
+    EXPECT_EQ(tela.gSolicitados->rowCount(), 2);
+    EXPECT_EQ(tela.edPesquisa->text(), QStringLiteral("ZZ"));
+}
+
+// The row dialog deletes the highlighted exam through the screen's own
+// deletion (a scope exam asks twice); "Cadastro de Exames" needs its right.
+TEST_F(SolicitacaoExamesTela, DialogoDaLinhaECadastroDeExames)
+{
+    TfrmSolicitacaoExames tela(*dm, ficha);
+    quandoAbrir<TfrmSolicitacaoExamesAltera>([](TfrmSolicitacaoExamesAltera& d) {
+        EXPECT_TRUE(d.rbAltera->isChecked());
+        d.rbEliminaAtual->setChecked(true);
+        d.bbOk->click();
+    });
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    tela.gSolicitados->selectRow(0);
+    emit tela.gSolicitados->cellDoubleClicked(0, 0);
+    EXPECT_EQ(tela.gSolicitados->rowCount(), 0) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+                  { { QStringLiteral("F"), ficha } })
+                  .toInt(),
+        0);
+
+    dm->Direitos.VerifTiposExames = false;
+    tela.bbCadastroExames->click();
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Você não tem autorização para este módulo"));
+}
+
+// The responsible: the name beside a known id, the message for an unknown
+// one, and the picker's choice taken into the field and the new row.
+TEST_F(SolicitacaoExamesTela, ResponsavelPeloCodigoOuPeloSeletor)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("INSERT INTO RESPONSAVEIS (ID_RESPONSAVEL, NOME) VALUES (12, 'LABORATORIO CENTRAL')"));
+    TfrmSolicitacaoExames tela(*dm, ficha);
+    tela.show();
+    digita(tela, "edResponsavel", QStringLiteral("77"));
+    emit tela.edResponsavel->editingFinished();
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Responsável não cadastrado"));
+    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), [this](QWidget* p) -> QWidget* {
+        dm->selecao().IdResponsavelSel = 12;
+        auto* d = new QDialog(p);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    tecla(tela, "edResponsavel", Qt::Key_Right);
+    EXPECT_EQ(tela.edResponsavel->text(), QStringLiteral("12"));
+    EXPECT_EQ(tela.responsavel->lNomeResponsavel->text(), QStringLiteral("LABORATORIO CENTRAL"));
+    tela.gCadastrados->selectRow(1);
+    tela.bbInclui->click();
+    EXPECT_EQ(Sql::value(c,
+                  QStringLiteral("SELECT ID_RESPONSAVEL FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F AND ID_EXAME = "
+                                 "'ECG'"),
+                  { { QStringLiteral("F"), ficha } })
+                  .toInt(),
+        12);
+    Telas::limpa();
 }

@@ -3,7 +3,9 @@
 // template loads, has the catalogue's paper, and every variable, data set,
 // field, page and object name the host uses is found in it.
 #include "printing/CatalogoModelos.h"
+#include "printing/VariaveisFicha.h"
 #include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Template.h"
@@ -71,8 +73,12 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
 {
     const Contexto vazio;
     const ListasImpressao listas = montaListas(vazio);
-    zk::report::ReportData dados = dadosRelatorio(vazio, listas);
-    const QSet<QString> variaveis(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
+    // The ASO's templates read the ASO's variables and data, the record's
+    // templates the record's.
+    zk::report::ReportData dadosAso = dadosRelatorio(vazio, listas);
+    zk::report::ReportData dadosDaFicha = dadosFicha(vazio, listas);
+    const QSet<QString> variaveisAso(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
+    const QSet<QString> variaveisFicha(nomesVariaveisFicha().cbegin(), nomesVariaveisFicha().cend());
     const QSet<QString> doMotor = { QStringLiteral("Page"), QStringLiteral("TotalPages"), QStringLiteral("Date"),
         QStringLiteral("Time"), QStringLiteral("Line") };
     static const QRegularExpression item(QStringLiteral(R"(\[([^\[\]]+)\])"));
@@ -85,6 +91,10 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
         const auto m = modeloCatalogo(nome);
         ASSERT_TRUE(m);
         EXPECT_FALSE(m->semUso);
+        const bool daFicha = m->resolvedor == Resolvedor::Ficha;
+        EXPECT_EQ(modeloDaFicha(nome), daFicha);
+        const zk::report::ReportData& dados = daFicha ? dadosDaFicha : dadosAso;
+        const QSet<QString>& variaveis = daFicha ? variaveisFicha : variaveisAso;
         const zk::report::Template t = zk::report::Template::load(nome);
         ASSERT_FALSE(t.pages.isEmpty());
         for (const auto& p : t.pages) {
@@ -116,9 +126,10 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
                         || b.dataSet == QLatin1String("frdsEmpregado"))
                         << b.dataSet.toStdString();
                 }
-        // The pictures the print-time handler fills.
-        EXPECT_TRUE(
-            t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico")));
+        // The pictures the print-time handler fills; the templates for
+        // pre-printed paper print their fields only.
+        EXPECT_TRUE(t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico"))
+            || nome == QLatin1String("frRelatorioCabecalhoPadrao"));
     }
     // The copy pages and the QR codes of the A4 models.
     for (const char* a4 : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {

@@ -4,7 +4,7 @@
 // not-in-this-version message, in order); a cancelled selection keeps the
 // record open and prints nothing; everything unticked prints nothing and
 // closes the editor; the special types without the selection (PNE, the
-// homologation, the sporadic exam without exams). The selection's panels by
+// homologation with its record header, the sporadic exam without exams). The selection's panels by
 // the forms ticked, its ticks and the psychologist remembered for a new run,
 // the fit-or-unfit refusal, and the writes on "&Ok" that fail reported with
 // the dialog left open.
@@ -208,26 +208,33 @@ TEST_F(DespachoFichaTest, SpecialTypesRunWithoutTheSelection)
                 return false;
         return true;
     };
+    // The header prints straight to the printer (the operator's parameters
+    // do not ask for its preview).
+    const QStringList cabecalho = { QStringLiteral("frRelatorioCabecalhoPadrao") };
     const struct {
         const char* tipo;
         const char* cabecalhoNoPNE;
         QStringList mensagens;
+        QStringList modelos;
     } casos[] = {
-        { "9", "0", { nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") } },
-        { "9", "1", { nd("Cabeçalho da Ficha Médica"), nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") } },
-        { "8", "0", { nd("Cabeçalho da Ficha Médica"), nd("ATESTADO DE HOMOLOGAÇÃO") } },
-        { "6", "0", { kMensagemSemExames } },
-        { "R", "0", { kMensagemSemExames } },
+        { "9", "0", { nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") }, {} },
+        { "9", "1", { nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") }, cabecalho },
+        { "8", "0", { nd("ATESTADO DE HOMOLOGAÇÃO") }, cabecalho },
+        { "6", "0", { kMensagemSemExames }, {} },
+        { "R", "0", { kMensagemSemExames }, {} },
     };
     for (const auto& c : casos) {
         tipo(f, c.tipo);
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IMPRIMIR_CABECALHO_NO_PNE = :P"),
             { { QStringLiteral("P"), QString::fromLatin1(c.cabecalhoNoPNE).toInt() } });
         zktest::DialogosGuard dlg;
+        previas.clear();
+        modelos.clear();
         EXPECT_TRUE(roda(f)) << c.tipo;
         EXPECT_TRUE(semSelecao()) << c.tipo;
         EXPECT_EQ(avisos(*dlg), c.mensagens) << c.tipo;
-        EXPECT_TRUE(previas.isEmpty()) << c.tipo;
+        EXPECT_EQ(modelos, c.modelos) << c.tipo;
+        EXPECT_EQ(previas, QStringList(c.modelos.size(), QStringLiteral("impressora"))) << c.tipo;
     }
     // With a complementary exam the sporadic exam prints nothing and says nothing.
     tipo(f, "6");

@@ -1,0 +1,7 @@
+# The record printouts of the report host: the record header, the anamnesis
+# record and the filled record, with their templates (relative to
+# src/printing/screens).
+set(ZK_PRINTING_SCREENS_FICHAMEDICA_SOURCES
+    ImpressaoFichaMedica.h ImpressaoFichaMedica.cpp
+    impressao_ficha_medica.qrc
+)
