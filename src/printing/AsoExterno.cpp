@@ -192,7 +192,8 @@ QVector<Impressao> impressoes(const Escolha& e)
                 r.push_back({ T::Modelo, QStringLiteral("frxAsoVariante10"),
                     QStringLiteral("ASO - Atestado de Saúde Ocupacional") });
             else
-                r.push_back({ T::Modelo, QStringLiteral("frRelatorio"), QStringLiteral("Aso") });
+                // The graphic ASO's layout is the record's (the name "frRelatorio" is the filled record's).
+                r.push_back({ T::Modelo, QStringLiteral("frRelatorioAso"), QStringLiteral("Aso") });
         } else if (tipo == QLatin1String("8"))
             r.push_back({ T::Modelo, QStringLiteral("frRelatorioAsoEspecifico4"), QStringLiteral("Aso Especifico 4") });
         else

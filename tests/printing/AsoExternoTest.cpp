@@ -108,7 +108,7 @@ TEST(AsoExternoRegras, PrintoutsFollowTheChoicesInPrintOrder)
         { "cabeçalho", [](Escolha& e) { e.principal = Principal::Cabecalho; },
             "frRelatorioCabecalhoPadrao|Cabeçalho Padrão" },
         { "só listagens sem caixa", [](Escolha& e) { e.principal = Principal::SoListagens; }, "" },
-        { "gráfico nulo", [](Escolha& e) { e.principal = Principal::Aso; }, "frRelatorio|Aso" },
+        { "gráfico nulo", [](Escolha& e) { e.principal = Principal::Aso; }, "frRelatorioAso|Aso" },
         { "gráfico 1 variante 10",
             [](Escolha& e) {
                 e.principal = Principal::Aso;

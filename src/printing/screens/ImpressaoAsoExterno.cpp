@@ -33,7 +33,10 @@ QStringList camposLinha()
 {
     QStringList c = A::camposSelecao();
     c << QStringLiteral("NOME") << QStringLiteral("APTO") << QStringLiteral("INAPTO")
-      << QStringLiteral("AptoComRestricoes") << QStringLiteral("InaptoTemporariamente");
+      << QStringLiteral("AptoComRestricoes") << QStringLiteral("InaptoTemporariamente")
+      << QStringLiteral("TipoExameAdm") << QStringLiteral("TipoExamePer") << QStringLiteral("TipoExameMud")
+      << QStringLiteral("TipoExameRet") << QStringLiteral("TipoExameDem") << QStringLiteral("SexoMasculino")
+      << QStringLiteral("SexoFeminino");
     c.removeDuplicates();
     return c;
 }
@@ -57,7 +60,8 @@ std::shared_ptr<MemoryTable> tabelaListagem(const A::Grade& g)
         campos << QStringLiteral("INCI%1").arg(i, 2, 10, QLatin1Char('0'));
     auto t = std::make_shared<MemoryTable>(campos);
     for (const A::LinhaListagem& l : g.listagem) {
-        QVariantList v = { l.razaoSocial, AsoExternoVariaveis::mascaraCnpj(l.cnpj), l.nome, l.descFuncao, l.descSetor, l.idEmpregado };
+        QVariantList v = { l.razaoSocial, AsoExternoVariaveis::mascaraCnpj(l.cnpj), l.nome, l.descFuncao, l.descSetor,
+            l.idEmpregado };
         for (bool m : l.marcas)
             v << (m ? QStringLiteral("1") : QString());
         t->appendRow(v);
@@ -89,6 +93,11 @@ void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const
         const QVariantMap linha = r < rows->size() ? rows->at(r) : QVariantMap();
         if (nome == QLatin1String("Nome_Empregado"))
             return linha.value(QStringLiteral("Nome"));
+        // The record's graphic layout lists the exams in its first column: here the due exams.
+        if (nome == QLatin1String("Nome_Exame_Col1"))
+            return AsoExternoVariaveis::valor(*conexao, *tela, linha, QStringLiteral("Nome_Exame"));
+        if (nome == QLatin1String("Nome_Exame_Data_Col1"))
+            return QVariant(QString());
         return AsoExternoVariaveis::valor(*conexao, *tela, linha, nome);
     };
     const QStringList colunas = e.grade.colunas;
@@ -117,7 +126,8 @@ bool disponivel(const QString& modelo)
 
 bool porEmpregado(const QString& modelo)
 {
-    return modelo == QLatin1String("frxAsoA4Padrao") || modelo == QLatin1String("frRelatorioAsoEspecifico4");
+    return modelo == QLatin1String("frxAsoA4Padrao") || modelo == QLatin1String("frRelatorioAsoEspecifico4")
+        || modelo == QLatin1String("frRelatorioCabecalhoPadrao") || modelo == QLatin1String("frRelatorioAso");
 }
 
 zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e)
@@ -138,6 +148,13 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
     const QVariantMap& l = e.selecao.at(linha);
     QVariantMap comNome = l;
     comNome.insert(QStringLiteral("NOME"), l.value(QStringLiteral("Nome")));
+    // The exam-type and sex boxes of the copy: the screen's kind, "M" or any other sex.
+    const char* tipos[] = { "TipoExameAdm", "TipoExamePer", "TipoExameMud", "TipoExameRet", "TipoExameDem" };
+    for (int i = 0; i < 5; ++i)
+        comNome.insert(QString::fromLatin1(tipos[i]), e.tela.exames.tipo == i);
+    const bool masculino = l.value(QStringLiteral("SEXO")).toString().trimmed() == QLatin1String("M");
+    comNome.insert(QStringLiteral("SexoMasculino"), masculino);
+    comNome.insert(QStringLiteral("SexoFeminino"), !masculino);
     const auto t = tabela({ comNome });
     for (const char* ds : { "frdsAso", "frdsFicha", "frdsEmpregado", "frdbAso4Vias" })
         d.addDataSet(QString::fromLatin1(ds), t);

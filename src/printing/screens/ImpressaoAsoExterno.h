@@ -4,7 +4,8 @@
 // answered over the employee row being printed (AsoExternoVariaveis), and
 // the print-time handler (the listing's marks by column, the pictures of
 // the A4 layout held in memory). The templates shared with the record ASO
-// (frxAsoA4Padrao, frRelatorioAsoEspecifico4) print one employee per build:
+// (frRelatorioAso, frxAsoA4Padrao, frRelatorioAsoEspecifico4,
+// frRelatorioCabecalhoPadrao) print one employee per build:
 // monta() builds each selected employee in turn and joins the pages, every
 // copy with that employee's own lists. Throws zk::Error (template or data
 // faults) and zk::DbError.

@@ -302,6 +302,9 @@ TEST_F(RelAsoExternoExecucao, GraphicRunPrintsItsChoicesInOrder)
             esperado << ImpressaoFicha::naoDisponivel(QString::fromLatin1(m));
     esperado << QStringLiteral("Nenhum empregado relacionado para exames complementares.");
     EXPECT_EQ(dialogos->textos(), esperado);
+    if (ImpressaoFicha::Host::disponivel(QStringLiteral("frRelatorioCabecalhoPadrao"))) {
+        EXPECT_EQ(previstos, QStringList { QStringLiteral("Cabeçalho Padrão") });
+    }
 }
 
 // The unregistered person: the checks, one entry per name and exam date
