@@ -181,6 +181,31 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
     return d;
 }
 
+zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha)
+{
+    garanteModelos();
+    zk::report::Template t = zk::report::Template::load(QStringLiteral("frAutorizacaoAsoExterno"));
+    if (e.variante30) {
+        const zk::report::Template timbrado = zk::report::Template::load(QStringLiteral("frRelTimbrado"));
+        if (const zk::report::BandDef* filha = timbrado.band(QStringLiteral("Filha1")))
+            t.attachChild(QStringLiteral("mRodape"), *filha);
+    }
+    const QStringList campos = AsoExternoListas::camposAutorizacao();
+    auto rows = std::make_shared<MemoryTable>(campos);
+    for (const auto& a : AsoExternoListas::autorizacoes(c, e.selecao.at(linha), e.autorizacao))
+        rows->appendRow({ a.exameClinico, a.localData, a.empresa, a.colaborador, a.sexo, a.idade,
+            a.dataNascimento.isValid() ? QVariant(a.dataNascimento) : QVariant(), a.documento, a.cpf, a.funcao, a.setor,
+            a.obs, a.nomeCliente, a.idConvenio, a.encaminhamento, a.encaminhaEndereco, a.telefone, a.horarioAtendimento,
+            a.tipoExame });
+    if (rows->rowCount() == 0)
+        return {}; // no destination: no page
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsRelAutorizacao"), rows);
+    if (e.tela.hoje.isValid())
+        d.now = QDateTime(e.tela.hoje, QTime(8, 0));
+    return zk::report::build(t, d);
+}
+
 zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e)
 {
     garanteModelos();
@@ -197,6 +222,8 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
     for (int i = 0; i < e.selecao.size(); ++i) {
         zk::report::ReportData d = dadosEmpregado(c, e, i);
         zk::report::PreparedReport um = zk::report::build(t, d);
+        if (modelo == QLatin1String("frxAsoA4Padrao"))
+            um.pages += autorizacao(c, e, i).pages;
         if (i == 0)
             r = um;
         else

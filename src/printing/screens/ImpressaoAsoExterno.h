@@ -13,6 +13,7 @@
 #include "platform/data/Connection.h"
 #include "platform/report/Engine.h"
 #include "printing/AsoExterno.h"
+#include "printing/AsoExternoListas.h"
 #include "printing/AsoExternoVariaveis.h"
 
 #include <QString>
@@ -25,7 +26,14 @@ struct Execucao {
     QVector<QVariantMap> selecao; // AsoExterno::selecao
     AsoExterno::Grade grade;
     AsoExternoVariaveis::Tela tela;
+    AsoExternoListas::OpcoesAutorizacao autorizacao;
+    bool variante30 = false; // the authorisation page carries the letterhead's questionnaire
 };
+
+// One employee's authorisation pages: a page per destination with its exams
+// (AsoExternoListas::autorizacoes); under Variante30 the questionnaire band
+// "Filha1" of frRelTimbrado follows each page's footer "mRodape".
+zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha);
 
 // A template of this name is shipped (this screen's or the record's) or in
 // the installation's folder.
@@ -41,7 +49,8 @@ zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e);
 zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha);
 
 // The printout built: its template loaded, every employee's pages in turn
-// for the templates of one employee per build.
+// for the templates of one employee per build; the A4 ASO with each
+// employee's authorisation pages after the certificate.
 zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e);
 
 } // namespace ImpressaoAsoExterno

@@ -708,6 +708,17 @@ void TfrmRelAsoExterno::executaCadastrados()
     ex.selecao = linhasSelecao;
     ex.grade = grade;
     ex.tela = telaVariaveis();
+    ex.variante30 = e.variante30;
+    ex.autorizacao.tipo = ex.tela.exames.tipo;
+    ex.autorizacao.tipoExame = ex.tela.tipoExame;
+    ex.autorizacao.idEmpresa = ex.tela.idEmpresa;
+    ex.autorizacao.idClienteSel = ex.tela.idClienteSel;
+    ex.autorizacao.clienteAvulso = ex.tela.clienteAvulso;
+    ex.autorizacao.obs = mObs->toPlainText();
+    Dialogos::protege([&] {
+        ex.autorizacao.cidadePadrao = m_dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
+        ex.autorizacao.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
+    });
     for (const A::Impressao& i : A::impressoes(e)) {
         if (i.tipo == A::Impressao::Tipo::Texto) {
             if (!imprimeTexto(sel))

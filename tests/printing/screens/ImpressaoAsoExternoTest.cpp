@@ -161,4 +161,33 @@ TEST_F(ImpressaoAsoExternoTest, HoldingRunPrintsEachEmployeesOwnClient)
     zktest::impressao::confereReferencia(QStringLiteral("frxAsoA4Padrao_AsoExterno"), d);
 }
 
+// The A4 ASO's authorisation pages: one page per destination after the
+// employee's certificate, the letterhead's questionnaire under Variante30.
+TEST_F(ImpressaoAsoExternoTest, AuthorisationPagesFollowEachCertificatePerDestination)
+{
+    auto& c = db();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, "
+                       "TELEFONE, HORARIO_ATENDIMENTO) VALUES (1, 70, 'LAB X', 'RUA A', 'CENTRO', '5555', "
+                       "'7h as 11h')"));
+    Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = 70 WHERE CODIGO IN ('X00', 'X01')"));
+    Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = 99 WHERE CODIGO = 'X02'")); // no row: the clinic
+    exames(alfa, 3);
+    empregado(alfa, "ANA");
+    I::Execucao e = execucao(AsoExterno::Modo::Cliente);
+    e.autorizacao.tipoExame = e.tela.tipoExame;
+    e.autorizacao.idClienteSel = alfa.id;
+    e.autorizacao.hoje = e.tela.hoje;
+    const auto so = I::autorizacao(c, e, 0);
+    ASSERT_EQ(so.pageCount(), 2);
+    zktest::impressao::confereReferencia(QStringLiteral("frAutorizacaoAsoExterno"), so.dump());
+    EXPECT_FALSE(so.dump().contains(QStringLiteral("mQuestionario")));
+    const auto a4 = I::monta(c, QStringLiteral("frxAsoA4Padrao"), e);
+    EXPECT_EQ(a4.pageCount(), 3 + 2); // three copies, then the two destinations
+
+    e.variante30 = true;
+    const QString com = I::autorizacao(c, e, 0).dump();
+    EXPECT_EQ(com.count(QStringLiteral("text mQuestionario ")), 2);
+}
+
 } // namespace
