@@ -236,4 +236,22 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
     return r;
 }
 
+zk::report::PreparedReport montaNaoCadastrado(zk::data::Connection& c, const QString& modelo, const QVariantMap& linha,
+    const QStringList& campos, const AsoExternoVariaveis::Tela& tela)
+{
+    garanteModelos();
+    zk::report::Template t = zk::report::Template::load(modelo);
+    auto tab = std::make_shared<MemoryTable>(campos);
+    const int r = tab->appendRow();
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+        tab->setValue(r, it.key(), it.value());
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsAso"), tab);
+    d.addDataSet(QStringLiteral("frdbAso4Vias"), tab);
+    Execucao e;
+    e.tela = tela;
+    instalaResolvedor(c, d, e, { linha }, true);
+    return zk::report::build(t, d);
+}
+
 } // namespace ImpressaoAsoExterno

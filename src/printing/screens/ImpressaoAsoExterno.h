@@ -53,4 +53,11 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
 // employee's authorisation pages after the certificate.
 zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e);
 
+// The four-copy ASO (frAso4Vias) or the authorisation (frAutorizacaoNaoCadastrado,
+// not the record's clinical authorisation of a like name) of a
+// person not registered: the one row (AsoPreenchido::linhaImpressao) and the
+// variables of the clinic, the place and the physicians.
+zk::report::PreparedReport montaNaoCadastrado(zk::data::Connection& c, const QString& modelo, const QVariantMap& linha,
+    const QStringList& campos, const AsoExternoVariaveis::Tela& tela);
+
 } // namespace ImpressaoAsoExterno

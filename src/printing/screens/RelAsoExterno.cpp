@@ -858,32 +858,23 @@ void TfrmRelAsoExterno::executaNaoCadastrados()
         return;
     for (const auto& [modelo, titulo] :
         { std::pair { QStringLiteral("frAso4Vias"), QStringLiteral("Aso Gráfico específico 4 vias") },
-            std::pair { QStringLiteral("frAutoAso4Vias"), QStringLiteral("Autorização para Exames") } }) {
+            std::pair { QStringLiteral("frAutorizacaoNaoCadastrado"), QStringLiteral("Autorização para Exames") } }) {
         if (!ImpressaoAsoExterno::disponivel(modelo)) {
             Dialogos::aviso(ImpressaoFicha::naoDisponivel(modelo));
             continue;
         }
         Dialogos::protege([&] {
-            auto t = std::make_shared<MemoryTable>(QStringList { QStringLiteral("Nome"), QStringLiteral("NomeFuncao"),
-                QStringLiteral("NomeSetor"), QStringLiteral("NomeCli"), QStringLiteral("Credenciado"),
-                QStringLiteral("MensagemAso"), QStringLiteral("ExamesComplementares"),
-                QStringLiteral("RiscosOcupacionais"), QStringLiteral("DataNascimento"), QStringLiteral("EstadoCivil"),
-                QStringLiteral("Documento"), QStringLiteral("DataConsulta"), QStringLiteral("FoneContato"),
-                QStringLiteral("TipoExameClinico"), QStringLiteral("Obs"), QStringLiteral("DataProxPeriodico") });
-            static const QStringList civil
-                = { QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("VIÚVO(A)"),
-                      QStringLiteral("SEPARADO(A)"), QStringLiteral("DIVORCIADO(A)"), QStringLiteral("UNIÃO ESTÁVEL") };
-            t->appendRow({ r.empregado, r.funcao, r.setor,
-                edAvulso->text().trimmed().isEmpty() ? cbCliente->currentText() : edAvulso->text().trimmed(),
-                cbCredenciado->currentText(), r.mensagem, r.exames, r.riscos,
-                r.nascimento.isValid() ? QVariant(r.nascimento) : QVariant(), civil.value(r.estadoCivil), r.documento,
-                r.dataExame, r.telefone, cbTipoExame->currentText(), r.obs,
-                ckProxPeriodico->isChecked() ? QVariant(Geral::SomaAno(r.dataExame, 1)) : QVariant() });
-            zk::report::ReportData d;
-            d.addDataSet(QStringLiteral("frdsAso"), t);
-            d.addDataSet(QStringLiteral("frdbAso4Vias"), t);
-            const zk::report::Template tm = zk::report::Template::load(modelo);
-            zk::report::showPreview(zk::report::build(tm, d), titulo);
+            auto& c = m_dm.dbTolvane();
+            AsoPreenchido::Impressao i;
+            i.credenciado = cbCredenciado->currentText();
+            i.avulso = edAvulso->text();
+            i.nomeCliente = cbCliente->currentText();
+            i.tipoExame = cbTipoExame->currentText();
+            i.proxPeriodico = ckProxPeriodico->isChecked();
+            const QVariantMap linha = AsoPreenchido::linhaImpressao(c, r, i);
+            zk::report::showPreview(ImpressaoAsoExterno::montaNaoCadastrado(
+                                        c, modelo, linha, AsoPreenchido::camposImpressao(), telaVariaveis()),
+                titulo);
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "../../pcmso/AnosBaseFixture.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoPreenchido.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
@@ -188,6 +189,35 @@ TEST_F(ImpressaoAsoExternoTest, AuthorisationPagesFollowEachCertificatePerDestin
     e.variante30 = true;
     const QString com = I::autorizacao(c, e, 0).dump();
     EXPECT_EQ(com.count(QStringLiteral("text mQuestionario ")), 2);
+}
+
+// The person not registered: four copies on two landscape pages and the
+// authorisation, from the one printed row.
+TEST_F(ImpressaoAsoExternoTest, FourCopiesAndTheAuthorisationOfAPersonNotRegistered)
+{
+    AsoPreenchido::Registro r;
+    r.empregado = QStringLiteral("JOSÉ AVULSO");
+    r.funcao = QStringLiteral("PEDREIRO");
+    r.exames = QStringLiteral("HEMOGRAMA, GLICEMIA");
+    r.dataExame = QDate(2025, 3, 10);
+    AsoPreenchido::Impressao i;
+    i.nomeCliente = QStringLiteral("ALFA INDUSTRIA");
+    i.tipoExame = QStringLiteral("ADMISSIONAL");
+    const QVariantMap linha = AsoPreenchido::linhaImpressao(db(), r, i);
+    AsoExternoVariaveis::Tela t;
+    t.cadastrados = false;
+    t.nomeCliente = i.nomeCliente;
+    const auto aso
+        = I::montaNaoCadastrado(db(), QStringLiteral("frAso4Vias"), linha, AsoPreenchido::camposImpressao(), t);
+    ASSERT_EQ(aso.pageCount(), 2);
+    const QString d = aso.dump();
+    for (int via = 1; via <= 4; ++via)
+        EXPECT_TRUE(d.contains(QStringLiteral("text mNome%1 ").arg(via))) << via;
+    EXPECT_EQ(d.count(QStringLiteral("\"Nome: JOSÉ AVULSO\"")), 4);
+    zktest::impressao::confereReferencia(QStringLiteral("frAso4Vias"), d);
+    const auto aut = I::montaNaoCadastrado(
+        db(), QStringLiteral("frAutorizacaoNaoCadastrado"), linha, AsoPreenchido::camposImpressao(), t);
+    zktest::impressao::confereReferencia(QStringLiteral("frAutorizacaoNaoCadastrado"), aut.dump());
 }
 
 } // namespace

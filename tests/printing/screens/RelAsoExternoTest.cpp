@@ -341,6 +341,15 @@ TEST_F(RelAsoExternoExecucao, UnregisteredPersonKeepsOneEntryPerNameAndDate)
     clica(tela, "bbSeleciona");
     EXPECT_EQ(acha<QLineEdit>(tela, "edEmpregado")->text(), QStringLiteral("JOAO AVULSO"));
     EXPECT_EQ(acha<QLineEdit>(tela, "edFuncao")->text(), QStringLiteral("PINTOR"));
+
+    // With "Aso" chosen the four-copy ASO and its authorisation print.
+    acha<QRadioButton>(tela, "rbCadastrados")->setChecked(true);
+    acha<QRadioButton>(tela, "rbAso")->setChecked(true);
+    acha<QRadioButton>(tela, "rbNaoCadastrados")->setChecked(true);
+    clica(tela, "bbConfirma");
+    EXPECT_EQ(previstos,
+        (QStringList { QStringLiteral("Aso Gráfico específico 4 vias"), QStringLiteral("Autorização para Exames") }));
+    EXPECT_EQ(AsoPreenchido::lista(db()).size(), 1);
 }
 
 } // namespace
