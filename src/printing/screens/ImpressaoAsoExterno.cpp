@@ -1,6 +1,8 @@
 #include "printing/screens/ImpressaoAsoExterno.h"
 
+#include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
+#include "platform/report/Geral2Imagens.h"
 #include "platform/report/Template.h"
 #include "printing/AsoExternoListas.h"
 #include "printing/screens/HostFicha.h"
@@ -20,6 +22,7 @@ namespace {
 
 using zk::report::MemoryTable;
 namespace A = AsoExterno;
+namespace Sql = zk::data::Sql;
 
 void garanteModelos()
 {
@@ -101,8 +104,22 @@ void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const
         return AsoExternoVariaveis::valor(*conexao, *tela, linha, nome);
     };
     const QStringList colunas = e.grade.colunas;
-    d.beforeObject = [colunas](zk::report::ObjectEvent& ev) {
+    const Imagens img = e.imagens;
+    d.beforeObject = [colunas, img](zk::report::ObjectEvent& ev) {
         const QString& n = ev.object.name;
+        if (n == QLatin1String("Logotipo1") || n == QLatin1String("Logotipo2")) {
+            if (!img.logotipo.isNull())
+                ev.object.picture = img.logotipo;
+        } else if (n.startsWith(QLatin1String("Logotipo")) || n == QLatin1String("pLogotipo1")) {
+            if (!img.logotipoAso.isNull())
+                ev.object.picture = img.logotipoAso;
+        } else if (n.startsWith(QLatin1String("LogoCliente"))) {
+            if (!img.logoCliente.isNull())
+                ev.object.picture = img.logoCliente;
+        } else if (n.startsWith(QLatin1String("AsoImgAssMedCoord"))) {
+            ev.object.visible = !img.assinaturaCoordenador.isNull();
+            ev.object.picture = img.assinaturaCoordenador;
+        }
         if (const int col = A::colunaDoObjeto(n)) {
             const auto m = A::marcaColuna(colunas.value(col - 1),
                 ev.data
@@ -117,6 +134,39 @@ void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const
 }
 
 } // namespace
+
+Imagens imagens(zk::data::Connection& c, const DadosImagens& d)
+{
+    Imagens r;
+    const QImage logo = d.logotipoEmpresa.isEmpty() ? QImage() : Geral2::ShowJPG(d.logotipoEmpresa);
+    if (d.mostrarLogoFicha || d.mostrarLogoAso)
+        r.logotipo = logo;
+    if (d.mostrarLogoAso) {
+        r.logotipoAso = logo;
+        const QVariant cli = Sql::value(c, QStringLiteral("SELECT LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), d.idClienteSel } });
+        if (!cli.isNull() && Geral2::ExisteImagemNoBlob(cli.toByteArray()))
+            r.logoCliente = Geral2::ShowJPG(cli.toByteArray());
+    }
+    const QVariant trocar = Sql::value(
+        c, QStringLiteral("SELECT FIRST 1 TROCAR_ASS_MEDCOOD_P_IMAGEM FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
+    if (trocar.toInt() <= 0)
+        return r;
+    int medico = d.idMedicoCoordenador;
+    if (medico <= 0) {
+        medico = d.medicoCoordenadorParametro;
+        const auto k = Sql::rows(c,
+            QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), d.idClienteSel } });
+        if (!k.empty() && k.front().value(0).toString().trimmed() == QLatin1String("E"))
+            medico = k.front().value(1).toInt();
+    }
+    const QVariant assinatura = Sql::value(c, QStringLiteral("SELECT IMG_ASSINATURA FROM MEDICO WHERE ID_MEDICO = :M"),
+        { { QStringLiteral("M"), medico } });
+    if (!assinatura.isNull())
+        r.assinaturaCoordenador = Geral2::ShowJPG(assinatura.toByteArray());
+    return r;
+}
 
 bool disponivel(const QString& modelo)
 {

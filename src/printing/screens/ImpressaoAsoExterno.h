@@ -16,11 +16,33 @@
 #include "printing/AsoExternoListas.h"
 #include "printing/AsoExternoVariaveis.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
 
 namespace ImpressaoAsoExterno {
+
+// The pictures of the certificates, held in memory (no file is written).
+struct Imagens {
+    QImage logotipo; // the clinic's, on Logotipo1 and Logotipo2
+    QImage logotipoAso; // the clinic's, on Logotipo3, Logotipo4 and pLogotipo1
+    QImage logoCliente; // on LogoCliente1 to LogoCliente3
+    QImage assinaturaCoordenador; // on AsoImgAssMedCoord1 to AsoImgAssMedCoord3; null: hidden
+};
+struct DadosImagens {
+    QByteArray logotipoEmpresa; // PARAMETROS.LOGOTIPO_EMPRESA
+    bool mostrarLogoFicha = false; // PARAMETROS.MOSTRAR_LOGOTIPO_FICHA_MEDICA = 1
+    bool mostrarLogoAso = false; // PARAMETROS.MOSTRAR_LOGOTIPO_NO_ASO = 1
+    int idMedicoCoordenador = 0; // the coordinator chosen on the screen (0: none)
+    int medicoCoordenadorParametro = 0; // PARAMETROS.MEDICO_COORDENADOR
+    int idClienteSel = 0;
+};
+// The pictures: the clinic logo by the two switches; the selected client's
+// logo; the coordinator's signature only with TROCAR_ASS_MEDCOOD_P_IMAGEM
+// set, of the physician chosen on the screen, else the operator's
+// coordinator or the client's own (kind "E").
+Imagens imagens(zk::data::Connection& c, const DadosImagens& d);
 
 struct Execucao {
     QVector<QVariantMap> selecao; // AsoExterno::selecao
@@ -28,6 +50,7 @@ struct Execucao {
     AsoExternoVariaveis::Tela tela;
     AsoExternoListas::OpcoesAutorizacao autorizacao;
     bool variante30 = false; // the authorisation page carries the letterhead's questionnaire
+    Imagens imagens;
 };
 
 // One employee's authorisation pages: a page per destination with its exams

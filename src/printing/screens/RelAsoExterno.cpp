@@ -716,6 +716,14 @@ void TfrmRelAsoExterno::executaCadastrados()
     ex.autorizacao.clienteAvulso = ex.tela.clienteAvulso;
     ex.autorizacao.obs = mObs->toPlainText();
     Dialogos::protege([&] {
+        ImpressaoAsoExterno::DadosImagens di;
+        di.logotipoEmpresa = m_dm.parametro(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
+        di.mostrarLogoFicha = m_dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA"), 0) == 1;
+        di.mostrarLogoAso = m_dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO"), 0) == 1;
+        di.idMedicoCoordenador = cbMedicoCoordenador->currentData().toInt();
+        di.medicoCoordenadorParametro = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0);
+        di.idClienteSel = m_dm.IdClienteSel;
+        ex.imagens = ImpressaoAsoExterno::imagens(c, di);
         ex.autorizacao.cidadePadrao = m_dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
         ex.autorizacao.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
     });

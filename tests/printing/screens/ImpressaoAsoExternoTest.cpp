@@ -11,6 +11,9 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace Sql = zk::data::Sql;
@@ -218,6 +221,66 @@ TEST_F(ImpressaoAsoExternoTest, FourCopiesAndTheAuthorisationOfAPersonNotRegiste
     const auto aut = I::montaNaoCadastrado(
         db(), QStringLiteral("frAutorizacaoNaoCadastrado"), linha, AsoPreenchido::camposImpressao(), t);
     zktest::impressao::confereReferencia(QStringLiteral("frAutorizacaoNaoCadastrado"), aut.dump());
+}
+
+QByteArray jpg(int lado)
+{
+    QImage i(lado, lado, QImage::Format_RGB32);
+    i.fill(Qt::red);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    i.save(&buf, "JPG");
+    return b;
+}
+
+// The coordinator's signature comes from the screen's choice, else the
+// operator's or the client's own coordinator, and only when the setting
+// asks for it; the clinic logo follows its two switches.
+TEST_F(ImpressaoAsoExternoTest, PicturesFromTheScreensCoordinatorAndTheLogoSwitches)
+{
+    auto& c = db();
+    for (const auto& [id, lado] : { std::pair { 901, 4 }, std::pair { 902, 6 }, std::pair { 903, 8 } })
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, IMG_ASSINATURA) VALUES (:I, :N, 'M', :A)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QStringLiteral("DR %1").arg(id) },
+                { QStringLiteral("A"), jpg(lado) } });
+    Sql::exec(c,
+        QStringLiteral(
+            "UPDATE CLIENTE SET TIPO_MEDICO_COORDENADOR = 'E', ID_MEDICO_COORDENADOR = 902 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), alfa.id } });
+    // Another employee's record names a third coordinator: never used here.
+    const int outro = empregado(alfa, "OUTRO");
+    zktest::makeRecord(c, outro, { { "TIPO_EXAME", "1" }, { "ID_MEDICO_COORDENADOR_PCMSO", 903 } });
+    I::DadosImagens d;
+    d.idClienteSel = alfa.id;
+    d.idMedicoCoordenador = 901;
+    d.medicoCoordenadorParametro = 903;
+    EXPECT_TRUE(I::imagens(c, d).assinaturaCoordenador.isNull()); // the setting is off
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET TROCAR_ASS_MEDCOOD_P_IMAGEM = 1"));
+    EXPECT_EQ(I::imagens(c, d).assinaturaCoordenador.width(), 4); // the screen's choice
+    d.idMedicoCoordenador = 0;
+    EXPECT_EQ(I::imagens(c, d).assinaturaCoordenador.width(), 6); // the client's own
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET TIPO_MEDICO_COORDENADOR = 'P' WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), alfa.id } });
+    EXPECT_EQ(I::imagens(c, d).assinaturaCoordenador.width(), 8); // the operator's
+
+    d.logotipoEmpresa = jpg(5);
+    EXPECT_TRUE(I::imagens(c, d).logotipo.isNull());
+    d.mostrarLogoFicha = true;
+    const auto soFicha = I::imagens(c, d);
+    EXPECT_EQ(soFicha.logotipo.width(), 5);
+    EXPECT_TRUE(soFicha.logotipoAso.isNull());
+    d.mostrarLogoAso = true;
+    EXPECT_EQ(I::imagens(c, d).logotipoAso.width(), 5);
+
+    // On the A4 layout the clinic logo is set in memory.
+    exames(alfa, 1);
+    empregado(alfa, "ANA");
+    I::Execucao e = execucao(AsoExterno::Modo::Cliente);
+    e.imagens = I::imagens(c, d);
+    const QString dump = I::monta(c, QStringLiteral("frxAsoA4Padrao"), e).dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("picture Logotipo1 [38,38 120x60] image 5x5"))) << dump.left(300).toStdString();
 }
 
 } // namespace
