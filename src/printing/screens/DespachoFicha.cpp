@@ -10,6 +10,7 @@
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
+#include "printing/screens/TelasEncaminhamento.h"
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,9 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             imprimeCabecalho(dm.dbTolvane(), ctx);
             break;
         default:
+            if (p.tipo == PassoImpressao::Tipo::Formulario
+                && TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+                break;
             // The certificates and the numbered forms come with their own
             // templates and screens.
             Dialogos::aviso(naoDisponivel(p.titulo));

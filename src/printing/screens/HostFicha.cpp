@@ -10,6 +10,7 @@
 #include "platform/report/PreviewView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "printing/AutorizacaoClinico.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
@@ -115,6 +116,9 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     for (const ResumoRisco& x : l.resumo)
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
+
+    // The clinical authorisation's one row, filled by its screen.
+    d.addDataSet(QStringLiteral("frdsAso4Vias"), std::make_shared<MemoryTable>(camposAso4Vias()));
 
     const auto contexto = std::make_shared<const Contexto>(ctx);
     d.resolver = [contexto](const QString& nome) { return frRelatorioAsoGetValue(*contexto, nome); };

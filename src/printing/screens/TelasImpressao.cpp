@@ -9,6 +9,7 @@
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
+#include "printing/screens/TelasEncaminhamento.h"
 
 #include <QVariantMap>
 
@@ -18,6 +19,7 @@ void registraTelasImpressao()
 {
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
     Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
+    TelasEncaminhamento::registra();
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();
         if (!dm)

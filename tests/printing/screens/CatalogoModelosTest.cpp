@@ -3,6 +3,7 @@
 // template loads, has the catalogue's paper, and every variable, data set,
 // field, page and object name the host uses is found in it.
 #include "printing/CatalogoModelos.h"
+#include "printing/AutorizacaoClinico.h"
 #include "printing/VariaveisFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
@@ -113,7 +114,10 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
                     ASSERT_TRUE(ds) << objeto.toStdString() << ": " << nomeItem.toStdString();
                     EXPECT_TRUE(ds->hasField(c.captured(2))) << objeto.toStdString() << ": " << nomeItem.toStdString();
                 } else {
-                    EXPECT_TRUE(variaveis.contains(nomeItem) || doMotor.contains(nomeItem))
+                    // The clinical authorisation's screen answers its own names first.
+                    const bool daAutorizacao = nome.startsWith(QLatin1String("frAutoAso4Vias"))
+                        && nomesVariaveisAutorizacaoClinico().contains(nomeItem);
+                    EXPECT_TRUE(variaveis.contains(nomeItem) || doMotor.contains(nomeItem) || daAutorizacao)
                         << objeto.toStdString() << ": " << nomeItem.toStdString();
                 }
             }
@@ -129,7 +133,7 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
         // The pictures the print-time handler fills; the templates for
         // pre-printed paper print their fields only.
         EXPECT_TRUE(t.object(QStringLiteral("Logotipo1")) || nome.startsWith(QLatin1String("frRelatorioAsoEspecifico"))
-            || nome == QLatin1String("frRelatorioCabecalhoPadrao"));
+            || nome == QLatin1String("frRelatorioCabecalhoPadrao") || nome == QLatin1String("frAcuidade2"));
     }
     // The copy pages and the QR codes of the A4 models.
     for (const char* a4 : { "frxAsoA4Padrao", "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_2_Colunas" }) {

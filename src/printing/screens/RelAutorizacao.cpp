@@ -1,0 +1,352 @@
+#include "printing/screens/RelAutorizacao.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralDominio.h"
+#include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
+#include "platform/common/Error.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Geral2Imagens.h"
+#include "platform/report/PreviewView.h"
+#include "printing/AutorizacaoClinico.h"
+#include "printing/VariantesImpressao.h"
+#include "printing/VariantesInstalacao.h"
+#include "printing/screens/HostFicha.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace ImpressaoFicha;
+
+namespace {
+
+const QString kTituloAutorizacao = QStringLiteral("Autorização/Encaminhamento de Exames");
+
+// The destination column: a drop-down over the clinic's destinations.
+class DelegadoDestino : public QStyledItemDelegate {
+public:
+    DelegadoDestino(TfrmRelAutorizacao* tela, std::function<QVector<Convenio>()> lista)
+        : QStyledItemDelegate(tela)
+        , m_tela(tela)
+        , m_lista(std::move(lista))
+    {
+    }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* cb = new QComboBox(pai);
+        cb->addItem(QString(), 0);
+        for (const Convenio& c : m_lista())
+            cb->addItem(c.razaoSocial, c.id);
+        return cb;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        auto* cb = static_cast<QComboBox*>(editor);
+        const int at = cb->findData(i.data(Qt::UserRole).toInt());
+        cb->setCurrentIndex(at < 0 ? 0 : at);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& i) const override
+    {
+        m_tela->defineDestino(i.row(), static_cast<QComboBox*>(editor)->currentData().toInt());
+    }
+
+private:
+    TfrmRelAutorizacao* m_tela;
+    std::function<QVector<Convenio>()> m_lista;
+};
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+} // namespace
+
+TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
+    : TelaImpressaoFicha(dm, parent)
+{
+    setObjectName(QStringLiteral("frmRelAutorizacao"));
+    setWindowTitle(QStringLiteral("Autorização/Encaminhamento de Exames"));
+    auto* v = new QVBoxLayout(this);
+    dbgItens = new QTableWidget(0, 3, this);
+    dbgItens->setObjectName(QStringLiteral("dbgItens"));
+    dbgItens->setHorizontalHeaderLabels(
+        { QStringLiteral("Sel."), QStringLiteral("Descrição"), QStringLiteral("Encaminhamento") });
+    dbgItens->verticalHeader()->hide();
+    dbgItens->horizontalHeader()->setStretchLastSection(true);
+    dbgItens->setMinimumSize(760, 260);
+    dbgItens->setItemDelegateForColumn(2, new DelegadoDestino(this, [this] { return m_convenios; }));
+    dbgItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    v->addWidget(dbgItens);
+
+    auto* opcoes = new QHBoxLayout;
+    cgImprimirTimbrado = new QCheckBox(QStringLiteral("Imprimir em folha timbrada"), this);
+    cgImprimirTimbrado->setObjectName(QStringLiteral("cgImprimirTimbrado"));
+    cgSimplificado = new QCheckBox(QStringLiteral("Simplificado"), this);
+    cgSimplificado->setObjectName(QStringLiteral("cgSimplificado"));
+    cgSelecionarTodos = new QCheckBox(QStringLiteral("Selecionar todos"), this);
+    cgSelecionarTodos->setObjectName(QStringLiteral("cgSelecionarTodos"));
+    cgLimparTodos = new QCheckBox(QStringLiteral("Limpar todos"), this);
+    cgLimparTodos->setObjectName(QStringLiteral("cgLimparTodos"));
+    for (QCheckBox* c : { cgImprimirTimbrado, cgSimplificado, cgSelecionarTodos, cgLimparTodos })
+        opcoes->addWidget(c);
+    opcoes->addStretch();
+    v->addLayout(opcoes);
+    auto* f = new QFormLayout;
+    edtQtdCopias = new QSpinBox(this);
+    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
+    edtQtdCopias->setRange(0, 99);
+    edtQtdCopias->setValue(VariantesInstalacao::ativa(4) ? 2 : 1);
+    edtQtdCopias->setMinimumWidth(70);
+    f->addRow(QStringLiteral("Qtd Cópias:"), edtQtdCopias);
+    mObs = new QPlainTextEdit(this);
+    mObs->setObjectName(QStringLiteral("mObs"));
+    mObs->setFixedHeight(70);
+    f->addRow(QStringLiteral("Observações:"), mObs);
+    v->addLayout(f);
+    auto* b = new QHBoxLayout;
+    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
+    bbConvenios = botao(this, "bbConvenios", QStringLiteral("C&onvenios"));
+    bbFormulario = botao(this, "bbFormulario", QStringLiteral("&Formulário em Branco"));
+    bbLaboratoriais = botao(this, "bbLaboratoriais", QStringLiteral("&Seleciona exames laboratoriais"));
+    bbFechar = botao(this, "bbFechar", QStringLiteral("&Fechar"));
+    for (QPushButton* x : { bbConfirma, bbConvenios, bbFormulario, bbLaboratoriais })
+        b->addWidget(x);
+    b->addStretch();
+    b->addWidget(bbFechar);
+    v->addLayout(b);
+
+    connect(cgSelecionarTodos, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        cgLimparTodos->setChecked(false);
+        for (int i = 0; i < m_exames.size(); ++i)
+            marca(i, true);
+    });
+    connect(cgLimparTodos, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            return;
+        cgSelecionarTodos->setChecked(false);
+        for (int i = 0; i < m_exames.size(); ++i)
+            marca(i, false);
+    });
+    connect(dbgItens, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (m_mostrando || it->column() != 0 || it->row() >= m_exames.size())
+            return;
+        m_exames[it->row()].sel = it->checkState() == Qt::Checked;
+    });
+    connect(bbLaboratoriais, &QPushButton::clicked, this, &TfrmRelAutorizacao::selecionaLaboratoriais);
+    connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelAutorizacao::confirma);
+    connect(bbFormulario, &QPushButton::clicked, this,
+        [this] { Dialogos::protege([this] { zk::report::showPreview(montaBranco(), kTituloAutorizacaoBranco); }); });
+    connect(bbConvenios, &QPushButton::clicked, this, [this] {
+        if (!m_dm.Direitos.VerifConvenios) {
+            Dialogos::erro(QStringLiteral("Acesso negado"), QStringLiteral("Erro"));
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmConvenioCad"), this);
+        carregaConvenios();
+    });
+    connect(bbFechar, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The remembered options.
+    Dialogos::protege([this] {
+        auto& c = m_dm.dbTolvane();
+        cgImprimirTimbrado->setChecked(Geral::Le_memorizador(
+            c, kModuloAutorizacao, QStringLiteral("cgImprimirTimbrado"), QStringLiteral("BOOLEAN"))
+                                           .toBool());
+        cgSimplificado->setChecked(
+            Geral::Le_memorizador(c, kModuloAutorizacao, QStringLiteral("cgSimplificado"), QStringLiteral("BOOLEAN"))
+                .toBool());
+    });
+    carregaConvenios();
+    Geral::CriaFundo(this);
+}
+
+void TfrmRelAutorizacao::resizeEvent(QResizeEvent* e)
+{
+    TelaImpressaoFicha::resizeEvent(e);
+    // The three columns take 4, 35 and 40 eightieths of the grid.
+    const int parte = dbgItens->viewport()->width() / 80;
+    dbgItens->setColumnWidth(0, std::max(4 * parte, 40));
+    dbgItens->setColumnWidth(1, 35 * parte);
+    dbgItens->setColumnWidth(2, 40 * parte);
+}
+
+void TfrmRelAutorizacao::carregaConvenios()
+{
+    Dialogos::protege([this] { m_convenios = convenios(m_dm.dbTolvane(), m_dm.IdEmpresaSel); });
+}
+
+void TfrmRelAutorizacao::aoDefinirContexto()
+{
+    if (contexto()->idEmpresa != m_dm.IdEmpresaSel)
+        Dialogos::protege([this] { m_convenios = convenios(m_dm.dbTolvane(), contexto()->idEmpresa); });
+    Dialogos::protege([this] { m_exames = examesEncaminhamento(m_dm.dbTolvane(), *contexto()); });
+    mostraGrade();
+}
+
+void TfrmRelAutorizacao::mostraGrade()
+{
+    m_mostrando = true;
+    dbgItens->setRowCount(m_exames.size());
+    for (int i = 0; i < m_exames.size(); ++i) {
+        const ExameEncaminhado& x = m_exames[i];
+        auto* sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        sel->setCheckState(x.sel ? Qt::Checked : Qt::Unchecked);
+        dbgItens->setItem(i, 0, sel);
+        auto* desc = new QTableWidgetItem(x.descExame);
+        desc->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        dbgItens->setItem(i, 1, desc);
+        auto* destino = new QTableWidgetItem(x.encaminhamento);
+        destino->setData(Qt::UserRole, x.idConvenio);
+        dbgItens->setItem(i, 2, destino);
+    }
+    m_mostrando = false;
+}
+
+void TfrmRelAutorizacao::marca(int linha, bool marcado)
+{
+    if (linha < 0 || linha >= m_exames.size())
+        return;
+    m_exames[linha].sel = marcado;
+    if (QTableWidgetItem* it = dbgItens->item(linha, 0))
+        it->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfrmRelAutorizacao::defineDestino(int linha, int idConvenio)
+{
+    if (linha < 0 || linha >= m_exames.size())
+        return;
+    ExameEncaminhado& x = m_exames[linha];
+    x.idConvenio = 0;
+    x.encaminhamento.clear();
+    for (const Convenio& c : m_convenios)
+        if (c.id == idConvenio) {
+            x.idConvenio = c.id;
+            x.encaminhamento = c.razaoSocial;
+        }
+    if (QTableWidgetItem* it = dbgItens->item(linha, 2)) {
+        m_mostrando = true;
+        it->setText(x.encaminhamento);
+        it->setData(Qt::UserRole, x.idConvenio);
+        m_mostrando = false;
+    }
+}
+
+void TfrmRelAutorizacao::selecionaLaboratoriais()
+{
+    for (int i = 0; i < m_exames.size(); ++i)
+        if (m_exames[i].laboratorial)
+            marca(i, true);
+}
+
+zk::report::PreparedReport TfrmRelAutorizacao::monta() const
+{
+    const Contexto* ctx = contexto();
+    if (!ctx)
+        throw zk::Error(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    auto& c = m_dm.dbTolvane();
+    const QVector<Linha> linhas
+        = montaAutorizacao(c, *ctx, m_exames, mObs->toPlainText(), hoje(), m_dm.Cliente_Avulso_Particular);
+    if (linhas.isEmpty())
+        throw zk::ValidationError(kMensagemSemExame, QStringLiteral("dbgItens"));
+    zk::report::Template t
+        = zk::report::Template::load(modeloAutorizacao(cgImprimirTimbrado->isChecked(), cgSimplificado->isChecked()));
+    const bool esporadico = tipoExameFicha(*ctx) == QStringLiteral("ESPORÁDICOS");
+    for (const char* nome : { "lTituloExame", "lExame" })
+        if (auto* o = t.object(QString::fromLatin1(nome)))
+            o->visible = !esporadico;
+    if (auto* rodape = t.band(QStringLiteral("mRodape")))
+        rodape->child = Variantes::instalacao().ativa(Variante::V30) && t.band(QStringLiteral("Filha1"))
+            ? QStringLiteral("Filha1")
+            : QString();
+
+    auto tabela = std::make_shared<zk::report::MemoryTable>(camposAutorizacao());
+    for (const Linha& l : linhas) {
+        const int r = tabela->appendRow();
+        for (const QString& campo : camposAutorizacao())
+            tabela->setValue(r, campo, l.value(campo));
+    }
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsRel"), tabela);
+    const VariaveisEncaminhamento vars = variaveisEncaminhamento(c, *ctx);
+    d.resolver = [&d, vars](const QString& nome) {
+        return variavelEncaminhamento(vars, nome, d.value(QStringLiteral("frdsRel"), QStringLiteral("Obs")).toString(),
+            d.value(QStringLiteral("frdsRel"), QStringLiteral("IdConvenio")).toInt());
+    };
+    const QImage logotipo = Geral2::ShowJPG(ctx->logotipoClinica);
+    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
+        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
+            ev.object.picture = logotipo;
+    };
+    if (ctx->impressoEm.isValid())
+        d.now = ctx->impressoEm;
+    return zk::report::build(t, d);
+}
+
+zk::report::PreparedReport TfrmRelAutorizacao::montaBranco() const
+{
+    zk::report::Template t = zk::report::Template::load(kModeloAutorizacaoBranco);
+    zk::report::ReportData d;
+    const Contexto* ctx = contexto();
+    VariaveisEncaminhamento vars;
+    if (ctx)
+        vars = variaveisEncaminhamento(m_dm.dbTolvane(), *ctx);
+    d.resolver = [vars](const QString& nome) { return variavelEncaminhamento(vars, nome, QString(), 0); };
+    const QImage logotipo = ctx ? Geral2::ShowJPG(ctx->logotipoClinica) : QImage();
+    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
+        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
+            ev.object.picture = logotipo;
+    };
+    if (ctx && ctx->impressoEm.isValid())
+        d.now = ctx->impressoEm;
+    return zk::report::build(t, d);
+}
+
+bool TfrmRelAutorizacao::confirma()
+{
+    // The options are remembered before any check.
+    Dialogos::protege([this] {
+        auto& c = m_dm.dbTolvane();
+        Geral::Grava_memorizador_prog(c, kModuloAutorizacao, QStringLiteral("cgImprimirTimbrado"),
+            cgImprimirTimbrado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        Geral::Grava_memorizador_prog(c, kModuloAutorizacao, QStringLiteral("cgSimplificado"),
+            cgSimplificado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    if (edtQtdCopias->value() <= 0) {
+        Dialogos::erro(kMensagemCopias, QStringLiteral("Erro"));
+        edtQtdCopias->setFocus();
+        return false;
+    }
+    if (!contexto()) {
+        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+        return false;
+    }
+    try {
+        return zk::report::showPreview(monta(), kTituloAutorizacao);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), QStringLiteral("Erro"));
+        dbgItens->setFocus();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
+    return false;
+}

@@ -1,0 +1,168 @@
+#include "printing/screens/RelAutorizacaoClinico.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/GeralLookups.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+#include "platform/data/Sql.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/Engine.h"
+#include "platform/report/PreviewView.h"
+#include "printing/AutorizacaoClinico.h"
+#include "printing/VariantesImpressao.h"
+#include "printing/screens/HostFicha.h"
+#include "printing/screens/ImpressaoFichaMedica.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace ImpressaoFicha;
+
+TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* parent)
+    : TelaImpressaoFicha(dm, parent)
+{
+    setObjectName(QStringLiteral("frmRelAutorizacaoClinico"));
+    setWindowTitle(QStringLiteral("Configuração..."));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    cbCredenciado = new QComboBox(this);
+    cbCredenciado->setObjectName(QStringLiteral("cbCredenciado"));
+    cbCredenciado->setMinimumWidth(420);
+    f->addRow(QStringLiteral("Credenciado"), cbCredenciado);
+    mObs = new QPlainTextEdit(this);
+    mObs->setObjectName(QStringLiteral("mObs"));
+    mObs->setMinimumSize(420, 110);
+    f->addRow(QStringLiteral("OBS"), mObs);
+    v->addLayout(f);
+    cgOcultarDataConsulta = new QCheckBox(QStringLiteral("Ocultar a data da consulta"), this);
+    cgOcultarDataConsulta->setObjectName(QStringLiteral("cgOcultarDataConsulta"));
+    v->addWidget(cgOcultarDataConsulta);
+    cgImprimirVariante15 = new QCheckBox(QStringLiteral("Imprimir modelo Variante15"), this);
+    cgImprimirVariante15->setObjectName(QStringLiteral("cgImprimirVariante15"));
+    v->addWidget(cgImprimirVariante15);
+    gbVariante15 = new QGroupBox(QStringLiteral("Configuração Variante15"), this);
+    gbVariante15->setObjectName(QStringLiteral("gbVariante15"));
+    auto* g = new QHBoxLayout(gbVariante15);
+    rbServidor = new QRadioButton(QStringLiteral("Servidor"), gbVariante15);
+    rbServidor->setObjectName(QStringLiteral("rbServidor"));
+    rbMagistrado = new QRadioButton(QStringLiteral("Magistrado"), gbVariante15);
+    rbMagistrado->setObjectName(QStringLiteral("rbMagistrado"));
+    rbServidor->setChecked(true);
+    g->addWidget(rbServidor);
+    g->addWidget(rbMagistrado);
+    v->addWidget(gbVariante15);
+    const bool v31 = Variantes::instalacao().ativa(Variante::V31);
+    cgImprimirVariante15->setVisible(v31);
+    gbVariante15->setVisible(v31);
+    auto* b = new QHBoxLayout;
+    bbPreenchido = new QPushButton(QStringLiteral("&Formulário preenchido"), this);
+    bbPreenchido->setObjectName(QStringLiteral("bbPreenchido"));
+    bbBranco = new QPushButton(QStringLiteral("&Formulário em Branco"), this);
+    bbBranco->setObjectName(QStringLiteral("bbBranco"));
+    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    bbFechar->setObjectName(QStringLiteral("bbFechar"));
+    b->addWidget(bbPreenchido);
+    b->addWidget(bbBranco);
+    b->addStretch();
+    b->addWidget(bbFechar);
+    v->addLayout(b);
+    connect(bbPreenchido, &QPushButton::clicked, this, [this] { imprime(false); });
+    connect(bbBranco, &QPushButton::clicked, this, [this] { imprime(true); });
+    connect(bbFechar, &QPushButton::clicked, this, [this] {
+        Tag = 0;
+        reject();
+    });
+
+    Dialogos::protege([this] {
+        for (const Credenciado& c : credenciados(m_dm.dbTolvane()))
+            cbCredenciado->addItem(c.razaoSocial, c.id);
+        m_obsCarregada = obsAutorizacaoClinico(m_dm.dbTolvane());
+        mObs->setPlainText(m_obsCarregada);
+    });
+    if (cbCredenciado->count() > 0)
+        cbCredenciado->setCurrentIndex(0);
+    Geral::CriaFundo(this);
+}
+
+QString TfrmRelAutorizacaoClinico::modeloPreenchido() const
+{
+    if (cgImprimirVariante15->isHidden() || !cgImprimirVariante15->isChecked())
+        return kModeloAutorizacaoClinico;
+    const int id = cbCredenciado->currentData().toInt();
+    const auto r = zk::data::Sql::rows(m_dm.dbTolvane(),
+        QStringLiteral("SELECT CIDADE, ESTADO FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), id } });
+    const QString cidade = r.empty() ? QString()
+                                     : Geral::RetornaNomeCidade(m_dm.dbTolvane(), r.front().value(0).toInt(),
+                                         r.front().value(1).toString().trimmed());
+    return modeloVariante15(cidade);
+}
+
+zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& modelo) const
+{
+    const Contexto* ctx = contexto();
+    if (!ctx)
+        throw zk::Error(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    Host::instancia();
+    zk::report::Template t = zk::report::Template::load(modelo);
+    const bool esporadico = tipoExameFicha(*ctx) == QStringLiteral("ESPORÁDICOS");
+    for (const char* nome : { "lTituloExame", "lExame" })
+        if (auto* o = t.object(QString::fromLatin1(nome)))
+            o->visible = !esporadico;
+
+    const Linha linha = ProcessaAutorizacaoClinico(
+        m_dm.dbTolvane(), *ctx, cbCredenciado->currentData().toInt(), cgOcultarDataConsulta->isChecked());
+    auto tabela = std::make_shared<zk::report::MemoryTable>(camposAso4Vias());
+    const int r = tabela->appendRow();
+    for (const QString& c : camposAso4Vias())
+        tabela->setValue(r, c, linha.value(c));
+    // The record's data, pictures and variables (the clinic's letterhead
+    // read again), with the authorisation's row and its own variable first.
+    Contexto impressao = *ctx;
+    releCabecalhoClinica(m_dm.dbTolvane(), impressao, impressao.idEmpresa);
+    zk::report::ReportData d = dadosFicha(impressao, montaListas(impressao));
+    d.addDataSet(QStringLiteral("frdsAso4Vias"), tabela);
+    const int tipoEmpregado = rbMagistrado->isChecked() ? 1 : 0;
+    d.resolver = [tipoEmpregado, doHost = d.resolver](const QString& nome) -> std::optional<QVariant> {
+        if (auto v = variavelAutorizacaoClinico(tipoEmpregado, nome))
+            return v;
+        return doHost ? doHost(nome) : std::nullopt;
+    };
+    if (ctx->impressoEm.isValid())
+        d.now = ctx->impressoEm;
+    return zk::report::build(t, d);
+}
+
+bool TfrmRelAutorizacaoClinico::imprime(bool emBranco)
+{
+    if (!contexto()) {
+        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+        return false;
+    }
+    try {
+        if (gravaObsAutorizacaoClinico(m_dm.dbTolvane(), mObs->toPlainText(), m_obsCarregada))
+            m_obsCarregada = mObs->toPlainText();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Não foi possível gravar a observação da autorização: %1").arg(e.message()),
+            QStringLiteral("Erro"));
+        return false;
+    }
+    const QString modelo = emBranco ? kModeloAutorizacaoClinicoBranco : modeloPreenchido();
+    if (!Host::disponivel(modelo)) {
+        Dialogos::aviso(naoDisponivel(modelo));
+        return false;
+    }
+    QString titulo = emBranco ? kTituloAutorizacaoClinicoBranco : kTituloAutorizacaoClinico;
+    if (modelo.startsWith(QLatin1String("frAutoAso4ViasVariante15")))
+        titulo = kTituloAutorizacaoVariante15;
+    bool ok = false;
+    Dialogos::protege([&] { ok = zk::report::showPreview(monta(modelo), titulo); });
+    return ok;
+}
