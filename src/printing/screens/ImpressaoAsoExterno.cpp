@@ -14,6 +14,7 @@
 static void carregaModelosAsoExterno()
 {
     Q_INIT_RESOURCE(aso_externo);
+    Q_INIT_RESOURCE(impressao_telas); // the record's acuity layouts
 }
 
 namespace ImpressaoAsoExterno {
@@ -176,8 +177,13 @@ bool disponivel(const QString& modelo)
 
 bool porEmpregado(const QString& modelo)
 {
-    return modelo == QLatin1String("frxAsoA4Padrao") || modelo == QLatin1String("frRelatorioAsoEspecifico4")
-        || modelo == QLatin1String("frRelatorioCabecalhoPadrao") || modelo == QLatin1String("frRelatorioAso");
+    // The record's layouts read one employee (frdsEmpregado) per build.
+    static const QStringList m = { QStringLiteral("frRelatorioAso"), QStringLiteral("frxAsoA4Padrao"),
+        QStringLiteral("frRelatorioAsoEspecifico4"), QStringLiteral("frRelatorioCabecalhoPadrao"),
+        QStringLiteral("frAcuidade"), QStringLiteral("frAcuidade1"), QStringLiteral("frAcuidade2"),
+        QStringLiteral("frAvaliacaoAudiologica"), QStringLiteral("frAvaliacaoAudiologica2"),
+        QStringLiteral("frAvaliacaoAudiologicaVariante08") };
+    return m.contains(modelo);
 }
 
 zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e)

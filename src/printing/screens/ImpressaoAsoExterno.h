@@ -4,8 +4,8 @@
 // answered over the employee row being printed (AsoExternoVariaveis), and
 // the print-time handler (the listing's marks by column, the pictures of
 // the A4 layout held in memory). The templates shared with the record ASO
-// (frRelatorioAso, frxAsoA4Padrao, frRelatorioAsoEspecifico4,
-// frRelatorioCabecalhoPadrao) print one employee per build:
+// (the graphic and A4 ASOs, model 4, the record header, the acuity and
+// audiometry forms) print one employee per build:
 // monta() builds each selected employee in turn and joins the pages, every
 // copy with that employee's own lists. Throws zk::Error (template or data
 // faults) and zk::DbError.

@@ -162,6 +162,10 @@ TEST_F(ImpressaoAsoExternoTest, HoldingRunPrintsEachEmployeesOwnClient)
     EXPECT_GT(cnpjAlfa, zulmira - 2000);
     EXPECT_LT(cnpjBeta, zulmira);
     EXPECT_EQ(a4.pageCount() % 2, 0);
+    // The acuity form on the record's layout: one form per employee.
+    const QString acuidade = I::monta(db(), QStringLiteral("frAcuidade1"), e).dump();
+    EXPECT_EQ(acuidade.count(QStringLiteral("\"ARTUR\"")) + acuidade.count(QStringLiteral("ARTUR")) > 0, true);
+    EXPECT_LT(acuidade.indexOf(QStringLiteral("ARTUR")), acuidade.indexOf(QStringLiteral("ZULMIRA")));
     zktest::impressao::confereReferencia(QStringLiteral("frxAsoA4Padrao_AsoExterno"), d);
 }
 
@@ -280,7 +284,8 @@ TEST_F(ImpressaoAsoExternoTest, PicturesFromTheScreensCoordinatorAndTheLogoSwitc
     I::Execucao e = execucao(AsoExterno::Modo::Cliente);
     e.imagens = I::imagens(c, d);
     const QString dump = I::monta(c, QStringLiteral("frxAsoA4Padrao"), e).dump();
-    EXPECT_TRUE(dump.contains(QStringLiteral("picture Logotipo1 [38,38 120x60] image 5x5"))) << dump.left(300).toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("picture Logotipo1 [38,38 120x60] image 5x5")))
+        << dump.left(300).toStdString();
 }
 
 } // namespace
