@@ -182,7 +182,8 @@ bool porEmpregado(const QString& modelo)
         QStringLiteral("frRelatorioAsoEspecifico4"), QStringLiteral("frRelatorioCabecalhoPadrao"),
         QStringLiteral("frAcuidade"), QStringLiteral("frAcuidade1"), QStringLiteral("frAcuidade2"),
         QStringLiteral("frAvaliacaoAudiologica"), QStringLiteral("frAvaliacaoAudiologica2"),
-        QStringLiteral("frAvaliacaoAudiologicaVariante08") };
+        QStringLiteral("frAvaliacaoAudiologicaVariante08"), QStringLiteral("frxAsoVariante10"),
+        QStringLiteral("frRelatorioVariante30") };
     return m.contains(modelo);
 }
 
@@ -232,8 +233,27 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
     d.addDataSet(QStringLiteral("frdsExamesEmDia"),
         std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdEmpregado"), QStringLiteral("Codigo"),
             QStringLiteral("Descricao"), QStringLiteral("DataSolicitacao") }));
+    // Variante10: the risks summarised per group and the exams in two columns, of the employee's own group.
+    auto resumo = std::make_shared<MemoryTable>(
+        QStringList { QStringLiteral("Ordem"), QStringLiteral("DescricaoRisco"), QStringLiteral("DescricaoAgente") });
+    for (const auto& x : AsoExternoListas::riscosVariante(c, grupo, e.tela.idEmpresa))
+        resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
+    d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
+    const auto variante = AsoExternoListas::examesVariante(c, grupo, e.tela.exames, e.tela.idEmpresa);
     d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(e.grade));
     instalaResolvedor(c, d, e, { l }, true);
+    const auto resolvedor = d.resolver;
+    d.resolver = [resolvedor, variante](const QString& nome) -> std::optional<QVariant> {
+        if (nome == QLatin1String("Exame1_Desc"))
+            return QVariant(variante.desc1);
+        if (nome == QLatin1String("Exame1_Data"))
+            return QVariant(variante.data1);
+        if (nome == QLatin1String("Exame2_Desc"))
+            return QVariant(variante.desc2);
+        if (nome == QLatin1String("Exame2_Data"))
+            return QVariant(variante.data2);
+        return resolvedor(nome);
+    };
     return d;
 }
 

@@ -167,6 +167,17 @@ TEST_F(ImpressaoAsoExternoTest, HoldingRunPrintsEachEmployeesOwnClient)
     EXPECT_EQ(acuidade.count(QStringLiteral("\"ARTUR\"")) + acuidade.count(QStringLiteral("ARTUR")) > 0, true);
     EXPECT_LT(acuidade.indexOf(QStringLiteral("ARTUR")), acuidade.indexOf(QStringLiteral("ZULMIRA")));
     zktest::impressao::confereReferencia(QStringLiteral("frxAsoA4Padrao_AsoExterno"), d);
+
+    // Variante10's lists of the copy: the employee's own group's exams in two columns.
+    zk::report::ReportData umEmpregado = I::dadosEmpregado(db(), e, 0);
+    ASSERT_TRUE(umEmpregado.dataSet(QStringLiteral("frdsRiscosVarianteResumo")));
+    EXPECT_EQ(
+        umEmpregado.resolver(QStringLiteral("Exame1_Desc"))->toString().count(QLatin1Char('\r')), 2); // ARTUR: 3 exams
+    EXPECT_EQ(umEmpregado.resolver(QStringLiteral("Exame2_Data"))->toString(), QStringLiteral(" ____/____/____\r"));
+    // Variante30's graphic ASO: the client's logo beside the clinic's, each employee's own client.
+    const QString v30 = I::monta(db(), QStringLiteral("frRelatorioVariante30"), e).dump();
+    EXPECT_TRUE(v30.contains(QStringLiteral("picture LogoCliente1 ")));
+    EXPECT_LT(v30.indexOf(QStringLiteral("44.555.666/0001-99")), v30.indexOf(QStringLiteral("11.222.333/0001-81")));
 }
 
 // The A4 ASO's authorisation pages: one page per destination after the
