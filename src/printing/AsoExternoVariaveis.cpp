@@ -308,7 +308,18 @@ const QHash<QString, Regra>& regras()
             return QVariant(
                 p.value(QStringLiteral("ASO_MENSAGEM_MOSTRAR")).toInt() == 1 ? col(p, "ASO_MENSAGEM") : QString());
         });
-        h.insert(QStringLiteral("DescExameCab"), [](Leitura&) { return QVariant(QString()); });
+        // Variante30: every exam of the group for the kind, " * "-separated (no
+        // exam is still valid on a certificate printed ahead of the exam).
+        h.insert(QStringLiteral("DescExameCab"), [](Leitura& x) {
+            if (!x.t.variante30)
+                return QVariant(QString());
+            QString texto;
+            for (const auto& e : ExamesDevidos::examesDoGrupo(x.c, x.grupo(), x.t.exames.tipo, x.t.exames.ignorarTipo))
+                texto += (texto.isEmpty() ? QString() : QStringLiteral(" * ")) + e.descricao;
+            if (texto.isEmpty())
+                texto = ExamesDevidos::textoSemExames(ExamesDevidos::parametros(x.c).mensagemSemExames);
+            return QVariant(texto);
+        });
         // No record exists yet: what only a concluded record knows prints empty.
         // The validity only when the screen asks for the next periodic date.
         for (const char* nome : { "Conclusao", "Data_Exame_Conclusao", "OBS", "Obs", "Observacao", "NumeroAso" })

@@ -36,6 +36,7 @@ struct Tela {
     QString medicoCoordenador; // the physician lists' texts (" Não Informado" for none)
     QString medicoExaminador;
     bool naoMostrarNascimento = false;
+    bool variante30 = false; // DescExameCab lists the group's exams
     bool proxPeriodico = false; // "Calcular 1 ano para o próx. periódico...": the validity is printed
     QString nomeEmpregado; // the employee whose A4 copy is printing
     QStringList colunas; // the listing's column headings

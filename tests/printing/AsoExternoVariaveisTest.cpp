@@ -63,7 +63,8 @@ protected:
         Sql::exec(c,
             QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) VALUES "
                            "(1, 9101, 'F', 'RUÍDO Contínuo', 'RUIDO')"));
-        Sql::exec(c, QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:E, 'F', 9101)"),
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:E, 'F', 9101)"),
             { { QStringLiteral("E"), grupo } });
         Sql::exec(
             c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, CRM, TIPO) VALUES (901, 'DR TELA', '111', 'M')"));
@@ -148,6 +149,12 @@ TEST_F(AsoExternoVariaveisTest, ValuesComeFromTheRowAndTheScreenNeverFromARecord
     };
     for (const auto& k : casos)
         EXPECT_EQ(v(bia, k.nome), QString::fromUtf8(k.esperado)) << k.nome;
+
+    // Variante30's header line lists the group's exams.
+    EXPECT_EQ(v(bia, "DescExameCab"), QString());
+    t.variante30 = true;
+    EXPECT_EQ(v(bia, "DescExameCab"), QStringLiteral("HEMOGRAMA Completo"));
+    t.variante30 = false;
 
     // The validity only when the next periodic date is asked for: the exam date plus a year.
     t.proxPeriodico = true;

@@ -39,6 +39,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QToolButton>
@@ -448,6 +449,21 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     aplicaModo();
 }
 
+void TfrmRelAsoExterno::showEvent(QShowEvent* e)
+{
+    // Each showing of the kept screen reads its lists again (a client may
+    // have been selected meanwhile); the exam date becomes today.
+    if (!e->spontaneous() && m_mostrada) {
+        deDataExame->setDate(QDate::currentDate());
+        preencheMedicos();
+        preencheHoldings();
+        preencheClientes();
+        aplicaModo();
+    }
+    m_mostrada = true;
+    QDialog::showEvent(e);
+}
+
 A::Modo TfrmRelAsoExterno::modo() const
 {
     return static_cast<A::Modo>(m_modo->checkedId());
@@ -830,6 +846,7 @@ AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
     t.medicoExaminador = cbMedicoExaminador->currentText();
     t.naoMostrarNascimento = ckNaoMostrarNascimento->isChecked();
     t.proxPeriodico = ckProxPeriodico->isChecked();
+    t.variante30 = VariantesInstalacao::ativaPara(30, m_dm.IdClienteSel);
     return t;
 }
 

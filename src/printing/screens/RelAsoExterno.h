@@ -33,6 +33,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressDialog;
+class QShowEvent;
 class QTabWidget;
 class QWidget;
 class TDMBase;
@@ -74,6 +75,9 @@ public:
     // Called after each text-mode page is built (1-based), before the cancel
     // is looked at; tests press Esc in the wait window from here.
     static std::function<void(int pagina)>& aoPaginaTexto();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     AsoExterno::Modo modo() const;
@@ -143,4 +147,5 @@ private:
     QVector<AsoExterno::Empregado> m_carregados;
     bool m_codigoInexistente = false;
     int m_idMedicoCoordenador = 0;
+    bool m_mostrada = false; // shown before: the next showing reloads
 };

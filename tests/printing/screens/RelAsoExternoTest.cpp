@@ -162,6 +162,20 @@ TEST_F(RelAsoExternoTela, PhysiciansListTheActiveOnesWithTheClientsCoordinatorCh
     EXPECT_EQ(exam->currentText(), QStringLiteral(" Não Informado"));
 }
 
+// The kept screen reads its lists again at every showing: another client
+// selected meanwhile is the one offered.
+TEST_F(RelAsoExternoTela, EachShowingReloadsTheSelectedClient)
+{
+    TfrmRelAsoExterno tela(*dm);
+    tela.show();
+    tela.hide();
+    dm->IdClienteSel = beta;
+    tela.show();
+    EXPECT_EQ(acha<QComboBox>(tela, "cbCliente")->currentText(), QStringLiteral("BETA"));
+    EXPECT_EQ(acha<QListWidget>(tela, "lvEmpregados")->count(), 1);
+    tela.hide();
+}
+
 class RelAsoExternoExecucao : public RelAsoExternoTela {
 protected:
     void SetUp() override
