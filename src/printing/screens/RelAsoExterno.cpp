@@ -10,10 +10,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
 #include "platform/report/PreviewView.h"
-#include "platform/report/Template.h"
 #include "printing/AsoTexto.h"
 #include "printing/ExamesDevidos.h"
 #include "printing/VariantesInstalacao.h"
@@ -47,7 +44,6 @@
 
 namespace A = AsoExterno;
 namespace Sql = zk::data::Sql;
-using zk::report::MemoryTable;
 
 namespace {
 
