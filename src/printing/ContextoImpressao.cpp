@@ -1,6 +1,7 @@
 #include "printing/ContextoImpressao.h"
 
 #include "core/GeralLookups.h"
+#include "medical_record/Audiometria.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -218,6 +219,9 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
                             "AS DESCRICAO FROM FICHA_MEDICA_CID C WHERE C.ID_FICHA = :F"),
              { { "F", idFicha } }))
         ctx.cids.push_back({ textoDe(r, "ID_CID"), textoDe(r, "DESCRICAO") });
+
+    ctx.audiometria = Audiometria::resumoDaFicha(
+        c, idCliente, idEmpregado, idFicha, data(ctx.ficha, QStringLiteral("DATA_EXAME")));
 
     ctx.logotipoClinica = ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
     ctx.logotipoCliente = ctx.cliente.value(QStringLiteral("LOGO_CLIENTE")).toByteArray();

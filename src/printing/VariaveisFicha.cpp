@@ -1,5 +1,7 @@
 #include "printing/VariaveisFicha.h"
 
+#include "printing/VariaveisAudiometria.h"
+
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
@@ -720,7 +722,7 @@ std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& 
     const auto& t = tabela();
     const auto it = t.constFind(nome);
     if (it == t.cend())
-        return std::nullopt;
+        return valorAudiometria(ctx, nome); // the audiometry forms' own names
     return it.value()(ctx);
 }
 

@@ -4,9 +4,11 @@
 #include "core/Dialogos.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
+#include "medical_record/PerdaAuditiva.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/DespachoImpressao.h"
 #include "printing/EscolhaModeloAso.h"
+#include "printing/screens/AudiometriaImpressao.h"
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
@@ -55,10 +57,16 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
                     inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_CABECALHO_FICHA")) != 0, variantes);
             }))
             return false;
+        // A hearing-loss declaration is made for this run's record only.
+        PerdaAuditiva::iniciaSessao(data(ctx.ficha, QStringLiteral("DATA_EXAME")));
         dlg.exec();
         if (dlg.Tag == 0)
             return false;
         e.selecao = dlg.selecao();
+        if (const auto d = PerdaAuditiva::entregue()) {
+            ctx.perdasAuditivas = d->achados;
+            ctx.dataExameAudiometrico = d->dataExame;
+        }
     }
 
     // The selection's answers the ASO reads.
@@ -93,6 +101,16 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             break;
         case PassoImpressao::Tipo::Cabecalho:
             imprimeCabecalho(dm.dbTolvane(), ctx);
+            break;
+        case PassoImpressao::Tipo::Formulario:
+            // The audiograms: the audiometry screen, where the installation has it.
+            if (p.formulario == 6 && e.selecao && e.selecao->gerarGraficoAudiometria) {
+                imprimeAudiometriaComGraficos(dm, editor, ctx);
+                break;
+            }
+            if (TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+                break;
+            Dialogos::aviso(naoDisponivel(p.titulo));
             break;
         default:
             if (p.tipo == PassoImpressao::Tipo::Formulario

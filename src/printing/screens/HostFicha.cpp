@@ -116,6 +116,12 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     for (const ResumoRisco& x : l.resumo)
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
+    // The hearing-loss declaration's findings of the run, in order.
+    auto perdas = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdPerda"), QStringLiteral("DescPerda"),
+        QStringLiteral("OuvidoDireito"), QStringLiteral("OuvidoEsquerdo") });
+    for (const PerdaAuditiva::Achado& a : ctx.perdasAuditivas)
+        perdas->appendRow({ a.id, a.descricao, a.ouvidoDireito, a.ouvidoEsquerdo });
+    d.addDataSet(QStringLiteral("mdPerdaAuditiva"), perdas);
 
     // The clinical authorisation's one row, filled by its screen.
     d.addDataSet(QStringLiteral("frdsAso4Vias"), std::make_shared<MemoryTable>(camposAso4Vias()));
