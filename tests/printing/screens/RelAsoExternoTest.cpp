@@ -181,8 +181,10 @@ protected:
     void SetUp() override
     {
         RelAsoExternoTela::SetUp();
-        zk::report::setPreviewHandler(
-            [this](const zk::report::PreparedReport&, const QString& titulo) { previstos << titulo; });
+        zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
+            previstos << titulo;
+            paginas << r.pageCount();
+        });
     }
     void TearDown() override
     {
@@ -202,6 +204,7 @@ protected:
         });
     }
     QStringList previstos;
+    QVector<int> paginas;
     QString tituloConfirmacao;
     QStringList linhasConfirmacao;
 };
@@ -319,6 +322,21 @@ TEST_F(RelAsoExternoExecucao, GraphicRunPrintsItsChoicesInOrder)
     if (ImpressaoFicha::Host::disponivel(QStringLiteral("frRelatorioCabecalhoPadrao"))) {
         EXPECT_EQ(previstos, QStringList { QStringLiteral("Cabeçalho Padrão") });
     }
+}
+
+// The default printout: the A4 ASO of every ticked employee, three copies
+// each, in one preview.
+TEST_F(RelAsoExternoExecucao, A4RunPreviewsEveryTickedEmployee)
+{
+    TfrmRelAsoExterno tela(*dm);
+    digita(tela, "edCidade", QStringLiteral("10"));
+    acha<QListWidget>(tela, "lvEmpregados")->item(0)->setCheckState(Qt::Unchecked);
+    confirmaQuandoAbrir();
+    clica(tela, "bbConfirma");
+    EXPECT_EQ(linhasConfirmacao.size(), 1);
+    EXPECT_EQ(previstos, QStringList { QStringLiteral("Aso a4padrao") });
+    EXPECT_EQ(paginas, QVector<int> { 3 });
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
 }
 
 // The unregistered person: the checks, one entry per name and exam date
