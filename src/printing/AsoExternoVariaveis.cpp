@@ -7,6 +7,8 @@
 #include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 #include "printing/AsoTexto.h"
+#include "printing/ContextoImpressao.h"
+#include "printing/LayoutAso.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -329,12 +331,53 @@ const QHash<QString, Regra>& regras()
                                                                      : QVariant(QString());
         });
         h.insert(QStringLiteral("CPF"), [](Leitura& x) { return QVariant(de(x.l, "CPF_FORMATADO")); });
+        h.insert(QStringLiteral("DadosQRCode"), [](Leitura& x) { return QVariant(textoQRCode(x.c, x.t, x.l)); });
         return h;
     }();
     return r;
 }
 
 } // namespace
+
+QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l)
+{
+    const auto linhaDe = [&](const QString& sql, const QVariantMap& p) {
+        QVariantMap m;
+        const auto rs = Sql::rows(c, sql, p);
+        if (!rs.empty())
+            for (int i = 0; i < rs.front().count(); ++i)
+                m.insert(rs.front().fieldName(i).toUpper(), rs.front().value(i));
+        return m;
+    };
+    ImpressaoFicha::Contexto ctx;
+    ctx.parametrosGerais = linhaDe(QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
+    const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
+    ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"), Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() } };
+    ctx.empregado = linhaDe(QStringLiteral("SELECT NOME, DATA_NASCIMENTO, CPF FROM EMPREGADO WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), l.value(QStringLiteral("IdEmpregado")).toInt() } });
+    if (ctx.empregado.isEmpty())
+        ctx.empregado = { { QStringLiteral("NOME"), l.value(QStringLiteral("Nome")) } };
+    ctx.setor = { { QStringLiteral("DESCRICAO"), l.value(QStringLiteral("NomeSetor")) } };
+    ctx.funcao = { { QStringLiteral("DESCRICAO"), l.value(QStringLiteral("NomeFuncao")) } };
+    ctx.editor.tipoExameFicha = t.tipoExame;
+    // No record exists: the screen's dates stand for the record's, and what
+    // only a concluded record knows stays empty.
+    if (t.exames.dataAso.isValid()) {
+        ctx.ficha.insert(QStringLiteral("DATA_EXAME"), t.exames.dataAso);
+        if (t.proxPeriodico)
+            ctx.ficha.insert(QStringLiteral("DATA_RETORNO"), Geral::SomaAno(t.exames.dataAso, 1));
+    }
+    Leitura x { c, t, l };
+    const int grupo = x.grupo();
+    if (grupo > 0)
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT A.ID_AGENTE, A.ID_RISCO, A.CODIGO_ESOCIAL FROM ESCOPO_RISCOS_AGENTES R JOIN "
+                                "AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :M WHERE R.ID_ESCOPO = :E "
+                                "ORDER BY A.ID_RISCO, A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
+                 { { QStringLiteral("E"), grupo }, { QStringLiteral("M"), t.idEmpresa } }))
+            ctx.riscos.push_back({ r.value(0).toInt(), txt(r.value(1)), txt(r.value(2)), QString() });
+    return ImpressaoFicha::GeraQRCode(ctx);
+}
 
 QString mascaraCnpj(const QString& cnpj)
 {

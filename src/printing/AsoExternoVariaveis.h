@@ -47,6 +47,14 @@ struct Tela {
 // a name that is not one of these variables.
 std::optional<QVariant> valor(zk::data::Connection& c, const Tela& t, const QVariantMap& linha, const QString& nome);
 
+// The QR code's text of the certificate, built by the record ASO's QR text
+// builder over what this certificate knows: the employee's own client,
+// name, sector, function, birth date and CPF, the screen's exam type and
+// exam date, the validity (the exam date plus one year) only when the next
+// periodic date is asked for, no conclusion date and no remarks, and the
+// eSocial codes of the group's agents. Also answered as "DadosQRCode".
+QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& linha);
+
 // The names answered.
 const QStringList& nomes();
 

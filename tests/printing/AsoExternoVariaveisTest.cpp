@@ -182,4 +182,44 @@ TEST_F(AsoExternoVariaveisTest, ValuesComeFromTheRowAndTheScreenNeverFromARecord
         EXPECT_EQ(v(caio, k.nome), QString::fromUtf8(k.esperado)) << k.nome;
 }
 
+// The QR text over what the certificate knows: the screen's exam date, the
+// validity only when asked for, no remarks from another employee's record,
+// and the group's agent codes two to a line.
+TEST_F(AsoExternoVariaveisTest, QrTextFromTheScreenAndTheScope)
+{
+    auto& c = db();
+    Sql::exec(c, QStringLiteral("UPDATE AGENTE SET CODIGO_ESOCIAL = '01.01.001' WHERE ID_AGENTE = 9101"));
+    for (int i = 2; i <= 5; ++i) {
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA, "
+                           "CODIGO_ESOCIAL) VALUES (1, :A, 'F', :D, :D, :C)"),
+            { { QStringLiteral("A"), 9100 + i }, { QStringLiteral("D"), QStringLiteral("RUIDO %1").arg(i) },
+                { QStringLiteral("C"), QStringLiteral("01.01.00%1").arg(i) } });
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:E, 'F', :A)"),
+            { { QStringLiteral("E"), grupo }, { QStringLiteral("A"), 9100 + i } });
+    }
+    const int outro = zktest::makeEmployee(c, alfa, { { "NOME", "OUTRO" } });
+    zktest::makeRecord(c, outro, { { "TIPO_EXAME", "1" }, { "OBSERVACAO_ASO", "NAO IMPRIMIR" } });
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_ITENS_CONF_QRCODE = 1, ITENS_MOSTRAR_QRCODE = "
+                       "'002 008 010 011 013'"));
+    const QString fim = QStringLiteral("\r\n");
+    EXPECT_EQ(V::textoQRCode(c, t, linha(bia)),
+        QStringLiteral("Colaborador: BIA") + fim + QStringLiteral("Data Realização: 15/01/25") + fim
+            + QStringLiteral("Data Validade: ") + fim + fim + QStringLiteral("RISCOS OCUPACIONAIS") + fim
+            + QStringLiteral("01.01.001-01.01.002-") + fim + QStringLiteral("01.01.003-01.01.004-") + fim
+            + QStringLiteral("01.01.005.") + fim + fim + fim + QStringLiteral("Observações:") + fim);
+    t.proxPeriodico = true;
+    EXPECT_TRUE(V::textoQRCode(c, t, linha(bia)).contains(QStringLiteral("Data Validade: 15/01/26")));
+    // Outside the scope: the risks line followed directly by ".".
+    EXPECT_TRUE(V::textoQRCode(c, t, linha(caio))
+                    .contains(QStringLiteral("RISCOS OCUPACIONAIS") + fim + QStringLiteral(".") + fim));
+    EXPECT_EQ(
+        V::valor(c, t, linha(caio), QStringLiteral("DadosQRCode"))->toString(), V::textoQRCode(c, t, linha(caio)));
+    // Without the item switch, the fixed text of the parameters.
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_ITENS_CONF_QRCODE = 0, QR_CODE_ASO = 'FIXO'"));
+    EXPECT_EQ(V::textoQRCode(c, t, linha(bia)), QStringLiteral("FIXO"));
+}
+
 } // namespace

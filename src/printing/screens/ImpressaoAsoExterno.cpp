@@ -3,6 +3,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
+#include "platform/report/QrCode.h"
 #include "platform/report/Template.h"
 #include "printing/AsoExternoListas.h"
 #include "printing/screens/HostFicha.h"
@@ -128,8 +129,13 @@ void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const
                     .toString());
             ev.object.visible = n.startsWith(QLatin1String("Picture")) ? m.marca : m.traco;
         } else if (n.startsWith(QLatin1String("QRCode"))) {
-            // No QR text is built for a certificate printed ahead of the exam yet: the picture stays empty.
-            ev.object.visible = false;
+            // The QR text of the row; a code that cannot be built leaves the picture empty.
+            const auto texto = ev.data.resolver ? ev.data.resolver(QStringLiteral("DadosQRCode")) : std::nullopt;
+            const QString t = texto ? texto->toString() : QString();
+            if (ev.object.kind == zk::report::ObjectKind::Picture)
+                ev.object.picture = t.isEmpty() ? QImage() : zk::report::qrCode(t);
+            else
+                ev.object.visible = ev.object.visible && !t.isEmpty();
         }
     };
 }
