@@ -6,6 +6,9 @@
 #include "platform/report/QrCode.h"
 #include "platform/report/Template.h"
 #include "printing/AsoExternoListas.h"
+#include "printing/LayoutAso.h"
+#include "printing/VariantesInstalacao.h"
+#include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QDateTime>
@@ -175,6 +178,29 @@ Imagens imagens(zk::data::Connection& c, const DadosImagens& d)
     return r;
 }
 
+void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao& e)
+{
+    const auto linha = [&](const QString& sql) {
+        QVariantMap m;
+        const auto rs = Sql::rows(c, sql);
+        if (!rs.empty())
+            for (int i = 0; i < rs.front().count(); ++i)
+                m.insert(rs.front().fieldName(i).toUpper(), rs.front().value(i));
+        return m;
+    };
+    // A missing layout row leaves the objects at line and column 0; none is created here.
+    if (t.name == QLatin1String("frRelatorioAsoEspecifico4"))
+        ImpressaoFicha::aplicaPosicoes(t,
+            ImpressaoFicha::posicoesAsoEspecifico4(
+                linha(QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_ASO_ESPECIFICO_4 ORDER BY ID_ASO"))));
+    else if (t.name == QLatin1String("frRelatorioCabecalhoPadrao"))
+        ImpressaoFicha::aplicaPosicoes(t,
+            ImpressaoFicha::posicoesCabecalho(
+                linha(QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_CABECALHO ORDER BY ID_CABECALHO")),
+                VariantesInstalacao::ativaPara(30, e.tela.idClienteSel),
+                VariantesInstalacao::ativaPara(31, e.tela.idClienteSel)));
+}
+
 bool disponivel(const QString& modelo)
 {
     garanteModelos();
@@ -296,6 +322,7 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
         zk::report::ReportData d = dados(c, e);
         return zk::report::build(t, d);
     }
+    posiciona(c, t, e);
     // No exam is still valid on a certificate printed ahead of the exam.
     if (modelo == QLatin1String("frxAsoA4Padrao"))
         if (auto* p = t.page(QStringLiteral("Page4")))

@@ -71,6 +71,11 @@ zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e);
 // The report data of one employee's copies.
 zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha);
 
+// The stored layouts of the pre-printed papers (the model-4 ASO, the record
+// header) on a template freshly loaded, in report units, by the record
+// ASO's positioning.
+void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao& e);
+
 // The printout built: its template loaded, every employee's pages in turn
 // for the templates of one employee per build; the A4 ASO with each
 // employee's authorisation pages after the certificate.

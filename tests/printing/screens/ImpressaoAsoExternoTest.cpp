@@ -299,4 +299,44 @@ TEST_F(ImpressaoAsoExternoTest, PicturesFromTheScreensCoordinatorAndTheLogoSwitc
         << dump.left(300).toStdString();
 }
 
+QString linhaDe(const QString& dump, const QString& objeto)
+{
+    for (const QString& l : dump.split(QLatin1Char('\n')))
+        if (l.trimmed().section(QLatin1Char(' '), 1, 1) == objeto)
+            return l.trimmed();
+    return {};
+}
+
+// The pre-printed layouts at the stored positions in report units: the
+// model-4 ASO's second copy 397 units below with ESPACO_2_VIAS 0, the record
+// header's objects; one employee's copies per build.
+TEST_F(ImpressaoAsoExternoTest, PrePrintedLayoutsAtTheStoredPositions)
+{
+    auto& c = db();
+    Sql::exec(c, QStringLiteral("DELETE FROM CONFIGURA_ASO_ESPECIFICO_4"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CONFIGURA_ASO_ESPECIFICO_4 (ID_ASO, NOME_L, NOME_C, ESPACO_2_VIAS) VALUES (1, 100, "
+                       "150, 0)"));
+    Sql::exec(c, QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
+    Sql::exec(c, QStringLiteral("INSERT INTO CONFIGURA_CABECALHO (ID_CABECALHO, NOME_L, NOME_C) VALUES (1, 120, 60)"));
+    exames(alfa, 1);
+    empregado(alfa, "ANA");
+    empregado(alfa, "RUI");
+    const I::Execucao e = execucao(AsoExterno::Modo::Cliente);
+    const QString m4 = I::monta(c, QStringLiteral("frRelatorioAsoEspecifico4"), e).dump();
+    EXPECT_TRUE(linhaDe(m4, QStringLiteral("NOME")).startsWith(QStringLiteral("text NOME [150,100 ")))
+        << linhaDe(m4, QStringLiteral("NOME")).toStdString();
+    EXPECT_TRUE(linhaDe(m4, QStringLiteral("NOME_1")).startsWith(QStringLiteral("text NOME_1 [150,497 ")))
+        << linhaDe(m4, QStringLiteral("NOME_1")).toStdString();
+    EXPECT_LT(m4.indexOf(QStringLiteral("ANA")), m4.indexOf(QStringLiteral("RUI")));
+    const QString cab = I::monta(c, QStringLiteral("frRelatorioCabecalhoPadrao"), e).dump();
+    EXPECT_TRUE(linhaDe(cab, QStringLiteral("mNome")).startsWith(QStringLiteral("text mNome [60,120 ")))
+        << linhaDe(cab, QStringLiteral("mNome")).toStdString();
+    // No row stored: the objects at 0 and no row created.
+    Sql::exec(c, QStringLiteral("DELETE FROM CONFIGURA_CABECALHO"));
+    const QString semLinha = I::monta(c, QStringLiteral("frRelatorioCabecalhoPadrao"), e).dump();
+    EXPECT_TRUE(linhaDe(semLinha, QStringLiteral("mNome")).startsWith(QStringLiteral("text mNome [0,0 ")));
+    EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CONFIGURA_CABECALHO")).toInt(), 0);
+}
+
 } // namespace
