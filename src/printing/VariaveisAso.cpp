@@ -432,21 +432,6 @@ bool mostrado(const Contexto& ctx, const ExameFicha& e)
     return e.resultado != QLatin1String("D") || num(ctx.parametros, "MOSTRA_NAO_REALIZADOS") == 1;
 }
 
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
-}
-
 QDate dataDoExame(const Contexto& ctx, const ExameFicha& e)
 {
     return ligado(ctx.parametrosGerais, "TROCAR_DATA_RESULT_SOLIC") ? e.dataMarcacao : e.dataResultado;
@@ -1061,7 +1046,7 @@ QString textoExames(const Contexto& ctx, bool nomeExame)
         if (!mostrado(ctx, x))
             continue;
         const QDate d = dataDoExame(ctx, x);
-        const QString w = palavraResultado(x.resultado);
+        const QString w = TiposFicha::textoResultado(x.resultado);
         QString e;
         if (nomeExame && x.resultado == QLatin1String("T"))
             e = x.descricao + QStringLiteral("(*)");

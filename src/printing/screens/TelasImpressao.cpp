@@ -12,6 +12,7 @@
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 #include "printing/screens/TelasEncaminhamento.h"
+#include "printing/screens/TelasFormularios.h"
 
 #include <QVariantMap>
 
@@ -21,6 +22,7 @@ void registraTelasImpressao()
 {
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
     Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
+    registraTelasFormularios();
     Servicos::registra<GravacaoFicha::PreparaAso>(GravacaoFicha::kPreparaAso, ImpressaoFicha::preparaFicha);
     TelasEncaminhamento::registra();
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
