@@ -408,6 +408,7 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     });
     connect(edCidade, &QLineEdit::editingFinished, this, &TfrmRelAsoExterno::mostraCidade);
     connect(bCidade, &QToolButton::clicked, this, &TfrmRelAsoExterno::escolheCidade);
+    edCidade->installEventFilter(this);
     connect(m_tipo, &QButtonGroup::idToggled, this, [this](int, bool) {
         const auto p = principal();
         ckAutorizacao->setVisible(p == A::Principal::Aso || p == A::Principal::AsoA4Padrao);
@@ -443,6 +444,17 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     preencheHoldings();
     preencheClientes();
     aplicaModo();
+}
+
+bool TfrmRelAsoExterno::eventFilter(QObject* o, QEvent* e)
+{
+    // Right arrow in the city code opens the city picker.
+    if (o == edCidade && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right
+        && static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
+        escolheCidade();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmRelAsoExterno::showEvent(QShowEvent* e)

@@ -6,6 +6,8 @@
 // text-mode ASO cancelled with Esc, and the unregistered person's entry.
 #include "printing/screens/RelAsoExterno.h"
 
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 #include "printing/AsoPreenchido.h"
@@ -174,6 +176,29 @@ TEST_F(RelAsoExternoTela, EachShowingReloadsTheSelectedClient)
     EXPECT_EQ(acha<QComboBox>(tela, "cbCliente")->currentText(), QStringLiteral("BETA"));
     EXPECT_EQ(acha<QListWidget>(tela, "lvEmpregados")->count(), 1);
     tela.hide();
+}
+
+// The city: Right arrow in its code opens the city registry as a picker for
+// the state chosen; the city picked fills the code and its name.
+TEST_F(RelAsoExternoTela, RightArrowInTheCityCodeOpensThePicker)
+{
+    const auto cidade
+        = Sql::rows(db(), QStringLiteral("SELECT FIRST 1 ID_CIDADE, NOME FROM CIDADES ORDER BY ID_CIDADE"));
+    ASSERT_FALSE(cidade.empty());
+    const int id = cidade.front().value(0).toInt();
+    QString estadoPedido;
+    Telas::registra(QStringLiteral("TfrmCidadesCad"), [&](QWidget* parent) -> QWidget* {
+        estadoPedido = dm->IdEstadoPadrao;
+        dm->selecao().IdCidadeSel = id;
+        return new QDialog(parent);
+    });
+    quandoAbrir<QDialog>([](QDialog& d) { d.reject(); });
+    TfrmRelAsoExterno tela(*dm);
+    acha<QComboBox>(tela, "cbEstado")->setCurrentText(QStringLiteral("GO"));
+    tecla(tela, "edCidade", Qt::Key_Right);
+    EXPECT_EQ(estadoPedido, QStringLiteral("GO"));
+    EXPECT_EQ(acha<QLineEdit>(tela, "edCidade")->text(), QString::number(id));
+    EXPECT_EQ(acha<QLabel>(tela, "lCidade")->text(), cidade.front().value(1).toString().trimmed());
 }
 
 class RelAsoExternoExecucao : public RelAsoExternoTela {
