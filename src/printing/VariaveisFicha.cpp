@@ -378,21 +378,6 @@ bool ligado(const Linha& l, const char* coluna)
     return num(l, coluna) >= 1;
 }
 
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
-}
-
 bool mostraNaoRealizados(const Contexto& c)
 {
     return num(c.parametros, "MOSTRA_NAO_REALIZADOS") == 1;
@@ -646,7 +631,7 @@ QString textoNomeExame(const Contexto& c)
     const bool resultados = ligado(pg, "MOSTRAR_RESULTADO_EXAMES_ASO");
     const bool semDatas = ligado(pg, "NAO_MOSTRAR_DATA_EXAMES_COMPL");
     return textoCorrido(c, c.exames, [&](const ExameFicha& x) {
-        const QString palavra = palavraResultado(x.resultado);
+        const QString palavra = TiposFicha::textoResultado(x.resultado);
         if (semDatas)
             return resultados ? x.descricao + QLatin1Char(' ') + palavra : x.descricao;
         const QDate d = solicitacao ? x.dataMarcacao : x.dataResultado;
@@ -668,7 +653,7 @@ QString textoDescExameCab(const Contexto& c)
         if (x.dataResultado.isValid())
             e += QLatin1Char(' ') + ddmmaaaa(x.dataResultado);
         if (resultados)
-            e += QLatin1Char(' ') + palavraResultado(x.resultado);
+            e += QLatin1Char(' ') + TiposFicha::textoResultado(x.resultado);
         return e;
     });
 }
@@ -712,7 +697,7 @@ std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& 
     if (nome == QLatin1String("DataExameComplFicha"))
         return x ? dataOuVazio(x->dataResultado) : vazio();
     if (nome == QLatin1String("ResultadoExameComplFicha"))
-        return txt(x ? palavraResultado(x->resultado) : QString());
+        return txt(x ? TiposFicha::textoResultado(x->resultado) : QString());
     return frRelatorioGetValue(ctx, nome);
 }
 

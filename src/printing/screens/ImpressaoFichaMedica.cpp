@@ -33,21 +33,6 @@ std::shared_ptr<MemoryTable> tabela(const QVariantMap& linha, QStringList campos
     return t;
 }
 
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
-}
-
 QString variavel(const Contexto& ctx, const char* nome)
 {
     const auto v = frRelatorioGetValue(ctx, QString::fromLatin1(nome));
@@ -78,7 +63,7 @@ zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& li
             QStringLiteral("DataResultado"), QStringLiteral("DescResultado"), QStringLiteral("CodigoTabela27") });
     for (const ExameFicha& x : ctx.exames)
         exames->appendRow({ x.codigo, x.descricao, x.dataMarcacao.isValid() ? QVariant(x.dataMarcacao) : QVariant(),
-            x.dataResultado.isValid() ? QVariant(x.dataResultado) : QVariant(), palavraResultado(x.resultado),
+            x.dataResultado.isValid() ? QVariant(x.dataResultado) : QVariant(), TiposFicha::textoResultado(x.resultado),
             x.codigoTabela27 });
     d.addDataSet(QStringLiteral("frdsExames"), exames);
     d.addDataSet(QStringLiteral("frdsFichaMedicaExames"), exames);
