@@ -240,3 +240,19 @@ TEST_F(PainelXMLTela, TheClientButtonAndTheProcessarTudoCaption)
 }
 
 } // namespace
+
+// "Processar Tudo" from the menu, for a client that does not send: the
+// ticked event is validated and generated without a success message.
+TEST_F(PainelXMLTela, ProcessarTudoValidatesAndGenerates)
+{
+    const int id = evento();
+    zktest::DialogosGuard d;
+    auto p = abre();
+    ASSERT_TRUE(p->pmProcessarTudo);
+    p->EnviaEventoeSocial = false;
+    p->pmProcessarTudo->trigger();
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(coluna(id, "VALIDADO"), QStringLiteral("S"));
+    EXPECT_EQ(coluna(id, "GERADO"), QStringLiteral("S"));
+    EXPECT_EQ(coluna(id, "SITUACAO"), QStringLiteral("A ENVIAR"));
+}
