@@ -7,21 +7,10 @@
 // record.
 
 #include "medical_record/CabecalhoFicha.h"
+#include "medical_record/screens/CamposFicha.h"
+#include "medical_record/screens/DialogoFicha.h"
 
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TDMBase;
-namespace zk::grid {
-class DateEdit;
-class LookupBox;
-}
-
-class TfrmFichaMedicaAltera : public QDialog {
+class TfrmFichaMedicaAltera : public DialogoFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent = nullptr);
@@ -51,9 +40,6 @@ public:
     QPushButton* bbConvenios = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbCancela = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tipoMudou();

@@ -8,22 +8,12 @@
 // and the opener says the editor is not in this version.
 
 #include "medical_record/NovaFicha.h"
+#include "medical_record/screens/CamposFicha.h"
+#include "medical_record/screens/DialogoFicha.h"
 
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSqlRecord;
-class TDMBase;
-namespace zk::grid {
-class DateEdit;
-class LookupBox;
-}
 
-class TfrmFichaMedicaInclui : public QDialog {
+class TfrmFichaMedicaInclui : public DialogoFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent = nullptr);
@@ -53,9 +43,6 @@ public:
     QPushButton* bbConvenios = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbCancela = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tipoMudou();
