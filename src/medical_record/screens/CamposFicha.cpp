@@ -149,31 +149,32 @@ void CamposFicha::mostra(QWidget* campo, bool visivel)
 }
 
 void CamposFicha::mostraOpcionais(
-    const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const Opcionais& o)
+    const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const CaixasFicha& o)
 {
-    mostra(o.ignorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
+    mostra(o.ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
     const bool convenio = ctx.faturamentoPorConvenio;
-    mostra(o.convenio, convenio);
-    mostra(o.guia, convenio);
-    mostra(o.convenios, convenio);
-    mostra(o.cortesia, convenio || variante == QLatin1String("VARIANTE_D") || variante == QLatin1String("VARIANTE_H"));
+    mostra(o.cbConvenio, convenio);
+    mostra(o.edGuia, convenio);
+    mostra(o.bbConvenios, convenio);
+    mostra(
+        o.ckCortesia, convenio || variante == QLatin1String("VARIANTE_D") || variante == QLatin1String("VARIANTE_H"));
 }
 
-bool CamposFicha::travaCoordenador(const QString& variante, const NovaFicha::Contexto& ctx,
-    zk::grid::LookupBox* responsavel, QComboBox* medico, const QVariant& dadoAvulso)
+bool CamposFicha::travaCoordenador(
+    const QString& variante, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso)
 {
     if (variante != QLatin1String("VARIANTE_L") && variante != QLatin1String("VARIANTE_M"))
         return false;
-    mostra(responsavel, false);
+    mostra(o.edResponsavel, false);
     if (ctx.supervisor)
         return false;
     bool avulso = false;
     if (ctx.clienteSemContrato) {
-        medico->insertItem(0, QStringLiteral("AVULSO (não coordenado) "), dadoAvulso);
-        medico->setCurrentIndex(0);
+        o.cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "), dadoAvulso);
+        o.cbMedicoCoordenador->setCurrentIndex(0);
         avulso = true;
     }
-    medico->setEnabled(false);
+    o.cbMedicoCoordenador->setEnabled(false);
     return avulso;
 }
 

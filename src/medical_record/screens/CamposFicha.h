@@ -33,6 +33,27 @@ class DateEdit;
 class LookupBox;
 }
 
+// The boxes both record dialogs have, under the object names the tests and
+// the messages use; each dialog adds its own.
+struct CaixasFicha {
+    QLabel* pnlEmpregado = nullptr;
+    zk::grid::DateEdit* dtExame = nullptr;
+    QComboBox* cbTipo = nullptr;
+    QComboBox* cbCategoria = nullptr;
+    QComboBox* cbMedicoCoordenador = nullptr;
+    QComboBox* cbConvenio = nullptr;
+    QLineEdit* edGuia = nullptr;
+    QCheckBox* ckCortesia = nullptr;
+    QCheckBox* ckIgnorarPeriodicidade = nullptr;
+    zk::grid::LookupBox* edResponsavel = nullptr;
+    QLabel* lCliente = nullptr;
+    QLabel* lNomeCliente = nullptr;
+    zk::grid::LookupBox* edClienteAvulso = nullptr;
+    QPushButton* bbConvenios = nullptr;
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbCancela = nullptr;
+};
+
 class CamposFicha : public zk::grid::FormBuilder {
 public:
     // Two label+box pairs a row in `area`; messages through the dialog
@@ -71,25 +92,17 @@ public:
     // Shows or hides a box with the label the form builder gave it.
     static void mostra(QWidget* campo, bool visivel);
 
-    // The boxes the rights and the billing switch show.
-    struct Opcionais {
-        QCheckBox* ignorarPeriodicidade;
-        QComboBox* convenio;
-        QLineEdit* guia;
-        QPushButton* convenios;
-        QCheckBox* cortesia;
-    };
     // Ignoring the periodicity for the operator allowed to; the agreement,
     // the form number and its button when billing goes by agreements; the
     // courtesy then too, and always in VARIANTE_D and VARIANTE_H.
     static void mostraOpcionais(
-        const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const Opcionais& o);
+        const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const CaixasFicha& o);
     // VARIANTE_L and VARIANTE_M: no responsible box, and the coordinator is
     // fixed for all but the supervisor (for the client without a contract on
     // the line "AVULSO (não coordenado) ", stored as `dadoAvulso`, put first).
     // True when that line went in.
-    static bool travaCoordenador(const QString& variante, const NovaFicha::Contexto& ctx,
-        zk::grid::LookupBox* responsavel, QComboBox* medico, const QVariant& dadoAvulso);
+    static bool travaCoordenador(
+        const QString& variante, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso);
     // The agreements button: opens the agreements registry for the operator
     // with the right ("Acesso negado" otherwise), then `recarrega`.
     static void ligaConvenios(QPushButton* botao, TDMBase& dm, QWidget* dono, std::function<void()> recarrega);

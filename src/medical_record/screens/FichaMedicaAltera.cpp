@@ -151,14 +151,9 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     if (edClienteAvulso)
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
-    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante,
-        { .ignorarPeriodicidade = ckIgnorarPeriodicidade,
-            .convenio = cbConvenio,
-            .guia = edGuia,
-            .convenios = bbConvenios,
-            .cortesia = ckCortesia });
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
     edValorExame->setReadOnly(m_ctx.clienteSemContrato && !dm.Direitos.VerifValorExame);
-    CamposFicha::travaCoordenador(m_variante, m_ctx, edResponsavel, cbMedicoCoordenador, 0);
+    CamposFicha::travaCoordenador(m_variante, m_ctx, *this, 0);
     tipoMudou();
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
     pedeMudanca = [this]() -> std::optional<Geral::MudancaFuncao> {

@@ -10,7 +10,7 @@
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
 
-class TfrmFichaMedicaAltera : public DialogoFicha {
+class TfrmFichaMedicaAltera : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent = nullptr);
@@ -21,25 +21,9 @@ public:
     // The change-of-function dialog; tests replace it.
     CabecalhoFicha::PedeMudanca pedeMudanca;
 
-    QLabel* pnlEmpregado = nullptr;
-    zk::grid::DateEdit* dtExame = nullptr;
-    QComboBox* cbTipo = nullptr;
-    QComboBox* cbCategoria = nullptr;
     QComboBox* cbSetor = nullptr;
     QComboBox* cbFuncao = nullptr;
-    QComboBox* cbMedicoCoordenador = nullptr;
-    QComboBox* cbConvenio = nullptr;
-    QLineEdit* edGuia = nullptr;
-    QCheckBox* ckCortesia = nullptr;
-    QCheckBox* ckIgnorarPeriodicidade = nullptr;
     QLineEdit* edValorExame = nullptr;
-    zk::grid::LookupBox* edResponsavel = nullptr;
-    QLabel* lCliente = nullptr;
-    QLabel* lNomeCliente = nullptr;
-    zk::grid::LookupBox* edClienteAvulso = nullptr;
-    QPushButton* bbConvenios = nullptr;
-    QPushButton* bbOk = nullptr;
-    QPushButton* bbCancela = nullptr;
 
 private:
     void tipoMudou();

@@ -149,12 +149,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     CamposFicha::ligaConvenios(bbConvenios, dm, this, [this] { carregaConvenios(); });
 
     // Opening state.
-    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante,
-        { .ignorarPeriodicidade = ckIgnorarPeriodicidade,
-            .convenio = cbConvenio,
-            .guia = edGuia,
-            .convenios = bbConvenios,
-            .cortesia = ckCortesia });
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
     dtExame->setDate(m_ctx.dataAtual);
     const bool walkIn = !dm.Cliente_Avulso_Particular.isEmpty()
         && dm.RazaoSocialCliente.trimmed() == dm.Cliente_Avulso_Particular.trimmed();
@@ -164,7 +159,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     const bool esconderMedico = (coordenacao == 2 || m_ctx.clienteSemContrato)
         && gerais.value(QStringLiteral("MOSTRAR_MED_COORD_AVULSO")).toInt() <= 0;
     CamposFicha::mostra(cbMedicoCoordenador, !esconderMedico);
-    if (CamposFicha::travaCoordenador(m_variante, m_ctx, edResponsavel, cbMedicoCoordenador, QVariant()))
+    if (CamposFicha::travaCoordenador(m_variante, m_ctx, *this, QVariant()))
         m_medicos.prepend(0);
     tipoMudou();
     mostraProximo(false);

@@ -13,7 +13,7 @@
 
 class QSqlRecord;
 
-class TfrmFichaMedicaInclui : public DialogoFicha {
+class TfrmFichaMedicaInclui : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent = nullptr);
@@ -25,24 +25,8 @@ public:
     void ok();
     int fichaCriada() const { return m_ficha; }
 
-    QLabel* pnlEmpregado = nullptr;
-    zk::grid::DateEdit* dtExame = nullptr;
-    QComboBox* cbTipo = nullptr;
-    QComboBox* cbCategoria = nullptr;
     zk::grid::DateEdit* dtProximoPeriodico = nullptr;
     QLabel* lPeriodicidade = nullptr;
-    QComboBox* cbMedicoCoordenador = nullptr;
-    zk::grid::LookupBox* edResponsavel = nullptr;
-    QLabel* lCliente = nullptr;
-    QLabel* lNomeCliente = nullptr;
-    zk::grid::LookupBox* edClienteAvulso = nullptr;
-    QComboBox* cbConvenio = nullptr;
-    QLineEdit* edGuia = nullptr;
-    QCheckBox* ckCortesia = nullptr;
-    QCheckBox* ckIgnorarPeriodicidade = nullptr;
-    QPushButton* bbConvenios = nullptr;
-    QPushButton* bbOk = nullptr;
-    QPushButton* bbCancela = nullptr;
 
 private:
     void tipoMudou();
