@@ -3,6 +3,7 @@
 // the exam grid with every due test and listing mark
 // (`BM_GradeHolding500`), and the text-mode run of the same employees to
 // ESC/P bytes (`BM_AsoTexto500`).
+#include "BancoBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -21,14 +22,10 @@ using namespace zk::data;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("ASOEXTERNO.FDB"))
     {
-        path = dir.filePath(QStringLiteral("ASOEXTERNO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Sql::exec(conn, QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (50, 'GRUPO')"));
         for (int i = 0; i < 10; ++i)
             Sql::exec(conn,
@@ -79,9 +76,6 @@ struct Banco {
         opcoes.tipo = ExamesDevidos::Periodico;
         opcoes.dataAso = QDate(2024, 6, 1);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
     QVector<AsoExterno::Empregado> empregados;
     ExamesDevidos::Opcoes opcoes;
 };
