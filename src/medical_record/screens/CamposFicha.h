@@ -3,11 +3,11 @@
 // dialog (TfrmFichaMedicaInclui) and the header change (TfrmFichaMedicaAltera)
 // lay out the exam date, the exam type, the sporadic category, the PCMSO
 // coordinator, the responsible clinic/professional and the walk-in client
-// with these, and show or hide the optional boxes by the operator's rights,
-// the billing switch and the installation variant through the functions
-// below, and read the rows both open with. Each dialog keeps its own order,
-// spans and loading. A look-up that
-// fails is reported by the form builder; nothing here throws.
+// with these, show or hide the optional boxes by the operator's rights, the
+// billing switch and the installation variant, and read the rows both open
+// with. Each dialog keeps its own order, spans and loading. The two reads
+// throw zk::Error as any read does (the dialogs show it); a look-up that
+// fails is reported by the form builder; the rest throws nothing.
 
 #include "platform/grid/FormBuilder.h"
 
