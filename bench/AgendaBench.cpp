@@ -3,6 +3,7 @@
 // Measures what the reception waits for: the day grid of one professional,
 // the two-week view's booked list, the patient lookup by the first letters
 // of a name, and a month of the appointment book.
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "scheduling/Agenda.h"
@@ -34,14 +35,10 @@ QDate diaUtil(int i)
     return kInicio.addDays(i / 5 * 7 + i % 5);
 }
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("AGENDA.FDB"))
     {
-        path = dir.filePath(QStringLiteral("AGENDA.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery med(conn.db()), ag(conn.db()), pac(conn.db());
         med.prepare(QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, DIAS_DA_SEMANA_QUE_ATENDE, "
@@ -85,9 +82,6 @@ struct Banco {
         t.commit();
         Sql::exec(conn, QStringLiteral("SET STATISTICS INDEX IX_AGENDAMENTO_MEDICO_DATA"));
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
 };
 
 Banco& banco()

@@ -2,6 +2,7 @@
 // The database of the ASO printed ahead of the exam's benchmarks: a holding
 // of five clients and 500 employees, 10 scope exams each, half of the
 // employees with an earlier record holding five of them.
+#include "BancoBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -9,21 +10,15 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace asoexternobench {
 
 using namespace zk::data;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("ASOEXTERNO.FDB"))
     {
-        path = dir.filePath(QStringLiteral("ASOEXTERNO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Sql::exec(conn, QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (50, 'GRUPO')"));
         for (int i = 0; i < 10; ++i)
             Sql::exec(conn,
@@ -74,9 +69,6 @@ struct Banco {
         opcoes.tipo = ExamesDevidos::Periodico;
         opcoes.dataAso = QDate(2024, 6, 1);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
     QVector<AsoExterno::Empregado> empregados;
     ExamesDevidos::Opcoes opcoes;
 };

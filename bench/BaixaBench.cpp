@@ -3,6 +3,7 @@
 // PCMSO-less scope, among 20,000 records of 20 clients. Each iteration puts
 // the records back to pending (not timed) and closes them, one transaction
 // per record.
+#include "BancoBench.h"
 #include "medical_record/BaixaFichas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Transaction.h"
@@ -19,23 +20,14 @@
 #include <cstdio>
 
 using namespace zk::data;
+using zkbench::roda;
 
 namespace {
 
-void roda(QSqlQuery& q, const char* sql)
-{
-    if (!q.exec(QString::fromUtf8(sql)))
-        std::fprintf(stderr, "%s\n%s\n", sql, qPrintable(q.lastError().text()));
-}
-
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("BAIXA.FDB"), QStringLiteral("bench_baixa"))
     {
-        path = dir.filePath(QStringLiteral("BAIXA.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery q(conn.db());
         roda(q,
@@ -58,19 +50,8 @@ struct Banco {
         roda(q, "ALTER SEQUENCE CODIGO_FICHA_MEDICA RESTART WITH 20001");
         t.commit();
         // Index statistics as a database in use has them.
-        Transaction e(conn);
-        QSqlQuery ix(conn.db());
-        ix.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        QStringList nomes;
-        while (ix.next())
-            nomes << ix.value(0).toString();
-        for (const QString& n : nomes)
-            q.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
-        e.commit();
+        zkbench::atualizaEstatisticas(conn);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_baixa") };
 };
 
 void BM_BaixaAutomatica1000Fichas(benchmark::State& state)

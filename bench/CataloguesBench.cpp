@@ -2,6 +2,7 @@
 // chapter tree (the rows read in tree order, the titles once, and the
 // tree's items), and the first screenful of a "Qualquer posição"
 // description search (win_ptbr) over the whole table.
+#include "BancoBench.h"
 #include "catalogues/CidRegras.h"
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Connection.h"
@@ -21,18 +22,11 @@ namespace P = RegistryPesquisa;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("CATALOGOS.FDB"), QStringLiteral("bench_catalogues"))
     {
-        path = dir.filePath(QStringLiteral("CATALOGOS.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_catalogues") };
 };
 
 Banco& banco()

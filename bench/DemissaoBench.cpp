@@ -3,6 +3,7 @@
 // employee with 20 records (8 exams and 6 risks each) and an S-2220 and an
 // S-2240 event per record, and the dismissed list's name search in one
 // client and across all clients.
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "registry/employees/Demissao.h"
@@ -26,14 +27,10 @@ constexpr int kFichas = 400000;
 constexpr int kAlvos = 20; // employees with the full movement, one per delete
 constexpr int kFichasAlvo = 20;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("DEMISSAO.FDB"), QStringLiteral("bench_demissao"))
     {
-        path = dir.filePath(QStringLiteral("DEMISSAO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery cli(conn.db()), emp(conn.db()), fic(conn.db()), exa(conn.db()), ris(conn.db()), s2220(conn.db()),
             s2240(conn.db());
@@ -102,9 +99,6 @@ struct Banco {
             ficha(kAlvos + 1 + n % (kEmpregados - kAlvos), n / (kEmpregados - kAlvos), false);
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_demissao") };
 };
 
 Banco& banco()

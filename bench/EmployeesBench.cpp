@@ -3,6 +3,7 @@
 // the listing's "Qualquer posição" name search, for a common and a rare
 // match, across all clients and inside one client, and the save of a new
 // employee (checks, folder number, row, one transaction).
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/grid/PagedQueryModel.h"
@@ -23,14 +24,10 @@ namespace {
 constexpr int kClientes = 2000;
 constexpr int kEmpregados = 100000;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("EMPLOYEES.FDB"), QStringLiteral("bench_employees"))
     {
-        path = dir.filePath(QStringLiteral("EMPLOYEES.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery cli(conn.db()), set(conn.db()), fun(conn.db()), emp(conn.db()), fic(conn.db());
         cli.prepare(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (?, ?, 'S')"));
@@ -78,9 +75,6 @@ struct Banco {
         Sql::exec(conn, QStringLiteral("ALTER SEQUENCE CODIGO_EMPREGADO RESTART WITH 200000"));
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_employees") };
 };
 
 Banco& banco()

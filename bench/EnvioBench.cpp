@@ -4,6 +4,7 @@
 // database, as "Assinar o XML gerado" does.
 
 #include "Amostras.h"
+#include "BancoBench.h"
 #include "esocial/EnvioESocial.h"
 #include "esocial/engine/MotorESocial.h"
 #include "platform/data/Sql.h"
@@ -24,13 +25,8 @@ namespace {
 void BM_MilEventosS2220Assinados(benchmark::State& state)
 {
     using namespace zk::data;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ENVIO.FDB"));
-    QFile::copy(zktest::templateDatabase(), path);
-    Connection conn { QStringLiteral("bench_envio") };
-    ConnectionParams p;
-    p.database = path;
-    conn.open(p);
+    zkbench::BancoTemporario banco(QStringLiteral("ENVIO.FDB"), QStringLiteral("bench_envio"));
+    Connection& conn = banco.conn;
 
     const zktest::AutoridadeTeste ac;
     const QByteArray senha = QByteArrayLiteral("bench");

@@ -7,6 +7,7 @@
 // records (five exams each) and validated, and the initial S-2240 run of a
 // client of 5,000 employees with three agents each in their group.
 
+#include "BancoBench.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
 #include "esocial/ValidaESocial.h"
@@ -68,15 +69,11 @@ BENCHMARK(BM_MilEventosS2220GeradosValidadosEAssinados)->Unit(benchmark::kMillis
 // A client with its sector, function, group of three agents, two
 // professionals, and `empregados` employees with one periodic record of five
 // exams each.
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     explicit Banco(int empregados, bool fichas)
+        : BancoTemporario(QStringLiteral("ESOCIAL.FDB"), QStringLiteral("bench_esocial"))
     {
         using namespace zk::data;
-        path = dir.filePath(QStringLiteral("ESOCIAL.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         auto x = [&](const QString& sql, const Params& ps = {}) { Sql::exec(conn, sql, ps); };
         x(QStringLiteral(
@@ -144,9 +141,6 @@ struct Banco {
         }
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    zk::data::Connection conn { QStringLiteral("bench_esocial") };
 };
 
 void BM_MilEventosS2220ConstruidosEValidados(benchmark::State& state)

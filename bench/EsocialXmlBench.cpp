@@ -5,6 +5,7 @@
 // conversion with schema validation, the XML file written and read back and
 // the six columns stored, one transaction per event.
 
+#include "BancoBench.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeracaoXML.h"
 #include "esocial/PainelESocial.h"
@@ -29,15 +30,11 @@ constexpr int kEventos = 1000;
 // One client with its sector, function, a group with three agents, two
 // physicians, and 1,000 employees with a periodic record of two exams, an
 // S-2240 already generated and the S-2220 event of the record, ticked.
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("ESOCIAL_XML.FDB"), QStringLiteral("bench_esocial_xml"))
     {
         using namespace zk::data;
-        path = dir.filePath(QStringLiteral("ESOCIAL_XML.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         {
             Transaction t(conn);
             auto x = [&](const QString& sql, const Params& ps = {}) { Sql::exec(conn, sql, ps); };
@@ -103,9 +100,6 @@ struct Banco {
         eSocial::LancaEventosS2220(conn, 1, QDate(2026, 1, 1));
         Sql::exec(conn, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1"));
     }
-    QTemporaryDir dir;
-    QString path;
-    zk::data::Connection conn { QStringLiteral("bench_esocial_xml") };
 };
 
 void BM_MilEventosS2220MarcadosValidadosEGerados(benchmark::State& state)

@@ -2,6 +2,7 @@
 // 5,250 of 7,000 records, the others sporadic or repeated, and 4,750
 // complementary exams) over 300 clients with contracts, receivables
 // and separate entries, billed for "Todos" with every table filled.
+#include "BancoBench.h"
 #include "billing/Faturamento.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -24,14 +25,10 @@ constexpr int kFichas = 7000;
 constexpr int kComplementares = 4750;
 const char* const kTipos[] = { "0", "1", "2", "3", "4", "5", "6", "R" };
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("FATURAMENTO.FDB"), QStringLiteral("bench_faturamento"))
     {
-        path = dir.filePath(QStringLiteral("FATURAMENTO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         Sql::exec(conn, QStringLiteral("UPDATE TIPO_EXAME SET VALOR = 80, VALOR_CUSTO = 30 WHERE ID_EMPRESA = 1"));
         for (const char* cod : { "AUD", "HEM", "GLI", "RX" })
@@ -114,9 +111,6 @@ struct Banco {
         Sql::exec(conn, QStringLiteral("UPDATE PARAMETROS_GERAIS SET INFORMAR_QTD_PARC_FAT_SERVI = 1"));
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_faturamento") };
 };
 
 Banco& banco()

@@ -4,6 +4,8 @@
 // exams and three risks each) whose PCMSO group asks for ten exams, so the
 // up-to-date rule looks up the last attendance of each. Measures the open
 // record alone (OpenRecord::abre) and the editor shown on it.
+#include "BancoBench.h"
+#include "ModuloBench.h"
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "medical_record/OpenRecord.h"
@@ -23,25 +25,16 @@
 #include <cstdio>
 
 using namespace zk::data;
+using zkbench::roda;
 
 namespace {
 
 constexpr int kFichasAlvo = 40; // the employee's records; the last is opened
 
-void roda(QSqlQuery& q, const char* sql)
-{
-    if (!q.exec(QString::fromUtf8(sql)))
-        std::fprintf(stderr, "%s\n%s\n", sql, qPrintable(q.lastError().text()));
-}
-
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("FICHA.FDB"), QStringLiteral("bench_ficha"))
     {
-        path = dir.filePath(QStringLiteral("FICHA.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery q(conn.db());
         roda(q,
@@ -96,19 +89,8 @@ struct Banco {
             "ID_AGENTE) VALUES (1, 'F', 100 + :I); I = I + 1; END END");
         t.commit();
         // The statistics a maintained database has (a restore computes them).
-        Transaction e(conn);
-        QSqlQuery ix(conn.db());
-        ix.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        QStringList nomes;
-        while (ix.next())
-            nomes << ix.value(0).toString();
-        for (const QString& n : nomes)
-            q.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
-        e.commit();
+        zkbench::atualizaEstatisticas(conn);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_ficha") };
 };
 
 Banco& banco()
@@ -117,19 +99,14 @@ Banco& banco()
     return b;
 }
 
-struct Modulo {
+struct Modulo : zkbench::ModuloBench {
     Modulo()
+        : ModuloBench(banco().path)
     {
-        ConfigBD cfg;
-        cfg.banco = banco().path;
-        ok = dm.conectado(cfg);
         dm.IdEmpresaSel = 1;
         dm.IdClienteSel = 1;
         dm.RazaoSocialCliente = QStringLiteral("CLIENTE 1");
     }
-    QTemporaryDir usuario;
-    TDMBase dm { TDMBase::Opcoes { usuario.path(), usuario.path(), {} } };
-    bool ok = false;
 };
 
 void BM_AbreFichaCom40Anteriores(benchmark::State& state)

@@ -6,6 +6,8 @@
 // without eSocial events; the second, apart, the same save for a client
 // that generates them: the eSocial checks and the S-2220 hand-over after the
 // commit, to a builder that does nothing.
+#include "BancoBench.h"
+#include "ModuloBench.h"
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
@@ -28,25 +30,16 @@
 #include <cstdio>
 
 using namespace zk::data;
+using zkbench::roda;
 
 namespace {
 
 constexpr int kFicha = 20; // the employee's last record: the one saved
 
-void roda(QSqlQuery& q, const char* sql)
-{
-    if (!q.exec(QString::fromUtf8(sql)))
-        std::fprintf(stderr, "%s\n%s\n", sql, qPrintable(q.lastError().text()));
-}
-
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("GRAVA.FDB"), QStringLiteral("bench_grava"))
     {
-        path = dir.filePath(QStringLiteral("GRAVA.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery q(conn.db());
         roda(q,
@@ -90,19 +83,8 @@ struct Banco {
             "I = I + 1; END END");
         roda(q, "ALTER SEQUENCE CODIGO_FICHA_MEDICA RESTART WITH 400001");
         t.commit();
-        Transaction e(conn);
-        QSqlQuery ix(conn.db());
-        ix.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
-        QStringList nomes;
-        while (ix.next())
-            nomes << ix.value(0).toString();
-        for (const QString& n : nomes)
-            q.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
-        e.commit();
+        zkbench::atualizaEstatisticas(conn);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_grava") };
 };
 
 Banco& banco()
@@ -111,21 +93,16 @@ Banco& banco()
     return b;
 }
 
-struct Modulo {
+struct Modulo : zkbench::ModuloBench {
     Modulo()
+        : ModuloBench(banco().path)
     {
-        ConfigBD cfg;
-        cfg.banco = banco().path;
-        ok = dm.conectado(cfg);
         dm.IdEmpresaSel = 1;
         dm.IdClienteSel = 1;
         dm.IdUsuarioSel = 1;
         dm.IdMedicoCoordenadorAtual = 921;
         dm.RazaoSocialCliente = QStringLiteral("CLIENTE 1");
     }
-    QTemporaryDir usuario;
-    TDMBase dm { TDMBase::Opcoes { usuario.path(), usuario.path(), {} } };
-    bool ok = false;
 };
 
 GravacaoFicha::Tela tela()

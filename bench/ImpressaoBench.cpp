@@ -3,6 +3,7 @@
 // logo), the A4 two-column ASO built from its template and written to PDF
 // (`BM_AsoA4DaFichaGravadaEmPdf`; budget 150 ms). `BM_AsoA4SoMontagem` is the
 // build alone over a context already read.
+#include "BancoBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Imagens.h"
@@ -25,14 +26,10 @@ using namespace zk::data;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("IMPRESSAO.FDB"))
     {
-        path = dir.filePath(QStringLiteral("IMPRESSAO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Sql::exec(conn,
             QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
                            "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA', 'RUA A, 1', 'CENTRO', '01310100', 3830, 'SP', "
@@ -77,9 +74,6 @@ struct Banco {
                 { { "F", ficha }, { "R", letra }, { "A", 8000 + i } });
         }
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
     int ficha = 0;
 };
 

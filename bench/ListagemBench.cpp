@@ -3,6 +3,7 @@
 // over the year. Measures the total of lives for each kind of filter change,
 // a month's birthday listing across all clients and the analytic listing of
 // the large client prepared on its template.
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "registry/employees/ListagemEmpregados.h"
@@ -25,14 +26,10 @@ constexpr int kClientes = 2000;
 constexpr int kEmpregados = 100000;
 constexpr int kDoGrande = 10000; // employees of client 1
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("LISTAGEM.FDB"), QStringLiteral("bench_listagem"))
     {
-        path = dir.filePath(QStringLiteral("LISTAGEM.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         for (int h = 1; h <= 5; ++h)
             Sql::exec(conn, QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (:H, :D)"),
@@ -76,9 +73,6 @@ struct Banco {
         }
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_listagem") };
 };
 
 Banco& banco()

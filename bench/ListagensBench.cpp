@@ -2,6 +2,7 @@
 // medical records: the listing rows, the deactivation's candidates, and the
 // employee spreadsheet rows of a client with 10,000 employees written to a
 // workbook.
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/report/export/Export.h"
@@ -18,14 +19,10 @@ using namespace zk::data;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("LISTAGENS.FDB"), QStringLiteral("bench_listagens"))
     {
-        path = dir.filePath(QStringLiteral("LISTAGENS.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery cli(conn.db());
         cli.prepare(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, ESTADO, CNPJ_CPF, "
@@ -80,9 +77,6 @@ struct Banco {
         }
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_listagens") };
 };
 
 Banco& banco()

@@ -4,6 +4,7 @@
 // and the dismissal-state adjustment of a client of 5,000 employees (a fifth
 // of them with a dismissal exam as latest record). Each run is rolled back
 // outside the timing, so every iteration works on the same data.
+#include "BancoBench.h"
 #include "platform/data/Transaction.h"
 #include "registry/employees/LoteEmpregados.h"
 #include "support/TestDatabase.h"
@@ -26,14 +27,10 @@ constexpr int kLote = 1000; // employees 1..1000: 4 records each
 constexpr int kClienteGrande = 1; // its own 5,000 employees
 constexpr int kEmpregadosGrande = 5000;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("LOTE.FDB"), QStringLiteral("bench_lote"))
     {
-        path = dir.filePath(QStringLiteral("LOTE.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery cli(conn.db()), emp(conn.db()), fic(conn.db()), s2220(conn.db());
         cli.prepare(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO) VALUES (?, ?, 'S')"));
@@ -92,9 +89,6 @@ struct Banco {
             return kClienteGrande;
         return 2 + e % (kClientes - 1);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_lote") };
 };
 
 Banco& banco()

@@ -5,6 +5,7 @@
 // - a clean-up over 2,000 clients of which 300 qualify (150 without
 //   employees, 150 with one), the others with two employees; the plan and
 //   the run, as the screen does them.
+#include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "registry/clients/LimpezaClientes.h"
@@ -24,19 +25,11 @@ using namespace zk::data;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("MOVIMENTOS.FDB"))
     {
-        path = dir.filePath(QStringLiteral("MOVIMENTOS.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
 };
 
 void Desmembramento(benchmark::State& state)

@@ -5,6 +5,7 @@
 // new to mark, then the four lists); "Listas" rebuilds the four lists as a
 // filter change does.
 
+#include "BancoBench.h"
 #include "esocial/PainelESocial.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -22,15 +23,10 @@ namespace {
 
 using namespace zk::data;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("PAINEL.FDB"))
     {
-        path = dir.filePath(QStringLiteral("PAINEL.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         auto x = [&](const QString& sql) { Sql::exec(conn, sql); };
         x(QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ATIVO, CNPJ_CPF, GERAR_EVENTOS_DO_ESOCIAL) "
@@ -56,9 +52,6 @@ struct Banco {
         // (100,000 here, once); later openings only find the new ones.
         eSocial::sincronizaAutorizados(conn);
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn;
 };
 
 Banco& banco()

@@ -4,6 +4,8 @@
 // one rule every record, ASO, report and event uses), by employee and by
 // client, sector and function, and the opening of the scope screen for a
 // client with 200 groups in its last base year.
+#include "BancoBench.h"
+#include "ModuloBench.h"
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "core/GeralPCMSO.h"
@@ -33,14 +35,10 @@ constexpr int kGrupos = 2; // per sector and year
 constexpr int kFuncoes = 5; // per group
 constexpr int kClienteGrande = kClientes + 1; // 200 groups in its last year
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("PCMSO.FDB"), QStringLiteral("bench_pcmso"))
     {
-        path = dir.filePath(QStringLiteral("PCMSO.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery cli(conn.db()), set(conn.db()), fun(conn.db()), pcm(conn.db()), esc(conn.db()), ef(conn.db()),
             emp(conn.db());
@@ -120,9 +118,6 @@ struct Banco {
         Sql::exec(conn, QStringLiteral("ALTER SEQUENCE CODIGO_ESCOPO_PCMSO RESTART WITH 1000000"));
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_pcmso") };
 };
 
 Banco& banco()
@@ -179,15 +174,12 @@ BENCHMARK(BM_GrupoPorSetorEFuncao)->Unit(benchmark::kMicrosecond)->Iterations(10
 // sector's groups, functions, ASO panel and summaries.
 void BM_AbreTelaEscopo200Grupos(benchmark::State& state)
 {
-    Banco& b = banco();
-    QTemporaryDir usuario;
-    TDMBase dm(TDMBase::Opcoes { usuario.path(), usuario.path(), {} });
-    ConfigBD cfg;
-    cfg.banco = b.path;
-    if (!dm.conectado(cfg)) {
+    zkbench::ModuloBench m(banco().path);
+    if (!m.ok) {
         state.SkipWithError("sem conexão");
         return;
     }
+    TDMBase& dm = m.dm;
     dm.IdClienteSel = kClienteGrande;
     for (auto _ : state) {
         TfrmEscopoPCMSO t(dm);

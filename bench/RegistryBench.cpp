@@ -3,6 +3,7 @@
 // read by the paged grid model, over the delivered cities (~5,570 rows) and
 // over 100,000 generated rows of a wide table with an index on the searched
 // column.
+#include "BancoBench.h"
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -20,14 +21,10 @@ namespace P = RegistryPesquisa;
 
 namespace {
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("REGISTRY.FDB"), QStringLiteral("bench_registry"))
     {
-        path = dir.filePath(QStringLiteral("REGISTRY.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         {
             Transaction t(conn);
             QStringList cols;
@@ -60,9 +57,6 @@ struct Banco {
         }
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn{QStringLiteral("bench_registry")};
 };
 
 Banco& banco()

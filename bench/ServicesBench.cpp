@@ -2,6 +2,7 @@
 // contracts and records, as a billing run does: one calculation object for
 // the run (reading each record, or handed the records' fields by the run's
 // own query), and for comparison a fresh one per exam.
+#include "BancoBench.h"
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -23,14 +24,10 @@ constexpr int kClientes = 200;
 constexpr int kFichas = 10000;
 const char* const kTipos[] = {"0", "1", "2", "3", "4", "5", "R"};
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("PRECOS.FDB"), QStringLiteral("bench_precos"))
     {
-        path = dir.filePath(QStringLiteral("PRECOS.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         QSqlQuery q(conn.db());
         Sql::exec(conn, QStringLiteral("UPDATE TIPO_EXAME SET VALOR = 80, VALOR_CUSTO = 30 WHERE ID_EMPRESA = 1"));
@@ -73,9 +70,6 @@ struct Banco {
         Sql::exec(conn, QStringLiteral("UPDATE PARAMETROS_GERAIS SET CONSIDERAR_VLR_EXAME_FICHA_MED = 1"));
         t.commit();
     }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn{QStringLiteral("bench_precos")};
 };
 
 Banco& banco()

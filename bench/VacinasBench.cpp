@@ -2,6 +2,7 @@
 // 5,000 employees and 6 controlled vaccines, from empty lists (30,000 rows
 // added, one savepoint each) and again over lists already complete (nothing
 // to add). The wait window's progress runs after each employee.
+#include "BancoBench.h"
 #include "core/GeralVacinas.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -21,14 +22,10 @@ namespace {
 constexpr int kEmpregados = 5000;
 constexpr int kVacinas = 6;
 
-struct Banco {
+struct Banco : zkbench::BancoTemporario {
     Banco()
+        : BancoTemporario(QStringLiteral("VACINAS.FDB"), QStringLiteral("bench_vacinas"))
     {
-        path = dir.filePath(QStringLiteral("VACINAS.FDB"));
-        QFile::copy(zktest::templateDatabase(), path);
-        ConnectionParams p;
-        p.database = path;
-        conn.open(p);
         Transaction t(conn);
         cliente = zktest::makeClient(conn);
         for (int i = 0; i < kEmpregados; ++i)
@@ -41,9 +38,6 @@ struct Banco {
         t.commit();
     }
     void esvazia() { Sql::exec(conn, QStringLiteral("DELETE FROM EMPREGADOS_VAC_INDIVIDUAL")); }
-    QTemporaryDir dir;
-    QString path;
-    Connection conn { QStringLiteral("bench_vacinas") };
     int cliente = 0;
 };
 

@@ -7,6 +7,6 @@ zk_test(test_medical_record_cabecalho
     DATABASE)
 zk_test(test_medical_record_cabecalho_tela SCREENS
     SOURCES screens/FichaMedicaAlteraTelaTest.cpp screens/EmpregadoListaChamadaTelaTest.cpp
-        screens/FiltroFichaTelaTest.cpp screens/AudiAsoTelaTest.cpp
+        screens/FiltroFichaTelaTest.cpp screens/AudiAsoTelaTest.cpp screens/FormularioFichaTelaTest.cpp
     DEPENDS zk_medical_record_screens Qt6::Test
     DATABASE)

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QVBoxLayout>
@@ -48,7 +47,7 @@ void enche(
 } // namespace
 
 TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
+    : DialogoFicha(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("TfrmEmpregadosMudFunc"));
@@ -164,19 +163,4 @@ void TfrmEmpregadosMudFunc::confirma()
     }
     m_escolha = Geral::MudancaFuncao::inclusao(setor, funcao);
     accept();
-}
-
-void TfrmEmpregadosMudFunc::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (qobject_cast<QPushButton*>(focusWidget()))
-            return QDialog::keyPressEvent(e);
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -7,14 +7,13 @@
 // any choice. The confirmed choice is a plain change-of-function request.
 
 #include "medical_record/MudancaFuncao.h"
-
-#include <QDialog>
+#include "medical_record/screens/DialogoFicha.h"
 
 class QComboBox;
 class QPushButton;
 class TDMBase;
 
-class TfrmEmpregadosMudFunc : public QDialog {
+class TfrmEmpregadosMudFunc : public DialogoFicha {
     Q_OBJECT
 public:
     explicit TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent = nullptr);
@@ -32,9 +31,6 @@ public:
     QPushButton* bbCadSetor = nullptr;
     QPushButton* bbCadFuncao = nullptr;
     QPushButton* bbFecha = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void carrega();

@@ -6,21 +6,19 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/TiposFicha.h"
+#include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/grid/FormBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,15 +34,6 @@ QString txt(const QVariant& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-void mostra(QWidget* campo, bool visivel)
-{
-    campo->setVisible(visivel);
-    if (QWidget* janela = campo->window())
-        for (QLabel* l : janela->findChildren<QLabel*>())
-            if (l->buddy() == campo)
-                l->setVisible(visivel);
-}
-
 void enche(zk::data::Connection& c, QComboBox* cb, const QString& sql, const zk::data::Params& p, int inicial)
 {
     for (const QSqlRecord& r : Sql::rows(c, sql, p))
@@ -56,7 +45,7 @@ void enche(zk::data::Connection& c, QComboBox* cb, const QString& sql, const zk:
 } // namespace
 
 TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
+    : DialogoFicha(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaAltera"));
@@ -67,37 +56,24 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     try {
         m_carga = CabecalhoFicha::carrega(c, dm.IdFichaMedica);
         m_ctx.empregado = NovaFicha::empregado(c, m_carga.idEmpregado);
-        const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-        if (!g.empty())
-            gerais = g.front();
-        m_ctx.coordenacaoTipo
-            = Sql::value(c, QStringLiteral("SELECT COORDENACAO_TIPO FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                { { QStringLiteral("C"), m_carga.idCliente } })
-                  .toInt();
+        gerais = CamposFicha::parametrosGerais(c);
+        m_ctx.coordenacaoTipo = CamposFicha::coordenacaoTipo(c, m_carga.idCliente);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
     preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
 
-    auto* v = new QVBoxLayout(this);
-    pnlEmpregado = new QLabel(QStringLiteral("Empregado: ") + m_ctx.empregado.nome, this);
-    pnlEmpregado->setObjectName(QStringLiteral("pnlEmpregado"));
-    v->addWidget(pnlEmpregado);
-    auto* area = new QWidget(this);
-    v->addWidget(area);
+    const auto [v, empregado, area] = CamposFicha::coluna(this, m_ctx.empregado.nome);
+    pnlEmpregado = empregado;
     {
-        zk::grid::FormBuilder f(area, 2, [](const QString& m) { Dialogos::erro(m); });
-        dtExame = f.date({ .name = "dtExame", .label = "Data do Exame" });
-        QList<zk::grid::Option> tipos;
-        for (const auto& t : TiposFicha::tiposExame())
-            tipos.push_back({ t.itemLista, t.codigo });
-        cbTipo = f.options({ .name = "cbTipo", .label = "Tipo" }, tipos);
+        CamposFicha f(area, dm, this);
+        dtExame = f.dataExame();
+        cbTipo = f.tipo();
         f.newRow();
         cbSetor = f.options({ .name = "cbSetor", .label = "Setor" }, {});
         cbFuncao = f.options({ .name = "cbFuncao", .label = "Função" }, {});
         f.newRow();
-        cbMedicoCoordenador
-            = f.options({ .name = "cbMedicoCoordenador", .label = "Médico Coordenador do PCMSO", .span = 2 }, {});
+        cbMedicoCoordenador = f.medicoCoordenador({});
         cbMedicoCoordenador->setToolTip(
             QStringLiteral("Para tornar padrao o profissional ative Parametros do Sistema - Profissional Padrão"));
         f.newRow();
@@ -108,59 +84,17 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
         ckIgnorarPeriodicidade
             = f.check({ .name = "ckIgnorarPeriodicidade", .label = "Ignorar a periodicidade do exame complementar" });
         f.newRow();
-        edResponsavel = f.lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável" },
-            { .button = "bbResponsavel",
-                .description = "lResponsavel",
-                .describe = [this](const QString& cod) -> std::optional<QString> {
-                    const auto r = Sql::rows(m_dm.dbTolvane(),
-                        QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
-                        { { QStringLiteral("R"), cod.toInt() } });
-                    if (r.empty())
-                        return std::nullopt;
-                    return txt(r.front().value(0));
-                },
-                .pick =
-                    [this] {
-                        m_dm.selecao().IdResponsavelSel = 0;
-                        Telas::abre(QStringLiteral("TfrmCadResponsaveis"), this);
-                        const int id = m_dm.selecao().IdResponsavelSel;
-                        return id > 0 ? QString::number(id) : QString();
-                    },
-                .unknown = QStringLiteral("Responsável não cadastrado"),
-                .rightArrowPicks = true });
+        edResponsavel = f.responsavel(1);
         edValorExame = f.number({ .name = "edValorExame", .label = "Valor Exame", .decimals = 2 });
         f.newRow();
         lNomeCliente = new QLabel(area);
         lNomeCliente->setObjectName(QStringLiteral("lNomeCliente"));
-        QString legenda = QStringLiteral("Cliente:");
-        if (m_ctx.clienteSemContrato) {
-            legenda = NovaFicha::legendaClienteAvulso(dm.Cliente_Avulso_Particular);
-            if (m_ctx.avulsoCadastrado)
-                edClienteAvulso = f.lookup({ .name = "edClienteAvulso", .label = legenda },
-                    { .button = "bbClienteAvulso",
-                        .description = "lClienteAvulso",
-                        .describe = [this](const QString& cod) -> std::optional<QString> {
-                            const auto r = Sql::rows(m_dm.dbTolvane(),
-                                QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
-                                { { QStringLiteral("A"), cod.toInt() } });
-                            if (r.empty())
-                                return std::nullopt;
-                            return txt(r.front().value(0));
-                        },
-                        .pick =
-                            [this] {
-                                m_dm.IdClienteAvulso = 0;
-                                Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), this);
-                                return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
-                            },
-                        .rightArrowPicks = true });
-        }
+        const QString legenda = CamposFicha::legendaCliente(m_ctx);
+        if (m_ctx.clienteSemContrato && m_ctx.avulsoCadastrado)
+            edClienteAvulso = f.clienteAvulso(legenda, 1);
         lCliente = f.add(lNomeCliente, edClienteAvulso ? QString() : legenda, edClienteAvulso ? 1 : 2);
         f.newRow();
-        cbCategoria = f.options({ .name = "cbCategoria", .label = "Categoria do Esporádico" },
-            zk::grid::Option::texts({ QStringLiteral("Não informada"), QStringLiteral("ADMISSIONAL"),
-                QStringLiteral("PERIODICO"), QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"),
-                QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL") }));
+        cbCategoria = f.categoria();
     }
     auto* h = new QHBoxLayout;
     h->addStretch();
@@ -178,14 +112,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     v->addLayout(h);
     connect(bbOk, &QPushButton::clicked, this, [this] { ok(); });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bbConvenios, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifConvenios) {
-            Dialogos::erro(QStringLiteral("Acesso negado"));
-            return;
-        }
-        Telas::abre(QStringLiteral("TfrmConvenioCad"), this);
-        carregaConvenios();
-    });
+    CamposFicha::ligaConvenios(bbConvenios, dm, this, [this] { carregaConvenios(); });
 
     // Loading.
     try {
@@ -224,24 +151,9 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     if (edClienteAvulso)
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
-    mostra(ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
-    const bool convenio = m_ctx.faturamentoPorConvenio;
-    mostra(cbConvenio, convenio);
-    mostra(edGuia, convenio);
-    mostra(bbConvenios, convenio);
-    mostra(
-        ckCortesia, convenio || m_variante == QLatin1String("VARIANTE_D") || m_variante == QLatin1String("VARIANTE_H"));
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
     edValorExame->setReadOnly(m_ctx.clienteSemContrato && !dm.Direitos.VerifValorExame);
-    if (m_variante == QLatin1String("VARIANTE_L") || m_variante == QLatin1String("VARIANTE_M")) {
-        mostra(edResponsavel, false);
-        if (!m_ctx.supervisor) {
-            if (m_ctx.clienteSemContrato) {
-                cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "), 0);
-                cbMedicoCoordenador->setCurrentIndex(0);
-            }
-            cbMedicoCoordenador->setEnabled(false);
-        }
-    }
+    CamposFicha::travaCoordenador(m_variante, m_ctx, *this, 0);
     tipoMudou();
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
     pedeMudanca = [this]() -> std::optional<Geral::MudancaFuncao> {
@@ -275,9 +187,9 @@ void TfrmFichaMedicaAltera::tipoMudou()
     const QString tipo = cbTipo->currentData().toString();
     // A change of risks takes its sector and function from its own dialog.
     const bool mudanca = tipo == TiposFicha::kMudancaRiscos;
-    mostra(cbSetor, !mudanca);
-    mostra(cbFuncao, !mudanca);
-    mostra(cbCategoria, m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6"));
+    CamposFicha::mostra(cbSetor, !mudanca);
+    CamposFicha::mostra(cbFuncao, !mudanca);
+    CamposFicha::mostra(cbCategoria, m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6"));
 }
 
 CabecalhoFicha::Pedido TfrmFichaMedicaAltera::pedido() const
@@ -363,19 +275,4 @@ void TfrmFichaMedicaAltera::ok()
         Telas::abre(editor, this, a);
     }
     accept();
-}
-
-void TfrmFichaMedicaAltera::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (qobject_cast<QPushButton*>(focusWidget()))
-            return QDialog::keyPressEvent(e);
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -7,21 +7,10 @@
 // record.
 
 #include "medical_record/CabecalhoFicha.h"
+#include "medical_record/screens/CamposFicha.h"
+#include "medical_record/screens/DialogoFicha.h"
 
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TDMBase;
-namespace zk::grid {
-class DateEdit;
-class LookupBox;
-}
-
-class TfrmFichaMedicaAltera : public QDialog {
+class TfrmFichaMedicaAltera : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent = nullptr);
@@ -32,28 +21,9 @@ public:
     // The change-of-function dialog; tests replace it.
     CabecalhoFicha::PedeMudanca pedeMudanca;
 
-    QLabel* pnlEmpregado = nullptr;
-    zk::grid::DateEdit* dtExame = nullptr;
-    QComboBox* cbTipo = nullptr;
-    QComboBox* cbCategoria = nullptr;
     QComboBox* cbSetor = nullptr;
     QComboBox* cbFuncao = nullptr;
-    QComboBox* cbMedicoCoordenador = nullptr;
-    QComboBox* cbConvenio = nullptr;
-    QLineEdit* edGuia = nullptr;
-    QCheckBox* ckCortesia = nullptr;
-    QCheckBox* ckIgnorarPeriodicidade = nullptr;
     QLineEdit* edValorExame = nullptr;
-    zk::grid::LookupBox* edResponsavel = nullptr;
-    QLabel* lCliente = nullptr;
-    QLabel* lNomeCliente = nullptr;
-    zk::grid::LookupBox* edClienteAvulso = nullptr;
-    QPushButton* bbConvenios = nullptr;
-    QPushButton* bbOk = nullptr;
-    QPushButton* bbCancela = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tipoMudou();

@@ -1,5 +1,6 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 
+#include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 
@@ -15,12 +16,10 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/grid/FormBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,20 +35,10 @@ QString txt(const QVariant& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-// Shows or hides a box with the label the form builder gave it.
-void mostra(QWidget* campo, bool visivel)
-{
-    campo->setVisible(visivel);
-    if (QWidget* janela = campo->window())
-        for (QLabel* l : janela->findChildren<QLabel*>())
-            if (l->buddy() == campo)
-                l->setVisible(visivel);
-}
-
 } // namespace
 
 TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
+    : DialogoFicha(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaInclui"));
@@ -60,12 +49,8 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     int coordenacao = 0;
     try {
         m_ctx.empregado = NovaFicha::empregado(c, dm.selecao().IdEmpregadoSel);
-        const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-        if (!g.empty())
-            gerais = g.front();
-        coordenacao = Sql::value(c, QStringLiteral("SELECT COORDENACAO_TIPO FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), dm.IdClienteSel } })
-                          .toInt();
+        gerais = CamposFicha::parametrosGerais(c);
+        coordenacao = CamposFicha::coordenacaoTipo(c, dm.IdClienteSel);
         if (const auto grupo
             = Geral2::GrupoPCMSOEmpregado(c, m_ctx.empregado.idCliente, m_ctx.empregado.setor, m_ctx.empregado.funcao))
             m_ctx.periodicidadeGrupo = grupo->periodicidade;
@@ -75,23 +60,13 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
     m_ctx.coordenacaoTipo = coordenacao;
 
-    auto* v = new QVBoxLayout(this);
-    pnlEmpregado = new QLabel(QStringLiteral("Empregado: ") + m_ctx.empregado.nome, this);
-    pnlEmpregado->setObjectName(QStringLiteral("pnlEmpregado"));
-    v->addWidget(pnlEmpregado);
-    auto* area = new QWidget(this);
-    v->addWidget(area);
+    const auto [v, empregado, area] = CamposFicha::coluna(this, m_ctx.empregado.nome);
+    pnlEmpregado = empregado;
     {
-        zk::grid::FormBuilder f(area, 2, [](const QString& m) { Dialogos::erro(m); });
-        dtExame = f.date({ .name = "dtExame", .label = "Data do Exame" });
-        QList<zk::grid::Option> tipos;
-        for (const auto& t : TiposFicha::tiposExame())
-            tipos.push_back({ t.itemLista, t.codigo });
-        cbTipo = f.options({ .name = "cbTipo", .label = "Tipo" }, tipos);
-        cbCategoria = f.options({ .name = "cbCategoria", .label = "Categoria do Esporádico" },
-            zk::grid::Option::texts({ QStringLiteral("Não informada"), QStringLiteral("ADMISSIONAL"),
-                QStringLiteral("PERIODICO"), QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"),
-                QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL") }));
+        CamposFicha f(area, dm, this);
+        dtExame = f.dataExame();
+        cbTipo = f.tipo();
+        cbCategoria = f.categoria();
         f.newRow();
         dtProximoPeriodico = f.date({ .name = "dtProximoPeriodico", .label = "Data Próximo Periódico:" });
         lPeriodicidade = new QLabel(area);
@@ -109,55 +84,17 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
         } catch (const zk::Error& e) {
             Dialogos::erro(e.message());
         }
-        cbMedicoCoordenador
-            = f.options({ .name = "cbMedicoCoordenador", .label = "Médico Coordenador do PCMSO", .span = 2 }, medicos);
+        cbMedicoCoordenador = f.medicoCoordenador(medicos);
         f.newRow();
-        edResponsavel = f.lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável", .span = 2 },
-            { .button = "bbResponsavel",
-                .description = "lResponsavel",
-                .describe = [this](const QString& cod) -> std::optional<QString> {
-                    const auto r = Sql::rows(m_dm.dbTolvane(),
-                        QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
-                        { { QStringLiteral("R"), cod.toInt() } });
-                    if (r.empty())
-                        return std::nullopt;
-                    return txt(r.front().value(0));
-                },
-                .pick =
-                    [this] {
-                        m_dm.selecao().IdResponsavelSel = 0;
-                        Telas::abre(QStringLiteral("TfrmCadResponsaveis"), this);
-                        const int id = m_dm.selecao().IdResponsavelSel;
-                        return id > 0 ? QString::number(id) : QString();
-                    },
-                .unknown = QStringLiteral("Responsável não cadastrado"),
-                .rightArrowPicks = true });
+        edResponsavel = f.responsavel(2);
         f.newRow();
         // The one-off client block.
         lNomeCliente = new QLabel(area);
         lNomeCliente->setObjectName(QStringLiteral("lNomeCliente"));
-        QString legenda = QStringLiteral("Cliente:");
+        const QString legenda = CamposFicha::legendaCliente(m_ctx);
         if (m_ctx.clienteSemContrato) {
-            legenda = NovaFicha::legendaClienteAvulso(dm.Cliente_Avulso_Particular);
             if (m_ctx.avulsoCadastrado) {
-                edClienteAvulso = f.lookup({ .name = "edClienteAvulso", .label = legenda, .span = 2 },
-                    { .button = "bbClienteAvulso",
-                        .description = "lClienteAvulso",
-                        .describe = [this](const QString& cod) -> std::optional<QString> {
-                            const auto r = Sql::rows(m_dm.dbTolvane(),
-                                QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
-                                { { QStringLiteral("A"), cod.toInt() } });
-                            if (r.empty())
-                                return std::nullopt;
-                            return txt(r.front().value(0));
-                        },
-                        .pick =
-                            [this] {
-                                m_dm.IdClienteAvulso = 0;
-                                Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), this);
-                                return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
-                            },
-                        .rightArrowPicks = true });
+                edClienteAvulso = f.clienteAvulso(legenda, 2);
                 lNomeCliente->hide();
             } else {
                 try {
@@ -209,23 +146,10 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     v->addLayout(h);
     connect(bbOk, &QPushButton::clicked, this, [this] { ok(); });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bbConvenios, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifConvenios) {
-            Dialogos::erro(QStringLiteral("Acesso negado"));
-            return;
-        }
-        Telas::abre(QStringLiteral("TfrmConvenioCad"), this);
-        carregaConvenios();
-    });
+    CamposFicha::ligaConvenios(bbConvenios, dm, this, [this] { carregaConvenios(); });
 
     // Opening state.
-    mostra(ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
-    const bool convenio = m_ctx.faturamentoPorConvenio;
-    mostra(cbConvenio, convenio);
-    mostra(edGuia, convenio);
-    bbConvenios->setVisible(convenio);
-    mostra(
-        ckCortesia, convenio || m_variante == QLatin1String("VARIANTE_D") || m_variante == QLatin1String("VARIANTE_H"));
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
     dtExame->setDate(m_ctx.dataAtual);
     const bool walkIn = !dm.Cliente_Avulso_Particular.isEmpty()
         && dm.RazaoSocialCliente.trimmed() == dm.Cliente_Avulso_Particular.trimmed();
@@ -234,19 +158,9 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     cbMedicoCoordenador->setCurrentIndex(padrao >= 0 ? padrao : (cbMedicoCoordenador->count() ? 0 : -1));
     const bool esconderMedico = (coordenacao == 2 || m_ctx.clienteSemContrato)
         && gerais.value(QStringLiteral("MOSTRAR_MED_COORD_AVULSO")).toInt() <= 0;
-    mostra(cbMedicoCoordenador, !esconderMedico);
-    if (m_variante == QLatin1String("VARIANTE_L") || m_variante == QLatin1String("VARIANTE_M")) {
-        mostra(edResponsavel, false);
-        if (!m_ctx.supervisor) {
-            // A fixed text instead of the list.
-            if (m_ctx.clienteSemContrato) {
-                cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "));
-                m_medicos.prepend(0);
-                cbMedicoCoordenador->setCurrentIndex(0);
-            }
-            cbMedicoCoordenador->setEnabled(false);
-        }
-    }
+    CamposFicha::mostra(cbMedicoCoordenador, !esconderMedico);
+    if (CamposFicha::travaCoordenador(m_variante, m_ctx, *this, QVariant()))
+        m_medicos.prepend(0);
     tipoMudou();
     mostraProximo(false);
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
@@ -290,8 +204,8 @@ void TfrmFichaMedicaInclui::carregaConvenios()
 
 void TfrmFichaMedicaInclui::mostraProximo(bool visivel)
 {
-    mostra(dtProximoPeriodico, visivel);
-    mostra(lPeriodicidade, visivel);
+    CamposFicha::mostra(dtProximoPeriodico, visivel);
+    CamposFicha::mostra(lPeriodicidade, visivel);
 }
 
 void TfrmFichaMedicaInclui::tipoMudou()
@@ -300,7 +214,7 @@ void TfrmFichaMedicaInclui::tipoMudou()
     dtProximoPeriodico->setDate(QDate());
     mostraProximo(tipo != TiposFicha::kDemissional);
     const bool categoria = m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6");
-    mostra(cbCategoria, categoria);
+    CamposFicha::mostra(cbCategoria, categoria);
 }
 
 void TfrmFichaMedicaInclui::calculaProximoPeriodico()
@@ -317,7 +231,7 @@ void TfrmFichaMedicaInclui::calculaProximoPeriodico()
         lPeriodicidade->setText(*r.texto);
     if (e.tipoExame != TiposFicha::kDemissional)
         mostraProximo(true);
-    mostra(lPeriodicidade, r.textoVisivel && e.tipoExame != TiposFicha::kDemissional);
+    CamposFicha::mostra(lPeriodicidade, r.textoVisivel && e.tipoExame != TiposFicha::kDemissional);
 }
 
 NovaFicha::Pedido TfrmFichaMedicaInclui::pedido() const
@@ -385,21 +299,6 @@ void TfrmFichaMedicaInclui::ok()
         return;
     }
     accept();
-}
-
-void TfrmFichaMedicaInclui::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (qobject_cast<QPushButton*>(focusWidget()))
-            return QDialog::keyPressEvent(e);
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx)

@@ -8,22 +8,12 @@
 // and the opener says the editor is not in this version.
 
 #include "medical_record/NovaFicha.h"
+#include "medical_record/screens/CamposFicha.h"
+#include "medical_record/screens/DialogoFicha.h"
 
-#include <QDialog>
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSqlRecord;
-class TDMBase;
-namespace zk::grid {
-class DateEdit;
-class LookupBox;
-}
 
-class TfrmFichaMedicaInclui : public QDialog {
+class TfrmFichaMedicaInclui : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
     explicit TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent = nullptr);
@@ -35,27 +25,8 @@ public:
     void ok();
     int fichaCriada() const { return m_ficha; }
 
-    QLabel* pnlEmpregado = nullptr;
-    zk::grid::DateEdit* dtExame = nullptr;
-    QComboBox* cbTipo = nullptr;
-    QComboBox* cbCategoria = nullptr;
     zk::grid::DateEdit* dtProximoPeriodico = nullptr;
     QLabel* lPeriodicidade = nullptr;
-    QComboBox* cbMedicoCoordenador = nullptr;
-    zk::grid::LookupBox* edResponsavel = nullptr;
-    QLabel* lCliente = nullptr;
-    QLabel* lNomeCliente = nullptr;
-    zk::grid::LookupBox* edClienteAvulso = nullptr;
-    QComboBox* cbConvenio = nullptr;
-    QLineEdit* edGuia = nullptr;
-    QCheckBox* ckCortesia = nullptr;
-    QCheckBox* ckIgnorarPeriodicidade = nullptr;
-    QPushButton* bbConvenios = nullptr;
-    QPushButton* bbOk = nullptr;
-    QPushButton* bbCancela = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tipoMudou();

@@ -3,5 +3,7 @@
 set(ZK_MEDICAL_RECORD_SCREENS_FICHAS_SOURCES
     FichaMedicaTipo.h FichaMedicaTipo.cpp
     FichaMedicaInclui.h FichaMedicaInclui.cpp
+    CamposFicha.h CamposFicha.cpp
+    DialogoFicha.h DialogoFicha.cpp
     DicaCalculoRetorno.h DicaCalculoRetorno.cpp
 )

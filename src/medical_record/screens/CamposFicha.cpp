@@ -1,0 +1,191 @@
+#include "medical_record/screens/CamposFicha.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/Selecao.h"
+#include "core/screens/Telas.h"
+#include "medical_record/NovaFicha.h"
+#include "medical_record/TiposFicha.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace Sql = zk::data::Sql;
+
+namespace {
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+} // namespace
+
+CamposFicha::CamposFicha(QWidget* area, TDMBase& dm, QWidget* dono)
+    : zk::grid::FormBuilder(area, 2, [](const QString& m) { Dialogos::erro(m); })
+    , m_dm(dm)
+    , m_dono(dono)
+{
+}
+
+zk::grid::DateEdit* CamposFicha::dataExame()
+{
+    return date({ .name = "dtExame", .label = "Data do Exame" });
+}
+
+QComboBox* CamposFicha::tipo()
+{
+    QList<zk::grid::Option> tipos;
+    for (const auto& t : TiposFicha::tiposExame())
+        tipos.push_back({ t.itemLista, t.codigo });
+    return options({ .name = "cbTipo", .label = "Tipo" }, tipos);
+}
+
+QComboBox* CamposFicha::categoria()
+{
+    return options({ .name = "cbCategoria", .label = "Categoria do Esporádico" },
+        zk::grid::Option::texts({ QStringLiteral("Não informada"), QStringLiteral("ADMISSIONAL"),
+            QStringLiteral("PERIODICO"), QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"),
+            QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL") }));
+}
+
+QComboBox* CamposFicha::medicoCoordenador(const QList<zk::grid::Option>& medicos)
+{
+    return options({ .name = "cbMedicoCoordenador", .label = "Médico Coordenador do PCMSO", .span = 2 }, medicos);
+}
+
+zk::grid::LookupBox* CamposFicha::responsavel(int span)
+{
+    return lookup({ .name = "edResponsavel", .label = "Clínica/Profissional Responsável", .span = span },
+        { .button = "bbResponsavel",
+            .description = "lResponsavel",
+            .describe = [this](const QString& cod) -> std::optional<QString> {
+                const auto r = Sql::rows(m_dm.dbTolvane(),
+                    QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE ID_RESPONSAVEL = :R"),
+                    { { QStringLiteral("R"), cod.toInt() } });
+                if (r.empty())
+                    return std::nullopt;
+                return txt(r.front().value(0));
+            },
+            .pick =
+                [this] {
+                    m_dm.selecao().IdResponsavelSel = 0;
+                    Telas::abre(QStringLiteral("TfrmCadResponsaveis"), m_dono);
+                    const int id = m_dm.selecao().IdResponsavelSel;
+                    return id > 0 ? QString::number(id) : QString();
+                },
+            .unknown = QStringLiteral("Responsável não cadastrado"),
+            .rightArrowPicks = true });
+}
+
+zk::grid::LookupBox* CamposFicha::clienteAvulso(const QString& legenda, int span)
+{
+    return lookup({ .name = "edClienteAvulso", .label = legenda, .span = span },
+        { .button = "bbClienteAvulso",
+            .description = "lClienteAvulso",
+            .describe = [this](const QString& cod) -> std::optional<QString> {
+                const auto r = Sql::rows(m_dm.dbTolvane(),
+                    QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
+                    { { QStringLiteral("A"), cod.toInt() } });
+                if (r.empty())
+                    return std::nullopt;
+                return txt(r.front().value(0));
+            },
+            .pick =
+                [this] {
+                    m_dm.IdClienteAvulso = 0;
+                    Telas::abre(QStringLiteral("TfrmClienteAvulsoCad"), m_dono);
+                    return m_dm.IdClienteAvulso > 0 ? QString::number(m_dm.IdClienteAvulso) : QString();
+                },
+            .rightArrowPicks = true });
+}
+
+CamposFicha::Coluna CamposFicha::coluna(QDialog* dono, const QString& nomeEmpregado)
+{
+    Coluna k;
+    k.layout = new QVBoxLayout(dono);
+    k.empregado = new QLabel(QStringLiteral("Empregado: ") + nomeEmpregado, dono);
+    k.empregado->setObjectName(QStringLiteral("pnlEmpregado"));
+    k.layout->addWidget(k.empregado);
+    k.area = new QWidget(dono);
+    k.layout->addWidget(k.area);
+    return k;
+}
+
+QSqlRecord CamposFicha::parametrosGerais(zk::data::Connection& c)
+{
+    const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
+    return g.empty() ? QSqlRecord() : g.front();
+}
+
+int CamposFicha::coordenacaoTipo(zk::data::Connection& c, int cliente)
+{
+    return Sql::value(c, QStringLiteral("SELECT COORDENACAO_TIPO FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cliente } })
+        .toInt();
+}
+
+QString CamposFicha::legendaCliente(const NovaFicha::Contexto& ctx)
+{
+    return ctx.clienteSemContrato ? NovaFicha::legendaClienteAvulso(ctx.nomeClienteAvulsoParticular)
+                                  : QStringLiteral("Cliente:");
+}
+
+void CamposFicha::mostra(QWidget* campo, bool visivel)
+{
+    campo->setVisible(visivel);
+    if (QWidget* janela = campo->window())
+        for (QLabel* l : janela->findChildren<QLabel*>())
+            if (l->buddy() == campo)
+                l->setVisible(visivel);
+}
+
+void CamposFicha::mostraOpcionais(
+    const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const CaixasFicha& o)
+{
+    mostra(o.ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
+    const bool convenio = ctx.faturamentoPorConvenio;
+    mostra(o.cbConvenio, convenio);
+    mostra(o.edGuia, convenio);
+    mostra(o.bbConvenios, convenio);
+    mostra(
+        o.ckCortesia, convenio || variante == QLatin1String("VARIANTE_D") || variante == QLatin1String("VARIANTE_H"));
+}
+
+bool CamposFicha::travaCoordenador(
+    const QString& variante, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso)
+{
+    if (variante != QLatin1String("VARIANTE_L") && variante != QLatin1String("VARIANTE_M"))
+        return false;
+    mostra(o.edResponsavel, false);
+    if (ctx.supervisor)
+        return false;
+    bool avulso = false;
+    if (ctx.clienteSemContrato) {
+        o.cbMedicoCoordenador->insertItem(0, QStringLiteral("AVULSO (não coordenado) "), dadoAvulso);
+        o.cbMedicoCoordenador->setCurrentIndex(0);
+        avulso = true;
+    }
+    o.cbMedicoCoordenador->setEnabled(false);
+    return avulso;
+}
+
+void CamposFicha::ligaConvenios(QPushButton* botao, TDMBase& dm, QWidget* dono, std::function<void()> recarrega)
+{
+    QObject::connect(botao, &QPushButton::clicked, dono, [&dm, dono, recarrega] {
+        if (!dm.Direitos.VerifConvenios) {
+            Dialogos::erro(QStringLiteral("Acesso negado"));
+            return;
+        }
+        Telas::abre(QStringLiteral("TfrmConvenioCad"), dono);
+        recarrega();
+    });
+}
