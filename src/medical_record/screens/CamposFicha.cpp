@@ -144,7 +144,8 @@ void CamposFicha::mostra(QWidget* campo, bool visivel)
     campo->setVisible(visivel);
     if (QWidget* janela = campo->window())
         for (QLabel* l : janela->findChildren<QLabel*>())
-            if (l->buddy() == campo)
+            // A look-up's label names its code box, inside the look-up.
+            if (l->buddy() && (l->buddy() == campo || campo->isAncestorOf(l->buddy())))
                 l->setVisible(visivel);
 }
 
