@@ -125,6 +125,10 @@ struct Contexto {
     Linha coordenador;
     Linha parceira; // CLIENTE_PARCEIRA of the record's ID_CLIENTE_PARCERIA (empty when none)
     Linha coordenadorParceira; // MEDICO of the partner firm's MEDICO_COORDENADOR
+    Linha convenio; // CONVENIOS of the record's ID_CONVENIO (empty when none)
+    // The disability report of the run (ItemA to ItemE, IdCid, Obs), set by
+    // the caller; empty when there is none.
+    Linha laudoDeficiencia;
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order

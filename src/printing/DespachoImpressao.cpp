@@ -1,6 +1,7 @@
 #include "printing/DespachoImpressao.h"
 
 #include "medical_record/EditorFicha.h"
+#include "printing/FormulariosNumerados.h"
 
 namespace ImpressaoFicha {
 
@@ -142,10 +143,13 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
         cabecalho = !v.ativa(Variante::V31);
     if (cabecalho)
         p << passo(Tipo::Cabecalho, QString(), QStringLiteral("Ficha Médica - Cabeçalho"));
+    const SelecaoImpressao selecao = e.selecao.value_or(SelecaoImpressao {});
     const auto numerados = [&](const QVector<int>& ordem) {
         for (int n : ordem)
-            if (forms[n - 1])
-                p << passo(Tipo::Formulario, formularios().at(n - 1).impressao, formularios().at(n - 1).rotulo, n);
+            if (forms[n - 1]) {
+                const ImpressaoFormulario f = impressaoFormulario(n, v, selecao, e.tipo2Eletroencefalograma);
+                p << passo(Tipo::Formulario, f.nome, f.titulo, n);
+            }
     };
     numerados(ordemFormulariosAntes());
     if (e.homologacaoVisivel)

@@ -59,6 +59,7 @@ struct EntradasDespacho {
     bool homologacaoVisivel = false; // the editor shows its homologation page
     int avaliacaoClinicaNaoImprimir = 0; // PARAMETROS_GERAIS.AVALIACAO_CLINICA_NAO_IMPRIMIR
     int imprimirCabecalhoNoPNE = 0; // PARAMETROS_GERAIS.IMPRIMIR_CABECALHO_NO_PNE
+    int tipo2Eletroencefalograma = 0; // PARAMETROS_GERAIS.TIPO2_ELETROENCEFALOGRAMA
     Variantes variantes;
 };
 
@@ -66,7 +67,7 @@ struct PassoImpressao {
     enum class Tipo { AtestadoAptidao, SemExames, Ficha, Aso, Cabecalho, Formulario, AtestadoHomologacao };
     Tipo tipo = Tipo::Ficha;
     int formulario = 0; // for Formulario
-    QString impressao; // the template or screen
+    QString impressao; // the template or screen (a form's: FormulariosNumerados)
     QString titulo; // the preview's title, where fixed
     bool operator==(const PassoImpressao& o) const
     {

@@ -1,4 +1,5 @@
 #include "printing/VariaveisAso.h"
+#include "printing/VariaveisDeclaracoes.h"
 
 #include "core/Geral2.h"
 #include "core/GeralDatas.h"
@@ -888,6 +889,7 @@ const QHash<QString, Regra>& tabela()
         add("Exame1_Data", [variante10](const Contexto& c) { return txt(variante10(c).data1); });
         add("Exame2_Desc", [variante10](const Contexto& c) { return txt(variante10(c).desc2); });
         add("Exame2_Data", [variante10](const Contexto& c) { return txt(variante10(c).data2); });
+        acrescentaVariaveisDeclaracoes(m);
         return m;
     }();
     return t;

@@ -8,6 +8,7 @@
 #include "printing/DespachoImpressao.h"
 #include "printing/EscolhaModeloAso.h"
 #include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/FormulariosFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/TelasEncaminhamento.h"
@@ -41,6 +42,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
               .homologacao;
     e.avaliacaoClinicaNaoImprimir = inteiro(ctx.parametrosGerais, QStringLiteral("AVALIACAO_CLINICA_NAO_IMPRIMIR"));
     e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));
+    e.tipo2Eletroencefalograma = inteiro(ctx.parametrosGerais, QStringLiteral("TIPO2_ELETROENCEFALOGRAMA"));
 
     if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("mostrar grade de impressão"))) {
         // The record list's dialog; without an editor, one for this run.
@@ -98,9 +100,9 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             if (p.tipo == PassoImpressao::Tipo::Formulario
                 && TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
                 break;
-            // The certificates and the numbered forms come with their own
-            // templates and screens.
-            Dialogos::aviso(naoDisponivel(p.titulo));
+            if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
+                break;
+            Dialogos::aviso(naoDisponivel(nomePasso(p)));
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/VariaveisProtocolo.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
     Q_INIT_RESOURCE(impressao_ficha_medica);
+    Q_INIT_RESOURCE(formularios_numerados);
 }
 
 namespace ImpressaoFicha {
@@ -254,6 +256,7 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     if (modeloDaFicha(escolha.modelo)) {
         preparaModeloFicha(t, ctx);
         zk::report::ReportData d = dadosFicha(ctx, listas);
+        d.resolver = numeraItens(d.resolver); // each printout numbers its lines from 1
         return zk::report::build(t, d);
     }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
