@@ -11,6 +11,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
+#include "printing/CatalogoModelos.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/VariaveisProtocolo.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
@@ -260,6 +261,17 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
         return zk::report::build(t, d);
     }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);
+    // The homologation certificates show the clinic's logo only when the
+    // parameters ask for it on the ASO.
+    const auto m = modeloCatalogo(escolha.modelo);
+    if (m && m->manipulador == Manipulador::Homologacao
+        && inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO")) != 1) {
+        auto anterior = d.beforeObject;
+        d.beforeObject = [anterior](zk::report::ObjectEvent& ev) {
+            if (!ev.object.name.startsWith(QLatin1String("Logotipo")) && anterior)
+                anterior(ev);
+        };
+    }
     return zk::report::build(t, d);
 }
 

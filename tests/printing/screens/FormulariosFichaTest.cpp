@@ -23,8 +23,10 @@
 #include "support/DialogosRoteiro.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 
@@ -249,4 +251,28 @@ TEST_F(FormulariosFichaTest, TheAttendanceDeclarationProtocolAndCertificateMatch
     EXPECT_EQ(h.monta(QStringLiteral("frProtocolo"), ctx).dump(), protocolo);
     zktest::impressao::confereReferencia(QStringLiteral("frRelatorioAtestadoAptidao"),
         h.monta(QStringLiteral("frRelatorioAtestadoAptidao"), ctx).dump());
+}
+
+TEST_F(FormulariosFichaTest, TheHomologationShowsTheClinicsLogoOnlyWhenTheParametersAskForIt)
+{
+    Contexto ctx = contexto(ficha());
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QBuffer b(&ctx.logotipoClinica);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(logo.save(&b, "JPG"));
+    const auto logotipo = [&](const char* modelo) {
+        const QString dump = Host::instancia().monta(QString::fromLatin1(modelo), ctx).dump();
+        for (const QString& l : dump.split(QLatin1Char('\n')))
+            if (l.contains(QLatin1String("picture Logotipo1")))
+                return !l.endsWith(QLatin1String(" empty"));
+        return false;
+    };
+    for (const int mostrar : { 0, 1 }) {
+        ctx.parametros.insert(QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO"), mostrar);
+        EXPECT_EQ(logotipo("frRelatorioAtestHomo"), mostrar == 1) << mostrar;
+        EXPECT_EQ(logotipo("frRelatorioAtestHomoVariante27"), mostrar == 1) << mostrar;
+        // The fitness certificate keeps the logo either way.
+        EXPECT_TRUE(logotipo("frRelatorioAtestadoAptidao")) << mostrar;
+    }
 }
