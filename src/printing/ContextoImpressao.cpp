@@ -169,8 +169,8 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         ctx.coordenadorParceira = medico(inteiro(ctx.parceira, QStringLiteral("MEDICO_COORDENADOR")));
     }
     if (const int idConvenio = inteiro(ctx.ficha, QStringLiteral("ID_CONVENIO")); idConvenio > 0)
-        ctx.convenio = primeira(
-            c, QStringLiteral("SELECT * FROM CONVENIOS WHERE ID_CONVENIO = :V"), { { "V", idConvenio } });
+        ctx.convenio
+            = primeira(c, QStringLiteral("SELECT * FROM CONVENIOS WHERE ID_CONVENIO = :V"), { { "V", idConvenio } });
 
     for (const auto& r : Sql::rows(c,
              QStringLiteral("SELECT FE.ID_EXAME, FE.RESULTADO, FE.DATA_RESULTADO, FE.DATA_MARCACAO, T.CODIGO AS TIPO, "

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -129,6 +130,11 @@ struct Contexto {
     // The disability report of the run (ItemA to ItemE, IdCid, Obs), set by
     // the caller; empty when there is none.
     Linha laudoDeficiencia;
+    // The sale prices of the record's exams for the protocol, read by the
+    // caller (lePrecosProtocolo): the clinical exam's and each complementary
+    // exam's by its code, in centavos.
+    qint64 centavosExameClinico = 0;
+    QHash<QString, qint64> centavosExames;
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order

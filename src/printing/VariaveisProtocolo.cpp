@@ -1,6 +1,7 @@
 #include "printing/VariaveisProtocolo.h"
 
 #include "core/GeralDocumentos.h"
+#include "core/GeralPrecos.h"
 
 #include <memory>
 
@@ -59,6 +60,12 @@ void acrescentaVariaveisProtocolo(QHash<QString, RegraProtocolo>& m)
     add("MedicoExaminador", medicoExaminador);
     // The first line's number; a printout counts on through numeraItens.
     add("Item", [](const Contexto&) { return Resposta(QVariant(1)); });
+    add("Valor_Exame", [](const Contexto& c) { return Resposta(QVariant(c.centavosExameClinico / 100.0)); });
+    // Without a band's row: the first exam's; a printout asks by row through precoDaLinha.
+    add("Valor_Exame_Protocolo", [](const Contexto& c) {
+        const qint64 v = c.exames.isEmpty() ? 0 : c.centavosExames.value(c.exames.first().codigo);
+        return Resposta(QVariant(v / 100.0));
+    });
     add("Cliente_Endereco_Bairro", [](const Contexto& c) {
         return txt(col(c.convenio, "ENDERECO") + QLatin1Char('-') + col(c.convenio, "BAIRRO"));
     });
@@ -78,6 +85,30 @@ ResolvedorVariaveis numeraItens(ResolvedorVariaveis base)
             return QVariant(++*contador);
         return base ? base(nome) : std::nullopt;
     };
+}
+
+ResolvedorVariaveis precoDaLinha(
+    ResolvedorVariaveis base, QHash<QString, qint64> centavos, std::function<QString()> codigoAtual)
+{
+    return [base = std::move(base), centavos = std::move(centavos), codigoAtual = std::move(codigoAtual)](
+               const QString& nome) -> std::optional<QVariant> {
+        if (nome == QLatin1String("Valor_Exame_Protocolo") && codigoAtual)
+            return QVariant(centavos.value(codigoAtual()) / 100.0);
+        return base ? base(nome) : std::nullopt;
+    };
+}
+
+void lePrecosProtocolo(TDMBase& dm, Contexto& ctx)
+{
+    const int idCliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
+    const int idEmpregado = inteiro(ctx.ficha, QStringLiteral("ID_EMPREGADO"));
+    ctx.centavosExameClinico = Geral::Retorna_Valor_Exame_Clinico(dm, idCliente, idEmpregado, ctx.idFicha,
+        texto(ctx.ficha, QStringLiteral("TIPO_EXAME")), Geral::ModoPreco::Venda, QStringLiteral("FICHA_MEDICA"))
+                                   .centavos();
+    ctx.centavosExames.clear();
+    for (const ExameFicha& e : ctx.exames)
+        ctx.centavosExames.insert(e.codigo,
+            Geral::Retorna_Valor_Exame_Complementar(dm, idEmpregado, idCliente, ctx.idFicha, e.codigo).centavos());
 }
 
 } // namespace ImpressaoFicha

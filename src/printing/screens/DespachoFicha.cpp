@@ -77,7 +77,9 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             = false;
     }
 
-    for (const PassoImpressao& p : planoImpressao(e)) {
+    const QVector<PassoImpressao> plano = planoImpressao(e);
+    preparaFormularios(dm, ctx, plano);
+    for (const PassoImpressao& p : plano) {
         switch (p.tipo) {
         case PassoImpressao::Tipo::SemExames:
             Dialogos::erro(kMensagemSemExames, QStringLiteral("Erro"));

@@ -4,11 +4,21 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "printing/FormulariosNumerados.h"
+#include "printing/VariaveisProtocolo.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QWidget>
 
 namespace ImpressaoFicha {
+
+void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano)
+{
+    for (const PassoImpressao& p : plano)
+        if (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario == 17) {
+            Dialogos::protege([&] { lePrecosProtocolo(dm, ctx); });
+            return;
+        }
+}
 
 QString nomePasso(const PassoImpressao& p)
 {

@@ -16,6 +16,7 @@
 #include "printing/DespachoImpressao.h"
 
 class QWidget;
+class TDMBase;
 
 namespace ImpressaoFicha {
 
@@ -24,6 +25,11 @@ namespace ImpressaoFicha {
 // kind of step. True when the step was dealt with, also when it only said
 // that it is not in this version.
 bool imprimePasso(const PassoImpressao& p, const Contexto& ctx, const SelecaoImpressao& selecao, QWidget* pai);
+
+// What the forms of the plan read beyond the record, read once before the
+// run: the exam prices of the attendance protocol. A failure is shown and
+// the run goes on without them.
+void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano);
 
 // The caption a form's messages go by ("5. Espirometria Ocupacional"), or
 // the step's title for the certificates.

@@ -257,7 +257,11 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
     if (modeloDaFicha(escolha.modelo)) {
         preparaModeloFicha(t, ctx);
         zk::report::ReportData d = dadosFicha(ctx, listas);
-        d.resolver = numeraItens(d.resolver); // each printout numbers its lines from 1
+        // Each printout numbers its lines from 1 and prices the exam of the row.
+        zk::report::ReportData* dados = &d;
+        d.resolver = numeraItens(precoDaLinha(d.resolver, ctx.centavosExames, [dados] {
+            return dados->value(QStringLiteral("frdsFichaMedicaExames"), QStringLiteral("Codigo")).toString();
+        }));
         return zk::report::build(t, d);
     }
     zk::report::ReportData d = dadosRelatorio(ctx, listas);

@@ -20,6 +20,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 #include "printing/FormulariosNumerados.h"
+#include "printing/VariaveisProtocolo.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QApplication>
@@ -245,7 +246,15 @@ TEST_F(FormulariosFichaTest, TheAttendanceDeclarationProtocolAndCertificateMatch
     zktest::impressao::confereReferencia(QStringLiteral("frDelcaracaoComparecimento"),
         h.monta(QStringLiteral("frDelcaracaoComparecimento"), ctx).dump());
     // The protocol without a health plan: "-" and the mask's separators; its
-    // lines numbered from 1 on every printout.
+    // lines numbered from 1 on every printout, each with its exam's price.
+    // The prices are read for every exam of the record (core's price rules).
+    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    Contexto lido = ctx;
+    lePrecosProtocolo(*dm, lido);
+    EXPECT_EQ(lido.centavosExames.size(), 3);
+    ctx.centavosExameClinico = 8000;
+    ctx.centavosExames
+        = { { QStringLiteral("HEM"), 1550 }, { QStringLiteral("AUD"), 4000 }, { QStringLiteral("RXT"), 123456 } };
     const QString protocolo = h.monta(QStringLiteral("frProtocolo"), ctx).dump();
     zktest::impressao::confereReferencia(QStringLiteral("frProtocolo"), protocolo);
     EXPECT_EQ(h.monta(QStringLiteral("frProtocolo"), ctx).dump(), protocolo);
