@@ -135,6 +135,7 @@ struct Contexto {
     // exam's by its code, in centavos.
     qint64 centavosExameClinico = 0;
     QHash<QString, qint64> centavosExames;
+    QString atendente; // the operator who prints, by name (set by the caller)
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order

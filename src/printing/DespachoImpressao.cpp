@@ -13,7 +13,7 @@ const QVector<Formulario>& formularios()
             { "4. Autorização/Enc. Exames Clín. e/ou Compl.", "TfrmRelAutorizacao" },
             { "5. Espirometria Ocupacional", "frEspirometria" },
             { "6. Avaliação Audiométrica", "frAvaliacaoAudiologica" },
-            { "7. Ficha de Eletroencefalograma", "frEletro" }, { "8. Acuidade Visual", "frAcuidadeVisual" },
+            { "7. Ficha de Eletroencefalograma", "frEletro" }, { "8. Acuidade Visual", "frxAcuidadeEso" },
             { "9. Autorização/Encaminhamento Exames Clínicos", "TfrmRelAutorizacaoClinico" },
             { "10. Recibo", "TfrmRelRecibo" }, { "11. Declaração de Comparecimento", "frDelcaracaoComparecimento" },
             { "12. Atestado de Aptidão Física", "frAtestadoAptidao" },

@@ -26,7 +26,7 @@ inline constexpr int kFormularios = 46;
 struct Formulario {
     int numero = 0;
     QString rotulo; // "5. Espirometria Ocupacional"
-    QString impressao; // "frEspirometria", "TfrmRelatorioFICHAEPI"
+    QString impressao; // in the standard installation: "frEspirometria", "TfrmRelatorioFICHAEPI"
 };
 const QVector<Formulario>& formularios(); // 1 to 46, in caption order
 // The run order of the forms before and after the homologation certificate.

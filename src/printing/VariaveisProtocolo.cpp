@@ -58,6 +58,7 @@ void acrescentaVariaveisProtocolo(QHash<QString, RegraProtocolo>& m)
             m.insert(QString::fromLatin1(nome), std::move(r));
     };
     add("MedicoExaminador", medicoExaminador);
+    add("Atendente", [](const Contexto& c) { return txt(c.atendente); });
     // The first line's number; a printout counts on through numeraItens.
     add("Item", [](const Contexto&) { return Resposta(QVariant(1)); });
     add("Valor_Exame", [](const Contexto& c) { return Resposta(QVariant(c.centavosExameClinico / 100.0)); });

@@ -97,6 +97,16 @@ TEST(FormulariosNumerados, EveryTemplateAFormChoosesIsACatalogueTemplateInUse)
             }
 }
 
+TEST(FormulariosNumerados, TheCaptionsTableNamesTheStandardInstallationsPrintout)
+{
+    // The PPP's caption names its screen; the run asks for the PPP's routine.
+    for (const Formulario& f : formularios()) {
+        if (f.numero == 1)
+            continue;
+        EXPECT_EQ(f.impressao, impressaoFormulario(f.numero, Variantes {}, SelecaoImpressao {}, 0).nome) << f.numero;
+    }
+}
+
 TEST(FormulariosNumerados, ThePlanCarriesTheChoicesInTheRunOrder)
 {
     EntradasDespacho e;

@@ -78,7 +78,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
     }
 
     const QVector<PassoImpressao> plano = planoImpressao(e);
-    preparaFormularios(dm, ctx, plano);
+    preparaFormularios(dm, ctx, plano, e.selecao ? &*e.selecao : nullptr);
     for (const PassoImpressao& p : plano) {
         switch (p.tipo) {
         case PassoImpressao::Tipo::SemExames:
@@ -104,7 +104,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
                 break;
             if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
                 break;
-            Dialogos::aviso(naoDisponivel(nomePasso(p)));
+            Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "printing/screens/FormulariosFicha.h"
 
+#include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
@@ -11,8 +12,13 @@
 
 namespace ImpressaoFicha {
 
-void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano)
+void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano, const SelecaoImpressao* s)
 {
+    if (s) {
+        ctx.editor.periodoDeclaracao = s->periodoDeclaracao;
+        ctx.editor.nomePsicologo = s->nomePsicologo;
+    }
+    ctx.atendente = dm.IdUsuarioNome;
     for (const PassoImpressao& p : plano)
         if (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario == 17) {
             Dialogos::protege([&] { lePrecosProtocolo(dm, ctx); });
@@ -20,7 +26,7 @@ void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao
         }
 }
 
-QString nomePasso(const PassoImpressao& p)
+QString rotuloPasso(const PassoImpressao& p)
 {
     if (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario >= 1 && p.formulario <= kFormularios)
         return formularios().at(p.formulario - 1).rotulo;
@@ -32,7 +38,7 @@ namespace {
 bool imprimeModelo(const PassoImpressao& p, const Contexto& ctx)
 {
     if (p.impressao.isEmpty() || !Host::disponivel(p.impressao)) {
-        Dialogos::aviso(naoDisponivel(nomePasso(p)));
+        Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
         return true;
     }
     Host::instancia().imprime(p.impressao, &ctx, p.titulo, false);
@@ -42,7 +48,7 @@ bool imprimeModelo(const PassoImpressao& p, const Contexto& ctx)
 bool abreTela(const PassoImpressao& p, const Contexto& ctx, const SelecaoImpressao& s, QWidget* pai)
 {
     if (!Telas::registrada(p.impressao)) {
-        Dialogos::aviso(naoDisponivel(nomePasso(p)));
+        Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
         return true;
     }
     const int idCliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
@@ -68,7 +74,7 @@ bool imprimePPP(const PassoImpressao& p, const Contexto& ctx, QWidget* pai)
 {
     const auto ppp = Servicos::servico<void(int idCliente, int idEmpregado, QWidget* pai)>(kServicoPPP);
     if (!ppp) {
-        Dialogos::aviso(naoDisponivel(nomePasso(p)));
+        Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
         return true;
     }
     Dialogos::protege([&] {

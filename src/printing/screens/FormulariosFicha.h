@@ -26,13 +26,16 @@ namespace ImpressaoFicha {
 // that it is not in this version.
 bool imprimePasso(const PassoImpressao& p, const Contexto& ctx, const SelecaoImpressao& selecao, QWidget* pai);
 
-// What the forms of the plan read beyond the record, read once before the
-// run: the exam prices of the attendance protocol. A failure is shown and
-// the run goes on without them.
-void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano);
+// What the forms of the plan read beyond the record, set once before the
+// run: the declaration's period and the psychologist typed in the print
+// selection (when there is one), the operator who attends, and the exam
+// prices of the attendance protocol (a failure to read them is shown and
+// the run goes on without them).
+void preparaFormularios(
+    TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano, const SelecaoImpressao* selecao);
 
 // The caption a form's messages go by ("5. Espirometria Ocupacional"), or
 // the step's title for the certificates.
-QString nomePasso(const PassoImpressao& p);
+QString rotuloPasso(const PassoImpressao& p);
 
 } // namespace ImpressaoFicha

@@ -22,14 +22,18 @@
 #include "printing/FormulariosNumerados.h"
 #include "printing/VariaveisProtocolo.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,29 @@ protected:
         });
     }
 
+    // Runs the print run of record `f` with the selection's forms and items
+    // unticked, then `ajusta` on it, then "&Ok".
+    static void naSelecao(std::function<void(TfrmFichaConfGravacao&)> ajusta)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, ajusta] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmFichaConfGravacao*>(top); d && d->isVisible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    for (QCheckBox* c : d->cgForms)
+                        c->setChecked(false);
+                    for (QCheckBox* c : d->cgImprimirItens)
+                        c->setChecked(false);
+                    ajusta(*d);
+                    d->bbOk->click();
+                    return;
+                }
+        });
+        timer->start();
+    }
+
     QStringList avisos(const zktest::DialogosRoteiro& r) const
     {
         QStringList s;
@@ -120,24 +147,10 @@ TEST_F(FormulariosFichaTest, TheFormsTickedPreviewInTheRunsOrderUnderTheirTitles
     dm->IdUsuarioSel = zktest::impressao::kUsuario;
     const int f = ficha();
     exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<TfrmFichaConfGravacao*>(top); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                for (QCheckBox* c : d->cgForms)
-                    c->setChecked(false);
-                for (QCheckBox* c : d->cgImprimirItens)
-                    c->setChecked(false);
-                for (int n : { 44, 11, 5, 43, 17 })
-                    d->cgForms[n - 1]->setChecked(true);
-                d->bbOk->click();
-                return;
-            }
+    naSelecao([](TfrmFichaConfGravacao& d) {
+        for (int n : { 44, 11, 5, 43, 17 })
+            d.cgForms[n - 1]->setChecked(true);
     });
-    timer->start();
     zktest::DialogosGuard dlg;
     EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
     EXPECT_TRUE(avisos(*dlg).isEmpty()) << avisos(*dlg).join(QLatin1Char('\n')).toStdString();
@@ -242,6 +255,7 @@ TEST_F(FormulariosFichaTest, TheAttendanceDeclarationProtocolAndCertificateMatch
     Contexto ctx = contexto(f);
     ctx.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
     ctx.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
+    ctx.atendente = QStringLiteral("MARIA RECEPÇÃO");
     const Host& h = Host::instancia();
     zktest::impressao::confereReferencia(QStringLiteral("frDelcaracaoComparecimento"),
         h.monta(QStringLiteral("frDelcaracaoComparecimento"), ctx).dump());
@@ -284,4 +298,28 @@ TEST_F(FormulariosFichaTest, TheHomologationShowsTheClinicsLogoOnlyWhenTheParame
         // The fitness certificate keeps the logo either way.
         EXPECT_TRUE(logotipo("frRelatorioAtestadoAptidao")) << mostrar;
     }
+}
+
+TEST_F(FormulariosFichaTest, TheDeclarationPrintsThePeriodTypedInTheSelectionAndTheProtocolItsAttendant)
+{
+    registraTelasImpressao();
+    const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
+    ASSERT_TRUE(imprime);
+    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    dm->IdUsuarioSel = zktest::impressao::kUsuario;
+    dm->IdUsuarioNome = QStringLiteral("MARIA RECEPÇÃO");
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_C"));
+    const int f = ficha();
+    naSelecao([](TfrmFichaConfGravacao& d) {
+        d.cgForms[14 - 1]->setChecked(true);
+        d.cgForms[17 - 1]->setChecked(true);
+        d.edtPeriodo->setText(QStringLiteral("1º SEMESTRE DE 2024"));
+    });
+    zktest::DialogosGuard dlg;
+    EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
+    EXPECT_EQ(modelos, (QStringList { QStringLiteral("frDeclaracaoAudiometria"), QStringLiteral("frProtocolo") }));
+    ASSERT_EQ(dumps.size(), 2);
+    EXPECT_TRUE(dumps.at(0).contains(QStringLiteral("1º SEMESTRE DE 2024"))) << dumps.at(0).toStdString();
+    EXPECT_TRUE(dumps.at(1).contains(QStringLiteral("\"MARIA RECEPÇÃO\""))) << dumps.at(1).toStdString();
 }
