@@ -83,6 +83,9 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     flag("cgPNE", e.pne);
     flag("PCMSO_VENCIDO", e.pcmsoVencido);
     flag("cgMedCoordenadorAsoAvulso", e.coordenadorAvulso);
+    flag("cgHomologacaoParceria", e.homologacaoParceria);
+    if (v.contains(QStringLiteral("edtParceiraHomologacao")))
+        e.idParceiraHomologacao = v.value(QStringLiteral("edtParceiraHomologacao")).toInt();
     if (v.contains(QStringLiteral("rgMostrar")))
         e.mensagemAltura = v.value(QStringLiteral("rgMostrar")).toInt();
     if (v.contains(QStringLiteral("Numero_Aso")))

@@ -96,6 +96,8 @@ struct ValoresEditor {
     QString medCoordAvulso; // Variante30: that coordinator's line
     QString periodoDeclaracao; // the declaration's period typed in the print selection
     QString nomePsicologo; // the psychologist chosen in the print selection
+    bool homologacaoParceria = false; // the homologation is done by a partner firm
+    int idParceiraHomologacao = 0; // that partner (CLIENTE_PARCEIRA.ID_CLIENTE); 0 none
 };
 
 struct Contexto {
@@ -136,6 +138,9 @@ struct Contexto {
     qint64 centavosExameClinico = 0;
     QHash<QString, qint64> centavosExames;
     QString atendente; // the operator who prints, by name (set by the caller)
+    // CLIENTE_PARCEIRA of the editor's homologation partner, read by the
+    // caller; empty when there is none.
+    Linha parceiraHomologacao;
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order
@@ -159,7 +164,8 @@ struct Contexto {
 // "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode",
 // "edteMailContato", "cgPNE", "MensagemEquilibrio", "MensagemMaquinasMoveis",
 // "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgMedCoordenadorAsoAvulso",
-// "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao"); a name
+// "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao",
+// "cgHomologacaoParceria", "edtParceiraHomologacao"); a name
 // missing keeps the default.
 ValoresEditor valoresEditor(const QVariantMap& valores);
 

@@ -4,7 +4,10 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "medical_record/EditorFicha.h"
+#include "platform/data/Sql.h"
 #include "printing/VariantesInstalacao.h"
+
+#include <QSqlRecord>
 
 namespace ImpressaoFicha {
 
@@ -111,6 +114,18 @@ QString cidRegistro(const Contexto& c)
 
 } // namespace
 
+void leParceiraHomologacao(zk::data::Connection& conexao, Contexto& ctx)
+{
+    ctx.parceiraHomologacao.clear();
+    if (!ctx.editor.homologacaoParceria || ctx.editor.idParceiraHomologacao <= 0)
+        return;
+    const auto rs = zk::data::Sql::rows(conexao,
+        QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
+        { { QStringLiteral("P"), ctx.editor.idParceiraHomologacao } });
+    if (!rs.empty())
+        ctx.parceiraHomologacao.insert(QStringLiteral("RAZAO_SOCIAL"), rs.front().value(0).toString().trimmed());
+}
+
 std::optional<QString> itemDeficiencia(const Linha& laudo)
 {
     static const char* itens[] = { "ItemA", "ItemB", "ItemC", "ItemD", "ItemE" };
@@ -158,10 +173,13 @@ void acrescentaVariaveisDeclaracoes(QHash<QString, RegraVariavel>& m)
     });
     add("Nome_Cli_Atestado", nomeClienteAtestado);
     add("Clinica_Homologacao", [](const Contexto& c) -> Resposta {
-        // Homologated by a partner firm: its name; else the licensed clinic's.
-        if (inteiro(c.ficha, QStringLiteral("ID_CLIENTE_PARCERIA")) > 0)
-            return c.parceira.isEmpty() ? std::nullopt : txt(col(c.parceira, "RAZAO_SOCIAL"));
-        return txt(col(c.clinica, "RAZAO_SOCIAL"));
+        // Homologated by a partner firm: its name, none without a partner;
+        // else the licensed clinic's.
+        if (!c.editor.homologacaoParceria)
+            return txt(col(c.clinica, "RAZAO_SOCIAL"));
+        if (c.editor.idParceiraHomologacao <= 0)
+            return std::nullopt;
+        return txt(col(c.parceiraHomologacao, "RAZAO_SOCIAL"));
     });
     add("OBS_ATESTAO_APTIDAO", [](const Contexto& c) { return txt(bruto(c.ficha, "OBSERVACOES")); });
     add("CID_ATESTADO_APTIDAO",

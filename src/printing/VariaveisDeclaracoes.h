@@ -27,4 +27,9 @@ void acrescentaVariaveisDeclaracoes(QHash<QString, RegraVariavel>& tabela);
 // "A" + two digits, "B", "C" + two digits, "D" + two digits, "E"; none: nullopt.
 std::optional<QString> itemDeficiencia(const Linha& laudo);
 
+// Reads the editor's homologation partner (CLIENTE_PARCEIRA) into the
+// context when the homologation is ticked as a partner's. Database errors
+// propagate as zk::DbError.
+void leParceiraHomologacao(zk::data::Connection& conexao, Contexto& ctx);
+
 } // namespace ImpressaoFicha

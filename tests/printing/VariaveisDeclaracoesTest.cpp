@@ -126,6 +126,28 @@ TEST(VariaveisDeclaracoes, TheCertificatesDateNamesAndTexts)
         EXPECT_TRUE(nomesVariaveisAso().contains(QString::fromLatin1(n))) << n;
 }
 
+TEST(VariaveisDeclaracoes, TheHomologatingClinicIsThePartnerTickedOrTheLicensedClinic)
+{
+    const struct {
+        const char* nome;
+        bool parceria;
+        int idParceira;
+        std::optional<QString> esperado;
+    } casos[] = {
+        { "sem parceria", false, 12, QStringLiteral("CLÍNICA ZETA") },
+        { "parceria com a parceira lida", true, 12, QStringLiteral("PARCEIRA SAÚDE LTDA") },
+        { "parceria sem parceira", true, 0, std::nullopt },
+    };
+    for (const auto& c : casos) {
+        Contexto ctx;
+        ctx.clinica = linha({ { "RAZAO_SOCIAL", QStringLiteral("CLÍNICA ZETA") } });
+        ctx.parceiraHomologacao = linha({ { "RAZAO_SOCIAL", QStringLiteral("PARCEIRA SAÚDE LTDA") } });
+        ctx.editor = valoresEditor({ { QStringLiteral("cgHomologacaoParceria"), c.parceria },
+            { QStringLiteral("edtParceiraHomologacao"), c.idParceira } });
+        EXPECT_EQ(aso(ctx, "Clinica_Homologacao"), c.esperado) << c.nome;
+    }
+}
+
 TEST(VariaveisProtocolo, TheHealthPlanWithoutAPlanAndByTheLengthOfItsNumber)
 {
     Contexto sem;

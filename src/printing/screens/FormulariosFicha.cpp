@@ -5,6 +5,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "printing/FormulariosNumerados.h"
+#include "printing/VariaveisDeclaracoes.h"
 #include "printing/VariaveisProtocolo.h"
 #include "printing/screens/HostFicha.h"
 
@@ -19,11 +20,15 @@ void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao
         ctx.editor.nomePsicologo = s->nomePsicologo;
     }
     ctx.atendente = dm.IdUsuarioNome;
-    for (const PassoImpressao& p : plano)
-        if (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario == 17) {
-            Dialogos::protege([&] { lePrecosProtocolo(dm, ctx); });
-            return;
-        }
+    bool precos = false, homologacao = false;
+    for (const PassoImpressao& p : plano) {
+        precos = precos || (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario == 17);
+        homologacao = homologacao || p.tipo == PassoImpressao::Tipo::AtestadoHomologacao;
+    }
+    if (precos)
+        Dialogos::protege([&] { lePrecosProtocolo(dm, ctx); });
+    if (homologacao)
+        Dialogos::protege([&] { leParceiraHomologacao(dm.dbTolvane(), ctx); });
 }
 
 QString rotuloPasso(const PassoImpressao& p)

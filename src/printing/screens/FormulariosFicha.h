@@ -28,9 +28,9 @@ bool imprimePasso(const PassoImpressao& p, const Contexto& ctx, const SelecaoImp
 
 // What the forms of the plan read beyond the record, set once before the
 // run: the declaration's period and the psychologist typed in the print
-// selection (when there is one), the operator who attends, and the exam
-// prices of the attendance protocol (a failure to read them is shown and
-// the run goes on without them).
+// selection (when there is one), the operator who attends, the exam prices
+// of the attendance protocol and the homologation's partner firm (a failure
+// to read them is shown and the run goes on without them).
 void preparaFormularios(
     TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao>& plano, const SelecaoImpressao* selecao);
 

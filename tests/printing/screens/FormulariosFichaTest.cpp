@@ -323,3 +323,34 @@ TEST_F(FormulariosFichaTest, TheDeclarationPrintsThePeriodTypedInTheSelectionAnd
     EXPECT_TRUE(dumps.at(0).contains(QStringLiteral("1º SEMESTRE DE 2024"))) << dumps.at(0).toStdString();
     EXPECT_TRUE(dumps.at(1).contains(QStringLiteral("\"MARIA RECEPÇÃO\""))) << dumps.at(1).toStdString();
 }
+
+TEST_F(FormulariosFichaTest, TheHomologationNamesThePartnerTheEditorTicked)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (77, 'PARCEIRA SAÚDE LTDA')"));
+    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    Contexto ctx = contexto(ficha());
+    PassoImpressao homologacao;
+    homologacao.tipo = PassoImpressao::Tipo::AtestadoHomologacao;
+    homologacao.impressao = QStringLiteral("frRelatorioAtestHomo");
+    homologacao.titulo = QStringLiteral("ATESTADO DE HOMOLOGAÇÃO");
+    ctx.editor = valoresEditor(
+        { { QStringLiteral("cgHomologacaoParceria"), true }, { QStringLiteral("edtParceiraHomologacao"), 77 } });
+    preparaFormularios(*dm, ctx, { homologacao }, nullptr);
+    zktest::DialogosGuard dlg;
+    EXPECT_TRUE(imprimePasso(homologacao, ctx, {}, nullptr));
+    ASSERT_EQ(dumps.size(), 1);
+    EXPECT_TRUE(QString(dumps.first())
+                    .replace(QStringLiteral(" | "), QStringLiteral(" "))
+                    .contains(QStringLiteral("avaliado por PARCEIRA SAÚDE LTDA,")))
+        << dumps.first().toStdString();
+    EXPECT_EQ(previas, QStringList { QStringLiteral("ATESTADO DE HOMOLOGAÇÃO") });
+    // Not ticked: the licensed clinic.
+    ctx.editor.homologacaoParceria = false;
+    preparaFormularios(*dm, ctx, { homologacao }, nullptr);
+    EXPECT_TRUE(imprimePasso(homologacao, ctx, {}, nullptr));
+    EXPECT_TRUE(QString(dumps.last())
+                    .replace(QStringLiteral(" | "), QStringLiteral(" "))
+                    .contains(QStringLiteral("avaliado por CLÍNICA ZETA MEDICINA DO TRABALHO,")))
+        << dumps.last().toStdString();
+}
