@@ -12,5 +12,6 @@ set(ZK_CORE_ROUTINE_SOURCES
     ISO_8859.h ISO_8859.cpp
     Moeda.h Moeda.cpp
     Senhas.h Senhas.cpp
+    SeloSenha.h SeloSenha.cpp
     CondicoesFicha.h CondicoesFicha.cpp
 )

@@ -592,6 +592,8 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     bool s2220 = false;
     int examinador = 0;
     try {
+        if (const auto preparaAso = Servicos::servico<PreparaAso>(kPreparaAso))
+            preparaAso(f);
         if (ganchos.prepara)
             ganchos.prepara(f);
         // the examiner by the chosen name; a new record of the clinic's

@@ -64,6 +64,13 @@ struct Ganchos {
     std::function<void(zk::data::Connection&, const OpenRecord&)> grava;
 };
 
+// The certificate's own preparation, lent by the printing library through
+// the service registry: it runs first, before the hooks and the checks, and
+// may set the record's columns (the ASO remark); with none registered the
+// save prepares nothing.
+inline const QString kPreparaAso = QStringLiteral("FichaMedica.PreparaAso");
+using PreparaAso = void(OpenRecord&);
+
 // The save. Shows its messages through Dialogos. Database failures of the
 // writing stage show "Gravação da Ficha Gerou erro." and write nothing;
 // another desk's change shows its own message and writes nothing.

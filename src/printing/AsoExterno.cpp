@@ -1,5 +1,6 @@
 #include "printing/AsoExterno.h"
 
+#include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "platform/common/Error.h"
@@ -71,14 +72,29 @@ QVector<Empregado> valida(const Pedido& p)
     return sel;
 }
 
+QString textoPasso(int passo)
+{
+    static const QStringList t = { QStringLiteral("Passo 1 de 4: processando empregados..."),
+        QStringLiteral("Passo 2 de 4: processando grade de exames..."),
+        QStringLiteral("Passo 3 de 4: ordenando registros..."),
+        QStringLiteral("Passo 4 de 4: ajustando relatório...") };
+    return passo >= 1 && passo <= 4 ? t.at(passo - 1) : QString();
+}
+
 Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& selecionados,
-    const ExamesDevidos::Opcoes& o, const ExamesDevidos::Parametros& p, Modo modo)
+    const ExamesDevidos::Opcoes& o, const ExamesDevidos::Parametros& p, Modo modo, const Progresso& progresso)
 {
     Grade g;
+    const auto avisa = [&](int passo, qsizetype feito, qsizetype total) {
+        if (progresso)
+            progresso(passo, total > 0 ? int(feito * 100 / total) : 100);
+    };
+    qsizetype feitos = 0;
     QHash<int, QStringList> devidos; // the due exam codes of each employee
     QHash<int, QSqlRecord> clientes;
     // Step 1: every scope exam of each employee's group.
     for (const Empregado& e : selecionados) {
+        avisa(1, ++feitos, selecionados.size());
         const auto grupo = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
         if (!grupo || grupo->idEscopo == 0)
             continue;
@@ -109,13 +125,20 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
             e.idEmpregado, ExamesDevidos::listaDevida(c, grupo->idEscopo, o, p, e.idEmpregado, e.idCliente).codigos);
     }
     // Steps 2 and 3: the first 18 distinct descriptions, then alphabetical.
-    for (const LinhaExame& l : g.exames)
+    feitos = 0;
+    for (const LinhaExame& l : g.exames) {
         if (g.colunas.size() < kColunasGrade && !g.colunas.contains(l.descExame))
             g.colunas << l.descExame;
+        avisa(2, ++feitos, g.exames.size());
+    }
+    avisa(2, 1, 1);
     std::stable_sort(g.colunas.begin(), g.colunas.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    avisa(3, 1, 1);
     // Step 4: one listing row per client and employee, marked by exam code.
+    feitos = 0;
     for (const LinhaExame& l : g.exames) {
+        avisa(4, ++feitos, g.exames.size());
         auto it = std::find_if(g.listagem.begin(), g.listagem.end(),
             [&](const LinhaListagem& x) { return x.idEmpregado == l.idEmpregado && x.razaoSocial == l.razaoSocial; });
         if (it == g.listagem.end()) {
@@ -131,7 +154,215 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
             return a.razaoSocial < b.razaoSocial;
         return a.nome < b.nome;
     });
+    avisa(4, 1, 1);
     return g;
+}
+
+QString textoEspera(Principal principal)
+{
+    switch (principal) {
+    case Principal::Cabecalho:
+        return QStringLiteral("Processando Cabeçalho(s) da Ficha Médica...");
+    case Principal::SoListagens:
+        return QStringLiteral("Processando listagens...");
+    default:
+        return QStringLiteral("Processando ASO(s)...");
+    }
+}
+
+QVector<Impressao> impressoes(const Escolha& e)
+{
+    using T = Impressao::Tipo;
+    QVector<Impressao> r;
+    switch (e.principal) {
+    case Principal::AsoA4Padrao:
+        r.push_back({ T::Modelo, QStringLiteral("frxAsoA4Padrao"), QStringLiteral("Aso a4padrao") });
+        break;
+    case Principal::Cabecalho:
+        r.push_back({ T::Modelo, QStringLiteral("frRelatorioCabecalhoPadrao"), QStringLiteral("Cabeçalho Padrão") });
+        break;
+    case Principal::SoListagens:
+        break;
+    case Principal::Aso: {
+        const QString tipo = e.asoTipoImpressao.trimmed();
+        if (tipo.isEmpty() || tipo == QLatin1String("1")) {
+            if (e.variante30)
+                r.push_back({ T::Modelo, QStringLiteral("frRelatorioVariante30"), QStringLiteral("Aso") });
+            else if (e.variante10)
+                r.push_back({ T::Modelo, QStringLiteral("frxAsoVariante10"),
+                    QStringLiteral("ASO - Atestado de Saúde Ocupacional") });
+            else
+                // The graphic ASO's layout is the record's (the name "frRelatorio" is the filled record's).
+                r.push_back({ T::Modelo, QStringLiteral("frRelatorioAso"), QStringLiteral("Aso") });
+        } else if (tipo == QLatin1String("8"))
+            r.push_back({ T::Modelo, QStringLiteral("frRelatorioAsoEspecifico4"), QStringLiteral("Aso Especifico 4") });
+        else
+            r.push_back({ T::Texto, QString(), QStringLiteral("Aso") });
+        break;
+    }
+    }
+    const QString acuidade = QStringLiteral("Ficha de Acuidade Visual");
+    if (e.acuidade != Acuidade::NaoImprimir) {
+        if (!e.variante30)
+            r.push_back({ T::Modelo, QStringLiteral("frAcuidade"), acuidade });
+        else if (e.acuidade == Acuidade::Timbrada)
+            r.push_back({ T::Modelo, QStringLiteral("frAcuidade1"), acuidade });
+        else
+            r.push_back({ T::Modelo, QStringLiteral("frAcuidade2"), acuidade });
+    }
+    if (e.audiometria) {
+        const QString modelo = e.variante08 ? QStringLiteral("frAvaliacaoAudiologicaVariante08")
+            : e.variante17                  ? QStringLiteral("frAvaliacaoAudiologica2")
+                                            : QStringLiteral("frAvaliacaoAudiologica");
+        r.push_back({ T::Modelo, modelo, QStringLiteral("Avaliação Audiométrica Ocupacional") });
+    }
+    if (e.listagemEmpregados)
+        r.push_back({ T::Modelo, QStringLiteral("frRelEmp"), QStringLiteral("Listagem de empregados.") });
+    if (e.listagemExames) {
+        if (e.modo == Modo::Holding)
+            r.push_back({ T::ListagemExames, QStringLiteral("frListagemHolding"),
+                QStringLiteral("Listagem de Empregados + Exames Complementares + por Holding") });
+        else
+            r.push_back({ T::ListagemExames, QStringLiteral("frListagem"),
+                QStringLiteral("Listagem de Empregados + Exames Complementares + por Cliente") });
+    }
+    return r;
+}
+
+MarcaColuna marcaColuna(const QString& titulo, const QString& inclusao)
+{
+    if (titulo.trimmed().isEmpty())
+        return {};
+    const bool devido = inclusao.trimmed() == QLatin1String("1");
+    return { devido, !devido };
+}
+
+int colunaDoObjeto(const QString& nome)
+{
+    QString numero;
+    if (nome.startsWith(QLatin1String("Picture")))
+        numero = nome.mid(7);
+    else if (nome.startsWith(QLatin1String("tr")))
+        numero = nome.mid(2);
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    return ok && n >= 1 && n <= kColunasGrade ? n : 0;
+}
+
+QStringList camposSelecao()
+{
+    static const QStringList c = { QStringLiteral("Selecionado"), QStringLiteral("IdEmpregado"), QStringLiteral("Nome"),
+        QStringLiteral("NomeFuncao"), QStringLiteral("NomeSetor"), QStringLiteral("Documento"),
+        QStringLiteral("IdFuncao"), QStringLiteral("IdSetor"), QStringLiteral("IdCliente"), QStringLiteral("NomeCli"),
+        QStringLiteral("DataNascimento"), QStringLiteral("DATA_NASCIMENTO"), QStringLiteral("DATA_ADMISSAO"),
+        QStringLiteral("EstadoCivil"), QStringLiteral("Mae"), QStringLiteral("SEXO"), QStringLiteral("ID_HOLDING"),
+        QStringLiteral("RAZAO_HOLDING"), QStringLiteral("RG"), QStringLiteral("ORGAO_EXPEDIDOR"),
+        QStringLiteral("RG_ORGAO_EXPEDIDOR"), QStringLiteral("RG_ESTADO"), QStringLiteral("CPF_FORMATADO"),
+        QStringLiteral("CTPS"), QStringLiteral("OutroDocumento"), QStringLiteral("Estrangeiro"),
+        QStringLiteral("EstrangeiroDoc"), QStringLiteral("IdEscopo"), QStringLiteral("DataNascDia"),
+        QStringLiteral("DataNascMes"), QStringLiteral("DataNascAno"), QStringLiteral("DataAdmDia"),
+        QStringLiteral("DataAdmMes"), QStringLiteral("DataAdmAno"), QStringLiteral("DataExameDia"),
+        QStringLiteral("DataExameMes"), QStringLiteral("DataExameAno"), QStringLiteral("DataExame") };
+    return c;
+}
+
+namespace {
+
+QDate dataDe(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    return v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
+}
+
+void divide(QVariantMap& m, const QDate& d, const QString& prefixo)
+{
+    if (!d.isValid())
+        return;
+    m.insert(prefixo + QStringLiteral("Dia"), d.day());
+    m.insert(prefixo + QStringLiteral("Mes"), d.month());
+    m.insert(prefixo + QStringLiteral("Ano"), d.year());
+}
+
+QString estadoCivilDe(const QString& codigo)
+{
+    static const QStringList t
+        = { QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"), QStringLiteral("Viúvo(a)"),
+              QStringLiteral("Separado(a)"), QStringLiteral("Divorciado(a)"), QStringLiteral("União Estável") };
+    bool ok = false;
+    const int i = codigo.trimmed().toInt(&ok);
+    return ok && i >= 1 && i <= 6 ? t.at(i - 1) : QString();
+}
+
+} // namespace
+
+QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& selecionados, const DadosSelecao& d)
+{
+    QVector<QVariantMap> r;
+    for (const Empregado& e : selecionados) {
+        const auto rs = Sql::rows(c,
+            QStringLiteral("SELECT E.NOME, E.SEXO, E.RG, E.RG_ORGAO_EXPEDIDOR, E.RG_ESTADO, E.MAE, E.ESTRANGEIRO, "
+                           "E.ESTRANGEIRO_DOC, E.DATA_NASCIMENTO, E.DATA_ADMISSAO, E.CPF, E.CTPS, E.ESTADO_CIVIL, "
+                           "E.NOME_CLIENTE, E.OUTRO_DOCUMENTO, C.ID_HOLDING FROM EMPREGADO E JOIN CLIENTE C ON "
+                           "C.ID_CLIENTE = E.ID_CLIENTE WHERE E.CODIGO = :E"),
+            { { QStringLiteral("E"), e.idEmpregado } });
+        if (rs.empty())
+            continue;
+        const QSqlRecord& x = rs.front();
+        QVariantMap m;
+        m.insert(QStringLiteral("Selecionado"), QStringLiteral("S"));
+        m.insert(QStringLiteral("IdEmpregado"), e.idEmpregado);
+        m.insert(QStringLiteral("IdCliente"), e.idCliente);
+        m.insert(QStringLiteral("IdSetor"), e.idSetor);
+        m.insert(QStringLiteral("IdFuncao"), e.idFuncao);
+        m.insert(QStringLiteral("Nome"), txt(x.value(0)));
+        m.insert(QStringLiteral("SEXO"), txt(x.value(1)));
+        const QString rg = txt(x.value(2)), orgao = txt(x.value(3)), uf = txt(x.value(4));
+        m.insert(QStringLiteral("RG"), rg);
+        m.insert(QStringLiteral("RG_ORGAO_EXPEDIDOR"), orgao);
+        m.insert(QStringLiteral("RG_ESTADO"), uf);
+        m.insert(QStringLiteral("ORGAO_EXPEDIDOR"), orgao + QLatin1Char('-') + uf);
+        m.insert(QStringLiteral("Mae"), txt(x.value(5)));
+        m.insert(QStringLiteral("Estrangeiro"), txt(x.value(6)));
+        m.insert(QStringLiteral("EstrangeiroDoc"), txt(x.value(7)));
+        const QDate nascimento = dataDe(x.value(8));
+        const QDate admissao = dataDe(x.value(9));
+        if (nascimento.isValid()) {
+            m.insert(QStringLiteral("DataNascimento"), nascimento);
+            m.insert(QStringLiteral("DATA_NASCIMENTO"), nascimento);
+        }
+        if (admissao.isValid())
+            m.insert(QStringLiteral("DATA_ADMISSAO"), admissao);
+        divide(m, nascimento, QStringLiteral("DataNasc"));
+        divide(m, admissao, QStringLiteral("DataAdm"));
+        if (d.dataExame.isValid()) {
+            divide(m, d.dataExame, QStringLiteral("DataExame"));
+            m.insert(QStringLiteral("DataExame"), d.dataExame);
+        }
+        m.insert(QStringLiteral("CPF_FORMATADO"),
+            txt(x.value(10)).isEmpty() ? QString() : Geral::formataCPF(txt(x.value(10))));
+        const QString ctps = txt(x.value(11));
+        m.insert(QStringLiteral("CTPS"), ctps);
+        m.insert(QStringLiteral("EstadoCivil"), estadoCivilDe(txt(x.value(12))));
+        m.insert(QStringLiteral("NomeCli"), d.clienteAvulso ? txt(x.value(13)) : d.nomeCliente);
+        m.insert(QStringLiteral("OutroDocumento"), txt(x.value(14)));
+        if (!rg.isEmpty())
+            m.insert(QStringLiteral("Documento"), QStringLiteral("RG: ") + rg + QStringLiteral(" -") + orgao);
+        else if (!ctps.isEmpty())
+            m.insert(QStringLiteral("Documento"), QStringLiteral("CTPS: ") + ctps);
+        const int holding = x.value(15).toInt();
+        m.insert(QStringLiteral("ID_HOLDING"), holding);
+        m.insert(QStringLiteral("RAZAO_HOLDING"), holding > 0 ? Geral::RetornaDescHolding(c, holding) : QString());
+        m.insert(QStringLiteral("NomeFuncao"), Geral::RetornaDescFuncao(c, e.idCliente, e.idFuncao));
+        m.insert(QStringLiteral("NomeSetor"), Geral::RetornaDescSetor(c, e.idCliente, e.idSetor));
+        const auto grupo = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
+        m.insert(QStringLiteral("IdEscopo"), grupo ? grupo->idEscopo : 0);
+        r.push_back(m);
+    }
+    std::stable_sort(r.begin(), r.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        return a.value(QStringLiteral("Nome")).toString() < b.value(QStringLiteral("Nome")).toString();
+    });
+    return r;
 }
 
 } // namespace AsoExterno

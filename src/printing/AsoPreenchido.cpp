@@ -1,5 +1,8 @@
 #include "printing/AsoPreenchido.h"
 
+#include "core/GeralDatas.h"
+#include "core/GeralLookups.h"
+
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -110,6 +113,60 @@ void elimina(zk::data::Connection& c, int id)
     } catch (const zk::DbError& e) {
         throw zk::Error(kErroEliminacao, e.message());
     }
+}
+
+QStringList camposImpressao()
+{
+    static const QStringList c = { QStringLiteral("Nome"), QStringLiteral("NomeFuncao"), QStringLiteral("NomeSetor"),
+        QStringLiteral("NomeCli"), QStringLiteral("Credenciado"), QStringLiteral("CredenciadoEndereco"),
+        QStringLiteral("CredenciadoFone"), QStringLiteral("CredenciadoCidade"), QStringLiteral("CredenciadoEstado"),
+        QStringLiteral("MensagemAso"), QStringLiteral("ExamesComplementares"), QStringLiteral("RiscosOcupacionais"),
+        QStringLiteral("DataNascimento"), QStringLiteral("EstadoCivil"), QStringLiteral("Documento"),
+        QStringLiteral("DataConsulta"), QStringLiteral("FoneContato"), QStringLiteral("TipoExameClinico"),
+        QStringLiteral("Obs"), QStringLiteral("DataProxPeriodico") };
+    return c;
+}
+
+QVariantMap linhaImpressao(zk::data::Connection& c, const Registro& r, const Impressao& i)
+{
+    static const QStringList civil
+        = { QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("VIÚVO(A)"),
+              QStringLiteral("SEPARADO(A)"), QStringLiteral("DIVORCIADO(A)"), QStringLiteral("UNIÃO ESTÁVEL") };
+    QVariantMap m;
+    m.insert(QStringLiteral("Nome"), r.empregado);
+    m.insert(QStringLiteral("NomeFuncao"), r.funcao);
+    m.insert(QStringLiteral("NomeSetor"), r.setor);
+    m.insert(QStringLiteral("Credenciado"), i.credenciado);
+    if (!i.credenciado.trimmed().isEmpty()) {
+        const auto k = Sql::rows(c,
+            QStringLiteral(
+                "SELECT FIRST 1 ENDERECO, BAIRRO, TELEFONE, CIDADE, ESTADO FROM CLIENTE WHERE RAZAO_SOCIAL = "
+                ":R ORDER BY ID_CLIENTE"),
+            { { QStringLiteral("R"), i.credenciado.trimmed() } });
+        if (!k.empty()) {
+            const QSqlRecord& x = k.front();
+            m.insert(QStringLiteral("CredenciadoEndereco"), txt(x.value(0)) + QStringLiteral(" - ") + txt(x.value(1)));
+            m.insert(QStringLiteral("CredenciadoFone"), txt(x.value(2)));
+            m.insert(QStringLiteral("CredenciadoCidade"),
+                Geral::RetornaNomeCidade(c, x.value(3).toInt(), txt(x.value(4))).trimmed());
+            m.insert(QStringLiteral("CredenciadoEstado"), txt(x.value(4)));
+        }
+    }
+    m.insert(QStringLiteral("MensagemAso"), r.mensagem);
+    m.insert(QStringLiteral("ExamesComplementares"), r.exames);
+    m.insert(QStringLiteral("RiscosOcupacionais"), r.riscos);
+    m.insert(QStringLiteral("NomeCli"), i.avulso.trimmed().isEmpty() ? i.nomeCliente : i.avulso.trimmed());
+    if (r.nascimento.isValid())
+        m.insert(QStringLiteral("DataNascimento"), r.nascimento);
+    m.insert(QStringLiteral("EstadoCivil"), civil.value(r.estadoCivil));
+    m.insert(QStringLiteral("Documento"), r.documento);
+    m.insert(QStringLiteral("DataConsulta"), r.dataExame);
+    m.insert(QStringLiteral("FoneContato"), r.telefone);
+    m.insert(QStringLiteral("TipoExameClinico"), i.tipoExame);
+    m.insert(QStringLiteral("Obs"), r.obs);
+    if (i.proxPeriodico && r.dataExame.isValid())
+        m.insert(QStringLiteral("DataProxPeriodico"), Geral::SomaAno(r.dataExame, 1));
+    return m;
 }
 
 QVector<Registro> lista(zk::data::Connection& c, Ordem ordem, const QString& procura)

@@ -9,6 +9,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 namespace AsoPreenchido {
@@ -39,6 +41,20 @@ void valida(const Registro& r);
 // Inserts or overwrites the row of (name, exam date); returns its key.
 int grava(zk::data::Connection& c, const Registro& r);
 void elimina(zk::data::Connection& c, int id);
+
+// The one row the four-copy ASO and its authorisation print for the person:
+// the typed fields, the marital status in words, the accredited partner's
+// address from the client registry (by the chosen name), the company (the
+// "Avulso" text, else the client's) and the next periodic date when asked.
+struct Impressao {
+    QString credenciado; // the "Credenciado:" text
+    QString avulso; // the "Avulso" text
+    QString nomeCliente; // the client field's text
+    QString tipoExame; // the exam kind's text
+    bool proxPeriodico = false;
+};
+QStringList camposImpressao();
+QVariantMap linhaImpressao(zk::data::Connection& c, const Registro& r, const Impressao& i);
 
 enum class Ordem { PorNome, PorData };
 // Every row, or those whose name contains `procura` (case and accents ignored).

@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/Instalacao.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -146,6 +147,19 @@ QString textoRiscos(const QVector<Agente>& agentes, bool ausenciaNaoMostrar)
     return t;
 }
 
+QVector<Agente> agentesDoGrupo(zk::data::Connection& c, int idEscopo)
+{
+    QVector<Agente> agentes;
+    if (idEscopo != 0)
+        for (const QSqlRecord& r : Sql::rows(c,
+                 QStringLiteral("SELECT A.ID_RISCO, A.ID_EMPRESA, A.ID_AGENTE FROM ESCOPO_RISCOS_AGENTES R JOIN AGENTE "
+                                "A ON A.ID_AGENTE = R.ID_AGENTE WHERE R.ID_ESCOPO = :E ORDER BY A.ID_RISCO, "
+                                "A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
+                 { { QStringLiteral("E"), idEscopo } }))
+            agentes.push_back({ txt(r.value(0)), Geral::RetornaDescAgente(c, r.value(1).toInt(), r.value(2).toInt()) });
+    return agentes;
+}
+
 QStringList quebraLinhas(const QString& texto, int largura)
 {
     QStringList linhas;
@@ -220,15 +234,7 @@ Campos campos(zk::data::Connection& c, int idEmpregado, const Opcoes& o, const C
 
     const auto grupo = Geral2::GrupoPCMSOEmpregado(c, idCliente, setor, funcao);
     const int idEscopo = grupo ? grupo->idEscopo : 0;
-    QVector<Agente> agentes;
-    if (idEscopo != 0)
-        for (const QSqlRecord& r : Sql::rows(c,
-                 QStringLiteral("SELECT A.ID_RISCO, A.ID_EMPRESA, A.ID_AGENTE FROM ESCOPO_RISCOS_AGENTES R JOIN AGENTE "
-                                "A ON A.ID_AGENTE = R.ID_AGENTE WHERE R.ID_ESCOPO = :E ORDER BY A.ID_RISCO, "
-                                "A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
-                 { { QStringLiteral("E"), idEscopo } }))
-            agentes.push_back({ txt(r.value(0)), Geral::RetornaDescAgente(c, r.value(1).toInt(), r.value(2).toInt()) });
-    k.riscos = quebraLinhas(textoRiscos(agentes, cfg.ausenciaNaoMostrar), kLarguraQuebra);
+    k.riscos = quebraLinhas(textoRiscos(agentesDoGrupo(c, idEscopo), cfg.ausenciaNaoMostrar), kLarguraQuebra);
     QString exames;
     for (const auto& x : ExamesDevidos::examesDoGrupo(c, idEscopo, o.exames.tipo, o.exames.ignorarTipo))
         exames += ExamesDevidos::pecaDaLista(x.descricao, p, o.exames.dataComplementar);
@@ -294,6 +300,24 @@ Impressao imprime(zk::data::Connection& c, const QVector<int>& empregados, const
     r.trabalho = zk::dotmatrix::bytesDoTrabalho(r.paginas, escp);
     r.trabalho.cancelado = cancelado;
     return r;
+}
+
+zk::dotmatrix::Destino destino()
+{
+    using zk::dotmatrix::Destino;
+    const QString arquivo = Instalacao::valor(QStringLiteral("ArquivoAsoMatricial"), QString()).trimmed();
+    if (!arquivo.isEmpty())
+        return { Destino::Tipo::Arquivo, arquivo };
+    return { Destino::Tipo::Fila, Instalacao::valor(QStringLiteral("ImpressoraAsoMatricial"), QString()).trimmed() };
+}
+
+zk::dotmatrix::OpcoesEscP opcoesEscP()
+{
+    zk::dotmatrix::OpcoesEscP o;
+    if (Instalacao::valor(QStringLiteral("CodigoPaginaMatricial"), QStringLiteral("850")).trimmed()
+        == QLatin1String("437"))
+        o.paginaCodigo = zk::dotmatrix::PaginaCodigo::PC437;
+    return o;
 }
 
 } // namespace AsoTexto

@@ -8,6 +8,7 @@
 #include "platform/data/Connection.h"
 #include "platform/dotmatrix/EscP.h"
 #include "platform/dotmatrix/PaginaTexto.h"
+#include "platform/dotmatrix/Saida.h"
 #include "printing/ExamesDevidos.h"
 
 #include <QDate>
@@ -64,6 +65,9 @@ struct Agente {
 };
 // "GROUP(s): agent - agent, GROUP(s): agent"; the absence text when none.
 QString textoRiscos(const QVector<Agente>& agentes, bool ausenciaNaoMostrar);
+// The agents of a scope group in the risk text's order (group letter, then
+// description); none for group 0.
+QVector<Agente> agentesDoGrupo(zk::data::Connection& c, int idEscopo);
 // Wraps at word boundaries into lines of at most `largura` characters (a
 // longer word is split).
 QStringList quebraLinhas(const QString& texto, int largura);
@@ -103,5 +107,15 @@ struct Impressao {
 // the run there (the pages so far are printed; trabalho.cancelado says so).
 Impressao imprime(zk::data::Connection& c, const QVector<int>& empregados, const Opcoes& o, const Layout& l,
     const zk::dotmatrix::OpcoesEscP& escp = {}, const std::function<bool()>& cancelar = {});
+
+// Where the job goes, from the installation settings (core/Instalacao.h):
+// into the file of ArquivoAsoMatricial when it is set, else raw to the
+// printer queue ImpressoraAsoMatricial (empty: the send is refused with a
+// message). The code page of the accents: CodigoPaginaMatricial "437", any
+// other value 850.
+zk::dotmatrix::Destino destino();
+zk::dotmatrix::OpcoesEscP opcoesEscP();
+inline const QString kProcessoCancelado = QStringLiteral("Processo Cancelado...");
+inline const QString kEsperaTexto = QStringLiteral("Processando Relatório do Próximo Periódico...");
 
 } // namespace AsoTexto

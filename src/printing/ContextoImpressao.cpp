@@ -1,6 +1,8 @@
 #include "printing/ContextoImpressao.h"
 
 #include "core/GeralLookups.h"
+#include "core/GeralSistema.h"
+#include "medical_record/Audiometria.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -154,6 +156,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         texto(ctx.empregado, QStringLiteral("NATURAL_ESTADO")));
     ctx.cidadePadrao = Geral::RetornaNomeCidade(c, inteiro(ctx.parametros, QStringLiteral("CIDADE_PADRAO")),
         texto(ctx.parametros, QStringLiteral("ESTADO_PADRAO")));
+    ctx.enderecoLocal = Geral::GetLocalIP();
     const auto medico = [&](int id) {
         return id > 0 ? primeira(c, QStringLiteral("SELECT * FROM MEDICO WHERE ID_MEDICO = :M"), { { "M", id } })
                       : Linha();
@@ -224,6 +227,9 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
                             "AS DESCRICAO FROM FICHA_MEDICA_CID C WHERE C.ID_FICHA = :F"),
              { { "F", idFicha } }))
         ctx.cids.push_back({ textoDe(r, "ID_CID"), textoDe(r, "DESCRICAO") });
+
+    ctx.audiometria = Audiometria::resumoDaFicha(
+        c, idCliente, idEmpregado, idFicha, data(ctx.ficha, QStringLiteral("DATA_EXAME")));
 
     ctx.logotipoClinica = ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
     ctx.logotipoCliente = ctx.cliente.value(QStringLiteral("LOGO_CLIENTE")).toByteArray();

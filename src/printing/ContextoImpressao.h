@@ -7,6 +7,7 @@
 // pictures as their blobs); the editor's answers that are not stored are
 // plain fields its caller sets after the save.
 
+#include "medical_record/PerdaAuditiva.h"
 #include "platform/data/Connection.h"
 
 #include <QByteArray>
@@ -119,6 +120,7 @@ struct Contexto {
     QString cidadeClinicaCabecalho; // the name of its city
     QString cidadeNatural; // the name of the employee's city of birth
     QString cidadePadrao; // the name of the operator's default city (PARAMETROS.CIDADE_PADRAO)
+    QString enderecoLocal; // this computer's network address (empty without one)
     Linha parametros; // PARAMETROS of the clinic and user
     Linha parametrosGerais; // PARAMETROS_GERAIS
     Linha examinador; // MEDICO of ID_MEDICO_EXAMINADOR (empty when none)
@@ -145,6 +147,13 @@ struct Contexto {
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order
     QVector<ExameEmDia> examesEmDia; // set by the caller (the editor's list)
+    // The record's audiometry on its exam day (RESULTADO, MEDIA_TRITONAL_1,
+    // MEDIA_TRITONAL_2, PARECER_AUDIOLOGICO); empty when there is none.
+    Linha audiometria;
+    // The hearing-loss declaration confirmed in this print run (set by the
+    // caller): the ticked findings in order and the audiometric exam date.
+    QVector<PerdaAuditiva::Achado> perdasAuditivas;
+    QDate dataExameAudiometrico;
     // Pictures, as the bytes of their blobs (JPEG) or of the audiometry screen.
     QByteArray logotipoClinica; // PARAMETROS.LOGOTIPO_EMPRESA
     QByteArray logotipoCliente; // CLIENTE.LOGO_CLIENTE

@@ -7,6 +7,7 @@
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
 #include "medical_record/TiposFicha.h"
+#include "printing/LayoutAso.h"
 #include "printing/ListasAso.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/VariantesInstalacao.h"
@@ -430,21 +431,6 @@ bool ligado(const Linha& l, const char* coluna)
 bool mostrado(const Contexto& ctx, const ExameFicha& e)
 {
     return e.resultado != QLatin1String("D") || num(ctx.parametros, "MOSTRA_NAO_REALIZADOS") == 1;
-}
-
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
 }
 
 QDate dataDoExame(const Contexto& ctx, const ExameFicha& e)
@@ -879,7 +865,9 @@ const QHash<QString, Regra>& tabela()
                 a.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral("  ") + a.toString(QStringLiteral("hh:mm")));
         });
         add("Hora_Exame", [](const Contexto& c) { return txt(agora(c).toString(QStringLiteral("hh:mm"))); });
-        add("DadosQRCode", [](const Contexto& c) { return txt(c.editor.dadosQRCode); });
+        add("DadosQRCode", [](const Contexto& c) {
+            return txt(c.editor.dadosQRCode.isEmpty() ? GeraQRCode(c) : c.editor.dadosQRCode);
+        });
 
         // The two exam columns of the Variante10 layout.
         const auto variante10 = [](const Contexto& c) {
@@ -889,6 +877,133 @@ const QHash<QString, Regra>& tabela()
         add("Exame1_Data", [variante10](const Contexto& c) { return txt(variante10(c).data1); });
         add("Exame2_Desc", [variante10](const Contexto& c) { return txt(variante10(c).desc2); });
         add("Exame2_Data", [variante10](const Contexto& c) { return txt(variante10(c).data2); });
+
+        // The layouts of single installation variants (answered whether or
+        // not the variant is on).
+        const auto temAudiometria = [](const Contexto& c) {
+            for (const ExameFicha& x : c.exames)
+                if (x.codigo == QLatin1String("AUD"))
+                    return true;
+            return false;
+        };
+        add("Variante14_Tel_Medico", coluna(&Contexto::clinica, "TELEFONE"));
+        add("Variante14_CPF", [](const Contexto& c) { return txt(cpfEditor(c)); });
+        add("Data_Exame_Variante14", [temAudiometria](const Contexto& c) {
+            return temAudiometria(c) ? dataOuVazio(dataConcluidaOuExame(c)) : kSemResposta;
+        });
+        add("Tipo_Exame_Variante14", [temAudiometria](const Contexto& c) {
+            return temAudiometria(c) ? txt(QStringLiteral("AUDIOMETRIA")) : vazio();
+        });
+        add("Variante14_UF", coluna(&Contexto::parametros, "ESTADO_PADRAO"));
+        add("Variante14_Identidade", [](const Contexto& c) {
+            return txt(col(c.empregado, "RG") + QLatin1Char('/') + col(c.empregado, "RG_ORGAO_EXPEDIDOR")
+                + QLatin1Char('-') + col(c.empregado, "RG_ESTADO"));
+        });
+        add("CabeDtNasc_Variante12", [](const Contexto& c) {
+            const QDate d = dt(c.empregado, "DATA_NASCIMENTO");
+            return txt(
+                QStringLiteral("Dt.Nasc.: ") + (d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()));
+        });
+        add("CabeFuncao_Variante12",
+            [](const Contexto& c) { return txt(QStringLiteral("Função: ") + col(c.funcao, "DESCRICAO")); });
+        add("CabeTipoExame_Variante12", [](const Contexto& c) {
+            if (!textoTipo(c).toUpper().contains(QStringLiteral("ESPORÁDICOS")))
+                return txt(QStringLiteral("Exame: ") + textoTipo(c).toUpper());
+            if (!variante(c, 10))
+                return txt(QStringLiteral("Exame: COMPLEMENTAR(ES)"));
+            return descExame(c);
+        });
+        add("CabeCliente_Variante12", nomeCliente);
+        add("CabeEmpregado_Variante12", coluna(e, "NOME"));
+        add("Variante28Apto", [](const Contexto& c) {
+            const QString aspas = QStringLiteral("\"");
+            const QString t = itemAltura(c).isEmpty() ? QString() : aspas + itemAltura(c).toUpper() + aspas;
+            const QString r = c.editor.mensagemEquilibrio.isEmpty()
+                ? QString()
+                : aspas + QStringLiteral("APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG") + aspas;
+            // The print selection's "print the fitness line anyway" is not
+            // among the editor's answers: only an apt record prints it.
+            if (c.editor.situacao != QLatin1String("A"))
+                return kSemResposta;
+            return t.isEmpty() ? vazio() : txt(QStringLiteral("Apto  ") + t + QLatin1Char(' ') + r);
+        });
+        add("Variante28Inapto", [](const Contexto& c) {
+            return c.editor.situacao == QLatin1String("I") ? txt(QStringLiteral("Inapto")) : vazio();
+        });
+        add("IdadeVariante28", [](const Contexto& c) {
+            const auto idade = frRelatorioAsoGetValue(c, QStringLiteral("Idade"));
+            return idade && idade->isValid() ? txt(idade->toString().remove(QStringLiteral(" anos"))) : vazio();
+        });
+        for (const auto& [nome, letra] : { std::pair { "Variante28_Risco_Fisico", "F" },
+                 std::pair { "Variante28_Risco_Quimico", "Q" }, std::pair { "Variante28_Risco_Biologico", "B" },
+                 std::pair { "Variante28_Risco_Ergonomico", "E" }, std::pair { "Variante28_Risco_Acidente", "X" } }) {
+            const QString l = QString::fromLatin1(letra);
+            add(nome, [l](const Contexto& c) {
+                QStringList agentes;
+                for (const RiscoFicha& r : c.riscos)
+                    if (r.idRisco == l)
+                        agentes << r.descAgente;
+                return txt(agentes.join(QStringLiteral(", ")));
+            });
+        }
+        add("Desc_Exame_Variante10", [](const Contexto& c) {
+            const QString tipo = col(c.ficha, "TIPO_EXAME");
+            if (tipo == QLatin1String("6")) {
+                if (variante(c, 10))
+                    return descExame(c);
+                return txt(tituloCase(col(c.ficha, "EXAME_OCUPACIONAL_REFERENCIA")));
+            }
+            QString texto = textoTipo(c);
+            if (tipo.size() == 1 && tipo >= QLatin1String("0") && tipo <= QLatin1String("4")) {
+                if (variante(c, 7) && texto.toUpper() == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+                    texto = QStringLiteral("MUDANÇA DE FUNÇÃO");
+                return txt(QStringLiteral("0295-") + tituloCase(texto));
+            }
+            return txt(tituloCase(texto));
+        });
+        add("Variante10ObsAso", [](const Contexto& c) { return txt(col(c.ficha, "OBSERVACAO_ASO")); });
+        add("Contato_Ficha_Variante10", coluna(&Contexto::cliente, "CONTATO"));
+        add("TitOrgaoEmissorFichaVariante10",
+            [](const Contexto& c) { return estrangeiro(c) ? vazio() : txt(QStringLiteral("O. EXPEDIDOR:")); });
+        add("Riscos_Variante01", [](const Contexto& c) {
+            QVector<RiscoFicha> r = c.riscos;
+            std::stable_sort(r.begin(), r.end(), [](const RiscoFicha& a, const RiscoFicha& b) {
+                return a.idRisco != b.idRisco ? a.idRisco < b.idRisco : a.descAgente < b.descAgente;
+            });
+            QStringList grupos;
+            for (int i = 0; i < r.size();) {
+                QStringList agentes;
+                const QString letra = r.at(i).idRisco;
+                for (; i < r.size() && r.at(i).idRisco == letra; ++i)
+                    agentes << r.at(i).descAgente.trimmed();
+                grupos << descRiscoFicha(letra) + QStringLiteral("(s): ") + agentes.join(QStringLiteral(", "));
+            }
+            return txt(grupos.join(QLatin1Char('\r')));
+        });
+        add("MedExaminador_AsoVariante01", [](const Contexto& c) {
+            return variante(c, 34) ? txt(QStringLiteral("Liberado por Médico Examinador em:\r")
+                       + QString(17, QLatin1Char(' ')) + QStringLiteral("\r_____/_____/_____"))
+                                   : txt(QStringLiteral("MÉDICO EXAMINADOR"));
+        });
+        add("MedicoExaminador_Titulo_Variante13",
+            [](const Contexto& c) { return variante(c, 34) ? txt(QStringLiteral("Médico Examinador")) : vazio(); });
+        add("MedicoExaminador_Nome_Variante13", [](const Contexto& c) {
+            return variante(c, 34)
+                ? txt(col(c.examinador, "NOME") + QStringLiteral(" CRM:") + col(c.examinador, "RESPREG_NROC"))
+                : vazio();
+        });
+        // The shipped model-4 document memo prints no CPF: the line adds it.
+        add("CPF_Variante03", [](const Contexto& c) { return txt(QStringLiteral("CPF: ") + cpfEditor(c)); });
+        add("RG_Variante04", [](const Contexto& c) {
+            return txt(estrangeiro(c) ? col(c.empregado, "ESTRANGEIRO_DOC") : col(c.empregado, "RG"));
+        });
+        add("CPF_Variante32", [](const Contexto& c) { return txt(cpfEditor(c)); });
+        add("TituloSetorDadosVariante30", [](const Contexto& c) {
+            return num(c.cliente, "MOSTRAR_SETOR_NO_ASO") < 1 ? vazio() : txt(QStringLiteral("Setor:"));
+        });
+        add("SetorDadosVariante30", [](const Contexto& c) {
+            return num(c.cliente, "MOSTRAR_SETOR_NO_ASO") < 1 ? vazio() : txt(col(c.setor, "DESCRICAO"));
+        });
         acrescentaVariaveisDeclaracoes(m);
         return m;
     }();
@@ -933,7 +1048,7 @@ QString textoExames(const Contexto& ctx, bool nomeExame)
         if (!mostrado(ctx, x))
             continue;
         const QDate d = dataDoExame(ctx, x);
-        const QString w = palavraResultado(x.resultado);
+        const QString w = TiposFicha::textoResultado(x.resultado);
         QString e;
         if (nomeExame && x.resultado == QLatin1String("T"))
             e = x.descricao + QStringLiteral("(*)");

@@ -1,6 +1,8 @@
 #include "printing/VariaveisFicha.h"
 #include "printing/VariaveisProtocolo.h"
 
+#include "printing/VariaveisAudiometria.h"
+
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
@@ -377,21 +379,6 @@ bool ligado(const Linha& l, const char* coluna)
     return num(l, coluna) >= 1;
 }
 
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
-}
-
 bool mostraNaoRealizados(const Contexto& c)
 {
     return num(c.parametros, "MOSTRA_NAO_REALIZADOS") == 1;
@@ -566,6 +553,12 @@ const QHash<QString, Regra>& tabela()
             return txt(d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString());
         });
         add("PeriodoDeclaracao", [](const Contexto& c) { return txt(c.editor.periodoDeclaracao); });
+        // The record's access as the access audit registered it, and this computer.
+        add("DataHoraTCPIP", [](const Contexto& c) {
+            const QDate d = dt(c.ficha, "ACESSO_DATA");
+            return txt((d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString()) + QLatin1Char(' ')
+                + col(c.ficha, "ACESSO_HORA") + QLatin1Char(' ') + c.enderecoLocal);
+        });
 
         // Dates in words.
         add("Data_Exame_Extenso", [](const Contexto& c) { return txt(dataPorExtensoFicha(agora(c).date())); });
@@ -615,6 +608,14 @@ const QHash<QString, Regra>& tabela()
     return t;
 }
 
+const QStringList& nomesExameCorrente()
+{
+    static const QStringList n
+        = { QStringLiteral("NomeExameCompl"), QStringLiteral("DataExameCompl"), QStringLiteral("NomeExameComplFicha"),
+              QStringLiteral("DataExameComplFicha"), QStringLiteral("ResultadoExameComplFicha") };
+    return n;
+}
+
 } // namespace
 
 QString dataPorExtensoFicha(const QDate& d)
@@ -632,7 +633,7 @@ QString textoNomeExame(const Contexto& c)
     const bool resultados = ligado(pg, "MOSTRAR_RESULTADO_EXAMES_ASO");
     const bool semDatas = ligado(pg, "NAO_MOSTRAR_DATA_EXAMES_COMPL");
     return textoCorrido(c, c.exames, [&](const ExameFicha& x) {
-        const QString palavra = palavraResultado(x.resultado);
+        const QString palavra = TiposFicha::textoResultado(x.resultado);
         if (semDatas)
             return resultados ? x.descricao + QLatin1Char(' ') + palavra : x.descricao;
         const QDate d = solicitacao ? x.dataMarcacao : x.dataResultado;
@@ -654,7 +655,7 @@ QString textoDescExameCab(const Contexto& c)
         if (x.dataResultado.isValid())
             e += QLatin1Char(' ') + ddmmaaaa(x.dataResultado);
         if (resultados)
-            e += QLatin1Char(' ') + palavraResultado(x.resultado);
+            e += QLatin1Char(' ') + TiposFicha::textoResultado(x.resultado);
         return e;
     });
 }
@@ -683,53 +684,40 @@ ColunasExamesFicha colunasExamesFicha(const Contexto& c)
     return r;
 }
 
-void marcasFicha(const Contexto& ctx, Linha& r)
+std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome, int exameCorrente)
 {
-    static const QList<QPair<const char*, const char*>> tipos
-        = { { "ADMISSIONAL", "TipoExameAdm" }, { "PERIÓDICO", "TipoExamePer" },
-              { "MUDANÇA DE RISCOS OCUPACIONAIS", "TipoExameMud" }, { "RETORNO AO TRABALHO", "TipoExameRet" },
-              { "DEMISSIONAL", "TipoExameDem" }, { "AVALIAÇÃO CLÍNICA", "TipoExameAva" },
-              { "ESPORÁDICOS (SEM ASO)", "TipoExameEsp" }, { "ATESTADO APTIDÃO FÍSICA", "TipoExameAtestado" },
-              { "HOMOLOGAÇÃO", "TipoExameHomolog" }, { "PNE", "TipoExamePNE" }, { "ASSESSORIA", "TipoExameAssessoria" },
-              { "ANÁLISE PRELIMINAR DE RISCOS", "TipoExameAPR" } };
-    for (const char* f : { "TipoExameSegundaVia", "TipoExameRepetido" })
-        r.insert(QString::fromLatin1(f), false);
-    const QString tipo = textoTipo(ctx).toUpper();
-    for (const auto& [descricao, campo] : tipos)
-        r.insert(QString::fromLatin1(campo), tipo == QString::fromUtf8(descricao));
-
-    const bool masculino = col(ctx.empregado, "SEXO") == QLatin1String("M");
-    r.insert(QStringLiteral("SexoMasculino"), masculino);
-    r.insert(QStringLiteral("SexoFeminino"), !masculino);
-
-    static const QList<QPair<QString, QString>> grupos = { { QStringLiteral("F"), QStringLiteral("RiscoFisico") },
-        { QStringLiteral("Q"), QStringLiteral("RiscoQuimico") },
-        { QStringLiteral("B"), QStringLiteral("RiscoBiologico") },
-        { QStringLiteral("E"), QStringLiteral("RiscoErgonomico") },
-        { QStringLiteral("X"), QStringLiteral("RiscoAcidente") } };
-    for (const auto& g : grupos)
-        r.insert(g.second, false);
-    for (const RiscoFicha& risco : ctx.riscos)
-        for (const auto& g : grupos)
-            if (risco.idRisco == g.first)
-                r.insert(g.second, true);
-    r.insert(QStringLiteral("RiscoNaoHa"), ctx.riscos.isEmpty());
-    r.insert(QStringLiteral("RiscoAusente"), ctx.riscos.isEmpty());
+    const bool temExame = exameCorrente >= 0 && exameCorrente < ctx.exames.size();
+    const ExameFicha* x = temExame ? &ctx.exames.at(exameCorrente) : nullptr;
+    // The editor's exam list prints its first seven exams only.
+    const bool entreSete = x && exameCorrente < 7;
+    if (nome == QLatin1String("NomeExameCompl"))
+        return txt(entreSete ? x->descricao : QString());
+    if (nome == QLatin1String("DataExameCompl"))
+        return entreSete ? dataOuVazio(x->dataResultado) : vazio();
+    if (nome == QLatin1String("NomeExameComplFicha"))
+        return txt(x ? x->descricao : QString());
+    if (nome == QLatin1String("DataExameComplFicha"))
+        return x ? dataOuVazio(x->dataResultado) : vazio();
+    if (nome == QLatin1String("ResultadoExameComplFicha"))
+        return txt(x ? TiposFicha::textoResultado(x->resultado) : QString());
+    return frRelatorioGetValue(ctx, nome);
 }
 
 std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome)
 {
+    if (nomesExameCorrente().contains(nome))
+        return frRelatorioGetValue(ctx, nome, -1);
     const auto& t = tabela();
     const auto it = t.constFind(nome);
     if (it == t.cend())
-        return std::nullopt;
+        return valorAudiometria(ctx, nome); // the audiometry forms' own names
     return it.value()(ctx);
 }
 
 const QStringList& nomesVariaveisFicha()
 {
     static const QStringList n = [] {
-        QStringList l = tabela().keys();
+        QStringList l = tabela().keys() + nomesExameCorrente();
         l.sort();
         return l;
     }();
@@ -739,9 +727,9 @@ const QStringList& nomesVariaveisFicha()
 QHash<QString, QVariant> variaveisFicha(const Contexto& ctx)
 {
     QHash<QString, QVariant> v;
-    for (auto it = tabela().cbegin(); it != tabela().cend(); ++it)
-        if (const auto r = it.value()(ctx))
-            v.insert(it.key(), *r);
+    for (const QString& nome : nomesVariaveisFicha())
+        if (const auto r = frRelatorioGetValue(ctx, nome))
+            v.insert(nome, *r);
     return v;
 }
 

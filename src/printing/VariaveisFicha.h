@@ -26,6 +26,11 @@
 namespace ImpressaoFicha {
 
 std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome);
+// The same, while a band prints the record's exam `exameCorrente` (its
+// index in Contexto::exames; -1: none), which the current-exam variables
+// ("NomeExameCompl", "DataExameCompl", "NomeExameComplFicha",
+// "DataExameComplFicha", "ResultadoExameComplFicha") print.
+std::optional<QVariant> frRelatorioGetValue(const Contexto& ctx, const QString& nome, int exameCorrente);
 
 // Every name the table knows.
 const QStringList& nomesVariaveisFicha();
@@ -48,11 +53,5 @@ struct ColunasExamesFicha {
 ColunasExamesFicha colunasExamesFicha(const Contexto& ctx);
 // A date in words: "5 de março de  2026" (two blanks before the year).
 QString dataPorExtensoFicha(const QDate& d);
-
-// The marks of the record row the record templates' check boxes read, set
-// before they print: the exam type (by the editor's type in capitals), the
-// sex (SexoFeminino for anything but "M") and the risk groups of the
-// record's agents (F, Q, B, E, X; RiscoNaoHa and RiscoAusente without any).
-void marcasFicha(const Contexto& ctx, Linha& relatorio);
 
 } // namespace ImpressaoFicha

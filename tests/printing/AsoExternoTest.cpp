@@ -5,7 +5,9 @@
 #include "../pcmso/AnosBaseFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoTexto.h"
 #include "support/Construtores.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,111 @@ TEST(AsoExternoRegras, ChecksInTheRunsOrder)
     EXPECT_EQ(textoEncontrados(0), QStringLiteral("nenhum registro encontrado."));
     EXPECT_EQ(textoEncontrados(1), QStringLiteral("1 registro encontrado."));
     EXPECT_EQ(textoEncontrados(30), QStringLiteral("30 registros encontrados."));
+}
+
+// The printouts of a run in print order, by the choices, the ASO print type
+// and the installation variants.
+TEST(AsoExternoRegras, PrintoutsFollowTheChoicesInPrintOrder)
+{
+    using T = Impressao::Tipo;
+    const auto modelos = [](const Escolha& e) {
+        QStringList r;
+        for (const Impressao& i : impressoes(e))
+            r << (i.tipo == T::Texto ? QStringLiteral("<texto>") : i.modelo) + QLatin1Char('|') + i.titulo;
+        return r.join(QLatin1Char(';'));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(Escolha&)> muda;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        { "A4 por padrão", [](Escolha&) {}, "frxAsoA4Padrao|Aso a4padrao" },
+        { "cabeçalho", [](Escolha& e) { e.principal = Principal::Cabecalho; },
+            "frRelatorioCabecalhoPadrao|Cabeçalho Padrão" },
+        { "só listagens sem caixa", [](Escolha& e) { e.principal = Principal::SoListagens; }, "" },
+        { "gráfico nulo", [](Escolha& e) { e.principal = Principal::Aso; }, "frRelatorioAso|Aso" },
+        { "gráfico 1 variante 10",
+            [](Escolha& e) {
+                e.principal = Principal::Aso;
+                e.asoTipoImpressao = QStringLiteral("1");
+                e.variante10 = true;
+            },
+            "frxAsoVariante10|ASO - Atestado de Saúde Ocupacional" },
+        { "variante 30 antes da 10",
+            [](Escolha& e) {
+                e.principal = Principal::Aso;
+                e.variante10 = e.variante30 = true;
+            },
+            "frRelatorioVariante30|Aso" },
+        { "específico 4",
+            [](Escolha& e) {
+                e.principal = Principal::Aso;
+                e.asoTipoImpressao = QStringLiteral("8");
+            },
+            "frRelatorioAsoEspecifico4|Aso Especifico 4" },
+        { "matricial",
+            [](Escolha& e) {
+                e.principal = Principal::Aso;
+                e.asoTipoImpressao = QStringLiteral("4");
+            },
+            "<texto>|Aso" },
+        { "acuidade sem variante 30, audiometria 17, listagens por holding",
+            [](Escolha& e) {
+                e.principal = Principal::SoListagens;
+                e.acuidade = Acuidade::NaoTimbrada;
+                e.audiometria = e.variante17 = true;
+                e.listagemEmpregados = e.listagemExames = true;
+                e.modo = Modo::Holding;
+            },
+            "frAcuidade|Ficha de Acuidade Visual;frAvaliacaoAudiologica2|Avaliação Audiométrica "
+            "Ocupacional;frRelEmp|Listagem de empregados.;frListagemHolding|Listagem de Empregados + Exames "
+            "Complementares + por Holding" },
+        { "acuidade timbrada e não timbrada com variante 30, audiometria 08 antes da 17",
+            [](Escolha& e) {
+                e.principal = Principal::SoListagens;
+                e.acuidade = Acuidade::Timbrada;
+                e.variante30 = e.variante08 = e.variante17 = e.audiometria = true;
+                e.listagemExames = true;
+            },
+            "frAcuidade1|Ficha de Acuidade Visual;frAvaliacaoAudiologicaVariante08|Avaliação Audiométrica "
+            "Ocupacional;frListagem|Listagem de Empregados + Exames Complementares + por Cliente" },
+        { "não timbrada com variante 30",
+            [](Escolha& e) {
+                e.principal = Principal::SoListagens;
+                e.acuidade = Acuidade::NaoTimbrada;
+                e.variante30 = true;
+            },
+            "frAcuidade2|Ficha de Acuidade Visual" },
+    };
+    for (const Caso& k : casos) {
+        Escolha e;
+        k.muda(e);
+        EXPECT_EQ(modelos(e), QString::fromUtf8(k.esperado)) << k.nome;
+    }
+    EXPECT_EQ(textoEspera(Principal::Aso), QStringLiteral("Processando ASO(s)..."));
+    EXPECT_EQ(textoEspera(Principal::AsoA4Padrao), QStringLiteral("Processando ASO(s)..."));
+    EXPECT_EQ(textoEspera(Principal::Cabecalho), QStringLiteral("Processando Cabeçalho(s) da Ficha Médica..."));
+    EXPECT_EQ(textoEspera(Principal::SoListagens), QStringLiteral("Processando listagens..."));
+}
+
+// The dot-matrix output follows the installation's settings: a file when
+// one is named, else the queue; the code page of the accents.
+TEST(AsoExternoRegras, TextModeOutputFromTheInstallationSettings)
+{
+    zktest::InstalacaoGuard inst;
+    using zk::dotmatrix::Destino;
+    EXPECT_EQ(AsoTexto::destino().tipo, Destino::Tipo::Fila);
+    EXPECT_TRUE(AsoTexto::destino().nome.isEmpty());
+    EXPECT_EQ(AsoTexto::opcoesEscP().paginaCodigo, zk::dotmatrix::PaginaCodigo::PC850);
+    inst.define(QStringLiteral("ImpressoraAsoMatricial"), QStringLiteral(" EPSON_LX300 "));
+    inst.define(QStringLiteral("CodigoPaginaMatricial"), QStringLiteral("437"));
+    EXPECT_EQ(AsoTexto::destino().tipo, Destino::Tipo::Fila);
+    EXPECT_EQ(AsoTexto::destino().nome, QStringLiteral("EPSON_LX300"));
+    EXPECT_EQ(AsoTexto::opcoesEscP().paginaCodigo, zk::dotmatrix::PaginaCodigo::PC437);
+    inst.define(QStringLiteral("ArquivoAsoMatricial"), QStringLiteral("/tmp/aso.prn"));
+    EXPECT_EQ(AsoTexto::destino().tipo, Destino::Tipo::Arquivo);
+    EXPECT_EQ(AsoTexto::destino().nome, QStringLiteral("/tmp/aso.prn"));
 }
 
 class AsoExternoTest : public zktest::DbTest {
@@ -194,6 +301,82 @@ TEST_F(AsoExternoTest, HoldingModeOffersEveryActiveClientAndListsByName)
     EXPECT_EQ(porNome.listagem.at(0).razaoSocial, QStringLiteral("BETA"));
     const Grade porCliente = grade(c, 1, lista, o, ExamesDevidos::parametros(c), Modo::Cliente);
     EXPECT_EQ(porCliente.listagem.at(0).nome, QStringLiteral("ZULMIRA"));
+}
+
+// The selection copy: the registry's fields, the dates split, the scope
+// group of the employee's own client, and the client's name as the screen
+// shows it (the walk-in client's employees carry their own).
+TEST_F(AsoExternoTest, SelectionRowsCarryTheSplitDatesAndTheScopeGroup)
+{
+    auto& c = db();
+    const Cliente a = cliente("ALFA", 1);
+    const int bia = zktest::makeEmployee(c, a.id,
+        { { "NOME", "BIA" }, { "CODIGO_SETOR", a.setor }, { "CODIGO_FUNCAO", a.funcao },
+            { "DATA_NASCIMENTO", QDate(1990, 7, 4) }, { "DATA_ADMISSAO", QDate(2020, 2, 3) }, { "RG", "123" },
+            { "RG_ORGAO_EXPEDIDOR", "SSP" }, { "RG_ESTADO", "SP" }, { "ESTADO_CIVIL", "6" }, { "CPF", "12345678909" },
+            { "NOME_CLIENTE", "PARTICULAR DA BIA" } });
+    const int ze = zktest::makeEmployee(
+        c, a.id, { { "NOME", "ANA" }, { "CODIGO_SETOR", zktest::makeSector(c, a.id) }, { "CTPS", "998" } });
+    Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET DATA_NASCIMENTO = NULL WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), ze } });
+    const auto lista = empregados(c, Modo::Cliente, a.id);
+    DadosSelecao d;
+    d.dataExame = QDate(2025, 1, 15);
+    d.nomeCliente = QStringLiteral("ALFA");
+    const auto sel = selecao(c, lista, d);
+    ASSERT_EQ(sel.size(), 2);
+    EXPECT_EQ(sel[0].value("IdEmpregado").toInt(), ze);
+    EXPECT_EQ(sel[0].value("IdEscopo").toInt(), 0); // outside the scope
+    EXPECT_EQ(sel[0].value("Documento").toString(), QStringLiteral("CTPS: 998"));
+    EXPECT_FALSE(sel[0].contains("DataNascDia"));
+    const QVariantMap& b = sel[1];
+    EXPECT_EQ(b.value("IdEmpregado").toInt(), bia);
+    EXPECT_EQ(b.value("IdEscopo").toInt(), a.grupo);
+    EXPECT_EQ(b.value("Documento").toString(), QStringLiteral("RG: 123 -SSP"));
+    EXPECT_EQ(b.value("ORGAO_EXPEDIDOR").toString(), QStringLiteral("SSP-SP"));
+    EXPECT_EQ(b.value("EstadoCivil").toString(), QStringLiteral("União Estável"));
+    EXPECT_EQ(b.value("CPF_FORMATADO").toString(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(b.value("NomeCli").toString(), QStringLiteral("ALFA"));
+    const std::pair<const char*, int> partes[] = { { "DataNascDia", 4 }, { "DataNascMes", 7 }, { "DataNascAno", 1990 },
+        { "DataAdmDia", 3 }, { "DataAdmMes", 2 }, { "DataAdmAno", 2020 }, { "DataExameDia", 15 }, { "DataExameMes", 1 },
+        { "DataExameAno", 2025 } };
+    for (const auto& [campo, valor] : partes)
+        EXPECT_EQ(b.value(QString::fromLatin1(campo)).toInt(), valor) << campo;
+    for (const QString& k : b.keys())
+        EXPECT_TRUE(camposSelecao().contains(k)) << k.toStdString();
+
+    d.clienteAvulso = true;
+    d.dataExame = {};
+    const auto avulso = selecao(c, lista, d);
+    EXPECT_EQ(avulso[1].value("NomeCli").toString(), QStringLiteral("PARTICULAR DA BIA"));
+    EXPECT_FALSE(avulso[1].contains("DataExame"));
+}
+
+// The wait window hears the four steps in order, each reaching its end.
+TEST_F(AsoExternoTest, GridReportsItsFourStepsInOrder)
+{
+    auto& c = db();
+    const Cliente a = cliente("ALFA", 3);
+    empregado(a, "RITA");
+    empregado(a, "BIA");
+    QVector<std::pair<int, int>> ouvidos;
+    ExamesDevidos::Opcoes o;
+    o.dataAso = QDate(2024, 6, 1);
+    grade(c, 1, empregados(c, Modo::Cliente, a.id), o, ExamesDevidos::parametros(c), Modo::Cliente,
+        [&](int passo, int porcento) {
+            ouvidos.push_back({ passo, porcento });
+        });
+    ASSERT_FALSE(ouvidos.isEmpty());
+    for (qsizetype i = 1; i < ouvidos.size(); ++i)
+        EXPECT_LE(ouvidos[i - 1].first, ouvidos[i].first);
+    for (int passo = 1; passo <= 4; ++passo) {
+        const auto ultimo = std::find_if(ouvidos.rbegin(), ouvidos.rend(), [&](auto x) { return x.first == passo; });
+        ASSERT_NE(ultimo, ouvidos.rend()) << passo;
+        EXPECT_EQ(ultimo->second, 100) << passo;
+        EXPECT_FALSE(textoPasso(passo).isEmpty());
+    }
+    EXPECT_EQ(ouvidos.front(), std::make_pair(1, 50));
+    EXPECT_EQ(textoPasso(1), QStringLiteral("Passo 1 de 4: processando empregados..."));
 }
 
 } // namespace

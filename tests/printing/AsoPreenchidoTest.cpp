@@ -143,4 +143,36 @@ TEST_F(AsoPreenchidoTest, UpdateScriptKeepsTheLatestRowOfEachPair)
         0);
 }
 
+// The row the four-copy ASO prints: the marital status in words, the
+// accredited partner's address by its name, the company from "Avulso" when
+// typed, and the next periodic date only when asked for.
+TEST_F(AsoPreenchidoTest, PrintedRowOfThePerson)
+{
+    auto& c = db();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CLIENTE (ID_CLIENTE, RAZAO_SOCIAL, ENDERECO, BAIRRO, TELEFONE, ESTADO, "
+                       "ATIVO) VALUES (9901, 'LAB PARCEIRO', 'RUA C', 'CENTRO', '3333', 'SP', 'S')"));
+    Registro r = registro(QStringLiteral("JOSÉ AVULSO"), QDate(2025, 3, 10));
+    r.estadoCivil = 5;
+    Impressao i;
+    i.credenciado = QStringLiteral("LAB PARCEIRO");
+    i.nomeCliente = QStringLiteral("CLIENTE DA TELA");
+    i.tipoExame = QStringLiteral("ADMISSIONAL");
+    QVariantMap m = linhaImpressao(c, r, i);
+    EXPECT_EQ(m.value("EstadoCivil").toString(), QStringLiteral("UNIÃO ESTÁVEL"));
+    EXPECT_EQ(m.value("CredenciadoEndereco").toString(), QStringLiteral("RUA C - CENTRO"));
+    EXPECT_EQ(m.value("CredenciadoFone").toString(), QStringLiteral("3333"));
+    EXPECT_EQ(m.value("CredenciadoEstado").toString(), QStringLiteral("SP"));
+    EXPECT_EQ(m.value("NomeCli").toString(), QStringLiteral("CLIENTE DA TELA"));
+    EXPECT_FALSE(m.contains("DataProxPeriodico"));
+    EXPECT_FALSE(m.contains("DataNascimento"));
+    for (const QString& k : m.keys())
+        EXPECT_TRUE(camposImpressao().contains(k)) << k.toStdString();
+    i.avulso = QStringLiteral(" PARTICULAR ");
+    i.proxPeriodico = true;
+    m = linhaImpressao(c, r, i);
+    EXPECT_EQ(m.value("NomeCli").toString(), QStringLiteral("PARTICULAR"));
+    EXPECT_EQ(m.value("DataProxPeriodico").toDate(), QDate(2026, 3, 10));
+}
+
 } // namespace

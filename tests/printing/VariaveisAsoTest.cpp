@@ -204,8 +204,7 @@ TEST(VariaveisAso, TheEmployerAndTheWalkInClient)
         { "14 digits", {}, "CNPJ_CPF_ASO", u("CNPJ: 11.222.333/0001-81") },
         { "11 digits", documento("12345678909"), "CNPJ_CPF_ASO", u("CPF: 123.456.789-09") },
         { "alphanumeric CNPJ", documento("12abc34501de35"), "CNPJ_Cliente", u("12.ABC.345/01DE-35") },
-        { "CNPJ stored with its mask", documento("12.ABC.345/01DE-35"), "CNPJ_CPF_ASO",
-            u("CNPJ: 12.ABC.345/01DE-35") },
+        { "CNPJ stored with its mask", documento("12.ABC.345/01DE-35"), "CNPJ_CPF_ASO", u("CNPJ: 12.ABC.345/01DE-35") },
         { "no document", documento(""), "CNPJ_CPF_ASO", kVazio },
         { "registered client", {}, "Nome_Cliente", u("ALFA METALÚRGICA LTDA") },
         { "registered client", {}, "Nome_Cliente_com_Titulo",
@@ -636,4 +635,80 @@ TEST(VariaveisAso, ThePartnerFirmsCoordinatorUnderVariante30)
     a.editor.coordenadorAvulso = true;
     EXPECT_EQ(resposta(a, u("MedicoCoordenador")), u("DR. X CRM:1"));
     EXPECT_EQ(resposta(a, u("TituloMedicoCoordenador")), u("Médico Responsável"));
+}
+
+TEST(VariaveisAso, TheVariablesOfTheVariantLayouts)
+{
+    const auto apto = [](Contexto& c) {
+        c.editor.situacao = u("A");
+        c.editor.mensagemAltura = 1;
+        c.editor.mensagemEquilibrio = u(" - APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG");
+    };
+    const auto riscos = [](Contexto& c) {
+        c.riscos = { risco("Q", "Poeira"), risco("F", "Ruído"), risco("Q", "Acetona") };
+    };
+    const auto audiometria = [](Contexto& c) {
+        ExameFicha x = exame("AUDIOMETRIA", "N");
+        x.codigo = u("AUD");
+        c.exames << x;
+        poe(c.ficha, "DATA_CONCLUSAO", QDate(2024, 3, 8));
+    };
+    confere({
+        { "apt, height item and balance box", apto, "Variante28Apto",
+            u("Apto  \"APTO PARA TRABALHAR EM ALTURA\" \"APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG\"") },
+        { "unfit",
+            [&](Contexto& c) {
+                apto(c);
+                c.editor.situacao = u("I");
+            },
+            "Variante28Apto", kNaoDefinido },
+        { "apt without item", [](Contexto& c) { c.editor.situacao = u("A"); }, "Variante28Apto", kVazio },
+        { "unfit", [](Contexto& c) { c.editor.situacao = u("I"); }, "Variante28Inapto", u("Inapto") },
+        { "apt", [](Contexto& c) { c.editor.situacao = u("A"); }, "Variante28Inapto", kVazio },
+        { "age without the word", nullptr, "IdadeVariante28", u("43") },
+        { "two chemical agents, no leading comma", riscos, "Variante28_Risco_Quimico", u("Poeira, Acetona") },
+        { "no accident agent", riscos, "Variante28_Risco_Acidente", u("") },
+        { "groups by letter, F before Q, agents sorted", riscos, "Riscos_Variante01",
+            u("FÍSICO(s): Ruído\rQUÍMICO(s): Acetona, Poeira") },
+        { "no risks", nullptr, "Riscos_Variante01", u("") },
+        { "periodic (the title case of the resolver)", nullptr, "Desc_Exame_Variante10", u("0295-Periodico") },
+        { "sporadic outside Variante10: the referred exam",
+            [](Contexto& c) {
+                poe(c.ficha, "TIPO_EXAME", u("6"));
+                poe(c.ficha, "EXAME_OCUPACIONAL_REFERENCIA", u("ADMISSIONAL"));
+            },
+            "Desc_Exame_Variante10", u("Admissional") },
+        { "no audiometry", nullptr, "Data_Exame_Variante14", kNaoDefinido },
+        { "no audiometry", nullptr, "Tipo_Exame_Variante14", kVazio },
+        { "audiometry: the conclusion date", audiometria, "Data_Exame_Variante14", u("08/03/2024") },
+        { "audiometry", audiometria, "Tipo_Exame_Variante14", u("AUDIOMETRIA") },
+        { "identity", nullptr, "Variante14_Identidade", u("123456789/SSP-SP") },
+        { "never answered (not a name of the table)", nullptr, "Variante14_Endereco", kNaoDefinido },
+        { "header type line", nullptr, "CabeTipoExame_Variante12", u("Exame: PERIÓDICO") },
+        { "header birth date", nullptr, "CabeDtNasc_Variante12", u("Dt.Nasc.: 06/03/1980") },
+        { "Brazilian", nullptr, "TitOrgaoEmissorFichaVariante10", u("O. EXPEDIDOR:") },
+        { "foreign", estrangeiro, "TitOrgaoEmissorFichaVariante10", kVazio },
+        { "foreign", estrangeiro, "RG_Variante04", u("RNE V123456-7") },
+        { "outside Variante34", nullptr, "MedExaminador_AsoVariante01", u("MÉDICO EXAMINADOR") },
+        { "outside Variante34", nullptr, "MedicoExaminador_Titulo_Variante13", kVazio },
+        { "sector hidden by the client", nullptr, "SetorDadosVariante30", kVazio },
+        { "sector shown by the client",
+            [](Contexto& c) {
+                poe(c.cliente, "MOSTRAR_SETOR_NO_ASO", 1);
+                poe(c.setor, "DESCRICAO", u("CALDEIRARIA"));
+            },
+            "SetorDadosVariante30", u("CALDEIRARIA") },
+    });
+    zktest::InstalacaoGuard inst;
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante34"));
+    confere({
+        { "Variante34", nullptr, "MedExaminador_AsoVariante01",
+            u("Liberado por Médico Examinador em:\r                 \r_____/_____/_____") },
+        { "Variante34",
+            [](Contexto& c) {
+                poe(c.examinador, "NOME", u("DR. X"));
+                poe(c.examinador, "RESPREG_NROC", u("123"));
+            },
+            "MedicoExaminador_Nome_Variante13", u("DR. X CRM:123") },
+    });
 }

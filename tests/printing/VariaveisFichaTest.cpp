@@ -338,6 +338,13 @@ TEST(VariaveisFicha, TheRecordsDates)
             "Data_Validade", kVazio },
         { "exam date and time", {}, "Data_Hora_Realizacao", u("05/03/2024 / 08:30") },
         { "declaration date", {}, "Data_Exame_Declaracao", u("05/03/24") },
+        { "the record's access and this computer",
+            [](Contexto& c) {
+                poe(c.ficha, "ACESSO_DATA", QDate(2024, 3, 5));
+                poe(c.ficha, "ACESSO_HORA", u("08:12"));
+                c.enderecoLocal = u("192.168.0.10");
+            },
+            "DataHoraTCPIP", u("05/03/24 08:12 192.168.0.10") },
         { "today", {}, "DataHoje", u("20/12/2026 10:15") },
         { "the exam day", {}, "Data_Atual", u("05/03/2024") },
         { "the printing day in words", {}, "Data_Exame_Extenso", u("20 de dezembro de  2026") },
@@ -514,4 +521,33 @@ TEST(VariaveisFicha, TheThreeColumnExamList)
     // The request dates under the parameter.
     poe(c.parametrosGerais, "TROCAR_DATA_RESULT_SOLIC", 1);
     EXPECT_TRUE(colunasExamesFicha(c).data[0].startsWith(u("01/03/2024\n01/03/2024\n")));
+}
+
+TEST(VariaveisFicha, TheExamABandPrints)
+{
+    Contexto c = base();
+    for (int i = 1; i <= 8; ++i)
+        c.exames.push_back(exame(u("EXAME %1").arg(i), i == 8 ? "A" : "N", QDate(2024, 3, i)));
+    const auto r = [&](const char* nome, int linha) {
+        const auto v = frRelatorioGetValue(c, u(nome), linha);
+        if (!v)
+            return kNaoDefinido;
+        if (v->metaType().id() == QMetaType::QDate)
+            return v->toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v->toString().isEmpty() ? kVazio : v->toString();
+    };
+    EXPECT_EQ(r("NomeExameCompl", 0), u("EXAME 1"));
+    EXPECT_EQ(r("DataExameCompl", 6), u("07/03/2024"));
+    // The editor's list stops at seven; the record's own list does not.
+    EXPECT_EQ(r("NomeExameCompl", 7), kVazio);
+    EXPECT_EQ(r("DataExameCompl", 7), kVazio);
+    EXPECT_EQ(r("NomeExameComplFicha", 7), u("EXAME 8"));
+    EXPECT_EQ(r("DataExameComplFicha", 7), u("08/03/2024"));
+    EXPECT_EQ(r("ResultadoExameComplFicha", 7), u("Alterado"));
+    // Outside a band of exams.
+    EXPECT_EQ(r("NomeExameComplFicha", -1), kVazio);
+    EXPECT_EQ(resposta(c, u("NomeExameCompl")), kVazio);
+    EXPECT_TRUE(nomesVariaveisFicha().contains(u("ResultadoExameComplFicha")));
+    // Any other name answers as without a band.
+    EXPECT_EQ(r("Sexo", 3), u("Masculino"));
 }

@@ -7,12 +7,19 @@
 #include "core/GeralPCMSO.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
+#include "core/screens/ErroHandler.h"
+#include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "esocial/CertificadoDigital.h"
+#include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/ServicosESocial.h"
+#include "esocial/ValidacaoEventos.h"
+#include "esocial/screens/Certificado.h"
 #include "platform/common/Error.h"
+#include "platform/data/Sql.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Launcher.h"
 
@@ -24,6 +31,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -282,6 +291,8 @@ TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
     for (Evento e : kEventos)
         m_eventos[std::size_t(indiceDe(e))] = std::make_unique<painel::ModeloLinhas>(colunasDe(e), true);
     montaTela();
+    montaValidacaoXML();
+    ligaEnvio();
     resize(1340, 700);
 }
 
@@ -819,6 +830,8 @@ void TfrmeSocial::Proc_SelCliente()
     ProcessaFiltro();
     Configuracao_eSocial();
     MostraAmbiente();
+    ValidaDadosCliente(m_dm.IdClienteSel);
+    atualizaEnvio();
 }
 
 // Lists ---------------------------------------------------------------
@@ -1147,6 +1160,15 @@ bool TfrmeSocial::Configuracao_eSocial()
 {
     return Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
+        eSocial.defineCertificados(eSocial::certificadosDoRegistro(c, [this](const QString& descricao) {
+            // A prompt the operator cancelled is not repeated at every reload.
+            if (!pedeSenhaCertificado || m_senhasRecusadas.contains(descricao))
+                return std::optional<QString>();
+            const std::optional<QString> s = pedeSenhaCertificado(descricao);
+            if (!s)
+                m_senhasRecusadas.insert(descricao);
+            return s;
+        }));
         QStringList instalados = eSocial.listarCertificados();
         configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel,
             m_dm.DiretorioESocial, instalados, eSocial::TransmissorCnpjFixo());
@@ -1310,10 +1332,412 @@ void TfrmeSocial::bbBaixaFichasClick()
     ConfirmarGeracaoS2220 = true;
 }
 
+// Signing, sending, monitoring and queries ---------------------------------
+
+namespace {
+
+// A command of the pop-up menu by its text (the menu lists them once; the
+// caption of "Processar Tudo" grows with the client's options).
+QAction* acaoDoMenu(QMenu* menu, const QString& texto)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == texto || (texto == u"Processar Tudo" && a->text().startsWith(texto)))
+            return a;
+    return nullptr;
+}
+
+// The run's failures in the error log, as the program's handler writes it.
+void registraNoLog(const QString& texto)
+{
+    Geral::DadosErro d;
+    if (TDMBase* dm = TDMBase::instancia()) {
+        d.empresa = dm->RazaoSocialEmpresa;
+        d.usuario = dm->IdUsuarioNome;
+    }
+    d.data = QDateTime::currentDateTime();
+    d.formulario = QStringLiteral("frmeSocial");
+    d.unit = QStringLiteral("eSocialPainel");
+    d.classe = QStringLiteral("zk::DbError");
+    d.mensagem = texto;
+    const QString arquivo = Geral::ArquivoErros();
+    QDir().mkpath(QFileInfo(arquivo).path());
+    Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
+}
+
+eSocial::Progresso progressoDaEspera()
+{
+    eSocial::Progresso p;
+    p.texto = [](const QString& t) { Geral::Aguarde(t); };
+    p.posicao = [](int pos) { Geral::AguardeProgresso(pos); };
+    p.cancelado = [] {
+        QCoreApplication::processEvents();
+        return Geral::CancelaProcesso();
+    };
+    return p;
+}
+
+} // namespace
+
+void TfrmeSocial::validaEGeraPadrao(TfrmeSocial& p)
+{
+    p.ValidaDados();
+    p.GeraXML();
+}
+
+std::function<void(TfrmeSocial&)>& TfrmeSocial::validaEGeraProcessarTudo()
+{
+    static std::function<void(TfrmeSocial&)> etapas = &TfrmeSocial::validaEGeraPadrao;
+    return etapas;
+}
+
+void TfrmeSocial::ligaEnvio()
+{
+    pedeSenhaCertificado = [this](const QString& descricao) -> std::optional<QString> {
+        QString t;
+        if (!Geral2::InputSenha(QStringLiteral("Senha"),
+                QStringLiteral("Informe a senha do certificado:")
+                    + (descricao.isEmpty() ? QString() : u' ' + descricao),
+                t, this))
+            return std::nullopt;
+        return t;
+    };
+    // The return memo and the XML of the last answer, kept out of sight.
+    const auto memo = [this](const QString& nome) {
+        auto* m = new QPlainTextEdit(this);
+        m->setObjectName(nome);
+        m->setReadOnly(true);
+        m->hide();
+        return m;
+    };
+    mmoRetorno = memo(QStringLiteral("mmoRetorno"));
+    mmoXMLEnvio = memo(QStringLiteral("mmoXMLEnvio"));
+    mmoXMLRetorno = memo(QStringLiteral("mmoXMLRetorno"));
+
+    const auto liga = [this](const char* texto, void (TfrmeSocial::*f)()) {
+        QAction* a = acaoDoMenu(pmEventos, QString::fromUtf8(texto));
+        if (a) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, f);
+        }
+        return a;
+    };
+    mProcessarTudo = liga("Processar Tudo", &TfrmeSocial::mProcessarTudoClick);
+    pmAssinarXML = liga("Assinar o XML gerado", &TfrmeSocial::pmAssinarXMLClick);
+    pmEnviareSocial = liga("Enviar ao eSocial (Original)", &TfrmeSocial::pmEnviareSocialClick);
+    mConsultarIdEvento = liga("Consultar Evento", &TfrmeSocial::mConsultarIdEventoClick);
+    mConsultarRecibo = liga("Consultar Recibo", &TfrmeSocial::mConsultarReciboClick);
+
+    const auto botao = [this](const char* nome, void (TfrmeSocial::*f)()) {
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(nome));
+        if (b) {
+            b->setEnabled(true);
+            connect(b, &QPushButton::clicked, this, f);
+        }
+        return b;
+    };
+    bbMonitorar = botao("bbMonitorar", &TfrmeSocial::bbMonitoracaoClick);
+    bbLancarS2240 = botao("bbLancarS2240", &TfrmeSocial::bbLancarS2240Click);
+    bbAcessarS2240 = botao("bbAcessarS2240", &TfrmeSocial::bbAcessaS2240Click);
+
+    // The picker beside "Cadastrar Certificado".
+    bbSelecionaCertificado
+        = new QPushButton(QStringLiteral("Selecionar Certificado"), bbCadastrarCertificado->parentWidget());
+    bbSelecionaCertificado->setObjectName(QStringLiteral("bbSelecionaCertificado"));
+    for (QHBoxLayout* h : bbCadastrarCertificado->parentWidget()->findChildren<QHBoxLayout*>())
+        if (const int i = h->indexOf(bbCadastrarCertificado); i >= 0) {
+            h->insertWidget(i + 1, bbSelecionaCertificado);
+            break;
+        }
+    connect(bbSelecionaCertificado, &QPushButton::clicked, this, &TfrmeSocial::bbSelecionaCertificadoClick);
+}
+
+void TfrmeSocial::atualizaEnvio()
+{
+    Dialogos::protege(
+        [&] { EnviaEventoeSocial = eSocial::clienteEnviaAoGoverno(m_dm.dbTolvane(), m_dm.IdClienteSel); });
+    if (mProcessarTudo)
+        mProcessarTudo->setText(eSocial::legendaProcessarTudo(EnviaEventoeSocial));
+}
+
+std::vector<int> TfrmeSocial::idsDaLista(Evento e) const
+{
+    std::vector<int> ids;
+    const QString chave = eSocial::chaveEvento(e);
+    for (const QSqlRecord& r : modelo(e)->linhas())
+        ids.push_back(r.value(chave).toInt());
+    return ids;
+}
+
+void TfrmeSocial::mostraErrosGravacao(const QStringList& erros)
+{
+    if (erros.isEmpty())
+        return;
+    const QString texto = erros.join(u'\n');
+    registraNoLog(texto);
+    Dialogos::erro(QStringLiteral("O retorno do eSocial não pôde ser gravado no banco de dados; o erro foi registrado "
+                                  "no log de erros:\n")
+        + texto);
+}
+
+void TfrmeSocial::bbSelecionaCertificadoClick()
+{
+    m_senhasRecusadas.clear();
+    m_dm.selecao().IdCertificadoSel = 0;
+    Telas::Abertura a;
+    a.prepara = [](QWidget* w) {
+        if (auto* t = qobject_cast<TfrmCertificado*>(w))
+            t->mostraSelecao(true);
+    };
+    Telas::abre(QStringLiteral("TfrmCertificado"), this, a);
+    const int id = m_dm.selecao().IdCertificadoSel;
+    Configuracao_eSocial();
+    if (id <= 0)
+        return;
+    Dialogos::protege([&] {
+        if (const auto c = eSocial::leCertificado(m_dm.dbTolvane(), id))
+            cbCertificado->setCurrentIndex(cbCertificado->findText(c->descricao));
+    });
+}
+
+void TfrmeSocial::pmAssinarXMLClick()
+{
+    ProcessaTudo = false;
+    AssinaXML();
+}
+
+void TfrmeSocial::pmEnviareSocialClick()
+{
+    ProcessaTudo = false;
+    EnviaXMLeSocial();
+}
+
+void TfrmeSocial::AssinaXML()
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int linha = grade(e)->currentIndex().row();
+    eSocial::ResultadoRun r;
+    const bool ok = Dialogos::protege([&] {
+        r = eSocial::AssinaXML(m_dm.dbTolvane(), eSocial, e, m_dm.IdClienteSel, idsDaLista(e), progressoDaEspera());
+    });
+    Geral::Aguarde(QString());
+    if (ok && r.marcados == 0) {
+        Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para a assinatura."));
+        return;
+    }
+    const QString nome = eSocial::nomeEvento(e);
+    if (!r.recusados.isEmpty())
+        Dialogos::aviso(QStringLiteral("Os eventos abaixo já foram autorizados ou aguardam o retorno do eSocial e não "
+                                       "foram assinados novamente:\n")
+            + r.recusados.join(u'\n'));
+    mostraErrosGravacao(r.errosGravacao);
+    if (!ok || r.falhou())
+        Dialogos::aviso(QStringLiteral("Um ou mais eventos %1 não puderam ser asinados !!!").arg(nome));
+    else if (!ProcessaTudo)
+        Dialogos::informacao(QStringLiteral("Evento(s) %1 assinados com sucesso !!!").arg(nome.toLower()));
+    AtualizaRegistros();
+    if (linha >= 0 && linha < modelo(e)->rowCount())
+        grade(e)->setCurrentIndex(modelo(e)->index(linha, 0));
+}
+
+bool TfrmeSocial::EnviaXMLeSocial()
+{
+    if (pcEventos->currentIndex() > 3)
+        return false;
+    const Evento e = eventoAtual();
+    const int linha = grade(e)->currentIndex().row();
+    if (!Configuracao_eSocial())
+        return false;
+    eSocial::ResultadoRun r;
+    const bool ok = Dialogos::protege([&] {
+        r = eSocial::EnviarESocial(
+            m_dm.dbTolvane(), eSocial, e, m_dm.IdClienteSel, idsDaLista(e), m_dm.IdUsuarioSel, progressoDaEspera());
+    });
+    Geral::Aguarde(QString());
+    if (ok && r.marcados == 0) {
+        Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para o envio."));
+        return false;
+    }
+    if (!r.retorno.isEmpty())
+        mmoRetorno->setPlainText(r.retorno);
+    const QString nome = eSocial::nomeEvento(e);
+    if (!r.recusados.isEmpty())
+        Dialogos::aviso(QStringLiteral("Os eventos abaixo já foram autorizados ou aguardam o retorno do eSocial e não "
+                                       "foram enviados novamente:\n")
+            + r.recusados.join(u'\n'));
+    mostraErrosGravacao(r.errosGravacao);
+    const bool todos = ok && !r.falhou();
+    if (!todos)
+        Dialogos::aviso(QStringLiteral("Um ou mais eventos %1 não puderam ser enviados !!!").arg(nome));
+    else if (!ProcessaTudo)
+        Dialogos::informacao(QStringLiteral("Evento(s) %1 Enviados com sucesso !!!").arg(nome.toLower()));
+    AtualizaRegistros();
+    if (linha >= 0 && linha < modelo(e)->rowCount())
+        grade(e)->setCurrentIndex(modelo(e)->index(linha, 0));
+    return todos;
+}
+
+void TfrmeSocial::mProcessarTudoClick()
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    ProcessaTudo = true;
+    if (const auto& etapas = validaEGeraProcessarTudo())
+        etapas(*this);
+    if (EnviaEventoeSocial) {
+        AssinaXML();
+        EnviaXMLeSocial();
+    }
+}
+
+void TfrmeSocial::bbMonitoracaoClick()
+{
+    const int pagina = pcEventos->currentIndex();
+    if (pagina > 3)
+        return;
+    const Evento e = eventoAtual();
+    int marcados = 0;
+    Dialogos::protege([&] { marcados = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    if (marcados == 0) {
+        Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para a monitoração."));
+        return;
+    }
+    if (e == Evento::S2220 || e == Evento::S2240) {
+        QLineEdit* campo = e == Evento::S2220 ? edtDataS2220 : edtDataS2240;
+        if (!dataDe(campo).isValid())
+            campo->setText(QStringLiteral("10/01/2022"));
+        const QDate d = dataDe(campo);
+        if (d < QDate::currentDate().addMonths(-3)) {
+            const auto r = Dialogos::pergunta(QStringLiteral("Confirmação"),
+                QStringLiteral(
+                    "A data a processar do evento %1 é superior a 3 meses.\nA partir de %2.\nO processo pode "
+                    "se tornar lento.\nConfirma mesmo assim ?")
+                    .arg(eSocial::nomeEvento(e), d.toString(QStringLiteral("dd/MM/yyyy"))),
+                Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao);
+            if (r != Dialogos::Botao::Sim) {
+                campo->setFocus();
+                return;
+            }
+        }
+    }
+    Processa_eSocial();
+    Proc_SelCliente();
+}
+
+void TfrmeSocial::Processa_eSocial()
+{
+    const Evento e = eventoAtual();
+    auto& c = m_dm.dbTolvane();
+    Geral::Aguarde(QStringLiteral("Monitorando..."));
+    bool envia = false;
+    Dialogos::protege([&] { envia = eSocial::clienteGeraEEnvia(c, m_dm.IdClienteSel); });
+    if (!envia) {
+        Geral::Aguarde(QString());
+        Dialogos::erro(eSocial::kClienteNaoEnvia);
+        return;
+    }
+    if (!Configuracao_eSocial()) {
+        Geral::Aguarde(QString());
+        return;
+    }
+    const QDate desde = dataDe(e == Evento::S2240 ? edtDataS2240 : edtDataS2220);
+    Geral::SetCancelaProcesso(false);
+    eSocial::ResultadoMonitoracao r;
+    Dialogos::protege([&] {
+        r = eSocial::Processa_eSocial(
+            c, eSocial, e, m_dm.IdClienteSel, idsDaLista(e), desde, m_dm.IdUsuarioSel, progressoDaEspera());
+    });
+    Geral::Aguarde(QString());
+    if (!r.retorno.isEmpty()) {
+        mmoRetorno->setPlainText(r.retorno);
+        mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
+        mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
+    }
+    mostraErrosGravacao(r.errosGravacao);
+    if (modelo(e)->rowCount() > 0)
+        grade(e)->setCurrentIndex(modelo(e)->index(0, 0));
+    if (r.cancelado || Geral::CancelaProcesso()) {
+        Geral::SetCancelaProcesso(false);
+        Dialogos::informacao(QStringLiteral("Processo Cancelado..."), QStringLiteral("Atenção"));
+    }
+}
+
+void TfrmeSocial::bbLancarS2240Click()
+{
+    Telas::abre(QStringLiteral("TfrmEsocialS2240Atualizacao"), this);
+}
+
+void TfrmeSocial::bbAcessaS2240Click()
+{
+    QString recusa;
+    if (!Dialogos::protege([&] { recusa = eSocial::confereAcessoS2240(m_dm.dbTolvane(), m_dm.IdClienteSel); }))
+        return;
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    Telas::Abertura a;
+    a.prepara = [](QWidget* w) { w->setProperty("abreNoS2240", true); };
+    Telas::abre(QStringLiteral("TfrmEscopoPCMSO"), this, a);
+}
+
+void TfrmeSocial::mConsultarIdEventoClick()
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int l = grade(e)->currentIndex().row();
+    if (l >= 0 && modelo(e)->texto(l, QStringLiteral("MENSAGERIA_STATUS_EVENTO")) != eSocial::kAutorizado) {
+        const int chave = modelo(e)->texto(l, eSocial::chaveEvento(e)).toInt();
+        Dialogos::protege([&] {
+            auto& c = m_dm.dbTolvane();
+            const QString id = zk::data::Sql::value(c,
+                QStringLiteral("SELECT MENSAGERIA_NR_EVENTO FROM %1 WHERE ID_CLIENTE = :C AND %2 = :K")
+                    .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+                { { QStringLiteral("C"), m_dm.IdClienteSel }, { QStringLiteral("K"), chave } })
+                                   .toString()
+                                   .trimmed();
+            const auto r = eSocial::ConsultaEventoPeloId(c, eSocial, e, chave, id, m_dm.IdUsuarioSel);
+            mmoRetorno->setPlainText(r.retorno);
+            mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
+            mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
+            mostraErrosGravacao(r.errosGravacao);
+        });
+    }
+    Proc_SelCliente();
+}
+
+void TfrmeSocial::mConsultarReciboClick()
+{
+    if (pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int l = grade(e)->currentIndex().row();
+    if (l >= 0 && modelo(e)->texto(l, QStringLiteral("MENSAGERIA_STATUS_EVENTO")) != eSocial::kAutorizado) {
+        const QString recibo = modelo(e)->texto(l, QStringLiteral("MENSAGERIA_NR_RECIBO"));
+        if (recibo.isEmpty()) {
+            Dialogos::erro(QStringLiteral("Número do Recibo não encontrado nesse evento."));
+            return;
+        }
+        const int chave = modelo(e)->texto(l, eSocial::chaveEvento(e)).toInt();
+        Dialogos::protege([&] {
+            const auto r
+                = eSocial::ConsultaEventoPeloRecibo(m_dm.dbTolvane(), eSocial, e, chave, recibo, m_dm.IdUsuarioSel);
+            mmoRetorno->setPlainText(r.retorno);
+            mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
+            mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
+            mostraErrosGravacao(r.errosGravacao);
+        });
+    }
+    Proc_SelCliente();
+}
+
 // Registration ----------------------------------------------------------
 
 void registraPainelESocial()
 {
+    registraCertificado();
     Telas::registra(QStringLiteral("TfrmeSocial"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmeSocial(*dm, parent) : nullptr;

@@ -11,10 +11,14 @@
 #include "esocial/engine/MotorESocial.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +27,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -136,12 +141,74 @@ public:
     // Validates a date field as leaving it or Enter would; false stops.
     bool confereData(QLineEdit* campo, bool enter);
 
+    // Validation and XML generation (eSocialPainelXML.cpp).
+    void ValidaDados();
+    bool ValidaDadosCliente(int idCliente);
+    void GeraXML();
+    void pmValidarDadosClick();
+    void pmGerarXMLClick();
+    void bbValidarClick();
+    bool ClienteValidado = false;
+    bool EnviaEventoeSocial = false; // the selected client sends to the government
+    bool ProcessaTudo = false;
+    struct ClienteValidacao {
+        bool validado = false;
+        QString mensagem;
+    };
+    QHash<int, ClienteValidacao> mdClientesValidados;
+    // The program's TX2 templates and shipped schemas (tests point them at
+    // the source tree).
+    QString PastaTX2;
+    QString PastaEsquemasPrograma;
+    QPushButton* bbValidar = nullptr;
+    QAction* pmProcessarTudo = nullptr;
+    QAction* pmValidarDados = nullptr;
+    QAction* pmGerarXML = nullptr;
+    // Signing, sending, monitoring and queries --------------------------
+    void AssinaXML();
+    bool EnviaXMLeSocial();
+    void pmAssinarXMLClick();
+    void pmEnviareSocialClick();
+    void bbMonitoracaoClick();
+    void Processa_eSocial();
+    void mProcessarTudoClick();
+    void bbLancarS2240Click();
+    void bbAcessaS2240Click();
+    void mConsultarIdEventoClick();
+    void mConsultarReciboClick();
+    void bbSelecionaCertificadoClick();
+    // "Processar Tudo"'s validation and XML generation of the ticked rows,
+    // run before signing and sending; empty: those steps are skipped.
+    static std::function<void(TfrmeSocial&)>& validaEGeraProcessarTudo();
+    // Its default: ValidaDados, then GeraXML.
+    static void validaEGeraPadrao(TfrmeSocial& p);
+    // The masked prompt of a registered certificate's password (asked once
+    // per run when the installation keeps none); tests replace it.
+    std::function<std::optional<QString>(const QString& descricao)> pedeSenhaCertificado;
+    QPlainTextEdit* mmoRetorno = nullptr;
+    QPlainTextEdit* mmoXMLEnvio = nullptr;
+    QPlainTextEdit* mmoXMLRetorno = nullptr;
+    QAction* mProcessarTudo = nullptr;
+    QAction* pmAssinarXML = nullptr;
+    QAction* pmEnviareSocial = nullptr;
+    QAction* mConsultarIdEvento = nullptr;
+    QAction* mConsultarRecibo = nullptr;
+    QPushButton* bbMonitorar = nullptr;
+    QPushButton* bbLancarS2240 = nullptr;
+    QPushButton* bbAcessarS2240 = nullptr;
+    QPushButton* bbSelecionaCertificado = nullptr;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ligaEnvio();
+    QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled
+    void atualizaEnvio();
+    std::vector<int> idsDaLista(eSocial::Evento e) const;
+    void mostraErrosGravacao(const QStringList& erros);
     void montaTela();
     QWidget* montaGerencia();
     QWidget* montaConfiguracao();
@@ -150,6 +217,9 @@ private:
     void habilitaComandos(bool sim);
     QDate dataDe(const QLineEdit* campo) const;
     painel::ModeloLinhas* modelo(eSocial::Evento e) const;
+    void montaValidacaoXML();
+    int idAtual(eSocial::Evento e) const;
+    void localiza(eSocial::Evento e, int id, int linha);
 
     TDMBase& m_dm;
     bool m_iniciado = false;

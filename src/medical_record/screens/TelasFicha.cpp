@@ -3,6 +3,8 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/AudiAso.h"
+#include "medical_record/screens/AudiometriaCad.h"
+#include "medical_record/screens/AudiometriaTelas.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/EmpregadoListaChamada.h"
@@ -28,4 +30,8 @@ void registraTelasFicha()
     Telas::registra(
         QStringLiteral("TfrmEmpregadosBaixaFichaLote"), Telas::fabricaComDM<TfrmEmpregadosBaixaFichaLote>());
     Telas::registra(QStringLiteral("TfrmBaixaAutomaticaFichas"), Telas::fabricaComDM<TfrmBaixaAutomaticaFichas>());
+    Telas::registra(QStringLiteral("TfrmAudiometriaCad"), Telas::fabricaComDM<TfrmAudiometriaCad>());
+    Telas::registra(QStringLiteral("TfrmFichaAudiometria"), Telas::fabricaComDM<TfrmFichaAudiometria>());
+    Telas::registra(QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva"),
+        Telas::fabricaComDM<TfrmDelcaracaoCienciaPerdaAuditiva>());
 }

@@ -4,9 +4,11 @@
 #include "core/Dialogos.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
+#include "medical_record/PerdaAuditiva.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/DespachoImpressao.h"
 #include "printing/EscolhaModeloAso.h"
+#include "printing/screens/AudiometriaImpressao.h"
 #include "printing/screens/FichaConfGravacao.h"
 #include "printing/screens/FormulariosFicha.h"
 #include "printing/screens/HostFicha.h"
@@ -57,10 +59,16 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
                     inteiro(ctx.parametros, QStringLiteral("IMPRIMIR_CABECALHO_FICHA")) != 0, variantes);
             }))
             return false;
+        // A hearing-loss declaration is made for this run's record only.
+        PerdaAuditiva::iniciaSessao(data(ctx.ficha, QStringLiteral("DATA_EXAME")));
         dlg.exec();
         if (dlg.Tag == 0)
             return false;
         e.selecao = dlg.selecao();
+        if (const auto d = PerdaAuditiva::entregue()) {
+            ctx.perdasAuditivas = d->achados;
+            ctx.dataExameAudiometrico = d->dataExame;
+        }
     }
 
     // The selection's answers the ASO reads.
@@ -98,10 +106,20 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
         case PassoImpressao::Tipo::Cabecalho:
             imprimeCabecalho(dm.dbTolvane(), ctx);
             break;
-        default:
-            if (p.tipo == PassoImpressao::Tipo::Formulario
-                && TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+        case PassoImpressao::Tipo::Formulario:
+            // The audiograms: the audiometry screen, where the installation has it.
+            if (p.formulario == 6 && e.selecao && e.selecao->gerarGraficoAudiometria) {
+                imprimeAudiometriaComGraficos(dm, editor, ctx);
                 break;
+            }
+            if (TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+                break;
+            if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
+                break;
+            Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
+            break;
+        default:
+            // The fitness and homologation certificates.
             if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
                 break;
             Dialogos::aviso(naoDisponivel(rotuloPasso(p)));

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/ErroHandler.h"
+#include "medical_record/InstalacaoFicha.h"
 #include "platform/common/Error.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/report/DataSource.h"
@@ -12,8 +13,10 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/CatalogoModelos.h"
+#include "printing/LayoutAso.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/VariaveisProtocolo.h"
+#include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QDateTime>
@@ -119,6 +122,12 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     for (const ResumoRisco& x : l.resumo)
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
+    // The hearing-loss declaration's findings of the run, in order.
+    auto perdas = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdPerda"), QStringLiteral("DescPerda"),
+        QStringLiteral("OuvidoDireito"), QStringLiteral("OuvidoEsquerdo") });
+    for (const PerdaAuditiva::Achado& a : ctx.perdasAuditivas)
+        perdas->appendRow({ a.id, a.descricao, a.ouvidoDireito, a.ouvidoEsquerdo });
+    d.addDataSet(QStringLiteral("mdPerdaAuditiva"), perdas);
 
     // The clinical authorisation's one row, filled by its screen.
     d.addDataSet(QStringLiteral("frdsAso4Vias"), std::make_shared<MemoryTable>(camposAso4Vias()));
@@ -126,24 +135,9 @@ zk::report::ReportData dadosRelatorio(const Contexto& ctx, const ListasImpressao
     const auto contexto = std::make_shared<const Contexto>(ctx);
     d.resolver = [contexto](const QString& nome) { return frRelatorioAsoGetValue(*contexto, nome); };
     // Pictures from the blobs held in memory; none passes through a file.
-    const QImage logotipo = Geral2::ShowJPG(ctx.logotipoClinica);
-    const QImage assinatura = Geral2::ShowJPG(ctx.assinaturaExaminador);
-    const QImage od = QImage::fromData(ctx.audiogramaOD);
-    const QImage oe = QImage::fromData(ctx.audiogramaOE);
-    const bool temQRCode = !ctx.editor.dadosQRCode.isEmpty();
-    d.beforeObject = [logotipo, assinatura, od, oe, temQRCode](zk::report::ObjectEvent& ev) {
-        const QString& n = ev.object.name;
-        if (n.startsWith(QLatin1String("Logotipo")))
-            ev.object.picture = logotipo;
-        else if (n.startsWith(QLatin1String("AssinaturaExaminador")))
-            ev.object.picture = assinatura;
-        else if (n == QLatin1String("GraficoAudio1"))
-            ev.object.picture = od;
-        else if (n == QLatin1String("GraficoAudio2"))
-            ev.object.picture = oe;
-        else if (n.startsWith(QLatin1String("QRCode")))
-            ev.object.visible = ev.object.visible && temQRCode;
-    };
+    const auto imagens = std::make_shared<const ImagensImpressao>(ImagensImpressao::de(ctx));
+    d.beforeObject
+        = [contexto, imagens](zk::report::ObjectEvent& ev) { frRelatorioAsoBeforePrint(ev, *contexto, *imagens); };
     return d;
 }
 
@@ -175,6 +169,52 @@ void aplicaPaginas(zk::report::Template& t, const ImpressaoAso& escolha, const C
     if (t.name.startsWith(QLatin1String("frxAsoA4Padrao")))
         if (auto* p = t.page(QStringLiteral("Page4")))
             p->visible = !ctx.examesEmDia.isEmpty();
+}
+
+// The record's decisions on the fresh template: the layout plan, the
+// stored positions of the pre-printed layouts.
+void preparaModelo(zk::report::Template& t, const Contexto& ctx, const PlanoLayout& plano)
+{
+    aplicaPlano(t, plano);
+    // The exam message and the walk-in coordinator of the variant layouts;
+    // the letterhead model of Variante23 is the one named so.
+    const bool modelo2 = t.name == QLatin1String("frRelatorioAsoVariante23Modelo2");
+    HabilitaDesabilita4(t, ctx, modelo2);
+    HabilitaDesabilita5(t, ctx, modelo2);
+    const bool cabecalho = t.name == QLatin1String("frRelatorioCabecalhoPadrao");
+    const bool especifico4 = t.name == QLatin1String("frRelatorioAsoEspecifico4");
+    if (!cabecalho && !especifico4)
+        return;
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm)
+        return;
+    if (cabecalho)
+        ConfiguraCabecalhoPadrao(t, ctx, dm->dbTolvane());
+    else
+        ConfiguraAsoEspecifico4(t, ctx, dm->dbTolvane());
+}
+
+// The print-time handler the catalogue names for the template.
+void manipuladorDoModelo(const QString& modelo, const Contexto& ctx, zk::report::ReportData& d)
+{
+    const std::optional<ModeloCatalogo> m = modeloCatalogo(modelo);
+    if (!m || m->manipulador == Manipulador::Aso)
+        return; // the ASO's, as dadosRelatorio set it
+    const auto contexto = std::make_shared<const Contexto>(ctx);
+    const auto imagens = std::make_shared<const ImagensImpressao>(ImagensImpressao::de(ctx));
+    switch (m->manipulador) {
+    case Manipulador::Ficha:
+        d.beforeObject
+            = [contexto, imagens](zk::report::ObjectEvent& ev) { frRelatorioBeforePrint(ev, *contexto, *imagens); };
+        break;
+    case Manipulador::Homologacao:
+        d.beforeObject = [contexto, imagens](
+                             zk::report::ObjectEvent& ev) { frRelatorioAtestHomoBeforePrint(ev, *contexto, *imagens); };
+        break;
+    default:
+        d.beforeObject = nullptr;
+        break;
+    }
 }
 
 } // namespace
@@ -251,31 +291,27 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
 {
     instancia();
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
-    aplicaPaginas(t, escolha, ctx);
-    const ListasImpressao listas = montaListas(ctx);
+    const PlanoLayout plano = planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao()));
+    // The record's aptitude texts where the caller gave none.
+    Contexto c = ctx;
+    completaAptidoes(c, plano.aptidao);
+    aplicaPaginas(t, escolha, c);
+    preparaModelo(t, c, plano);
+    const ListasImpressao listas = montaListas(c);
     // The record's templates read the record's variables and data.
     if (modeloDaFicha(escolha.modelo)) {
-        preparaModeloFicha(t, ctx);
-        zk::report::ReportData d = dadosFicha(ctx, listas);
+        zk::report::ReportData d = dadosFicha(c, listas);
+        manipuladorDoModelo(t.name, c, d);
+        acompanhaExameCorrente(d, c);
         // Each printout numbers its lines from 1 and prices the exam of the row.
         zk::report::ReportData* dados = &d;
-        d.resolver = numeraItens(precoDaLinha(d.resolver, ctx.centavosExames, [dados] {
+        d.resolver = numeraItens(precoDaLinha(d.resolver, c.centavosExames, [dados] {
             return dados->value(QStringLiteral("frdsFichaMedicaExames"), QStringLiteral("Codigo")).toString();
         }));
         return zk::report::build(t, d);
     }
-    zk::report::ReportData d = dadosRelatorio(ctx, listas);
-    // The homologation certificates show the clinic's logo only when the
-    // parameters ask for it on the ASO.
-    const auto m = modeloCatalogo(escolha.modelo);
-    if (m && m->manipulador == Manipulador::Homologacao
-        && inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO")) != 1) {
-        auto anterior = d.beforeObject;
-        d.beforeObject = [anterior](zk::report::ObjectEvent& ev) {
-            if (!ev.object.name.startsWith(QLatin1String("Logotipo")) && anterior)
-                anterior(ev);
-        };
-    }
+    zk::report::ReportData d = dadosRelatorio(c, listas);
+    manipuladorDoModelo(t.name, c, d);
     return zk::report::build(t, d);
 }
 

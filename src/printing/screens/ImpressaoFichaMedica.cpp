@@ -3,13 +3,14 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
+#include "medical_record/TiposFicha.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Template.h"
 #include "printing/CatalogoModelos.h"
 #include "printing/DespachoImpressao.h"
 #include "printing/EscolhaCabecalho.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/VariaveisFicha.h"
+#include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
 
 #include <optional>
@@ -32,21 +33,6 @@ std::shared_ptr<MemoryTable> tabela(const QVariantMap& linha, QStringList campos
     return t;
 }
 
-QString palavraResultado(const QString& r)
-{
-    if (r == QLatin1String("N"))
-        return QStringLiteral("Normal");
-    if (r == QLatin1String("A"))
-        return QStringLiteral("Alterado");
-    if (r == QLatin1String("D"))
-        return QStringLiteral("Não Realizado");
-    if (r == QLatin1String("E"))
-        return QStringLiteral("Externo");
-    if (r == QLatin1String("T"))
-        return QStringLiteral("NÃO AUTORIZADO (pelo empregador)");
-    return QStringLiteral("Pendente");
-}
-
 QString variavel(const Contexto& ctx, const char* nome)
 {
     const auto v = frRelatorioGetValue(ctx, QString::fromLatin1(nome));
@@ -63,9 +49,7 @@ bool modeloDaFicha(const QString& modelo)
 
 zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& listas)
 {
-    ListasImpressao l = listas;
-    marcasFicha(ctx, l.relatorio);
-    zk::report::ReportData d = dadosRelatorio(ctx, l);
+    zk::report::ReportData d = dadosRelatorio(ctx, listas);
 
     // The employee with every column the record templates read, also when
     // the context lacks one.
@@ -79,7 +63,7 @@ zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& li
             QStringLiteral("DataResultado"), QStringLiteral("DescResultado"), QStringLiteral("CodigoTabela27") });
     for (const ExameFicha& x : ctx.exames)
         exames->appendRow({ x.codigo, x.descricao, x.dataMarcacao.isValid() ? QVariant(x.dataMarcacao) : QVariant(),
-            x.dataResultado.isValid() ? QVariant(x.dataResultado) : QVariant(), palavraResultado(x.resultado),
+            x.dataResultado.isValid() ? QVariant(x.dataResultado) : QVariant(), TiposFicha::textoResultado(x.resultado),
             x.codigoTabela27 });
     d.addDataSet(QStringLiteral("frdsExames"), exames);
     d.addDataSet(QStringLiteral("frdsFichaMedicaExames"), exames);
@@ -96,28 +80,26 @@ zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& li
 
     const auto contexto = std::make_shared<const Contexto>(ctx);
     d.resolver = [contexto](const QString& nome) { return frRelatorioGetValue(*contexto, nome); };
-    // The record's printouts show the clinic's logo only when the
-    // parameters ask for it on the record.
-    if (inteiro(ctx.parametros, QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA")) != 1) {
-        auto anterior = d.beforeObject;
-        d.beforeObject = [anterior](zk::report::ObjectEvent& ev) {
-            if (ev.object.name.startsWith(QLatin1String("Logotipo")))
-                return;
-            if (anterior)
-                anterior(ev);
-        };
-    }
     return d;
 }
 
-void preparaModeloFicha(zk::report::Template& t, const Contexto& ctx)
+void acompanhaExameCorrente(zk::report::ReportData& d, const Contexto& ctx)
 {
-    (void)ctx;
-    if (t.name != QLatin1String("frRelatorioCabecalhoPadrao"))
-        return;
-    // posicionaCabecalhoPadrao: the stored header layout (CONFIGURA_CABECALHO)
-    // places the objects here; until it is applied the header prints at the
-    // template's own positions, which are the layout's defaults.
+    // The objects of a band read their variables after the print-time
+    // handler ran, so the handler's turn records the band's exam first.
+    const auto contexto = std::make_shared<const Contexto>(ctx);
+    const auto exameCorrente = std::make_shared<int>(-1);
+    d.resolver = [contexto, exameCorrente](
+                     const QString& nome) { return frRelatorioGetValue(*contexto, nome, *exameCorrente); };
+    auto anterior = d.beforeObject;
+    d.beforeObject = [anterior, exameCorrente](zk::report::ObjectEvent& ev) {
+        const QString& ds = ev.band.dataSet;
+        const bool exames = ds.compare(QLatin1String("frdsExames"), Qt::CaseInsensitive) == 0
+            || ds.compare(QLatin1String("frdsFichaMedicaExames"), Qt::CaseInsensitive) == 0;
+        *exameCorrente = exames ? ev.data.currentRow(ds) : -1;
+        if (anterior)
+            anterior(ev);
+    };
 }
 
 bool imprimeCabecalho(zk::data::Connection& c, Contexto& ctx)
@@ -127,17 +109,36 @@ bool imprimeCabecalho(zk::data::Connection& c, Contexto& ctx)
     const EscolhaCabecalho e = escolheCabecalho(entradasCabecalho(ctx));
     if (e.modelo.isEmpty())
         return false;
-    return Host::instancia().imprime(e.modelo, &ctx, e.titulo, !e.visualiza);
+    ImpressaoAso impressao;
+    impressao.modelo = e.modelo;
+    if (Host::disponivel(e.modelo) && (!e.ocultos.isEmpty() || !e.mostrados.isEmpty())) {
+        // The pages the layout shows or hides: named themselves or by the
+        // band that makes them.
+        const zk::report::Template t = zk::report::Template::load(e.modelo);
+        for (int i = 0; i < t.pages.size(); ++i) {
+            const auto& pagina = t.pages.at(i);
+            const auto nomeada = [&](const QStringList& nomes) {
+                if (nomes.contains(pagina.name))
+                    return true;
+                for (const auto& b : pagina.bands)
+                    if (nomes.contains(b.name))
+                        return true;
+                return false;
+            };
+            if (nomeada(e.ocultos))
+                impressao.paginas.insert(i + 1, false);
+            else if (nomeada(e.mostrados))
+                impressao.paginas.insert(i + 1, true);
+        }
+    }
+    return Host::instancia().imprime(impressao, &ctx, e.titulo, !e.visualiza);
 }
 
 bool imprimeAnamnese(zk::data::Connection& c, Contexto& ctx)
 {
     if (!Dialogos::protege([&] { releCabecalhoClinica(c, ctx, ctx.idEmpresa); }))
         return false;
-    const QString modelo = VariantesInstalacao::ativaPara(23, inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE")))
-        ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
-        : QStringLiteral("frAnamnese");
-    return Host::instancia().imprime(modelo, &ctx, kTituloAnamnese, false);
+    return Host::instancia().imprime(modeloAnamnese(ctx), &ctx, kTituloAnamnese, false);
 }
 
 bool imprimeFichaMedica(zk::data::Connection& c, Contexto& ctx)
@@ -156,7 +157,11 @@ void registraImpressaoFichaMedica()
         std::optional<Contexto> ctx;
         if (!Dialogos::protege([&] {
                 ctx = carrega(dm->dbTolvane(), idFicha, dm->IdEmpresaSel, dm->IdUsuarioSel);
+                // No editor: the record's own stored answers.
                 ctx->editor.paraDemitidos = true;
+                ctx->editor.situacao = texto(ctx->ficha, QStringLiteral("SITUACAO"));
+                ctx->editor.tipoExameFicha
+                    = TiposFicha::descricaoTipo(texto(ctx->ficha, QStringLiteral("TIPO_EXAME"))).toUpper();
             }))
             return;
         imprimeFichaMedica(dm->dbTolvane(), *ctx);

@@ -5,7 +5,8 @@
 // dismissed-employee view. Their templates read the record's resolver
 // (VariaveisFicha), the record row with the marks its check boxes read, the
 // record's exams, risks and anamnesis sections. The report host builds and
-// prints them (HostFicha) and asks here for their data.
+// prints them (HostFicha), with the record's print-time handler and stored
+// header positions (ConfiguraLayoutAso.h), and asks here for their data.
 //
 // Output: the header previews when PARAMETROS.VISUALIZAR_FICHA_MEDICA_GRAFICA
 // = 1 or its layout always previews, and otherwise goes straight to the
@@ -32,15 +33,14 @@ inline const QString kTituloFichaMedica = QStringLiteral("Ficha Médica");
 bool modeloDaFicha(const QString& modelo);
 
 // The report datasets of a record printout: those of the ASO's printouts
-// (the record row with its marks, the employee, the risks), the record's
-// exams ("frdsExames", "frdsFichaMedicaExames"), the anamnesis sections
+// (the record row, the employee, the risks), the record's exams
+// ("frdsExames", "frdsFichaMedicaExames"), the anamnesis sections
 // ("frdsAnamnese") and the anamnesis record's employee block
 // ("mdEmpregadosSel"); the record's resolver answers the variables.
 zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& listas);
-
-// The layout a record template gets before it is built: the standard
-// header's objects at the positions of the stored header layout.
-void preparaModeloFicha(zk::report::Template& t, const Contexto& ctx);
+// Once the print-time handler is in place: the exam a band over the record's
+// exams prints is the one its current-exam variables answer for.
+void acompanhaExameCorrente(zk::report::ReportData& d, const Contexto& ctx);
 
 // The header of the record in the chosen layout, the clinic's letterhead
 // read again first. False when nothing printed (no header for the print

@@ -4,12 +4,15 @@
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
+#include "medical_record/GravacaoFicha.h"
+#include "printing/LayoutAso.h"
 #include "printing/screens/DespachoFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/RelAsoExterno.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 #include "printing/screens/TelasEncaminhamento.h"
+#include "printing/screens/TelasFormularios.h"
 
 #include <QVariantMap>
 
@@ -19,6 +22,8 @@ void registraTelasImpressao()
 {
     Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
     Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
+    registraTelasFormularios();
+    Servicos::registra<GravacaoFicha::PreparaAso>(GravacaoFicha::kPreparaAso, ImpressaoFicha::preparaFicha);
     TelasEncaminhamento::registra();
     Servicos::registra<ServicosImpressaoFicha::ImprimeAso>(kServicoImprimeAso, [](int idFicha, const QVariantMap& valores) {
         TDMBase* dm = TDMBase::instancia();

@@ -5,6 +5,7 @@
 #include "printing/CatalogoModelos.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariaveisFicha.h"
+#include "printing/VariaveisAudiometria.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
@@ -79,7 +80,9 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
     zk::report::ReportData dadosAso = dadosRelatorio(vazio, listas);
     zk::report::ReportData dadosDaFicha = dadosFicha(vazio, listas);
     const QSet<QString> variaveisAso(nomesVariaveisAso().cbegin(), nomesVariaveisAso().cend());
-    const QSet<QString> variaveisFicha(nomesVariaveisFicha().cbegin(), nomesVariaveisFicha().cend());
+    // The record's resolver answers the audiometry forms' names too.
+    QSet<QString> variaveisFicha(nomesVariaveisFicha().cbegin(), nomesVariaveisFicha().cend());
+    variaveisFicha.unite(QSet<QString>(nomesVariaveisAudiometria().cbegin(), nomesVariaveisAudiometria().cend()));
     const QSet<QString> doMotor = { QStringLiteral("Page"), QStringLiteral("TotalPages"), QStringLiteral("Date"),
         QStringLiteral("Time"), QStringLiteral("Line") };
     static const QRegularExpression item(QStringLiteral(R"(\[([^\[\]]+)\])"));

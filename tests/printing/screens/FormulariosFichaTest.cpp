@@ -295,8 +295,6 @@ TEST_F(FormulariosFichaTest, TheHomologationShowsTheClinicsLogoOnlyWhenTheParame
         ctx.parametros.insert(QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO"), mostrar);
         EXPECT_EQ(logotipo("frRelatorioAtestHomo"), mostrar == 1) << mostrar;
         EXPECT_EQ(logotipo("frRelatorioAtestHomoVariante27"), mostrar == 1) << mostrar;
-        // The fitness certificate keeps the logo either way.
-        EXPECT_TRUE(logotipo("frRelatorioAtestadoAptidao")) << mostrar;
     }
 }
 

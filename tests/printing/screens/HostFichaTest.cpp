@@ -289,20 +289,27 @@ TEST_F(HostFichaTest, TheVariantsTemplateOrTheNotInThisVersionMessage)
     inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_E"));
     ASSERT_TRUE(Host::instancia().imprimeAso(&c));
     EXPECT_EQ(previas.last().pageCount(), 2);
-    // The A4 model of VARIANTE_I (Variante07 in the catalogue) is not shipped.
+    // The A4 model of VARIANTE_I (Variante07 in the catalogue) is its own.
     inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_I"));
     c.parametrosGerais.insert(QStringLiteral("ASO_NOVO_MODELO_A4"), 1);
     ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoA4PadraoVariante07") });
+    ASSERT_TRUE(Host::instancia().imprimeAso(&c));
+    EXPECT_EQ(previas.last().name, QStringLiteral("frxAsoA4PadraoVariante07"));
+    // The two-logo classic sheet of Variante30 is not shipped.
+    inst.define(QStringLiteral("VarianteInstalacao"), QString());
+    inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante30"));
+    c.parametrosGerais.insert(QStringLiteral("ASO_NOVO_MODELO_A4"), 0);
+    ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frRelatorioAso2Logotipos") });
     const int antes = previas.size();
     {
         zktest::DialogosGuard dlg;
         EXPECT_FALSE(Host::instancia().imprimeAso(&c));
-        EXPECT_TRUE(dlg->mostrou(naoDisponivel(QStringLiteral("frxAsoA4PadraoVariante07"))));
+        EXPECT_TRUE(dlg->mostrou(naoDisponivel(QStringLiteral("frRelatorioAso2Logotipos"))));
     }
     EXPECT_EQ(previas.size(), antes);
     EXPECT_TRUE(impressos.isEmpty());
     // The same through the list of variants.
-    inst.define(QStringLiteral("VarianteInstalacao"), QString());
+    c.parametrosGerais.insert(QStringLiteral("ASO_NOVO_MODELO_A4"), 1);
     inst.define(QStringLiteral("VariantesInstalacao"), QStringLiteral("Variante33"));
     EXPECT_EQ(Host::instancia().modelosAso(c), QStringList { QStringLiteral("frxAsoA4PadraoVariante33") });
 }
@@ -376,7 +383,9 @@ TEST_F(HostFichaTest, PicturesComeFromTheBlobsInMemory)
     const int f = ficha();
     QImage logo(60, 30, QImage::Format_RGB32);
     logo.fill(Qt::blue);
-    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET LOGOTIPO_EMPRESA = :L WHERE ID_PARAMETRO = 9001"),
+    Sql::exec(db(),
+        QStringLiteral(
+            "UPDATE PARAMETROS SET LOGOTIPO_EMPRESA = :L, MOSTRAR_LOGOTIPO_NO_ASO = 1 WHERE ID_PARAMETRO = 9001"),
         { { "L", zk::report::jpegFromImage(logo) } });
     Sql::exec(db(), QStringLiteral("UPDATE MEDICO SET IMG_ASSINATURA = :L WHERE ID_MEDICO = :M"),
         { { "L", zk::report::jpegFromImage(logo.scaled(40, 20)) }, { "M", examinador } });

@@ -8,3 +8,7 @@ zk_test(test_printing_despacho SCREENS
     SOURCES screens/DespachoFichaTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
     DEPENDS zk_printing_screens Qt6::Test
     DATABASE)
+zk_test(test_printing_audiometria_despacho SCREENS
+    SOURCES screens/AudiometriaImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
+    DEPENDS zk_printing_screens Qt6::Test
+    DATABASE)

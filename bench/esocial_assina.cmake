@@ -1,0 +1,2 @@
+zk_benchmark(bench_esocial_assina SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EnvioBench.cpp DEPENDS zk_esocial zk_esocial_engine zk_test_esocial_servico zk_test_esocial_amostras)
+target_include_directories(bench_esocial_assina PRIVATE ${PROJECT_SOURCE_DIR}/tests/esocial)

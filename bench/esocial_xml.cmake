@@ -1,0 +1,1 @@
+zk_benchmark(bench_esocial_xml SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EsocialXmlBench.cpp DEPENDS zk_esocial zk_esocial_engine zk_test_support)

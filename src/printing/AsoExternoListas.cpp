@@ -1,0 +1,286 @@
+#include "printing/AsoExternoListas.h"
+
+#include "core/GeralDatas.h"
+#include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
+#include "core/GeralTextos.h"
+#include "platform/data/Sql.h"
+#include "printing/AsoExternoVariaveis.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace Sql = zk::data::Sql;
+using namespace ImpressaoFicha;
+
+namespace AsoExternoListas {
+
+namespace {
+
+QString txt(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+QDate dataDe(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    return v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
+}
+
+const char* colunaDoTipo(int tipo)
+{
+    static const char* c[] = { "ADMISSIONAL", "PERIODICO", "MUDANCA", "RETORNO", "DEMISSIONAL" };
+    return tipo >= 0 && tipo < 5 ? c[tipo] : nullptr;
+}
+
+// The group's exams with their exam type of the company, by description.
+std::vector<QSqlRecord> examesDoGrupo(zk::data::Connection& c, int idEscopo, int tipo, bool ignorarTipo, int idEmpresa)
+{
+    if (idEscopo == 0)
+        return {};
+    QString sql = QStringLiteral(
+        "SELECT T.CODIGO, T.DESCRICAO, T.CODIGO_ESOCIAL_TABELA_27, T.NAO_GERAR_EVENTO_ESOCIAL, T.ID_CONVENIO, "
+        "T.ID_CONVENIO_SECUNDARIO, (SELECT FIRST 1 Z.DESCRICAO FROM ES_TABELA_27_PROC_DIAG Z WHERE Z.CODIGO = "
+        "T.CODIGO_ESOCIAL_TABELA_27) FROM ESCOPO_EXAMES X JOIN TIPO_EXAME T ON T.CODIGO = X.ID_EXAME AND "
+        "T.ID_EMPRESA = :M WHERE X.ID_ESCOPO = :E");
+    if (const char* coluna = colunaDoTipo(tipo); coluna && !ignorarTipo)
+        sql += QStringLiteral(" AND X.") + QLatin1String(coluna) + QStringLiteral(" = 'S'");
+    sql += QStringLiteral(" ORDER BY T.DESCRICAO, T.CODIGO");
+    return Sql::rows(c, sql, { { QStringLiteral("E"), idEscopo }, { QStringLiteral("M"), idEmpresa } });
+}
+
+bool nomesTabela27(zk::data::Connection& c, int idCliente)
+{
+    const auto pg = Sql::rows(c,
+        QStringLiteral(
+            "SELECT FIRST 1 MOSTRAR_EXAMES_TAB27_POR_CLI, ASO_MOSTRAR_EXAMES_TABELA27 FROM PARAMETROS_GERAIS "
+            "ORDER BY ID_CODIGO"));
+    if (pg.empty() || pg.front().value(0).toInt() < 1)
+        return !pg.empty() && pg.front().value(1).toInt() >= 1;
+    const auto cli
+        = Sql::rows(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), idCliente } });
+    return !cli.empty() && cli.front().value(0).toInt() >= 1;
+}
+
+std::vector<QSqlRecord> agentes(zk::data::Connection& c, int idEscopo, int idEmpresa)
+{
+    if (idEscopo == 0)
+        return {};
+    return Sql::rows(c,
+        QStringLiteral("SELECT A.ID_AGENTE, A.ID_RISCO, A.CODIGO_ESOCIAL, A.DESCRICAO FROM ESCOPO_RISCOS_AGENTES R "
+                       "JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :M WHERE R.ID_ESCOPO = :E ORDER "
+                       "BY A.ID_RISCO, A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
+        { { QStringLiteral("E"), idEscopo }, { QStringLiteral("M"), idEmpresa } });
+}
+
+} // namespace
+
+int grupoDaLinha(zk::data::Connection& c, const QVariantMap& l)
+{
+    const int g = l.value(QStringLiteral("IdEscopo")).toInt();
+    if (g > 0)
+        return g;
+    const auto r = Geral2::GrupoPCMSOEmpregado(c, l.value(QStringLiteral("IdCliente")).toInt(),
+        l.value(QStringLiteral("IdSetor")).toInt(), l.value(QStringLiteral("IdFuncao")).toInt());
+    return r ? r->idEscopo : 0;
+}
+
+ListasExames examesAsoA4(
+    zk::data::Connection& c, int idEscopo, const ExamesDevidos::Opcoes& o, int idEmpresa, int idCliente)
+{
+    QVector<ExameFicha> exames;
+    for (const QSqlRecord& r : examesDoGrupo(c, idEscopo, o.tipo, o.ignorarTipo, idEmpresa)) {
+        ExameFicha e;
+        e.codigo = txt(r.value(0));
+        e.temTipo = true;
+        e.descricao = txt(r.value(1));
+        e.codigoTabela27 = txt(r.value(2));
+        e.naoGerarEventoESocial = r.value(3).toInt();
+        e.temTabela27 = !r.value(6).isNull();
+        e.descricaoTabela27 = txt(r.value(6));
+        exames.push_back(e);
+    }
+    OpcoesExames opcoes;
+    opcoes.mostrarTabela27 = nomesTabela27(c, idCliente);
+    ListasExames l = processaExamesAsoA4Padrao(exames, {}, opcoes);
+    // An exam not sent to eSocial carries no table-27 code on this ASO.
+    for (qsizetype i = 0; i < l.examesAsoA4.size(); ++i)
+        if (exames.at(i).naoGerarEventoESocial >= 1)
+            l.examesAsoA4[i].codESocialTab27.clear();
+    return l;
+}
+
+QVector<LinhaRisco> riscosAsoA4(zk::data::Connection& c, int idEscopo, int idEmpresa)
+{
+    QVector<RiscoFicha> riscos;
+    for (const QSqlRecord& r : agentes(c, idEscopo, idEmpresa))
+        riscos.push_back({ r.value(0).toInt(), txt(r.value(1)), txt(r.value(2)),
+            Geral::RetornaDescAgente(c, idEmpresa, r.value(0).toInt()) });
+    return processaRiscosAsoA4(riscos);
+}
+
+ExamesVariante examesVariante(zk::data::Connection& c, int idEscopo, const ExamesDevidos::Opcoes& o, int idEmpresa)
+{
+    ExamesVariante v;
+    const auto exames = examesDoGrupo(c, idEscopo, o.tipo, o.ignorarTipo, idEmpresa);
+    const int n = int(exames.size());
+    const int primeira = n < 2 ? n : n / 2 + 1;
+    const QString data = QLatin1Char(' ')
+        + (o.dataComplementar.isValid() ? o.dataComplementar.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : QStringLiteral("____/____/____"))
+        + QLatin1Char('\r');
+    for (int i = 0; i < n; ++i) {
+        const QString linha = Geral::PrimeiraLetraMaiuscula(txt(exames.at(i).value(1)), true) + QLatin1Char('\r');
+        (i < primeira ? v.desc1 : v.desc2) += linha;
+        (i < primeira ? v.data1 : v.data2) += data;
+    }
+    return v;
+}
+
+QVector<ResumoRisco> riscosVariante(zk::data::Connection& c, int idEscopo, int idEmpresa)
+{
+    QVector<RiscoFicha> riscos;
+    for (const QSqlRecord& r : agentes(c, idEscopo, idEmpresa))
+        riscos.push_back({ r.value(0).toInt(), txt(r.value(1)), txt(r.value(2)), txt(r.value(3)) });
+    const QVector<LinhaRisco> agrupados = processaRiscosAsoA4(riscos);
+    QVector<ResumoRisco> resumo;
+    for (const LinhaRisco& x : agrupados) {
+        if (resumo.isEmpty() || resumo.last().ordem != x.ordem.value_or(0)) {
+            resumo.push_back({ x.ordem.value_or(0), x.descRisco, Geral::PrimeiraLetraMaiuscula(x.descAgente, true) });
+            continue;
+        }
+        resumo.last().descricaoAgente
+            = Geral::PrimeiraLetraMaiuscula(resumo.last().descricaoAgente + QStringLiteral(", ") + x.descAgente, true);
+    }
+    return resumo;
+}
+
+QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l, const OpcoesAutorizacao& o)
+{
+    QVector<Autorizacao> r;
+    const int idEscopo = grupoDaLinha(c, l);
+    if (idEscopo == 0)
+        return r;
+    const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
+    const bool tab27 = nomesTabela27(c, idCliente);
+    const auto clinica = Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CLINICA WHERE "
+                       "ID_EMPRESA = :E"),
+        { { QStringLiteral("E"), o.idEmpresa } });
+    const QString nomeClinica = clinica.empty() ? QString() : txt(clinica.front().value(0));
+
+    struct Linha {
+        QString destino, desc;
+        int idConvenio;
+    };
+    QVector<Linha> linhas;
+    for (const QSqlRecord& x : examesDoGrupo(c, idEscopo, o.tipo, false, o.idEmpresa)) {
+        const int secundario = x.value(5).toInt();
+        const int convenio = secundario >= 1 ? secundario : x.value(4).toInt();
+        if (convenio <= 0)
+            continue;
+        const QString desc = x.value(3).toInt() >= 1 || !tab27 ? txt(x.value(1)) : txt(x.value(6));
+        const auto conv = Sql::rows(c,
+            QStringLiteral("SELECT RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :M AND ID_CONVENIO = :C"),
+            { { QStringLiteral("M"), o.idEmpresa }, { QStringLiteral("C"), convenio } });
+        if (conv.empty())
+            linhas.push_back({ nomeClinica, desc, 0 });
+        else
+            linhas.push_back({ txt(conv.front().value(0)), desc, convenio });
+    }
+    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+        return a.destino != b.destino ? a.destino < b.destino : a.desc < b.desc;
+    });
+
+    // What every row of the employee shares.
+    Autorizacao base;
+    base.exameClinico = o.tipoExame;
+    const auto pcid = Geral::RetornaNomeCidade(c, o.cidadePadrao, o.estadoPadrao).trimmed();
+    const QDate hoje = o.hoje.isValid() ? o.hoje : QDate::currentDate();
+    base.localData
+        = pcid + QLatin1Char('-') + o.estadoPadrao + QLatin1Char(',') + Geral::DataExtenso(hoje) + QLatin1Char('.');
+    base.empresa = nomeClinica;
+    const auto emp = Sql::rows(c,
+        QStringLiteral(
+            "SELECT NOME, SEXO, DATA_NASCIMENTO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, CTPS, CPF FROM EMPREGADO "
+            "WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), l.value(QStringLiteral("IdEmpregado")).toInt() } });
+    if (!emp.empty()) {
+        const QSqlRecord& e = emp.front();
+        base.colaborador = txt(e.value(0));
+        const QString sexo = txt(e.value(1));
+        base.sexo = sexo == QLatin1String("M") ? QStringLiteral("Masculino")
+            : sexo == QLatin1String("F")       ? QStringLiteral("Feminino")
+                                               : QStringLiteral("Não informado");
+        base.dataNascimento = dataDe(e.value(2));
+        base.idade = AsoExternoVariaveis::textoIdade(base.dataNascimento, hoje);
+        if (!txt(e.value(3)).isEmpty())
+            base.documento = QStringLiteral("RG: ") + txt(e.value(3)) + QLatin1Char('/') + txt(e.value(4))
+                + QLatin1Char('-') + txt(e.value(5));
+        else if (!txt(e.value(6)).isEmpty())
+            base.documento = QStringLiteral("CTPS: ") + txt(e.value(6));
+        QString digitos = txt(e.value(7));
+        digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        base.cpf = digitos.isEmpty() ? QString() : Geral::formataCPF(digitos);
+    }
+    base.funcao = Geral::RetornaDescFuncao(c, o.idClienteSel, l.value(QStringLiteral("IdFuncao")).toInt());
+    base.setor = Geral::RetornaDescSetor(c, o.idClienteSel, l.value(QStringLiteral("IdSetor")).toInt());
+    base.obs = o.obs;
+    base.nomeCliente = o.clienteAvulso ? QStringLiteral("_") + txt(l.value(QStringLiteral("NomeCli")))
+                                       : Geral::RetornaRazaoCliente(c, o.idClienteSel).texto().trimmed();
+
+    for (const Linha& x : linhas) {
+        if (std::any_of(r.cbegin(), r.cend(),
+                [&](const Autorizacao& a) { return a.encaminhamento == x.destino && a.tipoExame == x.desc; }))
+            continue;
+        Autorizacao a = base;
+        a.idConvenio = x.idConvenio;
+        a.encaminhamento = x.destino;
+        a.tipoExame = x.desc;
+        if (x.idConvenio < 1) {
+            if (!clinica.empty()) {
+                const QSqlRecord& k = clinica.front();
+                a.encaminhaEndereco = txt(k.value(1)) + QLatin1Char('-') + txt(k.value(2)) + QLatin1Char('-')
+                    + Geral::RetornaNomeCidade(c, k.value(3).toInt(), txt(k.value(4))).trimmed() + QLatin1Char('-')
+                    + txt(k.value(4)) + QLatin1Char('-') + txt(k.value(5));
+            }
+        } else {
+            const auto conv = Sql::rows(c,
+                QStringLiteral("SELECT HORARIO_ATENDIMENTO, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CONVENIOS "
+                               "WHERE ID_EMPRESA = :M AND ID_CONVENIO = :C"),
+                { { QStringLiteral("M"), o.idEmpresa }, { QStringLiteral("C"), x.idConvenio } });
+            if (!conv.empty()) {
+                const QSqlRecord& k = conv.front();
+                a.horarioAtendimento = txt(k.value(0));
+                a.encaminhaEndereco = txt(k.value(1)) + QStringLiteral(" - ") + txt(k.value(2)) + QStringLiteral(" - ")
+                    + Geral::RetornaNomeCidade(c, k.value(3).toInt(), txt(k.value(4))).trimmed() + QLatin1Char('-')
+                    + txt(k.value(4));
+                a.telefone = txt(k.value(5));
+            }
+        }
+        r.push_back(a);
+    }
+    std::stable_sort(r.begin(), r.end(), [](const Autorizacao& a, const Autorizacao& b) {
+        return a.encaminhamento != b.encaminhamento ? a.encaminhamento < b.encaminhamento : a.tipoExame < b.tipoExame;
+    });
+    return r;
+}
+
+QStringList camposAutorizacao()
+{
+    static const QStringList c = { QStringLiteral("ExameClinico"), QStringLiteral("LocalData"),
+        QStringLiteral("Empresa"), QStringLiteral("Colaborador"), QStringLiteral("Sexo"), QStringLiteral("Idade"),
+        QStringLiteral("DataNascimento"), QStringLiteral("Documento"), QStringLiteral("CPF"), QStringLiteral("Funcao"),
+        QStringLiteral("Setor"), QStringLiteral("Obs"), QStringLiteral("NomeCliente"), QStringLiteral("IdConvenio"),
+        QStringLiteral("Encaminhamento"), QStringLiteral("EncaminhaEndereco"), QStringLiteral("Telefone"),
+        QStringLiteral("HorarioAtendimento"), QStringLiteral("TipoExame") };
+    return c;
+}
+
+} // namespace AsoExternoListas

@@ -1,0 +1,25 @@
+#pragma once
+// The report variables of the audiometry forms and declarations over the
+// record's print context: the result and tritonal means of the record's
+// audiometry on its exam day, the audiological opinion, the audiometric
+// exam date of the hearing-loss declaration, the audiometer with its
+// calibration date and the title of the professional who signs. A record
+// without audiometry prints "Normal" and zero means. Nothing is read beyond
+// the context (and the installation variants of the signer's title); the
+// record resolver chains this one in. Pure.
+
+#include "printing/ContextoImpressao.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace ImpressaoFicha {
+
+// The value of `nome`, or nullopt when the name is none of these.
+std::optional<QVariant> valorAudiometria(const Contexto& ctx, const QString& nome);
+// Every name answered here.
+const QStringList& nomesVariaveisAudiometria();
+
+} // namespace ImpressaoFicha

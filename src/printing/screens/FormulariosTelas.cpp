@@ -1,0 +1,232 @@
+#include "printing/screens/FormulariosTelas.h"
+
+#include "core/Dialogos.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+#include "platform/report/Geral2Imagens.h"
+#include "platform/report/PreviewView.h"
+#include "platform/report/Template.h"
+#include "printing/screens/HostFicha.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+static void carregaRecursosFormularios()
+{
+    Q_INIT_RESOURCE(formularios);
+}
+
+namespace FormulariosTelas {
+
+void carregaModelos()
+{
+    static const bool carregados = (carregaRecursosFormularios(), true);
+    (void)carregados;
+}
+
+void defineVariaveis(zk::report::ReportData& d, const QHash<QString, QVariant>& v)
+{
+    for (auto it = v.cbegin(); it != v.cend(); ++it)
+        d.setVariable(it.key(), it.value());
+}
+
+void defineImagens(zk::report::ReportData& d, const FormulariosAvulsos::Imagens& imagens)
+{
+    const QImage logo = imagens.logotipo.isEmpty() ? QImage() : Geral2::ShowJPG(imagens.logotipo);
+    const QImage marca = imagens.marcaDagua.isEmpty() ? QImage() : Geral2::ShowJPG(imagens.marcaDagua);
+    auto seguinte = d.beforeObject;
+    d.beforeObject = [logo, marca, seguinte](zk::report::ObjectEvent& ev) {
+        const QString& n = ev.object.name;
+        if (n.startsWith(QLatin1String("Logotipo")))
+            ev.object.picture = logo;
+        else if (n.startsWith(QLatin1String("MarcaDagua")))
+            ev.object.picture = marca;
+        if (seguinte)
+            seguinte(ev);
+    };
+}
+
+zk::report::PreparedReport monta(const QString& modelo, zk::report::ReportData& d)
+{
+    carregaModelos();
+    const zk::report::Template t = zk::report::Template::load(modelo);
+    return zk::report::build(t, d);
+}
+
+bool mostra(const QString& modelo, zk::report::ReportData& d, const QString& titulo)
+{
+    QString causa;
+    try {
+        return zk::report::showPreview(monta(modelo, d), titulo);
+    } catch (const zk::Error& e) {
+        causa = e.message();
+        ImpressaoFicha::registraErroImpressao(modelo, e.fullText());
+    } catch (const std::exception& e) {
+        causa = QString::fromLocal8Bit(e.what());
+        ImpressaoFicha::registraErroImpressao(modelo, causa);
+    }
+    Dialogos::erro(QStringLiteral("Não foi possível imprimir o modelo %1: %2").arg(modelo, causa));
+    return false;
+}
+
+std::optional<int> copias(QLineEdit* caixa)
+{
+    try {
+        return FormulariosAvulsos::copias(caixa->text());
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
+        caixa->setFocus();
+        caixa->selectAll();
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+class Navegacao : public QObject {
+public:
+    explicit Navegacao(QDialog* tela)
+        : QObject(tela)
+        , m_tela(tela)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress || !alvo->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(alvo);
+        if (w->window() != m_tela)
+            return false;
+        const int k = static_cast<QKeyEvent*>(ev)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !qobject_cast<QAbstractButton*>(w)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &tab);
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            QKeyEvent volta(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(w, &volta);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QDialog* m_tela;
+};
+
+} // namespace
+
+void navegacaoPorTeclas(QDialog* tela)
+{
+    auto* n = new Navegacao(tela);
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        w->installEventFilter(n);
+}
+
+GradeEmpregados::GradeEmpregados(QWidget* parent)
+    : m_grade(new QTableWidget(0, 3, parent))
+{
+    m_grade->setObjectName(QStringLiteral("dbgEmpregados"));
+    m_grade->setHorizontalHeaderLabels(
+        { QStringLiteral("Seleciona"), QStringLiteral("Código"), QStringLiteral("Nome") });
+    m_grade->verticalHeader()->hide();
+    m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->horizontalHeader()->setStretchLastSection(true);
+    m_grade->setMinimumSize(560, 240);
+}
+
+void GradeEmpregados::mostra(const QVector<SelecaoEmpregados::Empregado>& empregados)
+{
+    m_empregados = empregados;
+    m_grade->setRowCount(m_empregados.size());
+    for (int i = 0; i < m_empregados.size(); ++i) {
+        const SelecaoEmpregados::Empregado& e = m_empregados.at(i);
+        auto* sel = new QTableWidgetItem;
+        sel->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        sel->setCheckState(e.selecionado ? Qt::Checked : Qt::Unchecked);
+        m_grade->setItem(i, 0, sel);
+        m_grade->setItem(i, 1, new QTableWidgetItem(QString::number(e.idEmpregado)));
+        m_grade->setItem(i, 2, new QTableWidgetItem(e.nome));
+    }
+}
+
+void GradeEmpregados::marcaTodos(bool marcado)
+{
+    for (int i = 0; i < m_grade->rowCount(); ++i)
+        m_grade->item(i, 0)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void GradeEmpregados::procura(const QString& inicio)
+{
+    const int i = SelecaoEmpregados::procura(m_empregados, inicio);
+    if (i >= 0)
+        m_grade->setCurrentCell(i, 2);
+}
+
+QVector<SelecaoEmpregados::Empregado> GradeEmpregados::lista() const
+{
+    QVector<SelecaoEmpregados::Empregado> l = m_empregados;
+    for (int i = 0; i < l.size() && i < m_grade->rowCount(); ++i)
+        l[i].selecionado = m_grade->item(i, 0)->checkState() == Qt::Checked;
+    return l;
+}
+
+ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QString& texto,
+    const QVector<SelecaoEmpregados::Empregado>& empregados, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(titulo);
+    auto* raiz = new QVBoxLayout(this);
+    auto* l = new QLabel(texto, this);
+    l->setObjectName(QStringLiteral("lTexto"));
+    l->setWordWrap(true);
+    raiz->addWidget(l);
+    auto* grade = new QTableWidget(empregados.size(), 2, this);
+    grade->setObjectName(QStringLiteral("dbgEmpregados"));
+    grade->setHorizontalHeaderLabels({ QStringLiteral("Código"), QStringLiteral("Nome") });
+    grade->verticalHeader()->hide();
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < empregados.size(); ++i) {
+        grade->setItem(i, 0, new QTableWidgetItem(QString::number(empregados.at(i).idEmpregado)));
+        grade->setItem(i, 1, new QTableWidgetItem(empregados.at(i).nome));
+    }
+    grade->setMinimumSize(480, 220);
+    raiz->addWidget(grade);
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("C&onfirma"), this);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    bbConfirma->setDefault(true);
+    auto* bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbCancela);
+    raiz->addLayout(botoes);
+    connect(bbConfirma, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    Geral::CriaFundo(this);
+}
+
+bool confirmaEmpregados(QWidget* parent, const QString& objeto, const QString& titulo, const QString& texto,
+    const QVector<SelecaoEmpregados::Empregado>& empregados)
+{
+    ConfirmacaoEmpregados c(titulo, texto, empregados, parent);
+    c.setObjectName(objeto);
+    return c.exec() == QDialog::Accepted;
+}
+
+} // namespace FormulariosTelas

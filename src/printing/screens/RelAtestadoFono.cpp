@@ -1,0 +1,180 @@
+#include "printing/screens/RelAtestadoFono.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+#include "platform/grid/DateEdit.h"
+#include "platform/report/DataSource.h"
+#include "printing/AtestadoFono.h"
+#include "printing/FormulariosAvulsos.h"
+#include "printing/screens/FormulariosTelas.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace F = FormulariosAvulsos;
+namespace S = SelecaoEmpregados;
+
+TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+    , m_clienteAnterior(dm.IdClienteSel)
+{
+    setObjectName(QStringLiteral("frmRelAtestadoFono"));
+    setWindowTitle(QStringLiteral("Atestado Fonoaudiológico"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    cbCliente = new QComboBox(this);
+    cbCliente->setObjectName(QStringLiteral("cbCliente"));
+    cbCliente->setMinimumWidth(420);
+    form->addRow(QStringLiteral("Cliente"), cbCliente);
+    cbMedicoCoordenador = new QComboBox(this);
+    cbMedicoCoordenador->setObjectName(QStringLiteral("cbMedicoCoordenador"));
+    cbMedicoCoordenador->setMinimumWidth(420);
+    form->addRow(QStringLiteral("Fonoaudiólogo"), cbMedicoCoordenador);
+    auto* linha = new QHBoxLayout;
+    edtDataEmissao = new zk::grid::DateEdit(this);
+    edtDataEmissao->setObjectName(QStringLiteral("edtDataEmissao"));
+    edtDataEmissao->setMaximumWidth(140);
+    edtDataEmissao->setDate(QDate::currentDate());
+    linha->addWidget(edtDataEmissao);
+    auto* lValidade = new QLabel(QStringLiteral("Validade"), this);
+    edtValidade = new QLineEdit(QStringLiteral("6"), this);
+    edtValidade->setObjectName(QStringLiteral("edtValidade"));
+    edtValidade->setMaximumWidth(60);
+    lValidade->setBuddy(edtValidade);
+    linha->addWidget(lValidade);
+    linha->addWidget(edtValidade);
+    linha->addWidget(new QLabel(QStringLiteral("meses"), this));
+    linha->addStretch();
+    form->addRow(QStringLiteral("Data de Emissão"), linha);
+    edtProcura = new QLineEdit(this);
+    edtProcura->setObjectName(QStringLiteral("edtProcura"));
+    form->addRow(QStringLiteral("Procura:"), edtProcura);
+    raiz->addLayout(form);
+    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), this);
+    raiz->addWidget(lEmpregados);
+    m_grade = std::make_unique<FormulariosTelas::GradeEmpregados>(this);
+    auto* dbgEmpregados = m_grade->grade();
+    lEmpregados->setBuddy(dbgEmpregados);
+    raiz->addWidget(dbgEmpregados);
+    auto* botoes = new QHBoxLayout;
+    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), this);
+    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
+    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), this);
+    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addWidget(bbSelecionaTodos);
+    botoes->addWidget(bbLimpaSelecao);
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+
+    Geral::Aguarde(QStringLiteral("Processando... "));
+    Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        const auto clientes = S::clientesAtivos(c);
+        for (const S::Opcao& o : clientes)
+            cbCliente->addItem(o.nome, o.id);
+        cbCliente->setCurrentIndex(S::indiceDe(clientes, m_dm.IdClienteSel));
+        const auto fonos = S::profissionais(c, QStringLiteral("F"));
+        for (const S::Opcao& o : fonos)
+            cbMedicoCoordenador->addItem(o.nome, o.id);
+        const F::Clinica k = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        cbMedicoCoordenador->setCurrentIndex(
+            S::indiceDe(fonos, ImpressaoFicha::inteiro(k.parametros, QStringLiteral("MEDICO_COORDENADOR"))));
+    });
+    Geral::Aguarde(QString());
+    carregaEmpregados();
+
+    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
+        const int id = cbCliente->currentData().toInt();
+        if (id > 0)
+            m_dm.IdClienteSel = id;
+        carregaEmpregados();
+    });
+    connect(bbSelecionaTodos, &QPushButton::clicked, this, [this] { marcaTodos(true); });
+    connect(bbLimpaSelecao, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+    connect(edtProcura, &QLineEdit::textChanged, this, &TfrmRelAtestadoFono::procura);
+    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
+    FormulariosTelas::navegacaoPorTeclas(this);
+    Geral::CriaFundo(this);
+    edtValidade->setFocus();
+}
+
+TfrmRelAtestadoFono::~TfrmRelAtestadoFono()
+{
+    m_dm.IdClienteSel = m_clienteAnterior;
+}
+
+void TfrmRelAtestadoFono::carregaEmpregados()
+{
+    QVector<S::Empregado> empregados;
+    const int id = cbCliente->currentData().toInt();
+    Geral::Aguarde(QStringLiteral("Processando empregados..."));
+    if (id > 0)
+        Dialogos::protege([&] { empregados = S::empregados(m_dm.dbTolvane(), id); });
+    Geral::Aguarde(QString());
+    m_grade->mostra(empregados);
+}
+
+void TfrmRelAtestadoFono::marcaTodos(bool marcado)
+{
+    m_grade->marcaTodos(marcado);
+}
+
+void TfrmRelAtestadoFono::procura(const QString& inicio)
+{
+    m_grade->procura(inicio);
+}
+
+bool TfrmRelAtestadoFono::confirma()
+{
+    AtestadoFono::Pedido p;
+    p.carregados = m_grade->lista();
+    p.validade = edtValidade->text().trimmed().toInt();
+    p.idFonoaudiologo = cbMedicoCoordenador->currentData().toInt();
+    QVector<S::Empregado> escolhidos;
+    try {
+        escolhidos = AtestadoFono::valida(p);
+    } catch (const zk::ValidationError& e) {
+        Dialogos::erro(e.message(), e.title());
+        return false;
+    }
+    if (!FormulariosTelas::confirmaEmpregados(this, QStringLiteral("frmRelAtestadoFonoMens"),
+            QStringLiteral("Atestado Fonoaudiológico - Confirmação"),
+            QStringLiteral("Será emitido o Atestado Fonoaudiológico para o(s) empregado(s) abaixo relacionado(s)"),
+            escolhidos))
+        return false;
+    zk::report::ReportData d;
+    bool ok = Dialogos::protege([&] {
+        auto& c = m_dm.dbTolvane();
+        const F::Clinica k = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        FormulariosTelas::defineVariaveis(
+            d, AtestadoFono::variaveis(c, k, p.idFonoaudiologo, edtDataEmissao->date(), p.validade));
+        FormulariosTelas::defineImagens(d, F::imagens(k, F::Formulario::AtestadoFono));
+    });
+    if (!ok)
+        return false;
+    auto t = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("IdEmpregado"),
+        QStringLiteral("Nome"), QStringLiteral("NomeFuncao"), QStringLiteral("NomeSetor"), QStringLiteral("NomeCli") });
+    for (const S::Empregado& e : escolhidos)
+        t->appendRow({ e.idEmpregado, e.nome, e.nomeFuncao, e.nomeSetor, e.nomeCli });
+    d.addDataSet(QStringLiteral("frxDbAtestado"), t);
+    return FormulariosTelas::mostra(QStringLiteral("frxAtestadoFono"), d, QStringLiteral("Atestado Fonoaudiológico"));
+}

@@ -1,0 +1,98 @@
+#include "printing/screens/RelFichaMedicaBranco.h"
+
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/Estilo.h"
+#include "platform/report/DataSource.h"
+#include "printing/FormulariosAvulsos.h"
+#include "printing/screens/FormulariosTelas.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace F = FormulariosAvulsos;
+
+TfrmRelFichaMedicaBranco::TfrmRelFichaMedicaBranco(TDMBase& dm, QWidget* parent)
+    : QDialog(parent)
+    , m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmRelFichaMedicaBranco"));
+    setWindowTitle(QStringLiteral("Ficha Médica em Branco"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    edtQtdCopias = new QLineEdit(QStringLiteral("1"), this);
+    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
+    edtQtdCopias->setMaximumWidth(90);
+    form->addRow(QStringLiteral("Quantidade de Cópias:"), edtQtdCopias);
+    raiz->addLayout(form);
+    auto* rgTipo = new QGroupBox(QStringLiteral("Tipo"), this);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    auto* tipos = new QVBoxLayout(rgTipo);
+    rbGrafica = new QRadioButton(QStringLiteral("Modelo Gráfica"), rgTipo);
+    rbGrafica->setObjectName(QStringLiteral("rbGrafica"));
+    rbPadrao = new QRadioButton(QStringLiteral("Padrão do Sistema"), rgTipo);
+    rbPadrao->setObjectName(QStringLiteral("rbPadrao"));
+    rbGrafica->setChecked(true);
+    tipos->addWidget(rbGrafica);
+    tipos->addWidget(rbPadrao);
+    raiz->addWidget(rgTipo);
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
+    FormulariosTelas::navegacaoPorTeclas(this);
+    Geral::CriaFundo(this);
+    edtQtdCopias->setFocus();
+}
+
+bool TfrmRelFichaMedicaBranco::confirma()
+{
+    const auto n = FormulariosTelas::copias(edtQtdCopias);
+    if (!n)
+        return false;
+    F::Clinica clinica;
+    if (!Dialogos::protege(
+            [&] { clinica = F::carregaClinica(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); }))
+        return false;
+    zk::report::ReportData d;
+    if (rbGrafica->isChecked()) {
+        auto ficha = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
+        for (int i = 1; i <= *n; ++i)
+            ficha->appendRow({ i });
+        d.addDataSet(QStringLiteral("mdRelatorio"), ficha);
+        FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Grafica));
+        FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaGrafica));
+        // Every answer of the blank form prints unticked.
+        d.beforeObject = [imagens = d.beforeObject](zk::report::ObjectEvent& ev) {
+            if (ev.object.kind == zk::report::ObjectKind::CheckBox) {
+                ev.object.checked = false;
+                ev.object.text.clear();
+            }
+            if (imagens)
+                imagens(ev);
+        };
+        return FormulariosTelas::mostra(QStringLiteral("frRelFichaMedicaBranco"), d, QStringLiteral("Ficha Médica"));
+    }
+    auto topicos
+        = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Campo0"), QStringLiteral("Campo1") });
+    const QStringList& t = F::topicosAnamnese();
+    for (int i = 0; i < t.size(); ++i)
+        topicos->appendRow({ i + 1, t.at(i) });
+    d.addDataSet(QStringLiteral("mdAnamnese"), topicos);
+    FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Padrao));
+    FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaPadrao));
+    return FormulariosTelas::mostra(
+        QStringLiteral("frRelFichaMedicaBrancoPadrao"), d, QStringLiteral("Ficha Médica em Branco (Modelo Padrão)"));
+}

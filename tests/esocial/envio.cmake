@@ -1,0 +1,16 @@
+# Certificates, signing, sending, queries and monitoring against the stand-in service.
+zk_test(test_esocial_envio
+    SOURCES EnvioESocialTest.cpp
+    DEPENDS zk_esocial zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico
+    DATABASE)
+
+zk_test(test_esocial_certificado
+    SOURCES CertificadoDigitalTest.cpp
+    DEPENDS zk_esocial zk_test_esocial_amostras zk_test_esocial_servico
+    DATABASE)
+
+# The certificate registry and the panel's sending commands offscreen.
+zk_test(test_esocial_envio_tela SCREENS
+    SOURCES screens/EnvioTelaTest.cpp
+    DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
+    DATABASE)

@@ -1,0 +1,9 @@
+# Tests of the audiometry, its blank sheet and the hearing-loss declaration.
+zk_test(test_medical_record_audiometria
+    SOURCES AudiometriaTest.cpp PerdaAuditivaTest.cpp
+    DEPENDS zk_medical_record
+    DATABASE)
+zk_test(test_medical_record_audiometria_telas SCREENS
+    SOURCES screens/AudiometriaTelasTest.cpp
+    DEPENDS zk_medical_record_screens Qt6::Test
+    DATABASE)
