@@ -352,3 +352,21 @@ TEST_F(FormulariosFichaTest, TheHomologationNamesThePartnerTheEditorTicked)
                     .contains(QStringLiteral("avaliado por CLÍNICA ZETA MEDICINA DO TRABALHO,")))
         << dumps.last().toStdString();
 }
+
+TEST_F(FormulariosFichaTest, TheHearingLossDeclarationListsTheRunsFindingsByEar)
+{
+    Contexto ctx = contexto(ficha());
+    ctx.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
+    PerdaAuditiva::Achado direito;
+    direito.id = 3;
+    direito.descricao = QStringLiteral("Perda auditiva induzida por ruído");
+    direito.selecionado = direito.ouvidoDireito = true;
+    PerdaAuditiva::Achado ambos;
+    ambos.id = 7;
+    ambos.descricao = QStringLiteral("Zumbido");
+    ambos.selecionado = ambos.ouvidoDireito = ambos.ouvidoEsquerdo = true;
+    ctx.perdasAuditivas = { direito, ambos };
+    const auto r = Host::instancia().monta(QStringLiteral("frDeclaracaoCienciaPerdaAuditiva"), ctx);
+    zktest::impressao::confereReferencia(QStringLiteral("frDeclaracaoCienciaPerdaAuditiva"), r.dump());
+    EXPECT_TRUE(r.plainText().contains(QStringLiteral("Perda auditiva induzida por ruído")));
+}
