@@ -85,6 +85,9 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     flag("cgPNE", e.pne);
     flag("PCMSO_VENCIDO", e.pcmsoVencido);
     flag("cgMedCoordenadorAsoAvulso", e.coordenadorAvulso);
+    flag("cgHomologacaoParceria", e.homologacaoParceria);
+    if (v.contains(QStringLiteral("edtParceiraHomologacao")))
+        e.idParceiraHomologacao = v.value(QStringLiteral("edtParceiraHomologacao")).toInt();
     if (v.contains(QStringLiteral("rgMostrar")))
         e.mensagemAltura = v.value(QStringLiteral("rgMostrar")).toInt();
     if (v.contains(QStringLiteral("Numero_Aso")))
@@ -171,6 +174,9 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
             c, QStringLiteral("SELECT * FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"), { { "P", idParceira } });
         ctx.coordenadorParceira = medico(inteiro(ctx.parceira, QStringLiteral("MEDICO_COORDENADOR")));
     }
+    if (const int idConvenio = inteiro(ctx.ficha, QStringLiteral("ID_CONVENIO")); idConvenio > 0)
+        ctx.convenio
+            = primeira(c, QStringLiteral("SELECT * FROM CONVENIOS WHERE ID_CONVENIO = :V"), { { "V", idConvenio } });
 
     for (const auto& r : Sql::rows(c,
              QStringLiteral("SELECT FE.ID_EXAME, FE.RESULTADO, FE.DATA_RESULTADO, FE.DATA_MARCACAO, T.CODIGO AS TIPO, "

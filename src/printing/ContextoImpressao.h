@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -96,6 +97,8 @@ struct ValoresEditor {
     QString medCoordAvulso; // Variante30: that coordinator's line
     QString periodoDeclaracao; // the declaration's period typed in the print selection
     QString nomePsicologo; // the psychologist chosen in the print selection
+    bool homologacaoParceria = false; // the homologation is done by a partner firm
+    int idParceiraHomologacao = 0; // that partner (CLIENTE_PARCEIRA.ID_CLIENTE); 0 none
 };
 
 struct Contexto {
@@ -127,6 +130,19 @@ struct Contexto {
     Linha coordenador;
     Linha parceira; // CLIENTE_PARCEIRA of the record's ID_CLIENTE_PARCERIA (empty when none)
     Linha coordenadorParceira; // MEDICO of the partner firm's MEDICO_COORDENADOR
+    Linha convenio; // CONVENIOS of the record's ID_CONVENIO (empty when none)
+    // The disability report of the run (ItemA to ItemE, IdCid, Obs), set by
+    // the caller; empty when there is none.
+    Linha laudoDeficiencia;
+    // The sale prices of the record's exams for the protocol, read by the
+    // caller (lePrecosProtocolo): the clinical exam's and each complementary
+    // exam's by its code, in centavos.
+    qint64 centavosExameClinico = 0;
+    QHash<QString, qint64> centavosExames;
+    QString atendente; // the operator who prints, by name (set by the caller)
+    // CLIENTE_PARCEIRA of the editor's homologation partner, read by the
+    // caller; empty when there is none.
+    Linha parceiraHomologacao;
     QVector<ExameFicha> exames; // ordered by exam description
     QVector<RiscoFicha> riscos; // ordered by agent description
     QVector<CidFicha> cids; // in the database's order
@@ -157,7 +173,8 @@ struct Contexto {
 // "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode",
 // "edteMailContato", "cgPNE", "MensagemEquilibrio", "MensagemMaquinasMoveis",
 // "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgMedCoordenadorAsoAvulso",
-// "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao"); a name
+// "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao",
+// "cgHomologacaoParceria", "edtParceiraHomologacao"); a name
 // missing keeps the default.
 ValoresEditor valoresEditor(const QVariantMap& valores);
 

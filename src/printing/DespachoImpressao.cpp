@@ -1,6 +1,7 @@
 #include "printing/DespachoImpressao.h"
 
 #include "medical_record/EditorFicha.h"
+#include "printing/FormulariosNumerados.h"
 
 namespace ImpressaoFicha {
 
@@ -12,7 +13,7 @@ const QVector<Formulario>& formularios()
             { "4. Autorização/Enc. Exames Clín. e/ou Compl.", "TfrmRelAutorizacao" },
             { "5. Espirometria Ocupacional", "frEspirometria" },
             { "6. Avaliação Audiométrica", "frAvaliacaoAudiologica" },
-            { "7. Ficha de Eletroencefalograma", "frEletro" }, { "8. Acuidade Visual", "frAcuidadeVisual" },
+            { "7. Ficha de Eletroencefalograma", "frEletro" }, { "8. Acuidade Visual", "frxAcuidadeEso" },
             { "9. Autorização/Encaminhamento Exames Clínicos", "TfrmRelAutorizacaoClinico" },
             { "10. Recibo", "TfrmRelRecibo" }, { "11. Declaração de Comparecimento", "frDelcaracaoComparecimento" },
             { "12. Atestado de Aptidão Física", "frAtestadoAptidao" },
@@ -142,10 +143,13 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
         cabecalho = !v.ativa(Variante::V31);
     if (cabecalho)
         p << passo(Tipo::Cabecalho, QString(), QStringLiteral("Ficha Médica - Cabeçalho"));
+    const SelecaoImpressao selecao = e.selecao.value_or(SelecaoImpressao {});
     const auto numerados = [&](const QVector<int>& ordem) {
         for (int n : ordem)
-            if (forms[n - 1])
-                p << passo(Tipo::Formulario, formularios().at(n - 1).impressao, formularios().at(n - 1).rotulo, n);
+            if (forms[n - 1]) {
+                const ImpressaoFormulario f = impressaoFormulario(n, v, selecao, e.tipo2Eletroencefalograma);
+                p << passo(Tipo::Formulario, f.nome, f.titulo, n);
+            }
     };
     numerados(ordemFormulariosAntes());
     if (e.homologacaoVisivel)

@@ -26,7 +26,7 @@ inline constexpr int kFormularios = 46;
 struct Formulario {
     int numero = 0;
     QString rotulo; // "5. Espirometria Ocupacional"
-    QString impressao; // "frEspirometria", "TfrmRelatorioFICHAEPI"
+    QString impressao; // in the standard installation: "frEspirometria", "TfrmRelatorioFICHAEPI"
 };
 const QVector<Formulario>& formularios(); // 1 to 46, in caption order
 // The run order of the forms before and after the homologation certificate.
@@ -59,6 +59,7 @@ struct EntradasDespacho {
     bool homologacaoVisivel = false; // the editor shows its homologation page
     int avaliacaoClinicaNaoImprimir = 0; // PARAMETROS_GERAIS.AVALIACAO_CLINICA_NAO_IMPRIMIR
     int imprimirCabecalhoNoPNE = 0; // PARAMETROS_GERAIS.IMPRIMIR_CABECALHO_NO_PNE
+    int tipo2Eletroencefalograma = 0; // PARAMETROS_GERAIS.TIPO2_ELETROENCEFALOGRAMA
     Variantes variantes;
 };
 
@@ -66,7 +67,7 @@ struct PassoImpressao {
     enum class Tipo { AtestadoAptidao, SemExames, Ficha, Aso, Cabecalho, Formulario, AtestadoHomologacao };
     Tipo tipo = Tipo::Ficha;
     int formulario = 0; // for Formulario
-    QString impressao; // the template or screen
+    QString impressao; // the template or screen (a form's: FormulariosNumerados)
     QString titulo; // the preview's title, where fixed
     bool operator==(const PassoImpressao& o) const
     {

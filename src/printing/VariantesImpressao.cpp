@@ -15,7 +15,8 @@ struct NomeVariante {
 };
 
 const NomeVariante kNumeros[]
-    = { { "Variante01", Variante::V01 }, { "Variante03", Variante::V03 }, { "Variante07", Variante::V07 },
+    = { { "Variante01", Variante::V01 }, { "Variante02", Variante::V02 }, { "Variante03", Variante::V03 },
+          { "Variante05", Variante::V05 }, { "Variante09", Variante::V09 }, { "Variante07", Variante::V07 },
           { "Variante08", Variante::V08 }, { "Variante10", Variante::V10 }, { "Variante14", Variante::V14 },
           { "Variante16", Variante::V16 }, { "Variante22", Variante::V22 }, { "Variante23", Variante::V23 },
           { "Variante27", Variante::V27 }, { "Variante30", Variante::V30 }, { "Variante31", Variante::V31 },

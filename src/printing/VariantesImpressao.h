@@ -15,9 +15,12 @@ namespace ImpressaoFicha {
 
 enum class Variante {
     V01, // the client model of the ASO (the editor's client-model tick)
+    V02, // the acuity form of Variante32
     V03, // the second model of print type "8"
+    V05, // the psychosocial evaluation with the SRQ 20 (with V09)
     V07,
     V08, // the classic second sheet also for the walk-in client
+    V09,
     V10, // the variant's own ASO
     V14, // the partner firm's layout (with V16)
     V16,

@@ -1,4 +1,5 @@
 #include "printing/VariaveisAso.h"
+#include "printing/VariaveisDeclaracoes.h"
 
 #include "core/Geral2.h"
 #include "core/GeralDatas.h"
@@ -1003,6 +1004,7 @@ const QHash<QString, Regra>& tabela()
         add("SetorDadosVariante30", [](const Contexto& c) {
             return num(c.cliente, "MOSTRAR_SETOR_NO_ASO") < 1 ? vazio() : txt(col(c.setor, "DESCRICAO"));
         });
+        acrescentaVariaveisDeclaracoes(m);
         return m;
     }();
     return t;

@@ -1,4 +1,5 @@
 #include "printing/VariaveisFicha.h"
+#include "printing/VariaveisProtocolo.h"
 
 #include "printing/VariaveisAudiometria.h"
 
@@ -601,6 +602,7 @@ const QHash<QString, Regra>& tabela()
             m.insert(QStringLiteral("Variante32_Nome_Exame_Data_Col%1").arg(i + 1),
                 [i](const Contexto& c) { return txt(colunasExamesFicha(c).data[i]); });
         }
+        acrescentaVariaveisProtocolo(m);
         return m;
     }();
     return t;

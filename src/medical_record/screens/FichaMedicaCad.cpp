@@ -1793,6 +1793,8 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_ficha->Mostrar_eSocial);
     v.insert(QStringLiteral("cgAsoModeloCliente"), cgAsoModeloCliente->isChecked());
     v.insert(QStringLiteral("dbeParceira"), dbeParceira->text().toInt());
+    v.insert(QStringLiteral("cgHomologacaoParceria"), cgHomologacaoParceria->isChecked());
+    v.insert(QStringLiteral("edtParceiraHomologacao"), edtParceiraHomologacao->text().toInt());
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "printing/EscolhaModeloAso.h"
 #include "printing/screens/AudiometriaImpressao.h"
 #include "printing/screens/FichaConfGravacao.h"
+#include "printing/screens/FormulariosFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/TelasEncaminhamento.h"
@@ -43,6 +44,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
               .homologacao;
     e.avaliacaoClinicaNaoImprimir = inteiro(ctx.parametrosGerais, QStringLiteral("AVALIACAO_CLINICA_NAO_IMPRIMIR"));
     e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));
+    e.tipo2Eletroencefalograma = inteiro(ctx.parametrosGerais, QStringLiteral("TIPO2_ELETROENCEFALOGRAMA"));
 
     if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("mostrar grade de impressão"))) {
         // The record list's dialog; without an editor, one for this run.
@@ -83,7 +85,9 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             = false;
     }
 
-    for (const PassoImpressao& p : planoImpressao(e)) {
+    const QVector<PassoImpressao> plano = planoImpressao(e);
+    preparaFormularios(dm, ctx, plano, e.selecao ? &*e.selecao : nullptr);
+    for (const PassoImpressao& p : plano) {
         switch (p.tipo) {
         case PassoImpressao::Tipo::SemExames:
             Dialogos::erro(kMensagemSemExames, QStringLiteral("Erro"));
@@ -110,15 +114,15 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
             }
             if (TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
                 break;
-            Dialogos::aviso(naoDisponivel(p.titulo));
+            if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
+                break;
+            Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
             break;
         default:
-            if (p.tipo == PassoImpressao::Tipo::Formulario
-                && TelasEncaminhamento::abre(p.formulario, ctx, variantes, editor))
+            // The fitness and homologation certificates.
+            if (imprimePasso(p, ctx, e.selecao.value_or(SelecaoImpressao {}), editor))
                 break;
-            // The certificates and the numbered forms come with their own
-            // templates and screens.
-            Dialogos::aviso(naoDisponivel(p.titulo));
+            Dialogos::aviso(naoDisponivel(rotuloPasso(p)));
             break;
         }
     }

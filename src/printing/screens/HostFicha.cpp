@@ -15,6 +15,7 @@
 #include "printing/CatalogoModelos.h"
 #include "printing/LayoutAso.h"
 #include "printing/TabelaTemporaria.h"
+#include "printing/VariaveisProtocolo.h"
 #include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
@@ -28,6 +29,7 @@ static void carregaModelosFicha()
 {
     Q_INIT_RESOURCE(impressao_ficha);
     Q_INIT_RESOURCE(impressao_ficha_medica);
+    Q_INIT_RESOURCE(formularios_numerados);
 }
 
 namespace ImpressaoFicha {
@@ -301,6 +303,11 @@ zk::report::PreparedReport Host::monta(const ImpressaoAso& escolha, const Contex
         zk::report::ReportData d = dadosFicha(c, listas);
         manipuladorDoModelo(t.name, c, d);
         acompanhaExameCorrente(d, c);
+        // Each printout numbers its lines from 1 and prices the exam of the row.
+        zk::report::ReportData* dados = &d;
+        d.resolver = numeraItens(precoDaLinha(d.resolver, c.centavosExames, [dados] {
+            return dados->value(QStringLiteral("frdsFichaMedicaExames"), QStringLiteral("Codigo")).toString();
+        }));
         return zk::report::build(t, d);
     }
     zk::report::ReportData d = dadosRelatorio(c, listas);

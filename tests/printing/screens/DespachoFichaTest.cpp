@@ -1,8 +1,8 @@
 // The print run after a save over a real database, offscreen, with the
 // scripted dialogs: a periodic record with the ASO and two numbered forms
-// ticked (the ASO in the layout of the parameters, the forms with the
-// not-in-this-version message, in order); a cancelled selection keeps the
-// record open and prints nothing; everything unticked prints nothing and
+// ticked (the ASO in the layout of the parameters, a form's screen not in
+// this version said so, a form's template previewed, in order); a cancelled
+// selection keeps the record open and prints nothing; everything unticked prints nothing and
 // closes the editor; the special types without the selection (PNE, the
 // homologation with its record header, the sporadic exam without exams). The selection's panels by
 // the forms ticked, its ticks and the psychologist remembered for a new run,
@@ -147,8 +147,10 @@ TEST_F(DespachoFichaTest, APeriodicRecordWithTheAsoAndTwoForms)
         zktest::DialogosGuard dlg;
         naSelecao(asoEDoisFormularios);
         EXPECT_TRUE(roda(f));
-        EXPECT_EQ(modelos, QStringList { QStringLiteral("frRelatorioAso") });
-        EXPECT_EQ(avisos(*dlg), (QStringList { nd("2. Ficha de EPI"), nd("5. Espirometria Ocupacional") }));
+        // The spirometry previews its template; the PPE sheet's screen is not in this version.
+        EXPECT_EQ(modelos, (QStringList { QStringLiteral("frRelatorioAso"), QStringLiteral("frEspirometria") }));
+        EXPECT_EQ(previas.last(), QStringLiteral("Espirometria Ocupacional"));
+        EXPECT_EQ(avisos(*dlg), QStringList { nd("2. Ficha de EPI") });
     }
     // The A4 model by the parameters, with its risk columns.
     Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1"));
@@ -157,7 +159,7 @@ TEST_F(DespachoFichaTest, APeriodicRecordWithTheAsoAndTwoForms)
         zktest::DialogosGuard dlg;
         naSelecao(asoEDoisFormularios);
         EXPECT_TRUE(roda(f));
-        EXPECT_EQ(modelos.last(), QStringLiteral("frxAsoA4Padrao_2_Colunas"));
+        EXPECT_EQ(modelos.at(modelos.size() - 2), QStringLiteral("frxAsoA4Padrao_2_Colunas"));
     }
 }
 
@@ -210,18 +212,23 @@ TEST_F(DespachoFichaTest, SpecialTypesRunWithoutTheSelection)
     };
     // The header prints straight to the printer (the operator's parameters
     // do not ask for its preview).
-    const QStringList cabecalho = { QStringLiteral("frRelatorioCabecalhoPadrao") };
+    // The disability declaration and the homologation certificate are previewed.
+    const QString cabecalho = QStringLiteral("frRelatorioCabecalhoPadrao");
+    const QString pne = QStringLiteral("frxPNE_PCD");
+    const QString homologacao = QStringLiteral("frRelatorioAtestHomo");
+    const QString impressora = QStringLiteral("impressora");
     const struct {
         const char* tipo;
         const char* cabecalhoNoPNE;
         QStringList mensagens;
         QStringList modelos;
+        QStringList previas;
     } casos[] = {
-        { "9", "0", { nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") }, {} },
-        { "9", "1", { nd("13. Decl. Médica de Pessoas Com Deficiência (PCD)") }, cabecalho },
-        { "8", "0", { nd("ATESTADO DE HOMOLOGAÇÃO") }, cabecalho },
-        { "6", "0", { kMensagemSemExames }, {} },
-        { "R", "0", { kMensagemSemExames }, {} },
+        { "9", "0", {}, { pne }, { QStringLiteral("PCD (PNE)") } },
+        { "9", "1", {}, { cabecalho, pne }, { impressora, QStringLiteral("PCD (PNE)") } },
+        { "8", "0", {}, { cabecalho, homologacao }, { impressora, QStringLiteral("ATESTADO DE HOMOLOGAÇÃO") } },
+        { "6", "0", { kMensagemSemExames }, {}, {} },
+        { "R", "0", { kMensagemSemExames }, {}, {} },
     };
     for (const auto& c : casos) {
         tipo(f, c.tipo);
@@ -234,7 +241,7 @@ TEST_F(DespachoFichaTest, SpecialTypesRunWithoutTheSelection)
         EXPECT_TRUE(semSelecao()) << c.tipo;
         EXPECT_EQ(avisos(*dlg), c.mensagens) << c.tipo;
         EXPECT_EQ(modelos, c.modelos) << c.tipo;
-        EXPECT_EQ(previas, QStringList(c.modelos.size(), QStringLiteral("impressora"))) << c.tipo;
+        EXPECT_EQ(previas, c.previas) << c.tipo;
     }
     // With a complementary exam the sporadic exam prints nothing and says nothing.
     tipo(f, "6");

@@ -509,13 +509,14 @@ TEST_F(HostFichaTest, TheAsoVariablesOfTheRecord)
     for (auto it = todas.cbegin(); it != todas.cend(); ++it)
         EXPECT_TRUE(nomesVariaveisAso().contains(it.key())) << it.key().toStdString();
     // Every other name is left unset on purpose: the dismissal's next dates,
-    // a civil state the employee lacks, the no-exam message beside exams.
+    // a civil state the employee lacks, the no-exam message beside exams,
+    // the disability item without a disability report.
     QStringList semResposta;
     for (const QString& n : nomesVariaveisAso())
         if (!todas.contains(n))
             semResposta << n;
     EXPECT_EQ(semResposta.join(QLatin1Char(' ')).toStdString(),
-        std::string("4Vias_DataValidade Data_Validade Estado_Civil MensagemExames"));
+        std::string("4Vias_DataValidade DEFICIENCIA Data_Validade Estado_Civil MensagemExames"));
 }
 
 TEST_F(HostFichaTest, TheClassicSheetOfAWalkInClient)

@@ -1,0 +1,6 @@
+# The numbered forms and certificates of the print run with their templates
+# (relative to src/printing/screens).
+set(ZK_PRINTING_SCREENS_NUMERADOS_SOURCES
+    FormulariosFicha.h FormulariosFicha.cpp
+    formularios_numerados.qrc
+)
