@@ -200,12 +200,18 @@ bool TDMBase::conectado(const ConfigBD& cfg)
     }
 }
 
-zk::data::ConnectionParams TDMBase::parametrosConexao(const ConfigBD& cfg)
+zk::data::ConnectionParams TDMBase::parametrosDe(const ConfigBD& cfg)
 {
     zk::data::ConnectionParams p = cfg.conexao();
     p.user = Instalacao::UsuarioBanco();
-    PWSenha = Instalacao::SenhaBancoPrincipal();
-    p.password = PWSenha;
+    p.password = Instalacao::SenhaBancoPrincipal();
+    return p;
+}
+
+zk::data::ConnectionParams TDMBase::parametrosConexao(const ConfigBD& cfg)
+{
+    const zk::data::ConnectionParams p = parametrosDe(cfg);
+    PWSenha = p.password;
     return p;
 }
 
@@ -230,15 +236,27 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
 
 void TDMBase::iniciaConexao()
 {
+    iniciaConexao(conexaoAntecipada(m_opcoes));
+}
+
+std::optional<zk::data::ConnectionParams> TDMBase::conexaoAntecipada(const Opcoes& opcoes)
+{
     ConfigBD::Leitura leitura;
-    const ConfigBD cfg = ConfigBD::le(arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento), &leitura);
+    const ConfigBD cfg = ConfigBD::le(arquivoConfigBD(opcoes.pastaUsuario, opcoes.argumento), &leitura);
     if (leitura != ConfigBD::Leitura::Lido)
-        return;
-    const zk::data::ConnectionParams p = parametrosConexao(cfg);
+        return std::nullopt;
+    zk::data::ConnectionParams p = parametrosDe(cfg);
     if (!cfg.remoto() && (p.database.isEmpty() || !QFileInfo::exists(p.database)))
+        return std::nullopt;
+    return p;
+}
+
+void TDMBase::iniciaConexao(const std::optional<zk::data::ConnectionParams>& conexao)
+{
+    if (!conexao)
         return;
     zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
-    m_conn.openAhead(p);
+    m_conn.openAhead(*conexao);
 }
 
 bool TDMBase::criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p)

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Selecao;
 namespace zk {
@@ -64,6 +65,12 @@ public:
     // opening over. Shows nothing and writes nothing: whatever it finds is
     // left for SetDatabaseConnection, which behaves as without it.
     void iniciaConexao();
+    // The same in two steps: what the settings give to open ahead (empty when
+    // iniciaConexao would open nothing), read before the single-instance
+    // lock (and before any data module: a second copy creates none) so that
+    // the opening starts as soon as the lock is taken; then the opening.
+    static std::optional<zk::data::ConnectionParams> conexaoAntecipada(const Opcoes& opcoes);
+    void iniciaConexao(const std::optional<zk::data::ConnectionParams>& conexao);
 
     // Connects `dbTolvane` with the settings (host/port of the server box,
     // the installation's user and password). A database that does not exist
@@ -227,6 +234,7 @@ private:
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);
     zk::data::ConnectionParams parametrosConexao(const ConfigBD& cfg);
+    static zk::data::ConnectionParams parametrosDe(const ConfigBD& cfg);
     void abreConexao(const ConfigBD& cfg);
     bool criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
     void informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e);

@@ -242,13 +242,16 @@ bool Sequencia::prepara()
         // 3: one copy per user. The lock is taken before the first window
         // (a second copy still asks its question over it), so that the first
         // copy's database can start opening while that window paints: the
-        // engine's start is the longest step before the login. Listening
-        // for a second copy's request waits until the opening has begun.
+        // engine's start is the longest step before the login. The settings
+        // it opens are read before the lock (reading them changes nothing),
+        // so the opening starts as soon as the lock is ours. Listening for a
+        // second copy's request waits until the opening has begun.
+        const TDMBase::Opcoes opcoes { m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento };
+        const std::optional<zk::data::ConnectionParams> conexao = TDMBase::conexaoAntecipada(opcoes);
         const bool primeira = instanciaUnica();
         if (primeira) {
-            m_dm = std::make_unique<TDMBase>(
-                TDMBase::Opcoes { m_caminhos.pastaUsuario, m_caminhos.pastaPrograma, m_caminhos.argumento });
-            m_dm->iniciaConexao();
+            m_dm = std::make_unique<TDMBase>(opcoes);
+            m_dm->iniciaConexao(conexao);
             escutaSegundaCopia();
         }
         // 1-2: argument and information splash.
@@ -282,8 +285,12 @@ bool Sequencia::prepara()
             Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
             return para(QStringLiteral("esocial"));
         }
-        if (m_dm->dbTolvane().openingAhead())
+        if (m_dm->dbTolvane().openingAhead()) {
             carregaFontesDoLogin();
+            // The login window's picture: its first read loads Qt's image
+            // plugins (about 2 ms); Qt keeps the picture once read.
+            (void)Geral::ImagemPrograma();
+        }
         m_principal->ligaDados(m_dm.get());
         TDMBase::Interface ui;
         ui.telaConfiguracao = m_telas.telaConfiguracao;
@@ -315,14 +322,6 @@ bool Sequencia::prepara()
             splash->repaint();
         }
         m_principal->FinalizarAplicacao = false;
-
-        // 14: walk-in client.
-        m_dm->Cliente_Avulso_Particular =
-            Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS")).toString().trimmed();
-        m_dm->Id_Cliente_Avulso_Particular =
-            Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N"),
-                       {{QStringLiteral("N"), m_dm->Cliente_Avulso_Particular}})
-                .toInt();
 
         // 15: start-up INI keys.
         const ChavesIni k = leChavesIni(ini);
@@ -400,6 +399,16 @@ bool Sequencia::prepara()
 
         // 21: the operator's parameter row.
         Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
+        // 14: walk-in client. Nothing before the login uses it, so its
+        // first read of the client table waits until after it.
+        m_dm->Cliente_Avulso_Particular
+            = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"))
+                  .toString()
+                  .trimmed();
+        m_dm->Id_Cliente_Avulso_Particular
+            = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N"),
+                { { QStringLiteral("N"), m_dm->Cliente_Avulso_Particular } })
+                  .toInt();
         m_principal->montaMenus();
         Geral::ABRE_EMPRESA(*m_dm);
 

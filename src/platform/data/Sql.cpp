@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <ibase.h>
 
+#include <optional>
+
 namespace zk::data::Sql {
 
 namespace {
@@ -50,6 +52,11 @@ const QSet<QString>& procedures(Connection& c)
     StatementCache& kept = c.statements();
     if (!kept.procedures()) {
         QSet<QString> names;
+        // Outside a transaction, in the reader: the statements after it use
+        // that transaction too, which then starts only once.
+        std::optional<firebird::ReaderLoan> loan;
+        if (!c.inTransaction())
+            loan.emplace(c.reader());
         QSqlQuery q(c.db());
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES "
