@@ -7,6 +7,7 @@
 #include "esocial/screens/Certificado.h"
 #include "esocial/screens/eSocialPainel.h"
 
+#include "../AmbienteServico.h"
 #include "../Amostras.h"
 #include "../CenarioESocial.h"
 #include "core/DMBase.h"
@@ -43,45 +44,15 @@ using zk::data::Sql::value;
 using Servico_ = zktest::ServicoESocialTeste;
 using zk::esocial::acaoSoap;
 using zk::esocial::Servico;
+using zktest::esocial::kSenha;
 
 namespace {
 
-const QByteArray kSenha = QByteArrayLiteral("senha-do-A1");
 const QString kLote = QStringLiteral("1.2.202612.0000000000000000001");
 const QString kRecibo = QStringLiteral("1.2.0000000000012345678");
 
-struct Ambiente {
-    zktest::AutoridadeTeste ac;
-    zktest::CertificadoEmitido servidor;
-    zktest::CertificadoEmitido a1;
-    QTemporaryDir pasta;
-    QString caArquivo;
-    QString pfx;
-    Ambiente()
-        : servidor(ac.emite([] {
-            zktest::Emissao e;
-            e.cn = QStringLiteral("127.0.0.1");
-            e.servidor = true;
-            return e;
-        }()))
-        , a1(ac.emite({}))
-    {
-        caArquivo = ac.gravaPem(pasta.path());
-        pfx = pasta.filePath(QStringLiteral("a1.pfx"));
-        QFile f(pfx);
-        f.open(QIODevice::WriteOnly);
-        f.write(a1.pkcs12(kSenha));
-    }
-};
-
-class EnvioTela : public zktest::TelaTest {
+class EnvioTela : public zktest::esocial::ComServico<zktest::TelaTest> {
 protected:
-    static void SetUpTestSuite() { amb = new Ambiente(); }
-    static void TearDownTestSuite()
-    {
-        delete amb;
-        amb = nullptr;
-    }
     void SetUp() override
     {
         TelaTest::SetUp();
@@ -107,7 +78,7 @@ protected:
                 QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, ESOCIAL_DIR_ESQUEMAS) "
                                "VALUES (90001, :E, :U, :P)"),
                 p);
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), zktest::esocial::pastaEsquemas());
+        servico = amb->novoServico();
     }
     void TearDown() override
     {
@@ -138,8 +109,7 @@ protected:
         QApplication::processEvents();
         p->eSocial.caBundle = amb->caArquivo;
         p->eSocial.tempoLimiteMs = 3000;
-        p->eSocial.enderecos = zk::esocial::Enderecos { servico->url(QStringLiteral("envio")),
-            servico->url(QStringLiteral("consulta")), servico->url(QStringLiteral("download")) };
+        p->eSocial.enderecos = zktest::esocial::enderecos(*servico);
         return p;
     }
 
@@ -183,7 +153,6 @@ protected:
                 p.grade(Evento::S2220)->setCurrentIndex(p.grade(Evento::S2220)->model()->index(i, 1));
     }
 
-    static inline Ambiente* amb = nullptr;
     zktest::InstalacaoGuard inst;
     zktest::CenarioESocial s;
     std::unique_ptr<Servico_> servico;

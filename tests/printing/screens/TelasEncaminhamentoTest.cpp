@@ -29,6 +29,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -89,23 +90,6 @@ protected:
         c.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(9, 30));
         return c;
     }
-    // Runs `f` on the first visible top-level window of type T, from its own loop.
-    template <class T> static void quandoMostrar(std::function<void(T&)> f)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    f(*t);
-                    return;
-                }
-        });
-        timer->start();
-    }
-
     void convenio(int id, const QString& nome, const QString& endereco)
     {
         Sql::exec(db(),
@@ -474,30 +458,30 @@ TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
     ASSERT_TRUE(imprime);
     const int f = fichaEncaminhada();
     zktest::DialogosGuard dlg;
-    quandoMostrar<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+    zktest::quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
         for (QCheckBox* c : d.cgForms)
             c->setChecked(false);
         for (QCheckBox* c : d.cgImprimirItens)
             c->setChecked(false);
         for (int n : { 4, 8, 9, 20, 28 })
             d.cgForms[n - 1]->setChecked(true);
-        quandoMostrar<TfrmRelAcuidade>([](TfrmRelAcuidade& t) { t.bbConfirma->click(); });
-        quandoMostrar<TfrmRelPedidoExame>([](TfrmRelPedidoExame& t) {
+        zktest::quandoAbrir<TfrmRelAcuidade>([](TfrmRelAcuidade& t) { t.bbConfirma->click(); });
+        zktest::quandoAbrir<TfrmRelPedidoExame>([](TfrmRelPedidoExame& t) {
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmAsoExamesEntregues>([](TfrmAsoExamesEntregues& t) {
+        zktest::quandoAbrir<TfrmAsoExamesEntregues>([](TfrmAsoExamesEntregues& t) {
             t.edtDataIni->setText(QStringLiteral("01/05/2024"));
             t.edtDataFim->setText(QStringLiteral("03/05/2024"));
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
+        zktest::quandoAbrir<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
             t.cgSelecionarTodos->setChecked(true);
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
+        zktest::quandoAbrir<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
             t.bbPreenchido->click();
             t.bbFechar->click();
         });
