@@ -8,8 +8,8 @@
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
 
-#include "Amostras.h"
 #include "AmbienteServico.h"
+#include "Amostras.h"
 #include "CenarioESocial.h"
 #include "esocial/engine/Comunicacao.h"
 #include "esocial/engine/MotorESocial.h"

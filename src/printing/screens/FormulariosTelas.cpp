@@ -1,16 +1,21 @@
 #include "printing/screens/FormulariosTelas.h"
 
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
+#include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -88,6 +93,46 @@ std::optional<int> copias(QLineEdit* caixa)
         caixa->selectAll();
     }
     return std::nullopt;
+}
+
+QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial)
+{
+    auto* caixa = new QLineEdit(inicial, tela);
+    caixa->setObjectName(QStringLiteral("edtQtdCopias"));
+    caixa->setMaximumWidth(90);
+    form->addRow(QStringLiteral("Quantidade de Cópias:"), caixa);
+    return caixa;
+}
+
+std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n)
+{
+    auto copias = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
+    for (int i = 1; i <= n; ++i)
+        copias->appendRow({ i });
+    return copias;
+}
+
+std::optional<FormulariosAvulsos::Clinica> clinica(TDMBase& dm)
+{
+    std::optional<FormulariosAvulsos::Clinica> k;
+    Dialogos::protege(
+        [&] { k = FormulariosAvulsos::carregaClinica(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel); });
+    return k;
+}
+
+void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), tela);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, std::move(confirma));
+    QObject::connect(bbFecha, &QPushButton::clicked, tela, &QDialog::close);
 }
 
 namespace {
@@ -182,6 +227,79 @@ QVector<SelecaoEmpregados::Empregado> GradeEmpregados::lista() const
     for (int i = 0; i < l.size() && i < m_grade->rowCount(); ++i)
         l[i].selecionado = m_grade->item(i, 0)->checkState() == Qt::Checked;
     return l;
+}
+
+std::unique_ptr<GradeEmpregados> gradeEmpregados(QDialog* tela, QBoxLayout* raiz)
+{
+    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), tela);
+    raiz->addWidget(lEmpregados);
+    auto grade = std::make_unique<GradeEmpregados>(tela);
+    lEmpregados->setBuddy(grade->grade());
+    raiz->addWidget(grade->grade());
+    return grade;
+}
+
+void botoesSelecao(
+    QDialog* tela, QBoxLayout* raiz, GradeEmpregados& grade, const QString& rotuloFecha, std::function<void()> confirma)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), tela);
+    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
+    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), tela);
+    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(rotuloFecha, tela);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addWidget(bbSelecionaTodos);
+    botoes->addWidget(bbLimpaSelecao);
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+    QObject::connect(bbSelecionaTodos, &QPushButton::clicked, tela, [&grade] { grade.marcaTodos(true); });
+    QObject::connect(bbLimpaSelecao, &QPushButton::clicked, tela, [&grade] { grade.marcaTodos(false); });
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, std::move(confirma));
+    QObject::connect(bbFecha, &QPushButton::clicked, tela, &QDialog::close);
+}
+
+void procuraEmMaiusculas(QLineEdit* caixa, GradeEmpregados& grade)
+{
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa, &grade](const QString& t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            caixa->setText(maiusculas);
+            return;
+        }
+        grade.procura(t);
+    });
+}
+
+void preencheClientes(QComboBox* caixa, const QVector<SelecaoEmpregados::Opcao>& clientes, int atual)
+{
+    for (const SelecaoEmpregados::Opcao& o : clientes)
+        caixa->addItem(o.nome, o.id);
+    caixa->setCurrentIndex(SelecaoEmpregados::indiceDe(clientes, atual));
+}
+
+void aoTrocarCliente(QComboBox* caixa, TDMBase& dm, std::function<void()> recarrega)
+{
+    QObject::connect(caixa, &QComboBox::currentIndexChanged, caixa, [caixa, &dm, recarrega = std::move(recarrega)] {
+        const int id = caixa->currentData().toInt();
+        if (id > 0)
+            dm.IdClienteSel = id;
+        recarrega();
+    });
+}
+
+void carregaEmpregados(TDMBase& dm, int idCliente, GradeEmpregados& grade)
+{
+    QVector<SelecaoEmpregados::Empregado> empregados;
+    Geral::Aguarde(QStringLiteral("Processando empregados..."));
+    if (idCliente > 0)
+        Dialogos::protege([&] { empregados = SelecaoEmpregados::empregados(dm.dbTolvane(), idCliente); });
+    Geral::Aguarde(QString());
+    grade.mostra(empregados);
 }
 
 ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QString& texto,

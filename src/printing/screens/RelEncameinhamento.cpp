@@ -23,22 +23,9 @@ TfrmRelEncameinhamento::TfrmRelEncameinhamento(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Encaminhamento"));
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    edtQtdCopias = new QLineEdit(QStringLiteral("4"), this);
-    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
-    edtQtdCopias->setMaximumWidth(90);
-    form->addRow(QStringLiteral("Quantidade de Cópias:"), edtQtdCopias);
+    edtQtdCopias = FormulariosTelas::caixaCopias(this, form, QStringLiteral("4"));
     raiz->addLayout(form);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
+    FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
     FormulariosTelas::navegacaoPorTeclas(this);
     Geral::CriaFundo(this);
     edtQtdCopias->setFocus();
@@ -49,10 +36,10 @@ bool TfrmRelEncameinhamento::confirma()
     const auto n = FormulariosTelas::copias(edtQtdCopias);
     if (!n)
         return false;
-    F::Clinica clinica;
-    if (!Dialogos::protege(
-            [&] { clinica = F::carregaClinica(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); }))
+    const auto k = FormulariosTelas::clinica(m_dm);
+    if (!k)
         return false;
+    const F::Clinica& clinica = *k;
     zk::report::ReportData d;
     auto formularios = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Lancamento") });
     for (int i = 0; i < *n; ++i)
