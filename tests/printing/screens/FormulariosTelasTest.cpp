@@ -11,6 +11,7 @@
 #include "printing/screens/RelEncameinhamento.h"
 #include "printing/screens/RelFichaMedicaBranco.h"
 
+#include "PreviasTeste.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -39,7 +40,7 @@ using zk::report::PreparedReport;
 
 namespace {
 
-class FormulariosTela : public zktest::TelaTest {
+class FormulariosTela : public zktest::TelaTest, protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
@@ -57,15 +58,6 @@ protected:
                            "(9001, 1, :U) MATCHING (ID_PARAMETRO)"),
             { { "U", dm->IdUsuarioSel } });
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMITIR_ASO_3_VIAS = 0"));
-        zk::report::setPreviewHandler([this](const PreparedReport& r, const QString& titulo) {
-            titulos << titulo;
-            previas << r;
-        });
-    }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        TelaTest::TearDown();
     }
     // Items of the page whose names begin with `prefixo`.
     static int conta(const zk::report::PreparedPage& p, const QString& prefixo)
@@ -85,8 +77,6 @@ protected:
         img.save(&buf, "JPG");
         return b;
     }
-    QStringList titulos;
-    QVector<PreparedReport> previas;
 };
 
 TEST_F(FormulariosTela, CopiesOfZeroOrNoneAreRefusedOnEveryScreenThatAsksForThem)

@@ -20,6 +20,7 @@
 #include "printing/screens/TelasImpressao.h"
 
 #include "../FichaImpressaoFixture.h"
+#include "PreviasTeste.h"
 #include "Referencia.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
@@ -56,16 +57,13 @@ using namespace ImpressaoFicha;
 
 namespace {
 
-class TelasEncaminhamentoTest : public zktest::impressao::FichaImpressaoTest {
+class TelasEncaminhamentoTest : public zktest::impressao::FichaImpressaoTest,
+                                protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
         FichaImpressaoTest::SetUp();
         timbre();
-        zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
-            titulos << titulo;
-            previas << r;
-        });
         parceira = zktest::makeClient(db(),
             { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA BETA" }, { "COORDENACAO_TIPO", 2 },
                 { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
@@ -78,11 +76,6 @@ protected:
             QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
                            "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
                            "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
-    }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        FichaImpressaoTest::TearDown();
     }
     Contexto ctx(int f)
     {
@@ -126,8 +119,6 @@ protected:
     }
 
     int parceira = 0;
-    QStringList titulos;
-    QList<zk::report::PreparedReport> previas;
 };
 
 TEST_F(TelasEncaminhamentoTest, TheClinicalAuthorisationMatchesItsReference)
