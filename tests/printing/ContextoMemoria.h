@@ -1,13 +1,18 @@
 #pragma once
 // Print contexts built in memory for the tests of the report variables: the
-// column setter, UTF-8 text, and the periodic record both resolvers' tests
-// start from.
+// column setter, UTF-8 text, the periodic record both resolvers' tests start
+// from, and their tables of cases.
 
 #include "printing/ContextoImpressao.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace zktest::impressao {
 
@@ -51,6 +56,27 @@ inline ImpressaoFicha::Contexto contextoPeriodico()
     poe(c.parametrosGerais, "ASO_TIPO_IMPRESSAO", u("1"));
     c.editor.tipoExameFicha = u("PERIÓDICO");
     return c;
+}
+
+// One case of a table of variables: what it is, how it changes the context,
+// the variable's name and the answer expected.
+struct CasoVariavel {
+    const char* oQue;
+    std::function<void(ImpressaoFicha::Contexto&)> prepara;
+    const char* nome;
+    QString esperado;
+};
+
+// Each case over a fresh context from `base`, read through `resposta`.
+inline void confereCasos(const std::vector<CasoVariavel>& casos, const std::function<ImpressaoFicha::Contexto()>& base,
+    const std::function<QString(const ImpressaoFicha::Contexto&, const QString&)>& resposta)
+{
+    for (const CasoVariavel& k : casos) {
+        ImpressaoFicha::Contexto c = base();
+        if (k.prepara)
+            k.prepara(c);
+        EXPECT_EQ(resposta(c, u(k.nome)).toStdString(), k.esperado.toStdString()) << k.oQue << " / " << k.nome;
+    }
 }
 
 } // namespace zktest::impressao

@@ -77,21 +77,11 @@ RiscoFicha risco(const char* letra, const char* agente)
     return r;
 }
 
-struct Caso {
-    const char* oQue;
-    std::function<void(Contexto&)> prepara;
-    const char* nome;
-    QString esperado;
-};
+using Caso = zktest::impressao::CasoVariavel;
 
 void confere(const std::vector<Caso>& casos)
 {
-    for (const Caso& k : casos) {
-        Contexto c = base();
-        if (k.prepara)
-            k.prepara(c);
-        EXPECT_EQ(resposta(c, u(k.nome)).toStdString(), k.esperado.toStdString()) << k.oQue << " / " << k.nome;
-    }
+    zktest::impressao::confereCasos(casos, base, resposta);
 }
 
 const auto estrangeiro = [](Contexto& c) {

@@ -91,21 +91,11 @@ ExameFicha exame(const QString& descricao, const char* resultado, const QDate& d
     return e;
 }
 
-struct Caso {
-    const char* oQue;
-    std::function<void(Contexto&)> prepara;
-    const char* nome;
-    QString esperado;
-};
+using Caso = zktest::impressao::CasoVariavel;
 
 void confere(const std::vector<Caso>& casos)
 {
-    for (const Caso& k : casos) {
-        Contexto c = base();
-        if (k.prepara)
-            k.prepara(c);
-        EXPECT_EQ(resposta(c, u(k.nome)).toStdString(), k.esperado.toStdString()) << k.oQue << " / " << k.nome;
-    }
+    zktest::impressao::confereCasos(casos, base, resposta);
 }
 
 const auto estrangeiro = [](Contexto& c) {
