@@ -10,6 +10,7 @@
 #include "../AmbienteServico.h"
 #include "../Amostras.h"
 #include "../CenarioESocial.h"
+#include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
@@ -51,16 +52,12 @@ namespace {
 const QString kLote = QStringLiteral("1.2.202612.0000000000000000001");
 const QString kRecibo = QStringLiteral("1.2.0000000000012345678");
 
-class EnvioTela : public zktest::esocial::ComServico<zktest::TelaTest> {
+class EnvioTela : public zktest::esocial::ComServico<zktest::esocial::TelaESocial> {
 protected:
     void SetUp() override
     {
-        TelaTest::SetUp();
+        TelaESocial::SetUp();
         eSocial::esqueceSenhasLembradas();
-        s = zktest::cenarioESocial(c());
-        dm->IdClienteSel = s.cliente;
-        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
-        dm->Direitos.Verif_eSocial = true;
         exec(c(),
             QStringLiteral(
                 "UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1, ATIVO = 'S', "
@@ -84,11 +81,8 @@ protected:
     {
         TfrmeSocial::validaEGeraProcessarTudo() = &TfrmeSocial::validaEGeraPadrao;
         eSocial::esqueceSenhasLembradas();
-        Servicos::remove();
-        Telas::limpa();
-        TelaTest::TearDown();
+        TelaESocial::TearDown();
     }
-    zk::data::Connection& c() { return dm->dbTolvane(); }
 
     // The A1 registered as the screen registers it (no installation key:
     // its password remembered for this run).
@@ -115,17 +109,9 @@ protected:
 
     int evento(Evento e, QVariantMap campos = {})
     {
-        const int id = ++proximo;
-        campos.insert(eSocial::chaveEvento(e), id);
-        campos.insert(QStringLiteral("ID_CLIENTE"), s.cliente);
-        campos.insert(QStringLiteral("ID_EMPREGADO"), s.empregado);
-        campos.insert(QStringLiteral("NOME_EMPREGADO"), QStringLiteral("E%1").arg(id, 4, 10, QLatin1Char('0')));
-        if (!campos.contains(QStringLiteral("SELECAO")))
-            campos.insert(QStringLiteral("SELECAO"), 1);
         if (!campos.contains(QStringLiteral("ASO_DTASO")))
             campos.insert(QStringLiteral("ASO_DTASO"), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
-        zktest::insereLinha(c(), eSocial::tabelaEvento(e), campos);
-        return id;
+        return eventoPainel(e, std::move(campos), 1);
     }
     // A generated S-2220 event, ready to sign.
     int gerado(TfrmeSocial& p)
@@ -154,9 +140,7 @@ protected:
     }
 
     zktest::InstalacaoGuard inst;
-    zktest::CenarioESocial s;
     std::unique_ptr<Servico_> servico;
-    int proximo = 0;
 };
 
 } // namespace
