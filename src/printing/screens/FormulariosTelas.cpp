@@ -112,12 +112,17 @@ std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n)
     return copias;
 }
 
-std::optional<FormulariosAvulsos::Clinica> clinica(TDMBase& dm)
+std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm)
 {
-    std::optional<FormulariosAvulsos::Clinica> k;
-    Dialogos::protege(
-        [&] { k = FormulariosAvulsos::carregaClinica(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel); });
-    return k;
+    const auto n = copias(caixaCopias);
+    if (!n)
+        return std::nullopt;
+    PedidoBranco p;
+    p.copias = *n;
+    if (!Dialogos::protege(
+            [&] { p.clinica = FormulariosAvulsos::carregaClinica(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel); }))
+        return std::nullopt;
+    return p;
 }
 
 void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma)
@@ -178,6 +183,14 @@ void navegacaoPorTeclas(QDialog* tela)
     auto* n = new Navegacao(tela);
     for (QWidget* w : tela->findChildren<QWidget*>())
         w->installEventFilter(n);
+}
+
+void concluiTela(QDialog* tela, QWidget* foco)
+{
+    navegacaoPorTeclas(tela);
+    Geral::CriaFundo(tela);
+    if (foco)
+        foco->setFocus();
 }
 
 GradeEmpregados::GradeEmpregados(QWidget* parent)

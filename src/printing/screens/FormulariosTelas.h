@@ -58,15 +58,23 @@ std::optional<int> copias(QLineEdit* caixa);
 QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial);
 // The numbered copies of a blank form: one row per copy, "Copia" 1 to n.
 std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n);
-// The clinic of the data module's company and user; a failure is shown and
-// gives nullopt.
-std::optional<FormulariosAvulsos::Clinica> clinica(TDMBase& dm);
+// What a blank form prints from: the copies of the box and the clinic of
+// the data module's company and user; nullopt once a refusal (the copies,
+// as `copias`) or a failure is shown.
+struct PedidoBranco {
+    int copias = 0;
+    FormulariosAvulsos::Clinica clinica;
+};
+std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm);
 // A row under `raiz` with "&Confirma" (runs `confirma`) and "&Fecha" (closes
 // the screen) at its right.
 void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma);
 
 // Enter moves to the next control and Esc to the one before (a button keeps Enter).
 void navegacaoPorTeclas(QDialog* tela);
+// A screen's last steps once its widgets are built: the keys above, its
+// style, and the focus on `foco` (when given).
+void concluiTela(QDialog* tela, QWidget* foco);
 
 // The grid of a client's employees: "Seleciona" (a tick), "Código", "Nome".
 class GradeEmpregados {

@@ -53,8 +53,7 @@ TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
 
     FormulariosTelas::aoTrocarCliente(cbCliente, m_dm, [this] { carregaEmpregados(); });
     FormulariosTelas::procuraEmMaiusculas(edtProcura, *m_grade);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
+    FormulariosTelas::concluiTela(this, nullptr);
 }
 
 TfrmRelAnamnese::~TfrmRelAnamnese()

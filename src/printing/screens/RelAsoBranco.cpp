@@ -31,23 +31,19 @@ TfrmRelAsoBranco::TfrmRelAsoBranco(TDMBase& dm, QWidget* parent)
     nota->setObjectName(QStringLiteral("lNota"));
     raiz->addWidget(nota);
     FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelAsoBranco::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    const auto k = FormulariosTelas::clinica(m_dm);
-    if (!k)
-        return false;
-    const F::Clinica& clinica = *k;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     // One row per print: the two copies side by side, then the third.
-    d.addDataSet(QStringLiteral("mdCopias"), FormulariosTelas::copiasNumeradas(*n));
+    d.addDataSet(QStringLiteral("mdCopias"), FormulariosTelas::copiasNumeradas(n));
     FormulariosTelas::defineVariaveis(d, F::variaveisAsoBranco(clinica));
     FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::AsoBranco));
     const bool tresVias = ImpressaoFicha::inteiro(clinica.parametrosGerais, QStringLiteral("EMITIR_ASO_3_VIAS")) != 0;

@@ -81,9 +81,7 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
 
     FormulariosTelas::aoTrocarCliente(cbCliente, m_dm, [this] { carregaEmpregados(); });
     connect(edtProcura, &QLineEdit::textChanged, this, &TfrmRelAtestadoFono::procura);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtValidade->setFocus();
+    FormulariosTelas::concluiTela(this, edtValidade);
 }
 
 TfrmRelAtestadoFono::~TfrmRelAtestadoFono()

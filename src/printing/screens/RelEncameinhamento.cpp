@@ -26,23 +26,19 @@ TfrmRelEncameinhamento::TfrmRelEncameinhamento(TDMBase& dm, QWidget* parent)
     edtQtdCopias = FormulariosTelas::caixaCopias(this, form, QStringLiteral("4"));
     raiz->addLayout(form);
     FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelEncameinhamento::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    const auto k = FormulariosTelas::clinica(m_dm);
-    if (!k)
-        return false;
-    const F::Clinica& clinica = *k;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     auto formularios = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Lancamento") });
-    for (int i = 0; i < *n; ++i)
+    for (int i = 0; i < n; ++i)
         formularios->appendRow({ QStringLiteral(".") });
     d.addDataSet(QStringLiteral("mdRelatorio"), formularios);
     FormulariosTelas::defineVariaveis(d, F::variaveisEncaminhamento(clinica, m_dm.RazaoSocialEmpresa));

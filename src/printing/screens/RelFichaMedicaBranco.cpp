@@ -39,23 +39,19 @@ TfrmRelFichaMedicaBranco::TfrmRelFichaMedicaBranco(TDMBase& dm, QWidget* parent)
     tipos->addWidget(rbPadrao);
     raiz->addWidget(rgTipo);
     FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelFichaMedicaBranco::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    const auto k = FormulariosTelas::clinica(m_dm);
-    if (!k)
-        return false;
-    const F::Clinica& clinica = *k;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     if (rbGrafica->isChecked()) {
-        d.addDataSet(QStringLiteral("mdRelatorio"), FormulariosTelas::copiasNumeradas(*n));
+        d.addDataSet(QStringLiteral("mdRelatorio"), FormulariosTelas::copiasNumeradas(n));
         FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Grafica));
         FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaGrafica));
         // Every answer of the blank form prints unticked.

@@ -154,9 +154,7 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
     connect(edtCidade, &QLineEdit::editingFinished, this, &TfrmRelFichaMedicaPreenchida::mostraCidade);
     connect(bCidade, &QPushButton::clicked, this, &TfrmRelFichaMedicaPreenchida::escolheCidade);
     edtCidade->installEventFilter(new SetaDireita(this, [this] { escolheCidade(); }));
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 TfrmRelFichaMedicaPreenchida::~TfrmRelFichaMedicaPreenchida()
