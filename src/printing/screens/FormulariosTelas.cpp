@@ -140,6 +140,22 @@ void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> 
     QObject::connect(bbFecha, &QPushButton::clicked, tela, &QDialog::close);
 }
 
+void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("C&onfirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    bbConfirma->setDefault(true);
+    auto* bbCancela = new QPushButton(QStringLiteral("&Cancela"), tela);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbCancela);
+    raiz->addLayout(botoes);
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, &QDialog::accept);
+    QObject::connect(bbCancela, &QPushButton::clicked, tela, &QDialog::reject);
+}
+
 namespace {
 
 class Navegacao : public QObject {
@@ -337,18 +353,7 @@ ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QStrin
     }
     grade->setMinimumSize(480, 220);
     raiz->addWidget(grade);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("C&onfirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbConfirma->setDefault(true);
-    auto* bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbCancela);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    botoesConfirmaCancela(this, raiz);
     Geral::CriaFundo(this);
 }
 

@@ -70,6 +70,10 @@ std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm);
 // the screen) at its right.
 void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma);
 
+// A row under `raiz` with "C&onfirma" (the default: accepts) and "&Cancela"
+// (rejects) at its right.
+void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz);
+
 // Enter moves to the next control and Esc to the one before (a button keeps Enter).
 void navegacaoPorTeclas(QDialog* tela);
 // A screen's last steps once its widgets are built: the keys above, its
