@@ -11,6 +11,7 @@
 #include "printing/screens/RelEncameinhamento.h"
 #include "printing/screens/RelFichaMedicaBranco.h"
 
+#include "ImagemTeste.h"
 #include "PreviasTeste.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
@@ -67,16 +68,7 @@ protected:
             n += it.name.startsWith(prefixo) ? 1 : 0;
         return n;
     }
-    static QByteArray jpeg()
-    {
-        QImage img(40, 20, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "JPG");
-        return b;
-    }
+    static QByteArray jpeg() { return zktest::impressao::jpegVermelho(40, 20); }
 };
 
 TEST_F(FormulariosTela, CopiesOfZeroOrNoneAreRefusedOnEveryScreenThatAsksForThem)
