@@ -8,6 +8,7 @@
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
 
+#include "AmbienteServico.h"
 #include "Amostras.h"
 #include "CenarioESocial.h"
 #include "esocial/engine/Comunicacao.h"
@@ -31,42 +32,16 @@ using zk::data::Sql::value;
 using Servico_ = zktest::ServicoESocialTeste;
 using zk::esocial::acaoSoap;
 using zk::esocial::Servico;
+using zktest::esocial::kSenha;
 
 namespace {
 
-const QByteArray kSenha = QByteArrayLiteral("senha-do-A1");
 const QString kLote1 = QStringLiteral("1.2.202612.0000000000000000001");
 const QString kLote2 = QStringLiteral("1.2.202612.0000000000000000002");
 const QString kRecibo = QStringLiteral("1.2.0000000000012345678");
 
-struct Ambiente {
-    zktest::AutoridadeTeste ac;
-    zktest::CertificadoEmitido servidor;
-    zktest::CertificadoEmitido a1;
-    QTemporaryDir pasta;
-    QString caArquivo;
-    Ambiente()
-        : servidor(ac.emite([] {
-            zktest::Emissao e;
-            e.cn = QStringLiteral("127.0.0.1");
-            e.servidor = true;
-            return e;
-        }()))
-        , a1(ac.emite({}))
-    {
-        caArquivo = ac.gravaPem(pasta.path());
-    }
-};
-
-class EnvioESocialTest : public zktest::DbTest {
+class EnvioESocialTest : public zktest::esocial::ComServico<zktest::DbTest> {
 protected:
-    static void SetUpTestSuite() { amb = new Ambiente(); }
-    static void TearDownTestSuite()
-    {
-        delete amb;
-        amb = nullptr;
-    }
-
     void SetUp() override
     {
         DbTest::SetUp();
@@ -75,16 +50,8 @@ protected:
             QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1 "
                            "WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), s.cliente } });
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), zktest::esocial::pastaEsquemas());
-        motor.pastaEsquemas = zktest::esocial::pastaEsquemas();
-        motor.cpfCnpjTransmissor = QStringLiteral("98.765.432/0001-10");
-        motor.cpfCnpjEmpregador = QStringLiteral("12.345.678/0001-95");
-        motor.ambiente = 2;
-        motor.caBundle = amb->caArquivo;
-        motor.tempoLimiteMs = 1000;
-        motor.enderecos = zk::esocial::Enderecos { servico->url(QStringLiteral("envio")),
-            servico->url(QStringLiteral("consulta")), servico->url(QStringLiteral("download")) };
-        motor.defineCertificados({ { QStringLiteral("A1"), amb->a1.pkcs12(kSenha), kSenha } });
+        servico = amb->novoServico();
+        zktest::esocial::preparaMotor(motor, *amb, *servico, 1000);
     }
 
     QByteArray xmlGerado(Evento e)
@@ -171,7 +138,6 @@ protected:
                 .arg(tabela, quando, condicao));
     }
 
-    static inline Ambiente* amb = nullptr;
     zktest::CenarioESocial s;
     std::unique_ptr<Servico_> servico;
     zk::esocial::MotorESocial motor;
@@ -249,9 +215,8 @@ TEST_F(EnvioESocialTest, TwoSendsOfOneEventLeaveTwoSendBlocksAndTheSecondBatchId
 {
     for (Evento e : { Evento::S2220, Evento::S2240 }) {
         SCOPED_TRACE(eSocial::nomeEvento(e).toStdString());
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), zktest::esocial::pastaEsquemas());
-        motor.enderecos = zk::esocial::Enderecos { servico->url(QStringLiteral("envio")),
-            servico->url(QStringLiteral("consulta")), servico->url(QStringLiteral("download")) };
+        servico = amb->novoServico();
+        motor.enderecos = zktest::esocial::enderecos(*servico);
         exec(db(), QStringLiteral("UPDATE %1 SET SELECAO = 0").arg(eSocial::tabelaEvento(e)));
         const int id = assinado(e);
         const QByteArray enviado = linha(e, id).value(QStringLiteral("ARQUIVO_XML_ASSINADO")).toString().toUtf8();
@@ -542,9 +507,8 @@ TEST_F(EnvioESocialTest, MonitoringReQueriesByTheAgeOfTheXmlFileAndOfTheSendingT
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), zktest::esocial::pastaEsquemas());
-        motor.enderecos = zk::esocial::Enderecos { servico->url(QStringLiteral("envio")),
-            servico->url(QStringLiteral("consulta")), servico->url(QStringLiteral("download")) };
+        servico = amb->novoServico();
+        motor.enderecos = zktest::esocial::enderecos(*servico);
         const Servico_::Resposta espera
             = { 200, Servico_::retornoConsulta(101, QStringLiteral("Lote aguardando processamento."), kLote1, {}, 30) };
         roteiroConsulta({ espera, espera, espera, espera });

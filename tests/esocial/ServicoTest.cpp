@@ -2,6 +2,7 @@
 // query end to end with mutual TLS, the answers read into the result, and
 // every failure of the service or the connection raised with its code.
 
+#include "AmbienteServico.h"
 #include "Amostras.h"
 
 #include "core/Instalacao.h"
@@ -26,51 +27,15 @@ using Servico_ = zktest::ServicoESocialTeste;
 
 namespace {
 
-const QByteArray kSenha = QByteArrayLiteral("senha-do-A1");
 const QString kProtocolo = QStringLiteral("1.2.202605.0000000000012345678");
 const QString kRecibo = QStringLiteral("1.2.0000000000012345678");
 
-struct Ambiente {
-    zktest::AutoridadeTeste ac;
-    zktest::CertificadoEmitido servidor;
-    zktest::CertificadoEmitido a1;
-    QTemporaryDir pasta;
-    QString caArquivo;
-
-    Ambiente()
-        : servidor(ac.emite([] {
-            zktest::Emissao e;
-            e.cn = QStringLiteral("127.0.0.1");
-            e.servidor = true;
-            return e;
-        }()))
-        , a1(ac.emite({}))
-    {
-        caArquivo = ac.gravaPem(pasta.path());
-    }
-};
-
-class ServicoTest : public ::testing::Test {
+class ServicoTest : public zktest::esocial::ComServico<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { amb = new Ambiente(); }
-    static void TearDownTestSuite()
-    {
-        delete amb;
-        amb = nullptr;
-    }
-
     void SetUp() override
     {
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), pastaEsquemas());
-        motor.pastaEsquemas = pastaEsquemas();
-        motor.cpfCnpjTransmissor = QStringLiteral("98.765.432/0001-10");
-        motor.cpfCnpjEmpregador = QStringLiteral("12.345.678/0001-95");
-        motor.ambiente = 2;
-        motor.caBundle = amb->caArquivo;
-        motor.tempoLimiteMs = 5000;
-        motor.enderecos = Enderecos { servico->url(QStringLiteral("envio")), servico->url(QStringLiteral("consulta")),
-            servico->url(QStringLiteral("download")) };
-        motor.defineCertificados({ { QStringLiteral("A1"), amb->a1.pkcs12(kSenha), kSenha } });
+        servico = amb->novoServico();
+        preparaMotor(motor, *amb, *servico, 5000);
     }
 
     QByteArray eventoAssinado(const QString& tx2 = tx2S2220())
@@ -92,7 +57,6 @@ protected:
         return ErroESocial(QString());
     }
 
-    static inline Ambiente* amb = nullptr;
     std::unique_ptr<Servico_> servico;
     MotorESocial motor;
 };

@@ -6,6 +6,7 @@
 #include "printing/FichaPreenchida.h"
 
 #include "../pcmso/AnosBaseFixture.h"
+#include "EsperaTeste.h"
 #include "core/Aguarde.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -133,29 +134,14 @@ TEST_F(FichaPreenchidaBanco, ChecksInOrderThenCopiesAndEachEmployeesOwnAgents)
     EXPECT_EQ(f.at(4).agentes, (QStringList { QStringLiteral("CALOR"), QStringLiteral("RUÍDO") }));
 }
 
-// The wait window as the operator meets it: Esc pressed while the first employee is processed.
-class EscNoPrimeiro : public Geral::ApresentadorEspera {
-public:
-    void mostra(const QString&, bool) override { }
-    void esconde() override { }
-    void progresso(int) override { Geral::SetCancelaProcesso(true); }
-    void processaEventos() override { }
-};
-
 TEST_F(FichaPreenchidaBanco, EscStopsAfterTheCurrentEmployee)
 {
     FP::Pedido p;
     p.carregados = FP::empregados(db(), cliente, QDate(2024, 6, 1));
     p.copias = QStringLiteral("2");
     p.cidade = 10;
-    struct Restaura {
-        ~Restaura()
-        {
-            Geral::instalaApresentadorEspera(nullptr);
-            Geral::SetCancelaProcesso(false);
-        }
-    } restaura;
-    Geral::instalaApresentadorEspera(std::make_unique<EscNoPrimeiro>());
+    const zktest::impressao::RestauraEspera restaura;
+    Geral::instalaApresentadorEspera(std::make_unique<zktest::impressao::EscNoPrimeiro>());
     const auto r = FP::folhas(db(), 1, cliente, FP::valida(p));
     EXPECT_TRUE(r.cancelado);
     ASSERT_EQ(r.folhas.size(), 2); // the first employee's two copies

@@ -5,6 +5,7 @@
 // footer, and the installation variants that change them.
 #include "printing/VariaveisAso.h"
 
+#include "ContextoMemoria.h"
 #include "support/InstalacaoGuard.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <functional>
 
 using namespace ImpressaoFicha;
+using zktest::impressao::poe;
+using zktest::impressao::u;
 
 namespace {
 
@@ -31,46 +34,14 @@ QString resposta(const Contexto& c, const QString& nome)
     return r->toString();
 }
 
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-void poe(Linha& l, const char* coluna, const QVariant& v)
-{
-    l.insert(QString::fromLatin1(coluna), v);
-}
-
 // A periodic record of 5 March 2024 of a Brazilian employee of a registered client.
 Contexto base()
 {
-    Contexto c;
-    c.idFicha = 42;
+    Contexto c = zktest::impressao::contextoPeriodico();
     c.idUsuario = 7;
-    poe(c.ficha, "ID_CLIENTE", 10);
-    poe(c.ficha, "TIPO_EXAME", u("1"));
-    poe(c.ficha, "DATA_EXAME", QDate(2024, 3, 5));
-    poe(c.ficha, "DATA_RETORNO", QDate(2025, 3, 5));
-    poe(c.ficha, "LOCAL", u("SÃO PAULO"));
-    poe(c.empregado, "ID_CLIENTE", 10);
-    poe(c.empregado, "NOME", u("JOÃO DA SILVA"));
-    poe(c.empregado, "DATA_NASCIMENTO", QDate(1980, 3, 6));
-    poe(c.empregado, "SEXO", u("M"));
-    poe(c.empregado, "CPF", u("12345678909"));
-    poe(c.empregado, "RG", u("123456789"));
-    poe(c.empregado, "RG_ORGAO_EXPEDIDOR", u("SSP"));
-    poe(c.empregado, "RG_ESTADO", u("SP"));
-    poe(c.cliente, "ID_CLIENTE", 10);
-    poe(c.cliente, "RAZAO_SOCIAL", u("ALFA METALÚRGICA LTDA"));
-    poe(c.cliente, "CNPJ_CPF", u("11222333000181"));
-    poe(c.cliente, "ENDERECO", u("AV. BRASIL, 500"));
-    poe(c.cliente, "BAIRRO", u("JARDIM"));
     poe(c.cliente, "CEP", u("01310100"));
     poe(c.cliente, "ESTADO", u("SP"));
     c.cidadeCliente = u("SÃO PAULO");
-    poe(c.parametrosGerais, "NOME_CLIENTE_SEM_CONTRATO", u("PARTICULAR"));
-    poe(c.parametrosGerais, "ASO_TIPO_IMPRESSAO", u("1"));
-    c.editor.tipoExameFicha = u("PERIÓDICO");
     return c;
 }
 
@@ -106,21 +77,11 @@ RiscoFicha risco(const char* letra, const char* agente)
     return r;
 }
 
-struct Caso {
-    const char* oQue;
-    std::function<void(Contexto&)> prepara;
-    const char* nome;
-    QString esperado;
-};
+using Caso = zktest::impressao::CasoVariavel;
 
 void confere(const std::vector<Caso>& casos)
 {
-    for (const Caso& k : casos) {
-        Contexto c = base();
-        if (k.prepara)
-            k.prepara(c);
-        EXPECT_EQ(resposta(c, u(k.nome)).toStdString(), k.esperado.toStdString()) << k.oQue << " / " << k.nome;
-    }
+    zktest::impressao::confereCasos(casos, base, resposta);
 }
 
 const auto estrangeiro = [](Contexto& c) {

@@ -5,6 +5,7 @@
 // captions, and the exam lists.
 #include "printing/VariaveisFicha.h"
 
+#include "ContextoMemoria.h"
 #include "support/InstalacaoGuard.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <functional>
 
 using namespace ImpressaoFicha;
+using zktest::impressao::poe;
+using zktest::impressao::u;
 
 namespace {
 
@@ -33,41 +36,12 @@ QString resposta(const Contexto& c, const QString& nome)
     return r->toString();
 }
 
-QString u(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-void poe(Linha& l, const char* coluna, const QVariant& v)
-{
-    l.insert(QString::fromLatin1(coluna), v);
-}
-
 // A periodic record of 5 March 2024 of a Brazilian employee of a registered
 // client, printed on 20 December 2026; the clinic has its letterhead row.
 Contexto base()
 {
-    Contexto c;
-    c.idFicha = 42;
-    poe(c.ficha, "ID_CLIENTE", 10);
-    poe(c.ficha, "TIPO_EXAME", u("1"));
-    poe(c.ficha, "DATA_EXAME", QDate(2024, 3, 5));
+    Contexto c = zktest::impressao::contextoPeriodico();
     poe(c.ficha, "HORA_EXAME", u("08:30"));
-    poe(c.ficha, "DATA_RETORNO", QDate(2025, 3, 5));
-    poe(c.ficha, "LOCAL", u("SÃO PAULO"));
-    poe(c.empregado, "ID_CLIENTE", 10);
-    poe(c.empregado, "NOME", u("JOÃO DA SILVA"));
-    poe(c.empregado, "DATA_NASCIMENTO", QDate(1980, 3, 6));
-    poe(c.empregado, "SEXO", u("M"));
-    poe(c.empregado, "CPF", u("12345678909"));
-    poe(c.empregado, "RG", u("123456789"));
-    poe(c.empregado, "RG_ORGAO_EXPEDIDOR", u("SSP"));
-    poe(c.empregado, "RG_ESTADO", u("SP"));
-    poe(c.cliente, "ID_CLIENTE", 10);
-    poe(c.cliente, "RAZAO_SOCIAL", u("ALFA METALÚRGICA LTDA"));
-    poe(c.cliente, "CNPJ_CPF", u("11222333000181"));
-    poe(c.cliente, "ENDERECO", u("AV. BRASIL, 500"));
-    poe(c.cliente, "BAIRRO", u("JARDIM"));
     poe(c.cliente, "TELEFONE", u("1133334444"));
     poe(c.clinica, "RAZAO_SOCIAL", u("CLÍNICA VIDA LTDA"));
     poe(c.clinicaCabecalho, "ENDERECO", u("RUA DAS FLORES, 10"));
@@ -78,9 +52,6 @@ Contexto base()
     c.cidadeClinicaCabecalho = u("São Paulo");
     poe(c.parametros, "ESTADO_PADRAO", u("SP"));
     c.cidadePadrao = u("SÃO JOSÉ DOS CAMPOS");
-    poe(c.parametrosGerais, "NOME_CLIENTE_SEM_CONTRATO", u("PARTICULAR"));
-    poe(c.parametrosGerais, "ASO_TIPO_IMPRESSAO", u("1"));
-    c.editor.tipoExameFicha = u("PERIÓDICO");
     c.editor.situacao = u("A");
     c.impressoEm = QDateTime(QDate(2026, 12, 20), QTime(10, 15));
     return c;
@@ -120,21 +91,11 @@ ExameFicha exame(const QString& descricao, const char* resultado, const QDate& d
     return e;
 }
 
-struct Caso {
-    const char* oQue;
-    std::function<void(Contexto&)> prepara;
-    const char* nome;
-    QString esperado;
-};
+using Caso = zktest::impressao::CasoVariavel;
 
 void confere(const std::vector<Caso>& casos)
 {
-    for (const Caso& k : casos) {
-        Contexto c = base();
-        if (k.prepara)
-            k.prepara(c);
-        EXPECT_EQ(resposta(c, u(k.nome)).toStdString(), k.esperado.toStdString()) << k.oQue << " / " << k.nome;
-    }
+    zktest::impressao::confereCasos(casos, base, resposta);
 }
 
 const auto estrangeiro = [](Contexto& c) {

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace ImpressaoFicha;
@@ -48,25 +47,13 @@ TfrmAsoExamesEntregues::TfrmAsoExamesEntregues(TDMBase& dm, QWidget* parent)
     rgMostrar = new QGroupBox(QStringLiteral("Mostrar período:"), this);
     rgMostrar->setObjectName(QStringLiteral("rgMostrar"));
     auto* g = new QHBoxLayout(rgMostrar);
-    grupoMostrar = new QButtonGroup(this);
-    const char* itens[] = { "Semanal", "Quinzenal", "Mensal" };
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(itens[i]), rgMostrar);
-        r->setObjectName(QStringLiteral("rbMostrar%1").arg(i));
-        grupoMostrar->addButton(r, i);
-        g->addWidget(r);
-    }
-    grupoMostrar->button(0)->setChecked(true);
+    grupoMostrar
+        = opcoes(rgMostrar, g, { QStringLiteral("Semanal"), QStringLiteral("Quinzenal"), QStringLiteral("Mensal") },
+            QStringLiteral("rbMostrar"));
     v->addWidget(rgMostrar);
-    auto* b = new QHBoxLayout;
-    bbConfirma = new QPushButton(QStringLiteral("Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    bbFechar->setObjectName(QStringLiteral("bbFechar"));
-    b->addWidget(bbConfirma);
-    b->addStretch();
-    b->addWidget(bbFechar);
-    v->addLayout(b);
+    bbConfirma = botao("bbConfirma", QStringLiteral("Confirma"));
+    bbFechar = botao("bbFechar", QStringLiteral("&Fechar"));
+    linhaBotoes(v, { bbConfirma }, bbFechar);
     connect(grupoMostrar, &QButtonGroup::idClicked, this,
         [this](int id) { aplicaPeriodo(static_cast<PeriodoEntregues>(id)); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmAsoExamesEntregues::confirma);
@@ -105,17 +92,14 @@ zk::report::PreparedReport TfrmAsoExamesEntregues::monta(
     const QString periodo = QStringLiteral("Período: ") + inicio.toString(QStringLiteral("dd/MM/yyyy"))
         + QStringLiteral(" a ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
     d.setVariable(QStringLiteral("Periodo"), periodo);
-    if (const Contexto* ctx = contexto(); ctx && ctx->impressoEm.isValid())
-        d.now = ctx->impressoEm;
+    datadoNaImpressao(d);
     return zk::report::build(t, d);
 }
 
 bool TfrmAsoExamesEntregues::confirma()
 {
-    if (!contexto()) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha())
         return false;
-    }
     const auto recusa = [this](const QString& msg) {
         Dialogos::erro(msg, QStringLiteral("Erro"));
         edtDataIni->setFocus();

@@ -136,10 +136,19 @@ void aplicaPosicoes(Template& t, const QVector<PosicaoObjeto>& posicoes)
     }
 }
 
+QVariantMap linhaCabecalhoGravada(zk::data::Connection& c)
+{
+    return primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_CABECALHO ORDER BY ID_CABECALHO"));
+}
+
+QVariantMap linhaAsoEspecifico4Gravada(zk::data::Connection& c)
+{
+    return primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_ASO_ESPECIFICO_4 ORDER BY ID_ASO"));
+}
+
 void ConfiguraCabecalhoPadrao(Template& t, const Contexto& ctx, zk::data::Connection& c)
 {
-    const QString sql = QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_CABECALHO ORDER BY ID_CABECALHO");
-    QVariantMap linha = primeiraLinha(c, sql);
+    QVariantMap linha = linhaCabecalhoGravada(c);
     if (linha.isEmpty()) {
         try {
             linha = ParametrosRegras::restauraLayout(c, ParametrosRegras::Layout::Cabecalho);
@@ -161,9 +170,7 @@ void ConfiguraCabecalhoPadrao(Template& t, const Contexto& ctx, zk::data::Connec
 void ConfiguraAsoEspecifico4(Template& t, const Contexto& ctx, zk::data::Connection& c)
 {
     (void)ctx;
-    aplicaPosicoes(t,
-        posicoesAsoEspecifico4(
-            primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_ASO_ESPECIFICO_4 ORDER BY ID_ASO"))));
+    aplicaPosicoes(t, posicoesAsoEspecifico4(linhaAsoEspecifico4Gravada(c)));
 }
 
 void HabilitaDesabilita4(Template& t, const Contexto& ctx, bool asoVariante23Modelo2)

@@ -26,6 +26,12 @@ void aplicaPlano(zk::report::Template& t, const PlanoModelo& plano);
 // Positions (and visibility) onto the named objects.
 void aplicaPosicoes(zk::report::Template& t, const QVector<PosicaoObjeto>& posicoes);
 
+// The stored rows of the two pre-printed layouts, CONFIGURA_CABECALHO and
+// CONFIGURA_ASO_ESPECIFICO_4 (the first of each, column names in capitals);
+// empty when none is stored. Nothing is created here.
+QVariantMap linhaCabecalhoGravada(zk::data::Connection& c);
+QVariantMap linhaAsoEspecifico4Gravada(zk::data::Connection& c);
+
 // The record header on pre-printed paper (frRelatorioCabecalhoPadrao) at the
 // positions of CONFIGURA_CABECALHO. Without a stored row the default row is
 // stored first in a transaction of its own; when that fails the failure is

@@ -1,16 +1,21 @@
 #include "printing/screens/FormulariosTelas.h"
 
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
+#include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -90,6 +95,67 @@ std::optional<int> copias(QLineEdit* caixa)
     return std::nullopt;
 }
 
+QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial)
+{
+    auto* caixa = new QLineEdit(inicial, tela);
+    caixa->setObjectName(QStringLiteral("edtQtdCopias"));
+    caixa->setMaximumWidth(90);
+    form->addRow(QStringLiteral("Quantidade de Cópias:"), caixa);
+    return caixa;
+}
+
+std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n)
+{
+    auto copias = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
+    for (int i = 1; i <= n; ++i)
+        copias->appendRow({ i });
+    return copias;
+}
+
+std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm)
+{
+    const auto n = copias(caixaCopias);
+    if (!n)
+        return std::nullopt;
+    PedidoBranco p;
+    p.copias = *n;
+    if (!Dialogos::protege(
+            [&] { p.clinica = FormulariosAvulsos::carregaClinica(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel); }))
+        return std::nullopt;
+    return p;
+}
+
+void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), tela);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, std::move(confirma));
+    QObject::connect(bbFecha, &QPushButton::clicked, tela, &QDialog::close);
+}
+
+void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbConfirma = new QPushButton(QStringLiteral("C&onfirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    bbConfirma->setDefault(true);
+    auto* bbCancela = new QPushButton(QStringLiteral("&Cancela"), tela);
+    bbCancela->setObjectName(QStringLiteral("bbCancela"));
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbCancela);
+    raiz->addLayout(botoes);
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, &QDialog::accept);
+    QObject::connect(bbCancela, &QPushButton::clicked, tela, &QDialog::reject);
+}
+
 namespace {
 
 class Navegacao : public QObject {
@@ -133,6 +199,14 @@ void navegacaoPorTeclas(QDialog* tela)
     auto* n = new Navegacao(tela);
     for (QWidget* w : tela->findChildren<QWidget*>())
         w->installEventFilter(n);
+}
+
+void concluiTela(QDialog* tela, QWidget* foco)
+{
+    navegacaoPorTeclas(tela);
+    Geral::CriaFundo(tela);
+    if (foco)
+        foco->setFocus();
 }
 
 GradeEmpregados::GradeEmpregados(QWidget* parent)
@@ -184,6 +258,79 @@ QVector<SelecaoEmpregados::Empregado> GradeEmpregados::lista() const
     return l;
 }
 
+std::unique_ptr<GradeEmpregados> gradeEmpregados(QDialog* tela, QBoxLayout* raiz)
+{
+    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), tela);
+    raiz->addWidget(lEmpregados);
+    auto grade = std::make_unique<GradeEmpregados>(tela);
+    lEmpregados->setBuddy(grade->grade());
+    raiz->addWidget(grade->grade());
+    return grade;
+}
+
+void botoesSelecao(
+    QDialog* tela, QBoxLayout* raiz, GradeEmpregados& grade, const QString& rotuloFecha, std::function<void()> confirma)
+{
+    auto* botoes = new QHBoxLayout;
+    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), tela);
+    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
+    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), tela);
+    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
+    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), tela);
+    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
+    auto* bbFecha = new QPushButton(rotuloFecha, tela);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    botoes->addWidget(bbSelecionaTodos);
+    botoes->addWidget(bbLimpaSelecao);
+    botoes->addStretch();
+    botoes->addWidget(bbConfirma);
+    botoes->addWidget(bbFecha);
+    raiz->addLayout(botoes);
+    QObject::connect(bbSelecionaTodos, &QPushButton::clicked, tela, [&grade] { grade.marcaTodos(true); });
+    QObject::connect(bbLimpaSelecao, &QPushButton::clicked, tela, [&grade] { grade.marcaTodos(false); });
+    QObject::connect(bbConfirma, &QPushButton::clicked, tela, std::move(confirma));
+    QObject::connect(bbFecha, &QPushButton::clicked, tela, &QDialog::close);
+}
+
+void procuraEmMaiusculas(QLineEdit* caixa, GradeEmpregados& grade)
+{
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa, &grade](const QString& t) {
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            caixa->setText(maiusculas);
+            return;
+        }
+        grade.procura(t);
+    });
+}
+
+void preencheClientes(QComboBox* caixa, const QVector<SelecaoEmpregados::Opcao>& clientes, int atual)
+{
+    for (const SelecaoEmpregados::Opcao& o : clientes)
+        caixa->addItem(o.nome, o.id);
+    caixa->setCurrentIndex(SelecaoEmpregados::indiceDe(clientes, atual));
+}
+
+void aoTrocarCliente(QComboBox* caixa, TDMBase& dm, std::function<void()> recarrega)
+{
+    QObject::connect(caixa, &QComboBox::currentIndexChanged, caixa, [caixa, &dm, recarrega = std::move(recarrega)] {
+        const int id = caixa->currentData().toInt();
+        if (id > 0)
+            dm.IdClienteSel = id;
+        recarrega();
+    });
+}
+
+void carregaEmpregados(TDMBase& dm, int idCliente, GradeEmpregados& grade)
+{
+    QVector<SelecaoEmpregados::Empregado> empregados;
+    Geral::Aguarde(QStringLiteral("Processando empregados..."));
+    if (idCliente > 0)
+        Dialogos::protege([&] { empregados = SelecaoEmpregados::empregados(dm.dbTolvane(), idCliente); });
+    Geral::Aguarde(QString());
+    grade.mostra(empregados);
+}
+
 ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QString& texto,
     const QVector<SelecaoEmpregados::Empregado>& empregados, QWidget* parent)
     : QDialog(parent)
@@ -206,18 +353,7 @@ ConfirmacaoEmpregados::ConfirmacaoEmpregados(const QString& titulo, const QStrin
     }
     grade->setMinimumSize(480, 220);
     raiz->addWidget(grade);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("C&onfirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbConfirma->setDefault(true);
-    auto* bbCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    bbCancela->setObjectName(QStringLiteral("bbCancela"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbCancela);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    botoesConfirmaCancela(this, raiz);
     Geral::CriaFundo(this);
 }
 

@@ -14,9 +14,22 @@
 #include <QDialog>
 #include <QHash>
 #include <QVariant>
+#include <QVector>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QBoxLayout;
+class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QTableWidget;
+class TDMBase;
+
+namespace zk::report {
+class MemoryTable;
+}
 
 namespace FormulariosTelas {
 
@@ -40,8 +53,32 @@ bool mostra(const QString& modelo, zk::report::ReportData& d, const QString& tit
 // on the box, and nullopt.
 std::optional<int> copias(QLineEdit* caixa);
 
+// The copy-count box "edtQtdCopias" of a blank form, starting at `inicial`,
+// on the row "Quantidade de Cópias:" of `form`.
+QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial);
+// The numbered copies of a blank form: one row per copy, "Copia" 1 to n.
+std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n);
+// What a blank form prints from: the copies of the box and the clinic of
+// the data module's company and user; nullopt once a refusal (the copies,
+// as `copias`) or a failure is shown.
+struct PedidoBranco {
+    int copias = 0;
+    FormulariosAvulsos::Clinica clinica;
+};
+std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm);
+// A row under `raiz` with "&Confirma" (runs `confirma`) and "&Fecha" (closes
+// the screen) at its right.
+void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> confirma);
+
+// A row under `raiz` with "C&onfirma" (the default: accepts) and "&Cancela"
+// (rejects) at its right.
+void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz);
+
 // Enter moves to the next control and Esc to the one before (a button keeps Enter).
 void navegacaoPorTeclas(QDialog* tela);
+// A screen's last steps once its widgets are built: the keys above, its
+// style, and the focus on `foco` (when given).
+void concluiTela(QDialog* tela, QWidget* foco);
 
 // The grid of a client's employees: "Seleciona" (a tick), "Código", "Nome".
 class GradeEmpregados {
@@ -58,6 +95,24 @@ private:
     QTableWidget* m_grade;
     QVector<SelecaoEmpregados::Empregado> m_empregados;
 };
+
+// The label "Empregados" and under it the grid, added to `raiz`.
+std::unique_ptr<GradeEmpregados> gradeEmpregados(QDialog* tela, QBoxLayout* raiz);
+// A row under `raiz`: "&Selecionar Todos" and "&Limpar Seleção" (over the
+// grid's ticks) at its left, "&Confirma" (runs `confirma`) and `rotuloFecha`
+// (closes the screen) at its right.
+void botoesSelecao(QDialog* tela, QBoxLayout* raiz, GradeEmpregados& grade, const QString& rotuloFecha,
+    std::function<void()> confirma);
+// What is typed in `caixa` turns to upper case and finds the employee.
+void procuraEmMaiusculas(QLineEdit* caixa, GradeEmpregados& grade);
+// The clients in `caixa` with `atual` the current one (else the first).
+void preencheClientes(QComboBox* caixa, const QVector<SelecaoEmpregados::Opcao>& clientes, int atual);
+// A client chosen in `caixa` becomes the data module's client (when one is)
+// and `recarrega` runs.
+void aoTrocarCliente(QComboBox* caixa, TDMBase& dm, std::function<void()> recarrega);
+// The employees of client `idCliente` (none for 0) into the grid, under
+// "Processando empregados...".
+void carregaEmpregados(TDMBase& dm, int idCliente, GradeEmpregados& grade);
 
 // The confirmation of the chosen employees: a text over their codes and
 // names, "C&onfirma" (the default) and "&Cancela".

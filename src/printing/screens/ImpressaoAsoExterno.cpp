@@ -180,23 +180,13 @@ Imagens imagens(zk::data::Connection& c, const DadosImagens& d)
 
 void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao& e)
 {
-    const auto linha = [&](const QString& sql) {
-        QVariantMap m;
-        const auto rs = Sql::rows(c, sql);
-        if (!rs.empty())
-            for (int i = 0; i < rs.front().count(); ++i)
-                m.insert(rs.front().fieldName(i).toUpper(), rs.front().value(i));
-        return m;
-    };
     // A missing layout row leaves the objects at line and column 0; none is created here.
     if (t.name == QLatin1String("frRelatorioAsoEspecifico4"))
-        ImpressaoFicha::aplicaPosicoes(t,
-            ImpressaoFicha::posicoesAsoEspecifico4(
-                linha(QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_ASO_ESPECIFICO_4 ORDER BY ID_ASO"))));
+        ImpressaoFicha::aplicaPosicoes(
+            t, ImpressaoFicha::posicoesAsoEspecifico4(ImpressaoFicha::linhaAsoEspecifico4Gravada(c)));
     else if (t.name == QLatin1String("frRelatorioCabecalhoPadrao"))
         ImpressaoFicha::aplicaPosicoes(t,
-            ImpressaoFicha::posicoesCabecalho(
-                linha(QStringLiteral("SELECT FIRST 1 * FROM CONFIGURA_CABECALHO ORDER BY ID_CABECALHO")),
+            ImpressaoFicha::posicoesCabecalho(ImpressaoFicha::linhaCabecalhoGravada(c),
                 VariantesInstalacao::ativaPara(30, e.tela.idClienteSel),
                 VariantesInstalacao::ativaPara(31, e.tela.idClienteSel)));
 }

@@ -23,15 +23,9 @@ TfrmRelAcuidade::TfrmRelAcuidade(TDMBase& dm, QWidget* parent)
     cgImprimirTimbrado = new QCheckBox(QStringLiteral("Imprimir em folha timbrada"), this);
     cgImprimirTimbrado->setObjectName(QStringLiteral("cgImprimirTimbrado"));
     v->addWidget(cgImprimirTimbrado);
-    auto* b = new QHBoxLayout;
-    bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    bbFechar->setObjectName(QStringLiteral("bbFechar"));
-    b->addWidget(bbConfirma);
-    b->addStretch();
-    b->addWidget(bbFechar);
-    v->addLayout(b);
+    bbConfirma = botao("bbConfirma", QStringLiteral("&Confirma"));
+    bbFechar = botao("bbFechar", QStringLiteral("&Fechar"));
+    linhaBotoes(v, { bbConfirma }, bbFechar);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelAcuidade::confirma);
     connect(bbFechar, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);

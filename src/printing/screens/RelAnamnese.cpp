@@ -42,57 +42,18 @@ TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
     edtProcura->setObjectName(QStringLiteral("edtProcura"));
     form->addRow(QStringLiteral("Procura:"), edtProcura);
     raiz->addLayout(form);
-    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), this);
-    raiz->addWidget(lEmpregados);
-    m_grade = std::make_unique<FormulariosTelas::GradeEmpregados>(this);
-    lEmpregados->setBuddy(m_grade->grade());
-    raiz->addWidget(m_grade->grade());
-    auto* botoes = new QHBoxLayout;
-    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), this);
-    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
-    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), this);
-    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addWidget(bbSelecionaTodos);
-    botoes->addWidget(bbLimpaSelecao);
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
+    m_grade = FormulariosTelas::gradeEmpregados(this, raiz);
+    FormulariosTelas::botoesSelecao(this, raiz, *m_grade, QStringLiteral("Fecha"), [this] { confirma(); });
 
     Geral::Aguarde(QStringLiteral("Processando clientes..."));
-    Dialogos::protege([&] {
-        const auto clientes = S::clientesAtivos(m_dm.dbTolvane());
-        for (const S::Opcao& o : clientes)
-            cbCliente->addItem(o.nome, o.id);
-        cbCliente->setCurrentIndex(S::indiceDe(clientes, m_dm.IdClienteSel));
-    });
+    Dialogos::protege(
+        [&] { FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(m_dm.dbTolvane()), m_dm.IdClienteSel); });
     Geral::Aguarde(QString());
     carregaEmpregados();
 
-    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
-        const int id = cbCliente->currentData().toInt();
-        if (id > 0)
-            m_dm.IdClienteSel = id;
-        carregaEmpregados();
-    });
-    connect(edtProcura, &QLineEdit::textChanged, this, [this, edtProcura](const QString& t) {
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            edtProcura->setText(maiusculas);
-            return;
-        }
-        m_grade->procura(t);
-    });
-    connect(bbSelecionaTodos, &QPushButton::clicked, this, [this] { m_grade->marcaTodos(true); });
-    connect(bbLimpaSelecao, &QPushButton::clicked, this, [this] { m_grade->marcaTodos(false); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
+    FormulariosTelas::aoTrocarCliente(cbCliente, m_dm, [this] { carregaEmpregados(); });
+    FormulariosTelas::procuraEmMaiusculas(edtProcura, *m_grade);
+    FormulariosTelas::concluiTela(this, nullptr);
 }
 
 TfrmRelAnamnese::~TfrmRelAnamnese()
@@ -102,13 +63,7 @@ TfrmRelAnamnese::~TfrmRelAnamnese()
 
 void TfrmRelAnamnese::carregaEmpregados()
 {
-    QVector<S::Empregado> empregados;
-    const int id = cbCliente->currentData().toInt();
-    Geral::Aguarde(QStringLiteral("Processando empregados..."));
-    if (id > 0)
-        Dialogos::protege([&] { empregados = S::empregados(m_dm.dbTolvane(), id); });
-    Geral::Aguarde(QString());
-    m_grade->mostra(empregados);
+    FormulariosTelas::carregaEmpregados(m_dm, cbCliente->currentData().toInt(), *m_grade);
 }
 
 bool TfrmRelAnamnese::confirma()

@@ -25,45 +25,25 @@ TfrmRelAsoBranco::TfrmRelAsoBranco(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("ASO em Branco"));
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    edtQtdCopias = new QLineEdit(QStringLiteral("1"), this);
-    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
-    edtQtdCopias->setMaximumWidth(90);
-    form->addRow(QStringLiteral("Quantidade de Cópias:"), edtQtdCopias);
+    edtQtdCopias = FormulariosTelas::caixaCopias(this, form, QStringLiteral("1"));
     raiz->addLayout(form);
     auto* nota = new QLabel(QStringLiteral("Imprime cópia dupla em formato paisagem."), this);
     nota->setObjectName(QStringLiteral("lNota"));
     raiz->addWidget(nota);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelAsoBranco::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    F::Clinica clinica;
-    if (!Dialogos::protege(
-            [&] { clinica = F::carregaClinica(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); }))
-        return false;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     // One row per print: the two copies side by side, then the third.
-    auto copias = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
-    for (int i = 1; i <= *n; ++i)
-        copias->appendRow({ i });
-    d.addDataSet(QStringLiteral("mdCopias"), copias);
+    d.addDataSet(QStringLiteral("mdCopias"), FormulariosTelas::copiasNumeradas(n));
     FormulariosTelas::defineVariaveis(d, F::variaveisAsoBranco(clinica));
     FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::AsoBranco));
     const bool tresVias = ImpressaoFicha::inteiro(clinica.parametrosGerais, QStringLiteral("EMITIR_ASO_3_VIAS")) != 0;

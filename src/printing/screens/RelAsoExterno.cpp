@@ -14,6 +14,7 @@
 #include "printing/AsoTexto.h"
 #include "printing/ExamesDevidos.h"
 #include "printing/VariantesInstalacao.h"
+#include "printing/screens/FormulariosTelas.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoAsoExterno.h"
 #include "printing/screens/PreviewMatricial.h"
@@ -115,16 +116,7 @@ TfrmRelAsoExternoMens::TfrmRelAsoExternoMens(const QString& titulo, const QStrin
     lista->addItems(linhas);
     lista->setMinimumSize(460, 240);
     raiz->addWidget(lista);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = nomeado(new QPushButton(QStringLiteral("C&onfirma"), this), "bbConfirma");
-    bbConfirma->setDefault(true);
-    auto* bbCancela = nomeado(new QPushButton(QStringLiteral("&Cancela"), this), "bbCancela");
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbCancela);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
+    FormulariosTelas::botoesConfirmaCancela(this, raiz);
 }
 
 std::function<void(int)>& TfrmRelAsoExterno::aoPaginaTexto()

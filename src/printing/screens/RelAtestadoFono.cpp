@@ -62,35 +62,13 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
     edtProcura->setObjectName(QStringLiteral("edtProcura"));
     form->addRow(QStringLiteral("Procura:"), edtProcura);
     raiz->addLayout(form);
-    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), this);
-    raiz->addWidget(lEmpregados);
-    m_grade = std::make_unique<FormulariosTelas::GradeEmpregados>(this);
-    auto* dbgEmpregados = m_grade->grade();
-    lEmpregados->setBuddy(dbgEmpregados);
-    raiz->addWidget(dbgEmpregados);
-    auto* botoes = new QHBoxLayout;
-    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), this);
-    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
-    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), this);
-    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addWidget(bbSelecionaTodos);
-    botoes->addWidget(bbLimpaSelecao);
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
+    m_grade = FormulariosTelas::gradeEmpregados(this, raiz);
+    FormulariosTelas::botoesSelecao(this, raiz, *m_grade, QStringLiteral("&Fecha"), [this] { confirma(); });
 
     Geral::Aguarde(QStringLiteral("Processando... "));
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        const auto clientes = S::clientesAtivos(c);
-        for (const S::Opcao& o : clientes)
-            cbCliente->addItem(o.nome, o.id);
-        cbCliente->setCurrentIndex(S::indiceDe(clientes, m_dm.IdClienteSel));
+        FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(c), m_dm.IdClienteSel);
         const auto fonos = S::profissionais(c, QStringLiteral("F"));
         for (const S::Opcao& o : fonos)
             cbMedicoCoordenador->addItem(o.nome, o.id);
@@ -101,20 +79,9 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
     Geral::Aguarde(QString());
     carregaEmpregados();
 
-    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
-        const int id = cbCliente->currentData().toInt();
-        if (id > 0)
-            m_dm.IdClienteSel = id;
-        carregaEmpregados();
-    });
-    connect(bbSelecionaTodos, &QPushButton::clicked, this, [this] { marcaTodos(true); });
-    connect(bbLimpaSelecao, &QPushButton::clicked, this, [this] { marcaTodos(false); });
+    FormulariosTelas::aoTrocarCliente(cbCliente, m_dm, [this] { carregaEmpregados(); });
     connect(edtProcura, &QLineEdit::textChanged, this, &TfrmRelAtestadoFono::procura);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtValidade->setFocus();
+    FormulariosTelas::concluiTela(this, edtValidade);
 }
 
 TfrmRelAtestadoFono::~TfrmRelAtestadoFono()
@@ -124,13 +91,7 @@ TfrmRelAtestadoFono::~TfrmRelAtestadoFono()
 
 void TfrmRelAtestadoFono::carregaEmpregados()
 {
-    QVector<S::Empregado> empregados;
-    const int id = cbCliente->currentData().toInt();
-    Geral::Aguarde(QStringLiteral("Processando empregados..."));
-    if (id > 0)
-        Dialogos::protege([&] { empregados = S::empregados(m_dm.dbTolvane(), id); });
-    Geral::Aguarde(QString());
-    m_grade->mostra(empregados);
+    FormulariosTelas::carregaEmpregados(m_dm, cbCliente->currentData().toInt(), *m_grade);
 }
 
 void TfrmRelAtestadoFono::marcaTodos(bool marcado)

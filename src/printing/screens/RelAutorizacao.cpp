@@ -69,11 +69,13 @@ private:
     std::function<QVector<Convenio>()> m_lista;
 };
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+// The clinic's logo in the guide's two logo pictures.
+void logotipos(zk::report::ReportData& d, const QImage& logotipo)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
+    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
+        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
+            ev.object.picture = logotipo;
+    };
 }
 
 } // namespace
@@ -120,17 +122,12 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     mObs->setFixedHeight(70);
     f->addRow(QStringLiteral("Observações:"), mObs);
     v->addLayout(f);
-    auto* b = new QHBoxLayout;
-    bbConfirma = botao(this, "bbConfirma", QStringLiteral("&Confirma"));
-    bbConvenios = botao(this, "bbConvenios", QStringLiteral("C&onvenios"));
-    bbFormulario = botao(this, "bbFormulario", QStringLiteral("&Formulário em Branco"));
-    bbLaboratoriais = botao(this, "bbLaboratoriais", QStringLiteral("&Seleciona exames laboratoriais"));
-    bbFechar = botao(this, "bbFechar", QStringLiteral("&Fechar"));
-    for (QPushButton* x : { bbConfirma, bbConvenios, bbFormulario, bbLaboratoriais })
-        b->addWidget(x);
-    b->addStretch();
-    b->addWidget(bbFechar);
-    v->addLayout(b);
+    bbConfirma = botao("bbConfirma", QStringLiteral("&Confirma"));
+    bbConvenios = botao("bbConvenios", QStringLiteral("C&onvenios"));
+    bbFormulario = botao("bbFormulario", QStringLiteral("&Formulário em Branco"));
+    bbLaboratoriais = botao("bbLaboratoriais", QStringLiteral("&Seleciona exames laboratoriais"));
+    bbFechar = botao("bbFechar", QStringLiteral("&Fechar"));
+    linhaBotoes(v, { bbConfirma, bbConvenios, bbFormulario, bbLaboratoriais }, bbFechar);
 
     connect(cgSelecionarTodos, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
@@ -260,9 +257,7 @@ void TfrmRelAutorizacao::selecionaLaboratoriais()
 
 zk::report::PreparedReport TfrmRelAutorizacao::monta() const
 {
-    const Contexto* ctx = contexto();
-    if (!ctx)
-        throw zk::Error(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    const Contexto* ctx = &fichaGravada();
     auto& c = m_dm.dbTolvane();
     const QVector<Linha> linhas
         = montaAutorizacao(c, *ctx, m_exames, mObs->toPlainText(), hoje(), m_dm.Cliente_Avulso_Particular);
@@ -270,35 +265,21 @@ zk::report::PreparedReport TfrmRelAutorizacao::monta() const
         throw zk::ValidationError(kMensagemSemExame, QStringLiteral("dbgItens"));
     zk::report::Template t
         = zk::report::Template::load(modeloAutorizacao(cgImprimirTimbrado->isChecked(), cgSimplificado->isChecked()));
-    const bool esporadico = tipoExameFicha(*ctx) == QStringLiteral("ESPORÁDICOS");
-    for (const char* nome : { "lTituloExame", "lExame" })
-        if (auto* o = t.object(QString::fromLatin1(nome)))
-            o->visible = !esporadico;
+    ocultaExameEsporadico(t, *ctx);
     if (auto* rodape = t.band(QStringLiteral("mRodape")))
         rodape->child = Variantes::instalacao().ativa(Variante::V30) && t.band(QStringLiteral("Filha1"))
             ? QStringLiteral("Filha1")
             : QString();
 
-    auto tabela = std::make_shared<zk::report::MemoryTable>(camposAutorizacao());
-    for (const Linha& l : linhas) {
-        const int r = tabela->appendRow();
-        for (const QString& campo : camposAutorizacao())
-            tabela->setValue(r, campo, l.value(campo));
-    }
     zk::report::ReportData d;
-    d.addDataSet(QStringLiteral("frdsRel"), tabela);
+    d.addDataSet(QStringLiteral("frdsRel"), tabelaLinhas(camposAutorizacao(), linhas));
     const VariaveisEncaminhamento vars = variaveisEncaminhamento(c, *ctx);
     d.resolver = [&d, vars](const QString& nome) {
         return variavelEncaminhamento(vars, nome, d.value(QStringLiteral("frdsRel"), QStringLiteral("Obs")).toString(),
             d.value(QStringLiteral("frdsRel"), QStringLiteral("IdConvenio")).toInt());
     };
-    const QImage logotipo = Geral2::ShowJPG(ctx->logotipoClinica);
-    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
-            ev.object.picture = logotipo;
-    };
-    if (ctx->impressoEm.isValid())
-        d.now = ctx->impressoEm;
+    logotipos(d, Geral2::ShowJPG(ctx->logotipoClinica));
+    datadoNaImpressao(d);
     return zk::report::build(t, d);
 }
 
@@ -311,13 +292,8 @@ zk::report::PreparedReport TfrmRelAutorizacao::montaBranco() const
     if (ctx)
         vars = variaveisEncaminhamento(m_dm.dbTolvane(), *ctx);
     d.resolver = [vars](const QString& nome) { return variavelEncaminhamento(vars, nome, QString(), 0); };
-    const QImage logotipo = ctx ? Geral2::ShowJPG(ctx->logotipoClinica) : QImage();
-    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
-            ev.object.picture = logotipo;
-    };
-    if (ctx && ctx->impressoEm.isValid())
-        d.now = ctx->impressoEm;
+    logotipos(d, ctx ? Geral2::ShowJPG(ctx->logotipoClinica) : QImage());
+    datadoNaImpressao(d);
     return zk::report::build(t, d);
 }
 
@@ -336,10 +312,8 @@ bool TfrmRelAutorizacao::confirma()
         edtQtdCopias->setFocus();
         return false;
     }
-    if (!contexto()) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha())
         return false;
-    }
     try {
         return zk::report::showPreview(monta(), kTituloAutorizacao);
     } catch (const zk::ValidationError& e) {

@@ -62,18 +62,10 @@ TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* paren
     const bool v31 = Variantes::instalacao().ativa(Variante::V31);
     cgImprimirVariante15->setVisible(v31);
     gbVariante15->setVisible(v31);
-    auto* b = new QHBoxLayout;
-    bbPreenchido = new QPushButton(QStringLiteral("&Formulário preenchido"), this);
-    bbPreenchido->setObjectName(QStringLiteral("bbPreenchido"));
-    bbBranco = new QPushButton(QStringLiteral("&Formulário em Branco"), this);
-    bbBranco->setObjectName(QStringLiteral("bbBranco"));
-    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    bbFechar->setObjectName(QStringLiteral("bbFechar"));
-    b->addWidget(bbPreenchido);
-    b->addWidget(bbBranco);
-    b->addStretch();
-    b->addWidget(bbFechar);
-    v->addLayout(b);
+    bbPreenchido = botao("bbPreenchido", QStringLiteral("&Formulário preenchido"));
+    bbBranco = botao("bbBranco", QStringLiteral("&Formulário em Branco"));
+    bbFechar = botao("bbFechar", QStringLiteral("&Fechar"));
+    linhaBotoes(v, { bbPreenchido, bbBranco }, bbFechar);
     connect(bbPreenchido, &QPushButton::clicked, this, [this] { imprime(false); });
     connect(bbBranco, &QPushButton::clicked, this, [this] { imprime(true); });
     connect(bbFechar, &QPushButton::clicked, this, [this] {
@@ -107,22 +99,14 @@ QString TfrmRelAutorizacaoClinico::modeloPreenchido() const
 
 zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& modelo) const
 {
-    const Contexto* ctx = contexto();
-    if (!ctx)
-        throw zk::Error(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    const Contexto* ctx = &fichaGravada();
     Host::instancia();
     zk::report::Template t = zk::report::Template::load(modelo);
-    const bool esporadico = tipoExameFicha(*ctx) == QStringLiteral("ESPORÁDICOS");
-    for (const char* nome : { "lTituloExame", "lExame" })
-        if (auto* o = t.object(QString::fromLatin1(nome)))
-            o->visible = !esporadico;
+    ocultaExameEsporadico(t, *ctx);
 
     const Linha linha = ProcessaAutorizacaoClinico(
         m_dm.dbTolvane(), *ctx, cbCredenciado->currentData().toInt(), cgOcultarDataConsulta->isChecked());
-    auto tabela = std::make_shared<zk::report::MemoryTable>(camposAso4Vias());
-    const int r = tabela->appendRow();
-    for (const QString& c : camposAso4Vias())
-        tabela->setValue(r, c, linha.value(c));
+    const auto tabela = tabelaLinhas(camposAso4Vias(), { linha });
     // The record's data, pictures and variables (the clinic's letterhead
     // read again), with the authorisation's row and its own variable first.
     Contexto impressao = *ctx;
@@ -135,17 +119,14 @@ zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& model
             return v;
         return doHost ? doHost(nome) : std::nullopt;
     };
-    if (ctx->impressoEm.isValid())
-        d.now = ctx->impressoEm;
+    datadoNaImpressao(d);
     return zk::report::build(t, d);
 }
 
 bool TfrmRelAutorizacaoClinico::imprime(bool emBranco)
 {
-    if (!contexto()) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha())
         return false;
-    }
     try {
         if (gravaObsAutorizacaoClinico(m_dm.dbTolvane(), mObs->toPlainText(), m_obsCarregada))
             m_obsCarregada = mObs->toPlainText();

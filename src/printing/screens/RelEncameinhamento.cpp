@@ -23,39 +23,22 @@ TfrmRelEncameinhamento::TfrmRelEncameinhamento(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Encaminhamento"));
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    edtQtdCopias = new QLineEdit(QStringLiteral("4"), this);
-    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
-    edtQtdCopias->setMaximumWidth(90);
-    form->addRow(QStringLiteral("Quantidade de Cópias:"), edtQtdCopias);
+    edtQtdCopias = FormulariosTelas::caixaCopias(this, form, QStringLiteral("4"));
     raiz->addLayout(form);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelEncameinhamento::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    F::Clinica clinica;
-    if (!Dialogos::protege(
-            [&] { clinica = F::carregaClinica(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); }))
-        return false;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     auto formularios = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Lancamento") });
-    for (int i = 0; i < *n; ++i)
+    for (int i = 0; i < n; ++i)
         formularios->appendRow({ QStringLiteral(".") });
     d.addDataSet(QStringLiteral("mdRelatorio"), formularios);
     FormulariosTelas::defineVariaveis(d, F::variaveisEncaminhamento(clinica, m_dm.RazaoSocialEmpresa));

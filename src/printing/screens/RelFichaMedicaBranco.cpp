@@ -25,10 +25,7 @@ TfrmRelFichaMedicaBranco::TfrmRelFichaMedicaBranco(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Ficha Médica em Branco"));
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    edtQtdCopias = new QLineEdit(QStringLiteral("1"), this);
-    edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
-    edtQtdCopias->setMaximumWidth(90);
-    form->addRow(QStringLiteral("Quantidade de Cópias:"), edtQtdCopias);
+    edtQtdCopias = FormulariosTelas::caixaCopias(this, form, QStringLiteral("1"));
     raiz->addLayout(form);
     auto* rgTipo = new QGroupBox(QStringLiteral("Tipo"), this);
     rgTipo->setObjectName(QStringLiteral("rgTipo"));
@@ -41,37 +38,20 @@ TfrmRelFichaMedicaBranco::TfrmRelFichaMedicaBranco(TDMBase& dm, QWidget* parent)
     tipos->addWidget(rbGrafica);
     tipos->addWidget(rbPadrao);
     raiz->addWidget(rgTipo);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { confirma(); });
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 bool TfrmRelFichaMedicaBranco::confirma()
 {
-    const auto n = FormulariosTelas::copias(edtQtdCopias);
-    if (!n)
+    const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
+    if (!pedido)
         return false;
-    F::Clinica clinica;
-    if (!Dialogos::protege(
-            [&] { clinica = F::carregaClinica(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); }))
-        return false;
+    const int n = pedido->copias;
+    const F::Clinica& clinica = pedido->clinica;
     zk::report::ReportData d;
     if (rbGrafica->isChecked()) {
-        auto ficha = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
-        for (int i = 1; i <= *n; ++i)
-            ficha->appendRow({ i });
-        d.addDataSet(QStringLiteral("mdRelatorio"), ficha);
+        d.addDataSet(QStringLiteral("mdRelatorio"), FormulariosTelas::copiasNumeradas(n));
         FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Grafica));
         FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaGrafica));
         // Every answer of the blank form prints unticked.

@@ -127,27 +127,9 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
     edtProcura->setObjectName(QStringLiteral("edtProcura"));
     form->addRow(QStringLiteral("Procura:"), edtProcura);
     raiz->addLayout(form);
-    auto* lEmpregados = new QLabel(QStringLiteral("Empregados"), this);
-    raiz->addWidget(lEmpregados);
-    m_grade = std::make_unique<FormulariosTelas::GradeEmpregados>(this);
+    m_grade = FormulariosTelas::gradeEmpregados(this, raiz);
     m_grade->grade()->setMinimumSize(560, 160);
-    lEmpregados->setBuddy(m_grade->grade());
-    raiz->addWidget(m_grade->grade());
-    auto* botoes = new QHBoxLayout;
-    auto* bbSelecionaTodos = new QPushButton(QStringLiteral("&Selecionar Todos"), this);
-    bbSelecionaTodos->setObjectName(QStringLiteral("bbSelecionaTodos"));
-    auto* bbLimpaSelecao = new QPushButton(QStringLiteral("&Limpar Seleção"), this);
-    bbLimpaSelecao->setObjectName(QStringLiteral("bbLimpaSelecao"));
-    auto* bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    auto* bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
-    bbFecha->setObjectName(QStringLiteral("bbFecha"));
-    botoes->addWidget(bbSelecionaTodos);
-    botoes->addWidget(bbLimpaSelecao);
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
+    FormulariosTelas::botoesSelecao(this, raiz, *m_grade, QStringLiteral("&Fecha"), [this] { confirma(); });
 
     Geral::Aguarde(QStringLiteral("Processando clientes..."));
     Dialogos::protege([&] {
@@ -167,30 +149,12 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
     Geral::Aguarde(QString());
     carregaEmpregados();
 
-    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
-        const int id = cbCliente->currentData().toInt();
-        if (id > 0)
-            m_dm.IdClienteSel = id;
-        carregaEmpregados();
-    });
-    connect(edtProcura, &QLineEdit::textChanged, this, [this, edtProcura](const QString& t) {
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            edtProcura->setText(maiusculas);
-            return;
-        }
-        m_grade->procura(t);
-    });
+    FormulariosTelas::aoTrocarCliente(cbCliente, m_dm, [this] { carregaEmpregados(); });
+    FormulariosTelas::procuraEmMaiusculas(edtProcura, *m_grade);
     connect(edtCidade, &QLineEdit::editingFinished, this, &TfrmRelFichaMedicaPreenchida::mostraCidade);
     connect(bCidade, &QPushButton::clicked, this, &TfrmRelFichaMedicaPreenchida::escolheCidade);
     edtCidade->installEventFilter(new SetaDireita(this, [this] { escolheCidade(); }));
-    connect(bbSelecionaTodos, &QPushButton::clicked, this, [this] { m_grade->marcaTodos(true); });
-    connect(bbLimpaSelecao, &QPushButton::clicked, this, [this] { m_grade->marcaTodos(false); });
-    connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    FormulariosTelas::navegacaoPorTeclas(this);
-    Geral::CriaFundo(this);
-    edtQtdCopias->setFocus();
+    FormulariosTelas::concluiTela(this, edtQtdCopias);
 }
 
 TfrmRelFichaMedicaPreenchida::~TfrmRelFichaMedicaPreenchida()

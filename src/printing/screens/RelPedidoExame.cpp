@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace ImpressaoFicha;
@@ -28,25 +27,14 @@ TfrmRelPedidoExame::TfrmRelPedidoExame(TDMBase& dm, QWidget* parent)
     rgAgrupar = new QGroupBox(QStringLiteral("Agrupamento"), this);
     rgAgrupar->setObjectName(QStringLiteral("rgAgrupar"));
     auto* g = new QVBoxLayout(rgAgrupar);
-    grupoAgrupar = new QButtonGroup(this);
-    const char* itens[] = { "Não agrupar", "Agrupar por Convênio", "Agrupar por Categoria" };
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(itens[i]), rgAgrupar);
-        r->setObjectName(QStringLiteral("rbAgrupar%1").arg(i));
-        grupoAgrupar->addButton(r, i);
-        g->addWidget(r);
-    }
-    grupoAgrupar->button(0)->setChecked(true);
+    grupoAgrupar = opcoes(rgAgrupar, g,
+        { QStringLiteral("Não agrupar"), QStringLiteral("Agrupar por Convênio"),
+            QStringLiteral("Agrupar por Categoria") },
+        QStringLiteral("rbAgrupar"));
     v->addWidget(rgAgrupar);
-    auto* b = new QHBoxLayout;
-    bbConfirma = new QPushButton(QStringLiteral("&Confirma"), this);
-    bbConfirma->setObjectName(QStringLiteral("bbConfirma"));
-    bbFechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    bbFechar->setObjectName(QStringLiteral("bbFechar"));
-    b->addWidget(bbConfirma);
-    b->addStretch();
-    b->addWidget(bbFechar);
-    v->addLayout(b);
+    bbConfirma = botao("bbConfirma", QStringLiteral("&Confirma"));
+    bbFechar = botao("bbFechar", QStringLiteral("&Fechar"));
+    linhaBotoes(v, { bbConfirma }, bbFechar);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelPedidoExame::confirma);
     connect(bbFechar, &QPushButton::clicked, this, &QDialog::reject);
     Geral::CriaFundo(this);
@@ -64,20 +52,13 @@ void TfrmRelPedidoExame::defineAgrupamento(AgrupamentoPedido a)
 
 zk::report::PreparedReport TfrmRelPedidoExame::monta(AgrupamentoPedido a) const
 {
-    const Contexto* ctx = contexto();
-    if (!ctx)
-        throw zk::Error(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    const Contexto* ctx = &fichaGravada();
     auto& c = m_dm.dbTolvane();
     const QVector<ExamePedido> exames = examesPedido(c, *ctx);
     const QVector<Linha> linhas = montaPedido(*ctx, exames, a, hoje(), m_dm.Cliente_Avulso_Particular);
     zk::report::Template t = zk::report::Template::load(modeloPedido(a));
     zk::report::ReportData d;
-    auto tabela = std::make_shared<zk::report::MemoryTable>(camposPedido());
-    for (const Linha& l : linhas) {
-        const int r = tabela->appendRow();
-        for (const QString& campo : camposPedido())
-            tabela->setValue(r, campo, l.value(campo));
-    }
+    const auto tabela = tabelaLinhas(camposPedido(), linhas);
     d.addDataSet(a == AgrupamentoPedido::Convenio ? QStringLiteral("frdsPedidoConvenios")
             : a == AgrupamentoPedido::Categoria   ? QStringLiteral("frdsPedidoCategoria")
                                                   : QStringLiteral("frdsPedidoExame"),
@@ -108,17 +89,14 @@ zk::report::PreparedReport TfrmRelPedidoExame::monta(AgrupamentoPedido a) const
         if (ev.object.name.startsWith(QLatin1String("Logotipo")))
             ev.object.picture = logotipo;
     };
-    if (ctx->impressoEm.isValid())
-        d.now = ctx->impressoEm;
+    datadoNaImpressao(d);
     return zk::report::build(t, d);
 }
 
 bool TfrmRelPedidoExame::confirma()
 {
-    if (!contexto()) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha())
         return false;
-    }
     bool ok = false;
     const AgrupamentoPedido a = agrupamento();
     Dialogos::protege([&] { ok = zk::report::showPreview(monta(a), tituloPedido(a)); });

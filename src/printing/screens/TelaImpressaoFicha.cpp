@@ -1,10 +1,48 @@
 #include "printing/screens/TelaImpressaoFicha.h"
 
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
+#include "platform/common/Error.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Template.h"
+#include "printing/AutorizacaoClinico.h"
 #include "printing/screens/TelasEncaminhamento.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kSemFicha = QStringLiteral("Não há ficha médica gravada para imprimir.");
+}
+
+namespace ImpressaoFicha {
+
+std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos, const QVector<Linha>& linhas)
+{
+    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const Linha& l : linhas) {
+        const int r = tabela->appendRow();
+        for (const QString& campo : campos)
+            tabela->setValue(r, campo, l.value(campo));
+    }
+    return tabela;
+}
+
+void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx)
+{
+    const bool esporadico = tipoExameFicha(ctx) == QStringLiteral("ESPORÁDICOS");
+    for (const char* nome : { "lTituloExame", "lExame" })
+        if (auto* o = t.object(QString::fromLatin1(nome)))
+            o->visible = !esporadico;
+}
+
+} // namespace ImpressaoFicha
 
 TelaImpressaoFicha::TelaImpressaoFicha(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -49,4 +87,56 @@ QDate TelaImpressaoFicha::hoje() const
     if (m_dm.Data_Atual.isValid())
         return m_dm.Data_Atual.date();
     return QDate::currentDate();
+}
+
+bool TelaImpressaoFicha::semFicha() const
+{
+    if (m_ctx)
+        return false;
+    Dialogos::aviso(kSemFicha);
+    return true;
+}
+
+const ImpressaoFicha::Contexto& TelaImpressaoFicha::fichaGravada() const
+{
+    if (!m_ctx)
+        throw zk::Error(kSemFicha);
+    return *m_ctx;
+}
+
+void TelaImpressaoFicha::datadoNaImpressao(zk::report::ReportData& d) const
+{
+    if (m_ctx && m_ctx->impressoEm.isValid())
+        d.now = m_ctx->impressoEm;
+}
+
+QPushButton* TelaImpressaoFicha::botao(const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+void TelaImpressaoFicha::linhaBotoes(QBoxLayout* v, std::initializer_list<QPushButton*> esquerda, QPushButton* direita)
+{
+    auto* b = new QHBoxLayout;
+    for (QPushButton* x : esquerda)
+        b->addWidget(x);
+    b->addStretch();
+    b->addWidget(direita);
+    v->addLayout(b);
+}
+
+QButtonGroup* TelaImpressaoFicha::opcoes(
+    QGroupBox* caixa, QBoxLayout* l, const QStringList& itens, const QString& prefixo)
+{
+    auto* grupo = new QButtonGroup(this);
+    for (int i = 0; i < itens.size(); ++i) {
+        auto* r = new QRadioButton(itens.at(i), caixa);
+        r->setObjectName(prefixo + QString::number(i));
+        grupo->addButton(r, i);
+        l->addWidget(r);
+    }
+    grupo->button(0)->setChecked(true);
+    return grupo;
 }

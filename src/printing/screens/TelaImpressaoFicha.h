@@ -9,10 +9,32 @@
 #include "printing/ContextoImpressao.h"
 
 #include <QDialog>
+#include <QStringList>
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
 
+class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
 class TDMBase;
+
+namespace zk::report {
+class MemoryTable;
+class Template;
+class ReportData;
+}
+
+namespace ImpressaoFicha {
+
+// The table of `campos` with a row per line, each field by its name.
+std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos, const QVector<Linha>& linhas);
+// The exam's caption and name (lTituloExame, lExame) hidden on a sporadic record.
+void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx);
+
+} // namespace ImpressaoFicha
 
 class TelaImpressaoFicha : public QDialog {
     Q_OBJECT
@@ -29,6 +51,20 @@ protected:
     void showEvent(QShowEvent* e) override;
     // The day of printing: the context's moment, else today.
     QDate hoje() const;
+    // Without a context: true, after "Não há ficha médica gravada para imprimir.".
+    bool semFicha() const;
+    // The context; without one throws zk::Error with that text.
+    const ImpressaoFicha::Contexto& fichaGravada() const;
+    // The report's "now" is the context's moment when it has one.
+    void datadoNaImpressao(zk::report::ReportData& d) const;
+
+    // A push button named `nome`.
+    QPushButton* botao(const char* nome, const QString& texto);
+    // A row of buttons under `v`: `esquerda` from its left, `direita` at its right.
+    static void linhaBotoes(QBoxLayout* v, std::initializer_list<QPushButton*> esquerda, QPushButton* direita);
+    // One radio button per item in `caixa` (laid out by `l`, named `prefixo`
+    // and its position), in a group whose ids are the positions; the first ticked.
+    QButtonGroup* opcoes(QGroupBox* caixa, QBoxLayout* l, const QStringList& itens, const QString& prefixo);
 
     TDMBase& m_dm;
 

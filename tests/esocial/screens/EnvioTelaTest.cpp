@@ -7,8 +7,10 @@
 #include "esocial/screens/Certificado.h"
 #include "esocial/screens/eSocialPainel.h"
 
+#include "../AmbienteServico.h"
 #include "../Amostras.h"
 #include "../CenarioESocial.h"
+#include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
@@ -43,53 +45,19 @@ using zk::data::Sql::value;
 using Servico_ = zktest::ServicoESocialTeste;
 using zk::esocial::acaoSoap;
 using zk::esocial::Servico;
+using zktest::esocial::kSenha;
 
 namespace {
 
-const QByteArray kSenha = QByteArrayLiteral("senha-do-A1");
 const QString kLote = QStringLiteral("1.2.202612.0000000000000000001");
 const QString kRecibo = QStringLiteral("1.2.0000000000012345678");
 
-struct Ambiente {
-    zktest::AutoridadeTeste ac;
-    zktest::CertificadoEmitido servidor;
-    zktest::CertificadoEmitido a1;
-    QTemporaryDir pasta;
-    QString caArquivo;
-    QString pfx;
-    Ambiente()
-        : servidor(ac.emite([] {
-            zktest::Emissao e;
-            e.cn = QStringLiteral("127.0.0.1");
-            e.servidor = true;
-            return e;
-        }()))
-        , a1(ac.emite({}))
-    {
-        caArquivo = ac.gravaPem(pasta.path());
-        pfx = pasta.filePath(QStringLiteral("a1.pfx"));
-        QFile f(pfx);
-        f.open(QIODevice::WriteOnly);
-        f.write(a1.pkcs12(kSenha));
-    }
-};
-
-class EnvioTela : public zktest::TelaTest {
+class EnvioTela : public zktest::esocial::ComServico<zktest::esocial::TelaESocial> {
 protected:
-    static void SetUpTestSuite() { amb = new Ambiente(); }
-    static void TearDownTestSuite()
-    {
-        delete amb;
-        amb = nullptr;
-    }
     void SetUp() override
     {
-        TelaTest::SetUp();
+        TelaESocial::SetUp();
         eSocial::esqueceSenhasLembradas();
-        s = zktest::cenarioESocial(c());
-        dm->IdClienteSel = s.cliente;
-        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
-        dm->Direitos.Verif_eSocial = true;
         exec(c(),
             QStringLiteral(
                 "UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1, ESOCIAL_ENVIAR_AO_GOVERNO = 1, ATIVO = 'S', "
@@ -107,17 +75,14 @@ protected:
                 QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, ESOCIAL_DIR_ESQUEMAS) "
                                "VALUES (90001, :E, :U, :P)"),
                 p);
-        servico = std::make_unique<Servico_>(amb->servidor, amb->ac.certificadoPem(), zktest::esocial::pastaEsquemas());
+        servico = amb->novoServico();
     }
     void TearDown() override
     {
         TfrmeSocial::validaEGeraProcessarTudo() = &TfrmeSocial::validaEGeraPadrao;
         eSocial::esqueceSenhasLembradas();
-        Servicos::remove();
-        Telas::limpa();
-        TelaTest::TearDown();
+        TelaESocial::TearDown();
     }
-    zk::data::Connection& c() { return dm->dbTolvane(); }
 
     // The A1 registered as the screen registers it (no installation key:
     // its password remembered for this run).
@@ -138,24 +103,15 @@ protected:
         QApplication::processEvents();
         p->eSocial.caBundle = amb->caArquivo;
         p->eSocial.tempoLimiteMs = 3000;
-        p->eSocial.enderecos = zk::esocial::Enderecos { servico->url(QStringLiteral("envio")),
-            servico->url(QStringLiteral("consulta")), servico->url(QStringLiteral("download")) };
+        p->eSocial.enderecos = zktest::esocial::enderecos(*servico);
         return p;
     }
 
     int evento(Evento e, QVariantMap campos = {})
     {
-        const int id = ++proximo;
-        campos.insert(eSocial::chaveEvento(e), id);
-        campos.insert(QStringLiteral("ID_CLIENTE"), s.cliente);
-        campos.insert(QStringLiteral("ID_EMPREGADO"), s.empregado);
-        campos.insert(QStringLiteral("NOME_EMPREGADO"), QStringLiteral("E%1").arg(id, 4, 10, QLatin1Char('0')));
-        if (!campos.contains(QStringLiteral("SELECAO")))
-            campos.insert(QStringLiteral("SELECAO"), 1);
         if (!campos.contains(QStringLiteral("ASO_DTASO")))
             campos.insert(QStringLiteral("ASO_DTASO"), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
-        zktest::insereLinha(c(), eSocial::tabelaEvento(e), campos);
-        return id;
+        return eventoPainel(e, std::move(campos), 1);
     }
     // A generated S-2220 event, ready to sign.
     int gerado(TfrmeSocial& p)
@@ -183,11 +139,8 @@ protected:
                 p.grade(Evento::S2220)->setCurrentIndex(p.grade(Evento::S2220)->model()->index(i, 1));
     }
 
-    static inline Ambiente* amb = nullptr;
     zktest::InstalacaoGuard inst;
-    zktest::CenarioESocial s;
     std::unique_ptr<Servico_> servico;
-    int proximo = 0;
 };
 
 } // namespace

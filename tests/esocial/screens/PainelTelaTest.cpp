@@ -7,6 +7,7 @@
 #include "esocial/screens/eSocialPainel.h"
 
 #include "../CenarioESocial.h"
+#include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
@@ -33,35 +34,9 @@ using zk::data::Sql::value;
 
 namespace {
 
-class PainelTela : public zktest::TelaTest {
+class PainelTela : public zktest::esocial::TelaESocial {
 protected:
-    void SetUp() override
-    {
-        TelaTest::SetUp();
-        s = zktest::cenarioESocial(c());
-        dm->IdClienteSel = s.cliente;
-        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
-        dm->Direitos.Verif_eSocial = true;
-    }
-    void TearDown() override
-    {
-        Servicos::remove();
-        Telas::limpa();
-        TelaTest::TearDown();
-    }
-    zk::data::Connection& c() { return dm->dbTolvane(); }
-    int evento(Evento e, QVariantMap campos = {})
-    {
-        const int id = ++proximo;
-        campos.insert(eSocial::chaveEvento(e), id);
-        campos.insert(QStringLiteral("ID_CLIENTE"), s.cliente);
-        campos.insert(QStringLiteral("ID_EMPREGADO"), s.empregado);
-        campos.insert(QStringLiteral("NOME_EMPREGADO"), QStringLiteral("E%1").arg(id, 4, 10, QLatin1Char('0')));
-        if (!campos.contains(QStringLiteral("SELECAO")))
-            campos.insert(QStringLiteral("SELECAO"), 0);
-        zktest::insereLinha(c(), eSocial::tabelaEvento(e), campos);
-        return id;
-    }
+    int evento(Evento e, QVariantMap campos = {}) { return eventoPainel(e, std::move(campos), 0); }
     int selecao(Evento e, int id)
     {
         return value(c(),
@@ -77,8 +52,6 @@ protected:
         QApplication::processEvents();
         return p;
     }
-    zktest::CenarioESocial s;
-    int proximo = 0;
 };
 
 TEST_F(PainelTela, OpensOnlyWithTheESocialRight)

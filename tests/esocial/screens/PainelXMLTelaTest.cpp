@@ -7,6 +7,7 @@
 #include "esocial/screens/eSocialPainel.h"
 
 #include "../CenarioESocial.h"
+#include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/GeralDatas.h"
 #include "core/screens/Alerta.h"
@@ -37,15 +38,11 @@ using zk::data::Sql::value;
 
 namespace {
 
-class PainelXMLTela : public zktest::TelaTest {
+class PainelXMLTela : public zktest::esocial::TelaESocial {
 protected:
     void SetUp() override
     {
-        TelaTest::SetUp();
-        s = zktest::cenarioESocial(c());
-        dm->IdClienteSel = s.cliente;
-        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
-        dm->Direitos.Verif_eSocial = true;
+        TelaESocial::SetUp();
         exec(c(), QStringLiteral("UPDATE CLIENTE SET GRUPO_ESOCIAL = 2, ESOCIAL_ENVIAR_AO_GOVERNO = 0"));
         zktest::insereLinha(c(), QStringLiteral("PCMSO"),
             { { QStringLiteral("ID_PCMSO"), nextId(c(), QStringLiteral("CODIGO_PCMSO")) },
@@ -67,9 +64,8 @@ protected:
     void TearDown() override
     {
         Geral::instalaApresentadorAlertaeSocial(anterior);
-        TelaTest::TearDown();
+        TelaESocial::TearDown();
     }
-    zk::data::Connection& c() { return dm->dbTolvane(); }
     // The S-2220 event of a new record of the scenario's employee (or of
     // another employee without CPF when `semCpf`).
     int evento(bool semCpf = false)
@@ -113,7 +109,6 @@ protected:
         p->PastaEsquemasPrograma = zktest::sourceDir() + QStringLiteral("/esocial");
         return p;
     }
-    zktest::CenarioESocial s;
     QStringList alertas;
     Geral::ApresentadorAlertaeSocial anterior;
 };

@@ -7,6 +7,7 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
 #include "esocial/screens/TelasESocial.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,23 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `f` on the alert once it shows, from its own event loop.
-void quandoAbrir(std::function<void(TfrmeSocialMens&)> f)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<TfrmeSocialMens*>(top); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                f(*t);
-                return;
-            }
-    });
-    timer->start();
-}
 
 class AlertaeSocial : public ::testing::Test {
 protected:
@@ -50,7 +34,7 @@ protected:
 TEST_F(AlertaeSocial, ShowsBothTextsReadOnlyAndEscCloses)
 {
     bool visto = false;
-    quandoAbrir([&](TfrmeSocialMens& f) {
+    zktest::quandoAbrir<TfrmeSocialMens>([&](TfrmeSocialMens& f) {
         visto = true;
         EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(f.size(), QSize(744, 575));
@@ -78,7 +62,7 @@ TEST_F(AlertaeSocial, ShowsBothTextsReadOnlyAndEscCloses)
 TEST_F(AlertaeSocial, EmptyTextsLeaveOnlyTheLeadingLineBreakAndTheCloseButtonCloses)
 {
     bool visto = false;
-    quandoAbrir([&](TfrmeSocialMens& f) {
+    zktest::quandoAbrir<TfrmeSocialMens>([&](TfrmeSocialMens& f) {
         visto = true;
         EXPECT_EQ(f.reTitulo->toPlainText(), u"\n");
         EXPECT_EQ(f.reMensagem->toPlainText(), u"\n");

@@ -24,6 +24,7 @@
 #include "printing/VariaveisAudiometria.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,24 +44,7 @@ using namespace ImpressaoFicha;
 
 namespace {
 
-// Runs `f` on the screen once it shows; the timer is returned so that a
-// test whose screen never opens can stop it.
-template <class T> QPointer<QTimer> quandoAbrir(std::function<void(T&)> f)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                f(*t);
-                return;
-            }
-    });
-    timer->start();
-    return timer;
-}
+using zktest::quandoAbrir;
 
 class AudiometriaImpressaoTest : public zktest::impressao::FichaImpressaoTest {
 protected:

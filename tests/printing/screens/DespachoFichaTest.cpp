@@ -20,6 +20,7 @@
 #include "platform/report/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,18 +72,7 @@ protected:
     // Runs `f` on the print selection once it shows (from its own loop).
     static void naSelecao(std::function<void(TfrmFichaConfGravacao&)> f)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = qobject_cast<TfrmFichaConfGravacao*>(top); t && t->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    f(*t);
-                    return;
-                }
-        });
-        timer->start();
+        zktest::quandoAbrir<TfrmFichaConfGravacao>(std::move(f));
     }
     static void marca(TfrmFichaConfGravacao& d, std::initializer_list<int> forms, bool ficha, bool aso, bool cab)
     {

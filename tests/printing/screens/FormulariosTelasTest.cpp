@@ -11,6 +11,8 @@
 #include "printing/screens/RelEncameinhamento.h"
 #include "printing/screens/RelFichaMedicaBranco.h"
 
+#include "ImagemTeste.h"
+#include "PreviasTeste.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -39,7 +41,7 @@ using zk::report::PreparedReport;
 
 namespace {
 
-class FormulariosTela : public zktest::TelaTest {
+class FormulariosTela : public zktest::TelaTest, protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
@@ -57,15 +59,6 @@ protected:
                            "(9001, 1, :U) MATCHING (ID_PARAMETRO)"),
             { { "U", dm->IdUsuarioSel } });
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMITIR_ASO_3_VIAS = 0"));
-        zk::report::setPreviewHandler([this](const PreparedReport& r, const QString& titulo) {
-            titulos << titulo;
-            previas << r;
-        });
-    }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        TelaTest::TearDown();
     }
     // Items of the page whose names begin with `prefixo`.
     static int conta(const zk::report::PreparedPage& p, const QString& prefixo)
@@ -75,18 +68,7 @@ protected:
             n += it.name.startsWith(prefixo) ? 1 : 0;
         return n;
     }
-    static QByteArray jpeg()
-    {
-        QImage img(40, 20, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "JPG");
-        return b;
-    }
-    QStringList titulos;
-    QVector<PreparedReport> previas;
+    static QByteArray jpeg() { return zktest::impressao::jpegVermelho(40, 20); }
 };
 
 TEST_F(FormulariosTela, CopiesOfZeroOrNoneAreRefusedOnEveryScreenThatAsksForThem)

@@ -5,6 +5,7 @@
 #include "printing/screens/ImpressaoAsoExterno.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
+#include "ImagemTeste.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "printing/AsoPreenchido.h"
@@ -240,13 +241,7 @@ TEST_F(ImpressaoAsoExternoTest, FourCopiesAndTheAuthorisationOfAPersonNotRegiste
 
 QByteArray jpg(int lado)
 {
-    QImage i(lado, lado, QImage::Format_RGB32);
-    i.fill(Qt::red);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    i.save(&buf, "JPG");
-    return b;
+    return zktest::impressao::jpegVermelho(lado, lado);
 }
 
 // The coordinator's signature comes from the screen's choice, else the

@@ -20,6 +20,7 @@
 #include "platform/report/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,23 +211,14 @@ TEST_F(ImpressaoFichaMedicaTest, ThePrintRunsRecordAndHeader)
     registraTelasImpressao();
     const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<TfrmFichaConfGravacao*>(top); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                for (QCheckBox* cb : d->cgForms)
-                    cb->setChecked(false);
-                d->cgImprimirItens[0]->setChecked(true);
-                d->cgImprimirItens[1]->setChecked(false);
-                d->cgImprimirItens[2]->setChecked(true);
-                d->bbOk->click();
-                return;
-            }
+    zktest::quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+        for (QCheckBox* cb : d.cgForms)
+            cb->setChecked(false);
+        d.cgImprimirItens[0]->setChecked(true);
+        d.cgImprimirItens[1]->setChecked(false);
+        d.cgImprimirItens[2]->setChecked(true);
+        d.bbOk->click();
     });
-    timer->start();
     zktest::DialogosGuard dlg;
     EXPECT_TRUE(imprime(nullptr, f, { { QStringLiteral("rgApto"), QStringLiteral("A") } }));
     EXPECT_EQ(saidas,

@@ -6,6 +6,8 @@
 #include "printing/screens/RelAnamnese.h"
 #include "printing/screens/FormulariosTelas.h"
 
+#include "../EsperaTeste.h"
+#include "PreviasTeste.h"
 #include "Referencia.h"
 #include "core/Aguarde.h"
 #include "core/Selecao.h"
@@ -26,7 +28,7 @@ using zk::report::PreparedReport;
 
 namespace {
 
-class RelAnamneseTela : public zktest::TelaTest {
+class RelAnamneseTela : public zktest::TelaTest, protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
@@ -51,15 +53,6 @@ protected:
         const int outra = zktest::makeEmployee(db(), beta, { { "NOME", "OUTRA EMPRESA" } });
         zktest::makeRecord(db(), outra);
         dm->IdClienteSel = alfa;
-        zk::report::setPreviewHandler([this](const PreparedReport& r, const QString& titulo) {
-            titulos << titulo;
-            previas << r;
-        });
-    }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        TelaTest::TearDown();
     }
     static void confirma()
     {
@@ -78,8 +71,6 @@ protected:
         return g;
     }
     int alfa = 0, beta = 0, rita = 0, caio = 0;
-    QStringList titulos;
-    QVector<PreparedReport> previas;
 };
 
 TEST_F(RelAnamneseTela, ThreeChosenOfWhomOneHasNoRecordPrintTwoEachOnANewPage)
@@ -104,27 +95,12 @@ TEST_F(RelAnamneseTela, ThreeChosenOfWhomOneHasNoRecordPrintTwoEachOnANewPage)
     zktest::impressao::confereReferencia(QStringLiteral("frRelAnamnese"), previas.at(0).dump());
 }
 
-// The wait window as the operator meets it: Esc pressed while the first employee is processed.
-class EscNoPrimeiro : public Geral::ApresentadorEspera {
-public:
-    void mostra(const QString&, bool) override { }
-    void esconde() override { }
-    void progresso(int) override { Geral::SetCancelaProcesso(true); }
-    void processaEventos() override { }
-};
-
 TEST_F(RelAnamneseTela, EscOnTheWaitWindowStopsWithTheMessageAndPrintsNothing)
 {
     TfrmRelAnamnese tela(*dm);
     tela.show();
-    struct Restaura {
-        ~Restaura()
-        {
-            Geral::instalaApresentadorEspera(nullptr);
-            Geral::SetCancelaProcesso(false);
-        }
-    } restaura;
-    Geral::instalaApresentadorEspera(std::make_unique<EscNoPrimeiro>());
+    const zktest::impressao::RestauraEspera restaura;
+    Geral::instalaApresentadorEspera(std::make_unique<zktest::impressao::EscNoPrimeiro>());
     confirma();
     clica(tela, "bbConfirma");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Processo Cancelado...")));

@@ -7,6 +7,7 @@
 #include "printing/screens/FormulariosTelas.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
+#include "PreviasTeste.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 #include "support/Construtores.h"
@@ -24,7 +25,7 @@ using zk::report::PreparedReport;
 
 namespace {
 
-class FichaPreenchidaTela : public zktest::TelaTest {
+class FichaPreenchidaTela : public zktest::TelaTest, protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
@@ -67,15 +68,6 @@ protected:
         zktest::makeEmployee(c, alfa, { { "NOME", "IVO" }, { "SEXO", QVariant() }, { "CODIGO_SETOR", setor } });
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (950, 'DR. EXAMINADOR', 'M')"));
         dm->IdClienteSel = alfa;
-        zk::report::setPreviewHandler([this](const PreparedReport& r, const QString& t) {
-            titulos << t;
-            previas << r;
-        });
-    }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        TelaTest::TearDown();
     }
     static QString texto(const zk::report::PreparedPage& p)
     {
@@ -93,8 +85,6 @@ protected:
     }
     int alfa = 0, outro = 0, cidade = 0;
     QString nomeCidade;
-    QStringList titulos;
-    QVector<PreparedReport> previas;
 };
 
 TEST_F(FichaPreenchidaTela, PrintsEachEmployeesFormTwiceWithItsOwnAgentsAndSexBoxes)

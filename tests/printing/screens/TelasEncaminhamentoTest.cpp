@@ -20,6 +20,7 @@
 #include "printing/screens/TelasImpressao.h"
 
 #include "../FichaImpressaoFixture.h"
+#include "PreviasTeste.h"
 #include "Referencia.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
@@ -29,6 +30,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -55,16 +57,13 @@ using namespace ImpressaoFicha;
 
 namespace {
 
-class TelasEncaminhamentoTest : public zktest::impressao::FichaImpressaoTest {
+class TelasEncaminhamentoTest : public zktest::impressao::FichaImpressaoTest,
+                                protected zktest::impressao::PreviasCapturadas {
 protected:
     void SetUp() override
     {
         FichaImpressaoTest::SetUp();
         timbre();
-        zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
-            titulos << titulo;
-            previas << r;
-        });
         parceira = zktest::makeClient(db(),
             { { "RAZAO_SOCIAL", "CLÍNICA PARCEIRA BETA" }, { "COORDENACAO_TIPO", 2 },
                 { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
@@ -78,34 +77,12 @@ protected:
                            "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
                            "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
     }
-    void TearDown() override
-    {
-        zk::report::setPreviewHandler({});
-        FichaImpressaoTest::TearDown();
-    }
     Contexto ctx(int f)
     {
         Contexto c = contexto(f);
         c.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(9, 30));
         return c;
     }
-    // Runs `f` on the first visible top-level window of type T, from its own loop.
-    template <class T> static void quandoMostrar(std::function<void(T&)> f)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    f(*t);
-                    return;
-                }
-        });
-        timer->start();
-    }
-
     void convenio(int id, const QString& nome, const QString& endereco)
     {
         Sql::exec(db(),
@@ -142,8 +119,6 @@ protected:
     }
 
     int parceira = 0;
-    QStringList titulos;
-    QList<zk::report::PreparedReport> previas;
 };
 
 TEST_F(TelasEncaminhamentoTest, TheClinicalAuthorisationMatchesItsReference)
@@ -474,30 +449,30 @@ TEST_F(TelasEncaminhamentoTest, ThePrintRunOpensTheScreenOfItsForm)
     ASSERT_TRUE(imprime);
     const int f = fichaEncaminhada();
     zktest::DialogosGuard dlg;
-    quandoMostrar<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
+    zktest::quandoAbrir<TfrmFichaConfGravacao>([](TfrmFichaConfGravacao& d) {
         for (QCheckBox* c : d.cgForms)
             c->setChecked(false);
         for (QCheckBox* c : d.cgImprimirItens)
             c->setChecked(false);
         for (int n : { 4, 8, 9, 20, 28 })
             d.cgForms[n - 1]->setChecked(true);
-        quandoMostrar<TfrmRelAcuidade>([](TfrmRelAcuidade& t) { t.bbConfirma->click(); });
-        quandoMostrar<TfrmRelPedidoExame>([](TfrmRelPedidoExame& t) {
+        zktest::quandoAbrir<TfrmRelAcuidade>([](TfrmRelAcuidade& t) { t.bbConfirma->click(); });
+        zktest::quandoAbrir<TfrmRelPedidoExame>([](TfrmRelPedidoExame& t) {
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmAsoExamesEntregues>([](TfrmAsoExamesEntregues& t) {
+        zktest::quandoAbrir<TfrmAsoExamesEntregues>([](TfrmAsoExamesEntregues& t) {
             t.edtDataIni->setText(QStringLiteral("01/05/2024"));
             t.edtDataFim->setText(QStringLiteral("03/05/2024"));
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
+        zktest::quandoAbrir<TfrmRelAutorizacao>([](TfrmRelAutorizacao& t) {
             t.cgSelecionarTodos->setChecked(true);
             t.bbConfirma->click();
             t.bbFechar->click();
         });
-        quandoMostrar<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
+        zktest::quandoAbrir<TfrmRelAutorizacaoClinico>([](TfrmRelAutorizacaoClinico& t) {
             t.bbPreenchido->click();
             t.bbFechar->click();
         });

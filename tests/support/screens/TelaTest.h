@@ -21,6 +21,7 @@
 #include "support/DmTest.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +32,27 @@
 #include <memory>
 
 namespace zktest {
+
+// Runs `f` on the first visible top-level widget of type T once it is shown
+// (a modal screen the code under test opens), from its own event loop; call
+// before the action that opens it. The timer is returned so that a test
+// whose screen never opens can stop it.
+template <class T> QPointer<QTimer> quandoAbrir(std::function<void(T&)> f)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, f] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                f(*t);
+                return;
+            }
+    });
+    timer->start();
+    return timer;
+}
 
 class TelaTest : public DmTest {
 protected:
@@ -56,20 +78,9 @@ protected:
     // Runs `f` on the first visible top-level widget of type T once it is
     // shown (a modal screen the code under test opens), from its own event
     // loop; call before the action that opens it.
-    template <class T> static void quandoAbrir(std::function<void(T&)> f)
+    template <class T> static QPointer<QTimer> quandoAbrir(std::function<void(T&)> f)
     {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, f] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* t = qobject_cast<T*>(top); t && t->isVisible()) {
-                    timer->stop();
-                    timer->deleteLater();
-                    f(*t);
-                    return;
-                }
-        });
-        timer->start();
+        return zktest::quandoAbrir<T>(std::move(f));
     }
 
     // The data module (DmTest's) goes in TearDown, before the previous

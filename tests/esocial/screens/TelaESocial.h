@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the eSocial panel's screen tests: the scenario's client
+// selected in the data module (its name, the eSocial right), the event rows
+// a test inserts, and the service registry and the screen openers emptied
+// after each test.
+
+#include "../CenarioESocial.h"
+#include "core/DMBase.h"
+#include "core/RegistroServicos.h"
+#include "core/screens/Telas.h"
+#include "esocial/EventosESocial.h"
+#include "support/screens/TelaTest.h"
+
+#include <QLatin1Char>
+#include <QVariantMap>
+
+namespace zktest::esocial {
+
+class TelaESocial : public zktest::TelaTest {
+protected:
+    void SetUp() override
+    {
+        TelaTest::SetUp();
+        s = zktest::cenarioESocial(c());
+        dm->IdClienteSel = s.cliente;
+        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
+        dm->Direitos.Verif_eSocial = true;
+    }
+    void TearDown() override
+    {
+        Servicos::remove();
+        Telas::limpa();
+        TelaTest::TearDown();
+    }
+    zk::data::Connection& c() { return dm->dbTolvane(); }
+
+    // A row of event `e` of the scenario's client and employee, numbered in
+    // turn and named E0001, E0002..., with `campos` (SELECAO `selecao`
+    // unless they give it).
+    int eventoPainel(eSocial::Evento e, QVariantMap campos, int selecao)
+    {
+        const int id = ++proximo;
+        campos.insert(eSocial::chaveEvento(e), id);
+        campos.insert(QStringLiteral("ID_CLIENTE"), s.cliente);
+        campos.insert(QStringLiteral("ID_EMPREGADO"), s.empregado);
+        campos.insert(QStringLiteral("NOME_EMPREGADO"), QStringLiteral("E%1").arg(id, 4, 10, QLatin1Char('0')));
+        if (!campos.contains(QStringLiteral("SELECAO")))
+            campos.insert(QStringLiteral("SELECAO"), selecao);
+        zktest::insereLinha(c(), eSocial::tabelaEvento(e), campos);
+        return id;
+    }
+
+    zktest::CenarioESocial s;
+    int proximo = 0;
+};
+
+} // namespace zktest::esocial
