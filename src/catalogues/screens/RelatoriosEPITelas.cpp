@@ -7,13 +7,11 @@
 #include "core/GeralLookups.h"
 #include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
-#include "platform/data/Sql.h"
 #include "platform/grid/Edits.h"
 #include "platform/report/PreviewView.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,18 +25,10 @@
 #include <QVBoxLayout>
 
 namespace F = FichasEPI;
-namespace Sql = zk::data::Sql;
 
 namespace {
 
 using Dialogos::protege;
-
-QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 } // namespace
 
@@ -67,31 +57,9 @@ bool mostraOrdens(TDMBase& dm, const QVector<F::Impressao>& lista, const QString
 // Equipment sheets --------------------------------------------------------
 
 TfrmRelEPIs::TfrmRelEPIs(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
-    , m_dm(dm)
-    , ClienteAtual(dm.IdClienteSel)
+    : TelaOpcoesClienteSetor(dm, QStringLiteral("frmRelEPIs"), QStringLiteral("PPRA - Planilhas de EPIs"), parent)
 {
-    setObjectName(QStringLiteral("frmRelEPIs"));
-    setWindowTitle(QStringLiteral("PPRA - Planilhas de EPIs"));
-    auto* l = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    cbCliente = new QComboBox(this);
-    cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->setMinimumWidth(420);
-    cbSetor = new QComboBox(this);
-    cbSetor->setObjectName(QStringLiteral("cbSetor"));
-    cbSetor->setMinimumWidth(420);
-    form->addRow(QStringLiteral("Cliente"), cbCliente);
-    form->addRow(QStringLiteral("Setor"), cbSetor);
-    l->addLayout(form);
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = botao(this, QStringLiteral("&Confirma"), "bbConfirma");
-    auto* bbFecha = botao(this, QStringLiteral("&Fecha"), "bbFecha");
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    l->addLayout(botoes);
+    auto* bbConfirma = linhaBotoes(QStringLiteral("&Confirma"), "bbConfirma");
 
     protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm); });
     if (cbCliente->currentIndex() <= 0 && cbCliente->count() > 1)
@@ -99,26 +67,13 @@ TfrmRelEPIs::TfrmRelEPIs(TDMBase& dm, QWidget* parent)
     clienteMudou();
     connect(cbCliente, &QComboBox::currentIndexChanged, this, &TfrmRelEPIs::clienteMudou);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelEPIs::confirma);
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmRelEPIs::clienteMudou()
 {
-    const int id = cbCliente->currentData().toInt();
-    if (id > 0)
-        m_dm.IdClienteSel = id;
+    selecionaCliente();
     // The sectors of the chosen client ("Todos": of the client chosen before).
-    const QSignalBlocker b(cbSetor);
-    cbSetor->clear();
-    cbSetor->addItem(QStringLiteral("Todos"), 0);
-    protege([&] {
-        for (const auto& r : Sql::rows(m_dm.dbTolvane(),
-                 QStringLiteral("SELECT CODIGO, DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND "
-                                "(DESATIVADO IS NULL OR DESATIVADO < 1) ORDER BY DESCRICAO"),
-                 { { QStringLiteral("C"), m_dm.IdClienteSel } }))
-            cbSetor->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
-    });
-    cbSetor->setCurrentIndex(0);
+    recarregaSetores([&] { adicionaSetores(m_dm.IdClienteSel); });
 }
 
 bool TfrmRelEPIs::confirma()
@@ -136,12 +91,6 @@ bool TfrmRelEPIs::confirma()
     Geral::Aguarde(QString());
     return protege(
         [&] { zk::report::showPreview(RelatoriosEPI::planilhas(linhas), QStringLiteral("Planilhas de EPIs")); });
-}
-
-void TfrmRelEPIs::done(int r)
-{
-    m_dm.IdClienteSel = ClienteAtual;
-    QDialog::done(r);
 }
 
 // Delivery sheets and service orders ----------------------------------------
@@ -193,10 +142,10 @@ TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     lgb->addWidget(rbOrdem);
     l->addWidget(gb);
     auto* botoes = new QHBoxLayout;
-    auto* bbTodos = botao(this, QStringLiteral("&Selecionar Todos"), "bbSelecionarTodos");
-    auto* bbLimpar = botao(this, QStringLiteral("&Limpar Seleção"), "bbLimparSelecao");
-    auto* bbImprime = botao(this, QStringLiteral("&Imprime"), "bbImprime");
-    auto* bbFecha = botao(this, QStringLiteral("&Fecha"), "bbFecha");
+    auto* bbTodos = botaoNomeado(this, QStringLiteral("&Selecionar Todos"), "bbSelecionarTodos");
+    auto* bbLimpar = botaoNomeado(this, QStringLiteral("&Limpar Seleção"), "bbLimparSelecao");
+    auto* bbImprime = botaoNomeado(this, QStringLiteral("&Imprime"), "bbImprime");
+    auto* bbFecha = botaoNomeado(this, QStringLiteral("&Fecha"), "bbFecha");
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     botoes->addWidget(bbTodos);
     botoes->addWidget(bbLimpar);
@@ -297,9 +246,9 @@ TfrmRelatorioFichaEpiSel::TfrmRelatorioFichaEpiSel(const QVector<F::Impressao>& 
     }
     l->addWidget(grade, 1);
     auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = botao(this, QStringLiteral("C&onfirma"), "bbConfirma");
+    auto* bbConfirma = botaoNomeado(this, QStringLiteral("C&onfirma"), "bbConfirma");
     bbConfirma->setDefault(true);
-    auto* bbFecha = botao(this, QStringLiteral("&Fecha"), "bbFecha");
+    auto* bbFecha = botaoNomeado(this, QStringLiteral("&Fecha"), "bbFecha");
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     botoes->addStretch();
     botoes->addWidget(bbConfirma);
@@ -323,7 +272,7 @@ TfrmRelatorioFichaRegistro::TfrmRelatorioFichaRegistro(TDMBase& dm, Documento do
     auto* l = new QVBoxLayout(this);
     auto* texto = new QLabel(QStringLiteral("Imprime o documento do empregado da ficha médica."), this);
     l->addWidget(texto);
-    auto* bbFecha = botao(this, QStringLiteral("&Fecha"), "bbFecha");
+    auto* bbFecha = botaoNomeado(this, QStringLiteral("&Fecha"), "bbFecha");
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     l->addWidget(bbFecha, 0, Qt::AlignRight);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,6 +12,7 @@
 // The reports go to the program's preview (zk::report::showPreview).
 
 #include "catalogues/FichasEPI.h"
+#include "catalogues/screens/OpcoesClienteSetor.h"
 
 #include <QDialog>
 
@@ -21,22 +22,16 @@ class QRadioButton;
 class QTableWidget;
 class TDMBase;
 
-class TfrmRelEPIs : public QDialog {
+class TfrmRelEPIs : public TelaOpcoesClienteSetor {
     Q_OBJECT
 public:
     explicit TfrmRelEPIs(TDMBase& dm, QWidget* parent = nullptr);
 
     // "&Confirma": builds and shows the sheets; false when it failed.
     bool confirma();
-    void done(int r) override;
 
 private:
     void clienteMudou();
-
-    TDMBase& m_dm;
-    int ClienteAtual = 0;
-    QComboBox* cbCliente = nullptr;
-    QComboBox* cbSetor = nullptr;
 };
 
 class TfrmRelatorioFicha_EPI : public QDialog {

@@ -10,5 +10,6 @@ list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
     RelatoriosEPI.h RelatoriosEPI.cpp epi.qrc
 )
 list(APPEND ZK_CATALOGUES_SCREENS_EPI_SOURCES
+    OpcoesClienteSetor.h OpcoesClienteSetor.cpp
     RelatoriosEPITelas.h RelatoriosEPITelas.cpp
 )

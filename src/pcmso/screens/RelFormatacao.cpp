@@ -9,68 +9,33 @@
 #include "pcmso/screens/FocoPorTeclas.h"
 #include "pcmso/screens/RelatoriosFormatacao.h"
 #include "platform/common/Error.h"
-#include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QVBoxLayout>
 
 #include <functional>
-
-namespace Sql = zk::data::Sql;
 
 namespace {
 
 using Dialogos::protege;
 
-QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 } // namespace
 
 TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
-    , m_dm(dm)
-    , ClienteAtual(dm.IdClienteSel)
+    : TelaOpcoesClienteSetor(dm, QStringLiteral("frmRelFormatacao"), QStringLiteral("Relatório da Formatação"), parent)
 {
-    setObjectName(QStringLiteral("frmRelFormatacao"));
-    setWindowTitle(QStringLiteral("Relatório da Formatação"));
-    auto* l = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    cbCliente = new QComboBox(this);
-    cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->setMinimumWidth(420);
-    cbSetor = new QComboBox(this);
-    cbSetor->setObjectName(QStringLiteral("cbSetor"));
-    cbSetor->setMinimumWidth(420);
-    form->addRow(QStringLiteral("Cliente"), cbCliente);
-    form->addRow(QStringLiteral("Setor"), cbSetor);
-    l->addLayout(form);
     auto* grupo = new QGroupBox(this);
     grupo->setObjectName(QStringLiteral("cgOcultarExames"));
     auto* gl = new QVBoxLayout(grupo);
     cgOcultarExames = new QCheckBox(QStringLiteral("Ocultar exames"), grupo);
     cgOcultarExames->setObjectName(QStringLiteral("cbOcultarExames"));
     gl->addWidget(cgOcultarExames);
-    l->addWidget(grupo);
-    auto* botoes = new QHBoxLayout;
-    auto* bbImprime = botao(this, QStringLiteral("&Imprime"), "bbImprime");
-    auto* bbFecha = botao(this, QStringLiteral("&Fecha"), "bbFecha");
-    bbFecha->setToolTip(QStringLiteral("Fecha"));
-    botoes->addStretch();
-    botoes->addWidget(bbImprime);
-    botoes->addWidget(bbFecha);
-    l->addLayout(botoes);
+    m_layout->addWidget(grupo);
+    auto* bbImprime = linhaBotoes(QStringLiteral("&Imprime"), "bbImprime");
     FocoPorTeclas::instala(
         this, { cbCliente, cbSetor, cgOcultarExames }, [this](bool frente) { focusNextPrevChild(frente); });
 
@@ -78,29 +43,18 @@ TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
     clienteMudou();
     connect(cbCliente, &QComboBox::currentIndexChanged, this, &TfrmRelFormatacao::clienteMudou);
     connect(bbImprime, &QPushButton::clicked, this, &TfrmRelFormatacao::imprime);
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmRelFormatacao::clienteMudou()
 {
-    const int id = cbCliente->currentData().toInt();
-    if (id > 0)
-        m_dm.IdClienteSel = id;
-    const QSignalBlocker b(cbSetor);
-    cbSetor->clear();
-    cbSetor->addItem(QStringLiteral("Todos"), 0);
+    const int id = selecionaCliente();
     m_anoBase = 0;
-    protege([&] {
+    recarregaSetores([&] {
         if (id <= 0)
             return;
         m_anoBase = Geral2::ContextoPCMSO(m_dm.dbTolvane(), id).anoBase;
-        for (const auto& r : Sql::rows(m_dm.dbTolvane(),
-                 QStringLiteral("SELECT CODIGO, DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND "
-                                "(DESATIVADO IS NULL OR DESATIVADO < 1) ORDER BY DESCRICAO"),
-                 { { QStringLiteral("C"), id } }))
-            cbSetor->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
+        adicionaSetores(id);
     });
-    cbSetor->setCurrentIndex(0);
 }
 
 bool TfrmRelFormatacao::imprime()
@@ -116,10 +70,4 @@ bool TfrmRelFormatacao::imprime()
             RelatoriosFormatacao::rodapeEmpresa(c, m_dm.IdEmpresaSel), cgOcultarExames->isChecked());
         zk::report::showPreview(r, QStringLiteral("Relatório da Formatação"));
     });
-}
-
-void TfrmRelFormatacao::done(int r)
-{
-    m_dm.IdClienteSel = ClienteAtual;
-    QDialog::done(r);
 }

@@ -5,28 +5,22 @@
 // closing puts back the one selected when the screen opened. Enter and Esc
 // walk the options.
 
-#include <QDialog>
+#include "catalogues/screens/OpcoesClienteSetor.h"
 
 class QCheckBox;
-class QComboBox;
 class TDMBase;
 
-class TfrmRelFormatacao : public QDialog {
+class TfrmRelFormatacao : public TelaOpcoesClienteSetor {
     Q_OBJECT
 public:
     explicit TfrmRelFormatacao(TDMBase& dm, QWidget* parent = nullptr);
 
     // "&Imprime": builds and previews the report; false when it failed.
     bool imprime();
-    void done(int r) override;
 
 private:
     void clienteMudou();
 
-    TDMBase& m_dm;
-    int ClienteAtual = 0;
     int m_anoBase = 0;
-    QComboBox* cbCliente = nullptr;
-    QComboBox* cbSetor = nullptr;
     QCheckBox* cgOcultarExames = nullptr;
 };
