@@ -18,6 +18,7 @@
 #include "printing/VariaveisProtocolo.h"
 #include "printing/screens/ConfiguraLayoutAso.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
+#include "printing/screens/TelaImpressaoFicha.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -324,10 +325,8 @@ bool Host::imprime(const QString& modelo, const Contexto* ctx, const QString& ti
 
 bool Host::imprime(const ImpressaoAso& escolha, const Contexto* ctx, const QString& titulo, bool direto) const
 {
-    if (!ctx) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha(ctx))
         return false;
-    }
     const QString& modelo = escolha.modelo;
     if (!disponivel(modelo)) {
         Dialogos::aviso(naoDisponivel(modelo));
@@ -355,19 +354,15 @@ bool Host::imprime(const ImpressaoAso& escolha, const Contexto* ctx, const QStri
 
 bool Host::imprimeAso(const Contexto* ctx) const
 {
-    if (!ctx) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha(ctx))
         return false;
-    }
     return imprimeAso(ctx, escolhaAso(*ctx));
 }
 
 bool Host::imprimeAso(const Contexto* ctx, const EscolhaAso& escolha) const
 {
-    if (!ctx) {
-        Dialogos::aviso(QStringLiteral("Não há ficha médica gravada para imprimir."));
+    if (semFicha(ctx))
         return false;
-    }
     const bool direto = inteiro(ctx->parametros, QStringLiteral("VISUALIZAR_O_ASO_GRAFICO")) != 1;
     if (escolha.impressoes.isEmpty()) {
         Dialogos::aviso(QStringLiteral("Não há modelo de ASO para o tipo de impressão configurado nos parâmetros."));

@@ -42,6 +42,14 @@ void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx)
             o->visible = !esporadico;
 }
 
+bool semFicha(const Contexto* ctx)
+{
+    if (ctx)
+        return false;
+    Dialogos::aviso(kSemFicha);
+    return true;
+}
+
 } // namespace ImpressaoFicha
 
 TelaImpressaoFicha::TelaImpressaoFicha(TDMBase& dm, QWidget* parent)
@@ -91,10 +99,7 @@ QDate TelaImpressaoFicha::hoje() const
 
 bool TelaImpressaoFicha::semFicha() const
 {
-    if (m_ctx)
-        return false;
-    Dialogos::aviso(kSemFicha);
-    return true;
+    return ImpressaoFicha::semFicha(contexto());
 }
 
 const ImpressaoFicha::Contexto& TelaImpressaoFicha::fichaGravada() const

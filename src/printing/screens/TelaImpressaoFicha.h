@@ -33,6 +33,9 @@ namespace ImpressaoFicha {
 std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos, const QVector<Linha>& linhas);
 // The exam's caption and name (lTituloExame, lExame) hidden on a sporadic record.
 void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx);
+// Without a context (`ctx` null): true, after "Não há ficha médica gravada
+// para imprimir.".
+bool semFicha(const Contexto* ctx);
 
 } // namespace ImpressaoFicha
 

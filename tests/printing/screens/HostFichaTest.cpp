@@ -29,6 +29,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace Sql = zk::data::Sql;
@@ -343,6 +347,29 @@ TEST_F(HostFichaTest, WithoutAContextThePrintIsRefused)
     EXPECT_FALSE(Host::instancia().imprime(QStringLiteral("frRelatorioAso"), nullptr, kTituloAso, false));
     EXPECT_TRUE(dlg->mostrou(QStringLiteral("Não há ficha médica gravada para imprimir.")));
     EXPECT_TRUE(previas.isEmpty());
+}
+
+TEST_F(HostFichaTest, EveryWayInWithoutAContextWarnsOnceAndPrintsNothing)
+{
+    EscolhaAso escolha;
+    ImpressaoAso aso;
+    aso.modelo = QStringLiteral("frRelatorioAso");
+    escolha.impressoes << aso;
+    const std::vector<std::pair<const char*, std::function<bool()>>> casos = {
+        { "imprimeAso", [] { return Host::instancia().imprimeAso(nullptr); } },
+        { "imprimeAso with a choice", [&] { return Host::instancia().imprimeAso(nullptr, escolha); } },
+        { "imprime by template",
+            [] { return Host::instancia().imprime(QStringLiteral("frRelatorioAso"), nullptr, kTituloAso, true); } },
+        { "imprime by choice", [&] { return Host::instancia().imprime(aso, nullptr, kTituloAso, false); } },
+    };
+    for (const auto& [nome, chama] : casos) {
+        SCOPED_TRACE(nome);
+        zktest::DialogosGuard dlg;
+        EXPECT_FALSE(chama());
+        EXPECT_EQ(dlg->textos(), QStringList { QStringLiteral("Não há ficha médica gravada para imprimir.") });
+        EXPECT_TRUE(previas.isEmpty());
+        EXPECT_TRUE(impressos.isEmpty());
+    }
 }
 
 TEST_F(HostFichaTest, ABrokenTemplateIsAbandonedWithAMessageAndALogEntry)
