@@ -6,6 +6,7 @@
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -149,12 +150,8 @@ void gravaExames(zk::data::Connection& c, int idEvento, const FonteS2220& f)
 
 void profissional(zk::data::Connection& c, int idMedico, const std::function<void(const QSqlRecord&)>& usa)
 {
-    const auto rs = rows(c,
-        QStringLiteral("SELECT NOME, RESPREG_IDEOC, RESPREG_DSCOC, RESPREG_NROC, RESPREG_UFOC, RESPREG_CPFRESP "
-                       "FROM MEDICO WHERE ID_MEDICO = :M"),
-        { { QStringLiteral("M"), idMedico } });
-    if (!rs.empty())
-        usa(rs.front());
+    if (const auto m = profissionalESocial(c, idMedico))
+        usa(*m);
 }
 
 void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente)
@@ -248,11 +245,8 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
         return true;
     try {
         zk::data::Transaction t(c);
-        const auto cli = rows(c,
-            QStringLiteral("SELECT CNPJ_CPF, TPINSC, RAZAO_SOCIAL, E_MAIL, ID_GRUPO_ESOCIAL, NAO_ENVIAR_S2240 "
-                           "FROM CLIENTE WHERE ID_CLIENTE = :CLI"),
-            { { QStringLiteral("CLI"), f.idCliente } });
-        if (cli.empty())
+        const auto cli = clienteESocial(c, f.idCliente);
+        if (!cli)
             throw zk::Error(QStringLiteral("Cliente inexistente."));
         if (f.demitido && f.referencia.isValid() && f.dataDemissao.isValid() && f.referencia > f.dataDemissao) {
             t.commit();
@@ -272,7 +266,7 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
             }
             existente = inteiro(ev.front(), "ID_EVENTO");
         }
-        constroi(c, f, cli.front(), existente);
+        constroi(c, f, *cli, existente);
         t.commit();
         return true;
     } catch (const zk::AbortoSilencioso&) {
