@@ -52,12 +52,6 @@ QDate data(const QSqlRecord& r, const char* campo)
     return dataDe(r, campo);
 }
 
-const QString kSelecaoFonte = QStringLiteral(
-    "SELECT F.ID_CLIENTE, F.ID_EMPREGADO, F.ID_FICHA, F.TIPO_EXAME, F.DATA_EXAME, F.SITUACAO, "
-    "F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, E.NOME, E.CPF, E.MATRICULA_NO_EMPREGADOR, "
-    "E.CATEGORIA_TRABALHADOR, E.DEMITIDO, E.DATA_DEMISSAO "
-    "FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO ");
-
 FonteS2220 fonteDe(const QSqlRecord& r)
 {
     FonteS2220 f;
@@ -222,13 +216,10 @@ void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cl
 
 std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha)
 {
-    const auto rs = rows(c,
-        kSelecaoFonte + QStringLiteral("WHERE F.ID_FICHA = :F AND F.ID_CLIENTE = :CLI AND F.ID_EMPREGADO = :EMP"),
-        { { QStringLiteral("F"), idFicha }, { QStringLiteral("CLI"), idCliente },
-            { QStringLiteral("EMP"), idEmpregado } });
-    if (rs.empty())
+    const auto r = fichaESocial(c, idCliente, idEmpregado, idFicha);
+    if (!r)
         return std::nullopt;
-    return fonteDe(rs.front());
+    return fonteDe(*r);
 }
 
 bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f)
@@ -294,7 +285,7 @@ bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inic
     try {
         std::vector<FonteS2220> fontes;
         for (const QSqlRecord& r : rows(c,
-                 kSelecaoFonte
+                 selecaoFichaESocial()
                      + QStringLiteral("WHERE F.ID_CLIENTE = :CLI AND F.TIPO_EXAME IN ('0', '1', '2', '3', '4') "
                                       "AND F.DATA_EXAME >= :INI ORDER BY F.DATA_EXAME, F.ID_FICHA"),
                  { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("INI"), dataHora(inicio) } })) {

@@ -51,6 +51,26 @@ std::optional<QSqlRecord> empregadoESocial(zk::data::Connection& c, int idClient
         { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
 }
 
+const QString& selecaoFichaESocial()
+{
+    static const QString s = QStringLiteral(
+        "SELECT F.ID_CLIENTE, F.ID_EMPREGADO, F.ID_FICHA, F.TIPO_EXAME, F.DATA_EXAME, F.SITUACAO, "
+        "F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, F.ID_SETOR, F.ID_FUNCAO, E.NOME, E.CPF, "
+        "E.MATRICULA_NO_EMPREGADOR, E.CATEGORIA_TRABALHADOR, E.DEMITIDO, E.DATA_DEMISSAO, E.CODIGO_SETOR, "
+        "E.CODIGO_FUNCAO "
+        "FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO ");
+    return s;
+}
+
+std::optional<QSqlRecord> fichaESocial(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha)
+{
+    return primeiraLinha(c,
+        selecaoFichaESocial()
+            + QStringLiteral("WHERE F.ID_FICHA = :F AND F.ID_CLIENTE = :CLI AND F.ID_EMPREGADO = :EMP"),
+        { { QStringLiteral("F"), idFicha }, { QStringLiteral("CLI"), idCliente },
+            { QStringLiteral("EMP"), idEmpregado } });
+}
+
 std::optional<QSqlRecord> profissionalESocial(zk::data::Connection& c, int idMedico)
 {
     return primeiraLinha(c,

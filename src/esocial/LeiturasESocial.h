@@ -1,6 +1,6 @@
 #pragma once
 // The rows every eSocial builder, check and run reads about an event's
-// people and places: the client, the employee, a professional, the sector's
+// people and places: the medical record, the client, the employee, a professional, the sector's
 // and function's descriptions and the PCMSO formatting group of a sector and
 // function. One statement each, its values bound as parameters; each reads
 // the union of the columns its callers use, so a caller takes what it needs.
@@ -31,6 +31,18 @@ std::optional<QSqlRecord> clienteESocial(zk::data::Connection& c, int idCliente)
 const QString& selecaoEmpregadoESocial();
 // The employee of the client, those columns.
 std::optional<QSqlRecord> empregadoESocial(zk::data::Connection& c, int idCliente, int idEmpregado);
+
+// "SELECT <the record's and its employee's columns> FROM FICHA_MEDICA F JOIN
+// EMPREGADO E ... ", for a caller that adds its own WHERE: F.ID_CLIENTE,
+// F.ID_EMPREGADO, F.ID_FICHA, F.TIPO_EXAME, F.DATA_EXAME, F.SITUACAO,
+// F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, F.ID_SETOR,
+// F.ID_FUNCAO, E.NOME, E.CPF, E.MATRICULA_NO_EMPREGADOR,
+// E.CATEGORIA_TRABALHADOR, E.DEMITIDO, E.DATA_DEMISSAO, E.CODIGO_SETOR,
+// E.CODIGO_FUNCAO.
+const QString& selecaoFichaESocial();
+// The record of the client's employee, those columns; none when the record
+// is not his.
+std::optional<QSqlRecord> fichaESocial(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
 
 // The professional (MEDICO): NOME, RESPREG_IDEOC, RESPREG_DSCOC,
 // RESPREG_NROC, RESPREG_UFOC, RESPREG_CPFRESP.

@@ -124,14 +124,7 @@ Verdito Valida_eSocial_S2220(
     v.semFormatacaoPCMSO = anoBase == 0;
     const auto e = empregadoESocial(c, idCliente, idEmpregado);
     const bool demitido = e && textoDe(*e, "DEMITIDO") == u"S";
-    const auto f = primeiraLinha(c,
-        QStringLiteral(
-            "SELECT F.TIPO_EXAME, F.SITUACAO, F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, "
-            "F.ID_SETOR, F.ID_FUNCAO, E.CODIGO_SETOR, E.CODIGO_FUNCAO "
-            "FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO "
-            "WHERE F.ID_CLIENTE = :CLI AND F.ID_EMPREGADO = :EMP AND F.ID_FICHA = :F"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado },
-            { QStringLiteral("F"), idFicha } });
+    const auto f = fichaESocial(c, idCliente, idEmpregado, idFicha);
     if (!f || !e) {
         v.falha(QStringLiteral("Ficha médica inexistente nesse cliente "));
         v.alerta = v.mensagens.join(u'\n');
