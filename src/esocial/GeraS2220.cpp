@@ -161,34 +161,23 @@ void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cl
         situacao = kS2240NaoGerado;
 
     const QString inscricao = Geral::NormalizaCNPJ(texto(cli, "CNPJ_CPF"));
-    QVariantMap v {
+    QVariantMap v = camposEmpregador(cli);
+    v.insert({
         { QStringLiteral("SITUACAO"), situacao },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2220") },
         { QStringLiteral("PRAZO"), dataHora(prazo(f.dataExame)) },
         { QStringLiteral("CNPJ_CPF"), inscricao },
         { QStringLiteral("ID_CLIENTE"), f.idCliente },
-        { QStringLiteral("RAZAO_SOCIAL"), texto(cli, "RAZAO_SOCIAL").left(80) },
         { QStringLiteral("ID_EMPREGADO"), f.idEmpregado },
         { QStringLiteral("NOME_EMPREGADO"), f.nome },
         { QStringLiteral("ID_FICHA_MEDICA"), f.idFicha },
-        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
-        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
-        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
-            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiro(cli, "TPINSC")) },
-        { QStringLiteral("IDEEMPREGADOR_NRINSC"), inscricao },
         { QStringLiteral("IDEVINCULO_CPFTRAB"), Geral::soNumeros(f.cpf) },
         { QStringLiteral("IDEVINCULO_MATRICULA"), f.matricula },
         { QStringLiteral("IDEVINCULO_CODCATEG"), f.categoria },
-        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
-        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
-        { QStringLiteral("GERADO"), QStringLiteral("N") },
-        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
-        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
         { QStringLiteral("EMAIL"), texto(cli, "E_MAIL") },
         { QStringLiteral("ASO_DTASO"), dataHora(f.dataExame) },
         { QStringLiteral("ASO_RESASO"), resultadoAso(f.situacao) },
-    };
+    });
     const QString tipo = tipoExameOcupacional(f.tipoExame);
     if (!tipo.isEmpty())
         v.insert(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP"), tipo);

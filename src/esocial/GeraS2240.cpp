@@ -104,24 +104,14 @@ void preencheEvento(
         QStringLiteral("SELECT ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND CODIGO = :F"),
         { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("F"), e.funcao } });
     const QVariant nuloInt(QMetaType(QMetaType::Int));
-    QVariantMap v {
+    QVariantMap v = camposEmpregador(cli);
+    v.insert({
         { QStringLiteral("PRAZO"), dataHora(prazo(referencia)) },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2240") },
         { QStringLiteral("CNPJ_CPF"), cli.value(QStringLiteral("CNPJ_CPF")) },
         { QStringLiteral("SITUACAO"), kAValidar },
-        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
-        { QStringLiteral("GERADO"), QStringLiteral("N") },
-        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
-        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
         { QStringLiteral("ID_CLIENTE"), e.idCliente },
-        { QStringLiteral("RAZAO_SOCIAL"), textoDe(cli, "RAZAO_SOCIAL").left(80) },
         { QStringLiteral("IDEEVENTO_INDRETIF"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
-        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
-        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
-            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiroDe(cli, "TPINSC")) },
-        { QStringLiteral("IDEEMPREGADOR_NRINSC"), Geral::NormalizaCNPJ(textoDe(cli, "CNPJ_CPF")) },
         { QStringLiteral("ID_EMPREGADO"), e.codigo },
         { QStringLiteral("NOME_EMPREGADO"), e.nome },
         { QStringLiteral("IDEVINCULO_CPFTRAB"), e.cpf },
@@ -135,8 +125,7 @@ void preencheEvento(
         { QStringLiteral("INFOAMB_NRINSC"), setor.empty() ? QString() : textoDe(setor.front(), "NRINSC") },
         { QStringLiteral("INFOATIV_DSCATIVDES"),
             atividades.isValid() ? atividades : QVariant(QMetaType(QMetaType::QString)) },
-        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
-    };
+    });
     atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
 }
 
