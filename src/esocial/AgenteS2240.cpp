@@ -1,6 +1,7 @@
 #include "esocial/AgenteS2240.h"
 
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/RowCheck.h"
@@ -84,10 +85,7 @@ AgenteCarregado carregaAgente(zk::data::Connection& c, int idEscopo, int idCodig
     a.codigoTabela24 = textoDe(r, "COD_ESOCIALTABELA24");
     a.codigoTabela23 = textoDe(r, "CODIGO_ESOCIAL");
     const int cliente = inteiroDe(r, "ID_CLIENTE");
-    a.setor = value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :CLI AND CODIGO = :S"),
-        { { QStringLiteral("CLI"), cliente }, { QStringLiteral("S"), inteiroDe(r, "ID_SETOR") } })
-                  .toString()
-                  .trimmed();
+    a.setor = descricaoSetor(c, cliente, inteiroDe(r, "ID_SETOR"));
     for (const QSqlRecord& f : rows(c,
              QStringLiteral("SELECT F.DESCRICAO FROM ESCOPO_FUNCOES E JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = :CLI AND "
                             "F.CODIGO = E.ID_FUNCAO WHERE E.ID_ESCOPO = :E ORDER BY F.DESCRICAO"),

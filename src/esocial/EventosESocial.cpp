@@ -1,7 +1,9 @@
 #include "esocial/EventosESocial.h"
 
 #include "core/GeralDatas.h"
+#include "core/GeralDocumentos.h"
 #include "core/GeralSistema.h"
+#include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/TextCheck.h"
@@ -46,6 +48,24 @@ QDate prazo(const QDate& data)
 QString versaoProcesso()
 {
     return QStringLiteral("ZORVIK ") + Geral::VersaoExe();
+}
+
+QVariantMap camposEmpregador(const QSqlRecord& cli)
+{
+    return {
+        { QStringLiteral("RAZAO_SOCIAL"), textoDe(cli, "RAZAO_SOCIAL").left(80) },
+        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
+        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
+        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
+        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
+            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiroDe(cli, "TPINSC")) },
+        { QStringLiteral("IDEEMPREGADOR_NRINSC"), Geral::NormalizaCNPJ(textoDe(cli, "CNPJ_CPF")) },
+        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
+        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
+        { QStringLiteral("GERADO"), QStringLiteral("N") },
+        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
+        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
+    };
 }
 
 QString tipoExameOcupacional(const QString& tipoExame)

@@ -39,6 +39,13 @@ QDate prazo(const QDate& data);
 // IDEEVENTO_VERPROC: "ZORVIK " and the program's version.
 QString versaoProcesso();
 
+// The columns every built event row takes alike from the client's row
+// (clienteESocial) and the installation: RAZAO_SOCIAL (80 characters),
+// IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDEEVENTO_VERPROC,
+// IDEEMPREGADOR_TPINSC, IDEEMPREGADOR_NRINSC, ID_GRUPO_ESOCIAL, and the
+// VALIDADO/GERADO/ASSINADO/ENVIADO flags cleared ("N").
+QVariantMap camposEmpregador(const QSqlRecord& cliente);
+
 // EXMEDOCUP_TPEXAMEOCUP of a record's exam type ("0" to "4"); empty for any
 // other type (the column is then left as it was).
 QString tipoExameOcupacional(const QString& tipoExame);

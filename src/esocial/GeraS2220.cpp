@@ -6,6 +6,7 @@
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -50,12 +51,6 @@ QDate data(const QSqlRecord& r, const char* campo)
 {
     return dataDe(r, campo);
 }
-
-const QString kSelecaoFonte = QStringLiteral(
-    "SELECT F.ID_CLIENTE, F.ID_EMPREGADO, F.ID_FICHA, F.TIPO_EXAME, F.DATA_EXAME, F.SITUACAO, "
-    "F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, E.NOME, E.CPF, E.MATRICULA_NO_EMPREGADOR, "
-    "E.CATEGORIA_TRABALHADOR, E.DEMITIDO, E.DATA_DEMISSAO "
-    "FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO ");
 
 FonteS2220 fonteDe(const QSqlRecord& r)
 {
@@ -149,12 +144,8 @@ void gravaExames(zk::data::Connection& c, int idEvento, const FonteS2220& f)
 
 void profissional(zk::data::Connection& c, int idMedico, const std::function<void(const QSqlRecord&)>& usa)
 {
-    const auto rs = rows(c,
-        QStringLiteral("SELECT NOME, RESPREG_IDEOC, RESPREG_DSCOC, RESPREG_NROC, RESPREG_UFOC, RESPREG_CPFRESP "
-                       "FROM MEDICO WHERE ID_MEDICO = :M"),
-        { { QStringLiteral("M"), idMedico } });
-    if (!rs.empty())
-        usa(rs.front());
+    if (const auto m = profissionalESocial(c, idMedico))
+        usa(*m);
 }
 
 void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente)
@@ -170,34 +161,23 @@ void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cl
         situacao = kS2240NaoGerado;
 
     const QString inscricao = Geral::NormalizaCNPJ(texto(cli, "CNPJ_CPF"));
-    QVariantMap v {
+    QVariantMap v = camposEmpregador(cli);
+    v.insert({
         { QStringLiteral("SITUACAO"), situacao },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2220") },
         { QStringLiteral("PRAZO"), dataHora(prazo(f.dataExame)) },
         { QStringLiteral("CNPJ_CPF"), inscricao },
         { QStringLiteral("ID_CLIENTE"), f.idCliente },
-        { QStringLiteral("RAZAO_SOCIAL"), texto(cli, "RAZAO_SOCIAL").left(80) },
         { QStringLiteral("ID_EMPREGADO"), f.idEmpregado },
         { QStringLiteral("NOME_EMPREGADO"), f.nome },
         { QStringLiteral("ID_FICHA_MEDICA"), f.idFicha },
-        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
-        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
-        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
-            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiro(cli, "TPINSC")) },
-        { QStringLiteral("IDEEMPREGADOR_NRINSC"), inscricao },
         { QStringLiteral("IDEVINCULO_CPFTRAB"), Geral::soNumeros(f.cpf) },
         { QStringLiteral("IDEVINCULO_MATRICULA"), f.matricula },
         { QStringLiteral("IDEVINCULO_CODCATEG"), f.categoria },
-        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
-        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
-        { QStringLiteral("GERADO"), QStringLiteral("N") },
-        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
-        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
         { QStringLiteral("EMAIL"), texto(cli, "E_MAIL") },
         { QStringLiteral("ASO_DTASO"), dataHora(f.dataExame) },
         { QStringLiteral("ASO_RESASO"), resultadoAso(f.situacao) },
-    };
+    });
     const QString tipo = tipoExameOcupacional(f.tipoExame);
     if (!tipo.isEmpty())
         v.insert(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP"), tipo);
@@ -225,13 +205,10 @@ void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cl
 
 std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha)
 {
-    const auto rs = rows(c,
-        kSelecaoFonte + QStringLiteral("WHERE F.ID_FICHA = :F AND F.ID_CLIENTE = :CLI AND F.ID_EMPREGADO = :EMP"),
-        { { QStringLiteral("F"), idFicha }, { QStringLiteral("CLI"), idCliente },
-            { QStringLiteral("EMP"), idEmpregado } });
-    if (rs.empty())
+    const auto r = fichaESocial(c, idCliente, idEmpregado, idFicha);
+    if (!r)
         return std::nullopt;
-    return fonteDe(rs.front());
+    return fonteDe(*r);
 }
 
 bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f)
@@ -248,11 +225,8 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
         return true;
     try {
         zk::data::Transaction t(c);
-        const auto cli = rows(c,
-            QStringLiteral("SELECT CNPJ_CPF, TPINSC, RAZAO_SOCIAL, E_MAIL, ID_GRUPO_ESOCIAL, NAO_ENVIAR_S2240 "
-                           "FROM CLIENTE WHERE ID_CLIENTE = :CLI"),
-            { { QStringLiteral("CLI"), f.idCliente } });
-        if (cli.empty())
+        const auto cli = clienteESocial(c, f.idCliente);
+        if (!cli)
             throw zk::Error(QStringLiteral("Cliente inexistente."));
         if (f.demitido && f.referencia.isValid() && f.dataDemissao.isValid() && f.referencia > f.dataDemissao) {
             t.commit();
@@ -272,7 +246,7 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
             }
             existente = inteiro(ev.front(), "ID_EVENTO");
         }
-        constroi(c, f, cli.front(), existente);
+        constroi(c, f, *cli, existente);
         t.commit();
         return true;
     } catch (const zk::AbortoSilencioso&) {
@@ -300,7 +274,7 @@ bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inic
     try {
         std::vector<FonteS2220> fontes;
         for (const QSqlRecord& r : rows(c,
-                 kSelecaoFonte
+                 selecaoFichaESocial()
                      + QStringLiteral("WHERE F.ID_CLIENTE = :CLI AND F.TIPO_EXAME IN ('0', '1', '2', '3', '4') "
                                       "AND F.DATA_EXAME >= :INI ORDER BY F.DATA_EXAME, F.ID_FICHA"),
                  { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("INI"), dataHora(inicio) } })) {

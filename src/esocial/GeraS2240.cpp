@@ -6,6 +6,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "pcmso/AnosBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -47,10 +48,6 @@ struct Empregado {
     QDate admissao;
 };
 
-const QString kSelecaoEmpregado = QStringLiteral(
-    "SELECT ID_CLIENTE, CODIGO, NOME, CPF, MATRICULA_NO_EMPREGADOR, CATEGORIA_TRABALHADOR, CODIGO_SETOR, "
-    "CODIGO_FUNCAO, DATA_ADMISSAO FROM EMPREGADO ");
-
 Empregado empregadoDe(const QSqlRecord& r)
 {
     Empregado e;
@@ -68,20 +65,10 @@ Empregado empregadoDe(const QSqlRecord& r)
 
 std::optional<Empregado> leEmpregado(zk::data::Connection& c, int idCliente, int idEmpregado)
 {
-    const auto rs = rows(c, kSelecaoEmpregado + QStringLiteral("WHERE ID_CLIENTE = :CLI AND CODIGO = :EMP"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
-    if (rs.empty())
+    const auto r = empregadoESocial(c, idCliente, idEmpregado);
+    if (!r)
         return std::nullopt;
-    return empregadoDe(rs.front());
-}
-
-QString descricao(zk::data::Connection& c, const QString& tabela, int idCliente, int codigo)
-{
-    // `tabela` is one of two fixed names.
-    const QVariant d
-        = value(c, QStringLiteral("SELECT DESCRICAO FROM %1 WHERE ID_CLIENTE = :CLI AND CODIGO = :C").arg(tabela),
-            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("C"), codigo } });
-    return d.isNull() ? QString() : d.toString().trimmed();
+    return empregadoDe(*r);
 }
 
 // "S"/"N" of the scope when the protection is used (a value other than
@@ -97,20 +84,6 @@ bool usaProtecao(const QVariant& utiliza)
         return false;
     const QString u = utiliza.toString().trimmed();
     return u != u"0" && u != u"1";
-}
-
-std::optional<int> grupo(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao, int anoBase)
-{
-    const QVariant g = value(c,
-        QStringLiteral(
-            "SELECT FIRST 1 P.ID_ESCOPO FROM ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON F.ID_ESCOPO = P.ID_ESCOPO "
-            "WHERE P.ID_CLIENTE = :CLI AND P.ID_SETOR = :S AND F.ID_FUNCAO = :F AND P.ANO_BASE = :A "
-            "ORDER BY P.ID_ESCOPO"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("S"), idSetor }, { QStringLiteral("F"), idFuncao },
-            { QStringLiteral("A"), anoBase } });
-    if (!g.isValid() || g.isNull())
-        return std::nullopt;
-    return g.toInt();
 }
 
 bool emAndamento(const QString& situacao, const QString& status)
@@ -131,24 +104,14 @@ void preencheEvento(
         QStringLiteral("SELECT ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND CODIGO = :F"),
         { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("F"), e.funcao } });
     const QVariant nuloInt(QMetaType(QMetaType::Int));
-    QVariantMap v {
+    QVariantMap v = camposEmpregador(cli);
+    v.insert({
         { QStringLiteral("PRAZO"), dataHora(prazo(referencia)) },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2240") },
         { QStringLiteral("CNPJ_CPF"), cli.value(QStringLiteral("CNPJ_CPF")) },
         { QStringLiteral("SITUACAO"), kAValidar },
-        { QStringLiteral("VALIDADO"), QStringLiteral("N") },
-        { QStringLiteral("GERADO"), QStringLiteral("N") },
-        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
-        { QStringLiteral("ENVIADO"), QStringLiteral("N") },
         { QStringLiteral("ID_CLIENTE"), e.idCliente },
-        { QStringLiteral("RAZAO_SOCIAL"), textoDe(cli, "RAZAO_SOCIAL").left(80) },
         { QStringLiteral("IDEEVENTO_INDRETIF"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
-        { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
-        { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
-        { QStringLiteral("IDEEMPREGADOR_TPINSC"),
-            cli.value(QStringLiteral("TPINSC")).isNull() ? QString() : QString::number(inteiroDe(cli, "TPINSC")) },
-        { QStringLiteral("IDEEMPREGADOR_NRINSC"), Geral::NormalizaCNPJ(textoDe(cli, "CNPJ_CPF")) },
         { QStringLiteral("ID_EMPREGADO"), e.codigo },
         { QStringLiteral("NOME_EMPREGADO"), e.nome },
         { QStringLiteral("IDEVINCULO_CPFTRAB"), e.cpf },
@@ -162,19 +125,8 @@ void preencheEvento(
         { QStringLiteral("INFOAMB_NRINSC"), setor.empty() ? QString() : textoDe(setor.front(), "NRINSC") },
         { QStringLiteral("INFOATIV_DSCATIVDES"),
             atividades.isValid() ? atividades : QVariant(QMetaType(QMetaType::QString)) },
-        { QStringLiteral("ID_GRUPO_ESOCIAL"), cli.value(QStringLiteral("ID_GRUPO_ESOCIAL")) },
-    };
+    });
     atualiza(c, kEventos, { { QStringLiteral("ID_EVENTO"), idEvento } }, v);
-}
-
-std::optional<QSqlRecord> leCliente(zk::data::Connection& c, int idCliente)
-{
-    const auto cli = rows(c,
-        QStringLiteral("SELECT CNPJ_CPF, TPINSC, RAZAO_SOCIAL, ID_GRUPO_ESOCIAL FROM CLIENTE WHERE ID_CLIENTE = :CLI"),
-        { { QStringLiteral("CLI"), idCliente } });
-    if (cli.empty())
-        return std::nullopt;
-    return cli.front();
 }
 
 bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli, const QString& tipo,
@@ -232,9 +184,8 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
             r.ExistemEmpregadosSemEventos = true;
             if (tipo == kInicial)
                 r.semAgentes.push_back({ e.idCliente, e.codigo, e.nome, e.setor,
-                    descricao(c, QStringLiteral("CLIENTE_SETOR"), e.idCliente, e.setor), e.funcao,
-                    descricao(c, QStringLiteral("CLIENTE_FUNCAO"), e.idCliente, e.funcao),
-                    grupo(c, e.idCliente, e.setor, e.funcao, ctx.anoBase)
+                    descricaoSetor(c, e.idCliente, e.setor), e.funcao, descricaoFuncao(c, e.idCliente, e.funcao),
+                    grupoFormatacao(c, e.idCliente, e.setor, e.funcao, ctx.anoBase)
                         ? QStringLiteral("O grupo de formatação do setor/função não tem agente nocivo lançado nem a "
                                          "justificativa de sua inexistência (código 09.01.001).")
                         : QStringLiteral("O setor/função não está formatado no PCMSO do ano base %1.")
@@ -339,7 +290,7 @@ bool LancaAgentesNocivos(zk::data::Connection& c, int idCliente, int idEvento, i
     exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGE_NOC WHERE ID_EVENTO = :EV"), ev);
     exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_AGENOCEPI WHERE ID_EVENTO = :EV"), ev);
     exec(c, QStringLiteral("DELETE FROM ES1_EVENTOS_S_2240_RESP WHERE ID_EVENTO = :EV"), ev);
-    const auto g = grupo(c, idCliente, idSetor, idFuncao, anoBase);
+    const auto g = grupoFormatacao(c, idCliente, idSetor, idFuncao, anoBase);
     if (!g)
         return false;
     const auto responsaveis = rows(c,
@@ -450,7 +401,7 @@ bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, con
     int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r)
 {
     try {
-        const auto cli = leCliente(c, idCliente);
+        const auto cli = clienteESocial(c, idCliente);
         const auto e = leEmpregado(c, idCliente, idEmpregado);
         if (!cli || !e)
             return false;
@@ -469,7 +420,7 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
         limpaEventosAbertos(c, kEventos, idCliente);
     try {
         zk::data::Transaction t(c);
-        const auto cli = leCliente(c, idCliente);
+        const auto cli = clienteESocial(c, idCliente);
         if (!cli)
             throw zk::Error(QStringLiteral("Cliente inexistente."));
         if (tipo != kInicial) {
@@ -483,7 +434,7 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
         }
         std::vector<Empregado> empregados;
         for (const QSqlRecord& x : rows(c,
-                 kSelecaoEmpregado
+                 selecaoEmpregadoESocial()
                      + QStringLiteral("WHERE ID_CLIENTE = :CLI AND DEMITIDO IS NULL ORDER BY NOME, CODIGO"),
                  { { QStringLiteral("CLI"), idCliente } }))
             empregados.push_back(empregadoDe(x));

@@ -5,6 +5,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -150,13 +151,9 @@ public:
     {
         if (m_grupo < 0) {
             m_grupo = 0;
-            const auto emp = Sql::rows(m_c,
-                QStringLiteral(
-                    "SELECT CODIGO_SETOR, CODIGO_FUNCAO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-                { { QStringLiteral("C"), m_cliente }, { QStringLiteral("E"), m_empregado } });
-            if (!emp.empty()) {
+            if (const auto emp = empregadoESocial(m_c, m_cliente, m_empregado)) {
                 const auto g = Geral2::GrupoPCMSOEmpregado(
-                    m_c, m_cliente, inteiroDe(emp.front(), "CODIGO_SETOR"), inteiroDe(emp.front(), "CODIGO_FUNCAO"));
+                    m_c, m_cliente, inteiroDe(*emp, "CODIGO_SETOR"), inteiroDe(*emp, "CODIGO_FUNCAO"));
                 if (g)
                     m_grupo = g->idEscopo;
             }
@@ -485,9 +482,8 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
         const QDate hoje = p.hoje.isValid() ? p.hoje : QDate::currentDate();
         if (p.pastaSaida.isEmpty() || !QDir().mkpath(p.pastaSaida))
             throw zk::Error(QStringLiteral("Diretório temporário para geração do XML não encontrado."));
-        const int grupo = Sql::value(c, QStringLiteral("SELECT ID_GRUPO_ESOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), p.idCliente } })
-                              .toInt();
+        const auto cliente = clienteESocial(c, p.idCliente);
+        const int grupo = cliente ? cliente->value(QStringLiteral("ID_GRUPO_ESOCIAL")).toInt() : 0;
         int passados = 0;
         for (const EventoMarcado& m : marcados) {
             ++passados;

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -80,11 +81,9 @@ void incluiResponsavel(zk::data::Connection& c, int idCliente, int idResp, bool 
     if (!qualifica)
         throw zk::ValidationError(QStringLiteral("O profissional selecionado não se enquadra como responsável pelo "
                                                  "registros ambientais.\r\rEle deve ser um TST, Eng.Seg. ou Médico."));
-    const auto m
-        = rows(c, QStringLiteral("SELECT RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC FROM MEDICO WHERE ID_MEDICO = :M"),
-            { { QStringLiteral("M"), idResp } });
-    if (m.empty() || textoDe(m.front(), "RESPREG_IDEOC").isEmpty() || textoDe(m.front(), "RESPREG_NROC").isEmpty()
-        || textoDe(m.front(), "RESPREG_UFOC").isEmpty())
+    const auto m = profissionalESocial(c, idResp);
+    if (!m || textoDe(*m, "RESPREG_IDEOC").isEmpty() || textoDe(*m, "RESPREG_NROC").isEmpty()
+        || textoDe(*m, "RESPREG_UFOC").isEmpty())
         throw zk::ValidationError(
             QStringLiteral("Dados insuficientes no cadastro do profissional.\r\rFavor acessar o menu "
                            "Cadastro->Profissionais e atualizar "

@@ -3,6 +3,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 
@@ -19,22 +20,6 @@ using zk::data::Sql::value;
 namespace {
 
 const QString kEmpregados = QStringLiteral(" / CADASTRO DE EMPREGADOS");
-
-std::optional<QSqlRecord> linha(zk::data::Connection& c, const QString& sql, const Params& p)
-{
-    auto rs = rows(c, sql, p);
-    if (rs.empty())
-        return std::nullopt;
-    return rs.front();
-}
-
-std::optional<QSqlRecord> empregado(zk::data::Connection& c, int idCliente, int idEmpregado)
-{
-    return linha(c,
-        QStringLiteral("SELECT NOME, CPF, MATRICULA_NO_EMPREGADOR, CATEGORIA_TRABALHADOR, DEMITIDO, CODIGO_SETOR, "
-                       "CODIGO_FUNCAO FROM EMPREGADO WHERE ID_CLIENTE = :CLI AND CODIGO = :EMP"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado } });
-}
 
 bool categoriaExiste(zk::data::Connection& c, const QString& categoria)
 {
@@ -71,43 +56,9 @@ void regrasEmpregado(zk::data::Connection& c, const QSqlRecord& e, Verdito& v, b
 
 bool enviaS2240(zk::data::Connection& c, int idCliente)
 {
-    const QVariant n = value(c, QStringLiteral("SELECT NAO_ENVIAR_S2240 FROM CLIENTE WHERE ID_CLIENTE = :CLI"),
-        { { QStringLiteral("CLI"), idCliente } });
+    const auto cli = clienteESocial(c, idCliente);
+    const QVariant n = cli ? cli->value(QStringLiteral("NAO_ENVIAR_S2240")) : QVariant();
     return n.isNull() || n.toInt() <= 0;
-}
-
-QString descricao(zk::data::Connection& c, const QString& tabela, int idCliente, int codigo)
-{
-    // `tabela` is one of two fixed names.
-    const QVariant d
-        = value(c, QStringLiteral("SELECT DESCRICAO FROM %1 WHERE ID_CLIENTE = :CLI AND CODIGO = :C").arg(tabela),
-            { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("C"), codigo } });
-    return d.isNull() ? QString() : d.toString().trimmed();
-}
-
-QString descSetor(zk::data::Connection& c, int idCliente, int codigo)
-{
-    return descricao(c, QStringLiteral("CLIENTE_SETOR"), idCliente, codigo);
-}
-
-QString descFuncao(zk::data::Connection& c, int idCliente, int codigo)
-{
-    return descricao(c, QStringLiteral("CLIENTE_FUNCAO"), idCliente, codigo);
-}
-
-// The formatting group of a sector and function for the base year.
-std::optional<int> grupoFormatacao(zk::data::Connection& c, int idCliente, int idSetor, int idFuncao, int anoBase)
-{
-    const QVariant g = value(c,
-        QStringLiteral(
-            "SELECT FIRST 1 P.ID_ESCOPO FROM ESCOPO_PCMSO P JOIN ESCOPO_FUNCOES F ON F.ID_ESCOPO = P.ID_ESCOPO "
-            "WHERE P.ID_CLIENTE = :CLI AND P.ID_SETOR = :S AND F.ID_FUNCAO = :F AND P.ANO_BASE = :A "
-            "ORDER BY P.ID_ESCOPO"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("S"), idSetor }, { QStringLiteral("F"), idFuncao },
-            { QStringLiteral("A"), anoBase } });
-    if (!g.isValid() || g.isNull())
-        return std::nullopt;
-    return g.toInt();
 }
 
 struct Profissional {
@@ -120,9 +71,7 @@ struct Profissional {
 
 void checaProfissional(zk::data::Connection& c, int idMedico, const Profissional& p, Verdito& v)
 {
-    const auto m = linha(c,
-        QStringLiteral("SELECT NOME, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC FROM MEDICO WHERE ID_MEDICO = :M"),
-        { { QStringLiteral("M"), idMedico } });
+    const auto m = profissionalESocial(c, idMedico);
     QStringList notas;
     if (!m)
         notas << p.inexistente;
@@ -158,7 +107,7 @@ const Profissional kCoordenador { QStringLiteral("Médico Coordenador: "),
 Verdito validaSimples(zk::data::Connection& c, int idCliente, int idEmpregado)
 {
     Verdito v;
-    const auto e = empregado(c, idCliente, idEmpregado);
+    const auto e = empregadoESocial(c, idCliente, idEmpregado);
     if (!e)
         return v; // a deleted employee has nothing left to check
     regrasEmpregado(c, *e, v, true, true);
@@ -173,16 +122,9 @@ Verdito Valida_eSocial_S2220(
 {
     Verdito v;
     v.semFormatacaoPCMSO = anoBase == 0;
-    const auto e = empregado(c, idCliente, idEmpregado);
+    const auto e = empregadoESocial(c, idCliente, idEmpregado);
     const bool demitido = e && textoDe(*e, "DEMITIDO") == u"S";
-    const auto f = linha(c,
-        QStringLiteral(
-            "SELECT F.TIPO_EXAME, F.SITUACAO, F.ID_MEDICO_EXAMINADOR, F.ID_MEDICO_COORDENADOR_PCMSO, "
-            "F.ID_SETOR, F.ID_FUNCAO, E.CODIGO_SETOR, E.CODIGO_FUNCAO "
-            "FROM FICHA_MEDICA F JOIN EMPREGADO E ON E.ID_CLIENTE = F.ID_CLIENTE AND E.CODIGO = F.ID_EMPREGADO "
-            "WHERE F.ID_CLIENTE = :CLI AND F.ID_EMPREGADO = :EMP AND F.ID_FICHA = :F"),
-        { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("EMP"), idEmpregado },
-            { QStringLiteral("F"), idFicha } });
+    const auto f = fichaESocial(c, idCliente, idEmpregado, idFicha);
     if (!f || !e) {
         v.falha(QStringLiteral("Ficha médica inexistente nesse cliente "));
         v.alerta = v.mensagens.join(u'\n');
@@ -213,8 +155,8 @@ Verdito Valida_eSocial_S2220(
             doEmpregado)
                 .isValid()) {
         v.falha(QStringLiteral("Evento S-2240 não gerado/enviado: "));
-        v.falha(QStringLiteral("      Setor: %1-%2").arg(setor).arg(descSetor(c, idCliente, setor)));
-        v.falha(QStringLiteral("      Função: %1-%2").arg(funcao).arg(descFuncao(c, idCliente, funcao)));
+        v.falha(QStringLiteral("      Setor: %1-%2").arg(setor).arg(descricaoSetor(c, idCliente, setor)));
+        v.falha(QStringLiteral("      Função: %1-%2").arg(funcao).arg(descricaoFuncao(c, idCliente, funcao)));
     }
     checaProfissional(c, examinador, kExaminador, v);
     if (coordenador > 0)
@@ -230,8 +172,8 @@ Verdito Valida_eSocial_S2220(
                      { { QStringLiteral("G"), *grupo } })
                       .isValid()) {
             v.falha(QStringLiteral("Evento S-2240 não lançado. (S-2240)"));
-            v.falha(QStringLiteral("Setor: ") + descSetor(c, idCliente, setor));
-            v.falha(QStringLiteral("Função: ") + descFuncao(c, idCliente, funcao));
+            v.falha(QStringLiteral("Setor: ") + descricaoSetor(c, idCliente, setor));
+            v.falha(QStringLiteral("Função: ") + descricaoFuncao(c, idCliente, funcao));
         } else if (!value(c,
                        QStringLiteral("SELECT FIRST 1 1 FROM ES1_EVENTOS_S_2240 WHERE ID_CLIENTE = :CLI AND "
                                       "ID_EMPREGADO = :EMP AND (GERADO = 'S' OR MENSAGERIA_STATUS_EVENTO = :AUT)"),
@@ -261,7 +203,7 @@ Verdito Valida_eSocial_S2240(zk::data::Connection& c, int idEvento, int idClient
 {
     Verdito v;
     v.semFormatacaoPCMSO = anoBase == 0;
-    const auto e = empregado(c, idCliente, idEmpregado);
+    const auto e = empregadoESocial(c, idCliente, idEmpregado);
     if (!e) {
         v.falha(QStringLiteral("Empregado Não Cadastrado.") + kEmpregados);
         v.alerta = QStringLiteral("NOME: ");
@@ -270,7 +212,7 @@ Verdito Valida_eSocial_S2240(zk::data::Connection& c, int idEvento, int idClient
     v.alerta = QStringLiteral("NOME: ") + textoDe(*e, "NOME");
     regrasEmpregado(c, *e, v, false, false);
 
-    const auto ultima = linha(c,
+    const auto ultima = primeiraLinha(c,
         QStringLiteral(
             "SELECT FIRST 1 TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :CLI AND "
             "ID_EMPREGADO = :EMP AND TIPO_EXAME IN ('0', '1', '2', '3', '4') ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
@@ -288,7 +230,7 @@ Verdito Valida_eSocial_S2240(zk::data::Connection& c, int idEvento, int idClient
 
     const int setor = inteiroDe(*e, "CODIGO_SETOR");
     const int funcao = inteiroDe(*e, "CODIGO_FUNCAO");
-    if (const auto s = linha(c,
+    if (const auto s = primeiraLinha(c,
             QStringLiteral("SELECT DESCRICAO, LOCALAMB, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE ID_CLIENTE = :CLI AND "
                            "CODIGO = :S AND (DESATIVADO IS NULL OR DESATIVADO < 1)"),
             { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("S"), setor } })) {
@@ -303,7 +245,7 @@ Verdito Valida_eSocial_S2240(zk::data::Connection& c, int idEvento, int idClient
             v.falha(textoDe(*s, "DESCRICAO"));
         }
     }
-    if (const auto f = linha(c,
+    if (const auto f = primeiraLinha(c,
             QStringLiteral("SELECT DESCRICAO, ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND "
                            "CODIGO = :F AND (DESATIVADA IS NULL OR DESATIVADA < 1)"),
             { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("F"), funcao } })) {
@@ -321,8 +263,8 @@ Verdito Valida_eSocial_S2240(zk::data::Connection& c, int idEvento, int idClient
 
     const auto grupo = grupoFormatacao(c, idCliente, setor, funcao, anoBase);
     if (!grupo)
-        v.falha(QStringLiteral("Setor/Função NÃO FORMATADO: (PCMSO)") + descSetor(c, idCliente, setor) + u'/'
-            + descFuncao(c, idCliente, funcao));
+        v.falha(QStringLiteral("Setor/Função NÃO FORMATADO: (PCMSO)") + descricaoSetor(c, idCliente, setor) + u'/'
+            + descricaoFuncao(c, idCliente, funcao));
     else if (!value(c,
                  QStringLiteral(
                      "SELECT FIRST 1 1 FROM ESCOPO_TABELA24_AGE_NOC A WHERE A.ID_ESCOPO = :G AND EXISTS "

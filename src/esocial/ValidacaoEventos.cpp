@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "esocial/EventosESocial.h"
+#include "esocial/LeiturasESocial.h"
 #include "esocial/ValidaESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -116,11 +117,8 @@ QString mensagemValidacao(Evento e, bool todosValidos)
 ValidacaoCliente ValidaDadosCliente(Connection& c, int idCliente)
 {
     ValidacaoCliente v;
-    const auto linhas = Sql::rows(c,
-        QStringLiteral("SELECT TPINSC, CNPJ_CPF, GRUPO_ESOCIAL, ESOCIAL_ENVIAR_AO_GOVERNO FROM CLIENTE "
-                       "WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), idCliente } });
-    const QSqlRecord cli = linhas.empty() ? QSqlRecord() : linhas.front();
+    const auto linha = clienteESocial(c, idCliente);
+    const QSqlRecord cli = linha ? *linha : QSqlRecord();
     const int tpInsc = inteiroDe(cli, "TPINSC");
     const QString doc = textoDe(cli, "CNPJ_CPF");
     v.grupoESocial = inteiroDe(cli, "GRUPO_ESOCIAL");

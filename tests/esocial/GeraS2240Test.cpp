@@ -272,6 +272,54 @@ TEST_F(GeraS2240, ASequenceRowIsRefreshedWhateverItsStateOrInsertedWithTheSequen
     EXPECT_EQ(eSocial::dataDe(ev[0], "INIEXPRISCO_DTINICONDICAO"), QDate(2026, 4, 1));
 }
 
+TEST_F(GeraS2240, TheRowTakesTheClientEmployeeSectorAndFunctionColumns)
+{
+    // Each value is read from its own row: a column lost from a read shows
+    // as an empty or null column of the event.
+    const QString longo = QStringLiteral("CLINICA ") + QString(74, u'X'); // 82, the column's width
+    exec(db(),
+        QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :N, TPINSC = 1, ID_GRUPO_ESOCIAL = 3 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("N"), longo }, { QStringLiteral("C"), s.cliente } });
+    exec(db(),
+        QStringLiteral("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = 'M-42', CATEGORIA_TRABALHADOR = NULL "
+                       "WHERE ID_CLIENTE = :C AND CODIGO = :E"),
+        { { QStringLiteral("C"), s.cliente }, { QStringLiteral("E"), s.empregado } });
+    exec(db(),
+        QStringLiteral(
+            "UPDATE CLIENTE_SETOR SET DESCRICAO = 'LINHA DE MONTAGEM' WHERE ID_CLIENTE = :C AND CODIGO = :S"),
+        { { QStringLiteral("C"), s.cliente }, { QStringLiteral("S"), s.setor } });
+    exec(db(),
+        QStringLiteral("UPDATE CLIENTE_FUNCAO SET ATIVIDADES_DESENVOLVIDAS = 'MONTA PECAS' WHERE ID_CLIENTE = :C AND "
+                       "CODIGO = :F"),
+        { { QStringLiteral("C"), s.cliente }, { QStringLiteral("F"), s.funcao } });
+    agente("09.01.001");
+    ASSERT_TRUE(inicial());
+    const auto ev = rows(db(), QStringLiteral("SELECT * FROM ES1_EVENTOS_S_2240"));
+    ASSERT_EQ(ev.size(), 1u);
+    const struct {
+        const char* coluna;
+        QString esperado;
+    } casos[] = {
+        { "RAZAO_SOCIAL", longo.left(80) },
+        { "IDEEMPREGADOR_TPINSC", QStringLiteral("1") },
+        { "ID_GRUPO_ESOCIAL", QStringLiteral("3") },
+        { "IDEEVENTO_PROCEMI", QStringLiteral("1") },
+        { "VALIDADO", QStringLiteral("N") },
+        { "GERADO", QStringLiteral("N") },
+        { "ASSINADO", QStringLiteral("N") },
+        { "ENVIADO", QStringLiteral("N") },
+        { "NOME_EMPREGADO", QStringLiteral("RITA DE CÁSSIA") },
+        { "IDEVINCULO_MATRICULA", QStringLiteral("M-42") },
+        { "IDEVINCULO_CODCATEG", QString() },
+        { "INFOAMB_DSCSETOR", QStringLiteral("LINHA DE MONTAGEM") },
+        { "INFOATIV_DSCATIVDES", QStringLiteral("MONTA PECAS") },
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(eSocial::textoDe(ev[0], caso.coluna), caso.esperado) << caso.coluna;
+    EXPECT_TRUE(eSocial::textoDe(ev[0], "IDEEVENTO_VERPROC").startsWith(u"ZORVIK "));
+    EXPECT_FALSE(eSocial::textoDe(ev[0], "IDEVINCULO_CPFTRAB").isEmpty());
+}
+
 TEST_F(GeraS2240, AFailedSequenceBuildRollsBackAndSaysSo)
 {
     agente("09.01.001");
