@@ -11,6 +11,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp FabricaTela.h
     Formulario.h Formulario.cpp
+    BotaoBarra.h BotaoBarra.cpp
     CaixaImagem.h CaixaImagem.cpp
     Seletor.h Seletor.cpp
     GeradorQRCode.h GeradorQRCode.cpp

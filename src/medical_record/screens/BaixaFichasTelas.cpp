@@ -1,5 +1,6 @@
 #include "medical_record/screens/BaixaFichasTelas.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -67,20 +68,21 @@ QTableWidget* lista(QWidget* parent, const QVector<BaixaFichas::LinhaLote>& linh
     return g;
 }
 
-QPushButton* botao(QWidget* parent, QBoxLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 } // namespace
 
+void DialogoBaixa::keyPressEvent(QKeyEvent* e)
+{
+    bool tomada = false;
+    if (const int d = navega(this, e, tomada))
+        focusNextPrevChild(d > 0);
+    if (!tomada)
+        QDialog::keyPressEvent(e);
+}
+
 TfrmEmpregadosBaixaFichaLoteSel::TfrmEmpregadosBaixaFichaLoteSel(
     const QVector<BaixaFichas::LinhaLote>& linhas, QWidget* parent)
-    : QDialog(parent)
+    : DialogoBaixa(parent)
 {
     setObjectName(QStringLiteral("frmEmpregadosBaixaFichaLoteSel"));
     setWindowTitle(QStringLiteral("Baixa de Fichas Médicas em Lote - Confirmação"));
@@ -91,24 +93,16 @@ TfrmEmpregadosBaixaFichaLoteSel::TfrmEmpregadosBaixaFichaLoteSel(
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
-    bbBaixar = botao(this, h, "bbBaixar", QStringLiteral("&Baixar"));
+    bbBaixar = botaoBarra(this, h, "bbBaixar", QStringLiteral("&Baixar"));
     bbBaixar->setDefault(true);
-    bbCancela = botao(this, h, "bbCancela", QStringLiteral("&Cancela"));
+    bbCancela = botaoBarra(this, h, "bbCancela", QStringLiteral("&Cancela"));
     connect(bbBaixar, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmEmpregadosBaixaFichaLoteSel::keyPressEvent(QKeyEvent* e)
-{
-    bool tomada = false;
-    if (const int d = navega(this, e, tomada))
-        focusNextPrevChild(d > 0);
-    if (!tomada)
-        QDialog::keyPressEvent(e);
-}
 
 TfrmEmpregadosBaixaFichaLote::TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
+    : DialogoBaixa(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmEmpregadosBaixaFichaLote"));
@@ -128,8 +122,8 @@ TfrmEmpregadosBaixaFichaLote::TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget*
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
-    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("&Fecha"));
+    bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("&Fecha"));
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbSelecionaTodos, &QCheckBox::toggled, this, [this](bool marcado) {
@@ -194,17 +188,9 @@ void TfrmEmpregadosBaixaFichaLote::confirma()
     accept();
 }
 
-void TfrmEmpregadosBaixaFichaLote::keyPressEvent(QKeyEvent* e)
-{
-    bool tomada = false;
-    if (const int d = navega(this, e, tomada))
-        focusNextPrevChild(d > 0);
-    if (!tomada)
-        QDialog::keyPressEvent(e);
-}
 
 TfrmBaixaAutomaticaFichas::TfrmBaixaAutomaticaFichas(TDMBase& dm, QWidget* parent)
-    : QDialog(parent)
+    : DialogoBaixa(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("frmBaixaAutomaticaFichas"));
@@ -227,8 +213,8 @@ TfrmBaixaAutomaticaFichas::TfrmBaixaAutomaticaFichas(TDMBase& dm, QWidget* paren
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
-    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("&Fecha"));
+    bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("&Fecha"));
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     Dialogos::protege([this] { Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm); });
@@ -275,18 +261,10 @@ void TfrmBaixaAutomaticaFichas::confirma()
         Dialogos::Icone::Informacao);
 }
 
-void TfrmBaixaAutomaticaFichas::keyPressEvent(QKeyEvent* e)
-{
-    bool tomada = false;
-    if (const int d = navega(this, e, tomada))
-        focusNextPrevChild(d > 0);
-    if (!tomada)
-        QDialog::keyPressEvent(e);
-}
 
 TfrmFichaMedicaDataBaixaExCompl::TfrmFichaMedicaDataBaixaExCompl(const BaixaEditor::Datas& iniciais,
     const QDate& dataExame, std::function<bool(const QDate&)> resultadoApos, QWidget* parent)
-    : QDialog(parent)
+    : DialogoBaixa(parent)
     , m_dataExame(dataExame)
     , m_resultadoApos(std::move(resultadoApos))
 {
@@ -397,11 +375,3 @@ void TfrmFichaMedicaDataBaixaExCompl::confirma()
     accept();
 }
 
-void TfrmFichaMedicaDataBaixaExCompl::keyPressEvent(QKeyEvent* e)
-{
-    bool tomada = false;
-    if (const int d = navega(this, e, tomada))
-        focusNextPrevChild(d > 0);
-    if (!tomada)
-        QDialog::keyPressEvent(e);
-}

@@ -23,9 +23,19 @@ namespace zk::grid {
 class DateEdit;
 }
 
+// Enter moves the focus forward (or presses the focused button), Esc back.
+class DialogoBaixa : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 // The ticked lines of the batch list; "&Baixar" confirms, closing it in any
 // other way cancels.
-class TfrmEmpregadosBaixaFichaLoteSel : public QDialog {
+class TfrmEmpregadosBaixaFichaLoteSel : public DialogoBaixa {
     Q_OBJECT
 public:
     TfrmEmpregadosBaixaFichaLoteSel(const QVector<BaixaFichas::LinhaLote>& linhas, QWidget* parent = nullptr);
@@ -33,15 +43,12 @@ public:
     QTableWidget* gLista = nullptr;
     QPushButton* bbBaixar = nullptr;
     QPushButton* bbCancela = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // "Baixas de Fichas em Lote": the open records of the selected client, one
 // line per record. Closes only the ticked records, and only for an operator
 // with the batch-closing right.
-class TfrmEmpregadosBaixaFichaLote : public QDialog {
+class TfrmEmpregadosBaixaFichaLote : public DialogoBaixa {
     Q_OBJECT
 public:
     explicit TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget* parent = nullptr);
@@ -55,16 +62,13 @@ public:
     void carrega();
     void confirma();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
     QVector<BaixaFichas::LinhaLote> m_linhas;
 };
 
 // "Baixa Automática das Fichas Médicas".
-class TfrmBaixaAutomaticaFichas : public QDialog {
+class TfrmBaixaAutomaticaFichas : public DialogoBaixa {
     Q_OBJECT
 public:
     explicit TfrmBaixaAutomaticaFichas(TDMBase& dm, QWidget* parent = nullptr);
@@ -77,9 +81,6 @@ public:
 
     void confirma();
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
 };
@@ -88,7 +89,7 @@ private:
 // of its record. "&Ok" checks the closing's dates in order (errors keep the
 // focus on their date, questions not answered Yes too); the reopening
 // confirms at once. The two groups of dates show only for the closing.
-class TfrmFichaMedicaDataBaixaExCompl : public QDialog {
+class TfrmFichaMedicaDataBaixaExCompl : public DialogoBaixa {
     Q_OBJECT
 public:
     // `resultadoApos` tells whether some exam row of the record has a result
@@ -108,9 +109,6 @@ public:
     bool pendencia() const;
     BaixaEditor::Datas datas() const;
     void confirma();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QDate m_dataExame;

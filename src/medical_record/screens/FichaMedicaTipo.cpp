@@ -1,5 +1,6 @@
 #include "medical_record/screens/FichaMedicaTipo.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -26,14 +27,6 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* h, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    return b;
-}
 
 } // namespace
 
@@ -87,14 +80,14 @@ TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent)
 QHBoxLayout* TfrmFichaMedicaTipo::botoes()
 {
     auto* h = new QHBoxLayout;
-    bbInclui = botao(this, h, "bbInclui", QStringLiteral("&Inclui"));
-    bbAltera = botao(this, h, "bbAltera", QStringLiteral("&Altera"));
-    bbCabecalho = botao(this, h, "bbCabecalho", QStringLiteral("&Cabeçalho"));
-    bbElimina = botao(this, h, "bbElimina", QStringLiteral("&Elimina"));
-    bbBaixaLote = botao(this, h, "bbBaixaLote", QStringLiteral("&Baixa em Lote"));
-    bbVisualiza = botao(this, h, "bbVisualiza", QStringLiteral("&Visualiza"));
+    bbInclui = botaoBarra(this, h, "bbInclui", QStringLiteral("&Inclui"));
+    bbAltera = botaoBarra(this, h, "bbAltera", QStringLiteral("&Altera"));
+    bbCabecalho = botaoBarra(this, h, "bbCabecalho", QStringLiteral("&Cabeçalho"));
+    bbElimina = botaoBarra(this, h, "bbElimina", QStringLiteral("&Elimina"));
+    bbBaixaLote = botaoBarra(this, h, "bbBaixaLote", QStringLiteral("&Baixa em Lote"));
+    bbVisualiza = botaoBarra(this, h, "bbVisualiza", QStringLiteral("&Visualiza"));
     h->addStretch();
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("Fecha"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     const Rights& r = m_dm.Direitos;
     bbElimina->setVisible(r.Verif_ExcluirAso);

@@ -1,5 +1,6 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "catalogues/screens/Escolha.h"
 #include "core/Dialogos.h"
@@ -34,14 +35,6 @@ QDate dataDe(const QVariant& v)
     return v.isNull() ? QDate() : v.toDateTime().date();
 }
 
-QPushButton* botao(QWidget* parent, QBoxLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 template <class W> W* nomeado(W* w, const char* nome)
 {
@@ -178,8 +171,8 @@ TfrmResultadoExamesLanc::TfrmResultadoExamesLanc(
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
-    bbGrava = botao(this, h, "bbGrava", QStringLiteral("&Grava"));
-    bbCancela = botao(this, h, "bbCancela", QStringLiteral("&Cancela"));
+    bbGrava = botaoBarra(this, h, "bbGrava", QStringLiteral("&Grava"));
+    bbCancela = botaoBarra(this, h, "bbCancela", QStringLiteral("&Cancela"));
     connect(bbGrava, &QPushButton::clicked, this, [this] { grava(); });
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
     const auto externo = [this] {
@@ -283,9 +276,9 @@ TfrmResultadoExames::TfrmResultadoExames(TDMBase& dm, int idFicha, QWidget* pare
     auto* h = new QHBoxLayout;
     v->addLayout(h);
     h->addStretch();
-    bbLanca = botao(this, h, "bbLanca", QStringLiteral("&Lança Resultados"));
+    bbLanca = botaoBarra(this, h, "bbLanca", QStringLiteral("&Lança Resultados"));
     bbLanca->setDefault(true);
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("&Fecha"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("&Fecha"));
     connect(bbLanca, &QPushButton::clicked, this, [this] { lanca(); });
     connect(gExames, &QTableWidget::cellDoubleClicked, this, [this] { lanca(); });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
@@ -47,14 +48,6 @@ QTableWidget* grade(QWidget* parent, const char* nome, const QStringList& titulo
     return g;
 }
 
-QPushButton* botao(QWidget* parent, QBoxLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 QString texto(const QVariant& v)
 {
@@ -124,12 +117,12 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     l->addWidget(gSolicitados, 1);
     connect(gSolicitados, &QTableWidget::cellDoubleClicked, this, [this] { alteraLinha(); });
     auto* bar = new QHBoxLayout;
-    bbInclui = botao(this, bar, "bbInclui", QStringLiteral("Inclui Exame"));
-    bbElimina = botao(this, bar, "bbElimina", QStringLiteral("Elimina Exame"));
-    bbEliminaTodos = botao(this, bar, "bbEliminaTodos", QStringLiteral("ELIMINAR TODOS os exames Lançados"));
-    bbCadastroExames = botao(this, bar, "bbCadastroExames", QStringLiteral("Cadastro de Exames"));
+    bbInclui = botaoBarra(this, bar, "bbInclui", QStringLiteral("Inclui Exame"));
+    bbElimina = botaoBarra(this, bar, "bbElimina", QStringLiteral("Elimina Exame"));
+    bbEliminaTodos = botaoBarra(this, bar, "bbEliminaTodos", QStringLiteral("ELIMINAR TODOS os exames Lançados"));
+    bbCadastroExames = botaoBarra(this, bar, "bbCadastroExames", QStringLiteral("Cadastro de Exames"));
     bar->addStretch();
-    bbFecha = botao(this, bar, "bbFecha", QStringLiteral("&Fecha"));
+    bbFecha = botaoBarra(this, bar, "bbFecha", QStringLiteral("&Fecha"));
     l->addLayout(bar);
     connect(bbInclui, &QPushButton::clicked, this, &TfrmSolicitacaoExames::inclui);
     connect(bbElimina, &QPushButton::clicked, this, &TfrmSolicitacaoExames::elimina);
@@ -287,8 +280,8 @@ TfrmSolicitacaoExamesAltera::TfrmSolicitacaoExamesAltera(QWidget* parent)
     v->addWidget(g);
     auto* bar = new QHBoxLayout;
     bar->addStretch();
-    bbOk = botao(this, bar, "bbOk", QStringLiteral("&OK"));
-    bbCancela = botao(this, bar, "bbCancela", QStringLiteral("&Cancela"));
+    bbOk = botaoBarra(this, bar, "bbOk", QStringLiteral("&OK"));
+    bbCancela = botaoBarra(this, bar, "bbCancela", QStringLiteral("&Cancela"));
     v->addLayout(bar);
     connect(bbCancela, &QPushButton::clicked, this, &QDialog::reject);
 }

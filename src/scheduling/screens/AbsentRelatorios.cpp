@@ -1,5 +1,6 @@
 #include "scheduling/screens/AbsentRelatorios.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -34,14 +35,6 @@ using Absenteismo::Tabela;
 
 namespace {
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* h, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    return b;
-}
 
 // Enter moves to the next control and Esc to the one before; true when the key was one of them.
 bool teclas(QKeyEvent* e, const std::function<void(bool adiante)>& move)
@@ -165,8 +158,8 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
 
     auto* h = new QHBoxLayout;
     h->addStretch();
-    bbOk = botao(this, h, "bbOk", QStringLiteral("&Ok"));
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("Fecha"));
+    bbOk = botaoBarra(this, h, "bbOk", QStringLiteral("&Ok"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     v->addLayout(h);
     connect(bbOk, &QPushButton::clicked, this, [this] { imprime(); });
@@ -275,10 +268,10 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     grupo(QStringLiteral("Absenteísmo por"), "rbAcidente", QStringLiteral("Acidente de Trabalho"), "rbDoenca",
         QStringLiteral("Doença"), rbAcidente, rbDoenca);
     auto* h = new QHBoxLayout;
-    bbObservacoes = botao(this, h, "bbObservacoes", QStringLiteral("&Observações"));
+    bbObservacoes = botaoBarra(this, h, "bbObservacoes", QStringLiteral("&Observações"));
     h->addStretch();
-    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("Fecha"));
+    bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     v->addLayout(h);
     connect(cbCliente, &QComboBox::activated, this, [this] {

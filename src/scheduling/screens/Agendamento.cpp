@@ -1,5 +1,6 @@
 #include "scheduling/screens/Agendamento.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -29,14 +30,6 @@ namespace {
 
 enum Coluna { Horario, Exame, Paciente, Tipo, Telefone, Convenio, Colunas };
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* h, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    return b;
-}
 
 QPlainTextEdit* memo(QWidget* pai, QVBoxLayout* v, const char* nome, const QString& rotulo)
 {
@@ -128,12 +121,12 @@ TfrmAgendamento::TfrmAgendamento(TDMBase& dm, QWidget* parent)
     auto* h = new QHBoxLayout;
     h->setSpacing(10);
     h->addStretch();
-    bbProfissionais = botao(this, h, "bbProfissionais", QStringLiteral("&Profissionais"));
-    bbConsulta = botao(this, h, "bbConsulta", QStringLiteral("&Consulta"));
-    bbAltera = botao(this, h, "bbAltera", QStringLiteral("&Edita"));
-    bbElimina = botao(this, h, "bbElimina", QStringLiteral("&Elimina"));
-    bbImprime = botao(this, h, "bbImprime", QStringLiteral("&Imprime"));
-    bbMinimiza = botao(this, h, "bbMinimiza", QStringLiteral("Minimiza"));
+    bbProfissionais = botaoBarra(this, h, "bbProfissionais", QStringLiteral("&Profissionais"));
+    bbConsulta = botaoBarra(this, h, "bbConsulta", QStringLiteral("&Consulta"));
+    bbAltera = botaoBarra(this, h, "bbAltera", QStringLiteral("&Edita"));
+    bbElimina = botaoBarra(this, h, "bbElimina", QStringLiteral("&Elimina"));
+    bbImprime = botaoBarra(this, h, "bbImprime", QStringLiteral("&Imprime"));
+    bbMinimiza = botaoBarra(this, h, "bbMinimiza", QStringLiteral("Minimiza"));
     h->addStretch();
     v->addLayout(h);
 

@@ -1,5 +1,6 @@
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
@@ -25,14 +26,6 @@
 
 namespace {
 
-QPushButton* botao(QWidget* pai, QHBoxLayout* h, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    h->addWidget(b);
-    return b;
-}
 
 QLabel* rotulo(QWidget* pai, QGridLayout* g, int linha, const QString& texto, const char* nome)
 {
@@ -133,11 +126,11 @@ TfrmEmpregadoClinicaMedica::TfrmEmpregadoClinicaMedica(TDMBase& dm, QWidget* par
     v->addWidget(dica);
 
     auto* h = new QHBoxLayout;
-    bbConfirma = botao(this, h, "bbConfirma", QStringLiteral("&Confirma"));
-    bbRemarcar = botao(this, h, "bbRemarcar", QStringLiteral("&Remarcar"));
-    bbConsultar = botao(this, h, "bbConsultar", QStringLiteral("&Consultar"));
+    bbConfirma = botaoBarra(this, h, "bbConfirma", QStringLiteral("&Confirma"));
+    bbRemarcar = botaoBarra(this, h, "bbRemarcar", QStringLiteral("&Remarcar"));
+    bbConsultar = botaoBarra(this, h, "bbConsultar", QStringLiteral("&Consultar"));
     h->addStretch();
-    bbFecha = botao(this, h, "bbFecha", QStringLiteral("Fecha"));
+    bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     v->addLayout(h);
     connect(bbConfirma, &QPushButton::clicked, this, [this] { confirma(); });

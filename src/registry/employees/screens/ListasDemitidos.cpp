@@ -1,5 +1,6 @@
 #include "registry/employees/screens/ListasDemitidos.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -38,18 +39,10 @@ namespace {
 
 const QString kNaoDisponivel = QStringLiteral("Esta tela ainda não está disponível nesta versão.");
 
-QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 QPushButton* botaoFecha(QDialog* d, QLayout* l)
 {
-    QPushButton* b = botao(d, l, "bbFecha", QStringLiteral("Fechar"));
+    QPushButton* b = botaoBarra(d, l, "bbFecha", QStringLiteral("Fechar"));
     b->setToolTip(QStringLiteral("Fecha"));
     QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
     return b;
@@ -224,7 +217,7 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     cgProcurarTodos->setObjectName(QStringLiteral("cgProcurarTodos"));
     cgProcurarTodos->setToolTip(QStringLiteral("Marque para ajustar todos os registro na tela"));
     procura->addWidget(cgProcurarTodos);
-    bbBusca = botao(this, procura, "bbBusca", QStringLiteral("&Busca"));
+    bbBusca = botaoBarra(this, procura, "bbBusca", QStringLiteral("&Busca"));
     v->addLayout(procura);
 
     auto* legenda = new QHBoxLayout;
@@ -240,13 +233,13 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     v->addLayout(legenda);
 
     auto* botoes = new QHBoxLayout;
-    bbCancelaDemissao = botao(this, botoes, "bbCancelaDemissao", QStringLiteral("&Cancela Demissão"));
-    bbAlteraFicha = botao(this, botoes, "bbAlteraFicha", QStringLiteral("F.Médica\nA.S.O"));
-    bbVisualiza = botao(this, botoes, "bbVisualiza", QStringLiteral("Visualização\nF.Médica"));
-    bbAlteraCad = botao(this, botoes, "bbAlteraCad", QStringLiteral("&Altera Cadastro"));
-    bbImprime = botao(this, botoes, "bbImprime", QStringLiteral("Im&prime"));
-    bbPPP = botao(this, botoes, "bbPPP", QStringLiteral("P.P.P"));
-    bbIncluiDemitido = botao(this, botoes, "bbIncluiDemitido", QStringLiteral("&Inclui como Demitido s/ Ficha Médica"));
+    bbCancelaDemissao = botaoBarra(this, botoes, "bbCancelaDemissao", QStringLiteral("&Cancela Demissão"));
+    bbAlteraFicha = botaoBarra(this, botoes, "bbAlteraFicha", QStringLiteral("F.Médica\nA.S.O"));
+    bbVisualiza = botaoBarra(this, botoes, "bbVisualiza", QStringLiteral("Visualização\nF.Médica"));
+    bbAlteraCad = botaoBarra(this, botoes, "bbAlteraCad", QStringLiteral("&Altera Cadastro"));
+    bbImprime = botaoBarra(this, botoes, "bbImprime", QStringLiteral("Im&prime"));
+    bbPPP = botaoBarra(this, botoes, "bbPPP", QStringLiteral("P.P.P"));
+    bbIncluiDemitido = botaoBarra(this, botoes, "bbIncluiDemitido", QStringLiteral("&Inclui como Demitido s/ Ficha Médica"));
     botoes->addStretch();
     botaoFecha(this, botoes);
     v->addLayout(botoes);

@@ -1,5 +1,6 @@
 #include "registry/employees/screens/LoteEmpregadosTelas.h"
 
+#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -34,18 +35,10 @@ namespace {
 
 const QString kErroLote = QStringLiteral("Ocorreram erros. Consulte o administrador do sistema");
 
-QPushButton* botao(QWidget* pai, QBoxLayout* l, const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    l->addWidget(b);
-    return b;
-}
 
 QPushButton* botaoFecha(QDialog* d, QBoxLayout* l)
 {
-    QPushButton* b = botao(d, l, "bbFecha", QStringLiteral("Fechar"));
+    QPushButton* b = botaoBarra(d, l, "bbFecha", QStringLiteral("Fechar"));
     b->setToolTip(QStringLiteral("Fecha"));
     QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
     return b;
@@ -173,7 +166,7 @@ TfrmLoteConfirmacao::TfrmLoteConfirmacao(
     v->addWidget(grade, 1);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbConfirma = botao(this, b, "bbConfirma", QStringLiteral("C&onfirma"));
+    bbConfirma = botaoBarra(this, b, "bbConfirma", QStringLiteral("C&onfirma"));
     bbConfirma->setDefault(true);
     botaoFecha(this, b);
     v->addLayout(b);
@@ -191,7 +184,7 @@ TfrmLoteAviso::TfrmLoteAviso(const QStringList& linhas, std::function<bool()> av
     v->addWidget(lAviso);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbAvancar = botao(this, b, "bbAvancar", QStringLiteral("&Avançar"));
+    bbAvancar = botaoBarra(this, b, "bbAvancar", QStringLiteral("&Avançar"));
     bbAvancar->setDefault(true);
     botaoFecha(this, b);
     v->addLayout(b);
@@ -262,7 +255,7 @@ ListaLote::ListaLote(TDMBase& dm, const QString& titulo, const QString& coluna, 
     v->addWidget(grade, 1);
     botoes = new QHBoxLayout;
     botoes->addStretch();
-    bbConfirma = botao(this, botoes, "bbConfirma", QStringLiteral("&Confirma"));
+    bbConfirma = botaoBarra(this, botoes, "bbConfirma", QStringLiteral("&Confirma"));
     botaoFecha(this, botoes);
     v->addLayout(botoes);
 }
@@ -512,9 +505,9 @@ TfrmAjustaPastasConfirma::TfrmAjustaPastasConfirma(const QList<L::Linha>& linhas
     v->addWidget(grade, 1);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbConfirma = botao(this, b, "bbConfirma", QStringLiteral("C&onfirma"));
+    bbConfirma = botaoBarra(this, b, "bbConfirma", QStringLiteral("C&onfirma"));
     bbConfirma->setDefault(true);
-    QPushButton* cancela = botao(this, b, "bbCancela", QStringLiteral("&Cancela"));
+    QPushButton* cancela = botaoBarra(this, b, "bbCancela", QStringLiteral("&Cancela"));
     botaoFecha(this, b);
     v->addLayout(b);
     connect(bbConfirma, &QPushButton::clicked, this, &QDialog::accept);
@@ -539,7 +532,7 @@ TfrmAjustaPastasProcessa::TfrmAjustaPastasProcessa(TDMBase& dm, const QList<L::L
     v->addWidget(l);
     v->addWidget(lbPastas, 1);
     auto* b = new QHBoxLayout;
-    bbGravar = botao(this, b, "bbGravar", QStringLiteral("&Gravar pasta"));
+    bbGravar = botaoBarra(this, b, "bbGravar", QStringLiteral("&Gravar pasta"));
     botaoFecha(this, b);
     v->addLayout(b);
     h->addLayout(v);
@@ -604,7 +597,7 @@ TfrmAjustaPastas::TfrmAjustaPastas(TDMBase& dm, const QList<L::Linha>& linhas, Q
     v->addWidget(grade, 1);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbProcessa = botao(this, b, "bbProcessa", QStringLiteral("&Processa ajuste"));
+    bbProcessa = botaoBarra(this, b, "bbProcessa", QStringLiteral("&Processa ajuste"));
     botaoFecha(this, b);
     v->addLayout(b);
     connect(bbProcessa, &QPushButton::clicked, this, &TfrmAjustaPastas::processa);
@@ -666,7 +659,7 @@ TfrmAjustaPastasCadastro::TfrmAjustaPastasCadastro(TDMBase& dm, QWidget* parent)
     v->addWidget(grupo);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbProcessar = botao(this, b, "bbProcessar", QStringLiteral("&Processar"));
+    bbProcessar = botaoBarra(this, b, "bbProcessar", QStringLiteral("&Processar"));
     botaoFecha(this, b);
     v->addLayout(b);
     connect(bbProcessar, &QPushButton::clicked, this, &TfrmAjustaPastasCadastro::processa);
@@ -753,7 +746,7 @@ TfrmAjustesEliminaSemFicha::TfrmAjustesEliminaSemFicha(TDMBase& dm, QWidget* par
     v->addLayout(h);
     auto* b = new QHBoxLayout;
     b->addStretch();
-    bbConfirma = botao(this, b, "bbConfirma", QStringLiteral("&Confirma"));
+    bbConfirma = botaoBarra(this, b, "bbConfirma", QStringLiteral("&Confirma"));
     botaoFecha(this, b);
     v->addLayout(b);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmAjustesEliminaSemFicha::confirma);
