@@ -3,6 +3,7 @@
 // Measures what the reception waits for: the day grid of one professional,
 // the two-week view's booked list, the patient lookup by the first letters
 // of a name, and a month of the appointment book.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -137,10 +138,4 @@ BENCHMARK(BM_LivroDoMes)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

@@ -3,6 +3,7 @@
 // the exam grid with every due test and listing mark
 // (`BM_GradeHolding500`), and the text-mode run of the same employees to
 // ESC/P bytes (`BM_AsoTexto500`).
+#include "MainBench.h"
 #include "AsoExternoBanco.h"
 #include "printing/AsoTexto.h"
 
@@ -47,10 +48,4 @@ BENCHMARK(BM_AsoTexto500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

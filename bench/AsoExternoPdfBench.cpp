@@ -3,6 +3,7 @@
 // test and the exam-grid listing) and written to PDF, the holding listing
 // (`BM_ListagemHolding500Pdf`) and the A4 ASOs with their authorisation
 // pages (`BM_AsoA4Holding500Pdf`).
+#include "MainBench.h"
 #include "AsoExternoBanco.h"
 #include "platform/report/Render.h"
 #include "printing/screens/ImpressaoAsoExterno.h"
@@ -63,12 +64,4 @@ BENCHMARK(BM_AsoA4Holding500Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_TELAS

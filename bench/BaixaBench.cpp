@@ -3,6 +3,7 @@
 // PCMSO-less scope, among 20,000 records of 20 clients. Each iteration puts
 // the records back to pending (not timed) and closes them, one transaction
 // per record.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "medical_record/BaixaFichas.h"
 #include "platform/data/Connection.h"
@@ -78,10 +79,4 @@ BENCHMARK(BM_BaixaAutomatica1000Fichas)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

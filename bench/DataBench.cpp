@@ -1,5 +1,6 @@
 // Opening a DataSet of 100,000 rows and a parameterized search over them, on
 // an embedded database generated once per run.
+#include "MainBench.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -96,10 +97,4 @@ BENCHMARK(BM_SearchPrefixIndexed)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

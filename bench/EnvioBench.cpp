@@ -3,6 +3,7 @@
 // at start, not timed) and their signed XML and state written to the
 // database, as "Assinar o XML gerado" does.
 
+#include "MainBench.h"
 #include "Amostras.h"
 #include "BancoBench.h"
 #include "esocial/EnvioESocial.h"
@@ -90,11 +91,4 @@ BENCHMARK(BM_MilAssinaturasDoMotor)->Unit(benchmark::kMillisecond)->Iterations(3
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZK_BENCH_MAIN

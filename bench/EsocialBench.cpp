@@ -7,6 +7,7 @@
 // records (five exams each) and validated, and the initial S-2240 run of a
 // client of 5,000 employees with three agents each in their group.
 
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
@@ -190,11 +191,4 @@ BENCHMARK(BM_S2240InicialCincoMilEmpregados)->Unit(benchmark::kMillisecond)->Ite
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZK_BENCH_MAIN

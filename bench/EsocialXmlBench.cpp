@@ -5,6 +5,7 @@
 // conversion with schema validation, the XML file written and read back and
 // the six columns stored, one transaction per event.
 
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeracaoXML.h"
@@ -136,11 +137,4 @@ BENCHMARK(BM_MilEventosS2220MarcadosValidadosEGerados)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZK_BENCH_MAIN

@@ -2,6 +2,7 @@
 // 5,250 of 7,000 records, the others sporadic or repeated, and 4,750
 // complementary exams) over 300 clients with contracts, receivables
 // and separate entries, billed for "Todos" with every table filled.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "billing/Faturamento.h"
 #include "platform/data/Sql.h"
@@ -144,10 +145,4 @@ BENCHMARK(BM_FaturamentoDeUmMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

@@ -4,6 +4,7 @@
 // exams and three risks each) whose PCMSO group asks for ten exams, so the
 // up-to-date rule looks up the last attendance of each. Measures the open
 // record alone (OpenRecord::abre) and the editor shown on it.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "ModuloBench.h"
 #include "core/ConfigBD.h"
@@ -142,12 +143,4 @@ BENCHMARK(BM_AbreEditorNaFichaCom40Anteriores)->Unit(benchmark::kMillisecond)->I
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_TELAS

@@ -6,6 +6,7 @@
 // without eSocial events; the second, apart, the same save for a client
 // that generates them: the eSocial checks and the S-2220 hand-over after the
 // commit, to a builder that does nothing.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "ModuloBench.h"
 #include "core/ConfigBD.h"
@@ -157,10 +158,4 @@ BENCHMARK(BM_GravaPeriodicoComEventoS2220)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

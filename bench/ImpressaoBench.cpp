@@ -3,6 +3,7 @@
 // logo), the A4 two-column ASO built from its template and written to PDF
 // (`BM_AsoA4DaFichaGravadaEmPdf`; budget 150 ms). `BM_AsoA4SoMontagem` is the
 // build alone over a context already read.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -109,12 +110,4 @@ BENCHMARK(BM_AsoA4SoMontagem)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_TELAS

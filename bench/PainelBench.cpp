@@ -5,6 +5,7 @@
 // new to mark, then the four lists); "Listas" rebuilds the four lists as a
 // filter change does.
 
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "esocial/PainelESocial.h"
 #include "platform/data/Connection.h"
@@ -93,11 +94,4 @@ BENCHMARK(BM_PainelListas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZK_BENCH_MAIN

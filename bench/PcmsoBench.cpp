@@ -4,6 +4,7 @@
 // one rule every record, ASO, report and event uses), by employee and by
 // client, sector and function, and the opening of the scope screen for a
 // client with 200 groups in its last base year.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "ModuloBench.h"
 #include "core/ConfigBD.h"
@@ -193,12 +194,4 @@ BENCHMARK(BM_AbreTelaEscopo200Grupos)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN_TELAS

@@ -2,6 +2,7 @@
 // contracts and records, as a billing run does: one calculation object for
 // the run (reading each record, or handed the records' fields by the run's
 // own query), and for comparison a fresh one per exam.
+#include "MainBench.h"
 #include "BancoBench.h"
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
@@ -229,10 +230,4 @@ BENCHMARK(BM_PrecoAvulsoPorExame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+ZK_BENCH_MAIN

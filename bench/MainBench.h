@@ -1,0 +1,30 @@
+#pragma once
+// The benchmarks' main(): the Qt application the measured code needs, then
+// Google Benchmark's run. ZK_BENCH_MAIN for rules only (QCoreApplication);
+// ZK_BENCH_MAIN_TELAS for screens and reports (QApplication, offscreen
+// unless a platform is set; the file includes <QApplication>).
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#define ZK_BENCH_RODA(argc, argv)                                                                                      \
+    benchmark::Initialize(&argc, argv);                                                                                \
+    benchmark::RunSpecifiedBenchmarks();                                                                               \
+    benchmark::Shutdown();                                                                                             \
+    return 0
+
+#define ZK_BENCH_MAIN                                                                                                  \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication app(argc, argv);                                                                              \
+        ZK_BENCH_RODA(argc, argv);                                                                                     \
+    }
+
+#define ZK_BENCH_MAIN_TELAS                                                                                            \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        ZK_BENCH_RODA(argc, argv);                                                                                     \
+    }
