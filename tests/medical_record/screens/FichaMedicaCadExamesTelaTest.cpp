@@ -8,10 +8,10 @@
 
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
+#include "medical_record/SolicitacaoExames.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "medical_record/screens/TelasFicha.h"
-#include "medical_record/SolicitacaoExames.h"
 
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
@@ -46,8 +46,9 @@ protected:
         dm->IdEmpresaSel = 1;
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (922, 'DRA EXAMINA', 'M')"));
         Sql::exec(c,
-            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
-                           "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'ECG', '.', 'ELETROCARDIOGRAMA', '0530')"));
+            QStringLiteral(
+                "INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO, "
+                "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'ECG', '.', 'ELETROCARDIOGRAMA', '0530')"));
         cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" } });
         setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
         funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
