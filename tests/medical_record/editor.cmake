@@ -13,5 +13,5 @@ zk_test(test_medical_record_editor_tela SCREENS
     DATABASE)
 zk_test(test_medical_record_editor_exames_tela SCREENS
     SOURCES screens/FichaMedicaCadExamesTelaTest.cpp
-    DEPENDS zk_medical_record_screens Qt6::Test
+    DEPENDS zk_medical_record_screens zk_billing_screens Qt6::Test
     DATABASE)

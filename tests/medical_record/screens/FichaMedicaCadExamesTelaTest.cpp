@@ -6,6 +6,7 @@
 // prints as "&Grava / Imprime" does.
 #include "medical_record/screens/FichaMedicaCad.h"
 
+#include "billing/screens/ExamesAlteraValor.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/SolicitacaoExames.h"
@@ -14,6 +15,7 @@
 #include "medical_record/screens/TelasFicha.h"
 
 #include "core/Selecao.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "pcmso/AnosBase.h"
 #include "pcmso/ExamesGrupo.h"
@@ -250,6 +252,23 @@ TEST_F(FichaMedicaCadExamesTela, ImportarDoPCMSODepoisDoResultadoNaoDuplica)
     dialogos->mostrados.clear();
     e->bbGrava->click();
     EXPECT_FALSE(e->isVisible()) << qPrintable(dialogos->textos().join(u'|'));
+    EXPECT_EQ(ecgs(), QStringList { "03/06/2024/" });
+}
+
+// The price override lists the held ECG with the record's exams.
+TEST_F(FichaMedicaCadExamesTela, AlterarValoresVeOExameRetido)
+{
+    Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET LIBERAR_ALT_VLR_COMPL_CONTRATO = 1"));
+    Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
+    auto e = abre();
+    int listados = -1;
+    quandoAbrir<TfrmExamesAlteraValor>([&](TfrmExamesAlteraValor& t) {
+        listados = t.findChild<QTableWidget*>()->rowCount();
+        t.reject();
+    });
+    e->bbAlterarValores->click();
+    EXPECT_EQ(listados, 1);
+    EXPECT_EQ(grade(*e), QStringList { "ECG" });
     EXPECT_EQ(ecgs(), QStringList { "03/06/2024/" });
 }
 
