@@ -7,6 +7,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
 #include "medical_record/ExamesEscopo.h"
+#include "medical_record/ExamesLote.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/MudancaFuncao.h"
 #include "medical_record/NovoLancamento.h"
@@ -101,6 +102,30 @@ bool OpenRecord::temExame(const QString& codigo) const
         if (e.codigo == codigo)
             return true;
     return false;
+}
+
+void OpenRecord::recarregaExames(zk::data::Connection& c)
+{
+    QVector<Exame> lidos;
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
+                            "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
+             { { QStringLiteral("F"), idFicha() } }))
+        lidos.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
+            txt(r.value(5)), txt(r.value(6)) });
+    lidos += examesNovos;
+    exames = lidos;
+}
+
+void OpenRecord::guardaExamesRetidos(zk::data::Connection& c)
+{
+    if (!examesNovos.isEmpty()) {
+        zk::data::Transaction t(c);
+        ExamesLote::guardaNovos(c, idFicha(), dataExame(), examesNovos);
+        t.commit();
+        examesNovos.clear();
+    }
+    recarregaExames(c);
 }
 
 bool OpenRecord::incluiExame(const QString& codigo, const QDate& marcacao, const QString& padrao)
@@ -300,12 +325,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
         = txt(Sql::value(c, QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE ID_CLIENTE = :C AND CODIGO = :S"),
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } }));
 
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
-                            "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
-             { { QStringLiteral("F"), idFicha } }))
-        exames.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
-            txt(r.value(5)), txt(r.value(6)) });
+    recarregaExames(c);
     // The record's own risks, whatever its type.
     for (const QSqlRecord& r : Sql::rows(c,
              QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO FROM FICHA_MEDICA_RISCOS R "

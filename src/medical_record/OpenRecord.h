@@ -176,6 +176,17 @@ public:
     QStringList cidsNovos;
     QVector<Risco> riscosRemovidos;
 
+    // The record's stored exam rows read again into `exames`, followed by the
+    // rows still held for the save, so the editor's list, the screens over
+    // the table and the save's checks see the same exams. This is the one
+    // place the stored rows are read: they are the exams as loaded.
+    void recarregaExames(zk::data::Connection& c);
+    // Writes the held exam rows in one transaction of its own and reads the
+    // list again (recarregaExames): a screen over the record's exams is about
+    // to open, and no transaction may wait on it. On a failure nothing is
+    // written, the rows stay held and the error is thrown.
+    void guardaExamesRetidos(zk::data::Connection& c);
+
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.
     bool incluiExame(const QString& codigo, const QDate& marcacao, const QString& padrao = QStringLiteral("N"));

@@ -98,17 +98,7 @@ void grava(zk::data::Connection& c, const Chave& chave, const Lancamento& l)
 
 void atualizaExames(zk::data::Connection& c, OpenRecord& f)
 {
-    const auto linhas = Sql::rows(c,
-        QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
-                       "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
-        { { QStringLiteral("F"), f.idFicha() } });
-    const auto txt = [](const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); };
-    const auto data = [](const QVariant& v) { return v.isNull() ? QDate() : v.toDateTime().date(); };
-    QVector<OpenRecord::Exame> exames;
-    for (const QSqlRecord& r : linhas)
-        exames.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
-            txt(r.value(5)), txt(r.value(6)) });
-    f.exames = exames;
+    f.recarregaExames(c);
 }
 
 } // namespace ResultadoExames

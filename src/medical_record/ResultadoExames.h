@@ -74,7 +74,8 @@ void grava(zk::data::Connection& c, const Chave& chave, const Lancamento& l);
 
 // After results were written: the open record's stored exam rows take their
 // request dates, results, dates, values and external outcomes from the
-// database again (the rows held for the save stay as they are).
+// database again; the rows held for the save stay in its list
+// (OpenRecord::recarregaExames).
 void atualizaExames(zk::data::Connection& c, OpenRecord& f);
 
 } // namespace ResultadoExames

@@ -8,6 +8,7 @@
 #include "Retrato.h"
 #include "core/DMBase.h"
 #include "medical_record/NovoLancamento.h"
+#include "medical_record/SolicitacaoExames.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -357,6 +358,51 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     const OpenRecord cinco = OpenRecord::cria(*dm, contexto(), aval);
     EXPECT_TRUE(cinco.exames.isEmpty());
     EXPECT_TRUE(cinco.riscos.isEmpty());
+}
+
+// The held exam rows and the stored ones in one list: a refresh keeps the
+// held ones; writing them is one transaction that leaves nothing behind on a
+// failure (the rows stay held) and, once committed, leaves them stored only.
+TEST_F(OpenRecordTest, ExamesRetidosNaListaEGravadosNumaTransacao)
+{
+    auto& c = con();
+    OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+    const QDate exame = f.dataExame();
+    ASSERT_TRUE(f.incluiExame(QStringLiteral("ECG"), exame, QStringLiteral("S")));
+    ASSERT_TRUE(f.incluiExame(QStringLiteral("AUD"), exame));
+    SolicitacaoExames::inclui(c, f.idFicha(), 1, QStringLiteral("EEG"), exame.addDays(-1), 0);
+    const auto codigos = [](const QVector<OpenRecord::Exame>& v) {
+        QStringList r;
+        for (const OpenRecord::Exame& x : v)
+            r << x.codigo;
+        return r;
+    };
+    const auto gravados = [&] {
+        QStringList r;
+        for (const QSqlRecord& x : Sql::rows(c,
+                 QStringLiteral("SELECT ID_EXAME, PADRAO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY "
+                                "DATA_MARCACAO, ID_EXAME"),
+                 { { QStringLiteral("F"), f.idFicha() } }))
+            r << x.value(0).toString().trimmed() + QLatin1Char('/') + x.value(1).toString().trimmed();
+        return r;
+    };
+    f.recarregaExames(c);
+    EXPECT_EQ(codigos(f.exames), QStringList({ "EEG", "ECG", "AUD" }));
+    EXPECT_EQ(codigos(f.examesNovos), QStringList({ "ECG", "AUD" }));
+    // Meanwhile the ECG was stored on the same key: nothing written, still held.
+    SolicitacaoExames::inclui(c, f.idFicha(), 1, QStringLiteral("ECG"), exame, 0);
+    EXPECT_THROW(f.guardaExamesRetidos(c), zk::Error);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(gravados(), QStringList({ "EEG/N", "ECG/N" }));
+    EXPECT_EQ(codigos(f.examesNovos), QStringList({ "ECG", "AUD" }));
+    SolicitacaoExames::elimina(c, f.idFicha(), QStringLiteral("ECG"));
+    f.guardaExamesRetidos(c);
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_TRUE(f.examesNovos.isEmpty());
+    EXPECT_EQ(gravados(), QStringList({ "EEG/N", "AUD/N", "ECG/S" }));
+    QStringList lista = codigos(f.exames);
+    lista.sort();
+    EXPECT_EQ(lista, QStringList({ "AUD", "ECG", "EEG" }));
 }
 
 TEST_F(OpenRecordTest, MudancaDeFuncaoSemFuncaoNovaMantemADoEmpregado)

@@ -11,3 +11,7 @@ zk_test(test_medical_record_editor_tela SCREENS
     SOURCES screens/FichaMedicaCadTelaTest.cpp Retrato.h
     DEPENDS zk_medical_record_screens zk_billing_screens Qt6::Test
     DATABASE)
+zk_test(test_medical_record_editor_exames_tela SCREENS
+    SOURCES screens/FichaMedicaCadExamesTelaTest.cpp
+    DEPENDS zk_medical_record_screens zk_billing_screens Qt6::Test
+    DATABASE)

@@ -514,7 +514,7 @@ void TfrmFichaMedicaCad::monta()
             auto* bbSolicitacao = new QPushButton(QStringLiteral("&Solicitação"), pnlTotais);
             bbSolicitacao->setObjectName(QStringLiteral("bbSolicitacao"));
             connect(bbSolicitacao, &QPushButton::clicked, this, [this] {
-                if (!m_ficha)
+                if (!m_ficha || !guardaExamesRetidos())
                     return;
                 TfrmSolicitacaoExames tela(m_dm, m_ficha->idFicha(), this);
                 tela.exec();
@@ -525,7 +525,7 @@ void TfrmFichaMedicaCad::monta()
             auto* bbResultado = new QPushButton(QStringLiteral("&Resultado"), pnlTotais);
             bbResultado->setObjectName(QStringLiteral("bbResultado"));
             connect(bbResultado, &QPushButton::clicked, this, [this] {
-                if (!m_ficha)
+                if (!m_ficha || !guardaExamesRetidos())
                     return;
                 TfrmResultadoExames tela(m_dm, m_ficha->idFicha(), this);
                 tela.exec();
@@ -958,9 +958,20 @@ void TfrmFichaMedicaCad::baixaAutomatica()
         gravaEImprime();
 }
 
+bool TfrmFichaMedicaCad::guardaExamesRetidos()
+{
+    try {
+        m_ficha->guardaExamesRetidos(m_dm.dbTolvane());
+        return true;
+    } catch (const zk::Error&) {
+        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+        return false;
+    }
+}
+
 void TfrmFichaMedicaCad::alteraValores()
 {
-    if (!m_ficha)
+    if (!m_ficha || !guardaExamesRetidos())
         return;
     OpenRecord& f = *m_ficha;
     Telas::Abertura a;
@@ -1845,8 +1856,11 @@ void TfrmFichaMedicaCad::done(int r)
             { Dialogos::Botao::Sim, Dialogos::Botao::Nao, Dialogos::Botao::Cancelar }, Dialogos::Botao::Sim);
         if (b == Dialogos::Botao::Cancelar)
             return;
-        if (b == Dialogos::Botao::Sim && !grava())
+        if (b == Dialogos::Botao::Sim) {
+            // "&Grava / Imprime": it closes the editor once saved and printed.
+            gravaEImprime();
             return;
+        }
     }
     m_fechando = true;
     Geral::Aguarde(QString());

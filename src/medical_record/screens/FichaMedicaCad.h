@@ -12,7 +12,8 @@
 // dialog its request (abreExistente). Every opening builds a fresh editor
 // over a fresh OpenRecord; opening an existing record writes nothing. The
 // pages follow the record's exam type (EditorFicha). Closing asks
-// "Edíção pendente. Deseja gravar?"; "Sim" saves (GravacaoFicha).
+// "Edíção pendente. Deseja gravar?"; "Sim" saves and prints as
+// "&Grava / Imprime" does (GravacaoFicha).
 
 #include "medical_record/OpenRecord.h"
 
@@ -232,6 +233,10 @@ private:
     void monta();
     void mostraFicha(); // the record into the controls (the show sequence's screen side)
     void preencheGrades();
+    // Before a screen over the record's exams (request, results, prices):
+    // the held exam rows are written, so that screen sees them; false (with
+    // the message shown) when they could not be.
+    bool guardaExamesRetidos();
     void rotuloRiscos();
     QString situacaoEscolhida() const;
     void defineSituacao(const QString& s);
