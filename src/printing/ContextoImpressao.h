@@ -71,7 +71,9 @@ struct ValoresEditor {
     QString situacao; // the fitness choice: "A" Apto, "I" Inapto, other: neither
     QString medicoAtual; // the examiner as the editor's combo shows it
     QString periodicidade; // the periodicity word ("SEMESTRAL")
-    int mensagemAltura = 0; // the height-message choice, 0 "Não mostrar Mensagem" to 4
+    // The height-message choice, 0 "Não mostrar Mensagem" to 4; -1 when the
+    // caller handed none (the printout takes the record's stored choice).
+    int mensagemAltura = -1;
     QStringList mensagens; // the fourteen certificate-option messages, in order (missing: empty)
     QString examesEmDia; // the employee's exams still valid, as one text
     int numeroAso = 0;
