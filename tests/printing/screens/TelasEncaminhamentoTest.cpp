@@ -19,6 +19,7 @@
 #include "printing/screens/RelPedidoExame.h"
 #include "printing/screens/TelasImpressao.h"
 
+#include "../ClinicaTeste.h"
 #include "../FichaImpressaoFixture.h"
 #include "PreviasTeste.h"
 #include "Referencia.h"
@@ -69,14 +70,8 @@ protected:
                 { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
                 { "CIDADE", 3830 }, { "ESTADO", "SP" } });
     }
-    // The clinic's letterhead row, apart from its company row.
-    void timbre()
-    {
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
-                           "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
-    }
+    // The clinic's letterhead at another address, saved as "Cadastro de Empresa" saves it.
+    void timbre() { zktest::impressao::cadastraClinica(db(), { { "ENDERECO", "RUA DO TIMBRE, 7" } }); }
     Contexto ctx(int f)
     {
         Contexto c = contexto(f);
