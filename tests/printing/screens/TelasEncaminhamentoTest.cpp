@@ -292,6 +292,33 @@ TEST_F(TelasEncaminhamentoTest, TheReferralGuideHasAPagePerDestinationAndFollows
     EXPECT_EQ(t.monta().pageCount(), 3);
 }
 
+// The copies asked for print as whole sets of the guide, one after the other.
+TEST_F(TelasEncaminhamentoTest, TheGuidePrintsASetPerCopy)
+{
+    const int f = fichaEncaminhada();
+    zktest::DialogosGuard dlg;
+    TfrmRelAutorizacao t(*dm);
+    t.defineContexto(ctx(f));
+    for (int i = 0; i < 3; ++i)
+        t.marca(i, true);
+    t.edtQtdCopias->setValue(3);
+    ASSERT_TRUE(t.confirma());
+    ASSERT_EQ(previas.size(), 1);
+    const auto& r = previas.last();
+    ASSERT_EQ(r.pageCount(), 6); // two destinations, three copies
+    for (int p = 2; p < 6; ++p)
+        EXPECT_EQ(r.pages[p].items.size(), r.pages[p % 2].items.size()) << p;
+    const auto texto = [&r](int p) {
+        QStringList s;
+        for (const auto& it : r.pages[p].items)
+            s << it.text;
+        return s.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(texto(4), texto(0));
+    EXPECT_EQ(texto(5), texto(1));
+    EXPECT_NE(texto(0), texto(1));
+}
+
 TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
 {
     const int f = fichaEncaminhada({ { "TIPO_EXAME", "6" } });
