@@ -3,6 +3,7 @@
 #include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -60,6 +61,13 @@ void validaEmpresa(const QString& razaoSocial, const QString& cnpj)
         throw zk::ValidationError(QStringLiteral("Favor informar a Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
     if (cnpj.trimmed().isEmpty())
         throw zk::ValidationError(QStringLiteral("Favor informar o CNPJ"), QStringLiteral("CNPJ_CPF"));
+}
+
+void gravaEmpresa(zk::data::DataSet& empresa)
+{
+    validaEmpresa(empresa.value(QStringLiteral("RAZAO_SOCIAL")).toString(),
+                  empresa.value(QStringLiteral("CNPJ_CPF")).toString());
+    empresa.post();
 }
 
 void validaAgenda(const QString& nome)

@@ -20,6 +20,7 @@
 
 namespace zk::data {
 class Connection;
+class DataSet;
 }
 
 namespace EmpresaRegras {
@@ -38,6 +39,12 @@ void validaSetorEmpresa(const QString& descricao);
 void validaFuncaoEmpresa(const QString& descricao);
 void validaEmpresa(const QString& razaoSocial, const QString& cnpj);
 void validaAgenda(const QString& nome);
+
+// The save of "Cadastro de Empresa": the checks of validaEmpresa on the
+// typed values, then the edited CLINICA row written (zk::ConflictError
+// when another desk saved it meanwhile). `empresa` is a data set over
+// CLINICA in edit.
+void gravaEmpresa(zk::data::DataSet& empresa);
 
 // Checks on leaving a box: the message, or empty when the value passes or its
 // length is not one the check takes (so a half-typed number is not nagged).

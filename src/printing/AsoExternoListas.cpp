@@ -7,6 +7,7 @@
 #include "core/GeralTextos.h"
 #include "platform/data/Sql.h"
 #include "printing/AsoExternoVariaveis.h"
+#include "printing/ContextoImpressao.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -169,11 +170,10 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
         return r;
     const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
     const bool tab27 = nomesTabela27(c, idCliente);
-    const auto clinica = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CLINICA WHERE "
-                       "ID_EMPRESA = :E"),
-        { { QStringLiteral("E"), o.idEmpresa } });
-    const QString nomeClinica = clinica.empty() ? QString() : txt(clinica.front().value(0));
+    const ImpressaoFicha::Clinica clinica = ImpressaoFicha::leClinica(c, o.idEmpresa);
+    const auto daClinica
+        = [&clinica](const char* coluna) { return ImpressaoFicha::texto(clinica.linha, QString::fromLatin1(coluna)); };
+    const QString nomeClinica = daClinica("RAZAO_SOCIAL");
 
     struct Linha {
         QString destino, desc;
@@ -244,12 +244,10 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
         a.encaminhamento = x.destino;
         a.tipoExame = x.desc;
         if (x.idConvenio < 1) {
-            if (!clinica.empty()) {
-                const QSqlRecord& k = clinica.front();
-                a.encaminhaEndereco = txt(k.value(1)) + QLatin1Char('-') + txt(k.value(2)) + QLatin1Char('-')
-                    + Geral::RetornaNomeCidade(c, k.value(3).toInt(), txt(k.value(4))).trimmed() + QLatin1Char('-')
-                    + txt(k.value(4)) + QLatin1Char('-') + txt(k.value(5));
-            }
+            if (!clinica.linha.isEmpty())
+                a.encaminhaEndereco = daClinica("ENDERECO") + QLatin1Char('-') + daClinica("BAIRRO") + QLatin1Char('-')
+                    + clinica.cidade.trimmed() + QLatin1Char('-') + daClinica("ESTADO") + QLatin1Char('-')
+                    + daClinica("TELEFONE");
         } else {
             const auto conv = Sql::rows(c,
                 QStringLiteral("SELECT HORARIO_ATENDIMENTO, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CONVENIOS "

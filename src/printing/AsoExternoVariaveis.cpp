@@ -84,13 +84,7 @@ struct Leitura {
                            "CONTATO FROM CLIENTE WHERE RAZAO_SOCIAL = :R ORDER BY ID_CLIENTE"),
             { { QStringLiteral("R"), razao } });
     }
-    QSqlRecord clinica()
-    {
-        return primeira(c,
-            QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO, TELEFONE FROM CLINICA "
-                           "WHERE ID_EMPRESA = :E"),
-            { { QStringLiteral("E"), t.idEmpresa } });
-    }
+    ImpressaoFicha::Clinica clinica() { return ImpressaoFicha::leClinica(c, t.idEmpresa); }
     QSqlRecord parametros()
     {
         return primeira(c,
@@ -293,18 +287,23 @@ const QHash<QString, Regra>& regras()
         };
         h.insert(QStringLiteral("Local"), local);
         h.insert(QStringLiteral("DataExtenso"), local);
-        h.insert(QStringLiteral("Nome_Empresa"), [](Leitura& x) { return QVariant(col(x.clinica(), "RAZAO_SOCIAL")); });
-        h.insert(QStringLiteral("Endereco"), [](Leitura& x) {
-            const QSqlRecord k = x.clinica();
-            return QVariant(col(k, "ENDERECO") + QLatin1Char('-') + col(k, "BAIRRO"));
+        const auto clinica = [](const ImpressaoFicha::Clinica& k, const char* coluna) {
+            return ImpressaoFicha::texto(k.linha, QString::fromLatin1(coluna));
+        };
+        h.insert(QStringLiteral("Nome_Empresa"),
+            [clinica](Leitura& x) { return QVariant(clinica(x.clinica(), "RAZAO_SOCIAL")); });
+        h.insert(QStringLiteral("Endereco"), [clinica](Leitura& x) {
+            const ImpressaoFicha::Clinica k = x.clinica();
+            return QVariant(clinica(k, "ENDERECO") + QLatin1Char('-') + clinica(k, "BAIRRO"));
         });
-        h.insert(QStringLiteral("CEP_Cidade_Estado"), [](Leitura& x) {
-            const QSqlRecord k = x.clinica();
-            return QVariant(
-                cep(col(k, "CEP")) + QLatin1Char('-') + cidadeDe(x.c, k) + QLatin1Char('-') + col(k, "ESTADO"));
+        h.insert(QStringLiteral("CEP_Cidade_Estado"), [clinica](Leitura& x) {
+            const ImpressaoFicha::Clinica k = x.clinica();
+            return QVariant(cep(clinica(k, "CEP")) + QLatin1Char('-') + k.cidade.trimmed() + QLatin1Char('-')
+                + clinica(k, "ESTADO"));
         });
-        h.insert(QStringLiteral("Telefone"),
-            [](Leitura& x) { return QVariant(QStringLiteral("TELEFONE: ") + col(x.clinica(), "TELEFONE")); });
+        h.insert(QStringLiteral("Telefone"), [clinica](Leitura& x) {
+            return QVariant(QStringLiteral("TELEFONE: ") + clinica(x.clinica(), "TELEFONE"));
+        });
         h.insert(QStringLiteral("MensagemAso"), [](Leitura& x) {
             const QSqlRecord p = x.parametros();
             return QVariant(

@@ -32,7 +32,7 @@ QHash<QString, QVariant> variaveis(zk::data::Connection& c, const FormulariosAvu
         nome = r.value(0).toString().trimmed();
         crm = r.value(1).toString().trimmed();
     }
-    const auto col = [&](const char* coluna) { return texto(k.empresa, QString::fromLatin1(coluna)); };
+    const auto col = [&](const char* coluna) { return texto(k.clinica, QString::fromLatin1(coluna)); };
     QHash<QString, QVariant> v;
     v.insert(QStringLiteral("Nome_Empresa"), FormulariosAvulsos::nomeEmpresaEndereco(k, QStringLiteral("\n"), false));
     v.insert(

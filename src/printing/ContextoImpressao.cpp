@@ -105,12 +105,20 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     return e;
 }
 
+Clinica leClinica(zk::data::Connection& c, int idEmpresa)
+{
+    Clinica k;
+    k.linha = primeira(c, QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
+    k.cidade = Geral::RetornaNomeCidade(
+        c, inteiro(k.linha, QStringLiteral("CIDADE")), texto(k.linha, QStringLiteral("ESTADO")));
+    return k;
+}
+
 void releCabecalhoClinica(zk::data::Connection& c, Contexto& ctx, int idEmpresa)
 {
-    ctx.clinicaCabecalho
-        = primeira(c, QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
-    ctx.cidadeClinicaCabecalho = Geral::RetornaNomeCidade(c, inteiro(ctx.clinicaCabecalho, QStringLiteral("CIDADE")),
-        texto(ctx.clinicaCabecalho, QStringLiteral("ESTADO")));
+    Clinica k = leClinica(c, idEmpresa);
+    ctx.clinicaCabecalho = std::move(k.linha);
+    ctx.cidadeClinicaCabecalho = std::move(k.cidade);
 }
 
 Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsuario)
@@ -142,9 +150,11 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
     }
     ctx.cidadeClienteEmpregado = Geral::RetornaNomeCidade(c, inteiro(ctx.empregado, QStringLiteral("CIDADE_CLIENTE")),
         texto(ctx.empregado, QStringLiteral("ESTADO_CLIENTE")));
-    ctx.clinica = primeira(c, QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
-    ctx.cidadeClinica = Geral::RetornaNomeCidade(
-        c, inteiro(ctx.clinica, QStringLiteral("CIDADE")), texto(ctx.clinica, QStringLiteral("ESTADO")));
+    {
+        Clinica k = leClinica(c, idEmpresa);
+        ctx.clinica = std::move(k.linha);
+        ctx.cidadeClinica = std::move(k.cidade);
+    }
     ctx.parametros = primeira(c,
         QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
                        "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
@@ -228,8 +238,8 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
              { { "F", idFicha } }))
         ctx.cids.push_back({ textoDe(r, "ID_CID"), textoDe(r, "DESCRICAO") });
 
-    ctx.audiometria = Audiometria::resumoDaFicha(
-        c, idCliente, idEmpregado, idFicha, data(ctx.ficha, QStringLiteral("DATA_EXAME")));
+    ctx.audiometria
+        = Audiometria::resumoDaFicha(c, idCliente, idEmpregado, idFicha, data(ctx.ficha, QStringLiteral("DATA_EXAME")));
 
     ctx.logotipoClinica = ctx.parametros.value(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
     ctx.logotipoCliente = ctx.cliente.value(QStringLiteral("LOGO_CLIENTE")).toByteArray();

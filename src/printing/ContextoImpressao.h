@@ -71,7 +71,9 @@ struct ValoresEditor {
     QString situacao; // the fitness choice: "A" Apto, "I" Inapto, other: neither
     QString medicoAtual; // the examiner as the editor's combo shows it
     QString periodicidade; // the periodicity word ("SEMESTRAL")
-    int mensagemAltura = 0; // the height-message choice, 0 "Não mostrar Mensagem" to 4
+    // The height-message choice, 0 "Não mostrar Mensagem" to 4; -1 when the
+    // caller handed none (the printout takes the record's stored choice).
+    int mensagemAltura = -1;
     QStringList mensagens; // the fourteen certificate-option messages, in order (missing: empty)
     QString examesEmDia; // the employee's exams still valid, as one text
     int numeroAso = 0;
@@ -114,9 +116,9 @@ struct Contexto {
     Linha clienteAvulso; // CLIENTE_AVULSO of the record's ID_CLIENTE_AVULSO (empty when none)
     QString cidadeClienteAvulso;
     QString cidadeClienteEmpregado; // the city of the employee's own client columns
-    Linha clinica; // EMPRESA
+    Linha clinica; // CLINICA of the clinic as loaded (empty when none)
     QString cidadeClinica; // the name of the clinic's city
-    Linha clinicaCabecalho; // CLINICA of the clinic: the record printouts' letterhead (empty when none)
+    Linha clinicaCabecalho; // CLINICA again, read afresh for each record printout's letterhead
     QString cidadeClinicaCabecalho; // the name of its city
     QString cidadeNatural; // the name of the employee's city of birth
     QString cidadePadrao; // the name of the operator's default city (PARAMETROS.CIDADE_PADRAO)
@@ -182,6 +184,15 @@ ValoresEditor valoresEditor(const QVariantMap& valores);
 // `idUsuario`'s parameter row). Throws zk::Error("Ficha médica não
 // encontrada.") when there is no such record.
 Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsuario);
+
+// The clinic's own row, the one "Cadastro de Empresa" edits (CLINICA of
+// `idEmpresa`; empty when none), and the name of its city: what every
+// printout's letterhead reads.
+struct Clinica {
+    Linha linha;
+    QString cidade;
+};
+Clinica leClinica(zk::data::Connection& c, int idEmpresa);
 
 // Reads the clinic's letterhead (CLINICA of `idEmpresa` and its city) into
 // the context again: the record printouts read it afresh for each printout.

@@ -37,17 +37,17 @@ QString col(const Linha& l, const char* coluna)
 
 QString endereco(const Clinica& c)
 {
-    return col(c.empresa, "ENDERECO") + QLatin1Char('-') + col(c.empresa, "BAIRRO");
+    return col(c.clinica, "ENDERECO") + QLatin1Char('-') + col(c.clinica, "BAIRRO");
 }
 
 QString telefone(const Clinica& c)
 {
-    return QStringLiteral("TELEFONE: ") + col(c.empresa, "TELEFONE");
+    return QStringLiteral("TELEFONE: ") + col(c.clinica, "TELEFONE");
 }
 
 QString estado(const Clinica& c)
 {
-    return col(c.empresa, "ESTADO");
+    return col(c.clinica, "ESTADO");
 }
 
 } // namespace
@@ -55,8 +55,9 @@ QString estado(const Clinica& c)
 Clinica carregaClinica(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
     Clinica k;
-    k.empresa = primeira(c, QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA = :E"), { { "E", idEmpresa } });
-    k.cidade = Geral::RetornaNomeCidade(c, inteiro(k.empresa, QStringLiteral("CIDADE")), estado(k));
+    ImpressaoFicha::Clinica lida = ImpressaoFicha::leClinica(c, idEmpresa);
+    k.clinica = std::move(lida.linha);
+    k.cidade = std::move(lida.cidade);
     k.parametros = primeira(c,
         QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
                        "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
@@ -111,10 +112,10 @@ QString cep(const QString& valor)
 QHash<QString, QVariant> variaveisAsoBranco(const Clinica& c)
 {
     QHash<QString, QVariant> v;
-    v.insert(QStringLiteral("Nome_Empresa"), col(c.empresa, "RAZAO_SOCIAL"));
+    v.insert(QStringLiteral("Nome_Empresa"), col(c.clinica, "RAZAO_SOCIAL"));
     v.insert(QStringLiteral("Endereco"), endereco(c));
     v.insert(QStringLiteral("CEP_Cidade_Estado"),
-        c.cidade + QLatin1Char('-') + cep(col(c.empresa, "CEP")) + QLatin1Char('-') + estado(c));
+        c.cidade + QLatin1Char('-') + cep(col(c.clinica, "CEP")) + QLatin1Char('-') + estado(c));
     v.insert(QStringLiteral("Telefone"), telefone(c));
     const bool mostra = inteiro(c.parametrosGerais, QStringLiteral("ASO_MENSAGEM_MOSTRAR")) == 1;
     v.insert(QStringLiteral("MensagemAso"), mostra ? col(c.parametrosGerais, "ASO_MENSAGEM") : QString());
@@ -123,26 +124,26 @@ QHash<QString, QVariant> variaveisAsoBranco(const Clinica& c)
 
 QString nomeEmpresaEndereco(const Clinica& c, const QString& separadorNome, bool comTelefone)
 {
-    QString s = col(c.empresa, "RAZAO_SOCIAL") + separadorNome + col(c.empresa, "ENDERECO") + QLatin1Char('-')
-        + col(c.empresa, "BAIRRO") + QLatin1Char('-') + c.cidade + QLatin1Char('-') + estado(c);
+    QString s = col(c.clinica, "RAZAO_SOCIAL") + separadorNome + col(c.clinica, "ENDERECO") + QLatin1Char('-')
+        + col(c.clinica, "BAIRRO") + QLatin1Char('-') + c.cidade + QLatin1Char('-') + estado(c);
     if (comTelefone)
-        s += QLatin1Char('-') + col(c.empresa, "TELEFONE");
+        s += QLatin1Char('-') + col(c.clinica, "TELEFONE");
     return s;
 }
 
 QHash<QString, QVariant> variaveisFichaBranco(const Clinica& c, ModeloFicha modelo)
 {
     QHash<QString, QVariant> v;
-    const QString cepTexto = cep(col(c.empresa, "CEP"));
+    const QString cepTexto = cep(col(c.clinica, "CEP"));
     v.insert(QStringLiteral("Endereco"), endereco(c));
     v.insert(QStringLiteral("Telefone"), telefone(c));
     if (modelo == ModeloFicha::Grafica) {
         v.insert(QStringLiteral("Nome_Empresa"), nomeEmpresaEndereco(c, QStringLiteral("-"), true));
         v.insert(
             QStringLiteral("CEP_Cidade_Estado"), c.cidade + QLatin1Char('-') + cepTexto + QLatin1Char('-') + estado(c));
-        v.insert(QStringLiteral("Empresa"), col(c.empresa, "RAZAO_SOCIAL"));
+        v.insert(QStringLiteral("Empresa"), col(c.clinica, "RAZAO_SOCIAL"));
     } else {
-        v.insert(QStringLiteral("Nome_Empresa"), col(c.empresa, "RAZAO_SOCIAL"));
+        v.insert(QStringLiteral("Nome_Empresa"), col(c.clinica, "RAZAO_SOCIAL"));
         v.insert(
             QStringLiteral("CEP_Cidade_Estado"), cepTexto + QLatin1Char('-') + c.cidade + QLatin1Char('-') + estado(c));
     }
@@ -154,9 +155,9 @@ QHash<QString, QVariant> variaveisEncaminhamento(const Clinica& c, const QString
     QHash<QString, QVariant> v;
     v.insert(QStringLiteral("Nome_Empresa"), razaoSocialEmpresa);
     v.insert(QStringLiteral("Endereco"),
-        endereco(c) + QStringLiteral("CEP:") + cep(col(c.empresa, "CEP")) + QLatin1Char('-') + c.cidade
+        endereco(c) + QStringLiteral("CEP:") + cep(col(c.clinica, "CEP")) + QLatin1Char('-') + c.cidade
             + QLatin1Char('-') + estado(c));
-    v.insert(QStringLiteral("Telefone"), QStringLiteral("Fone(s): ") + col(c.empresa, "TELEFONE"));
+    v.insert(QStringLiteral("Telefone"), QStringLiteral("Fone(s): ") + col(c.clinica, "TELEFONE"));
     return v;
 }
 

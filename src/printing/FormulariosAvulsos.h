@@ -23,7 +23,7 @@ using ImpressaoFicha::Linha;
 
 // The rows a form without a record reads about the clinic.
 struct Clinica {
-    Linha empresa; // EMPRESA of the selected company
+    Linha clinica; // CLINICA of the selected company (ImpressaoFicha::leClinica)
     QString cidade; // the name of its city
     Linha parametros; // PARAMETROS of the company (the operator's row first)
     Linha parametrosGerais; // PARAMETROS_GERAIS

@@ -84,12 +84,15 @@ TextosAptidao textosAptidao(const EntradaLayout& e)
     // Emptied with its box like every other text, so one person's
     // declaration never reaches the next person's certificate.
     a.pne = t(e.pne, "Pessoas Com Deficiência conforme Lei nr. 13.146 de 6 de julho de 2015.");
+    a.mensagemAltura = e.mensagemAltura;
     return a;
 }
 
 void completaAptidoes(Contexto& ctx, const TextosAptidao& a)
 {
     ValoresEditor& ed = ctx.editor;
+    if (ed.mensagemAltura < 0)
+        ed.mensagemAltura = a.mensagemAltura;
     if (ed.mensagemEquilibrio.isEmpty())
         ed.mensagemEquilibrio = a.equilibrio;
     if (ed.mensagemMaquinasMoveis.isEmpty())
@@ -240,6 +243,9 @@ EntradaLayout entradaLayout(const Contexto& ctx, const QString& variante)
     const TiposFicha::Aptidoes a = TiposFicha::leAptidoes(texto(f, QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG")));
     // The height choice of the statements fixes the height mark.
     e.aptoAlturaFixo = a[1] || a[2];
+    for (int k = 1; k <= 4; ++k)
+        if (a[k])
+            e.mensagemAltura = k;
     e.mostrarEmDia = inteiro(g, QStringLiteral("MOSTRAR_EMDIA_NOASO"));
     e.examesEmDia = static_cast<int>(ctx.examesEmDia.size());
     e.trocarQRCodePorLogo = inteiro(g, QStringLiteral("TROCAR_QRCODE_POR_LOGO_CLI"));

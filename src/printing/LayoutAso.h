@@ -55,6 +55,7 @@ struct TextosAptidao {
     QString equilibrio, maquinasMoveis, aptoTrabIndAlim, aptoEletricidade, aptoConduzirVeiculo,
         aptoConduzirVeiculoGrandePorte, inaptoTrabalharEletricidade, aptoTrabAQuente, aptoOperarMaqPesadas,
         aptoParaDemissao, inaptoTrabEspacoConf, inaptoTempFuncao, aptoOpePlatTrafAereo, aptoTrabAlturaInterno, pne;
+    int mensagemAltura = 0; // the stored height / confined-space choice, 0 "Não mostrar Mensagem" to 4
 };
 
 // What the plan is decided from.
@@ -63,6 +64,7 @@ struct EntradaLayout {
     bool aptoComRestricoes = false; // APTO_COM_RESTRICOES fixed as ticked
     bool inaptoTemporariamente = false; // INAPTO_TEMPORARIAMENTE
     bool aptoAlturaFixo = false; // "Apto p/ trab. em altura" fixed as ticked
+    int mensagemAltura = 0; // the stored height / confined-space choice (items 0..4 of the statements)
     bool ocultarCodESocial = false; // hide the eSocial codes
     int mostrarEmDia = 0; // PARAMETROS_GERAIS.MOSTRAR_EMDIA_NOASO
     int examesEmDia = 0; // the employee's exams still valid
@@ -106,8 +108,9 @@ PlanoLayout planoLayout(const EntradaLayout& e);
 EntradaLayout entradaLayout(const Contexto& ctx, const QString& variante);
 TextosAptidao textosAptidao(const EntradaLayout& e);
 // The editor's aptitude texts of the context, from `a` where the caller left
-// them empty: the three remarks and the fourteen messages in the order of
-// the composed remark (the disability declaration is not among them).
+// them empty: the three remarks, the fourteen messages in the order of
+// the composed remark (the disability declaration is not among them) and
+// the height choice when the caller handed none.
 void completaAptidoes(Contexto& ctx, const TextosAptidao& a);
 
 // The not-authorised note ---------------------------------------------------

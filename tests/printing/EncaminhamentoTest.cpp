@@ -12,6 +12,7 @@
 #include "printing/ExamesEntregues.h"
 #include "printing/PedidoExame.h"
 
+#include "ClinicaTeste.h"
 #include "FichaImpressaoFixture.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -31,14 +32,8 @@ protected:
         FichaImpressaoTest::SetUp();
         timbre();
     }
-    // The clinic's letterhead row, apart from its company row.
-    void timbre()
-    {
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
-                           "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
-    }
+    // The clinic's letterhead at another address, saved as "Cadastro de Empresa" saves it.
+    void timbre() { zktest::impressao::cadastraClinica(db(), { { "ENDERECO", "RUA DO TIMBRE, 7" } }); }
     // An exam type of the clinic; `convenio` 0 leaves it without destination.
     void tipo(const QString& codigo, const QString& descricao, int convenio = 0, int laboratorial = 0)
     {

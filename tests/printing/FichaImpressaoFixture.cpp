@@ -1,5 +1,6 @@
 #include "FichaImpressaoFixture.h"
 
+#include "ClinicaTeste.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 
@@ -11,12 +12,10 @@ void FichaImpressaoTest::SetUp()
 {
     zktest::DmTest::SetUp();
     auto& c = db();
-    Sql::exec(c,
-        QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, FANTASIA, CNPJ_CPF, ENDERECO, BAIRRO, "
-                       "CEP, CIDADE, ESTADO, TELEFONE) VALUES (:E, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'ZETA', "
-                       "'12345678000199', 'RUA DAS FLORES, 100', 'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') "
-                       "MATCHING (ID_EMPRESA)"),
-        { { "E", kEmpresa } });
+    cadastraClinica(c,
+        { { "RAZAO_SOCIAL", "CLÍNICA ZETA MEDICINA DO TRABALHO" }, { "FANTASIA", "ZETA" },
+            { "CNPJ_CPF", "12345678000199" }, { "ENDERECO", "RUA DAS FLORES, 100" }, { "BAIRRO", "CENTRO" },
+            { "CEP", "01310100" }, { "CIDADE", 3830 }, { "ESTADO", "SP" }, { "TELEFONE", "(11) 5555-0000" } });
     Sql::exec(c,
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
                        "VISUALIZAR_O_ASO_GRAFICO) VALUES (9001, :E, :U, 1) MATCHING (ID_PARAMETRO)"),

@@ -8,6 +8,8 @@
 #include "printing/AtestadoFono.h"
 #include "printing/SelecaoEmpregados.h"
 
+#include "ClinicaTeste.h"
+
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -69,11 +71,10 @@ protected:
         cidade = r.front().value(0).toInt();
         nomeCidade = r.front().value(1).toString().trimmed();
         uf = r.front().value(2).toString().trimmed();
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (1, 'CLINICA VIVA', ' RUA A, 10 ', 'CENTRO', '01310100', :C, "
-                           ":U, '3333-4444') MATCHING (ID_EMPRESA)"),
-            { { "C", cidade }, { "U", uf } });
+        zktest::impressao::cadastraClinica(db(),
+            { { "RAZAO_SOCIAL", "CLINICA VIVA" }, { "CNPJ_CPF", "12345678000199" }, { "ENDERECO", " RUA A, 10 " },
+                { "BAIRRO", "CENTRO" }, { "CEP", "01310100" }, { "CIDADE", cidade }, { "ESTADO", uf },
+                { "TELEFONE", "3333-4444" } });
         Sql::exec(db(),
             QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES "
                            "(9001, 1, 1) MATCHING (ID_PARAMETRO)"));

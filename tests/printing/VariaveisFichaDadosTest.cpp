@@ -4,6 +4,7 @@
 // variables print are looked up when the context is read.
 #include "printing/VariaveisFicha.h"
 
+#include "ClinicaTeste.h"
 #include "FichaImpressaoFixture.h"
 #include "platform/data/Sql.h"
 
@@ -29,24 +30,20 @@ TEST_F(VariaveisFichaDadosTest, TheLetterheadIsTheClinicsOwnRowReadAgainForEachP
     const QString cidade
         = Sql::value(db(), QStringLiteral("SELECT NOME FROM CIDADES WHERE ID_CIDADE = 3830")).toString();
     ASSERT_FALSE(cidade.isEmpty());
-    Sql::exec(db(),
-        QStringLiteral(
-            "UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO, TELEFONE) "
-            "VALUES (:E, 'OUTRO NOME', 'AV. PAULISTA, 900', 'BELA VISTA', '01310', 3830, 'SP', '1130000000') MATCHING "
-            "(ID_EMPRESA)"),
-        { { "E", zktest::impressao::kEmpresa } });
+    zktest::impressao::cadastraClinica(db(),
+        { { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "CEP", "01310" },
+            { "TELEFONE", "1130000000" } });
     Sql::exec(db(),
         QStringLiteral("UPDATE EMPREGADO SET NATURAL_CIDADE = 3830, NATURAL_ESTADO = 'SP' WHERE CODIGO = :E"),
         { { "E", empregado } });
     Contexto c = contexto(ficha());
-    // The company name is the selected company's, not the letterhead row's.
+    // Everything from the clinic's own row, as "Cadastro de Empresa" saved it.
     EXPECT_EQ(valor(c, "Nome_Empresa"), QStringLiteral("CLÍNICA ZETA MEDICINA DO TRABALHO"));
     EXPECT_EQ(valor(c, "Endereco"), QStringLiteral("AV. PAULISTA, 900-BELA VISTA"));
     EXPECT_EQ(valor(c, "CEP_Cidade_Estado"), QStringLiteral("01310--") + cidade + QStringLiteral("-SP"));
     EXPECT_EQ(valor(c, "Natural"), cidade.trimmed() + QStringLiteral("-SP"));
 
-    Sql::exec(db(), QStringLiteral("UPDATE CLINICA SET TELEFONE = '1140000000' WHERE ID_EMPRESA = :E"),
-        { { "E", zktest::impressao::kEmpresa } });
+    zktest::impressao::cadastraClinica(db(), { { "TELEFONE", "1140000000" } });
     releCabecalhoClinica(db(), c, zktest::impressao::kEmpresa);
     EXPECT_EQ(valor(c, "Telefone"), QStringLiteral("FONE: 1140000000"));
 

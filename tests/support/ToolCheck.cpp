@@ -19,6 +19,7 @@ QString packageOfTool(const QString& tool)
         { QStringLiteral("pdftotext"), QStringLiteral("poppler-utils") },
         { QStringLiteral("pdfinfo"), QStringLiteral("poppler-utils") },
         { QStringLiteral("pdfimages"), QStringLiteral("poppler-utils") },
+        { QStringLiteral("pdftoppm"), QStringLiteral("poppler-utils") },
         { QStringLiteral("zbarimg"), QStringLiteral("zbar-tools") },
         { QStringLiteral("isql-fb"), QStringLiteral("firebird3.0-utils") },
         { QStringLiteral("/usr/sbin/firebird"), QStringLiteral("firebird3.0-server") },

@@ -163,14 +163,11 @@ void TfrmEmpresaCad::Grava()
     if (!editando())
         return;
     try {
-        EmpresaRegras::validaEmpresa(dbeRazaoSocial->text(), dbeCNPJ->text());
+        EmpresaRegras::gravaEmpresa(*m_ds);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         (e.field() == QStringLiteral("CNPJ_CPF") ? dbeCNPJ : dbeRazaoSocial)->setFocus();
         return;
-    }
-    try {
-        m_ds->post();
     } catch (const zk::ConflictError& e) {
         // Another desk saved the row meanwhile: nothing was written.
         Dialogos::erro(e.message());

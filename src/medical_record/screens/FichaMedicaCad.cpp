@@ -1793,6 +1793,9 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
         rbApto->isChecked() ? QStringLiteral("A") : rbInapto->isChecked() ? QStringLiteral("I") : QString());
     v.insert(QStringLiteral("cbMedicoAtual"), cbMedicoAtual->currentText());
     v.insert(QStringLiteral("lPeriodicidade"), lPeriodicidade->text());
+    for (int k = 0; k < static_cast<int>(rbMensagem.size()); ++k)
+        if (rbMensagem[k]->isChecked())
+            v.insert(QStringLiteral("rgMostrar"), k);
     v.insert(QStringLiteral("ExamesEmDia"), m_ficha->ExamesEmDia);
     v.insert(QStringLiteral("cgPNE"), cgPNE->isChecked());
     v.insert(QStringLiteral("PCMSO_VENCIDO"), m_ficha->PCMSO_VENCIDO);
@@ -1801,7 +1804,8 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     v.insert(QStringLiteral("EmitirAso3Vias"), m_ficha->EmitirAso3Vias);
     v.insert(QStringLiteral("ClienteTemPCMSO"), m_ficha->ClienteTemPCMSO);
     v.insert(QStringLiteral("AptidaoFisicaTipoAso"), m_ficha->AptidaoFisicaTipoAso);
-    v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_ficha->Mostrar_eSocial);
+    // The selected client's eSocial events, not the risk panel's size toggle.
+    v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_dm.Gerar_Eventos_Esocial);
     v.insert(QStringLiteral("cgAsoModeloCliente"), cgAsoModeloCliente->isChecked());
     v.insert(QStringLiteral("dbeParceira"), dbeParceira->text().toInt());
     v.insert(QStringLiteral("cgHomologacaoParceria"), cgHomologacaoParceria->isChecked());

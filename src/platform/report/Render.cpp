@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -153,14 +154,45 @@ void drawImage(QPainter& p, const PreparedItem& it, bool smooth)
     if (it.image.isNull())
         return;
     QRectF target = it.rect;
-    if (it.keepAspect || it.kind == ObjectKind::QrCode) {
+    if (it.keepAspect) {
         const QSizeF s = QSizeF(it.image.size()).scaled(it.rect.size(), Qt::KeepAspectRatio);
         target = QRectF(it.rect.topLeft(), s);
-        if (it.kind != ObjectKind::QrCode)
-            target.moveCenter(it.rect.center());
+        target.moveCenter(it.rect.center());
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     p.drawImage(target, it.image);
+}
+
+// A QR code as filled squares, one path of the dark module runs over its
+// light square: sharp at any resolution, so a PDF read on screen or a
+// low-resolution scan still decodes. `it.image` holds one pixel per module.
+void drawQrCode(QPainter& p, const PreparedItem& it)
+{
+    const QImage& m = it.image;
+    if (m.isNull())
+        return;
+    const double side = qMin(it.rect.width(), it.rect.height());
+    const double unit = side / qMax(m.width(), m.height());
+    const auto escuro = [&m](int x, int y) { return qGray(m.pixel(x, y)) < 128; };
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width();) {
+            if (!escuro(x, y)) {
+                ++x;
+                continue;
+            }
+            int fim = x;
+            while (fim < m.width() && escuro(fim, y))
+                ++fim;
+            path.addRect(QRectF(it.rect.left() + x * unit, it.rect.top() + y * unit, (fim - x) * unit, unit));
+            x = fim;
+        }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(it.rect.topLeft(), QSizeF(unit * m.width(), unit * m.height())), Qt::white);
+    p.fillPath(path, Qt::black);
+    p.restore();
 }
 
 void drawCheckBox(QPainter& p, const PreparedItem& it)
@@ -202,7 +234,7 @@ void paintPage(QPainter& p, const PreparedPage& page, double unitsToDevice)
             drawImage(p, it, true);
             break;
         case ObjectKind::QrCode:
-            drawImage(p, it, false);
+            drawQrCode(p, it);
             break;
         case ObjectKind::Line:
             p.setPen(QPen(it.color, it.lineWidth));

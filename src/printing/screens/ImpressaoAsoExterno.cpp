@@ -317,6 +317,18 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
     if (modelo == QLatin1String("frxAsoA4Padrao"))
         if (auto* p = t.page(QStringLiteral("Page4")))
             p->visible = false;
+    // The third copy by the parameters: the classic sheet's second page, the
+    // A4 model's third.
+    const bool tresVias
+        = Sql::value(c, QStringLiteral("SELECT FIRST 1 EMITIR_ASO_3_VIAS FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
+              .toInt()
+        != 0;
+    if (modelo == QLatin1String("frRelatorioAso"))
+        if (auto* p = t.page(QStringLiteral("Page2")))
+            p->visible = tresVias;
+    if (modelo == QLatin1String("frxAsoA4Padrao"))
+        if (auto* p = t.page(QStringLiteral("Page3")))
+            p->visible = tresVias;
     zk::report::PreparedReport r;
     for (int i = 0; i < e.selecao.size(); ++i) {
         zk::report::ReportData d = dadosEmpregado(c, e, i);

@@ -280,7 +280,12 @@ zk::report::PreparedReport TfrmRelAutorizacao::monta() const
     };
     logotipos(d, Geral2::ShowJPG(ctx->logotipoClinica));
     datadoNaImpressao(d);
-    return zk::report::build(t, d);
+    zk::report::PreparedReport r = zk::report::build(t, d);
+    // One whole set of the guide's pages per copy asked for.
+    const QVector<zk::report::PreparedPage> jogo = r.pages;
+    for (int i = 1; i < edtQtdCopias->value(); ++i)
+        r.pages += jogo;
+    return r;
 }
 
 zk::report::PreparedReport TfrmRelAutorizacao::montaBranco() const

@@ -316,3 +316,51 @@ TEST(ReportExport, WordProcessorAndXlsxExportsKeepThePicturesAndLines)
             << file.toStdString();
     }
 }
+
+// A page that holds only pictures keeps them in every file export, and so
+// does a report of pictures alone.
+TEST(ReportExport, PagesOfPicturesAloneKeepTheirPictures)
+{
+    const Template t = Template::fromJson(R"({"name":"Anexos","pages":[
+      {"name":"Page1","paper":"A4","margins":{"left":10,"top":10,"right":10,"bottom":10},"bands":[
+        {"type":"reportTitle","name":"Titulo","height":120,"objects":[
+          {"name":"mTitulo","left":0,"top":0,"width":500,"height":24,"text":"ANEXOS"},
+          {"type":"picture","name":"Foto1","left":0,"top":40,"width":200,"height":60}]}]},
+      {"name":"Page2","paper":"A4","margins":{"left":10,"top":10,"right":10,"bottom":10},"bands":[
+        {"type":"reportTitle","name":"Titulo2","height":400,"objects":[
+          {"type":"picture","name":"Foto2","left":100,"top":50,"width":300,"height":300},
+          {"type":"qrCode","name":"QRCode2","left":450,"top":50,"width":100,"height":100,"text":"ANEXO 2"}]}]}]})",
+        QStringLiteral("Anexos"));
+    ReportData d;
+    d.beforeObject = [](ObjectEvent& e) {
+        if (e.object.name.startsWith(QLatin1String("Foto"))) {
+            QImage img(120, 80, QImage::Format_RGB32);
+            img.fill(Qt::darkGreen);
+            e.object.picture = img;
+        }
+    };
+    const PreparedReport r = build(t, d);
+    ASSERT_EQ(r.pageCount(), 2);
+    PreparedReport soFiguras = r; // the second page alone
+    soFiguras.pages.removeFirst();
+    const QString dir = outDir() + QStringLiteral("/so-figuras");
+    QDir().mkpath(dir);
+    for (const auto& [relatorio, figuras] : { std::pair { &r, 3 }, std::pair { static_cast<const PreparedReport*>(&soFiguras), 2 } }) {
+        const exporting::Grid g = exporting::layout(*relatorio);
+        EXPECT_EQ(g.pictures.size(), figuras);
+        EXPECT_EQ(g.pageFirstRow.size(), relatorio->pageCount());
+        const QString rtf = dir + QStringLiteral("/anexos-%1.rtf").arg(figuras);
+        exportReport(ExportFormat::Rtf, *relatorio, rtf);
+        QFile f(rtf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QStringLiteral("\\pict")), figuras);
+        for (const ExportFormat formato : { ExportFormat::Docx, ExportFormat::Xlsx }) {
+            const QString arquivo = dir + QStringLiteral("/anexos-%1").arg(figuras) + extension(formato);
+            exportReport(formato, *relatorio, arquivo);
+            // A zip stores each entry's name twice, uncompressed: its header and the directory.
+            QFile z(arquivo);
+            ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+            EXPECT_EQ(z.readAll().count("media/image"), 2 * figuras) << arquivo.toStdString();
+        }
+    }
+}

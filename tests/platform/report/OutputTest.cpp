@@ -164,6 +164,47 @@ TEST(ReportOutput, QrCodeDecodesToItsText)
               textos.first());
 }
 
+// The certificate's QR code in a PDF at its printed size (80 units), read
+// back from the page rendered at screen and low scan resolutions: the
+// number alone and the identification lines.
+TEST(ReportOutput, QrCodeInThePdfReadsAtScreenAndScanResolutions)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftoppm"), QStringLiteral("zbarimg"));
+    const Template t = Template::fromJson(R"({"name": "QrPdf", "pages": [{"name": "Page1", "paper": "A4",
+        "margins": {"left": 10, "top": 10, "right": 10, "bottom": 10},
+        "bands": [{"type": "reportTitle", "name": "Titulo", "height": 120, "objects": [
+            {"name": "mTitulo", "left": 0, "top": 0, "width": 500, "height": 20, "text": "ASO"},
+            {"type": "qrCode", "name": "QRCode1", "left": 638, "top": 0, "width": 80, "height": 80,
+             "text": "[DadosQRCode]"}]}]}]})");
+    const struct {
+        int dpi;
+        const char* texto;
+    } casos[] = {
+        {100, "ASO 000123"},
+        {100, "Colaborador: JOAO DA SILVA\nSetor: CALDEIRARIA\nCPF: 123.456.789-09\nData Realizacao: 02/05/24"},
+        {150, "Colaborador: JOAO DA SILVA\nSetor: CALDEIRARIA\nCPF: 123.456.789-09\nData Realizacao: 02/05/24"},
+    };
+    const QString dir = zkreport::outputDir();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.dpi);
+        const QString texto = QString::fromLatin1(k.texto);
+        ReportData d;
+        d.setVariable(QStringLiteral("DadosQRCode"), texto);
+        const QString base = dir + QStringLiteral("/qr-pdf-%1-%2").arg(k.dpi).arg(texto.size());
+        exportPdf(build(t, d), base + QStringLiteral(".pdf"));
+        bool ok = false;
+        zkreport::run(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(k.dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                       base + QStringLiteral(".pdf"), base},
+                      &ok);
+        ASSERT_TRUE(ok);
+        const QString lido = zkreport::run(QStringLiteral("zbarimg"),
+                                           {QStringLiteral("--raw"), QStringLiteral("-q"), base + QStringLiteral(".png")}, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(lido.trimmed(), texto);
+    }
+}
+
 TEST(ReportOutput, QrCodeOfNothingIsNoPicture)
 {
     EXPECT_TRUE(Geral2::Gera_QRCode(QString()).isNull());

@@ -11,6 +11,7 @@
 #include "printing/screens/RelEncameinhamento.h"
 #include "printing/screens/RelFichaMedicaBranco.h"
 
+#include "../ClinicaTeste.h"
 #include "ImagemTeste.h"
 #include "PreviasTeste.h"
 #include "Referencia.h"
@@ -49,11 +50,10 @@ protected:
         const QVariant cidade = Sql::value(db(),
             QStringLiteral("SELECT FIRST 1 ID_CIDADE FROM CIDADES WHERE ESTADO = 'SP' AND NOME IS NOT NULL "
                            "ORDER BY ID_CIDADE"));
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (1, 'CLINICA VIVA', 'RUA A, 10', 'CENTRO', '01310100', :C, 'SP', "
-                           "'3333-4444') MATCHING (ID_EMPRESA)"),
-            { { "C", cidade } });
+        zktest::impressao::cadastraClinica(db(),
+            { { "RAZAO_SOCIAL", "CLINICA VIVA" }, { "CNPJ_CPF", "12345678000199" }, { "ENDERECO", "RUA A, 10" },
+                { "BAIRRO", "CENTRO" }, { "CEP", "01310100" }, { "CIDADE", cidade }, { "ESTADO", "SP" },
+                { "TELEFONE", "3333-4444" } });
         Sql::exec(db(),
             QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES "
                            "(9001, 1, :U) MATCHING (ID_PARAMETRO)"),

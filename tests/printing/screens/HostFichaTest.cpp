@@ -14,6 +14,7 @@
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/ErroHandler.h"
+#include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Imagens.h"
@@ -220,6 +221,42 @@ TEST_F(HostFichaTest, TemplateChoiceByTheParameters)
     EXPECT_EQ(modelos(), QStringLiteral("frxAsoA4Padrao_1_Coluna"));
     c.parametrosGerais.insert(QStringLiteral("ASO_PADRAO_A4_NAO_COLUNADO"), 1);
     EXPECT_EQ(modelos(), QStringLiteral("frxAsoA4Padrao"));
+}
+
+// The height and confined-space statement saved with the record prints on
+// the classic sheet and on the A4 model, the caller handing no choice.
+TEST_F(HostFichaTest, TheStoredHeightStatementPrintsOnBothModels)
+{
+    const QStringList itens = { QString(), QStringLiteral("APTO PARA TRABALHAR EM ALTURA"),
+        QStringLiteral("APTO PARA TRABALHAR EM ALTURA E ESPAÇO CONFINADO"),
+        QStringLiteral("APTO PARA TRABALHAR EM ESPAÇO CONFINADO"), QStringLiteral("INAPTO PARA TRABALHO EM ALTURA") };
+    for (const bool a4 : { false, true }) {
+        if (a4)
+            modeloA4();
+        const QString modelo = a4 ? QStringLiteral("frxAsoA4Padrao_1_Coluna") : QStringLiteral("frRelatorioAso");
+        for (int k = 0; k < itens.size(); ++k) {
+            SCOPED_TRACE(modelo.toStdString() + " item " + std::to_string(k));
+            TiposFicha::Aptidoes apt {};
+            apt[k] = true;
+            apt[5] = true; // the balance test
+            const int f = ficha({ { "APTO_TRABALTU_ESPCONF_ROMBERG", TiposFicha::gravaAptidoes(apt) } });
+            const Contexto c = aso(f);
+            ASSERT_EQ(Host::instancia().modelosAso(c), QStringList { modelo });
+            const QString t = Host::instancia().monta(modelo, c).plainText().simplified();
+            const QString romberg = QStringLiteral("- APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG");
+            if (k == 0) {
+                EXPECT_FALSE(t.contains(QStringLiteral("TRABALHAR EM"))) << t.toStdString();
+                EXPECT_FALSE(t.contains(QStringLiteral("TRABALHO EM ALTURA"))) << t.toStdString();
+            } else {
+                EXPECT_TRUE(t.contains(itens.at(k) + QLatin1Char(' ') + romberg)) << t.toStdString();
+            }
+            if (!a4) {
+                EXPECT_TRUE(t.contains(QStringLiteral("OBS.: ") + (k ? itens.at(k) + QLatin1Char(' ') : QString())
+                    + romberg + QStringLiteral(" SEM RESTRIÇÕES.")))
+                    << t.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(HostFichaTest, TwoAsosInARowShowOnlyTheirOwnDataAndCopies)

@@ -203,11 +203,40 @@ TEST_F(ImpressaoAsoExternoTest, AuthorisationPagesFollowEachCertificatePerDestin
     zktest::impressao::confereReferencia(QStringLiteral("frAutorizacaoAsoExterno"), so.dump());
     EXPECT_FALSE(so.dump().contains(QStringLiteral("mQuestionario")));
     const auto a4 = I::monta(c, QStringLiteral("frxAsoA4Padrao"), e);
-    EXPECT_EQ(a4.pageCount(), 3 + 2); // three copies, then the two destinations
+    EXPECT_EQ(a4.pageCount(), 2 + 2); // two copies, then the two destinations
 
     e.variante30 = true;
     const QString com = I::autorizacao(c, e, 0).dump();
     EXPECT_EQ(com.count(QStringLiteral("text mQuestionario ")), 2);
+}
+
+// The three-copy parameter: the classic sheet's third copy (its second
+// page) and the A4 model's third page only with it set.
+TEST_F(ImpressaoAsoExternoTest, TheThirdCopyFollowsTheParameter)
+{
+    auto& c = db();
+    exames(alfa, 2);
+    empregado(alfa, "ANA");
+    const I::Execucao e = execucao(AsoExterno::Modo::Cliente);
+    const auto paginas = [&](const char* modelo, const QString& texto) {
+        int n = 0;
+        for (const auto& p : I::monta(c, QString::fromLatin1(modelo), e).pages)
+            for (const auto& it : p.items)
+                if (it.text.contains(texto)) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    for (const int tres : { 0, 1 }) {
+        SCOPED_TRACE(tres);
+        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMITIR_ASO_3_VIAS = :T"),
+            { { QStringLiteral("T"), tres } });
+        EXPECT_EQ(I::monta(c, QStringLiteral("frRelatorioAso"), e).pageCount(), tres ? 2 : 1);
+        EXPECT_EQ(paginas("frRelatorioAso", QStringLiteral("ANA")), tres ? 2 : 1);
+        EXPECT_EQ(I::monta(c, QStringLiteral("frxAsoA4Padrao"), e).pageCount(), tres ? 3 : 2);
+        EXPECT_EQ(paginas("frxAsoA4Padrao", QStringLiteral("ANA")), tres ? 3 : 2);
+    }
 }
 
 // The person not registered: four copies on two landscape pages and the

@@ -12,6 +12,7 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/TelasImpressao.h"
 
+#include "../ClinicaTeste.h"
 #include "../FichaImpressaoFixture.h"
 #include "Referencia.h"
 #include "core/DMBase.h"
@@ -50,11 +51,6 @@ protected:
             ultimo = r;
             return true;
         });
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (:E, 'ZETA', 'RUA DAS FLORES, 100', 'CENTRO', '01310100', 3830, "
-                           "'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"),
-            { { "E", zktest::impressao::kEmpresa } });
         Sql::exec(db(),
             QStringLiteral("UPDATE EMPREGADO SET MAE = 'MARIA DA SILVA', ESTADO_CIVIL = '2', "
                            "CODIGO_ESPECIAL = 'E-77' WHERE CODIGO = :E"),
@@ -200,7 +196,7 @@ TEST_F(ImpressaoFichaMedicaTest, TheLetterheadIsReadAgainForEachPrintout)
     Contexto c = ctx(f);
     ASSERT_TRUE(imprimeCabecalho(db(), c));
     EXPECT_TRUE(texto(ultimo).contains(QStringLiteral("FONE: (11) 5555-0000")));
-    parametros("UPDATE CLINICA SET TELEFONE = '(11) 4444-0000'");
+    zktest::impressao::cadastraClinica(db(), { { "TELEFONE", "(11) 4444-0000" } });
     ASSERT_TRUE(imprimeCabecalho(db(), c));
     EXPECT_TRUE(texto(ultimo).contains(QStringLiteral("FONE: (11) 4444-0000")));
 }

@@ -6,6 +6,7 @@
 #include "printing/screens/RelAnamnese.h"
 #include "printing/screens/FormulariosTelas.h"
 
+#include "../ClinicaTeste.h"
 #include "../EsperaTeste.h"
 #include "PreviasTeste.h"
 #include "Referencia.h"
@@ -33,10 +34,9 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, "
-                           "TELEFONE) VALUES (1, 'CLINICA VIVA', 'RUA A, 10', 'CENTRO', '01310100', 'SP', "
-                           "'3333-4444') MATCHING (ID_EMPRESA)"));
+        zktest::impressao::cadastraClinica(db(),
+            { { "RAZAO_SOCIAL", "CLINICA VIVA" }, { "CNPJ_CPF", "12345678000199" }, { "ENDERECO", "RUA A, 10" },
+                { "BAIRRO", "CENTRO" }, { "CEP", "01310100" }, { "ESTADO", "SP" }, { "TELEFONE", "3333-4444" } });
         alfa = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "MESMO NOME" } });
         beta = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "MESMO NOME" } });
         const int f = zktest::makeFunction(db(), alfa, { { "DESCRICAO", "SOLDADOR" } });

@@ -349,8 +349,8 @@ TEST_F(RelAsoExternoExecucao, GraphicRunPrintsItsChoicesInOrder)
     }
 }
 
-// The default printout: the A4 ASO of every ticked employee, three copies
-// each, in one preview.
+// The default printout: the A4 ASO of every ticked employee, two copies
+// each without the three-copy parameter, in one preview.
 TEST_F(RelAsoExternoExecucao, A4RunPreviewsEveryTickedEmployee)
 {
     TfrmRelAsoExterno tela(*dm);
@@ -360,7 +360,7 @@ TEST_F(RelAsoExternoExecucao, A4RunPreviewsEveryTickedEmployee)
     clica(tela, "bbConfirma");
     EXPECT_EQ(linhasConfirmacao.size(), 1);
     EXPECT_EQ(previstos, QStringList { QStringLiteral("Aso a4padrao") });
-    EXPECT_EQ(paginas, QVector<int> { 3 });
+    EXPECT_EQ(paginas, QVector<int> { 2 });
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
 }
 

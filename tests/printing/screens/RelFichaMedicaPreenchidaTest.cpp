@@ -7,6 +7,7 @@
 #include "printing/screens/FormulariosTelas.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
+#include "../ClinicaTeste.h"
 #include "PreviasTeste.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
@@ -31,9 +32,8 @@ protected:
     {
         TelaTest::SetUp();
         auto& c = db();
-        Sql::exec(c,
-            QStringLiteral("UPDATE OR INSERT INTO EMPRESA (ID_EMPRESA, RAZAO_SOCIAL, ESTADO) VALUES (1, "
-                           "'CLINICA VIVA', 'SP') MATCHING (ID_EMPRESA)"));
+        zktest::impressao::cadastraClinica(
+            c, { { "RAZAO_SOCIAL", "CLINICA VIVA" }, { "CNPJ_CPF", "12345678000199" }, { "ESTADO", "SP" } });
         const auto r = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 ID_CIDADE, NOME FROM CIDADES WHERE ESTADO = 'SP' AND NOME IS NOT NULL "
                            "ORDER BY ID_CIDADE"));

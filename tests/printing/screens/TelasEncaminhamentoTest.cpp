@@ -19,6 +19,7 @@
 #include "printing/screens/RelPedidoExame.h"
 #include "printing/screens/TelasImpressao.h"
 
+#include "../ClinicaTeste.h"
 #include "../FichaImpressaoFixture.h"
 #include "PreviasTeste.h"
 #include "Referencia.h"
@@ -69,14 +70,8 @@ protected:
                 { "ENDERECO", "AV. PAULISTA, 900" }, { "BAIRRO", "BELA VISTA" }, { "TELEFONE", "(11) 3333-4444" },
                 { "CIDADE", 3830 }, { "ESTADO", "SP" } });
     }
-    // The clinic's letterhead row, apart from its company row.
-    void timbre()
-    {
-        Sql::exec(db(),
-            QStringLiteral("UPDATE OR INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, CIDADE, "
-                           "ESTADO, TELEFONE) VALUES (1, 'CLÍNICA ZETA MEDICINA DO TRABALHO', 'RUA DO TIMBRE, 7', "
-                           "'CENTRO', '01310100', 3830, 'SP', '(11) 5555-0000') MATCHING (ID_EMPRESA)"));
-    }
+    // The clinic's letterhead at another address, saved as "Cadastro de Empresa" saves it.
+    void timbre() { zktest::impressao::cadastraClinica(db(), { { "ENDERECO", "RUA DO TIMBRE, 7" } }); }
     Contexto ctx(int f)
     {
         Contexto c = contexto(f);
@@ -295,6 +290,33 @@ TEST_F(TelasEncaminhamentoTest, TheReferralGuideHasAPagePerDestinationAndFollows
     // Without destination the exam prints on a page of its own with an empty "Encaminhamento:".
     t.defineDestino(linha(t, QStringLiteral("AUDIOMETRIA TONAL")), 0);
     EXPECT_EQ(t.monta().pageCount(), 3);
+}
+
+// The copies asked for print as whole sets of the guide, one after the other.
+TEST_F(TelasEncaminhamentoTest, TheGuidePrintsASetPerCopy)
+{
+    const int f = fichaEncaminhada();
+    zktest::DialogosGuard dlg;
+    TfrmRelAutorizacao t(*dm);
+    t.defineContexto(ctx(f));
+    for (int i = 0; i < 3; ++i)
+        t.marca(i, true);
+    t.edtQtdCopias->setValue(3);
+    ASSERT_TRUE(t.confirma());
+    ASSERT_EQ(previas.size(), 1);
+    const auto& r = previas.last();
+    ASSERT_EQ(r.pageCount(), 6); // two destinations, three copies
+    for (int p = 2; p < 6; ++p)
+        EXPECT_EQ(r.pages[p].items.size(), r.pages[p % 2].items.size()) << p;
+    const auto texto = [&r](int p) {
+        QStringList s;
+        for (const auto& it : r.pages[p].items)
+            s << it.text;
+        return s.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(texto(4), texto(0));
+    EXPECT_EQ(texto(5), texto(1));
+    EXPECT_NE(texto(0), texto(1));
 }
 
 TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)

@@ -12,3 +12,8 @@ zk_test(test_printing_audiometria_despacho SCREENS
     SOURCES screens/AudiometriaImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
     DEPENDS zk_printing_screens Qt6::Test
     DATABASE)
+# The record editor's print road: save, print selection, template.
+zk_test(test_printing_editor SCREENS
+    SOURCES screens/EditorImpressaoTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
+    DEPENDS zk_printing_screens zk_medical_record_screens Qt6::Test
+    DATABASE)

@@ -136,6 +136,14 @@ bool parseNumber(const QString& text, double* value, int* decimals, bool* groupe
 
 namespace {
 
+// Pictures, QR codes, lines and frames: what goes into the exports as a picture.
+bool isGraphic(const PreparedItem& it)
+{
+    if (it.kind == ObjectKind::Line || it.kind == ObjectKind::Frame)
+        return true;
+    return (it.kind == ObjectKind::Picture || it.kind == ObjectKind::QrCode) && !it.image.isNull();
+}
+
 template <typename ColOf>
 void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVector<double>& rowTops,
     const QVector<double>& bounds, const ColOf& colOf)
@@ -143,9 +151,9 @@ void anchorPictures(Grid& g, const PreparedPage& page, int pageFirst, const QVec
     if (g.rowCount() <= pageFirst)
         return;
     for (const PreparedItem& it : page.items) {
-        const bool drawn = it.kind == ObjectKind::Line || it.kind == ObjectKind::Frame;
-        if (!drawn && ((it.kind != ObjectKind::Picture && it.kind != ObjectKind::QrCode) || it.image.isNull()))
+        if (!isGraphic(it))
             continue;
+        const bool drawn = it.kind == ObjectKind::Line || it.kind == ObjectKind::Frame;
         Picture pic;
         pic.row = pageFirst;
         while (pic.row + 1 < g.rowCount() && rowTops[pic.row + 1] <= it.rect.top() + kRowTolerance)
@@ -232,6 +240,12 @@ Grid layout(const PreparedReport& report)
     if (lefts.isEmpty())
         for (const Placed& pl : placed)
             lefts.append(pl.item->rect.left());
+    // A report of pictures alone: columns at the pictures' edges.
+    if (lefts.isEmpty())
+        for (const PreparedPage& page : report.pages)
+            for (const PreparedItem& it : page.items)
+                if (isGraphic(it))
+                    lefts.append(it.rect.normalized().left());
     std::sort(lefts.begin(), lefts.end());
     QVector<double> bounds;
     for (double l : lefts)
@@ -240,6 +254,11 @@ Grid layout(const PreparedReport& report)
     double right = 0;
     for (const Placed& pl : placed)
         right = std::max(right, pl.item->rect.right());
+    if (placed.isEmpty())
+        for (const PreparedPage& page : report.pages)
+            for (const PreparedItem& it : page.items)
+                if (isGraphic(it))
+                    right = std::max(right, it.rect.normalized().right());
     if (bounds.isEmpty())
         return g;
     g.left = bounds.first();
@@ -255,10 +274,30 @@ Grid layout(const PreparedReport& report)
     // Rows: objects of a page whose tops meet, top to bottom.
     QVector<double> rowTops;
     int p0 = 0;
-    while (p0 < placed.size()) {
+    for (int page = 0; page < report.pages.size(); ++page) {
         int p1 = p0;
-        while (p1 < placed.size() && placed[p1].page == placed[p0].page)
+        while (p1 < placed.size() && placed[p1].page == page)
             ++p1;
+        if (p1 == p0) {
+            // A page of pictures alone: one row that holds them.
+            double top = 0, bottom = 0;
+            bool any = false;
+            for (const PreparedItem& it : report.pages[page].items)
+                if (isGraphic(it)) {
+                    const QRectF r = it.rect.normalized();
+                    top = any ? std::min(top, r.top()) : r.top();
+                    bottom = any ? std::max(bottom, r.bottom()) : r.bottom();
+                    any = true;
+                }
+            if (!any)
+                continue;
+            g.pageFirstRow.append(g.rowCount());
+            const int pageFirst = g.rowCount();
+            g.rowHeights.append(std::max(1.0, bottom - top));
+            rowTops.append(top);
+            anchorPictures(g, report.pages[page], pageFirst, rowTops, bounds, colOf);
+            continue;
+        }
         QVector<Placed> pg(placed.begin() + p0, placed.begin() + p1);
         std::stable_sort(pg.begin(), pg.end(), [](const Placed& a, const Placed& b) {
             return a.item->rect.top() < b.item->rect.top();
@@ -307,7 +346,7 @@ Grid layout(const PreparedReport& report)
             g.cells += cells;
             i = j;
         }
-        anchorPictures(g, report.pages[pg.first().page], pageFirst, rowTops, bounds, colOf);
+        anchorPictures(g, report.pages[page], pageFirst, rowTops, bounds, colOf);
         p0 = p1;
     }
     return g;
