@@ -617,6 +617,14 @@ void RegistryScreen::grava()
 {
     if (!editando())
         return;
+    // A text the database cannot hold is refused before the checks compare
+    // it in SQL, where the engine's error could not say which field it was.
+    try {
+        m_registro->requireStorable(valoresEditados());
+    } catch (const zk::Error& e) {
+        mostraErroGravacao(e);
+        return;
+    }
     bool valido = false;
     if (!protege([&] { valido = validaGravacao(); }) || !valido)
         return;

@@ -177,6 +177,8 @@ public:
     void inclui();
     void altera();
     void elimina();
+    // A text its column cannot hold is refused first, named by its label
+    // (mostraErroGravacao); then the screen's checks and the save.
     void grava();
     void cancela();
     void imprime();
