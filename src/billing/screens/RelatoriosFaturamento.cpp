@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
 #include "core/RegistroServicos.h"
+#include "core/screens/CaixaMoeda.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 
@@ -999,7 +1000,9 @@ OpcoesRelatorio opcoesDaTela(QWidget* tela)
     r.textoConvenio = textoCaixa("cbConvenio", kTodos);
     r.textoRepresentante = textoCaixa("cbRepresentante", kTodos);
     r.banco = textoCaixa("cbBanco", QString());
-    r.desconto = Moeda::fromTexto(textoEdit("edtValorDescFatura")).value_or(Moeda());
+    // The run refused a discount its box does not take.
+    if (const auto* desconto = tela->findChild<CaixaMoeda*>(QStringLiteral("edtValorDescFatura")))
+        r.desconto = desconto->valor().value_or(Moeda());
     r.descricaoDesconto = textoEdit("edtDescDescontoFatura");
     r.incluirESocial = marcada("cgFaturareSocial");
     r.somenteESocial = marcada("cgSomenteeSocial");

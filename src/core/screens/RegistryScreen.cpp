@@ -5,6 +5,8 @@
 #include "core/Aguarde.h"
 #include "core/Dialogos.h"
 #include "core/GeralTextos.h"
+#include "core/screens/CaixaMoeda.h"
+#include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -631,6 +633,10 @@ void RegistryScreen::grava()
     // A box whose text is no value (a half-typed date) would save another
     // value than the one shown.
     if (QWidget* invalido = m_binder->invalidWidget()) {
+        if (auto* m = qobject_cast<CaixaMoeda*>(invalido)) {
+            m->confere();
+            return;
+        }
         const QString nome = m_binder->label(m_binder->fieldOf(invalido));
         const bool data = qobject_cast<zk::grid::DateEdit*>(invalido) != nullptr;
         const QString texto = data ? QStringLiteral("Data inválida") : QStringLiteral("Valor inválido");
@@ -756,12 +762,7 @@ void RegistryScreen::mostraRecusa(const zk::ValidationError& e, QWidget* campo)
 
 void RegistryScreen::focaCampo(QWidget* campo)
 {
-    // The field may sit on another page of the screen's own tabs.
-    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
-        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            if (abas->indexOf(w) >= 0)
-                abas->setCurrentWidget(w);
-    campo->setFocus();
+    Formulario::focaCampo(campo);
 }
 
 QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
