@@ -51,6 +51,14 @@ double real(Moeda m)
     return m.toDouble();
 }
 
+// The unit price a total row prints: none where its lines' prices differed
+// (the first line's price, or the last row's in a merged row, times the
+// quantity would not give the total printed beside it).
+QVariant unitarioImpresso(const TotalExame& e)
+{
+    return e.VLR_UNITARIO * e.TOTAL == e.VLR_TOTAL ? QVariant(real(e.VLR_UNITARIO)) : QVariant();
+}
+
 QVariant data(const QDate& d)
 {
     return d.isValid() ? QVariant(d) : QVariant();
@@ -739,8 +747,8 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
                 QStringLiteral("VLR_TOTAL"), QStringLiteral("ID_CLIENTE"), QStringLiteral("NOME_CLIENTE"),
                 QStringLiteral("TIPO") });
             for (const TotalExame& e : *v)
-                tb->appendRow({ e.ID_EXAME, e.DESC_EXAME, e.TOTAL, real(e.VLR_UNITARIO), real(e.VLR_TOTAL),
-                    e.ID_CLIENTE, e.NOME_CLIENTE, e.TIPO });
+                tb->appendRow({ e.ID_EXAME, e.DESC_EXAME, e.TOTAL, unitarioImpresso(e), real(e.VLR_TOTAL), e.ID_CLIENTE,
+                    e.NOME_CLIENTE, e.TIPO });
             rd.addDataSet(nome, tb);
         }
         auto serv = tabela({ QStringLiteral("DescTipoServicoParte"), QStringLiteral("CodigoServicoParte"),
