@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <optional>
+
 using zk::data::DataSet;
 namespace P = RegistryPesquisa;
 
@@ -619,16 +621,26 @@ void RegistryScreen::grava()
 {
     if (!editando())
         return;
-    // A text the database cannot hold is refused before the checks compare
-    // it in SQL, where the engine's error could not say which field it was.
-    try {
-        m_registro->requireStorable(valoresEditados());
-    } catch (const zk::Error& e) {
-        mostraErroGravacao(e);
+    // The screen's checks first: their own messages win. A text the database
+    // cannot hold makes them fail in SQL, where the engine's error cannot say
+    // which field it was; the check of the record's text columns names it.
+    bool valido = false;
+    std::optional<zk::DbError> falhaDeTexto;
+    if (!protege([&] {
+            try {
+                valido = validaGravacao();
+            } catch (const zk::DbError& e) {
+                if (e.kind() != zk::DbError::Kind::Truncation && e.kind() != zk::DbError::Kind::Transliteration)
+                    throw;
+                falhaDeTexto = e;
+            }
+        }))
+        return;
+    if (falhaDeTexto) {
+        textosGravaveis(&*falhaDeTexto);
         return;
     }
-    bool valido = false;
-    if (!protege([&] { valido = validaGravacao(); }) || !valido)
+    if (!valido)
         return;
     // A box whose text is no value (a half-typed date) would save another
     // value than the one shown.
@@ -645,6 +657,10 @@ void RegistryScreen::grava()
         focaCampo(invalido);
         return;
     }
+    // The save's own statements (the rules' checks among them) would fail the
+    // same way.
+    if (!textosGravaveis())
+        return;
     if (m_p.regras.grava) {
         gravaPelasRegras();
         return;
@@ -669,6 +685,19 @@ void RegistryScreen::grava()
     estadoMudou();
     aposGravar();
     ui->bbInclui->setFocus();
+}
+
+bool RegistryScreen::textosGravaveis(const zk::DbError* falha)
+{
+    try {
+        m_registro->requireStorable(valoresEditados());
+    } catch (const zk::Error& e) {
+        mostraErroGravacao(e);
+        return false;
+    }
+    if (falha)
+        mostraErroGravacao(*falha);
+    return !falha;
 }
 
 void RegistryScreen::gravaPelasRegras()

@@ -31,6 +31,26 @@ protected:
     void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(dm->dbTolvane(), s, p); }
     int cliente(const QString& nome) { return zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", nome } }); }
     static QComboBox* combo(QWidget& t, const char* n) { return acha<QComboBox>(t, n); }
+    // A walk-in record with a clinical value of 70,00 and an audiometry of
+    // 40,00: what the price override edits.
+    struct Ficha {
+        int cliente, empregado, ficha;
+    };
+    Ficha fichaComAudiometria()
+    {
+        sql(QStringLiteral(
+            "UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, OBS, DESCRICAO) "
+            "VALUES (1, 'COMPLEMENT', 'AUD', 40, '.', 'AUDIOMETRIA') MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"));
+        const int cli = cliente(QStringLiteral("AVULSO"));
+        dm->Cliente_Avulso_Particular = QStringLiteral("AVULSO");
+        const int emp = zktest::makeEmployee(dm->dbTolvane(), cli);
+        const int f
+            = zktest::makeRecord(dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 70 } });
+        sql(QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:F, 'AUD', "
+                           "CURRENT_TIMESTAMP)"),
+            { { QStringLiteral("F"), f } });
+        return { cli, emp, f };
+    }
     static void escolhe(QComboBox* cb, const QString& texto)
     {
         const int i = cb->findText(texto);
@@ -365,16 +385,8 @@ TEST_F(FaturamentoTelas, AmountBoxesRefuseWhatIsNoAmountNegativeOrTooLarge)
 // The price override stores atomically and refuses a negative value.
 TEST_F(FaturamentoTelas, PriceOverrideRefusesANegativeValue)
 {
-    sql(QStringLiteral(
-        "UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, OBS, DESCRICAO) "
-        "VALUES (1, 'COMPLEMENT', 'AUD', 40, '.', 'AUDIOMETRIA') MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"));
-    const int cli = cliente(QStringLiteral("AVULSO"));
-    dm->Cliente_Avulso_Particular = QStringLiteral("AVULSO");
-    const int emp = zktest::makeEmployee(dm->dbTolvane(), cli);
-    const int f = zktest::makeRecord(dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 70 } });
-    sql(QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:F, 'AUD', "
-                       "CURRENT_TIMESTAMP)"),
-        { { QStringLiteral("F"), f } });
+    const Ficha ficha = fichaComAudiometria();
+    const int cli = ficha.cliente, emp = ficha.empregado, f = ficha.ficha;
     const auto conta = [&] {
         return zk::data::Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM AVULSO_VALORES")).toInt();
     };
@@ -401,16 +413,8 @@ TEST_F(FaturamentoTelas, PriceOverrideRefusesANegativeValue)
 // focus on the box or the cell; the largest amount is stored to the centavo.
 TEST_F(FaturamentoTelas, PriceOverrideRefusesWhatIsNoAmountAndStoresTheLargestExactly)
 {
-    sql(QStringLiteral(
-        "UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, OBS, DESCRICAO) "
-        "VALUES (1, 'COMPLEMENT', 'AUD', 40, '.', 'AUDIOMETRIA') MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"));
-    const int cli = cliente(QStringLiteral("AVULSO"));
-    dm->Cliente_Avulso_Particular = QStringLiteral("AVULSO");
-    const int emp = zktest::makeEmployee(dm->dbTolvane(), cli);
-    const int f = zktest::makeRecord(dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 70 } });
-    sql(QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:F, 'AUD', "
-                       "CURRENT_TIMESTAMP)"),
-        { { QStringLiteral("F"), f } });
+    const Ficha ficha = fichaComAudiometria();
+    const int cli = ficha.cliente, emp = ficha.empregado, f = ficha.ficha;
     // Read as text: the stored NUMERIC, not a double near it.
     const auto clinico = [&] {
         return zk::data::Sql::value(dm->dbTolvane(),
