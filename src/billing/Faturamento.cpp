@@ -210,6 +210,12 @@ std::optional<Resultado> recusa(zk::data::Connection& c, const OpcoesFaturamento
         return recusado(Texto::TipoExame, CampoRecusa::Exame);
     if (o.escopo == Escopo::Holding && o.idHolding <= 0)
         return recusado(Texto::HoldingInexistente, CampoRecusa::Holding);
+    // A negative discount would raise the total; an amount beyond the
+    // column would be stored rounded.
+    if (const QString r = Moeda::recusa(o.valorDesconto, QStringLiteral("Desconto Geral na Fatura")); !r.isEmpty())
+        return recusado(r, CampoRecusa::Desconto);
+    if (const QString r = Moeda::recusa(o.valorPorAtendimento, QStringLiteral("Valor por Atendimento")); !r.isEmpty())
+        return recusado(r, CampoRecusa::ValorAtendimento);
     if (o.somenteParte) {
         // The list is read here, not emptied before the check.
         const auto lista = ProcessaItensParteDe(c);

@@ -50,7 +50,7 @@ inline const QString NenhumRegistro = QStringLiteral("Nenhum registro encontrado
 } // namespace Texto
 
 // Which field gets the focus after a refusal.
-enum class CampoRecusa { Nenhum, DataInicial, DataFinal, Exame, Holding, Parte };
+enum class CampoRecusa { Nenhum, DataInicial, DataFinal, Exame, Holding, Parte, Desconto, ValorAtendimento };
 
 // The reports a run asks for (the screen's print switches, as data).
 struct Relatorios {
@@ -76,7 +76,8 @@ struct Resultado {
     Relatorios relatorios;
 };
 
-// Steps 2 to 10: the first refusal of the options, or nothing. The list of
+// Steps 2 to 10: the first refusal of the options (a discount or attendance
+// value Moeda::recusa refuses among them), or nothing. The list of
 // separate entries is read for the "somente lançamentos eventuais" check.
 std::optional<Resultado> recusa(zk::data::Connection& c, const OpcoesFaturamento& o);
 

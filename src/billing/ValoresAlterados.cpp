@@ -67,9 +67,11 @@ QVariantMap carregaFicha(zk::data::Connection& c, const FichaPreco& f)
 void gravaValoresAlterados(zk::data::Connection& c, const FichaPreco& f, const std::vector<ValorExame>& valores,
     Moeda valorClinico, const QVariantMap& carregada)
 {
-    if (valorClinico < Moeda()
-        || std::any_of(valores.begin(), valores.end(), [](const ValorExame& v) { return v.valor < Moeda(); }))
-        throw zk::ValidationError(kValorNegativo);
+    if (const QString r = Moeda::recusa(valorClinico); !r.isEmpty())
+        throw zk::ValidationError(r);
+    for (const ValorExame& v : valores)
+        if (const QString r = Moeda::recusa(v.valor); !r.isEmpty())
+            throw zk::ValidationError(r);
     zk::data::Transaction t(c);
     zk::data::requireUnchanged(
         c, QStringLiteral("FICHA_MEDICA"), chaveFicha(f), carregada, { QStringLiteral("VALOR_EXAME_CLINICO") });

@@ -39,11 +39,9 @@ Moeda valorClinicoDaFicha(zk::data::Connection& c, const FichaPreco& f);
 // The record's VALOR_EXAME_CLINICO as loaded, for the optimistic check.
 QVariantMap carregaFicha(zk::data::Connection& c, const FichaPreco& f);
 
-inline const QString kValorNegativo = QStringLiteral("O valor deve ser sempre maior ou igual a 0,00");
-
 // Stores every row (inserted or updated) and the clinical value in one
-// transaction: an error leaves nothing stored. A negative value is refused
-// before anything is written; another desk's change of the record since
+// transaction: an error leaves nothing stored. A value Moeda::recusa refuses
+// (negative, beyond the column) is refused before anything is written; another desk's change of the record since
 // `carregada` throws zk::ConflictError.
 void gravaValoresAlterados(zk::data::Connection& c, const FichaPreco& f, const std::vector<ValorExame>& valores,
     Moeda valorClinico, const QVariantMap& carregada);

@@ -1,5 +1,6 @@
 #include "core/Moeda.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,49 @@ std::optional<Moeda> Moeda::fromTexto(const QString& texto)
     if (!decimais.isEmpty())
         centavos += decimais.size() == 1 ? decimais.toInt() * 10 : decimais.toInt();
     return Moeda(negativo ? -centavos : centavos);
+}
+
+QString Moeda::textoNegativo()
+{
+    return QStringLiteral("O valor deve ser sempre maior ou igual a 0,00");
+}
+
+QString Moeda::recusa(Moeda valor, const QString& campo, bool aceitaNegativo)
+{
+    if (valor < Moeda() && !aceitaNegativo)
+        return textoNegativo();
+    if (valor > maximo() || valor < -maximo()) {
+        const QString texto = QStringLiteral("o valor máximo é %1.").arg(maximo().toTexto());
+        return campo.isEmpty() ? texto.at(0).toUpper() + texto.mid(1) : campo + QStringLiteral(": ") + texto;
+    }
+    return {};
+}
+
+MoedaDigitada Moeda::leDigitado(const QString& texto, const QString& campo, bool aceitaNegativo)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return { Moeda(), {} };
+    std::optional<Moeda> m = fromTexto(t);
+    if (!m) {
+        // Digits and separators only, more than the centavos can count: a
+        // number, too large.
+        const QString corpo = t.startsWith(u'-') ? t.mid(1) : t;
+        const bool numero = !corpo.isEmpty()
+            && std::all_of(corpo.begin(), corpo.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u','; });
+        const bool negativo = t.startsWith(u'-');
+        if (numero && corpo.count(u',') <= 1
+            && std::count_if(corpo.begin(), corpo.end(), [](QChar c) { return c.isDigit(); }) > 15)
+            return { std::nullopt,
+                recusa(negativo ? -maximo() - fromCentavos(1) : maximo() + fromCentavos(1), campo, aceitaNegativo) };
+        return { std::nullopt,
+            campo.isEmpty() ? QStringLiteral("Valor inválido: %1").arg(t)
+                            : campo + QStringLiteral(": valor inválido.") };
+    }
+    const QString r = recusa(*m, campo, aceitaNegativo);
+    if (!r.isEmpty())
+        return { std::nullopt, r };
+    return { m, {} };
 }
 
 QString Moeda::toTexto() const

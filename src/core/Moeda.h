@@ -4,13 +4,16 @@
 // use it; conversions from double round half away from zero.
 //
 // Parsing accepts "1.234,56", "1234,56" and "1234.56"; anything else gives
-// no value rather than a wrong one.
+// no value rather than a wrong one. What an operator types into a money box
+// is read by leDigitado, which also refuses what a column cannot take.
 
 #include <QString>
 
 #include <compare>
 #include <cstdint>
 #include <optional>
+
+struct MoedaDigitada;
 
 class Moeda {
 public:
@@ -19,6 +22,18 @@ public:
     static constexpr Moeda fromCentavos(std::int64_t centavos) { return Moeda(centavos); }
     static Moeda fromDouble(double valor);
     static std::optional<Moeda> fromTexto(const QString& texto);
+
+    // The largest amount a NUMERIC(15,2) column holds: 13 integer digits,
+    // 9.999.999.999.999,99 (also exact through a double).
+    static constexpr Moeda maximo() { return Moeda(999'999'999'999'999); }
+    // "O valor deve ser sempre maior ou igual a 0,00".
+    static QString textoNegativo();
+    // Why an amount cannot be taken: negative (unless allowed) or beyond
+    // maximo(); empty when it can. `campo` names the field in the message.
+    static QString recusa(Moeda valor, const QString& campo = {}, bool aceitaNegativo = false);
+    // An amount typed by the operator: blank is 0,00; text that is no
+    // amount, and what recusa() refuses, give no value and the message.
+    static MoedaDigitada leDigitado(const QString& texto, const QString& campo = {}, bool aceitaNegativo = false);
 
     constexpr std::int64_t centavos() const { return m_centavos; }
     double toDouble() const { return static_cast<double>(m_centavos) / 100.0; }
@@ -52,4 +67,10 @@ private:
     {
     }
     std::int64_t m_centavos = 0;
+};
+
+// What Moeda::leDigitado read: the amount, or no value and the refusal.
+struct MoedaDigitada {
+    std::optional<Moeda> valor;
+    QString recusa;
 };

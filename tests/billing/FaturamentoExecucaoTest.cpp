@@ -72,6 +72,13 @@ TEST_F(ExecucaoTest, RefusalsBillNothing)
              o.somenteParte = true;
          },
             Texto::SemParte, CampoRecusa::Parte },
+        // A negative discount would raise the total; an amount beyond the
+        // column would be kept rounded.
+        { [](OpcoesFaturamento& o) { o.valorDesconto = Moeda::fromCentavos(-10000); }, Moeda::textoNegativo(),
+            CampoRecusa::Desconto },
+        { [](OpcoesFaturamento& o) { o.valorPorAtendimento = Moeda::maximo() + Moeda::fromCentavos(1); },
+            QStringLiteral("Valor por Atendimento: o valor máximo é 9.999.999.999.999,99."),
+            CampoRecusa::ValorAtendimento },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());

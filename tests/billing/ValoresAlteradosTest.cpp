@@ -58,7 +58,7 @@ TEST_F(ValoresAlteradosTest, NegativeValueRefusedAndAFailureStoresNothing)
         gravaValoresAlterados(db(), f, v, reais(70), carregaFicha(db(), f));
         FAIL() << "a negative value was stored";
     } catch (const zk::ValidationError& e) {
-        EXPECT_EQ(e.message(), kValorNegativo);
+        EXPECT_EQ(e.message(), Moeda::textoNegativo());
     }
     EXPECT_THROW(
         gravaValoresAlterados(db(), f, examesDaFicha(db(), f), reais(-1), carregaFicha(db(), f)), zk::ValidationError);

@@ -252,6 +252,46 @@ TEST(Moeda, ParsesBrazilianAndPlainForms)
     }
 }
 
+// What an operator types into a money box: blank is 0,00; what is no
+// amount, a negative amount (unless taken) and one beyond the 13 integer
+// digits of NUMERIC(15,2) are refused, naming the field when one is given.
+TEST(Moeda, TypedAmountsAreReadOrRefusedWithTheirMessage)
+{
+    const QString maximo = QStringLiteral("Valor: o valor máximo é 9.999.999.999.999,99.");
+    const struct {
+        const char* texto;
+        bool negativo;
+        std::optional<std::int64_t> centavos;
+        QString recusa;
+    } casos[] = {
+        { "", false, 0, {} },
+        { "10,01", false, 1001, {} },
+        { "9.999.999.999.999,99", false, 999'999'999'999'999, {} },
+        { "9999999999999.99", false, 999'999'999'999'999, {} },
+        { "-100,00", false, {}, Moeda::textoNegativo() },
+        { "-100,00", true, -10000, {} },
+        { "1O,00", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "10,001", false, {}, QStringLiteral("Valor: valor inválido.") },
+        { "10.000.000.000.000,00", false, {}, maximo },
+        { "999.999.999.999.999,99", false, {}, maximo },
+        { "12345678901234567890", false, {}, maximo },
+        { "-12345678901234567890", true, {}, maximo },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const MoedaDigitada d = Moeda::leDigitado(QString::fromLatin1(c.texto), QStringLiteral("Valor"), c.negativo);
+        ASSERT_EQ(d.valor.has_value(), c.centavos.has_value()) << d.recusa.toStdString();
+        if (d.valor) {
+            EXPECT_EQ(d.valor->centavos(), *c.centavos);
+        }
+        EXPECT_EQ(d.recusa, c.recusa);
+    }
+    // Without a field the text itself is named.
+    EXPECT_EQ(Moeda::leDigitado(QStringLiteral("1O,00")).recusa, QStringLiteral("Valor inválido: 1O,00"));
+    EXPECT_EQ(Moeda::recusa(Moeda::maximo() + Moeda::fromCentavos(1)),
+        QStringLiteral("O valor máximo é 9.999.999.999.999,99."));
+}
+
 // Values whose product by 100 lands just below the half in binary
 // (1.005 * 100 is 100.49999999999999): only the clean-up to 15 significant
 // digits rounds them as written. 4.015 also tells 15 digits from 16, and the

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/CaixaMoeda.h"
 #include "platform/common/Error.h"
 
 #include <QHBoxLayout>
@@ -16,13 +17,13 @@
 
 namespace {
 
-// The "Valor" editor: a typed "." is entered as ",".
-class EditorValor : public QStyledItemDelegate {
+// The "Valor" editor: the money box, a typed "." entered as ",".
+class EditorValor : public DelegadoMoeda {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using DelegadoMoeda::DelegadoMoeda;
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
-        QWidget* w = QStyledItemDelegate::createEditor(pai, o, i);
+        QWidget* w = DelegadoMoeda::createEditor(pai, o, i);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
                 if (t.contains(u'.')) {
@@ -35,14 +36,6 @@ public:
     }
 };
 
-std::optional<Moeda> leValor(const QString& t)
-{
-    const QString s = t.trimmed();
-    if (s.isEmpty())
-        return Moeda();
-    return Moeda::fromTexto(s);
-}
-
 } // namespace
 
 TfrmExamesAlteraValor::TfrmExamesAlteraValor(TDMBase& dm, QWidget* parent)
@@ -53,9 +46,11 @@ TfrmExamesAlteraValor::TfrmExamesAlteraValor(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Exames Complementares - Alteração de Valores"));
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
-    h->addWidget(new QLabel(QStringLiteral("Vlr Exame Clínico:")));
-    m_clinico = new QLineEdit;
+    auto* rotulo = new QLabel(QStringLiteral("Vlr Exame Clínico:"));
+    h->addWidget(rotulo);
+    m_clinico = new CaixaMoeda;
     m_clinico->setObjectName(QStringLiteral("edtVlrExameClinico"));
+    rotulo->setBuddy(m_clinico);
     h->addWidget(m_clinico);
     h->addStretch();
     v->addLayout(h);
@@ -109,9 +104,9 @@ void TfrmExamesAlteraValor::defineFicha(int idCliente, int idEmpregado, int idFi
 
 void TfrmExamesAlteraValor::atualizaTotal()
 {
-    Moeda total = leValor(m_clinico->text()).value_or(Moeda());
+    Moeda total = m_clinico->valor().value_or(Moeda());
     for (int r = 0; r < m_grade->rowCount(); ++r)
-        total += leValor(m_grade->item(r, 2)->text()).value_or(Moeda());
+        total += Moeda::leDigitado(m_grade->item(r, 2)->text()).valor.value_or(Moeda());
     m_total->setText(total.toTexto().remove(u'.'));
 }
 
@@ -119,22 +114,22 @@ void TfrmExamesAlteraValor::grava()
 {
     std::vector<Faturamento::ValorExame> valores;
     for (int r = 0; r < m_grade->rowCount(); ++r) {
-        const auto v = leValor(m_grade->item(r, 2)->text());
-        if (!v) {
-            Dialogos::erro(QStringLiteral("Valor inválido: ") + m_grade->item(r, 2)->text());
+        const MoedaDigitada v = Moeda::leDigitado(m_grade->item(r, 2)->text());
+        if (!v.valor) {
+            Dialogos::erro(v.recusa);
+            m_grade->setCurrentCell(r, 2);
+            m_grade->setFocus();
             return;
         }
-        valores.push_back({ m_grade->item(r, 0)->text(), m_grade->item(r, 1)->text(), *v });
+        valores.push_back({ m_grade->item(r, 0)->text(), m_grade->item(r, 1)->text(), *v.valor });
     }
-    const auto clinico = leValor(m_clinico->text());
-    if (!clinico) {
-        Dialogos::erro(QStringLiteral("Valor inválido: ") + m_clinico->text());
+    if (!m_clinico->confere())
         return;
-    }
+    const Moeda clinico = *m_clinico->valor();
     const bool ok = Dialogos::protege(
-        [&] { Faturamento::gravaValoresAlterados(m_dm.dbTolvane(), m_ficha, valores, *clinico, m_carregada); });
+        [&] { Faturamento::gravaValoresAlterados(m_dm.dbTolvane(), m_ficha, valores, clinico, m_carregada); });
     if (!ok)
         return;
-    setProperty("valorExameClinico", clinico->toDouble());
+    setProperty("valorExameClinico", clinico.toDouble());
     accept();
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QVariantMap>
 
+class CaixaMoeda;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -33,6 +34,6 @@ private:
     Faturamento::FichaPreco m_ficha;
     QVariantMap m_carregada;
     QTableWidget* m_grade = nullptr;
-    QLineEdit* m_clinico = nullptr;
+    CaixaMoeda* m_clinico = nullptr;
     QLabel* m_total = nullptr;
 };

@@ -9,7 +9,9 @@
 #include "core/Dialogos.h"
 #include "core/GeralDatas.h"
 #include "core/RegistroServicos.h"
+#include "core/screens/CaixaMoeda.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 
@@ -335,10 +337,13 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     linha(opcao("cbFaturamentoEspecifico", QStringLiteral("Faturamento Específico (Esporádico)")));
     linha(opcao("cgFaturamentoPorListaAtendieimento",
         QStringLiteral("Faturamento por Lista de Atendimento (Exame Ocupacional)")));
-    m_vlrAtendimento = new QLineEdit(QStringLiteral("0,00"));
+    m_vlrAtendimento = new CaixaMoeda;
     m_vlrAtendimento->setObjectName(QStringLiteral("edtVlrAtendimento"));
-    o->addWidget(new QLabel(QStringLiteral("Valor por Atendimento:")), l, 0);
-    o->addWidget(m_vlrAtendimento, l++, 1);
+    m_vlrAtendimento->defineValor(Moeda());
+    auto* rotuloAtendimento = new QLabel(QStringLiteral("Valor por Atendimento:"));
+    rotuloAtendimento->setBuddy(m_vlrAtendimento);
+    o->addWidget(rotuloAtendimento, l, 0);
+    o->addWidget(m_vlrAtendimento, l++, 1, Qt::AlignLeft);
     linha(opcao("cgFaturamentoPorListaAtendieimentoSintetica", QStringLiteral("Imprimir modo sintética")));
     linha(opcao("cgListaAtendData", QStringLiteral("Ordenar por Data")));
     linha(opcao("cgFaturareSocial", QStringLiteral("Incluir Faturamento do eSocial")));
@@ -383,13 +388,20 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     m_cargoFinanceiro = new QLabel;
     m_cargoFinanceiro->setObjectName(QStringLiteral("LabelNomeCargoFinanceiro"));
     linha(m_cargoFinanceiro);
-    m_vlrDesconto = new QLineEdit(QStringLiteral("0,00"));
+    m_vlrDesconto = new CaixaMoeda;
     m_vlrDesconto->setObjectName(QStringLiteral("edtValorDescFatura"));
+    m_vlrDesconto->defineValor(Moeda());
+    // Its messages name the discount, not only "Valor (R$)".
+    m_vlrDesconto->defineRotulo(QStringLiteral("Desconto Geral na Fatura"));
     m_descDesconto = new QLineEdit;
     m_descDesconto->setObjectName(QStringLiteral("edtDescDescontoFatura"));
-    o->addWidget(new QLabel(QStringLiteral("Valor (R$):")), l, 0);
-    o->addWidget(m_vlrDesconto, l++, 1);
-    o->addWidget(new QLabel(QStringLiteral("Descrição")), l, 0);
+    auto* rotuloDesconto = new QLabel(QStringLiteral("Valor (R$):"));
+    rotuloDesconto->setBuddy(m_vlrDesconto);
+    o->addWidget(rotuloDesconto, l, 0);
+    o->addWidget(m_vlrDesconto, l++, 1, Qt::AlignLeft);
+    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"));
+    rotuloDescricao->setBuddy(m_descDesconto);
+    o->addWidget(rotuloDescricao, l, 0);
     o->addWidget(m_descDesconto, l++, 1);
 
     // "Serviços e Eventuais (A Parte)".
@@ -842,7 +854,7 @@ OpcoesFaturamento TfrmRelFaturamento::opcoes() const
     o.excluirExternos = marcada("cgExcluirExamesExternos");
     o.naoMostrarZerados = marcada("cgNaoMostrarZerado");
     o.mostrarCpf = marcada("cgMostrarCPF");
-    o.valorPorAtendimento = Moeda::fromTexto(m_vlrAtendimento->text()).value_or(Moeda());
+    o.valorPorAtendimento = m_vlrAtendimento->valor().value_or(Moeda());
     o.faturarServicos = marcada("cgFaturarServicos");
     o.incluirParte = marcada("cgFaturarParte");
     o.faturarEntradas = marcada("cgFaturarEntrada");
@@ -883,7 +895,7 @@ OpcoesFaturamento TfrmRelFaturamento::opcoes() const
     if (auto* f = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro")); f->currentIndex() >= 0)
         o.idRespFinanceiro = m_listas.financeiros.value(f->currentIndex()).id;
     o.idBanco = id("cbBanco");
-    o.valorDesconto = Moeda::fromTexto(m_vlrDesconto->text()).value_or(Moeda());
+    o.valorDesconto = m_vlrDesconto->valor().value_or(Moeda());
     o.descricaoDesconto = m_descDesconto->text();
     o.fatPorQtdVida = m_vida.porVida;
     o.labelValorVida = Moeda::fromDouble(m_vida.valor).toTexto();
@@ -897,6 +909,9 @@ void TfrmRelFaturamento::fatura()
         Dialogos::aviso(kFaturando);
         return;
     }
+    // An amount refused stops the run with the focus in its box.
+    if (!m_vlrDesconto->confere() || (!m_vlrAtendimento->isHidden() && !m_vlrAtendimento->confere()))
+        return;
     const OpcoesFaturamento o = opcoes();
     std::optional<Resultado> recusado;
     if (!Dialogos::protege([&] { recusado = recusa(m_dm.dbTolvane(), o); }))
@@ -907,6 +922,10 @@ void TfrmRelFaturamento::fatura()
             m_dataInicial->setFocus();
         else if (recusado->campo == CampoRecusa::DataFinal)
             m_dataFinal->setFocus();
+        else if (recusado->campo == CampoRecusa::Desconto)
+            Formulario::focaCampo(m_vlrDesconto);
+        else if (recusado->campo == CampoRecusa::ValorAtendimento)
+            Formulario::focaCampo(m_vlrAtendimento);
         return;
     }
     if (o.somenteParte) {
@@ -940,7 +959,7 @@ void TfrmRelFaturamento::fatura()
     m_resultado = std::move(r);
     if (auto imprime = Servicos::servico<void(const Resultado&, QWidget*)>(QStringLiteral("Faturamento.Imprime")))
         imprime(*m_resultado, this);
-    m_vlrDesconto->setText(QStringLiteral("0,00"));
+    m_vlrDesconto->defineValor(Moeda());
     m_descDesconto->clear();
 }
 

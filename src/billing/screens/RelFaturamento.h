@@ -20,6 +20,7 @@
 
 #include <optional>
 
+class CaixaMoeda;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -99,8 +100,8 @@ private:
     QPushButton* m_marcar = nullptr;
     QListWidget* m_ignoraClinicos = nullptr;
     QListWidget* m_ignoraComplementares = nullptr;
-    QLineEdit* m_vlrAtendimento = nullptr;
-    QLineEdit* m_vlrDesconto = nullptr;
+    CaixaMoeda* m_vlrAtendimento = nullptr;
+    CaixaMoeda* m_vlrDesconto = nullptr;
     QLineEdit* m_descDesconto = nullptr;
     QPlainTextEdit* m_observacoes = nullptr;
     QTableWidget* m_partes = nullptr;

@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
 #include "core/RegistroServicos.h"
+#include "core/screens/CaixaMoeda.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreviewView.h"
 
@@ -48,6 +49,14 @@ QString dinheiro(Moeda m)
 double real(Moeda m)
 {
     return m.toDouble();
+}
+
+// The unit price a total row prints: none where its lines' prices differed
+// (the first line's price, or the last row's in a merged row, times the
+// quantity would not give the total printed beside it).
+QVariant unitarioImpresso(const TotalExame& e)
+{
+    return e.VLR_UNITARIO * e.TOTAL == e.VLR_TOTAL ? QVariant(real(e.VLR_UNITARIO)) : QVariant();
 }
 
 QVariant data(const QDate& d)
@@ -738,8 +747,8 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
                 QStringLiteral("VLR_TOTAL"), QStringLiteral("ID_CLIENTE"), QStringLiteral("NOME_CLIENTE"),
                 QStringLiteral("TIPO") });
             for (const TotalExame& e : *v)
-                tb->appendRow({ e.ID_EXAME, e.DESC_EXAME, e.TOTAL, real(e.VLR_UNITARIO), real(e.VLR_TOTAL),
-                    e.ID_CLIENTE, e.NOME_CLIENTE, e.TIPO });
+                tb->appendRow({ e.ID_EXAME, e.DESC_EXAME, e.TOTAL, unitarioImpresso(e), real(e.VLR_TOTAL), e.ID_CLIENTE,
+                    e.NOME_CLIENTE, e.TIPO });
             rd.addDataSet(nome, tb);
         }
         auto serv = tabela({ QStringLiteral("DescTipoServicoParte"), QStringLiteral("CodigoServicoParte"),
@@ -999,7 +1008,9 @@ OpcoesRelatorio opcoesDaTela(QWidget* tela)
     r.textoConvenio = textoCaixa("cbConvenio", kTodos);
     r.textoRepresentante = textoCaixa("cbRepresentante", kTodos);
     r.banco = textoCaixa("cbBanco", QString());
-    r.desconto = Moeda::fromTexto(textoEdit("edtValorDescFatura")).value_or(Moeda());
+    // The run refused a discount its box does not take.
+    if (const auto* desconto = tela->findChild<CaixaMoeda*>(QStringLiteral("edtValorDescFatura")))
+        r.desconto = desconto->valor().value_or(Moeda());
     r.descricaoDesconto = textoEdit("edtDescDescontoFatura");
     r.incluirESocial = marcada("cgFaturareSocial");
     r.somenteESocial = marcada("cgSomenteeSocial");

@@ -12,6 +12,7 @@
 #include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -117,8 +118,8 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         .label = "Descrição",
         .letters = zk::grid::Case::Upper,
         .span = 2 });
-    dbeValor = f.number({ .name = "dbeValor", .column = "VALOR", .label = "Valor (VENDA)", .decimals = 2 });
-    f.number({ .name = "dbeValorCusto", .column = "VALOR_CUSTO", .label = "Valor (CUSTO)", .decimals = 2 });
+    dbeValor = f.moeda({ .name = "dbeValor", .column = "VALOR", .label = "Valor (VENDA)" });
+    f.moeda({ .name = "dbeValorCusto", .column = "VALOR_CUSTO", .label = "Valor (CUSTO)" });
     auto& c = conexao();
     m_legendas << f.lookup({ .name = "dbeCategoria", .column = "ID_CATEGORIA_EXAME", .label = "Categoria:" },
         { .button = "bbCategoria",

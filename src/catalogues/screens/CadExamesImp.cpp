@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Moeda.h"
+#include "core/screens/CaixaMoeda.h"
 #include "platform/common/Error.h"
 #include "platform/grid/Edits.h"
 #include "platform/report/DataSource.h"
@@ -187,6 +188,8 @@ TfrmCadExamesImpSel::TfrmCadExamesImpSel(QList<Exame>& exames, QWidget* parent)
         for (int c = 0; c < t.size(); ++c)
             dbgSel->setItem(r, c, new QTableWidgetItem(t[c]));
     }
+    for (int c : { 3, 4 })
+        dbgSel->setItemDelegateForColumn(c, new DelegadoMoeda(dbgSel));
     dbgSel->horizontalHeader()->setStretchLastSection(true);
     dbgSel->setMinimumSize(640, 300);
     v->addWidget(dbgSel, 1);
@@ -204,16 +207,24 @@ TfrmCadExamesImpSel::TfrmCadExamesImpSel(QList<Exame>& exames, QWidget* parent)
 
 void TfrmCadExamesImpSel::confirma()
 {
+    // A price that is no amount is refused in its cell before anything changes.
+    for (int r = 0; r < m_exames.size(); ++r)
+        for (int c : { 3, 4 }) {
+            const MoedaDigitada v = Moeda::leDigitado(dbgSel->item(r, c)->text());
+            if (!v.valor) {
+                Dialogos::erro(v.recusa);
+                dbgSel->setCurrentCell(r, c);
+                dbgSel->setFocus();
+                return;
+            }
+        }
     for (int r = 0; r < m_exames.size(); ++r) {
         Exame& e = m_exames[r];
         e.CodExame = dbgSel->item(r, 0)->text();
         e.DescExame = dbgSel->item(r, 1)->text();
         e.CodServico = dbgSel->item(r, 2)->text();
-        // A price that is no amount keeps the one shown before.
-        if (auto m = Moeda::fromTexto(dbgSel->item(r, 3)->text().trimmed()))
-            e.ValorCusto = m->toDouble();
-        if (auto m = Moeda::fromTexto(dbgSel->item(r, 4)->text().trimmed()))
-            e.ValorVenda = m->toDouble();
+        e.ValorCusto = Moeda::leDigitado(dbgSel->item(r, 3)->text()).valor->toDouble();
+        e.ValorVenda = Moeda::leDigitado(dbgSel->item(r, 4)->text()).valor->toDouble();
     }
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "core/Enderecos.h"
+#include "core/screens/CaixaMoeda.h"
 #include "platform/common/Error.h"
 #include "platform/data/TextCheck.h"
 #include "platform/grid/Edits.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 using zk::grid::Field;
@@ -74,6 +76,39 @@ LookupBox* Formulario::cidade(const Field& f, const QString& botao, const QStrin
     l.unknown = QStringLiteral("Cidade não cadastrada");
     l.rightArrowPicks = setaDireitaEscolhe;
     return lookup(f, std::move(l));
+}
+
+CaixaMoeda* Formulario::moeda(const Field& f, bool aceitaNegativo)
+{
+    auto* m = new CaixaMoeda(area());
+    m->setObjectName(f.name);
+    m->aceitaNegativo(aceitaNegativo);
+    m->setFixedWidth(widthFor(m, 20, true));
+    if (bound() && !f.column.isEmpty())
+        binder().bind(m, f.column,
+            { [](const QVariant& v) {
+                 return v.isNull() || !v.isValid() ? QString() : Moeda::fromDouble(v.toDouble()).toTexto();
+             },
+                [m](const QString& t) {
+                    if (t.trimmed().isEmpty())
+                        return QVariant(QMetaType(QMetaType::Double));
+                    const std::optional<Moeda> v = m->valor();
+                    return v ? QVariant(v->toDouble()) : QVariant();
+                } });
+    add(m, f.label, f.span);
+    return m;
+}
+
+void Formulario::focaCampo(QWidget* campo)
+{
+    if (!campo)
+        return;
+    // The field may sit on another page of the window's tabs.
+    for (QWidget* w = campo; w; w = w->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            if (abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+    campo->setFocus();
 }
 
 Formulario::BlocoEndereco Formulario::endereco(const Endereco& e)

@@ -20,11 +20,14 @@
 // boxes (a city not registered leaves the city box as it was), and a postcode
 // without an address says so. Leaving the city box with an unregistered code
 // shows "Cidade não cadastrada" and keeps the focus there. Nothing throws.
+//
+//     f.moeda({.name = "dbeValor", .column = "VALOR", .label = "Valor (VENDA)"});
 
 #include "platform/grid/FormBuilder.h"
 
 #include <functional>
 
+class CaixaMoeda;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -46,6 +49,15 @@ public:
     zk::grid::LookupBox* cidade(const zk::grid::Field& f, const QString& botao, const QString& nome,
         std::function<QString(const QString& uf)> escolhe, QComboBox* estado = nullptr,
         bool setaDireitaEscolhe = false);
+
+    // An amount: the money box (CaixaMoeda), as wide as the largest amount.
+    // Bound to its column, blank stores null and a refused text is no
+    // value (FieldBinder::invalidWidget): the save stops with the box's own
+    // refusal.
+    CaixaMoeda* moeda(const zk::grid::Field& f, bool aceitaNegativo = false);
+
+    // Puts the focus on `campo`, bringing forward the tab pages it sits on.
+    static void focaCampo(QWidget* campo);
 
     struct Endereco {
         zk::grid::Field cep;

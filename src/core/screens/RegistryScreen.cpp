@@ -5,6 +5,8 @@
 #include "core/Aguarde.h"
 #include "core/Dialogos.h"
 #include "core/GeralTextos.h"
+#include "core/screens/CaixaMoeda.h"
+#include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -21,6 +23,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QTabWidget>
+
+#include <optional>
 
 using zk::data::DataSet;
 namespace P = RegistryPesquisa;
@@ -617,12 +621,34 @@ void RegistryScreen::grava()
 {
     if (!editando())
         return;
+    // The screen's checks first: their own messages win. A text the database
+    // cannot hold makes them fail in SQL, where the engine's error cannot say
+    // which field it was; the check of the record's text columns names it.
     bool valido = false;
-    if (!protege([&] { valido = validaGravacao(); }) || !valido)
+    std::optional<zk::DbError> falhaDeTexto;
+    if (!protege([&] {
+            try {
+                valido = validaGravacao();
+            } catch (const zk::DbError& e) {
+                if (e.kind() != zk::DbError::Kind::Truncation && e.kind() != zk::DbError::Kind::Transliteration)
+                    throw;
+                falhaDeTexto = e;
+            }
+        }))
+        return;
+    if (falhaDeTexto) {
+        textosGravaveis(&*falhaDeTexto);
+        return;
+    }
+    if (!valido)
         return;
     // A box whose text is no value (a half-typed date) would save another
     // value than the one shown.
     if (QWidget* invalido = m_binder->invalidWidget()) {
+        if (auto* m = qobject_cast<CaixaMoeda*>(invalido)) {
+            m->confere();
+            return;
+        }
         const QString nome = m_binder->label(m_binder->fieldOf(invalido));
         const bool data = qobject_cast<zk::grid::DateEdit*>(invalido) != nullptr;
         const QString texto = data ? QStringLiteral("Data inválida") : QStringLiteral("Valor inválido");
@@ -631,6 +657,10 @@ void RegistryScreen::grava()
         focaCampo(invalido);
         return;
     }
+    // The save's own statements (the rules' checks among them) would fail the
+    // same way.
+    if (!textosGravaveis())
+        return;
     if (m_p.regras.grava) {
         gravaPelasRegras();
         return;
@@ -655,6 +685,19 @@ void RegistryScreen::grava()
     estadoMudou();
     aposGravar();
     ui->bbInclui->setFocus();
+}
+
+bool RegistryScreen::textosGravaveis(const zk::DbError* falha)
+{
+    try {
+        m_registro->requireStorable(valoresEditados());
+    } catch (const zk::Error& e) {
+        mostraErroGravacao(e);
+        return false;
+    }
+    if (falha)
+        mostraErroGravacao(*falha);
+    return !falha;
 }
 
 void RegistryScreen::gravaPelasRegras()
@@ -748,12 +791,7 @@ void RegistryScreen::mostraRecusa(const zk::ValidationError& e, QWidget* campo)
 
 void RegistryScreen::focaCampo(QWidget* campo)
 {
-    // The field may sit on another page of the screen's own tabs.
-    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
-        if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            if (abas->indexOf(w) >= 0)
-                abas->setCurrentWidget(w);
-    campo->setFocus();
+    Formulario::focaCampo(campo);
 }
 
 QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const

@@ -41,6 +41,7 @@ namespace Ui {
 class RegistryScreen;
 }
 namespace zk {
+class DbError;
 class Error;
 class ValidationError;
 }
@@ -177,6 +178,10 @@ public:
     void inclui();
     void altera();
     void elimina();
+    // The screen's checks, then the record's texts against their columns (a
+    // text too long or with a character outside WIN1252 is refused named by
+    // its label, mostraErroGravacao, also when it made a check fail in SQL),
+    // then the save.
     void grava();
     void cancela();
     void imprime();
@@ -314,6 +319,10 @@ private:
     bool trataTecla(QObject* alvo, QKeyEvent* e);
     bool direito() const;
     void gravaPelasRegras();
+    // False, with the refusal shown, when a text of the record does not fit
+    // its column; `falha`: a check's engine error about a text, shown when no
+    // column is found to name.
+    bool textosGravaveis(const zk::DbError* falha = nullptr);
     void eliminaPelasRegras(int row);
     void aposRemover(int row);
     void focaCampo(QWidget* campo);

@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/screens/CaixaMoeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/TiposFicha.h"
@@ -85,7 +86,9 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
             = f.check({ .name = "ckIgnorarPeriodicidade", .label = "Ignorar a periodicidade do exame complementar" });
         f.newRow();
         edResponsavel = f.responsavel(1);
-        edValorExame = f.number({ .name = "edValorExame", .label = "Valor Exame", .decimals = 2 });
+        edValorExame = new CaixaMoeda(area);
+        edValorExame->setObjectName(QStringLiteral("edValorExame"));
+        f.add(edValorExame, QStringLiteral("Valor Exame"));
         f.newRow();
         lNomeCliente = new QLabel(area);
         lNomeCliente->setObjectName(QStringLiteral("lNomeCliente"));
@@ -147,7 +150,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     ckCortesia->setChecked(m_carga.cortesia);
     ckIgnorarPeriodicidade->setChecked(m_carga.ignorarPeriodicidade);
     edResponsavel->code()->setText(m_carga.idResponsavel ? QString::number(m_carga.idResponsavel) : QString());
-    edValorExame->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_carga.valorExameClinico, 'f', 2));
+    edValorExame->defineValor(Moeda::fromDouble(m_carga.valorExameClinico));
     if (edClienteAvulso)
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
@@ -208,14 +211,14 @@ CabecalhoFicha::Pedido TfrmFichaMedicaAltera::pedido() const
     p.categoria = cbCategoria->isHidden() ? m_carga.categoria : cbCategoria->currentIndex();
     p.idResponsavel = edResponsavel->code()->text().toInt();
     p.idClienteAvulso = edClienteAvulso ? edClienteAvulso->code()->text().toInt() : m_carga.idClienteAvulso;
-    p.valorExameClinico = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(edValorExame->text());
-    if (p.valorExameClinico == 0)
-        p.valorExameClinico = edValorExame->text().toDouble();
+    p.valorExameClinico = edValorExame->valor().value_or(Moeda()).toDouble();
     return p;
 }
 
 void TfrmFichaMedicaAltera::ok()
 {
+    if (!edValorExame->isReadOnly() && !edValorExame->confere())
+        return;
     const CabecalhoFicha::Pedido p = pedido();
     CabecalhoFicha::Resultado r;
     try {

@@ -10,6 +10,8 @@
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
 
+class CaixaMoeda;
+
 class TfrmFichaMedicaAltera : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
 
     QComboBox* cbSetor = nullptr;
     QComboBox* cbFuncao = nullptr;
-    QLineEdit* edValorExame = nullptr;
+    CaixaMoeda* edValorExame = nullptr;
 
 private:
     void tipoMudou();

@@ -373,6 +373,12 @@ const QHash<QString, TextColumn>& DataSet::tableTextColumns()
     return *m_textColumns;
 }
 
+void DataSet::requireStorable(const QVariantMap& values)
+{
+    if (!m_table.isEmpty())
+        zk::data::requireStorable(tableTextColumns(), values);
+}
+
 QVariantMap DataSet::rowParams(const QVector<QVariant>& values, const QVector<QVariant>& old) const
 {
     QVariantMap p;
@@ -431,7 +437,7 @@ void DataSet::writeInsert()
     }
     if (names.isEmpty())
         throw Error(QStringLiteral("Nenhum campo para gravar."), m_table);
-    requireStorable(tableTextColumns(), p);
+    requireStorable(p);
     Sql::exec(m_conn,
               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, names.join(u','), holders.join(u',')),
               p);
@@ -458,7 +464,7 @@ void DataSet::writeUpdate()
     }
     if (sets.isEmpty())
         return;
-    requireStorable(tableTextColumns(), p);
+    requireStorable(p);
     QStringList where;
     for (const QString& k : m_keyFields) {
         const int i = fieldIndex(k);

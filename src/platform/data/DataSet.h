@@ -112,6 +112,11 @@ public:
     void append(); // new row at the end
     void edit();
     void post();   // throws; on failure the state and the typed values remain
+    // Throws DbError (Transliteration or Truncation, naming the column) for
+    // the first text of `values` (column -> value) that its column of the
+    // data set's table cannot hold, as post() checks before it writes;
+    // nothing to check without a table.
+    void requireStorable(const QVariantMap& values);
     void cancel();
     void remove(); // deletes the current row in the database, then here
 

@@ -255,7 +255,11 @@ QString FieldBinder::label(const QString& field) const
 {
     if (const auto it = m_labels.constFind(field.toUpper()); it != m_labels.cend())
         return *it;
-    QWidget* w = widget(field);
+    return labelOf(widget(field));
+}
+
+QString FieldBinder::labelOf(const QWidget* w)
+{
     if (!w)
         return {};
     if (QWidget* top = w->window()) {
@@ -271,7 +275,7 @@ QString FieldBinder::label(const QString& field) const
             while (!pending.isEmpty()) {
                 QLayout* l = pending.takeFirst();
                 if (auto* f = qobject_cast<QFormLayout*>(l))
-                    if (auto* label = qobject_cast<QLabel*>(f->labelForField(w)))
+                    if (auto* label = qobject_cast<QLabel*>(f->labelForField(const_cast<QWidget*>(w))))
                         return plainLabel(label->text());
                 for (int i = 0; i < l->count(); ++i)
                     if (QLayout* child = l->itemAt(i)->layout())

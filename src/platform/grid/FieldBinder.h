@@ -74,6 +74,8 @@ public:
     // widget, else the label of the widget's QFormLayout row (without "&"
     // and ":"); empty when there is none.
     QString label(const QString& field) const;
+    // The same for a widget, bound or not.
+    static QString labelOf(const QWidget* w);
     void setLabel(const QString& field, const QString& label);
 
     // The first bound box whose text is no value of its field, or nullptr.

@@ -17,7 +17,8 @@
 //   text     QLineEdit: max length (given, else the column's), upper/lower case
 //            entry, digits only, an input mask of '9' places stored as digits.
 //   number   QLineEdit: an integer (digits up to the length, 9 when none) or a
-//            decimal with `decimals` places, typed and shown with a comma.
+//            decimal with `decimals` places, typed and shown with a comma. An
+//            amount of money is no number: Formulario::moeda (core) takes it.
 //   date     DateEdit (null when blank).
 //   options  QComboBox of shown texts over stored values.
 //   check    QCheckBox storing 1/0 or the values given ("S"/"N"); a text too

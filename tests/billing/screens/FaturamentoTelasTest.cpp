@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 using namespace Faturamento;
@@ -30,6 +31,26 @@ protected:
     void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(dm->dbTolvane(), s, p); }
     int cliente(const QString& nome) { return zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", nome } }); }
     static QComboBox* combo(QWidget& t, const char* n) { return acha<QComboBox>(t, n); }
+    // A walk-in record with a clinical value of 70,00 and an audiometry of
+    // 40,00: what the price override edits.
+    struct Ficha {
+        int cliente, empregado, ficha;
+    };
+    Ficha fichaComAudiometria()
+    {
+        sql(QStringLiteral(
+            "UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, OBS, DESCRICAO) "
+            "VALUES (1, 'COMPLEMENT', 'AUD', 40, '.', 'AUDIOMETRIA') MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"));
+        const int cli = cliente(QStringLiteral("AVULSO"));
+        dm->Cliente_Avulso_Particular = QStringLiteral("AVULSO");
+        const int emp = zktest::makeEmployee(dm->dbTolvane(), cli);
+        const int f
+            = zktest::makeRecord(dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 70 } });
+        sql(QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:F, 'AUD', "
+                           "CURRENT_TIMESTAMP)"),
+            { { QStringLiteral("F"), f } });
+        return { cli, emp, f };
+    }
     static void escolhe(QComboBox* cb, const QString& texto)
     {
         const int i = cb->findText(texto);
@@ -292,19 +313,80 @@ TEST_F(FaturamentoTelas, SecondFaturarDuringARunIsRefused)
     EXPECT_FALSE(t.faturando());
 }
 
+// The amounts a run takes, typed into their boxes: what is no amount, a
+// negative amount and one beyond NUMERIC(15,2) are refused naming the box,
+// with the focus kept in it, when it is left and again at "Faturar" (which
+// then runs nothing); the others are taken to the centavo.
+TEST_F(FaturamentoTelas, AmountBoxesRefuseWhatIsNoAmountNegativeOrTooLarge)
+{
+    const QString maximo = QStringLiteral("o valor máximo é 9.999.999.999.999,99.");
+    struct Caso {
+        const char* texto;
+        std::optional<std::int64_t> centavos; // taken; empty: refused
+        QString recusa; // %1: the box's name
+    };
+    const Caso casos[] = {
+        { "-100,00", {}, Moeda::textoNegativo() },
+        { "1O,00", {}, QStringLiteral("%1: valor inválido.") },
+        { "12345678901234567890", {}, QStringLiteral("%1: ") + maximo },
+        { "999.999.999.999.999,99", {}, QStringLiteral("%1: ") + maximo },
+        { "9.999.999.999.999,99", 999'999'999'999'999 },
+        { "0,00", 0 },
+        { "10,01", 1001 },
+    };
+    const struct {
+        const char* caixa;
+        QString nome;
+        Moeda OpcoesFaturamento::*valor;
+    } caixas[] = {
+        { "edtValorDescFatura", QStringLiteral("Desconto Geral na Fatura"), &OpcoesFaturamento::valorDesconto },
+        { "edtVlrAtendimento", QStringLiteral("Valor por Atendimento"), &OpcoesFaturamento::valorPorAtendimento },
+    };
+    TfrmRelFaturamento t(*dm);
+    t.show();
+    digita(t, "edtDataInicial", QStringLiteral("01032024"));
+    digita(t, "edtDataFinal", QStringLiteral("31032024"));
+    acha<QCheckBox>(t, "cgFaturamentoPorListaAtendieimento")->setChecked(true);
+    auto* abas = acha<QTabWidget>(t, "pcFaturamento");
+    for (const auto& cx : caixas) {
+        auto* caixa = acha<QLineEdit>(t, cx.caixa);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(cx.caixa) + " " + c.texto);
+            abas->setCurrentIndex(0);
+            digita(t, cx.caixa, QString::fromLatin1(c.texto));
+            dialogos->mostrados.clear();
+            if (c.centavos) {
+                emit caixa->editingFinished(); // as leaving the box does
+                EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+                EXPECT_EQ(t.opcoes().*cx.valor, Moeda::fromCentavos(*c.centavos));
+                continue;
+            }
+            const QString recusa = c.recusa.contains(u'%') ? c.recusa.arg(cx.nome) : c.recusa;
+            // Enter refuses it once, without pressing "Faturar".
+            tecla(t, cx.caixa, Qt::Key_Return);
+            EXPECT_EQ(dialogos->textos().join(u'|').toStdString(), recusa.toStdString());
+            EXPECT_FALSE(t.ultimoResultado().has_value());
+            // "Faturar" from another tab: refused again, the box brought
+            // forward with the focus, nothing billed.
+            abas->setCurrentIndex(0);
+            t.findChild<QLineEdit*>(QStringLiteral("edtDataInicial"))->setFocus();
+            dialogos->mostrados.clear();
+            clica(t, "bbConfirma");
+            EXPECT_EQ(dialogos->textos().join(u'|').toStdString(), recusa.toStdString());
+            EXPECT_EQ(t.focusWidget(), caixa);
+            EXPECT_TRUE(caixa->isVisible());
+            EXPECT_FALSE(t.ultimoResultado().has_value());
+            EXPECT_EQ(caixa->text(), QString::fromLatin1(c.texto)); // nothing typed is lost
+        }
+        digita(t, cx.caixa, QStringLiteral("0,00"));
+    }
+}
+
 // The price override stores atomically and refuses a negative value.
 TEST_F(FaturamentoTelas, PriceOverrideRefusesANegativeValue)
 {
-    sql(QStringLiteral(
-        "UPDATE OR INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, VALOR, OBS, DESCRICAO) "
-        "VALUES (1, 'COMPLEMENT', 'AUD', 40, '.', 'AUDIOMETRIA') MATCHING (ID_EMPRESA, CODIGO_SERVICO, CODIGO)"));
-    const int cli = cliente(QStringLiteral("AVULSO"));
-    dm->Cliente_Avulso_Particular = QStringLiteral("AVULSO");
-    const int emp = zktest::makeEmployee(dm->dbTolvane(), cli);
-    const int f = zktest::makeRecord(dm->dbTolvane(), emp, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 70 } });
-    sql(QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (:F, 'AUD', "
-                       "CURRENT_TIMESTAMP)"),
-        { { QStringLiteral("F"), f } });
+    const Ficha ficha = fichaComAudiometria();
+    const int cli = ficha.cliente, emp = ficha.empregado, f = ficha.ficha;
     const auto conta = [&] {
         return zk::data::Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM AVULSO_VALORES")).toInt();
     };
@@ -317,13 +399,85 @@ TEST_F(FaturamentoTelas, PriceOverrideRefusesANegativeValue)
     EXPECT_EQ(acha<QLineEdit>(t, "edtVlrExameClinico")->text(), QStringLiteral("70,00"));
     g->item(0, 2)->setText(QStringLiteral("-5,00"));
     clica(t, "bbGrava");
-    EXPECT_TRUE(dialogos->mostrou(kValorNegativo));
+    EXPECT_TRUE(dialogos->mostrou(Moeda::textoNegativo()));
     EXPECT_EQ(conta(), 0);
     g->item(0, 2)->setText(QStringLiteral("35,50"));
     EXPECT_EQ(acha<QLabel>(t, "lTotal")->text(), QStringLiteral("105,50"));
     clica(t, "bbGrava");
     EXPECT_EQ(conta(), 1);
     EXPECT_EQ(t.result(), QDialog::Accepted);
+}
+
+// The price override's amounts, the clinical value's box and an exam's
+// cell: refused as the run's boxes refuse them, with nothing stored and the
+// focus on the box or the cell; the largest amount is stored to the centavo.
+TEST_F(FaturamentoTelas, PriceOverrideRefusesWhatIsNoAmountAndStoresTheLargestExactly)
+{
+    const Ficha ficha = fichaComAudiometria();
+    const int cli = ficha.cliente, emp = ficha.empregado, f = ficha.ficha;
+    // Read as text: the stored NUMERIC, not a double near it.
+    const auto clinico = [&] {
+        return zk::data::Sql::value(dm->dbTolvane(),
+            QStringLiteral("SELECT CAST(VALOR_EXAME_CLINICO AS VARCHAR(30)) FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), f } })
+            .toString();
+    };
+    const auto exame = [&] {
+        return zk::data::Sql::value(dm->dbTolvane(),
+            QStringLiteral("SELECT CAST(VALOR AS VARCHAR(30)) FROM AVULSO_VALORES WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), f } })
+            .toString();
+    };
+    const QString maximo = QStringLiteral("o valor máximo é 9.999.999.999.999,99.");
+    struct Caso {
+        const char* texto;
+        const char* guardado; // as stored; empty: refused
+        QString recusaCaixa, recusaCelula;
+    };
+    const Caso casos[] = {
+        { "-100,00", "", Moeda::textoNegativo(), Moeda::textoNegativo() },
+        { "1O,00", "", QStringLiteral("Vlr Exame Clínico: valor inválido."), QStringLiteral("Valor inválido: 1O,00") },
+        { "12345678901234567890", "", QStringLiteral("Vlr Exame Clínico: ") + maximo,
+            QStringLiteral("O valor máximo é 9.999.999.999.999,99.") },
+        { "999.999.999.999.999,99", "", QStringLiteral("Vlr Exame Clínico: ") + maximo,
+            QStringLiteral("O valor máximo é 9.999.999.999.999,99.") },
+        { "9.999.999.999.999,99", "9999999999999.99" },
+        { "0,00", "0.00" },
+        { "10,01", "10.01" },
+    };
+    for (const Caso& c : casos)
+        for (const bool naCelula : { false, true }) {
+            SCOPED_TRACE(std::string(c.texto) + (naCelula ? " na célula" : " na caixa"));
+            const QString antesClinico = clinico(), antesExame = exame();
+            TfrmExamesAlteraValor t(*dm);
+            t.show();
+            ASSERT_TRUE(QMetaObject::invokeMethod(&t, "defineFicha", Q_ARG(int, cli), Q_ARG(int, emp), Q_ARG(int, f)));
+            auto* g = acha<QTableWidget>(t, "dbgItens");
+            auto* caixa = acha<QLineEdit>(t, "edtVlrExameClinico");
+            if (naCelula)
+                g->item(0, 2)->setText(QString::fromLatin1(c.texto));
+            else
+                digita(t, "edtVlrExameClinico", QString::fromLatin1(c.texto));
+            dialogos->mostrados.clear();
+            clica(t, "bbGrava");
+            if (*c.guardado) {
+                EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+                EXPECT_EQ(t.result(), QDialog::Accepted);
+                EXPECT_EQ(naCelula ? exame() : clinico(), QString::fromLatin1(c.guardado));
+                continue;
+            }
+            EXPECT_EQ(dialogos->textos(), QStringList { naCelula ? c.recusaCelula : c.recusaCaixa });
+            EXPECT_NE(t.result(), QDialog::Accepted);
+            EXPECT_EQ(clinico(), antesClinico);
+            EXPECT_EQ(exame(), antesExame);
+            if (naCelula) {
+                EXPECT_EQ(t.focusWidget(), g);
+                EXPECT_EQ(g->currentRow(), 0);
+                EXPECT_EQ(g->currentColumn(), 2);
+            } else {
+                EXPECT_EQ(t.focusWidget(), caixa);
+            }
+        }
 }
 
 } // namespace

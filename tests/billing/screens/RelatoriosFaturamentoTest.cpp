@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -263,6 +264,45 @@ TEST(RelatoriosFaturamento, TotaisIguaisAosDaExecucaoEmDuasPreparacoes)
     R::ReportData rd;
     EXPECT_EQ(RF::frRelatorioGetValue(d, QStringLiteral("TotalGeral"), rd)->toInt(), 11);
     EXPECT_EQ(RF::frRelatorioGetValue(d, QStringLiteral("TotalGeral"), rd)->toInt(), 11);
+}
+
+// The summary's money prints with two decimals, the unit price of the
+// services too ("10,01", never "10"); a total row whose lines had different
+// prices (a merged row: 90,00 and 88,89) leaves its unit price empty rather
+// than print 2 × 90,00 beside 178,89. Both invoice layouts, on the client's
+// summary page and the holding's.
+TEST(RelatoriosFaturamento, SumarioImprimeCentavosEUnitarioSoQuandoFechaComOTotal)
+{
+    // The texts of the objects named `nomes`, in print order.
+    const auto textos = [](const QString& dump, const QString& nome) {
+        QStringList r;
+        const QRegularExpression re(QStringLiteral("^\\s*text %1 \\[[^\\]]*\\] \"(.*)\"$").arg(nome));
+        for (const QString& l : dump.split(u'\n'))
+            if (const auto m = re.match(l); m.hasMatch())
+                r << m.captured(1);
+        return r;
+    };
+    RF::Dados d = fixture();
+    d.t.mdTotaisClinicos[1].VLR_TOTAL = reais(178.89); // 90,00 + 88,89, the last row's 90,00 kept
+    d.t.mdTotaisClinicos[1].VLR_UNITARIO = reais(90);
+    d.t.mdServicos_e_Eventuais[0].Valor = reais(10.01);
+    d.t.mdServicos_e_Eventuais[0].Valor_Total = reais(10.01);
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" })
+        for (const Escopo escopo : { Escopo::Cliente, Escopo::Holding }) {
+            SCOPED_TRACE(std::string(layout) + (escopo == Escopo::Holding ? " holding" : " cliente"));
+            d.o.escopo = escopo;
+            const QString dump = RF::prepara(d, QString::fromLatin1(layout), kAgora).dump();
+            const QString h = escopo == Escopo::Holding ? QStringLiteral("H") : QString();
+            EXPECT_EQ(textos(dump, QStringLiteral("mServ%1_5").arg(h)), QStringList { QStringLiteral("10,01") });
+            EXPECT_EQ(textos(dump, QStringLiteral("mServ%1_6").arg(h)), QStringList { QStringLiteral("10,01") });
+            EXPECT_EQ(textos(dump, QStringLiteral("mSum%1_nicos_3").arg(h)),
+                (QStringList { QStringLiteral("1"), QStringLiteral("2") }));
+            EXPECT_EQ(textos(dump, QStringLiteral("mSum%1_nicos_4").arg(h)),
+                (QStringList { QStringLiteral("90,00"), QString() }));
+            EXPECT_EQ(textos(dump, QStringLiteral("mSum%1_nicos_5").arg(h)),
+                (QStringList { QStringLiteral("90,00"), QStringLiteral("178,89") }));
+            EXPECT_EQ(textos(dump, QStringLiteral("mSum%1_Compl_4").arg(h)), QStringList { QStringLiteral("40,00") });
+        }
 }
 
 TEST(RelatoriosFaturamento, Variaveis)

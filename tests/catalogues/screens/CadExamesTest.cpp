@@ -8,6 +8,7 @@
 #include "catalogues/screens/CategoriaExames.h"
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/ExamesCadSubstituicao.h"
+#include "core/Moeda.h"
 #include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 
@@ -84,6 +85,48 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("."));
     EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("GLICEMIA"));
     EXPECT_EQ(r[0].value(3).toInt(), 1);
+}
+
+// The sale price is the money box: what is no amount, a negative amount and
+// one beyond NUMERIC(15,2) stop the save naming the field, with the focus on
+// it; the largest amount is stored to the centavo.
+TEST_F(ExamesTela, ThePriceRefusesWhatIsNoAmountAndStoresTheLargestExactly)
+{
+    dm->Direitos.VerifValorExame = true;
+    TfrmCadExames t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    digita(t, "dbeDescricao", QStringLiteral("glicemia"));
+    acha<QCheckBox>(t, "dbcbNaoGerarEvento")->setChecked(true);
+    const struct {
+        const char* texto;
+        QString recusa;
+    } recusados[] = {
+        { "1O,00", QStringLiteral("Valor (VENDA): valor inválido.") },
+        { "-100,00", Moeda::textoNegativo() },
+        { "999.999.999.999.999,99", QStringLiteral("Valor (VENDA): o valor máximo é 9.999.999.999.999,99.") },
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.texto);
+        digita(t, "dbeValor", QString::fromLatin1(c.texto));
+        acha<QLineEdit>(t, "dbeDescricao")->setFocus();
+        dialogos->mostrados.clear();
+        clica(t, "bbGrava");
+        EXPECT_EQ(dialogos->textos(), QStringList { c.recusa });
+        EXPECT_TRUE(t.editando());
+        EXPECT_EQ(t.focusWidget(), acha<QLineEdit>(t, "dbeValor"));
+    }
+    digita(t, "dbeValor", QStringLiteral("9.999.999.999.999,99"));
+    dialogos->mostrados.clear();
+    clica(t, "bbGrava");
+    EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_FALSE(t.editando());
+    EXPECT_EQ(
+        value(db(), QStringLiteral("SELECT CAST(VALOR AS VARCHAR(30)) FROM TIPO_EXAME WHERE DESCRICAO = 'GLICEMIA'"))
+            .toString(),
+        QStringLiteral("9999999999999.99"));
+    EXPECT_EQ(acha<QLineEdit>(t, "dbeValor")->text(), QStringLiteral("9.999.999.999.999,99"));
 }
 
 TEST_F(ExamesTela, OpeningPutsTheClinicalProcedureBack)

@@ -297,9 +297,22 @@ TEST_F(Tela, LowerCaseLettersOfANewCNPJAreStoredUpperCase)
         kAlfanumerico);
 }
 
+// A legal name the database cannot hold, a character outside WIN1252 or a
+// text longer than the column (the box caps typing; the check is the
+// record's, whatever filled it), is named by its label with the focus on it.
 TEST_F(Tela, ALegalNameTheDatabaseCannotHoldIsNamedByItsLabelAndFocused)
 {
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Caso {
+        const char* nome;
+        QString razao;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        { "emoji", QStringLiteral("RISO ") + emoji,
+            QStringLiteral("O campo Razão Social contém caracteres que não podem ser gravados: ") + emoji },
+        { "longa demais", QString(83, u'A'), QStringLiteral("O campo Razão Social aceita no máximo 82 caracteres.") },
+    };
     zktest::DialogosGuard d;
     TfrmClienteCad tela(*dm);
     tela.show();
@@ -307,22 +320,24 @@ TEST_F(Tela, ALegalNameTheDatabaseCannotHoldIsNamedByItsLabelAndFocused)
     tela.findChild<QPushButton*>(QStringLiteral("bbInclui"))->click();
     ASSERT_TRUE(tela.editando());
     QTest::keyClicks(caixa(tela, "dbeCNPJ"), zktest::cnpj(QStringLiteral("112223330001")));
-    caixa(tela, "dbeRazaoSocial")->setText(QStringLiteral("RISO ") + emoji);
     tela.findChild<QComboBox*>(QStringLiteral("rgTipoCliente"))->setCurrentIndex(1);
     auto* cnae = caixa(tela, "meCodigo");
     cnae->setText(QStringLiteral("9799901"));
     emit cnae->editingFinished();
     const int antes = val(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt();
-    d->mostrados.clear();
-    tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
-    EXPECT_EQ(d->textos().join(u'|').toStdString(),
-        QString(QStringLiteral("Não foi possível gravar o registro.\n"
-                               "O campo Razão Social contém caracteres que não podem ser gravados: ")
-            + emoji)
-            .toStdString());
-    EXPECT_EQ(tela.focusWidget(), caixa(tela, "dbeRazaoSocial"));
-    EXPECT_TRUE(tela.editando());
-    EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt(), antes);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caixa(tela, "dbeRazaoSocial")->setMaxLength(32767);
+        caixa(tela, "dbeRazaoSocial")->setText(c.razao);
+        caixa(tela, "dbeCNPJ")->setFocus();
+        d->mostrados.clear();
+        tela.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+        EXPECT_EQ(d->textos().join(u'|').toStdString(),
+            (QStringLiteral("Não foi possível gravar o registro.\n") + c.mensagem).toStdString());
+        EXPECT_EQ(tela.focusWidget(), caixa(tela, "dbeRazaoSocial"));
+        EXPECT_TRUE(tela.editando());
+        EXPECT_EQ(val(QStringLiteral("SELECT COUNT(*) FROM CLIENTE")).toInt(), antes);
+    }
 }
 
 TEST_F(Tela, PartnerLookupFollowsTheNormalisedCNPJ)

@@ -666,3 +666,50 @@ TEST_F(SetoresTelas, ConsultaCBOComecaPeloNomeDaFuncao)
     f.cancela();
     Telas::limpa();
 }
+
+// A name the database cannot hold, too long for its column (the box caps
+// typing; the check is the record's, whatever filled it) or with a character
+// outside WIN1252, is named by its label with the focus on it, before the
+// save's checks compare it in the database.
+TEST_F(SetoresTelas, NomeQueOBancoNaoGuardaEDitoPeloRotuloEFocado)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Caso {
+        const char* nome;
+        QString texto;
+        QString mensagem;
+    };
+    const auto casos = [&](int tamanho) {
+        return std::vector<Caso> {
+            { "longo demais", QString(tamanho + 1, u'A'),
+                QStringLiteral("O campo Nome aceita no máximo %1 caracteres.").arg(tamanho) },
+            { "emoji", QStringLiteral("SOLDA ") + emoji,
+                QStringLiteral("O campo Nome contém caracteres que não podem ser gravados: ") + emoji },
+        };
+    };
+    const auto confere = [&](RegistryScreen& t, const char* tabela, int tamanho) {
+        t.show();
+        clica(t, "bbInclui");
+        ASSERT_TRUE(t.editando());
+        auto* nome = acha<QLineEdit>(t, "dbeDescricao");
+        for (const Caso& c : casos(tamanho)) {
+            SCOPED_TRACE(std::string(tabela) + " " + c.nome);
+            nome->setMaxLength(32767);
+            nome->setText(c.texto);
+            acha<QWidget>(t, "bbGrava")->setFocus();
+            d->mostrados.clear();
+            clica(t, "bbGrava");
+            EXPECT_EQ(d->textos().join(u'|').toStdString(),
+                (QStringLiteral("Não foi possível gravar o registro.\n") + c.mensagem).toStdString());
+            EXPECT_EQ(t.focusWidget(), nome);
+            EXPECT_TRUE(t.editando());
+            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))), 0);
+        }
+    };
+    {
+        TfrmSetoresClienteCad t(*dm);
+        confere(t, "CLIENTE_SETOR", 100);
+    }
+    TfrmFuncoesClienteCad f(*dm);
+    confere(f, "CLIENTE_FUNCAO", 150);
+}
