@@ -1,0 +1,168 @@
+// A new database created at the first start: a start killed (kill -9) at any
+// point of the creation must leave the next start either creating the
+// database afresh or opening a complete one. The creation used to write the
+// final file from its first page, so a kill left a half-made database there
+// that every later start rejected ("danificado ou incompleto", "CHARACTER SET
+// UTF8 is not defined", "cannot create index RDB$PRIMARYn"), while the
+// program offers the creation only when the file does not exist.
+#include "core/BuildInfo.h"
+#include "core/DMBase.h"
+#include "core/DMUpdate.h"
+#include "core/InfoPrograma.h"
+#include "platform/data/Sql.h"
+#include "support/Desks.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <iostream>
+
+using zk::data::Sql::value;
+
+namespace {
+
+const QString kBanco = QStringLiteral("/DADOS/TOLVANE.FDB");
+
+// The program's first scripts (the tables of the start-up and the global
+// parameter row of a new database) and a last one named as the script this
+// build requires, so that a creation takes a second or two instead of the
+// whole schema's minutes.
+void scriptsCurtos(const QString& pasta)
+{
+    QDir().mkpath(pasta);
+    const QDir fonte(zktest::sourceDir() + QStringLiteral("/Scripts"));
+    for (const char* f : { "ZK99_0001.SQL", "ZK99_0002.SQL", "ZK99_0003.SQL" })
+        ASSERT_TRUE(QFile::copy(fonte.filePath(QString::fromLatin1(f)), pasta + u'/' + QString::fromLatin1(f)));
+    QFile ultimo(pasta + u'/' + QStringLiteral(ZK_SCRIPT_VERSAO));
+    ASSERT_TRUE(ultimo.open(QIODevice::WriteOnly));
+    ultimo.write(QByteArrayLiteral("INSERT INTO SCRIPTS (ARQUIVO, DATA_HORA) VALUES ('") + ZK_SCRIPT_VERSAO
+        + QByteArrayLiteral("', CURRENT_TIMESTAMP);\n"));
+}
+
+// A program folder with the short scripts and a user folder whose settings
+// point at the local database DADOS/TOLVANE.FDB beside the program.
+struct Instalacao {
+    QString programa;
+    QString usuario;
+    QString banco() const { return programa + kBanco; }
+};
+
+Instalacao instala(const QString& raiz)
+{
+    Instalacao i { raiz + QStringLiteral("/programa"), raiz + QStringLiteral("/usuario") };
+    scriptsCurtos(i.programa + QStringLiteral("/Scripts"));
+    QDir().mkpath(i.usuario);
+    ConfigBD cfg;
+    cfg.banco = i.banco();
+    cfg.empresa = QStringLiteral("CLÍNICA TESTE");
+    cfg.grava(i.usuario + QStringLiteral("/ConfigBD.cfg"));
+    return i;
+}
+
+// What the start reached: "ok <new> <scripts recorded>" when it got to the
+// point where the program goes on to the operators and the login (every
+// script recorded, the database adjusted, no operator yet), else "falha"
+// with what it showed.
+QString resultadoDoInicio(TDMBase& dm, bool conectou, const zktest::DialogosRoteiro& dialogos)
+{
+    if (!conectou)
+        return QStringLiteral("falha: ") + dialogos.textos().join(QStringLiteral(" | ")).simplified();
+    auto& c = dm.dbTolvane();
+    if (TDMUpdate(c).Verifica_Scripts(grInfo.ScriptVersao, grInfo.PathScript, nullptr))
+        return QStringLiteral("falha: scripts pendentes depois da abertura");
+    if (value(c, QStringLiteral("SELECT AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt() != 1
+        || value(c, QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt() != 0)
+        return QStringLiteral("falha: o banco não está pronto para o primeiro operador");
+    return QStringLiteral("ok %1 %2")
+        .arg(dm.bancoCriadoAgora() ? 1 : 0)
+        .arg(value(c, QStringLiteral("SELECT COUNT(*) FROM SCRIPTS")).toInt());
+}
+
+// One start of the program on args[0] (user folder) and args[1] (program
+// folder), answering "Sim" to every question: "inicio" as the connection
+// set-up begins, then the result line.
+ZK_DESK(iniciaPrograma)
+{
+    zktest::DialogosGuard dialogos;
+    TDMBase dm({ args.value(0), args.value(1), {} });
+    zktest::deskOutput(QStringLiteral("inicio"));
+    const bool conectou = dm.SetDatabaseConnection({});
+    const QString r = resultadoDoInicio(dm, conectou, *dialogos);
+    zktest::deskOutput(r);
+    return r.startsWith(QStringLiteral("ok")) ? 0 : 1;
+}
+
+struct Inicio {
+    QString resultado;
+    qint64 duracaoMs = 0; // from "inicio" to the end
+};
+
+Inicio iniciaAteOFim(const Instalacao& inst)
+{
+    zktest::Desk d(QStringLiteral("iniciaPrograma"), {}, { inst.usuario, inst.programa });
+    Inicio r;
+    if (d.readLine(60000) != u"inicio")
+        return { QStringLiteral("falha: a cópia não começou: ") + d.errors() };
+    QElapsedTimer relogio;
+    relogio.start();
+    r.resultado = d.readLine(180000);
+    r.duracaoMs = relogio.elapsed();
+    if (r.resultado.isEmpty())
+        r.resultado = QStringLiteral("falha: a cópia não respondeu: ") + d.errors().right(400);
+    return r;
+}
+
+// A folder in memory where there is one: the engine's writes to disk (one
+// flush per commit) would make the many creations take minutes.
+QString pastaRapida()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()
+        ? shm + QStringLiteral("/zk-criacao-XXXXXX")
+        : QDir::tempPath() + QStringLiteral("/zk-criacao-XXXXXX");
+}
+
+TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
+{
+    QTemporaryDir tmp(pastaRapida());
+    ASSERT_TRUE(tmp.isValid());
+
+    // One creation to the end gives its duration, over which the kills spread.
+    const Inicio inteira = iniciaAteOFim(instala(tmp.filePath(QStringLiteral("inteira"))));
+    ASSERT_TRUE(inteira.resultado.startsWith(QStringLiteral("ok 1"))) << inteira.resultado.toStdString();
+    const qint64 duracao = std::max<qint64>(inteira.duracaoMs, 200);
+
+    constexpr int kMortes = 60;
+    int mortes = 0;
+    QStringList falhas;
+    QRandomGenerator aleatorio(20261227);
+    for (int i = 0; i < kMortes; ++i) {
+        const Instalacao inst = instala(tmp.filePath(QStringLiteral("morte%1").arg(i)));
+        // Stepped over the whole creation, with a random offset inside each step.
+        const qint64 espera = qint64((i + aleatorio.generateDouble()) * double(duracao) / kMortes);
+        {
+            zktest::Desk d(QStringLiteral("iniciaPrograma"), {}, { inst.usuario, inst.programa });
+            ASSERT_EQ(d.readLine(60000), u"inicio") << d.errors().toStdString();
+            QThread::msleep(quint64(espera));
+            if (!d.lines().isEmpty())
+                continue; // the creation ended before the kill
+            ++mortes;
+        } // the desk dies here (SIGKILL)
+        const Inicio seguinte = iniciaAteOFim(inst);
+        if (!seguinte.resultado.startsWith(QStringLiteral("ok")))
+            falhas << QStringLiteral("morte após %1 ms: %2").arg(espera).arg(seguinte.resultado);
+    }
+    std::cout << "creation " << duracao << " ms; kills " << mortes << ", failed next starts " << falhas.size()
+              << std::endl;
+    EXPECT_GE(mortes, 50);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " of " << mortes << " next starts failed:\n"
+                                  << falhas.join(u'\n').toStdString();
+}
+
+} // namespace
