@@ -28,7 +28,10 @@ QString arquivoTrava(const QString& banco)
     return banco + QStringLiteral(".criando.lock");
 }
 
-Local::Local(const QString& banco) : m_banco(QFileInfo(banco).absoluteFilePath()) {}
+Local::Local(const QString& banco)
+    : m_banco(QFileInfo(banco).absoluteFilePath())
+{
+}
 
 Local::~Local() = default;
 
@@ -47,16 +50,16 @@ void Local::removeSobra()
 {
     const QString tmp = temporario();
     if (QFileInfo::exists(tmp) && !QFile::remove(tmp))
-        throw zk::Error(QStringLiteral("Não foi possível apagar o arquivo de uma criação interrompida do banco de dados."),
-                        QDir::toNativeSeparators(tmp));
+        throw zk::Error(
+            QStringLiteral("Não foi possível apagar o arquivo de uma criação interrompida do banco de dados."),
+            QDir::toNativeSeparators(tmp));
 }
 
 void Local::conclui()
 {
     if (!zk::os::renameNoReplace(temporario(), m_banco))
         throw zk::Error(QStringLiteral("Não foi possível gravar o banco de dados criado com o seu nome."),
-                        QDir::toNativeSeparators(temporario()) + QStringLiteral(" -> ")
-                            + QDir::toNativeSeparators(m_banco));
+            QDir::toNativeSeparators(temporario()) + QStringLiteral(" -> ") + QDir::toNativeSeparators(m_banco));
     m_trava.reset();
 }
 
@@ -76,10 +79,12 @@ void desmarca(zk::data::Connection& c)
 
 bool incompleto(zk::data::Connection& c)
 {
-    const QString descricao = zk::data::Sql::value(c, QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$DATABASE")).toString();
+    const QString descricao
+        = zk::data::Sql::value(c, QStringLiteral("SELECT RDB$DESCRIPTION FROM RDB$DATABASE")).toString();
     if (descricao.trimmed() == QLatin1String(kMarca))
         return true;
-    return zk::data::Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+    return zk::data::Sql::value(
+               c, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
                .toInt()
         == 0;
 }

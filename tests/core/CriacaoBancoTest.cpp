@@ -5,6 +5,7 @@
 // that every later start rejected ("danificado ou incompleto", "CHARACTER SET
 // UTF8 is not defined", "cannot create index RDB$PRIMARYn"), while the
 // program offers the creation only when the file does not exist.
+#include "core/CriacaoBanco.h"
 #include "core/BuildInfo.h"
 #include "core/DMBase.h"
 #include "core/DMUpdate.h"
@@ -12,12 +13,15 @@
 #include "platform/data/Sql.h"
 #include "support/Desks.h"
 #include "support/DialogosRoteiro.h"
+#include "support/FirebirdServer.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -33,16 +37,24 @@ const QString kBanco = QStringLiteral("/DADOS/TOLVANE.FDB");
 // parameter row of a new database) and a last one named as the script this
 // build requires, so that a creation takes a second or two instead of the
 // whole schema's minutes.
+// The last script, or one that fails before it records itself.
+void ultimoScript(const QString& pasta, bool falha = false)
+{
+    QFile ultimo(pasta + u'/' + QStringLiteral(ZK_SCRIPT_VERSAO));
+    ASSERT_TRUE(ultimo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (falha)
+        ultimo.write("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1;\n");
+    ultimo.write(QByteArrayLiteral("INSERT INTO SCRIPTS (ARQUIVO, DATA_HORA) VALUES ('") + ZK_SCRIPT_VERSAO
+        + QByteArrayLiteral("', CURRENT_TIMESTAMP);\n"));
+}
+
 void scriptsCurtos(const QString& pasta)
 {
     QDir().mkpath(pasta);
     const QDir fonte(zktest::sourceDir() + QStringLiteral("/Scripts"));
     for (const char* f : { "ZK99_0001.SQL", "ZK99_0002.SQL", "ZK99_0003.SQL" })
         ASSERT_TRUE(QFile::copy(fonte.filePath(QString::fromLatin1(f)), pasta + u'/' + QString::fromLatin1(f)));
-    QFile ultimo(pasta + u'/' + QStringLiteral(ZK_SCRIPT_VERSAO));
-    ASSERT_TRUE(ultimo.open(QIODevice::WriteOnly));
-    ultimo.write(QByteArrayLiteral("INSERT INTO SCRIPTS (ARQUIVO, DATA_HORA) VALUES ('") + ZK_SCRIPT_VERSAO
-        + QByteArrayLiteral("', CURRENT_TIMESTAMP);\n"));
+    ultimoScript(pasta);
 }
 
 // A program folder with the short scripts and a user folder whose settings
@@ -139,7 +151,7 @@ TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOr
     const qint64 duracao = std::max<qint64>(inteira.duracaoMs, 200);
 
     constexpr int kMortes = 60;
-    int mortes = 0;
+    int mortes = 0, criados = 0;
     QStringList falhas;
     QRandomGenerator aleatorio(20261227);
     for (int i = 0; i < kMortes; ++i) {
@@ -157,12 +169,159 @@ TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOr
         const Inicio seguinte = iniciaAteOFim(inst);
         if (!seguinte.resultado.startsWith(QStringLiteral("ok")))
             falhas << QStringLiteral("morte após %1 ms: %2").arg(espera).arg(seguinte.resultado);
+        else if (seguinte.resultado.startsWith(QStringLiteral("ok 1")))
+            ++criados;
     }
     std::cout << "creation " << duracao << " ms; kills " << mortes << ", failed next starts " << falhas.size()
-              << std::endl;
+              << ", created afresh " << criados << std::endl;
     EXPECT_GE(mortes, 50);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " of " << mortes << " next starts failed:\n"
                                   << falhas.join(u'\n').toStdString();
+}
+
+// One start in this process, answering the questions with `respostas`
+// ("Sim" once they run out); `mostrados` gets what it showed.
+QString iniciaAqui(const Instalacao& inst, const QList<Dialogos::Botao>& respostas, QStringList* mostrados = nullptr)
+{
+    zktest::DialogosGuard dialogos;
+    for (Dialogos::Botao b : respostas)
+        dialogos->respostas.enqueue(b);
+    TDMBase dm({ inst.usuario, inst.programa, {} });
+    const bool conectou = dm.SetDatabaseConnection({});
+    if (mostrados)
+        *mostrados = dialogos->textos();
+    return resultadoDoInicio(dm, conectou, *dialogos);
+}
+
+TEST(CriacaoBancoTest, TheFileAnInterruptedCreationLeftIsRemovedByTheNextCreation)
+{
+    QTemporaryDir tmp(pastaRapida());
+    const Instalacao inst = instala(tmp.path());
+    const QString sobra = CriacaoBanco::arquivoTemporario(inst.banco());
+    QDir().mkpath(QFileInfo(sobra).absolutePath());
+    // What a creation killed in its first pages leaves: a file the engine
+    // cannot open.
+    {
+        QFile f(sobra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192 * 3, '\x5a'));
+    }
+    QStringList mostrados;
+    EXPECT_EQ(iniciaAqui(inst, {}, &mostrados), QStringLiteral("ok 1 4")) << mostrados.join(u'|').toStdString();
+    EXPECT_TRUE(mostrados.value(0).contains(QStringLiteral("não existe"))) << mostrados.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sobra));
+    EXPECT_FALSE(QFileInfo::exists(CriacaoBanco::arquivoTrava(inst.banco())));
+    EXPECT_EQ(iniciaAqui(inst, {}), QStringLiteral("ok 0 4"));
+}
+
+// A creation whose scripts fail leaves no database under the final name:
+// the next start offers the creation again and it goes through.
+TEST(CriacaoBancoTest, ACreationWhoseScriptFailsLeavesTheFinalNameFree)
+{
+    QTemporaryDir tmp(pastaRapida());
+    const Instalacao inst = instala(tmp.path());
+    ultimoScript(inst.programa + QStringLiteral("/Scripts"), true);
+    EXPECT_TRUE(iniciaAqui(inst, {}).startsWith(QStringLiteral("falha")));
+    EXPECT_FALSE(QFileInfo::exists(inst.banco()));
+
+    ultimoScript(inst.programa + QStringLiteral("/Scripts"));
+    QStringList mostrados;
+    EXPECT_EQ(iniciaAqui(inst, {}, &mostrados), QStringLiteral("ok 1 4")) << mostrados.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(CriacaoBanco::arquivoTemporario(inst.banco())));
+}
+
+// Another start creating the same database holds the lock: this one says so
+// and touches neither its temporary file nor the final name.
+TEST(CriacaoBancoTest, AStartDoesNotCreateWhileAnotherOneIsCreatingTheSameDatabase)
+{
+    QTemporaryDir tmp(pastaRapida());
+    const Instalacao inst = instala(tmp.path());
+    QDir().mkpath(QFileInfo(inst.banco()).absolutePath());
+    QLockFile outra(CriacaoBanco::arquivoTrava(inst.banco()));
+    ASSERT_TRUE(outra.tryLock(0));
+    const QString temporario = CriacaoBanco::arquivoTemporario(inst.banco());
+    {
+        QFile f(temporario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("em criação");
+    }
+    QStringList mostrados;
+    EXPECT_TRUE(iniciaAqui(inst, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, &mostrados)
+                    .startsWith(QStringLiteral("falha")));
+    EXPECT_TRUE(mostrados.join(u'|').contains(QStringLiteral("está sendo criado por outra cópia do sistema")))
+        << mostrados.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(temporario));
+    EXPECT_FALSE(QFileInfo::exists(inst.banco()));
+}
+
+// A complete database is opened as it is, whatever a creation left beside it.
+TEST(CriacaoBancoTest, ACompleteDatabaseIsNeverTouched)
+{
+    QTemporaryDir tmp(pastaRapida());
+    const Instalacao inst = instala(tmp.path());
+    QDir().mkpath(QFileInfo(inst.banco()).absolutePath());
+    ASSERT_TRUE(QFile::copy(zktest::templateDatabase(), inst.banco()));
+    QFile(inst.banco()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString sobra = CriacaoBanco::arquivoTemporario(inst.banco());
+    {
+        QFile f(sobra);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("sobra");
+    }
+    int scripts = 0;
+    {
+        zk::data::Connection c(QStringLiteral("conta-scripts"));
+        zk::data::ConnectionParams p;
+        p.database = inst.banco();
+        c.open(p);
+        scripts = value(c, QStringLiteral("SELECT COUNT(*) FROM SCRIPTS")).toInt();
+    }
+    QStringList mostrados;
+    EXPECT_EQ(iniciaAqui(inst, { Dialogos::Botao::Nao }, &mostrados), QStringLiteral("ok 0 %1").arg(scripts));
+    EXPECT_TRUE(mostrados.isEmpty()) << mostrados.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(inst.banco()));
+}
+
+// A server's database, which the program cannot rename: the creation marks
+// it until its last script, and a start that finds the mark offers to create
+// it again; without the user's yes it stays as it is.
+TEST(CriacaoBancoTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreatedAgain)
+{
+    ZK_REQUIRE_FIREBIRD_SERVER();
+    zktest::FirebirdServer servidor;
+    ASSERT_NO_THROW(servidor.start());
+    zktest::InstalacaoGuard instalacao;
+    instalacao.define(QStringLiteral("SenhaBancoPadrao"), servidor.password());
+    QTemporaryDir tmp;
+    Instalacao inst = instala(tmp.path());
+    ConfigBD cfg;
+    cfg.tipoConexao = 1;
+    cfg.servidor = QStringLiteral("127.0.0.1/%1").arg(servidor.port());
+    cfg.banco = servidor.folder() + QStringLiteral("/CLINICA.FDB");
+    cfg.empresa = QStringLiteral("CLÍNICA");
+    cfg.grava(inst.usuario + QStringLiteral("/ConfigBD.cfg"));
+    const QString nome = QStringLiteral("127.0.0.1/%1:%2").arg(servidor.port()).arg(cfg.banco);
+    const QString pergunta = QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
+                                            "Deseja criá-lo novamente?")
+                                 .arg(nome);
+
+    // The creation stops at its last script.
+    ultimoScript(inst.programa + QStringLiteral("/Scripts"), true);
+    EXPECT_TRUE(iniciaAqui(inst, {}).startsWith(QStringLiteral("falha")));
+    ultimoScript(inst.programa + QStringLiteral("/Scripts"));
+
+    QStringList mostrados;
+    EXPECT_TRUE(iniciaAqui(inst, { Dialogos::Botao::Nao, Dialogos::Botao::Nao }, &mostrados)
+                    .startsWith(QStringLiteral("falha")));
+    EXPECT_EQ(mostrados.value(0), pergunta) << mostrados.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(cfg.banco));
+
+    EXPECT_EQ(iniciaAqui(inst, {}, &mostrados), QStringLiteral("ok 1 4")) << mostrados.join(u'|').toStdString();
+    EXPECT_EQ(mostrados.value(0), pergunta) << mostrados.join(u'|').toStdString();
+
+    // Complete now: the next start opens it and asks nothing.
+    EXPECT_EQ(iniciaAqui(inst, { Dialogos::Botao::Nao }, &mostrados), QStringLiteral("ok 0 4"));
+    EXPECT_TRUE(mostrados.isEmpty()) << mostrados.join(u'|').toStdString();
 }
 
 } // namespace

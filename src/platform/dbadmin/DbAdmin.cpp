@@ -51,15 +51,15 @@ void createDatabase(const zk::data::ConnectionParams& params, int pageSize)
         sql += QStringLiteral(" PASSWORD ") + quoted(params.password);
     sql += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET WIN1252 COLLATION WIN_PTBR").arg(pageSize);
 
-    ISC_STATUS_ARRAY status{};
+    ISC_STATUS_ARRAY status {};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     const QByteArray utf8 = sql.toUtf8();
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, utf8.constData(), SQL_DIALECT_V6, nullptr)) {
         throw DbError(QStringLiteral("Não foi possível criar o banco de dados."), statusText(status),
-                      QString::number(isc_sqlcode(status)));
+            QString::number(isc_sqlcode(status)));
     }
-    ISC_STATUS_ARRAY st2{};
+    ISC_STATUS_ARRAY st2 {};
     isc_detach_database(st2, &db);
 }
 
@@ -70,25 +70,25 @@ void dropDatabase(const zk::data::ConnectionParams& params)
     if (!params.password.isEmpty())
         addDpb(dpb, isc_dpb_password, params.password.toUtf8());
     const QByteArray name = target(params).toUtf8();
-    ISC_STATUS_ARRAY status{};
+    ISC_STATUS_ARRAY status {};
     isc_db_handle db = 0;
     if (isc_attach_database(status, short(name.size()), name.constData(), &db, short(dpb.size()), dpb.constData()))
         throw DbError(QStringLiteral("Não foi possível abrir o banco de dados para apagá-lo."), statusText(status),
-                      QString::number(isc_sqlcode(status)));
+            QString::number(isc_sqlcode(status)));
     if (isc_drop_database(status, &db)) {
         const QString motivo = statusText(status);
-        ISC_STATUS_ARRAY st2{};
+        ISC_STATUS_ARRAY st2 {};
         isc_detach_database(st2, &db);
-        throw DbError(QStringLiteral("Não foi possível apagar o banco de dados."), motivo,
-                      QString::number(isc_sqlcode(status)));
+        throw DbError(
+            QStringLiteral("Não foi possível apagar o banco de dados."), motivo, QString::number(isc_sqlcode(status)));
     }
 }
 
 int otherAttachments(zk::data::Connection& connection)
 {
-    const QVariant n = zk::data::Sql::value(
-        connection, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
-                                   "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    const QVariant n = zk::data::Sql::value(connection,
+        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                       "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
     return n.toInt();
 }
 
