@@ -115,9 +115,42 @@ struct Inicio {
     qint64 duracaoMs = 0; // from "inicio" to the end
 };
 
+// The engine's lock files of a copy (FIREBIRD_LOCK): those of the machine are
+// shared by every process on it, and a copy killed while it held one of their
+// locks leaves it held (the engine does not free it), so that every later
+// opening on the machine waits for ever. Each killed copy and the start after
+// it share their own folder, as on a machine where nothing else runs.
+class TravasDoMotor {
+public:
+    explicit TravasDoMotor(const QString& pasta)
+        : m_anterior(qgetenv("FIREBIRD_LOCK"))
+    {
+        QDir().mkpath(pasta);
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(pasta));
+    }
+    ~TravasDoMotor()
+    {
+        if (m_anterior.isEmpty())
+            qunsetenv("FIREBIRD_LOCK");
+        else
+            qputenv("FIREBIRD_LOCK", m_anterior);
+    }
+
+private:
+    QByteArray m_anterior;
+};
+
+std::unique_ptr<zktest::Desk> inicia(const Instalacao& inst)
+{
+    const TravasDoMotor travas(inst.programa + QStringLiteral("/../firebird"));
+    return std::make_unique<zktest::Desk>(
+        QStringLiteral("iniciaPrograma"), zk::data::ConnectionParams {}, QStringList { inst.usuario, inst.programa });
+}
+
 Inicio iniciaAteOFim(const Instalacao& inst)
 {
-    zktest::Desk d(QStringLiteral("iniciaPrograma"), {}, { inst.usuario, inst.programa });
+    const auto desk = inicia(inst);
+    zktest::Desk& d = *desk;
     Inicio r;
     if (d.readLine(60000) != u"inicio")
         return { QStringLiteral("falha: a cópia não começou: ") + d.errors() };
@@ -148,7 +181,7 @@ TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOr
     // One creation to the end gives its duration, over which the kills spread.
     const Inicio inteira = iniciaAteOFim(instala(tmp.filePath(QStringLiteral("inteira"))));
     ASSERT_TRUE(inteira.resultado.startsWith(QStringLiteral("ok 1"))) << inteira.resultado.toStdString();
-    const qint64 duracao = std::max<qint64>(inteira.duracaoMs, 200);
+    const qint64 duracao = std::max<qint64>(inteira.duracaoMs, 50);
 
     constexpr int kMortes = 60;
     int mortes = 0, criados = 0;
@@ -159,10 +192,10 @@ TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOr
         // Stepped over the whole creation, with a random offset inside each step.
         const qint64 espera = qint64((i + aleatorio.generateDouble()) * double(duracao) / kMortes);
         {
-            zktest::Desk d(QStringLiteral("iniciaPrograma"), {}, { inst.usuario, inst.programa });
-            ASSERT_EQ(d.readLine(60000), u"inicio") << d.errors().toStdString();
+            const auto d = inicia(inst);
+            ASSERT_EQ(d->readLine(60000), u"inicio") << d->errors().toStdString();
             QThread::msleep(quint64(espera));
-            if (!d.lines().isEmpty())
+            if (!d->lines().isEmpty())
                 continue; // the creation ended before the kill
             ++mortes;
         } // the desk dies here (SIGKILL)
