@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <functional>
 #include <iostream>
 
 using zk::data::Sql::value;
@@ -165,51 +166,97 @@ Inicio iniciaAteOFim(const Instalacao& inst)
 
 // A folder in memory where there is one: the engine's writes to disk (one
 // flush per commit) would make the many creations take minutes.
-QString pastaRapida()
+QString pastaEmMemoria()
 {
     const QString shm = QStringLiteral("/dev/shm");
-    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable()
-        ? shm + QStringLiteral("/zk-criacao-XXXXXX")
-        : QDir::tempPath() + QStringLiteral("/zk-criacao-XXXXXX");
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
 }
 
-TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
+QString pastaRapida()
 {
-    QTemporaryDir tmp(pastaRapida());
-    ASSERT_TRUE(tmp.isValid());
+    return pastaEmMemoria() + QStringLiteral("/zk-criacao-XXXXXX");
+}
 
-    // One creation to the end gives its duration, over which the kills spread.
-    const Inicio inteira = iniciaAteOFim(instala(tmp.filePath(QStringLiteral("inteira"))));
-    ASSERT_TRUE(inteira.resultado.startsWith(QStringLiteral("ok 1"))) << inteira.resultado.toStdString();
-    const qint64 duracao = std::max<qint64>(inteira.duracaoMs, 50);
-
-    constexpr int kMortes = 60;
-    int mortes = 0, criados = 0;
+struct Mortes {
+    qint64 duracaoMs = 0;
+    int mortes = 0;
+    int criados = 0; // next starts that created the database afresh
     QStringList falhas;
+};
+
+// Kills `kMortes` starts, each on a new installation of `instalaEm`, at delays
+// stepped over the whole creation, and runs the next start after each kill.
+void mataDuranteACriacao(
+    const std::function<Instalacao(const QString&)>& instalaEm, const QString& raiz, int kMortes, Mortes& r)
+{
+    // One creation to the end gives its duration, over which the kills spread.
+    const Inicio inteira = iniciaAteOFim(instalaEm(raiz + QStringLiteral("/inteira")));
+    ASSERT_TRUE(inteira.resultado.startsWith(QStringLiteral("ok 1"))) << inteira.resultado.toStdString();
+    r.duracaoMs = std::max<qint64>(inteira.duracaoMs, 50);
+
     QRandomGenerator aleatorio(20261227);
     for (int i = 0; i < kMortes; ++i) {
-        const Instalacao inst = instala(tmp.filePath(QStringLiteral("morte%1").arg(i)));
-        // Stepped over the whole creation, with a random offset inside each step.
-        const qint64 espera = qint64((i + aleatorio.generateDouble()) * double(duracao) / kMortes);
+        const Instalacao inst = instalaEm(raiz + QStringLiteral("/morte%1").arg(i));
+        // A random offset inside each step.
+        const qint64 espera = qint64((i + aleatorio.generateDouble()) * double(r.duracaoMs) / kMortes);
         {
             const auto d = inicia(inst);
             ASSERT_EQ(d->readLine(60000), u"inicio") << d->errors().toStdString();
             QThread::msleep(quint64(espera));
             if (!d->lines().isEmpty())
                 continue; // the creation ended before the kill
-            ++mortes;
+            ++r.mortes;
         } // the desk dies here (SIGKILL)
         const Inicio seguinte = iniciaAteOFim(inst);
         if (!seguinte.resultado.startsWith(QStringLiteral("ok")))
-            falhas << QStringLiteral("morte após %1 ms: %2").arg(espera).arg(seguinte.resultado);
+            r.falhas << QStringLiteral("morte após %1 ms: %2").arg(espera).arg(seguinte.resultado);
         else if (seguinte.resultado.startsWith(QStringLiteral("ok 1")))
-            ++criados;
+            ++r.criados;
     }
-    std::cout << "creation " << duracao << " ms; kills " << mortes << ", failed next starts " << falhas.size()
-              << ", created afresh " << criados << std::endl;
-    EXPECT_GE(mortes, 50);
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " of " << mortes << " next starts failed:\n"
-                                  << falhas.join(u'\n').toStdString();
+    std::cout << "creation " << r.duracaoMs << " ms; kills " << r.mortes << ", failed next starts " << r.falhas.size()
+              << ", created afresh " << r.criados << std::endl;
+}
+
+TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
+{
+    QTemporaryDir tmp(pastaRapida());
+    ASSERT_TRUE(tmp.isValid());
+    Mortes r;
+    mataDuranteACriacao(instala, tmp.path(), 60, r);
+    EXPECT_GE(r.mortes, 50);
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.size() << " of " << r.mortes << " next starts failed:\n"
+                                    << r.falhas.join(u'\n').toStdString();
+}
+
+// The same on a server: a kill while the server creates the file, runs the
+// scripts or records them leaves a database the next start creates again
+// (marked, or without a table) or a complete one.
+TEST(CriacaoBancoTest, AStartKilledDuringAServersCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
+{
+    ZK_REQUIRE_FIREBIRD_SERVER();
+    zktest::FirebirdServer servidor(0, pastaEmMemoria());
+    ASSERT_NO_THROW(servidor.start());
+    zktest::InstalacaoGuard instalacao;
+    instalacao.define(QStringLiteral("SenhaBancoPadrao"), servidor.password());
+    qputenv("ZORVIK_INSTALACAO", instalacao.arquivo().toLocal8Bit());
+    QTemporaryDir tmp(pastaRapida());
+    int n = 0;
+    const auto instalaRemota = [&](const QString& raiz) {
+        Instalacao inst = instala(raiz);
+        ConfigBD cfg;
+        cfg.tipoConexao = 1;
+        cfg.servidor = QStringLiteral("127.0.0.1/%1").arg(servidor.port());
+        cfg.banco = servidor.folder() + QStringLiteral("/CLINICA%1.FDB").arg(++n);
+        cfg.empresa = QStringLiteral("CLÍNICA");
+        cfg.grava(inst.usuario + QStringLiteral("/ConfigBD.cfg"));
+        return inst;
+    };
+    Mortes r;
+    mataDuranteACriacao(instalaRemota, tmp.path(), 24, r);
+    qunsetenv("ZORVIK_INSTALACAO");
+    EXPECT_GE(r.mortes, 20);
+    EXPECT_TRUE(r.falhas.isEmpty()) << r.falhas.size() << " of " << r.mortes << " next starts failed:\n"
+                                    << r.falhas.join(u'\n').toStdString();
 }
 
 // One start in this process, answering the questions with `respostas`
@@ -321,11 +368,11 @@ TEST(CriacaoBancoTest, ACompleteDatabaseIsNeverTouched)
 TEST(CriacaoBancoTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreatedAgain)
 {
     ZK_REQUIRE_FIREBIRD_SERVER();
-    zktest::FirebirdServer servidor;
+    zktest::FirebirdServer servidor(0, pastaEmMemoria());
     ASSERT_NO_THROW(servidor.start());
     zktest::InstalacaoGuard instalacao;
     instalacao.define(QStringLiteral("SenhaBancoPadrao"), servidor.password());
-    QTemporaryDir tmp;
+    QTemporaryDir tmp(pastaRapida());
     Instalacao inst = instala(tmp.path());
     ConfigBD cfg;
     cfg.tipoConexao = 1;
