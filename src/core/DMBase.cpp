@@ -50,7 +50,7 @@ void preparaPastasDoUsuario(TDMBase& dm)
 {
     const QString usuario = dm.opcoes().pastaUsuario;
     zk::os::createPrivateFolder(usuario);
-    for (const char* sub : { "Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO" })
+    for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
         zk::os::createPrivateFolder(QDir(usuario).filePath(QString::fromLatin1(sub)));
     zk::os::tightenPrivateFolder(usuario);
     dm.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
@@ -65,9 +65,7 @@ void preparaPastasDoUsuario(TDMBase& dm)
 } // namespace
 
 TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
-    : QObject(parent)
-    , m_opcoes(opcoes)
-    , m_conn(QStringLiteral("dbTolvane"))
+    : QObject(parent), m_opcoes(opcoes), m_conn(QStringLiteral("dbTolvane"))
 {
     setObjectName(QStringLiteral("DMBase"));
     criaDataSets();
@@ -99,39 +97,38 @@ void TDMBase::criaDataSets()
         return ds;
     };
     qScripts = cria("qScripts", QStringLiteral("select * FROM SCRIPTS"));
-    qScripts->setTable(QStringLiteral("SCRIPTS"), { QStringLiteral("ARQUIVO") });
+    qScripts->setTable(QStringLiteral("SCRIPTS"), {QStringLiteral("ARQUIVO")});
 
-    qParametro = cria("qParametro",
-        QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :ID_EMPRESA AND "
-                       "ID_USUARIO = :ID_USUARIO"));
-    qParametro->setParams({ { QStringLiteral("ID_EMPRESA"), 0 }, { QStringLiteral("ID_USUARIO"), 0 } });
-    qParametro->setTable(QStringLiteral("PARAMETROS"), { QStringLiteral("ID_PARAMETRO") });
+    qParametro = cria("qParametro", QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :ID_EMPRESA AND "
+                                                   "ID_USUARIO = :ID_USUARIO"));
+    qParametro->setParams({{QStringLiteral("ID_EMPRESA"), 0}, {QStringLiteral("ID_USUARIO"), 0}});
+    qParametro->setTable(QStringLiteral("PARAMETROS"), {QStringLiteral("ID_PARAMETRO")});
     qParametro->setGenerator(QStringLiteral("ID_PARAMETRO"), QStringLiteral("CODIGO_PARAMETROS"));
     qParametro->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametro(ds); });
 
     qParametrosGerais = cria("qParametrosGerais", QStringLiteral("SELECT * FROM PARAMETROS_GERAIS"));
-    qParametrosGerais->setTable(QStringLiteral("PARAMETROS_GERAIS"), { QStringLiteral("ID_CODIGO") });
+    qParametrosGerais->setTable(QStringLiteral("PARAMETROS_GERAIS"), {QStringLiteral("ID_CODIGO")});
     qParametrosGerais->setGenerator(QStringLiteral("ID_CODIGO"), QStringLiteral("CODIGO_PARAMETROS_GERAIS"));
     qParametrosGerais->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametrosGerais(ds); });
 
     qEmpresa = cria("qEmpresa", QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA <= 0"));
-    qEmpresa->setTable(QStringLiteral("EMPRESA"), { QStringLiteral("ID_EMPRESA") });
+    qEmpresa->setTable(QStringLiteral("EMPRESA"), {QStringLiteral("ID_EMPRESA")});
     qEmpresa->setGenerator(QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
     qEmpresa->setNewRowDefaults([this](DataSet& ds) { valoresPadraoEmpresa(ds); });
 
     qClinica = cria("qClinica", QStringLiteral("SELECT * FROM CLINICA WHERE ID_EMPRESA = :ID_EMPRESA"));
     qClinica->setParam(QStringLiteral("ID_EMPRESA"), 1);
-    qClinica->setTable(QStringLiteral("CLINICA"), { QStringLiteral("ID_EMPRESA") });
+    qClinica->setTable(QStringLiteral("CLINICA"), {QStringLiteral("ID_EMPRESA")});
     qClinica->setGenerator(QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
     qClinica->setNewRowDefaults([this](DataSet& ds) { valoresPadraoEmpresa(ds); });
 
     qGeneratoresMigrados = cria("qGeneratoresMigrados", QStringLiteral("SELECT * FROM GENERATORES_MIGRADOS"));
-    qGeneratoresMigrados->setTable(QStringLiteral("GENERATORES_MIGRADOS"), { QStringLiteral("ID_CODIGO") });
+    qGeneratoresMigrados->setTable(QStringLiteral("GENERATORES_MIGRADOS"), {QStringLiteral("ID_CODIGO")});
 }
 
 QList<DataSet*> TDMBase::dataSets() const
 {
-    return { qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados };
+    return {qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados};
 }
 
 QVariant TDMBase::parametro(const QString& coluna, const QVariant& padrao)
@@ -154,12 +151,12 @@ int TDMBase::parametroInt(const QString& coluna, int padrao)
 
 void TDMBase::valoresPadraoParametro(DataSet& ds)
 {
-    for (const char* c : { "CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL" })
+    for (const char* c : {"CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL"})
         if (ds.hasField(QString::fromLatin1(c)))
             ds.setValue(QString::fromLatin1(c), 0);
-    for (const char* c :
-        { "MOSTRAR_BARRA_FERRAMENTAS", "MOSTRAR_AVISO_DE_ENVIO", "MOSTRAR_AVISO_COMPROMI_DO_DIA",
-            "REPETIR_VAL_ULTIMA_ANA_GLOBAL", "REPETIR_VALORES_FICHA_MEDICA", "MOSTRAR_QTD_VIDAS_CONF_CLI", "USAR_CID" })
+    for (const char* c : {"MOSTRAR_BARRA_FERRAMENTAS", "MOSTRAR_AVISO_DE_ENVIO", "MOSTRAR_AVISO_COMPROMI_DO_DIA",
+                          "REPETIR_VAL_ULTIMA_ANA_GLOBAL", "REPETIR_VALORES_FICHA_MEDICA", "MOSTRAR_QTD_VIDAS_CONF_CLI",
+                          "USAR_CID"})
         if (ds.hasField(QString::fromLatin1(c)))
             ds.setValue(QString::fromLatin1(c), 1);
     ds.setValue(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
@@ -169,12 +166,12 @@ void TDMBase::valoresPadraoParametro(DataSet& ds)
 void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
 {
     const QList<QPair<const char*, QVariant>> padroes = {
-        { "AGENDAMENTO_PRIMEIRO_HORARIO", 8 },
-        { "AGENDAMENTO_ULTIMO_HORARIO", 17 },
-        { "AGENDAMENTO_INTERVALO", 15 },
-        { "NOME_CLIENTE_SEM_CONTRATO", QStringLiteral("AVULSO") },
-        { "ID_EMPRESA", IdEmpresaSel },
-        { "ASO_TIPO_IMPRESSAO", QStringLiteral("1") },
+        {"AGENDAMENTO_PRIMEIRO_HORARIO", 8},
+        {"AGENDAMENTO_ULTIMO_HORARIO", 17},
+        {"AGENDAMENTO_INTERVALO", 15},
+        {"NOME_CLIENTE_SEM_CONTRATO", QStringLiteral("AVULSO")},
+        {"ID_EMPRESA", IdEmpresaSel},
+        {"ASO_TIPO_IMPRESSAO", QStringLiteral("1")},
     };
     for (const auto& [c, v] : padroes)
         if (ds.hasField(QString::fromLatin1(c)))
@@ -229,7 +226,8 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
     if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database)) {
         m_conn.close(); // drops an opening begun while the file was there
         if (criaBancoSeAceito(cfg, p))
-            return; // declined: the opening then reports it
+            return;
+        // declined: the opening reports the missing file
     }
     try {
         m_conn.open(p);
@@ -470,8 +468,7 @@ QStringList TDMBase::verificaDataSets(const QList<DataSet*>& ficamAbertos)
         try {
             ds->open();
         } catch (const zk::Error& e) {
-            erros << QStringLiteral("dataset: ") + ds->objectName() + QStringLiteral(" - ")
-                    + e.detail().section(u'\n', 0, 0);
+            erros << QStringLiteral("dataset: ") + ds->objectName() + QStringLiteral(" - ") + e.detail().section(u'\n', 0, 0);
         }
         if (!ficamAbertos.contains(ds))
             ds->close();
@@ -493,8 +490,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
 {
     DataSet& q = *dm.qParametro;
     q.close();
-    q.setParams(
-        { { QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel }, { QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel } });
+    q.setParams({{QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel}, {QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel}});
     try {
         q.open();
     } catch (const zk::Error&) {

@@ -37,9 +37,9 @@ class TDMBase : public QObject {
     Q_OBJECT
 public:
     struct Opcoes {
-        QString pastaUsuario; // <Documents>/Velmorawork
+        QString pastaUsuario;  // <Documents>/Velmorawork
         QString pastaPrograma; // the program's folder (Scripts/, DADOS/)
-        QString argumento; // first command-line argument: another settings file
+        QString argumento;     // first command-line argument: another settings file
     };
 
     struct Interface {

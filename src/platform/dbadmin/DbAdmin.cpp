@@ -51,15 +51,15 @@ void createDatabase(const zk::data::ConnectionParams& params, int pageSize)
         sql += QStringLiteral(" PASSWORD ") + quoted(params.password);
     sql += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET WIN1252 COLLATION WIN_PTBR").arg(pageSize);
 
-    ISC_STATUS_ARRAY status {};
+    ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
     const QByteArray utf8 = sql.toUtf8();
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, utf8.constData(), SQL_DIALECT_V6, nullptr)) {
         throw DbError(QStringLiteral("Não foi possível criar o banco de dados."), statusText(status),
-            QString::number(isc_sqlcode(status)));
+                      QString::number(isc_sqlcode(status)));
     }
-    ISC_STATUS_ARRAY st2 {};
+    ISC_STATUS_ARRAY st2{};
     isc_detach_database(st2, &db);
 }
 
@@ -86,9 +86,9 @@ void dropDatabase(const zk::data::ConnectionParams& params)
 
 int otherAttachments(zk::data::Connection& connection)
 {
-    const QVariant n = zk::data::Sql::value(connection,
-        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
-                       "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+    const QVariant n = zk::data::Sql::value(
+        connection, QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                                   "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
     return n.toInt();
 }
 
