@@ -311,6 +311,13 @@ bool TDMBase::criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p
 void TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
 {
     const QString nome = nomeMostrado(cfg, p);
+    // Another desk attached to it is most likely the one creating it now.
+    if (zk::dbadmin::otherAttachments(m_conn) > 0) {
+        m_conn.close();
+        throw zk::Error(QStringLiteral("O banco de dados está sendo criado por outra estação neste momento.\n\n"
+                                       "Aguarde o fim da criação e abra o sistema novamente."),
+            nome);
+    }
     if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
                                            "Deseja criá-lo novamente?")
                                 .arg(nome))) {

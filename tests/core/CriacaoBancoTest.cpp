@@ -391,6 +391,14 @@ TEST(CriacaoBancoTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreate
     ultimoScript(inst.programa + QStringLiteral("/Scripts"));
 
     QStringList mostrados;
+    {
+        // Another desk on it, as the one still creating it: nothing is asked.
+        zk::data::Connection outra(QStringLiteral("outra-estacao"));
+        outra.open(servidor.params(QStringLiteral("CLINICA.FDB")));
+        EXPECT_TRUE(iniciaAqui(inst, { Dialogos::Botao::Nao }, &mostrados).startsWith(QStringLiteral("falha")));
+        EXPECT_TRUE(mostrados.value(0).contains(QStringLiteral("está sendo criado por outra estação")))
+            << mostrados.join(u'|').toStdString();
+    }
     EXPECT_TRUE(iniciaAqui(inst, { Dialogos::Botao::Nao, Dialogos::Botao::Nao }, &mostrados)
                     .startsWith(QStringLiteral("falha")));
     EXPECT_EQ(mostrados.value(0), pergunta) << mostrados.join(u'|').toStdString();
