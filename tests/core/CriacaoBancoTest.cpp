@@ -231,24 +231,40 @@ TEST(CriacaoBancoTest, AStartKilledDuringTheCreationLeavesTheNextStartCreatingOr
 // The same on a server: a kill while the server creates the file, runs the
 // scripts or records them leaves a database the next start creates again
 // (marked, or without a table) or a complete one.
-TEST(CriacaoBancoTest, AStartKilledDuringAServersCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
+// A Firebird server of the test's own, with the installation's password.
+class CriacaoServidorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZK_REQUIRE_FIREBIRD_SERVER();
+        ASSERT_NO_THROW(m_servidor.start());
+        m_instalacao.define(QStringLiteral("SenhaBancoPadrao"), m_servidor.password());
+    }
+
+    // The settings of `inst` pointed at the server's database `arquivo`.
+    ConfigBD remoto(const Instalacao& inst, const QString& arquivo) const
+    {
+        ConfigBD cfg;
+        cfg.tipoConexao = 1;
+        cfg.servidor = QStringLiteral("127.0.0.1/%1").arg(m_servidor.port());
+        cfg.banco = m_servidor.folder() + u'/' + arquivo;
+        cfg.empresa = QStringLiteral("CLÍNICA");
+        cfg.grava(inst.usuario + QStringLiteral("/ConfigBD.cfg"));
+        return cfg;
+    }
+
+    zktest::FirebirdServer m_servidor { 0, pastaEmMemoria() };
+    zktest::InstalacaoGuard m_instalacao;
+};
+
+TEST_F(CriacaoServidorTest, AStartKilledDuringAServersCreationLeavesTheNextStartCreatingOrOpeningACompleteDatabase)
 {
-    ZK_REQUIRE_FIREBIRD_SERVER();
-    zktest::FirebirdServer servidor(0, pastaEmMemoria());
-    ASSERT_NO_THROW(servidor.start());
-    zktest::InstalacaoGuard instalacao;
-    instalacao.define(QStringLiteral("SenhaBancoPadrao"), servidor.password());
-    qputenv("ZORVIK_INSTALACAO", instalacao.arquivo().toLocal8Bit());
+    qputenv("ZORVIK_INSTALACAO", m_instalacao.arquivo().toLocal8Bit());
     QTemporaryDir tmp(pastaRapida());
     int n = 0;
     const auto instalaRemota = [&](const QString& raiz) {
         Instalacao inst = instala(raiz);
-        ConfigBD cfg;
-        cfg.tipoConexao = 1;
-        cfg.servidor = QStringLiteral("127.0.0.1/%1").arg(servidor.port());
-        cfg.banco = servidor.folder() + QStringLiteral("/CLINICA%1.FDB").arg(++n);
-        cfg.empresa = QStringLiteral("CLÍNICA");
-        cfg.grava(inst.usuario + QStringLiteral("/ConfigBD.cfg"));
+        remoto(inst, QStringLiteral("CLINICA%1.FDB").arg(++n));
         return inst;
     };
     Mortes r;
@@ -365,22 +381,12 @@ TEST(CriacaoBancoTest, ACompleteDatabaseIsNeverTouched)
 // A server's database, which the program cannot rename: the creation marks
 // it until its last script, and a start that finds the mark offers to create
 // it again; without the user's yes it stays as it is.
-TEST(CriacaoBancoTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreatedAgain)
+TEST_F(CriacaoServidorTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreatedAgain)
 {
-    ZK_REQUIRE_FIREBIRD_SERVER();
-    zktest::FirebirdServer servidor(0, pastaEmMemoria());
-    ASSERT_NO_THROW(servidor.start());
-    zktest::InstalacaoGuard instalacao;
-    instalacao.define(QStringLiteral("SenhaBancoPadrao"), servidor.password());
     QTemporaryDir tmp(pastaRapida());
     Instalacao inst = instala(tmp.path());
-    ConfigBD cfg;
-    cfg.tipoConexao = 1;
-    cfg.servidor = QStringLiteral("127.0.0.1/%1").arg(servidor.port());
-    cfg.banco = servidor.folder() + QStringLiteral("/CLINICA.FDB");
-    cfg.empresa = QStringLiteral("CLÍNICA");
-    cfg.grava(inst.usuario + QStringLiteral("/ConfigBD.cfg"));
-    const QString nome = QStringLiteral("127.0.0.1/%1:%2").arg(servidor.port()).arg(cfg.banco);
+    const ConfigBD cfg = remoto(inst, QStringLiteral("CLINICA.FDB"));
+    const QString nome = QStringLiteral("127.0.0.1/%1:%2").arg(m_servidor.port()).arg(cfg.banco);
     const QString pergunta = QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
                                             "Deseja criá-lo novamente?")
                                  .arg(nome);
@@ -394,7 +400,7 @@ TEST(CriacaoBancoTest, AServersDatabaseWhoseCreationDidNotEndIsOfferedToBeCreate
     {
         // Another desk on it, as the one still creating it: nothing is asked.
         zk::data::Connection outra(QStringLiteral("outra-estacao"));
-        outra.open(servidor.params(QStringLiteral("CLINICA.FDB")));
+        outra.open(m_servidor.params(QStringLiteral("CLINICA.FDB")));
         EXPECT_TRUE(iniciaAqui(inst, { Dialogos::Botao::Nao }, &mostrados).startsWith(QStringLiteral("falha")));
         EXPECT_TRUE(mostrados.value(0).contains(QStringLiteral("está sendo criado por outra estação")))
             << mostrados.join(u'|').toStdString();
