@@ -34,10 +34,6 @@ namespace {
 
 const QString kBanco = QStringLiteral("/DADOS/TOLVANE.FDB");
 
-// The program's first scripts (the tables of the start-up and the global
-// parameter row of a new database) and a last one named as the script this
-// build requires, so that a creation takes a second or two instead of the
-// whole schema's minutes.
 // The last script, or one that fails before it records itself.
 void ultimoScript(const QString& pasta, bool falha = false)
 {
@@ -49,6 +45,10 @@ void ultimoScript(const QString& pasta, bool falha = false)
         + QByteArrayLiteral("', CURRENT_TIMESTAMP);\n"));
 }
 
+// The program's first scripts (the tables of the start-up and the global
+// parameter row of a new database) and a last one named as the script this
+// build requires, so that a creation takes well under a second instead of the
+// whole schema's minutes.
 void scriptsCurtos(const QString& pasta)
 {
     QDir().mkpath(pasta);
