@@ -1,6 +1,7 @@
 #include "core/DMBase.h"
 
 #include "core/ClienteSelecionado.h"
+#include "core/CriacaoBanco.h"
 #include "core/DMUpdate.h"
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
@@ -74,6 +75,7 @@ TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
 TDMBase::~TDMBase()
 {
     m_conn.close();
+    m_criacaoLocal.reset(); // after the engine let go of its file
 }
 
 TDMBase* TDMBase::instancia()
@@ -223,15 +225,19 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
     // can look for, so its absence comes as the opening's error.
     if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database)) {
         m_conn.close(); // drops an opening begun while the file was there
-        criaBancoSeAceito(cfg, p); // declined: the opening then reports it
+        if (criaBancoSeAceito(cfg, p))
+            return;
+        // declined: the opening reports the missing file
     }
     try {
         m_conn.open(p);
     } catch (const zk::DbError& e) {
         if (!cfg.remoto() || e.kind() != zk::DbError::Kind::DatabaseMissing || !criaBancoSeAceito(cfg, p))
             throw;
-        m_conn.open(p);
+        return;
     }
+    if (CriacaoBanco::incompleto(m_conn))
+        recriaIncompleto(cfg, p);
 }
 
 void TDMBase::iniciaConexao()
@@ -259,18 +265,87 @@ void TDMBase::iniciaConexao(const std::optional<zk::data::ConnectionParams>& con
     m_conn.openAhead(*conexao);
 }
 
+QString TDMBase::nomeMostrado(const ConfigBD& cfg, const zk::data::ConnectionParams& p) const
+{
+    return cfg.remoto() ? cfg.nomeBanco() : QDir::toNativeSeparators(p.database);
+}
+
 bool TDMBase::criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
 {
-    const QString nome = cfg.remoto() ? cfg.nomeBanco() : QDir::toNativeSeparators(p.database);
-    if (!Dialogos::confirma(
-            QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?").arg(nome)))
+    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
+                                .arg(nomeMostrado(cfg, p))))
         return false;
-    // On a server the server's account creates the file, in a folder it may
-    // write (the setup section of the README).
-    if (!cfg.remoto())
+    return criaBanco(cfg, p);
+}
+
+bool TDMBase::criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
+{
+    if (cfg.remoto()) {
+        // On a server the server's account creates the file, in a folder it
+        // may write (the setup section of the README), and the program cannot
+        // rename it there: the mark tells a later start that it is incomplete.
+        zk::dbadmin::createDatabase(p);
+        m_conn.open(p);
+        CriacaoBanco::marca(m_conn);
+    } else {
         QDir().mkpath(QFileInfo(p.database).absolutePath());
-    zk::dbadmin::createDatabase(p);
+        auto criacao = std::make_unique<CriacaoBanco::Local>(p.database);
+        if (!criacao->trava())
+            throw zk::Error(QStringLiteral("O banco de dados %1 está sendo criado por outra cópia do sistema neste "
+                                           "momento.\n\nAguarde o fim da criação e abra o sistema novamente.")
+                                .arg(QDir::toNativeSeparators(p.database)));
+        if (QFileInfo::exists(p.database))
+            return false;
+        criacao->removeSobra();
+        zk::data::ConnectionParams temporario = p;
+        temporario.database = criacao->temporario();
+        zk::dbadmin::createDatabase(temporario);
+        m_conn.open(temporario);
+        m_criacaoLocal = std::move(criacao);
+    }
+    m_bancoFinal = p;
     m_bancoNovo = true;
+    return true;
+}
+
+void TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
+{
+    const QString nome = nomeMostrado(cfg, p);
+    // Another desk attached to it is most likely the one creating it now.
+    if (zk::dbadmin::otherAttachments(m_conn) > 0) {
+        m_conn.close();
+        throw zk::Error(QStringLiteral("O banco de dados está sendo criado por outra estação neste momento.\n\n"
+                                       "Aguarde o fim da criação e abra o sistema novamente."),
+            nome);
+    }
+    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
+                                           "Deseja criá-lo novamente?")
+                                .arg(nome))) {
+        m_conn.close();
+        throw zk::Error(QStringLiteral("O banco de dados está incompleto: a sua criação foi interrompida."), nome);
+    }
+    m_conn.close();
+    zk::dbadmin::dropDatabase(p);
+    if (!criaBanco(cfg, p))
+        m_conn.open(p); // another start made the local file in the meantime
+}
+
+bool TDMBase::concluiCriacao()
+{
+    try {
+        if (m_criacaoLocal) {
+            // The engine keeps the file open while attached.
+            m_conn.close();
+            m_criacaoLocal->conclui();
+            m_criacaoLocal.reset();
+            m_conn.open(m_bancoFinal);
+        } else {
+            CriacaoBanco::desmarca(m_conn);
+        }
+    } catch (const zk::Error& e) {
+        Dialogos::erro(QStringLiteral("Não foi possível concluir a criação do banco de dados.\n\n") + e.fullText());
+        return false;
+    }
     return true;
 }
 
@@ -363,6 +438,9 @@ bool TDMBase::SetDatabaseConnection(const Interface& ui)
         Dialogos::erro(QStringLiteral("Erro ao verificar as atualizações do banco de dados.\n\n") + e.fullText());
         return false;
     }
+    // Only now, with every script committed, is a new database complete.
+    if (m_bancoNovo && !concluiCriacao())
+        return false;
 
     // The two parameter data sets stay open from their check: the set-up
     // opens them next anyway.

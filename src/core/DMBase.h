@@ -29,6 +29,9 @@ namespace zk {
 class Error;
 }
 class ListaClientes;
+namespace CriacaoBanco {
+class Local;
+}
 
 class TDMBase : public QObject {
     Q_OBJECT
@@ -75,7 +78,10 @@ public:
     // Connects `dbTolvane` with the settings (host/port of the server box,
     // the installation's user and password). A database that does not exist
     // is created, with every script to come, when the user agrees: a local
-    // file with the embedded engine, a remote one on its server. A failure
+    // file with the embedded engine (under its temporary name until
+    // SetDatabaseConnection ran the last script, CriacaoBanco.h), a remote
+    // one on its server. A database whose creation was interrupted is
+    // offered to be created again. A failure
     // is shown and appended to ErrosVelmora.txt, telling an unreachable
     // server, a refused password and a missing database apart, with the
     // engine's reason and the settings file to change.
@@ -237,12 +243,25 @@ private:
     static zk::data::ConnectionParams parametrosDe(const ConfigBD& cfg);
     void abreConexao(const ConfigBD& cfg);
     bool criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    // Creates the database and opens it; false when another start created
+    // the local file in the meantime (nothing done).
+    bool criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    // The open database's creation did not end: made again when the user
+    // agrees, else zk::Error.
+    void recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    // After the last script of a new database: a local one takes its final
+    // name, a remote one loses its mark. False when that failed (shown).
+    bool concluiCriacao();
+    QString nomeMostrado(const ConfigBD& cfg, const zk::data::ConnectionParams& p) const;
     void informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e);
 
     Opcoes m_opcoes;
     ConfigBD m_cfg;
     zk::data::Connection m_conn;
     bool m_bancoNovo = false;
+    // A local creation in progress, and the final database it becomes.
+    std::unique_ptr<CriacaoBanco::Local> m_criacaoLocal;
+    zk::data::ConnectionParams m_bancoFinal;
 };
 
 namespace Geral {

@@ -2,6 +2,7 @@
 
 #include "platform/common/Error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +26,10 @@ int freePort()
 }
 } // namespace
 
-FirebirdServer::FirebirdServer(int port)
-    : m_port(port)
+FirebirdServer::FirebirdServer(int port, const QString& pastaBase)
+    : m_dir((pastaBase.isEmpty() ? QDir::tempPath() : pastaBase) + u'/' + QCoreApplication::applicationName()
+        + QStringLiteral("-XXXXXX"))
+    , m_port(port)
 {
 }
 

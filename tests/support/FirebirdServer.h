@@ -24,8 +24,9 @@ namespace zktest {
 
 class FirebirdServer {
 public:
-    // `port` 0: a free port, chosen at the first start.
-    explicit FirebirdServer(int port = 0);
+    // `port` 0: a free port, chosen at the first start. `pastaBase`: where its
+    // temporary folder goes (the system's temporary folder when empty).
+    explicit FirebirdServer(int port = 0, const QString& pastaBase = {});
     ~FirebirdServer();
     FirebirdServer(const FirebirdServer&) = delete;
     FirebirdServer& operator=(const FirebirdServer&) = delete;

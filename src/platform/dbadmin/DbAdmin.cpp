@@ -28,14 +28,25 @@ QString statusText(const ISC_STATUS* status)
     }
     return text;
 }
+
+QString target(const zk::data::ConnectionParams& params)
+{
+    if (params.server.isEmpty())
+        return params.database;
+    return QStringLiteral("%1/%2:%3").arg(params.server).arg(params.port).arg(params.database);
+}
+
+void addDpb(QByteArray& dpb, char tag, const QByteArray& value)
+{
+    dpb += tag;
+    dpb += char(qMin<qsizetype>(value.size(), 255));
+    dpb += value.left(255);
+}
 } // namespace
 
 void createDatabase(const zk::data::ConnectionParams& params, int pageSize)
 {
-    QString target = params.database;
-    if (!params.server.isEmpty())
-        target = QStringLiteral("%1/%2:%3").arg(params.server).arg(params.port).arg(params.database);
-    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(quoted(target), quoted(params.user));
+    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2").arg(quoted(target(params)), quoted(params.user));
     if (!params.password.isEmpty())
         sql += QStringLiteral(" PASSWORD ") + quoted(params.password);
     sql += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET WIN1252 COLLATION WIN_PTBR").arg(pageSize);
@@ -50,6 +61,27 @@ void createDatabase(const zk::data::ConnectionParams& params, int pageSize)
     }
     ISC_STATUS_ARRAY st2{};
     isc_detach_database(st2, &db);
+}
+
+void dropDatabase(const zk::data::ConnectionParams& params)
+{
+    QByteArray dpb(1, char(isc_dpb_version1));
+    addDpb(dpb, isc_dpb_user_name, params.user.toUtf8());
+    if (!params.password.isEmpty())
+        addDpb(dpb, isc_dpb_password, params.password.toUtf8());
+    const QByteArray name = target(params).toUtf8();
+    ISC_STATUS_ARRAY status {};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, short(name.size()), name.constData(), &db, short(dpb.size()), dpb.constData()))
+        throw DbError(QStringLiteral("Não foi possível abrir o banco de dados para apagá-lo."), statusText(status),
+            QString::number(isc_sqlcode(status)));
+    if (isc_drop_database(status, &db)) {
+        const QString motivo = statusText(status);
+        ISC_STATUS_ARRAY st2 {};
+        isc_detach_database(st2, &db);
+        throw DbError(
+            QStringLiteral("Não foi possível apagar o banco de dados."), motivo, QString::number(isc_sqlcode(status)));
+    }
 }
 
 int otherAttachments(zk::data::Connection& connection)

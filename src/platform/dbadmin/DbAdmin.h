@@ -16,6 +16,11 @@ namespace zk::dbadmin {
 // server of the parameters. Throws zk::DbError (also when the file exists).
 void createDatabase(const zk::data::ConnectionParams& params, int pageSize = 8192);
 
+// Deletes the database of the parameters (its file, on the server for a
+// remote one). Throws zk::DbError when it cannot be opened or another
+// attachment uses it.
+void dropDatabase(const zk::data::ConnectionParams& params);
+
 // User attachments to the database other than the connection's own.
 //
 // Engine attachments (the cache writer, the garbage collector, ...) are not

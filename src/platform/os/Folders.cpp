@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +152,24 @@ qint64 fileSize(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     return f.size();
+}
+
+bool renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray a = QFile::encodeName(from);
+    const QByteArray b = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A file system without that flag: a second name, made only when none
+    // exists, then the old name goes.
+    if (::link(a.constData(), b.constData()) != 0)
+        return false;
+    ::unlink(a.constData());
+    return true;
 }
 
 } // namespace zk::os

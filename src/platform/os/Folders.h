@@ -44,4 +44,10 @@ bool createFolder(const QString& path);
 // Size in bytes; -1 when the file cannot be read.
 qint64 fileSize(const QString& path);
 
+// Gives `from` the name `to` in one step (both in one folder's file system),
+// never replacing a file already called `to`: false then, and when the
+// rename fails; `from` keeps its name in both cases. Unlike QFile::rename,
+// never falls back to a copy, which another process could see half-written.
+bool renameNoReplace(const QString& from, const QString& to);
+
 } // namespace zk::os
