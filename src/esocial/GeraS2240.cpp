@@ -93,8 +93,8 @@ bool emAndamento(const QString& situacao, const QString& status)
     return enviados.contains(situacao) || status == kAutorizado;
 }
 
-void preencheEvento(
-    zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli, const QDate& referencia)
+void preencheEvento(zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli,
+    const QDate& referencia, int ambiente)
 {
     const auto setor = rows(c,
         QStringLiteral(
@@ -104,7 +104,7 @@ void preencheEvento(
         QStringLiteral("SELECT ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND CODIGO = :F"),
         { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("F"), e.funcao } });
     const QVariant nuloInt(QMetaType(QMetaType::Int));
-    QVariantMap v = camposEmpregador(cli);
+    QVariantMap v = camposEmpregador(cli, ambiente);
     v.insert({
         { QStringLiteral("PRAZO"), dataHora(prazo(referencia)) },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2240") },
@@ -179,7 +179,7 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
                             seq.empty() ? dataHora(QDate()) : dataHora(dataDe(seq.front(), "DATA")) } });
             }
         }
-        preencheEvento(c, *idEvento, e, cli, referencia);
+        preencheEvento(c, *idEvento, e, cli, referencia, ctx.ambiente);
         if (!LancaAgentesNocivos(c, e.idCliente, *idEvento, e.setor, e.funcao, ctx.anoBase)) {
             r.ExistemEmpregadosSemEventos = true;
             if (tipo == kInicial)
@@ -195,7 +195,11 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
         return true;
     } catch (const zk::AbortoSilencioso&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const zk::Error& ex) {
+        r.falhas.push_back({ e.codigo, e.nome, ex.message() });
+        return false;
+    } catch (const std::exception& ex) {
+        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()) });
         return false;
     }
 }
@@ -212,9 +216,10 @@ QDate referenciaDoTipo(
 
 } // namespace
 
-ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente)
+ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente, int ambiente)
 {
     ContextoS2240 ctx;
+    ctx.ambiente = ambiente;
     const QVector<AnosBase::AnoBase> anos = AnosBase::anosBase(c, idCliente);
     ctx.anoBase = anos.isEmpty() ? 0 : anos.last().anoBase;
     ctx.inicioObrigacoes = ClienteSelecionado::le(c, idCliente).inicioeSocial;
@@ -503,8 +508,9 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
             QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
     if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
         ProcessaAtualizacoes(c, idCliente, ctx);
-        Dialogos::mensagem(QStringLiteral("Atenção"),
-            QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
+        if (r.falhas.isEmpty())
+            Dialogos::mensagem(QStringLiteral("Atenção"),
+                QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
     } else {
         r.ok = false;
         Dialogos::mensagem(
