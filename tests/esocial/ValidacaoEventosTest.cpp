@@ -8,10 +8,10 @@
 #include "CenarioESocial.h"
 #include "core/GeralDatas.h"
 #include "esocial/PainelESocial.h"
-#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Construtores.h"
+#include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -140,12 +140,7 @@ TEST_F(ValidaDados, ARowAnotherDeskHoldsKeepsItsColumnsAndTheOthersGoOn)
     const int a = s2220(s.empregado, s.ficha);
     const int preso = s2220(s.empregado, s.ficha, { { QStringLiteral("SITUACAO"), QStringLiteral("A VALIDAR") } });
     const int c = s2220(s.empregado, s.ficha);
-    const int espera = zk::data::firebird::lockTimeout();
-    zk::data::firebird::setLockTimeout(0);
-    struct Volta {
-        int s;
-        ~Volta() { zk::data::firebird::setLockTimeout(s); }
-    } volta { espera };
+    const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
     zk::data::Connection outra(QStringLiteral("outraMesa"));
     zk::data::ConnectionParams p;
     p.database = dbPath();

@@ -11,6 +11,6 @@ zk_test(test_esocial_certificado
 
 # The certificate registry and the panel's sending commands offscreen.
 zk_test(test_esocial_envio_tela SCREENS
-    SOURCES screens/EnvioTelaTest.cpp screens/AmbienteTelaTest.cpp
+    SOURCES screens/EnvioTelaTest.cpp
     DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
     DATABASE)

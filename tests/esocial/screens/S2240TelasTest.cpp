@@ -17,12 +17,12 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/Sequencias2240.h"
-#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
 #include "support/Construtores.h"
+#include "support/TempoDeEspera.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -272,12 +272,7 @@ TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuil
     ASSERT_GT(preso, 0);
     ASSERT_GT(evento(s.empregado), 0);
 
-    const int espera = zk::data::firebird::lockTimeout();
-    zk::data::firebird::setLockTimeout(0);
-    struct Volta {
-        int s;
-        ~Volta() { zk::data::firebird::setLockTimeout(s); }
-    } volta { espera };
+    const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
     zk::data::Connection mesa(QStringLiteral("outraMesa"));
     zk::data::ConnectionParams params;
     params.database = dbPath();
