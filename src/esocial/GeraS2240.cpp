@@ -462,19 +462,20 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
     }
 }
 
-void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
 {
+    QVector<EmpregadoComFalha> falhas;
     const auto seqs = rows(c,
         QStringLiteral("SELECT ID_CODIGO, DESC_SEQUENCIA FROM SEQUENCIA_2240 WHERE ID_CLIENTE = :CLI AND "
                        "DESC_SEQUENCIA <> :MUD ORDER BY DATA, ID_CODIGO"),
         { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MUD"), kMudancaRiscos } });
     if (seqs.empty())
-        return;
+        return falhas;
     const int seq = inteiroDe(seqs.back(), "ID_CODIGO");
     const QString descricaoSeq = textoDe(seqs.back(), "DESC_SEQUENCIA");
     Geral::Aguarde(QStringLiteral("Gerado atualizações..."));
     const auto empregados = rows(c,
-        QStringLiteral("SELECT E.CODIGO FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
+        QStringLiteral("SELECT E.CODIGO, E.NOME FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
                        "AND EXISTS (SELECT 1 FROM ES1_EVENTOS_S_2240 V WHERE V.ID_CLIENTE = E.ID_CLIENTE AND "
                        "V.ID_EMPREGADO = E.CODIGO AND V.MENSAGERIA_STATUS_EVENTO = :AUT AND "
                        "(V.SEQUENCIA_DESCRICAO IS NULL OR V.SEQUENCIA_DESCRICAO = :INI)) "
@@ -487,11 +488,16 @@ void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const Contexto
     const int total = int(empregados.size());
     for (int i = 0; i < total; ++i) {
         ResultadoS2240 r;
-        Gera_Evento_S2240(
-            c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(empregados[size_t(i)], "CODIGO"));
+        const QSqlRecord& e = empregados[size_t(i)];
+        if (!Gera_Evento_S2240(c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(e, "CODIGO"))
+            && r.falhas.isEmpty())
+            r.falhas.push_back({ inteiroDe(e, "CODIGO"), textoDe(e, "NOME"),
+                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq) });
+        falhas += r.falhas;
         Geral::AguardeProgresso((i + 1) * 100 / total);
     }
     Geral::Aguarde(QString());
+    return falhas;
 }
 
 ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx)
@@ -507,8 +513,10 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
         Dialogos::mensagem(
             QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
     if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
-        ProcessaAtualizacoes(c, idCliente, ctx);
-        if (r.falhas.isEmpty())
+        r.falhas += ProcessaAtualizacoes(c, idCliente, ctx);
+        if (!r.falhas.isEmpty())
+            r.ok = false;
+        else
             Dialogos::mensagem(QStringLiteral("Atenção"),
                 QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
     } else {

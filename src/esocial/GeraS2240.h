@@ -99,8 +99,9 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
 
 // The update events of the client's latest update sequence, for each active
 // employee with an authorised initial event, listed in the sequence and
-// without an event of it yet. Nothing without a sequence.
-void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
+// without an event of it yet. Nothing without a sequence. Returns the
+// employees whose update event could not be built.
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
 
 // The whole client run with its messages; for "INICIAL" the employees left
 // without an agent are in the result (and announced by its message). With

@@ -9,15 +9,11 @@
 
 namespace eSocial {
 
-namespace {
-// The operator's environment: the program always has its data module; a
-// caller without one builds for restricted production, never for production.
 int ambienteDoOperador()
 {
     const TDMBase* dm = TDMBase::instancia();
     return dm ? dm->ambienteeSocial() : 2;
 }
-} // namespace
 
 void registraServicos()
 {

@@ -40,4 +40,10 @@ inline const QString kServicoLancaEventosS2240Painel = QStringLiteral("Esocial.L
 
 void registraServicos();
 
+// The environment the registered builders write into their events: the
+// operator's (TDMBase::ambienteeSocial) through the process's data module,
+// which the program always has; without one, restricted production, never
+// production.
+int ambienteDoOperador();
+
 } // namespace eSocial

@@ -141,12 +141,9 @@ TEST_F(ValidaDados, ARowAnotherDeskHoldsKeepsItsColumnsAndTheOthersGoOn)
     const int preso = s2220(s.empregado, s.ficha, { { QStringLiteral("SITUACAO"), QStringLiteral("A VALIDAR") } });
     const int c = s2220(s.empregado, s.ficha);
     const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
-    zk::data::Connection outra(QStringLiteral("outraMesa"));
-    zk::data::ConnectionParams p;
-    p.database = dbPath();
-    outra.open(p);
-    zk::data::Transaction t(outra);
-    exec(outra, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET EMAIL = 'x' WHERE ID_EVENTO = :I"),
+    const auto outra = outraMesa();
+    zk::data::Transaction t(*outra);
+    exec(*outra, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET EMAIL = 'x' WHERE ID_EVENTO = :I"),
         { { QStringLiteral("I"), preso } });
     const auto r = eSocial::ValidaDados(db(), Evento::S2220, marcadas(), kAno, {});
     t.rollback();

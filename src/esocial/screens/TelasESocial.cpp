@@ -28,12 +28,6 @@
 namespace {
 const QString kTituloSemEventos = QStringLiteral("Empregados que não tiverem o Evento S-2240 gerado.");
 
-int ambienteDoOperador()
-{
-    const TDMBase* dm = TDMBase::instancia();
-    return dm ? dm->ambienteeSocial() : 2;
-}
-
 // The employees whose event failed: shown, and written to the error log.
 void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
 {
@@ -99,12 +93,13 @@ void registraTelasESocial()
         eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
         eSocial::kServicoLancaEventosS2240, [](zk::data::Connection& c, int idCliente, const QString& tipo) {
-            lancaEventosS2240(c, idCliente, tipo, eSocial::contextoDoCliente(c, idCliente, ambienteDoOperador()));
+            lancaEventosS2240(
+                c, idCliente, tipo, eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador()));
         });
     Servicos::registra<void(zk::data::Connection&, int, const QString&, const QDate&)>(
         eSocial::kServicoLancaEventosS2240Painel,
         [](zk::data::Connection& c, int idCliente, const QString& tipo, const QDate& dataPainel) {
-            eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(c, idCliente, ambienteDoOperador());
+            eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador());
             if (dataPainel.isValid())
                 ctx.dataPainel = dataPainel;
             lancaEventosS2240(c, idCliente, tipo, ctx);

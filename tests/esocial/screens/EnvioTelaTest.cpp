@@ -131,6 +131,17 @@ protected:
             { { QStringLiteral("GERADO"), QStringLiteral("S") }, { QStringLiteral("ARQUIVO_XML_GERADO"), xml },
                 { QStringLiteral("ARQUIVO_XML_A_ASSINAR"), xml } });
     }
+    // "Processar Tudo" on the S-2220 page, the service accepting the batch,
+    // the messages shown before it forgotten.
+    void processaTudoComEnvio(TfrmeSocial& p)
+    {
+        servico->roteiro(acaoSoap(Servico::Envio),
+            { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
+        dialogos->mostrados.clear();
+        p.pcEventos->setCurrentIndex(0);
+        p.AtualizaRegistros();
+        p.mProcessarTudo->trigger();
+    }
     QString campo(int id, const char* col)
     {
         return value(c(),
@@ -221,12 +232,7 @@ TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMess
     const int id = gerado(*p);
     int etapas = 0;
     TfrmeSocial::validaEGeraProcessarTudo() = [&](TfrmeSocial&) { ++etapas; };
-    servico->roteiro(acaoSoap(Servico::Envio),
-        { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
-    dialogos->mostrados.clear();
-    p->pcEventos->setCurrentIndex(0);
-    p->AtualizaRegistros();
-    p->mProcessarTudo->trigger();
+    processaTudoComEnvio(*p);
     EXPECT_EQ(etapas, 1);
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
@@ -500,12 +506,7 @@ TEST_F(EnvioTela, ANewDatabaseSavedParametersAndTheSendAgreeOnTheEnvironment)
     EXPECT_EQ(p->eSocial.ambiente, 1);
     EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção (Dados Oficiais)")));
 
-    servico->roteiro(acaoSoap(Servico::Envio),
-        { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
-    dialogos->mostrados.clear();
-    p->pcEventos->setCurrentIndex(0);
-    p->AtualizaRegistros();
-    p->mProcessarTudo->trigger();
+    processaTudoComEnvio(*p);
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(value(c(), QStringLiteral("SELECT SITUACAO FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"),
                   { { QStringLiteral("I"), id } })

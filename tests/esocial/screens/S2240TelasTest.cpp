@@ -273,12 +273,9 @@ TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuil
     ASSERT_GT(evento(s.empregado), 0);
 
     const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
-    zk::data::Connection mesa(QStringLiteral("outraMesa"));
-    zk::data::ConnectionParams params;
-    params.database = dbPath();
-    mesa.open(params);
-    zk::data::Transaction t(mesa);
-    exec(mesa, QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET SELECAO = 1 WHERE ID_EVENTO = :I"),
+    const auto mesa = outraMesa();
+    zk::data::Transaction t(*mesa);
+    exec(*mesa, QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET SELECAO = 1 WHERE ID_EVENTO = :I"),
         { { QStringLiteral("I"), preso } });
     exec(c(), QStringLiteral("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = 'NOVA' WHERE CODIGO = :E"),
         { { QStringLiteral("E"), s.empregado } });
