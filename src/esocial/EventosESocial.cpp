@@ -3,7 +3,6 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralSistema.h"
-#include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/TextCheck.h"
