@@ -151,7 +151,7 @@ void BM_MilEventosS2220ConstruidosEValidados(benchmark::State& state)
         // The panel's batch over the client's records, then the validation
         // of each event with its verdict written, as the panel does, in one
         // unit of work.
-        eSocial::LancaEventosS2220(b.conn, 1, QDate(2026, 1, 1));
+        eSocial::LancaEventosS2220(b.conn, 1, QDate(2026, 1, 1), 2);
         zk::data::Transaction t(b.conn);
         int validos = 0;
         for (const QSqlRecord& r : zk::data::Sql::rows(b.conn,

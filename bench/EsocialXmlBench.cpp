@@ -98,7 +98,7 @@ struct Banco : zkbench::BancoTemporario {
             }
             t.commit();
         }
-        eSocial::LancaEventosS2220(conn, 1, QDate(2026, 1, 1));
+        eSocial::LancaEventosS2220(conn, 1, QDate(2026, 1, 1), 2);
         Sql::exec(conn, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1"));
     }
 };
@@ -114,7 +114,8 @@ void BM_MilEventosS2220MarcadosValidadosEGerados(benchmark::State& state)
     p.pastaSaida = b.dir.filePath(QStringLiteral("xml"));
     eSocial::FiltroPainel f;
     f.idCliente = 1;
-    const eSocial::ConversorTX2 converte = [&motor](const QString& tx2) { return motor.gerarXmlPorTx2(tx2); };
+    const eSocial::ConversorTX2 converte
+        = [&motor](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); };
     for (auto _ : state) {
         const auto lista = eSocial::listaEventos(b.conn, eSocial::Evento::S2220, f);
         const auto v = eSocial::ValidaDados(

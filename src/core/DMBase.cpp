@@ -83,6 +83,16 @@ TDMBase* TDMBase::instancia()
     return g_instancia.data();
 }
 
+void TDMBase::carregaAmbienteeSocial()
+{
+    const int amb
+        = zk::data::Sql::value(m_conn, QStringLiteral("SELECT FIRST 1 ES1_TIPO_AMBIENTE FROM PARAMETROS_GERAIS"))
+              .toInt();
+    Tipo_Ambiente_eSocial = amb == 1 ? 1 : 2;
+    Tipo_Ambiente_eSocial_Desc
+        = amb == 1 ? QStringLiteral("PRODUÇÃO (Oficial)") : QStringLiteral("PRODUÇÃO RESTRITA (Teste)");
+}
+
 QString TDMBase::bancoPadrao() const
 {
     return QDir(m_opcoes.pastaPrograma).filePath(QStringLiteral("DADOS/TOLVANE.FDB"));

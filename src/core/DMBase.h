@@ -213,6 +213,14 @@ public:
     bool Gerar_Eventos_Esocial = false;
     QString Tipo_Ambiente_eSocial_Desc;
     int Tipo_Ambiente_eSocial = 0;
+    // The operator's eSocial environment, the one source of what the event
+    // panel shows and sends to and of IDEEVENTO_TPAMB in every event built:
+    // 1 production, anything else 2 (restricted production).
+    int ambienteeSocial() const { return Tipo_Ambiente_eSocial == 1 ? 1 : 2; }
+    // Reads it from the parameters (PARAMETROS_GERAIS.ES1_TIPO_AMBIENTE, 1
+    // production) into Tipo_Ambiente_eSocial and its text; throws
+    // zk::DbError.
+    void carregaAmbienteeSocial();
     int TotalAnoSeguinte = 0;
     int TotalExames = 0;
     int TotalExamesAptos = 0;

@@ -129,9 +129,4 @@ bool AJUSTA_GERADOR_AGENTE()
     return valorBool(QStringLiteral("AJUSTA_GERADOR_AGENTE"), false);
 }
 
-int AmbienteeSocial()
-{
-    return valorInt(QStringLiteral("AmbienteeSocial"), 2) == 1 ? 1 : 2;
-}
-
 } // namespace Instalacao

@@ -41,9 +41,5 @@ int TempoEsperaBloqueio();
 // The risk agent catalogue raises the agent-number generator to the highest
 // agent number when it opens (key AJUSTA_GERADOR_AGENTE; default false).
 bool AJUSTA_GERADOR_AGENTE();
-// The eSocial environment the installation's events are built for
-// (IDEEVENTO_TPAMB): 1 production, 2 restricted production (key
-// AmbienteeSocial; default 2, anything else than 1 gives 2).
-int AmbienteeSocial();
 
 } // namespace Instalacao

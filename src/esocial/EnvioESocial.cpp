@@ -73,12 +73,9 @@ QString nomeLinha(const QSqlRecord& r, int chave)
 // Authorised (a receipt or the status), or sent and still unanswered.
 bool jaAutorizadoOuEmProcesso(const QSqlRecord& r)
 {
-    const QString status = textoDe(r, "MENSAGERIA_STATUS_EVENTO");
-    const QString recibo = textoDe(r, "MENSAGERIA_NR_RECIBO");
-    const QString lote = textoDe(r, "MENSAGERIA_NR_LOTE");
-    if (status == kAutorizado || !recibo.isEmpty())
+    if (eventoAutorizado(r))
         return true;
-    return !lote.isEmpty() && status.isEmpty();
+    return !textoDe(r, "MENSAGERIA_NR_LOTE").isEmpty() && textoDe(r, "MENSAGERIA_STATUS_EVENTO").isEmpty();
 }
 
 // UPDATE of one event row by its key; `manter` columns keep their stored

@@ -3,7 +3,6 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralSistema.h"
-#include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/TextCheck.h"
@@ -32,6 +31,19 @@ QDate dataDe(const QSqlRecord& r, const char* campo)
     return v.isNull() ? QDate() : v.toDateTime().date();
 }
 
+bool eventoAutorizado(const QSqlRecord& evento)
+{
+    return textoDe(evento, "MENSAGERIA_STATUS_EVENTO") == kAutorizado
+        || !textoDe(evento, "MENSAGERIA_NR_RECIBO").isEmpty();
+}
+
+int sequenciaIdEvento(zk::data::Connection& c)
+{
+    // The generator never goes back (not even on a rollback): the Ids of one
+    // second repeat only after 99,999 draws.
+    return int(zk::data::Sql::nextId(c, QStringLiteral("SEQUENCIA_ID_EVENTO_ESOCIAL")) % 99999) + 1;
+}
+
 QVariant dataHora(const QDate& d)
 {
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(QMetaType(QMetaType::QDateTime));
@@ -50,11 +62,11 @@ QString versaoProcesso()
     return QStringLiteral("ZORVIK ") + Geral::VersaoExe();
 }
 
-QVariantMap camposEmpregador(const QSqlRecord& cli)
+QVariantMap camposEmpregador(const QSqlRecord& cli, int ambiente)
 {
     return {
         { QStringLiteral("RAZAO_SOCIAL"), textoDe(cli, "RAZAO_SOCIAL").left(80) },
-        { QStringLiteral("IDEEVENTO_TPAMB"), QString::number(Instalacao::AmbienteeSocial()) },
+        { QStringLiteral("IDEEVENTO_TPAMB"), ambiente == 1 ? QStringLiteral("1") : QStringLiteral("2") },
         { QStringLiteral("IDEEVENTO_PROCEMI"), QStringLiteral("1") },
         { QStringLiteral("IDEEVENTO_VERPROC"), versaoProcesso() },
         { QStringLiteral("IDEEMPREGADOR_TPINSC"),

@@ -25,6 +25,16 @@ inline const QString kS2240NaoGerado = QStringLiteral("S-2240 NÃO GERADO");
 inline const QString kAutorizado = QStringLiteral("AUTORIZADO");
 inline const QString kRejeitado = QStringLiteral("REJEITADO");
 
+// An event the government accepted: its status says "AUTORIZADO" or it has
+// a receipt. It is never built, generated, signed or sent again (a
+// rectification is a new event).
+bool eventoAutorizado(const QSqlRecord& evento);
+
+// The 5-digit sequence (1 to 99999) of the next event Id, drawn from the
+// database's generator so that no two desks ever hand the same one out in
+// the same second.
+int sequenciaIdEvento(zk::data::Connection& c);
+
 // Values of a row as the builders use them: text trimmed (CHAR columns come
 // padded), null as empty, 0 or an invalid date.
 QString textoDe(const QSqlRecord& r, const char* campo);
@@ -40,11 +50,12 @@ QDate prazo(const QDate& data);
 QString versaoProcesso();
 
 // The columns every built event row takes alike from the client's row
-// (clienteESocial) and the installation: RAZAO_SOCIAL (80 characters),
-// IDEEVENTO_TPAMB, IDEEVENTO_PROCEMI, IDEEVENTO_VERPROC,
-// IDEEMPREGADOR_TPINSC, IDEEMPREGADOR_NRINSC, ID_GRUPO_ESOCIAL, and the
+// (clienteESocial) and the operator's environment (`ambiente`, 1 or 2:
+// TDMBase::ambienteeSocial): RAZAO_SOCIAL (80 characters), IDEEVENTO_TPAMB,
+// IDEEVENTO_PROCEMI, IDEEVENTO_VERPROC, IDEEMPREGADOR_TPINSC,
+// IDEEMPREGADOR_NRINSC, ID_GRUPO_ESOCIAL, and the
 // VALIDADO/GERADO/ASSINADO/ENVIADO flags cleared ("N").
-QVariantMap camposEmpregador(const QSqlRecord& cliente);
+QVariantMap camposEmpregador(const QSqlRecord& cliente, int ambiente);
 
 // EXMEDOCUP_TPEXAMEOCUP of a record's exam type ("0" to "4"); empty for any
 // other type (the column is then left as it was).

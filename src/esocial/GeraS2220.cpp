@@ -148,7 +148,8 @@ void profissional(zk::data::Connection& c, int idMedico, const std::function<voi
         usa(*m);
 }
 
-void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente)
+void constroi(
+    zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cli, std::optional<int> existente, int ambiente)
 {
     const int idEvento
         = existente ? *existente : int(zk::data::Sql::nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2220")));
@@ -161,7 +162,7 @@ void constroi(zk::data::Connection& c, const FonteS2220& f, const QSqlRecord& cl
         situacao = kS2240NaoGerado;
 
     const QString inscricao = Geral::NormalizaCNPJ(texto(cli, "CNPJ_CPF"));
-    QVariantMap v = camposEmpregador(cli);
+    QVariantMap v = camposEmpregador(cli, ambiente);
     v.insert({
         { QStringLiteral("SITUACAO"), situacao },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2220") },
@@ -211,15 +212,15 @@ std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, i
     return fonteDe(*r);
 }
 
-bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f)
+bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f, int ambiente)
 {
     if (!ocupacional(f.tipoExame))
         return true;
     limpaEventosAbertos(c, kEventos, f.idCliente);
-    return Gera_Evento_S2220SemLimpeza(c, f);
+    return Gera_Evento_S2220SemLimpeza(c, f, ambiente);
 }
 
-bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
+bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f, int ambiente)
 {
     if (!ocupacional(f.tipoExame))
         return true;
@@ -246,7 +247,7 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
             }
             existente = inteiro(ev.front(), "ID_EVENTO");
         }
-        constroi(c, f, *cli, existente);
+        constroi(c, f, *cli, existente, ambiente);
         t.commit();
         return true;
     } catch (const zk::AbortoSilencioso&) {
@@ -256,7 +257,7 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f)
     }
 }
 
-bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha)
+bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha, int ambiente)
 {
     std::optional<FonteS2220> f;
     try {
@@ -264,10 +265,10 @@ bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, 
     } catch (const zk::Error&) {
         return false;
     }
-    return f && Gera_Evento_S2220(c, *f);
+    return f && Gera_Evento_S2220(c, *f, ambiente);
 }
 
-bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio)
+bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente)
 {
     Geral::Aguarde(QStringLiteral("Gerando eventos S-2220..."));
     bool falhou = false;
@@ -289,7 +290,7 @@ bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inic
         zk::data::Transaction lote(c);
         const int total = int(fontes.size());
         for (int i = 0; i < total; ++i) {
-            if (!Gera_Evento_S2220SemLimpeza(c, fontes[size_t(i)]))
+            if (!Gera_Evento_S2220SemLimpeza(c, fontes[size_t(i)], ambiente))
                 falhou = true;
             Geral::AguardeProgresso((i + 1) * 100 / total);
         }

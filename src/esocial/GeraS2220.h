@@ -48,17 +48,19 @@ std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, i
 // nothing had to be done (an accepted event; a dismissed employee after the
 // dismissal date; a record that is not occupational, types "0" to "4");
 // false when the build failed, everything of it rolled back.
-bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte);
+// `ambiente`: the operator's eSocial environment (TDMBase::ambienteeSocial),
+// written into the event.
+bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte, int ambiente);
 // The same without the clean-up of the client's open rows, for a batch that
 // ran it once before its builds.
-bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte);
+bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte, int ambiente);
 
 // The record save's entry: the source row read from the database.
-bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
+bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha, int ambiente);
 
 // The batch over a client: every occupational record (types "0" to "4")
 // dated on or after `inicio`, under the wait window with its progress, and
 // the closing message. True when no build failed.
-bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio);
+bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente);
 
 } // namespace eSocial

@@ -93,8 +93,8 @@ bool emAndamento(const QString& situacao, const QString& status)
     return enviados.contains(situacao) || status == kAutorizado;
 }
 
-void preencheEvento(
-    zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli, const QDate& referencia)
+void preencheEvento(zk::data::Connection& c, int idEvento, const Empregado& e, const QSqlRecord& cli,
+    const QDate& referencia, int ambiente)
 {
     const auto setor = rows(c,
         QStringLiteral(
@@ -104,7 +104,7 @@ void preencheEvento(
         QStringLiteral("SELECT ATIVIDADES_DESENVOLVIDAS FROM CLIENTE_FUNCAO WHERE ID_CLIENTE = :CLI AND CODIGO = :F"),
         { { QStringLiteral("CLI"), e.idCliente }, { QStringLiteral("F"), e.funcao } });
     const QVariant nuloInt(QMetaType(QMetaType::Int));
-    QVariantMap v = camposEmpregador(cli);
+    QVariantMap v = camposEmpregador(cli, ambiente);
     v.insert({
         { QStringLiteral("PRAZO"), dataHora(prazo(referencia)) },
         { QStringLiteral("TIPO_EVENTO"), QStringLiteral("S-2240") },
@@ -179,7 +179,7 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
                             seq.empty() ? dataHora(QDate()) : dataHora(dataDe(seq.front(), "DATA")) } });
             }
         }
-        preencheEvento(c, *idEvento, e, cli, referencia);
+        preencheEvento(c, *idEvento, e, cli, referencia, ctx.ambiente);
         if (!LancaAgentesNocivos(c, e.idCliente, *idEvento, e.setor, e.funcao, ctx.anoBase)) {
             r.ExistemEmpregadosSemEventos = true;
             if (tipo == kInicial)
@@ -195,7 +195,11 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
         return true;
     } catch (const zk::AbortoSilencioso&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const zk::Error& ex) {
+        r.falhas.push_back({ e.codigo, e.nome, ex.message() });
+        return false;
+    } catch (const std::exception& ex) {
+        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()) });
         return false;
     }
 }
@@ -212,9 +216,10 @@ QDate referenciaDoTipo(
 
 } // namespace
 
-ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente)
+ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente, int ambiente)
 {
     ContextoS2240 ctx;
+    ctx.ambiente = ambiente;
     const QVector<AnosBase::AnoBase> anos = AnosBase::anosBase(c, idCliente);
     ctx.anoBase = anos.isEmpty() ? 0 : anos.last().anoBase;
     ctx.inicioObrigacoes = ClienteSelecionado::le(c, idCliente).inicioeSocial;
@@ -457,19 +462,20 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
     }
 }
 
-void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
 {
+    QVector<EmpregadoComFalha> falhas;
     const auto seqs = rows(c,
         QStringLiteral("SELECT ID_CODIGO, DESC_SEQUENCIA FROM SEQUENCIA_2240 WHERE ID_CLIENTE = :CLI AND "
                        "DESC_SEQUENCIA <> :MUD ORDER BY DATA, ID_CODIGO"),
         { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("MUD"), kMudancaRiscos } });
     if (seqs.empty())
-        return;
+        return falhas;
     const int seq = inteiroDe(seqs.back(), "ID_CODIGO");
     const QString descricaoSeq = textoDe(seqs.back(), "DESC_SEQUENCIA");
     Geral::Aguarde(QStringLiteral("Gerado atualizações..."));
     const auto empregados = rows(c,
-        QStringLiteral("SELECT E.CODIGO FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
+        QStringLiteral("SELECT E.CODIGO, E.NOME FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
                        "AND EXISTS (SELECT 1 FROM ES1_EVENTOS_S_2240 V WHERE V.ID_CLIENTE = E.ID_CLIENTE AND "
                        "V.ID_EMPREGADO = E.CODIGO AND V.MENSAGERIA_STATUS_EVENTO = :AUT AND "
                        "(V.SEQUENCIA_DESCRICAO IS NULL OR V.SEQUENCIA_DESCRICAO = :INI)) "
@@ -482,11 +488,16 @@ void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const Contexto
     const int total = int(empregados.size());
     for (int i = 0; i < total; ++i) {
         ResultadoS2240 r;
-        Gera_Evento_S2240(
-            c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(empregados[size_t(i)], "CODIGO"));
+        const QSqlRecord& e = empregados[size_t(i)];
+        if (!Gera_Evento_S2240(c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(e, "CODIGO"))
+            && r.falhas.isEmpty())
+            r.falhas.push_back({ inteiroDe(e, "CODIGO"), textoDe(e, "NOME"),
+                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq) });
+        falhas += r.falhas;
         Geral::AguardeProgresso((i + 1) * 100 / total);
     }
     Geral::Aguarde(QString());
+    return falhas;
 }
 
 ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx)
@@ -502,9 +513,12 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
         Dialogos::mensagem(
             QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
     if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
-        ProcessaAtualizacoes(c, idCliente, ctx);
-        Dialogos::mensagem(QStringLiteral("Atenção"),
-            QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
+        r.falhas += ProcessaAtualizacoes(c, idCliente, ctx);
+        if (!r.falhas.isEmpty())
+            r.ok = false;
+        else
+            Dialogos::mensagem(QStringLiteral("Atenção"),
+                QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
     } else {
         r.ok = false;
         Dialogos::mensagem(

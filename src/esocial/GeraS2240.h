@@ -30,14 +30,17 @@ inline const QString kAtualizacaoAmbiente = QStringLiteral("ALT. AMB. P.EMPREGAD
 // What the builders take from the running program.
 struct ContextoS2240 {
     int anoBase = 0; // the client's current PCMSO base year
+    // The operator's eSocial environment written into the events
+    // (TDMBase::ambienteeSocial): 1 production, 2 restricted production.
+    int ambiente = 2;
     QDate inicioObrigacoes; // the eSocial obligations start date
     // The panel's date for an initial run; without it each employee's latest
     // occupational record's exam date, else the obligations start date.
     std::optional<QDate> dataPainel;
 };
 // The context of a client as the program reads it: its latest base year and
-// its group's obligations start date.
-ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente);
+// its group's obligations start date, with the operator's environment.
+ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente, int ambiente);
 
 // An employee left without an agent by an initial run.
 struct EmpregadoSemAgente {
@@ -51,10 +54,20 @@ struct EmpregadoSemAgente {
     QString obs; // the reason
 };
 
+// An employee whose event could not be built, and why.
+struct EmpregadoComFalha {
+    int idEmpregado = 0;
+    QString nome;
+    QString causa;
+};
+
 struct ResultadoS2240 {
     bool ok = true;
     bool ExistemEmpregadosSemEventos = false;
     QVector<EmpregadoSemAgente> semAgentes; // initial runs only
+    // The employees left without their event (the others' events stay
+    // built); the caller shows them and writes them to the error log.
+    QVector<EmpregadoComFalha> falhas;
 };
 
 // The associated-risk import into the scope: each group of the client and
@@ -77,18 +90,23 @@ bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, con
     int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r);
 
 // "INICIAL": the client's active employees (after the clean-up of the
-// client's open rows); any other type: the one employee `idEmpregado`.
-// False, everything rolled back, when the build failed.
+// client's open rows); an employee that fails is undone alone and listed in
+// `r.falhas` (r.ok false) while the others are built. Any other type: the
+// one employee `idEmpregado`. False, everything rolled back, when the build
+// failed.
 bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& tipo, int sequenciaCodigo,
     int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado = 0);
 
 // The update events of the client's latest update sequence, for each active
 // employee with an authorised initial event, listed in the sequence and
-// without an event of it yet. Nothing without a sequence.
-void ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
+// without an event of it yet. Nothing without a sequence. Returns the
+// employees whose update event could not be built.
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
 
 // The whole client run with its messages; for "INICIAL" the employees left
-// without an agent are in the result (and announced by its message).
+// without an agent are in the result (and announced by its message). With
+// employees that failed (`falhas`) no success is announced: the caller
+// shows them.
 ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx);
 
 } // namespace eSocial

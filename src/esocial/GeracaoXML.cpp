@@ -315,8 +315,10 @@ void IncluiFatorRiscoAgeNocXML(Connection& c, const QSqlRecord& evento, QStringL
                 << QStringLiteral("eficEpc_102=") + (epc == u"2" ? limpa(texto(a, "EPC_EFICAZ")) : QString())
                 << QStringLiteral("utilizEPI_103=") + limpa(epi)
                 << QStringLiteral("eficEpi_112=") + (epi == u"2" ? limpa(texto(a, "EPI_EFIC")) : QString());
-            IncluiEPIAgeNocXML(c, idEvento, idCodigo, tx2);
-            if (epi != u"0") {
+            // The equipment and its requirements exist only for an EPI in
+            // use ("2"); "1" (not used) and "0" (not applicable) have none.
+            if (epi == u"2") {
+                IncluiEPIAgeNocXML(c, idEvento, idCodigo, tx2);
                 static const QList<QPair<const char*, const char*>> complementares
                     = { { "medProtecao_104=", "EPICOMPL_MEDPROTECAO" }, { "condFuncto_105=", "EPICOMPL_CONDFUNCTO" },
                           { "usoInint_106=", "EPICOMPL_USOININT" }, { "przValid_107=", "EPICOMPL_PRZVALID" },
@@ -490,7 +492,10 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
             const auto linhas
                 = Sql::rows(c, QStringLiteral("SELECT * FROM %1 WHERE ID_CLIENTE = :C AND %2 = :ID").arg(tabela, chave),
                     { { QStringLiteral("C"), p.idCliente }, { QStringLiteral("ID"), m.id } });
-            if (linhas.empty() || textoDe(linhas.front(), "SITUACAO") == u"FINALIZADO") {
+            // An accepted event keeps its signed XML and Id: it is never
+            // generated again (a rectification is a new event).
+            if (linhas.empty() || textoDe(linhas.front(), "SITUACAO") == u"FINALIZADO"
+                || eventoAutorizado(linhas.front())) {
                 ++r.pulados;
                 if (p.progresso)
                     p.progresso(int(passados * 100 / marcados.size()));
@@ -498,7 +503,7 @@ ResultadoGeracao GeracaoXML(Connection& c, Evento e, const std::vector<EventoMar
             }
             const QSqlRecord& ev = linhas.front();
             const QStringList tx2 = montaTX2(c, e, modelo, ev, grupo);
-            const QByteArray xml = converte(tx2.join(QStringLiteral("\r\n")));
+            const QByteArray xml = converte(tx2.join(QStringLiteral("\r\n")), sequenciaIdEvento(c));
 
             const QString nome = nomeBaseXML(e,
                                      { p.prefixoERP, hoje, textoDe(ev, "IDEVINCULO_CPFTRAB"),

@@ -96,8 +96,9 @@ struct EventoMarcado {
 std::vector<EventoMarcado> eventosMarcados(Evento e, const std::vector<QSqlRecord>& linhas);
 
 // The conversion of one TX2 text into event XML (the engine's
-// gerarXmlPorTx2); it throws on any failure.
-using ConversorTX2 = std::function<QByteArray(const QString& tx2)>;
+// gerarXmlPorTx2) with the sequence of the event's Id, drawn by the run
+// from the database (sequenciaIdEvento); it throws on any failure.
+using ConversorTX2 = std::function<QByteArray(const QString& tx2, int sequenciaId)>;
 
 struct ParametrosGeracao {
     int idCliente = 0;
@@ -112,7 +113,7 @@ struct ParametrosGeracao {
 struct ResultadoGeracao {
     bool ok = true;
     int gerados = 0;
-    int pulados = 0; // "FINALIZADO" or gone
+    int pulados = 0; // "FINALIZADO", accepted (a receipt) or gone
     QString erro; // the failure's text
 };
 

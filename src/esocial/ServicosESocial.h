@@ -15,9 +15,13 @@
 //   "Esocial.ChecaRespRegAmb_DtIniCondicoes"  bool(zk::data::Connection&, int idCliente)
 //       the PCMSO screen's check before its S-2240 page; shows its messages.
 //   "Esocial.LancaEventosS2240"  void(zk::data::Connection&, int idCliente, const QString& tipo)
-//       the PCMSO screen's initial run, with its messages and the list of
-//       employees left without an agent (registered by the screens library,
-//       which owns that list's dialog).
+//       the PCMSO screen's initial run, with its messages, the employees
+//       whose event failed and the list of employees left without an agent
+//       (registered by the screens library, which owns that list's dialog).
+//   "Esocial.LancaEventosS2240Painel"  void(zk::data::Connection&, int idCliente, const QString& tipo,
+//                                           const QDate& dataPainel)
+//       the same from the event panel, the start of the conditions being the
+//       obligations date the panel shows (and validates against).
 //
 // The shell calls registraServicos() once at start-up.
 
@@ -32,7 +36,14 @@ inline const QString& kServicoGeraS2220 = ServicosEventos::kGeraEventoS2220;
 inline const QString& kServicoGeraS2240 = ServicosEventos::kGeraEventoS2240;
 inline const QString kServicoChecaRespRegAmb = QStringLiteral("Esocial.ChecaRespRegAmb_DtIniCondicoes");
 inline const QString kServicoLancaEventosS2240 = QStringLiteral("Esocial.LancaEventosS2240");
+inline const QString kServicoLancaEventosS2240Painel = QStringLiteral("Esocial.LancaEventosS2240Painel");
 
 void registraServicos();
+
+// The environment the registered builders write into their events: the
+// operator's (TDMBase::ambienteeSocial) through the process's data module,
+// which the program always has; without one, restricted production, never
+// production.
+int ambienteDoOperador();
 
 } // namespace eSocial

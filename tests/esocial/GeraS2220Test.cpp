@@ -11,7 +11,6 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/InstalacaoGuard.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -90,7 +89,7 @@ TEST_F(GeraS2220, ExamRowsInOrderWithProcedureNoteOrderAndResult)
         zktest::makeExameFicha(db(), ficha, QStringLiteral("OUT"), d, QStringLiteral("E"), QStringLiteral("A"));
         zktest::makeExameFicha(db(), ficha, QStringLiteral("RXT"), d, QStringLiteral("E"), QStringLiteral("N"));
         zktest::makeExameFicha(db(), ficha, QStringLiteral("XXX"), d, QStringLiteral("A"));
-        ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, ficha)) << k.tipoFicha;
+        ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, ficha, 2)) << k.tipoFicha;
         const int ev = eSocial::inteiroDe(evento(ficha), "ID_EVENTO");
         const auto ex = rows(db(),
             QStringLiteral("SELECT EXAME_PROCREALIZADO, EXAME_OBSPROC, EXAME_ORDEXAME, EXAME_INDRESULT, EXAME_DTEXM "
@@ -118,13 +117,12 @@ TEST_F(GeraS2220, ExamRowsInOrderWithProcedureNoteOrderAndResult)
 
 TEST_F(GeraS2220, HeaderFieldsPhysiciansAndTheAlphanumericCnpjKeptWhole)
 {
-    zktest::InstalacaoGuard instalacao;
-    instalacao.define(QStringLiteral("AmbienteeSocial"), 1);
     exec(db(), QStringLiteral("UPDATE MEDICO SET RESPREG_IDEOC = '2', RESPREG_DSCOC = 'OUTRO' WHERE ID_MEDICO = :M"),
         { { QStringLiteral("M"), s.coordenador } });
     exec(db(), QStringLiteral("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = NULL WHERE CODIGO = :E"),
         { { QStringLiteral("E"), s.empregado } });
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    // The operator in production: the event is built for it.
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 1));
     const QSqlRecord r = evento();
     EXPECT_EQ(t(r, "TIPO_EVENTO"), u"S-2220");
     EXPECT_EQ(t(r, "CNPJ_CPF"), zktest::kCnpjAlfanumerico);
@@ -158,7 +156,7 @@ TEST_F(GeraS2220, ADecemberExamIsDueOnTheFifteenthOfJanuary)
     const int ficha = zktest::makeRecord(db(), s.empregado,
         { { "TIPO_EXAME", QStringLiteral("2") }, { "DATA_EXAME", QDateTime(QDate(2026, 12, 18), QTime(0, 0)) },
             { "SITUACAO", QStringLiteral("I") } });
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, ficha, 2));
     const QSqlRecord r = evento(ficha);
     EXPECT_EQ(eSocial::dataDe(r, "PRAZO"), QDate(2027, 1, 15));
     EXPECT_EQ(t(r, "EXMEDOCUP_TPEXAMEOCUP"), u"3");
@@ -169,13 +167,13 @@ TEST_F(GeraS2220, SavingAgainKeepsOneRowAndItsKeyAndReplacesTheExams)
 {
     zktest::makeTipoExame(db(), QStringLiteral("HMG"), QStringLiteral("0693"));
     zktest::makeExameFicha(db(), s.ficha, QStringLiteral("HMG"), QDate(2026, 3, 9));
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     const int chave = eSocial::inteiroDe(evento(), "ID_EVENTO");
     exec(db(),
         QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SITUACAO = 'XML ENVIADO', VALIDADO = 'S', GERADO = 'S', "
                        "ENVIADO = 'S', PROCESSADO = 'S' WHERE ID_EVENTO = :E"),
         { { QStringLiteral("E"), chave } });
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     const QSqlRecord r = evento();
     EXPECT_EQ(eSocial::inteiroDe(r, "ID_EVENTO"), chave);
     EXPECT_EQ(t(r, "VALIDADO"), u"N");
@@ -186,7 +184,7 @@ TEST_F(GeraS2220, SavingAgainKeepsOneRowAndItsKeyAndReplacesTheExams)
 
 TEST_F(GeraS2220, AnAcceptedEventIsNeverTouched)
 {
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     exec(db(),
         QStringLiteral(
             "UPDATE ES1_EVENTOS_S_2220 SET MENSAGERIA_STATUS_EVENTO = 'AUTORIZADO', SITUACAO = 'FINALIZADO'"));
@@ -194,7 +192,7 @@ TEST_F(GeraS2220, AnAcceptedEventIsNeverTouched)
         { { QStringLiteral("E"), s.empregado } });
     zktest::makeTipoExame(db(), QStringLiteral("HMG"), QStringLiteral("0693"));
     zktest::makeExameFicha(db(), s.ficha, QStringLiteral("HMG"), QDate(2026, 3, 9));
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     const QSqlRecord r = evento();
     EXPECT_EQ(t(r, "NOME_EMPREGADO"), u"RITA DE CÁSSIA");
     EXPECT_EQ(t(r, "SITUACAO"), u"FINALIZADO");
@@ -241,7 +239,7 @@ TEST_F(GeraS2220, CleanUpRemovesOnlyThisClientsOpenRows)
                 { QStringLiteral("GERADO"), QString::fromLatin1(l.flags) },
                 { QStringLiteral("ENVIADO"), QString::fromLatin1(l.flags) } });
     }
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     for (size_t i = 0; i < std::size(linhas); ++i)
         EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :E"),
                       { { QStringLiteral("E"), chaves[int(i)] } })
@@ -263,7 +261,7 @@ TEST_F(GeraS2220, S2240NotGeneratedOnlyForClientsThatSendItDecidedOnAllTheEmploy
                     status ? QVariant(QString::fromLatin1(status)) : QVariant(QMetaType(QMetaType::QString)) } });
     };
     auto situacao = [&] {
-        EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+        EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
         return t(evento(), "SITUACAO");
     };
     EXPECT_EQ(situacao(), eSocial::kS2240NaoGerado); // no S-2240 at all
@@ -285,7 +283,7 @@ TEST_F(GeraS2220, TextsLongerThanTheirColumnAreCut)
         { { QStringLiteral("N"), longo.left(82) }, { QStringLiteral("E"), s.empregado } });
     exec(db(), QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :N WHERE ID_CLIENTE = :C"),
         { { QStringLiteral("N"), longo.left(82) }, { QStringLiteral("C"), s.cliente } });
-    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     const QSqlRecord r = evento();
     EXPECT_EQ(t(r, "NOME_EMPREGADO"), longo.left(80).trimmed());
     EXPECT_EQ(t(r, "RAZAO_SOCIAL"), longo.left(80).trimmed());
@@ -299,7 +297,7 @@ TEST_F(GeraS2220, AFailureInTheMiddleLeavesNeitherRowNorExams)
     exec(db(),
         QStringLiteral("CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2220 BEFORE UPDATE AS BEGIN "
                        "IF (NEW.TIPO_EVENTO IS NOT NULL) THEN EXCEPTION E_TESTE; END"));
-    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha));
+    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
     EXPECT_EQ(contaEventos(), 0);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220_EXAMES")).toInt(), 0);
     EXPECT_FALSE(db().inTransaction());
@@ -311,16 +309,16 @@ TEST_F(GeraS2220, DismissedEmployeeAfterTheReferenceDateAndNonOccupationalRecord
     ASSERT_TRUE(f);
     f->demitido = true;
     f->dataDemissao = QDate(2026, 3, 1);
-    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), *f)); // reference 10/03 after the dismissal
+    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), *f, 2)); // reference 10/03 after the dismissal
     EXPECT_EQ(contaEventos(), 0);
     f->dataDemissao = QDate(2026, 3, 10);
-    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), *f));
+    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), *f, 2));
     EXPECT_EQ(contaEventos(), 1);
 
     const int avaliacao = zktest::makeRecord(db(), s.empregado, { { "TIPO_EXAME", QStringLiteral("5") } });
-    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, avaliacao));
+    EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, avaliacao, 2));
     EXPECT_EQ(contaEventos(), 1);
-    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, 987654)); // no such record
+    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, 987654, 2)); // no such record
 }
 
 TEST_F(GeraS2220, BatchSkipsDismissedEmployeesAndRecordsOfType5AndReportsOnce)
@@ -336,7 +334,7 @@ TEST_F(GeraS2220, BatchSkipsDismissedEmployeesAndRecordsOfType5AndReportsOnce)
         { { "TIPO_EXAME", QStringLiteral("1") }, { "DATA_EXAME", QDateTime(QDate(2025, 6, 1), QTime(0, 0)) } });
     const int outra = zktest::makeRecord(db(), s.empregado,
         { { "TIPO_EXAME", QStringLiteral("0") }, { "DATA_EXAME", QDateTime(QDate(2026, 1, 5), QTime(0, 0)) } });
-    EXPECT_TRUE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1)));
+    EXPECT_TRUE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2));
     const auto r
         = rows(db(), QStringLiteral("SELECT ID_FICHA_MEDICA FROM ES1_EVENTOS_S_2220 ORDER BY ID_FICHA_MEDICA"));
     ASSERT_EQ(r.size(), 2u);
@@ -351,7 +349,7 @@ TEST_F(GeraS2220, BatchSaysWhenABuildFailed)
     exec(db(),
         QStringLiteral(
             "CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2220_EXAMES BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END"));
-    EXPECT_FALSE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1)));
+    EXPECT_FALSE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2));
     ASSERT_EQ(dialogos->mostrados.size(), 1);
     EXPECT_EQ(dialogos->mostrados.front().titulo, u"Erro");
     EXPECT_EQ(dialogos->mostrados.front().texto, u"Ocorreram erros ao gerar o evento S-2220.");

@@ -12,6 +12,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "support/ServerDatabase.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlField>
 #include <QTemporaryDir>
 
@@ -45,6 +48,53 @@ QVariant data(int a, int m, int d)
     return QDateTime(QDate(a, m, d), QTime(0, 0));
 }
 
+// A validated, ticked S-2220 row of the scenario's employee with `campos`.
+int s2220Em(zk::data::Connection& c, const zktest::CenarioESocial& s, const QVariantMap& campos = {})
+{
+    const int id = int(nextId(c, QStringLiteral("CODIGO_ES1_EVENTOS_S_2220")));
+    QVariantMap v { { QStringLiteral("ID_EVENTO"), id }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+        { QStringLiteral("ID_EMPREGADO"), s.empregado }, { QStringLiteral("ID_FICHA_MEDICA"), s.ficha },
+        { QStringLiteral("NOME_EMPREGADO"), QStringLiteral("RITA DE CÁSSIA") },
+        { QStringLiteral("CNPJ_CPF"), zktest::kCnpjAlfanumerico },
+        { QStringLiteral("IDEEVENTO_TPAMB"), QStringLiteral("2") },
+        { QStringLiteral("IDEVINCULO_CPFTRAB"), zktest::kCpfValido },
+        { QStringLiteral("IDEVINCULO_MATRICULA"), QStringLiteral("MAT-001") },
+        { QStringLiteral("EXMEDOCUP_TPEXAMEOCUP"), QStringLiteral("1") },
+        { QStringLiteral("ASO_DTASO"), data(2026, 3, 10) }, { QStringLiteral("ASO_RESASO"), QStringLiteral("1") },
+        { QStringLiteral("MEDICO_NMMED"), QStringLiteral("Dra. Ana Souza") },
+        { QStringLiteral("MEDICO_NRCRM"), QStringLiteral("12345") },
+        { QStringLiteral("MEDICO_UFCRM"), QStringLiteral("SP") },
+        { QStringLiteral("RESPMONIT_CPFRESP"), QStringLiteral("98765432100") },
+        { QStringLiteral("RESPMONIT_NMRESP"), QStringLiteral("Dr. Carlos Lima") },
+        { QStringLiteral("RESPMONIT_NRCRM"), QStringLiteral("54321") },
+        { QStringLiteral("RESPMONIT_UFCRM"), QStringLiteral("SP") }, { QStringLiteral("SELECAO"), 1 },
+        { QStringLiteral("VALIDADO"), QStringLiteral("S") }, { QStringLiteral("GERADO"), QStringLiteral("N") },
+        { QStringLiteral("ASSINADO"), QStringLiteral("N") },
+        { QStringLiteral("SITUACAO"), QStringLiteral("XML A GERAR") } };
+    for (auto it = campos.cbegin(); it != campos.cend(); ++it)
+        v.insert(it.key(), it.value());
+    zktest::insereLinha(c, QStringLiteral("ES1_EVENTOS_S_2220"), v);
+    return id;
+}
+
+void exameEm(zk::data::Connection& c, int evento, const QVariant& dt, const QString& proc, const QVariant& obs,
+    int ordem, int resultado)
+{
+    zktest::insereLinha(c, QStringLiteral("ES1_EVENTOS_S_2220_EXAMES"),
+        { { QStringLiteral("ID_CODIGO"), nextId(c, QStringLiteral("CODIGO_ES_2220_EXA_COMP")) },
+            { QStringLiteral("ID_EVENTO"), evento }, { QStringLiteral("EXAME_DTEXM"), dt },
+            { QStringLiteral("EXAME_PROCREALIZADO"), proc }, { QStringLiteral("EXAME_OBSPROC"), obs },
+            { QStringLiteral("EXAME_ORDEXAME"), ordem }, { QStringLiteral("EXAME_INDRESULT"), resultado } });
+}
+
+// An event the schema accepts has at least one exam.
+int s2220ComExameEm(zk::data::Connection& c, const zktest::CenarioESocial& s, const QVariantMap& campos = {})
+{
+    const int id = s2220Em(c, s, campos);
+    exameEm(c, id, data(2026, 3, 10), QStringLiteral("0295"), QStringLiteral("Exame clínico"), 2, 1);
+    return id;
+}
+
 class GeracaoXML : public zktest::DbTest {
 protected:
     void SetUp() override
@@ -65,47 +115,11 @@ protected:
         f.write(texto.toUtf8());
         return dir;
     }
-    int s2220(QVariantMap campos = {})
-    {
-        const int id = int(nextId(db(), QStringLiteral("CODIGO_ES1_EVENTOS_S_2220")));
-        QVariantMap v { { QStringLiteral("ID_EVENTO"), id }, { QStringLiteral("ID_CLIENTE"), s.cliente },
-            { QStringLiteral("ID_EMPREGADO"), s.empregado }, { QStringLiteral("ID_FICHA_MEDICA"), s.ficha },
-            { QStringLiteral("NOME_EMPREGADO"), QStringLiteral("RITA DE CÁSSIA") },
-            { QStringLiteral("CNPJ_CPF"), zktest::kCnpjAlfanumerico },
-            { QStringLiteral("IDEEVENTO_TPAMB"), QStringLiteral("2") },
-            { QStringLiteral("IDEVINCULO_CPFTRAB"), zktest::kCpfValido },
-            { QStringLiteral("IDEVINCULO_MATRICULA"), QStringLiteral("MAT-001") },
-            { QStringLiteral("EXMEDOCUP_TPEXAMEOCUP"), QStringLiteral("1") },
-            { QStringLiteral("ASO_DTASO"), data(2026, 3, 10) }, { QStringLiteral("ASO_RESASO"), QStringLiteral("1") },
-            { QStringLiteral("MEDICO_NMMED"), QStringLiteral("Dra. Ana Souza") },
-            { QStringLiteral("MEDICO_NRCRM"), QStringLiteral("12345") },
-            { QStringLiteral("MEDICO_UFCRM"), QStringLiteral("SP") },
-            { QStringLiteral("RESPMONIT_CPFRESP"), QStringLiteral("98765432100") },
-            { QStringLiteral("RESPMONIT_NMRESP"), QStringLiteral("Dr. Carlos Lima") },
-            { QStringLiteral("RESPMONIT_NRCRM"), QStringLiteral("54321") },
-            { QStringLiteral("RESPMONIT_UFCRM"), QStringLiteral("SP") }, { QStringLiteral("SELECAO"), 1 },
-            { QStringLiteral("VALIDADO"), QStringLiteral("S") }, { QStringLiteral("GERADO"), QStringLiteral("N") },
-            { QStringLiteral("ASSINADO"), QStringLiteral("N") },
-            { QStringLiteral("SITUACAO"), QStringLiteral("XML A GERAR") } };
-        for (auto it = campos.cbegin(); it != campos.cend(); ++it)
-            v.insert(it.key(), it.value());
-        zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2220"), v);
-        return id;
-    }
-    // An event the schema accepts has at least one exam.
-    int s2220ComExame(const QVariantMap& campos = {})
-    {
-        const int id = s2220(campos);
-        exame(id, data(2026, 3, 10), QStringLiteral("0295"), QStringLiteral("Exame clínico"), 2, 1);
-        return id;
-    }
+    int s2220(const QVariantMap& campos = {}) { return s2220Em(db(), s, campos); }
+    int s2220ComExame(const QVariantMap& campos = {}) { return s2220ComExameEm(db(), s, campos); }
     void exame(int evento, const QVariant& dt, const QString& proc, const QVariant& obs, int ordem, int resultado)
     {
-        zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2220_EXAMES"),
-            { { QStringLiteral("ID_CODIGO"), nextId(db(), QStringLiteral("CODIGO_ES_2220_EXA_COMP")) },
-                { QStringLiteral("ID_EVENTO"), evento }, { QStringLiteral("EXAME_DTEXM"), dt },
-                { QStringLiteral("EXAME_PROCREALIZADO"), proc }, { QStringLiteral("EXAME_OBSPROC"), obs },
-                { QStringLiteral("EXAME_ORDEXAME"), ordem }, { QStringLiteral("EXAME_INDRESULT"), resultado } });
+        exameEm(db(), evento, dt, proc, obs, ordem, resultado);
     }
     QSqlRecord linha(Evento e, int id)
     {
@@ -131,7 +145,7 @@ protected:
     }
     eSocial::ConversorTX2 conversor()
     {
-        return [this](const QString& tx2) { return motor.gerarXmlPorTx2(tx2); };
+        return [this](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); };
     }
     // The stored XML validated again against the event's schema.
     void confereEsquema(const QString& xml, const char* arquivo)
@@ -262,6 +276,10 @@ TEST_F(GeracaoXML, S2240MarkersAndBlocks)
     zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2240_AGENOCEPI"),
         { { QStringLiteral("ID_EVENTO"), id }, { QStringLiteral("ID_CODIGO"), agRuido },
             { QStringLiteral("ID_EPI"), 1 }, { QStringLiteral("EPI_DOCAVA"), QStringLiteral("CA 4455") } });
+    // Equipment stored for an agent whose EPI is not used is not written.
+    zktest::insereLinha(db(), QStringLiteral("ES1_EVENTOS_S_2240_AGENOCEPI"),
+        { { QStringLiteral("ID_EVENTO"), id }, { QStringLiteral("ID_CODIGO"), 800001 }, { QStringLiteral("ID_EPI"), 2 },
+            { QStringLiteral("EPI_DOCAVA"), QStringLiteral("CA 7788") } });
     agente(800001, QStringLiteral("02.01.001"),
         junta(epiCompl,
             { { QStringLiteral("AGNOC_TPAVAL"), QStringLiteral("1") }, { QStringLiteral("AGNOC_INTCONC"), 0.25 },
@@ -312,13 +330,13 @@ TEST_F(GeracaoXML, S2240MarkersAndBlocks)
         QStringLiteral("eficEpi_112=S"), QStringLiteral("INCLUIREPI_151"), QStringLiteral("docAval_110=CA 4455"),
         QStringLiteral("SALVAREPI_151") };
     esperado << complementares << QStringLiteral("nrProcJud_35=123") << QStringLiteral("SALVARAGNOC_150");
-    // quantitative outside the two codes: no limit, the unit; EPI "1": the
-    // complementary lines, no efficacy
+    // quantitative outside the two codes: no limit, the unit; EPI "1" (not
+    // used): no efficacy, no equipment, no complementary lines
     esperado << QStringLiteral("INCLUIRAGNOC_150") << QStringLiteral("codAgNoc_94=02.01.001")
              << QStringLiteral("dscAgNoc_95=") << QStringLiteral("tpAval_96=1") << QStringLiteral("intConc_97=0.25")
              << QStringLiteral("limTol_98=") << QStringLiteral("unMed_99=4") << QStringLiteral("tecMedicao_100=")
              << QStringLiteral("utilizEPC_101=1") << QStringLiteral("eficEpc_102=") << QStringLiteral("utilizEPI_103=1")
-             << QStringLiteral("eficEpi_112=") << complementares << QStringLiteral("SALVARAGNOC_150");
+             << QStringLiteral("eficEpi_112=") << QStringLiteral("SALVARAGNOC_150");
     // qualitative: no limit, no unit; EPI "0": no complementary lines
     esperado << QStringLiteral("INCLUIRAGNOC_150") << QStringLiteral("codAgNoc_94=02.01.014")
              << QStringLiteral("dscAgNoc_95=") << QStringLiteral("tpAval_96=2") << QStringLiteral("intConc_97=")
@@ -401,6 +419,33 @@ TEST_F(GeracaoXML, GeneratedEventsAreStoredWithTheirFilesAndValidateAgainstTheir
     EXPECT_FALSE(coluna(Evento::S2220, b, "ARQUIVO_XML_GERADO").contains(QStringLiteral("<cpfResp>")));
     // One file per event and nothing else in the folder.
     EXPECT_EQ(arquivosSaida().size(), 2);
+}
+
+// The Id carries the employer's number as the event informs it: the root of
+// the CNPJ for a client in an eSocial group, the whole CNPJ otherwise.
+TEST_F(GeracaoXML, TheIdCarriesTheEmployersNumberAsTheEventInformsIt)
+{
+    const struct {
+        int grupo;
+        const char* nrInsc;
+        const char* id;
+    } casos[] = {
+        { 0, "12ABC34501DE35", "ID112ABC34501DE35" },
+        { 1, "12ABC345", "ID112ABC345000000" },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.grupo);
+        exec(db(), QStringLiteral("UPDATE CLIENTE SET ID_GRUPO_ESOCIAL = :G WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("G"), k.grupo }, { QStringLiteral("C"), s.cliente } });
+        const int id = s2220ComExame();
+        const auto r = eSocial::GeracaoXMLS2220(db(), { { id, 1 } }, conversor(), parametros());
+        ASSERT_TRUE(r.ok) << r.erro.toStdString();
+        const QString xml = coluna(Evento::S2220, id, "ARQUIVO_XML_A_ASSINAR");
+        EXPECT_TRUE(xml.contains(QStringLiteral("<nrInsc>%1</nrInsc>").arg(QLatin1String(k.nrInsc))))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"%1").arg(QLatin1String(k.id)))) << xml.toStdString();
+        confereEsquema(xml, "evtMonit.xsd");
+    }
 }
 
 TEST_F(GeracaoXML, AnS2240EventWithAgentsEquipmentAndResponsiblesValidates)
@@ -561,14 +606,14 @@ TEST_F(GeracaoXML, AnotherDesksChangeDuringTheConversionIsNeverOverwritten)
     outra.open(cp);
     const auto r = eSocial::GeracaoXMLS2220(
         db(), { { id, 1 } },
-        [&](const QString& tx2) {
+        [&](const QString& tx2, int sequencia) {
             zk::data::Transaction t(outra);
             exec(outra,
                 QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SITUACAO = 'DADOS INVÁLIDOS', VALIDADO = 'N' "
                                "WHERE ID_EVENTO = :I"),
                 { { QStringLiteral("I"), id } });
             t.commit();
-            return motor.gerarXmlPorTx2(tx2);
+            return motor.gerarXmlPorTx2(tx2, sequencia);
         },
         parametros());
     EXPECT_FALSE(r.ok);
@@ -581,10 +626,10 @@ TEST_F(GeracaoXML, AnotherDesksChangeDuringTheConversionIsNeverOverwritten)
     const int outro = s2220ComExame();
     const auto r2 = eSocial::GeracaoXMLS2220(
         db(), { { outro, 1 } },
-        [&](const QString& tx2) {
+        [&](const QString& tx2, int sequencia) {
             exec(db(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET ASSINADO = 'S' WHERE ID_EVENTO = :I"),
                 { { QStringLiteral("I"), outro } });
-            return motor.gerarXmlPorTx2(tx2);
+            return motor.gerarXmlPorTx2(tx2, sequencia);
         },
         parametros());
     EXPECT_FALSE(r2.ok);
@@ -614,9 +659,9 @@ TEST_F(GeracaoXML, ATagNamingNoColumnFailsTheRunWithNothingWritten)
     int chamadas = 0;
     const auto r = eSocial::GeracaoXMLS2220(
         db(), { { a, 1 }, { b, 2 } },
-        [&](const QString& tx2) {
+        [&](const QString& tx2, int sequencia) {
             ++chamadas;
-            return motor.gerarXmlPorTx2(tx2);
+            return motor.gerarXmlPorTx2(tx2, sequencia);
         },
         parametros(modelos));
     EXPECT_FALSE(r.ok);
@@ -641,6 +686,39 @@ TEST_F(GeracaoXML, AFinishedRowIsSkippedAndTheRunStillSucceeds)
     EXPECT_EQ(r.pulados, 2);
     EXPECT_EQ(coluna(Evento::S2220, id, "GERADO"), QStringLiteral("N"));
     EXPECT_TRUE(arquivosSaida().isEmpty());
+}
+
+// "Processar Tudo" over "Todos" ticks accepted events too: their signed XML,
+// Id and state stay as the government accepted them.
+TEST_F(GeracaoXML, AnAcceptedEventIsNeverGeneratedAgain)
+{
+    const QVariantMap aceito { { QStringLiteral("GERADO"), QStringLiteral("S") },
+        { QStringLiteral("ASSINADO"), QStringLiteral("S") }, { QStringLiteral("ENVIADO"), QStringLiteral("S") },
+        { QStringLiteral("SITUACAO"), QStringLiteral("XML ENVIADO") },
+        { QStringLiteral("ARQUIVO_XML_A_ASSINAR"), QStringLiteral("<evento-aceito/>") },
+        { QStringLiteral("ARQUIVO_XML_ASSINADO"), QStringLiteral("<evento-aceito-assinado/>") },
+        { QStringLiteral("MENSAGERIA_NR_EVENTO"), QStringLiteral("ID1123456780000002026031010000000001") } };
+    const int autorizado = s2220ComExame(junta(aceito,
+        { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") },
+            { QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("1.2.0000000000012345678") } }));
+    // A receipt typed in by hand, the status not yet queried.
+    const int soRecibo = s2220ComExame(
+        junta(aceito, { { QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("1.2.0000000000087654321") } }));
+    const int aberto = s2220ComExame();
+    const auto r = eSocial::GeracaoXMLS2220(
+        db(), { { autorizado, 1 }, { soRecibo, 2 }, { aberto, 3 } }, conversor(), parametros());
+    ASSERT_TRUE(r.ok) << r.erro.toStdString();
+    EXPECT_EQ(r.gerados, 1);
+    EXPECT_EQ(r.pulados, 2);
+    for (int id : { autorizado, soRecibo }) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(coluna(Evento::S2220, id, "ARQUIVO_XML_ASSINADO"), QStringLiteral("<evento-aceito-assinado/>"));
+        EXPECT_EQ(coluna(Evento::S2220, id, "ARQUIVO_XML_A_ASSINAR"), QStringLiteral("<evento-aceito/>"));
+        EXPECT_EQ(coluna(Evento::S2220, id, "ASSINADO"), QStringLiteral("S"));
+        EXPECT_EQ(coluna(Evento::S2220, id, "SITUACAO"), QStringLiteral("XML ENVIADO"));
+    }
+    EXPECT_EQ(coluna(Evento::S2220, aberto, "SITUACAO"), QStringLiteral("A ENVIAR"));
+    EXPECT_EQ(arquivosSaida().size(), 1);
 }
 
 TEST_F(GeracaoXML, FileNamesKeepTheirFormsAndStayInTheFolder)
@@ -710,3 +788,74 @@ TEST_F(GeracaoXML, TheTicksAreCheckedBeforeARun)
 }
 
 } // namespace
+
+namespace {
+
+// A desk's "Gerar XML" of the S-2220 events `args[3...]` of client `args[0]`
+// into folder `args[1]`, its engine's clock stopped at `args[2]` (ISO): two
+// desks at one second, as two machines of a clinic can be. Prints "ok" or the
+// run's error.
+ZK_DESK(geraXmlS2220)
+{
+    zk::data::Connection c(QStringLiteral("desk"));
+    c.open(zktest::deskParams());
+    zk::esocial::MotorESocial motor;
+    motor.pastaEsquemas = zktest::sourceDir() + QStringLiteral("/esocial");
+    const QDateTime quando = QDateTime::fromString(args.value(2), Qt::ISODate);
+    motor.relogio = [quando] { return quando; };
+    std::vector<eSocial::EventoMarcado> marcados;
+    for (int i = 3; i < args.size(); ++i)
+        marcados.push_back({ args[i].toInt(), i - 2 });
+    eSocial::ParametrosGeracao p;
+    p.idCliente = args.value(0).toInt();
+    p.pastaTemplates = zktest::sourceDir() + QStringLiteral("/TX2");
+    p.pastaSaida = args.value(1);
+    const auto r = eSocial::GeracaoXMLS2220(
+        c, marcados, [&motor](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); }, p);
+    zktest::deskOutput(r.ok ? QStringLiteral("ok") : r.erro);
+    return 0;
+}
+
+class GeracaoXMLDesks : public zktest::ServerDbTest { };
+
+} // namespace
+
+TEST_F(GeracaoXMLDesks, TwoDesksBuildingEventsOfOneEmployerInOneSecondNeverRepeatAnId)
+{
+    const zktest::CenarioESocial s = zktest::cenarioESocial(db());
+    constexpr int kPorMesa = 4;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString quando = QDateTime(QDate(2026, 12, 27), QTime(10, 20, 30)).toString(Qt::ISODate);
+    std::vector<int> todos;
+    std::vector<std::unique_ptr<zktest::Desk>> mesas;
+    for (int m = 0; m < 2; ++m) {
+        QStringList args { QString::number(s.cliente), pasta.filePath(QStringLiteral("mesa%1").arg(m)), quando };
+        for (int i = 0; i < kPorMesa; ++i) {
+            const int id = s2220ComExameEm(db(), s);
+            todos.push_back(id);
+            args << QString::number(id);
+        }
+        QDir().mkpath(args[1]);
+        mesas.push_back(std::make_unique<zktest::Desk>(QStringLiteral("geraXmlS2220"), params(), args));
+        ASSERT_TRUE(mesas.back()->started());
+    }
+    for (auto& d : mesas) {
+        ASSERT_TRUE(d->finish()) << d->errors().toStdString();
+        EXPECT_EQ(d->lines(), QStringList { QStringLiteral("ok") }) << d->errors().toStdString();
+    }
+    static const QRegularExpression idDoEvento(QStringLiteral("Id=\"(ID[0-9A-Z]{34})\""));
+    QSet<QString> ids;
+    for (int id : todos) {
+        const QString xml = zk::data::Sql::value(db(),
+            QStringLiteral("SELECT ARQUIVO_XML_A_ASSINAR FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"),
+            { { QStringLiteral("I"),
+                id } }).toString();
+        const auto m = idDoEvento.match(xml);
+        ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
+        EXPECT_TRUE(m.captured(1).startsWith(QStringLiteral("ID112ABC34501DE3520261227102030")))
+            << m.captured(1).toStdString();
+        ids.insert(m.captured(1));
+    }
+    EXPECT_EQ(ids.size(), int(todos.size())) << "an Id was given to two events";
+}

@@ -207,12 +207,25 @@ TEST(GeradorEvento, EventsOfTheSameSecondGetDifferentIds)
                                                          "\\d{5}$"));
     for (const QString& id : { a, b, c })
         EXPECT_TRUE(forma.match(id).hasMatch()) << id.toStdString();
-    // A CPF employer is completed with zeros, an alphanumeric CNPJ keeps its
-    // letters (the lower-case ones made upper-case).
+    // The number as informed: a CPF or a CNPJ's root completed with zeros,
+    // a whole CNPJ as it is; an alphanumeric CNPJ keeps its letters (the
+    // lower-case ones made upper-case).
     EXPECT_TRUE(geraIdEvento(2, QStringLiteral("12345678909"), t)
                     .startsWith(QStringLiteral("ID21234567890900020260601080000")));
     EXPECT_TRUE(geraIdEvento(1, QStringLiteral("12ABC34501DE35"), t)
-                    .startsWith(QStringLiteral("ID112ABC34500000020260601080000")));
+                    .startsWith(QStringLiteral("ID112ABC34501DE3520260601080000")));
+    EXPECT_TRUE(
+        geraIdEvento(1, QStringLiteral("12ABC345"), t).startsWith(QStringLiteral("ID112ABC34500000020260601080000")));
+    const QString inteiro
+        = xml(troca(tx2S2220(), QStringLiteral("nrInsc_11"), QStringLiteral("nrInsc_11=12.abc.345/01de-35")));
+    EXPECT_TRUE(inteiro.contains(QStringLiteral("<nrInsc>12ABC34501DE35</nrInsc>")));
+    EXPECT_TRUE(inteiro.contains(QStringLiteral("Id=\"ID112ABC34501DE35")));
+    // A sequence handed in by the caller (drawn from the database every desk
+    // shares) is the Id's, in range.
+    EXPECT_EQ(geraIdEvento(1, QStringLiteral("12345678"), t, 7),
+        QStringLiteral("ID11234567800000020260601080000") + QStringLiteral("00007"));
+    EXPECT_THROW(geraIdEvento(1, QStringLiteral("12345678"), t, 0), ErroESocial);
+    EXPECT_THROW(geraIdEvento(1, QStringLiteral("12345678"), t, 100000), ErroESocial);
     const QString alfa = xml(troca(tx2S2220(), QStringLiteral("nrInsc_11"), QStringLiteral("nrInsc_11=12.abc.345")));
     EXPECT_TRUE(alfa.contains(QStringLiteral("<nrInsc>12ABC345</nrInsc>")));
     EXPECT_TRUE(alfa.contains(QStringLiteral("Id=\"ID112ABC345000000")));

@@ -8,10 +8,10 @@
 #include "CenarioESocial.h"
 #include "core/GeralDatas.h"
 #include "esocial/PainelESocial.h"
-#include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Construtores.h"
+#include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -140,18 +140,10 @@ TEST_F(ValidaDados, ARowAnotherDeskHoldsKeepsItsColumnsAndTheOthersGoOn)
     const int a = s2220(s.empregado, s.ficha);
     const int preso = s2220(s.empregado, s.ficha, { { QStringLiteral("SITUACAO"), QStringLiteral("A VALIDAR") } });
     const int c = s2220(s.empregado, s.ficha);
-    const int espera = zk::data::firebird::lockTimeout();
-    zk::data::firebird::setLockTimeout(0);
-    struct Volta {
-        int s;
-        ~Volta() { zk::data::firebird::setLockTimeout(s); }
-    } volta { espera };
-    zk::data::Connection outra(QStringLiteral("outraMesa"));
-    zk::data::ConnectionParams p;
-    p.database = dbPath();
-    outra.open(p);
-    zk::data::Transaction t(outra);
-    exec(outra, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET EMAIL = 'x' WHERE ID_EVENTO = :I"),
+    const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
+    const auto outra = outraMesa();
+    zk::data::Transaction t(*outra);
+    exec(*outra, QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET EMAIL = 'x' WHERE ID_EVENTO = :I"),
         { { QStringLiteral("I"), preso } });
     const auto r = eSocial::ValidaDados(db(), Evento::S2220, marcadas(), kAno, {});
     t.rollback();

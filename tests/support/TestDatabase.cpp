@@ -126,4 +126,13 @@ void DbTest::TearDown()
     m_conn.reset();
 }
 
+std::unique_ptr<zk::data::Connection> DbTest::outraMesa() const
+{
+    auto c = std::make_unique<zk::data::Connection>(QStringLiteral("mesa-%1").arg(++g_seq));
+    zk::data::ConnectionParams p;
+    p.database = m_path;
+    c->open(p);
+    return c;
+}
+
 } // namespace zktest

@@ -36,6 +36,9 @@ protected:
 
     zk::data::Connection& db() { return *m_conn; }
     QString dbPath() const { return m_path; }
+    // Another connection of this process to the test's copy, as another
+    // desk (the embedded engine takes several connections of one process).
+    std::unique_ptr<zk::data::Connection> outraMesa() const;
     QString tempDir() const { return m_tmp.path(); }
 
 private:

@@ -1028,8 +1028,13 @@ void TfrmParametros::bbGravaClick()
     QFile::remove(ModelosCores::arquivoBackup(m_dm.DirMeusDocumentosVelmorawork));
     if (edtSenhaEmail)
         edtSenhaEmail->clear();
-    m_dm.Tipo_Ambiente_eSocial = 1;
-    m_dm.Tipo_Ambiente_eSocial_Desc = S("PRODUÇÃO (Oficial)");
+    // The environment the save stored is the one the panel and the events
+    // take from now on.
+    try {
+        m_dm.carregaAmbienteeSocial();
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
+    }
     m_dm.IdEmpresaSel = m_p.p(QStringLiteral("EMPRESA_ATUAL")).toInt();
     accept();
 }

@@ -398,9 +398,7 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     Geral::Aguarde(QStringLiteral("Configurando o cliente atual..."));
     auto& c = m_dm->dbTolvane();
     try {
-        const int amb = Sql::value(c, QStringLiteral("SELECT FIRST 1 ES1_TIPO_AMBIENTE FROM PARAMETROS_GERAIS")).toInt();
-        m_dm->Tipo_Ambiente_eSocial = amb == 1 ? 1 : 2;
-        m_dm->Tipo_Ambiente_eSocial_Desc = amb == 1 ? QStringLiteral("PRODUÇÃO (Oficial)") : QStringLiteral("PRODUÇÃO RESTRITA (Teste)");
+        m_dm->carregaAmbienteeSocial();
         if (m_dm->IdEmpresaSel <= 0) {
             const auto e = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_EMPRESA, RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = 1"));
             if (!e.empty()) {

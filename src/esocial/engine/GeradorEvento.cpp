@@ -286,13 +286,17 @@ const Campo* campoRaiz(const BlocoTx2& b, const QString& caminho)
 
 } // namespace
 
-QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando)
+QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando, std::optional<int> sequencia)
 {
-    QString insc = nrInsc;
-    if (tpInsc == 1)
-        insc = insc.left(8) + QStringLiteral("000000");
-    insc = insc.leftJustified(14, u'0', true);
+    // The number as the event informs it in ideEmpregador (a CNPJ's root or
+    // the whole CNPJ, a CPF), completed with zeros.
+    const QString insc = nrInsc.leftJustified(14, u'0', true);
     const QString ts = quando.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (sequencia) {
+        if (*sequencia < 1 || *sequencia > 99999)
+            throw ErroESocial(QStringLiteral("Sequência do identificador do evento inválida: %1.").arg(*sequencia));
+        return QStringLiteral("ID%1%2%3%4").arg(tpInsc).arg(insc, ts).arg(*sequencia, 5, 10, QChar(u'0'));
+    }
     static std::mutex mutex;
     static QHash<QString, std::pair<QString, int>> sequencias;
     int seq = 1;
@@ -309,8 +313,8 @@ QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando)
     return QStringLiteral("ID%1%2%3%4").arg(tpInsc).arg(insc, ts).arg(seq, 5, 10, QChar(u'0'));
 }
 
-EventoGerado geraEvento(
-    const QString& tx2, const Leiaute& l, const QString& pastaEsquemas, const std::function<QDateTime()>& agora)
+EventoGerado geraEvento(const QString& tx2, const Leiaute& l, const QString& pastaEsquemas,
+    const std::function<QDateTime()>& agora, std::optional<int> sequencia)
 {
     iniciaXml();
     const Leitura lido = le(tx2);
@@ -327,7 +331,7 @@ EventoGerado geraEvento(
     EventoGerado r;
     r.tipo = d.tipo;
     r.tpAmb = campoDe(campoRaiz(*lido.raiz, QStringLiteral("ideEvento/tpAmb")));
-    r.id = geraIdEvento(campoDe(tp).toInt(), nrInsc, agora ? agora() : QDateTime::currentDateTime());
+    r.id = geraIdEvento(campoDe(tp).toInt(), nrInsc, agora ? agora() : QDateTime::currentDateTime(), sequencia);
 
     DocXml doc(xmlNewDoc(BAD_CAST "1.0"));
     xmlNodePtr eSocial = xmlNewNode(nullptr, BAD_CAST "eSocial");

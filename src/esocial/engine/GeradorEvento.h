@@ -13,16 +13,21 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace zk::esocial {
 
 struct Leiaute;
 
-// The event's Id: "ID", the inscription type, the inscription in 14
-// characters (a CNPJ's root completed with "000000", a CPF completed with
-// zeros), the time "YYYYMMDDHHMMSS" and a sequence of 5 digits, unique per
-// inscription in the same second within the process.
-QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando);
+// The event's Id: "ID", the inscription type, the inscription as the event
+// informs it in ideEmpregador (a CNPJ's root, a whole CNPJ or a CPF)
+// completed with zeros to 14 characters, the time "YYYYMMDDHHMMSS" and a
+// sequence of 5 digits. The caller hands the sequence (1 to 99999) when
+// several processes build events: it comes from a source they share (the
+// program's database). Without one the sequence is unique per inscription
+// in the same second within this process only.
+QString geraIdEvento(
+    int tpInsc, const QString& nrInsc, const QDateTime& quando, std::optional<int> sequencia = std::nullopt);
 
 struct EventoGerado {
     QString tipo; // "S2220"
@@ -32,8 +37,8 @@ struct EventoGerado {
 };
 
 // `pastaEsquemas` holds the layout's event schemas; `agora` gives the time
-// of the Id (tests fix it).
+// of the Id (tests fix it); `sequencia` its sequence, as above.
 EventoGerado geraEvento(const QString& tx2, const Leiaute& leiaute, const QString& pastaEsquemas,
-    const std::function<QDateTime()>& agora = {});
+    const std::function<QDateTime()>& agora = {}, std::optional<int> sequencia = std::nullopt);
 
 } // namespace zk::esocial

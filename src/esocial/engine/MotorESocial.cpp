@@ -177,6 +177,11 @@ QByteArray MotorESocial::gerarXmlPorTx2(const QString& tx2) const
     return geraEvento(tx2, leiaute(versaoManual), pastaEsquemas, relogio).xml;
 }
 
+QByteArray MotorESocial::gerarXmlPorTx2(const QString& tx2, int sequenciaId) const
+{
+    return geraEvento(tx2, leiaute(versaoManual), pastaEsquemas, relogio, sequenciaId).xml;
+}
+
 QByteArray MotorESocial::assinarEvento(const QByteArray& xml) const
 {
     const CertificadoA1 c = certificado();

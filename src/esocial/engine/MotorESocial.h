@@ -78,6 +78,10 @@ public:
     QList<InfoCertificado> infoCertificados() const;
 
     QByteArray gerarXmlPorTx2(const QString& tx2) const;
+    // The same with the Id's 5-digit sequence (1 to 99999) drawn by the
+    // caller from a source every desk shares, so two desks building events
+    // of one employer in the same second never give them the same Id.
+    QByteArray gerarXmlPorTx2(const QString& tx2, int sequenciaId) const;
     QByteArray assinarEvento(const QByteArray& xml) const;
     RetornoESocial enviarLoteEventos(const QByteArray& eventoAssinado, int grupo = 2) const;
     RetornoESocial consultarLoteEventos(const QString& idLote) const;

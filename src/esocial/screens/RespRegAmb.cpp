@@ -140,7 +140,8 @@ void TfrmRespRegAmb::confirma()
     if (gravou)
         Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Configuração efetuada com sucesso."),
             Dialogos::Icone::Informacao);
-    const eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel);
+    const eSocial::ContextoS2240 ctx
+        = eSocial::contextoDoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel, m_dm.ambienteeSocial());
     eSocial::CondicoesNocivos cond;
     if (eSocial::ChecaRespRegAmb_DtIniCondicoes(
             m_dm.dbTolvane(), ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate(), &cond)) {

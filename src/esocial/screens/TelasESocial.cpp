@@ -16,17 +16,39 @@
 #include "esocial/screens/eSocialMens.h"
 #include "medical_record/BaixaFichas.h"
 
+#include "core/Dialogos.h"
+#include "core/screens/ErroHandler.h"
+
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace {
 const QString kTituloSemEventos = QStringLiteral("Empregados que não tiverem o Evento S-2240 gerado.");
 
-// The initial run as the PCMSO screen asks it, with the list of employees
-// left without an agent in the adjustments dialog.
-void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo)
+// The employees whose event failed: shown, and written to the error log.
+void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
 {
-    const eSocial::ResultadoS2240 r
-        = eSocial::LancaEventosS2240(c, idCliente, tipo, eSocial::contextoDoCliente(c, idCliente));
+    if (falhas.isEmpty())
+        return;
+    QStringList linhas { QStringLiteral(
+        "Geração do evento S-2240 gerou erro para os empregados abaixo (os demais foram gerados):") };
+    for (const auto& f : falhas)
+        linhas << QStringLiteral("%1 - %2: %3").arg(f.idEmpregado).arg(f.nome, f.causa);
+    const QString texto = linhas.join(u'\n');
+    registraErroESocial(
+        QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::DbError"), texto);
+    Dialogos::mensagem(QStringLiteral("Erro"), texto, Dialogos::Icone::Erro);
+}
+
+// The initial run, with the employees whose event failed and the list of
+// employees left without an agent in the adjustments dialog.
+void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const eSocial::ContextoS2240& ctx)
+{
+    const eSocial::ResultadoS2240 r = eSocial::LancaEventosS2240(c, idCliente, tipo, ctx);
+    mostraFalhas(r.falhas);
     if (r.semAgentes.isEmpty())
         return;
     Telas::Abertura a;
@@ -70,5 +92,33 @@ void registraTelasESocial()
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
         eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
-        eSocial::kServicoLancaEventosS2240, &lancaEventosS2240);
+        eSocial::kServicoLancaEventosS2240, [](zk::data::Connection& c, int idCliente, const QString& tipo) {
+            lancaEventosS2240(
+                c, idCliente, tipo, eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador()));
+        });
+    Servicos::registra<void(zk::data::Connection&, int, const QString&, const QDate&)>(
+        eSocial::kServicoLancaEventosS2240Painel,
+        [](zk::data::Connection& c, int idCliente, const QString& tipo, const QDate& dataPainel) {
+            eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador());
+            if (dataPainel.isValid())
+                ctx.dataPainel = dataPainel;
+            lancaEventosS2240(c, idCliente, tipo, ctx);
+        });
+}
+
+void registraErroESocial(const QString& formulario, const QString& unit, const QString& classe, const QString& texto)
+{
+    Geral::DadosErro d;
+    if (TDMBase* dm = TDMBase::instancia()) {
+        d.empresa = dm->RazaoSocialEmpresa;
+        d.usuario = dm->IdUsuarioNome;
+    }
+    d.data = QDateTime::currentDateTime();
+    d.formulario = formulario;
+    d.unit = unit;
+    d.classe = classe;
+    d.mensagem = texto;
+    const QString arquivo = Geral::ArquivoErros();
+    QDir().mkpath(QFileInfo(arquivo).path());
+    Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
 }

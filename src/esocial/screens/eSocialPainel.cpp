@@ -18,6 +18,7 @@
 #include "esocial/ServicosESocial.h"
 #include "esocial/ValidacaoEventos.h"
 #include "esocial/screens/Certificado.h"
+#include "esocial/screens/TelasESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/os/Folders.h"
@@ -1128,8 +1129,9 @@ bool TfrmeSocial::eventFilter(QObject* o, QEvent* e)
 
 void TfrmeSocial::MostraAmbiente()
 {
-    const bool producao = m_dm.Tipo_Ambiente_eSocial == 1;
-    eSocial.ambiente = producao ? 1 : 2;
+    // The same source as the events' environment (TDMBase::ambienteeSocial).
+    eSocial.ambiente = m_dm.ambienteeSocial();
+    const bool producao = eSocial.ambiente == 1;
     lAmbienteVersao->setText(QStringLiteral("Versão: ") + eSocial.versaoManual);
     lAmbienteTipo->setText(producao
             ? QStringLiteral("Tipo de Ambiente: Produção (Dados Oficiais)  Grupo: %1").arg(GrupoEmpresa)
@@ -1285,7 +1287,8 @@ void TfrmeSocial::bbGeraEventoS2220Click()
     // The generation runs here, on the GUI thread, with the panel's commands
     // held back; the lists are rebuilt once it is over.
     habilitaComandos(false);
-    Dialogos::protege([&] { eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio); });
+    Dialogos::protege(
+        [&] { eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio, m_dm.ambienteeSocial()); });
     habilitaComandos(true);
     ProcessaFiltro();
 }
@@ -1296,10 +1299,15 @@ void TfrmeSocial::bbGeraEventoS2240Click()
     habilitaComandos(false);
     // The service shows this run's list of employees left without an event,
     // so an earlier run's list is never shown again.
-    const auto gera
-        = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(eSocial::kServicoLancaEventosS2240);
+    // The start of the conditions is the obligations date the panel shows,
+    // the one its validation checks the events against.
+    const auto gera = Servicos::servico<void(zk::data::Connection&, int, const QString&, const QDate&)>(
+        eSocial::kServicoLancaEventosS2240Painel);
     if (gera)
-        Dialogos::protege([&] { gera(m_dm.dbTolvane(), m_dm.IdClienteSel, QStringLiteral("INICIAL")); });
+        Dialogos::protege([&] {
+            auto& c = m_dm.dbTolvane();
+            gera(c, m_dm.IdClienteSel, QStringLiteral("INICIAL"), eSocial::dataInicioCondicoes(c));
+        });
     habilitaComandos(true);
     ProcessaFiltro();
 }
@@ -1349,19 +1357,8 @@ QAction* acaoDoMenu(QMenu* menu, const QString& texto)
 // The run's failures in the error log, as the program's handler writes it.
 void registraNoLog(const QString& texto)
 {
-    Geral::DadosErro d;
-    if (TDMBase* dm = TDMBase::instancia()) {
-        d.empresa = dm->RazaoSocialEmpresa;
-        d.usuario = dm->IdUsuarioNome;
-    }
-    d.data = QDateTime::currentDateTime();
-    d.formulario = QStringLiteral("frmeSocial");
-    d.unit = QStringLiteral("eSocialPainel");
-    d.classe = QStringLiteral("zk::DbError");
-    d.mensagem = texto;
-    const QString arquivo = Geral::ArquivoErros();
-    QDir().mkpath(QFileInfo(arquivo).path());
-    Geral::GravaBlocoErro(arquivo, Geral::BlocoErro(d));
+    registraErroESocial(
+        QStringLiteral("frmeSocial"), QStringLiteral("eSocialPainel"), QStringLiteral("zk::DbError"), texto);
 }
 
 eSocial::Progresso progressoDaEspera()

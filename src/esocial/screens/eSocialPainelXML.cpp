@@ -206,7 +206,8 @@ void TfrmeSocial::GeraXML()
         Geral::Aguarde(QStringLiteral("Selecionando clientes..."));
     Geral::Aguarde(eSocial::textoAguardeGeracao(e));
     const eSocial::ResultadoGeracao r = eSocial::GeracaoXML(
-        m_dm.dbTolvane(), e, marcados, [&motor](const QString& tx2) { return motor.gerarXmlPorTx2(tx2); }, p);
+        m_dm.dbTolvane(), e, marcados,
+        [&motor](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); }, p);
     Geral::Aguarde(QString());
     habilitaComandos(true);
 

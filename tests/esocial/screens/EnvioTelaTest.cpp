@@ -2,9 +2,12 @@
 // query commands offscreen, against the stand-in eSocial service: the
 // registry's buttons and messages, the panel's checks before it calls the
 // service, "Processar Tudo" without success messages, and a storage failure
-// shown and written to the error log.
+// shown and written to the error log; the environment from a new database
+// through the parameters save to a send.
 
+#include "admin/screens/Parametros.h"
 #include "esocial/screens/Certificado.h"
+#include "esocial/screens/TelasESocial.h"
 #include "esocial/screens/eSocialPainel.h"
 
 #include "../AmbienteServico.h"
@@ -14,6 +17,7 @@
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
+#include "core/ServicosEventos.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
 #include "esocial/CertificadoDigital.h"
@@ -22,16 +26,21 @@
 #include "esocial/engine/Comunicacao.h"
 #include "platform/data/Sql.h"
 #include "support/CertificadosTeste.h"
+#include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/ServicoESocialTeste.h"
+#include "support/TestDatabase.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -41,6 +50,7 @@
 
 using eSocial::Evento;
 using zk::data::Sql::exec;
+using zk::data::Sql::nextId;
 using zk::data::Sql::value;
 using Servico_ = zktest::ServicoESocialTeste;
 using zk::esocial::acaoSoap;
@@ -120,6 +130,17 @@ protected:
         return evento(Evento::S2220,
             { { QStringLiteral("GERADO"), QStringLiteral("S") }, { QStringLiteral("ARQUIVO_XML_GERADO"), xml },
                 { QStringLiteral("ARQUIVO_XML_A_ASSINAR"), xml } });
+    }
+    // "Processar Tudo" on the S-2220 page, the service accepting the batch,
+    // the messages shown before it forgotten.
+    void processaTudoComEnvio(TfrmeSocial& p)
+    {
+        servico->roteiro(acaoSoap(Servico::Envio),
+            { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
+        dialogos->mostrados.clear();
+        p.pcEventos->setCurrentIndex(0);
+        p.AtualizaRegistros();
+        p.mProcessarTudo->trigger();
     }
     QString campo(int id, const char* col)
     {
@@ -211,12 +232,7 @@ TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMess
     const int id = gerado(*p);
     int etapas = 0;
     TfrmeSocial::validaEGeraProcessarTudo() = [&](TfrmeSocial&) { ++etapas; };
-    servico->roteiro(acaoSoap(Servico::Envio),
-        { { 200, Servico_::retornoEnvio(201, QStringLiteral("Lote Recebido com Sucesso."), kLote) } });
-    dialogos->mostrados.clear();
-    p->pcEventos->setCurrentIndex(0);
-    p->AtualizaRegistros();
-    p->mProcessarTudo->trigger();
+    processaTudoComEnvio(*p);
     EXPECT_EQ(etapas, 1);
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(campo(id, "SITUACAO"), eSocial::kXmlEnviado);
@@ -415,4 +431,88 @@ TEST_F(EnvioTela, TheMainRoadSignsSendsMonitorsToAuthorisedAndQueriesByReceipt)
         { { QStringLiteral("I"), id } })
                     .toString()
                     .contains(QStringLiteral("Operação: CONSULTA DE RECIBO")));
+}
+
+// A new database, its parameters saved, a medical record saved and its event
+// sent from the panel: the event carries the environment the panel shows and
+// sends to, so the stand-in service receives it.
+TEST_F(EnvioTela, ANewDatabaseSavedParametersAndTheSendAgreeOnTheEnvironment)
+{
+    registraTelasESocial();
+    // A client whose S-2220 events validate: its eSocial group, the
+    // employee's S-2240 on its way, a formatted PCMSO and a mapped exam.
+    exec(c(), QStringLiteral("UPDATE CLIENTE SET GRUPO_ESOCIAL = 2 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), s.cliente } });
+    zktest::insereLinha(c(), QStringLiteral("ES1_EVENTOS_S_2240"),
+        { { QStringLiteral("ID_EVENTO"), nextId(c(), QStringLiteral("CODIGO_ES1_EVENTOS_S_2240")) },
+            { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ID_EMPREGADO"), s.empregado },
+            { QStringLiteral("GERADO"), QStringLiteral("S") } });
+    zktest::makeTipoExame(c(), QStringLiteral("AUD"), QStringLiteral("0281"), QStringLiteral("AUDIOMETRIA"));
+    zktest::insereLinha(c(), QStringLiteral("PCMSO"),
+        { { QStringLiteral("ID_PCMSO"), nextId(c(), QStringLiteral("CODIGO_PCMSO")) },
+            { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2026 },
+            { QStringLiteral("DATA_INICIO"), QDateTime(QDate(2026, 1, 1), QTime(0, 0)) },
+            { QStringLiteral("DATA_FIM"), QDateTime(QDate(2026, 12, 31), QTime(0, 0)) } });
+    zktest::makeAgenteGrupo(
+        c(), zktest::makeGrupo(c(), s.cliente, s.setor, s.funcao, 2026), QStringLiteral("09.01.001"));
+
+    // A new database and the login's reading of it.
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT FIRST 1 ES1_TIPO_AMBIENTE FROM PARAMETROS_GERAIS")).toInt(), 1);
+    dm->carregaAmbienteeSocial();
+    EXPECT_EQ(dm->Tipo_Ambiente_eSocial, 1);
+
+    // The parameters saved.
+    {
+        TfrmParametros frm(*dm);
+        // The warning periods a new database leaves for the operator.
+        for (const auto& [campo, dias] : { std::pair { "G.ESOCIAL_AVISAR_DIAS_ANTES", 10 },
+                 std::pair { "G.PGR_AVISAR_DIAS_ANTES", 10 }, std::pair { "G.PCMSO_AVISAR_DIAS_ANTES", 20 } }) {
+            auto* caixa = qobject_cast<QSpinBox*>(frm.campo(QLatin1String(campo)));
+            ASSERT_TRUE(caixa) << campo;
+            caixa->setValue(dias);
+        }
+        frm.bbGravaClick();
+        ASSERT_EQ(frm.result(), int(QDialog::Accepted)) << dialogos->textos().join(u'|').toStdString();
+    }
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT FIRST 1 ES1_TIPO_AMBIENTE FROM PARAMETROS_GERAIS")).toInt(), 1);
+    EXPECT_EQ(dm->Tipo_Ambiente_eSocial, 1);
+    EXPECT_EQ(dm->Tipo_Ambiente_eSocial_Desc, QStringLiteral("PRODUÇÃO (Oficial)"));
+
+    // A medical record saved: its S-2220 built through the record save's service.
+    const int ficha = zktest::makeRecord(c(), s.empregado,
+        { { "TIPO_EXAME", QStringLiteral("1") }, { "DATA_EXAME", QDateTime(QDate(2026, 3, 10), QTime(0, 0)) },
+            { "SITUACAO", QStringLiteral("A") }, { "ID_SETOR", s.setor }, { "ID_FUNCAO", s.funcao },
+            { "ID_MEDICO_EXAMINADOR", s.examinador }, { "ID_MEDICO_COORDENADOR_PCMSO", s.coordenador } });
+    zktest::makeExameFicha(c(), ficha, QStringLiteral("AUD"), QDate(2026, 3, 10));
+    const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220);
+    ASSERT_TRUE(gera);
+    ASSERT_TRUE(gera(c(), s.cliente, s.empregado, ficha));
+    const int id = value(c(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_FICHA_MEDICA = :F"),
+        { { QStringLiteral("F"),
+            ficha } }).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT IDEEVENTO_TPAMB FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"),
+                  { { QStringLiteral("I"), id } })
+                  .toString()
+                  .trimmed(),
+        u"1");
+    exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1 WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), id } });
+
+    registraA1();
+    auto p = abrePainel();
+    p->PastaTX2 = zktest::sourceDir() + QStringLiteral("/TX2");
+    p->PastaEsquemasPrograma = zktest::sourceDir() + QStringLiteral("/esocial");
+    EXPECT_EQ(p->eSocial.ambiente, 1);
+    EXPECT_TRUE(p->lAmbienteTipo->text().contains(QStringLiteral("Produção (Dados Oficiais)")));
+
+    processaTudoComEnvio(*p);
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT SITUACAO FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"),
+                  { { QStringLiteral("I"), id } })
+                  .toString()
+                  .trimmed(),
+        eSocial::kXmlEnviado);
+    ASSERT_EQ(servico->pedidos().size(), 1);
+    EXPECT_TRUE(servico->pedidos().front().corpo.contains("<tpAmb>1</tpAmb>"));
 }

@@ -227,8 +227,9 @@ TEST_F(PainelTela, ConfigurationPageStoresTheCertificateAndShowsTheEnvironment)
 TEST_F(PainelTela, GenerateButtonsBuildTheClientsEventsAndRebuildTheLists)
 {
     QStringList tipos;
-    Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
-        eSocial::kServicoLancaEventosS2240, [&](zk::data::Connection&, int cliente, const QString& tipo) {
+    Servicos::registra<void(zk::data::Connection&, int, const QString&, const QDate&)>(
+        eSocial::kServicoLancaEventosS2240Painel,
+        [&](zk::data::Connection&, int cliente, const QString& tipo, const QDate&) {
             EXPECT_EQ(cliente, s.cliente);
             tipos << tipo;
         });

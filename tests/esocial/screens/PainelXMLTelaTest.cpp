@@ -85,7 +85,7 @@ protected:
                 { "SITUACAO", QStringLiteral("A") }, { "ID_SETOR", s.setor }, { "ID_FUNCAO", s.funcao },
                 { "ID_MEDICO_EXAMINADOR", s.examinador }, { "ID_MEDICO_COORDENADOR_PCMSO", s.coordenador } });
         zktest::makeExameFicha(c(), ficha, QStringLiteral("AUD"), QDate(2026, 3, 10));
-        EXPECT_TRUE(eSocial::Gera_Evento_S2220(c(), s.cliente, empregado, ficha));
+        EXPECT_TRUE(eSocial::Gera_Evento_S2220(c(), s.cliente, empregado, ficha, 2));
         const int id = value(c(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_FICHA_MEDICA = :F"),
             { { QStringLiteral("F"),
                 ficha } }).toInt();

@@ -6,21 +6,30 @@
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
 #include "esocial/screens/TelasESocial.h"
+#include "esocial/screens/eSocialPainel.h"
 
 #include "../CenarioESocial.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/GeraS2240.h"
+#include "esocial/RespRegAmb.h"
+#include "esocial/Sequencias2240.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
 #include "support/Construtores.h"
+#include "support/TempoDeEspera.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -179,3 +188,117 @@ TEST_F(TelasS2240, AnEmptyAdjustmentsListPrintsAnEmptyReport)
 }
 
 } // namespace
+
+namespace {
+
+QDate inicioCondicoes(zk::data::Connection& c, int idEvento)
+{
+    return value(c, QStringLiteral("SELECT INIEXPRISCO_DTINICONDICAO FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), idEvento } })
+        .toDate();
+}
+
+} // namespace
+
+// "Gerar S-2240" of the panel starts the conditions at the obligations date
+// the panel shows (the date its validation checks), not at the employee's
+// latest exam; the update events it then builds take that date too.
+TEST_F(TelasS2240, ThePanelsRunStartsTheConditionsAtTheDateThePanelShows)
+{
+    registraTelasESocial();
+    dm->Direitos.Verif_eSocial = true;
+    zktest::makeAgenteGrupo(
+        c(), zktest::makeGrupo(c(), s.cliente, s.setor, s.funcao, 2026), QStringLiteral("09.01.001"));
+    eSocial::incluiResponsavel(c(), s.cliente, s.coordenador, true);
+    eSocial::confirmaCondicoes(c(), s.cliente, QDate(2022, 1, 10));
+    // Admitted 06/01/2020; latest exam 10/03/2026 (the scenario's record).
+    auto p = std::make_unique<TfrmeSocial>(*dm);
+    p->show();
+    QApplication::processEvents();
+    EXPECT_EQ(p->edtDataInicioObrigacoes->text(), u"10/01/2022");
+    dialogos->mostrados.clear();
+    p->bbGeraEventoS2240->click();
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+    const int inicial = value(c(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"),
+        { { QStringLiteral("E"),
+            s.empregado } }).toInt();
+    ASSERT_GT(inicial, 0);
+    EXPECT_EQ(inicioCondicoes(c(), inicial), QDate(2022, 1, 10));
+
+    // The accepted initial event and an environment update of the employee:
+    // the update's event starts at the same date.
+    exec(c(),
+        QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET MENSAGERIA_STATUS_EVENTO = 'AUTORIZADO', "
+                       "MENSAGERIA_NR_RECIBO = '1.2.0000000000012345678' WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), inicial } });
+    eSocial::Sequencia2240 seq;
+    seq.data = QDate(2026, 6, 1);
+    seq.descricao = eSocial::kAtualizacaoAmbiente;
+    seq.detalhada = QStringLiteral("Troca da prensa.");
+    const int idSeq = eSocial::gravaSequencia(c(), s.cliente, seq, { s.empregado });
+    p->bbGeraEventoS2240->click();
+    const int atualizacao = value(c(),
+        QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E AND SEQUENCIA_CODIGO = :S"),
+        { { QStringLiteral("E"), s.empregado },
+            { QStringLiteral("S"),
+                idSeq } }).toInt();
+    ASSERT_GT(atualizacao, 0);
+    EXPECT_EQ(inicioCondicoes(c(), atualizacao), QDate(2022, 1, 10));
+}
+
+// An employee whose event cannot be written (another desk holds its row) is
+// named with the cause, on screen and in the error log, instead of a
+// success; the other employees' events are built.
+TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuilt)
+{
+    registraTelasESocial();
+    zktest::makeAgenteGrupo(
+        c(), zktest::makeGrupo(c(), s.cliente, s.setor, s.funcao, 2026), QStringLiteral("09.01.001"));
+    const int outro = zktest::makeEmployee(c(), s.cliente,
+        { { "NOME", QStringLiteral("ZÉLIA MOTA") }, { "CPF", QStringLiteral("11144477735") },
+            { "CATEGORIA_TRABALHADOR", QStringLiteral("101") }, { "CODIGO_SETOR", s.setor },
+            { "CODIGO_FUNCAO", s.funcao }, { "DATA_ADMISSAO", QDateTime(QDate(2021, 3, 1), QTime(0, 0)) } });
+    const auto lanca = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(
+        QStringLiteral("Esocial.LancaEventosS2240"));
+    ASSERT_TRUE(lanca);
+    lanca(c(), s.cliente, eSocial::kInicial);
+    auto evento = [&](int empregado) {
+        return value(c(), QStringLiteral("SELECT ID_EVENTO FROM ES1_EVENTOS_S_2240 WHERE ID_EMPREGADO = :E"),
+            { { QStringLiteral("E"), empregado } })
+            .toInt();
+    };
+    const int preso = evento(outro);
+    ASSERT_GT(preso, 0);
+    ASSERT_GT(evento(s.empregado), 0);
+
+    const zktest::TempoDeEspera espera(0); // a write on a held row gives up at once
+    const auto mesa = outraMesa();
+    zk::data::Transaction t(*mesa);
+    exec(*mesa, QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET SELECAO = 1 WHERE ID_EVENTO = :I"),
+        { { QStringLiteral("I"), preso } });
+    exec(c(), QStringLiteral("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = 'NOVA' WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), s.empregado } });
+    QFile::remove(Geral::ArquivoErros());
+    dialogos->mostrados.clear();
+    lanca(c(), s.cliente, eSocial::kInicial);
+    t.rollback();
+
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+    const auto falha = std::find_if(dialogos->mostrados.cbegin(), dialogos->mostrados.cend(),
+        [](const auto& m) { return m.texto.startsWith(QStringLiteral("Geração do evento S-2240 gerou erro")); });
+    ASSERT_NE(falha, dialogos->mostrados.cend()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(falha->titulo, u"Erro");
+    EXPECT_TRUE(falha->texto.contains(QStringLiteral("%1 - ZÉLIA MOTA: ").arg(outro))) << falha->texto.toStdString();
+    EXPECT_FALSE(falha->texto.contains(QStringLiteral("RITA DE CÁSSIA")));
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(QStringLiteral("%1 - Z").arg(outro).toLatin1()));
+    // The other employee's event was refreshed.
+    EXPECT_EQ(value(c(), QStringLiteral("SELECT IDEVINCULO_MATRICULA FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = :I"),
+                  { { QStringLiteral("I"), evento(s.empregado) } })
+                  .toString()
+                  .trimmed(),
+        u"NOVA");
+}
