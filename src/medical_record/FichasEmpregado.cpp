@@ -88,19 +88,22 @@ Marcas derivaMarcas(const QVector<Ficha>& f, const Marcas& atuais, bool desconsi
     Marcas m = atuais;
     m.readmitido = false;
     m.readmissao.reset();
-    if (f.isEmpty()) {
-        m.demitido = false;
-        m.dataDemissao = QDate();
+    // The dismissal mark by the one rule every caller shares; without records
+    // it stays (a dismissal without exam).
+    if (f.isEmpty())
+        return m;
+    const QDate readmissao = atuais.readmissao ? atuais.readmissao->data : QDate();
+    if (const auto demissao = Geral::DemissaoPelasFichas(f, readmissao)) {
+        m.demitido = true;
+        m.dataDemissao = *demissao;
         return m;
     }
+    // A cancel with readmission after the latest dismissal record: its marks
+    // and row stay as the cancel wrote them.
+    if (!atuais.demitido && atuais.readmitido && readmissao.isValid() && Geral::DemissaoPelasFichas(f, QDate()))
+        return atuais;
     if (f.size() < 2)
         return m;
-    const Ficha& ultima = f.back();
-    if (ultima.tipo == TiposFicha::kDemissional) {
-        m.demitido = true;
-        m.dataDemissao = ultima.dataExame;
-        return m;
-    }
     bool readmitido = false;
     for (int i = 0; i + 1 < f.size(); ++i)
         readmitido = readmitido || f[i].tipo == TiposFicha::kDemissional;
