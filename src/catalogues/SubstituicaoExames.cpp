@@ -1,5 +1,6 @@
 #include "catalogues/SubstituicaoExames.h"
 
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -35,6 +36,9 @@ Usos usos(zk::data::Connection& c, const QString& codigo, int idEmpresa)
     u.formatacao = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM ESCOPO_EXAMES WHERE ID_EXAME = :C"), p);
     u.itensContratos = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM CONTRATOS_SERV_ITENS WHERE CODIGO = :C"), p);
     u.fichas = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM FICHA_MEDICA_EXAMES WHERE ID_EXAME = :C"), p);
+    u.agendamentos = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDAMENTO WHERE CODIGO_TIPO_EXAME = :C"), p);
+    u.tabelaPrecoAvulso = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AVULSO_TABELA_PRECO WHERE ID_EXAME = :C"), p);
+    u.valoresAvulso = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AVULSO_VALORES WHERE ID_EXAME = :C"), p);
     return u;
 }
 
@@ -46,14 +50,19 @@ QString textoUsos(const Usos& u)
                           "Fichas Médicas: %3\n"
                           "Itens de Contratos: %4\n"
                           "Exames em Agentes: %5\n"
+                          "Agendamentos: %6\n"
+                          "Tabela de Preços de Avulsos: %7\n"
+                          "Valores Alterados de Avulsos: %8\n"
                           "Você poderá substituir o código destes exames por um outro e então eliminá-lo.")
         .arg(simNao(u.formatacao), simNao(u.examesPadrao), simNao(u.fichas), simNao(u.itensContratos),
-            simNao(u.agentes));
+            simNao(u.agentes), simNao(u.agendamentos), simNao(u.tabelaPrecoAvulso), simNao(u.valoresAvulso));
 }
 
 void elimina(zk::data::Connection& c, int idEmpresa, const QString& codigo)
 {
     zk::data::Transaction t(c);
+    if (const Usos u = usos(c, codigo, idEmpresa); u.algum())
+        throw zk::Error(textoUsos(u));
     exec(c, QStringLiteral("DELETE FROM TIPO_EXAME WHERE ID_EMPRESA = :E AND CODIGO = :C"),
         { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("C"), codigo } });
     t.commit();
@@ -89,6 +98,12 @@ void primeiraEtapa(zk::data::Connection& c, const QString& origem, const QString
                        "AND B.ID_SERVICO = A.ID_SERVICO AND B.CODIGO = :D)"),
         p);
     exec(c, QStringLiteral("UPDATE CONTRATOS_SERV_ITENS SET CODIGO = :D WHERE CODIGO = :O"), p);
+    exec(c, QStringLiteral("UPDATE AGENDAMENTO SET CODIGO_TIPO_EXAME = :D WHERE CODIGO_TIPO_EXAME = :O"), p);
+    exec(c,
+        QStringLiteral("DELETE FROM AVULSO_TABELA_PRECO A WHERE A.ID_EXAME = :O AND EXISTS (SELECT 1 FROM "
+                       "AVULSO_TABELA_PRECO B WHERE B.ID_CLIENTE_AVULSO = A.ID_CLIENTE_AVULSO AND B.ID_EXAME = :D)"),
+        p);
+    exec(c, QStringLiteral("UPDATE AVULSO_TABELA_PRECO SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
     t.commit();
 }
 
@@ -118,6 +133,14 @@ QList<FichaReparar> segundaEtapa(zk::data::Connection& c, const QString& origem,
         return lista;
     zk::data::Transaction t(c);
     exec(c, QStringLiteral("UPDATE FICHA_MEDICA_EXAMES SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
+    // A value altered on a record follows its exam; one already given to the
+    // destination exam of the same record wins.
+    exec(c,
+        QStringLiteral("DELETE FROM AVULSO_VALORES A WHERE A.ID_EXAME = :O AND EXISTS (SELECT 1 FROM AVULSO_VALORES B "
+                       "WHERE B.ID_CLIENTE = A.ID_CLIENTE AND B.ID_EMPREGADO = A.ID_EMPREGADO AND B.ID_FICHA = "
+                       "A.ID_FICHA AND B.ID_EXAME = :D)"),
+        p);
+    exec(c, QStringLiteral("UPDATE AVULSO_VALORES SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
     t.commit();
     return lista;
 }
