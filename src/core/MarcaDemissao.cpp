@@ -28,7 +28,7 @@ std::optional<QDate> DemissaoPelasFichas(const QVector<FichaDemissao>& fichas, c
     return ultima->dataExame;
 }
 
-bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo)
+bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo, bool saiuDemissional)
 {
     const zk::data::Params chave = { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), codigo } };
     zk::data::Transaction t(c);
@@ -50,6 +50,9 @@ bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo)
             QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE ID_CLIENTE = :C AND "
                            "CODIGO = :E"),
             p);
+    } else if (saiuDemissional) {
+        Sql::exec(
+            c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = NULL WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave);
     }
     const bool demitido = demissao
         || Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave)

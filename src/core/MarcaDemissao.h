@@ -1,7 +1,8 @@
 #pragma once
 // The dismissal mark of an employee derived from his records, one rule for
 // every caller: the editor's closing and reopening, the record list's
-// readmission adjustment and the registry's dismissal-state adjustment.
+// readmission adjustment and deletion, the header change and the registry's
+// dismissal-state adjustment.
 // Only the occupational records (types "0" to "4") count; the latest of
 // them (by exam date, then record id) decides. A dismissal record there
 // dismisses the employee on its date, unless a readmission row dated on or
@@ -32,8 +33,10 @@ struct FichaDemissao {
 std::optional<QDate> DemissaoPelasFichas(const QVector<FichaDemissao>& fichas, const QDate& readmissao);
 
 // Writes DEMITIDO "S" and DATA_DEMISSAO when the records dismiss the
-// employee, in the caller's transaction; otherwise writes nothing. Returns
-// whether the employee is dismissed afterwards.
-bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo);
+// employee, in the caller's transaction; otherwise writes nothing, unless
+// `saiuDemissional`: a dismissal record was just deleted or re-headed, and
+// the dismissal it made goes with it (DEMITIDO cleared). Returns whether the
+// employee is dismissed afterwards.
+bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo, bool saiuDemissional = false);
 
 } // namespace Geral

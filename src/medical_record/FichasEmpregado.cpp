@@ -228,29 +228,6 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
     return { QString(), idEvento };
 }
 
-bool rederivaDemitido(zk::data::Connection& c, int idCliente, int idEmpregado)
-{
-    zk::data::Transaction t(c);
-    const QVector<Ficha> f = fichas(c, idCliente, idEmpregado);
-    if (f.isEmpty()) {
-        t.commit();
-        return false;
-    }
-    const bool demitido = f.back().tipo == TiposFicha::kDemissional;
-    if ((txt(Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-             chaves(idCliente, idEmpregado)))
-            == QLatin1String("S"))
-        == demitido) {
-        t.commit();
-        return false;
-    }
-    Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = :D WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-        { { QStringLiteral("D"), demitido ? QVariant(QStringLiteral("S")) : QVariant() },
-            { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
-    t.commit();
-    return true;
-}
-
 void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
 {
     zk::data::Connection& c = dm.dbTolvane();
@@ -283,7 +260,7 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
     Sql::exec(c,
         QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND ID_EMPREGADO = :E"),
         { { QStringLiteral("F"), idFicha }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
-    rederivaDemitido(c, idCliente, idEmpregado);
+    Geral::AjustaMarcaDemissao(c, idCliente, idEmpregado, tipo == TiposFicha::kDemissional);
     AjustaReadmitidos(c, idCliente, idEmpregado);
     t.commit();
 }

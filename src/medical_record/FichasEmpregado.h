@@ -76,13 +76,10 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
 
 // Deletes the record with its S-2220 event (history, exams), its call-list
 // rows, its exam, risk, ICD-10 and audiometry rows, writes the
-// "EXC_FICHA_MEDICA" audit row and adjusts the employee's marks, all in one
-// transaction. Throws zk::Error with nothing deleted when the checks refuse.
+// "EXC_FICHA_MEDICA" audit row and adjusts the employee's marks
+// (Geral::AjustaMarcaDemissao: a deleted dismissal record takes its
+// dismissal with it), all in one transaction. Throws zk::Error with nothing
+// deleted when the checks refuse.
 void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha);
-
-// After a deletion or a refused confirmation: DEMITIDO "S" when the most
-// recent record is DEMISSIONAL, null otherwise (nothing with no records);
-// written only when it differs. True when it wrote.
-bool rederivaDemitido(zk::data::Connection& c, int idCliente, int idEmpregado);
 
 } // namespace FichasEmpregado

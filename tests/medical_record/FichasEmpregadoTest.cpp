@@ -155,6 +155,25 @@ TEST_F(FichasEmpregadoTest, RecusasDaExclusaoNaOrdem)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"), 77), 1);
 }
 
+// Deleting the most recent record: a dismissal record takes its dismissal
+// with it; a periodic one leaves a dismissal without exam in place.
+TEST_F(FichasEmpregadoTest, ExclusaoSoDesfazADemissaoDaFichaDemissional)
+{
+    auto d = dm();
+    ficha("0", d1);
+    const int demissional = ficha("4", d2);
+    Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S' WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    F::eliminaFicha(*d, cliente, empregado, demissional);
+    EXPECT_TRUE(colunaEmpregado("DEMITIDO").isNull());
+
+    const int periodico = ficha("1", d3);
+    Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE CODIGO = :E"),
+        { { QStringLiteral("D"), QDateTime(d3.addDays(30), QTime(9, 0)) }, { QStringLiteral("E"), empregado } });
+    F::eliminaFicha(*d, cliente, empregado, periodico);
+    EXPECT_EQ(colunaEmpregado("DEMITIDO").toString(), QStringLiteral("S"));
+}
+
 TEST_F(FichasEmpregadoTest, ExclusaoLevaEventoListaEFilhos)
 {
     ficha("4", d1);
