@@ -176,6 +176,22 @@ std::optional<Impedimento> impedimentoEliminacao(zk::data::Connection& c, int id
             "Este profissional não pode ser eliminado,\npois existe(m) Cliente(s) fazendo\nreferência a ele como "
             "Médico Coordenador do Pcmso - Específico",
             false },
+        { "SELECT FIRST 1 1 FROM CLIENTE_MEDICOS_EXAMINADORES WHERE ID_MEDICO = :ID",
+            "Este profissional não pode ser eliminado,\npois existe(m) Cliente(s) fazendo\nreferência a ele como "
+            "Médico Examinador",
+            false },
+        { "SELECT FIRST 1 1 FROM PARAMETROS WHERE MEDICO_COORDENADOR = :ID",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Médico Coordenador padrão",
+            false },
+        { "SELECT FIRST 1 1 FROM PARAMETROS WHERE AGENDAMENTO_MEDICO_ATUAL = :ID",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Médico Examinador padrão da agenda",
+            false },
+        { "SELECT FIRST 1 1 FROM PARAMETROS WHERE ENGENHEIRO_DE_SEGURANCA = :ID",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Engenheiro de Segurança padrão",
+            false },
     };
     for (const Uso& u : usos)
         if (existe(c, QString::fromUtf8(u.sql), idMedico))

@@ -1,9 +1,13 @@
 #include "catalogues/SubstituicaoExames.h"
 
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
 #include <QSqlRecord>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace SubstituicaoExames {
 
@@ -35,6 +39,9 @@ Usos usos(zk::data::Connection& c, const QString& codigo, int idEmpresa)
     u.formatacao = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM ESCOPO_EXAMES WHERE ID_EXAME = :C"), p);
     u.itensContratos = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM CONTRATOS_SERV_ITENS WHERE CODIGO = :C"), p);
     u.fichas = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM FICHA_MEDICA_EXAMES WHERE ID_EXAME = :C"), p);
+    u.agendamentos = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AGENDAMENTO WHERE CODIGO_TIPO_EXAME = :C"), p);
+    u.tabelaPrecoAvulso = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AVULSO_TABELA_PRECO WHERE ID_EXAME = :C"), p);
+    u.valoresAvulso = ha(c, QStringLiteral("SELECT FIRST 1 1 FROM AVULSO_VALORES WHERE ID_EXAME = :C"), p);
     return u;
 }
 
@@ -46,49 +53,57 @@ QString textoUsos(const Usos& u)
                           "Fichas Médicas: %3\n"
                           "Itens de Contratos: %4\n"
                           "Exames em Agentes: %5\n"
+                          "Agendamentos: %6\n"
+                          "Tabela de Preços de Avulsos: %7\n"
+                          "Valores Alterados de Avulsos: %8\n"
                           "Você poderá substituir o código destes exames por um outro e então eliminá-lo.")
         .arg(simNao(u.formatacao), simNao(u.examesPadrao), simNao(u.fichas), simNao(u.itensContratos),
-            simNao(u.agentes));
+            simNao(u.agentes), simNao(u.agendamentos), simNao(u.tabelaPrecoAvulso), simNao(u.valoresAvulso));
 }
 
 void elimina(zk::data::Connection& c, int idEmpresa, const QString& codigo)
 {
     zk::data::Transaction t(c);
+    if (const Usos u = usos(c, codigo, idEmpresa); u.algum())
+        throw zk::Error(textoUsos(u));
     exec(c, QStringLiteral("DELETE FROM TIPO_EXAME WHERE ID_EMPRESA = :E AND CODIGO = :C"),
         { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("C"), codigo } });
     t.commit();
 }
 
+namespace {
+
+// The origin rows of `tabela` whose owner (the `dono` columns) already holds
+// the destination go first, so no key is duplicated, then the rest take the
+// destination code. Tables and columns are fixed names of this file.
+void substitui(zk::data::Connection& c, const zk::data::Params& p, const char* tabela, const char* exame,
+    std::initializer_list<const char*> dono)
+{
+    const QString t = QLatin1String(tabela), x = QLatin1String(exame);
+    QStringList mesmoDono;
+    for (const char* d : dono)
+        mesmoDono << QStringLiteral("B.%1 = A.%1").arg(QLatin1String(d));
+    exec(c,
+        QStringLiteral("DELETE FROM %1 A WHERE A.%2 = :O AND EXISTS (SELECT 1 FROM %1 B WHERE %3 AND B.%2 = :D)")
+            .arg(t, x, mesmoDono.join(QStringLiteral(" AND "))),
+        p);
+    exec(c, QStringLiteral("UPDATE %1 SET %2 = :D WHERE %2 = :O").arg(t, x), p);
+}
+
+} // namespace
+
 void primeiraEtapa(zk::data::Connection& c, const QString& origem, const QString& destino)
 {
     const zk::data::Params p = { { QStringLiteral("O"), origem }, { QStringLiteral("D"), destino } };
     zk::data::Transaction t(c);
-    // Each table: the origin rows whose owner already holds the destination
-    // go first, then the rest take the destination code.
-    exec(c,
-        QStringLiteral("DELETE FROM AGENTE_EXAMES A WHERE A.ID_EXAME = :O AND EXISTS (SELECT 1 FROM AGENTE_EXAMES B "
-                       "WHERE B.ID_EMPRESA = A.ID_EMPRESA AND B.ID_RISCO = A.ID_RISCO AND B.ID_AGENTE = A.ID_AGENTE "
-                       "AND B.ID_EXAME = :D)"),
-        p);
-    exec(c, QStringLiteral("UPDATE AGENTE_EXAMES SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
-    exec(c,
-        QStringLiteral("DELETE FROM EXAMES_PADRAO A WHERE A.CODIGO = :O AND EXISTS (SELECT 1 FROM EXAMES_PADRAO B "
-                       "WHERE B.ID_EMPRESA = A.ID_EMPRESA AND B.CODIGO = :D)"),
-        p);
-    exec(c, QStringLiteral("UPDATE EXAMES_PADRAO SET CODIGO = :D WHERE CODIGO = :O"), p);
-    exec(c,
-        QStringLiteral("DELETE FROM ESCOPO_EXAMES A WHERE A.ID_EXAME = :O AND EXISTS (SELECT 1 FROM ESCOPO_EXAMES B "
-                       "WHERE B.ID_ESCOPO = A.ID_ESCOPO AND B.ID_EXAME = :D)"),
-        p);
-    exec(c, QStringLiteral("UPDATE ESCOPO_EXAMES SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
-    // The same scope for the contract items' clean-up and rewrite: every
-    // company, each contract service on its own.
-    exec(c,
-        QStringLiteral("DELETE FROM CONTRATOS_SERV_ITENS A WHERE A.CODIGO = :O AND EXISTS (SELECT 1 FROM "
-                       "CONTRATOS_SERV_ITENS B WHERE B.ID_EMPRESA = A.ID_EMPRESA AND B.ID_CONTRATO = A.ID_CONTRATO "
-                       "AND B.ID_SERVICO = A.ID_SERVICO AND B.CODIGO = :D)"),
-        p);
-    exec(c, QStringLiteral("UPDATE CONTRATOS_SERV_ITENS SET CODIGO = :D WHERE CODIGO = :O"), p);
+    substitui(c, p, "AGENTE_EXAMES", "ID_EXAME", { "ID_EMPRESA", "ID_RISCO", "ID_AGENTE" });
+    substitui(c, p, "EXAMES_PADRAO", "CODIGO", { "ID_EMPRESA" });
+    substitui(c, p, "ESCOPO_EXAMES", "ID_EXAME", { "ID_ESCOPO" });
+    // The same scope for the contract items: every company, each contract
+    // service on its own.
+    substitui(c, p, "CONTRATOS_SERV_ITENS", "CODIGO", { "ID_EMPRESA", "ID_CONTRATO", "ID_SERVICO" });
+    exec(c, QStringLiteral("UPDATE AGENDAMENTO SET CODIGO_TIPO_EXAME = :D WHERE CODIGO_TIPO_EXAME = :O"), p);
+    substitui(c, p, "AVULSO_TABELA_PRECO", "ID_EXAME", { "ID_CLIENTE_AVULSO" });
     t.commit();
 }
 
@@ -118,6 +133,9 @@ QList<FichaReparar> segundaEtapa(zk::data::Connection& c, const QString& origem,
         return lista;
     zk::data::Transaction t(c);
     exec(c, QStringLiteral("UPDATE FICHA_MEDICA_EXAMES SET ID_EXAME = :D WHERE ID_EXAME = :O"), p);
+    // A value altered on a record follows its exam; one already given to the
+    // destination exam of the same record wins.
+    substitui(c, p, "AVULSO_VALORES", "ID_EXAME", { "ID_CLIENTE", "ID_EMPREGADO", "ID_FICHA" });
     t.commit();
     return lista;
 }

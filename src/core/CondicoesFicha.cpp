@@ -1,5 +1,6 @@
 #include "core/CondicoesFicha.h"
 
+#include "core/RegistryPesquisa.h"
 #include "platform/common/Error.h"
 
 #include <QStringList>
@@ -8,18 +9,11 @@ namespace CondicoesFicha {
 
 namespace {
 
-// LIKE pattern that matches the text literally anywhere: the escape
-// character, "%" and "_" are escaped, then the text goes between "%".
+// LIKE pattern that matches the text literally anywhere, as the registry
+// searches build it.
 QString padrao(const QString& texto)
 {
-    QString s;
-    s.reserve(texto.size() + 8);
-    for (const QChar ch : texto.toUpper()) {
-        if (ch == u'\\' || ch == u'%' || ch == u'_')
-            s += u'\\';
-        s += ch;
-    }
-    return u'%' + s + u'%';
+    return RegistryPesquisa::padraoLike(texto.toUpper(), true);
 }
 
 QString comparacao(const QString& alias, int campo, const QString& parametro)

@@ -3,47 +3,62 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
 
 namespace Geral {
 
-bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo)
+std::optional<QDate> DemissaoPelasFichas(const QVector<FichaDemissao>& fichas, const QDate& readmissao)
+{
+    const FichaDemissao* ultima = nullptr;
+    for (const FichaDemissao& f : fichas) {
+        const QString t = f.tipo.trimmed();
+        if (t.size() != 1 || t < QLatin1String("0") || t > QLatin1String("4"))
+            continue;
+        if (!ultima || f.dataExame > ultima->dataExame
+            || (f.dataExame == ultima->dataExame && f.idFicha > ultima->idFicha))
+            ultima = &f;
+    }
+    if (!ultima || ultima->tipo.trimmed() != QLatin1String("4"))
+        return std::nullopt;
+    if (readmissao.isValid() && readmissao >= ultima->dataExame)
+        return std::nullopt;
+    return ultima->dataExame;
+}
+
+bool AjustaMarcaDemissao(zk::data::Connection& c, int idCliente, int codigo, bool saiuDemissional)
 {
     const zk::data::Params chave = { { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), codigo } };
     zk::data::Transaction t(c);
-    // "+ 0": the few rows of the employee are sorted, not the exam-date index walked.
-    const auto ultima = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE "
-                       "ID_CLIENTE = :C AND ID_EMPREGADO = :E ORDER BY DATA_EXAME + 0 DESC, "
-                       "ID_FICHA + 0 DESC"),
+    QVector<FichaDemissao> fichas;
+    for (const QSqlRecord& l : Sql::rows(c,
+             QStringLiteral("SELECT ID_FICHA, TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND "
+                            "ID_EMPREGADO = :E"),
+             chave))
+        fichas.push_back({ l.value(0).toInt(), l.value(1).toString(), l.value(2).toDate() });
+    const QVariant readmissao = Sql::value(c,
+        QStringLiteral("SELECT MAX(DATA_DEMISSAO) FROM EMPREGADO_READMITIDO WHERE ID_CLIENTE = :C AND "
+                       "ID_EMPREGADO = :E"),
         chave);
-    if (ultima.empty()) {
-        const QVariant d = Sql::value(
-            c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave);
-        t.commit();
-        return d.toString().trimmed() == QStringLiteral("S");
+    const auto demissao = DemissaoPelasFichas(fichas, readmissao.isNull() ? QDate() : readmissao.toDate());
+    if (demissao) {
+        zk::data::Params p = chave;
+        p.insert(QStringLiteral("D"), QDateTime(*demissao, QTime(0, 0)));
+        Sql::exec(c,
+            QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE ID_CLIENTE = :C AND "
+                           "CODIGO = :E"),
+            p);
+    } else if (saiuDemissional) {
+        Sql::exec(
+            c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = NULL WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave);
     }
-    bool demitido = ultima.front().value(0).toString().trimmed() == QStringLiteral("4");
-    bool readmitido = false;
-    if (demitido) {
-        const QDate demissao = ultima.front().value(1).toDate();
-        const QVariant readmissao = Sql::value(c,
-            QStringLiteral("SELECT MAX(DATA_DEMISSAO) FROM EMPREGADO_READMITIDO WHERE ID_CLIENTE = :C AND "
-                           "ID_EMPREGADO = :E"),
-            chave);
-        readmitido = !readmissao.isNull() && readmissao.toDate() >= demissao;
-        demitido = !readmitido;
-    }
-    zk::data::Params p = chave;
-    p.insert(QStringLiteral("D"), demitido ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString)));
-    Sql::exec(c,
-        readmitido ? QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = :D, READMITIDO = 'S' WHERE ID_CLIENTE = :C "
-                                    "AND CODIGO = :E")
-                   : QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = :D WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-        p);
+    const bool demitido = demissao
+        || Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"), chave)
+                .toString()
+                .trimmed()
+            == QLatin1String("S");
     t.commit();
     return demitido;
 }

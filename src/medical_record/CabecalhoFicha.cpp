@@ -5,6 +5,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralPrecos.h"
+#include "core/MarcaDemissao.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -259,28 +260,6 @@ Resultado verificaOk(
     return r;
 }
 
-bool rederivaDemissao(zk::data::Connection& c, int idCliente, int idEmpregado)
-{
-    zk::data::Transaction t(c);
-    const auto r = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 TIPO_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND ID_EMPREGADO = :E "
-                       "AND TIPO_EXAME IN ('0', '1', '2', '3', '4') ORDER BY DATA_EXAME DESC, ID_FICHA DESC"),
-        chaves(idCliente, idEmpregado));
-    const bool demitido = !r.empty() && txt(r.front().value(0)) == TiposFicha::kDemissional;
-    const QString atual
-        = txt(Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-            chaves(idCliente, idEmpregado)));
-    if ((atual == QLatin1String("S")) == demitido) {
-        t.commit();
-        return false;
-    }
-    zk::data::Params v = chaves(idCliente, idEmpregado);
-    v.insert(QStringLiteral("D"), demitido ? QVariant(QStringLiteral("S")) : QVariant());
-    Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = :D WHERE ID_CLIENTE = :C AND CODIGO = :E"), v);
-    t.commit();
-    return true;
-}
-
 void grava(zk::data::Connection& c, int idEmpresa, const Carga& k, const Pedido& p,
     const std::optional<Geral::MudancaFuncao>& mudanca)
 {
@@ -309,8 +288,9 @@ void grava(zk::data::Connection& c, int idEmpresa, const Carga& k, const Pedido&
             .arg(convenio),
         v);
     // The dismissal follows the employee's latest occupational record, not
-    // the one re-headed.
-    rederivaDemissao(c, k.idCliente, k.idEmpregado);
+    // the one re-headed; a re-headed dismissal record may take its dismissal
+    // with it.
+    Geral::AjustaMarcaDemissao(c, k.idCliente, k.idEmpregado, k.tipo.trimmed() == TiposFicha::kDemissional);
     if (mudanca)
         Geral::Processa_Mudanca_de_Funcao(c, k.idFicha, *mudanca);
     t.commit();

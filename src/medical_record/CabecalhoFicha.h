@@ -88,9 +88,4 @@ Resultado verificaOk(
 void grava(zk::data::Connection& c, int idEmpresa, const Carga& carga, const Pedido& p,
     const std::optional<Geral::MudancaFuncao>& mudanca);
 
-// DEMITIDO "S" when the employee's latest occupational record ("0" to "4",
-// by DATA_EXAME, ID_FICHA) is a dismissal, null otherwise; written only when
-// it differs. True when it wrote.
-bool rederivaDemissao(zk::data::Connection& c, int idCliente, int idEmpregado);
-
 } // namespace CabecalhoFicha

@@ -88,19 +88,22 @@ Marcas derivaMarcas(const QVector<Ficha>& f, const Marcas& atuais, bool desconsi
     Marcas m = atuais;
     m.readmitido = false;
     m.readmissao.reset();
-    if (f.isEmpty()) {
-        m.demitido = false;
-        m.dataDemissao = QDate();
+    // The dismissal mark by the one rule every caller shares; without records
+    // it stays (a dismissal without exam).
+    if (f.isEmpty())
+        return m;
+    const QDate readmissao = atuais.readmissao ? atuais.readmissao->data : QDate();
+    if (const auto demissao = Geral::DemissaoPelasFichas(f, readmissao)) {
+        m.demitido = true;
+        m.dataDemissao = *demissao;
         return m;
     }
+    // A cancel with readmission after the latest dismissal record: its marks
+    // and row stay as the cancel wrote them.
+    if (!atuais.demitido && atuais.readmitido && readmissao.isValid() && Geral::DemissaoPelasFichas(f, QDate()))
+        return atuais;
     if (f.size() < 2)
         return m;
-    const Ficha& ultima = f.back();
-    if (ultima.tipo == TiposFicha::kDemissional) {
-        m.demitido = true;
-        m.dataDemissao = ultima.dataExame;
-        return m;
-    }
     bool readmitido = false;
     for (int i = 0; i + 1 < f.size(); ++i)
         readmitido = readmitido || f[i].tipo == TiposFicha::kDemissional;
@@ -225,29 +228,6 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
     return { QString(), idEvento };
 }
 
-bool rederivaDemitido(zk::data::Connection& c, int idCliente, int idEmpregado)
-{
-    zk::data::Transaction t(c);
-    const QVector<Ficha> f = fichas(c, idCliente, idEmpregado);
-    if (f.isEmpty()) {
-        t.commit();
-        return false;
-    }
-    const bool demitido = f.back().tipo == TiposFicha::kDemissional;
-    if ((txt(Sql::value(c, QStringLiteral("SELECT DEMITIDO FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-             chaves(idCliente, idEmpregado)))
-            == QLatin1String("S"))
-        == demitido) {
-        t.commit();
-        return false;
-    }
-    Sql::exec(c, QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = :D WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-        { { QStringLiteral("D"), demitido ? QVariant(QStringLiteral("S")) : QVariant() },
-            { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
-    t.commit();
-    return true;
-}
-
 void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
 {
     zk::data::Connection& c = dm.dbTolvane();
@@ -280,7 +260,7 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
     Sql::exec(c,
         QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND ID_EMPREGADO = :E"),
         { { QStringLiteral("F"), idFicha }, { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), idEmpregado } });
-    rederivaDemitido(c, idCliente, idEmpregado);
+    Geral::AjustaMarcaDemissao(c, idCliente, idEmpregado, tipo == TiposFicha::kDemissional);
     AjustaReadmitidos(c, idCliente, idEmpregado);
     t.commit();
 }

@@ -6,6 +6,7 @@
 // its order of refusals. Reads and writes throw zk::DbError; the writers work
 // in a savepoint of the caller's transaction, or their own.
 
+#include "core/MarcaDemissao.h"
 #include "platform/data/Connection.h"
 
 #include <QDate>
@@ -19,11 +20,7 @@ class TDMBase;
 namespace FichasEmpregado {
 
 // One record of the employee, in the order DATA_EXAME, ID_FICHA.
-struct Ficha {
-    int idFicha = 0;
-    QString tipo; // TIPO_EXAME
-    QDate dataExame;
-};
+using Ficha = Geral::FichaDemissao;
 QVector<Ficha> fichas(zk::data::Connection& c, int idCliente, int idEmpregado);
 
 // A row of the record list with its calculated columns.
@@ -55,12 +52,12 @@ struct Marcas {
     std::optional<Readmissao> readmissao; // the EMPREGADO_READMITIDO row
     bool operator==(const Marcas&) const = default;
 };
-// The marks the records give, from the marks the employee has now: no
-// records clears everything; with two or more, a latest DEMISSIONAL record
-// dismisses the employee on its date, and a DEMISSIONAL record before the
-// latest one readmits the employee on the first record after the latest
-// dismissal (unless `desconsiderarReadmissao`); a single record leaves the
-// dismissal as it is.
+// The marks the records give, from the marks the employee has now: the
+// dismissal by Geral::DemissaoPelasFichas (no records, or none that
+// dismisses, leave it as it is); with two or more records, a DEMISSIONAL
+// record before the latest one readmits the employee on the first record
+// after the latest dismissal (unless `desconsiderarReadmissao`). A
+// readmission on or after the latest dismissal record keeps the marks.
 Marcas derivaMarcas(const QVector<Ficha>& fichas, const Marcas& atuais, bool desconsiderarReadmissao);
 
 Marcas marcasAtuais(zk::data::Connection& c, int idCliente, int idEmpregado);
@@ -79,13 +76,10 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
 
 // Deletes the record with its S-2220 event (history, exams), its call-list
 // rows, its exam, risk, ICD-10 and audiometry rows, writes the
-// "EXC_FICHA_MEDICA" audit row and adjusts the employee's marks, all in one
-// transaction. Throws zk::Error with nothing deleted when the checks refuse.
+// "EXC_FICHA_MEDICA" audit row and adjusts the employee's marks
+// (Geral::AjustaMarcaDemissao: a deleted dismissal record takes its
+// dismissal with it), all in one transaction. Throws zk::Error with nothing
+// deleted when the checks refuse.
 void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha);
-
-// After a deletion or a refused confirmation: DEMITIDO "S" when the most
-// recent record is DEMISSIONAL, null otherwise (nothing with no records);
-// written only when it differs. True when it wrote.
-bool rederivaDemitido(zk::data::Connection& c, int idCliente, int idEmpregado);
 
 } // namespace FichasEmpregado

@@ -40,8 +40,13 @@ Agendamento le(const QSqlRecord& l)
     a.horarioEntrada = texto(9);
     a.horarioSaida = texto(10);
     a.idUsuario = l.value(11).toInt();
+    a.lido = { { QStringLiteral("CODIGO_TIPO_EXAME"), l.value(4) }, { QStringLiteral("OBS"), l.value(7) },
+        { QStringLiteral("ID_USUARIO"), l.value(11) } };
     a.temPaciente = !l.value(12).isNull();
     if (a.temPaciente) {
+        a.lidoPaciente = { { QStringLiteral("NOME"), l.value(13) }, { QStringLiteral("TELEFONE"), l.value(14) },
+            { QStringLiteral("ID_EXAME"), l.value(17) }, { QStringLiteral("OBS"), l.value(18) },
+            { QStringLiteral("ID_CONVENIO"), l.value(16) }, { QStringLiteral("CONSULTA_RETORNO"), l.value(15) } };
         a.paciente.nome = texto(13);
         a.paciente.telefone = texto(14);
         a.paciente.consultaRetorno = l.value(15).toInt();
@@ -131,21 +136,15 @@ bool apaga(zk::data::Connection& c, const Chave& k)
 // read refuses the write (zk::ConflictError).
 void confereCarregado(zk::data::Connection& c, const Agendamento& a)
 {
+    // Against the values as read: an appointment stored without an operator
+    // (NULL) or agreement is not "changed" because the fields hold 0.
     const Chave& k = a.chave;
-    const QVariantMap lido { { QStringLiteral("CODIGO_TIPO_EXAME"), a.codigoExame }, { QStringLiteral("OBS"), a.obs },
-        { QStringLiteral("ID_USUARIO"), a.idUsuario } };
-    zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO"), chaveParams(k), lido, lido.keys());
-    if (a.temPaciente && k.idCliente == kClienteAgenda) {
-        const Paciente& antes = a.paciente;
-        const QVariantMap lidoPaciente { { QStringLiteral("NOME"), antes.nome },
-            { QStringLiteral("TELEFONE"), antes.telefone }, { QStringLiteral("ID_EXAME"), antes.exame },
-            { QStringLiteral("OBS"), antes.obs }, { QStringLiteral("ID_CONVENIO"), nuloSeZero(antes.idConvenio) },
-            { QStringLiteral("CONSULTA_RETORNO"), antes.consultaRetorno } };
+    zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO"), chaveParams(k), a.lido, a.lido.keys());
+    if (a.temPaciente && k.idCliente == kClienteAgenda)
         zk::data::requireUnchanged(c, QStringLiteral("AGENDAMENTO_CLINICA_MEDICA"),
             { { QStringLiteral("ID_EMPREGADO_AUTOMATICO"), k.codigoEmpregado },
                 { QStringLiteral("DATA_HORA_CONSULTA"), k.dataHora } },
-            lidoPaciente, lidoPaciente.keys());
-    }
+            a.lidoPaciente, a.lidoPaciente.keys());
 }
 
 // Lock waits for this scope: none.

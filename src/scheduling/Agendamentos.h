@@ -65,6 +65,10 @@ struct Agendamento {
     Paciente paciente;
     int idUsuarioPaciente = 0; // the patient row's ID_USUARIO
     QString convenio; // the agreement's name in the current company
+    // The columns a save or a move checks against another desk's change, as
+    // read (a NULL stays NULL, not the 0 the fields above hold): of the
+    // appointment and of its patient row.
+    QVariantMap lido, lidoPaciente;
     // "CON" first consultation, "RET" otherwise (a missing patient row too).
     QString tipo() const
     {

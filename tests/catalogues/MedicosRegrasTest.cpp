@@ -238,6 +238,25 @@ TEST_F(MedicosRegrasTest, EachUsageRefusesTheDeleteWithNothingWrittenAndNoTransa
             "Este profissional não pode ser eliminado,\npois existe(m) Cliente(s) fazendo\nreferência a ele como "
             "Médico Coordenador do Pcmso - Específico",
             false },
+        { "INSERT INTO CLIENTE_MEDICOS_EXAMINADORES (ID_CLIENTE, ID_MEDICO) VALUES (:C, :M)",
+            "Este profissional não pode ser eliminado,\npois existe(m) Cliente(s) fazendo\nreferência a ele como "
+            "Médico Examinador",
+            false },
+        { "INSERT INTO PARAMETROS (ID_PARAMETRO, MEDICO_COORDENADOR) VALUES ((SELECT COALESCE(MAX(ID_PARAMETRO), 0) + "
+          "1 FROM PARAMETROS), :M)",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Médico Coordenador padrão",
+            false },
+        { "INSERT INTO PARAMETROS (ID_PARAMETRO, AGENDAMENTO_MEDICO_ATUAL) VALUES ((SELECT COALESCE(MAX(ID_PARAMETRO), "
+          "0) + 1 FROM PARAMETROS), :M)",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Médico Examinador padrão da agenda",
+            false },
+        { "INSERT INTO PARAMETROS (ID_PARAMETRO, ENGENHEIRO_DE_SEGURANCA) VALUES ((SELECT COALESCE(MAX(ID_PARAMETRO), "
+          "0) + 1 FROM PARAMETROS), :M)",
+            "Este profissional não pode ser eliminado,\npois existe(m) Parâmetro(s) fazendo\nreferência a ele como "
+            "Engenheiro de Segurança padrão",
+            false },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.inicio);

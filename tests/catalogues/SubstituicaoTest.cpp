@@ -62,6 +62,32 @@ protected:
                            "VALUES (:F, :X, '2024-03-01')"),
             { { QStringLiteral("F"), ficha }, { QStringLiteral("X"), QString::fromLatin1(exame) } });
     }
+    // An appointment with the exam; the price of the exam for a one-off
+    // client; a value altered on a walk-in record.
+    void agendamento(const char* exame)
+    {
+        const int cli = zktest::makeClient(db());
+        exec(db(),
+            QStringLiteral("INSERT INTO AGENDAMENTO (ID_MEDICO, DATA_HORA_CONSULTA, ID_CLIENTE, CODIGO_EMPREGADO, "
+                           "CODIGO_TIPO_EXAME) VALUES (1, '2025-05-02 08:00', :C, :E, :X)"),
+            { { QStringLiteral("C"), cli }, { QStringLiteral("E"), zktest::makeEmployee(db(), cli) },
+                { QStringLiteral("X"), QString::fromLatin1(exame) } });
+    }
+    void precoAvulso(int avulso, const char* exame, double valor = 10)
+    {
+        exec(db(),
+            QStringLiteral("INSERT INTO AVULSO_TABELA_PRECO (ID_CLIENTE_AVULSO, ID_EXAME, VALOR) VALUES (:A, :X, :V)"),
+            { { QStringLiteral("A"), avulso }, { QStringLiteral("X"), QString::fromLatin1(exame) },
+                { QStringLiteral("V"), valor } });
+    }
+    void valorAvulso(int ficha, const char* exame, double valor = 10)
+    {
+        exec(db(),
+            QStringLiteral("INSERT INTO AVULSO_VALORES (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_EXAME, VALOR) SELECT "
+                           "ID_CLIENTE, ID_EMPREGADO, ID_FICHA, :X, :V FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), ficha }, { QStringLiteral("X"), QString::fromLatin1(exame) },
+                { QStringLiteral("V"), valor } });
+    }
     int ficha(const char* nome)
     {
         const int cli = zktest::makeClient(db(), { { "RAZAO_SOCIAL", QString::fromLatin1(nome) } });
@@ -84,18 +110,30 @@ TEST_F(Substituicao, EachPlaceOfUseIsAnsweredOnItsOwn)
         { "formatação", [&] { escopo(1, "HEM"); }, &U::formatacao },
         { "contrato", [&] { item(2, 1, "S1", "HEM"); }, &U::itensContratos },
         { "ficha", [&] { exameFicha(ficha("ACME"), "HEM"); }, &U::fichas },
+        { "agendamento", [&] { agendamento("HEM"); }, &U::agendamentos },
+        { "tabela de preços avulso", [&] { precoAvulso(3, "HEM"); }, &U::tabelaPrecoAvulso },
+        { "valores avulso", [&] { valorAvulso(ficha("ACME"), "HEM"); }, &U::valoresAvulso },
     };
+    const auto lugares = { &U::agentes, &U::examesPadrao, &U::formatacao, &U::itensContratos, &U::fichas,
+        &U::agendamentos, &U::tabelaPrecoAvulso, &U::valoresAvulso };
     for (const Caso& c : casos) {
-        for (const char* t :
-            { "AGENTE_EXAMES", "EXAMES_PADRAO", "ESCOPO_EXAMES", "CONTRATOS_SERV_ITENS", "FICHA_MEDICA_EXAMES" })
+        for (const char* t : { "AGENTE_EXAMES", "EXAMES_PADRAO", "ESCOPO_EXAMES", "CONTRATOS_SERV_ITENS",
+                 "FICHA_MEDICA_EXAMES", "AGENDAMENTO", "AVULSO_TABELA_PRECO", "AVULSO_VALORES" })
             exec(db(), QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
         c.prepara();
         const U u = SubstituicaoExames::usos(db(), QStringLiteral("HEM"), 1);
-        for (bool U::*l : { &U::agentes, &U::examesPadrao, &U::formatacao, &U::itensContratos, &U::fichas })
+        for (bool U::*l : lugares)
             EXPECT_EQ(u.*l, l == c.lugar) << c.nome;
+        // The delete itself refuses with the alert's text, the exam kept.
+        try {
+            SubstituicaoExames::elimina(db(), 1, QStringLiteral("HEM"));
+            ADD_FAILURE() << c.nome << ": deleted";
+        } catch (const zk::Error& e) {
+            EXPECT_EQ(e.message(), SubstituicaoExames::textoUsos(u)) << c.nome;
+        }
     }
     // The default list of another own company does not count.
-    exec(db(), QStringLiteral("DELETE FROM FICHA_MEDICA_EXAMES"));
+    exec(db(), QStringLiteral("DELETE FROM AVULSO_VALORES"));
     padrao(2, "HEM");
     EXPECT_FALSE(SubstituicaoExames::usos(db(), QStringLiteral("HEM"), 1).algum());
 }
@@ -130,6 +168,37 @@ TEST_F(Substituicao, FirstStageKeepsOneRowWhereTheOwnerAlreadyHoldsTheDestinatio
         40);
     EXPECT_EQ(
         conta(QStringLiteral("SELECT VALOR FROM CONTRATOS_SERV_ITENS WHERE ID_EMPRESA = 2 AND ID_CONTRATO = 7")), 50);
+}
+
+TEST_F(Substituicao, AlertNamesAppointmentsAndOneOffPrices)
+{
+    SubstituicaoExames::Usos u;
+    u.agendamentos = u.valoresAvulso = true;
+    const QString t = SubstituicaoExames::textoUsos(u);
+    EXPECT_TRUE(t.contains(QStringLiteral("\nAgendamentos: Sim\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nTabela de Preços de Avulsos: Não\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nValores Alterados de Avulsos: Sim\n")));
+}
+
+// The appointments and the one-off prices take the destination code too, so
+// that the second "Elimina" finds the exam unused.
+TEST_F(Substituicao, AppointmentsAndOneOffPricesAreSubstituted)
+{
+    agendamento("OLD");
+    precoAvulso(3, "OLD", 30);
+    precoAvulso(3, "NEW", 40); // this one-off client holds both
+    precoAvulso(4, "OLD");
+    const int a = ficha("ACME");
+    exameFicha(a, "OLD");
+    valorAvulso(a, "OLD", 12);
+    SubstituicaoExames::primeiraEtapa(db(), QStringLiteral("OLD"), QStringLiteral("NEW"));
+    EXPECT_TRUE(SubstituicaoExames::segundaEtapa(db(), QStringLiteral("OLD"), QStringLiteral("NEW")).isEmpty());
+    EXPECT_FALSE(SubstituicaoExames::usos(db(), QStringLiteral("OLD"), 1).algum());
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AGENDAMENTO WHERE CODIGO_TIPO_EXAME = 'NEW'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT VALOR FROM AVULSO_TABELA_PRECO WHERE ID_CLIENTE_AVULSO = 3")), 40);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AVULSO_TABELA_PRECO WHERE ID_EXAME = 'NEW'")), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT VALOR FROM AVULSO_VALORES WHERE ID_EXAME = 'NEW'")), 12);
+    SubstituicaoExames::elimina(db(), 1, QStringLiteral("OLD"));
 }
 
 TEST_F(Substituicao, RecordsMoveUnlessOneHoldsBothExams)

@@ -201,6 +201,17 @@ TEST_F(CabecalhoFichaTest, DemissaoSegueAUltimaFichaOcupacional)
     EXPECT_EQ(demitido(), QStringLiteral("S"));
 }
 
+// A dismissal without exam is not undone by re-heading an older record.
+TEST_F(CabecalhoFichaTest, ReCabecalhoNaoDesfazDemissaoSemExame)
+{
+    const int periodico = ficha("1", d1);
+    Sql::exec(c(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE CODIGO = :E"),
+        { { QStringLiteral("D"), QDateTime(d3, QTime(9, 0)) }, { QStringLiteral("E"), empregado } });
+    const CF::Carga k = CF::carrega(c(), periodico);
+    CF::grava(c(), 1, k, pedido(k, QStringLiteral("1")), std::nullopt);
+    EXPECT_EQ(demitido(), QStringLiteral("S"));
+}
+
 TEST_F(CabecalhoFichaTest, FalhaOuOutraMesaNaoGravamNada)
 {
     const int f = ficha("1", d1);

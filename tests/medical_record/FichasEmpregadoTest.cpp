@@ -71,7 +71,8 @@ TEST_F(FichasEmpregadoTest, DerivacaoDasMarcasPorSequenciaDeFichas)
         bool desconsiderar;
         F::Marcas esperadas;
     } casos[] = {
-        { "no records clears everything", {}, demitidoAntes, false, {} },
+        { "no records keeps the dismissal, clears the readmission", {}, demitidoAntes, false,
+            { true, d1, false, std::nullopt } },
         { "one record keeps the dismissal, clears the readmission", { { 1, "4", d1 } }, demitidoAntes, false,
             { true, d1, false, std::nullopt } },
         { "admission then dismissal", { { 1, "0", d1 }, { 2, "4", d2 } }, {}, false,
@@ -109,7 +110,9 @@ TEST_F(FichasEmpregadoTest, AjustaReadmitidosEscreveSoODiferente)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO_READMITIDO WHERE ID_EMPREGADO = :I"), empregado), 0);
 }
 
-TEST_F(FichasEmpregadoTest, SemFichasLimpaAsMarcas)
+// Without records the readmission goes, but a dismissal (without exam, as
+// it always is here) stays.
+TEST_F(FichasEmpregadoTest, SemFichasLimpaAReadmissaoEMantemADemissao)
 {
     Sql::exec(db(),
         QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D, READMITIDO = 'S' WHERE CODIGO = :E"),
@@ -119,8 +122,8 @@ TEST_F(FichasEmpregadoTest, SemFichasLimpaAsMarcas)
             "INSERT INTO EMPREGADO_READMITIDO (ID_CLIENTE, ID_EMPREGADO, DATA_DEMISSAO) VALUES (:C, :E, :D)"),
         { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado }, { QStringLiteral("D"), d2 } });
     EXPECT_TRUE(F::AjustaReadmitidos(db(), cliente, empregado));
-    EXPECT_TRUE(colunaEmpregado("DEMITIDO").isNull());
-    EXPECT_TRUE(colunaEmpregado("DATA_DEMISSAO").isNull());
+    EXPECT_EQ(colunaEmpregado("DEMITIDO").toString(), QStringLiteral("S"));
+    EXPECT_EQ(colunaEmpregado("DATA_DEMISSAO").toDate(), d1);
     EXPECT_TRUE(colunaEmpregado("READMITIDO").isNull());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM EMPREGADO_READMITIDO WHERE ID_EMPREGADO = :I"), empregado), 0);
 }
@@ -150,6 +153,25 @@ TEST_F(FichasEmpregadoTest, RecusasDaExclusaoNaOrdem)
     EXPECT_THROW(F::eliminaFicha(*d, cliente, empregado, ultima), zk::Error);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_FICHA = :I"), ultima), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"), 77), 1);
+}
+
+// Deleting the most recent record: a dismissal record takes its dismissal
+// with it; a periodic one leaves a dismissal without exam in place.
+TEST_F(FichasEmpregadoTest, ExclusaoSoDesfazADemissaoDaFichaDemissional)
+{
+    auto d = dm();
+    ficha("0", d1);
+    const int demissional = ficha("4", d2);
+    Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S' WHERE CODIGO = :E"),
+        { { QStringLiteral("E"), empregado } });
+    F::eliminaFicha(*d, cliente, empregado, demissional);
+    EXPECT_TRUE(colunaEmpregado("DEMITIDO").isNull());
+
+    const int periodico = ficha("1", d3);
+    Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE CODIGO = :E"),
+        { { QStringLiteral("D"), QDateTime(d3.addDays(30), QTime(9, 0)) }, { QStringLiteral("E"), empregado } });
+    F::eliminaFicha(*d, cliente, empregado, periodico);
+    EXPECT_EQ(colunaEmpregado("DEMITIDO").toString(), QStringLiteral("S"));
 }
 
 TEST_F(FichasEmpregadoTest, ExclusaoLevaEventoListaEFilhos)

@@ -157,6 +157,30 @@ TEST_F(AgendamentosTest, AlteracaoDeOutraEstacaoRecusaAGravacao)
     EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA MARIA" }));
 }
 
+// An appointment booked without an operator (his id stored as NULL) is
+// edited and moved like any other; a real change by another desk is still
+// refused.
+TEST_F(AgendamentosTest, AgendamentoSemOperadorEditaERemarca)
+{
+    const A::Chave k = agenda(db(), 10, as(8), paciente(QStringLiteral("ANA")), 0);
+    ASSERT_TRUE(Sql::value(db(), QStringLiteral("SELECT ID_USUARIO FROM AGENDAMENTO")).isNull());
+    A::Paciente p = A::carrega(db(), 1, k)->paciente;
+    p.nome = QStringLiteral("ANA MARIA");
+    EXPECT_EQ(A::grava(db(), { 1, 10, as(8), 0 }, p, A::carrega(db(), 1, k)), k);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "08:00 ANA MARIA" }));
+
+    const auto origem = A::carrega(db(), 1, k);
+    const A::Chave nova = A::remarca(db(), *origem, { 1, 10, as(9), 0 }, origem->paciente);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "09:00 ANA MARIA" }));
+
+    // Another desk takes the appointment over: its operator id is a change.
+    const auto carregado = A::carrega(db(), 1, nova);
+    Sql::exec(db(), QStringLiteral("UPDATE AGENDAMENTO SET ID_USUARIO = 7"));
+    EXPECT_THROW(A::grava(db(), { 1, 10, as(9), 0 }, p, carregado), zk::ConflictError);
+    EXPECT_THROW(A::remarca(db(), *carregado, { 1, 10, as(10), 0 }, p), zk::ConflictError);
+    EXPECT_EQ(nomesDoDia(), (QStringList { "09:00 ANA MARIA" }));
+}
+
 TEST_F(AgendamentosTest, RemarcacaoMoveSoOEscolhidoParaOutroProfissionalEDia)
 {
     agenda(db(), 10, as(8), paciente(QStringLiteral("ANA")));

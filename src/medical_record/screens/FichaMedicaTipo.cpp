@@ -1,11 +1,12 @@
 #include "medical_record/screens/FichaMedicaTipo.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
+#include "core/MarcaDemissao.h"
 #include "core/Selecao.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
@@ -26,7 +27,6 @@
 namespace Sql = zk::data::Sql;
 
 namespace {
-
 
 } // namespace
 
@@ -271,7 +271,7 @@ void TfrmFichaMedicaTipo::elimina()
         return;
     }
     try {
-        FichasEmpregado::rederivaDemitido(c, m_cliente, m_empregado);
+        Geral::AjustaMarcaDemissao(c, m_cliente, m_empregado);
     } catch (const zk::Error&) {
         // Rolled back; the employee keeps the mark it had.
     }

@@ -1,6 +1,7 @@
 #include "registry/clients/ConsultaCBO.h"
 
 #include "core/Instalacao.h"
+#include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -16,9 +17,13 @@ QList<Ocupacao> pesquisa(zk::data::Connection& c, Item item, const QString& text
     QString sql = QStringLiteral("SELECT CBO, NOM_OCUP, COD_FAMILIA, COD_INT_OCUP FROM ES_CBO_OCUPACAO");
     zk::data::Params p;
     if (!t.isEmpty()) {
-        sql += porCodigo ? QStringLiteral(" WHERE CBO LIKE CAST(:P AS VARCHAR(200))")
-                         : QStringLiteral(" WHERE UPPER(NOM_OCUP) COLLATE WIN_PTBR LIKE CAST(:P AS VARCHAR(200))");
-        p.insert(QStringLiteral("P"), QStringLiteral("%") + (porCodigo ? t : t.toUpper()) + QStringLiteral("%"));
+        // The typed text is matched literally, its "%" and "_" included.
+        using RegistryPesquisa::Comparacao;
+        const RegistryPesquisa::Item i = porCodigo
+            ? RegistryPesquisa::Item { QString(), QStringLiteral("CBO"), Comparacao::Simples }
+            : RegistryPesquisa::Item { QString(), QStringLiteral("NOM_OCUP"), Comparacao::MaiusculaColacao };
+        sql += QStringLiteral(" WHERE ")
+            + RegistryPesquisa::condicaoPadrao(i, RegistryPesquisa::padraoLike(porCodigo ? t : t.toUpper(), true), p);
     }
     sql += porCodigo ? QStringLiteral(" ORDER BY CBO, COD_INT_OCUP") : QStringLiteral(" ORDER BY NOM_OCUP, CBO");
     QList<Ocupacao> l;

@@ -1,5 +1,6 @@
 #include "registry/clients/InstrumentosSetor.h"
 
+#include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -51,11 +52,16 @@ QList<Instrumento> doSetor(zk::data::Connection& c, int idCliente, int codigoSet
 
 QList<Instrumento> catalogo(zk::data::Connection& c, const QString& texto)
 {
+    // The typed text is matched literally, its "%" and "_" included.
+    zk::data::Params p;
+    const QString cond = RegistryPesquisa::condicaoPadrao(
+        { QString(), QStringLiteral("DESCRICAO"), RegistryPesquisa::Comparacao::MaiusculaColacao },
+        RegistryPesquisa::padraoLike(texto.toUpper(), true), p);
     return instrumentos(c,
-        QStringLiteral(
-            "SELECT ID_INSTRUMENTO, DESCRICAO FROM PPRA_INSTRUMENTO_TRABALHO "
-            "WHERE UPPER(DESCRICAO) COLLATE WIN_PTBR LIKE CAST(:P AS VARCHAR(200)) ORDER BY DESCRICAO, ID_INSTRUMENTO"),
-        { { QStringLiteral("P"), QStringLiteral("%") + texto.toUpper() + QStringLiteral("%") } });
+        QStringLiteral("SELECT ID_INSTRUMENTO, DESCRICAO FROM PPRA_INSTRUMENTO_TRABALHO WHERE %1 "
+                       "ORDER BY DESCRICAO, ID_INSTRUMENTO")
+            .arg(cond),
+        p);
 }
 
 void elimina(zk::data::Connection& c, int idCliente, int codigoSetor, int idInstrumento)

@@ -85,7 +85,11 @@ void preenche(
 }
 
 // The tables that follow the employee, each by its client and employee
-// columns (fixed names, never from input).
+// columns (fixed names, never from input): every row keyed by the client and
+// the employee or one of his records, so that what the record editor and the
+// employee screen look up by the record's client is still found. The access
+// audit and the eSocial events and sequences stay with the client they were
+// written or sent for.
 struct Seguidora {
     const char* tabela;
     const char* empregado;
@@ -100,6 +104,11 @@ const Seguidora kSeguidoras[] = {
     { "LISTA_CHAMADA", "ID_EMPREGADO" },
     { "VACINACAO_REFORCOS", "ID_EMPREGADO" },
     { "EMPREGADOS_VAC_INDIVIDUAL", "ID_EMPREGADO" },
+    { "AUDIOMETRIA", "ID_EMPREGADO" },
+    { "FICHA_MEDICA_ANAMNESE", "ID_EMPREGADO" },
+    { "CAT", "ID_EMPREGADO" },
+    { "ABSENTEISMO_MOVIMENT", "ID_EMPREGADO" },
+    { "AVULSO_VALORES", "ID_EMPREGADO" },
 };
 
 // Source code -> destination code of the functions and sectors that the

@@ -90,8 +90,9 @@ struct Destino {
 
 // Moves one employee (a copy of his row, returned with the destination's
 // codes) with his records, appointments, cancelled appointments, function
-// history, admission labels, readmissions, record diagnoses, call list and
-// vaccination rows; his records get the destination's functions and
+// history, admission labels, readmissions, record diagnoses, call list,
+// vaccination rows, audiograms, anamnesis answers, CATs, absences and the
+// values altered on his walk-in records; his records get the destination's functions and
 // sectors of the same description. Rows of the employee under other
 // clients stay. Runs in the caller's transaction; throws on any failure.
 Selecionado moveEmpregadoParaCliente(zk::data::Connection& c, Selecionado linha, const Destino& destino);

@@ -1,5 +1,6 @@
 #include "registry/employees/LoteEmpregados.h"
 
+#include "core/MarcaDemissao.h"
 #include "core/NumeroPasta.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -159,19 +160,18 @@ void ConfigurarPastas(Connection& c, const QList<Chave>& marcados, int pasta)
 
 QList<Demissao> aDemitirPelasFichas(Connection& c, int idCliente)
 {
-    // The latest occupational record decides, as the record list derives
-    // the marks; a readmission on or after it keeps the employee active.
-    // Three plain reads of the client's rows, joined here: no plan can turn
-    // them into a walk over every client's records.
+    // The one rule the record list and the editor derive the mark by. Three
+    // plain reads of the client's rows, joined here: no plan can turn them
+    // into a walk over every client's records.
     const Params cli = { { QStringLiteral("C"), idCliente } };
-    QHash<int, std::pair<QString, QDate>> ultima; // employee -> type, date of his latest record
+    QHash<int, QVector<Geral::FichaDemissao>> fichas;
     // "|| ''": the exam-type index would gather the records of every client.
     for (const QSqlRecord& l :
         Sql::rows(c,
-            QStringLiteral("SELECT ID_EMPREGADO, TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND "
-                           "TIPO_EXAME || '' IN ('0', '1', '2', '3', '4') ORDER BY ID_EMPREGADO, DATA_EXAME, ID_FICHA"),
+            QStringLiteral("SELECT ID_EMPREGADO, ID_FICHA, TIPO_EXAME, DATA_EXAME FROM FICHA_MEDICA WHERE ID_CLIENTE = "
+                           ":C AND TIPO_EXAME || '' IN ('0', '1', '2', '3', '4')"),
             cli))
-        ultima.insert(l.value(0).toInt(), { l.value(1).toString().trimmed(), l.value(2).toDate() });
+        fichas[l.value(0).toInt()].push_back({ l.value(1).toInt(), l.value(2).toString(), l.value(3).toDate() });
     QHash<int, QDate> readmissao;
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT ID_EMPREGADO, MAX(DATA_DEMISSAO) FROM EMPREGADO_READMITIDO WHERE ID_CLIENTE = :C "
@@ -184,13 +184,8 @@ QList<Demissao> aDemitirPelasFichas(Connection& c, int idCliente)
                             "ORDER BY CODIGO"),
              cli)) {
         const int e = l.value(0).toInt();
-        const auto f = ultima.constFind(e);
-        if (f == ultima.cend() || f->first != u"4")
-            continue;
-        const QDate volta = readmissao.value(e);
-        if (volta.isValid() && volta >= f->second)
-            continue;
-        r.append({ e, f->second });
+        if (const auto data = Geral::DemissaoPelasFichas(fichas.value(e), readmissao.value(e)))
+            r.append({ e, *data });
     }
     return r;
 }

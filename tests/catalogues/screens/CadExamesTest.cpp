@@ -338,7 +338,8 @@ TEST_F(EliminacaoTela, AnExamInUseShowsWhereAndEachAnswerOfTheQuestion)
     ASSERT_EQ(alertas.size(), 1);
     EXPECT_EQ(alertas[0],
         QStringLiteral("Exame em outras movimentações|Este exame está lançado em:\nFormatação: Sim\nExames Padrão: "
-                       "Não\nFichas Médicas: Não\nItens de Contratos: Não\nExames em Agentes: Sim\nVocê poderá "
+                       "Não\nFichas Médicas: Não\nItens de Contratos: Não\nExames em Agentes: Sim\nAgendamentos: "
+                       "Não\nTabela de Preços de Avulsos: Não\nValores Alterados de Avulsos: Não\nVocê poderá "
                        "substituir o código destes exames por um outro e então eliminá-lo."));
     EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Abrir tela de substituição?") });
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);

@@ -286,6 +286,56 @@ TEST_F(Padroes, PesquisaDaCBO)
             QStringLiteral("Marechal-do-ar"), QStringLiteral("Tenente-brigadeiro") }));
 }
 
+// "%" and "_" typed in the occupation and instrument searches are text, not
+// wildcards: they find the rows that hold them and only those.
+TEST_F(Padroes, PercentESublinhadoNasBuscasSaoTextoLiteral)
+{
+    namespace C = ConsultaCBO;
+    const struct {
+        int id;
+        const char* nome;
+    } linhas[] = { { 9901, "ZKTESTE 100% ALGODAO" }, { 9902, "ZKTESTE A_B" }, { 9903, "ZKTESTE AXB" },
+        { 9904, "ZKTESTE 100 LINHO" } };
+    for (const auto& l : linhas) {
+        instrumento(l.id, QString::fromLatin1(l.nome));
+        sql(QStringLiteral("INSERT INTO ES_CBO_OCUPACAO (COD_INT_OCUP, CBO, NOM_OCUP) VALUES (:I, :C, :N)"),
+            { { QStringLiteral("I"), 990000 + l.id }, { QStringLiteral("C"), QStringLiteral("Z%1").arg(l.id) },
+                { QStringLiteral("N"), QString::fromLatin1(l.nome) } });
+    }
+    const auto instrumentos = [&](const QString& t) {
+        QList<int> r;
+        for (const auto& i : I::catalogo(c(), t))
+            r << i.id;
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const auto ocupacoes = [&](const QString& t) {
+        QList<int> r;
+        for (const auto& o : C::pesquisa(c(), C::Item::Ocupacao, t))
+            r << o.codIntOcup - 990000;
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const struct {
+        const char* texto;
+        QList<int> achados;
+    } casos[] = {
+        { "%", { 9901 } },
+        { "100%", { 9901 } },
+        { "_", { 9902 } },
+        { "a_b", { 9902 } },
+        { "zkteste a", { 9902, 9903 } },
+    };
+    for (const auto& k : casos) {
+        const QString t = QString::fromLatin1(k.texto);
+        EXPECT_EQ(instrumentos(t), k.achados) << k.texto;
+        EXPECT_EQ(ocupacoes(t), k.achados) << k.texto;
+    }
+    // By code: "%" is no wildcard either.
+    EXPECT_TRUE(C::pesquisa(c(), C::Item::CBO, QStringLiteral("%")).isEmpty());
+    EXPECT_EQ(C::pesquisa(c(), C::Item::CBO, QStringLiteral("Z9902")).size(), 1);
+}
+
 TEST_F(Padroes, ListagemDeSetoresEscolhida)
 {
     setor(8001, QStringLiteral("ATIVO ZK"));
