@@ -207,6 +207,17 @@ QVector<OpenRecord::Risco> catalogoAgentes(
     return r;
 }
 
+void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+{
+    const QVariantMap chave { { QStringLiteral("ID_FICHA"), idFicha() } };
+    if (quais != Listas::Exames)
+        riscosGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
+            { QStringLiteral("ID_RISCO"), QStringLiteral("ID_AGENTE") });
+    if (quais != Listas::Riscos)
+        examesGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
+            { QStringLiteral("ID_EXAME"), QStringLiteral("DATA_MARCACAO") });
+}
+
 int OpenRecord::inteiroGeral(const char* coluna) const
 {
     return gerais.value(QString::fromLatin1(coluna)).toInt();
@@ -313,6 +324,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
                             "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
              { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), dm.IdEmpresaSel } }))
         riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
+    retomaListasGravadas(c);
     usarCid = dm.parametroInt(QStringLiteral("USAR_CID"), 0) == 1;
     if (usarCid)
         for (const QSqlRecord& r : Sql::rows(c,

@@ -19,6 +19,7 @@
 
 #include "medical_record/NovaFicha.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ListCheck.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
@@ -175,6 +176,18 @@ public:
     QStringList cidsRemovidos;
     QStringList cidsNovos;
     QVector<Risco> riscosRemovidos;
+
+    // The record's risk and exam rows as the database held them when the
+    // record was loaded: the save refuses to write over another desk's
+    // change of either list. The editor's own writes of a list (the save,
+    // the request and result screens, the bulk exam actions) are followed
+    // by retomaListasGravadas, so they never count as another desk's.
+    zk::data::LoadedList riscosGravados;
+    zk::data::LoadedList examesGravados;
+    enum class Listas { Exames, Riscos, Todas };
+    // Takes the stored lists again as the loaded ones (the edited lists in
+    // memory stay as they are).
+    void retomaListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas);
 
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.

@@ -109,6 +109,7 @@ void atualizaExames(zk::data::Connection& c, OpenRecord& f)
         exames.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
             txt(r.value(5)), txt(r.value(6)) });
     f.exames = exames;
+    f.retomaListasGravadas(c, OpenRecord::Listas::Exames);
 }
 
 } // namespace ResultadoExames
