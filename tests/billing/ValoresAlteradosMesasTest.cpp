@@ -35,14 +35,7 @@ ZK_DESK(alteraValores)
     for (ValorExame& v : valores)
         if (v.codigo == args.value(3))
             v.valor = Moeda::fromDouble(args.value(4).toDouble());
-    try {
-        gravaValoresAlterados(c, f, valores, clinico, carregada);
-        zktest::deskOutput(QStringLiteral("gravado"));
-    } catch (const zk::ConflictError& e) {
-        zktest::deskOutput(QStringLiteral("recusado|") + e.message());
-    } catch (const zk::Error& e) {
-        zktest::deskOutput(QStringLiteral("erro|") + e.fullText());
-    }
+    zktest::deskSave([&] { gravaValoresAlterados(c, f, valores, clinico, carregada); });
     return 0;
 }
 

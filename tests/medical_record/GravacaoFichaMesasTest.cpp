@@ -5,6 +5,7 @@
 // never refused and never get one ASO number twice.
 #include "medical_record/GravacaoFicha.h"
 
+#include "CenarioGravacao.h"
 #include "core/DMBase.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -24,18 +25,6 @@ namespace Sql = zk::data::Sql;
 namespace {
 
 const QString kConflito = QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.");
-constexpr int kOperador = 731;
-
-// The data module of a desk as the editor has it for the fixture's client.
-void preparaMesa(TDMBase& dm, int cliente)
-{
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = kOperador;
-    dm.IdUsuarioNome = QStringLiteral("ANA");
-    dm.IdClienteSel = cliente;
-    dm.RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
-    dm.IdMedicoCoordenadorAtual = 921;
-}
 
 // What the editor shows: the examiner chosen, awaiting results (so a held
 // exam without a result may be saved), billed.
@@ -59,7 +48,7 @@ ZK_DESK(editaFicha)
     zktest::DmServidor dm(zktest::deskParams());
     if (!dm.conectado())
         return 2;
-    preparaMesa(*dm, args.value(1).toInt());
+    zktest::gravacao::preparaDm(*dm, args.value(1).toInt());
     zktest::DialogosGuard dialogos;
     OpenRecord f = OpenRecord::abre(*dm, args.value(0).toInt());
     const QString acao = args.value(2);
@@ -94,7 +83,7 @@ ZK_DESK(gravaFichas)
     zktest::DmServidor dm(zktest::deskParams());
     if (!dm.conectado())
         return 2;
-    preparaMesa(*dm, args.value(0).toInt());
+    zktest::gravacao::preparaDm(*dm, args.value(0).toInt());
     zktest::deskOutput(QStringLiteral("pronta"));
     if (zktest::deskInput() != QLatin1String("vai"))
         return 1;
@@ -117,19 +106,12 @@ protected:
         if (HasFatalFailure() || IsSkipped())
             return;
         auto& c = db();
-        Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (731, 1, 'ANA')"));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (921, 'DR COORDENA', 'M', '1', '1234', 'SP')"));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP')"));
-        cliente = zktest::makeClient(
-            c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" }, { "COORDENACAO_TIPO", 1 }, { "ID_MEDICO_COORDENADOR", 921 } });
-        setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
-        funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
-        for (const auto& [codigo, descricao] : { std::pair { "AUD", "AUDIOMETRIA" }, std::pair { "HMG", "HEMOGRAMA" },
-                 std::pair { "ECG", "ELETROCARDIOGRAMA" } })
+        const zktest::gravacao::Cenario k = zktest::gravacao::cria(c);
+        cliente = k.cliente;
+        setor = k.setor;
+        funcao = k.funcao;
+        for (const auto& [codigo, descricao] :
+            { std::pair { "HMG", "HEMOGRAMA" }, std::pair { "ECG", "ELETROCARDIOGRAMA" } })
             Sql::exec(c,
                 QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
                                "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', :C, :D, '', '0281')"),

@@ -50,14 +50,7 @@ ZK_DESK(editaGrupo)
     zktest::deskOutput(QStringLiteral("carregado"));
     if (zktest::deskInput() != QLatin1String("grava"))
         return 1;
-    try {
-        grava();
-        zktest::deskOutput(QStringLiteral("gravado"));
-    } catch (const zk::ConflictError& e) {
-        zktest::deskOutput(QStringLiteral("recusado|") + e.message());
-    } catch (const zk::Error& e) {
-        zktest::deskOutput(QStringLiteral("erro|") + e.fullText());
-    }
+    zktest::deskSave(grava);
     return 0;
 }
 

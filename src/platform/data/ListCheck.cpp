@@ -12,20 +12,6 @@ namespace zk::data {
 
 namespace {
 
-QString where(const QVariantMap& key, QVariantMap& params)
-{
-    QStringList parts;
-    int i = 0;
-    for (auto it = key.cbegin(); it != key.cend(); ++it, ++i) {
-        Sql::requireIdentifier(it.key());
-        parts << QStringLiteral("%1 = :K_%2").arg(it.key()).arg(i);
-        params.insert(QStringLiteral("K_%1").arg(i), it.value());
-    }
-    if (parts.isEmpty())
-        throw Error(QStringLiteral("Lista sem chave."));
-    return parts.join(QStringLiteral(" AND "));
-}
-
 QList<QVariantMap> readRows(Connection& c, const QString& table, const QVariantMap& key, const QStringList& columns)
 {
     Sql::requireIdentifier(table);
@@ -34,7 +20,8 @@ QList<QVariantMap> readRows(Connection& c, const QString& table, const QVariantM
     for (const QString& col : columns)
         Sql::requireIdentifier(col);
     QVariantMap params;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(u','), table, where(key, params));
+    const QString sql
+        = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns.join(u','), table, keyCondition(key, params));
     QList<QVariantMap> out;
     for (const QSqlRecord& r : Sql::rows(c, sql, params)) {
         QVariantMap row;
@@ -51,26 +38,6 @@ bool sameRow(const QVariantMap& a, const QVariantMap& b, const QStringList& colu
         if (!sameColumnValue(a.value(col), b.value(col)))
             return false;
     return true;
-}
-
-} // namespace
-
-LoadedList loadList(Connection& c, const QString& table, const QVariantMap& key, const QStringList& columns)
-{
-    LoadedList l;
-    l.table = table.toUpper();
-    for (auto it = key.cbegin(); it != key.cend(); ++it)
-        l.key.insert(it.key().toUpper(), it.value());
-    for (const QString& col : columns)
-        l.columns << col.toUpper();
-    reloadList(c, l);
-    return l;
-}
-
-void reloadList(Connection& c, LoadedList& list)
-{
-    list.rows = readRows(c, list.table, list.key, list.columns);
-    list.loaded = true;
 }
 
 bool sameRows(const QList<QVariantMap>& a, const QList<QVariantMap>& b, const QStringList& columns)
@@ -93,16 +60,19 @@ bool sameRows(const QList<QVariantMap>& a, const QList<QVariantMap>& b, const QS
     return true;
 }
 
-void lockParent(Connection& c, const QString& table, const QVariantMap& key)
+} // namespace
+
+LoadedList loadList(Connection& c, const QString& table, const QVariantMap& key, const QStringList& columns)
 {
-    if (!c.inTransaction())
-        throw Error(QStringLiteral("Verificação de alteração fora de uma transação."), table);
-    Sql::requireIdentifier(table);
-    QVariantMap params;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 WITH LOCK")
-                            .arg(key.isEmpty() ? QStringLiteral("1") : key.firstKey(), table, where(key, params));
-    if (Sql::rows(c, sql, params).empty())
-        throw ConflictError(table);
+    LoadedList l;
+    l.table = table.toUpper();
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        l.key.insert(it.key().toUpper(), it.value());
+    for (const QString& col : columns)
+        l.columns << col.toUpper();
+    l.rows = readRows(c, l.table, l.key, l.columns);
+    l.loaded = true;
+    return l;
 }
 
 void requireListUnchanged(Connection& c, const LoadedList& loaded)

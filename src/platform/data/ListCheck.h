@@ -5,7 +5,7 @@
 // edits them in memory, then the save writes the list back; meanwhile
 // another desk may have saved the same list. The screen keeps the list as
 // loaded (loadList); the save, inside its transaction, locks the parent row
-// (requireUnchanged of RowCheck.h, or lockParent) and then calls
+// (requireUnchanged of RowCheck.h reads it WITH LOCK) and then calls
 // requireListUnchanged: the rows the database holds now are compared with
 // the loaded ones, as a set (order aside), column by column as
 // sameColumnValue compares them. A row added, removed or changed by another
@@ -42,17 +42,6 @@ struct LoadedList {
 // Reads the rows of `table` whose `key` columns hold the key's values, with
 // `columns`. Throws DbError on a database failure.
 LoadedList loadList(Connection& c, const QString& table, const QVariantMap& key, const QStringList& columns);
-
-// Reads the same list again (same table, key and columns).
-void reloadList(Connection& c, LoadedList& list);
-
-// True when the two lists hold the same rows, whatever their order.
-bool sameRows(const QList<QVariantMap>& a, const QList<QVariantMap>& b, const QStringList& columns);
-
-// Locks the parent row (SELECT ... WITH LOCK) inside the caller's
-// transaction. Throws ConflictError when the row is gone or another desk
-// changed it since the transaction began, DbError on a database failure.
-void lockParent(Connection& c, const QString& table, const QVariantMap& key);
 
 // Refuses the save when the list the database holds now differs from
 // `loaded`. Must run inside a Transaction, after the parent row was locked.
