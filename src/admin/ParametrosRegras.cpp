@@ -1,6 +1,7 @@
 #include "admin/ParametrosRegras.h"
 
 #include "admin/SenhaEmail.h"
+#include "core/GeralNumeracao.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -356,6 +357,8 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
     if (p.geral.value(QStringLiteral("ASO_TIPO_IMPRESSAO")).toString().trimmed().isEmpty())
         p.geral.insert(QStringLiteral("ASO_TIPO_IMPRESSAO"), QStringLiteral("1"));
     p.clienteSemContratoAntigo = p.geral.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")).toString();
+    p.numeroAsoLido = Geral::ultimoNumeroAso(c);
+    p.geral.insert(QStringLiteral("NUMERO_ASO"), p.numeroAsoLido);
     // The stored password never reaches the screen.
     p.geral.remove(QStringLiteral("EMAIL_USUARIO_PASSWORD"));
 
@@ -593,6 +596,9 @@ void grava(Connection& c, Parametros& p)
         if (n.geralNovo)
             g.insert(QStringLiteral("ID_CODIGO"), Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS_GERAIS")));
         gravaLinha(c, QStringLiteral("PARAMETROS_GERAIS"), QStringLiteral("ID_CODIGO"), g, n.geralNovo);
+        const int numeroAso = inteiro(g.value(QStringLiteral("NUMERO_ASO")));
+        if (numeroAso != n.numeroAsoLido)
+            Geral::defineUltimoNumeroAso(c, numeroAso);
         for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
             gravaLinha(c, tabela(it.key()), chave(it.key()), it.value(), false);
         if (!n.anamnese.isEmpty())
@@ -616,6 +622,7 @@ void grava(Connection& c, Parametros& p)
     }
     n.parametroNovo = false;
     n.geralNovo = false;
+    n.numeroAsoLido = inteiro(g.value(QStringLiteral("NUMERO_ASO")));
     n.clienteSemContratoAntigo = g.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")).toString();
     n.novaSenhaEmail.clear();
     g.remove(QStringLiteral("EMAIL_USUARIO_PASSWORD"));

@@ -39,6 +39,10 @@ struct Parametros {
     bool parametroNovo = false;
     bool geralNovo = false;
     QString clienteSemContratoAntigo;
+    // The ASO counter is a generator, not the row's column: geral's
+    // NUMERO_ASO shows its last number, and a save that changed it moves the
+    // generator there.
+    int numeroAsoLido = 0;
 
     // The rows as the database held them when loaded (or as this struct last
     // stored them). The save compares them with the database first and

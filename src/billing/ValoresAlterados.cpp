@@ -3,6 +3,7 @@
 #include "billing/TabelasFaturamento.h"
 #include "core/GeralPrecos.h"
 #include "platform/common/Error.h"
+#include "platform/data/ListCheck.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -58,14 +59,20 @@ Moeda valorClinicoDaFicha(zk::data::Connection& c, const FichaPreco& f)
         { { QStringLiteral("F"), f.idFicha } }));
 }
 
-QVariantMap carregaFicha(zk::data::Connection& c, const FichaPreco& f)
+FichaCarregada carregaFicha(zk::data::Connection& c, const FichaPreco& f)
 {
-    return zk::data::loadRow(
+    FichaCarregada r;
+    r.ficha = zk::data::loadRow(
         c, QStringLiteral("FICHA_MEDICA"), chaveFicha(f), { QStringLiteral("VALOR_EXAME_CLINICO") });
+    r.valores = zk::data::loadList(c, QStringLiteral("AVULSO_VALORES"),
+        { { QStringLiteral("ID_CLIENTE"), f.idCliente }, { QStringLiteral("ID_EMPREGADO"), f.idEmpregado },
+            { QStringLiteral("ID_FICHA"), f.idFicha } },
+        { QStringLiteral("ID_EXAME"), QStringLiteral("VALOR") });
+    return r;
 }
 
 void gravaValoresAlterados(zk::data::Connection& c, const FichaPreco& f, const std::vector<ValorExame>& valores,
-    Moeda valorClinico, const QVariantMap& carregada)
+    Moeda valorClinico, const FichaCarregada& carregada)
 {
     if (const QString r = Moeda::recusa(valorClinico); !r.isEmpty())
         throw zk::ValidationError(r);
@@ -74,7 +81,9 @@ void gravaValoresAlterados(zk::data::Connection& c, const FichaPreco& f, const s
             throw zk::ValidationError(r);
     zk::data::Transaction t(c);
     zk::data::requireUnchanged(
-        c, QStringLiteral("FICHA_MEDICA"), chaveFicha(f), carregada, { QStringLiteral("VALOR_EXAME_CLINICO") });
+        c, QStringLiteral("FICHA_MEDICA"), chaveFicha(f), carregada.ficha, { QStringLiteral("VALOR_EXAME_CLINICO") });
+    // Every row is written back: none may have changed since loading.
+    zk::data::requireListUnchanged(c, carregada.valores);
     for (const ValorExame& v : valores)
         Sql::exec(c,
             QStringLiteral("UPDATE OR INSERT INTO AVULSO_VALORES (ID_CLIENTE, ID_EMPREGADO, ID_FICHA, ID_EXAME, "

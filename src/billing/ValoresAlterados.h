@@ -9,6 +9,7 @@
 
 #include "core/Moeda.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ListCheck.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -36,14 +37,20 @@ struct FichaPreco {
 // description; and the record's clinical value.
 std::vector<ValorExame> examesDaFicha(zk::data::Connection& c, const FichaPreco& f);
 Moeda valorClinicoDaFicha(zk::data::Connection& c, const FichaPreco& f);
-// The record's VALOR_EXAME_CLINICO as loaded, for the optimistic check.
-QVariantMap carregaFicha(zk::data::Connection& c, const FichaPreco& f);
+// The record as loaded, for the optimistic check: its VALOR_EXAME_CLINICO
+// and its rows of altered values.
+struct FichaCarregada {
+    QVariantMap ficha;
+    zk::data::LoadedList valores;
+};
+FichaCarregada carregaFicha(zk::data::Connection& c, const FichaPreco& f);
 
 // Stores every row (inserted or updated) and the clinical value in one
 // transaction: an error leaves nothing stored. A value Moeda::recusa refuses
-// (negative, beyond the column) is refused before anything is written; another desk's change of the record since
-// `carregada` throws zk::ConflictError.
+// (negative, beyond the column) is refused before anything is written;
+// another desk's change of the record's value or of any of its altered values
+// since `carregada` throws zk::ConflictError.
 void gravaValoresAlterados(zk::data::Connection& c, const FichaPreco& f, const std::vector<ValorExame>& valores,
-    Moeda valorClinico, const QVariantMap& carregada);
+    Moeda valorClinico, const FichaCarregada& carregada);
 
 } // namespace Faturamento

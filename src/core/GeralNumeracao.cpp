@@ -46,12 +46,7 @@ std::optional<int> reserva(zk::data::Connection& c, const std::function<int()>& 
 
 int novoNumeroAso(zk::data::Connection& c)
 {
-    const QVariant v = Sql::value(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET NUMERO_ASO = COALESCE(NUMERO_ASO, 0) + 1 "
-                                                    "WHERE ID_CODIGO = (SELECT MIN(ID_CODIGO) FROM PARAMETROS_GERAIS) "
-                                                    "RETURNING NUMERO_ASO"));
-    if (!v.isValid() || v.isNull())
-        throw zk::Error(QStringLiteral("Parâmetros gerais não encontrados."));
-    return v.toInt();
+    return Sql::value(c, QStringLiteral("SELECT GEN_ID(GEN_NUMERO_ASO, 1) FROM RDB$DATABASE")).toInt();
 }
 
 } // namespace
@@ -77,6 +72,19 @@ std::optional<int> RetornaNumeroAso(zk::data::Connection& c, int idUsuario, int 
                    {QStringLiteral("D"), agora}});
         return n;
     });
+}
+
+int ultimoNumeroAso(zk::data::Connection& c)
+{
+    return Sql::value(c, QStringLiteral("SELECT GEN_ID(GEN_NUMERO_ASO, 0) FROM RDB$DATABASE")).toInt();
+}
+
+void defineUltimoNumeroAso(zk::data::Connection& c, int ultimo)
+{
+    Sql::value(c,
+        QStringLiteral("SELECT GEN_ID(GEN_NUMERO_ASO, CAST(:N AS BIGINT) - GEN_ID(GEN_NUMERO_ASO, 0)) "
+                       "FROM RDB$DATABASE"),
+        { { QStringLiteral("N"), ultimo } });
 }
 
 std::optional<int> GeraNumeroNF(zk::data::Connection& c, int idEmpresa)

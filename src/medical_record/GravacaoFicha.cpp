@@ -15,6 +15,7 @@
 #include "medical_record/FichasEmpregado.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "platform/common/Error.h"
+#include "platform/data/ListCheck.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -426,8 +427,12 @@ bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor
     }
 }
 
+// The record's row is locked already (the check of its columns): the risk
+// and exam lists must still be as the editor loaded them.
 void gravaListas(zk::data::Connection& c, const OpenRecord& f)
 {
+    zk::data::requireListUnchanged(c, f.riscosGravados);
+    zk::data::requireListUnchanged(c, f.examesGravados);
     const int id = f.idFicha();
     Sql::exec(
         c, QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), { { QStringLiteral("F"), id } });
@@ -697,6 +702,11 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         return r;
     }
     f.confirmaGravacao();
+    try {
+        f.retomaListasGravadas(c);
+    } catch (const zk::Error&) {
+        // The old lists stay: a later save is refused, never written over.
+    }
     r.gravada = true;
 
     if (s2220) {

@@ -115,6 +115,7 @@ void OpenRecord::recarregaExames(zk::data::Connection& c)
             txt(r.value(5)), txt(r.value(6)) });
     lidos += examesNovos;
     exames = lidos;
+    retomaListasGravadas(c, Listas::Exames);
 }
 
 void OpenRecord::guardaExamesRetidos(zk::data::Connection& c)
@@ -232,6 +233,17 @@ QVector<OpenRecord::Risco> catalogoAgentes(
     return r;
 }
 
+void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+{
+    const QVariantMap chave { { QStringLiteral("ID_FICHA"), idFicha() } };
+    if (quais != Listas::Exames)
+        riscosGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
+            { QStringLiteral("ID_RISCO"), QStringLiteral("ID_AGENTE") });
+    if (quais != Listas::Riscos)
+        examesGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
+            { QStringLiteral("ID_EXAME"), QStringLiteral("DATA_MARCACAO") });
+}
+
 int OpenRecord::inteiroGeral(const char* coluna) const
 {
     return gerais.value(QString::fromLatin1(coluna)).toInt();
@@ -333,6 +345,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
                             "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
              { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), dm.IdEmpresaSel } }))
         riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
+    retomaListasGravadas(c, Listas::Riscos);
     usarCid = dm.parametroInt(QStringLiteral("USAR_CID"), 0) == 1;
     if (usarCid)
         for (const QSqlRecord& r : Sql::rows(c,

@@ -19,6 +19,7 @@
 
 #include "medical_record/NovaFicha.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ListCheck.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
@@ -179,13 +180,26 @@ public:
     // The record's stored exam rows read again into `exames`, followed by the
     // rows still held for the save, so the editor's list, the screens over
     // the table and the save's checks see the same exams. This is the one
-    // place the stored rows are read: they are the exams as loaded.
+    // place the stored rows are read: they are the exams as loaded, and the
+    // exam list the save checks against another desk's change is taken again
+    // with them (retomaListasGravadas).
     void recarregaExames(zk::data::Connection& c);
     // Writes the held exam rows in one transaction of its own and reads the
     // list again (recarregaExames): a screen over the record's exams is about
     // to open, and no transaction may wait on it. On a failure nothing is
     // written, the rows stay held and the error is thrown.
     void guardaExamesRetidos(zk::data::Connection& c);
+    // The record's risk and exam rows as the database held them when the
+    // record was loaded: the save refuses to write over another desk's
+    // change of either list. The editor's own writes of a list (the save,
+    // the request and result screens, the bulk exam actions) are followed
+    // by retomaListasGravadas, so they never count as another desk's.
+    zk::data::LoadedList riscosGravados;
+    zk::data::LoadedList examesGravados;
+    enum class Listas { Exames, Riscos, Todas };
+    // Takes the stored lists again as the loaded ones (the edited lists in
+    // memory stay as they are).
+    void retomaListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas);
 
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.

@@ -3,6 +3,7 @@
 #include "core/GeralTextos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -20,6 +21,15 @@ QString textoDe(const QVariant& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
+// The columns a line's save writes (its key aside).
+const QStringList& colunasGravadas()
+{
+    static const QStringList c { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIODICO"), QStringLiteral("MUDANCA"),
+        QStringLiteral("RETORNO"), QStringLiteral("DEMISSIONAL"), QStringLiteral("MESES_APOS_ADMISSAO"),
+        QStringLiteral("MESES_PERIODICIDADE") };
+    return c;
+}
+
 Linha lida(const QSqlRecord& r)
 {
     Linha l;
@@ -33,6 +43,8 @@ Linha lida(const QSqlRecord& r)
     l.mesesPeriodicidade = r.value(QStringLiteral("MESES_PERIODICIDADE")).isNull()
         ? 12
         : r.value(QStringLiteral("MESES_PERIODICIDADE")).toInt();
+    for (const QString& col : colunasGravadas())
+        l.carregado.insert(col, r.value(col));
     return l;
 }
 
@@ -125,6 +137,11 @@ void gravaLinha(Connection& c, int idEscopo, const Linha& l)
 {
     validaLinha(l);
     zk::data::Transaction t(c);
+    const QVariantMap chave { { QStringLiteral("ID_ESCOPO"), idEscopo }, { QStringLiteral("ID_EXAME"), l.exame } };
+    if (!l.carregado.isEmpty())
+        zk::data::requireUnchanged(c, QStringLiteral("ESCOPO_EXAMES"), chave, l.carregado, colunasGravadas());
+    else if (!zk::data::loadRow(c, QStringLiteral("ESCOPO_EXAMES"), chave, { QStringLiteral("ID_EXAME") }).isEmpty())
+        throw zk::ConflictError(QStringLiteral("ESCOPO_EXAMES"));
     zk::data::Params p { { QStringLiteral("E"), idEscopo }, { QStringLiteral("X"), l.exame },
         { QStringLiteral("MA"), valoresMeses().at(indiceMeses(l.mesesAposAdmissao)) },
         { QStringLiteral("MP"), valoresMeses().at(indiceMeses(l.mesesPeriodicidade)) } };

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QVector>
 
 #include <array>
@@ -39,6 +40,9 @@ struct Linha {
     std::array<bool, 5> tipos {};
     int mesesAposAdmissao = 12;
     int mesesPeriodicidade = 12;
+    // The stored columns as read (empty for a line not stored yet): the save
+    // refuses to write over another desk's change of the line.
+    QVariantMap carregado;
 };
 
 // The group's lines joined with their exam type, ordered by description.
@@ -65,7 +69,10 @@ void validaLinha(const Linha& l);
 bool perguntaAudiometria(const Linha& l);
 
 // Writes the group's line (inserted or replaced; month values outside the
-// set become 12), in one transaction.
+// set become 12), in one transaction. A line loaded from the database
+// (`carregado` filled) must still hold what was loaded, a new one must not
+// exist yet: otherwise another desk changed it and zk::ConflictError is
+// thrown with nothing written.
 void gravaLinha(Connection& c, int idEscopo, const Linha& l);
 void eliminaLinha(Connection& c, int idEscopo, const QString& exame);
 

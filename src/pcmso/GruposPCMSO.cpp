@@ -4,6 +4,7 @@
 #include "core/RegistryPesquisa.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ListCheck.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -143,6 +144,8 @@ std::optional<Grupo> carregaGrupo(Connection& c, int idCliente, int idEscopo)
         g.funcoes << f.codigo;
     g.carregado = linha;
     g.carregado.remove(QStringLiteral("ID_CLIENTE"));
+    g.funcoesCarregadas
+        = zk::data::loadList(c, QStringLiteral("ESCOPO_FUNCOES"), chave, { QStringLiteral("ID_FUNCAO") });
     return g;
 }
 
@@ -331,6 +334,7 @@ int gravaGrupo(Connection& c, const ContextoEscopo& ctx, const Grupo& g, const G
             throw zk::Error(QStringLiteral("A formatação não foi encontrada."));
         zk::data::requireUnchanged(c, QStringLiteral("ESCOPO_PCMSO"), { { QStringLiteral("ID_ESCOPO"), id } },
             anterior->carregado, colunasEditadas());
+        zk::data::requireListUnchanged(c, anterior->funcoesCarregadas);
         QStringList sets;
         for (const QString& col : colunas)
             sets << col + QStringLiteral(" = :") + col;

@@ -13,6 +13,7 @@
 // text the operator sees and the column or list to focus.
 
 #include "pcmso/ContextoEscopo.h"
+#include "platform/data/ListCheck.h"
 
 #include <QList>
 #include <QMap>
@@ -67,6 +68,9 @@ struct Grupo {
     // The written columns as read when the group was loaded (another desk's
     // change is refused against them).
     QVariantMap carregado;
+    // The group's function links as loaded: the save rewrites them, so
+    // another desk's change of them is refused too.
+    zk::data::LoadedList funcoesCarregadas;
 };
 
 struct Opcao {

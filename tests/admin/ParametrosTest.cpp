@@ -4,6 +4,7 @@
 // and the layout defaults.
 #include "admin/ParametrosRegras.h"
 #include "admin/SenhaEmail.h"
+#include "core/GeralNumeracao.h"
 #include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -208,6 +209,26 @@ TEST_F(ParametrosDb, OpeningCreatesMissingRowsAndSaveStoresDefaultsAndLookups)
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).toInt(),
               Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE NOT (ID_EMPRESA = 1 AND "
                                            "ID_USUARIO = 5)")).toInt() + 1);
+}
+
+// "Número de Controle - Iniciar em:" is the ASO counter: it shows the last
+// number issued (also numbers issued after the row was written), a value
+// typed there is where numbering goes on, and a save that leaves it alone
+// never takes the counter back.
+TEST_F(ParametrosDb, TheControlNumberShowsAndSetsTheAsoCounter)
+{
+    auto& c = db();
+    Parametros p = carrega(c, 1, 5);
+    p.geral.insert(QStringLiteral("NUMERO_ASO"), 500);
+    grava(c, p);
+    EXPECT_EQ(Geral::RetornaNumeroAso(c, 5, 71, true), 501);
+    EXPECT_EQ(Geral::RetornaNumeroAso(c, 5, 72, true), 502);
+    Parametros q = carrega(c, 1, 5);
+    EXPECT_EQ(q.geral.value(QStringLiteral("NUMERO_ASO")).toInt(), 502);
+    EXPECT_EQ(Geral::RetornaNumeroAso(c, 5, 73, true), 503); // another desk, meanwhile
+    q.geral.insert(QStringLiteral("ESOCIAL_AVISAR_DIAS_ANTES"), 9);
+    grava(c, q);
+    EXPECT_EQ(Geral::RetornaNumeroAso(c, 5, 74, true), 504);
 }
 
 TEST_F(ParametrosDb, ProfessionalListsByTypeActivityAndExaminerMark)

@@ -75,7 +75,7 @@ TEST_F(ValoresAlteradosTest, NegativeValueRefusedAndAFailureStoresNothing)
 
 TEST_F(ValoresAlteradosTest, AnotherDesksChangeOfTheRecordIsRefused)
 {
-    const QVariantMap carregada = carregaFicha(db(), f);
+    const FichaCarregada carregada = carregaFicha(db(), f);
     sql(QStringLiteral("UPDATE FICHA_MEDICA SET VALOR_EXAME_CLINICO = 80 WHERE ID_FICHA = :F"),
         { { QStringLiteral("F"), fic } });
     EXPECT_THROW(gravaValoresAlterados(db(), f, examesDaFicha(db(), f), reais(60), carregada), zk::ConflictError);

@@ -7,3 +7,7 @@ zk_test(test_billing_valores
     SOURCES FaturamentoFixture.h ValoresAlteradosTest.cpp ListagensFaturamentoTest.cpp
     DEPENDS zk_billing
     DATABASE)
+zk_test(test_billing_valores_mesas
+    SOURCES ValoresAlteradosMesasTest.cpp
+    DEPENDS zk_billing
+    DATABASE)

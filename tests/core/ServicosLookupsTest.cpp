@@ -197,14 +197,14 @@ TEST_F(LookupsTest, OperatorAccessRowWithExamListsAndEmptyGuide)
 
 TEST_F(LookupsTest, AsoNumbersPerRecordAndInvoiceNumbers)
 {
-    parametro(QStringLiteral("NUMERO_ASO"), 41);
+    defineUltimoNumeroAso(db(), 41);
     EXPECT_EQ(RetornaNumeroAso(db(), 38, 7, false), 42);
     EXPECT_EQ(RetornaNumeroAso(db(), 38, 7, false), 42);
     EXPECT_EQ(RetornaNumeroAso(db(), 38, 7, false), 42);
     EXPECT_EQ(RetornaNumeroAso(db(), 38, 7, true), 43);
     EXPECT_EQ(RetornaNumeroAso(db(), 38, 8, false), 44);
     EXPECT_EQ(conta(QStringLiteral("ASO_NUMERO_CONTROLE")), 5);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NUMERO_ASO FROM PARAMETROS_GERAIS")).toInt(), 44);
+    EXPECT_EQ(ultimoNumeroAso(db()), 44);
 
     EXPECT_EQ(GeraNumeroNF(db(), 1), 1);
     EXPECT_EQ(GeraNumeroNF(db(), 1), 2);
@@ -217,9 +217,15 @@ TEST_F(LookupsTest, AsoNumbersPerRecordAndInvoiceNumbers)
         EXPECT_EQ(GeraNumeroNF(db(), 1), 3);
     }
     EXPECT_EQ(GeraNumeroNF(db(), 1), 3);
-    sql(QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
-    EXPECT_EQ(RetornaNumeroAso(db(), 38, 9, true), std::nullopt);
+    // The ASO number no longer hangs on the parameters row; a number drawn
+    // in a transaction that is then undone is skipped, never given again.
+    {
+        zk::data::Transaction t(db());
+        EXPECT_EQ(RetornaNumeroAso(db(), 38, 9, true), 45);
+    }
     EXPECT_EQ(conta(QStringLiteral("ASO_NUMERO_CONTROLE")), 5);
+    sql(QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
+    EXPECT_EQ(RetornaNumeroAso(db(), 38, 9, true), 46);
 }
 
 TEST_F(LookupsTest, TwoConnectionsReserveAsoNumbersConcurrentlyWithoutRepeats)

@@ -5,6 +5,7 @@
 // handed over through the service registry.
 #include "medical_record/GravacaoFicha.h"
 
+#include "CenarioGravacao.h"
 #include "Retrato.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
@@ -100,29 +101,14 @@ protected:
         zktest::DmTest::SetUp();
         auto& c = con();
         Servicos::remove();
-        dm->IdEmpresaSel = 1;
-        Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (731, 1, 'ANA')"));
-        dm->IdUsuarioSel = 731;
-        dm->IdUsuarioNome = QStringLiteral("ANA");
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (921, 'DR COORDENA', 'M', '1', '1234', 'SP')"));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP')"));
-        cliente = zktest::makeClient(
-            c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" }, { "COORDENACAO_TIPO", 1 }, { "ID_MEDICO_COORDENADOR", 921 } });
-        setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
-        funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
+        const zktest::gravacao::Cenario k = zktest::gravacao::cria(c);
+        cliente = k.cliente;
+        setor = k.setor;
+        funcao = k.funcao;
+        zktest::gravacao::preparaDm(*dm, cliente);
         empregado = zktest::makeEmployee(c, cliente,
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "MATRICULA_NO_EMPREGADOR", "77" } });
-        dm->IdClienteSel = cliente;
-        dm->RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
-        dm->IdMedicoCoordenadorAtual = 921;
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
-                           "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'AUD', 'AUDIOMETRIA', '', '0281')"));
         Sql::exec(c,
             QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
                            "VALUES (1, 9001, 'F', 'RUIDO', 'RUIDO')"));

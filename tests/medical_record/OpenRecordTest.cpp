@@ -7,6 +7,7 @@
 #include "../pcmso/AnosBaseFixture.h"
 #include "Retrato.h"
 #include "core/DMBase.h"
+#include "core/GeralNumeracao.h"
 #include "medical_record/NovoLancamento.h"
 #include "medical_record/SolicitacaoExames.h"
 #include "platform/common/Error.h"
@@ -72,10 +73,7 @@ protected:
         p.insert(QStringLiteral("ZU"), dm->IdUsuarioSel);
         Sql::exec(con(), QStringLiteral("INSERT INTO PARAMETROS (%1) VALUES (%2)").arg(cols, vals), p);
     }
-    int numeroAso()
-    {
-        return Sql::value(con(), QStringLiteral("SELECT COALESCE(MAX(NUMERO_ASO), 0) FROM PARAMETROS_GERAIS")).toInt();
-    }
+    int numeroAso() { return Geral::ultimoNumeroAso(con()); }
     int cliente = 0, setor = 0, funcao = 0, empregado = 0;
 };
 
@@ -137,8 +135,11 @@ TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E")), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ETIQUETAS_ADMISSIONAL WHERE ID_EMPREGADO = :E")), 0);
         EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM ASO_NUMERO_CONTROLE")).toInt(), 0);
-        EXPECT_EQ(numeroAso(), numeroAntes);
     }
+    // The number the failed creations drew is skipped (a generator is never
+    // undone), never given again.
+    OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+    EXPECT_GT(f.Numero_Aso, numeroAntes + 1);
 }
 
 TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)

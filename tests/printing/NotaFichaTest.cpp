@@ -4,6 +4,7 @@
 
 #include "printing/LayoutAso.h"
 
+#include "../medical_record/CenarioGravacao.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "medical_record/GravacaoFicha.h"
@@ -26,29 +27,11 @@ protected:
         zktest::DmTest::SetUp();
         auto& c = dm->dbTolvane();
         Servicos::remove();
-        dm->IdEmpresaSel = 1;
-        Sql::exec(c, QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (731, 1, 'ANA')"));
-        dm->IdUsuarioSel = 731;
-        dm->IdUsuarioNome = QStringLiteral("ANA");
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (921, 'DR COORDENA', 'M', '1', '1234', 'SP')"));
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
-                           "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP')"));
-        const int cliente = zktest::makeClient(
-            c, { { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" }, { "COORDENACAO_TIPO", 1 }, { "ID_MEDICO_COORDENADOR", 921 } });
-        const int setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
-        const int funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
-        empregado = zktest::makeEmployee(c, cliente,
-            { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
+        const zktest::gravacao::Cenario k = zktest::gravacao::cria(c);
+        zktest::gravacao::preparaDm(*dm, k.cliente);
+        empregado = zktest::makeEmployee(c, k.cliente,
+            { { "NOME", "RITA" }, { "CODIGO_SETOR", k.setor }, { "CODIGO_FUNCAO", k.funcao },
                 { "MATRICULA_NO_EMPREGADOR", "77" } });
-        dm->IdClienteSel = cliente;
-        dm->RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
-        dm->IdMedicoCoordenadorAtual = 921;
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
-                           "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'AUD', 'AUDIOMETRIA', '', '0281')"));
         Servicos::registra<GravacaoFicha::PreparaAso>(GravacaoFicha::kPreparaAso, ImpressaoFicha::preparaFicha);
     }
     void TearDown() override

@@ -1,5 +1,7 @@
 #include "support/Desks.h"
 
+#include "platform/common/Error.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QProcessEnvironment>
@@ -79,6 +81,18 @@ QString deskInput()
     if (!std::getline(std::cin, line))
         return {};
     return QString::fromStdString(line);
+}
+
+void deskSave(const std::function<void()>& save)
+{
+    try {
+        save();
+        deskOutput(QStringLiteral("gravado"));
+    } catch (const zk::ConflictError& e) {
+        deskOutput(QStringLiteral("recusado|") + e.message());
+    } catch (const zk::Error& e) {
+        deskOutput(QStringLiteral("erro|") + e.fullText());
+    }
 }
 
 Desk::Desk(const QString& name, const zk::data::ConnectionParams& params, const QStringList& args)

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zktest {
 
 using DeskMain = int (*)(const QStringList& args);
@@ -40,6 +42,10 @@ void deskOutput(const QString& line);
 // In a desk: the next line from the parent; empty when the parent closed the
 // input.
 QString deskInput();
+// In a desk: runs a save and prints "gravado", or "recusado|<message>" when
+// another desk's change refused it (zk::ConflictError), or "erro|<text>" for
+// any other failure.
+void deskSave(const std::function<void()>& save);
 
 // A desk running in another process. Destroying it ends a desk that is still
 // running.

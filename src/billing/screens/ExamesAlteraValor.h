@@ -32,7 +32,7 @@ private:
 
     TDMBase& m_dm;
     Faturamento::FichaPreco m_ficha;
-    QVariantMap m_carregada;
+    Faturamento::FichaCarregada m_carregada;
     QTableWidget* m_grade = nullptr;
     CaixaMoeda* m_clinico = nullptr;
     QLabel* m_total = nullptr;

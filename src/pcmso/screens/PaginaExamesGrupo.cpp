@@ -270,6 +270,7 @@ TfrmEscopoLancExames::TfrmEscopoLancExames(TDMBase& dm, int idEscopo, const QStr
     , m_dm(dm)
     , m_idEscopo(idEscopo)
     , m_exame(exame)
+    , m_carregado(linha ? linha->carregado : QVariantMap())
 {
     setObjectName(QStringLiteral("frmEscopoLancExames"));
     setWindowTitle(
@@ -327,6 +328,7 @@ void TfrmEscopoLancExames::confirma()
 {
     X::Linha l;
     l.exame = m_exame;
+    l.carregado = m_carregado;
     for (int i = 0; i < 5; ++i)
         l.tipos[i] = cgTipoExame[i]->isChecked();
     l.mesesAposAdmissao = X::valoresMeses().value(rgAposAdmissao->currentIndex(), 12);
@@ -346,6 +348,9 @@ void TfrmEscopoLancExames::confirma()
     e.indicePeriodicidade = rgPeriodicidade->currentIndex();
     try {
         X::gravaLinha(m_dm.dbTolvane(), m_idEscopo, l);
+    } catch (const zk::ConflictError& e) {
+        Dialogos::erro(e.message());
+        return;
     } catch (const zk::Error&) {
         Dialogos::erro(QStringLiteral("A gravação do exame gerou erro.\nTente novamente. Persistindo o erro "
                                       "consulte o administrador do sistema"));

@@ -82,4 +82,5 @@ private:
     TDMBase& m_dm;
     int m_idEscopo;
     QString m_exame;
+    QVariantMap m_carregado; // the line as loaded (empty: a new line)
 };

@@ -52,20 +52,6 @@ bool isBlankText(const QVariant& v)
     return false;
 }
 
-QString whereKey(const QVariantMap& key, QVariantMap& params)
-{
-    QStringList where;
-    int i = 0;
-    for (auto it = key.cbegin(); it != key.cend(); ++it, ++i) {
-        Sql::requireIdentifier(it.key());
-        where << QStringLiteral("%1 = :K_%2").arg(it.key()).arg(i);
-        params.insert(QStringLiteral("K_%1").arg(i), it.value());
-    }
-    if (where.isEmpty())
-        throw Error(QStringLiteral("Registro sem chave."));
-    return where.join(QStringLiteral(" AND "));
-}
-
 QStringList tableColumns(Connection& c, const QString& table)
 {
     const QSqlRecord r = c.db().record(table);
@@ -84,7 +70,7 @@ QVariantMap readRow(Connection& c, const QString& table, const QVariantMap& key,
     for (const QString& col : columns)
         Sql::requireIdentifier(col);
     QVariantMap params;
-    const QString where = whereKey(key, params);
+    const QString where = keyCondition(key, params);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
                             .arg(columns.join(u','), table, where, lock ? QStringLiteral(" WITH LOCK") : QString());
     const auto rows = Sql::rows(c, sql, params);
@@ -98,6 +84,20 @@ QVariantMap readRow(Connection& c, const QString& table, const QVariantMap& key,
 }
 
 } // namespace
+
+QString keyCondition(const QVariantMap& key, QVariantMap& params)
+{
+    QStringList where;
+    int i = 0;
+    for (auto it = key.cbegin(); it != key.cend(); ++it, ++i) {
+        Sql::requireIdentifier(it.key());
+        where << QStringLiteral("%1 = :K_%2").arg(it.key()).arg(i);
+        params.insert(QStringLiteral("K_%1").arg(i), it.value());
+    }
+    if (where.isEmpty())
+        throw Error(QStringLiteral("Registro sem chave."));
+    return where.join(QStringLiteral(" AND "));
+}
 
 bool sameColumnValue(const QVariant& a, const QVariant& b)
 {

@@ -37,6 +37,11 @@ void requireUnchanged(Connection& c, const QString& table, const QVariantMap& ke
 void requireUnchanged(Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded,
                       const QStringList& columns);
 
+// The condition "COL = :K_0 AND ..." that selects a row by `key` (column
+// names checked), its values added to `params` as K_0, K_1, ... Throws
+// zk::Error for an empty key.
+QString keyCondition(const QVariantMap& key, QVariantMap& params);
+
 // The values of `columns` (all columns when empty) of one row, read the way
 // requireUnchanged compares them; empty when there is no such row. Screens
 // and rules keep this as the "loaded" state of a row they edit.
