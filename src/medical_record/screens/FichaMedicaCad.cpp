@@ -980,10 +980,14 @@ void TfrmFichaMedicaCad::alteraValores()
             Q_ARG(int, f.idFicha()));
     };
     a.lido = [&f](QWidget* w) {
-        // The stored clinical value goes with the record's save.
+        // The price screen stored the clinical value itself: it is the
+        // record's value as loaded from now on, so the record's save does not
+        // take the editor's own write for another desk's change.
         const QVariant v = w->property("valorExameClinico");
-        if (v.isValid())
+        if (v.isValid()) {
             f.define(QStringLiteral("VALOR_EXAME_CLINICO"), v.toDouble());
+            f.confirmaColunas({ QStringLiteral("VALOR_EXAME_CLINICO") });
+        }
     };
     Telas::abre(QStringLiteral("TfrmExamesAlteraValor"), this, a);
     Dialogos::protege([this, &f] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), f); });

@@ -26,6 +26,7 @@
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -290,4 +291,29 @@ TEST_F(FichaMedicaCadExamesTela, SimAoFecharGravaEImprime)
     EXPECT_FALSE(e->isVisible()) << qPrintable(dialogos->textos().join(u'|'));
     EXPECT_EQ(impressas, QList<int> { ficha });
     EXPECT_EQ(ecgs(), QStringList { "03/06/2024/" });
+}
+
+// A clinical value stored by the price screen is the editor's own write: the
+// record's save after it is not refused as another desk's change, and keeps
+// the value.
+TEST_F(FichaMedicaCadExamesTela, ValorClinicoAlteradoNaoBloqueiaAGravacao)
+{
+    Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET LIBERAR_ALT_VLR_COMPL_CONTRATO = 1"));
+    Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
+    auto e = abre();
+    quandoAbrir<TfrmExamesAlteraValor>([&](TfrmExamesAlteraValor& t) {
+        t.findChild<QLineEdit*>(QStringLiteral("edtVlrExameClinico"))->setText(QStringLiteral("123,45"));
+        t.findChild<QPushButton*>(QStringLiteral("bbGrava"))->click();
+    });
+    e->bbAlterarValores->click();
+    aguardando(*e);
+    dialogos->mostrados.clear();
+    e->bbGrava->click();
+    EXPECT_FALSE(e->isVisible()) << qPrintable(dialogos->textos().join(u'|'));
+    EXPECT_EQ(situacao(), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(Sql::value(dm->dbTolvane(),
+                         QStringLiteral("SELECT VALOR_EXAME_CLINICO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
+                         { { QStringLiteral("F"), ficha } })
+                         .toDouble(),
+        123.45);
 }
