@@ -17,7 +17,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FormBuilder.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
