@@ -420,7 +420,7 @@ void TfrmCadExames::imprimeLista()
                 Geral::Aguarde(QStringLiteral("Processando Relatório"));
                 zk::report::PreparedReport r;
                 try {
-                    r = relatorioExames(sel.mdExamesSel, ImpressaoExames::mostraVenda(conexao()));
+                    r = ImpressaoExames::relatorio(sel.mdExamesSel, ImpressaoExames::mostraVenda(conexao()));
                 } catch (...) {
                     Geral::Aguarde(QString());
                     throw;
