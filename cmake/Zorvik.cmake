@@ -175,18 +175,21 @@ function(zk_executable name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# zk_test(<name> [SCREENS] SOURCES ... [DEPENDS ...] [DATABASE])
+# zk_test(<name> [SCREENS|GUI] SOURCES ... [DEPENDS ...] [DATABASE])
 # DATABASE marks a test that uses the template database built from Scripts/.
 # SCREENS marks a test of widgets: it runs under a QApplication and gets the
-# screen helpers; any other test runs under a QCoreApplication and links no
-# widget library of its own.
+# screen helpers; GUI a rules test that paints (report pages, PDF): it runs
+# under a QGuiApplication; any other test runs under a QCoreApplication. A
+# test without SCREENS links no widget library of its own.
 function(zk_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE;SCREENS" "" "SOURCES;DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 A "DATABASE;SCREENS;GUI" "" "SOURCES;DEPENDS")
     _zk_reject_unparsed(zk_test ${A_UNPARSED_ARGUMENTS})
     add_executable(${name} ${A_SOURCES})
     target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
     if(A_SCREENS)
         set(_support zk_test_support_screens)
+    elseif(A_GUI)
+        set(_support zk_test_support zk_test_main_gui)
     else()
         set(_support zk_test_support zk_test_main)
     endif()

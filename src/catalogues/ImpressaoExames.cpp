@@ -1,6 +1,9 @@
 #include "catalogues/ImpressaoExames.h"
 
+#include "core/Moeda.h"
 #include "platform/data/Sql.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 
 #include <QSqlRecord>
 
@@ -44,6 +47,23 @@ QStringList categorias(zk::data::Connection& c)
 bool mostraVenda(zk::data::Connection& c)
 {
     return zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 EXPORTAR_DADOS FROM PARAMETROS_GERAIS")).toInt() == 1;
+}
+
+zk::report::PreparedReport relatorio(const QList<Exame>& exames, bool venda)
+{
+    const QStringList campos = { QStringLiteral("SERVICO"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
+        QStringLiteral("CUSTO"), QStringLiteral("VENDA"), QStringLiteral("CATEGORIA") };
+    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const Exame& e : exames)
+        tabela->appendRow({ e.CodServico, e.CodExame, e.DescExame, Moeda::fromDouble(e.ValorCusto).toTexto(),
+            Moeda::fromDouble(e.ValorVenda).toTexto(), e.Categoria });
+    QVector<zk::report::ColunaLista> colunas
+        = { { QStringLiteral("Serviço/Grupo"), campos[0] }, { QStringLiteral("Código"), campos[1] },
+              { QStringLiteral("Descrição"), campos[2] }, { QStringLiteral("Custo"), campos[3], 0, Qt::AlignRight } };
+    if (venda)
+        colunas.push_back({ QStringLiteral("Venda"), campos[4], 0, Qt::AlignRight });
+    colunas.push_back({ QStringLiteral("Categoria"), campos[5] });
+    return zk::report::listaRegistros(QStringLiteral("LISTAGEM DE EXAMES"), tabela, colunas);
 }
 
 } // namespace ImpressaoExames

@@ -1,8 +1,11 @@
 #pragma once
-// The printed exam list's data: the exam types to choose from (every company
-// and service group, or one category's), the category names for the choice,
-// and whether the sale price is printed. Nothing here is written back: the
-// prices changed for a printout stay in the printout. No widgets.
+// The printed exam list: the exam types to choose from (every company and
+// service group, or one category's), the category names for the choice,
+// whether the sale price is printed, and the list's pages. Nothing here is
+// written back: the prices changed for a printout stay in the printout. No
+// widgets.
+
+#include "platform/report/PreparedReport.h"
 
 #include <QList>
 #include <QString>
@@ -30,5 +33,8 @@ QList<Exame> exames(zk::data::Connection& c, const QString& categoria = {});
 QStringList categorias(zk::data::Connection& c);
 // PARAMETROS_GERAIS.EXPORTAR_DADOS = 1: the list shows the sale price.
 bool mostraVenda(zk::data::Connection& c);
+// "LISTAGEM DE EXAMES" of `exames` in their order, with the "Venda" column
+// only when `venda`.
+zk::report::PreparedReport relatorio(const QList<Exame>& exames, bool venda);
 
 } // namespace ImpressaoExames

@@ -7,3 +7,7 @@ zk_test(test_catalogues_exames_tela SCREENS
     SOURCES screens/CadExamesTest.cpp
     DEPENDS zk_catalogues_screens Qt6::Test
     DATABASE)
+# The exam list printed from the rules: a QGuiApplication paints its pages.
+zk_test(test_catalogues_exames_relatorio GUI
+    SOURCES ImpressaoExamesTest.cpp
+    DEPENDS zk_catalogues)

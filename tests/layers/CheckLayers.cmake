@@ -6,9 +6,15 @@
 # In src/, a file may include its own level and the levels below it. In every
 # folder, a file outside a screens/ folder (a rules file, or a rules test)
 # includes no screens/ header, no ui_*.h and no Qt Widgets or Print Support
-# header; a rules file of src/ also no platform/grid or platform/report header
-# (the widget pieces of the platform). The shell (core/shell) knows every
-# screen. The widget-free platform pieces include no Qt Widgets header.
+# header; a rules file of src/ also no platform/grid or platform/report/view
+# header (the widget pieces of the platform; the report model in
+# platform/report is free to use). The shell (core/shell) knows every screen.
+# The widget-free platform pieces, the report model among them, include no Qt
+# Widgets header.
+# A quoted include is looked for first in the including file's folder, as the
+# compiler does ("screens/x.h", "../printing/x.h", "./x.h"), and judged by
+# the file it reaches. tests/layers/fixtures holds the faults planted for
+# this script's own test (CheckLayersFixtures.cmake) and is not checked here.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -63,6 +69,10 @@ foreach(_root src tests)
     file(GLOB_RECURSE _files RELATIVE ${ZK_SOURCE_DIR}/${_root}
          ${ZK_SOURCE_DIR}/${_root}/*.h ${ZK_SOURCE_DIR}/${_root}/*.cpp)
     foreach(_rel IN LISTS _files)
+        if(_root STREQUAL "tests" AND _rel MATCHES "^layers/fixtures/")
+            continue()
+        endif()
+        get_filename_component(_folder ${ZK_SOURCE_DIR}/${_root}/${_rel} DIRECTORY)
         _zk_level("${_rel}" _level)
         set(_screens FALSE)
         if(_rel MATCHES "(^|/)screens/" OR _level EQUAL _shell_level)
@@ -72,7 +82,8 @@ foreach(_root src tests)
         # and the widget-free platform pieces.
         set(_rules FALSE)
         if(_level EQUAL 0)
-            if(_root STREQUAL "src" AND _rel MATCHES "^platform/(common|data|dbadmin|os|net|spreadsheet)/")
+            if(_root STREQUAL "src" AND _rel MATCHES "^platform/(common|data|dbadmin|os|net|spreadsheet|report)/"
+               AND NOT _rel MATCHES "^platform/report/view/")
                 set(_rules TRUE)
             endif()
         elseif(NOT _screens)
@@ -80,17 +91,47 @@ foreach(_root src tests)
         endif()
         file(STRINGS ${ZK_SOURCE_DIR}/${_root}/${_rel} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(_line IN LISTS _lines)
-            if(NOT _line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+            if(NOT _line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
                 continue()
             endif()
-            set(_inc ${CMAKE_MATCH_1})
+            set(_inc ${CMAKE_MATCH_2})
+            set(_quoted FALSE)
+            set(_written "<${_inc}>")
+            if(CMAKE_MATCH_1 STREQUAL "\"")
+                set(_quoted TRUE)
+                set(_written "\"${_inc}\"")
+            endif()
+            set(_shown "")
+            # Where the include leads: beside the file for a quoted one, then
+            # the include roots src/ and tests/.
+            set(_in "")
+            if(_quoted AND EXISTS ${_folder}/${_inc})
+                cmake_path(ABSOLUTE_PATH _inc BASE_DIRECTORY ${_folder} NORMALIZE OUTPUT_VARIABLE _abs)
+                foreach(_r src tests)
+                    string(LENGTH "${ZK_SOURCE_DIR}/${_r}/" _n)
+                    string(SUBSTRING "${_abs}" 0 ${_n} _head)
+                    if(_head STREQUAL "${ZK_SOURCE_DIR}/${_r}/")
+                        string(SUBSTRING "${_abs}" ${_n} -1 _reached)
+                        if(NOT _reached STREQUAL _inc)
+                            set(_shown " (${_r}/${_reached})")
+                        endif()
+                        set(_inc ${_reached})
+                        set(_in ${_r})
+                        break()
+                    endif()
+                endforeach()
+            elseif(EXISTS ${ZK_SOURCE_DIR}/src/${_inc})
+                set(_in src)
+            elseif(EXISTS ${ZK_SOURCE_DIR}/tests/${_inc})
+                set(_in tests)
+            endif()
             set(_why "")
             list(FIND _widget_headers ${_inc} _w)
             if(_w GREATER -1 AND _rules)
                 set(_why "a Qt Widgets header in a file without widgets")
             elseif(_inc MATCHES "^ui_" AND _rules)
                 set(_why "a form in a rules file")
-            elseif(EXISTS ${ZK_SOURCE_DIR}/src/${_inc})
+            elseif(_in STREQUAL "src")
                 _zk_level("${_inc}" _target)
                 if(_root STREQUAL "src" AND _level GREATER -1 AND _target GREATER _level)
                     list(GET _level_names ${_level} _from)
@@ -98,16 +139,16 @@ foreach(_root src tests)
                     set(_why "${_from} includes ${_to}, a later layer")
                 elseif(_rules AND _inc MATCHES "(^|/)screens/")
                     set(_why "a screens header in a rules file")
-                elseif(_root STREQUAL "src" AND _rules AND _inc MATCHES "^platform/(grid|report)/")
+                elseif(_root STREQUAL "src" AND _rules AND _inc MATCHES "^platform/(grid|report/view)/")
                     set(_why "a widget piece of the platform in a rules file")
                 endif()
-            elseif(EXISTS ${ZK_SOURCE_DIR}/tests/${_inc})
+            elseif(_in STREQUAL "tests")
                 if(_rules AND _inc MATCHES "(^|/)screens/")
                     set(_why "a screens header in a rules test")
                 endif()
             endif()
             if(_why)
-                list(APPEND _violations "${_root}/${_rel}: #include \"${_inc}\": ${_why}")
+                list(APPEND _violations "${_root}/${_rel}: #include ${_written}${_shown}: ${_why}")
             endif()
         endforeach()
     endforeach()

@@ -9,7 +9,7 @@
 #include "platform/common/Error.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

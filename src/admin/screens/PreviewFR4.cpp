@@ -8,8 +8,9 @@
 #include "core/Dialogos.h"
 #include "platform/common/Error.h"
 #include "platform/os/Folders.h"
-#include "platform/report/PreviewView.h"
 #include "platform/report/Render.h"
+#include "platform/report/view/PreviewView.h"
+#include "platform/report/view/Print.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/CaixaMoeda.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

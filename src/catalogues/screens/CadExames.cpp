@@ -17,7 +17,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FormBuilder.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,7 +420,7 @@ void TfrmCadExames::imprimeLista()
                 Geral::Aguarde(QStringLiteral("Processando Relatório"));
                 zk::report::PreparedReport r;
                 try {
-                    r = relatorioExames(sel.mdExamesSel, ImpressaoExames::mostraVenda(conexao()));
+                    r = ImpressaoExames::relatorio(sel.mdExamesSel, ImpressaoExames::mostraVenda(conexao()));
                 } catch (...) {
                     Geral::Aguarde(QString());
                     throw;

@@ -7,8 +7,6 @@
 #include "core/screens/CaixaMoeda.h"
 #include "platform/common/Error.h"
 #include "platform/grid/Edits.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -227,21 +225,4 @@ void TfrmCadExamesImpSel::confirma()
         e.ValorVenda = Moeda::leDigitado(dbgSel->item(r, 4)->text()).valor->toDouble();
     }
     accept();
-}
-
-zk::report::PreparedReport relatorioExames(const QList<Exame>& exames, bool venda)
-{
-    const QStringList campos = { QStringLiteral("SERVICO"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
-        QStringLiteral("CUSTO"), QStringLiteral("VENDA"), QStringLiteral("CATEGORIA") };
-    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const Exame& e : exames)
-        tabela->appendRow(
-            { e.CodServico, e.CodExame, e.DescExame, moeda(e.ValorCusto), moeda(e.ValorVenda), e.Categoria });
-    QVector<zk::report::ColunaLista> colunas
-        = { { QStringLiteral("Serviço/Grupo"), campos[0] }, { QStringLiteral("Código"), campos[1] },
-              { QStringLiteral("Descrição"), campos[2] }, { QStringLiteral("Custo"), campos[3], 0, Qt::AlignRight } };
-    if (venda)
-        colunas.push_back({ QStringLiteral("Venda"), campos[4], 0, Qt::AlignRight });
-    colunas.push_back({ QStringLiteral("Categoria"), campos[5] });
-    return zk::report::listaRegistros(QStringLiteral("LISTAGEM DE EXAMES"), tabela, colunas);
 }

@@ -2,11 +2,9 @@
 // The printed exam list: `TfrmCadExamesImp` ("Seleção de Exames para
 // Impressão") chooses the exams (all, by category, one by one),
 // `TfrmCadExamesImpSel` ("Exames Selecionados") lets the prices change for
-// this printout only, and relatorioExames() lays out the list, with the
-// "Venda" column only when the parameters ask for it.
+// this printout only; ImpressaoExames::relatorio() lays out the list.
 
 #include "catalogues/ImpressaoExames.h"
-#include "platform/report/PreparedReport.h"
 
 #include <QDialog>
 
@@ -48,5 +46,3 @@ private:
     QList<ImpressaoExames::Exame>& m_exames;
     QTableWidget* dbgSel;
 };
-
-zk::report::PreparedReport relatorioExames(const QList<ImpressaoExames::Exame>& exames, bool venda);

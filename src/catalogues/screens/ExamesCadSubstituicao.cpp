@@ -11,7 +11,7 @@
 #include "platform/grid/PagedQueryModel.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
 #include "platform/report/Engine.h"
-#include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>

@@ -8,7 +8,7 @@
 #include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
 #include "platform/grid/Edits.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -5,7 +5,7 @@
 #include "core/screens/Estilo.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -10,8 +10,8 @@
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Geral2Imagens.h"
-#include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -14,7 +14,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -9,7 +9,7 @@
 #include "pcmso/screens/FocoPorTeclas.h"
 #include "pcmso/screens/RelatoriosFormatacao.h"
 #include "platform/common/Error.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "pcmso/screens/ElementosTela.h"
 #include "pcmso/screens/FocoPorTeclas.h"
 #include "pcmso/screens/ListagensFormatacao.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/clients/ListagemSetores.h"
 
 #include <QButtonGroup>

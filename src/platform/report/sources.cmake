@@ -4,7 +4,6 @@ set(ZK_REPORT_SOURCES
     PreparedReport.h PreparedReport.cpp
     Engine.h Engine.cpp
     Render.h Render.cpp
-    PreviewView.h PreviewView.cpp
     QrCode.h QrCode.cpp
     Imagens.h Imagens.cpp
     Geral2Imagens.h Geral2Imagens.cpp

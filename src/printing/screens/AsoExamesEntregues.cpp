@@ -7,7 +7,7 @@
 #include "platform/common/Error.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

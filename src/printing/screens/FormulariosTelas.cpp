@@ -7,8 +7,8 @@
 #include "platform/common/Error.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
-#include "platform/report/PreviewView.h"
 #include "platform/report/Template.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QAbstractButton>

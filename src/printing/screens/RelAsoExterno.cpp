@@ -10,7 +10,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/AsoTexto.h"
 #include "printing/ExamesDevidos.h"
 #include "printing/VariantesInstalacao.h"

@@ -9,7 +9,7 @@
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Geral2Imagens.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
 #include "printing/VariantesInstalacao.h"

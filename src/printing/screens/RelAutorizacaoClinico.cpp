@@ -8,7 +8,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
 #include "printing/screens/HostFicha.h"

@@ -13,7 +13,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "scheduling/Absenteismo.h"
 #include "scheduling/screens/AbsentCadastros.h"
 #include "scheduling/screens/RelatoriosAbsenteismo.h"

@@ -8,7 +8,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "scheduling/Agenda.h"
 #include "scheduling/screens/RelatorioAgendamento.h"
 

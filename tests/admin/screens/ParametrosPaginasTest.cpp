@@ -12,7 +12,7 @@
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Geral2Imagens.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 

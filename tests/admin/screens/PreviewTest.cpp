@@ -5,7 +5,7 @@
 #include "admin/screens/PreviewFR4.h"
 
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QAction>

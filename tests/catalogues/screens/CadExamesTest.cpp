@@ -252,8 +252,8 @@ TEST_F(ExamesTela, PrintedListChoosesByCategoryAndChangesPricesForThePrintoutOnl
     ASSERT_EQ(t.mdExamesSel.size(), 1);
     EXPECT_DOUBLE_EQ(t.mdExamesSel[0].ValorVenda, 95.5);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT VALOR FROM TIPO_EXAME WHERE CODIGO = 'RX1'")).toDouble(), 80.0);
-    const QString comVenda = relatorioExames(t.mdExamesSel, true).dump();
-    const QString semVenda = relatorioExames(t.mdExamesSel, false).dump();
+    const QString comVenda = ImpressaoExames::relatorio(t.mdExamesSel, true).dump();
+    const QString semVenda = ImpressaoExames::relatorio(t.mdExamesSel, false).dump();
     EXPECT_TRUE(comVenda.contains(QStringLiteral("95,50")));
     EXPECT_TRUE(comVenda.contains(QStringLiteral("Venda")));
     EXPECT_FALSE(semVenda.contains(QStringLiteral("Venda")));

@@ -11,7 +11,7 @@
 
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/Referencia.h"
 #include "support/screens/TelaTest.h"

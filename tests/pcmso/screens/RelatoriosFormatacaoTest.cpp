@@ -8,7 +8,7 @@
 #include "../EscopoFixture.h"
 #include "Referencia.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 

@@ -1,6 +1,7 @@
-// Outputs of prepared reports: PDF through the writer and through a PDF
-// printer (read back with pdftotext), QR codes decoded with zbarimg, and the
-// JPEG blob routines. Files stay under <build>/test-output/report.
+// Outputs of prepared reports: PDF through the writer (read back with
+// pdftotext; the PDF printer is tested in view/PrintTest.cpp), QR codes
+// decoded with zbarimg, and the JPEG blob routines. Files stay under <build>/test-output/report.
+#include "OutputTestSupport.h"
 #include "ReportTestSupport.h"
 
 #include "platform/common/Error.h"
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -35,86 +35,24 @@ PreparedReport lista()
                           {{QStringLiteral("Código"), QStringLiteral("ID"), 60}, {QStringLiteral("Nome"), QStringLiteral("NOME")}});
 }
 
-QImage assinatura()
-{
-    QImage img(200, 60, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    for (int x = 10; x < 190; ++x)
-        img.setPixel(x, 30 + int(10 * std::sin(x / 10.0)), qRgb(0, 0, 0));
-    return img;
-}
-
-PreparedReport aso(const QString& qr)
-{
-    const Template t = Template::fromFile(zkreport::templatePath(QStringLiteral("AsoExemplo")));
-    auto ficha = std::make_shared<MemoryTable>(QStringList{"NOME", "FUNCAO", "SETOR", "APTO"});
-    ficha->appendRow({"MARIA DA SILVA", "SOLDADORA", "MANUTENÇÃO", true});
-    auto exames = std::make_shared<MemoryTable>(QStringList{"EXAME", "DATA"});
-    const char* nomes[] = {"AUDIOMETRIA", "ESPIROMETRIA", "HEMOGRAMA COMPLETO", "GLICEMIA", "RAIO X DE TÓRAX"};
-    for (int i = 0; i < 5; ++i)
-        exames->appendRow({nomes[i], QDate(2026, 2, 1 + i)});
-    ReportData d;
-    d.addDataSet(QStringLiteral("frdsFicha"), ficha);
-    d.addDataSet(QStringLiteral("frdsExames"), exames);
-    d.setVariable(QStringLiteral("Nome_Empresa"), QStringLiteral("CLÍNICA VELMORA"));
-    d.setVariable(QStringLiteral("Endereco"), QStringLiteral("RUA DAS FLORES, 100"));
-    d.setVariable(QStringLiteral("CPF"), QStringLiteral("123.456.789-09"));
-    d.setVariable(QStringLiteral("MedicoExaminador"), QStringLiteral("DR. JOÃO PEREIRA"));
-    d.setVariable(QStringLiteral("QrTexto"), qr);
-    const QByteArray blob = jpegFromImage(assinatura());
-    d.beforeObject = [blob](ObjectEvent& e) {
-        if (e.object.name == QLatin1String("AsoImgAssMedCoord1"))
-            e.object.picture = Geral2::ShowJPG(blob);
-    };
-    return build(t, d);
-}
-
-QString pdfText(const QString& path)
-{
-    bool ok = false;
-    const QString text = zkreport::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, &ok);
-    EXPECT_TRUE(ok) << path.toStdString();
-    return text;
-}
-
-void expectTexts(const QString& text, const QStringList& wanted)
-{
-    for (const QString& w : wanted)
-        EXPECT_TRUE(text.contains(w)) << w.toStdString() << "\n--- in ---\n" << text.toStdString();
-}
-
 } // namespace
 
-TEST(ReportOutput, PdfExportAndPdfPrinterShowTheTexts)
+TEST(ReportOutput, PdfExportShowsTheTexts)
 {
     ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
     const QString dir = zkreport::outputDir();
     const PreparedReport l = lista();
-    const PreparedReport a = aso(QStringLiteral("https://exemplo.invalid/aso?id=123"));
-    const QStringList asoTexts{"CLÍNICA VELMORA", "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "Nome: MARIA DA SILVA",
-                               "CPF: 123.456.789-09", "Setor: MANUTENÇÃO", "EXAMES COMPLEMENTARES / DATA",
-                               "AUDIOMETRIA", "05/02/2026", "Médico Examinador: DR. JOÃO PEREIRA"};
+    const PreparedReport a = zkreport::aso(QStringLiteral("https://exemplo.invalid/aso?id=123"));
     const QStringList listaTexts{"LISTAGEM DE FUNCIONÁRIOS", "Código", "FUNCIONÁRIO NÚMERO 80",
                                  "Total de Registros: 80"};
 
     exportPdf(l, dir + QStringLiteral("/lista.pdf"));
-    expectTexts(pdfText(dir + QStringLiteral("/lista.pdf")), listaTexts);
+    zkreport::expectTexts(zkreport::pdfText(dir + QStringLiteral("/lista.pdf")), listaTexts);
     exportPdf(a, dir + QStringLiteral("/aso.pdf"));
-    expectTexts(pdfText(dir + QStringLiteral("/aso.pdf")), asoTexts);
+    zkreport::expectTexts(zkreport::pdfText(dir + QStringLiteral("/aso.pdf")), zkreport::asoTexts());
 
-    for (const bool fullPage : {false, true}) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString path = dir + (fullPage ? QStringLiteral("/aso-impressora-pagina-inteira.pdf")
-                                             : QStringLiteral("/aso-impressora.pdf"));
-        printer.setOutputFileName(path);
-        print(a, printer, {2, fullPage});
-        const QString text = pdfText(path);
-        expectTexts(text, asoTexts);
-        EXPECT_EQ(text.count(QStringLiteral("ASO - ATESTADO")), 2) << "two copies";
-    }
     // The exam list prints in two columns: two exams on one line.
-    const QString layout = pdfText(dir + QStringLiteral("/aso.pdf"));
+    const QString layout = zkreport::pdfText(dir + QStringLiteral("/aso.pdf"));
     EXPECT_TRUE(layout.contains(QRegularExpression(QStringLiteral("AUDIOMETRIA.*ESPIROMETRIA"))));
 
     EXPECT_THROW(exportPdf(l, QStringLiteral("/proc/nao/permitido/x.pdf")), zk::Error);
@@ -132,7 +70,7 @@ TEST(ReportOutput, PdfIsVersion17WithThePermissionFlagsAndNoPassword)
     EXPECT_TRUE(info.contains(
         QRegularExpression(QStringLiteral("Encrypted:\\s+yes \\(print:yes copy:yes change:yes addNotes:yes"))))
         << info.toStdString();
-    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("FUNCIONÁRIO NÚMERO 80"))); // opens without a password
+    EXPECT_TRUE(zkreport::pdfText(path).contains(QStringLiteral("FUNCIONÁRIO NÚMERO 80"))); // opens without a password
     // Nothing of the intermediate step stays beside the file.
     EXPECT_TRUE(QDir(zkreport::outputDir())
                     .entryList({ QStringLiteral(".protegido.pdf*") }, QDir::Hidden | QDir::Files)
@@ -147,7 +85,7 @@ TEST(ReportOutput, QrCodeDecodesToItsText)
                              QStringLiteral("https://exemplo.invalid/v?c=ABC123&d=09032026"),
                              QStringLiteral("1234567890")};
     for (int i = 0; i < textos.size(); ++i) {
-        const PreparedReport r = aso(textos.at(i));
+        const PreparedReport r = zkreport::aso(textos.at(i));
         const QString png = dir + QStringLiteral("/aso-qr-%1.png").arg(i);
         ASSERT_TRUE(renderPage(r.pages.first(), 200).save(png));
         bool ok = false;
@@ -218,7 +156,7 @@ TEST(ReportOutput, QrCodeOfNothingIsNoPicture)
 
 TEST(ReportOutput, PicturesInBlobs)
 {
-    const QByteArray jpeg = jpegFromImage(assinatura());
+    const QByteArray jpeg = jpegFromImage(zkreport::assinatura());
     ASSERT_FALSE(jpeg.isEmpty());
     EXPECT_TRUE(Geral2::ExisteImagemNoBlob(jpeg));
     EXPECT_FALSE(Geral2::ExisteImagemNoBlob({}));
@@ -228,14 +166,14 @@ TEST(ReportOutput, PicturesInBlobs)
     QByteArray bmp;
     QBuffer b(&bmp);
     b.open(QIODevice::WriteOnly);
-    assinatura().save(&b, "BMP");
+    zkreport::assinatura().save(&b, "BMP");
     EXPECT_TRUE(Geral2::ShowJPG(bmp).isNull());
     EXPECT_TRUE(Geral2::ShowJPG(QByteArray("lixo")).isNull());
 
     const QString dir = zkreport::outputDir();
     EXPECT_FALSE(jpegFromFile(dir + QStringLiteral("/nao-existe.jpg")).has_value());
     const QString bmpFile = dir + QStringLiteral("/assinatura.bmp");
-    ASSERT_TRUE(assinatura().save(bmpFile, "BMP"));
+    ASSERT_TRUE(zkreport::assinatura().save(bmpFile, "BMP"));
     const auto fromBmp = jpegFromFile(bmpFile);
     ASSERT_TRUE(fromBmp.has_value());
     EXPECT_TRUE(fromBmp->startsWith("\xFF\xD8")); // stored as JPEG

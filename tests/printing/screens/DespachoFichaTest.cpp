@@ -17,7 +17,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/ErroHandler.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"

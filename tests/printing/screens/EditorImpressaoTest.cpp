@@ -14,7 +14,7 @@
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/screens/TelaTest.h"
 

@@ -18,7 +18,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/FormulariosNumerados.h"
 #include "printing/VariaveisProtocolo.h"
 #include "support/DialogosRoteiro.h"

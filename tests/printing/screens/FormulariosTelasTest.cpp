@@ -17,7 +17,7 @@
 #include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"

@@ -18,9 +18,9 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Imagens.h"
-#include "platform/report/PreviewView.h"
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 

@@ -18,7 +18,7 @@
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"

@@ -4,7 +4,7 @@
 // preview goes back to the screen when the test ends.
 
 #include "platform/report/PreparedReport.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include <QList>
 #include <QStringList>

@@ -13,7 +13,7 @@
 #include "core/Aguarde.h"
 #include "core/Selecao.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 

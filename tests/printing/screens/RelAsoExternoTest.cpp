@@ -9,7 +9,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/AsoPreenchido.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/PreviewMatricial.h"

@@ -10,7 +10,7 @@
 #include "../ClinicaTeste.h"
 #include "PreviasTeste.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 

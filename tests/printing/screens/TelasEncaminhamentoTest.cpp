@@ -26,7 +26,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"

@@ -8,7 +8,7 @@
 #include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/clients/screens/PlanilhasClientes.h"
 #include "registry/clients/screens/RelatorioClientes.h"
 

@@ -3,7 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/employees/CATEmpregado.h"
 #include "registry/employees/screens/RelatorioCAT.h"
 

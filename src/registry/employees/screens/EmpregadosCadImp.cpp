@@ -9,7 +9,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/SetorSel.h"

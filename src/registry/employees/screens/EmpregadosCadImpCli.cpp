@@ -8,7 +8,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/employees/screens/RelatoriosListagem.h"
 

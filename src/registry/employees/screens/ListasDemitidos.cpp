@@ -13,7 +13,7 @@
 #include "platform/grid/PagedQueryModel.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoDemAlt.h"

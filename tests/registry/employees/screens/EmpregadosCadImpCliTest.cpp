@@ -7,7 +7,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 

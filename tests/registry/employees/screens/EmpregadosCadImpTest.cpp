@@ -7,7 +7,7 @@
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/employees/screens/EmpregadoCad.h"

@@ -1,4 +1,4 @@
-#include "platform/report/PreviewView.h"
+#include "platform/report/view/PreviewView.h"
 
 #include "platform/report/Render.h"
 
