@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,7 @@ namespace zk::report {
 namespace {
 
 QString g_templateFolder;
+QHash<QString, QString> g_aliases; // variant -> the template whose file it shares
 
 [[noreturn]] void invalid(const QString& name, const QString& detail)
 {
@@ -470,13 +472,28 @@ Template Template::fromFile(const QString& path)
 Template Template::load(const QString& name)
 {
     initReportResources();
-    const QString file = name + QStringLiteral(".json");
+    const QString target = g_aliases.value(name);
+    // A copy loaded through its alias keeps the name it was asked by, as its
+    // own file would have had.
+    const auto asAlias = [&name](Template t) {
+        t.name = name;
+        return t;
+    };
     if (!g_templateFolder.isEmpty()) {
-        const QString own = QDir(g_templateFolder).filePath(file);
+        const QDir folder(g_templateFolder);
+        const QString own = folder.filePath(name + QStringLiteral(".json"));
         if (QFileInfo::exists(own))
             return fromFile(own);
+        if (!target.isEmpty()) {
+            const QString shared = folder.filePath(target + QStringLiteral(".json"));
+            if (QFileInfo::exists(shared))
+                return asAlias(fromFile(shared));
+        }
     }
-    return fromFile(QStringLiteral(":/report/templates/") + file);
+    const QString shipped = QStringLiteral(":/report/templates/") + name + QStringLiteral(".json");
+    if (target.isEmpty() || QFileInfo::exists(shipped))
+        return fromFile(shipped);
+    return asAlias(fromFile(QStringLiteral(":/report/templates/") + target + QStringLiteral(".json")));
 }
 
 QStringList Template::shippedNames()
@@ -485,6 +502,9 @@ QStringList Template::shippedNames()
     QStringList out;
     for (const QFileInfo& fi : QDir(QStringLiteral(":/report/templates")).entryInfoList({QStringLiteral("*.json")}))
         out << fi.completeBaseName();
+    for (auto it = g_aliases.cbegin(); it != g_aliases.cend(); ++it)
+        if (out.contains(it.value()) && !out.contains(it.key()))
+            out << it.key();
     return out;
 }
 
@@ -582,6 +602,16 @@ void setTemplateFolder(const QString& folder)
 QString templateFolder()
 {
     return g_templateFolder;
+}
+
+void addTemplateAlias(const QString& name, const QString& target)
+{
+    g_aliases.insert(name, target);
+}
+
+QString templateAliasTarget(const QString& name)
+{
+    return g_aliases.value(name);
 }
 
 } // namespace zk::report
