@@ -34,4 +34,13 @@ struct ModeloCatalogo {
 const QVector<ModeloCatalogo>& catalogoModelos();
 std::optional<ModeloCatalogo> modeloCatalogo(const QString& nome);
 
+// Variants whose layout is another template's, word for word: the variant is
+// printed from the target's file (an installation's file under the variant's
+// own name still wins). Both stay in the catalogue.
+struct AliasModelo {
+    QString nome;
+    QString alvo;
+};
+const QVector<AliasModelo>& aliasesModelos();
+
 } // namespace ImpressaoFicha

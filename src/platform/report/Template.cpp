@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 // Static libraries must register their resources explicitly.
@@ -27,6 +30,7 @@ namespace zk::report {
 namespace {
 
 QString g_templateFolder;
+QHash<QString, QString> g_aliases; // variant -> the template whose file it shares
 
 [[noreturn]] void invalid(const QString& name, const QString& detail)
 {
@@ -302,6 +306,71 @@ struct Expander {
         return o;
     }
 
+    // A copy's name: its own entry in `names`, else the last number in it
+    // raised by `add`, as wide as it was (mDado01 -> mDado02, Riscos1Grupo ->
+    // Riscos2Grupo); a name without a number stays.
+    static QString renumbered(const QString& n, int add, const QJsonObject& names)
+    {
+        if (names.contains(n))
+            return names.value(n).toString();
+        static const QRegularExpression last(QStringLiteral("^(.*?)(\\d+)(\\D*)$"));
+        const auto m = last.match(n);
+        if (!m.hasMatch() || add == 0)
+            return n;
+        const QString digits = m.captured(2);
+        return m.captured(1) + QStringLiteral("%1").arg(digits.toInt() + add, int(digits.size()), 10, QLatin1Char('0'))
+            + m.captured(3);
+    }
+
+    // Renames every element of `v` and lays the copy's own keys over the
+    // elements they name; `pending` keeps the names not found yet.
+    static QJsonValue pageCopy(
+        const QJsonValue& v, int add, const QJsonObject& names, const QJsonObject& set, QSet<QString>& pending)
+    {
+        if (v.isArray()) {
+            QJsonArray a;
+            for (const QJsonValue& e : v.toArray())
+                a.append(pageCopy(e, add, names, set, pending));
+            return a;
+        }
+        if (!v.isObject())
+            return v;
+        QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key() == QLatin1String("name") && it.value().isString())
+                it.value() = renumbered(it.value().toString(), add, names);
+            else if (it.value().isArray() || it.value().isObject())
+                it.value() = pageCopy(it.value(), add, names, set, pending);
+        const QString own = o.value(QStringLiteral("name")).toString();
+        if (!own.isEmpty() && set.contains(own)) {
+            const QJsonObject keys = set.value(own).toObject();
+            for (auto it = keys.begin(); it != keys.end(); ++it)
+                o.insert(it.key(), it.value());
+            pending.remove(own);
+        }
+        return o;
+    }
+
+    // {"copyOf": "Page1", "add": 1, "names": {...}, "set": {...}}: the element
+    // of the list named Page1, declared before it, repeated.
+    QJsonObject copyOf(const QJsonObject& entry, const QJsonArray& before) const
+    {
+        const QString source = entry.value(QStringLiteral("copyOf")).toString();
+        const auto found = std::find_if(before.begin(), before.end(),
+            [&](const QJsonValue& e) { return e.toObject().value(QStringLiteral("name")).toString() == source; });
+        if (source.isEmpty() || found == before.end())
+            invalid(name, QStringLiteral("cópia de elemento inexistente: %1").arg(source));
+        const QJsonObject set = entry.value(QStringLiteral("set")).toObject();
+        const QStringList keys = set.keys();
+        QSet<QString> pending(keys.cbegin(), keys.cend());
+        const QJsonObject copy = pageCopy(*found, entry.value(QStringLiteral("add")).toInt(),
+            entry.value(QStringLiteral("names")).toObject(), set, pending)
+                                     .toObject();
+        if (!pending.isEmpty())
+            invalid(name, QStringLiteral("cópia de %1 sem o elemento: %2").arg(source, pending.values().join(", ")));
+        return copy;
+    }
+
     // Objects and positioned sub-reports move; bands and pages have no position.
     static QJsonValue shifted(const QJsonValue& v, double dx, double dy)
     {
@@ -322,6 +391,10 @@ struct Expander {
         QJsonArray out;
         for (const QJsonValue& e : in) {
             const QJsonObject o = e.toObject();
+            if (o.contains(QStringLiteral("copyOf"))) {
+                out.append(copyOf(o, out));
+                continue;
+            }
             if (!e.isObject() || !o.contains(QStringLiteral("copies"))) {
                 for (const QJsonValue& x : element(e))
                     out.append(x);
@@ -470,13 +543,28 @@ Template Template::fromFile(const QString& path)
 Template Template::load(const QString& name)
 {
     initReportResources();
-    const QString file = name + QStringLiteral(".json");
+    const QString target = g_aliases.value(name);
+    // A copy loaded through its alias keeps the name it was asked by, as its
+    // own file would have had.
+    const auto asAlias = [&name](Template t) {
+        t.name = name;
+        return t;
+    };
     if (!g_templateFolder.isEmpty()) {
-        const QString own = QDir(g_templateFolder).filePath(file);
+        const QDir folder(g_templateFolder);
+        const QString own = folder.filePath(name + QStringLiteral(".json"));
         if (QFileInfo::exists(own))
             return fromFile(own);
+        if (!target.isEmpty()) {
+            const QString shared = folder.filePath(target + QStringLiteral(".json"));
+            if (QFileInfo::exists(shared))
+                return asAlias(fromFile(shared));
+        }
     }
-    return fromFile(QStringLiteral(":/report/templates/") + file);
+    const QString shipped = QStringLiteral(":/report/templates/") + name + QStringLiteral(".json");
+    if (target.isEmpty() || QFileInfo::exists(shipped))
+        return fromFile(shipped);
+    return asAlias(fromFile(QStringLiteral(":/report/templates/") + target + QStringLiteral(".json")));
 }
 
 QStringList Template::shippedNames()
@@ -485,6 +573,9 @@ QStringList Template::shippedNames()
     QStringList out;
     for (const QFileInfo& fi : QDir(QStringLiteral(":/report/templates")).entryInfoList({QStringLiteral("*.json")}))
         out << fi.completeBaseName();
+    for (auto it = g_aliases.cbegin(); it != g_aliases.cend(); ++it)
+        if (out.contains(it.value()) && !out.contains(it.key()))
+            out << it.key();
     return out;
 }
 
@@ -582,6 +673,16 @@ void setTemplateFolder(const QString& folder)
 QString templateFolder()
 {
     return g_templateFolder;
+}
+
+void addTemplateAlias(const QString& name, const QString& target)
+{
+    g_aliases.insert(name, target);
+}
+
+QString templateAliasTarget(const QString& name)
+{
+    return g_aliases.value(name);
 }
 
 } // namespace zk::report

@@ -141,8 +141,10 @@ public:
     static Template fromJson(
         const QByteArray& json, const QString& name = {}, const QString& folder = {}); // throws zk::Error
     static Template fromFile(const QString& path);                              // throws zk::Error
+    // The template folder's "<name>.json", for an alias then the folder's
+    // file of its target, then the shipped one.
     static Template load(const QString& name);                                  // throws zk::Error
-    static QStringList shippedNames();
+    static QStringList shippedNames(); // aliases of shipped templates included
 
     // Lookups over every page, band, group, sub-report and child; null when absent.
     ObjectDef* object(const QString& name);
@@ -163,5 +165,10 @@ public:
 // pre-printed paper). Empty: only the shipped ones.
 void setTemplateFolder(const QString& folder);
 QString templateFolder();
+
+// `name` is served by the template `target` (same layout): an installation's
+// "<name>.json" still wins over the shared file.
+void addTemplateAlias(const QString& name, const QString& target);
+QString templateAliasTarget(const QString& name); // empty: not an alias
 
 } // namespace zk::report

@@ -32,6 +32,8 @@ static void carregaModelosFicha()
     Q_INIT_RESOURCE(impressao_ficha);
     Q_INIT_RESOURCE(impressao_ficha_medica);
     Q_INIT_RESOURCE(formularios_numerados);
+    for (const ImpressaoFicha::AliasModelo& a : ImpressaoFicha::aliasesModelos())
+        zk::report::addTemplateAlias(a.nome, a.alvo);
 }
 
 namespace ImpressaoFicha {

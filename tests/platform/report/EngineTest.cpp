@@ -631,6 +631,47 @@ TEST(ReportTemplates, BrokenCopiesAndIncludesAreErrors)
     }
 }
 
+TEST(ReportTemplates, PageCopiesRenumberTheirNamesAndKeepTheirOwnKeys)
+{
+    const auto tmpl = [](const char* copies) {
+        return QByteArray(R"({"name":"T","pages":[{"name":"Page1","paper":"A5","bands":[{"type":"reportTitle",
+            "name":"Cabecalho1","height":40,"objects":[
+            {"name":"mVia1","text":"[mVia1]","width":80,"height":12},
+            {"name":"Riscos1Grupo","text":"Riscos","top":14,"width":80,"height":12},
+            {"name":"mDado01","text":"Dado","top":28,"width":80,"height":12},
+            {"name":"mMensagem","text":"Mensagem","left":90,"width":80,"height":12},
+            {"name":"Memo131","text":"Memo","left":90,"top":14,"width":80,"height":12}]}]})")
+            + copies + "]}";
+    };
+    const Template t = Template::fromJson(tmpl(R"(,
+        {"copyOf":"Page1","add":1,"names":{"Memo131":"Memo131_2"},"set":{"mVia2":{"text":"[mVia2]"}}},
+        {"copyOf":"Page1","add":2,"names":{"Page1":"Pagina3","mMensagem":"mMensagem2"}})"));
+    ASSERT_EQ(t.pages.size(), 3);
+    EXPECT_EQ(t.pages.at(1).name, QStringLiteral("Page2"));
+    EXPECT_EQ(t.pages.at(2).name, QStringLiteral("Pagina3"));
+    EXPECT_EQ(t.pages.at(2).paper.id(), QPageSize::A5);
+    EXPECT_EQ(t.bandNames(), (QStringList { "Cabecalho1", "Cabecalho2", "Cabecalho3" }));
+    EXPECT_EQ(t.objectNames(),
+        (QStringList { "mVia1", "Riscos1Grupo", "mDado01", "mMensagem", "Memo131", "mVia2", "Riscos2Grupo", "mDado02",
+            "mMensagem", "Memo131_2", "mVia3", "Riscos3Grupo", "mDado03", "mMensagem2", "Memo133" }));
+    // Only the keys set for a copy differ; the rest is the page as declared.
+    EXPECT_EQ(t.object(QStringLiteral("mVia2"))->text, QStringLiteral("[mVia2]"));
+    EXPECT_EQ(t.object(QStringLiteral("mVia3"))->text, QStringLiteral("[mVia1]"));
+    EXPECT_EQ(t.object(QStringLiteral("Memo133"))->rect, t.object(QStringLiteral("Memo131"))->rect);
+
+    const struct {
+        const char* copies;
+    } broken[] = {
+        { R"(,{"copyOf":"Page9","add":1})" }, // no such page
+        { R"(,{"copyOf":"Page1","add":1,"set":{"mVia1":{"text":"x"}}})" }, // the copy has no mVia1
+    };
+    for (const auto& c : broken)
+        EXPECT_THROW(Template::fromJson(tmpl(c.copies)), zk::Error) << c.copies;
+    // A copy repeats a page declared before it.
+    EXPECT_THROW(
+        Template::fromJson(R"({"name":"T","pages":[{"copyOf":"Page1"},{"name":"Page1","bands":[]}]})"), zk::Error);
+}
+
 TEST(ReportTemplates, RenderToolDrawsEveryTemplateOfTheSourceTree)
 {
     const QString source = qEnvironmentVariable("ZK_SOURCE_DIR");

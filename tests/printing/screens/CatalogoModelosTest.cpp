@@ -4,16 +4,23 @@
 // field, page and object name the host uses is found in it.
 #include "printing/CatalogoModelos.h"
 #include "printing/AutorizacaoClinico.h"
-#include "printing/VariaveisFicha.h"
 #include "printing/VariaveisAudiometria.h"
+#include "printing/VariaveisFicha.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Template.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +41,30 @@ QStringList modelosEntregues()
         if (modeloCatalogo(n))
             s << n;
     return s;
+}
+
+// A template's content without its name, in one spelling (keys sorted).
+QByteArray semNome(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    o.remove(QStringLiteral("name"));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool grava(const QString& arquivo, const QByteArray& conteudo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
+}
+
+QByteArray modeloComObjeto(const char* objeto)
+{
+    return QByteArray(R"({"name": "Instalacao", "pages": [{"name": "Page1", "bands": [{"type": "pageHeader",
+        "height": 20, "objects": [{"name": ")")
+        + objeto + R"(", "width": 50, "height": 10, "text": "x"}]}]}]})";
 }
 
 } // namespace
@@ -149,4 +180,71 @@ TEST(CatalogoModelos, ShippedTemplatesMatchTheCatalogueAndTheCode)
     for (const char* classico : { "frRelatorioAso", "frRelatorioAso4Vias" })
         EXPECT_TRUE(zk::report::Template::load(QString::fromLatin1(classico)).page(QStringLiteral("Page2")))
             << classico;
+}
+
+TEST(CatalogoModelos, CopiesAreAliasesAndTheInstallationsFileWins)
+{
+    Host::instancia();
+    // No two template files of the source tree alike but for their name.
+    QHash<QByteArray, QString> vistos;
+    QDirIterator it(qEnvironmentVariable("ZK_SOURCE_DIR") + QStringLiteral("/src"), { QStringLiteral("*.json") },
+        QDir::Files, QDirIterator::Subdirectories);
+    int modelos = 0;
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        if (!arquivo.contains(QLatin1String("/templates/")))
+            continue;
+        const QByteArray c = semNome(arquivo);
+        if (!c.contains("\"pages\""))
+            continue; // included fragments
+        ++modelos;
+        EXPECT_FALSE(vistos.contains(c)) << arquivo.toStdString() << " = " << vistos.value(c).toStdString();
+        vistos.insert(c, arquivo);
+    }
+    EXPECT_GT(modelos, 100);
+
+    // Each alias is a catalogue row served by a shipped file of its own target.
+    const QStringList entregues = zk::report::Template::shippedNames();
+    ASSERT_EQ(aliasesModelos().size(), 18);
+    for (const AliasModelo& a : aliasesModelos()) {
+        SCOPED_TRACE(a.nome.toStdString());
+        EXPECT_TRUE(modeloCatalogo(a.nome));
+        EXPECT_TRUE(modeloCatalogo(a.alvo));
+        EXPECT_TRUE(zk::report::templateAliasTarget(a.alvo).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral(":/report/templates/%1.json").arg(a.nome)));
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(":/report/templates/%1.json").arg(a.alvo)));
+        EXPECT_TRUE(entregues.contains(a.nome));
+        EXPECT_TRUE(Host::disponivel(a.nome));
+        const zk::report::Template t = zk::report::Template::load(a.nome);
+        EXPECT_EQ(t.name, a.nome);
+        EXPECT_EQ(t.objectNames(), zk::report::Template::load(a.alvo).objectNames());
+    }
+    // Every catalogue name that was shipped as a file of its own still is,
+    // and loads under its own name.
+    const QStringList doCatalogo = modelosEntregues();
+    EXPECT_EQ(doCatalogo.size(), 102);
+    for (const QString& n : doCatalogo)
+        EXPECT_NO_THROW(EXPECT_EQ(zk::report::Template::load(n).name, n)) << n.toStdString();
+
+    // The installation's folder: the variant's own file, then its target's,
+    // then the shipped one.
+    const QString antes = zk::report::templateFolder();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    zk::report::setTemplateFolder(pasta.path());
+    const auto tem = [](const char* modelo, const char* objeto) {
+        return zk::report::Template::load(QString::fromLatin1(modelo)).object(QString::fromLatin1(objeto)) != nullptr;
+    };
+    ASSERT_TRUE(grava(pasta.filePath(QStringLiteral("frxAsoA4PadraoVariante07.json")), modeloComObjeto("mPropria")));
+    EXPECT_TRUE(tem("frxAsoA4PadraoVariante07", "mPropria"));
+    EXPECT_TRUE(tem("frxAsoA4PadraoVariante32", "QRCode1"));
+    EXPECT_TRUE(tem("frxAsoA4Padrao", "QRCode1"));
+    ASSERT_TRUE(grava(pasta.filePath(QStringLiteral("frxAsoA4Padrao.json")), modeloComObjeto("mDaClinica")));
+    EXPECT_TRUE(tem("frxAsoA4PadraoVariante07", "mPropria"));
+    EXPECT_TRUE(tem("frxAsoA4PadraoVariante32", "mDaClinica"));
+    EXPECT_EQ(zk::report::Template::load(QStringLiteral("frxAsoA4PadraoVariante32")).name,
+        QStringLiteral("frxAsoA4PadraoVariante32"));
+    EXPECT_TRUE(tem("frxAsoA4Padrao", "mDaClinica"));
+    EXPECT_TRUE(tem("frRelatorioAso4Vias", "Logotipo1"));
+    zk::report::setTemplateFolder(antes);
 }
