@@ -1,0 +1,92 @@
+// The ASO of a saved record written to PDF by the printing rules alone, with
+// no window and no widget: the template the choice gives, the record's data
+// and the print-time handlers, read back with pdftotext.
+#include "printing/MontagemImpressao.h"
+
+#include "FichaImpressaoFixture.h"
+#include "platform/data/Sql.h"
+#include "support/ToolCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+
+using ImpressaoFicha::Contexto;
+using ImpressaoFicha::MontagemImpressao;
+
+namespace {
+
+QString textoDoPdf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class AsoEmPdfTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    Contexto aso(int f)
+    {
+        Contexto c = contexto(f);
+        c.editor.tipoExameFicha = QStringLiteral("PERIÓDICO");
+        c.editor.situacao = QStringLiteral("A");
+        c.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
+        c.editor.periodicidade = QStringLiteral("ANUAL");
+        c.editor.numeroAso = 1234;
+        c.editor.dadosQRCode = QStringLiteral("ASO 1234");
+        return c;
+    }
+};
+
+TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    struct Caso {
+        const char* nome;
+        const char* parametros; // PARAMETROS_GERAIS as the parameters screen leaves them
+        const char* modelo;
+        std::vector<const char*> vistos;
+    };
+    const std::vector<Caso> casos = {
+        { "A4", "ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0", "frxAsoA4Padrao_1_Coluna",
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "CLÍNICA ZETA MEDICINA DO TRABALHO", "JOÃO DA SILVA", "SOLDADOR",
+                "CALDEIRARIA", "T901-HEMOGRAMA COMPLETO", "RAIO X DE TÓRAX", "RUÍDO CONTÍNUO", "DR. PAULO EXAMINADOR",
+                "DRA. ANA COORDENADORA" } },
+        { "classic", "ASO_NOVO_MODELO_A4 = 0", "frRelatorioAso",
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO",
+                "Fisico(s): Ruido Continuo" } },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET %1").arg(QString::fromLatin1(caso.parametros)));
+        const int f = ficha();
+        exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+        exame(f, "AUD", QDate(2024, 4, 22));
+        exame(f, "RXT", QDate(2024, 4, 20), QDate(2024, 4, 23));
+        risco(f, "F", QStringLiteral("RUÍDO CONTÍNUO"), "02.01.001");
+        const Contexto c = aso(f);
+        const MontagemImpressao montagem;
+        ASSERT_EQ(montagem.modelosAso(c), QStringList { QString::fromLatin1(caso.modelo) });
+
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
+        EXPECT_EQ(montagem.asoEmPdf(c, pdf), QStringList { pdf });
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+        const QString texto = textoDoPdf(pdf);
+        for (const char* visto : caso.vistos)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << texto.toStdString();
+        // The rules showed nothing on the way.
+        EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
+    }
+}
+
+} // namespace
