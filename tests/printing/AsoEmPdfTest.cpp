@@ -31,20 +31,7 @@ QString textoDoPdf(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class AsoEmPdfTest : public zktest::impressao::FichaImpressaoTest {
-protected:
-    Contexto aso(int f)
-    {
-        Contexto c = contexto(f);
-        c.editor.tipoExameFicha = QStringLiteral("PERIÓDICO");
-        c.editor.situacao = QStringLiteral("A");
-        c.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
-        c.editor.periodicidade = QStringLiteral("ANUAL");
-        c.editor.numeroAso = 1234;
-        c.editor.dadosQRCode = QStringLiteral("ASO 1234");
-        return c;
-    }
-};
+using AsoEmPdfTest = zktest::impressao::FichaImpressaoTest;
 
 TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
 {
