@@ -76,4 +76,30 @@ TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
     }
 }
 
+TEST_F(AsoEmPdfTest, EveryPrintoutOfTheChoiceInItsOwnFileInPrintOrder)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 0"));
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+    Contexto c = aso(f);
+    // The clinical authorisation's four copies come before the ASO itself.
+    c.editor.aso4Vias = true;
+    const MontagemImpressao montagem;
+    ASSERT_EQ(montagem.modelosAso(c),
+        (QStringList { QStringLiteral("frRelatorioAso4Vias"), QStringLiteral("frRelatorioAso") }));
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QDir dir(pasta.path());
+    const QStringList escritos = montagem.asoEmPdf(c, dir.filePath(QStringLiteral("aso.pdf")));
+    ASSERT_EQ(
+        escritos, (QStringList { dir.filePath(QStringLiteral("aso.pdf")), dir.filePath(QStringLiteral("aso_2.pdf")) }));
+    for (const QString& pdf : escritos)
+        EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
+    const QString aso = textoDoPdf(escritos.at(1));
+    for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO" })
+        EXPECT_TRUE(aso.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << aso.toStdString();
+}
+
 } // namespace
