@@ -1,21 +1,21 @@
 // The ASO of a saved record: the print context read from the database (the
 // record, employee, client, clinic, physicians, 12 exams, 15 risks and the
 // logo), the A4 two-column ASO built from its template and written to PDF
-// (`BM_AsoA4DaFichaGravadaEmPdf`; budget 150 ms). `BM_AsoA4SoMontagem` is the
-// build alone over a context already read.
-#include "MainBench.h"
+// by the printing rules alone (`BM_AsoA4DaFichaGravadaEmPdf`; budget 150 ms).
+// `BM_AsoA4SoMontagem` is the build alone over a context already read.
 #include "BancoBench.h"
+#include "MainBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Imagens.h"
 #include "platform/report/Render.h"
 #include "printing/ContextoImpressao.h"
-#include "printing/screens/HostFicha.h"
+#include "printing/MontagemImpressao.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -92,8 +92,7 @@ void BM_AsoA4DaFichaGravadaEmPdf(benchmark::State& state)
         ImpressaoFicha::Contexto ctx = ImpressaoFicha::carrega(b.conn, b.ficha, 1, 1);
         ctx.editor.situacao = QStringLiteral("A");
         ctx.editor.dadosQRCode = QStringLiteral("ASO 1");
-        const QString modelo = ImpressaoFicha::Host::instancia().modelosAso(ctx).value(0);
-        zk::report::exportPdf(ImpressaoFicha::Host::instancia().monta(modelo, ctx), pdf);
+        benchmark::DoNotOptimize(ImpressaoFicha::MontagemImpressao().asoEmPdf(ctx, pdf));
     }
 }
 BENCHMARK(BM_AsoA4DaFichaGravadaEmPdf)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -104,10 +103,18 @@ void BM_AsoA4SoMontagem(benchmark::State& state)
     ImpressaoFicha::Contexto ctx = ImpressaoFicha::carrega(b.conn, b.ficha, 1, 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            ImpressaoFicha::Host::instancia().monta(QStringLiteral("frxAsoA4Padrao_2_Colunas"), ctx).pageCount());
+            ImpressaoFicha::MontagemImpressao().monta(QStringLiteral("frxAsoA4Padrao_2_Colunas"), ctx).pageCount());
 }
 BENCHMARK(BM_AsoA4SoMontagem)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
-ZK_BENCH_MAIN_TELAS
+// The rules alone under a GUI application: painting the pages needs fonts,
+// not widgets.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ZK_BENCH_RODA(argc, argv);
+}

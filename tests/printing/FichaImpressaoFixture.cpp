@@ -104,4 +104,16 @@ ImpressaoFicha::Contexto FichaImpressaoTest::contexto(int idFicha)
     return ImpressaoFicha::carrega(db(), idFicha, kEmpresa, kUsuario);
 }
 
+ImpressaoFicha::Contexto FichaImpressaoTest::aso(int idFicha)
+{
+    ImpressaoFicha::Contexto c = contexto(idFicha);
+    c.editor.tipoExameFicha = QStringLiteral("PERIÓDICO");
+    c.editor.situacao = QStringLiteral("A");
+    c.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
+    c.editor.periodicidade = QStringLiteral("ANUAL");
+    c.editor.numeroAso = 1234;
+    c.editor.dadosQRCode = QStringLiteral("ASO 1234");
+    return c;
+}
+
 } // namespace zktest::impressao

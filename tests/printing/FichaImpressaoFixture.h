@@ -29,6 +29,9 @@ protected:
     // `n` agents of the physical group named "AGENTE 01".. on the record.
     void riscos(int idFicha, int n);
     ImpressaoFicha::Contexto contexto(int idFicha);
+    // The context as the editor gives it for the periodic ASO number 1234
+    // of the examiner (its QR text "ASO 1234").
+    ImpressaoFicha::Contexto aso(int idFicha);
 
     int cliente = 0, setor = 0, funcao = 0, empregado = 0;
     int examinador = 0, coordenador = 0;

@@ -8,7 +8,7 @@
 #include "printing/AsoExternoListas.h"
 #include "printing/LayoutAso.h"
 #include "printing/VariantesInstalacao.h"
-#include "printing/screens/ConfiguraLayoutAso.h"
+#include "printing/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QDateTime>

@@ -5,15 +5,14 @@
 // dismissed-employee view. Their templates read the record's resolver
 // (VariaveisFicha), the record row with the marks its check boxes read, the
 // record's exams, risks and anamnesis sections. The report host builds and
-// prints them (HostFicha), with the record's print-time handler and stored
-// header positions (ConfiguraLayoutAso.h), and asks here for their data.
+// prints them (HostFicha) as the rules prepare them (MontagemImpressao.h:
+// their data, print-time handler and stored header positions).
 //
 // Output: the header previews when PARAMETROS.VISUALIZAR_FICHA_MEDICA_GRAFICA
 // = 1 or its layout always previews, and otherwise goes straight to the
 // printer; the anamnesis record and the filled record are previewed.
 
 #include "platform/data/Connection.h"
-#include "platform/report/Engine.h"
 #include "printing/ContextoImpressao.h"
 
 class QWidget;
@@ -24,23 +23,8 @@ class Template;
 
 namespace ImpressaoFicha {
 
-struct ListasImpressao;
-
 inline const QString kTituloAnamnese = QStringLiteral("Ficha Médica - Anamnese");
 inline const QString kTituloFichaMedica = QStringLiteral("Ficha Médica");
-
-// The template's variables are the record's (the catalogue says so).
-bool modeloDaFicha(const QString& modelo);
-
-// The report datasets of a record printout: those of the ASO's printouts
-// (the record row, the employee, the risks), the record's exams
-// ("frdsExames", "frdsFichaMedicaExames"), the anamnesis sections
-// ("frdsAnamnese") and the anamnesis record's employee block
-// ("mdEmpregadosSel"); the record's resolver answers the variables.
-zk::report::ReportData dadosFicha(const Contexto& ctx, const ListasImpressao& listas);
-// Once the print-time handler is in place: the exam a band over the record's
-// exams prints is the one its current-exam variables answer for.
-void acompanhaExameCorrente(zk::report::ReportData& d, const Contexto& ctx);
 
 // The header of the record in the chosen layout, the clinic's letterhead
 // read again first. False when nothing printed (no header for the print

@@ -2,7 +2,7 @@
 // pre-printed layouts, the variant switches, the print-time handlers and
 // the record's QR code read back from the printed page.
 
-#include "printing/screens/ConfiguraLayoutAso.h"
+#include "printing/ConfiguraLayoutAso.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 

@@ -74,17 +74,6 @@ protected:
         exame(f, "RXT", QDate(2024, 4, 20), QDate(2024, 4, 23));
         return f;
     }
-    Contexto aso(int f)
-    {
-        Contexto c = contexto(f);
-        c.editor.tipoExameFicha = QStringLiteral("PERIÓDICO");
-        c.editor.situacao = QStringLiteral("A");
-        c.editor.medicoAtual = QStringLiteral("DR. PAULO EXAMINADOR");
-        c.editor.periodicidade = QStringLiteral("ANUAL");
-        c.editor.numeroAso = 1234;
-        c.editor.dadosQRCode = QStringLiteral("ASO 1234");
-        return c;
-    }
     void modeloA4()
     {
         Sql::exec(db(),

@@ -1,4 +1,4 @@
-#include "printing/screens/ConfiguraLayoutAso.h"
+#include "printing/ConfiguraLayoutAso.h"
 
 #include "admin/ParametrosRegras.h"
 #include "core/GeralPrecos.h"
@@ -6,8 +6,8 @@
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
+#include "printing/MontagemImpressao.h"
 #include "printing/VariantesInstalacao.h"
-#include "printing/screens/HostFicha.h"
 
 #include <QSqlRecord>
 
@@ -157,7 +157,7 @@ void ConfiguraCabecalhoPadrao(Template& t, const Contexto& ctx, zk::data::Connec
                 maiusculas.insert(it.key().toUpper(), it.value());
             linha = maiusculas;
         } catch (const zk::Error& e) {
-            registraErroImpressao(t.name, e.fullText());
+            registraFalhaImpressao(t.name, e.fullText());
             linha.clear();
         }
     }

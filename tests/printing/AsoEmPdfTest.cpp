@@ -1,0 +1,105 @@
+// The ASO of a saved record written to PDF by the printing rules alone, with
+// no window and no widget: the template the choice gives, the record's data
+// and the print-time handlers, read back with pdftotext.
+#include "printing/MontagemImpressao.h"
+
+#include "FichaImpressaoFixture.h"
+#include "platform/data/Sql.h"
+#include "support/ToolCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Sql = zk::data::Sql;
+
+using ImpressaoFicha::Contexto;
+using ImpressaoFicha::MontagemImpressao;
+
+namespace {
+
+QString textoDoPdf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+using AsoEmPdfTest = zktest::impressao::FichaImpressaoTest;
+
+TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    struct Caso {
+        const char* nome;
+        const char* parametros; // PARAMETROS_GERAIS as the parameters screen leaves them
+        const char* modelo;
+        std::vector<const char*> vistos;
+    };
+    const std::vector<Caso> casos = {
+        { "A4", "ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0", "frxAsoA4Padrao_1_Coluna",
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "CLÍNICA ZETA MEDICINA DO TRABALHO", "JOÃO DA SILVA", "SOLDADOR",
+                "CALDEIRARIA", "T901-HEMOGRAMA COMPLETO", "RAIO X DE TÓRAX", "RUÍDO CONTÍNUO", "DR. PAULO EXAMINADOR",
+                "DRA. ANA COORDENADORA" } },
+        { "classic", "ASO_NOVO_MODELO_A4 = 0", "frRelatorioAso",
+            { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO",
+                "Fisico(s): Ruido Continuo" } },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET %1").arg(QString::fromLatin1(caso.parametros)));
+        const int f = ficha();
+        exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+        exame(f, "AUD", QDate(2024, 4, 22));
+        exame(f, "RXT", QDate(2024, 4, 20), QDate(2024, 4, 23));
+        risco(f, "F", QStringLiteral("RUÍDO CONTÍNUO"), "02.01.001");
+        const Contexto c = aso(f);
+        const MontagemImpressao montagem;
+        ASSERT_EQ(montagem.modelosAso(c), QStringList { QString::fromLatin1(caso.modelo) });
+
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
+        EXPECT_EQ(montagem.asoEmPdf(c, pdf), QStringList { pdf });
+        ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+        const QString texto = textoDoPdf(pdf);
+        for (const char* visto : caso.vistos)
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << texto.toStdString();
+        // The rules showed nothing on the way.
+        EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
+    }
+}
+
+TEST_F(AsoEmPdfTest, EveryPrintoutOfTheChoiceInItsOwnFileInPrintOrder)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 0"));
+    const int f = ficha();
+    exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
+    Contexto c = aso(f);
+    // The clinical authorisation's four copies come before the ASO itself.
+    c.editor.aso4Vias = true;
+    const MontagemImpressao montagem;
+    ASSERT_EQ(montagem.modelosAso(c),
+        (QStringList { QStringLiteral("frRelatorioAso4Vias"), QStringLiteral("frRelatorioAso") }));
+
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QDir dir(pasta.path());
+    const QStringList escritos = montagem.asoEmPdf(c, dir.filePath(QStringLiteral("aso.pdf")));
+    ASSERT_EQ(
+        escritos, (QStringList { dir.filePath(QStringLiteral("aso.pdf")), dir.filePath(QStringLiteral("aso_2.pdf")) }));
+    for (const QString& pdf : escritos)
+        EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
+    const QString aso = textoDoPdf(escritos.at(1));
+    for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO" })
+        EXPECT_TRUE(aso.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << aso.toStdString();
+}
+
+} // namespace

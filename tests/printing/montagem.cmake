@@ -1,0 +1,6 @@
+# The record's ASO prepared and written to PDF by the printing rules alone: a
+# QGuiApplication paints its pages (paths relative to tests/printing).
+zk_test(test_printing_aso_pdf GUI
+    SOURCES AsoEmPdfTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
+    DEPENDS zk_printing
+    DATABASE)
