@@ -55,19 +55,13 @@ int num(const QVariant& v)
 
 Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
 {
-    Resultado r;
-    r.estado = Resultado::Estado::Recusado;
-    r.mensagem = texto;
-    r.campo = campo;
-    return r;
+    return { NovaFicha::Resultado::recusa(texto, campo), std::nullopt };
 }
 
+// Every question of the header change has the question icon.
 Resultado pergunta(Questao q, const QString& titulo, const QString& texto, bool simPadrao)
 {
-    Resultado r;
-    r.estado = Resultado::Estado::Pergunta;
-    r.pergunta = Pergunta { q, titulo, texto, Pergunta::Icone::Pergunta, simPadrao };
-    return r;
+    return { NovaFicha::Resultado::pede({ q, titulo, texto, Pergunta::Icone::Pergunta, simPadrao }), std::nullopt };
 }
 
 bool ocupacional(const QString& t)
@@ -251,11 +245,8 @@ Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k
     // 8. The change of function.
     if (p.tipo == TiposFicha::kMudancaRiscos) {
         auto m = pedeMudanca ? pedeMudanca() : std::nullopt;
-        if (!m) {
-            Resultado cancelado;
-            cancelado.estado = Resultado::Estado::Cancelado;
-            return cancelado;
-        }
+        if (!m)
+            return { NovaFicha::Resultado::cancela(), std::nullopt };
         m->operacao = Geral::MudancaFuncao::Operacao::Alteracao;
         m->anteriorEraMudanca = k.tipo == TiposFicha::kMudancaRiscos;
         r.mudanca = m;

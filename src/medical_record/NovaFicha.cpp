@@ -33,27 +33,17 @@ int num(const QVariant& v)
 
 Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
 {
-    Resultado r;
-    r.estado = Resultado::Estado::Recusado;
-    r.mensagem = texto;
-    r.campo = campo;
-    return r;
+    return Resultado::recusa(texto, campo);
 }
 
 Resultado cancela(const QString& texto = QString())
 {
-    Resultado r;
-    r.estado = Resultado::Estado::Cancelado;
-    r.mensagem = texto;
-    return r;
+    return Resultado::cancela(texto);
 }
 
 Resultado pergunta(Questao q, const QString& titulo, const QString& texto, Pergunta::Icone icone, bool simPadrao)
 {
-    Resultado r;
-    r.estado = Resultado::Estado::Pergunta;
-    r.pergunta = Pergunta { q, titulo, texto, icone, simPadrao };
-    return r;
+    return Resultado::pede({ q, titulo, texto, icone, simPadrao });
 }
 
 } // namespace

@@ -88,6 +88,29 @@ struct Resultado {
     CampoRecusa campo = CampoRecusa::Nenhum;
     std::optional<Pergunta> pergunta;
     bool aceito() const { return estado == Estado::Aceito; }
+
+    static Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
+    {
+        Resultado r;
+        r.estado = Estado::Recusado;
+        r.mensagem = texto;
+        r.campo = campo;
+        return r;
+    }
+    static Resultado cancela(const QString& texto = QString())
+    {
+        Resultado r;
+        r.estado = Estado::Cancelado;
+        r.mensagem = texto;
+        return r;
+    }
+    static Resultado pede(Pergunta p)
+    {
+        Resultado r;
+        r.estado = Estado::Pergunta;
+        r.pergunta = std::move(p);
+        return r;
+    }
 };
 
 // The texts of the questions the header change asks too.
