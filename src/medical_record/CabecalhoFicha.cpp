@@ -1,7 +1,6 @@
 #include "medical_record/CabecalhoFicha.h"
 
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralPrecos.h"
@@ -16,7 +15,9 @@
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
-using Botao = Dialogos::Botao;
+using NovaFicha::CampoRecusa;
+using NovaFicha::Pergunta;
+using NovaFicha::Questao;
 
 namespace CabecalhoFicha {
 
@@ -52,18 +53,15 @@ int num(const QVariant& v)
     return v.isNull() ? 0 : v.toInt();
 }
 
-bool sim(const QString& titulo, const QString& texto, bool simPadrao)
+Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
 {
-    return Dialogos::pergunta(titulo, texto, Dialogos::Icone::Pergunta, { Botao::Sim, Botao::Nao },
-               simPadrao ? Botao::Sim : Botao::Nao)
-        == Botao::Sim;
+    return { NovaFicha::Resultado::recusa(texto, campo), std::nullopt };
 }
 
-Resultado recusa(const QString& texto, const QString& campo = QString())
+// Every question of the header change has the question icon.
+Resultado pergunta(Questao q, const QString& titulo, const QString& texto, bool simPadrao)
 {
-    if (!texto.isEmpty())
-        Dialogos::erro(texto);
-    return { false, campo, false, std::nullopt };
+    return { NovaFicha::Resultado::pede({ q, titulo, texto, Pergunta::Icone::Pergunta, simPadrao }), std::nullopt };
 }
 
 bool ocupacional(const QString& t)
@@ -130,41 +128,39 @@ Carga carrega(zk::data::Connection& c, int idFicha)
     return k;
 }
 
-Resultado verificaOk(
-    TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k, const Pedido& p, const PedeMudanca& pedeMudanca)
+Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k, const Pedido& p,
+    const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas)
 {
     zk::data::Connection& c = dm.dbTolvane();
     const QString avulso = ctx.nomeClienteAvulsoParticular.trimmed();
     // 1. The one-off client of the walk-in client.
     if (ctx.clienteSemContrato && ctx.avulsoCadastrado) {
         if (p.idClienteAvulso <= 0)
-            return recusa(QStringLiteral("Cliente tipo '%1'não informado !!!").arg(avulso), QStringLiteral("cliente"));
+            return recusa(QStringLiteral("Cliente tipo '%1'não informado !!!").arg(avulso), CampoRecusa::Cliente);
         const auto a = Sql::rows(c, QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
             { { QStringLiteral("A"), p.idClienteAvulso } });
         if (a.empty())
-            return recusa(QStringLiteral("Cliente informado no campo '%1'não cadastrado !!!").arg(avulso),
-                QStringLiteral("cliente"));
+            return recusa(
+                QStringLiteral("Cliente informado no campo '%1'não cadastrado !!!").arg(avulso), CampoRecusa::Cliente);
         const QString cnpj = txt(a.front().value(0));
         if (!cnpj.isEmpty()) {
             const auto cli = Sql::rows(c,
                 QStringLiteral(
                     "SELECT FIRST 1 ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE CNPJ_CPF = :N AND ATIVO = 'S'"),
                 { { QStringLiteral("N"), cnpj } });
-            if (!cli.empty()
-                && !sim(QStringLiteral("Cuidado"),
-                    QStringLiteral(
-                        "Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: "
-                        "%1\nRazão Social: %2\n\nTem certeza de lançar o ASO desse colaborador como "
-                        "AVULSO/PARTICULAR ?")
-                        .arg(num(cli.front().value(0)))
-                        .arg(txt(cli.front().value(1))),
-                    false))
-                return recusa(QString());
+            if (!cli.empty()) {
+                const auto sim = respostas.resposta(Questao::CnpjDeCliente);
+                if (!sim)
+                    return pergunta(Questao::CnpjDeCliente, QStringLiteral("Cuidado"),
+                        NovaFicha::textoCnpjDeCliente(num(cli.front().value(0)), txt(cli.front().value(1))), false);
+                if (!*sim)
+                    return recusa(QString());
+            }
         }
     }
     // 2. VARIANTE_J: no date before the current one.
     if (ctx.varianteJ && !ctx.supervisor && p.dataExame.isValid() && p.dataExame < ctx.dataAtual)
-        return recusa(QStringLiteral("Data do Exame menor que a Data Atual"), QStringLiteral("dataExame"));
+        return recusa(QStringLiteral("Data do Exame menor que a Data Atual"), CampoRecusa::DataExame);
     // 3. Changing the type to or from an occupational one needs the latest record.
     // (An admission is not counted among them: it may become an assessment
     // wherever it stands.)
@@ -186,31 +182,35 @@ Resultado verificaOk(
                 { QStringLiteral("F"), k.idFicha } })
                               .toInt();
         const auto t = TiposFicha::tipoExame(p.tipo);
-        if (mesmo > 0
-            && !sim(QStringLiteral("Deseja prosseguir ?"),
-                QStringLiteral("Já existe exame do tipo: \"%1\" nesta data.").arg(t ? t->itemLista : p.tipo), true))
-            return recusa(QString());
+        if (mesmo > 0) {
+            const auto sim = respostas.resposta(Questao::MesmoExameNoDia);
+            if (!sim)
+                return pergunta(Questao::MesmoExameNoDia, QStringLiteral("Deseja prosseguir ?"),
+                    NovaFicha::textoMesmoExameNoDia(t ? t->itemLista : p.tipo), true);
+            if (!*sim)
+                return recusa(QString());
+        }
     }
     // 5. The date.
     if (!p.dataExame.isValid())
-        return recusa(QStringLiteral("Data do Exame inválida"), QStringLiteral("dataExame"));
+        return recusa(QStringLiteral("Data do Exame inválida"), CampoRecusa::DataExame);
     // Courtesy needs its right whatever the type.
     if (p.cortesia && !ctx.direitoCortesia)
         return recusa(QStringLiteral("O usuário logado não possui autorização para fazer cortesia."));
     // 7. The occupational types.
     if (ocupacional(p.tipo)) {
         if (!ctx.clienteSemContrato && ctx.coordenacaoTipo != 2 && p.medicoCoordenador.trimmed().isEmpty())
-            return recusa(QStringLiteral("Médico coordenador do PCMSO não informado"), QStringLiteral("medico"));
+            return recusa(QStringLiteral("Médico coordenador do PCMSO não informado"), CampoRecusa::Medico);
         if (ctx.faturamentoPorConvenio) {
             if (p.convenio.trimmed().isEmpty())
-                return recusa(QStringLiteral("Nome do Convênio inexistente"), QStringLiteral("convenio"));
+                return recusa(QStringLiteral("Nome do Convênio inexistente"), CampoRecusa::Convenio);
             if (p.numeroGuia == 0)
                 return recusa(
-                    QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), QStringLiteral("guia"));
+                    QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), CampoRecusa::Guia);
         }
-        if (!Geral::ChecaValorExame(c, dm.IdEmpresaSel, k.idCliente, Moeda::fromDouble(p.valorExameClinico),
-                Geral::ProcessaQtdVidas(c, k.idCliente)))
-            return recusa(QString(), QStringLiteral("valor"));
+        if (const auto valor = Geral::MensagemValorExame(c, dm.IdEmpresaSel, k.idCliente,
+                Moeda::fromDouble(p.valorExameClinico), Geral::ProcessaQtdVidas(c, k.idCliente)))
+            return recusa(*valor, CampoRecusa::Valor);
         if (p.tipo != TiposFicha::kMudancaRiscos && (p.setor != k.setor || p.funcao != k.funcao)) {
             QString tipoUltima;
             const int ultima = ultimaFicha(c, k.idCliente, k.idEmpregado, &tipoUltima);
@@ -222,32 +222,38 @@ Resultado verificaOk(
                     "\nclínico: MUDANÇA DE RISCOS OCUPACIONAIS\n\nIsto ocorre pois não se trata da última ficha "
                     "médica."));
         }
-        if (p.tipo == TiposFicha::kDemissional && !ctx.varianteWouB
-            && !sim(QStringLiteral("Atenção"),
-                QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?"), false))
-            return recusa(QString());
+        if (p.tipo == TiposFicha::kDemissional && !ctx.varianteWouB) {
+            const auto sim = respostas.resposta(Questao::Demissao);
+            if (!sim)
+                return pergunta(Questao::Demissao, QStringLiteral("Atenção"), NovaFicha::textoDemissao(), false);
+            if (!*sim)
+                return recusa(QString());
+        }
         if (!ctx.clienteSemContrato && geral(c, "TRABALHAR_COM_ASO_GENERICO") < 1
             && !Geral2::GrupoPCMSOEmpregado(c, k.idCliente, p.setor, p.funcao)) {
-            if (geral(c, "IGNORAR_PCMSO") > 0) {
-                if (!sim(QStringLiteral("Atenção"), kPcmso + QStringLiteral("\nContinua assim mesmo?"), true))
-                    return recusa(QString());
-            } else
+            if (geral(c, "IGNORAR_PCMSO") < 1)
                 return recusa(kPcmso);
+            const auto sim = respostas.resposta(Questao::Escopo);
+            if (!sim)
+                return pergunta(Questao::Escopo, QStringLiteral("Atenção"),
+                    kPcmso + QStringLiteral("\nContinua assim mesmo?"), true);
+            if (!*sim)
+                return recusa(QString());
         }
     }
-    Resultado r { true, QString(), false, std::nullopt };
+    Resultado r;
     // 8. The change of function.
     if (p.tipo == TiposFicha::kMudancaRiscos) {
         auto m = pedeMudanca ? pedeMudanca() : std::nullopt;
         if (!m)
-            return { false, QString(), true, std::nullopt };
+            return { NovaFicha::Resultado::cancela(), std::nullopt };
         m->operacao = Geral::MudancaFuncao::Operacao::Alteracao;
         m->anteriorEraMudanca = k.tipo == TiposFicha::kMudancaRiscos;
         r.mudanca = m;
     }
     // 9, 10. The client's coordinator.
-    if (!Geral::Configura_MedicoCoordenador(dm, k.idCliente))
-        return recusa(QString());
+    if (const QString erro = MedicoCoordenador::aplica(dm, k.idCliente); !erro.isEmpty())
+        return recusa(erro);
     if (!ctx.clienteSemContrato && ctx.coordenacaoTipo == 1
         && p.medicoCoordenador.trimmed() != dm.MCPadrao_MedicoCoordenador_Nome.trimmed())
         return recusa(
@@ -256,7 +262,7 @@ Resultado verificaOk(
                 "Médico "
                 "coordenador em Parâmetros do sistema e\ntambém no Cadastro de Clientes (Tipo de Cliente/Tipo de "
                 "Méd.Coordenador)"),
-            QStringLiteral("medico"));
+            CampoRecusa::Medico);
     return r;
 }
 

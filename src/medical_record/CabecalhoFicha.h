@@ -1,9 +1,9 @@
 #pragma once
 // The header change of an existing record: what the header-change dialog
-// loads, the checks of its "&Ok" in their order (messages and questions
-// through Dialogos) and the storing of the record and the employee in one
-// transaction with the change of function. Reads throw zk::DbError; the
-// storing rolls back whole and rethrows.
+// loads, the checks of its "&Ok" in their order (refusals and questions as
+// the steps of NovaFicha: no widget and no dialog) and the storing of the
+// record and the employee in one transaction with the change of function.
+// Reads throw zk::DbError; the storing rolls back whole and rethrows.
 
 #include "medical_record/MudancaFuncao.h"
 #include "medical_record/NovaFicha.h"
@@ -64,10 +64,8 @@ struct Pedido {
 // when the operator did not confirm.
 using PedeMudanca = std::function<std::optional<Geral::MudancaFuncao>()>;
 
-struct Resultado {
-    bool aceito = false;
-    QString campo; // the control that takes the focus on a refusal
-    bool fechaDialogo = false; // the change-of-function dialog was not confirmed
+// Cancelado: the change-of-function dialog was not confirmed.
+struct Resultado : NovaFicha::Resultado {
     std::optional<Geral::MudancaFuncao> mudanca; // the change of function to apply
 };
 
@@ -79,8 +77,10 @@ struct Resultado {
 // change of sector or function outside a change of risks, the dismissal
 // question and the PCMSO scope; then the change-of-function dialog for
 // "2", the coordinator of the client (TDMBase.MCPadrao_*) and its name.
-Resultado verificaOk(
-    TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& carga, const Pedido& p, const PedeMudanca& pedeMudanca);
+// The questions: Questao::CnpjDeCliente, MesmoExameNoDia, Demissao and
+// Escopo (the PCMSO scope with IGNORAR_PCMSO >= 1).
+Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& carga, const Pedido& p,
+    const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas = {});
 
 // Stores the header and the employee's dismissal marks (from his latest
 // occupational record), applies the change of function, in one transaction

@@ -83,22 +83,29 @@ Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente)
     return falha(QStringLiteral("Médico Coordenador Específico informado em\nCadastro de Clientes não cadastrado."));
 }
 
+QString aplica(TDMBase& dm, int idCliente)
+{
+    dm.MCPadrao_MedicoCoordenador_ID = 0;
+    dm.MCPadrao_MedicoCoordenador_Nome.clear();
+    const auto r = configura(dm.dbTolvane(), dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0), idCliente);
+    if (!r.ok())
+        return r.erro;
+    dm.MCPadrao_MedicoCoordenador_ID = r.idMedico;
+    dm.MCPadrao_MedicoCoordenador_Nome = r.nome;
+    return QString();
+}
+
 } // namespace MedicoCoordenador
 
 namespace Geral {
 
 bool Configura_MedicoCoordenador(TDMBase& dm, int idCliente)
 {
-    dm.MCPadrao_MedicoCoordenador_ID = 0;
-    dm.MCPadrao_MedicoCoordenador_Nome.clear();
-    const auto r = MedicoCoordenador::configura(
-        dm.dbTolvane(), dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0), idCliente);
-    if (!r.ok()) {
-        Dialogos::erro(r.erro);
+    const QString erro = MedicoCoordenador::aplica(dm, idCliente);
+    if (!erro.isEmpty()) {
+        Dialogos::erro(erro);
         return false;
     }
-    dm.MCPadrao_MedicoCoordenador_ID = r.idMedico;
-    dm.MCPadrao_MedicoCoordenador_Nome = r.nome;
     return true;
 }
 

@@ -22,10 +22,13 @@ struct Resposta {
 // for the default coordinator only.
 Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente);
 
+// Leaves the answer in TDMBase.MCPadrao_MedicoCoordenador_ID / _Nome (0 and
+// empty when none); the message when there is one, else empty.
+QString aplica(TDMBase& dm, int idCliente);
+
 } // namespace MedicoCoordenador
 
 namespace Geral {
-// Leaves the answer in TDMBase.MCPadrao_MedicoCoordenador_ID / _Nome (0 and
-// empty when none) and shows the message through Dialogos when there is one.
+// MedicoCoordenador::aplica, showing the message through Dialogos.
 bool Configura_MedicoCoordenador(TDMBase& dm, int idCliente);
 } // namespace Geral

@@ -1,7 +1,6 @@
 #include "medical_record/NovaFicha.h"
 
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -17,7 +16,6 @@
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
-using Dialogos::Botao;
 
 namespace NovaFicha {
 
@@ -33,26 +31,41 @@ int num(const QVariant& v)
     return v.isNull() ? 0 : v.toInt();
 }
 
-bool sim(const QString& titulo, const QString& texto, Dialogos::Icone icone, bool simPadrao)
+Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
 {
-    return Dialogos::pergunta(titulo, texto, icone, { Botao::Sim, Botao::Nao }, simPadrao ? Botao::Sim : Botao::Nao)
-        == Botao::Sim;
-}
-
-Resultado recusa(const QString& texto, const QString& campo = QString())
-{
-    Dialogos::erro(texto);
-    return { false, campo, false };
+    return Resultado::recusa(texto, campo);
 }
 
 Resultado cancela(const QString& texto = QString())
 {
-    if (!texto.isEmpty())
-        Dialogos::erro(texto);
-    return { false, QString(), true };
+    return Resultado::cancela(texto);
+}
+
+Resultado pergunta(Questao q, const QString& titulo, const QString& texto, Pergunta::Icone icone, bool simPadrao)
+{
+    return Resultado::pede({ q, titulo, texto, icone, simPadrao });
 }
 
 } // namespace
+
+QString textoCnpjDeCliente(int idCliente, const QString& razaoSocial)
+{
+    return QStringLiteral("Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: "
+                          "%1\nRazão Social: %2\n\nTem certeza de lançar o ASO desse colaborador como "
+                          "AVULSO/PARTICULAR ?")
+        .arg(idCliente)
+        .arg(razaoSocial);
+}
+
+QString textoMesmoExameNoDia(const QString& tipo)
+{
+    return QStringLiteral("Já existe exame do tipo: \"%1\" nesta data.").arg(tipo);
+}
+
+QString textoDemissao()
+{
+    return QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?");
+}
 
 QString legendaClienteAvulso(const QString& nomeAvulsoParticular)
 {
@@ -73,43 +86,45 @@ Empregado empregado(zk::data::Connection& c, int idEmpregado)
         l.value(5).isNull() ? QDate() : l.value(5).toDate() };
 }
 
-bool verificaEscopo(zk::data::Connection& c, const Empregado& e, bool clienteAvulso, bool varianteW)
+Resultado verificaEscopo(
+    zk::data::Connection& c, const Empregado& e, bool clienteAvulso, bool varianteW, const Respostas& respostas)
 {
     if (clienteAvulso || varianteW)
-        return true;
+        return {};
     if (Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.setor, e.funcao))
-        return true;
+        return {};
     const QString setor = Geral::RetornaDescSetor(c, e.idCliente, e.setor);
     const QString funcao = Geral::RetornaDescFuncao(c, e.idCliente, e.funcao);
     const int ignorar
         = num(Sql::value(c, QStringLiteral("SELECT FIRST 1 IGNORAR_PCMSO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO")));
-    if (ignorar < 1) {
-        Dialogos::erro(QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO. \nFavor configurar a formatação "
-                                      "abaixo.\n\nSetor: %1\nFunção: %2")
-                           .arg(setor, funcao));
-        return false;
-    }
-    return sim(QStringLiteral("Informação"),
-        QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO\nna seguinte configuração: \nSetor: %1\nFunção: "
-                       "%2\n\nDeseja continuar assim mesmo?")
-            .arg(setor, funcao),
-        Dialogos::Icone::Informacao, true);
+    if (ignorar < 1)
+        return recusa(QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO. \nFavor configurar a formatação "
+                                     "abaixo.\n\nSetor: %1\nFunção: %2")
+                          .arg(setor, funcao));
+    const auto sim = respostas.resposta(Questao::Escopo);
+    if (!sim)
+        return pergunta(Questao::Escopo, QStringLiteral("Informação"),
+            QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO\nna seguinte configuração: \nSetor: %1\nFunção: "
+                           "%2\n\nDeseja continuar assim mesmo?")
+                .arg(setor, funcao),
+            Pergunta::Icone::Informacao, true);
+    return *sim ? Resultado {} : recusa(QString());
 }
 
-Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
+Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, const Respostas& respostas)
 {
     const Empregado& e = ctx.empregado;
     const QString avulso = QStringLiteral("'%1'").arg(ctx.nomeClienteAvulsoParticular.trimmed());
     // 1. The one-off client of a walk-in patient.
     if (ctx.clienteSemContrato && ctx.avulsoCadastrado) {
         if (p.idClienteAvulso <= 0)
-            return recusa(QStringLiteral("Cliente tipo %1não informado !!!").arg(avulso), QStringLiteral("cliente"));
+            return recusa(QStringLiteral("Cliente tipo %1não informado !!!").arg(avulso), CampoRecusa::Cliente);
         const auto a = Sql::rows(c, QStringLiteral("SELECT CNPJ_CPF FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
             { { QStringLiteral("A"), p.idClienteAvulso } });
         if (a.empty())
             return recusa(
                 ISO_8859::ConvStr(QStringLiteral("Cliente informado no campo %1não cadastrado !!!").arg(avulso)),
-                QStringLiteral("cliente"));
+                CampoRecusa::Cliente);
         const QString cnpj = txt(a.front().value(0));
         if (!cnpj.isEmpty()) {
             const auto ativo = Sql::rows(c,
@@ -117,25 +132,24 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
                     "SELECT FIRST 1 ID_CLIENTE, RAZAO_SOCIAL FROM CLIENTE WHERE ATIVO = 'S' AND CNPJ_CPF = :N "
                     "ORDER BY ID_CLIENTE"),
                 { { QStringLiteral("N"), cnpj } });
-            if (!ativo.empty()
-                && !sim(QStringLiteral("Cuidado"),
-                    QStringLiteral(
-                        "Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: "
-                        "%1\nRazão Social: %2\n\nTem certeza de lançar o ASO desse colaborador como "
-                        "AVULSO/PARTICULAR ?")
-                        .arg(num(ativo.front().value(0)))
-                        .arg(txt(ativo.front().value(1))),
-                    Dialogos::Icone::Aviso, false))
-                return { false, QString(), false };
+            if (!ativo.empty()) {
+                const auto sim = respostas.resposta(Questao::CnpjDeCliente);
+                if (!sim)
+                    return pergunta(Questao::CnpjDeCliente, QStringLiteral("Cuidado"),
+                        textoCnpjDeCliente(num(ativo.front().value(0)), txt(ativo.front().value(1))),
+                        Pergunta::Icone::Aviso, false);
+                if (!*sim)
+                    return recusa(QString());
+            }
         }
     }
     // 2. A coordinated client takes its configured coordinator only.
     if (!ctx.clienteSemContrato && ctx.coordenacaoTipo == 1
         && p.medicoCoordenador.trimmed() != ctx.medicoCoordenadorPadrao.trimmed())
-        return recusa(QStringLiteral("Médico coordenador do PCMSO informado errado."), QStringLiteral("medico"));
+        return recusa(QStringLiteral("Médico coordenador do PCMSO informado errado."), CampoRecusa::Medico);
     // 3.
     if (ctx.varianteJ && !ctx.supervisor && p.dataExame.isValid() && p.dataExame < ctx.dataAtual)
-        return recusa(QStringLiteral("Data do Exame menor que a Data Atual"), QStringLiteral("dataExame"));
+        return recusa(QStringLiteral("Data do Exame menor que a Data Atual"), CampoRecusa::DataExame);
     // 4. The same type on the same day (HOMOLOGAÇÃO is never asked).
     if (p.tipo != TiposFicha::kHomologacao && p.dataExame.isValid()) {
         const int mesmo = Sql::value(c,
@@ -145,11 +159,14 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
                 { QStringLiteral("D"), p.dataExame } })
                               .toInt();
         const auto tipo = TiposFicha::tipoExame(p.tipo);
-        if (mesmo > 0
-            && !sim(QStringLiteral("Deseja prosseguir ?"),
-                QStringLiteral("Já existe exame do tipo: \"%1\" nesta data.").arg(tipo ? tipo->itemLista : p.tipo),
-                Dialogos::Icone::Pergunta, true))
-            return cancela();
+        if (mesmo > 0) {
+            const auto sim = respostas.resposta(Questao::MesmoExameNoDia);
+            if (!sim)
+                return pergunta(Questao::MesmoExameNoDia, QStringLiteral("Deseja prosseguir ?"),
+                    textoMesmoExameNoDia(tipo ? tipo->itemLista : p.tipo), Pergunta::Icone::Pergunta, true);
+            if (!*sim)
+                return cancela();
+        }
     }
     const bool ocupacional = TiposFicha::ocupacional(p.tipo);
     // 6. Occupational exams.
@@ -164,18 +181,21 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
             return cancela(QStringLiteral(
                 "Houve uma READMISSÃO deste empregado após a data deste exame.\nModifique a Data do Exame"));
         if (!p.dataExame.isValid())
-            return recusa(QStringLiteral("Data do Exame inválida ou inexistente"), QStringLiteral("dataExame"));
+            return recusa(QStringLiteral("Data do Exame inválida ou inexistente"), CampoRecusa::DataExame);
     }
     // Courtesy needs its right whatever the exam type.
     if (p.cortesia && !ctx.direitoCortesia)
         return cancela(QStringLiteral("O usuário logado não possui autorização para fazer cortesia."));
     if (ocupacional) {
         if (p.tipo == TiposFicha::kDemissional) {
-            if (!ctx.varianteWouB
-                && !sim(QStringLiteral("Atenção"),
-                    QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?"),
-                    Dialogos::Icone::Pergunta, false))
-                return { false, QString(), false };
+            if (!ctx.varianteWouB) {
+                const auto sim = respostas.resposta(Questao::Demissao);
+                if (!sim)
+                    return pergunta(Questao::Demissao, QStringLiteral("Atenção"), textoDemissao(),
+                        Pergunta::Icone::Pergunta, false);
+                if (!*sim)
+                    return recusa(QString());
+            }
         } else {
             if (!p.proximoPeriodico.isValid()) {
                 ProximoPeriodico::Entrada en;
@@ -190,21 +210,21 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p)
                     p.periodicidade = *r.texto;
             }
             if (!p.proximoPeriodico.isValid())
-                return recusa(QStringLiteral("Data Próximo Periódico inválida ou inexistente"),
-                    QStringLiteral("proximoPeriodico"));
+                return recusa(
+                    QStringLiteral("Data Próximo Periódico inválida ou inexistente"), CampoRecusa::ProximoPeriodico);
             if (p.dataExame > p.proximoPeriodico)
-                return recusa(QStringLiteral("Data Próximo Periódico menor que Data do Exame"),
-                    QStringLiteral("proximoPeriodico"));
+                return recusa(
+                    QStringLiteral("Data Próximo Periódico menor que Data do Exame"), CampoRecusa::ProximoPeriodico);
         }
         if (ctx.faturamentoPorConvenio) {
             if (p.convenio.trimmed().isEmpty())
                 return cancela(QStringLiteral("Nome do Convênio inexistente"));
             if (p.numeroGuia == 0)
                 return recusa(
-                    QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), QStringLiteral("guia"));
+                    QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), CampoRecusa::Guia);
         }
     }
-    return { true, QString(), false };
+    return {};
 }
 
 int criaFicha(TDMBase& dm, const Contexto& ctx, const Pedido& p)

@@ -2,8 +2,10 @@
 // A new medical record: the checks before the new-record dialog opens (the
 // employee's sector and function in the PCMSO scope), the checks of its
 // "&Ok" in their order, and the creation of the record row the dialog asks
-// for. The checks show their messages and questions through Dialogos and
-// say which field takes the focus; reads throw zk::DbError.
+// for. No widget and no dialog: a refusal comes back with its text and the
+// field that takes the focus, a question comes back as a step (the screen
+// asks it and runs the checks again with the answer); reads throw
+// zk::DbError. The header change (CabecalhoFicha) shares these steps.
 
 #include "medical_record/MudancaFuncao.h"
 #include "medical_record/ProximoPeriodico.h"
@@ -12,6 +14,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 class TDMBase;
@@ -39,7 +42,84 @@ struct Pedido {
     std::optional<Geral::MudancaFuncao> mudancaFuncao;
 };
 
-// Opening --------------------------------------------------------------------
+// Steps ----------------------------------------------------------------------
+
+// Which field takes the focus after a refusal.
+enum class CampoRecusa { Nenhum, Cliente, Medico, DataExame, ProximoPeriodico, Convenio, Guia, Valor };
+
+// The questions the checks ask.
+enum class Questao { CnpjDeCliente, MesmoExameNoDia, Demissao, Escopo };
+
+// A "Sim"/"Não" question for the screen to ask through the dialog service.
+struct Pergunta {
+    enum class Icone { Pergunta, Aviso, Informacao };
+    Questao questao = Questao::Escopo;
+    QString titulo;
+    QString texto;
+    Icone icone = Icone::Pergunta;
+    bool simPadrao = true; // false: "Não" is the default button
+};
+
+// The answers given so far ("Sim" true); the checks run from the start and
+// pass each question answered.
+class Respostas {
+public:
+    void responde(Questao q, bool sim) { m_respostas[q] = sim; }
+    std::optional<bool> resposta(Questao q) const
+    {
+        const auto i = m_respostas.find(q);
+        return i == m_respostas.end() ? std::nullopt : std::optional<bool>(i->second);
+    }
+
+private:
+    std::map<Questao, bool> m_respostas;
+};
+
+struct Resultado {
+    enum class Estado {
+        Aceito,
+        Recusado, // stays open; `mensagem` (if any) shown, `campo` takes the focus
+        Pergunta, // ask `pergunta`, then run again with the answer
+        Cancelado, // the whole action was cancelled; `mensagem` (if any) shown
+    };
+    Estado estado = Estado::Aceito;
+    QString mensagem;
+    QString titulo = QStringLiteral("Erro");
+    CampoRecusa campo = CampoRecusa::Nenhum;
+    std::optional<Pergunta> pergunta;
+    bool aceito() const { return estado == Estado::Aceito; }
+
+    static Resultado recusa(const QString& texto, CampoRecusa campo = CampoRecusa::Nenhum)
+    {
+        Resultado r;
+        r.estado = Estado::Recusado;
+        r.mensagem = texto;
+        r.campo = campo;
+        return r;
+    }
+    static Resultado cancela(const QString& texto = QString())
+    {
+        Resultado r;
+        r.estado = Estado::Cancelado;
+        r.mensagem = texto;
+        return r;
+    }
+    static Resultado pede(Pergunta p)
+    {
+        Resultado r;
+        r.estado = Estado::Pergunta;
+        r.pergunta = std::move(p);
+        return r;
+    }
+};
+
+// The texts of the questions the header change asks too.
+QString textoCnpjDeCliente(int idCliente, const QString& razaoSocial);
+QString textoMesmoExameNoDia(const QString& tipo); // the type's list item
+QString textoDemissao();
+
+// Opening
+// ------------------------------------------------------------------------------------------------------------------------------------
 
 struct Empregado {
     int idCliente = 0;
@@ -51,10 +131,11 @@ struct Empregado {
 };
 Empregado empregado(zk::data::Connection& c, int idEmpregado);
 
-// The scope check before the dialog: true when the dialog may open. The
-// walk-in client skips it; without a group the message is shown (caption
-// "Erro"), or with IGNORAR_PCMSO >= 1 the question (caption "Informação").
-bool verificaEscopo(zk::data::Connection& c, const Empregado& e, bool clienteAvulso, bool varianteW);
+// The scope check before the dialog: accepted when the dialog may open. The
+// walk-in client skips it; without a group it is refused (caption "Erro"),
+// or with IGNORAR_PCMSO >= 1 asked (Questao::Escopo, caption "Informação").
+Resultado verificaEscopo(
+    zk::data::Connection& c, const Empregado& e, bool clienteAvulso, bool varianteW, const Respostas& respostas = {});
 
 // The one-off client block's caption for the walk-in client: "Cliente " +
 // its name with only the first letter in upper case + ":".
@@ -80,14 +161,10 @@ struct Contexto {
     std::optional<QString> periodicidadeGrupo;
 };
 
-struct Resultado {
-    bool aceito = false;
-    QString campo; // the control that takes the focus on a refusal ("" none)
-    bool fechaDialogo = false; // the whole action was cancelled
-};
 // Runs the checks in order over `p` (which receives the next periodic date
-// when it was empty). Courtesy is checked for every exam type.
-Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p);
+// when it was empty): the first refusal or unanswered question, or
+// accepted. Courtesy is checked for every exam type.
+Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, const Respostas& respostas = {});
 
 // Until the record editor takes the request: the record row with the
 // request's columns, SITUACAO "X", with its "INC_FICHA_MEDICA" audit row and

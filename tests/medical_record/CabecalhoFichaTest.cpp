@@ -8,14 +8,14 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
 
 #include <gtest/gtest.h>
 
 namespace Sql = zk::data::Sql;
 namespace CF = CabecalhoFicha;
-using Dialogos::Botao;
+using Estado = CF::Resultado::Estado;
+using NovaFicha::Questao;
 
 namespace {
 
@@ -63,12 +63,13 @@ protected:
         p.medicoCoordenador = QStringLiteral("DRA. LIA");
         return p;
     }
-    CF::Resultado verifica(int id, const QString& tipo, bool cortesia = false, CF::PedeMudanca pede = {})
+    CF::Resultado verifica(int id, const QString& tipo, bool cortesia = false, CF::PedeMudanca pede = {},
+        const NovaFicha::Respostas& respostas = {})
     {
         const CF::Carga k = CF::carrega(c(), id);
         CF::Pedido p = pedido(k, tipo);
         p.cortesia = cortesia;
-        return CF::verificaOk(*dm, ctx, k, p, pede);
+        return CF::verificaOk(*dm, ctx, k, p, pede, respostas);
     }
     QString coluna(const char* sql, int id)
     {
@@ -103,10 +104,9 @@ TEST_F(CabecalhoFichaTest, TrocaDeTipoSoNaUltimaFichaSalvoAsExcecoes)
         { ultima, "3", true },
     };
     for (const Caso& k : casos) {
-        zktest::DialogosGuard d;
         const auto r = verifica(k.ficha, QString::fromLatin1(k.tipo));
-        EXPECT_EQ(r.aceito, k.aceito) << k.ficha << " -> " << k.tipo;
-        EXPECT_EQ(d->mostrou(kPosterior), !k.aceito) << k.tipo;
+        EXPECT_EQ(r.aceito(), k.aceito) << k.ficha << " -> " << k.tipo;
+        EXPECT_EQ(r.mensagem == kPosterior, !k.aceito) << k.tipo;
     }
 }
 
@@ -115,17 +115,18 @@ TEST_F(CabecalhoFichaTest, MesmoExameNoMesmoDiaPerguntaParaTodoTipo)
     for (const char* tipo : { "9", "P" }) {
         const int existente = ficha(tipo, d2);
         const int outra = ficha("5", d2);
-        zktest::DialogosGuard d;
-        d->respostas.enqueue(Botao::Nao);
         const auto r = verifica(outra, QString::fromLatin1(tipo));
-        EXPECT_FALSE(r.aceito) << tipo;
-        ASSERT_FALSE(d->mostrados.isEmpty()) << tipo;
-        EXPECT_EQ(d->mostrados.front().titulo, QStringLiteral("Deseja prosseguir ?"));
-        EXPECT_TRUE(d->mostrados.front().texto.startsWith(QStringLiteral("Já existe exame do tipo: \""))) << tipo;
+        ASSERT_EQ(r.estado, Estado::Pergunta) << tipo;
+        EXPECT_EQ(r.pergunta->questao, Questao::MesmoExameNoDia);
+        EXPECT_EQ(r.pergunta->titulo, QStringLiteral("Deseja prosseguir ?"));
+        EXPECT_TRUE(r.pergunta->texto.startsWith(QStringLiteral("Já existe exame do tipo: \""))) << tipo;
+        NovaFicha::Respostas nao;
+        nao.responde(Questao::MesmoExameNoDia, false);
+        EXPECT_FALSE(verifica(outra, QString::fromLatin1(tipo), false, {}, nao).aceito()) << tipo;
         // The record itself is not the duplicate.
-        zktest::DialogosGuard d2;
-        EXPECT_TRUE(verifica(existente, QString::fromLatin1(tipo)).aceito) << tipo;
-        EXPECT_TRUE(d2->mostrados.isEmpty()) << tipo;
+        const auto mesma = verifica(existente, QString::fromLatin1(tipo));
+        EXPECT_TRUE(mesma.aceito()) << tipo;
+        EXPECT_FALSE(mesma.pergunta) << tipo;
         Sql::exec(c(), QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
             { { QStringLiteral("E"), empregado } });
     }
@@ -135,30 +136,29 @@ TEST_F(CabecalhoFichaTest, CortesiaSemDireitoRecusadaParaTodoTipo)
 {
     const int f = ficha("1", d1);
     for (const char* tipo : { "0", "1", "3", "5", "6", "9", "A", "P" }) {
-        zktest::DialogosGuard d;
         ctx.direitoCortesia = false;
-        EXPECT_FALSE(verifica(f, QString::fromLatin1(tipo), true).aceito) << tipo;
-        EXPECT_TRUE(d->mostrou(kCortesia)) << tipo;
+        const auto r = verifica(f, QString::fromLatin1(tipo), true);
+        EXPECT_FALSE(r.aceito()) << tipo;
+        EXPECT_EQ(r.mensagem, kCortesia) << tipo;
         ctx.direitoCortesia = true;
-        EXPECT_TRUE(verifica(f, QString::fromLatin1(tipo), true).aceito) << tipo;
+        EXPECT_TRUE(verifica(f, QString::fromLatin1(tipo), true).aceito()) << tipo;
     }
 }
 
 TEST_F(CabecalhoFichaTest, MudancaDeRiscosPedeODialogoEGuardaNoHistorico)
 {
     const int f = ficha("1", d1);
-    zktest::DialogosGuard d;
     // No to the change-of-function dialog: the header dialog closes, nothing asked of the save.
     const auto nao = verifica(f, QStringLiteral("2"), false, [] { return std::optional<Geral::MudancaFuncao>(); });
-    EXPECT_FALSE(nao.aceito);
-    EXPECT_TRUE(nao.fechaDialogo);
+    EXPECT_FALSE(nao.aceito());
+    EXPECT_EQ(nao.estado, Estado::Cancelado);
 
     // Yes: the record becomes a change of risks and the employee moves.
     const auto pede = [this] { return std::optional(Geral::MudancaFuncao::inclusao(outroSetor, outraFuncao)); };
     CF::Carga k = CF::carrega(c(), f);
     CF::Pedido p = pedido(k, QStringLiteral("2"));
     auto r = CF::verificaOk(*dm, ctx, k, p, pede);
-    ASSERT_TRUE(r.aceito);
+    ASSERT_TRUE(r.aceito());
     ASSERT_TRUE(r.mudanca);
     EXPECT_EQ(r.mudanca->operacao, Geral::MudancaFuncao::Operacao::Alteracao);
     EXPECT_FALSE(r.mudanca->anteriorEraMudanca);
@@ -173,7 +173,7 @@ TEST_F(CabecalhoFichaTest, MudancaDeRiscosPedeODialogoEGuardaNoHistorico)
     p = pedido(k, QStringLiteral("2"));
     r = CF::verificaOk(
         *dm, ctx, k, p, [this] { return std::optional(Geral::MudancaFuncao::inclusao(setor, outraFuncao)); });
-    ASSERT_TRUE(r.aceito);
+    ASSERT_TRUE(r.aceito());
     EXPECT_TRUE(r.mudanca->anteriorEraMudanca);
     CF::grava(c(), 1, k, p, r.mudanca);
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM EMPREGADO_FUNCOES WHERE ID_FICHA = :I", f).toInt(), 1);
@@ -233,4 +233,91 @@ TEST_F(CabecalhoFichaTest, FalhaOuOutraMesaNaoGravamNada)
     p = pedido(k, QStringLiteral("3"));
     EXPECT_THROW(CF::grava(c(), 1, k, p, std::nullopt), zk::ConflictError);
     EXPECT_EQ(coluna("SELECT TIPO_EXAME FROM FICHA_MEDICA WHERE ID_FICHA = :I", f), QStringLiteral("1"));
+}
+
+// The questions of "&Ok" come back as steps (every one with the question
+// icon); "Não" keeps the dialog open without a message, "Sim" goes on, the
+// earlier answers kept.
+TEST_F(CabecalhoFichaTest, PerguntasDoOkComoPassos)
+{
+    Sql::exec(c(),
+        QStringLiteral("UPDATE CLIENTE SET CNPJ_CPF = '11222333000181', RAZAO_SOCIAL = 'METALURGICA SOL' "
+                       "WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cliente } });
+    Sql::exec(c(),
+        QStringLiteral(
+            "INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES (7, 'MARIA', '11222333000181')"));
+    const QString pcmso = QStringLiteral(
+        "Não foi realizada a FORMATAÇÃO DO PCMSO para este \nSETOR/FUNÇÃO ou não existe nenhum empregado cadastrado "
+        "neste SETOR/FUNÇÃO.\nFavor configurar a formatação ou cadastrar um empregado neste SETOR/FUNÇÃO.");
+    const int f = ficha("1", d1);
+    ficha("4", d2);
+    const int ultima = ficha("1", d3);
+    struct Passo {
+        Questao questao;
+        const char* titulo;
+        bool simPadrao;
+        QString texto;
+    };
+    const Passo cnpj { Questao::CnpjDeCliente, "Cuidado", false,
+        QStringLiteral("Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: %1\n"
+                       "Razão Social: METALURGICA SOL\n\nTem certeza de lançar o ASO desse colaborador como "
+                       "AVULSO/PARTICULAR ?")
+            .arg(cliente) };
+    const Passo mesmoDia { Questao::MesmoExameNoDia, "Deseja prosseguir ?", true,
+        QStringLiteral("Já existe exame do tipo: \"DEMISSIONAL\" nesta data.") };
+    const Passo demissao { Questao::Demissao, "Atenção", false,
+        QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?") };
+    const Passo escopo { Questao::Escopo, "Atenção", true, pcmso + QStringLiteral("\nContinua assim mesmo?") };
+    struct Caso {
+        const char* nome;
+        int ficha;
+        const char* tipo;
+        QDate data;
+        bool avulso;
+        bool semAsoGenerico;
+        std::vector<Passo> passos;
+    } casos[] = {
+        { "walk-in client with an active client's CNPJ", f, "1", d1, true, false, { cnpj } },
+        { "dismissal on a day with a dismissal", ultima, "4", d2, false, false, { mesmoDia, demissao } },
+        { "outside the PCMSO scope", ultima, "1", d3, false, true, { escopo } },
+        // The walk-in client is not asked the scope.
+        { "the walk-in client's three, in order", ultima, "4", d2, true, true, { cnpj, mesmoDia, demissao } },
+    };
+    Sql::exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IGNORAR_PCMSO = 1"));
+    for (Caso& k : casos) {
+        Sql::exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TRABALHAR_COM_ASO_GENERICO = :G"),
+            { { QStringLiteral("G"), k.semAsoGenerico ? 0 : 1 } });
+        ctx.clienteSemContrato = ctx.avulsoCadastrado = k.avulso;
+        ctx.nomeClienteAvulsoParticular = QStringLiteral("PARTICULAR");
+        const CF::Carga carga = CF::carrega(c(), k.ficha);
+        CF::Pedido p = pedido(carga, QString::fromLatin1(k.tipo));
+        p.dataExame = k.data;
+        p.idClienteAvulso = k.avulso ? 7 : 0;
+        NovaFicha::Respostas dadas;
+        for (const Passo& passo : k.passos) {
+            const auto r = CF::verificaOk(*dm, ctx, carga, p, {}, dadas);
+            ASSERT_EQ(r.estado, Estado::Pergunta) << k.nome << ": " << qPrintable(r.mensagem);
+            ASSERT_TRUE(r.pergunta) << k.nome;
+            EXPECT_EQ(r.pergunta->questao, passo.questao) << k.nome;
+            EXPECT_EQ(r.pergunta->titulo, QString::fromUtf8(passo.titulo)) << k.nome;
+            EXPECT_EQ(r.pergunta->texto, passo.texto) << k.nome;
+            EXPECT_EQ(r.pergunta->icone, NovaFicha::Pergunta::Icone::Pergunta) << k.nome;
+            EXPECT_EQ(r.pergunta->simPadrao, passo.simPadrao) << k.nome;
+            NovaFicha::Respostas nao = dadas;
+            nao.responde(passo.questao, false);
+            const auto n = CF::verificaOk(*dm, ctx, carga, p, {}, nao);
+            EXPECT_EQ(n.estado, Estado::Recusado) << k.nome;
+            EXPECT_TRUE(n.mensagem.isEmpty()) << k.nome;
+            dadas.responde(passo.questao, true);
+        }
+        const auto r = CF::verificaOk(*dm, ctx, carga, p, {}, dadas);
+        EXPECT_TRUE(r.aceito()) << k.nome << ": " << qPrintable(r.mensagem);
+    }
+    // Without IGNORAR_PCMSO the scope is a refusal, not a question.
+    Sql::exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IGNORAR_PCMSO = 0, TRABALHAR_COM_ASO_GENERICO = 0"));
+    ctx.clienteSemContrato = ctx.avulsoCadastrado = false;
+    const auto r = verifica(ultima, QStringLiteral("1"));
+    EXPECT_EQ(r.estado, Estado::Recusado);
+    EXPECT_EQ(r.mensagem, pcmso);
 }

@@ -1,18 +1,19 @@
 // The checks before and in the new-record dialog, and the record it creates,
-// over a real database with the scripted dialog double.
+// over a real database: refusals and questions come back as steps, answered
+// by running the checks again.
 #include "medical_record/NovaFicha.h"
 
 #include "../pcmso/AnosBaseFixture.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace Sql = zk::data::Sql;
-using Dialogos::Botao;
+using Estado = NovaFicha::Resultado::Estado;
+using NovaFicha::Questao;
 
 namespace {
 
@@ -47,36 +48,50 @@ protected:
     int cliente = 0, setor = 0, funcao = 0, empregado = 0;
 };
 
+NovaFicha::Respostas respostas(std::initializer_list<std::pair<Questao, bool>> dadas)
+{
+    NovaFicha::Respostas r;
+    for (const auto& [q, sim] : dadas)
+        r.responde(q, sim);
+    return r;
+}
+
 } // namespace
 
 TEST_F(NovaFichaTest, EscopoAntesDeAbrir)
 {
-    zktest::DialogosGuard dlg;
     const auto e = NovaFicha::empregado(db(), empregado);
     // Outside the scope, IGNORAR_PCMSO empty: refused with the message.
-    EXPECT_FALSE(NovaFicha::verificaEscopo(db(), e, false, false));
-    ASSERT_EQ(dlg->mostrados.size(), 1);
-    EXPECT_FALSE(dlg->mostrados[0].pergunta);
-    EXPECT_EQ(dlg->mostrados[0].texto,
+    auto r = NovaFicha::verificaEscopo(db(), e, false, false);
+    EXPECT_EQ(r.estado, Estado::Recusado);
+    EXPECT_EQ(r.titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(r.mensagem,
         QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO. \nFavor configurar a formatação abaixo.\n\n"
                        "Setor: PRODUCAO\nFunção: OPERADOR"));
     // The walk-in client and VARIANTE_W never ask.
-    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, true, false));
-    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, false, true));
-    EXPECT_EQ(dlg->mostrados.size(), 1);
+    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, true, false).aceito());
+    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, false, true).aceito());
     // With IGNORAR_PCMSO 1 the question decides.
     Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IGNORAR_PCMSO = 1"));
-    dlg->respostas.enqueue(Botao::Nao);
-    EXPECT_FALSE(NovaFicha::verificaEscopo(db(), e, false, false));
-    dlg->respostas.enqueue(Botao::Sim);
-    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, false, false));
-    EXPECT_TRUE(dlg->mostrados.last().pergunta);
-    EXPECT_EQ(dlg->mostrados.last().titulo, QStringLiteral("Informação"));
-    // Inside the scope: nothing shown.
+    r = NovaFicha::verificaEscopo(db(), e, false, false);
+    ASSERT_EQ(r.estado, Estado::Pergunta);
+    ASSERT_TRUE(r.pergunta);
+    EXPECT_EQ(r.pergunta->questao, Questao::Escopo);
+    EXPECT_EQ(r.pergunta->titulo, QStringLiteral("Informação"));
+    EXPECT_EQ(r.pergunta->icone, NovaFicha::Pergunta::Icone::Informacao);
+    EXPECT_TRUE(r.pergunta->simPadrao);
+    EXPECT_EQ(r.pergunta->texto,
+        QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO\nna seguinte configuração: \nSetor: PRODUCAO\n"
+                       "Função: OPERADOR\n\nDeseja continuar assim mesmo?"));
+    r = NovaFicha::verificaEscopo(db(), e, false, false, respostas({ { Questao::Escopo, false } }));
+    EXPECT_EQ(r.estado, Estado::Recusado);
+    EXPECT_TRUE(r.mensagem.isEmpty());
+    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, false, false, respostas({ { Questao::Escopo, true } })).aceito());
+    // Inside the scope: accepted without a question.
     escopoteste::grupo(db(), cliente, setor, 2024, QStringLiteral("G"), { funcao });
-    const int antes = dlg->mostrados.size();
-    EXPECT_TRUE(NovaFicha::verificaEscopo(db(), e, false, false));
-    EXPECT_EQ(dlg->mostrados.size(), antes);
+    r = NovaFicha::verificaEscopo(db(), e, false, false);
+    EXPECT_TRUE(r.aceito());
+    EXPECT_FALSE(r.pergunta);
 }
 
 TEST_F(NovaFichaTest, RecusasDoOkNaOrdem)
@@ -94,7 +109,7 @@ TEST_F(NovaFichaTest, RecusasDoOkNaOrdem)
         NovaFicha::Pedido p;
         bool cortesia;
         bool aceito;
-        const char* mensagem; // the last text shown ("" none)
+        const char* mensagem; // the refusal's text, or the question's ("" none)
         bool perguntou;
     } casos[] = {
         { "readmission after the exam date", pedido("1", readmissao.addDays(-1)), false, false,
@@ -109,50 +124,124 @@ TEST_F(NovaFichaTest, RecusasDoOkNaOrdem)
             "Já existe exame do tipo: \"AVALIAÇÃO CLÍNICA\" nesta data.", true },
     };
     for (Caso& k : casos) {
-        zktest::DialogosGuard dlg;
         k.p.cortesia = k.cortesia;
-        const auto r = NovaFicha::verificaOk(db(), contexto(), k.p);
-        EXPECT_EQ(r.aceito, k.aceito) << k.nome;
+        auto r = NovaFicha::verificaOk(db(), contexto(), k.p);
         const QString esperado = QString::fromUtf8(k.mensagem);
-        if (esperado.isEmpty())
-            EXPECT_TRUE(dlg->mostrados.isEmpty()) << k.nome << ": " << qPrintable(dlg->textos().join(" | "));
-        else {
-            ASSERT_FALSE(dlg->mostrados.isEmpty()) << k.nome;
-            EXPECT_EQ(dlg->mostrados.last().texto, esperado) << k.nome;
-            EXPECT_EQ(dlg->mostrados.last().pergunta, k.perguntou) << k.nome;
-        }
+        if (k.perguntou) {
+            ASSERT_EQ(r.estado, Estado::Pergunta) << k.nome;
+            EXPECT_EQ(r.pergunta->texto, esperado) << k.nome;
+            EXPECT_TRUE(r.mensagem.isEmpty()) << k.nome;
+            // "Sim" (the default button) goes on.
+            NovaFicha::Respostas sim;
+            sim.responde(r.pergunta->questao, true);
+            r = NovaFicha::verificaOk(db(), contexto(), k.p, sim);
+        } else
+            EXPECT_EQ(r.mensagem, esperado) << k.nome;
+        EXPECT_EQ(r.aceito(), k.aceito) << k.nome << ": " << qPrintable(r.mensagem);
+        EXPECT_FALSE(r.pergunta) << k.nome;
     }
 
     // The next periodic date: proposed when empty, refused before the exam.
     {
-        zktest::DialogosGuard dlg;
         auto p = pedido("1", QDate(2024, 6, 3));
-        EXPECT_TRUE(NovaFicha::verificaOk(db(), contexto(), p).aceito);
+        EXPECT_TRUE(NovaFicha::verificaOk(db(), contexto(), p).aceito());
         EXPECT_EQ(p.proximoPeriodico, QDate(2025, 6, 3));
         EXPECT_EQ(p.periodicidade, QStringLiteral("ANUAL"));
         p.proximoPeriodico = QDate(2024, 6, 2);
         const auto r = NovaFicha::verificaOk(db(), contexto(), p);
-        EXPECT_FALSE(r.aceito);
-        EXPECT_EQ(r.campo, QStringLiteral("proximoPeriodico"));
-        EXPECT_EQ(dlg->textos().last(), QStringLiteral("Data Próximo Periódico menor que Data do Exame"));
+        EXPECT_EQ(r.estado, Estado::Recusado);
+        EXPECT_EQ(r.campo, NovaFicha::CampoRecusa::ProximoPeriodico);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Data Próximo Periódico menor que Data do Exame"));
         // DEMISSIONAL needs none, after its question.
         auto dem = pedido("4", QDate(2024, 6, 3));
-        dlg->respostas.enqueue(Botao::Nao);
-        EXPECT_FALSE(NovaFicha::verificaOk(db(), contexto(), dem).aceito);
-        EXPECT_TRUE(NovaFicha::verificaOk(db(), contexto(), dem).aceito);
+        EXPECT_FALSE(
+            NovaFicha::verificaOk(db(), contexto(), dem, respostas({ { Questao::Demissao, false } })).aceito());
+        EXPECT_TRUE(NovaFicha::verificaOk(db(), contexto(), dem, respostas({ { Questao::Demissao, true } })).aceito());
         EXPECT_FALSE(dem.proximoPeriodico.isValid());
     }
     // The coordinated client takes its configured coordinator only.
     {
-        zktest::DialogosGuard dlg;
         auto ctx = contexto();
         ctx.coordenacaoTipo = 1;
         ctx.medicoCoordenadorPadrao = QStringLiteral("DR. PADRAO");
         auto p = pedido("1", QDate(2024, 6, 3));
         p.medicoCoordenador = QStringLiteral("DR. OUTRO");
         const auto r = NovaFicha::verificaOk(db(), ctx, p);
-        EXPECT_FALSE(r.aceito);
-        EXPECT_EQ(dlg->textos().last(), QStringLiteral("Médico coordenador do PCMSO informado errado."));
+        EXPECT_EQ(r.estado, Estado::Recusado);
+        EXPECT_EQ(r.campo, NovaFicha::CampoRecusa::Medico);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Médico coordenador do PCMSO informado errado."));
+    }
+}
+
+// Each question of "&Ok" comes back as a step with its caption, icon and
+// default button; "Não" ends the run its own way, "Sim" goes on to the next
+// question or the end, the earlier answers kept.
+TEST_F(NovaFichaTest, PerguntasDoOkComoPassos)
+{
+    Sql::exec(db(),
+        QStringLiteral("UPDATE CLIENTE SET CNPJ_CPF = '11222333000181', RAZAO_SOCIAL = 'METALURGICA "
+                       "SOL' WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cliente } });
+    Sql::exec(db(),
+        QStringLiteral(
+            "INSERT INTO CLIENTE_AVULSO (ID_CLIENTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES (7, 'MARIA', '11222333000181')"));
+    const QDate ocupado(2024, 7, 1);
+    zktest::makeRecord(db(), empregado, { { "TIPO_EXAME", "4" }, { "DATA_EXAME", ocupado } });
+    using I = NovaFicha::Pergunta::Icone;
+    struct Passo {
+        Questao questao;
+        const char* titulo;
+        I icone;
+        bool simPadrao;
+        QString texto;
+        Estado seNao;
+    };
+    const Passo cnpj { Questao::CnpjDeCliente, "Cuidado", I::Aviso, false,
+        QStringLiteral("Existe um CNPJ no CADASTRO de CLIENTES, igual ao CLIENTE AVULSO lançado.\n\nCódigo: %1\n"
+                       "Razão Social: METALURGICA SOL\n\nTem certeza de lançar o ASO desse colaborador como "
+                       "AVULSO/PARTICULAR ?")
+            .arg(cliente),
+        Estado::Recusado };
+    const Passo mesmoDia { Questao::MesmoExameNoDia, "Deseja prosseguir ?", I::Pergunta, true,
+        QStringLiteral("Já existe exame do tipo: \"DEMISSIONAL\" nesta data."), Estado::Cancelado };
+    const Passo demissao { Questao::Demissao, "Atenção", I::Pergunta, false,
+        QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?"), Estado::Recusado };
+    struct Caso {
+        const char* nome;
+        bool avulso;
+        NovaFicha::Pedido p;
+        std::vector<Passo> passos;
+    } casos[] = {
+        { "walk-in client with an active client's CNPJ", true, pedido("5"), { cnpj } },
+        { "dismissal", false, pedido("4", QDate(2024, 6, 3)), { demissao } },
+        { "dismissal on a day with a dismissal", false, pedido("4", ocupado), { mesmoDia, demissao } },
+        { "all three, in order", true, pedido("4", ocupado), { cnpj, mesmoDia, demissao } },
+    };
+    for (Caso& k : casos) {
+        auto ctx = contexto();
+        ctx.clienteSemContrato = ctx.avulsoCadastrado = k.avulso;
+        ctx.nomeClienteAvulsoParticular = QStringLiteral("PARTICULAR");
+        k.p.idClienteAvulso = k.avulso ? 7 : 0;
+        NovaFicha::Respostas dadas;
+        for (const Passo& passo : k.passos) {
+            const auto r = NovaFicha::verificaOk(db(), ctx, k.p, dadas);
+            ASSERT_EQ(r.estado, Estado::Pergunta) << k.nome << ": " << qPrintable(r.mensagem);
+            ASSERT_TRUE(r.pergunta) << k.nome;
+            EXPECT_EQ(r.pergunta->questao, passo.questao) << k.nome;
+            EXPECT_EQ(r.pergunta->titulo, QString::fromUtf8(passo.titulo)) << k.nome;
+            EXPECT_EQ(r.pergunta->texto, passo.texto) << k.nome;
+            EXPECT_EQ(r.pergunta->icone, passo.icone) << k.nome;
+            EXPECT_EQ(r.pergunta->simPadrao, passo.simPadrao) << k.nome;
+            NovaFicha::Respostas nao = dadas;
+            nao.responde(passo.questao, false);
+            const auto n = NovaFicha::verificaOk(db(), ctx, k.p, nao);
+            EXPECT_EQ(n.estado, passo.seNao) << k.nome;
+            EXPECT_TRUE(n.mensagem.isEmpty()) << k.nome;
+            EXPECT_FALSE(n.pergunta) << k.nome;
+            dadas.responde(passo.questao, true);
+        }
+        const auto r = NovaFicha::verificaOk(db(), ctx, k.p, dadas);
+        EXPECT_TRUE(r.aceito()) << k.nome << ": " << qPrintable(r.mensagem);
     }
 }
 

@@ -222,22 +222,25 @@ void TfrmFichaMedicaAltera::ok()
     const CabecalhoFicha::Pedido p = pedido();
     CabecalhoFicha::Resultado r;
     try {
-        r = CabecalhoFicha::verificaOk(m_dm, m_ctx, m_carga, p, pedeMudanca);
+        r = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
+            return CabecalhoFicha::verificaOk(m_dm, m_ctx, m_carga, p, pedeMudanca, respostas);
+        });
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
     }
-    if (r.fechaDialogo) {
+    if (r.estado == CabecalhoFicha::Resultado::Estado::Cancelado) {
         reject();
         return;
     }
-    if (!r.aceito) {
-        const std::pair<QString, QWidget*> campos[] = { { QStringLiteral("dataExame"), dtExame },
-            { QStringLiteral("medico"), cbMedicoCoordenador }, { QStringLiteral("guia"), edGuia },
-            { QStringLiteral("convenio"), cbConvenio }, { QStringLiteral("valor"), edValorExame },
-            { QStringLiteral("cliente"), edClienteAvulso ? edClienteAvulso->code() : nullptr } };
-        for (const auto& [nome, w] : campos)
-            if (nome == r.campo && w)
+    if (!r.aceito()) {
+        mostraMensagemFicha(r);
+        using C = NovaFicha::CampoRecusa;
+        const std::pair<C, QWidget*> campos[] = { { C::DataExame, dtExame }, { C::Medico, cbMedicoCoordenador },
+            { C::Guia, edGuia }, { C::Convenio, cbConvenio }, { C::Valor, edValorExame },
+            { C::Cliente, edClienteAvulso ? edClienteAvulso->code() : nullptr } };
+        for (const auto& [campo, w] : campos)
+            if (campo == r.campo && w)
                 w->setFocus();
         return;
     }

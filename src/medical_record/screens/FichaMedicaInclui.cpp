@@ -258,14 +258,17 @@ void TfrmFichaMedicaInclui::ok()
 {
     NovaFicha::Pedido p = pedido();
     try {
-        const NovaFicha::Resultado r = NovaFicha::verificaOk(m_dm.dbTolvane(), m_ctx, p);
-        if (!r.aceito) {
-            const std::pair<QString, QWidget*> campos[] = { { QStringLiteral("dataExame"), dtExame },
-                { QStringLiteral("proximoPeriodico"), dtProximoPeriodico },
-                { QStringLiteral("medico"), cbMedicoCoordenador }, { QStringLiteral("guia"), edGuia },
-                { QStringLiteral("cliente"), edClienteAvulso ? edClienteAvulso->code() : nullptr } };
-            for (const auto& [nome, w] : campos)
-                if (nome == r.campo && w)
+        const NovaFicha::Resultado r = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
+            return NovaFicha::verificaOk(m_dm.dbTolvane(), m_ctx, p, respostas);
+        });
+        if (!r.aceito()) {
+            mostraMensagemFicha(r);
+            using C = NovaFicha::CampoRecusa;
+            const std::pair<C, QWidget*> campos[] = { { C::DataExame, dtExame },
+                { C::ProximoPeriodico, dtProximoPeriodico }, { C::Medico, cbMedicoCoordenador }, { C::Guia, edGuia },
+                { C::Cliente, edClienteAvulso ? edClienteAvulso->code() : nullptr } };
+            for (const auto& [campo, w] : campos)
+                if (campo == r.campo && w)
                     w->setFocus();
             return;
         }
@@ -314,4 +317,22 @@ void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QStrin
     ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
     ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
     ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
+}
+
+bool perguntaFicha(const NovaFicha::Pergunta& q)
+{
+    using I = NovaFicha::Pergunta::Icone;
+    const Dialogos::Icone icone = q.icone == I::Aviso ? Dialogos::Icone::Aviso
+        : q.icone == I::Informacao                    ? Dialogos::Icone::Informacao
+                                                      : Dialogos::Icone::Pergunta;
+    using Dialogos::Botao;
+    return Dialogos::pergunta(
+               q.titulo, q.texto, icone, { Botao::Sim, Botao::Nao }, q.simPadrao ? Botao::Sim : Botao::Nao)
+        == Botao::Sim;
+}
+
+void mostraMensagemFicha(const NovaFicha::Resultado& r)
+{
+    if (!r.mensagem.isEmpty())
+        Dialogos::erro(r.mensagem, r.titulo);
 }

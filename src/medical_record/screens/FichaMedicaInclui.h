@@ -45,3 +45,21 @@ private:
 // walk-in client, the default coordinator, the variants, the operator, the
 // date and the billing switches.
 void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx);
+
+// The record rules' steps on screen: a question asked through Dialogos
+// ("Sim" true), a refusal's or cancel's message shown.
+bool perguntaFicha(const NovaFicha::Pergunta& q);
+void mostraMensagemFicha(const NovaFicha::Resultado& r);
+// Runs `verifica(respostas)` again with each answer until it asks nothing
+// more (a question asked twice is left unanswered: the dialog stays open).
+template <class Verifica> auto verificaPerguntando(Verifica verifica)
+{
+    NovaFicha::Respostas respostas;
+    for (;;) {
+        auto r = verifica(respostas);
+        if (r.estado != NovaFicha::Resultado::Estado::Pergunta || !r.pergunta
+            || respostas.resposta(r.pergunta->questao))
+            return r;
+        respostas.responde(r.pergunta->questao, perguntaFicha(*r.pergunta));
+    }
+}

@@ -207,8 +207,13 @@ void TfrmFichaMedicaTipo::inclui()
             && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
         const bool varianteW
             = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) == QLatin1String("VARIANTE_W");
-        if (!NovaFicha::verificaEscopo(m_dm.dbTolvane(), e, avulso, varianteW))
+        const auto escopo = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
+            return NovaFicha::verificaEscopo(m_dm.dbTolvane(), e, avulso, varianteW, respostas);
+        });
+        if (!escopo.aceito()) {
+            mostraMensagemFicha(escopo);
             return;
+        }
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message());

@@ -112,6 +112,57 @@ TEST_F(FichaMedicaTipoTela, IncluiRecusadoForaDoEscopo)
     EXPECT_EQ(fichas(), 0);
 }
 
+// The scope question of the rules is asked by the screen: "Não" keeps the
+// new-record dialog closed, "Sim" runs it.
+TEST_F(FichaMedicaTipoTela, IncluiForaDoEscopoPerguntaComIgnorarPcmso)
+{
+    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
+    Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IGNORAR_PCMSO = 1"));
+    for (const Botao resposta : { Botao::Nao, Botao::Sim }) {
+        TfrmFichaMedicaTipo tela(*dm);
+        QPointer<QTimer> espera = quandoAbrir<TfrmFichaMedicaInclui>([](TfrmFichaMedicaInclui& d) { d.reject(); });
+        dialogos->mostrados.clear();
+        dialogos->respostas.enqueue(resposta);
+        clica(tela, "bbInclui");
+        delete espera.data();
+        // The list closes accepted once the new-record dialog ran.
+        EXPECT_EQ(tela.result() == QDialog::Accepted, resposta == Botao::Sim);
+        ASSERT_FALSE(dialogos->mostrados.isEmpty());
+        const auto& q = dialogos->mostrados.front();
+        EXPECT_TRUE(q.pergunta);
+        EXPECT_EQ(q.titulo, QStringLiteral("Informação"));
+        EXPECT_EQ(q.icone, Dialogos::Icone::Informacao);
+        EXPECT_TRUE(q.texto.endsWith(QStringLiteral("Deseja continuar assim mesmo?")));
+        EXPECT_EQ(dialogos->mostrados.size(), 1) << qPrintable(dialogos->textos().join(" | "));
+    }
+    EXPECT_EQ(fichas(), 0);
+}
+
+// The new-record dialog asks the rules' questions in order, each answer kept:
+// "Sim" to the same day, "Não" to the dismissal leaves it open, nothing made.
+TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
+{
+    ficha("4", QDate(2024, 6, 3), "F");
+    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    TfrmFichaMedicaInclui d(*dm);
+    acha<QComboBox>(d, "cbTipo")->setCurrentIndex(4);
+    acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
+    dialogos->mostrados.clear();
+    dialogos->respostas.enqueue(Botao::Sim);
+    dialogos->respostas.enqueue(Botao::Nao);
+    clica(d, "bbOk");
+    ASSERT_EQ(dialogos->mostrados.size(), 2) << qPrintable(dialogos->textos().join(" | "));
+    EXPECT_EQ(dialogos->mostrados[0].titulo, QStringLiteral("Deseja prosseguir ?"));
+    EXPECT_EQ(dialogos->mostrados[0].texto, QStringLiteral("Já existe exame do tipo: \"DEMISSIONAL\" nesta data."));
+    EXPECT_EQ(dialogos->mostrados[1].titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(dialogos->mostrados[1].texto,
+        QStringLiteral("Você está efetuando a DEMISSÃO de um empregado.\nConfirma a operação?"));
+    EXPECT_TRUE(dialogos->mostrados[0].pergunta && dialogos->mostrados[1].pergunta);
+    EXPECT_EQ(d.fichaCriada(), 0);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(fichas(), 1);
+}
+
 TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
 {
     escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
