@@ -10,7 +10,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/screens/PlanilhasClientes.h"
-#include "registry/clients/screens/RelatorioClientes.h"
+#include "registry/clients/RelatorioClientes.h"
 
 #include <QApplication>
 
