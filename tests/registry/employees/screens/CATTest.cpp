@@ -11,7 +11,7 @@
 #include "registry/employees/CATEmpregado.h"
 #include "registry/employees/EventosEmpregado.h"
 #include "registry/employees/screens/AbaCAT.h"
-#include "registry/employees/screens/RelatorioCAT.h"
+#include "registry/employees/RelatorioCAT.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
