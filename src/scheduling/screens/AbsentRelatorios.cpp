@@ -16,7 +16,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "scheduling/Absenteismo.h"
 #include "scheduling/screens/AbsentCadastros.h"
-#include "scheduling/screens/RelatoriosAbsenteismo.h"
+#include "scheduling/RelatoriosAbsenteismo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "scheduling/screens/AbsentCadastros.h"
 #include "scheduling/screens/AbsentMovimentacao.h"
 #include "scheduling/screens/AbsentRelatorios.h"
-#include "scheduling/screens/RelatoriosAbsenteismo.h"
+#include "scheduling/RelatoriosAbsenteismo.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>

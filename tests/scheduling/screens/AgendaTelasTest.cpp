@@ -15,7 +15,7 @@
 #include "scheduling/screens/AgendamentoSemanal.h"
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 #include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
-#include "scheduling/screens/RelatorioAgendamento.h"
+#include "scheduling/RelatorioAgendamento.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
