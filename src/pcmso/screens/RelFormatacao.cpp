@@ -7,7 +7,7 @@
 #include "core/screens/ComboClientes.h"
 #include "pcmso/RelatorioFormatacao.h"
 #include "pcmso/screens/FocoPorTeclas.h"
-#include "pcmso/screens/RelatoriosFormatacao.h"
+#include "pcmso/RelatoriosFormatacao.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 
