@@ -7,24 +7,15 @@
 #include "support/Construtores.h"
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
+#include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString textoDoPdf(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void confereReferencia(const QString& nome, const QString& dump)
 {
@@ -119,7 +110,7 @@ TEST_F(RelatorioClientesPdf, ListingOfTheRegistryPrintsToPdf)
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("clientes.pdf"));
     zk::report::exportPdf(RelatorioClientes::relatorio(linhas, e), pdf);
-    const QString texto = textoDoPdf(pdf);
+    const QString texto = zktest::textoDoPdf(pdf);
     for (const QString& t : { QStringLiteral("LISTAGEM DE CLIENTES - SINTÉTICA"), QStringLiteral("Razão Social"),
              QStringLiteral("ALFA PDF LTDA"), QStringLiteral("012.345.678-90"), QStringLiteral("BETA PDF SA"),
              QStringLiteral("S/ ATEND."), QStringLiteral("Total Geral de Clientes: %1").arg(linhas.size()) })
