@@ -4,9 +4,9 @@
 // refusal with nothing ticked, the selected client put back on close, and
 // the record's two printouts.
 #include "catalogues/RelatoriosEPI.h"
-#include "support/Referencia.h"
 #include "catalogues/FichasEPI.h"
 #include "catalogues/screens/RelatoriosEPITelas.h"
+#include "support/Referencia.h"
 
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
