@@ -7,7 +7,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "registry/employees/ListagemEmpregados.h"
-#include "registry/employees/screens/RelatoriosListagem.h"
+#include "registry/employees/RelatoriosListagem.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>

@@ -3,16 +3,19 @@
 // client or of every active client of a holding, the status of each
 // controlled vaccine (Geral::ChecaSituacao), a quantitative and percentage
 // summary per vaccine and the chart's series. Each client's individual
-// lists are brought up to date first (Geral::ProcessaVacinas). No widgets:
-// TfrmRelVacinacao gathers the options, calls gera and prints the result.
+// lists are brought up to date first (Geral::ProcessaVacinas); and the
+// report's pages. No widgets: TfrmRelVacinacao gathers the options, calls
+// gera, draws the chart and shows relatorio's result.
 //
 // In holding mode each client's employees are matched to the groups of that
 // client's own last base year. Database errors go through as zk::DbError;
 // the run stops between employees when Geral::CancelaProcesso is set.
 
 #include "platform/data/Connection.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,5 +107,12 @@ QString nomeEmpresa(zk::data::Connection& c, int idEmpresa);
 
 Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, bool silencioso,
     const std::function<void(const Progresso&)>& progresso = {});
+
+// The report of the data on its template: employee lines with a coloured
+// status per vaccine column under vertical titles, flat or (`agrupado`)
+// grouped by client, then with `f.resumo` the summary pages and `grafico`,
+// the chart's picture (none: the chart stays empty).
+zk::report::PreparedReport relatorio(
+    const Dados& d, const Filtro& f, bool agrupado, const QString& nomeEmpresa, const QImage& grafico = {});
 
 } // namespace RelVacinacao

@@ -5,3 +5,5 @@ set(ZK_CATALOGUES_EPI_SOURCES
     FontesInstrumentos.h FontesInstrumentos.cpp
 )
 list(APPEND ZK_CATALOGUES_EPI_SOURCES FichasEPI.h FichasEPI.cpp)
+# The printouts laid out on their templates.
+list(APPEND ZK_CATALOGUES_EPI_SOURCES RelatoriosEPI.h RelatoriosEPI.cpp epi.qrc)

@@ -3,5 +3,5 @@
 set(ZK_CATALOGUES_VACINAS_SOURCES
     VacinasRegras.h VacinasRegras.cpp
     CalendarioVacinacao.h CalendarioVacinacao.cpp
-    RelVacinacao.h RelVacinacao.cpp
+    RelVacinacao.h RelVacinacao.cpp vacinas.qrc
 )

@@ -1,7 +1,8 @@
 # The batch runs over whole scopes (relative to src/pcmso): the adjustment
 # of the periodicity and next periodic dates, the compaction of duplicate groups, the import
 # from another client, the automatic generation of groups, the contents
-# of the formatting report and the rows and totals of the formatting listing.
+# of the formatting report and the rows and totals of the formatting listing,
+# both laid out on their templates.
 set(ZK_PCMSO_LOTES_SOURCES
     AjustePCMSO.h AjustePCMSO.cpp
     CompactacaoPCMSO.h CompactacaoPCMSO.cpp
@@ -9,4 +10,5 @@ set(ZK_PCMSO_LOTES_SOURCES
     GeracaoEscopo.h GeracaoEscopo.cpp
     RelatorioFormatacao.h RelatorioFormatacao.cpp
     ListagemFormatacao.h ListagemFormatacao.cpp
+    RelatoriosFormatacao.h RelatoriosFormatacao.cpp ListagensFormatacao.h ListagensFormatacao.cpp relatorios.qrc
 )

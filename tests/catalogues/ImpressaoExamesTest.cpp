@@ -3,25 +3,12 @@
 #include "catalogues/ImpressaoExames.h"
 
 #include "platform/report/Render.h"
+#include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString textoDoPdf(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 TEST(ImpressaoExamesRelatorio, ListaSaiEmPdfComAVendaSoQuandoPedida)
 {
@@ -36,7 +23,7 @@ TEST(ImpressaoExamesRelatorio, ListaSaiEmPdfComAVendaSoQuandoPedida)
     for (const bool venda : { true, false }) {
         const QString pdf = dir.filePath(venda ? QStringLiteral("com-venda.pdf") : QStringLiteral("sem-venda.pdf"));
         zk::report::exportPdf(ImpressaoExames::relatorio(exames, venda), pdf);
-        const QString texto = textoDoPdf(pdf);
+        const QString texto = zktest::textoDoPdf(pdf);
         for (const QString& t : { QStringLiteral("LISTAGEM DE EXAMES"), QStringLiteral("Serviço/Grupo"),
                  QStringLiteral("RX TORAX"), QStringLiteral("HEMOGRAMA"), QStringLiteral("RADIOLÓGICO"),
                  QStringLiteral("20,00"), QStringLiteral("12,30") })

@@ -5,8 +5,6 @@
 #include "core/Dialogos.h"
 #include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
-#include "platform/report/Engine.h"
-#include "platform/report/Template.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QApplication>
@@ -33,31 +31,9 @@
 namespace RV = RelVacinacao;
 namespace R = zk::report;
 
-static void carregaModelosVacinas()
-{
-    Q_INIT_RESOURCE(vacinas);
-}
-
 namespace RelVacinacaoImpressao {
 
 namespace {
-
-// A column title written from bottom to top.
-QImage tituloVertical(const QString& texto, QSize tamanho)
-{
-    QImage img(tamanho.height() * 2, tamanho.width() * 2, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(18);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    p.drawText(img.rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, texto);
-    p.end();
-    return img.transformed(QTransform().rotate(-90));
-}
 
 // The chart of the percentages, one series per vaccine.
 QImage grafico(const QList<RV::Resumo>& series)
@@ -100,89 +76,11 @@ QImage grafico(const QList<RV::Resumo>& series)
     return img;
 }
 
-std::optional<std::pair<QColor, QColor>> corDaSituacao(const QString& s)
-{
-    if (s == QLatin1String("E.D."))
-        return std::pair { QColor(0, 128, 0), QColor(Qt::white) };
-    if (s == QLatin1String("V.C.") || s == QLatin1String("C.T.") || s == QLatin1String("R.I.")
-        || s == QLatin1String("C.I."))
-        return std::pair { QColor(200, 0, 0), QColor(Qt::white) };
-    return std::nullopt;
-}
-
 } // namespace
 
 R::PreparedReport monta(const RV::Dados& d, const RV::Filtro& f, bool agrupado, const QString& nomeEmpresa)
 {
-    static const bool carregados = (carregaModelosVacinas(), true);
-    (void)carregados;
-    R::Template t = R::Template::load(QStringLiteral("RelVacinacao"));
-    for (R::PageDef& p : t.pages) {
-        if (p.name != QLatin1String("Detalhe"))
-            p.visible = f.resumo;
-        for (R::BandDef& b : p.bands)
-            if (b.name == QLatin1String("MasterData1") && !agrupado)
-                b.groups.clear();
-    }
-
-    auto detalhe
-        = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("IdCliente"), QStringLiteral("RazaoSocial"),
-            QStringLiteral("CNPJ"), QStringLiteral("IdEmpregado"), QStringLiteral("NomeEmpregado"),
-            QStringLiteral("DescFuncao"), QStringLiteral("DescSetor"), QStringLiteral("vac01"), QStringLiteral("vac02"),
-            QStringLiteral("vac03"), QStringLiteral("vac04"), QStringLiteral("vac05"), QStringLiteral("vac06") });
-    for (const RV::Detalhe& l : d.detalhe) {
-        QVariantList v { l.idCliente, l.razaoSocial, l.cnpj, l.idEmpregado, l.nome, l.descFuncao, l.descSetor };
-        for (const QString& s : l.vacinas)
-            v << s;
-        detalhe->appendRow(v);
-    }
-    auto resumo = std::make_shared<R::MemoryTable>(
-        QStringList { QStringLiteral("DescVacina"), QStringLiteral("SL"), QStringLiteral("ED"), QStringLiteral("VC"),
-            QStringLiteral("RI"), QStringLiteral("CI"), QStringLiteral("CT"), QStringLiteral("Total") });
-    auto percentual = std::make_shared<R::MemoryTable>(QStringList { QStringLiteral("DescVacina"), QStringLiteral("SL"),
-        QStringLiteral("ED"), QStringLiteral("VC"), QStringLiteral("RI"), QStringLiteral("CI"), QStringLiteral("CT") });
-    // S.L., E.D., V.C., R.I., C.I., C.T. by their codes.
-    const int ordem[] = { 1, 3, 4, 5, 6, 2 };
-    for (const RV::Resumo& r : d.resumo) {
-        QVariantList q { r.descVacina }, p { r.descVacina };
-        for (int c : ordem) {
-            q << RV::textoContagem(r.contagem[size_t(c)]);
-            p << RV::textoPercentual(r.percentual(c));
-        }
-        q << RV::textoContagem(r.total);
-        resumo->appendRow(q);
-        percentual->appendRow(p);
-    }
-
-    R::ReportData dados;
-    dados.addDataSet(QStringLiteral("mdDetalhe"), detalhe);
-    dados.addDataSet(QStringLiteral("mdResumo"), resumo);
-    dados.addDataSet(QStringLiteral("mdPercentual"), percentual);
-    dados.setVariable(QStringLiteral("Filtro"), RV::textoFiltro(f.situacao));
-    dados.setVariable(
-        QStringLiteral("NomeHolding"), f.holding ? QStringLiteral("Holding: ") + f.descHolding : QString());
-    dados.setVariable(QStringLiteral("Nome_Empresa"), nomeEmpresa);
-    for (int i = 0; i < RV::kColunas; ++i)
-        dados.setVariable(QStringLiteral("ex%1").arg(i + 1, 2, 10, QLatin1Char('0')), d.colunas.value(i));
-    const QImage imagemGrafico = f.resumo ? grafico(d.grafico) : QImage();
-    dados.beforeObject = [&](R::ObjectEvent& e) {
-        const QString& n = e.object.name;
-        if (n.startsWith(QLatin1String("imgTitulo"))) {
-            const int i = n.mid(9).toInt() - 1;
-            e.object.picture = tituloVertical(d.colunas.value(i), e.object.rect.size().toSize());
-        } else if (n == QLatin1String("imgGrafico")) {
-            e.object.picture = imagemGrafico;
-        } else if (n.startsWith(QLatin1String("mVac"))) {
-            const int linha = e.data.currentRow(QStringLiteral("mdDetalhe"));
-            const QString s
-                = detalhe->value(linha, QStringLiteral("vac%1").arg(n.mid(4).toInt(), 2, 10, QLatin1Char('0')))
-                      .toString();
-            const auto cor = corDaSituacao(s);
-            e.object.fill = cor ? cor->first : QColor(Qt::white);
-            e.object.color = cor ? cor->second : QColor(Qt::black);
-        }
-    };
-    return R::build(t, dados);
+    return RV::relatorio(d, f, agrupado, nomeEmpresa, f.resumo ? grafico(d.grafico) : QImage());
 }
 
 } // namespace RelVacinacaoImpressao

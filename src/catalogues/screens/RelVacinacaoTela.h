@@ -2,10 +2,9 @@
 // `TfrmRelVacinacao` ("Relatório de Vacinação"): the options of the
 // vaccination report (one client or a holding, a vaccine or all, the
 // situation shown, the summary), the cancellable run with its status and
-// progress, and the report: employee lines with a coloured status per
-// vaccine column under vertical titles, flat or grouped by client, then the
-// summary tables and a bar chart drawn with Qt Charts. The client the main
-// window had selected is restored when the screen closes.
+// progress, and the preview of RelVacinacao::relatorio with its bar chart
+// drawn here with Qt Charts. The client the main window had selected is
+// restored when the screen closes.
 
 #include "catalogues/RelVacinacao.h"
 
@@ -25,7 +24,8 @@ class PreparedReport;
 }
 
 namespace RelVacinacaoImpressao {
-// The prepared report of the data; `agrupado` is the per-client layout.
+// RelVacinacao::relatorio with the summary's chart; `agrupado` is the
+// per-client layout.
 zk::report::PreparedReport monta(
     const RelVacinacao::Dados& d, const RelVacinacao::Filtro& f, bool agrupado, const QString& nomeEmpresa);
 } // namespace RelVacinacaoImpressao

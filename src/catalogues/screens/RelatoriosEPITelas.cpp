@@ -1,6 +1,6 @@
 #include "catalogues/screens/RelatoriosEPITelas.h"
 
-#include "catalogues/screens/RelatoriosEPI.h"
+#include "catalogues/RelatoriosEPI.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"

@@ -4,7 +4,7 @@ set(ZK_CATALOGUES_SCREENS_VACINAS_SOURCES
     TelasVacinas.h TelasVacinas.cpp
     VacinasCad.h VacinasCad.cpp
     CalendarioVacinacaoTela.h CalendarioVacinacaoTela.cpp
-    RelVacinacaoTela.h RelVacinacaoTela.cpp vacinas.qrc
+    RelVacinacaoTela.h RelVacinacaoTela.cpp
 )
 # The report's chart.
 find_package(Qt6 REQUIRED COMPONENTS Charts)

@@ -6,8 +6,8 @@
 #include "core/GeralPCMSO.h"
 #include "core/screens/ComboClientes.h"
 #include "pcmso/RelatorioFormatacao.h"
+#include "pcmso/RelatoriosFormatacao.h"
 #include "pcmso/screens/FocoPorTeclas.h"
-#include "pcmso/screens/RelatoriosFormatacao.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 

@@ -7,9 +7,9 @@
 #include "core/GeralPCMSO.h"
 #include "pcmso/ExamesGrupo.h"
 #include "pcmso/ListagemFormatacao.h"
+#include "pcmso/ListagensFormatacao.h"
 #include "pcmso/screens/ElementosTela.h"
 #include "pcmso/screens/FocoPorTeclas.h"
-#include "pcmso/screens/ListagensFormatacao.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/ListagemSetores.h"
 

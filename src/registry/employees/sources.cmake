@@ -2,6 +2,7 @@
 set(ZK_EMPLOYEES_SOURCES
     Empregados.h Empregados.cpp
     ListagemEmpregados.h ListagemEmpregados.cpp
+    RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     Demissao.h Demissao.cpp
     DemAlt.h DemAlt.cpp
     FotoEmpregado.h FotoEmpregado.cpp
@@ -10,5 +11,6 @@ set(ZK_EMPLOYEES_SOURCES
     EventosEmpregado.h EventosEmpregado.cpp
     ToxicologicoEmpregado.h ToxicologicoEmpregado.cpp
     CATEmpregado.h CATEmpregado.cpp
+    RelatorioCAT.h RelatorioCAT.cpp cat.qrc
     LoteEmpregados.h LoteEmpregados.cpp
 )

@@ -1,11 +1,11 @@
 #include "scheduling/screens/AbsentRelatorios.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
@@ -15,8 +15,8 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "scheduling/Absenteismo.h"
+#include "scheduling/RelatoriosAbsenteismo.h"
 #include "scheduling/screens/AbsentCadastros.h"
-#include "scheduling/screens/RelatoriosAbsenteismo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -34,7 +34,6 @@ namespace Sql = zk::data::Sql;
 using Absenteismo::Tabela;
 
 namespace {
-
 
 // Enter moves to the next control and Esc to the one before; true when the key was one of them.
 bool teclas(QKeyEvent* e, const std::function<void(bool adiante)>& move)

@@ -10,7 +10,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "scheduling/Agenda.h"
-#include "scheduling/screens/RelatorioAgendamento.h"
+#include "scheduling/RelatorioAgendamento.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

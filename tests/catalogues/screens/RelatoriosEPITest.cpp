@@ -3,10 +3,10 @@
 // risks from the employee's group, the client's document as printed, the
 // refusal with nothing ticked, the selected client put back on close, and
 // the record's two printouts.
-#include "catalogues/screens/RelatoriosEPI.h"
-#include "support/Referencia.h"
+#include "catalogues/RelatoriosEPI.h"
 #include "catalogues/FichasEPI.h"
 #include "catalogues/screens/RelatoriosEPITelas.h"
+#include "support/Referencia.h"
 
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"

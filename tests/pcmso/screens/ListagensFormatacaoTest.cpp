@@ -3,7 +3,7 @@
 // database (the options each grouping shows, Enter and Esc walking the
 // options of both formatting screens, the empty listing, each grouping's
 // preview title, the sector chosen before an exam grouping left out).
-#include "pcmso/screens/ListagensFormatacao.h"
+#include "pcmso/ListagensFormatacao.h"
 #include "pcmso/screens/RelFormatacao.h"
 #include "pcmso/screens/RelListagemFormatacao.h"
 

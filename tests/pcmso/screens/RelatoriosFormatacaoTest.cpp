@@ -2,7 +2,7 @@
 // sections, the footer's postcode line, and the screen over a real database
 // (the chosen sector only, the client's last base year, the preview title,
 // the selected client put back on close).
-#include "pcmso/screens/RelatoriosFormatacao.h"
+#include "pcmso/RelatoriosFormatacao.h"
 #include "pcmso/screens/RelFormatacao.h"
 
 #include "../EscopoFixture.h"

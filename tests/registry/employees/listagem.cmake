@@ -3,9 +3,10 @@ zk_test(test_employees_listagem
     SOURCES ListagemEmpregadosTest.cpp
     DEPENDS zk_employees
     DATABASE)
-zk_test(test_employees_listagem_relatorios SCREENS
-    SOURCES screens/RelatoriosListagemTest.cpp
-    DEPENDS zk_employees_screens)
+# The listings' pages from the rules: a QGuiApplication lays them out.
+zk_test(test_employees_listagem_relatorios GUI
+    SOURCES RelatoriosListagemTest.cpp
+    DEPENDS zk_employees)
 zk_test(test_employees_listagem_tela SCREENS
     SOURCES screens/EmpregadosCadImpTest.cpp
     DEPENDS zk_employees_screens Qt6::Test

@@ -11,10 +11,10 @@
 #include "platform/grid/PagedQueryModel.h"
 #include "platform/report/PreparedReport.h"
 #include "scheduling/IndiceAbsenteismo.h"
+#include "scheduling/RelatoriosAbsenteismo.h"
 #include "scheduling/screens/AbsentCadastros.h"
 #include "scheduling/screens/AbsentMovimentacao.h"
 #include "scheduling/screens/AbsentRelatorios.h"
-#include "scheduling/screens/RelatoriosAbsenteismo.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>

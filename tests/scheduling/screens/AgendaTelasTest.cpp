@@ -10,12 +10,12 @@
 #include "core/screens/Telas.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
+#include "scheduling/RelatorioAgendamento.h"
 #include "scheduling/screens/Agendamento.h"
 #include "scheduling/screens/AgendamentoImp.h"
 #include "scheduling/screens/AgendamentoSemanal.h"
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 #include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
-#include "scheduling/screens/RelatorioAgendamento.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>

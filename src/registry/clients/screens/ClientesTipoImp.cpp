@@ -9,8 +9,8 @@
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
+#include "registry/clients/RelatorioClientes.h"
 #include "registry/clients/screens/PlanilhasClientes.h"
-#include "registry/clients/screens/RelatorioClientes.h"
 
 #include <QApplication>
 

@@ -3,6 +3,5 @@
 set(ZK_CLIENTS_SCREENS_LISTAGENS_SOURCES
     ClientesTipoImp.h ClientesTipoImp.cpp
     PlanilhasClientes.h PlanilhasClientes.cpp
-    RelatorioClientes.h RelatorioClientes.cpp listagens.qrc
     TelasListagens.h TelasListagens.cpp
 )

@@ -5,7 +5,7 @@
 #include "core/screens/Telas.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/employees/CATEmpregado.h"
-#include "registry/employees/screens/RelatorioCAT.h"
+#include "registry/employees/RelatorioCAT.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

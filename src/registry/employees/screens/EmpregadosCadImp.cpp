@@ -7,13 +7,12 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
-#include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/SetorSel.h"
-#include "registry/employees/screens/RelatoriosListagem.h"
+#include "registry/employees/RelatoriosListagem.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -330,9 +329,7 @@ void TfrmEmpregadosCadImp::confirma()
     }
     auto& c = m_dm.dbTolvane();
     RelatoriosListagem::Cabecalho cab;
-    cab.nomeCliente = zk::data::Sql::value(c, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :ID"),
-        { { QStringLiteral("ID"), f.idCliente } })
-                          .toString();
+    cab.nomeCliente = L::razaoSocial(c, f.idCliente);
     cab.nomeEmpresa = L::nomeEmpresa(c, m_dm.IdEmpresaSel);
     cab.hoje = m_dm.Data_Atual.date();
     zk::report::showPreview(

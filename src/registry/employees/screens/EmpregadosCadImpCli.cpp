@@ -10,7 +10,7 @@
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
-#include "registry/employees/screens/RelatoriosListagem.h"
+#include "registry/employees/RelatoriosListagem.h"
 
 #include <QApplication>
 #include <QButtonGroup>

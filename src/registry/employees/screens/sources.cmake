@@ -9,9 +9,7 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     AbaToxicologico.h AbaToxicologico.cpp
     ToxicoCad.h ToxicoCad.cpp
     AbaCAT.h AbaCAT.cpp
-    RelatorioCAT.h RelatorioCAT.cpp cat.qrc
     TelasEmpregados.h TelasEmpregados.cpp
-    RelatoriosListagem.h RelatoriosListagem.cpp listagem.qrc
     EmpregadosCadImp.h EmpregadosCadImp.cpp
     EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
     DemissaoTelas.h DemissaoTelas.cpp

@@ -10,8 +10,8 @@
 #include "core/screens/Telas.h"
 #include "registry/employees/CATEmpregado.h"
 #include "registry/employees/EventosEmpregado.h"
+#include "registry/employees/RelatorioCAT.h"
 #include "registry/employees/screens/AbaCAT.h"
-#include "registry/employees/screens/RelatorioCAT.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 

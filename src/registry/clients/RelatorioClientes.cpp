@@ -1,4 +1,4 @@
-#include "registry/clients/screens/RelatorioClientes.h"
+#include "registry/clients/RelatorioClientes.h"
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"

@@ -2,7 +2,7 @@
 // headings, groups with their counts, the computed columns (dismissal date
 // only for the dismissed, formatted CPF, RG with its issuer, age) and the
 // birthday lines.
-#include "registry/employees/screens/RelatoriosListagem.h"
+#include "registry/employees/RelatoriosListagem.h"
 #include "support/Referencia.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "registry/employees/screens/RelatoriosListagem.h"
+#include "registry/employees/RelatoriosListagem.h"
 
 #include "core/GeralDatas.h"
 #include "platform/report/Engine.h"

@@ -1,4 +1,4 @@
-#include "scheduling/screens/RelatoriosAbsenteismo.h"
+#include "scheduling/RelatoriosAbsenteismo.h"
 
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"

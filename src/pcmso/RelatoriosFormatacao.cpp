@@ -1,4 +1,4 @@
-#include "pcmso/screens/RelatoriosFormatacao.h"
+#include "pcmso/RelatoriosFormatacao.h"
 
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"

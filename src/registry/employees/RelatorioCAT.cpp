@@ -1,4 +1,4 @@
-#include "registry/employees/screens/RelatorioCAT.h"
+#include "registry/employees/RelatorioCAT.h"
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"

@@ -1,4 +1,4 @@
-#include "pcmso/screens/ListagensFormatacao.h"
+#include "pcmso/ListagensFormatacao.h"
 
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"

@@ -1,4 +1,4 @@
-#include "catalogues/screens/RelatoriosEPI.h"
+#include "catalogues/RelatoriosEPI.h"
 
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"

@@ -1,4 +1,4 @@
-#include "scheduling/screens/RelatorioAgendamento.h"
+#include "scheduling/RelatorioAgendamento.h"
 
 #include "platform/report/Template.h"
 
