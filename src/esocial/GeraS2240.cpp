@@ -196,10 +196,10 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
     } catch (const zk::AbortoSilencioso&) {
         throw;
     } catch (const zk::Error& ex) {
-        r.falhas.push_back({ e.codigo, e.nome, ex.message() });
+        r.falhas.push_back({ e.codigo, e.nome, ex.message(), ex.detail() });
         return false;
     } catch (const std::exception& ex) {
-        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()) });
+        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()), {} });
         return false;
     }
 }

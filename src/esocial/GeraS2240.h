@@ -59,6 +59,7 @@ struct EmpregadoComFalha {
     int idEmpregado = 0;
     QString nome;
     QString causa;
+    QString detalhe; // the technical cause, for the error log
 };
 
 struct ResultadoS2240 {

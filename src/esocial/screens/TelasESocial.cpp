@@ -12,8 +12,8 @@
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
-#include "esocial/screens/eSocialPainel.h"
 #include "esocial/screens/eSocialMens.h"
+#include "esocial/screens/eSocialPainel.h"
 #include "medical_record/BaixaFichas.h"
 
 #include "core/Dialogos.h"
@@ -87,7 +87,12 @@ void registraTelasESocial()
         return false;
     });
     registraPainelESocial();
-    eSocial::registraServicos();
+    // A failed build of the record save: its cause to the error log (the
+    // record save shows its own short text).
+    eSocial::registraServicos([](const QString& unit, const QString& texto, const QString& detalhe) {
+        registraErroESocial(QStringLiteral("frmeSocial"), unit, QStringLiteral("zk::Error"),
+            detalhe.isEmpty() ? texto : texto + u'\n' + detalhe);
+    });
     // The panel's record-closing button: the medical record's automatic closing.
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
         eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);

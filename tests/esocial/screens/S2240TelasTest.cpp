@@ -10,6 +10,7 @@
 
 #include "../CenarioESocial.h"
 #include "core/RegistroServicos.h"
+#include "core/ServicosEventos.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
@@ -17,6 +18,7 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/Sequencias2240.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/grid/DateEdit.h"
@@ -33,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -301,4 +305,65 @@ TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuil
                   .toString()
                   .trimmed(),
         u"NOVA");
+}
+
+// The record save's builders through the registry: a build the database
+// refuses (a trigger's exception, a row another desk holds) returns false
+// and its cause lands in the error log.
+TEST_F(TelasS2240, AFailedBuildOfTheRecordSaveLogsItsCause)
+{
+    registraTelasESocial();
+    const auto s2220 = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220);
+    const auto s2240 = Servicos::servico<ServicosEventos::GeraEventoS2240>(ServicosEventos::kGeraEventoS2240);
+    ASSERT_TRUE(s2220);
+    ASSERT_TRUE(s2240);
+    const auto gera = [&](bool evento2220) {
+        return evento2220 ? s2220(c(), s.cliente, s.empregado, s.ficha)
+                          : s2240(c(), s.cliente, s.empregado, eSocial::kMudancaRiscos, 0, 0, QDate(2026, 3, 10));
+    };
+    struct Caso {
+        bool evento2220;
+        bool trava; // another desk holds the event row; else a trigger refuses it
+        const char* unidade;
+        QString causa; // in the log
+    };
+    const QString presa = zk::DbError::text(zk::DbError::Kind::LockTimeout);
+    const Caso casos[] = {
+        { true, false, "GeraS2220", QStringLiteral("falha de teste") },
+        { true, true, "GeraS2220", presa },
+        { false, false, "GeraS2240", QStringLiteral("falha de teste") },
+        { false, true, "GeraS2240", presa },
+    };
+    exec(c(), QStringLiteral("CREATE EXCEPTION E_TESTE 'falha de teste'"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.unidade) + (k.trava ? " held" : " trigger"));
+        const QString tabela
+            = k.evento2220 ? QStringLiteral("ES1_EVENTOS_S_2220") : QStringLiteral("ES1_EVENTOS_S_2240");
+        std::unique_ptr<zk::data::Connection> mesa;
+        std::optional<zk::data::Transaction> t;
+        std::optional<zktest::TempoDeEspera> espera;
+        if (k.trava) {
+            ASSERT_TRUE(gera(k.evento2220));
+            espera.emplace(0); // a write on a held row gives up at once
+            mesa = outraMesa();
+            t.emplace(*mesa);
+            exec(*mesa, QStringLiteral("UPDATE %1 SET ID_CLIENTE = ID_CLIENTE").arg(tabela));
+        } else
+            exec(c(),
+                QStringLiteral("CREATE OR ALTER TRIGGER T_FALHA FOR %1 ACTIVE BEFORE INSERT OR UPDATE AS BEGIN "
+                               "EXCEPTION E_TESTE; END")
+                    .arg(tabela));
+        QFile::remove(Geral::ArquivoErros());
+        EXPECT_FALSE(gera(k.evento2220));
+        if (t)
+            t->rollback();
+        else
+            exec(c(), QStringLiteral("DROP TRIGGER T_FALHA"));
+        QFile log(Geral::ArquivoErros());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(log.readAll()); // the log is written in Latin-1
+        EXPECT_TRUE(texto.contains(QLatin1String(k.unidade))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(k.causa)) << texto.toStdString();
+        EXPECT_FALSE(c().inTransaction());
+    }
 }
