@@ -48,6 +48,12 @@ void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
 void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const eSocial::ContextoS2240& ctx)
 {
     const eSocial::ResultadoS2240 r = eSocial::LancaEventosS2240(c, idCliente, tipo, ctx);
+    if (!r.causa.isEmpty())
+        registraErroESocial(QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::Error"),
+            QStringLiteral("Geração do evento S-2240 gerou erro !!!\n") + r.causa);
+    for (const eSocial::AvisoS2240& a : r.avisos)
+        Dialogos::mensagem(a.erro ? QStringLiteral("Erro") : QStringLiteral("Atenção"), a.texto,
+            a.erro ? Dialogos::Icone::Erro : Dialogos::Icone::Informacao);
     mostraFalhas(r.falhas);
     if (r.semAgentes.isEmpty())
         return;

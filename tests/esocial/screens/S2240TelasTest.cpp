@@ -367,3 +367,19 @@ TEST_F(TelasS2240, AFailedBuildOfTheRecordSaveLogsItsCause)
         EXPECT_FALSE(c().inTransaction());
     }
 }
+
+TEST_F(TelasS2240, ARunThatFailsAsAWholeIsShownAndItsCauseLogged)
+{
+    registraTelasESocial();
+    const auto lanca = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(
+        QStringLiteral("Esocial.LancaEventosS2240"));
+    ASSERT_TRUE(lanca);
+    QFile::remove(Geral::ArquivoErros());
+    lanca(c(), 987654, eSocial::kInicial); // no such client
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 gerou erro !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!")));
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(QStringLiteral("Cliente inexistente.")));
+}
