@@ -4,7 +4,6 @@
 #include "core/RegistroServicos.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
-#include "esocial/RespRegAmb.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 
@@ -43,11 +42,6 @@ void registraServicos(RelataFalha relata)
                         QStringLiteral("%1 - %2: %3").arg(f.idEmpregado).arg(f.nome, f.causa), f.detalhe);
             }
             return ok;
-        });
-    Servicos::registra<bool(zk::data::Connection&, int)>(
-        kServicoChecaRespRegAmb, [](zk::data::Connection& c, int idCliente) {
-            const ContextoS2240 ctx = contextoDoCliente(c, idCliente, ambienteDoOperador());
-            return ChecaRespRegAmb_DtIniCondicoes(c, ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate());
         });
 }
 

@@ -14,11 +14,12 @@
 //       the exam date); false when the build failed, nothing of it kept, its
 //       cause handed to the RelataFalha.
 //   "Esocial.ChecaRespRegAmb_DtIniCondicoes"  bool(zk::data::Connection&, int idCliente)
-//       the PCMSO screen's check before its S-2240 page; shows its messages.
+//       the PCMSO screen's check before its S-2240 page; shows its messages
+//       and its question (registered by the screens library).
 //   "Esocial.LancaEventosS2240"  void(zk::data::Connection&, int idCliente, const QString& tipo)
 //       the PCMSO screen's initial run, with its messages, the employees
 //       whose event failed and the list of employees left without an agent
-//       (registered by the screens library, which owns that list's dialog).
+//       (registered by the screens library, which owns the dialogs).
 //   "Esocial.LancaEventosS2240Painel"  void(zk::data::Connection&, int idCliente, const QString& tipo,
 //                                           const QDate& dataPainel)
 //       the same from the event panel, the start of the conditions being the

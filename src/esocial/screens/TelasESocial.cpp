@@ -99,6 +99,11 @@ void registraTelasESocial()
         registraErroESocial(QStringLiteral("frmeSocial"), unit, QStringLiteral("zk::Error"),
             detalhe.isEmpty() ? texto : texto + u'\n' + detalhe);
     });
+    Servicos::registra<bool(zk::data::Connection&, int)>(
+        eSocial::kServicoChecaRespRegAmb, [](zk::data::Connection& c, int idCliente) {
+            const eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador());
+            return eSocial::ChecaRespRegAmb_DtIniCondicoes(c, ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate());
+        });
     // The panel's record-closing button: the medical record's automatic closing.
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
         eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);

@@ -94,6 +94,45 @@ TEST_F(TelasS2240, StartDateThirtyDaysAheadPassesOneDayMoreAsks)
     }
 }
 
+// The check's refusals and question through the dialog service.
+TEST_F(TelasS2240, TheCheckShowsItsRefusalsAndAsksBeyondThirtyDays)
+{
+    const QDate hoje(2026, 3, 1);
+    const auto inicio = [&](const QDate& d) {
+        exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
+            { { QStringLiteral("D"), eSocial::dataHora(d) } });
+    };
+    const auto checa = [&](eSocial::CondicoesNocivos* cond = nullptr) {
+        return eSocial::ChecaRespRegAmb_DtIniCondicoes(c(), 2026, QDate(2021, 10, 13), hoje, cond);
+    };
+    EXPECT_FALSE(eSocial::ChecaRespRegAmb_DtIniCondicoes(c(), 0, QDate(2021, 10, 13), hoje));
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, u"Erro");
+    EXPECT_EQ(dialogos->mostrados[0].texto, u"Não existe formatação do PCMSO");
+
+    dialogos->mostrados.clear();
+    inicio(hoje.addDays(30));
+    eSocial::CondicoesNocivos cond;
+    EXPECT_TRUE(checa(&cond));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+    EXPECT_EQ(cond.DataIni_Nocivo, hoje.addDays(30));
+    EXPECT_EQ(cond.AnoBase_Nocivo, 2026);
+
+    inicio(hoje.addDays(31));
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    eSocial::CondicoesNocivos recusada;
+    EXPECT_FALSE(checa(&recusada));
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_TRUE(dialogos->mostrados[0].pergunta);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, u"Cuidado");
+    EXPECT_EQ(dialogos->mostrados[0].texto,
+        u"A data informada não pode ser superior a \"DataAtual+30 dias\"\r\rDeseja continuar mesmo assim ?");
+    EXPECT_FALSE(recusada.DataIni_Nocivo.isValid());
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    EXPECT_TRUE(checa(&cond));
+    EXPECT_EQ(cond.DataIni_Nocivo, hoje.addDays(31));
+}
+
 TEST_F(TelasS2240, ConfirmingWithoutResponsiblesIsRefused)
 {
     TfrmRespRegAmb tela(*dm);
