@@ -496,7 +496,7 @@ QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idC
         if (!Gera_Evento_S2240(c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(e, "CODIGO"))
             && r.falhas.isEmpty())
             r.falhas.push_back({ inteiroDe(e, "CODIGO"), textoDe(e, "NOME"),
-                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq) });
+                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq), r.causa });
         falhas += r.falhas;
         Geral::AguardeProgresso((i + 1) * 100 / total);
     }

@@ -35,12 +35,16 @@ void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
         return;
     QStringList linhas { QStringLiteral(
         "Geração do evento S-2240 gerou erro para os empregados abaixo (os demais foram gerados):") };
-    for (const auto& f : falhas)
+    QStringList log = linhas;
+    for (const auto& f : falhas) {
         linhas << QStringLiteral("%1 - %2: %3").arg(f.idEmpregado).arg(f.nome, f.causa);
-    const QString texto = linhas.join(u'\n');
+        log << linhas.back();
+        if (!f.detalhe.isEmpty())
+            log << f.detalhe;
+    }
     registraErroESocial(
-        QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::DbError"), texto);
-    Dialogos::mensagem(QStringLiteral("Erro"), texto, Dialogos::Icone::Erro);
+        QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::DbError"), log.join(u'\n'));
+    Dialogos::mensagem(QStringLiteral("Erro"), linhas.join(u'\n'), Dialogos::Icone::Erro);
 }
 
 // The initial run, with the employees whose event failed and the list of

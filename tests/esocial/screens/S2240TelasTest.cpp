@@ -337,7 +337,9 @@ TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuil
     EXPECT_FALSE(falha->texto.contains(QStringLiteral("RITA DE CÁSSIA")));
     QFile log(Geral::ArquivoErros());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(QStringLiteral("%1 - Z").arg(outro).toLatin1()));
+    const QByteArray registrado = log.readAll();
+    EXPECT_TRUE(registrado.contains(QStringLiteral("%1 - Z").arg(outro).toLatin1()));
+    EXPECT_TRUE(registrado.contains("update conflicts with concurrent update")) << registrado.toStdString();
     // The other employee's event was refreshed.
     EXPECT_EQ(value(c(), QStringLiteral("SELECT IDEVINCULO_MATRICULA FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = :I"),
                   { { QStringLiteral("I"), evento(s.empregado) } })
