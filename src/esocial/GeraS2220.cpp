@@ -1,7 +1,6 @@
 #include "esocial/GeraS2220.h"
 
 #include "core/Aguarde.h"
-#include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
@@ -216,7 +215,11 @@ bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& f, int ambient
 {
     if (!ocupacional(f.tipoExame))
         return true;
-    limpaEventosAbertos(c, kEventos, f.idCliente);
+    try {
+        limpaEventosAbertos(c, kEventos, f.idCliente);
+    } catch (const zk::Error& e) {
+        throw zk::Error(kFalhaS2220, e.fullText());
+    }
     return Gera_Evento_S2220SemLimpeza(c, f, ambiente);
 }
 
@@ -252,8 +255,10 @@ bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& f, i
         return true;
     } catch (const zk::AbortoSilencioso&) {
         throw;
-    } catch (const std::exception&) {
-        return false;
+    } catch (const zk::Error& e) {
+        throw zk::Error(kFalhaS2220, e.fullText());
+    } catch (const std::exception& e) {
+        throw zk::Error(kFalhaS2220, QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -262,24 +267,35 @@ bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, 
     std::optional<FonteS2220> f;
     try {
         f = fonteDaFicha(c, idCliente, idEmpregado, idFicha);
-    } catch (const zk::Error&) {
-        return false;
+    } catch (const zk::Error& e) {
+        throw zk::Error(kFalhaS2220, e.fullText());
     }
-    return f && Gera_Evento_S2220(c, *f, ambiente);
+    if (!f)
+        throw zk::Error(kFalhaS2220,
+            QStringLiteral("Ficha %1 inexistente para o empregado %2 do cliente %3.")
+                .arg(idFicha)
+                .arg(idEmpregado)
+                .arg(idCliente));
+    return Gera_Evento_S2220(c, *f, ambiente);
 }
 
-bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente)
+QString ResultadoS2220::mensagem() const
+{
+    return ok() ? QStringLiteral("Evento S-2220 gerado com sucesso.") : kFalhaS2220;
+}
+
+ResultadoS2220 LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente)
 {
     Geral::Aguarde(QStringLiteral("Gerando eventos S-2220..."));
-    bool falhou = false;
+    ResultadoS2220 r;
     try {
         std::vector<FonteS2220> fontes;
-        for (const QSqlRecord& r : rows(c,
+        for (const QSqlRecord& x : rows(c,
                  selecaoFichaESocial()
                      + QStringLiteral("WHERE F.ID_CLIENTE = :CLI AND F.TIPO_EXAME IN ('0', '1', '2', '3', '4') "
                                       "AND F.DATA_EXAME >= :INI ORDER BY F.DATA_EXAME, F.ID_FICHA"),
                  { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("INI"), dataHora(inicio) } })) {
-            FonteS2220 f = fonteDe(r);
+            FonteS2220 f = fonteDe(x);
             f.referencia = inicio;
             fontes.push_back(std::move(f));
         }
@@ -290,22 +306,21 @@ bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inic
         zk::data::Transaction lote(c);
         const int total = int(fontes.size());
         for (int i = 0; i < total; ++i) {
-            if (!Gera_Evento_S2220SemLimpeza(c, fontes[size_t(i)], ambiente))
-                falhou = true;
+            const FonteS2220& f = fontes[size_t(i)];
+            try {
+                Gera_Evento_S2220SemLimpeza(c, f, ambiente);
+            } catch (const zk::Error& e) {
+                r.falhas.push_back(
+                    { f.idFicha, QStringLiteral("Ficha %1 - %2: %3").arg(f.idFicha).arg(f.nome, e.detail()) });
+            }
             Geral::AguardeProgresso((i + 1) * 100 / total);
         }
         lote.commit();
-    } catch (const zk::Error&) {
-        falhou = true;
+    } catch (const zk::Error& e) {
+        r.falhas.push_back({ 0, e.fullText() });
     }
     Geral::Aguarde(QString());
-    if (falhou)
-        Dialogos::mensagem(
-            QStringLiteral("Erro"), QStringLiteral("Ocorreram erros ao gerar o evento S-2220."), Dialogos::Icone::Erro);
-    else
-        Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Evento S-2220 gerado com sucesso."),
-            Dialogos::Icone::Informacao);
-    return !falhou;
+    return r;
 }
 
 } // namespace eSocial

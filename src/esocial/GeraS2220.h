@@ -6,10 +6,11 @@
 // validation. The record save calls it after its commit (through the service
 // registry, "Esocial.Gera_Evento_S2220"), the event panel over a client's
 // records (LancaEventosS2220). An accepted event is never touched; a failed
-// build leaves neither row nor exams and says so.
+// build leaves neither row nor exams and throws its cause.
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -44,10 +45,14 @@ struct FonteS2220 {
 // the record is not the employee's of that client.
 std::optional<FonteS2220> fonteDaFicha(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha);
 
+// The short text of a failed build; the zk::Error's detail carries its cause.
+inline const QString kFalhaS2220 = QStringLiteral("Ocorreram erros ao gerar o evento S-2220.");
+
 // Builds or refreshes the record's event. True when built, refreshed or when
 // nothing had to be done (an accepted event; a dismissed employee after the
-// dismissal date; a record that is not occupational, types "0" to "4");
-// false when the build failed, everything of it rolled back.
+// dismissal date; a record that is not occupational, types "0" to "4").
+// A failed build throws zk::Error (kFalhaS2220, the cause in its detail),
+// everything of it rolled back.
 // `ambiente`: the operator's eSocial environment (TDMBase::ambienteeSocial),
 // written into the event.
 bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte, int ambiente);
@@ -55,12 +60,28 @@ bool Gera_Evento_S2220(zk::data::Connection& c, const FonteS2220& fonte, int amb
 // ran it once before its builds.
 bool Gera_Evento_S2220SemLimpeza(zk::data::Connection& c, const FonteS2220& fonte, int ambiente);
 
-// The record save's entry: the source row read from the database.
+// The record save's entry: the source row read from the database; a record
+// that is not the employee's of that client is a failed build.
 bool Gera_Evento_S2220(zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha, int ambiente);
 
+// A record of the batch whose event could not be built, and why.
+struct FichaComFalha {
+    int idFicha = 0; // 0: the batch itself failed
+    QString causa; // the technical cause, for the error log
+};
+
+struct ResultadoS2220 {
+    QVector<FichaComFalha> falhas;
+    bool ok() const { return falhas.isEmpty(); }
+    // The closing message the caller shows ("Erro" when not ok).
+    QString mensagem() const;
+};
+
 // The batch over a client: every occupational record (types "0" to "4")
-// dated on or after `inicio`, under the wait window with its progress, and
-// the closing message. True when no build failed.
-bool LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente);
+// dated on or after `inicio`, under the wait window with its progress. The
+// records whose build failed come back with their causes (the others'
+// events stay built); the caller shows the closing message and writes the
+// causes to the error log.
+ResultadoS2220 LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente);
 
 } // namespace eSocial

@@ -2,7 +2,6 @@
 
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
-#include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "esocial/EventosESocial.h"
@@ -196,10 +195,10 @@ bool processa(zk::data::Connection& c, const Empregado& e, const QSqlRecord& cli
     } catch (const zk::AbortoSilencioso&) {
         throw;
     } catch (const zk::Error& ex) {
-        r.falhas.push_back({ e.codigo, e.nome, ex.message() });
+        r.falhas.push_back({ e.codigo, e.nome, ex.message(), ex.detail() });
         return false;
     } catch (const std::exception& ex) {
-        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()) });
+        r.falhas.push_back({ e.codigo, e.nome, QString::fromLocal8Bit(ex.what()), {} });
         return false;
     }
 }
@@ -456,8 +455,13 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
         return true;
     } catch (const zk::AbortoSilencioso&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
+        r.causa = e.fullText();
+        return false;
+    } catch (const std::exception& e) {
+        Geral::Aguarde(QString());
+        r.causa = QString::fromLocal8Bit(e.what());
         return false;
     }
 }
@@ -492,7 +496,7 @@ QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idC
         if (!Gera_Evento_S2240(c, idCliente, descricaoSeq, seq, seq, QDate(), ctx, r, inteiroDe(e, "CODIGO"))
             && r.falhas.isEmpty())
             r.falhas.push_back({ inteiroDe(e, "CODIGO"), textoDe(e, "NOME"),
-                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq) });
+                QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq), r.causa });
         falhas += r.falhas;
         Geral::AguardeProgresso((i + 1) * 100 / total);
     }
@@ -504,34 +508,30 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
 {
     ResultadoS2240 r;
     if (!importaRiscosAssociados(c, idCliente, ctx.anoBase)) {
-        Dialogos::mensagem(QStringLiteral("Erro"),
-            QStringLiteral("Importação dos riscos associados gerou erro. Tente novamente !!!"), Dialogos::Icone::Erro);
+        r.avisos.push_back(
+            { true, QStringLiteral("Importação dos riscos associados gerou erro. Tente novamente !!!") });
         r.ok = false;
         return r;
     }
     if (ctx.anoBase == 0 && tipo == kInicial)
-        Dialogos::mensagem(
-            QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
+        r.avisos.push_back({ true, QStringLiteral("Não existe formatação do PCMSO") });
     if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
         r.falhas += ProcessaAtualizacoes(c, idCliente, ctx);
         if (!r.falhas.isEmpty())
             r.ok = false;
         else
-            Dialogos::mensagem(QStringLiteral("Atenção"),
-                QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!"), Dialogos::Icone::Informacao);
+            r.avisos.push_back({ false, QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!") });
     } else {
         r.ok = false;
-        Dialogos::mensagem(
-            QStringLiteral("Erro"), QStringLiteral("Geração do evento S-2240 gerou erro !!!"), Dialogos::Icone::Erro);
+        r.avisos.push_back({ true, QStringLiteral("Geração do evento S-2240 gerou erro !!!") });
     }
     if (r.ExistemEmpregadosSemEventos && tipo == kInicial) {
         const QChar cr(u'\r');
-        Dialogos::mensagem(QStringLiteral("Erro"),
+        r.avisos.push_back({ true,
             QStringLiteral("Existem empregados, cujo evento S-2240 não pôde ser gerado") + cr
                 + QStringLiteral("por não haver agente nocivo lançado ou justificativa de sua") + cr
                 + QStringLiteral("inexistencia lançada (Código 09.01.001 \"Ausencia de risco\",") + cr
-                + QStringLiteral("com base no seu setor e função."),
-            Dialogos::Icone::Erro);
+                + QStringLiteral("com base no seu setor e função.") });
         std::sort(r.semAgentes.begin(), r.semAgentes.end(),
             [](const EmpregadoSemAgente& a, const EmpregadoSemAgente& b) { return a.nome < b.nome; });
     } else

@@ -7,9 +7,9 @@
 // employee by a risk change of the medical record and by an update
 // sequence. What the builders read from the running program (the PCMSO
 // base year, the obligations start date) comes in as arguments; the
-// employees left without an agent come back in the result. Messages go
-// through the dialog service; database errors of one employee fail that
-// employee only.
+// employees left without an agent come back in the result, with the run's
+// messages and the causes of its failures for the caller to show; database
+// errors of one employee fail that employee only.
 
 #include <QDate>
 #include <QString>
@@ -59,10 +59,22 @@ struct EmpregadoComFalha {
     int idEmpregado = 0;
     QString nome;
     QString causa;
+    QString detalhe; // the technical cause, for the error log
+};
+
+// A message of a run for the operator: an error ("Erro") or a notice
+// ("Atenção").
+struct AvisoS2240 {
+    bool erro = true;
+    QString texto;
 };
 
 struct ResultadoS2240 {
     bool ok = true;
+    // The run's messages in their order; the caller shows them.
+    QVector<AvisoS2240> avisos;
+    // The technical cause of a run that failed as a whole, for the error log.
+    QString causa;
     bool ExistemEmpregadosSemEventos = false;
     QVector<EmpregadoSemAgente> semAgentes; // initial runs only
     // The employees left without their event (the others' events stay
@@ -103,10 +115,10 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
 // employees whose update event could not be built.
 QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
 
-// The whole client run with its messages; for "INICIAL" the employees left
-// without an agent are in the result (and announced by its message). With
-// employees that failed (`falhas`) no success is announced: the caller
-// shows them.
+// The whole client run with its messages (`avisos`, shown by the caller);
+// for "INICIAL" the employees left without an agent are in the result (and
+// announced by a message). With employees that failed (`falhas`) no success
+// is announced: the caller shows them.
 ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx);
 
 } // namespace eSocial

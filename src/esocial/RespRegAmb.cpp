@@ -1,6 +1,5 @@
 #include "esocial/RespRegAmb.h"
 
-#include "core/Dialogos.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
@@ -23,44 +22,27 @@ QDate dataInicioCondicoes(zk::data::Connection& c)
     return v.isValid() && !v.isNull() ? v.toDateTime().date() : QDate();
 }
 
-bool ChecaRespRegAmb_DtIniCondicoes(
-    zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes, const QDate& hoje, CondicoesNocivos* condicoes)
+ChecagemCondicoes checaCondicoes(zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes, const QDate& hoje)
 {
+    ChecagemCondicoes r;
     if (anoBase == 0) {
-        Dialogos::mensagem(
-            QStringLiteral("Erro"), QStringLiteral("Não existe formatação do PCMSO"), Dialogos::Icone::Erro);
-        return false;
+        r.erros << QStringLiteral("Não existe formatação do PCMSO");
+        return r;
     }
     const QDate data = dataInicioCondicoes(c);
-    bool ok = true;
-    if (!data.isValid()) {
-        Dialogos::mensagem(
-            QStringLiteral("Erro"), QStringLiteral("A data informada não pode ser nula !!!"), Dialogos::Icone::Erro);
-        ok = false;
-    } else if (inicioObrigacoes.isValid() && data < inicioObrigacoes) {
-        Dialogos::mensagem(QStringLiteral("Erro"),
-            QStringLiteral(
-                "A data informada não pode ser inferior a Data do início das obrigatoriedades do Esocial \"%1\" !!!")
-                .arg(inicioObrigacoes.toString(QStringLiteral("dd/MM/yyyy"))),
-            Dialogos::Icone::Erro);
-        ok = false;
-    }
+    if (!data.isValid())
+        r.erros << QStringLiteral("A data informada não pode ser nula !!!");
+    else if (inicioObrigacoes.isValid() && data < inicioObrigacoes)
+        r.erros << QStringLiteral(
+            "A data informada não pode ser inferior a Data do início das obrigatoriedades do Esocial \"%1\" !!!")
+                       .arg(inicioObrigacoes.toString(QStringLiteral("dd/MM/yyyy")));
     if (data.isValid()) {
-        bool aceita = true;
         if (data > hoje.addDays(30))
-            aceita = Dialogos::pergunta(QStringLiteral("Cuidado"),
-                         QStringLiteral("A data informada não pode ser superior a \"DataAtual+30 dias\"\r\rDeseja "
-                                        "continuar mesmo assim ?"),
-                         Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
-                == Dialogos::Botao::Sim;
-        if (!aceita)
-            ok = false;
-        else if (condicoes) {
-            condicoes->AnoBase_Nocivo = data.year();
-            condicoes->DataIni_Nocivo = data;
-        }
+            r.pergunta = QStringLiteral(
+                "A data informada não pode ser superior a \"DataAtual+30 dias\"\r\rDeseja continuar mesmo assim ?");
+        r.condicoes = CondicoesNocivos { data, data.year() };
     }
-    return ok;
+    return r;
 }
 
 QVector<ResponsavelRegAmb> responsaveisRegAmb(zk::data::Connection& c, int idCliente)

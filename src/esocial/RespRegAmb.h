@@ -4,12 +4,15 @@
 // harmful-agent conditions (PARAMETROS_GERAIS), with the check that the S-2240
 // configuration is usable. The responsibles screen and the PCMSO screen
 // (through "Esocial.ChecaRespRegAmb_DtIniCondicoes") call it. Refusals are
-// zk::ValidationError with the operator's text; the check shows its own
-// messages and question through the dialog service.
+// zk::ValidationError with the operator's text; the check returns its
+// refusals and its question for the screen to show.
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace zk::data {
 class Connection;
@@ -32,10 +35,19 @@ struct CondicoesNocivos {
 
 QDate dataInicioCondicoes(zk::data::Connection& c);
 
-// Every check runs; false when any failed. `hoje` is today (a parameter so
-// the 30-day limit can be tested).
-bool ChecaRespRegAmb_DtIniCondicoes(zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes,
-    const QDate& hoje, CondicoesNocivos* condicoes = nullptr);
+// What the check of the configuration found: its refusals in their order
+// (each shown as "Erro") and, for a start date beyond 30 days from today, the
+// question the operator must accept ("Cuidado", Sim/Não) before it passes.
+struct ChecagemCondicoes {
+    QStringList erros;
+    QString pergunta;
+    std::optional<CondicoesNocivos> condicoes; // when the start date is set
+};
+
+// Every check runs. `hoje` is today (a parameter so the 30-day limit can be
+// tested). The screens' ChecaRespRegAmb_DtIniCondicoes shows it.
+ChecagemCondicoes checaCondicoes(
+    zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes, const QDate& hoje);
 
 // The client's responsibles with ID_PPRA 1, by name.
 QVector<ResponsavelRegAmb> responsaveisRegAmb(zk::data::Connection& c, int idCliente);

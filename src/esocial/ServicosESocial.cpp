@@ -4,7 +4,7 @@
 #include "core/RegistroServicos.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
-#include "esocial/RespRegAmb.h"
+#include "platform/common/Error.h"
 #include "platform/data/Connection.h"
 
 namespace eSocial {
@@ -15,23 +15,33 @@ int ambienteDoOperador()
     return dm ? dm->ambienteeSocial() : 2;
 }
 
-void registraServicos()
+void registraServicos(RelataFalha relata)
 {
     Servicos::registra<ServicosEventos::GeraEventoS2220>(
-        kServicoGeraS2220, [](zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha) {
-            return Gera_Evento_S2220(c, idCliente, idEmpregado, idFicha, ambienteDoOperador());
+        kServicoGeraS2220, [relata](zk::data::Connection& c, int idCliente, int idEmpregado, int idFicha) {
+            try {
+                return Gera_Evento_S2220(c, idCliente, idEmpregado, idFicha, ambienteDoOperador());
+            } catch (const zk::Error& e) {
+                if (relata)
+                    relata(QStringLiteral("GeraS2220"), e.message(), e.detail());
+                return false;
+            }
         });
     Servicos::registra<ServicosEventos::GeraEventoS2240>(kServicoGeraS2240,
-        [](zk::data::Connection& c, int idCliente, int idEmpregado, const QString& tipo, int sequenciaCodigo,
+        [relata](zk::data::Connection& c, int idCliente, int idEmpregado, const QString& tipo, int sequenciaCodigo,
             int sequenciaId, const QDate& data) {
             ResultadoS2240 r;
-            return Gera_Evento_S2240(c, idCliente, tipo, sequenciaCodigo, sequenciaId, data,
+            const bool ok = Gera_Evento_S2240(c, idCliente, tipo, sequenciaCodigo, sequenciaId, data,
                 contextoDoCliente(c, idCliente, ambienteDoOperador()), r, idEmpregado);
-        });
-    Servicos::registra<bool(zk::data::Connection&, int)>(
-        kServicoChecaRespRegAmb, [](zk::data::Connection& c, int idCliente) {
-            const ContextoS2240 ctx = contextoDoCliente(c, idCliente, ambienteDoOperador());
-            return ChecaRespRegAmb_DtIniCondicoes(c, ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate());
+            if (!ok && relata) {
+                if (r.falhas.isEmpty())
+                    relata(QStringLiteral("GeraS2240"), QStringLiteral("Geração do evento S-2240 gerou erro !!!"),
+                        QStringLiteral("Empregado %1 do cliente %2 não encontrado.").arg(idEmpregado).arg(idCliente));
+                for (const auto& f : r.falhas)
+                    relata(QStringLiteral("GeraS2240"),
+                        QStringLiteral("%1 - %2: %3").arg(f.idEmpregado).arg(f.nome, f.causa), f.detalhe);
+            }
+            return ok;
         });
 }
 

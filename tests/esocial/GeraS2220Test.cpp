@@ -8,9 +8,9 @@
 #include "core/RegistroServicos.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/ServicosESocial.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -65,7 +65,6 @@ protected:
     static QString t(const QSqlRecord& r, const char* campo) { return eSocial::textoDe(r, campo); }
 
     zktest::CenarioESocial s;
-    zktest::DialogosGuard dialogos;
 };
 
 TEST_F(GeraS2220, ExamRowsInOrderWithProcedureNoteOrderAndResult)
@@ -297,7 +296,13 @@ TEST_F(GeraS2220, AFailureInTheMiddleLeavesNeitherRowNorExams)
     exec(db(),
         QStringLiteral("CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2220 BEFORE UPDATE AS BEGIN "
                        "IF (NEW.TIPO_EVENTO IS NOT NULL) THEN EXCEPTION E_TESTE; END"));
-    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
+    try {
+        eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2);
+        ADD_FAILURE() << "the build did not fail";
+    } catch (const zk::Error& e) {
+        EXPECT_EQ(e.message(), eSocial::kFalhaS2220);
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("falha de teste"))) << e.detail().toStdString();
+    }
     EXPECT_EQ(contaEventos(), 0);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220_EXAMES")).toInt(), 0);
     EXPECT_FALSE(db().inTransaction());
@@ -318,7 +323,7 @@ TEST_F(GeraS2220, DismissedEmployeeAfterTheReferenceDateAndNonOccupationalRecord
     const int avaliacao = zktest::makeRecord(db(), s.empregado, { { "TIPO_EXAME", QStringLiteral("5") } });
     EXPECT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, avaliacao, 2));
     EXPECT_EQ(contaEventos(), 1);
-    EXPECT_FALSE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, 987654, 2)); // no such record
+    EXPECT_THROW(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, 987654, 2), zk::Error); // no such record
 }
 
 TEST_F(GeraS2220, BatchSkipsDismissedEmployeesAndRecordsOfType5AndReportsOnce)
@@ -334,13 +339,14 @@ TEST_F(GeraS2220, BatchSkipsDismissedEmployeesAndRecordsOfType5AndReportsOnce)
         { { "TIPO_EXAME", QStringLiteral("1") }, { "DATA_EXAME", QDateTime(QDate(2025, 6, 1), QTime(0, 0)) } });
     const int outra = zktest::makeRecord(db(), s.empregado,
         { { "TIPO_EXAME", QStringLiteral("0") }, { "DATA_EXAME", QDateTime(QDate(2026, 1, 5), QTime(0, 0)) } });
-    EXPECT_TRUE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2));
+    const eSocial::ResultadoS2220 lote = eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2);
+    EXPECT_TRUE(lote.ok());
     const auto r
         = rows(db(), QStringLiteral("SELECT ID_FICHA_MEDICA FROM ES1_EVENTOS_S_2220 ORDER BY ID_FICHA_MEDICA"));
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].value(0).toInt(), s.ficha < outra ? s.ficha : outra);
     EXPECT_EQ(r[1].value(0).toInt(), s.ficha < outra ? outra : s.ficha);
-    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Evento S-2220 gerado com sucesso.") });
+    EXPECT_EQ(lote.mensagem(), u"Evento S-2220 gerado com sucesso.");
 }
 
 TEST_F(GeraS2220, BatchSaysWhenABuildFailed)
@@ -349,10 +355,14 @@ TEST_F(GeraS2220, BatchSaysWhenABuildFailed)
     exec(db(),
         QStringLiteral(
             "CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2220_EXAMES BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END"));
-    EXPECT_FALSE(eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2));
-    ASSERT_EQ(dialogos->mostrados.size(), 1);
-    EXPECT_EQ(dialogos->mostrados.front().titulo, u"Erro");
-    EXPECT_EQ(dialogos->mostrados.front().texto, u"Ocorreram erros ao gerar o evento S-2220.");
+    const eSocial::ResultadoS2220 lote = eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2);
+    EXPECT_FALSE(lote.ok());
+    EXPECT_EQ(lote.mensagem(), u"Ocorreram erros ao gerar o evento S-2220.");
+    ASSERT_EQ(lote.falhas.size(), 1);
+    EXPECT_EQ(lote.falhas.front().idFicha, s.ficha);
+    EXPECT_TRUE(lote.falhas.front().causa.contains(QStringLiteral("falha de teste")))
+        << lote.falhas.front().causa.toStdString();
+    EXPECT_FALSE(db().inTransaction());
 }
 
 TEST_F(GeraS2220, TheRecordSaveReachesTheBuilderThroughTheServiceRegistry)

@@ -9,7 +9,6 @@
 #include "esocial/EventosESocial.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -77,7 +76,6 @@ protected:
     int grupo = 0;
     eSocial::ContextoS2240 ctx;
     eSocial::ResultadoS2240 resultado;
-    zktest::DialogosGuard dialogos;
 };
 
 TEST_F(GeraS2240, StartDateOfTheConditionsAndDeadline)
@@ -433,10 +431,12 @@ TEST_F(GeraS2240, TheClientRunListsEmployeesWithoutAgentsByName)
     EXPECT_EQ(r.semAgentes[0].descFuncao, u"OPERADOR");
     EXPECT_EQ(r.semAgentes[1].nome, u"ZECA");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ES1_EVENTOS_S_2240"), 3); // the dismissed one gets none
-    ASSERT_EQ(dialogos->mostrados.size(), 2);
-    EXPECT_EQ(dialogos->mostrados[0].texto, u"Geração do evento S-2240 efetuada com sucesso !!!");
-    EXPECT_TRUE(dialogos->mostrados[1].texto.startsWith(
-        QStringLiteral("Existem empregados, cujo evento S-2240 não pôde ser gerado\r")));
+    ASSERT_EQ(r.avisos.size(), 2);
+    EXPECT_FALSE(r.avisos[0].erro);
+    EXPECT_EQ(r.avisos[0].texto, u"Geração do evento S-2240 efetuada com sucesso !!!");
+    EXPECT_TRUE(r.avisos[1].erro);
+    EXPECT_TRUE(
+        r.avisos[1].texto.startsWith(QStringLiteral("Existem empregados, cujo evento S-2240 não pôde ser gerado\r")));
 }
 
 TEST_F(GeraS2240, TheInitialCleanUpKeepsOtherClientsAndAcceptedRows)

@@ -9,7 +9,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
-#include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -32,52 +31,50 @@ protected:
         exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
             { { QStringLiteral("D"), eSocial::dataHora(d) } });
     }
-    bool checa(const QDate& hoje = QDate(2026, 3, 1), eSocial::CondicoesNocivos* c = nullptr)
+    eSocial::ChecagemCondicoes checa(const QDate& hoje = QDate(2026, 3, 1))
     {
-        return eSocial::ChecaRespRegAmb_DtIniCondicoes(db(), 2026, QDate(2021, 10, 13), hoje, c);
+        return eSocial::checaCondicoes(db(), 2026, QDate(2021, 10, 13), hoje);
     }
     zktest::CenarioESocial s;
-    zktest::DialogosGuard dialogos;
 };
 
 TEST_F(RespRegAmb, TheCheckOfTheStartDate)
 {
-    EXPECT_FALSE(eSocial::ChecaRespRegAmb_DtIniCondicoes(db(), 0, QDate(2021, 10, 13), QDate(2026, 3, 1)));
-    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Não existe formatação do PCMSO") });
+    auto k = eSocial::checaCondicoes(db(), 0, QDate(2021, 10, 13), QDate(2026, 3, 1));
+    EXPECT_EQ(k.erros, QStringList { QStringLiteral("Não existe formatação do PCMSO") });
+    EXPECT_TRUE(k.pergunta.isEmpty());
 
-    dialogos->mostrados.clear();
     inicio(QDate());
-    EXPECT_FALSE(checa());
-    EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("A data informada não pode ser nula !!!") });
+    k = checa();
+    EXPECT_EQ(k.erros, QStringList { QStringLiteral("A data informada não pode ser nula !!!") });
+    EXPECT_FALSE(k.condicoes);
 
-    dialogos->mostrados.clear();
     inicio(QDate(2021, 10, 12));
-    EXPECT_FALSE(checa());
-    EXPECT_EQ(dialogos->textos(),
+    k = checa();
+    EXPECT_EQ(k.erros,
         QStringList { QStringLiteral("A data informada não pode ser inferior a Data do início das obrigatoriedades do "
                                      "Esocial \"13/10/2021\" !!!") });
+    EXPECT_TRUE(k.pergunta.isEmpty());
 }
 
 TEST_F(RespRegAmb, ThirtyDaysAheadPassesWithoutAQuestionOneMoreAsks)
 {
     const QDate hoje(2026, 3, 1);
     inicio(hoje.addDays(30));
-    eSocial::CondicoesNocivos c;
-    EXPECT_TRUE(checa(hoje, &c));
-    EXPECT_TRUE(dialogos->mostrados.isEmpty());
-    EXPECT_EQ(c.DataIni_Nocivo, hoje.addDays(30));
-    EXPECT_EQ(c.AnoBase_Nocivo, 2026);
+    auto k = checa(hoje);
+    EXPECT_TRUE(k.erros.isEmpty());
+    EXPECT_TRUE(k.pergunta.isEmpty());
+    ASSERT_TRUE(k.condicoes);
+    EXPECT_EQ(k.condicoes->DataIni_Nocivo, hoje.addDays(30));
+    EXPECT_EQ(k.condicoes->AnoBase_Nocivo, 2026);
 
     inicio(hoje.addDays(31));
-    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
-    EXPECT_FALSE(checa(hoje));
-    ASSERT_EQ(dialogos->mostrados.size(), 1);
-    EXPECT_TRUE(dialogos->mostrados[0].pergunta);
-    EXPECT_EQ(dialogos->mostrados[0].titulo, u"Cuidado");
-    EXPECT_EQ(dialogos->mostrados[0].texto,
+    k = checa(hoje);
+    EXPECT_TRUE(k.erros.isEmpty());
+    EXPECT_EQ(k.pergunta,
         u"A data informada não pode ser superior a \"DataAtual+30 dias\"\r\rDeseja continuar mesmo assim ?");
-    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
-    EXPECT_TRUE(checa(hoje));
+    ASSERT_TRUE(k.condicoes);
+    EXPECT_EQ(k.condicoes->DataIni_Nocivo, hoje.addDays(31));
 }
 
 TEST_F(RespRegAmb, ANewResponsibleMustQualifyBeRegisteredAndNotRepeat)

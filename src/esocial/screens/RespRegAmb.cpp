@@ -17,6 +17,22 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+bool eSocial::ChecaRespRegAmb_DtIniCondicoes(
+    zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes, const QDate& hoje, CondicoesNocivos* condicoes)
+{
+    const ChecagemCondicoes k = checaCondicoes(c, anoBase, inicioObrigacoes, hoje);
+    for (const QString& e : k.erros)
+        Dialogos::mensagem(QStringLiteral("Erro"), e, Dialogos::Icone::Erro);
+    bool aceita = true;
+    if (!k.pergunta.isEmpty())
+        aceita = Dialogos::pergunta(QStringLiteral("Cuidado"), k.pergunta, Dialogos::Icone::Aviso,
+                     { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+            == Dialogos::Botao::Sim;
+    if (aceita && k.condicoes && condicoes)
+        *condicoes = *k.condicoes;
+    return k.erros.isEmpty() && aceita;
+}
+
 TfrmRespRegAmb::TfrmRespRegAmb(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)

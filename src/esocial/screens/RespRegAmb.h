@@ -16,6 +16,15 @@ namespace zk::grid {
 class DateEdit;
 }
 
+namespace eSocial {
+// The check of the S-2240 configuration (checaCondicoes) with its messages
+// and its question through the dialog service; false when a check failed or
+// the question was refused. `condicoes` gets the start date when it is set
+// and accepted.
+bool ChecaRespRegAmb_DtIniCondicoes(zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes,
+    const QDate& hoje, CondicoesNocivos* condicoes = nullptr);
+} // namespace eSocial
+
 class TfrmRespRegAmb : public QDialog {
     Q_OBJECT
 public:

@@ -12,8 +12,8 @@
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/MensagemAjustes.h"
 #include "esocial/screens/RespRegAmb.h"
-#include "esocial/screens/eSocialPainel.h"
 #include "esocial/screens/eSocialMens.h"
+#include "esocial/screens/eSocialPainel.h"
 #include "medical_record/BaixaFichas.h"
 
 #include "core/Dialogos.h"
@@ -35,12 +35,16 @@ void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
         return;
     QStringList linhas { QStringLiteral(
         "Geração do evento S-2240 gerou erro para os empregados abaixo (os demais foram gerados):") };
-    for (const auto& f : falhas)
+    QStringList log = linhas;
+    for (const auto& f : falhas) {
         linhas << QStringLiteral("%1 - %2: %3").arg(f.idEmpregado).arg(f.nome, f.causa);
-    const QString texto = linhas.join(u'\n');
+        log << linhas.back();
+        if (!f.detalhe.isEmpty())
+            log << f.detalhe;
+    }
     registraErroESocial(
-        QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::DbError"), texto);
-    Dialogos::mensagem(QStringLiteral("Erro"), texto, Dialogos::Icone::Erro);
+        QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::DbError"), log.join(u'\n'));
+    Dialogos::mensagem(QStringLiteral("Erro"), linhas.join(u'\n'), Dialogos::Icone::Erro);
 }
 
 // The initial run, with the employees whose event failed and the list of
@@ -48,6 +52,12 @@ void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
 void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const eSocial::ContextoS2240& ctx)
 {
     const eSocial::ResultadoS2240 r = eSocial::LancaEventosS2240(c, idCliente, tipo, ctx);
+    if (!r.causa.isEmpty())
+        registraErroESocial(QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::Error"),
+            QStringLiteral("Geração do evento S-2240 gerou erro !!!\n") + r.causa);
+    for (const eSocial::AvisoS2240& a : r.avisos)
+        Dialogos::mensagem(a.erro ? QStringLiteral("Erro") : QStringLiteral("Atenção"), a.texto,
+            a.erro ? Dialogos::Icone::Erro : Dialogos::Icone::Informacao);
     mostraFalhas(r.falhas);
     if (r.semAgentes.isEmpty())
         return;
@@ -87,7 +97,17 @@ void registraTelasESocial()
         return false;
     });
     registraPainelESocial();
-    eSocial::registraServicos();
+    // A failed build of the record save: its cause to the error log (the
+    // record save shows its own short text).
+    eSocial::registraServicos([](const QString& unit, const QString& texto, const QString& detalhe) {
+        registraErroESocial(QStringLiteral("frmeSocial"), unit, QStringLiteral("zk::Error"),
+            detalhe.isEmpty() ? texto : texto + u'\n' + detalhe);
+    });
+    Servicos::registra<bool(zk::data::Connection&, int)>(
+        eSocial::kServicoChecaRespRegAmb, [](zk::data::Connection& c, int idCliente) {
+            const eSocial::ContextoS2240 ctx = eSocial::contextoDoCliente(c, idCliente, eSocial::ambienteDoOperador());
+            return eSocial::ChecaRespRegAmb_DtIniCondicoes(c, ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate());
+        });
     // The panel's record-closing button: the medical record's automatic closing.
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
         eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);

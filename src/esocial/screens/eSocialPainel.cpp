@@ -1287,8 +1287,20 @@ void TfrmeSocial::bbGeraEventoS2220Click()
     // The generation runs here, on the GUI thread, with the panel's commands
     // held back; the lists are rebuilt once it is over.
     habilitaComandos(false);
-    Dialogos::protege(
-        [&] { eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio, m_dm.ambienteeSocial()); });
+    Dialogos::protege([&] {
+        const eSocial::ResultadoS2220 r
+            = eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio, m_dm.ambienteeSocial());
+        if (r.ok()) {
+            Dialogos::mensagem(QStringLiteral("Atenção"), r.mensagem(), Dialogos::Icone::Informacao);
+            return;
+        }
+        QStringList causas { r.mensagem() };
+        for (const auto& f : r.falhas)
+            causas << f.causa;
+        registraErroESocial(
+            QStringLiteral("frmeSocial"), QStringLiteral("GeraS2220"), QStringLiteral("zk::Error"), causas.join(u'\n'));
+        Dialogos::mensagem(QStringLiteral("Erro"), r.mensagem(), Dialogos::Icone::Erro);
+    });
     habilitaComandos(true);
     ProcessaFiltro();
 }

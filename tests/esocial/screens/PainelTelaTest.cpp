@@ -10,6 +10,7 @@
 #include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
+#include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -238,6 +240,7 @@ TEST_F(PainelTela, GenerateButtonsBuildTheClientsEventsAndRebuildTheLists)
     EXPECT_TRUE(p->linhas(Evento::S2220).empty());
     d->respostas.enqueue(Dialogos::Botao::Sim);
     p->bbGeraEventoS2220Click();
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Evento S-2220 gerado com sucesso.")));
     ASSERT_EQ(p->linhas(Evento::S2220).size(), 1u);
     EXPECT_EQ(p->linhas(Evento::S2220)[0].value(QStringLiteral("ID_FICHA_MEDICA")).toInt(), s.ficha);
     EXPECT_EQ(p->pcEventos->currentIndex(), 0);
@@ -246,6 +249,31 @@ TEST_F(PainelTela, GenerateButtonsBuildTheClientsEventsAndRebuildTheLists)
     p->bbGeraEventoS2240Click();
     EXPECT_EQ(tipos, QStringList { QStringLiteral("INICIAL") });
     EXPECT_EQ(p->pcEventos->currentIndex(), 1);
+}
+
+TEST_F(PainelTela, AFailedS2220BuildIsShownAndItsCauseLogged)
+{
+    exec(c(), QStringLiteral("CREATE EXCEPTION E_TESTE 'falha de teste'"));
+    exec(c(),
+        QStringLiteral(
+            "CREATE TRIGGER T_FALHA FOR ES1_EVENTOS_S_2220_EXAMES BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END"));
+    zktest::DialogosGuard d;
+    auto p = abre();
+    QFile::remove(Geral::ArquivoErros());
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    p->bbGeraEventoS2220Click();
+    const auto erro = std::find_if(d->mostrados.cbegin(), d->mostrados.cend(),
+        [](const auto& m) { return m.texto == u"Ocorreram erros ao gerar o evento S-2220."; });
+    ASSERT_NE(erro, d->mostrados.cend()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(erro->titulo, u"Erro");
+    EXPECT_FALSE(d->mostrou(QStringLiteral("Evento S-2220 gerado com sucesso.")));
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(log.readAll()); // the log is written in Latin-1
+    EXPECT_TRUE(texto.contains(QStringLiteral("falha de teste"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ficha %1").arg(s.ficha))) << texto.toStdString();
+    EXPECT_TRUE(p->linhas(Evento::S2220).empty());
+    EXPECT_TRUE(p->pceSocial->isEnabled());
 }
 
 TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)

@@ -10,6 +10,7 @@
 
 #include "../CenarioESocial.h"
 #include "core/RegistroServicos.h"
+#include "core/ServicosEventos.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
@@ -17,6 +18,7 @@
 #include "esocial/GeraS2240.h"
 #include "esocial/RespRegAmb.h"
 #include "esocial/Sequencias2240.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "platform/grid/DateEdit.h"
@@ -33,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,45 @@ TEST_F(TelasS2240, StartDateThirtyDaysAheadPassesOneDayMoreAsks)
         EXPECT_EQ(perguntou, dias == 31) << dias;
         EXPECT_EQ(tela.DataIni_Nocivo, QDate::currentDate().addDays(dias));
     }
+}
+
+// The check's refusals and question through the dialog service.
+TEST_F(TelasS2240, TheCheckShowsItsRefusalsAndAsksBeyondThirtyDays)
+{
+    const QDate hoje(2026, 3, 1);
+    const auto inicio = [&](const QDate& d) {
+        exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
+            { { QStringLiteral("D"), eSocial::dataHora(d) } });
+    };
+    const auto checa = [&](eSocial::CondicoesNocivos* cond = nullptr) {
+        return eSocial::ChecaRespRegAmb_DtIniCondicoes(c(), 2026, QDate(2021, 10, 13), hoje, cond);
+    };
+    EXPECT_FALSE(eSocial::ChecaRespRegAmb_DtIniCondicoes(c(), 0, QDate(2021, 10, 13), hoje));
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, u"Erro");
+    EXPECT_EQ(dialogos->mostrados[0].texto, u"Não existe formatação do PCMSO");
+
+    dialogos->mostrados.clear();
+    inicio(hoje.addDays(30));
+    eSocial::CondicoesNocivos cond;
+    EXPECT_TRUE(checa(&cond));
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+    EXPECT_EQ(cond.DataIni_Nocivo, hoje.addDays(30));
+    EXPECT_EQ(cond.AnoBase_Nocivo, 2026);
+
+    inicio(hoje.addDays(31));
+    dialogos->respostas.enqueue(Dialogos::Botao::Nao);
+    eSocial::CondicoesNocivos recusada;
+    EXPECT_FALSE(checa(&recusada));
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_TRUE(dialogos->mostrados[0].pergunta);
+    EXPECT_EQ(dialogos->mostrados[0].titulo, u"Cuidado");
+    EXPECT_EQ(dialogos->mostrados[0].texto,
+        u"A data informada não pode ser superior a \"DataAtual+30 dias\"\r\rDeseja continuar mesmo assim ?");
+    EXPECT_FALSE(recusada.DataIni_Nocivo.isValid());
+    dialogos->respostas.enqueue(Dialogos::Botao::Sim);
+    EXPECT_TRUE(checa(&cond));
+    EXPECT_EQ(cond.DataIni_Nocivo, hoje.addDays(31));
 }
 
 TEST_F(TelasS2240, ConfirmingWithoutResponsiblesIsRefused)
@@ -294,11 +337,90 @@ TEST_F(TelasS2240, AnEmployeeWhoseEventFailedIsShownAndLoggedAndTheOthersAreBuil
     EXPECT_FALSE(falha->texto.contains(QStringLiteral("RITA DE CÁSSIA")));
     QFile log(Geral::ArquivoErros());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().contains(QStringLiteral("%1 - Z").arg(outro).toLatin1()));
+    const QByteArray registrado = log.readAll();
+    EXPECT_TRUE(registrado.contains(QStringLiteral("%1 - Z").arg(outro).toLatin1()));
+    EXPECT_TRUE(registrado.contains("update conflicts with concurrent update")) << registrado.toStdString();
     // The other employee's event was refreshed.
     EXPECT_EQ(value(c(), QStringLiteral("SELECT IDEVINCULO_MATRICULA FROM ES1_EVENTOS_S_2240 WHERE ID_EVENTO = :I"),
                   { { QStringLiteral("I"), evento(s.empregado) } })
                   .toString()
                   .trimmed(),
         u"NOVA");
+}
+
+// The record save's builders through the registry: a build the database
+// refuses (a trigger's exception, a row another desk holds) returns false
+// and its cause lands in the error log.
+TEST_F(TelasS2240, AFailedBuildOfTheRecordSaveLogsItsCause)
+{
+    registraTelasESocial();
+    const auto s2220 = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220);
+    const auto s2240 = Servicos::servico<ServicosEventos::GeraEventoS2240>(ServicosEventos::kGeraEventoS2240);
+    ASSERT_TRUE(s2220);
+    ASSERT_TRUE(s2240);
+    const auto gera = [&](bool evento2220) {
+        return evento2220 ? s2220(c(), s.cliente, s.empregado, s.ficha)
+                          : s2240(c(), s.cliente, s.empregado, eSocial::kMudancaRiscos, 0, 0, QDate(2026, 3, 10));
+    };
+    struct Caso {
+        bool evento2220;
+        bool trava; // another desk holds the event row; else a trigger refuses it
+        const char* unidade;
+        QString causa; // in the log
+    };
+    const QString presa = zk::DbError::text(zk::DbError::Kind::LockTimeout);
+    const Caso casos[] = {
+        { true, false, "GeraS2220", QStringLiteral("falha de teste") },
+        { true, true, "GeraS2220", presa },
+        { false, false, "GeraS2240", QStringLiteral("falha de teste") },
+        { false, true, "GeraS2240", presa },
+    };
+    exec(c(), QStringLiteral("CREATE EXCEPTION E_TESTE 'falha de teste'"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.unidade) + (k.trava ? " held" : " trigger"));
+        const QString tabela
+            = k.evento2220 ? QStringLiteral("ES1_EVENTOS_S_2220") : QStringLiteral("ES1_EVENTOS_S_2240");
+        std::unique_ptr<zk::data::Connection> mesa;
+        std::optional<zk::data::Transaction> t;
+        std::optional<zktest::TempoDeEspera> espera;
+        if (k.trava) {
+            ASSERT_TRUE(gera(k.evento2220));
+            espera.emplace(0); // a write on a held row gives up at once
+            mesa = outraMesa();
+            t.emplace(*mesa);
+            exec(*mesa, QStringLiteral("UPDATE %1 SET ID_CLIENTE = ID_CLIENTE").arg(tabela));
+        } else
+            exec(c(),
+                QStringLiteral("CREATE OR ALTER TRIGGER T_FALHA FOR %1 ACTIVE BEFORE INSERT OR UPDATE AS BEGIN "
+                               "EXCEPTION E_TESTE; END")
+                    .arg(tabela));
+        QFile::remove(Geral::ArquivoErros());
+        EXPECT_FALSE(gera(k.evento2220));
+        if (t)
+            t->rollback();
+        else
+            exec(c(), QStringLiteral("DROP TRIGGER T_FALHA"));
+        QFile log(Geral::ArquivoErros());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(log.readAll()); // the log is written in Latin-1
+        EXPECT_TRUE(texto.contains(QLatin1String(k.unidade))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(k.causa)) << texto.toStdString();
+        EXPECT_FALSE(c().inTransaction());
+    }
+}
+
+TEST_F(TelasS2240, ARunThatFailsAsAWholeIsShownAndItsCauseLogged)
+{
+    registraTelasESocial();
+    const auto lanca = Servicos::servico<void(zk::data::Connection&, int, const QString&)>(
+        QStringLiteral("Esocial.LancaEventosS2240"));
+    ASSERT_TRUE(lanca);
+    QFile::remove(Geral::ArquivoErros());
+    lanca(c(), 987654, eSocial::kInicial); // no such client
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 gerou erro !!!")))
+        << dialogos->textos().join(u'|').toStdString();
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Geração do evento S-2240 efetuada com sucesso !!!")));
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(QStringLiteral("Cliente inexistente.")));
 }
