@@ -5,7 +5,7 @@
 // passes and across builds, the page switches of each run kind, every
 // template carrying the names the code uses, and the eSocial totals of a
 // multi-client invoice from a real database.
-#include "billing/screens/RelatoriosFaturamento.h"
+#include "billing/RelatoriosFaturamento.h"
 #include "support/Referencia.h"
 
 #include "platform/data/Sql.h"
