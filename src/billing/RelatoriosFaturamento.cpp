@@ -1,5 +1,6 @@
 #include "billing/RelatoriosFaturamento.h"
 
+#include "billing/ListagensFaturamento.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
@@ -357,19 +358,8 @@ std::optional<QVariant> frRelatorioGetValue(const Dados& d, const QString& nome,
             }
             return QString();
         }
-        if (n == u"FiltroeSocial") {
-            switch (d.o.filtroESocial) {
-            case FiltroESocial::GeraXml:
-                return QStringLiteral("Filtro eSocial: Somente geram o XML");
-            case FiltroESocial::GeraEEnvia:
-                return QStringLiteral("Filtro eSocial: Geram o XML e enviam ao eSocial");
-            case FiltroESocial::Toxicologico:
-                return QStringLiteral("Filtro eSocial: Somente os que enviam o Toxicológico.");
-            case FiltroESocial::SemFiltro:
-                break;
-            }
-            return QString();
-        }
+        if (n == u"FiltroeSocial")
+            return textoFiltroESocial(d.o.filtroESocial);
         if (n == u"Titulo_Exame_Servicos") {
             const QString exame = linha ? linha->DESC_EXAME.trimmed() : QString();
             for (const QString& s : d.servicos)
