@@ -1,10 +1,10 @@
 // The invoice by exam of a 10,000-exam month of 50 clients (about 400
 // pages): the prepared pages, then the PDF.
-#include "billing/screens/RelatoriosFaturamento.h"
+#include "billing/RelatoriosFaturamento.h"
 #include "platform/report/Render.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_FaturaDeUmMesEmPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

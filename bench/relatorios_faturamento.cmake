@@ -1,1 +1,1 @@
-zk_benchmark(bench_relatorios_faturamento SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/RelatoriosFaturamentoBench.cpp DEPENDS zk_billing_screens)
+zk_benchmark(bench_relatorios_faturamento SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/RelatoriosFaturamentoBench.cpp DEPENDS zk_billing)

@@ -1,4 +1,6 @@
-# The client and exam listings of the billing screen.
+# The client and exam listings of the billing screen, and their prepared
+# reports on the templates in templates/.
 set(ZK_BILLING_LISTAGENS_SOURCES
     ListagensFaturamento.h ListagensFaturamento.cpp
+    RelatoriosListagens.h RelatoriosListagens.cpp faturamento_listagens.qrc
 )

@@ -4,7 +4,13 @@ zk_test(test_billing_esocial
     SOURCES FaturamentoESocialTest.cpp
     DEPENDS zk_billing
     DATABASE)
-zk_test(test_billing_relatorios SCREENS
-    SOURCES screens/RelatoriosFaturamentoTest.cpp screens/FaturaeSocialTest.cpp
+# The reports of a run prepared by the rules (golden dumps, the invoice
+# printed to PDF): a QGuiApplication paints their pages.
+zk_test(test_billing_relatorios GUI
+    SOURCES FaturamentoFixture.h RelatoriosFaturamentoTest.cpp RelatoriosFaturamentoPdfTest.cpp
+    DEPENDS zk_billing
+    DATABASE)
+zk_test(test_billing_faturaesocial SCREENS
+    SOURCES screens/FaturaeSocialTest.cpp
     DEPENDS zk_billing_screens Qt6::Test
     DATABASE)

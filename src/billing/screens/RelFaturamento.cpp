@@ -1,8 +1,8 @@
 #include "billing/screens/RelFaturamento.h"
 #include "billing/screens/FaturaeSocial.h"
 
+#include "billing/RelatoriosListagens.h"
 #include "billing/SelecaoClientes.h"
-#include "billing/screens/RelatoriosListagens.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"

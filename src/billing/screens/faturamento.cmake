@@ -3,5 +3,4 @@ set(ZK_BILLING_SCREENS_FATURAMENTO_SOURCES
     RelFaturamentoTipo.h RelFaturamentoTipo.cpp
     RelFaturamento.h RelFaturamento.cpp
     SelCliFat.h SelCliFat.cpp
-    RelatoriosListagens.h RelatoriosListagens.cpp faturamento_listagens.qrc
 )

@@ -1,5 +1,5 @@
-# The reports of a run (templates in templates/) and the eSocial billing screen.
+# The reports of a run shown in the preview and the eSocial billing screen.
 set(ZK_BILLING_SCREENS_RELATORIOS_SOURCES
-    RelatoriosFaturamento.h RelatoriosFaturamento.cpp faturamento_relatorios.qrc
+    RelatoriosFaturamento.h RelatoriosFaturamento.cpp
     FaturaeSocial.h FaturaeSocial.cpp
 )

@@ -1,10 +1,10 @@
 // The two listings of the billing screen against their references (text
 // dumps of the prepared pages), and from the screen over a real database.
-#include "billing/screens/RelatoriosListagens.h"
-#include "support/Referencia.h"
+#include "billing/RelatoriosListagens.h"
 #include "billing/screens/RelFaturamento.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/Referencia.h"
 #include "support/screens/TelaTest.h"
 
 #include <QFile>

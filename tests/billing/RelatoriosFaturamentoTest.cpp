@@ -5,7 +5,7 @@
 // passes and across builds, the page switches of each run kind, every
 // template carrying the names the code uses, and the eSocial totals of a
 // multi-client invoice from a real database.
-#include "billing/screens/RelatoriosFaturamento.h"
+#include "billing/RelatoriosFaturamento.h"
 #include "support/Referencia.h"
 
 #include "platform/data/Sql.h"
@@ -339,6 +339,14 @@ TEST(RelatoriosFaturamento, Variaveis)
     d.porConvenios = 1;
     EXPECT_EQ(v("FiltroInformativoConvenios"), QStringLiteral("Convênio: TODOS"));
     EXPECT_EQ(v("FiltroInformativoFatura"), QStringLiteral("Faturados(S/N): TODOS"));
+    for (const auto& [filtro, texto] : { std::pair { FiltroESocial::SemFiltro, QString() },
+             { FiltroESocial::GeraXml, QStringLiteral("Filtro eSocial: Somente geram o XML") },
+             { FiltroESocial::GeraEEnvia, QStringLiteral("Filtro eSocial: Geram o XML e enviam ao eSocial") },
+             { FiltroESocial::Toxicologico,
+                 QStringLiteral("Filtro eSocial: Somente os que enviam o Toxicológico.") } }) {
+        d.o.filtroESocial = filtro;
+        EXPECT_EQ(v("FiltroeSocial"), texto);
+    }
 }
 
 // Which pages of the invoice print for each run kind and option.

@@ -1,4 +1,4 @@
-#include "billing/screens/RelatoriosListagens.h"
+#include "billing/RelatoriosListagens.h"
 
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"

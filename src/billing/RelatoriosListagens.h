@@ -3,7 +3,7 @@
 // (shipped as resources): "Lista Empresas" (frListaEmpresas) and "Lista
 // Exames" (frListaExames) with the clinic header and the period lines. The
 // billing screen shows them in the preview; tests dump them. A broken
-// template throws zk::Error.
+// template throws zk::Error. No widgets.
 
 #include "billing/ListagensFaturamento.h"
 #include "platform/report/PreparedReport.h"
