@@ -5,9 +5,9 @@
 
 #include "billing/RelatoriosFaturamento.h"
 #include "platform/report/Render.h"
+#include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,14 +17,7 @@ namespace RF = RelatoriosFaturamento;
 
 namespace {
 
-QString textoDoPdf(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using zktest::textoDoPdf;
 
 class FaturaEmPdfTest : public zktest::FaturamentoTest { };
 
