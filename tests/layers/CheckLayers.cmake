@@ -47,7 +47,8 @@ set(_level_dirs platform/ core/ admin/ registry/clients/ registry/employees/ cat
     billing/ contracts/ finance/)
 list(LENGTH _level_dirs _shell_level)
 # The folders whose rules already leave the dialogs to their screens.
-set(_dialog_free_dirs esocial)
+set(_dialog_free_dirs admin registry/clients registry/employees catalogues pcmso printing scheduling esocial
+    billing)
 list(JOIN _dialog_free_dirs "|" _dialog_free_regex)
 function(_zk_level rel out)
     set(l -1)
