@@ -2,7 +2,6 @@
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "core/GeralNumeracao.h"
@@ -71,16 +70,16 @@ QVariant tsDe(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
-void alerta(const QString& texto)
+void alerta(Resultado& r, const QString& texto, const QString& titulo = kTituloFicha)
 {
     Geral::Aguarde(QString());
-    Dialogos::mensagem(kTituloFicha, texto, Dialogos::Icone::Aviso);
+    r.mensagens.push_back({ titulo, texto, false });
 }
 
-void erroCaixa(const QString& texto)
+void erroCaixa(Resultado& r, const QString& texto)
 {
     Geral::Aguarde(QString());
-    Dialogos::erro(texto);
+    r.mensagens.push_back({ QString(), texto, true });
 }
 
 int idMedicoAtivo(zk::data::Connection& c, const QString& nome)
@@ -158,7 +157,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     if (InstalacaoFicha::variante("VARIANTE_B") && tela.asoModeloCliente) {
         const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
         if (!faltam.isEmpty()) {
-            erroCaixa(kTabela27 + faltam.join(QLatin1Char('\n')));
+            erroCaixa(r, kTabela27 + faltam.join(QLatin1Char('\n')));
             throw Parada {};
         }
     }
@@ -167,12 +166,13 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
         const bool supervisor = Geral::UsuarioSupervisor(dm);
         if (supervisor || IsMedico(c, dm.IdUsuarioNome)) {
             if (!supervisor && tela.medicoAtual == QLatin1String(".NÃO ATENDIDO.")) {
-                erroCaixa(QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
+                erroCaixa(r, QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
                 throw Parada {};
             }
         } else if (tela.medicoAtual != f.MedicoExaminadorAnterior) {
-            erroCaixa(QStringLiteral(
-                "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
+            erroCaixa(r,
+                QStringLiteral(
+                    "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
             r.restauraExaminador = true;
             throw Parada {};
         }
@@ -183,11 +183,11 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
         // a dismissal awaiting results has no conclusion date.
         if (tipo == TiposFicha::kDemissional && tela.indiceApto == 2 && conclusao.isValid()) {
             f.define(QStringLiteral("DATA_CONCLUSAO"), QVariant());
-            r.pagina = QStringLiteral("tsFinalizacao");
-            r.foco = QStringLiteral("dbeDataConclusao");
+            r.campo = CampoRecusa::DataConclusao;
             r.limpaConclusao = true;
-            alerta(QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando "
-                                  "Resultado"));
+            alerta(r,
+                QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando "
+                               "Resultado"));
             throw Parada {};
         }
         // the dates in order.
@@ -199,9 +199,8 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
                     = { QString(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
                           QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
                           QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
-                r.pagina = QStringLiteral("tsFinalizacao");
-                r.foco = t == 3 ? QStringLiteral("dbeDataRetorno") : QStringLiteral("dbeDataConclusao");
-                alerta(textos[t]);
+                r.campo = t == 3 ? CampoRecusa::DataRetorno : CampoRecusa::DataConclusao;
+                alerta(r, textos[t]);
                 throw Parada {};
             }
         }
@@ -209,25 +208,23 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
         if (f.coordenacaoTipo == 2 && ocup) {
             const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
             if (parceira <= 0) {
-                r.pagina = QStringLiteral("tsFinalizacao");
-                r.subpagina = QStringLiteral("tsParceira");
-                alerta(QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""));
+                r.campo = CampoRecusa::ClienteParceira;
+                alerta(r, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""));
                 throw Parada {};
             }
             if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
                     { { QStringLiteral("P"), parceira } })
                     .toInt()
                 == 0) {
-                alerta(QStringLiteral("Cliente da empresa parceira não cadastrado"));
+                alerta(r, QStringLiteral("Cliente da empresa parceira não cadastrado"));
                 throw Parada {};
             }
         }
         // the billing choice of agreement billing.
         if (ocup && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && tela.indiceFaturar < 0) {
-            Geral::Aguarde(QString());
-            Dialogos::mensagem(QStringLiteral("Faturamento por Convênio"),
+            alerta(r,
                 QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"),
-                Dialogos::Icone::Aviso);
+                QStringLiteral("Faturamento por Convênio"));
             throw Parada {};
         }
     }
@@ -237,9 +234,10 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     if (tela.indiceApto < 2) {
         for (const OpenRecord::Exame& e : f.exames)
             if (e.resultado.trimmed().isEmpty()) {
-                erroCaixa(QStringLiteral(
-                    "Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\""));
-                erroCaixa(kErroGravacao);
+                erroCaixa(r,
+                    QStringLiteral(
+                        "Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\""));
+                erroCaixa(r, kErroGravacao);
                 throw Parada {};
             }
     }
@@ -248,8 +246,8 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     if (!dm.Gerar_Eventos_Esocial)
         return false;
     auto paraC2 = [&](const QString& texto) {
-        erroCaixa(texto);
-        erroCaixa(kErroGravacao);
+        erroCaixa(r, texto);
+        erroCaixa(r, kErroGravacao);
         throw Parada {};
     };
     switch (registroMedico(c, coordenador)) {
@@ -267,7 +265,7 @@ bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Re
     }
     switch (registroMedico(c, idExaminador)) {
     case Registro::Ausente:
-        Dialogos::erro(QStringLiteral("Favor selecionar o médico examinador."));
+        r.mensagens.push_back({ QString(), QStringLiteral("Favor selecionar o médico examinador."), true });
         break;
     case Registro::Incompleto:
         paraC2(QStringLiteral("O cadastro do médico examinador selecionado está\nincompleto. Verifique a "
@@ -610,7 +608,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     } catch (const Parada&) {
         return r;
     } catch (const zk::Error& e) {
-        erroCaixa(e.message());
+        erroCaixa(r, e.message());
         return r;
     }
 
@@ -695,10 +693,10 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
             r.falhaS2240 = true;
         t.commit();
     } catch (const zk::ConflictError& e) {
-        erroCaixa(e.message());
+        erroCaixa(r, e.message());
         return r;
     } catch (const zk::Error&) {
-        erroCaixa(kErroGravacao);
+        erroCaixa(r, kErroGravacao);
         return r;
     }
     f.confirmaGravacao();
@@ -723,12 +721,12 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
             }
             if (!ok) {
                 r.falhaS2220 = true;
-                erroCaixa(kErroS2220);
+                erroCaixa(r, kErroS2220);
             }
         }
     }
     if (r.falhaS2240)
-        erroCaixa(kErroS2240);
+        erroCaixa(r, kErroS2240);
     Geral::Aguarde(QString());
     return r;
 }

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TDMBase;
 
@@ -43,12 +44,23 @@ struct Tela {
     std::optional<TiposFicha::Aptidoes> aptidoes; // the message choice and statements
 };
 
-// Where a refusal sends the operator.
+// A message of the save, for the caller to show in order: an error box
+// (`erro`, caption "Erro") or a warning under `titulo`.
+struct Mensagem {
+    QString titulo;
+    QString texto;
+    bool erro = false;
+};
+
+// The field a refusal sends the operator to (the editor maps it to its
+// page and widget).
+enum class CampoRecusa { Nenhum, DataConclusao, DataRetorno, ClienteParceira };
+
+// Where a refusal sends the operator, and the messages to show.
 struct Resultado {
     bool gravada = false;
-    QString pagina; // "tsFinalizacao" or empty
-    QString subpagina; // "tsParceira" or empty
-    QString foco; // "dbeDataConclusao", "dbeDataRetorno" or empty
+    std::vector<Mensagem> mensagens;
+    CampoRecusa campo = CampoRecusa::Nenhum;
     bool limpaConclusao = false; // the conclusion date was cleared (dismissal awaiting results)
     bool restauraExaminador = false; // the examiner's name goes back to the loaded one
     bool falhaS2220 = false; // saved, the S-2220 event failed
@@ -71,7 +83,7 @@ struct Ganchos {
 inline const QString kPreparaAso = QStringLiteral("FichaMedica.PreparaAso");
 using PreparaAso = void(OpenRecord&);
 
-// The save. Shows its messages through Dialogos. Database failures of the
+// The save. Its messages come back in `mensagens`, in order. Database failures of the
 // writing stage show "Gravação da Ficha Gerou erro." and write nothing;
 // another desk's change shows its own message and writes nothing.
 Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {});

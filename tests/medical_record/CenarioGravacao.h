@@ -6,10 +6,24 @@
 // (AUD), and the data module as the editor has it for that client.
 
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "medical_record/GravacaoFicha.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 
 namespace zktest::gravacao {
+
+// Shows the save's messages as the editor does, for the dialog double to
+// record.
+inline void mostra(const GravacaoFicha::Resultado& r)
+{
+    for (const GravacaoFicha::Mensagem& m : r.mensagens) {
+        if (m.erro)
+            Dialogos::erro(m.texto);
+        else
+            Dialogos::mensagem(m.titulo, m.texto, Dialogos::Icone::Aviso);
+    }
+}
 
 struct Cenario {
     int cliente = 0;

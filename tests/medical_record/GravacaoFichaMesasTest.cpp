@@ -66,6 +66,7 @@ ZK_DESK(editaFicha)
     if (zktest::deskInput() != QLatin1String("grava"))
         return 1;
     const GravacaoFicha::Resultado r = GravacaoFicha::grava(*dm, f, tela());
+    zktest::gravacao::mostra(r);
     zktest::deskOutput(
         r.gravada ? QStringLiteral("gravada") : QStringLiteral("recusada|") + dialogos->textos().join(u'|'));
     const bool mantida = acao == QLatin1String("agente") ? std::any_of(f.riscos.cbegin(), f.riscos.cend(),
@@ -92,6 +93,7 @@ ZK_DESK(gravaFichas)
         OpenRecord f = OpenRecord::abre(*dm, args.at(i).toInt());
         f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("MESA %1").arg(i));
         const GravacaoFicha::Resultado r = GravacaoFicha::grava(*dm, f, tela());
+        zktest::gravacao::mostra(r);
         zktest::deskOutput(r.gravada ? QStringLiteral("numero %1").arg(f.Numero_Aso)
                                      : QStringLiteral("recusada|") + dialogos->textos().join(u'|'));
     }

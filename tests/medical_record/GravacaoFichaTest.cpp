@@ -146,7 +146,9 @@ protected:
     }
     GravacaoFicha::Resultado grava(OpenRecord& f, const GravacaoFicha::Tela& t)
     {
-        return GravacaoFicha::grava(*dm, f, t);
+        auto r = GravacaoFicha::grava(*dm, f, t);
+        zktest::gravacao::mostra(r); // as the editor does
+        return r;
     }
     GravacaoFicha::Resultado grava(int id, const GravacaoFicha::Tela& t)
     {
@@ -308,7 +310,7 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
         std::function<int()> prepara;
         int apto;
         QString mensagem;
-        QString foco;
+        GravacaoFicha::CampoRecusa campo;
     } casos[] = {
         { "exame pendente: nulo", [&] { return ficha({}, nullptr); }, 0,
             QStringLiteral("Exames Complementares pendentes."), {} },
@@ -319,20 +321,21 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
                 return ficha({ { "DATA_CONCLUSAO", QDate(2025, 3, 9) } });
             },
             0, QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
-            QStringLiteral("dbeDataConclusao") },
+            GravacaoFicha::CampoRecusa::DataConclusao },
         { "datas: nenhuma",
             [&] {
                 return ficha({ { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() } });
             },
             0, QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
-            QStringLiteral("dbeDataConclusao") },
+            GravacaoFicha::CampoRecusa::DataConclusao },
         { "parceira ausente",
             [&] {
                 Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
                     { { QStringLiteral("C"), cliente } });
                 return ficha();
             },
-            0, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""), {} },
+            0, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""),
+            GravacaoFicha::CampoRecusa::ClienteParceira },
         { "parceira desconhecida",
             [&] {
                 Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 2 WHERE ID_CLIENTE = :C"),
@@ -367,7 +370,7 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
         ASSERT_FALSE(dialogos->mostrados.isEmpty()) << k.nome;
         EXPECT_TRUE(dialogos->textos().first().startsWith(k.mensagem))
             << k.nome << ": " << dialogos->textos().join(u'|').toStdString();
-        EXPECT_EQ(r.foco, k.foco) << k.nome;
+        EXPECT_EQ(r.campo, k.campo) << k.nome;
         // The checks inside the writing stage also say the save failed.
         if (QByteArray(k.nome).startsWith("exame") || QByteArray(k.nome).startsWith("eSocial")) {
             EXPECT_EQ(dialogos->textos().last(), kErroGravacao) << k.nome;
@@ -385,7 +388,7 @@ TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
     EXPECT_FALSE(r.gravada);
     EXPECT_TRUE(r.limpaConclusao);
     EXPECT_TRUE(f.valor(QStringLiteral("DATA_CONCLUSAO")).isNull());
-    EXPECT_EQ(r.pagina, QStringLiteral("tsFinalizacao"));
+    EXPECT_EQ(r.campo, GravacaoFicha::CampoRecusa::DataConclusao);
     EXPECT_TRUE(dialogos->mostrou(
         QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando Resultado")));
     EXPECT_EQ(retrato::diferencas(antes, retrato::tira(con())), QStringList());

@@ -61,6 +61,7 @@ protected:
         OpenRecord f = OpenRecord::abre(*dm, id);
         zktest::DialogosGuard dialogos;
         const auto r = GravacaoFicha::grava(*dm, f, t);
+        zktest::gravacao::mostra(r);
         EXPECT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
         return r.gravada;
     }

@@ -16,6 +16,7 @@
 #include "medical_record/FichasEmpregado.h"
 #include "medical_record/ResultadoExames.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
 #include "medical_record/TiposFicha.h"
@@ -1838,21 +1839,26 @@ bool TfrmFichaMedicaCad::grava()
     setEnabled(false);
     const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela);
     setEnabled(true);
+    GravacaoFicha::mostraMensagens(r);
     if (r.gravada)
         return true;
     if (r.restauraExaminador)
         cbMedicoAtual->setCurrentText(m_ficha->MedicoExaminadorAnterior);
     if (r.limpaConclusao)
         dbeDataConclusao->setDate(QDate());
-    if (!r.pagina.isEmpty())
-        if (QWidget* p = findChild<QWidget*>(r.pagina))
-            pcPrincipal->setCurrentWidget(p);
-    if (!r.subpagina.isEmpty())
-        if (QWidget* p = findChild<QWidget*>(r.subpagina))
+    using C = GravacaoFicha::CampoRecusa;
+    if (r.campo == C::Nenhum)
+        return false;
+    if (QWidget* p = findChild<QWidget*>(QStringLiteral("tsFinalizacao")))
+        pcPrincipal->setCurrentWidget(p);
+    if (r.campo == C::ClienteParceira) {
+        if (QWidget* p = findChild<QWidget*>(QStringLiteral("tsParceira")))
             pcConclusaoDetalhe->setCurrentWidget(p);
-    if (!r.foco.isEmpty())
-        if (QWidget* w = findChild<QWidget*>(r.foco); w && w->isEnabled() && w->isVisible())
-            w->setFocus();
+        return false;
+    }
+    QWidget* w = r.campo == C::DataRetorno ? static_cast<QWidget*>(dbeDataRetorno) : dbeDataConclusao;
+    if (w && w->isEnabled() && w->isVisible())
+        w->setFocus();
     return false;
 }
 
