@@ -1,7 +1,6 @@
 #include "core/GeralPrecos.h"
 
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/ISO_8859.h"
 #include "core/ServicosSql.h"
@@ -468,15 +467,6 @@ std::optional<QString> MensagemValorExame(zk::data::Connection& c, int idEmpresa
                                                   "quando atingido a quantidade limite, ou seja, R$")
                                  + formataValor(contrato));
     return std::nullopt;
-}
-
-bool ChecaValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor, int vidas)
-{
-    const auto msg = MensagemValorExame(c, idEmpresa, idCliente, valor, vidas);
-    if (!msg)
-        return true;
-    Dialogos::erro(*msg);
-    return false;
 }
 
 int ProcessaQtdVidas(zk::data::Connection& c, int idCliente)

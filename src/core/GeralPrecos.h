@@ -149,8 +149,6 @@ Moeda Retorna_Valor_Base_Exame_Complementar(TDMBase& dm, const QString& codigoEx
 // nothing when it agrees (or the client has no contract).
 std::optional<QString> MensagemValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor,
                                           int vidas);
-// The same, showing the message in an error box; true when it agrees.
-bool ChecaValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor, int vidas);
 
 // Active employees (DEMITIDO null) of the client.
 int ProcessaQtdVidas(zk::data::Connection& c, int idCliente);

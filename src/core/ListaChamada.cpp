@@ -1,7 +1,6 @@
 #include "core/ListaChamada.h"
 
 #include "core/Aguarde.h"
-#include "core/Dialogos.h"
 #include "core/ServicosSql.h"
 #include "platform/common/Error.h"
 #include "platform/data/Transaction.h"
@@ -13,7 +12,7 @@ using namespace Geral::servicos;
 
 namespace Geral {
 
-bool ProcessaListaChamada(zk::data::Connection& c, const QDate& dia, bool listaGerenciada)
+void ProcessaListaChamada(zk::data::Connection& c, const QDate& dia, bool listaGerenciada)
 {
     Geral::Aguarde(QStringLiteral("Processando Lista de Atendimento..."));
     try {
@@ -66,12 +65,10 @@ bool ProcessaListaChamada(zk::data::Connection& c, const QDate& dia, bool listaG
         }
         t.commit();
         Geral::Aguarde(QString());
-        return true;
     } catch (const zk::Error&) {
         Geral::Aguarde(QString());
-        Dialogos::erro(QStringLiteral("Não foi possível criar a Lista de Atendimento.\nTente novamente, persistindo o "
-                                      "erro consulte o administrador do sistema."));
-        return false;
+        throw zk::Error(QStringLiteral("Não foi possível criar a Lista de Atendimento.\nTente novamente, persistindo o "
+                                       "erro consulte o administrador do sistema."));
     }
 }
 

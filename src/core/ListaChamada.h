@@ -5,8 +5,8 @@
 // or opens a record.
 //
 // A rebuild replaces only the rows of the day it builds, in one transaction
-// (a savepoint inside a caller's): on failure the list stays as it was, the
-// error is shown and the result is false.
+// (a savepoint inside a caller's): on failure the list stays as it was and a
+// zk::Error carries the message the screen shows.
 
 #include "platform/data/Connection.h"
 
@@ -17,7 +17,7 @@ namespace Geral {
 // `listaGerenciada`: opened from the menu (true) or with F7 (false); with
 // PARAMETROS_GERAIS.GERENCIAR_LISTA_ATENDIMENTO > 0 the F7 list holds only
 // records marked ready for attendance.
-bool ProcessaListaChamada(zk::data::Connection& c, const QDate& dia, bool listaGerenciada);
+void ProcessaListaChamada(zk::data::Connection& c, const QDate& dia, bool listaGerenciada);
 
 // Queues the employee's admission label unless one is queued or printed.
 // Errors propagate (the record editor's save rolls back).

@@ -1,7 +1,6 @@
 #include "medical_record/MedicoCoordenador.h"
 
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -96,17 +95,3 @@ QString aplica(TDMBase& dm, int idCliente)
 }
 
 } // namespace MedicoCoordenador
-
-namespace Geral {
-
-bool Configura_MedicoCoordenador(TDMBase& dm, int idCliente)
-{
-    const QString erro = MedicoCoordenador::aplica(dm, idCliente);
-    if (!erro.isEmpty()) {
-        Dialogos::erro(erro);
-        return false;
-    }
-    return true;
-}
-
-} // namespace Geral

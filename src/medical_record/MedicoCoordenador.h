@@ -1,5 +1,5 @@
 #pragma once
-// The coordinating physician of a record's client (Configura_MedicoCoordenador):
+// The coordinating physician of a record's client (MedicoCoordenador::aplica):
 // the default coordinator of the parameters (PARAMETROS.MEDICO_COORDENADOR)
 // or the client's own one, by the client's coordination type and kind of
 // coordinator. Reads throw zk::DbError.
@@ -27,8 +27,3 @@ Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente);
 QString aplica(TDMBase& dm, int idCliente);
 
 } // namespace MedicoCoordenador
-
-namespace Geral {
-// MedicoCoordenador::aplica, showing the message through Dialogos.
-bool Configura_MedicoCoordenador(TDMBase& dm, int idCliente);
-} // namespace Geral

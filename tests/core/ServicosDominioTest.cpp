@@ -44,7 +44,7 @@ TEST_F(DominioTest, CallListOfOneDayWithoutRepeatsAndReadyRule)
     };
 
     zktest::DialogosGuard d;
-    ASSERT_TRUE(ProcessaListaChamada(db(), dia, false));
+    ASSERT_NO_THROW(ProcessaListaChamada(db(), dia, false));
     EXPECT_EQ(fichasDoDia(), (QList<int>{1, 3, 4}));
     EXPECT_EQ(valor(QStringLiteral("SELECT HORA FROM LISTA_CHAMADA WHERE ID_FICHA = 4")).toString(),
               QStringLiteral("11:00"));
@@ -53,13 +53,13 @@ TEST_F(DominioTest, CallListOfOneDayWithoutRepeatsAndReadyRule)
     // Managed list opened with F7: only records ready for attendance, and
     // the repeat of a skipped record may enter.
     parametro(QStringLiteral("GERENCIAR_LISTA_ATENDIMENTO"), 1);
-    ASSERT_TRUE(ProcessaListaChamada(db(), dia, false));
+    ASSERT_NO_THROW(ProcessaListaChamada(db(), dia, false));
     EXPECT_EQ(fichasDoDia(), (QList<int>{2, 3}));
-    ASSERT_TRUE(ProcessaListaChamada(db(), dia, true));
+    ASSERT_NO_THROW(ProcessaListaChamada(db(), dia, true));
     EXPECT_EQ(fichasDoDia(), (QList<int>{1, 3, 4}));
     EXPECT_EQ(conta(QStringLiteral("LISTA_CHAMADA")), 4);
 
-    ASSERT_TRUE(ProcessaListaChamada(db(), QDate(2026, 1, 1), true)); // a day without records
+    ASSERT_NO_THROW(ProcessaListaChamada(db(), QDate(2026, 1, 1), true)); // a day without records
     EXPECT_EQ(conta(QStringLiteral("LISTA_CHAMADA")), 4);
     EXPECT_TRUE(d->mostrados.isEmpty());
 }

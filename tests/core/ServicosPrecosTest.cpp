@@ -389,16 +389,9 @@ TEST_F(PrecosTest, ContractCheckOfATypedValue)
                                     "informado no contrato\nquando atingido a quantidade limite, ou seja, R$1234,50")},
     };
     for (const Caso& c : casos) {
-        zktest::DialogosGuard d;
-        const bool ok = Geral::ChecaValorExame(db(), c.empresa, c.cliente, reais(c.valor), c.vidas);
-        EXPECT_EQ(ok, c.mensagem.isEmpty()) << c.empresa << " " << c.vidas;
-        if (c.mensagem.isEmpty()) {
-            EXPECT_TRUE(d->mostrados.isEmpty());
-        } else {
-            ASSERT_EQ(d->mostrados.size(), 1);
-            EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Erro"));
-            EXPECT_EQ(d->mostrados[0].texto, c.mensagem);
-        }
+        const auto msg = Geral::MensagemValorExame(db(), c.empresa, c.cliente, reais(c.valor), c.vidas);
+        EXPECT_EQ(!msg, c.mensagem.isEmpty()) << c.empresa << " " << c.vidas;
+        EXPECT_EQ(msg.value_or(QString()), c.mensagem);
     }
 }
 

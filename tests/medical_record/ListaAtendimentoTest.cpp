@@ -60,7 +60,7 @@ TEST_F(ListaAtendimentoTest, DiaSemFichasDaListaVazia)
     ficha("ANA", "N");
     zktest::DialogosGuard d;
     const QDate outro = dia.addDays(1);
-    ASSERT_TRUE(Geral::ProcessaListaChamada(db(), outro, false));
+    ASSERT_NO_THROW(Geral::ProcessaListaChamada(db(), outro, false));
     EXPECT_TRUE(LA::linhas(db(), outro, LA::Mostrar::Todos, LA::Ordem::Lancamento, QString()).isEmpty());
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM LISTA_CHAMADA WHERE DATA_EXAME = :D"),
                   { { QStringLiteral("D"), outro } })
@@ -75,7 +75,7 @@ TEST_F(ListaAtendimentoTest, FiltrosOrdensETextos)
     ficha("ANA", "S");
     ficha("DIEGO", "N", 9999);
     zktest::DialogosGuard d;
-    ASSERT_TRUE(Geral::ProcessaListaChamada(db(), dia, false));
+    ASSERT_NO_THROW(Geral::ProcessaListaChamada(db(), dia, false));
     const struct {
         LA::Mostrar mostrar;
         QStringList nomes;
@@ -111,7 +111,7 @@ TEST_F(ListaAtendimentoTest, AvulsoMostraOClienteAvulso)
     Sql::exec(db(), QStringLiteral("UPDATE FICHA_MEDICA SET ID_CLIENTE_AVULSO = 77 WHERE ID_FICHA = :F"),
         { { QStringLiteral("F"), f } });
     zktest::DialogosGuard d;
-    ASSERT_TRUE(Geral::ProcessaListaChamada(db(), dia, false));
+    ASSERT_NO_THROW(Geral::ProcessaListaChamada(db(), dia, false));
     const auto l = lista(LA::Mostrar::Todos);
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].nomeCliente, QStringLiteral(">>> JOAO AVULSO"));
@@ -122,7 +122,7 @@ TEST_F(ListaAtendimentoTest, ProntoAlternaEReadmissaoRecusaAbertura)
 {
     const int f = ficha("ANA", "N");
     zktest::DialogosGuard d;
-    ASSERT_TRUE(Geral::ProcessaListaChamada(db(), dia, true));
+    ASSERT_NO_THROW(Geral::ProcessaListaChamada(db(), dia, true));
     auto l = lista(LA::Mostrar::Todos).front();
     EXPECT_FALSE(l.pronto);
     EXPECT_TRUE(LA::alternaPronto(db(), l));

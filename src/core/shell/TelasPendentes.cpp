@@ -12,6 +12,7 @@
 #include "core/screens/Telas.h"
 #include "core/shell/Manutencao.h"
 #include "core/shell/TeclasFuncao.h"
+#include "platform/common/Error.h"
 
 #include <QWidget>
 
@@ -202,7 +203,13 @@ void registraAberturasPendentes()
     Telas::Abridor lista;
     lista.guarda = [](Telas::Pedido& p) {
         const QDate dia = p.dm.Data_Atual.isValid() ? p.dm.Data_Atual.date() : QDate::currentDate();
-        return Geral::ProcessaListaChamada(p.dm.dbTolvane(), dia, !p.item.isEmpty());
+        try {
+            Geral::ProcessaListaChamada(p.dm.dbTolvane(), dia, !p.item.isEmpty());
+            return true;
+        } catch (const zk::Error& e) {
+            Dialogos::erro(e.message());
+            return false;
+        }
     };
     lista.prepara = [](Telas::Pedido& p, QWidget* w) { w->setProperty("listaGerenciada", !p.item.isEmpty()); };
     Telas::registraAbridor(QStringLiteral("TfrmEmpregadoListaChamada"), lista);

@@ -219,9 +219,13 @@ void TfrmEmpregadoListaChamada::atualiza()
     const QDate dia = dtData->date();
     if (!dia.isValid())
         return;
-    // A failed rebuild has shown its message; the grid keeps what it showed.
-    if (!Geral::ProcessaListaChamada(c, dia, property("listaGerenciada").toBool()))
+    // On a failed rebuild the grid keeps what it showed.
+    try {
+        Geral::ProcessaListaChamada(c, dia, property("listaGerenciada").toBool());
+    } catch (const zk::Error& e) {
+        Dialogos::erro(e.message());
         return;
+    }
     try {
         m_linhas = ListaAtendimento::linhas(c, dia, static_cast<Mostrar>(rgMostrar->checkedId()),
             static_cast<Ordem>(rgOrdem->checkedId()), m_dm.Cliente_Avulso_Particular);

@@ -28,6 +28,17 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
+// The client's coordinating physician into the data module; a failure shows
+// its message.
+bool configuraMedicoCoordenador(TDMBase& dm, int idCliente)
+{
+    const QString erro = MedicoCoordenador::aplica(dm, idCliente);
+    if (erro.isEmpty())
+        return true;
+    Dialogos::erro(erro);
+    return false;
+}
+
 } // namespace
 
 TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent)
@@ -104,7 +115,7 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     };
     connect(bbCabecalho, &QPushButton::clicked, this, [this, naoNestaVersao] {
         const int ficha = fichaSelecionada();
-        if (ficha && Geral::Configura_MedicoCoordenador(m_dm, m_cliente)) {
+        if (ficha && configuraMedicoCoordenador(m_dm, m_cliente)) {
             m_dm.IdFichaMedica = ficha;
             naoNestaVersao("TfrmFichaMedicaAltera");
         }
@@ -198,7 +209,7 @@ int TfrmFichaMedicaTipo::fichaSelecionada() const
 void TfrmFichaMedicaTipo::inclui()
 {
     try {
-        if (!Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+        if (!configuraMedicoCoordenador(m_dm, m_cliente))
             return;
         Geral::Aguarde(QStringLiteral("Processando..."));
         const NovaFicha::Empregado e = NovaFicha::empregado(m_dm.dbTolvane(), m_empregado);
@@ -229,7 +240,7 @@ void TfrmFichaMedicaTipo::inclui()
 
 void TfrmFichaMedicaTipo::altera()
 {
-    if (!Geral::Configura_MedicoCoordenador(m_dm, m_cliente))
+    if (!configuraMedicoCoordenador(m_dm, m_cliente))
         return;
     if (m_linhas.isEmpty()) {
         Dialogos::erro(QStringLiteral("Arquivo vazio. Impossível acessar a evolução da ficha médica"));

@@ -113,7 +113,7 @@ TEST_F(FichaMedicaCadTela, NovoPeriodicoPeloDialogoComAsRespostasDaUltimaFicha)
             { "ANA_PESO", 70 }, { "ANA_ALTURA", 170 }, { "ID_MEDICO_EXAMINADOR", 922 } });
     escopoteste::anoBase(c, cliente, 2024);
     escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao });
-    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(1);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
@@ -470,7 +470,7 @@ TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
 
 TEST_F(FichaMedicaCadTela, AlteraDaListaAbreOEditorNaFichaEscolhida)
 {
-    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
     ficha("0", { { "DATA_EXAME", QDate(2023, 1, 5) }, { "SITUACAO", "A" } });
     const int ultima = ficha("7", { { "DATA_EXAME", QDate(2024, 1, 5) } });
     const retrato::Retrato antes = retrato::tira(dm->dbTolvane());

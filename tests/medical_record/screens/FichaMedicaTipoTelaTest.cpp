@@ -143,7 +143,7 @@ TEST_F(FichaMedicaTipoTela, IncluiForaDoEscopoPerguntaComIgnorarPcmso)
 TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
 {
     ficha("4", QDate(2024, 6, 3), "F");
-    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(4);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
@@ -168,7 +168,7 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
     escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
     escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
         { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
-    ASSERT_TRUE(Geral::Configura_MedicoCoordenador(*dm, cliente));
+    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm);
     EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
     EXPECT_EQ(acha<QComboBox>(d, "cbMedicoCoordenador")->currentText(), QStringLiteral("DR COORDENA"));
