@@ -5,12 +5,12 @@
 
 #include "FichaImpressaoFixture.h"
 #include "platform/data/Sql.h"
+#include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,11 +24,7 @@ namespace {
 
 QString textoDoPdf(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
-    EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return zktest::textoDoPdf(path, false);
 }
 
 using AsoEmPdfTest = zktest::impressao::FichaImpressaoTest;

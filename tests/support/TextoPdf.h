@@ -5,15 +5,21 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace zktest {
 
-inline QString textoDoPdf(const QString& path)
+// `layout` false: the text in reading order, each object's text kept whole
+// (no column padding inside it).
+inline QString textoDoPdf(const QString& path, bool layout = true)
 {
+    QStringList args { path, QStringLiteral("-") };
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    p.start(QStringLiteral("pdftotext"), args);
     EXPECT_TRUE(p.waitForFinished(60000)) << path.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << path.toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
