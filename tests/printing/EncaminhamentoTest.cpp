@@ -55,16 +55,6 @@ protected:
             exame(f, codigo.toLatin1().constData(), QDate(2024, 4, i), {}, d ? "D" : "");
         }
     }
-    // A destination of the clinic in São Paulo.
-    void convenio(int id, const QString& nome, const QString& endereco, const QString& nota = {})
-    {
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, "
-                           "ESTADO, TELEFONE, HORARIO_ATENDIMENTO, OBS_ENCAMINHAMENTO) VALUES (:E, :I, :N, :A, "
-                           "'CENTRO', 3830, 'SP', :T, '07:00 ÀS 11:00', :O)"),
-            { { "E", zktest::impressao::kEmpresa }, { "I", id }, { "N", nome }, { "A", endereco },
-                { "T", QStringLiteral("(11) 4000-%1").arg(id) }, { "O", nota } });
-    }
     static QStringList linhas(const Linha& r, int coluna)
     {
         return r.value(QStringLiteral("ExamesComplementares%1").arg(coluna))

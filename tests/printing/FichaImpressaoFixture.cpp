@@ -116,4 +116,34 @@ ImpressaoFicha::Contexto FichaImpressaoTest::aso(int idFicha)
     return c;
 }
 
+void FichaImpressaoTest::convenio(int id, const QString& nome, const QString& endereco, const QString& nota)
+{
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, "
+                       "ESTADO, TELEFONE, HORARIO_ATENDIMENTO, OBS_ENCAMINHAMENTO) VALUES (:E, :I, :N, :A, "
+                       "'CENTRO', 3830, 'SP', :T, '07:00 ÀS 11:00', :O)"),
+        { { "E", kEmpresa }, { "I", id }, { "N", nome }, { "A", endereco },
+            { "T", QStringLiteral("(11) 4000-%1").arg(id) }, { "O", nota } });
+}
+
+void FichaImpressaoTest::tipoComConvenio(const char* codigo, int idConvenio)
+{
+    Sql::exec(db(), QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = :V WHERE CODIGO = :C"),
+        { { "V", idConvenio }, { "C", QString::fromLatin1(codigo) } });
+}
+
+int FichaImpressaoTest::fichaEncaminhada(const QVariantMap& campos)
+{
+    convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"));
+    convenio(2, QStringLiteral("IMAGEM BETA"), QStringLiteral("AV. DOIS, 20"));
+    tipoComConvenio("HEM", 1);
+    tipoComConvenio("AUD", 1);
+    tipoComConvenio("RXT", 2);
+    const int f = ficha(campos);
+    exame(f, "HEM", QDate(2024, 4, 20));
+    exame(f, "AUD", QDate(2024, 4, 21));
+    exame(f, "RXT", QDate(2024, 4, 22));
+    return f;
+}
+
 } // namespace zktest::impressao

@@ -29,6 +29,13 @@ protected:
     // `n` agents of the physical group named "AGENTE 01".. on the record.
     void riscos(int idFicha, int n);
     ImpressaoFicha::Contexto contexto(int idFicha);
+    // A destination of the clinic in São Paulo (its note: OBS_ENCAMINHAMENTO).
+    void convenio(int id, const QString& nome, const QString& endereco, const QString& nota = {});
+    // The exam type `codigo` sent to destination `idConvenio`.
+    void tipoComConvenio(const char* codigo, int idConvenio);
+    // A record with three exams, hemogram and audiometry at "LABORATÓRIO
+    // ALFA" (1), the chest X-ray at "IMAGEM BETA" (2).
+    int fichaEncaminhada(const QVariantMap& campos = {});
     // The context as the editor gives it for the periodic ASO number 1234
     // of the examiner (its QR text "ASO 1234").
     ImpressaoFicha::Contexto aso(int idFicha);

@@ -4,3 +4,9 @@ zk_test(test_printing_aso_pdf GUI
     SOURCES AsoEmPdfTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
     DEPENDS zk_printing
     DATABASE)
+# The referral printouts, a numbered form and the forms without a record,
+# prepared by the printing rules and written to PDF with no window.
+zk_test(test_printing_relatorios_pdf GUI
+    SOURCES RelatoriosEmPdfTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
+    DEPENDS zk_printing
+    DATABASE)

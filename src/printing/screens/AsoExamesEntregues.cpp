@@ -2,11 +2,8 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QButtonGroup>
@@ -82,18 +79,7 @@ void TfrmAsoExamesEntregues::aplicaPeriodo(PeriodoEntregues p)
 zk::report::PreparedReport TfrmAsoExamesEntregues::monta(
     const QDate& inicio, const QDate& fim, const QVector<FichaEntregue>& fichas) const
 {
-    zk::report::Template t = zk::report::Template::load(kModeloEntregues);
-    auto tabela = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("ID_EMPREGADO"),
-        QStringLiteral("NOME"), QStringLiteral("DATA_EXAME"), QStringLiteral("Desc_Exame") });
-    for (const FichaEntregue& x : fichas)
-        tabela->appendRow({ x.idEmpregado, x.nome, x.dataExame, Geral::RetornaDescExame(x.tipoExame) });
-    zk::report::ReportData d;
-    d.addDataSet(QStringLiteral("frdsFichas"), tabela);
-    const QString periodo = QStringLiteral("Período: ") + inicio.toString(QStringLiteral("dd/MM/yyyy"))
-        + QStringLiteral(" a ") + fim.toString(QStringLiteral("dd/MM/yyyy"));
-    d.setVariable(QStringLiteral("Periodo"), periodo);
-    datadoNaImpressao(d);
-    return zk::report::build(t, d);
+    return relatorioEntregues(contexto(), inicio, fim, fichas);
 }
 
 bool TfrmAsoExamesEntregues::confirma()

@@ -5,9 +5,6 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Geral2Imagens.h"
-#include "platform/report/Template.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/screens/HostFicha.h"
 
@@ -25,53 +22,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-static void carregaRecursosFormularios()
-{
-    Q_INIT_RESOURCE(formularios);
-}
-
 namespace FormulariosTelas {
 
-void carregaModelos()
+bool mostra(FormulariosAvulsos::Preparado& p, const QString& titulo)
 {
-    static const bool carregados = (carregaRecursosFormularios(), true);
-    (void)carregados;
-}
-
-void defineVariaveis(zk::report::ReportData& d, const QHash<QString, QVariant>& v)
-{
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        d.setVariable(it.key(), it.value());
-}
-
-void defineImagens(zk::report::ReportData& d, const FormulariosAvulsos::Imagens& imagens)
-{
-    const QImage logo = imagens.logotipo.isEmpty() ? QImage() : Geral2::ShowJPG(imagens.logotipo);
-    const QImage marca = imagens.marcaDagua.isEmpty() ? QImage() : Geral2::ShowJPG(imagens.marcaDagua);
-    auto seguinte = d.beforeObject;
-    d.beforeObject = [logo, marca, seguinte](zk::report::ObjectEvent& ev) {
-        const QString& n = ev.object.name;
-        if (n.startsWith(QLatin1String("Logotipo")))
-            ev.object.picture = logo;
-        else if (n.startsWith(QLatin1String("MarcaDagua")))
-            ev.object.picture = marca;
-        if (seguinte)
-            seguinte(ev);
-    };
-}
-
-zk::report::PreparedReport monta(const QString& modelo, zk::report::ReportData& d)
-{
-    carregaModelos();
-    const zk::report::Template t = zk::report::Template::load(modelo);
-    return zk::report::build(t, d);
-}
-
-bool mostra(const QString& modelo, zk::report::ReportData& d, const QString& titulo)
-{
+    const QString& modelo = p.modelo;
     QString causa;
     try {
-        return zk::report::showPreview(monta(modelo, d), titulo);
+        return zk::report::showPreview(FormulariosAvulsos::monta(p), titulo);
     } catch (const zk::Error& e) {
         causa = e.message();
         ImpressaoFicha::registraErroImpressao(modelo, e.fullText());
@@ -102,14 +60,6 @@ QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial)
     caixa->setMaximumWidth(90);
     form->addRow(QStringLiteral("Quantidade de Cópias:"), caixa);
     return caixa;
-}
-
-std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n)
-{
-    auto copias = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Copia") });
-    for (int i = 1; i <= n; ++i)
-        copias->appendRow({ i });
-    return copias;
 }
 
 std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm)

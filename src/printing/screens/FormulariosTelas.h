@@ -1,15 +1,13 @@
 #pragma once
-// What the screens of the forms printed without a saved record share: their
-// templates (shipped as resources, overridable in the template folder), the
+// What the screens of the forms printed without a saved record share: the
 // copy-count box, the keys (Enter to the next control, Esc to the one
-// before), the pictures handed to the templates from memory, the employee
-// confirmation window, and the one way a form is built and previewed (a
+// before), the employee confirmation window, and the one way a form the
+// rules prepared (RelatoriosFormularios.h) is built and previewed (a
 // template or data fault is shown and logged, never swallowed).
 
 #include "printing/FormulariosAvulsos.h"
+#include "printing/RelatoriosFormularios.h"
 #include "printing/SelecaoEmpregados.h"
-
-#include "platform/report/Engine.h"
 
 #include <QDialog>
 #include <QHash>
@@ -27,27 +25,11 @@ class QLineEdit;
 class QTableWidget;
 class TDMBase;
 
-namespace zk::report {
-class MemoryTable;
-}
-
 namespace FormulariosTelas {
 
-// Makes the forms' shipped templates known to the report engine.
-void carregaModelos();
-
-// The variables into the report data.
-void defineVariaveis(zk::report::ReportData& d, const QHash<QString, QVariant>& v);
-// The pictures: objects named "Logotipo..." get the logo and "MarcaDagua..."
-// the watermark, decoded in memory; an empty or unreadable blob leaves the
-// picture empty. Runs before the handler the data already has.
-void defineImagens(zk::report::ReportData& d, const FormulariosAvulsos::Imagens& imagens);
-
-// The template built over the data (Throws zk::Error on a template or data fault).
-zk::report::PreparedReport monta(const QString& modelo, zk::report::ReportData& d);
-// Built and previewed under `titulo`; a fault is shown with the template's
-// name and logged. False when nothing was shown.
-bool mostra(const QString& modelo, zk::report::ReportData& d, const QString& titulo);
+// A form the rules prepared, built and previewed under `titulo`; a fault is
+// shown with the template's name and logged. False when nothing was shown.
+bool mostra(FormulariosAvulsos::Preparado& p, const QString& titulo);
 
 // The copy count of the box; on a refusal the message ("Erro") and the focus
 // on the box, and nullopt.
@@ -56,8 +38,6 @@ std::optional<int> copias(QLineEdit* caixa);
 // The copy-count box "edtQtdCopias" of a blank form, starting at `inicial`,
 // on the row "Quantidade de Cópias:" of `form`.
 QLineEdit* caixaCopias(QDialog* tela, QFormLayout* form, const QString& inicial);
-// The numbered copies of a blank form: one row per copy, "Copia" 1 to n.
-std::shared_ptr<zk::report::MemoryTable> copiasNumeradas(int n);
 // What a blank form prints from: the copies of the box and the clinic of
 // the data module's company and user; nullopt once a refusal (the copies,
 // as `copias`) or a failure is shown.

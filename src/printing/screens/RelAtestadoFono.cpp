@@ -6,9 +6,8 @@
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/DataSource.h"
 #include "printing/AtestadoFono.h"
-#include "printing/FormulariosAvulsos.h"
+#include "printing/RelatoriosFormularios.h"
 #include "printing/screens/FormulariosTelas.h"
 
 #include <QComboBox>
@@ -122,20 +121,13 @@ bool TfrmRelAtestadoFono::confirma()
             QStringLiteral("Será emitido o Atestado Fonoaudiológico para o(s) empregado(s) abaixo relacionado(s)"),
             escolhidos))
         return false;
-    zk::report::ReportData d;
-    bool ok = Dialogos::protege([&] {
+    F::Preparado preparado;
+    const bool ok = Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
         const F::Clinica k = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-        FormulariosTelas::defineVariaveis(
-            d, AtestadoFono::variaveis(c, k, p.idFonoaudiologo, edtDataEmissao->date(), p.validade));
-        FormulariosTelas::defineImagens(d, F::imagens(k, F::Formulario::AtestadoFono));
+        preparado = F::atestadoFono(c, k, escolhidos, p.idFonoaudiologo, edtDataEmissao->date(), p.validade);
     });
     if (!ok)
         return false;
-    auto t = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("IdEmpregado"),
-        QStringLiteral("Nome"), QStringLiteral("NomeFuncao"), QStringLiteral("NomeSetor"), QStringLiteral("NomeCli") });
-    for (const S::Empregado& e : escolhidos)
-        t->appendRow({ e.idEmpregado, e.nome, e.nomeFuncao, e.nomeSetor, e.nomeCli });
-    d.addDataSet(QStringLiteral("frxDbAtestado"), t);
-    return FormulariosTelas::mostra(QStringLiteral("frxAtestadoFono"), d, QStringLiteral("Atestado Fonoaudiológico"));
+    return FormulariosTelas::mostra(preparado, QStringLiteral("Atestado Fonoaudiológico"));
 }

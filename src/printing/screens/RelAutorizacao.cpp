@@ -6,14 +6,8 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
-#include "platform/report/Geral2Imagens.h"
 #include "platform/report/view/PreviewView.h"
-#include "printing/AutorizacaoClinico.h"
-#include "printing/VariantesImpressao.h"
 #include "printing/VariantesInstalacao.h"
-#include "printing/screens/HostFicha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,15 +62,6 @@ private:
     TfrmRelAutorizacao* m_tela;
     std::function<QVector<Convenio>()> m_lista;
 };
-
-// The clinic's logo in the guide's two logo pictures.
-void logotipos(zk::report::ReportData& d, const QImage& logotipo)
-{
-    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name == QLatin1String("pLogotipo1") || ev.object.name == QLatin1String("pLogotipo2"))
-            ev.object.picture = logotipo;
-    };
-}
 
 } // namespace
 
@@ -257,49 +242,19 @@ void TfrmRelAutorizacao::selecionaLaboratoriais()
 
 zk::report::PreparedReport TfrmRelAutorizacao::monta() const
 {
-    const Contexto* ctx = &fichaGravada();
-    auto& c = m_dm.dbTolvane();
-    const QVector<Linha> linhas
-        = montaAutorizacao(c, *ctx, m_exames, mObs->toPlainText(), hoje(), m_dm.Cliente_Avulso_Particular);
-    if (linhas.isEmpty())
-        throw zk::ValidationError(kMensagemSemExame, QStringLiteral("dbgItens"));
-    zk::report::Template t
-        = zk::report::Template::load(modeloAutorizacao(cgImprimirTimbrado->isChecked(), cgSimplificado->isChecked()));
-    ocultaExameEsporadico(t, *ctx);
-    if (auto* rodape = t.band(QStringLiteral("mRodape")))
-        rodape->child = Variantes::instalacao().ativa(Variante::V30) && t.band(QStringLiteral("Filha1"))
-            ? QStringLiteral("Filha1")
-            : QString();
-
-    zk::report::ReportData d;
-    d.addDataSet(QStringLiteral("frdsRel"), tabelaLinhas(camposAutorizacao(), linhas));
-    const VariaveisEncaminhamento vars = variaveisEncaminhamento(c, *ctx);
-    d.resolver = [&d, vars](const QString& nome) {
-        return variavelEncaminhamento(vars, nome, d.value(QStringLiteral("frdsRel"), QStringLiteral("Obs")).toString(),
-            d.value(QStringLiteral("frdsRel"), QStringLiteral("IdConvenio")).toInt());
-    };
-    logotipos(d, Geral2::ShowJPG(ctx->logotipoClinica));
-    datadoNaImpressao(d);
-    zk::report::PreparedReport r = zk::report::build(t, d);
-    // One whole set of the guide's pages per copy asked for.
-    const QVector<zk::report::PreparedPage> jogo = r.pages;
-    for (int i = 1; i < edtQtdCopias->value(); ++i)
-        r.pages += jogo;
-    return r;
+    OpcoesAutorizacao o;
+    o.timbrado = cgImprimirTimbrado->isChecked();
+    o.simplificado = cgSimplificado->isChecked();
+    o.copias = edtQtdCopias->value();
+    o.obs = mObs->toPlainText();
+    o.hoje = hoje();
+    o.clienteAvulsoParticular = m_dm.Cliente_Avulso_Particular;
+    return relatorioAutorizacao(m_dm.dbTolvane(), fichaGravada(), m_exames, o);
 }
 
 zk::report::PreparedReport TfrmRelAutorizacao::montaBranco() const
 {
-    zk::report::Template t = zk::report::Template::load(kModeloAutorizacaoBranco);
-    zk::report::ReportData d;
-    const Contexto* ctx = contexto();
-    VariaveisEncaminhamento vars;
-    if (ctx)
-        vars = variaveisEncaminhamento(m_dm.dbTolvane(), *ctx);
-    d.resolver = [vars](const QString& nome) { return variavelEncaminhamento(vars, nome, QString(), 0); };
-    logotipos(d, ctx ? Geral2::ShowJPG(ctx->logotipoClinica) : QImage());
-    datadoNaImpressao(d);
-    return zk::report::build(t, d);
+    return relatorioAutorizacaoBranco(m_dm.dbTolvane(), contexto());
 }
 
 bool TfrmRelAutorizacao::confirma()

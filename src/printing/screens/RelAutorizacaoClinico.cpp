@@ -2,17 +2,12 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/data/Sql.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/VariantesImpressao.h"
 #include "printing/screens/HostFicha.h"
-#include "printing/screens/ImpressaoFichaMedica.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,41 +81,18 @@ TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* paren
 
 QString TfrmRelAutorizacaoClinico::modeloPreenchido() const
 {
-    if (cgImprimirVariante15->isHidden() || !cgImprimirVariante15->isChecked())
-        return kModeloAutorizacaoClinico;
-    const int id = cbCredenciado->currentData().toInt();
-    const auto r = zk::data::Sql::rows(m_dm.dbTolvane(),
-        QStringLiteral("SELECT CIDADE, ESTADO FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), id } });
-    const QString cidade = r.empty() ? QString()
-                                     : Geral::RetornaNomeCidade(m_dm.dbTolvane(), r.front().value(0).toInt(),
-                                         r.front().value(1).toString().trimmed());
-    return modeloVariante15(cidade);
+    return modeloAutorizacaoClinicoPreenchido(m_dm.dbTolvane(),
+        !cgImprimirVariante15->isHidden() && cgImprimirVariante15->isChecked(), cbCredenciado->currentData().toInt());
 }
 
 zk::report::PreparedReport TfrmRelAutorizacaoClinico::monta(const QString& modelo) const
 {
-    const Contexto* ctx = &fichaGravada();
-    Host::instancia();
-    zk::report::Template t = zk::report::Template::load(modelo);
-    ocultaExameEsporadico(t, *ctx);
-
-    const Linha linha = ProcessaAutorizacaoClinico(
-        m_dm.dbTolvane(), *ctx, cbCredenciado->currentData().toInt(), cgOcultarDataConsulta->isChecked());
-    const auto tabela = tabelaLinhas(camposAso4Vias(), { linha });
-    // The record's data, pictures and variables (the clinic's letterhead
-    // read again), with the authorisation's row and its own variable first.
-    Contexto impressao = *ctx;
-    releCabecalhoClinica(m_dm.dbTolvane(), impressao, impressao.idEmpresa);
-    zk::report::ReportData d = dadosFicha(impressao, montaListas(impressao));
-    d.addDataSet(QStringLiteral("frdsAso4Vias"), tabela);
-    const int tipoEmpregado = rbMagistrado->isChecked() ? 1 : 0;
-    d.resolver = [tipoEmpregado, doHost = d.resolver](const QString& nome) -> std::optional<QVariant> {
-        if (auto v = variavelAutorizacaoClinico(tipoEmpregado, nome))
-            return v;
-        return doHost ? doHost(nome) : std::nullopt;
-    };
-    datadoNaImpressao(d);
-    return zk::report::build(t, d);
+    Host::instancia(); // a print-time failure goes to the error log
+    OpcoesAutorizacaoClinico o;
+    o.idCredenciado = cbCredenciado->currentData().toInt();
+    o.ocultarDataConsulta = cgOcultarDataConsulta->isChecked();
+    o.tipoEmpregado = rbMagistrado->isChecked() ? 1 : 0;
+    return relatorioAutorizacaoClinico(m_dm.dbTolvane(), fichaGravada(), modelo, o);
 }
 
 bool TfrmRelAutorizacaoClinico::imprime(bool emBranco)

@@ -3,8 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
-#include "platform/report/DataSource.h"
-#include "printing/FormulariosAvulsos.h"
+#include "printing/RelatoriosFormularios.h"
 #include "printing/screens/FormulariosTelas.h"
 
 #include <QFormLayout>
@@ -34,14 +33,6 @@ bool TfrmRelEncameinhamento::confirma()
     const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
     if (!pedido)
         return false;
-    const int n = pedido->copias;
-    const F::Clinica& clinica = pedido->clinica;
-    zk::report::ReportData d;
-    auto formularios = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Lancamento") });
-    for (int i = 0; i < n; ++i)
-        formularios->appendRow({ QStringLiteral(".") });
-    d.addDataSet(QStringLiteral("mdRelatorio"), formularios);
-    FormulariosTelas::defineVariaveis(d, F::variaveisEncaminhamento(clinica, m_dm.RazaoSocialEmpresa));
-    return FormulariosTelas::mostra(
-        QStringLiteral("frRelEncaminhamento"), d, QStringLiteral("Formulário de Encaminhamento"));
+    F::Preparado p = F::encaminhamentoBranco(pedido->clinica, pedido->copias, m_dm.RazaoSocialEmpresa);
+    return FormulariosTelas::mostra(p, QStringLiteral("Formulário de Encaminhamento"));
 }

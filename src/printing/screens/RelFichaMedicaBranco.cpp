@@ -3,8 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
-#include "platform/report/DataSource.h"
-#include "printing/FormulariosAvulsos.h"
+#include "printing/RelatoriosFormularios.h"
 #include "printing/screens/FormulariosTelas.h"
 
 #include <QFormLayout>
@@ -47,32 +46,9 @@ bool TfrmRelFichaMedicaBranco::confirma()
     const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
     if (!pedido)
         return false;
-    const int n = pedido->copias;
-    const F::Clinica& clinica = pedido->clinica;
-    zk::report::ReportData d;
-    if (rbGrafica->isChecked()) {
-        d.addDataSet(QStringLiteral("mdRelatorio"), FormulariosTelas::copiasNumeradas(n));
-        FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Grafica));
-        FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaGrafica));
-        // Every answer of the blank form prints unticked.
-        d.beforeObject = [imagens = d.beforeObject](zk::report::ObjectEvent& ev) {
-            if (ev.object.kind == zk::report::ObjectKind::CheckBox) {
-                ev.object.checked = false;
-                ev.object.text.clear();
-            }
-            if (imagens)
-                imagens(ev);
-        };
-        return FormulariosTelas::mostra(QStringLiteral("frRelFichaMedicaBranco"), d, QStringLiteral("Ficha Médica"));
-    }
-    auto topicos
-        = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Campo0"), QStringLiteral("Campo1") });
-    const QStringList& t = F::topicosAnamnese();
-    for (int i = 0; i < t.size(); ++i)
-        topicos->appendRow({ i + 1, t.at(i) });
-    d.addDataSet(QStringLiteral("mdAnamnese"), topicos);
-    FormulariosTelas::defineVariaveis(d, F::variaveisFichaBranco(clinica, F::ModeloFicha::Padrao));
-    FormulariosTelas::defineImagens(d, F::imagens(clinica, F::Formulario::FichaPadrao));
+    const bool grafica = rbGrafica->isChecked();
+    F::Preparado p
+        = F::fichaBranco(pedido->clinica, pedido->copias, grafica ? F::ModeloFicha::Grafica : F::ModeloFicha::Padrao);
     return FormulariosTelas::mostra(
-        QStringLiteral("frRelFichaMedicaBrancoPadrao"), d, QStringLiteral("Ficha Médica em Branco (Modelo Padrão)"));
+        p, grafica ? QStringLiteral("Ficha Médica") : QStringLiteral("Ficha Médica em Branco (Modelo Padrão)"));
 }

@@ -11,9 +11,7 @@
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/DataSource.h"
-#include "printing/FormulariosAvulsos.h"
-#include "printing/screens/ImpressaoFichaPreenchida.h"
+#include "printing/RelatoriosFormularios.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -249,12 +247,12 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
             escolhidos))
         return false;
 
-    ImpressaoFichaPreenchida::Cabecalho cab;
+    F::CabecalhoFichaPreenchida cab;
     cab.cliente = cbCliente->currentText();
     cab.tipoExame = FP::tipoExameImpresso(cbExame->currentIndex());
     cab.dataExame = edtDataExame->date();
     cab.medicoExaminador = cbMedicoExaminador->currentText();
     cab.local = local;
-    zk::report::ReportData d = ImpressaoFichaPreenchida::dados(clinica, folhas.folhas, cab);
-    return FormulariosTelas::mostra(QStringLiteral("frRelFichaMedicaPreenchida"), d, QStringLiteral("Ficha Médica"));
+    F::Preparado preparado = F::fichaPreenchida(clinica, folhas.folhas, cab);
+    return FormulariosTelas::mostra(preparado, QStringLiteral("Ficha Médica"));
 }

@@ -4,9 +4,6 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
-#include "platform/report/Geral2Imagens.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoExames.h"
 
@@ -52,45 +49,7 @@ void TfrmRelPedidoExame::defineAgrupamento(AgrupamentoPedido a)
 
 zk::report::PreparedReport TfrmRelPedidoExame::monta(AgrupamentoPedido a) const
 {
-    const Contexto* ctx = &fichaGravada();
-    auto& c = m_dm.dbTolvane();
-    const QVector<ExamePedido> exames = examesPedido(c, *ctx);
-    const QVector<Linha> linhas = montaPedido(*ctx, exames, a, hoje(), m_dm.Cliente_Avulso_Particular);
-    zk::report::Template t = zk::report::Template::load(modeloPedido(a));
-    zk::report::ReportData d;
-    const auto tabela = tabelaLinhas(camposPedido(), linhas);
-    d.addDataSet(a == AgrupamentoPedido::Convenio ? QStringLiteral("frdsPedidoConvenios")
-            : a == AgrupamentoPedido::Categoria   ? QStringLiteral("frdsPedidoCategoria")
-                                                  : QStringLiteral("frdsPedidoExame"),
-        tabela);
-    // The exam lists of the groups, by description.
-    auto lista = std::make_shared<zk::report::MemoryTable>(
-        QStringList { QStringLiteral("TipoExame"), QStringLiteral("NomeConvenio"), QStringLiteral("Categoria") });
-    for (const Linha& l : montaPedido(*ctx, exames, AgrupamentoPedido::Nenhum, hoje(), QString()))
-        lista->appendRow({ l.value(QStringLiteral("TipoExame")), l.value(QStringLiteral("NomeConvenio")),
-            l.value(QStringLiteral("Categoria")) });
-    d.addDataSet(QStringLiteral("frdsExames"), lista);
-    const CabecalhoClinica h = cabecalhoClinica(c, *ctx);
-    const QString telefone = texto(ctx->empregado, QStringLiteral("TELEFONE"));
-    d.resolver = [h, telefone](const QString& nome) -> std::optional<QVariant> {
-        if (nome == QLatin1String("Nome_Empresa"))
-            return QVariant(h.nomeEmpresa);
-        if (nome == QLatin1String("Endereco"))
-            return QVariant(h.endereco);
-        if (nome == QLatin1String("CEP_Cidade_Estado"))
-            return QVariant(h.cepCidadeEstado);
-        if (nome == QLatin1String("Telefone_Paciente"))
-            return QVariant(telefone);
-        return std::nullopt;
-    };
-    const bool mostraLogo = inteiro(ctx->parametros, QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO")) == 1;
-    const QImage logotipo = mostraLogo ? Geral2::ShowJPG(ctx->logotipoClinica) : QImage();
-    d.beforeObject = [logotipo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name.startsWith(QLatin1String("Logotipo")))
-            ev.object.picture = logotipo;
-    };
-    datadoNaImpressao(d);
-    return zk::report::build(t, d);
+    return relatorioPedido(m_dm.dbTolvane(), fichaGravada(), a, hoje(), m_dm.Cliente_Avulso_Particular);
 }
 
 bool TfrmRelPedidoExame::confirma()

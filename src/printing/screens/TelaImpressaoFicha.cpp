@@ -4,11 +4,6 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
-#include "platform/report/Template.h"
-#include "printing/AutorizacaoClinico.h"
-#include "printing/screens/TelasEncaminhamento.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -22,25 +17,6 @@ const QString kSemFicha = QStringLiteral("Não há ficha médica gravada para im
 }
 
 namespace ImpressaoFicha {
-
-std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos, const QVector<Linha>& linhas)
-{
-    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const Linha& l : linhas) {
-        const int r = tabela->appendRow();
-        for (const QString& campo : campos)
-            tabela->setValue(r, campo, l.value(campo));
-    }
-    return tabela;
-}
-
-void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx)
-{
-    const bool esporadico = tipoExameFicha(ctx) == QStringLiteral("ESPORÁDICOS");
-    for (const char* nome : { "lTituloExame", "lExame" })
-        if (auto* o = t.object(QString::fromLatin1(nome)))
-            o->visible = !esporadico;
-}
 
 bool semFicha(const Contexto* ctx)
 {
@@ -56,7 +32,7 @@ TelaImpressaoFicha::TelaImpressaoFicha(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
-    TelasEncaminhamento::carregaModelos();
+    ImpressaoFicha::carregaModelosTelas();
 }
 
 void TelaImpressaoFicha::defineContexto(const ImpressaoFicha::Contexto& ctx)
@@ -107,12 +83,6 @@ const ImpressaoFicha::Contexto& TelaImpressaoFicha::fichaGravada() const
     if (!m_ctx)
         throw zk::Error(kSemFicha);
     return *m_ctx;
-}
-
-void TelaImpressaoFicha::datadoNaImpressao(zk::report::ReportData& d) const
-{
-    if (m_ctx && m_ctx->impressoEm.isValid())
-        d.now = m_ctx->impressoEm;
 }
 
 QPushButton* TelaImpressaoFicha::botao(const char* nome, const QString& texto)

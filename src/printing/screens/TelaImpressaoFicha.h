@@ -7,12 +7,12 @@
 // context (the gallery) it shows empty and prints nothing.
 
 #include "printing/ContextoImpressao.h"
+#include "printing/RelatoriosFicha.h"
 
 #include <QDialog>
 #include <QStringList>
 
 #include <initializer_list>
-#include <memory>
 #include <optional>
 
 class QBoxLayout;
@@ -21,18 +21,8 @@ class QGroupBox;
 class QPushButton;
 class TDMBase;
 
-namespace zk::report {
-class MemoryTable;
-class Template;
-class ReportData;
-}
-
 namespace ImpressaoFicha {
 
-// The table of `campos` with a row per line, each field by its name.
-std::shared_ptr<zk::report::MemoryTable> tabelaLinhas(const QStringList& campos, const QVector<Linha>& linhas);
-// The exam's caption and name (lTituloExame, lExame) hidden on a sporadic record.
-void ocultaExameEsporadico(zk::report::Template& t, const Contexto& ctx);
 // Without a context (`ctx` null): true, after "Não há ficha médica gravada
 // para imprimir.".
 bool semFicha(const Contexto* ctx);
@@ -58,8 +48,6 @@ protected:
     bool semFicha() const;
     // The context; without one throws zk::Error with that text.
     const ImpressaoFicha::Contexto& fichaGravada() const;
-    // The report's "now" is the context's moment when it has one.
-    void datadoNaImpressao(zk::report::ReportData& d) const;
 
     // A push button named `nome`.
     QPushButton* botao(const char* nome, const QString& texto);

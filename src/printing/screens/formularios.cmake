@@ -9,8 +9,6 @@ set(ZK_PRINTING_SCREENS_FORMULARIOS_SOURCES
     RelEncameinhamento.h RelEncameinhamento.cpp
     ImpressaoAnamnese.h ImpressaoAnamnese.cpp
     RelAnamnese.h RelAnamnese.cpp
-    ImpressaoFichaPreenchida.h ImpressaoFichaPreenchida.cpp
     RelFichaMedicaPreenchida.h RelFichaMedicaPreenchida.cpp
     TelasFormularios.h TelasFormularios.cpp
-    formularios.qrc
 )

@@ -9,5 +9,4 @@ set(ZK_PRINTING_SCREENS_TELAS_SOURCES
     AsoExamesEntregues.h AsoExamesEntregues.cpp
     RelAcuidade.h RelAcuidade.cpp
     TelasEncaminhamento.h TelasEncaminhamento.cpp
-    impressao_telas.qrc
 )

@@ -78,33 +78,6 @@ protected:
         c.impressoEm = QDateTime(QDate(2024, 5, 2), QTime(9, 30));
         return c;
     }
-    void convenio(int id, const QString& nome, const QString& endereco)
-    {
-        Sql::exec(db(),
-            QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, CIDADE, "
-                           "ESTADO, TELEFONE, HORARIO_ATENDIMENTO) VALUES (1, :I, :N, :A, 'CENTRO', 3830, 'SP', "
-                           ":T, '07:00 ÀS 11:00')"),
-            { { "I", id }, { "N", nome }, { "A", endereco }, { "T", QStringLiteral("(11) 4000-%1").arg(id) } });
-    }
-    void tipoComConvenio(const char* codigo, int idConvenio)
-    {
-        Sql::exec(db(), QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = :V WHERE CODIGO = :C"),
-            { { "V", idConvenio }, { "C", QString::fromLatin1(codigo) } });
-    }
-    // A record with three exams, two at the laboratory and one at the imaging clinic.
-    int fichaEncaminhada(const QVariantMap& campos = {})
-    {
-        convenio(1, QStringLiteral("LABORATÓRIO ALFA"), QStringLiteral("RUA UM, 10"));
-        convenio(2, QStringLiteral("IMAGEM BETA"), QStringLiteral("AV. DOIS, 20"));
-        tipoComConvenio("HEM", 1);
-        tipoComConvenio("AUD", 1);
-        tipoComConvenio("RXT", 2);
-        const int f = ficha(campos);
-        exame(f, "HEM", QDate(2024, 4, 20));
-        exame(f, "AUD", QDate(2024, 4, 21));
-        exame(f, "RXT", QDate(2024, 4, 22));
-        return f;
-    }
     static int linha(const TfrmRelAutorizacao& t, const QString& exame)
     {
         for (int i = 0; i < t.exames().size(); ++i)
