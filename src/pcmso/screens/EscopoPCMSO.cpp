@@ -4,7 +4,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"

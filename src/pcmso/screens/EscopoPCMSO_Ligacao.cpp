@@ -3,7 +3,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"

@@ -7,7 +7,7 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
