@@ -1,6 +1,7 @@
 // The base data module: first start on a new machine, connection failures,
 // the parameter row of the selected company and operator, the field check.
 #include "core/DMBase.h"
+#include "core/shell/ConexaoBanco.h"
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
@@ -88,7 +89,6 @@ TEST_F(DMBaseTest, TheParameterRowIsReadAsStoredAfterTheLogin)
 
 TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
 {
-    zktest::DialogosGuard dialogos;
     {
         zk::data::Transaction t(db());
         exec(db(), QStringLiteral("DROP TABLE GENERATORES_MIGRADOS"));
@@ -100,9 +100,9 @@ TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
     ASSERT_EQ(erros.size(), 2);
     EXPECT_TRUE(erros[0].startsWith(QStringLiteral("dataset: qEmpresa")));
     EXPECT_TRUE(erros[1].startsWith(QStringLiteral("dataset: qGeneratoresMigrados")));
-    ASSERT_EQ(dialogos->mostrados.size(), 1);
-    EXPECT_TRUE(dialogos->mostrados[0].texto.startsWith(
+    EXPECT_TRUE(dm->textoErrosDataSets(erros).startsWith(
         QStringLiteral("formulario: DMBase Foi encontrado um erro no banco de dados:\ndataset: qEmpresa")));
+    EXPECT_TRUE(dm->textoErrosDataSets({}).isEmpty());
 }
 
 // A database the base module cannot read or write as it expects: the
@@ -178,7 +178,7 @@ TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
     cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
     qputenv("ISC_USER", "SYSDBA");
     TDMBase dm({tmp.path(), tmp.path(), {}});
-    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    EXPECT_FALSE(ConexaoBanco::abre(dm, {}));
     // Without a settings screen to offer, the message names the file to
     // change; nothing answers on the server's default port here.
     ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
@@ -206,7 +206,7 @@ TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProbl
     cfg.empresa = QStringLiteral("X");
     cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
     TDMBase dm({ tmp.path(), tmp.path(), {} });
-    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    EXPECT_FALSE(ConexaoBanco::abre(dm, {}));
     ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
     const QString texto = dialogos->textos().first();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("O arquivo do banco de dados está danificado ou incompleto.")))
@@ -278,7 +278,7 @@ TEST(DMBaseStartTest, OpeningAheadShowsAndEndsAsTheStartWithoutIt)
             TDMBase dm({ tmp.path(), tmp.path(), {} });
             if (antes)
                 dm.iniciaConexao();
-            resultado[antes] = dm.SetDatabaseConnection({});
+            resultado[antes] = ConexaoBanco::abre(dm, {});
             // Each run has its own folder, which the messages name.
             mostrados[antes] = dialogos->textos().replaceInStrings(tmp.path(), QStringLiteral("<pasta>"));
         }
@@ -301,7 +301,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
         ASSERT_TRUE(QFile::copy(fonte.filePath(f), programa + QStringLiteral("/Scripts/") + f));
 
     TDMBase dm({usuario, programa, QStringLiteral("outra.cfg")});
-    TDMBase::Interface ui;
+    ConexaoBanco::Interface ui;
     QString arquivoMostrado;
     bool avisoAtualizacoes = false;
     ui.telaConfiguracao = [&](const ConfigBD& cfg, const QString& arquivo) {
@@ -313,7 +313,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
         return c;
     };
     ui.telaAtualizacoes = [&] { avisoAtualizacoes = true; };
-    ASSERT_TRUE(dm.SetDatabaseConnection(ui)) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_TRUE(ConexaoBanco::abre(dm, ui)) << dialogos->textos().join(u'|').toStdString();
 
     EXPECT_EQ(arquivoMostrado, usuario + QStringLiteral("/outra.cfg"));
     EXPECT_FALSE(QFile::exists(usuario + QStringLiteral("/ConfigBD.cfg")));
@@ -335,7 +335,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
     // The next start finds everything in place and shows nothing.
     dialogos->mostrados.clear();
     TDMBase dm2({usuario, programa, QStringLiteral("outra.cfg")});
-    ASSERT_TRUE(dm2.SetDatabaseConnection(ui));
+    ASSERT_TRUE(ConexaoBanco::abre(dm2, ui));
     EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
 
