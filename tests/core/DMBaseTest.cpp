@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
@@ -214,6 +215,49 @@ TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProbl
     EXPECT_TRUE(texto.contains(QStringLiteral("gfix"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("File size is less than expected"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("rede"))) << texto.toStdString();
+}
+
+// The data module asks nothing itself: a missing database comes back as the
+// question, with nothing made, and only the answer decides.
+TEST(DMBaseStartTest, AMissingDatabaseIsAQuestionForTheCallerAndOnlyItsAnswerDecides)
+{
+    struct Caso {
+        const char* nome;
+        std::optional<bool> resposta;
+        bool ok;
+        TDMBase::Pergunta pergunta;
+        const char* inicioTexto;
+        bool criado;
+    };
+    const Caso casos[] = {
+        { "sem resposta", std::nullopt, false, TDMBase::Pergunta::CriarBanco, "O banco de dados\n", false },
+        { "recusada", false, false, TDMBase::Pergunta::Nenhuma, "Banco de Dados não pôde ser configurado.", false },
+        { "aceita", true, true, TDMBase::Pergunta::Nenhuma, "", true },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        zktest::DialogosGuard dialogos;
+        QTemporaryDir tmp;
+        ConfigBD cfg;
+        cfg.banco = tmp.filePath(QStringLiteral("NOVO.FDB"));
+        TDMBase dm({ tmp.path(), tmp.path(), {} });
+        TDMBase::Respostas respostas;
+        respostas.criarBanco = caso.resposta;
+        const TDMBase::Conexao r = dm.conecta(cfg, respostas);
+        EXPECT_EQ(r.ok, caso.ok);
+        EXPECT_EQ(r.pergunta, caso.pergunta);
+        const QString inicio = QString::fromUtf8(caso.inicioTexto);
+        EXPECT_EQ(r.texto.left(inicio.size()), inicio) << r.texto.toStdString();
+        if (caso.pergunta == TDMBase::Pergunta::CriarBanco) {
+            EXPECT_EQ(r.texto,
+                QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
+                    .arg(QDir::toNativeSeparators(cfg.banco)));
+        }
+        EXPECT_EQ(dm.bancoCriadoAgora(), caso.criado);
+        EXPECT_EQ(dm.dbTolvane().isOpen(), caso.criado);
+        EXPECT_FALSE(QFile::exists(cfg.banco)); // a new one keeps its temporary name until its scripts ran
+        EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    }
 }
 
 // Opening the database ahead (iniciaConexao, while the first window
