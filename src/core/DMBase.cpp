@@ -331,8 +331,8 @@ bool TDMBase::criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p
     return true;
 }
 
-TDMBase::Pergunta TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p,
-    std::optional<bool> aceito)
+TDMBase::Pergunta TDMBase::recriaIncompleto(
+    const ConfigBD& cfg, const zk::data::ConnectionParams& p, std::optional<bool> aceito)
 {
     const QString nome = nomeMostrado(cfg, p);
     // Another desk attached to it is most likely the one creating it now.
@@ -443,8 +443,8 @@ QString TDMBase::textoErrosDataSets(const QStringList& erros) const
 {
     if (erros.isEmpty())
         return {};
-    return QStringLiteral("formulario: ") + objectName() + QStringLiteral(" Foi encontrado um erro no banco de dados:\n")
-        + erros.join(u'\n');
+    return QStringLiteral("formulario: ") + objectName()
+        + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n');
 }
 
 namespace Geral {

@@ -43,7 +43,7 @@ public:
     // What a connection needs asked before it goes on.
     enum class Pergunta {
         Nenhuma,
-        CriarBanco,        // the database does not exist
+        CriarBanco, // the database does not exist
         RecriarIncompleto, // its creation was interrupted
     };
     // The answers given so far; an unanswered question is asked again.

@@ -5,8 +5,8 @@
 // database is the matter, with the engine's reason, logs it without the
 // password and offers the settings screen again.
 #include "core/DMBase.h"
-#include "core/shell/ConexaoBanco.h"
 #include "core/Instalacao.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Desks.h"

@@ -1,10 +1,10 @@
 // The base data module: first start on a new machine, connection failures,
 // the parameter row of the selected company and operator, the field check.
 #include "core/DMBase.h"
-#include "core/shell/ConexaoBanco.h"
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"

@@ -32,8 +32,8 @@ QString RespostaEditorDeTextos()
     return resposta();
 }
 
-void EditorDeTextos(const QString& chave, const QString& variante, int idCliente, int codigo,
-                    const DocumentosTexto::Contexto& ctx)
+void EditorDeTextos(
+    const QString& chave, const QString& variante, int idCliente, int codigo, const DocumentosTexto::Contexto& ctx)
 {
     TDMBase* dm = TDMBase::instancia();
     if (!dm)
@@ -41,8 +41,8 @@ void EditorDeTextos(const QString& chave, const QString& variante, int idCliente
     EditorDeTextos(dm->dbTolvane(), chave, variante, idCliente, codigo, ctx);
 }
 
-void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString& variante, int idCliente,
-                    int codigo, const DocumentosTexto::Contexto& ctx)
+void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString& variante, int idCliente, int codigo,
+    const DocumentosTexto::Contexto& ctx)
 {
     using namespace DocumentosTexto;
     const std::optional<Definicao> def = definicao(chave);
@@ -64,7 +64,7 @@ void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString
     }
     // Only the texts the calling screen saves itself close without a question.
     const bool pergunta = chave != QLatin1String("OBS_AGENDA") && chave != QLatin1String("CLIENTE_JORNADA_DE_TRABALHO");
-    const RespostaEditorTextos r = editor()({chave, alvo.titulo, alvo.conteudo, pergunta});
+    const RespostaEditorTextos r = editor()({ chave, alvo.titulo, alvo.conteudo, pergunta });
     resposta() = r.resposta;
     if (r.resposta != QLatin1String("SIM"))
         return;

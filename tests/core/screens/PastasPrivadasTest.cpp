@@ -5,8 +5,8 @@
 // shared folder.
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
-#include "core/shell/ConexaoBanco.h"
 #include "core/screens/ErroHandler.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
