@@ -2,10 +2,7 @@
 
 #include "core/ClienteSelecionado.h"
 #include "core/CriacaoBanco.h"
-#include "core/DMUpdate.h"
-#include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
-#include "core/InfoPrograma.h"
 #include "core/Instalacao.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
@@ -201,15 +198,33 @@ void TDMBase::valoresPadraoEmpresa(DataSet& ds)
         ds.setValue(QStringLiteral("HOME_PAGE"), QStringLiteral("http://"));
 }
 
+TDMBase::Conexao TDMBase::conecta(const ConfigBD& cfg, const Respostas& respostas)
+{
+    Conexao r;
+    try {
+        r.pergunta = abreConexao(cfg, respostas);
+        r.ok = r.pergunta == Pergunta::Nenhuma;
+        if (!r.ok)
+            r.texto = textoPergunta(r.pergunta, cfg);
+    } catch (const zk::Error& e) {
+        r.texto = textoFalhaConexao(cfg, e);
+    }
+    return r;
+}
+
 bool TDMBase::conectado(const ConfigBD& cfg)
 {
-    try {
-        abreConexao(cfg);
-        return true;
-    } catch (const zk::Error& e) {
-        informaFalhaConexao(cfg, e);
-        return false;
-    }
+    return conecta(cfg).ok;
+}
+
+QString TDMBase::textoPergunta(Pergunta pergunta, const ConfigBD& cfg) const
+{
+    const QString nome = nomeMostrado(cfg, parametrosDe(cfg));
+    if (pergunta == Pergunta::CriarBanco)
+        return QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?").arg(nome);
+    return QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
+                          "Deseja criá-lo novamente?")
+        .arg(nome);
 }
 
 zk::data::ConnectionParams TDMBase::parametrosDe(const ConfigBD& cfg)
@@ -227,7 +242,7 @@ zk::data::ConnectionParams TDMBase::parametrosConexao(const ConfigBD& cfg)
     return p;
 }
 
-void TDMBase::abreConexao(const ConfigBD& cfg)
+TDMBase::Pergunta TDMBase::abreConexao(const ConfigBD& cfg, const Respostas& respostas)
 {
     const zk::data::ConnectionParams p = parametrosConexao(cfg);
     zk::data::firebird::setLockTimeout(Instalacao::TempoEsperaBloqueio());
@@ -235,19 +250,25 @@ void TDMBase::abreConexao(const ConfigBD& cfg)
     // can look for, so its absence comes as the opening's error.
     if (!cfg.remoto() && !p.database.isEmpty() && !QFileInfo::exists(p.database)) {
         m_conn.close(); // drops an opening begun while the file was there
-        if (criaBancoSeAceito(cfg, p))
-            return;
+        if (!respostas.criarBanco)
+            return Pergunta::CriarBanco;
+        if (*respostas.criarBanco && criaBanco(cfg, p))
+            return Pergunta::Nenhuma;
         // declined: the opening reports the missing file
     }
     try {
         m_conn.open(p);
     } catch (const zk::DbError& e) {
-        if (!cfg.remoto() || e.kind() != zk::DbError::Kind::DatabaseMissing || !criaBancoSeAceito(cfg, p))
+        if (!cfg.remoto() || e.kind() != zk::DbError::Kind::DatabaseMissing || respostas.criarBanco == false)
             throw;
-        return;
+        if (!respostas.criarBanco)
+            return Pergunta::CriarBanco;
+        criaBanco(cfg, p);
+        return Pergunta::Nenhuma;
     }
     if (CriacaoBanco::incompleto(m_conn))
-        recriaIncompleto(cfg, p);
+        return recriaIncompleto(cfg, p, respostas.recriarIncompleto);
+    return Pergunta::Nenhuma;
 }
 
 void TDMBase::iniciaConexao()
@@ -280,14 +301,6 @@ QString TDMBase::nomeMostrado(const ConfigBD& cfg, const zk::data::ConnectionPar
     return cfg.remoto() ? cfg.nomeBanco() : QDir::toNativeSeparators(p.database);
 }
 
-bool TDMBase::criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
-{
-    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
-                                .arg(nomeMostrado(cfg, p))))
-        return false;
-    return criaBanco(cfg, p);
-}
-
 bool TDMBase::criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
 {
     if (cfg.remoto()) {
@@ -318,7 +331,8 @@ bool TDMBase::criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p
     return true;
 }
 
-void TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p)
+TDMBase::Pergunta TDMBase::recriaIncompleto(
+    const ConfigBD& cfg, const zk::data::ConnectionParams& p, std::optional<bool> aceito)
 {
     const QString nome = nomeMostrado(cfg, p);
     // Another desk attached to it is most likely the one creating it now.
@@ -328,9 +342,11 @@ void TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionPa
                                        "Aguarde o fim da criação e abra o sistema novamente."),
             nome);
     }
-    if (!Dialogos::confirma(QStringLiteral("O banco de dados\n%1\nestá incompleto: a sua criação foi interrompida.\n\n"
-                                           "Deseja criá-lo novamente?")
-                                .arg(nome))) {
+    if (!aceito) {
+        m_conn.close();
+        return Pergunta::RecriarIncompleto;
+    }
+    if (!*aceito) {
         m_conn.close();
         throw zk::Error(QStringLiteral("O banco de dados está incompleto: a sua criação foi interrompida."), nome);
     }
@@ -338,37 +354,30 @@ void TDMBase::recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionPa
     zk::dbadmin::dropDatabase(p);
     if (!criaBanco(cfg, p))
         m_conn.open(p); // another start made the local file in the meantime
+    return Pergunta::Nenhuma;
 }
 
-bool TDMBase::concluiCriacao()
+void TDMBase::concluiCriacao()
 {
-    try {
-        if (m_criacaoLocal) {
-            // The engine keeps the file open while attached.
-            m_conn.close();
-            m_criacaoLocal->conclui();
-            m_criacaoLocal.reset();
-            m_conn.open(m_bancoFinal);
-        } else {
-            CriacaoBanco::desmarca(m_conn);
-        }
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Não foi possível concluir a criação do banco de dados.\n\n") + e.fullText());
-        return false;
+    if (m_criacaoLocal) {
+        // The engine keeps the file open while attached.
+        m_conn.close();
+        m_criacaoLocal->conclui();
+        m_criacaoLocal.reset();
+        m_conn.open(m_bancoFinal);
+    } else {
+        CriacaoBanco::desmarca(m_conn);
     }
-    return true;
 }
 
-void TDMBase::informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
+QString TDMBase::textoFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
 {
     using Kind = zk::DbError::Kind;
     const auto* db = dynamic_cast<const zk::DbError*>(&e);
     const Kind kind = db ? db->kind() : Kind::Other;
     // A file that is there but cannot be read is no network matter.
-    if (kind == Kind::Damaged) {
-        Dialogos::erro(e.message() + QStringLiteral("\n\n") + e.detail());
-        return;
-    }
+    if (kind == Kind::Damaged)
+        return e.message() + QStringLiteral("\n\n") + e.detail();
     QString texto = QStringLiteral("Banco de Dados não pôde ser configurado.\n\n") + e.message();
     if (kind == Kind::LoginRefused)
         texto += QStringLiteral("\nA senha é a chave %1 do arquivo %2.")
@@ -384,96 +393,33 @@ void TDMBase::informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
     texto += QStringLiteral("\n\nAs configurações de conexão estão no arquivo %1.")
                  .arg(QDir::toNativeSeparators(arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento)));
     registraFalhaConexao(m_opcoes.pastaUsuario, texto);
-    Dialogos::erro(texto);
+    return texto;
 }
 
-bool TDMBase::SetDatabaseConnection(const Interface& ui)
+void TDMBase::preparaSessao()
 {
     MostrarAviso = true;
     DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
     preparaPastasDoUsuario(*this);
-
-    const QString arquivo = arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento);
-
-    // After a failed connection the settings screen is offered again, so one
-    // bad setting does not lock the program out until the file is deleted.
-    const auto revisaConfiguracao = [&] {
-        if (!ui.telaConfiguracao
-            || !Dialogos::confirma(QStringLiteral("Deseja alterar as configurações de conexão agora?")))
-            return false;
-        m_cfg = ui.telaConfiguracao(m_cfg, arquivo);
-        return true;
-    };
-    ConfigBD::Leitura leitura;
-    m_cfg = ConfigBD::le(arquivo, &leitura);
-    if (leitura == ConfigBD::Leitura::Lido) {
-        while (!conectado(m_cfg))
-            if (!revisaConfiguracao())
-                return false;
-    } else {
-        Dialogos::erro(QStringLiteral("Banco de Dados não configurado."));
-        if (m_cfg.banco.isEmpty())
-            m_cfg.banco = bancoPadrao();
-        if (ui.telaConfiguracao)
-            m_cfg = ui.telaConfiguracao(m_cfg, arquivo);
-        while (!conectado(m_cfg)) {
-            Dialogos::erro(QStringLiteral("Não foi possível efetuar uma conexão com o Servidor de Banco de Dados.\n"
-                                          "Verifique os parametros de configuração.\n\n"
-                                          "Provavelmente tenha perdido a conexão de rede."));
-            if (!revisaConfiguracao())
-                return false;
-        }
-    }
-
-    uGlobal::P_Inicializa_grInfo(QStringLiteral("Principal"), m_cfg.nomeBanco(), m_opcoes.pastaPrograma);
-
-    TDMUpdate upd(m_conn);
-    try {
-        upd.garanteTabelaScripts();
-        upd.renumeraScripts();
-        QStringList lista;
-        if (upd.Verifica_Scripts(grInfo.ScriptVersao, grInfo.PathScript, &lista)) {
-            if (!m_bancoNovo && ui.telaAtualizacoes)
-                ui.telaAtualizacoes();
-            TDMUpdate::Interface uiUpd;
-            uiUpd.maisDeUm = ui.maisDeUm;
-            uiUpd.aguarde = ui.aguarde;
-            uiUpd.boxAviso = [](const QString& texto, bool erro) {
-                Dialogos::mensagem(grInfo.Sistema, texto, erro ? Dialogos::Icone::Erro : Dialogos::Icone::Informacao);
-            };
-            if (upd.Atualiza_Sistema(lista, grInfo.PathScript, grInfo.PathExe, uiUpd) != TDMUpdate::Resultado::Sucesso)
-                return false;
-        }
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Erro ao verificar as atualizações do banco de dados.\n\n") + e.fullText());
-        return false;
-    }
-    // Only now, with every script committed, is a new database complete.
-    if (m_bancoNovo && !concluiCriacao())
-        return false;
-
-    // The two parameter data sets stay open from their check: the set-up
-    // opens them next anyway.
-    mostraErrosDataSets(verificaDataSets({ qParametro, qParametrosGerais }));
-    Geral2::AtribuiConexao(dataSets(), *this);
-    try {
-        if (!qParametro->isOpen())
-            qParametro->open();
-        if (!qParametrosGerais->isOpen())
-            qParametrosGerais->open();
-    } catch (const zk::Error& e) {
-        Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros...\n\n") + e.detail());
-        return false;
-    }
-    return true;
 }
 
-QStringList TDMBase::CheckFieldSizes(bool mostrar)
+QString TDMBase::arquivoConfiguracao() const
 {
-    const QStringList erros = verificaDataSets({});
-    if (mostrar)
-        mostraErrosDataSets(erros);
-    return erros;
+    return arquivoConfigBD(m_opcoes.pastaUsuario, m_opcoes.argumento);
+}
+
+void TDMBase::abreParametros()
+{
+    Geral2::AtribuiConexao(dataSets(), *this);
+    if (!qParametro->isOpen())
+        qParametro->open();
+    if (!qParametrosGerais->isOpen())
+        qParametrosGerais->open();
+}
+
+QStringList TDMBase::CheckFieldSizes()
+{
+    return verificaDataSets({});
 }
 
 QStringList TDMBase::verificaDataSets(const QList<DataSet*>& ficamAbertos)
@@ -493,12 +439,12 @@ QStringList TDMBase::verificaDataSets(const QList<DataSet*>& ficamAbertos)
     return erros;
 }
 
-void TDMBase::mostraErrosDataSets(const QStringList& erros)
+QString TDMBase::textoErrosDataSets(const QStringList& erros) const
 {
-    if (!erros.isEmpty())
-        Dialogos::mensagem(QString(),
-            QStringLiteral("formulario: ") + objectName()
-                + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n'));
+    if (erros.isEmpty())
+        return {};
+    return QStringLiteral("formulario: ") + objectName()
+        + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n');
 }
 
 namespace Geral {
@@ -511,7 +457,6 @@ bool ABRE_EMPRESA(TDMBase& dm)
     try {
         q.open();
     } catch (const zk::Error&) {
-        Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
         return false;
     }
     if (q.isEmpty()) {
@@ -525,7 +470,6 @@ bool ABRE_EMPRESA(TDMBase& dm)
             q.post();
         } catch (const zk::Error&) {
             q.cancel();
-            Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
             return false;
         }
     }

@@ -4,12 +4,11 @@
 // and operator, `PARAMETROS_GERAIS` the global row) and the run-time state of
 // the logged-in operator that every screen reads.
 //
-// Its set-up (SetDatabaseConnection) prepares the per-user folders, reads the
-// connection settings (showing the settings screen when they are missing),
-// creates a new local database when asked, connects, applies pending update
-// scripts and checks its data sets against the database. What it shows goes
-// through the dialog service and the hooks of `Interface`, which the program
-// fills with its screens and tests fill with doubles.
+// It talks to no one: its connection returns the question to ask (a
+// database to create or to create again) or the failure's text, and the
+// rest throws. The start-up's conversation (the settings screen, the
+// questions, the update runner's messages) is the shell's
+// (core/shell/ConexaoBanco.h).
 
 #include "core/ConfigBD.h"
 #include "core/Rights.h"
@@ -20,7 +19,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,14 +40,22 @@ public:
         QString argumento;     // first command-line argument: another settings file
     };
 
-    struct Interface {
-        // Shows the connection-settings screen modally over `cfg`; the screen
-        // writes `arquivo` on "Confirma". Returns the settings it holds.
-        std::function<ConfigBD(const ConfigBD& cfg, const QString& arquivo)> telaConfiguracao;
-        // The pending-update notice, shown before the run.
-        std::function<void()> telaAtualizacoes;
-        std::function<void(const QString& titulo, const QString& texto)> maisDeUm;
-        std::function<void(const QString& texto)> aguarde;
+    // What a connection needs asked before it goes on.
+    enum class Pergunta {
+        Nenhuma,
+        CriarBanco, // the database does not exist
+        RecriarIncompleto, // its creation was interrupted
+    };
+    // The answers given so far; an unanswered question is asked again.
+    struct Respostas {
+        std::optional<bool> criarBanco;
+        std::optional<bool> recriarIncompleto;
+    };
+    struct Conexao {
+        bool ok = false;
+        Pergunta pergunta = Pergunta::Nenhuma;
+        // The question to ask, or the failure to show (already logged).
+        QString texto;
     };
 
     explicit TDMBase(const Opcoes& opcoes, QObject* parent = nullptr);
@@ -58,15 +64,18 @@ public:
     // The process-wide instance (the last one created).
     static TDMBase* instancia();
 
-    // Connection set-up; false means the program must end (the reason was
-    // already shown).
-    bool SetDatabaseConnection(const Interface& ui);
+    // The start of a session: the per-user folders and their paths.
+    void preparaSessao();
+    // The settings file this start reads (the argument's, or ConfigBD.cfg).
+    QString arquivoConfiguracao() const;
+    // The settings the session runs on, as the start-up settled them.
+    void defineConfiguracao(const ConfigBD& cfg) { m_cfg = cfg; }
     // Starts opening the configured database in the background
     // (Connection::openAhead) when the settings file reads well and names a
-    // server or a local file that exists, the cases SetDatabaseConnection
+    // server or a local file that exists, the cases the start-up
     // opens straight away, with no question first; it then takes that
-    // opening over. Shows nothing and writes nothing: whatever it finds is
-    // left for SetDatabaseConnection, which behaves as without it.
+    // opening over. Writes nothing: whatever it finds is left for conecta,
+    // which behaves as without it.
     void iniciaConexao();
     // The same in two steps: what the settings give to open ahead (empty when
     // iniciaConexao would open nothing), read before the single-instance
@@ -77,19 +86,33 @@ public:
 
     // Connects `dbTolvane` with the settings (host/port of the server box,
     // the installation's user and password). A database that does not exist
-    // is created, with every script to come, when the user agrees: a local
-    // file with the embedded engine (under its temporary name until
-    // SetDatabaseConnection ran the last script, CriacaoBanco.h), a remote
+    // is created, with every script to come, when the answer to CriarBanco
+    // is yes: a local file with the embedded engine (under its temporary name
+    // until concluiCriacao, after the last script, CriacaoBanco.h), a remote
     // one on its server. A database whose creation was interrupted is
-    // offered to be created again. A failure
-    // is shown and appended to ErrosVelmora.txt, telling an unreachable
-    // server, a refused password and a missing database apart, with the
-    // engine's reason and the settings file to change.
+    // created again when the answer to RecriarIncompleto is yes. A question
+    // not answered yet comes back with its text, nothing open; the caller
+    // asks and calls again with the answer. A failure's text (appended to
+    // ErrosVelmora.txt) tells an unreachable server, a refused password and
+    // a missing database apart, with the engine's reason and the settings
+    // file to change.
+    Conexao conecta(const ConfigBD& cfg, const Respostas& respostas = {});
+    // conecta with no question answered: true when it connected.
     bool conectado(const ConfigBD& cfg);
+    // After the last script of a new database: a local one takes its final
+    // name, a remote one loses its mark. Throws zk::Error.
+    void concluiCriacao();
+    // Binds and opens the two parameter data sets; throws zk::Error.
+    void abreParametros();
 
     // Every data set whose stored statement no longer matches the database,
-    // one line each; empty when all open. Shows one message listing them.
-    QStringList CheckFieldSizes(bool mostrar = true);
+    // one line each; empty when all open.
+    QStringList CheckFieldSizes();
+    // CheckFieldSizes leaving the data sets of `ficamAbertos` open when they
+    // opened.
+    QStringList verificaDataSets(const QList<zk::data::DataSet*>& ficamAbertos);
+    // The one message listing them; empty when there are none.
+    QString textoErrosDataSets(const QStringList& erros) const;
 
     zk::data::Connection& dbTolvane() { return m_conn; }
     const Opcoes& opcoes() const { return m_opcoes; }
@@ -240,28 +263,21 @@ private:
     mutable std::shared_ptr<Selecao> m_selecao;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     void criaDataSets();
-    // CheckFieldSizes without its message, leaving the data sets of
-    // `ficamAbertos` open when they opened; mostraErrosDataSets shows it.
-    QStringList verificaDataSets(const QList<zk::data::DataSet*>& ficamAbertos);
-    void mostraErrosDataSets(const QStringList& erros);
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);
     zk::data::ConnectionParams parametrosConexao(const ConfigBD& cfg);
     static zk::data::ConnectionParams parametrosDe(const ConfigBD& cfg);
-    void abreConexao(const ConfigBD& cfg);
-    bool criaBancoSeAceito(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
+    Pergunta abreConexao(const ConfigBD& cfg, const Respostas& respostas);
+    QString textoPergunta(Pergunta pergunta, const ConfigBD& cfg) const;
     // Creates the database and opens it; false when another start created
     // the local file in the meantime (nothing done).
     bool criaBanco(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
-    // The open database's creation did not end: made again when the user
-    // agrees, else zk::Error.
-    void recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p);
-    // After the last script of a new database: a local one takes its final
-    // name, a remote one loses its mark. False when that failed (shown).
-    bool concluiCriacao();
+    // The open database's creation did not end: made again when `aceito`,
+    // zk::Error when declined, the question (nothing open) when not asked.
+    Pergunta recriaIncompleto(const ConfigBD& cfg, const zk::data::ConnectionParams& p, std::optional<bool> aceito);
     QString nomeMostrado(const ConfigBD& cfg, const zk::data::ConnectionParams& p) const;
-    void informaFalhaConexao(const ConfigBD& cfg, const zk::Error& e);
+    QString textoFalhaConexao(const ConfigBD& cfg, const zk::Error& e);
 
     Opcoes m_opcoes;
     ConfigBD m_cfg;
@@ -276,7 +292,8 @@ namespace Geral {
 // Loads, or creates, the PARAMETROS row of the selected company and operator
 // and sets the selection fields from it, then the company's name and the
 // selected client's context. False when the row could not be read or a new
-// one stored (the message was shown; the fields keep their values); an error
+// one stored (the caller tells "Erro lendo dados de parâmetros..."; the
+// fields keep their values); an error
 // reading the names goes through to the caller. Leaves qParametro closed:
 // the row is read through TDMBase::parametro.
 bool ABRE_EMPRESA(TDMBase& dm);

@@ -2,21 +2,18 @@
 // The rich-text document keys: which table, row and blob column each long
 // text of the program lives in (standard texts, introductions, annexes,
 // bibliography, PGR conclusions and declarations, LTCAT function texts,
-// PCMSO additional information, contract texts, agenda notes), and the one
-// entry `Geral::EditorDeTextos` through which every screen edits them.
+// PCMSO additional information, contract texts, agenda notes), and the rules
+// every edit of them goes through (the screens call the entry of
+// core/screens/EditorDeTextos.h).
 //
-// The rules (DocumentosTexto::) read the row's text and write it back in one
-// transaction; they throw zk::Error for an unknown key, a missing row or a
-// failed write. The entry shows the editor through a hook the admin library
-// installs (Geral::instalaEditorDeTextos), so core does not link the screen;
-// no transaction is open while the editor is shown.
+// They read the row's text and write it back in one transaction; they throw
+// zk::Error for an unknown key, a missing row or a failed write.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 
 namespace zk::data {
@@ -96,37 +93,3 @@ bool textoVazio(const QByteArray& rtf);
 void grava(zk::data::Connection& c, const Alvo& alvo, const QByteArray& rtf);
 
 } // namespace DocumentosTexto
-
-namespace Geral {
-
-struct PedidoEditorTextos {
-    QString chave;          // documento_edicao
-    QString titulo;
-    QByteArray conteudo;    // the stored text (RTF or plain text)
-    bool perguntaAoFechar;  // false for the texts the calling screen saves
-};
-
-struct RespostaEditorTextos {
-    QString resposta = QStringLiteral("NÃO"); // "SIM" saves
-    QByteArray conteudo;                      // the edited text as RTF
-};
-
-using AbreEditorTextos = std::function<RespostaEditorTextos(const PedidoEditorTextos&)>;
-
-// Installed by the admin library (registraEditorTextos) or by tests.
-void instalaEditorDeTextos(AbreEditorTextos abre);
-// The answer of the last edit ("SIM"/"NÃO").
-QString RespostaEditorDeTextos();
-
-// Edits the text of a document key on the program's connection; see the
-// overload.
-void EditorDeTextos(const QString& chave, const QString& variante = QStringLiteral("0"), int idCliente = 0,
-                    int codigo = 0, const DocumentosTexto::Contexto& ctx = {});
-// Makes sure the bibliography rows exist, finds the key's row, shows the
-// editor and, on "SIM", writes the text (owned rows) or hands it to the
-// caller's data set (caller's rows). Failures are shown with the dialog
-// service; nothing is left half written.
-void EditorDeTextos(zk::data::Connection& c, const QString& chave, const QString& variante, int idCliente, int codigo,
-                    const DocumentosTexto::Contexto& ctx = {});
-
-} // namespace Geral

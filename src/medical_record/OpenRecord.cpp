@@ -1,7 +1,6 @@
 #include "medical_record/OpenRecord.h"
 
 #include "core/DMBase.h"
-#include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralNumeracao.h"
 #include "core/GeralPCMSO.h"

@@ -10,6 +10,7 @@
 #include "core/DMBase.h"
 #include "core/DMUpdate.h"
 #include "core/InfoPrograma.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
 #include "support/Desks.h"
 #include "support/DialogosRoteiro.h"
@@ -105,7 +106,7 @@ ZK_DESK(iniciaPrograma)
     zktest::DialogosGuard dialogos;
     TDMBase dm({ args.value(0), args.value(1), {} });
     zktest::deskOutput(QStringLiteral("inicio"));
-    const bool conectou = dm.SetDatabaseConnection({});
+    const bool conectou = ConexaoBanco::abre(dm, {});
     const QString r = resultadoDoInicio(dm, conectou, *dialogos);
     zktest::deskOutput(r);
     return r.startsWith(QStringLiteral("ok")) ? 0 : 1;
@@ -283,7 +284,7 @@ QString iniciaAqui(const Instalacao& inst, const QList<Dialogos::Botao>& respost
     for (Dialogos::Botao b : respostas)
         dialogos->respostas.enqueue(b);
     TDMBase dm({ inst.usuario, inst.programa, {} });
-    const bool conectou = dm.SetDatabaseConnection({});
+    const bool conectou = ConexaoBanco::abre(dm, {});
     if (mostrados)
         *mostrados = dialogos->textos();
     return resultadoDoInicio(dm, conectou, *dialogos);

@@ -6,6 +6,7 @@
 // password and offers the settings screen again.
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Desks.h"
@@ -40,7 +41,7 @@ ZK_DESK(segundaEstacao)
 {
     zktest::DialogosGuard dialogos;
     TDMBase dm({ args.value(0), args.value(1), {} });
-    if (!dm.SetDatabaseConnection({})) {
+    if (!ConexaoBanco::abre(dm, {})) {
         zktest::deskOutput(QStringLiteral("falhou: ") + dialogos->textos().join(u'|'));
         return 1;
     }
@@ -96,7 +97,7 @@ TEST_F(DMBaseServidorTest, TheFirstDeskCreatesTheServersDatabaseOnItsPortAndASec
     {
         zktest::DialogosGuard dialogos;
         TDMBase dm({ usuario(QStringLiteral("estacao1")), m_programa, {} });
-        ASSERT_TRUE(dm.SetDatabaseConnection({})) << dialogos->textos().join(u'|').toStdString();
+        ASSERT_TRUE(ConexaoBanco::abre(dm, {})) << dialogos->textos().join(u'|').toStdString();
         ASSERT_GE(dialogos->mostrados.size(), 1);
         EXPECT_TRUE(dialogos->mostrados.first().pergunta);
         EXPECT_EQ(dialogos->mostrados.first().texto,
@@ -123,7 +124,7 @@ TEST_F(DMBaseServidorTest, TheFirstDeskCreatesTheServersDatabaseOnItsPortAndASec
     TDMBase primeira({ usuario(QStringLiteral("estacao1")), m_programa, {} });
     {
         zktest::DialogosGuard dialogos;
-        ASSERT_TRUE(primeira.SetDatabaseConnection({})) << dialogos->textos().join(u'|').toStdString();
+        ASSERT_TRUE(ConexaoBanco::abre(primeira, {})) << dialogos->textos().join(u'|').toStdString();
         EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
     }
     gravaConfiguracao(QStringLiteral("estacao2"), cfg);
@@ -175,7 +176,7 @@ TEST_F(DMBaseServidorTest, AStartThatCannotConnectSaysWhyLogsItAndOffersTheSetti
             dialogos->respostas.enqueue(r);
         dialogos->respostas.enqueue(Dialogos::Botao::Sim); // change the settings now
         int telas = 0;
-        TDMBase::Interface ui;
+        ConexaoBanco::Interface ui;
         ui.telaConfiguracao = [&](const ConfigBD& mostrado, const QString& qual) {
             ++telas;
             EXPECT_EQ(qual, arquivo);
@@ -185,7 +186,7 @@ TEST_F(DMBaseServidorTest, AStartThatCannotConnectSaysWhyLogsItAndOffersTheSetti
             return certo;
         };
         TDMBase dm({ usuario(estacao), m_programa, {} });
-        EXPECT_TRUE(dm.SetDatabaseConnection(ui)) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_TRUE(ConexaoBanco::abre(dm, ui)) << dialogos->textos().join(u'|').toStdString();
         EXPECT_EQ(telas, 1);
 
         const QStringList t = dialogos->textos();

@@ -4,6 +4,7 @@
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
@@ -88,7 +90,6 @@ TEST_F(DMBaseTest, TheParameterRowIsReadAsStoredAfterTheLogin)
 
 TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
 {
-    zktest::DialogosGuard dialogos;
     {
         zk::data::Transaction t(db());
         exec(db(), QStringLiteral("DROP TABLE GENERATORES_MIGRADOS"));
@@ -100,9 +101,9 @@ TEST_F(DMBaseTest, FieldCheckListsEveryMismatchInOneMessage)
     ASSERT_EQ(erros.size(), 2);
     EXPECT_TRUE(erros[0].startsWith(QStringLiteral("dataset: qEmpresa")));
     EXPECT_TRUE(erros[1].startsWith(QStringLiteral("dataset: qGeneratoresMigrados")));
-    ASSERT_EQ(dialogos->mostrados.size(), 1);
-    EXPECT_TRUE(dialogos->mostrados[0].texto.startsWith(
+    EXPECT_TRUE(dm->textoErrosDataSets(erros).startsWith(
         QStringLiteral("formulario: DMBase Foi encontrado um erro no banco de dados:\ndataset: qEmpresa")));
+    EXPECT_TRUE(dm->textoErrosDataSets({}).isEmpty());
 }
 
 // A database the base module cannot read or write as it expects: the
@@ -178,7 +179,7 @@ TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)
     cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
     qputenv("ISC_USER", "SYSDBA");
     TDMBase dm({tmp.path(), tmp.path(), {}});
-    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    EXPECT_FALSE(ConexaoBanco::abre(dm, {}));
     // Without a settings screen to offer, the message names the file to
     // change; nothing answers on the server's default port here.
     ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
@@ -206,7 +207,7 @@ TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProbl
     cfg.empresa = QStringLiteral("X");
     cfg.grava(tmp.filePath(QStringLiteral("ConfigBD.cfg")));
     TDMBase dm({ tmp.path(), tmp.path(), {} });
-    EXPECT_FALSE(dm.SetDatabaseConnection({}));
+    EXPECT_FALSE(ConexaoBanco::abre(dm, {}));
     ASSERT_EQ(dialogos->textos().size(), 1) << dialogos->textos().join(u'|').toStdString();
     const QString texto = dialogos->textos().first();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("O arquivo do banco de dados está danificado ou incompleto.")))
@@ -214,6 +215,49 @@ TEST(DMBaseStartTest, TruncatedDatabaseFileIsReportedAsDamagedNotAsANetworkProbl
     EXPECT_TRUE(texto.contains(QStringLiteral("gfix"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("File size is less than expected"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("rede"))) << texto.toStdString();
+}
+
+// The data module asks nothing itself: a missing database comes back as the
+// question, with nothing made, and only the answer decides.
+TEST(DMBaseStartTest, AMissingDatabaseIsAQuestionForTheCallerAndOnlyItsAnswerDecides)
+{
+    struct Caso {
+        const char* nome;
+        std::optional<bool> resposta;
+        bool ok;
+        TDMBase::Pergunta pergunta;
+        const char* inicioTexto;
+        bool criado;
+    };
+    const Caso casos[] = {
+        { "sem resposta", std::nullopt, false, TDMBase::Pergunta::CriarBanco, "O banco de dados\n", false },
+        { "recusada", false, false, TDMBase::Pergunta::Nenhuma, "Banco de Dados não pôde ser configurado.", false },
+        { "aceita", true, true, TDMBase::Pergunta::Nenhuma, "", true },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        zktest::DialogosGuard dialogos;
+        QTemporaryDir tmp;
+        ConfigBD cfg;
+        cfg.banco = tmp.filePath(QStringLiteral("NOVO.FDB"));
+        TDMBase dm({ tmp.path(), tmp.path(), {} });
+        TDMBase::Respostas respostas;
+        respostas.criarBanco = caso.resposta;
+        const TDMBase::Conexao r = dm.conecta(cfg, respostas);
+        EXPECT_EQ(r.ok, caso.ok);
+        EXPECT_EQ(r.pergunta, caso.pergunta);
+        const QString inicio = QString::fromUtf8(caso.inicioTexto);
+        EXPECT_EQ(r.texto.left(inicio.size()), inicio) << r.texto.toStdString();
+        if (caso.pergunta == TDMBase::Pergunta::CriarBanco) {
+            EXPECT_EQ(r.texto,
+                QStringLiteral("O banco de dados\n%1\nnão existe.\n\nDeseja criar um banco de dados novo?")
+                    .arg(QDir::toNativeSeparators(cfg.banco)));
+        }
+        EXPECT_EQ(dm.bancoCriadoAgora(), caso.criado);
+        EXPECT_EQ(dm.dbTolvane().isOpen(), caso.criado);
+        EXPECT_FALSE(QFile::exists(cfg.banco)); // a new one keeps its temporary name until its scripts ran
+        EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    }
 }
 
 // Opening the database ahead (iniciaConexao, while the first window
@@ -278,7 +322,7 @@ TEST(DMBaseStartTest, OpeningAheadShowsAndEndsAsTheStartWithoutIt)
             TDMBase dm({ tmp.path(), tmp.path(), {} });
             if (antes)
                 dm.iniciaConexao();
-            resultado[antes] = dm.SetDatabaseConnection({});
+            resultado[antes] = ConexaoBanco::abre(dm, {});
             // Each run has its own folder, which the messages name.
             mostrados[antes] = dialogos->textos().replaceInStrings(tmp.path(), QStringLiteral("<pasta>"));
         }
@@ -301,7 +345,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
         ASSERT_TRUE(QFile::copy(fonte.filePath(f), programa + QStringLiteral("/Scripts/") + f));
 
     TDMBase dm({usuario, programa, QStringLiteral("outra.cfg")});
-    TDMBase::Interface ui;
+    ConexaoBanco::Interface ui;
     QString arquivoMostrado;
     bool avisoAtualizacoes = false;
     ui.telaConfiguracao = [&](const ConfigBD& cfg, const QString& arquivo) {
@@ -313,7 +357,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
         return c;
     };
     ui.telaAtualizacoes = [&] { avisoAtualizacoes = true; };
-    ASSERT_TRUE(dm.SetDatabaseConnection(ui)) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_TRUE(ConexaoBanco::abre(dm, ui)) << dialogos->textos().join(u'|').toStdString();
 
     EXPECT_EQ(arquivoMostrado, usuario + QStringLiteral("/outra.cfg"));
     EXPECT_FALSE(QFile::exists(usuario + QStringLiteral("/ConfigBD.cfg")));
@@ -335,7 +379,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
     // The next start finds everything in place and shows nothing.
     dialogos->mostrados.clear();
     TDMBase dm2({usuario, programa, QStringLiteral("outra.cfg")});
-    ASSERT_TRUE(dm2.SetDatabaseConnection(ui));
+    ASSERT_TRUE(ConexaoBanco::abre(dm2, ui));
     EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
 }
 

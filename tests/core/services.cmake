@@ -6,7 +6,6 @@ zk_test(test_core_services
         ${CMAKE_CURRENT_LIST_DIR}/ServicosLookupsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosDominioTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ServicosFalhasTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/DocumentosTextoFalhasTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EnderecosTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ListaClientesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CompromissosTest.cpp

@@ -46,3 +46,9 @@ zk_test(test_shell_janelas SCREENS
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/JanelasPrincipalTest.cpp
     DEPENDS zk_shell
     DATABASE)
+
+# The text editor's entry over a database that refuses a write.
+zk_test(test_core_editor_textos SCREENS
+    SOURCES screens/EditorDeTextosFalhasTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)

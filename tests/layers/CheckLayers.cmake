@@ -10,9 +10,9 @@
 # header (the widget pieces of the platform; the report model in
 # platform/report is free to use). The shell (core/shell) knows every screen.
 # The widget-free platform pieces, the report model among them, include no Qt
-# Widgets header. The rules files of the folders in _dialog_free_dirs (src/
-# outside screens/) include no core/Dialogos.h: they throw, or return a
-# refusal or a question, and their screens talk to the operator.
+# Widgets header. No rules file of src/ includes core/Dialogos.h: rules
+# throw, or return a refusal or a question, and the screens and the shell
+# talk to the operator (the service's own files aside).
 # A quoted include is looked for first in the including file's folder, as the
 # compiler does ("screens/x.h", "../printing/x.h", "./x.h"), and judged by
 # the file it reaches. tests/layers/fixtures holds the faults planted for
@@ -46,10 +46,6 @@ set(_level_dirs platform/ core/ admin/ registry/clients/ registry/employees/ cat
     medical_record/ printing/ scheduling/ exam_reports/ pgr/ esocial/ documents/ ltcat_ppp/
     billing/ contracts/ finance/)
 list(LENGTH _level_dirs _shell_level)
-# The folders whose rules already leave the dialogs to their screens.
-set(_dialog_free_dirs admin registry/clients registry/employees catalogues pcmso printing scheduling esocial
-    billing)
-list(JOIN _dialog_free_dirs "|" _dialog_free_regex)
 function(_zk_level rel out)
     set(l -1)
     if(rel MATCHES "^core/shell/")
@@ -148,7 +144,7 @@ foreach(_root src tests)
                 elseif(_root STREQUAL "src" AND _rules AND _inc MATCHES "^platform/(grid|report/view)/")
                     set(_why "a widget piece of the platform in a rules file")
                 elseif(_root STREQUAL "src" AND _rules AND _inc STREQUAL "core/Dialogos.h"
-                       AND _rel MATCHES "^(${_dialog_free_regex})/")
+                       AND NOT _rel MATCHES "^core/Dialogos\\.(h|cpp)$")
                     set(_why "the dialog service in a rules file")
                 endif()
             elseif(_in STREQUAL "tests")

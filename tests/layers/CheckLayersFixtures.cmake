@@ -24,6 +24,8 @@ set(_expected
     "src/platform/report/ModeloComVisao.cpp: #include \"./view/Print.h\" (src/platform/report/view/Print.h): a widget piece of the platform in a rules file"
     "src/platform/report/ModeloComWidget.cpp: #include <QWidget>: a Qt Widgets header in a file without widgets"
     "src/esocial/ComDialogo.cpp: #include \"core/Dialogos.h\": the dialog service in a rules file"
+    "src/medical_record/ComDialogo.cpp: #include \"core/Dialogos.h\": the dialog service in a rules file"
+    "src/core/ComDialogo.cpp: #include \"Dialogos.h\" (src/core/Dialogos.h): the dialog service in a rules file"
     "tests/billing/RegraTest.cpp: #include \"screens/TelaTeste.h\" (tests/billing/screens/TelaTeste.h): a screens header in a rules test")
 set(_missing "")
 foreach(_e IN LISTS _expected)

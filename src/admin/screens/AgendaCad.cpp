@@ -4,7 +4,7 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"

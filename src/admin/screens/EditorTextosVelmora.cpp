@@ -2,7 +2,7 @@
 
 #include "core/Aguarde.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/richtext/RichTextDocument.h"

@@ -1,6 +1,6 @@
 # Styling and the shared windows: alert, tips, error window, wait window,
-# the dialog service over QMessageBox and the opener registry (relative to
-# src/core/screens).
+# the dialog service over QMessageBox, the opener registry and the text
+# editor's entry (relative to src/core/screens).
 set(ZK_CORE_SCREENS_UI_SOURCES
     Estilo.h Estilo.cpp estilo.qrc
     Alerta.h Alerta.cpp
@@ -19,4 +19,5 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     ComboClientes.h ComboClientes.cpp
     frmMaisDeUm.h frmMaisDeUm.cpp
     SelecaoLista.h SelecaoLista.cpp
+    EditorDeTextos.h EditorDeTextos.cpp
 )

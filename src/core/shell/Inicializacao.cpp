@@ -1,5 +1,6 @@
 #include "core/shell/Inicializacao.h"
 
+#include "core/shell/ConexaoBanco.h"
 #include "core/shell/RegistroTelas.h"
 
 #include "admin/screens/Atualizacoes.h"
@@ -292,12 +293,12 @@ bool Sequencia::prepara()
             (void)Geral::ImagemPrograma();
         }
         m_principal->ligaDados(m_dm.get());
-        TDMBase::Interface ui;
+        ConexaoBanco::Interface ui;
         ui.telaConfiguracao = m_telas.telaConfiguracao;
         ui.telaAtualizacoes = m_telas.telaAtualizacoes;
         ui.maisDeUm = m_telas.maisDeUm;
         ui.aguarde = [](const QString& texto) { Geral::Aguarde(texto); };
-        const bool conectou = m_dm->SetDatabaseConnection(ui);
+        const bool conectou = ConexaoBanco::abre(*m_dm, ui);
         // 10-11: eSocial folder, stop mark (the colour model came first).
         zk::os::tightenPrivateFolder(m_caminhos.pastaUsuario); // the model just copied is the user's only
         Geral::CriaSubDir(QDir(m_caminhos.pastaUsuario).filePath(QStringLiteral("eSocial")));
@@ -410,7 +411,8 @@ bool Sequencia::prepara()
                 { { QStringLiteral("N"), m_dm->Cliente_Avulso_Particular } })
                   .toInt();
         m_principal->montaMenus();
-        Geral::ABRE_EMPRESA(*m_dm);
+        if (!Geral::ABRE_EMPRESA(*m_dm))
+            Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
 
         // 22: current date.
         m_dm->Data_Atual = QDateTime::currentDateTime();

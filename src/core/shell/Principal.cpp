@@ -543,7 +543,8 @@ void TfrmPrincipal::AtivaTroca()
     ajustaChaveGravada(*m_dm);
     if (IdUsuario_Anterior == m_dm->IdUsuarioSel)
         return;
-    Geral::ABRE_EMPRESA(*m_dm);
+    if (!Geral::ABRE_EMPRESA(*m_dm))
+        Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
     ChecaAcesso();
     try {
         const QString razao = Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :E"),

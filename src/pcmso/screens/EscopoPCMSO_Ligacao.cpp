@@ -3,8 +3,8 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/DocumentosTexto.h"
 #include "core/GeralLookups.h"
+#include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"

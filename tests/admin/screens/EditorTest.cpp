@@ -3,7 +3,7 @@
 // LibreOffice reads the stored text back the same.
 
 #include "admin/screens/EditorTextosVelmora.h"
-#include "core/DocumentosTexto.h"
+#include "core/screens/EditorDeTextos.h"
 #include "platform/data/Sql.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "support/DialogosRoteiro.h"

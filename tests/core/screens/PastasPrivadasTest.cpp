@@ -6,6 +6,7 @@
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "core/screens/ErroHandler.h"
+#include "core/shell/ConexaoBanco.h"
 #include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
@@ -78,7 +79,7 @@ TEST_F(PastasPrivadasTest, StartMakesTheUserFolderPrivateAndTightensWhatOlderRun
     ASSERT_TRUE(QFile::link(fora, usuario + QStringLiteral("/atalho.txt")));
 
     TDMBase dm({ usuario, tempDir(), {} });
-    ASSERT_TRUE(dm.SetDatabaseConnection({})) << dialogos->textos().join(u'|').toStdString();
+    ASSERT_TRUE(ConexaoBanco::abre(dm, {})) << dialogos->textos().join(u'|').toStdString();
 
     for (const char* p :
         { "", "/Emails", "/Importacao", "/NovaVersao", "/eSocial", "/eSocial/XML", "/eSocial/RETORNO" })

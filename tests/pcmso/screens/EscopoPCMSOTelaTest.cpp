@@ -1,11 +1,11 @@
 // The scope screen offscreen: opening, the base-year states, the supervisor
 // unlock, the S-2240 gate, the period dialog and the sector information.
 #include "../AnosBaseFixture.h"
-#include "core/DocumentosTexto.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
 #include "core/Senhas.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/EditorDeTextos.h"
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EscopoPCMSO.h"
 #include "platform/grid/DateEdit.h"

@@ -1,8 +1,8 @@
 // The text editor's entry point on a database that refuses a write: the
 // operator is told the engine's error, and the editor does not open on a row
 // that could not be prepared.
-#include "ServicosFixture.h"
-#include "core/DocumentosTexto.h"
+#include "core/ServicosFixture.h"
+#include "core/screens/EditorDeTextos.h"
 #include "platform/data/DataSet.h"
 #include "support/DialogosRoteiro.h"
 
