@@ -7,8 +7,8 @@
 #include "core/GeralNumeracao.h"
 #include "core/ListaChamada.h"
 #include "core/RegistroServicos.h"
-#include "core/Rights.h"
 #include "core/ServicosEventos.h"
+#include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/FichasEmpregado.h"
@@ -28,18 +28,10 @@ namespace GravacaoFicha {
 
 namespace {
 
-const QString kTituloFicha = QStringLiteral("Ficha Médica");
 const QString kErroGravacao = QStringLiteral("Gravação da Ficha Gerou erro.");
 const QString kErroS2220 = QStringLiteral("Ocorreram erros ao gerar o evento S2220. Tente Novamente.");
 const QString kErroS2240 = QStringLiteral("Ocorreram erros ao gerar o evento S2240. Tente Novamente.");
 const QString kMudancaRiscos = QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS");
-const QString kTabela27 = QStringLiteral(
-    "Existem exames complementares lançados no presente\nAso, cujos códigos de procedimentos não estão "
-    "associados\na tabela 27 do eSocial.\nFavor acessar o Cadastro de Exames através do botão \n\"Cadastro de "
-    "Exames\", e faça a devida associação dos\ncódigos abaixo:\n\n");
-
-// A check that refused the save (its message shown already).
-struct Parada { };
 
 QString txt(const QVariant& v)
 {
@@ -70,12 +62,6 @@ QVariant tsDe(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
-void alerta(Resultado& r, const QString& texto, const QString& titulo = kTituloFicha)
-{
-    Geral::Aguarde(QString());
-    r.mensagens.push_back({ titulo, texto, false });
-}
-
 void erroCaixa(Resultado& r, const QString& texto)
 {
     Geral::Aguarde(QString());
@@ -100,191 +86,6 @@ bool medicoExiste(zk::data::Connection& c, int id)
                c, QStringLiteral("SELECT COUNT(*) FROM MEDICO WHERE ID_MEDICO = :M"), { { QStringLiteral("M"), id } })
                .toInt()
         > 0;
-}
-
-// The coordinating physician of the record for the eSocial check.
-int coordenadorDoEvento(zk::data::Connection& c, TDMBase& dm, const OpenRecord& f)
-{
-    const auto cli = Sql::rows(c,
-        QStringLiteral("SELECT COORDENACAO_TIPO, TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE "
-                       "WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), f.valor(QStringLiteral("ID_CLIENTE")) } });
-    int id = 0;
-    if (!cli.empty()) {
-        const int tipo = cli.front().value(0).toInt();
-        if (tipo == 1)
-            id = txt(cli.front().value(1)) == QLatin1String("P")
-                ? dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0)
-                : cli.front().value(2).toInt();
-        else if (tipo == 2)
-            id = Sql::value(c,
-                QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
-                { { QStringLiteral("P"), f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt() } })
-                     .toInt();
-    }
-    if (f.clienteSemContrato)
-        id = Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
-            { { QStringLiteral("A"), f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt() } })
-                 .toInt();
-    return id;
-}
-
-// The council identification of a physician: nothing (no row), incomplete or
-// complete.
-enum class Registro { Ausente, Incompleto, Completo };
-Registro registroMedico(zk::data::Connection& c, int id)
-{
-    const auto m = Sql::rows(c,
-        QStringLiteral("SELECT RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC FROM MEDICO WHERE ID_MEDICO = :M"),
-        { { QStringLiteral("M"), id } });
-    if (m.empty())
-        return Registro::Ausente;
-    for (int i = 0; i < 3; ++i)
-        if (txt(m.front().value(i)).isEmpty())
-            return Registro::Incompleto;
-    return Registro::Completo;
-}
-
-// The checks before any write; throws Parada after showing the message.
-// Returns whether the S-2220 event is due after the commit.
-bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Resultado& r)
-{
-    auto& c = dm.dbTolvane();
-    const QString tipo = f.tipo();
-    const bool ocup = ocupacional(tipo);
-    // the table-27 pre-check.
-    if (InstalacaoFicha::variante("VARIANTE_B") && tela.asoModeloCliente) {
-        const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
-        if (!faltam.isEmpty()) {
-            erroCaixa(r, kTabela27 + faltam.join(QLatin1Char('\n')));
-            throw Parada {};
-        }
-    }
-    // the examiner rule, by the logged operator's id.
-    if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0) {
-        const bool supervisor = Geral::UsuarioSupervisor(dm);
-        if (supervisor || IsMedico(c, dm.IdUsuarioNome)) {
-            if (!supervisor && tela.medicoAtual == QLatin1String(".NÃO ATENDIDO.")) {
-                erroCaixa(r, QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
-                throw Parada {};
-            }
-        } else if (tela.medicoAtual != f.MedicoExaminadorAnterior) {
-            erroCaixa(r,
-                QStringLiteral(
-                    "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
-            r.restauraExaminador = true;
-            throw Parada {};
-        }
-    }
-    if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Consistencia Ficha Medica"))) {
-        const QDate conclusao = dataDe(f.valor(QStringLiteral("DATA_CONCLUSAO")));
-        const QDate retorno = dataDe(f.valor(QStringLiteral("DATA_RETORNO")));
-        // a dismissal awaiting results has no conclusion date.
-        if (tipo == TiposFicha::kDemissional && tela.indiceApto == 2 && conclusao.isValid()) {
-            f.define(QStringLiteral("DATA_CONCLUSAO"), QVariant());
-            r.campo = CampoRecusa::DataConclusao;
-            r.limpaConclusao = true;
-            alerta(r,
-                QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando "
-                               "Resultado"));
-            throw Parada {};
-        }
-        // the dates in order.
-        if (tipo != TiposFicha::kDemissional && txt(f.valor(QStringLiteral("SITUACAO"))) != QLatin1String("X")
-            && ocup) {
-            const int t = testeDatas(f.dataExame(), conclusao, retorno, tela.indiceApto);
-            if (t != 0) {
-                static const QString textos[]
-                    = { QString(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
-                          QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
-                          QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
-                r.campo = t == 3 ? CampoRecusa::DataRetorno : CampoRecusa::DataConclusao;
-                alerta(r, textos[t]);
-                throw Parada {};
-            }
-        }
-        // the partner client.
-        if (f.coordenacaoTipo == 2 && ocup) {
-            const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
-            if (parceira <= 0) {
-                r.campo = CampoRecusa::ClienteParceira;
-                alerta(r, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""));
-                throw Parada {};
-            }
-            if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
-                    { { QStringLiteral("P"), parceira } })
-                    .toInt()
-                == 0) {
-                alerta(r, QStringLiteral("Cliente da empresa parceira não cadastrado"));
-                throw Parada {};
-            }
-        }
-        // the billing choice of agreement billing.
-        if (ocup && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && tela.indiceFaturar < 0) {
-            alerta(r,
-                QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"),
-                QStringLiteral("Faturamento por Convênio"));
-            throw Parada {};
-        }
-    }
-    if (!EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Gravação")) || !ocup)
-        return false;
-    // an Apto or Inapto record has every exam's result.
-    if (tela.indiceApto < 2) {
-        for (const OpenRecord::Exame& e : f.exames)
-            if (e.resultado.trimmed().isEmpty()) {
-                erroCaixa(r,
-                    QStringLiteral(
-                        "Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\""));
-                erroCaixa(r, kErroGravacao);
-                throw Parada {};
-            }
-    }
-    // ready for the eSocial events.
-    const int coordenador = coordenadorDoEvento(c, dm, f);
-    if (!dm.Gerar_Eventos_Esocial)
-        return false;
-    auto paraC2 = [&](const QString& texto) {
-        erroCaixa(r, texto);
-        erroCaixa(r, kErroGravacao);
-        throw Parada {};
-    };
-    switch (registroMedico(c, coordenador)) {
-    case Registro::Ausente:
-        paraC2(QStringLiteral("Verifique se o cliente é coordenado e se existe um médico responsável pelo PCMSO que "
-                              "será responsavel pelos eventos gerados para o eSocial"));
-        break;
-    case Registro::Incompleto:
-        paraC2(QStringLiteral("O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique "
-                              "a identificação do Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" "
-                              "no rodapé desta página para isso."));
-        break;
-    case Registro::Completo:
-        break;
-    }
-    switch (registroMedico(c, idExaminador)) {
-    case Registro::Ausente:
-        r.mensagens.push_back({ QString(), QStringLiteral("Favor selecionar o médico examinador."), true });
-        break;
-    case Registro::Incompleto:
-        paraC2(QStringLiteral("O cadastro do médico examinador selecionado está\nincompleto. Verifique a "
-                              "identificação do Órgão de Classe, \nCRM e UF-CRM. Utilize o botão \"Profissionais\" "
-                              "no rodapé\ndesta página para isso."));
-        break;
-    case Registro::Completo:
-        break;
-    }
-    const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
-    if (!faltam.isEmpty())
-        paraC2(kTabela27 + faltam.join(QLatin1Char('\n')));
-    if (InstalacaoFicha::variante("VARIANTE_D") && tipo != TiposFicha::kAdmissional
-        && matriculaAusente(
-            txt(Sql::value(c, QStringLiteral("SELECT MATRICULA_NO_EMPREGADOR FROM EMPREGADO WHERE CODIGO = :E"),
-                { { QStringLiteral("E"), f.empregado.codigo } }))))
-        paraC2(QStringLiteral("Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não "
-                              "informada."));
-    return true;
 }
 
 // The S-2240 build of one sequence inside its savepoint; false undoes it.
@@ -604,9 +405,19 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         examinador = idMedicoAtivo(c, tela.medicoAtual);
         if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0 && f.INCLUSAO)
             examinador = 0;
-        s2220 = verifica(dm, f, tela, examinador, r);
-    } catch (const Parada&) {
-        return r;
+        Verificacao v = verifica(dm, f, tela, examinador);
+        r.mensagens = std::move(v.avisos);
+        if (v.recusa) {
+            Geral::Aguarde(QString());
+            r.mensagens.push_back(v.recusa->mensagem);
+            if (v.recusa->naGravacao)
+                r.mensagens.push_back({ QString(), kErroGravacao, true });
+            r.campo = v.recusa->campo;
+            r.limpaConclusao = v.recusa->limpaConclusao;
+            r.restauraExaminador = v.recusa->restauraExaminador;
+            return r;
+        }
+        s2220 = v.s2220;
     } catch (const zk::Error& e) {
         erroCaixa(r, e.message());
         return r;
