@@ -158,8 +158,8 @@ const Checagem kChecagens[] = {
             }
             if (k.tela.medicoAtual == k.f.MedicoExaminadorAnterior)
                 return passa();
-            Resposta r = recusa(
-                QStringLiteral("Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
+            Resposta r = recusa(QStringLiteral(
+                "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
             r.recusa.restauraExaminador = true;
             return r;
         } },
@@ -180,10 +180,10 @@ const Checagem kChecagens[] = {
             if (k.tipo == TiposFicha::kDemissional || txt(k.f.valor(QStringLiteral("SITUACAO"))) == QLatin1String("X")
                 || !k.ocupacional)
                 return passa();
-            static const QString textos[] = { QString(),
-                QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
-                QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
-                QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
+            static const QString textos[]
+                = { QString(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
+                      QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
+                      QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
             const int t = testeDatas(k.f.dataExame(), dataDe(k.f.valor(QStringLiteral("DATA_CONCLUSAO"))),
                 dataDe(k.f.valor(QStringLiteral("DATA_RETORNO"))), k.tela.indiceApto);
             if (t == 0)

@@ -378,6 +378,130 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
     }
 }
 
+// A record failing two checks is refused by the one the save runs first,
+// with the warnings met before it; nothing is written.
+TEST_F(GravacaoFichaTest, DuasFalhasRecusaAPrimeira)
+{
+    auto& c = con();
+    zktest::InstalacaoGuard inst;
+    const QString tab27 = QStringLiteral(
+        "Existem exames complementares lançados no presente\nAso, cujos códigos de procedimentos não estão "
+        "associados\na tabela 27 do eSocial.\nFavor acessar o Cadastro de Exames através do botão \n\"Cadastro de "
+        "Exames\", e faça a devida associação dos\ncódigos abaixo:\n\nAUD - AUDIOMETRIA");
+    const QString examinador
+        = QStringLiteral("Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR");
+    const QString retornoConclusao = QStringLiteral("A data do retorno deve ser maior que a data da conclusão.");
+    const QString parceira = QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\"");
+    const QString financeiro
+        = QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual");
+    const QString pendentes
+        = QStringLiteral("Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\"");
+    const QString coordenador = QStringLiteral(
+        "O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique a identificação do "
+        "Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" no rodapé desta página para isso.");
+    const QString examinadorIncompleto = QStringLiteral(
+        "O cadastro do médico examinador selecionado está\nincompleto. Verifique a identificação do Órgão de "
+        "Classe, \nCRM e UF-CRM. Utilize o botão \"Profissionais\" no rodapé\ndesta página para isso.");
+    const QString matricula = QStringLiteral(
+        "Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não informada.");
+    auto sql = [&](const char* s) { Sql::exec(c, QString::fromUtf8(s)); };
+    auto semTabela27 = [&] { sql("UPDATE TIPO_EXAME SET CODIGO_ESOCIAL_TABELA_27 = NULL WHERE CODIGO = 'AUD'"); };
+    auto consultorio = [&] { sql("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 1"); };
+    auto coordenadaPorParceira = [&] { sql("UPDATE CLIENTE SET COORDENACAO_TIPO = 2"); };
+    auto convenios = [&] { sql("UPDATE PARAMETROS_GERAIS SET FATURAMENTO_POR_CONVENIOS = 1"); };
+    const zktest::Campos semDatas { { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() } };
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        zktest::Campos campos;
+        const char* resultado; // of the record's exam
+        int apto, faturar;
+        QStringList mensagens; // all the save shows
+    } casos[] = {
+        { "tabela 27 antes do examinador",
+            [&] {
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_B"));
+                semTabela27();
+                consultorio();
+            },
+            {}, "N", 0, 0, { tab27 } },
+        { "examinador antes das datas", consultorio, semDatas, "N", 0, 0, { examinador } },
+        { "datas antes da parceira", coordenadaPorParceira, semDatas, "N", 0, 0, { retornoConclusao } },
+        { "parceira antes do financeiro",
+            [&] {
+                coordenadaPorParceira();
+                convenios();
+            },
+            {}, "N", 0, -1, { parceira } },
+        { "financeiro antes dos exames pendentes", convenios, {}, nullptr, 0, -1, { financeiro } },
+        { "pendentes antes do coordenador",
+            [&] {
+                eSocial();
+                sql("UPDATE MEDICO SET RESPREG_UFOC = ' ' WHERE ID_MEDICO = 921");
+            },
+            {}, nullptr, 0, 0, { pendentes, kErroGravacao } },
+        { "coordenador antes do examinador",
+            [&] {
+                eSocial();
+                sql("UPDATE MEDICO SET RESPREG_UFOC = ' '");
+            },
+            {}, "N", 0, 0, { coordenador, kErroGravacao } },
+        { "examinador incompleto antes da tabela 27",
+            [&] {
+                eSocial();
+                semTabela27();
+                sql("UPDATE MEDICO SET RESPREG_NROC = ' ' WHERE ID_MEDICO = 922");
+            },
+            {}, "N", 0, 0, { examinadorIncompleto, kErroGravacao } },
+        { "o aviso do examinador fica antes da recusa da tabela 27",
+            [&] {
+                eSocial();
+                semTabela27();
+                sql("DELETE FROM MEDICO WHERE ID_MEDICO = 922");
+            },
+            {}, "N", 0, 0, { QStringLiteral("Favor selecionar o médico examinador."), tab27, kErroGravacao } },
+        { "tabela 27 antes da matrícula",
+            [&] {
+                eSocial();
+                semTabela27();
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+                sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '000'");
+            },
+            {}, "N", 0, 0, { tab27, kErroGravacao } },
+        { "a matrícula sozinha",
+            [&] {
+                eSocial();
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+                sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '000'");
+            },
+            {}, "N", 0, 0, { matricula, kErroGravacao } },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        inst.remove(QStringLiteral("VarianteInstalacao"));
+        sql("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 0, FATURAMENTO_POR_CONVENIOS = 0");
+        sql("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, GERAR_EVENTOS_DO_ESOCIAL = 0");
+        sql("UPDATE TIPO_EXAME SET CODIGO_ESOCIAL_TABELA_27 = '0281' WHERE CODIGO = 'AUD'");
+        sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '77'");
+        sql("UPDATE OR INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
+            "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP') MATCHING (ID_MEDICO)");
+        sql("UPDATE MEDICO SET RESPREG_UFOC = 'SP', RESPREG_NROC = '1234'");
+        dm->Gerar_Eventos_Esocial = false;
+        k.prepara();
+        const int id = ficha(k.campos, k.resultado);
+        OpenRecord f = OpenRecord::abre(*dm, id);
+        GravacaoFicha::Tela t = tela(k.apto);
+        t.indiceFaturar = k.faturar;
+        t.asoModeloCliente = true;
+        const retrato::Retrato antes = retrato::tira(c);
+        zktest::DialogosGuard dialogos;
+        const auto r = grava(f, t);
+        EXPECT_FALSE(r.gravada);
+        EXPECT_EQ(dialogos->textos(), k.mensagens);
+        EXPECT_EQ(retrato::diferencas(antes, retrato::tira(c)), QStringList());
+    }
+}
+
 TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
 {
     const int id = ficha({ { "TIPO_EXAME", "4" }, { "SITUACAO", "X" } });
