@@ -10,7 +10,6 @@
 #include "core/ServicosEventos.h"
 #include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
-#include "medical_record/ExamesFicha.h"
 #include "medical_record/FichasEmpregado.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "platform/common/Error.h"
@@ -21,6 +20,8 @@
 
 #include <QDateTime>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace Sql = zk::data::Sql;
 
@@ -322,19 +323,63 @@ QString descricaoReadmissao(const QDate& data, int codigoEmpregado, const QStrin
 
 QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha)
 {
-    QStringList linhas;
-    for (const ExamesFicha::Linha& l : ExamesFicha::SelecionaExamesCoplementaresEPadrao(dm, ficha).linhas) {
-        const QString codigo = l.codigoTabela27.trimmed();
-        const bool falta = (codigo.isEmpty() && !l.naoEnviareSocial)
-            || (!codigo.isEmpty() && l.mostrarExamesTabela27
-                && Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO = :C"),
-                       { { QStringLiteral("C"), codigo } })
-                        .toInt()
-                    == 0);
-        if (falta)
-            linhas << l.codigo + QStringLiteral(" - ") + l.descricao;
+    // The record's exam codes, the first row of a code by marking date.
+    QVector<OpenRecord::Exame> exames = ficha.exames;
+    std::stable_sort(exames.begin(), exames.end(),
+        [](const OpenRecord::Exame& a, const OpenRecord::Exame& b) { return a.dataMarcacao < b.dataMarcacao; });
+    QStringList codigos;
+    for (const OpenRecord::Exame& e : exames)
+        if (!codigos.contains(e.codigo))
+            codigos << e.codigo;
+    if (codigos.isEmpty())
+        return {};
+    // Whether the ASO prints the table-27 names: the client's choice, or the clinic's.
+    const bool porCliente = ficha.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0;
+    QVariantMap p { { QStringLiteral("EMP"), dm.IdEmpresaSel },
+        { QStringLiteral("CLI"), dm.IdClienteSel > 0 ? dm.IdClienteSel : ficha.empregado.idCliente } };
+    QStringList marcas;
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("X%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        p.insert(nome, codigos[i]);
     }
-    return linhas;
+    // Each exam type of those codes, the selected company's first, with its
+    // table-27 procedure when that code is known.
+    const auto tipos = Sql::rows(c,
+        QStringLiteral("SELECT T.CODIGO, T.DESCRICAO, T.CODIGO_ESOCIAL_TABELA_27, T.NAO_GERAR_EVENTO_ESOCIAL, "
+                       "P.CODIGO, (SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :CLI) "
+                       "FROM TIPO_EXAME T LEFT JOIN ES_TABELA_27_PROC_DIAG P ON P.CODIGO = "
+                       "TRIM(T.CODIGO_ESOCIAL_TABELA_27) WHERE T.CODIGO IN (%1) "
+                       "ORDER BY T.CODIGO, CASE WHEN T.ID_EMPRESA = :EMP THEN 0 ELSE 1 END, T.ID_EMPRESA")
+            .arg(marcas.join(QStringLiteral(", "))),
+        p);
+    struct Linha {
+        QString codigo, descricao;
+        bool falta;
+    };
+    QVector<Linha> linhas;
+    for (const QString& codigo : codigos) {
+        const auto t = std::find_if(
+            tipos.cbegin(), tipos.cend(), [&](const QSqlRecord& r) { return txt(r.value(0)) == codigo.trimmed(); });
+        if (t == tipos.cend()) {
+            // an exam type that no longer exists: no code, sent to eSocial
+            linhas.push_back({ codigo, QString(), true });
+            continue;
+        }
+        const bool mostra
+            = porCliente ? t->value(5).toInt() > 0 : ficha.inteiroGeral("ASO_MOSTRAR_EXAMES_TABELA27") > 0;
+        const bool semCodigo = txt(t->value(2)).isEmpty();
+        const bool enviado = t->value(3).toInt() < 1;
+        const bool falta = (semCodigo && enviado) || (!semCodigo && mostra && t->value(4).isNull());
+        linhas.push_back({ codigo, t->value(1).isNull() ? QString() : t->value(1).toString(), falta });
+    }
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [](const Linha& a, const Linha& b) { return a.descricao.localeAwareCompare(b.descricao) < 0; });
+    QStringList faltam;
+    for (const Linha& l : linhas)
+        if (l.falta)
+            faltam << l.codigo + QStringLiteral(" - ") + l.descricao;
+    return faltam;
 }
 
 void LancaListaChamada(zk::data::Connection& c, int idFicha)

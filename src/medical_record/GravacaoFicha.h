@@ -90,8 +90,9 @@ Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos&
 
 // Pieces of the save, for the editor and the tests --------------------------
 
-// The exams without a valid table-27 association, as "code - description";
-// empty when every exam is fine.
+// The exams without a valid table-27 association, as "code - description"
+// in the order of the descriptions; empty when every exam is fine. One read
+// of the exam types of the record's codes with their table-27 procedures.
 QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha);
 
 // The three date tests of an occupational record not awaiting results: 0

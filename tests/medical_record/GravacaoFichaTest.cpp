@@ -502,6 +502,67 @@ TEST_F(GravacaoFichaTest, DuasFalhasRecusaAPrimeira)
     }
 }
 
+// The table-27 lines of a record mixing an associated exam, exams without a
+// code (sent to eSocial or not), exams whose code table 27 does not know
+// (sent or not) and an exam type that no longer exists, by the ASO's choice
+// of printing the table-27 names (the clinic's or the client's).
+TEST_F(GravacaoFichaTest, Tabela27DosCodigosDosExames)
+{
+    auto& c = con();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'ECG', 'ELETROCARDIOGRAMA', '', NULL, 0)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'EEG', 'ELETROENCEFALOGRAMA', '', ' ', 1)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'RXT', 'RAIO X DE TORAX', '', 'X999', NULL)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'HEM', 'HEMOGRAMA', '', 'Z001', 1)"));
+    const int id = ficha(); // its AUD is associated with "0281"
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    // held, not yet stored: one of them twice, one of a type since removed
+    for (const char* x : { "RXT", "ECG", "EEG", "HEM", "ZZZ" })
+        ASSERT_TRUE(f.incluiExame(QString::fromLatin1(x), QDate(2025, 3, 11))) << x;
+    f.exames << f.exames.back();
+    f.exames.back().codigo = QStringLiteral("ECG");
+
+    const QString zzz = QStringLiteral("ZZZ - ");
+    const QString ecg = QStringLiteral("ECG - ELETROCARDIOGRAMA");
+    const QString hem = QStringLiteral("HEM - HEMOGRAMA");
+    const QString rxt = QStringLiteral("RXT - RAIO X DE TORAX");
+    const struct {
+        const char* nome;
+        int porCliente, clinica, cliente;
+        QStringList linhas;
+    } casos[] = {
+        { "sem nomes da tabela 27", 0, 0, 1, { zzz, ecg } },
+        { "a clínica mostra os nomes", 0, 1, 0, { zzz, ecg, hem, rxt } },
+        { "o cliente não mostra", 1, 1, 0, { zzz, ecg } },
+        { "o cliente mostra", 1, 0, 1, { zzz, ecg, hem, rxt } },
+    };
+    for (const auto& k : casos) {
+        Sql::exec(c,
+            QStringLiteral(
+                "UPDATE PARAMETROS_GERAIS SET MOSTRAR_EXAMES_TAB27_POR_CLI = :P, ASO_MOSTRAR_EXAMES_TABELA27 = :G"),
+            { { QStringLiteral("P"), k.porCliente }, { QStringLiteral("G"), k.clinica } });
+        Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET ASO_MOSTRAR_EXAMES_TABELA27 = :M WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("M"), k.cliente }, { QStringLiteral("C"), cliente } });
+        OpenRecord g = OpenRecord::abre(*dm, id); // the general parameters as they are now
+        g.exames = f.exames;
+        EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, g), k.linhas) << k.nome;
+    }
+    // Every exam fine: no line.
+    OpenRecord soAud = OpenRecord::abre(*dm, id);
+    EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, soAud), QStringList());
+}
+
 TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
 {
     const int id = ficha({ { "TIPO_EXAME", "4" }, { "SITUACAO", "X" } });
