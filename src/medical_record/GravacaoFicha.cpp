@@ -113,8 +113,15 @@ int novaSequencia(zk::data::Connection& c, int idCliente, int idEmpregado, int s
     return id;
 }
 
-// The change-of-risks sequence; false when it failed (undone).
-bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+// The technical cause of an error, for the error log.
+QString causaDe(const zk::Error& e)
+{
+    return e.detail().isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + e.detail();
+}
+
+// The change-of-risks sequence; false when it failed (undone), with the
+// cause in `causa` when the builder did not log it.
+bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao, QString& causa)
 {
     const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
     const int empregado = f.empregado.codigo;
@@ -152,14 +159,15 @@ bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, i
         return true;
     } catch (const zk::ConflictError&) {
         throw;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        causa = causaDe(e);
         return false;
     }
 }
 
 // The readmission sequence of an employee whose latest occupational record
-// follows a dismissal; false when it failed (undone).
-bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+// follows a dismissal; false when it failed (undone), as the change of risks.
+bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao, QString& causa)
 {
     const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
     const int empregado = f.empregado.codigo;
@@ -222,7 +230,8 @@ bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor
         return true;
     } catch (const zk::ConflictError&) {
         throw;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        causa = causaDe(e);
         return false;
     }
 }
@@ -502,6 +511,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         f.define(QStringLiteral("CORTESIA"), f.cabecalho->cortesia ? 1 : 0);
 
     Geral::Aguarde(QStringLiteral("Gravando dados..."));
+    std::vector<FalhaEvento> falhas2240; // kept only once committed
     try {
         zk::data::Transaction t(c);
         const QStringList colunas = f.alteradas();
@@ -543,10 +553,16 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
                 { { QStringLiteral("E"), idEmpregado } });
         const int setor = emp.empty() ? 0 : emp.front().value(0).toInt();
         const int funcao = emp.empty() ? 0 : emp.front().value(1).toInt();
-        if (tipo == TiposFicha::kMudancaRiscos && !sequenciaMudanca(c, f, setor, funcao))
+        auto falha2240 = [&](const QString& causa) {
             r.falhaS2240 = true;
-        if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao))
-            r.falhaS2240 = true;
+            falhas2240.push_back({ QStringLiteral("S-2240"), kErroS2240, causa });
+        };
+        QString causa;
+        if (tipo == TiposFicha::kMudancaRiscos && !sequenciaMudanca(c, f, setor, funcao, causa))
+            falha2240(causa);
+        causa.clear();
+        if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao, causa))
+            falha2240(causa);
         t.commit();
     } catch (const zk::ConflictError& e) {
         erroCaixa(r, e.message());
@@ -567,22 +583,26 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         if (const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220)) {
             Geral::Aguarde(QStringLiteral("Gravando eventos s-2220"));
             bool ok = false;
+            QString causa;
             try {
                 zk::data::Transaction t(c);
                 ok = gera(c, idCliente, idEmpregado, idFicha);
                 if (ok)
                     t.commit();
-            } catch (const zk::Error&) {
+            } catch (const zk::Error& e) {
                 ok = false;
+                causa = causaDe(e);
             }
             if (!ok) {
                 r.falhaS2220 = true;
+                r.falhasEventos.push_back({ QStringLiteral("S-2220"), kErroS2220, causa });
                 erroCaixa(r, kErroS2220);
             }
         }
     }
     if (r.falhaS2240)
         erroCaixa(r, kErroS2240);
+    r.falhasEventos.insert(r.falhasEventos.end(), falhas2240.begin(), falhas2240.end());
     Geral::Aguarde(QString());
     return r;
 }

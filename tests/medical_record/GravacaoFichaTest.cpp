@@ -902,6 +902,74 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
     EXPECT_EQ(chamadas.size(), 2);
 }
 
+// The events the saved record is left without come back with the short
+// text shown and the cause for the error log: a builder that throws, a
+// builder that refuses (it logs its own cause), the database refusing the
+// change-of-risks sequence row.
+TEST_F(GravacaoFichaTest, EventosQueFalharamComSuasCausas)
+{
+    auto& c = con();
+    eSocial();
+    eventoInicial();
+    Sql::exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha injetada'"));
+    enum class Construtor { Lanca, Recusa, Aceita };
+    Construtor s2220 = Construtor::Aceita;
+    std::function<ServicosEventos::GeraEventoS2220> f = [&](zk::data::Connection&, int, int, int) {
+        if (s2220 == Construtor::Lanca)
+            throw zk::ValidationError(QStringLiteral("Empregado sem CPF."));
+        return s2220 == Construtor::Aceita;
+    };
+    Servicos::registra(ServicosEventos::kGeraEventoS2220, f);
+    bool ok2240 = true;
+    registraS2240(ok2240);
+    const struct {
+        const char* nome;
+        Construtor s2220;
+        bool sequenciaRecusada;
+        const char* tipo;
+        QStringList mensagens;
+        QStringList eventos, causas; // a cause: a text it contains, empty when none
+    } casos[] = {
+        { "S-2220 lança", Construtor::Lanca, false, "1", { kErroS2220 }, { "S-2220" }, { "Empregado sem CPF." } },
+        { "S-2220 recusa", Construtor::Recusa, false, "1", { kErroS2220 }, { "S-2220" }, { "" } },
+        { "o banco recusa a sequência", Construtor::Aceita, true, "2", { kErroS2240 }, { "S-2240" },
+            { "falha injetada" } },
+        { "as duas", Construtor::Recusa, true, "2", { kErroS2220, kErroS2240 }, { "S-2220", "S-2240" },
+            { "", "falha injetada" } },
+        { "nenhuma", Construtor::Aceita, false, "2", {}, {}, {} },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        s2220 = k.s2220;
+        Sql::exec(c, QStringLiteral("DELETE FROM SEQUENCIA_2240"));
+        if (k.sequenciaRecusada)
+            Sql::exec(c,
+                QStringLiteral("CREATE OR ALTER TRIGGER ZK_TESTE_FALHA_SEQ FOR SEQUENCIA_2240 ACTIVE BEFORE INSERT AS "
+                               "BEGIN EXCEPTION ZK_TESTE_FALHA; END"));
+        zktest::DialogosGuard dialogos;
+        const int id = ficha({ { "TIPO_EXAME", QString::fromLatin1(k.tipo) } });
+        const auto r = grava(id, tela());
+        if (k.sequenciaRecusada)
+            Sql::exec(c, QStringLiteral("DROP TRIGGER ZK_TESTE_FALHA_SEQ"));
+        ASSERT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos->textos(), k.mensagens);
+        ASSERT_EQ(int(r.falhasEventos.size()), k.eventos.size());
+        for (int i = 0; i < k.eventos.size(); ++i) {
+            const GravacaoFicha::FalhaEvento& e = r.falhasEventos[size_t(i)];
+            EXPECT_EQ(e.evento, k.eventos[i]);
+            EXPECT_EQ(e.texto, e.evento == u"S-2220" ? kErroS2220 : kErroS2240);
+            if (k.causas[i].isEmpty())
+                EXPECT_EQ(e.causa, QString());
+            else
+                EXPECT_TRUE(e.causa.contains(k.causas[i])) << e.causa.toStdString();
+        }
+        EXPECT_EQ(r.falhaS2220, k.s2220 != Construtor::Aceita);
+        EXPECT_EQ(r.falhaS2240, k.sequenciaRecusada);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")),
+            k.tipo == QLatin1String("2") && !k.sequenciaRecusada ? 1 : 0);
+    }
+}
+
 TEST_F(GravacaoFichaTest, MatriculaObrigatoriaNaVarianteD)
 {
     eSocial();
