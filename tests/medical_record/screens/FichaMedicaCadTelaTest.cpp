@@ -750,8 +750,8 @@ TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
     });
     clica(*e, "bbBaixaAutomatica");
     EXPECT_TRUE(vistaSemBaixa);
-    EXPECT_TRUE(
-        dialogos->textos().contains(QStringLiteral("Data da baixa dos exames complementares inexistente ou inválida")));
+    EXPECT_TRUE(dialogos->textos().contains(
+        QStringLiteral("Data da baixa dos exames complementares inexistente ou inválida")));
     EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Baixa automática efetuada com sucesso.")));
     EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
     const auto f = Sql::rows(c,
@@ -794,8 +794,8 @@ TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
     EXPECT_EQ(g.front().value(0).toString().trimmed(), QStringLiteral("X"));
     EXPECT_TRUE(g.front().value(1).isNull());
     EXPECT_TRUE(Sql::value(c, QStringLiteral("SELECT RESULTADO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
-        { { QStringLiteral("F"),
-            id } }).isNull());
+        { { QStringLiteral("F"), id } })
+                    .isNull());
     if (e2->isVisible())
         fechaSemGravar(*e2);
 }
