@@ -1,7 +1,7 @@
 #include "medical_record/ChecagensGravacao.h"
 
 #include "core/DMBase.h"
-#include "core/GeralLookups.h"
+#include "core/Rights.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
