@@ -7,10 +7,9 @@
 #include "core/GeralNumeracao.h"
 #include "core/ListaChamada.h"
 #include "core/RegistroServicos.h"
-#include "core/Rights.h"
 #include "core/ServicosEventos.h"
+#include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
-#include "medical_record/ExamesFicha.h"
 #include "medical_record/FichasEmpregado.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "platform/common/Error.h"
@@ -22,24 +21,18 @@
 #include <QDateTime>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace Sql = zk::data::Sql;
 
 namespace GravacaoFicha {
 
 namespace {
 
-const QString kTituloFicha = QStringLiteral("Ficha Médica");
 const QString kErroGravacao = QStringLiteral("Gravação da Ficha Gerou erro.");
 const QString kErroS2220 = QStringLiteral("Ocorreram erros ao gerar o evento S2220. Tente Novamente.");
 const QString kErroS2240 = QStringLiteral("Ocorreram erros ao gerar o evento S2240. Tente Novamente.");
 const QString kMudancaRiscos = QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS");
-const QString kTabela27 = QStringLiteral(
-    "Existem exames complementares lançados no presente\nAso, cujos códigos de procedimentos não estão "
-    "associados\na tabela 27 do eSocial.\nFavor acessar o Cadastro de Exames através do botão \n\"Cadastro de "
-    "Exames\", e faça a devida associação dos\ncódigos abaixo:\n\n");
-
-// A check that refused the save (its message shown already).
-struct Parada { };
 
 QString txt(const QVariant& v)
 {
@@ -70,12 +63,6 @@ QVariant tsDe(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
-void alerta(Resultado& r, const QString& texto, const QString& titulo = kTituloFicha)
-{
-    Geral::Aguarde(QString());
-    r.mensagens.push_back({ titulo, texto, false });
-}
-
 void erroCaixa(Resultado& r, const QString& texto)
 {
     Geral::Aguarde(QString());
@@ -102,191 +89,6 @@ bool medicoExiste(zk::data::Connection& c, int id)
         > 0;
 }
 
-// The coordinating physician of the record for the eSocial check.
-int coordenadorDoEvento(zk::data::Connection& c, TDMBase& dm, const OpenRecord& f)
-{
-    const auto cli = Sql::rows(c,
-        QStringLiteral("SELECT COORDENACAO_TIPO, TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE "
-                       "WHERE ID_CLIENTE = :C"),
-        { { QStringLiteral("C"), f.valor(QStringLiteral("ID_CLIENTE")) } });
-    int id = 0;
-    if (!cli.empty()) {
-        const int tipo = cli.front().value(0).toInt();
-        if (tipo == 1)
-            id = txt(cli.front().value(1)) == QLatin1String("P")
-                ? dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0)
-                : cli.front().value(2).toInt();
-        else if (tipo == 2)
-            id = Sql::value(c,
-                QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
-                { { QStringLiteral("P"), f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt() } })
-                     .toInt();
-    }
-    if (f.clienteSemContrato)
-        id = Sql::value(c,
-            QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_AVULSO WHERE ID_CLIENTE = :A"),
-            { { QStringLiteral("A"), f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt() } })
-                 .toInt();
-    return id;
-}
-
-// The council identification of a physician: nothing (no row), incomplete or
-// complete.
-enum class Registro { Ausente, Incompleto, Completo };
-Registro registroMedico(zk::data::Connection& c, int id)
-{
-    const auto m = Sql::rows(c,
-        QStringLiteral("SELECT RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC FROM MEDICO WHERE ID_MEDICO = :M"),
-        { { QStringLiteral("M"), id } });
-    if (m.empty())
-        return Registro::Ausente;
-    for (int i = 0; i < 3; ++i)
-        if (txt(m.front().value(i)).isEmpty())
-            return Registro::Incompleto;
-    return Registro::Completo;
-}
-
-// The checks before any write; throws Parada after showing the message.
-// Returns whether the S-2220 event is due after the commit.
-bool verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador, Resultado& r)
-{
-    auto& c = dm.dbTolvane();
-    const QString tipo = f.tipo();
-    const bool ocup = ocupacional(tipo);
-    // the table-27 pre-check.
-    if (InstalacaoFicha::variante("VARIANTE_B") && tela.asoModeloCliente) {
-        const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
-        if (!faltam.isEmpty()) {
-            erroCaixa(r, kTabela27 + faltam.join(QLatin1Char('\n')));
-            throw Parada {};
-        }
-    }
-    // the examiner rule, by the logged operator's id.
-    if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0) {
-        const bool supervisor = Geral::UsuarioSupervisor(dm);
-        if (supervisor || IsMedico(c, dm.IdUsuarioNome)) {
-            if (!supervisor && tela.medicoAtual == QLatin1String(".NÃO ATENDIDO.")) {
-                erroCaixa(r, QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
-                throw Parada {};
-            }
-        } else if (tela.medicoAtual != f.MedicoExaminadorAnterior) {
-            erroCaixa(r,
-                QStringLiteral(
-                    "Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR"));
-            r.restauraExaminador = true;
-            throw Parada {};
-        }
-    }
-    if (EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Consistencia Ficha Medica"))) {
-        const QDate conclusao = dataDe(f.valor(QStringLiteral("DATA_CONCLUSAO")));
-        const QDate retorno = dataDe(f.valor(QStringLiteral("DATA_RETORNO")));
-        // a dismissal awaiting results has no conclusion date.
-        if (tipo == TiposFicha::kDemissional && tela.indiceApto == 2 && conclusao.isValid()) {
-            f.define(QStringLiteral("DATA_CONCLUSAO"), QVariant());
-            r.campo = CampoRecusa::DataConclusao;
-            r.limpaConclusao = true;
-            alerta(r,
-                QStringLiteral("A data da conclusão não deve ser preenchida pois a situação é Aguardando "
-                               "Resultado"));
-            throw Parada {};
-        }
-        // the dates in order.
-        if (tipo != TiposFicha::kDemissional && txt(f.valor(QStringLiteral("SITUACAO"))) != QLatin1String("X")
-            && ocup) {
-            const int t = testeDatas(f.dataExame(), conclusao, retorno, tela.indiceApto);
-            if (t != 0) {
-                static const QString textos[]
-                    = { QString(), QStringLiteral("A data do retorno deve ser maior que a data da conclusão."),
-                          QStringLiteral("A data da conclusão deve ser maior ou igual a data do exame."),
-                          QStringLiteral("A data do retorno deve ser maior que a data do exame.") };
-                r.campo = t == 3 ? CampoRecusa::DataRetorno : CampoRecusa::DataConclusao;
-                alerta(r, textos[t]);
-                throw Parada {};
-            }
-        }
-        // the partner client.
-        if (f.coordenacaoTipo == 2 && ocup) {
-            const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
-            if (parceira <= 0) {
-                r.campo = CampoRecusa::ClienteParceira;
-                alerta(r, QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\""));
-                throw Parada {};
-            }
-            if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
-                    { { QStringLiteral("P"), parceira } })
-                    .toInt()
-                == 0) {
-                alerta(r, QStringLiteral("Cliente da empresa parceira não cadastrado"));
-                throw Parada {};
-            }
-        }
-        // the billing choice of agreement billing.
-        if (ocup && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && tela.indiceFaturar < 0) {
-            alerta(r,
-                QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"),
-                QStringLiteral("Faturamento por Convênio"));
-            throw Parada {};
-        }
-    }
-    if (!EditorFicha::ProcessaTipoExame(tipo, QStringLiteral("Gravação")) || !ocup)
-        return false;
-    // an Apto or Inapto record has every exam's result.
-    if (tela.indiceApto < 2) {
-        for (const OpenRecord::Exame& e : f.exames)
-            if (e.resultado.trimmed().isEmpty()) {
-                erroCaixa(r,
-                    QStringLiteral(
-                        "Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\""));
-                erroCaixa(r, kErroGravacao);
-                throw Parada {};
-            }
-    }
-    // ready for the eSocial events.
-    const int coordenador = coordenadorDoEvento(c, dm, f);
-    if (!dm.Gerar_Eventos_Esocial)
-        return false;
-    auto paraC2 = [&](const QString& texto) {
-        erroCaixa(r, texto);
-        erroCaixa(r, kErroGravacao);
-        throw Parada {};
-    };
-    switch (registroMedico(c, coordenador)) {
-    case Registro::Ausente:
-        paraC2(QStringLiteral("Verifique se o cliente é coordenado e se existe um médico responsável pelo PCMSO que "
-                              "será responsavel pelos eventos gerados para o eSocial"));
-        break;
-    case Registro::Incompleto:
-        paraC2(QStringLiteral("O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique "
-                              "a identificação do Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" "
-                              "no rodapé desta página para isso."));
-        break;
-    case Registro::Completo:
-        break;
-    }
-    switch (registroMedico(c, idExaminador)) {
-    case Registro::Ausente:
-        r.mensagens.push_back({ QString(), QStringLiteral("Favor selecionar o médico examinador."), true });
-        break;
-    case Registro::Incompleto:
-        paraC2(QStringLiteral("O cadastro do médico examinador selecionado está\nincompleto. Verifique a "
-                              "identificação do Órgão de Classe, \nCRM e UF-CRM. Utilize o botão \"Profissionais\" "
-                              "no rodapé\ndesta página para isso."));
-        break;
-    case Registro::Completo:
-        break;
-    }
-    const QStringList faltam = ExistemNaoAssociadostab27(c, dm, f);
-    if (!faltam.isEmpty())
-        paraC2(kTabela27 + faltam.join(QLatin1Char('\n')));
-    if (InstalacaoFicha::variante("VARIANTE_D") && tipo != TiposFicha::kAdmissional
-        && matriculaAusente(
-            txt(Sql::value(c, QStringLiteral("SELECT MATRICULA_NO_EMPREGADOR FROM EMPREGADO WHERE CODIGO = :E"),
-                { { QStringLiteral("E"), f.empregado.codigo } }))))
-        paraC2(QStringLiteral("Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não "
-                              "informada."));
-    return true;
-}
-
 // The S-2240 build of one sequence inside its savepoint; false undoes it.
 bool constroiS2240(
     zk::data::Connection& c, int idCliente, int idEmpregado, const QString& descricao, int idCodigo, const QDate& data)
@@ -311,8 +113,15 @@ int novaSequencia(zk::data::Connection& c, int idCliente, int idEmpregado, int s
     return id;
 }
 
-// The change-of-risks sequence; false when it failed (undone).
-bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+// The technical cause of an error, for the error log.
+QString causaDe(const zk::Error& e)
+{
+    return e.detail().isEmpty() ? e.message() : e.message() + QLatin1Char('\n') + e.detail();
+}
+
+// The change-of-risks sequence; false when it failed (undone), with the
+// cause in `causa` when the builder did not log it.
+bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao, QString& causa)
 {
     const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
     const int empregado = f.empregado.codigo;
@@ -350,14 +159,15 @@ bool sequenciaMudanca(zk::data::Connection& c, const OpenRecord& f, int setor, i
         return true;
     } catch (const zk::ConflictError&) {
         throw;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        causa = causaDe(e);
         return false;
     }
 }
 
 // The readmission sequence of an employee whose latest occupational record
-// follows a dismissal; false when it failed (undone).
-bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao)
+// follows a dismissal; false when it failed (undone), as the change of risks.
+bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor, int funcao, QString& causa)
 {
     const int cliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
     const int empregado = f.empregado.codigo;
@@ -420,7 +230,8 @@ bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor
         return true;
     } catch (const zk::ConflictError&) {
         throw;
-    } catch (const zk::Error&) {
+    } catch (const zk::Error& e) {
+        causa = causaDe(e);
         return false;
     }
 }
@@ -521,19 +332,63 @@ QString descricaoReadmissao(const QDate& data, int codigoEmpregado, const QStrin
 
 QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha)
 {
-    QStringList linhas;
-    for (const ExamesFicha::Linha& l : ExamesFicha::SelecionaExamesCoplementaresEPadrao(dm, ficha).linhas) {
-        const QString codigo = l.codigoTabela27.trimmed();
-        const bool falta = (codigo.isEmpty() && !l.naoEnviareSocial)
-            || (!codigo.isEmpty() && l.mostrarExamesTabela27
-                && Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM ES_TABELA_27_PROC_DIAG WHERE CODIGO = :C"),
-                       { { QStringLiteral("C"), codigo } })
-                        .toInt()
-                    == 0);
-        if (falta)
-            linhas << l.codigo + QStringLiteral(" - ") + l.descricao;
+    // The record's exam codes, the first row of a code by marking date.
+    QVector<OpenRecord::Exame> exames = ficha.exames;
+    std::stable_sort(exames.begin(), exames.end(),
+        [](const OpenRecord::Exame& a, const OpenRecord::Exame& b) { return a.dataMarcacao < b.dataMarcacao; });
+    QStringList codigos;
+    for (const OpenRecord::Exame& e : exames)
+        if (!codigos.contains(e.codigo))
+            codigos << e.codigo;
+    if (codigos.isEmpty())
+        return {};
+    // Whether the ASO prints the table-27 names: the client's choice, or the clinic's.
+    const bool porCliente = ficha.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0;
+    QVariantMap p { { QStringLiteral("EMP"), dm.IdEmpresaSel },
+        { QStringLiteral("CLI"), dm.IdClienteSel > 0 ? dm.IdClienteSel : ficha.empregado.idCliente } };
+    QStringList marcas;
+    for (int i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("X%1").arg(i);
+        marcas << QLatin1Char(':') + nome;
+        p.insert(nome, codigos[i]);
     }
-    return linhas;
+    // Each exam type of those codes, the selected company's first, with its
+    // table-27 procedure when that code is known.
+    const auto tipos = Sql::rows(c,
+        QStringLiteral("SELECT T.CODIGO, T.DESCRICAO, T.CODIGO_ESOCIAL_TABELA_27, T.NAO_GERAR_EVENTO_ESOCIAL, "
+                       "P.CODIGO, (SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :CLI) "
+                       "FROM TIPO_EXAME T LEFT JOIN ES_TABELA_27_PROC_DIAG P ON P.CODIGO = "
+                       "TRIM(T.CODIGO_ESOCIAL_TABELA_27) WHERE T.CODIGO IN (%1) "
+                       "ORDER BY T.CODIGO, CASE WHEN T.ID_EMPRESA = :EMP THEN 0 ELSE 1 END, T.ID_EMPRESA")
+            .arg(marcas.join(QStringLiteral(", "))),
+        p);
+    struct Linha {
+        QString codigo, descricao;
+        bool falta;
+    };
+    QVector<Linha> linhas;
+    for (const QString& codigo : codigos) {
+        const auto t = std::find_if(
+            tipos.cbegin(), tipos.cend(), [&](const QSqlRecord& r) { return txt(r.value(0)) == codigo.trimmed(); });
+        if (t == tipos.cend()) {
+            // an exam type that no longer exists: no code, sent to eSocial
+            linhas.push_back({ codigo, QString(), true });
+            continue;
+        }
+        const bool mostra
+            = porCliente ? t->value(5).toInt() > 0 : ficha.inteiroGeral("ASO_MOSTRAR_EXAMES_TABELA27") > 0;
+        const bool semCodigo = txt(t->value(2)).isEmpty();
+        const bool enviado = t->value(3).toInt() < 1;
+        const bool falta = (semCodigo && enviado) || (!semCodigo && mostra && t->value(4).isNull());
+        linhas.push_back({ codigo, t->value(1).isNull() ? QString() : t->value(1).toString(), falta });
+    }
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [](const Linha& a, const Linha& b) { return a.descricao.localeAwareCompare(b.descricao) < 0; });
+    QStringList faltam;
+    for (const Linha& l : linhas)
+        if (l.falta)
+            faltam << l.codigo + QStringLiteral(" - ") + l.descricao;
+    return faltam;
 }
 
 void LancaListaChamada(zk::data::Connection& c, int idFicha)
@@ -604,9 +459,19 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         examinador = idMedicoAtivo(c, tela.medicoAtual);
         if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0 && f.INCLUSAO)
             examinador = 0;
-        s2220 = verifica(dm, f, tela, examinador, r);
-    } catch (const Parada&) {
-        return r;
+        Verificacao v = verifica(dm, f, tela, examinador);
+        r.mensagens = std::move(v.avisos);
+        if (v.recusa) {
+            Geral::Aguarde(QString());
+            r.mensagens.push_back(v.recusa->mensagem);
+            if (v.recusa->naGravacao)
+                r.mensagens.push_back({ QString(), kErroGravacao, true });
+            r.campo = v.recusa->campo;
+            r.limpaConclusao = v.recusa->limpaConclusao;
+            r.restauraExaminador = v.recusa->restauraExaminador;
+            return r;
+        }
+        s2220 = v.s2220;
     } catch (const zk::Error& e) {
         erroCaixa(r, e.message());
         return r;
@@ -646,6 +511,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         f.define(QStringLiteral("CORTESIA"), f.cabecalho->cortesia ? 1 : 0);
 
     Geral::Aguarde(QStringLiteral("Gravando dados..."));
+    std::vector<FalhaEvento> falhas2240; // kept only once committed
     try {
         zk::data::Transaction t(c);
         const QStringList colunas = f.alteradas();
@@ -687,10 +553,16 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
                 { { QStringLiteral("E"), idEmpregado } });
         const int setor = emp.empty() ? 0 : emp.front().value(0).toInt();
         const int funcao = emp.empty() ? 0 : emp.front().value(1).toInt();
-        if (tipo == TiposFicha::kMudancaRiscos && !sequenciaMudanca(c, f, setor, funcao))
+        auto falha2240 = [&](const QString& causa) {
             r.falhaS2240 = true;
-        if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao))
-            r.falhaS2240 = true;
+            falhas2240.push_back({ QStringLiteral("S-2240"), kErroS2240, causa });
+        };
+        QString causa;
+        if (tipo == TiposFicha::kMudancaRiscos && !sequenciaMudanca(c, f, setor, funcao, causa))
+            falha2240(causa);
+        causa.clear();
+        if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao, causa))
+            falha2240(causa);
         t.commit();
     } catch (const zk::ConflictError& e) {
         erroCaixa(r, e.message());
@@ -711,22 +583,26 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         if (const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220)) {
             Geral::Aguarde(QStringLiteral("Gravando eventos s-2220"));
             bool ok = false;
+            QString causa;
             try {
                 zk::data::Transaction t(c);
                 ok = gera(c, idCliente, idEmpregado, idFicha);
                 if (ok)
                     t.commit();
-            } catch (const zk::Error&) {
+            } catch (const zk::Error& e) {
                 ok = false;
+                causa = causaDe(e);
             }
             if (!ok) {
                 r.falhaS2220 = true;
+                r.falhasEventos.push_back({ QStringLiteral("S-2220"), kErroS2220, causa });
                 erroCaixa(r, kErroS2220);
             }
         }
     }
     if (r.falhaS2240)
         erroCaixa(r, kErroS2240);
+    r.falhasEventos.insert(r.falhasEventos.end(), falhas2240.begin(), falhas2240.end());
     Geral::Aguarde(QString());
     return r;
 }

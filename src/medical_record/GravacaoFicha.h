@@ -56,6 +56,15 @@ struct Mensagem {
 // page and widget).
 enum class CampoRecusa { Nenhum, DataConclusao, DataRetorno, ClienteParceira };
 
+// An eSocial event the saved record is left without, and why: the
+// technical cause for the error log. Empty when the builder refused it and
+// logged its own cause (the registered builders do).
+struct FalhaEvento {
+    QString evento; // "S-2220" or "S-2240"
+    QString texto; // the short text the operator is shown
+    QString causa;
+};
+
 // Where a refusal sends the operator, and the messages to show.
 struct Resultado {
     bool gravada = false;
@@ -65,6 +74,7 @@ struct Resultado {
     bool restauraExaminador = false; // the examiner's name goes back to the loaded one
     bool falhaS2220 = false; // saved, the S-2220 event failed
     bool falhaS2240 = false; // saved, an S-2240 sequence failed (undone)
+    std::vector<FalhaEvento> falhasEventos; // the failed events in order, with their causes
 };
 
 // What the certificate's layout adds to the save: `prepara` runs before the
@@ -90,8 +100,9 @@ Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos&
 
 // Pieces of the save, for the editor and the tests --------------------------
 
-// The exams without a valid table-27 association, as "code - description";
-// empty when every exam is fine.
+// The exams without a valid table-27 association, as "code - description"
+// in the order of the descriptions; empty when every exam is fine. One read
+// of the exam types of the record's codes with their table-27 procedures.
 QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha);
 
 // The three date tests of an occupational record not awaiting results: 0

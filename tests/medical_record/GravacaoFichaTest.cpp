@@ -378,6 +378,191 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
     }
 }
 
+// A record failing two checks is refused by the one the save runs first,
+// with the warnings met before it; nothing is written.
+TEST_F(GravacaoFichaTest, DuasFalhasRecusaAPrimeira)
+{
+    auto& c = con();
+    zktest::InstalacaoGuard inst;
+    const QString tab27 = QStringLiteral(
+        "Existem exames complementares lançados no presente\nAso, cujos códigos de procedimentos não estão "
+        "associados\na tabela 27 do eSocial.\nFavor acessar o Cadastro de Exames através do botão \n\"Cadastro de "
+        "Exames\", e faça a devida associação dos\ncódigos abaixo:\n\nAUD - AUDIOMETRIA");
+    const QString examinador
+        = QStringLiteral("Somente o SUPERVISOR ou o profissional médico pode\nalterar o nome do MÉDICO EXAMINADOR");
+    const QString retornoConclusao = QStringLiteral("A data do retorno deve ser maior que a data da conclusão.");
+    const QString parceira = QStringLiteral("Favor preencher o campo \"Cliente da Empresa Parceira\"");
+    const QString financeiro
+        = QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual");
+    const QString pendentes
+        = QStringLiteral("Exames Complementares pendentes.\nO campo SITUAÇÃO deve ser \"aguardando resultado\"");
+    const QString coordenador = QStringLiteral(
+        "O cadastro do médico selecionado, responsável pelo PCMSO está incompleto.\nVerifique a identificação do "
+        "Órgão de Classe, CRM e UF-CRM.\nUtilize o botão \"Profissionais\" no rodapé desta página para isso.");
+    const QString examinadorIncompleto = QStringLiteral(
+        "O cadastro do médico examinador selecionado está\nincompleto. Verifique a identificação do Órgão de "
+        "Classe, \nCRM e UF-CRM. Utilize o botão \"Profissionais\" no rodapé\ndesta página para isso.");
+    const QString matricula = QStringLiteral(
+        "Este cliente gera eventos para o eSocial.\nMatricula do Empregado Obrigatoria não informada.");
+    auto sql = [&](const char* s) { Sql::exec(c, QString::fromUtf8(s)); };
+    auto semTabela27 = [&] { sql("UPDATE TIPO_EXAME SET CODIGO_ESOCIAL_TABELA_27 = NULL WHERE CODIGO = 'AUD'"); };
+    auto consultorio = [&] { sql("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 1"); };
+    auto coordenadaPorParceira = [&] { sql("UPDATE CLIENTE SET COORDENACAO_TIPO = 2"); };
+    auto convenios = [&] { sql("UPDATE PARAMETROS_GERAIS SET FATURAMENTO_POR_CONVENIOS = 1"); };
+    const zktest::Campos semDatas { { "DATA_CONCLUSAO", QVariant() }, { "DATA_RETORNO", QVariant() } };
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        zktest::Campos campos;
+        const char* resultado; // of the record's exam
+        int apto, faturar;
+        QStringList mensagens; // all the save shows
+    } casos[] = {
+        { "tabela 27 antes do examinador",
+            [&] {
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_B"));
+                semTabela27();
+                consultorio();
+            },
+            {}, "N", 0, 0, { tab27 } },
+        { "examinador antes das datas", consultorio, semDatas, "N", 0, 0, { examinador } },
+        { "datas antes da parceira", coordenadaPorParceira, semDatas, "N", 0, 0, { retornoConclusao } },
+        { "parceira antes do financeiro",
+            [&] {
+                coordenadaPorParceira();
+                convenios();
+            },
+            {}, "N", 0, -1, { parceira } },
+        { "financeiro antes dos exames pendentes", convenios, {}, nullptr, 0, -1, { financeiro } },
+        { "pendentes antes do coordenador",
+            [&] {
+                eSocial();
+                sql("UPDATE MEDICO SET RESPREG_UFOC = ' ' WHERE ID_MEDICO = 921");
+            },
+            {}, nullptr, 0, 0, { pendentes, kErroGravacao } },
+        { "coordenador antes do examinador",
+            [&] {
+                eSocial();
+                sql("UPDATE MEDICO SET RESPREG_UFOC = ' '");
+            },
+            {}, "N", 0, 0, { coordenador, kErroGravacao } },
+        { "examinador incompleto antes da tabela 27",
+            [&] {
+                eSocial();
+                semTabela27();
+                sql("UPDATE MEDICO SET RESPREG_NROC = ' ' WHERE ID_MEDICO = 922");
+            },
+            {}, "N", 0, 0, { examinadorIncompleto, kErroGravacao } },
+        { "o aviso do examinador fica antes da recusa da tabela 27",
+            [&] {
+                eSocial();
+                semTabela27();
+                sql("DELETE FROM MEDICO WHERE ID_MEDICO = 922");
+            },
+            {}, "N", 0, 0, { QStringLiteral("Favor selecionar o médico examinador."), tab27, kErroGravacao } },
+        { "tabela 27 antes da matrícula",
+            [&] {
+                eSocial();
+                semTabela27();
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+                sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '000'");
+            },
+            {}, "N", 0, 0, { tab27, kErroGravacao } },
+        { "a matrícula sozinha",
+            [&] {
+                eSocial();
+                inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_D"));
+                sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '000'");
+            },
+            {}, "N", 0, 0, { matricula, kErroGravacao } },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        inst.remove(QStringLiteral("VarianteInstalacao"));
+        sql("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 0, FATURAMENTO_POR_CONVENIOS = 0");
+        sql("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, GERAR_EVENTOS_DO_ESOCIAL = 0");
+        sql("UPDATE TIPO_EXAME SET CODIGO_ESOCIAL_TABELA_27 = '0281' WHERE CODIGO = 'AUD'");
+        sql("UPDATE EMPREGADO SET MATRICULA_NO_EMPREGADOR = '77'");
+        sql("UPDATE OR INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
+            "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP') MATCHING (ID_MEDICO)");
+        sql("UPDATE MEDICO SET RESPREG_UFOC = 'SP', RESPREG_NROC = '1234'");
+        dm->Gerar_Eventos_Esocial = false;
+        k.prepara();
+        const int id = ficha(k.campos, k.resultado);
+        OpenRecord f = OpenRecord::abre(*dm, id);
+        GravacaoFicha::Tela t = tela(k.apto);
+        t.indiceFaturar = k.faturar;
+        t.asoModeloCliente = true;
+        const retrato::Retrato antes = retrato::tira(c);
+        zktest::DialogosGuard dialogos;
+        const auto r = grava(f, t);
+        EXPECT_FALSE(r.gravada);
+        EXPECT_EQ(dialogos->textos(), k.mensagens);
+        EXPECT_EQ(retrato::diferencas(antes, retrato::tira(c)), QStringList());
+    }
+}
+
+// The table-27 lines of a record mixing an associated exam, exams without a
+// code (sent to eSocial or not), exams whose code table 27 does not know
+// (sent or not) and an exam type that no longer exists, by the ASO's choice
+// of printing the table-27 names (the clinic's or the client's).
+TEST_F(GravacaoFichaTest, Tabela27DosCodigosDosExames)
+{
+    auto& c = con();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'ECG', 'ELETROCARDIOGRAMA', '', NULL, 0)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'EEG', 'ELETROENCEFALOGRAMA', '', ' ', 1)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'RXT', 'RAIO X DE TORAX', '', 'X999', NULL)"));
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
+                       "(1, 'COMPLEMENT', 'HEM', 'HEMOGRAMA', '', 'Z001', 1)"));
+    const int id = ficha(); // its AUD is associated with "0281"
+    OpenRecord f = OpenRecord::abre(*dm, id);
+    // held, not yet stored: one of them twice, one of a type since removed
+    for (const char* x : { "RXT", "ECG", "EEG", "HEM", "ZZZ" })
+        ASSERT_TRUE(f.incluiExame(QString::fromLatin1(x), QDate(2025, 3, 11))) << x;
+    f.exames << f.exames.back();
+    f.exames.back().codigo = QStringLiteral("ECG");
+
+    const QString zzz = QStringLiteral("ZZZ - ");
+    const QString ecg = QStringLiteral("ECG - ELETROCARDIOGRAMA");
+    const QString hem = QStringLiteral("HEM - HEMOGRAMA");
+    const QString rxt = QStringLiteral("RXT - RAIO X DE TORAX");
+    const struct {
+        const char* nome;
+        int porCliente, clinica, cliente;
+        QStringList linhas;
+    } casos[] = {
+        { "sem nomes da tabela 27", 0, 0, 1, { zzz, ecg } },
+        { "a clínica mostra os nomes", 0, 1, 0, { zzz, ecg, hem, rxt } },
+        { "o cliente não mostra", 1, 1, 0, { zzz, ecg } },
+        { "o cliente mostra", 1, 0, 1, { zzz, ecg, hem, rxt } },
+    };
+    for (const auto& k : casos) {
+        Sql::exec(c,
+            QStringLiteral(
+                "UPDATE PARAMETROS_GERAIS SET MOSTRAR_EXAMES_TAB27_POR_CLI = :P, ASO_MOSTRAR_EXAMES_TABELA27 = :G"),
+            { { QStringLiteral("P"), k.porCliente }, { QStringLiteral("G"), k.clinica } });
+        Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET ASO_MOSTRAR_EXAMES_TABELA27 = :M WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("M"), k.cliente }, { QStringLiteral("C"), cliente } });
+        OpenRecord g = OpenRecord::abre(*dm, id); // the general parameters as they are now
+        g.exames = f.exames;
+        EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, g), k.linhas) << k.nome;
+    }
+    // Every exam fine: no line.
+    OpenRecord soAud = OpenRecord::abre(*dm, id);
+    EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, soAud), QStringList());
+}
+
 TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
 {
     const int id = ficha({ { "TIPO_EXAME", "4" }, { "SITUACAO", "X" } });
@@ -715,6 +900,74 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
     dm->Gerar_Eventos_Esocial = false;
     ASSERT_TRUE(grava(ficha(), tela()).gravada);
     EXPECT_EQ(chamadas.size(), 2);
+}
+
+// The events the saved record is left without come back with the short
+// text shown and the cause for the error log: a builder that throws, a
+// builder that refuses (it logs its own cause), the database refusing the
+// change-of-risks sequence row.
+TEST_F(GravacaoFichaTest, EventosQueFalharamComSuasCausas)
+{
+    auto& c = con();
+    eSocial();
+    eventoInicial();
+    Sql::exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'falha injetada'"));
+    enum class Construtor { Lanca, Recusa, Aceita };
+    Construtor s2220 = Construtor::Aceita;
+    std::function<ServicosEventos::GeraEventoS2220> f = [&](zk::data::Connection&, int, int, int) {
+        if (s2220 == Construtor::Lanca)
+            throw zk::ValidationError(QStringLiteral("Empregado sem CPF."));
+        return s2220 == Construtor::Aceita;
+    };
+    Servicos::registra(ServicosEventos::kGeraEventoS2220, f);
+    bool ok2240 = true;
+    registraS2240(ok2240);
+    const struct {
+        const char* nome;
+        Construtor s2220;
+        bool sequenciaRecusada;
+        const char* tipo;
+        QStringList mensagens;
+        QStringList eventos, causas; // a cause: a text it contains, empty when none
+    } casos[] = {
+        { "S-2220 lança", Construtor::Lanca, false, "1", { kErroS2220 }, { "S-2220" }, { "Empregado sem CPF." } },
+        { "S-2220 recusa", Construtor::Recusa, false, "1", { kErroS2220 }, { "S-2220" }, { "" } },
+        { "o banco recusa a sequência", Construtor::Aceita, true, "2", { kErroS2240 }, { "S-2240" },
+            { "falha injetada" } },
+        { "as duas", Construtor::Recusa, true, "2", { kErroS2220, kErroS2240 }, { "S-2220", "S-2240" },
+            { "", "falha injetada" } },
+        { "nenhuma", Construtor::Aceita, false, "2", {}, {}, {} },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        s2220 = k.s2220;
+        Sql::exec(c, QStringLiteral("DELETE FROM SEQUENCIA_2240"));
+        if (k.sequenciaRecusada)
+            Sql::exec(c,
+                QStringLiteral("CREATE OR ALTER TRIGGER ZK_TESTE_FALHA_SEQ FOR SEQUENCIA_2240 ACTIVE BEFORE INSERT AS "
+                               "BEGIN EXCEPTION ZK_TESTE_FALHA; END"));
+        zktest::DialogosGuard dialogos;
+        const int id = ficha({ { "TIPO_EXAME", QString::fromLatin1(k.tipo) } });
+        const auto r = grava(id, tela());
+        if (k.sequenciaRecusada)
+            Sql::exec(c, QStringLiteral("DROP TRIGGER ZK_TESTE_FALHA_SEQ"));
+        ASSERT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos->textos(), k.mensagens);
+        ASSERT_EQ(int(r.falhasEventos.size()), k.eventos.size());
+        for (int i = 0; i < k.eventos.size(); ++i) {
+            const GravacaoFicha::FalhaEvento& e = r.falhasEventos[size_t(i)];
+            EXPECT_EQ(e.evento, k.eventos[i]);
+            EXPECT_EQ(e.texto, e.evento == u"S-2220" ? kErroS2220 : kErroS2240);
+            if (k.causas[i].isEmpty())
+                EXPECT_EQ(e.causa, QString());
+            else
+                EXPECT_TRUE(e.causa.contains(k.causas[i])) << e.causa.toStdString();
+        }
+        EXPECT_EQ(r.falhaS2220, k.s2220 != Construtor::Aceita);
+        EXPECT_EQ(r.falhaS2240, k.sequenciaRecusada);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM SEQUENCIA_2240 WHERE ID_EMPREGADO = :E")),
+            k.tipo == QLatin1String("2") && !k.sequenciaRecusada ? 1 : 0);
+    }
 }
 
 TEST_F(GravacaoFichaTest, MatriculaObrigatoriaNaVarianteD)

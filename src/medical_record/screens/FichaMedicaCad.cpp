@@ -1840,6 +1840,7 @@ bool TfrmFichaMedicaCad::grava()
     const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela);
     setEnabled(true);
     GravacaoFicha::mostraMensagens(r);
+    GravacaoFicha::registraCausas(r);
     if (r.gravada)
         return true;
     if (r.restauraExaminador)

@@ -17,6 +17,7 @@
 #include "../../pcmso/AnosBaseFixture.h"
 #include "../Retrato.h"
 #include "core/Selecao.h"
+#include "core/screens/ErroHandler.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
@@ -28,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -601,6 +603,41 @@ TEST_F(FichaMedicaCadTela, GravaAteOBanco)
 // After the save the print run gets the saved record and the editor's
 // values; a cancelled print selection keeps the editor open on the record as
 // stored, and saving it again is no conflict with its own first save.
+// A saved record whose change-of-risks sequence the database refuses: the
+// operator sees the short text, the editor closes, the cause is in the
+// error log.
+TEST_F(FichaMedicaCadTela, EventoQueFalhouVaiAoLogDeErros)
+{
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1 WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), cliente } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ES1_EVENTOS_S_2240 (ID_EVENTO, ID_CLIENTE, ID_EMPREGADO, SEQUENCIA_DESCRICAO) "
+                       "VALUES (-1, :C, :E, 'INICIAL')"),
+        { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), empregado } });
+    Sql::exec(c, QStringLiteral("CREATE EXCEPTION ZK_TESTE_FALHA 'sequencia recusada'"));
+    Sql::exec(c,
+        QStringLiteral("CREATE TRIGGER ZK_TESTE_FALHA_SEQ FOR SEQUENCIA_2240 BEFORE INSERT AS BEGIN EXCEPTION "
+                       "ZK_TESTE_FALHA; END"));
+    const int id = ficha("2");
+    auto e = abre(id);
+    e->rbApto->click();
+    e->dbeDataConclusao->setDate(QDate(2024, 3, 1));
+    e->dbeDataRetorno->setDate(QDate(2025, 3, 1));
+    e->cbMedicoAtual->setCurrentIndex(e->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+    QFile::remove(Geral::ArquivoErros());
+    e->bbGrava->click();
+    EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+    EXPECT_EQ(dialogos->textos(),
+        QStringList { QStringLiteral("Ocorreram erros ao gerar o evento S2240. Tente Novamente.") });
+    QFile log(Geral::ArquivoErros());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << Geral::ArquivoErros().toStdString();
+    const QByteArray texto = log.readAll();
+    EXPECT_TRUE(texto.contains("Ocorreram erros ao gerar o evento S2240")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("sequencia recusada")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("TfrmFichaMedicaCad")) << texto.toStdString();
+}
+
 TEST_F(FichaMedicaCadTela, GravadaVaiParaAImpressaoECanceladaFicaAberta)
 {
     auto& c = dm->dbTolvane();
