@@ -2,14 +2,15 @@
 // database of AsoExternoBanco.h): the run prepared (the selection, every due
 // test and the exam-grid listing) and written to PDF, the holding listing
 // (`BM_ListagemHolding500Pdf`) and the A4 ASOs with their authorisation
-// pages (`BM_AsoA4Holding500Pdf`).
-#include "MainBench.h"
+// pages (`BM_AsoA4Holding500Pdf`). The rules alone, under a QGuiApplication
+// offscreen: no window and no screen library.
 #include "AsoExternoBanco.h"
+#include "MainBench.h"
 #include "platform/report/Render.h"
-#include "printing/screens/ImpressaoAsoExterno.h"
+#include "printing/ImpressaoAsoExterno.h"
 
-#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -64,4 +65,10 @@ BENCHMARK(BM_AsoA4Holding500Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-ZK_BENCH_MAIN_TELAS
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ZK_BENCH_RODA(argc, argv);
+}

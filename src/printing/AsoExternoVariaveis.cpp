@@ -9,6 +9,7 @@
 #include "printing/AsoTexto.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/LayoutAso.h"
+#include "printing/VariaveisComuns.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -117,6 +118,30 @@ struct Leitura {
         return r ? r->idEscopo : 0;
     }
     bool estrangeiro() const { return de(l, "Estrangeiro") == QLatin1String("S"); }
+    // The shared variables' view: the row's function and sector, the clinic,
+    // the screen's exam date and the parameters' message. No record exists:
+    // no conclusion date.
+    VariaveisComuns::Visao visao(int secoes)
+    {
+        VariaveisComuns::Visao v;
+        if (secoes & VariaveisComuns::Pessoa) {
+            v.funcao = de(l, "NomeFuncao");
+            v.setor = de(l, "NomeSetor");
+        }
+        if (secoes & VariaveisComuns::Clinica) {
+            const ImpressaoFicha::Clinica k = clinica();
+            v.clinicaRazao = ImpressaoFicha::texto(k.linha, QStringLiteral("RAZAO_SOCIAL"));
+            v.clinicaEndereco = ImpressaoFicha::texto(k.linha, QStringLiteral("ENDERECO"));
+            v.clinicaBairro = ImpressaoFicha::texto(k.linha, QStringLiteral("BAIRRO"));
+        }
+        if (secoes & VariaveisComuns::Exame) {
+            v.dataExame = t.exames.dataAso;
+            const QSqlRecord p = parametros();
+            v.mostrarMensagemAso = p.value(QStringLiteral("ASO_MENSAGEM_MOSTRAR")).toInt() == 1;
+            v.mensagemAso = col(p, "ASO_MENSAGEM");
+        }
+        return v;
+    }
 };
 
 QString cidadeDe(zk::data::Connection& c, const QSqlRecord& r)
@@ -176,8 +201,6 @@ const QHash<QString, Regra>& regras()
             return QVariant(
                 x.estrangeiro() ? QString() : de(x.l, "RG_ORGAO_EXPEDIDOR") + QLatin1Char('-') + de(x.l, "RG_ESTADO"));
         });
-        h.insert(QStringLiteral("DescNomeSetor"), [](Leitura& x) { return QVariant(de(x.l, "NomeSetor")); });
-        h.insert(QStringLiteral("DescNomeFuncao"), [](Leitura& x) { return QVariant(de(x.l, "NomeFuncao")); });
         h.insert(QStringLiteral("Data_Ex_Clinico"), [](Leitura& x) {
             return x.t.exames.dataAso.isValid() ? QVariant(x.t.exames.dataAso) : QVariant(QString());
         });
@@ -290,12 +313,6 @@ const QHash<QString, Regra>& regras()
         const auto clinica = [](const ImpressaoFicha::Clinica& k, const char* coluna) {
             return ImpressaoFicha::texto(k.linha, QString::fromLatin1(coluna));
         };
-        h.insert(QStringLiteral("Nome_Empresa"),
-            [clinica](Leitura& x) { return QVariant(clinica(x.clinica(), "RAZAO_SOCIAL")); });
-        h.insert(QStringLiteral("Endereco"), [clinica](Leitura& x) {
-            const ImpressaoFicha::Clinica k = x.clinica();
-            return QVariant(clinica(k, "ENDERECO") + QLatin1Char('-') + clinica(k, "BAIRRO"));
-        });
         h.insert(QStringLiteral("CEP_Cidade_Estado"), [clinica](Leitura& x) {
             const ImpressaoFicha::Clinica k = x.clinica();
             return QVariant(cep(clinica(k, "CEP")) + QLatin1Char('-') + k.cidade.trimmed() + QLatin1Char('-')
@@ -303,11 +320,6 @@ const QHash<QString, Regra>& regras()
         });
         h.insert(QStringLiteral("Telefone"), [clinica](Leitura& x) {
             return QVariant(QStringLiteral("TELEFONE: ") + clinica(x.clinica(), "TELEFONE"));
-        });
-        h.insert(QStringLiteral("MensagemAso"), [](Leitura& x) {
-            const QSqlRecord p = x.parametros();
-            return QVariant(
-                p.value(QStringLiteral("ASO_MENSAGEM_MOSTRAR")).toInt() == 1 ? col(p, "ASO_MENSAGEM") : QString());
         });
         // Variante30: every exam of the group for the kind, " * "-separated (no
         // exam is still valid on a certificate printed ahead of the exam).
@@ -323,7 +335,7 @@ const QHash<QString, Regra>& regras()
         });
         // No record exists yet: what only a concluded record knows prints empty.
         // The validity only when the screen asks for the next periodic date.
-        for (const char* nome : { "Conclusao", "Data_Exame_Conclusao", "OBS", "Obs", "Observacao", "NumeroAso" })
+        for (const char* nome : { "Conclusao", "OBS", "Obs", "Observacao", "NumeroAso" })
             h.insert(QString::fromLatin1(nome), [](Leitura&) { return QVariant(QString()); });
         h.insert(QStringLiteral("Data_Validade"), [](Leitura& x) {
             return x.t.proxPeriodico && x.t.exames.dataAso.isValid() ? QVariant(Geral::SomaAno(x.t.exames.dataAso, 1))
@@ -331,6 +343,13 @@ const QHash<QString, Regra>& regras()
         });
         h.insert(QStringLiteral("CPF"), [](Leitura& x) { return QVariant(de(x.l, "CPF_FORMATADO")); });
         h.insert(QStringLiteral("DadosQRCode"), [](Leitura& x) { return QVariant(textoQRCode(x.c, x.t, x.l)); });
+        // The names answered alike by the record's printouts; the function's caption is not one of these.
+        for (const QString& n : VariaveisComuns::nomes())
+            if (!h.contains(n) && n != QLatin1String("funcao_por_cargo"))
+                h.insert(n, [n](Leitura& x) {
+                    return VariaveisComuns::valor(x.visao(VariaveisComuns::secoes(n)), n, QVariant(QString()))
+                        .value_or(QVariant());
+                });
         return h;
     }();
     return r;

@@ -11,6 +11,7 @@
 #include "printing/ListasAso.h"
 #include "printing/TabelaTemporaria.h"
 #include "printing/VariantesInstalacao.h"
+#include "printing/VariaveisComuns.h"
 
 #include <functional>
 
@@ -361,15 +362,6 @@ Resposta dataExame(const Contexto& ctx)
     if (semDatasGrafico(ctx) || ctx.editor.dataExameNaoMostrar)
         return vazio();
     return dataOuVazio(dt(ctx.ficha, "DATA_EXAME"));
-}
-
-Resposta dataExameConclusao(const Contexto& ctx)
-{
-    const QDate c = dt(ctx.ficha, "DATA_CONCLUSAO");
-    if (semDatasGrafico(ctx) || !c.isValid())
-        return vazio();
-    return num(ctx.parametrosGerais, "MOSTRAR_SEMPRE_DATA_CONCLUSAO") == 1 ? dataOuVazio(dt(ctx.ficha, "DATA_EXAME"))
-                                                                           : QVariant(c);
 }
 
 Resposta dataValidade(const Contexto& ctx)
@@ -733,12 +725,8 @@ const QHash<QString, Regra>& tabela()
         add("Endereco_Residencial", [](const Contexto& c) {
             return txt(col(c.empregado, "ENDERECO") + QStringLiteral(", ") + col(c.empregado, "BAIRRO"));
         });
-        add("DescNomeFuncao", coluna(&Contexto::funcao, "DESCRICAO"));
         add("DescNomeSetor", suprimida({ 30, 8, 17 }, coluna(&Contexto::setor, "DESCRICAO")));
         add("TituloNomeSetor", suprimida({ 30, 8, 17 }, constante(QStringLiteral("Setor:"))));
-        add("funcao_por_cargo", [](const Contexto& c) {
-            return txt(algumaVariante(c, { 9, 5 }) ? QStringLiteral("Cargo:") : QStringLiteral("Função:"));
-        });
 
         // Client (always the record's own) and clinic.
         add("Nome_Cliente", nomeCliente);
@@ -757,10 +745,6 @@ const QHash<QString, Regra>& tabela()
         });
         add("End_Cliente", endCliente);
         add("eMailContato", [](const Contexto& c) { return txt(QStringLiteral("E-mail: ") + c.editor.emailContato); });
-        add("Nome_Empresa", coluna(&Contexto::clinica, "RAZAO_SOCIAL"));
-        add("Endereco", [](const Contexto& c) {
-            return txt(col(c.clinica, "ENDERECO") + QLatin1Char('-') + col(c.clinica, "BAIRRO"));
-        });
         add("CEP_Cidade_Estado", [](const Contexto& c) {
             return txt(cep(col(c.clinica, "CEP")) + QLatin1Char('-') + c.cidadeClinica + QLatin1Char('-')
                 + col(c.clinica, "ESTADO"));
@@ -778,7 +762,6 @@ const QHash<QString, Regra>& tabela()
         });
         add("Periodicidade_Ocupacional", [](const Contexto& c) { return txt(c.editor.periodicidade); });
         add("Data_Exame", dataExame);
-        add("Data_Exame_Conclusao", dataExameConclusao);
         add("Data_Validade", dataValidade);
         add("4Vias_DataExame", [](const Contexto& c) {
             return c.editor.dataExameNaoMostrar ? vazio() : dataOuVazio(dataConcluidaOuExame(c));
@@ -835,10 +818,6 @@ const QHash<QString, Regra>& tabela()
             return c.editor.pne
                 ? txt(QStringLiteral(" (obs.: Pessoas Com Deficiência conforme Lei nr. 13.146 de 6 de julho de 2015.)"))
                 : vazio();
-        });
-        add("MensagemAso", [](const Contexto& c) {
-            return num(c.parametrosGerais, "ASO_MENSAGEM_MOSTRAR") == 1 ? txt(col(c.parametrosGerais, "ASO_MENSAGEM"))
-                                                                        : vazio();
         });
 
         // Physicians and footer.
@@ -1005,6 +984,12 @@ const QHash<QString, Regra>& tabela()
             return num(c.cliente, "MOSTRAR_SETOR_NO_ASO") < 1 ? vazio() : txt(col(c.setor, "DESCRICAO"));
         });
         acrescentaVariaveisDeclaracoes(m);
+        // The names answered alike by the other printouts, where this table has no rule of its own.
+        for (const QString& n : VariaveisComuns::nomes())
+            if (!m.contains(n))
+                m.insert(n, [n](const Contexto& c) -> Resposta {
+                    return VariaveisComuns::valor(visaoComum(c, VariaveisComuns::secoes(n)), n, QVariant());
+                });
         return m;
     }();
     return t;

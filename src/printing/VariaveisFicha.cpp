@@ -10,6 +10,7 @@
 #include "medical_record/EditorFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "printing/VariantesInstalacao.h"
+#include "printing/VariaveisComuns.h"
 
 #include <algorithm>
 #include <functional>
@@ -272,14 +273,6 @@ Resposta dataExame(const Contexto& c)
     return semDatasGrafico(c) ? vazio() : dataOuVazio(dt(c.ficha, "DATA_EXAME"));
 }
 
-Resposta dataExameConclusao(const Contexto& c)
-{
-    if (semDatasGrafico(c) || !dt(c.ficha, "DATA_CONCLUSAO").isValid())
-        return vazio();
-    return num(c.parametrosGerais, "MOSTRAR_SEMPRE_DATA_CONCLUSAO") == 1 ? dataOuVazio(dt(c.ficha, "DATA_EXAME"))
-                                                                         : dataOuVazio(dt(c.ficha, "DATA_CONCLUSAO"));
-}
-
 Resposta dataValidade(const Contexto& c)
 {
     if (semDatasGrafico(c))
@@ -449,7 +442,6 @@ const QHash<QString, Regra>& tabela()
         const auto add = [&](const char* nome, Regra r) { m.insert(QString::fromUtf8(nome), std::move(r)); };
 
         // The clinic's letterhead.
-        add("Nome_Empresa", [](const Contexto& c) { return txt(col(c.clinica, "RAZAO_SOCIAL")); });
         add("Endereco", endereco);
         add("CEP_Cidade_Estado", cepCidadeEstado);
         add("Telefone",
@@ -525,18 +517,12 @@ const QHash<QString, Regra>& tabela()
 
         // Function and sector.
         add("DescFuncao", [](const Contexto& c) { return txt(col(c.funcao, "DESCRICAO")); });
-        add("DescNomeFuncao", [](const Contexto& c) { return txt(col(c.funcao, "DESCRICAO")); });
-        add("DescNomeSetor", [](const Contexto& c) { return txt(col(c.setor, "DESCRICAO")); });
         add("Funcao_Setor", [](const Contexto& c) {
             return txt(col(c.funcao, "DESCRICAO") + QStringLiteral(" / ") + col(c.setor, "DESCRICAO"));
-        });
-        add("funcao_por_cargo", [](const Contexto& c) {
-            return txt(variante(c, 9) || variante(c, 5) ? QStringLiteral("Cargo:") : QStringLiteral("Função:"));
         });
 
         // Record dates.
         add("Data_Exame", dataExame);
-        add("Data_Exame_Conclusao", dataExameConclusao);
         add("Data_Validade", dataValidade);
         add("Data_Atual", [](const Contexto& c) {
             const QDate d = dt(c.ficha, "DATA_EXAME");
@@ -603,6 +589,13 @@ const QHash<QString, Regra>& tabela()
                 [i](const Contexto& c) { return txt(colunasExamesFicha(c).data[i]); });
         }
         acrescentaVariaveisProtocolo(m);
+        // The names answered alike by the other printouts, where this table has no rule of its own;
+        // the record and form templates print no ASO message.
+        for (const QString& n : VariaveisComuns::nomes())
+            if (!m.contains(n) && n != QLatin1String("MensagemAso"))
+                m.insert(n, [n](const Contexto& c) {
+                    return VariaveisComuns::valor(visaoComum(c, VariaveisComuns::secoes(n)), n, QVariant(QString()));
+                });
         return m;
     }();
     return t;

@@ -1,6 +1,11 @@
-# The run of the ASO printed ahead of the exam (relative to src/printing).
+# The run of the ASO printed ahead of the exam and its printouts prepared for
+# the screen, with their templates and the acuity forms they print (relative
+# to src/printing; the templates live in screens/templates).
 set(ZK_PRINTING_ASOEXTERNO_SOURCES
     AsoExterno.h AsoExterno.cpp
     AsoExternoVariaveis.h AsoExternoVariaveis.cpp
     AsoExternoListas.h AsoExternoListas.cpp
+    ImpressaoAsoExterno.h ImpressaoAsoExterno.cpp
+    screens/aso_externo.qrc
+    screens/impressao_telas.qrc
 )

@@ -2,7 +2,8 @@
 # in words, the ASO lists, variables and installation variants (pure), the
 # print context over a real database.
 zk_test(test_printing_regras
-    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp VariaveisAsoTest.cpp VariantesInstalacaoTest.cpp
+    SOURCES TabelaTemporariaTest.cpp ListasAsoTest.cpp VariaveisAsoTest.cpp VariaveisComunsTest.cpp
+        VariantesInstalacaoTest.cpp
         EscolhaModeloAsoTest.cpp DespachoImpressaoTest.cpp
     DEPENDS zk_printing)
 zk_test(test_printing_contexto

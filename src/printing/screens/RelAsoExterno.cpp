@@ -13,10 +13,10 @@
 #include "platform/report/view/PreviewView.h"
 #include "printing/AsoTexto.h"
 #include "printing/ExamesDevidos.h"
+#include "printing/ImpressaoAsoExterno.h"
 #include "printing/VariantesInstalacao.h"
 #include "printing/screens/FormulariosTelas.h"
 #include "printing/screens/HostFicha.h"
-#include "printing/screens/ImpressaoAsoExterno.h"
 #include "printing/screens/PreviewMatricial.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
 

@@ -4,6 +4,4 @@ set(ZK_PRINTING_SCREENS_ASOEXTERNO_SOURCES
     RelAsoExterno.h RelAsoExterno.cpp
     RelAsoPreenchidoSelecao.h RelAsoPreenchidoSelecao.cpp
     PreviewMatricial.h PreviewMatricial.cpp
-    ImpressaoAsoExterno.h ImpressaoAsoExterno.cpp
-    aso_externo.qrc
 )

@@ -1,6 +1,7 @@
 # The screens of the numbered forms that send the employee elsewhere:
 # authorisations, referrals, exam requests, delivered exams, visual acuity
-# (relative to src/printing/screens).
+# (relative to src/printing/screens; their templates are built into the rules,
+# src/printing/asoexterno.cmake).
 set(ZK_PRINTING_SCREENS_TELAS_SOURCES
     TelaImpressaoFicha.h TelaImpressaoFicha.cpp
     RelAutorizacaoClinico.h RelAutorizacaoClinico.cpp

@@ -1,13 +1,3 @@
 #pragma once
-// The golden-file check of the record printouts' dumps (tests/support/Referencia.h).
-
-#include "support/Referencia.h"
-
-namespace zktest::impressao {
-
-inline void confereReferencia(const QString& nome, const QString& dump)
-{
-    zktest::confereReferencia(QStringLiteral("tests/printing/screens/golden"), nome, dump);
-}
-
-} // namespace zktest::impressao
+// The screens tests' way to the printouts' golden-file check (../Referencia.h).
+#include "../Referencia.h"

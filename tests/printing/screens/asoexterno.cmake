@@ -7,7 +7,3 @@ zk_test(test_printing_asopreenchido_tela SCREENS
     SOURCES screens/RelAsoPreenchidoSelecaoTest.cpp
     DEPENDS zk_printing_screens Qt6::Test
     DATABASE)
-zk_test(test_printing_asoexterno_impressao SCREENS
-    SOURCES screens/ImpressaoAsoExternoTest.cpp
-    DEPENDS zk_printing_screens
-    DATABASE)

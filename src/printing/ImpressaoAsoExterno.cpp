@@ -1,4 +1,4 @@
-#include "printing/screens/ImpressaoAsoExterno.h"
+#include "printing/ImpressaoAsoExterno.h"
 
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -6,10 +6,10 @@
 #include "platform/report/QrCode.h"
 #include "platform/report/Template.h"
 #include "printing/AsoExternoListas.h"
-#include "printing/LayoutAso.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/ConfiguraLayoutAso.h"
-#include "printing/screens/HostFicha.h"
+#include "printing/LayoutAso.h"
+#include "printing/MontagemImpressao.h"
+#include "printing/VariantesInstalacao.h"
 
 #include <QDateTime>
 
@@ -18,7 +18,9 @@
 static void carregaModelosAsoExterno()
 {
     Q_INIT_RESOURCE(aso_externo);
-    Q_INIT_RESOURCE(impressao_telas); // the record's acuity layouts
+    Q_INIT_RESOURCE(impressao_telas); // the acuity layouts of the referral forms
+    Q_INIT_RESOURCE(impressao_ficha); // the record's ASO layouts
+    Q_INIT_RESOURCE(impressao_ficha_medica); // the record header
 }
 
 namespace ImpressaoAsoExterno {
@@ -194,7 +196,7 @@ void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao&
 bool disponivel(const QString& modelo)
 {
     garanteModelos();
-    return ImpressaoFicha::Host::disponivel(modelo);
+    return ImpressaoFicha::MontagemImpressao::disponivel(modelo);
 }
 
 bool porEmpregado(const QString& modelo)

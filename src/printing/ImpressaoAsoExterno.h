@@ -8,7 +8,8 @@
 // audiometry forms) print one employee per build:
 // monta() builds each selected employee in turn and joins the pages, every
 // copy with that employee's own lists. Throws zk::Error (template or data
-// faults) and zk::DbError.
+// faults) and zk::DbError. Nothing is shown: the screen previews or prints
+// what is prepared here, and a rules caller can export it to PDF.
 
 #include "platform/data/Connection.h"
 #include "platform/report/Engine.h"

@@ -2,18 +2,23 @@
 // database to text dumps: the exam-grid listings with their marks by column,
 // the employee listing, and the A4 ASO of a holding run, one employee per
 // copy set with that employee's own client.
-#include "printing/screens/ImpressaoAsoExterno.h"
+#include "printing/ImpressaoAsoExterno.h"
 
-#include "../../pcmso/AnosBaseFixture.h"
+#include "../pcmso/AnosBaseFixture.h"
+#include "platform/data/Sql.h"
+#include "platform/report/Render.h"
+#include "printing/AsoPreenchido.h"
 #include "ImagemTeste.h"
 #include "Referencia.h"
-#include "platform/data/Sql.h"
-#include "printing/AsoPreenchido.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
+#include "support/TextoPdf.h"
+#include "support/ToolCheck.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +366,43 @@ TEST_F(ImpressaoAsoExternoTest, PrePrintedLayoutsAtTheStoredPositions)
     const QString semLinha = I::monta(c, QStringLiteral("frRelatorioCabecalhoPadrao"), e).dump();
     EXPECT_TRUE(linhaDe(semLinha, QStringLiteral("mNome")).startsWith(QStringLiteral("text mNome [0,0 ")));
     EXPECT_EQ(Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM CONFIGURA_CABECALHO")).toInt(), 0);
+}
+
+// A holding run written to PDF by the rules alone, with no window: each
+// printout's text read back, every employee in the run's order with their
+// own client.
+TEST_F(ImpressaoAsoExternoTest, HoldingRunWrittenToPdfByTheRulesAlone)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    exames(alfa, 2);
+    exames(beta, 3);
+    empregado(alfa, "ZULMIRA");
+    empregado(beta, "ARTUR");
+    const I::Execucao e = execucao(AsoExterno::Modo::Holding);
+    struct Caso {
+        const char* modelo;
+        std::vector<const char*> emOrdem; // each seen, in this order
+    };
+    const Caso casos[] = {
+        { "frListagemHolding", { "GRUPO NORTE", "BETA COMERCIO", "ARTUR", "ALFA INDUSTRIA", "ZULMIRA", "EXAME C" } },
+        { "frRelEmp", { "ARTUR", "ZULMIRA" } },
+        { "frxAsoA4Padrao", { "ARTUR", "44.555.666/0001-99", "ZULMIRA", "11.222.333/0001-81" } },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.modelo);
+        const QString pdf = dir.filePath(QString::fromLatin1(caso.modelo) + QStringLiteral(".pdf"));
+        zk::report::exportPdf(I::monta(db(), QString::fromLatin1(caso.modelo), e), pdf);
+        const QString texto = zktest::textoDoPdf(pdf, false);
+        qsizetype depois = 0;
+        for (const char* visto : caso.emOrdem) {
+            const qsizetype em = texto.indexOf(QString::fromUtf8(visto), depois);
+            EXPECT_GE(em, 0) << visto << "\n--- in ---\n" << texto.toStdString();
+            depois = std::max(depois, em);
+        }
+    }
+    EXPECT_TRUE(QGuiApplication::topLevelWindows().isEmpty());
 }
 
 } // namespace
