@@ -1,5 +1,6 @@
 #include "printing/VariaveisAudiometria.h"
 
+#include "medical_record/InstalacaoFicha.h"
 #include "printing/VariantesInstalacao.h"
 
 #include <QHash>
@@ -74,6 +75,20 @@ const QStringList& nomesVariaveisAudiometria()
         return l;
     }();
     return n;
+}
+
+bool temTelaAudiometria()
+{
+    return InstalacaoFicha::variante("VARIANTE_D") || InstalacaoFicha::variante("VARIANTE_K");
+}
+
+QString modeloAudiogramas()
+{
+    if (InstalacaoFicha::variante("VARIANTE_D"))
+        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31");
+    if (InstalacaoFicha::variante("VARIANTE_K"))
+        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
+    return QStringLiteral("frAvaliacaoAudiologicaGrafico");
 }
 
 } // namespace ImpressaoFicha

@@ -5,7 +5,8 @@
 // exam date of the hearing-loss declaration, the audiometer with its
 // calibration date and the title of the professional who signs. A record
 // without audiometry prints "Normal" and zero means. Nothing is read beyond
-// the context (and the installation variants of the signer's title); the
+// the context (and the installation variants of the signer's title and of
+// the audiogram printout); the
 // record resolver chains this one in. Pure.
 
 #include "printing/ContextoImpressao.h"
@@ -21,5 +22,12 @@ namespace ImpressaoFicha {
 std::optional<QVariant> valorAudiometria(const Contexto& ctx, const QString& nome);
 // Every name answered here.
 const QStringList& nomesVariaveisAudiometria();
+
+// The installation has the audiometry screen (VARIANTE_D, VARIANTE_K): only
+// there the audiograms are printed.
+bool temTelaAudiometria();
+// The audiogram printout of the installation.
+QString modeloAudiogramas();
+inline const QString kTituloAudiogramas = QStringLiteral("Ficha de Exame de Audiometria.");
 
 } // namespace ImpressaoFicha

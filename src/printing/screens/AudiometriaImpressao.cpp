@@ -5,8 +5,8 @@
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
 #include "medical_record/Audiometria.h"
-#include "medical_record/InstalacaoFicha.h"
 #include "medical_record/screens/AudiometriaCad.h"
+#include "printing/VariaveisAudiometria.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QMetaObject>
@@ -14,20 +14,6 @@
 #include <optional>
 
 namespace ImpressaoFicha {
-
-bool temTelaAudiometria()
-{
-    return InstalacaoFicha::variante("VARIANTE_D") || InstalacaoFicha::variante("VARIANTE_K");
-}
-
-QString modeloAudiogramas()
-{
-    if (InstalacaoFicha::variante("VARIANTE_D"))
-        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31");
-    if (InstalacaoFicha::variante("VARIANTE_K"))
-        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
-    return QStringLiteral("frAvaliacaoAudiologicaGrafico");
-}
 
 bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
 {

@@ -9,7 +9,7 @@
 // cannot be created is said and nothing opens; a screen closed without
 // saving prints nothing.
 
-#include "printing/ContextoImpressao.h"
+#include "printing/VariaveisAudiometria.h"
 
 #include <QString>
 
@@ -17,12 +17,6 @@ class QWidget;
 class TDMBase;
 
 namespace ImpressaoFicha {
-
-// The installation has the audiometry screen.
-bool temTelaAudiometria();
-// The audiogram printout of the installation.
-QString modeloAudiogramas();
-inline const QString kTituloAudiogramas = QStringLiteral("Ficha de Exame de Audiometria.");
 
 // Runs the step over the record's context (which gets the audiograms and
 // the saved audiometry). False when nothing was printed.
