@@ -1,5 +1,6 @@
 #include "printing/VariaveisAudiometria.h"
 
+#include "medical_record/DesenhoAudiograma.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "printing/VariantesInstalacao.h"
 
@@ -89,6 +90,16 @@ QString modeloAudiogramas()
     if (InstalacaoFicha::variante("VARIANTE_K"))
         return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
     return QStringLiteral("frAvaliacaoAudiologicaGrafico");
+}
+
+void preparaAudiogramas(
+    zk::data::Connection& c, const Audiometria::Chave& chave, const Audiometria::Exame& e, Contexto& ctx)
+{
+    using Audiometria::Orelha;
+    ctx.audiogramaOD = Audiograma::png(Audiometria::desenho(e, Orelha::Direita), Orelha::Direita);
+    ctx.audiogramaOE = Audiograma::png(Audiometria::desenho(e, Orelha::Esquerda), Orelha::Esquerda);
+    ctx.audiometria
+        = Audiometria::resumoDaFicha(c, chave.idCliente, chave.idEmpregado, chave.idFicha, chave.dataExame.date());
 }
 
 } // namespace ImpressaoFicha

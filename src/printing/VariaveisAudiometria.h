@@ -9,6 +9,8 @@
 // the audiogram printout); the
 // record resolver chains this one in. Pure.
 
+#include "medical_record/Audiometria.h"
+#include "platform/data/Connection.h"
 #include "printing/ContextoImpressao.h"
 
 #include <QStringList>
@@ -29,5 +31,12 @@ bool temTelaAudiometria();
 // The audiogram printout of the installation.
 QString modeloAudiogramas();
 inline const QString kTituloAudiogramas = QStringLiteral("Ficha de Exame de Audiometria.");
+
+// The audiogram printout's part of the context once the audiometry screen
+// saved `e` on the row `chave`: both ears' audiograms drawn from it (PNG, as
+// the screen draws them) and the saved audiometry of the record's exam day.
+// Throws zk::DbError.
+void preparaAudiogramas(
+    zk::data::Connection& c, const Audiometria::Chave& chave, const Audiometria::Exame& e, Contexto& ctx);
 
 } // namespace ImpressaoFicha

@@ -34,7 +34,7 @@ bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
     if (!ok)
         return false;
 
-    bool gravado = false;
+    std::optional<Audiometria::Exame> gravado;
     Telas::Abertura a;
     a.prepara = [&](QWidget* w) {
         auto* t = qobject_cast<TfrmAudiometriaCad*>(w);
@@ -42,19 +42,13 @@ bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
             QMetaObject::invokeMethod(t, "reject", Qt::QueuedConnection);
     };
     a.lido = [&](QWidget* w) {
-        if (auto* t = qobject_cast<TfrmAudiometriaCad*>(w); t && t->gravado()) {
-            gravado = true;
-            ctx.audiogramaOD = t->audiogramaOD();
-            ctx.audiogramaOE = t->audiogramaOE();
-        }
+        if (auto* t = qobject_cast<TfrmAudiometriaCad*>(w); t && t->gravado())
+            gravado = t->exame();
     };
     Telas::abre(QStringLiteral("TfrmAudiometriaCad"), pai, a);
     if (!gravado)
         return false;
-    Dialogos::protege([&] {
-        ctx.audiometria = Audiometria::resumoDaFicha(
-            c, chave->idCliente, chave->idEmpregado, chave->idFicha, chave->dataExame.date());
-    });
+    Dialogos::protege([&] { preparaAudiogramas(c, *chave, *gravado, ctx); });
     return Host::instancia().imprime(modeloAudiogramas(), &ctx, kTituloAudiogramas, false);
 }
 

@@ -7,7 +7,8 @@
 // audiogram printout ("Ficha de Exame de Audiometria.") with the two
 // audiograms handed over in memory through the print context. A row that
 // cannot be created is said and nothing opens; a screen closed without
-// saving prints nothing.
+// saving prints nothing. The context is filled by preparaAudiogramas from
+// what the screen saved.
 
 #include "printing/VariaveisAudiometria.h"
 
