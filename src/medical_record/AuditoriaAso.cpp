@@ -221,6 +221,18 @@ QString textoData(const QDate& d, const char* formato = "dd/MM/yyyy")
     return d.isValid() ? d.toString(QString::fromLatin1(formato)) : QString();
 }
 
+// A landscape list with every field a column under its title.
+zk::report::PreparedReport paisagem(const QString& titulo, std::shared_ptr<zk::report::MemoryTable> t,
+    const QStringList& campos, const QStringList& titulos)
+{
+    QVector<zk::report::ColunaLista> colunas;
+    for (int i = 0; i < campos.size(); ++i)
+        colunas.push_back({ titulos[i], campos[i] });
+    zk::report::OpcoesLista o;
+    o.paisagem = true;
+    return zk::report::listaRegistros(titulo, std::move(t), colunas, o);
+}
+
 } // namespace
 
 zk::report::PreparedReport relatorioAso(const QVector<LinhaAso>& linhas)
@@ -237,12 +249,7 @@ zk::report::PreparedReport relatorioAso(const QVector<LinhaAso>& linhas)
         QStringLiteral("Dt.Acesso"), QStringLiteral("Hr.Acesso"), QStringLiteral("Operação"), QStringLiteral("TCP_IP"),
         QStringLiteral("Cod.Emp."), QStringLiteral("Razão Social"), QStringLiteral("Nome"),
         QStringLiteral("Tipo Exame") };
-    QVector<zk::report::ColunaLista> colunas;
-    for (int i = 0; i < campos.size(); ++i)
-        colunas.push_back({ titulos[i], campos[i] });
-    zk::report::OpcoesLista o;
-    o.paisagem = true;
-    return zk::report::listaRegistros(QStringLiteral("RELATÓRIO DE AUDITORIA DO ASO"), t, colunas, o);
+    return paisagem(QStringLiteral("RELATÓRIO DE AUDITORIA DO ASO"), t, campos, titulos);
 }
 
 zk::report::PreparedReport relatorioConvenios(const QVector<LinhaConvenio>& linhas)
@@ -260,12 +267,7 @@ zk::report::PreparedReport relatorioConvenios(const QVector<LinhaConvenio>& linh
         QStringLiteral("Cód."), QStringLiteral("Nome Paciente"), QStringLiteral("Acesso"), QStringLiteral("Tipo"),
         QStringLiteral("Exames Solic."), QStringLiteral("Convênio"), QStringLiteral("Nr.Guia"),
         QStringLiteral("Qtd.Exames") };
-    QVector<zk::report::ColunaLista> colunas;
-    for (int i = 0; i < campos.size(); ++i)
-        colunas.push_back({ titulos[i], campos[i] });
-    zk::report::OpcoesLista o;
-    o.paisagem = true;
-    return zk::report::listaRegistros(QStringLiteral("RELATÓRIO DE AUDITORIA DOS CONVÊNIOS"), t, colunas, o);
+    return paisagem(QStringLiteral("RELATÓRIO DE AUDITORIA DOS CONVÊNIOS"), t, campos, titulos);
 }
 
 } // namespace AuditoriaAso

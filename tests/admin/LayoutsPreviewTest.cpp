@@ -3,6 +3,7 @@
 // exported to PDF and read back.
 #include "admin/LayoutsPreviewRegras.h"
 
+#include "admin/ItensRelatorio.h"
 #include "platform/common/Error.h"
 #include "platform/report/Render.h"
 #include "support/InstalacaoGuard.h"
@@ -15,18 +16,7 @@
 
 using ParametrosRegras::Layout;
 
-namespace {
-
-const zk::report::PreparedItem* item(const zk::report::PreparedReport& r, const char* nome)
-{
-    for (const auto& p : r.pages)
-        for (const auto& i : p.items)
-            if (i.name == QString::fromLatin1(nome))
-                return &i;
-    return nullptr;
-}
-
-} // namespace
+using zktest::relatorio::item;
 
 TEST(LayoutsPreview, ItemsSitAtTheirLinesAndColumnsWithTheVariants)
 {

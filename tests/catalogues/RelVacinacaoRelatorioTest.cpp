@@ -15,7 +15,8 @@ namespace RV = RelVacinacao;
 
 namespace {
 
-TEST(RelVacinacaoRelatorio, ThePrintedReportHasTheLinesTheSummaryAndTheChart)
+// One employee of ACME, RITA, with two vaccine columns.
+RV::Dados rita()
 {
     RV::Dados d;
     d.colunas = QStringList { QStringLiteral("GRIPE"), QStringLiteral("HEPATITE B"), {}, {}, {}, {} };
@@ -25,6 +26,12 @@ TEST(RelVacinacaoRelatorio, ThePrintedReportHasTheLinesTheSummaryAndTheChart)
     l.nome = QStringLiteral("RITA");
     l.vacinas = { QStringLiteral("V.C."), QStringLiteral("E.D."), {}, {}, {}, {} };
     d.detalhe = { l };
+    return d;
+}
+
+TEST(RelVacinacaoRelatorio, ThePrintedReportHasTheLinesTheSummaryAndTheChart)
+{
+    RV::Dados d = rita();
     RV::Resumo r;
     r.descVacina = QStringLiteral("GRIPE");
     r.contagem = { 0, 0, 0, 0, 4, 0, 0 };
@@ -70,14 +77,7 @@ TEST(RelVacinacaoRelatorio, TheChartDrawsEachVaccineAndTheReportReadsBackFromPdf
     EXPECT_EQ(cores, 2);
     EXPECT_TRUE(RV::grafico({}).size() == QSize(1600, 1000));
 
-    RV::Dados d;
-    d.colunas = QStringList { QStringLiteral("GRIPE"), QStringLiteral("HEPATITE B"), {}, {}, {}, {} };
-    RV::Detalhe l;
-    l.idCliente = 1;
-    l.razaoSocial = QStringLiteral("ACME");
-    l.nome = QStringLiteral("RITA");
-    l.vacinas = { QStringLiteral("V.C."), QStringLiteral("E.D."), {}, {}, {}, {} };
-    d.detalhe = { l };
+    RV::Dados d = rita();
     d.resumo = { gripe, hepatite };
     d.grafico = d.resumo;
     RV::Filtro f;

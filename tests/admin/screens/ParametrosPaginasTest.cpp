@@ -2,6 +2,7 @@
 // exams, the screens it opens through the opener registry, the ASO number
 // list, the QR code test, the default city and the layout previews (both
 // the prepared page and the preview the button opens).
+#include "admin/ItensRelatorio.h"
 #include "admin/ParametrosFixture.h"
 #include "admin/screens/ExamesPadraoPagina.h"
 #include "admin/screens/Parametros.h"
@@ -83,14 +84,7 @@ protected:
     }
 };
 
-const zk::report::PreparedItem* item(const zk::report::PreparedReport& r, const char* nome)
-{
-    for (const auto& p : r.pages)
-        for (const auto& i : p.items)
-            if (i.name == QString::fromLatin1(nome))
-                return &i;
-    return nullptr;
-}
+using zktest::relatorio::item;
 
 } // namespace
 
