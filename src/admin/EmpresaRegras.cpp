@@ -2,9 +2,12 @@
 
 #include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
+#include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 
 #include <QSqlRecord>
 
@@ -196,6 +199,29 @@ Condicao condicaoLetra(const QString& coluna, const QString& letra)
     // WIN_PTBR ignores case and accents, so "A%" also finds Á and Â.
     return {QStringLiteral("%1 COLLATE WIN_PTBR LIKE :LETRA").arg(coluna),
             {{QStringLiteral("LETRA"), letra.left(1) + QLatin1Char('%')}}};
+}
+
+zk::report::PreparedReport relatorioFuncionarios(
+    zk::data::Connection& c, int idEmpresa, const QString& setor, const QString& funcao, bool porCargo)
+{
+    const auto linhas = listagemFuncionarios(c, idEmpresa, setor, funcao, porCargo);
+    auto tabela = std::make_shared<zk::report::MemoryTable>(QStringList {
+        QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("OUTRO") });
+    for (const auto& l : linhas)
+        tabela->appendRow({ porCargo ? l.funcao : l.setor, l.codigo, l.nome, porCargo ? l.setor : l.funcao });
+    const QVector<zk::report::ColunaLista> colunas
+        = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, Qt::AlignRight },
+              { QStringLiteral("Nome"), QStringLiteral("NOME") },
+              { porCargo ? QStringLiteral("Departamento") : QStringLiteral("Cargo"), QStringLiteral("OUTRO") } };
+    zk::report::OpcoesLista op;
+    op.subtitulo = Geral::RetornaRazaoEmpresa(c, idEmpresa).texto().trimmed();
+    op.textoTotal = QStringLiteral("Total Geral: ");
+    op.campoGrupo = QStringLiteral("GRUPO");
+    op.tituloGrupo = porCargo ? QStringLiteral("Cargo:") : QStringLiteral("Departamento:");
+    op.textoTotalGrupo = QStringLiteral("Total: ");
+    return zk::report::listaRegistros(porCargo ? QStringLiteral("LISTAGEM DE USUÁRIOS POR CARGO")
+                                               : QStringLiteral("LISTAGEM DE USUÁRIOS POR DEPARTAMENTO"),
+        tabela, colunas, op);
 }
 
 } // namespace EmpresaRegras

@@ -10,6 +10,7 @@
 // database failures throw zk::DbError.
 
 #include "platform/common/Error.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,11 @@ struct LinhaFuncionario {
 // department or position; ordered by department (or position) and name.
 QVector<LinhaFuncionario> listagemFuncionarios(zk::data::Connection& c, int idEmpresa, const QString& setor,
                                                const QString& funcao, bool porCargo);
+// "LISTAGEM DE USUÁRIOS POR DEPARTAMENTO" (or "POR CARGO") of that listing:
+// the company's name under the title, a heading per department (position)
+// with its "Total:", then "Total Geral:".
+zk::report::PreparedReport relatorioFuncionarios(
+    zk::data::Connection& c, int idEmpresa, const QString& setor, const QString& funcao, bool porCargo);
 QStringList descricoesSetores(zk::data::Connection& c, int idEmpresa);
 QStringList descricoesFuncoes(zk::data::Connection& c, int idEmpresa);
 

@@ -2,6 +2,7 @@
 # check and the spreadsheet import.
 set(ZK_ADMIN_PARAMS_SOURCES
     ParametrosRegras.h ParametrosRegras.cpp
+    LayoutsPreviewRegras.h LayoutsPreviewRegras.cpp
     ExamesPadrao.h ExamesPadrao.cpp
     SenhaEmail.h SenhaEmail.cpp
     BackupRegras.h BackupRegras.cpp

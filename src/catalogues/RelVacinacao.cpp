@@ -391,4 +391,82 @@ R::PreparedReport relatorio(
     return R::build(t, dados);
 }
 
+QImage grafico(const QList<Resumo>& series)
+{
+    // S.L., C.T., R.I., E.D., V.C., C.I. by their codes.
+    const int codigos[] = { 1, 2, 5, 3, 4, 6 };
+    static const QColor cores[] = { QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53), QColor(0xf6, 0xa6, 0x25),
+        QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e), QColor(0x40, 0x40, 0x40) };
+    const QSize tamanho(1600, 1000);
+    QImage img(tamanho, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(22);
+    QFont titulo = fonte;
+    titulo.setPixelSize(30);
+    titulo.setBold(true);
+    p.setFont(titulo);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(0, 10, tamanho.width(), 50), Qt::AlignCenter, QStringLiteral("Levantamento estatístico (%)"));
+
+    // The legend under the plot, one entry per vaccine, wrapped in rows.
+    p.setFont(fonte);
+    const QFontMetrics fm(fonte);
+    QList<QRectF> entradas;
+    double x = 0, linha = 0;
+    const double largura = tamanho.width() - 160.0;
+    for (const Resumo& r : series) {
+        const double w = 34 + fm.horizontalAdvance(r.descVacina) + 30;
+        if (x > 0 && x + w > largura) {
+            x = 0;
+            linha += 34;
+        }
+        entradas << QRectF(x, linha, w, 30);
+        x += w;
+    }
+    const double alturaLegenda = series.isEmpty() ? 0 : linha + 44;
+    const QRectF area(100, 80, tamanho.width() - 160.0, tamanho.height() - 80.0 - 60 - alturaLegenda);
+
+    // Axis 0 to 100 with a line every 10.
+    for (int v = 0; v <= 100; v += 10) {
+        const double y = area.bottom() - area.height() * v / 100.0;
+        p.setPen(QPen(v == 0 ? Qt::black : QColor(0xd0, 0xd0, 0xd0), 1));
+        p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, y - 15, area.left() - 10, 30), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+    p.drawLine(area.bottomLeft(), area.topLeft());
+    const int n = int(std::size(codigos));
+    const double grupo = area.width() / n;
+    const double barra = series.isEmpty() ? 0 : grupo * 0.8 / series.size();
+    for (int i = 0; i < n; ++i) {
+        const double x0 = area.left() + grupo * i + grupo * 0.1;
+        for (int k = 0; k < series.size(); ++k) {
+            const double v = std::clamp(series[k].percentual(codigos[i]), 0.0, 100.0);
+            const double h = area.height() * v / 100.0;
+            p.fillRect(QRectF(x0 + barra * k, area.bottom() - h, barra, h), cores[k % std::size(cores)]);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRectF(area.left() + grupo * i, area.bottom() + 5, grupo, 40), Qt::AlignHCenter | Qt::AlignTop,
+            textoCurto(codigos[i]));
+    }
+    const double topoLegenda = area.bottom() + 60;
+    const double esquerdaLegenda = area.left() + (largura - (linha > 0 ? largura : x)) / 2;
+    for (int k = 0; k < series.size(); ++k) {
+        const QRectF e = entradas[k].translated(esquerdaLegenda, topoLegenda);
+        p.fillRect(QRectF(e.left(), e.top() + 5, 20, 20), cores[k % std::size(cores)]);
+        p.drawText(QRectF(e.left() + 28, e.top(), e.width() - 28, e.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            series[k].descVacina);
+    }
+    p.end();
+    return img;
+}
+
+zk::report::PreparedReport monta(const Dados& d, const Filtro& f, bool agrupado, const QString& nomeEmpresa)
+{
+    return relatorio(d, f, agrupado, nomeEmpresa, f.resumo ? grafico(d.grafico) : QImage());
+}
+
 } // namespace RelVacinacao

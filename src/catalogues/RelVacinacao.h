@@ -5,7 +5,7 @@
 // summary per vaccine and the chart's series. Each client's individual
 // lists are brought up to date first (Geral::ProcessaVacinas); and the
 // report's pages. No widgets: TfrmRelVacinacao gathers the options, calls
-// gera, draws the chart and shows relatorio's result.
+// gera and shows what monta returns (the pages with the chart).
 //
 // In holding mode each client's employees are matched to the groups of that
 // client's own last base year. Database errors go through as zk::DbError;
@@ -114,5 +114,12 @@ Dados gera(zk::data::Connection& c, const Filtro& filtro, const QDate& hoje, boo
 // the chart's picture (none: the chart stays empty).
 zk::report::PreparedReport relatorio(
     const Dados& d, const Filtro& f, bool agrupado, const QString& nomeEmpresa, const QImage& grafico = {});
+
+// The summary's bar chart (1600x1000): "Levantamento estatístico (%)", the
+// percentage of each vaccine (one bar colour each, keyed below) per status,
+// 0 to 100. Drawn with QPainter.
+QImage grafico(const QList<Resumo>& series);
+// relatorio() with that chart when the summary is printed.
+zk::report::PreparedReport monta(const Dados& d, const Filtro& f, bool agrupado, const QString& nomeEmpresa);
 
 } // namespace RelVacinacao

@@ -3,6 +3,8 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -138,6 +140,27 @@ QList<FichaReparar> segundaEtapa(zk::data::Connection& c, const QString& origem,
     substitui(c, p, "AVULSO_VALORES", "ID_EXAME", { "ID_CLIENTE", "ID_EMPREGADO", "ID_FICHA" });
     t.commit();
     return lista;
+}
+
+zk::report::PreparedReport relatorioFichas(const QString& codOrigem, const QString& descOrigem,
+    const QString& codDestino, const QString& descDestino, const QList<FichaReparar>& fichas)
+{
+    const QStringList campos = { QStringLiteral("CLIENTE"), QStringLiteral("RAZAO"), QStringLiteral("EMPREGADO"),
+        QStringLiteral("NOME"), QStringLiteral("FICHA"), QStringLiteral("DATA") };
+    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const auto& f : fichas)
+        tabela->appendRow({ f.idCliente, f.razaoSocial, f.idEmpregado, f.nome, f.idFicha,
+            f.dataExame.toString(QStringLiteral("dd/MM/yyyy")) });
+    const QVector<zk::report::ColunaLista> colunas
+        = { { QStringLiteral("Cliente"), campos[0] }, { QStringLiteral("Razão Social"), campos[1] },
+              { QStringLiteral("Empregado"), campos[2] }, { QStringLiteral("Nome"), campos[3] },
+              { QStringLiteral("Ficha"), campos[4] }, { QStringLiteral("Data Exame"), campos[5] } };
+    zk::report::OpcoesLista o;
+    o.subtitulo = QStringLiteral("Exame Origem: %1 - %2\nExame Destino: %3 - %4")
+                      .arg(codOrigem, descOrigem, codDestino, descDestino);
+    o.paisagem = true;
+    return zk::report::listaRegistros(
+        QStringLiteral("FICHAS MÉDICAS COM RESPECTIVOS EXAMES A SEREM REPARADOS"), tabela, colunas, o);
 }
 
 } // namespace SubstituicaoExames

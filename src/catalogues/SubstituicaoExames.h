@@ -12,6 +12,8 @@
 // the records, which change only when no record holds both exams (those are
 // listed for repair by hand). Failures throw zk::Error / zk::DbError.
 
+#include "platform/report/PreparedReport.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,5 +66,10 @@ struct FichaReparar {
 // from `origem` to `destino` unless a record holds both; then nothing changes and those records come back,
 // sorted by company name and employee name.
 QList<FichaReparar> segundaEtapa(zk::data::Connection& c, const QString& origem, const QString& destino);
+
+// "FICHAS MÉDICAS COM RESPECTIVOS EXAMES A SEREM REPARADOS" (landscape):
+// those records under the two exams' codes and names.
+zk::report::PreparedReport relatorioFichas(const QString& codOrigem, const QString& descOrigem,
+    const QString& codDestino, const QString& descDestino, const QList<FichaReparar>& fichas);
 
 } // namespace SubstituicaoExames

@@ -4,4 +4,5 @@ list(APPEND ZK_ESOCIAL_S2240_SOURCES
     GeraS2240.h GeraS2240.cpp
     RespRegAmb.h RespRegAmb.cpp
     Sequencias2240.h Sequencias2240.cpp
-    AgenteS2240.h AgenteS2240.cpp)
+    AgenteS2240.h AgenteS2240.cpp
+    RelatorioAjustes.h RelatorioAjustes.cpp)

@@ -2,6 +2,8 @@
 
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 
 #include <QSqlRecord>
 
@@ -210,6 +212,62 @@ QVector<LinhaConvenio> auditoriaConvenios(zk::data::Connection& c, const FiltroC
     std::stable_sort(
         r.begin(), r.end(), [](const LinhaConvenio& a, const LinhaConvenio& b) { return a.dataHora < b.dataHora; });
     return r;
+}
+
+namespace {
+
+QString textoData(const QDate& d, const char* formato = "dd/MM/yyyy")
+{
+    return d.isValid() ? d.toString(QString::fromLatin1(formato)) : QString();
+}
+
+// A landscape list with every field a column under its title.
+zk::report::PreparedReport paisagem(const QString& titulo, std::shared_ptr<zk::report::MemoryTable> t,
+    const QStringList& campos, const QStringList& titulos)
+{
+    QVector<zk::report::ColunaLista> colunas;
+    for (int i = 0; i < campos.size(); ++i)
+        colunas.push_back({ titulos[i], campos[i] });
+    zk::report::OpcoesLista o;
+    o.paisagem = true;
+    return zk::report::listaRegistros(titulo, std::move(t), colunas, o);
+}
+
+} // namespace
+
+zk::report::PreparedReport relatorioAso(const QVector<LinhaAso>& linhas)
+{
+    const QStringList campos = { QStringLiteral("IDFICHA"), QStringLiteral("ID_CLIENTE"), QStringLiteral("NOMEUSUARIO"),
+        QStringLiteral("DATA_ACESSO"), QStringLiteral("HORA_ACESSO"), QStringLiteral("TIPOACESSO"),
+        QStringLiteral("TCPIP"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("NOMECLI"), QStringLiteral("NOMEEMP"),
+        QStringLiteral("TIPOEXAME") };
+    auto t = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const LinhaAso& l : linhas)
+        t->appendRow({ l.idFicha, l.idCliente, l.nomeUsuario, textoData(l.dataAcesso), l.horaAcesso, l.tipoAcesso,
+            l.tcpIp, l.idEmpregado, l.nomeCliente, l.nomeEmpregado, l.tipoExame });
+    const QStringList titulos = { QStringLiteral("Cod.Ficha"), QStringLiteral("Cod.Cli"), QStringLiteral("Usuário"),
+        QStringLiteral("Dt.Acesso"), QStringLiteral("Hr.Acesso"), QStringLiteral("Operação"), QStringLiteral("TCP_IP"),
+        QStringLiteral("Cod.Emp."), QStringLiteral("Razão Social"), QStringLiteral("Nome"),
+        QStringLiteral("Tipo Exame") };
+    return paisagem(QStringLiteral("RELATÓRIO DE AUDITORIA DO ASO"), t, campos, titulos);
+}
+
+zk::report::PreparedReport relatorioConvenios(const QVector<LinhaConvenio>& linhas)
+{
+    const QStringList campos
+        = { QStringLiteral("IDNOMEOPERADOR"), QStringLiteral("DADOS_DATA_REALIZACAO"), QStringLiteral("IDMODULO"),
+              QStringLiteral("IDPACIENTE"), QStringLiteral("IDNOMEPACIENTE"), QStringLiteral("IDDATAHORA"),
+              QStringLiteral("IDTIPOACESSO"), QStringLiteral("DADOS_EXAMES"), QStringLiteral("DADOS_NOME_CONVENIO"),
+              QStringLiteral("DADOS_NUMERO_GUIA"), QStringLiteral("DADOS_QTD_EXAMES") };
+    auto t = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const LinhaConvenio& l : linhas)
+        t->appendRow({ l.nomeOperador, textoData(l.realizacao, "dd.MM.yy"), l.modulo, l.idPaciente, l.nomePaciente,
+            l.dataHoraTexto, l.tipoAcesso, l.exames, l.convenio, l.numeroGuia, l.qtdExames });
+    const QStringList titulos = { QStringLiteral("Operador"), QStringLiteral("Dt.Realização"), QStringLiteral("Módulo"),
+        QStringLiteral("Cód."), QStringLiteral("Nome Paciente"), QStringLiteral("Acesso"), QStringLiteral("Tipo"),
+        QStringLiteral("Exames Solic."), QStringLiteral("Convênio"), QStringLiteral("Nr.Guia"),
+        QStringLiteral("Qtd.Exames") };
+    return paisagem(QStringLiteral("RELATÓRIO DE AUDITORIA DOS CONVÊNIOS"), t, campos, titulos);
 }
 
 } // namespace AuditoriaAso

@@ -6,6 +6,7 @@
 // Reads only; reads throw zk::DbError.
 
 #include "platform/data/Connection.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -81,5 +82,10 @@ QVector<LinhaConvenio> auditoriaConvenios(zk::data::Connection& c, const FiltroC
 // A stored date text ("dd/mm/yyyy", "dd/mm/yy", "yyyy-mm-dd", with or
 // without a time): the date, or an invalid date when it is none.
 QDate dataDoTexto(const QString& texto);
+
+// The two printouts over the lists, landscape: "RELATÓRIO DE AUDITORIA DO
+// ASO" and "RELATÓRIO DE AUDITORIA DOS CONVÊNIOS".
+zk::report::PreparedReport relatorioAso(const QVector<LinhaAso>& linhas);
+zk::report::PreparedReport relatorioConvenios(const QVector<LinhaConvenio>& linhas);
 
 } // namespace AuditoriaAso

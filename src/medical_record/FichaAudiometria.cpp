@@ -1,14 +1,25 @@
 #include "medical_record/FichaAudiometria.h"
 
 #include "core/GeralLookups.h"
+#include "medical_record/DesenhoAudiograma.h"
 #include "platform/data/Sql.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Geral2Imagens.h"
+#include "platform/report/Template.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QSqlRecord>
 
 #include <cmath>
 
 namespace Sql = zk::data::Sql;
+
+static void carregaModelosAudiometria()
+{
+    Q_INIT_RESOURCE(audiometria);
+}
 
 namespace FichaAudiometria {
 
@@ -53,6 +64,40 @@ QByteArray logotipo(zk::data::Connection& c, int idEmpresa, int idUsuario)
     if (r.empty() || r.front().value(0).toInt() != 1)
         return {};
     return r.front().value(1).toByteArray();
+}
+
+QImage folha()
+{
+    QImage img(1600, 560, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Audiograma::desenha(p, QRectF(0, 0, 790, 560), {}, Audiometria::Orelha::Direita);
+    Audiograma::desenha(p, QRectF(810, 0, 790, 560), {}, Audiometria::Orelha::Esquerda);
+    return img;
+}
+
+zk::report::PreparedReport relatorio(int copias, const QVariantMap& cabecalho, const QByteArray& logotipo)
+{
+    static const bool carregados = (carregaModelosAudiometria(), true);
+    (void)carregados;
+    const zk::report::Template t = zk::report::Template::load(QStringLiteral("frFichaAudiometria"));
+    // One row per copy; the sheet is drawn once and shared by every page.
+    auto copiasTabela = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Recno") });
+    for (int i = 1; i <= copias; ++i)
+        copiasTabela->appendRow({ i });
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("mdRelatorio"), copiasTabela);
+    for (auto it = cabecalho.cbegin(); it != cabecalho.cend(); ++it)
+        d.setVariable(it.key(), it.value());
+    const QImage folha = FichaAudiometria::folha();
+    const QImage logo = logotipo.isEmpty() ? QImage() : Geral2::ShowJPG(logotipo);
+    d.beforeObject = [folha, logo](zk::report::ObjectEvent& ev) {
+        if (ev.object.name == QLatin1String("fotoAudio"))
+            ev.object.picture = folha;
+        else if (ev.object.name == QLatin1String("Logotipo1"))
+            ev.object.picture = logo;
+    };
+    return zk::report::build(t, d);
 }
 
 } // namespace FichaAudiometria

@@ -2,11 +2,14 @@
 // The blank occupational audiometry sheet, printed in copies for
 // audiometries written by hand: the number of copies the operator typed and
 // the clinic's header the sheet carries (the selected company's CLINICA row).
-// Reads only; the queries throw zk::DbError.
+// Reads only; the queries throw zk::DbError. The sheet's pages are built
+// here too (Qt Gui, no widgets).
 
 #include "platform/data/Connection.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QVariantMap>
 
@@ -29,5 +32,10 @@ QVariantMap cabecalho(zk::data::Connection& c, int idEmpresa, const QString& raz
 // company (the operator's row first) when MOSTRAR_LOGOTIPO_FICHA_MEDICA is 1;
 // empty otherwise.
 QByteArray logotipo(zk::data::Connection& c, int idEmpresa, int idUsuario);
+
+// The blank audiogram sheet of both ears, drawn as the screen draws them.
+QImage folha();
+// The sheet in `copias` pages over the header variables and the logo.
+zk::report::PreparedReport relatorio(int copias, const QVariantMap& cabecalho, const QByteArray& logotipo);
 
 } // namespace FichaAudiometria

@@ -3,6 +3,8 @@
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 
 #include <QSqlRecord>
 
@@ -166,6 +168,28 @@ QString recusaAbertura(zk::data::Connection& c, const Linha& l)
             "Houve uma READMISSÃO deste empregado após a data deste exame.\nImpossível acessar a evolução da ficha "
             "médica");
     return QString();
+}
+
+zk::report::PreparedReport relatorio(const QVector<Linha>& linhas, bool porMedico)
+{
+    const QStringList campos = { QStringLiteral("REGISTRO"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("NOME"),
+        QStringLiteral("SETOR"), QStringLiteral("FUNCAO"), QStringLiteral("CLIENTE"), QStringLiteral("MEDICO") };
+    auto t = std::make_shared<zk::report::MemoryTable>(campos);
+    for (const Linha& l : linhas)
+        t->appendRow({ l.registro, l.idEmpregado, l.nome, l.nomeSetor, l.nomeFuncao, l.nomeCliente, l.nomeMedico });
+    QVector<zk::report::ColunaLista> colunas
+        = { { QStringLiteral("Item"), campos[0], 40 }, { QStringLiteral("Código"), campos[1], 50 },
+              { QStringLiteral("Nome"), campos[2] }, { QStringLiteral("Setor"), campos[3] },
+              { QStringLiteral("Função"), campos[4] }, { QStringLiteral("Cliente"), campos[5] } };
+    zk::report::OpcoesLista o;
+    o.paisagem = true;
+    if (porMedico) {
+        o.campoGrupo = campos[6];
+        o.tituloGrupo = QStringLiteral("Médico:");
+        o.textoTotalGrupo = QStringLiteral("Total de Registros por Médico: ");
+    } else
+        colunas.push_back({ QStringLiteral("Médico"), campos[6] });
+    return zk::report::listaRegistros(QStringLiteral("L I S T A    D E    A T E N D I M  E N T O"), t, colunas, o);
 }
 
 } // namespace ListaAtendimento

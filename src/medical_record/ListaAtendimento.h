@@ -7,6 +7,7 @@
 // zk::DbError.
 
 #include "platform/data/Connection.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDate>
 #include <QString>
@@ -56,5 +57,10 @@ bool alternaPronto(zk::data::Connection& c, const Linha& l);
 // Why the row's record cannot open in the editor ("" when it can): the
 // record is gone, or the employee was readmitted after its date.
 QString recusaAbertura(zk::data::Connection& c, const Linha& l);
+
+// The printed list ("L I S T A    D E    A T E N D I M  E N T O",
+// landscape) of the rows in their order; by physician: a heading per
+// physician with "Total de Registros por Médico: " instead of his column.
+zk::report::PreparedReport relatorio(const QVector<Linha>& linhas, bool porMedico);
 
 } // namespace ListaAtendimento

@@ -2,6 +2,8 @@
 # declaration (relative to src/medical_record).
 set(ZK_MEDICAL_RECORD_AUDIOMETRIA_SOURCES
     Audiometria.h Audiometria.cpp
+    DesenhoAudiograma.h DesenhoAudiograma.cpp
     FichaAudiometria.h FichaAudiometria.cpp
     PerdaAuditiva.h PerdaAuditiva.cpp
+    audiometria.qrc
 )

@@ -1,5 +1,7 @@
 #include "printing/VariaveisAudiometria.h"
 
+#include "medical_record/DesenhoAudiograma.h"
+#include "medical_record/InstalacaoFicha.h"
 #include "printing/VariantesInstalacao.h"
 
 #include <QHash>
@@ -74,6 +76,30 @@ const QStringList& nomesVariaveisAudiometria()
         return l;
     }();
     return n;
+}
+
+bool temTelaAudiometria()
+{
+    return InstalacaoFicha::variante("VARIANTE_D") || InstalacaoFicha::variante("VARIANTE_K");
+}
+
+QString modeloAudiogramas()
+{
+    if (InstalacaoFicha::variante("VARIANTE_D"))
+        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31");
+    if (InstalacaoFicha::variante("VARIANTE_K"))
+        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
+    return QStringLiteral("frAvaliacaoAudiologicaGrafico");
+}
+
+void preparaAudiogramas(
+    zk::data::Connection& c, const Audiometria::Chave& chave, const Audiometria::Exame& e, Contexto& ctx)
+{
+    using Audiometria::Orelha;
+    ctx.audiogramaOD = Audiograma::png(Audiometria::desenho(e, Orelha::Direita), Orelha::Direita);
+    ctx.audiogramaOE = Audiograma::png(Audiometria::desenho(e, Orelha::Esquerda), Orelha::Esquerda);
+    ctx.audiometria
+        = Audiometria::resumoDaFicha(c, chave.idCliente, chave.idEmpregado, chave.idFicha, chave.dataExame.date());
 }
 
 } // namespace ImpressaoFicha

@@ -18,3 +18,7 @@ zk_test(test_admin_parametros_tela SCREENS
     SOURCES screens/ParametrosTelaTest.cpp screens/ParametrosPaginasTest.cpp ParametrosFixture.h
     DEPENDS zk_admin_screens
     DATABASE)
+# The layout previews printed from the rules: a QGuiApplication paints them.
+zk_test(test_admin_layouts_preview GUI
+    SOURCES LayoutsPreviewTest.cpp
+    DEPENDS zk_admin)

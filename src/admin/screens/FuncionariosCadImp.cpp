@@ -4,11 +4,8 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/GeralLookups.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
@@ -72,25 +69,8 @@ void TfrmFuncionariosCadImp::confirma()
     try {
         const QString setor = cbDepartamento->currentIndex() > 0 ? cbDepartamento->currentText() : QString();
         const QString funcao = cbCargo->currentIndex() > 0 ? cbCargo->currentText() : QString();
-        const auto linhas =
-            EmpresaRegras::listagemFuncionarios(m_dm.dbTolvane(), m_dm.IdEmpresaSel, setor, funcao, porCargo);
-        auto tabela = std::make_shared<zk::report::MemoryTable>(
-            QStringList{QStringLiteral("GRUPO"), QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("OUTRO")});
-        for (const auto& l : linhas)
-            tabela->appendRow({porCargo ? l.funcao : l.setor, l.codigo, l.nome, porCargo ? l.setor : l.funcao});
-        const QVector<zk::report::ColunaLista> colunas = {
-            {QStringLiteral("Código"), QStringLiteral("CODIGO"), 60, Qt::AlignRight},
-            {QStringLiteral("Nome"), QStringLiteral("NOME")},
-            {porCargo ? QStringLiteral("Departamento") : QStringLiteral("Cargo"), QStringLiteral("OUTRO")}};
-        zk::report::OpcoesLista op;
-        op.subtitulo = Geral::RetornaRazaoEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel).texto().trimmed();
-        op.textoTotal = QStringLiteral("Total Geral: ");
-        op.campoGrupo = QStringLiteral("GRUPO");
-        op.tituloGrupo = porCargo ? QStringLiteral("Cargo:") : QStringLiteral("Departamento:");
-        op.textoTotalGrupo = QStringLiteral("Total: ");
-        const zk::report::PreparedReport r = zk::report::listaRegistros(
-            porCargo ? QStringLiteral("LISTAGEM DE USUÁRIOS POR CARGO") : QStringLiteral("LISTAGEM DE USUÁRIOS POR DEPARTAMENTO"),
-            tabela, colunas, op);
+        const zk::report::PreparedReport r
+            = EmpresaRegras::relatorioFuncionarios(m_dm.dbTolvane(), m_dm.IdEmpresaSel, setor, funcao, porCargo);
         Geral::Aguarde(QString());
         m_mostra(r, porCargo ? QStringLiteral("Listagem de Usuários por Cargo")
                              : QStringLiteral("Listagem de Usuário por Departamento"));

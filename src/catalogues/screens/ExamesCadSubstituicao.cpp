@@ -9,8 +9,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/PagedQueryModel.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
@@ -211,24 +209,9 @@ TfrmAjusteFichasMens::TfrmAjusteFichasMens(const QString& codOrigem, const QStri
 
 void TfrmAjusteFichasMens::imprime()
 {
-    const QStringList campos = { QStringLiteral("CLIENTE"), QStringLiteral("RAZAO"), QStringLiteral("EMPREGADO"),
-        QStringLiteral("NOME"), QStringLiteral("FICHA"), QStringLiteral("DATA") };
-    auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const auto& f : std::as_const(m_fichas))
-        tabela->appendRow({ f.idCliente, f.razaoSocial, f.idEmpregado, f.nome, f.idFicha,
-            f.dataExame.toString(QStringLiteral("dd/MM/yyyy")) });
-    const QVector<zk::report::ColunaLista> colunas
-        = { { QStringLiteral("Cliente"), campos[0] }, { QStringLiteral("Razão Social"), campos[1] },
-              { QStringLiteral("Empregado"), campos[2] }, { QStringLiteral("Nome"), campos[3] },
-              { QStringLiteral("Ficha"), campos[4] }, { QStringLiteral("Data Exame"), campos[5] } };
-    zk::report::OpcoesLista o;
-    o.subtitulo = QStringLiteral("Exame Origem: %1 - %2\nExame Destino: %3 - %4")
-                      .arg(m_codOrigem, m_descOrigem, m_codDestino, m_descDestino);
-    o.paisagem = true;
     try {
         zk::report::showPreview(
-            zk::report::listaRegistros(
-                QStringLiteral("FICHAS MÉDICAS COM RESPECTIVOS EXAMES A SEREM REPARADOS"), tabela, colunas, o),
+            SubstituicaoExames::relatorioFichas(m_codOrigem, m_descOrigem, m_codDestino, m_descDestino, m_fichas),
             QStringLiteral("Fichas médicas para ajustes manual."));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

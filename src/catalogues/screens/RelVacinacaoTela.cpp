@@ -8,82 +8,19 @@
 #include "platform/report/view/PreviewView.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
-#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace RV = RelVacinacao;
-namespace R = zk::report;
-
-namespace RelVacinacaoImpressao {
-
-namespace {
-
-// The chart of the percentages, one series per vaccine.
-QImage grafico(const QList<RV::Resumo>& series)
-{
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Levantamento estatístico (%)"));
-    auto* barras = new QBarSeries;
-    // S.L., C.T., R.I., E.D., V.C., C.I. by their codes.
-    const int codigos[] = { 1, 2, 5, 3, 4, 6 };
-    for (const RV::Resumo& r : series) {
-        auto* s = new QBarSet(r.descVacina);
-        for (int c : codigos)
-            *s << r.percentual(c);
-        barras->append(s);
-    }
-    chart->addSeries(barras);
-    auto* x = new QBarCategoryAxis;
-    for (int c : codigos)
-        x->append(RV::textoCurto(c));
-    chart->addAxis(x, Qt::AlignBottom);
-    barras->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    chart->addAxis(y, Qt::AlignLeft);
-    barras->attachAxis(y);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    // Drawn off any window: the chart laid out at the picture's size.
-    QGraphicsScene cena;
-    cena.addItem(chart);
-    const QSizeF tamanho(1600, 1000);
-    chart->resize(tamanho);
-    if (chart->layout())
-        chart->layout()->activate();
-    QImage img(tamanho.toSize(), QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    cena.render(&p, QRectF(QPointF(0, 0), tamanho), QRectF(QPointF(0, 0), tamanho));
-    p.end();
-    return img;
-}
-
-} // namespace
-
-R::PreparedReport monta(const RV::Dados& d, const RV::Filtro& f, bool agrupado, const QString& nomeEmpresa)
-{
-    return RV::relatorio(d, f, agrupado, nomeEmpresa, f.resumo ? grafico(d.grafico) : QImage());
-}
-
-} // namespace RelVacinacaoImpressao
 
 TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -265,8 +202,7 @@ void TfrmRelVacinacao::confirma()
         return;
     }
     try {
-        R::showPreview(
-            RelVacinacaoImpressao::monta(d, f, agrupado(), RV::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel)),
+        zk::report::showPreview(RV::monta(d, f, agrupado(), RV::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel)),
             QStringLiteral("Relatório da Vacinação"));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

@@ -2,8 +2,8 @@
 // `TfrmRelVacinacao` ("Relatório de Vacinação"): the options of the
 // vaccination report (one client or a holding, a vaccine or all, the
 // situation shown, the summary), the cancellable run with its status and
-// progress, and the preview of RelVacinacao::relatorio with its bar chart
-// drawn here with Qt Charts. The client the main window had selected is
+// progress, and the preview of RelVacinacao::monta (the pages with the
+// summary's bar chart). The client the main window had selected is
 // restored when the screen closes.
 
 #include "catalogues/RelVacinacao.h"
@@ -18,17 +18,6 @@ class QLabel;
 class QProgressBar;
 class QRadioButton;
 class TDMBase;
-
-namespace zk::report {
-class PreparedReport;
-}
-
-namespace RelVacinacaoImpressao {
-// RelVacinacao::relatorio with the summary's chart; `agrupado` is the
-// per-client layout.
-zk::report::PreparedReport monta(
-    const RelVacinacao::Dados& d, const RelVacinacao::Filtro& f, bool agrupado, const QString& nomeEmpresa);
-} // namespace RelVacinacaoImpressao
 
 class TfrmRelVacinacao : public QDialog {
     Q_OBJECT

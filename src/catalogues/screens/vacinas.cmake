@@ -6,5 +6,3 @@ set(ZK_CATALOGUES_SCREENS_VACINAS_SOURCES
     CalendarioVacinacaoTela.h CalendarioVacinacaoTela.cpp
     RelVacinacaoTela.h RelVacinacaoTela.cpp
 )
-# The report's chart.
-find_package(Qt6 REQUIRED COMPONENTS Charts)

@@ -1,10 +1,8 @@
 #include "esocial/screens/MensagemAjustes.h"
 
-#include "core/GeralLookups.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
+#include "esocial/RelatorioAjustes.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QAction>
@@ -87,30 +85,7 @@ void TfrmMensagemAjustes::mostraMotivos()
 
 zk::report::PreparedReport TfrmMensagemAjustes::relatorio() const
 {
-    auto tabela = std::make_shared<zk::report::MemoryTable>(
-        QStringList { QStringLiteral("RAZAOSOCIALCLI"), QStringLiteral("NOME"), QStringLiteral("ID_SETOR"),
-            QStringLiteral("SETOR"), QStringLiteral("ID_FUNCAO"), QStringLiteral("FUNCAO"), QStringLiteral("CODIGO") });
-    QVector<eSocial::EmpregadoSemAgente> ordem = m_lista;
-    std::stable_sort(
-        ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.idCliente < b.idCliente; });
-    QHash<int, QString> razoes;
-    for (const auto& e : ordem) {
-        if (!razoes.contains(e.idCliente))
-            razoes.insert(e.idCliente, Geral::RetornaRazaoCliente(m_c, e.idCliente).texto().trimmed());
-        tabela->appendRow(
-            { razoes.value(e.idCliente), e.nome, e.idSetor, e.descSetor, e.idFuncao, e.descFuncao, e.idEmpregado });
-    }
-    zk::report::OpcoesLista o;
-    o.campoGrupo = QStringLiteral("RAZAOSOCIALCLI");
-    o.tituloGrupo = QStringLiteral("Cliente:");
-    return zk::report::listaRegistros(lTituloManut->text(), tabela,
-        { { QStringLiteral("Nome"), QStringLiteral("NOME") },
-            { QStringLiteral("Cod.Setor"), QStringLiteral("ID_SETOR"), 60 },
-            { QStringLiteral("Setor"), QStringLiteral("SETOR") },
-            { QStringLiteral("Cod.Função"), QStringLiteral("ID_FUNCAO"), 60 },
-            { QStringLiteral("Função"), QStringLiteral("FUNCAO") },
-            { QStringLiteral("Codigo"), QStringLiteral("CODIGO"), 60 } },
-        o);
+    return eSocial::relatorioAjustes(m_c, lTituloManut->text(), m_lista);
 }
 
 void TfrmMensagemAjustes::imprime()

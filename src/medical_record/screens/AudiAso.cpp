@@ -8,8 +8,6 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
@@ -54,51 +52,6 @@ QString textoData(const QDate& d, const char* formato = "dd/MM/yyyy")
 }
 
 } // namespace
-
-zk::report::PreparedReport relatorioAuditoriaAso(const QVector<LinhaAso>& linhas)
-{
-    const QStringList campos = { QStringLiteral("IDFICHA"), QStringLiteral("ID_CLIENTE"), QStringLiteral("NOMEUSUARIO"),
-        QStringLiteral("DATA_ACESSO"), QStringLiteral("HORA_ACESSO"), QStringLiteral("TIPOACESSO"),
-        QStringLiteral("TCPIP"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("NOMECLI"), QStringLiteral("NOMEEMP"),
-        QStringLiteral("TIPOEXAME") };
-    auto t = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const LinhaAso& l : linhas)
-        t->appendRow({ l.idFicha, l.idCliente, l.nomeUsuario, textoData(l.dataAcesso), l.horaAcesso, l.tipoAcesso, l.tcpIp,
-            l.idEmpregado, l.nomeCliente, l.nomeEmpregado, l.tipoExame });
-    const QStringList titulos = { QStringLiteral("Cod.Ficha"), QStringLiteral("Cod.Cli"), QStringLiteral("Usuário"),
-        QStringLiteral("Dt.Acesso"), QStringLiteral("Hr.Acesso"), QStringLiteral("Operação"), QStringLiteral("TCP_IP"),
-        QStringLiteral("Cod.Emp."), QStringLiteral("Razão Social"), QStringLiteral("Nome"),
-        QStringLiteral("Tipo Exame") };
-    QVector<zk::report::ColunaLista> colunas;
-    for (int i = 0; i < campos.size(); ++i)
-        colunas.push_back({ titulos[i], campos[i] });
-    zk::report::OpcoesLista o;
-    o.paisagem = true;
-    return zk::report::listaRegistros(QStringLiteral("RELATÓRIO DE AUDITORIA DO ASO"), t, colunas, o);
-}
-
-zk::report::PreparedReport relatorioAuditoriaConvenios(const QVector<LinhaConvenio>& linhas)
-{
-    const QStringList campos
-        = { QStringLiteral("IDNOMEOPERADOR"), QStringLiteral("DADOS_DATA_REALIZACAO"), QStringLiteral("IDMODULO"),
-              QStringLiteral("IDPACIENTE"), QStringLiteral("IDNOMEPACIENTE"), QStringLiteral("IDDATAHORA"),
-              QStringLiteral("IDTIPOACESSO"), QStringLiteral("DADOS_EXAMES"), QStringLiteral("DADOS_NOME_CONVENIO"),
-              QStringLiteral("DADOS_NUMERO_GUIA"), QStringLiteral("DADOS_QTD_EXAMES") };
-    auto t = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const LinhaConvenio& l : linhas)
-        t->appendRow({ l.nomeOperador, textoData(l.realizacao, "dd.MM.yy"), l.modulo, l.idPaciente, l.nomePaciente,
-            l.dataHoraTexto, l.tipoAcesso, l.exames, l.convenio, l.numeroGuia, l.qtdExames });
-    const QStringList titulos = { QStringLiteral("Operador"), QStringLiteral("Dt.Realização"), QStringLiteral("Módulo"),
-        QStringLiteral("Cód."), QStringLiteral("Nome Paciente"), QStringLiteral("Acesso"), QStringLiteral("Tipo"),
-        QStringLiteral("Exames Solic."), QStringLiteral("Convênio"), QStringLiteral("Nr.Guia"),
-        QStringLiteral("Qtd.Exames") };
-    QVector<zk::report::ColunaLista> colunas;
-    for (int i = 0; i < campos.size(); ++i)
-        colunas.push_back({ titulos[i], campos[i] });
-    zk::report::OpcoesLista o;
-    o.paisagem = true;
-    return zk::report::listaRegistros(QStringLiteral("RELATÓRIO DE AUDITORIA DOS CONVÊNIOS"), t, colunas, o);
-}
 
 TfrmAudiAso::TfrmAudiAso(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -273,9 +226,8 @@ void TfrmAudiAso::imprimeAso()
 {
     if (!processaAso())
         return;
-    Dialogos::protege([this] {
-        zk::report::showPreview(relatorioAuditoriaAso(m_aso), QStringLiteral("Relatório de Auditoria do ASO"));
-    });
+    Dialogos::protege(
+        [this] { zk::report::showPreview(relatorioAso(m_aso), QStringLiteral("Relatório de Auditoria do ASO")); });
 }
 
 void TfrmAudiAso::imprimeConvenios()
@@ -284,6 +236,6 @@ void TfrmAudiAso::imprimeConvenios()
         return;
     Dialogos::protege([this] {
         zk::report::showPreview(
-            relatorioAuditoriaConvenios(m_convenios), QStringLiteral("Relatório de Auditoria dos Convênios"));
+            relatorioConvenios(m_convenios), QStringLiteral("Relatório de Auditoria dos Convênios"));
     });
 }

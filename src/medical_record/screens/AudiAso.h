@@ -20,10 +20,6 @@ namespace zk::grid {
 class DateEdit;
 }
 
-// The two printouts over the lists (also for the tests).
-zk::report::PreparedReport relatorioAuditoriaAso(const QVector<AuditoriaAso::LinhaAso>& linhas);
-zk::report::PreparedReport relatorioAuditoriaConvenios(const QVector<AuditoriaAso::LinhaConvenio>& linhas);
-
 class TfrmAudiAso : public QDialog {
     Q_OBJECT
 public:

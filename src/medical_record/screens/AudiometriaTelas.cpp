@@ -4,13 +4,8 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "medical_record/FichaAudiometria.h"
-#include "medical_record/screens/Audiograma.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/Engine.h"
-#include "platform/report/Geral2Imagens.h"
-#include "platform/report/Template.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QHBoxLayout>
@@ -18,15 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-static void carregaModelosAudiometria()
-{
-    Q_INIT_RESOURCE(audiometria);
-}
 
 namespace {
 
@@ -57,41 +46,6 @@ QPushButton* botao(const QString& texto, const char* nome, QWidget* pai)
 }
 
 } // namespace
-
-QImage folhaAudiograma()
-{
-    QImage img(1600, 560, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    Audiograma::desenha(p, QRectF(0, 0, 790, 560), {}, Audiometria::Orelha::Direita);
-    Audiograma::desenha(p, QRectF(810, 0, 790, 560), {}, Audiometria::Orelha::Esquerda);
-    return img;
-}
-
-zk::report::PreparedReport relatorioFichaAudiometria(
-    int copias, const QVariantMap& cabecalho, const QByteArray& logotipo)
-{
-    static const bool carregados = (carregaModelosAudiometria(), true);
-    (void)carregados;
-    const zk::report::Template t = zk::report::Template::load(QStringLiteral("frFichaAudiometria"));
-    // One row per copy; the sheet is drawn once and shared by every page.
-    auto copiasTabela = std::make_shared<zk::report::MemoryTable>(QStringList { QStringLiteral("Recno") });
-    for (int i = 1; i <= copias; ++i)
-        copiasTabela->appendRow({ i });
-    zk::report::ReportData d;
-    d.addDataSet(QStringLiteral("mdRelatorio"), copiasTabela);
-    for (auto it = cabecalho.cbegin(); it != cabecalho.cend(); ++it)
-        d.setVariable(it.key(), it.value());
-    const QImage folha = folhaAudiograma();
-    const QImage logo = logotipo.isEmpty() ? QImage() : Geral2::ShowJPG(logotipo);
-    d.beforeObject = [folha, logo](zk::report::ObjectEvent& ev) {
-        if (ev.object.name == QLatin1String("fotoAudio"))
-            ev.object.picture = folha;
-        else if (ev.object.name == QLatin1String("Logotipo1"))
-            ev.object.picture = logo;
-    };
-    return zk::report::build(t, d);
-}
 
 TfrmFichaAudiometria::TfrmFichaAudiometria(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
@@ -141,9 +95,9 @@ void TfrmFichaAudiometria::bbConfirmaClick()
     }
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        const auto r
-            = relatorioFichaAudiometria(*n, FichaAudiometria::cabecalho(c, m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa),
-                FichaAudiometria::logotipo(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
+        const auto r = FichaAudiometria::relatorio(*n,
+            FichaAudiometria::cabecalho(c, m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa),
+            FichaAudiometria::logotipo(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
         zk::report::showPreview(r, QStringLiteral("Ficha de Audiometria"));
     });
 }

@@ -8,11 +8,8 @@
 // Neither writes to the database.
 
 #include "medical_record/PerdaAuditiva.h"
-#include "platform/report/PreparedReport.h"
 
 #include <QDialog>
-#include <QImage>
-#include <QVariantMap>
 
 class QLineEdit;
 class QPushButton;
@@ -21,12 +18,6 @@ class TDMBase;
 namespace zk::grid {
 class DateEdit;
 }
-
-// The blank audiogram sheet of both ears, drawn by us.
-QImage folhaAudiograma();
-// The sheet in `copias` pages over the header variables and the logo.
-zk::report::PreparedReport relatorioFichaAudiometria(
-    int copias, const QVariantMap& cabecalho, const QByteArray& logotipo);
 
 class TfrmFichaAudiometria : public QDialog {
     Q_OBJECT

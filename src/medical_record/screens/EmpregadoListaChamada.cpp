@@ -12,8 +12,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QButtonGroup>
@@ -385,22 +383,5 @@ void TfrmEmpregadoListaChamada::alternaPCMSO()
 
 zk::report::PreparedReport TfrmEmpregadoListaChamada::relatorio() const
 {
-    const QStringList campos = { QStringLiteral("REGISTRO"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("NOME"),
-        QStringLiteral("SETOR"), QStringLiteral("FUNCAO"), QStringLiteral("CLIENTE"), QStringLiteral("MEDICO") };
-    auto t = std::make_shared<zk::report::MemoryTable>(campos);
-    for (const Linha& l : m_linhas)
-        t->appendRow({ l.registro, l.idEmpregado, l.nome, l.nomeSetor, l.nomeFuncao, l.nomeCliente, l.nomeMedico });
-    QVector<zk::report::ColunaLista> colunas
-        = { { QStringLiteral("Item"), campos[0], 40 }, { QStringLiteral("Código"), campos[1], 50 },
-              { QStringLiteral("Nome"), campos[2] }, { QStringLiteral("Setor"), campos[3] },
-              { QStringLiteral("Função"), campos[4] }, { QStringLiteral("Cliente"), campos[5] } };
-    zk::report::OpcoesLista o;
-    o.paisagem = true;
-    if (static_cast<Ordem>(rgOrdem->checkedId()) == Ordem::Medico) {
-        o.campoGrupo = campos[6];
-        o.tituloGrupo = QStringLiteral("Médico:");
-        o.textoTotalGrupo = QStringLiteral("Total de Registros por Médico: ");
-    } else
-        colunas.push_back({ QStringLiteral("Médico"), campos[6] });
-    return zk::report::listaRegistros(QStringLiteral("L I S T A    D E    A T E N D I M  E N T O"), t, colunas, o);
+    return ListaAtendimento::relatorio(m_linhas, static_cast<Ordem>(rgOrdem->checkedId()) == Ordem::Medico);
 }

@@ -4,5 +4,4 @@ set(ZK_MEDICAL_RECORD_SCREENS_AUDIOMETRIA_SOURCES
     Audiograma.h Audiograma.cpp
     AudiometriaCad.h AudiometriaCad.cpp
     AudiometriaTelas.h AudiometriaTelas.cpp
-    audiometria.qrc
 )

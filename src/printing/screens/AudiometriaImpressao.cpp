@@ -5,8 +5,8 @@
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
 #include "medical_record/Audiometria.h"
-#include "medical_record/InstalacaoFicha.h"
 #include "medical_record/screens/AudiometriaCad.h"
+#include "printing/VariaveisAudiometria.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QMetaObject>
@@ -14,20 +14,6 @@
 #include <optional>
 
 namespace ImpressaoFicha {
-
-bool temTelaAudiometria()
-{
-    return InstalacaoFicha::variante("VARIANTE_D") || InstalacaoFicha::variante("VARIANTE_K");
-}
-
-QString modeloAudiogramas()
-{
-    if (InstalacaoFicha::variante("VARIANTE_D"))
-        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31");
-    if (InstalacaoFicha::variante("VARIANTE_K"))
-        return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
-    return QStringLiteral("frAvaliacaoAudiologicaGrafico");
-}
 
 bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
 {
@@ -48,7 +34,7 @@ bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
     if (!ok)
         return false;
 
-    bool gravado = false;
+    std::optional<Audiometria::Exame> gravado;
     Telas::Abertura a;
     a.prepara = [&](QWidget* w) {
         auto* t = qobject_cast<TfrmAudiometriaCad*>(w);
@@ -56,19 +42,13 @@ bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
             QMetaObject::invokeMethod(t, "reject", Qt::QueuedConnection);
     };
     a.lido = [&](QWidget* w) {
-        if (auto* t = qobject_cast<TfrmAudiometriaCad*>(w); t && t->gravado()) {
-            gravado = true;
-            ctx.audiogramaOD = t->audiogramaOD();
-            ctx.audiogramaOE = t->audiogramaOE();
-        }
+        if (auto* t = qobject_cast<TfrmAudiometriaCad*>(w); t && t->gravado())
+            gravado = t->exame();
     };
     Telas::abre(QStringLiteral("TfrmAudiometriaCad"), pai, a);
     if (!gravado)
         return false;
-    Dialogos::protege([&] {
-        ctx.audiometria = Audiometria::resumoDaFicha(
-            c, chave->idCliente, chave->idEmpregado, chave->idFicha, chave->dataExame.date());
-    });
+    Dialogos::protege([&] { preparaAudiogramas(c, *chave, *gravado, ctx); });
     return Host::instancia().imprime(modeloAudiogramas(), &ctx, kTituloAudiogramas, false);
 }
 

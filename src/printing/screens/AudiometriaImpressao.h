@@ -7,9 +7,10 @@
 // audiogram printout ("Ficha de Exame de Audiometria.") with the two
 // audiograms handed over in memory through the print context. A row that
 // cannot be created is said and nothing opens; a screen closed without
-// saving prints nothing.
+// saving prints nothing. The context is filled by preparaAudiogramas from
+// what the screen saved.
 
-#include "printing/ContextoImpressao.h"
+#include "printing/VariaveisAudiometria.h"
 
 #include <QString>
 
@@ -17,12 +18,6 @@ class QWidget;
 class TDMBase;
 
 namespace ImpressaoFicha {
-
-// The installation has the audiometry screen.
-bool temTelaAudiometria();
-// The audiogram printout of the installation.
-QString modeloAudiogramas();
-inline const QString kTituloAudiogramas = QStringLiteral("Ficha de Exame de Audiometria.");
 
 // Runs the step over the record's context (which gets the audiograms and
 // the saved audiometry). False when nothing was printed.

@@ -6,6 +6,8 @@
 #include "core/RegistryPesquisa.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/ListaRegistros.h"
 #include "registry/employees/Empregados.h"
 
 #include <QSqlRecord>
@@ -347,6 +349,26 @@ bool temExamePendente(Connection& c, int idCliente, int codigo)
                        "WHERE F.ID_CLIENTE = :C AND F.ID_EMPREGADO = :E AND X.RESULTADO IS NULL"),
         chave(idCliente, codigo))
                 .empty();
+}
+
+const QStringList kCamposListagem = { QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("DESCRICAO"),
+    QStringLiteral("DESCRICAO_1"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") };
+const QString kTituloListagem = QStringLiteral("Listagem de Empregados Demitidos");
+
+zk::report::PreparedReport relatorioDemitidos(Connection& c, int idEmpresa, const QVector<QVariantList>& linhas)
+{
+    auto tabela = std::make_shared<zk::report::MemoryTable>(kCamposListagem);
+    for (const QVariantList& l : linhas)
+        tabela->appendRow(l);
+    zk::report::OpcoesLista op;
+    op.subtitulo = linhaEmpresa(c, idEmpresa);
+    return zk::report::listaRegistros(kTituloListagem, tabela,
+        { { QStringLiteral("Código"), QStringLiteral("CODIGO"), 50, Qt::AlignRight },
+            { QStringLiteral("Nome"), QStringLiteral("NOME") },
+            { QStringLiteral("Setor"), QStringLiteral("DESCRICAO") },
+            { QStringLiteral("Função"), QStringLiteral("DESCRICAO_1") },
+            { QStringLiteral("Cliente"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") } },
+        op);
 }
 
 } // namespace Demissao

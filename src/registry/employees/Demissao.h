@@ -10,6 +10,7 @@
 // database failure zk::DbError, another desk's change zk::ConflictError.
 
 #include "platform/common/Error.h"
+#include "platform/report/PreparedReport.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -99,6 +100,12 @@ bool temReadmitidos(Connection& c, int idClienteSel);
 // The clinic's line of the printed list: RAZAO_SOCIAL - ENDERECO - BAIRRO -
 // city - ESTADO - TELEFONE of the company's CLINICA row; empty without one.
 QString linhaEmpresa(Connection& c, int idEmpresa);
+// The columns of consultaDemitidos() the printed list prints, in its order.
+extern const QStringList kCamposListagem; // CODIGO, NOME, DESCRICAO, DESCRICAO_1, RAZAO_SOCIAL_CLIENTE
+// "Listagem de Empregados Demitidos" of the rows (values in kCamposListagem
+// order, as the list shows them) under the clinic's line.
+extern const QString kTituloListagem;
+zk::report::PreparedReport relatorioDemitidos(Connection& c, int idEmpresa, const QVector<QVariantList>& linhas);
 
 // Pending exams view --------------------------------------------------------
 enum TipoLinha { Espacador = 0, Titulo = 1, ComResultado = 2, Comum = 3 };

@@ -2,9 +2,9 @@
 // exams, the screens it opens through the opener registry, the ASO number
 // list, the QR code test, the default city and the layout previews (both
 // the prepared page and the preview the button opens).
+#include "admin/ItensRelatorio.h"
 #include "admin/ParametrosFixture.h"
 #include "admin/screens/ExamesPadraoPagina.h"
-#include "admin/screens/LayoutsPreview.h"
 #include "admin/screens/Parametros.h"
 #include "admin/screens/PreviewFR4.h"
 #include "core/DMBase.h"
@@ -84,14 +84,7 @@ protected:
     }
 };
 
-const zk::report::PreparedItem* item(const zk::report::PreparedReport& r, const char* nome)
-{
-    for (const auto& p : r.pages)
-        for (const auto& i : p.items)
-            if (i.name == QString::fromLatin1(nome))
-                return &i;
-    return nullptr;
-}
+using zktest::relatorio::item;
 
 } // namespace
 
@@ -291,42 +284,4 @@ TEST_F(ParametrosPaginas, ThePreviewButtonShowsThePositionsBeingEdited)
     EXPECT_FALSE(dialogos->mostrou(S("A visualização da impressão ainda não está disponível nesta versão.")));
     EXPECT_EQ(titulo, S("Cabeçalho da Ficha Médica"));
     EXPECT_EQ(nome.topLeft(), QPointF(45, 123));
-}
-
-TEST(LayoutsPreview, ItemsSitAtTheirLinesAndColumnsWithTheVariants)
-{
-    zktest::InstalacaoGuard inst;
-    const QVariantMap cab = ParametrosRegras::valoresPadrao(Layout::Cabecalho);
-    struct Caso {
-        bool comAdmissao, semSetor;
-    } casos[] = { { false, false }, { true, true } };
-    for (const Caso& k : casos) {
-        inst.define(QStringLiteral("VarianteCabecalhoComAdmissao"), k.comAdmissao ? 1 : 0);
-        inst.define(QStringLiteral("VarianteCabecalhoSemSetor"), k.semSetor ? 1 : 0);
-        const auto r = LayoutsPreview::relatorio(Layout::Cabecalho, cab);
-        ASSERT_EQ(r.pageCount(), 1);
-        ASSERT_NE(item(r, "NOME"), nullptr);
-        EXPECT_EQ(item(r, "NOME")->rect.topLeft(), QPointF(68, 90));
-        ASSERT_NE(item(r, "DEMISSIONAL"), nullptr);
-        EXPECT_TRUE(item(r, "DEMISSIONAL")->checked);
-        EXPECT_EQ(item(r, "SETOR") == nullptr, k.semSetor);
-        // The admission date on the mother's line, after the birth date.
-        const int colunas[] = { 607, 632, 660 };
-        const char* nomes[] = { "DATA_ADM_D", "DATA_ADM_M", "DATA_ADM_A" };
-        for (int i = 0; i < 3; ++i) {
-            const auto* a = item(r, nomes[i]);
-            ASSERT_EQ(a != nullptr, k.comAdmissao) << nomes[i];
-            if (a) {
-                EXPECT_EQ(a->rect.topLeft(), QPointF(colunas[i], 139)) << nomes[i];
-            }
-        }
-    }
-    // Model 4: the second copy ESPACO_2_VIAS + 397 lower.
-    const auto r
-        = LayoutsPreview::relatorio(Layout::AsoEspecifico4, ParametrosRegras::valoresPadrao(Layout::AsoEspecifico4));
-    ASSERT_NE(item(r, "NOME"), nullptr);
-    ASSERT_NE(item(r, "NOME_1"), nullptr);
-    EXPECT_EQ(item(r, "NOME")->rect.topLeft(), QPointF(170, 91));
-    EXPECT_EQ(item(r, "NOME_1")->rect.topLeft(), QPointF(170, 630));
-    EXPECT_EQ(item(r, "DATAEXTENSO_1")->rect.top(), 487 + 142 + 397);
 }

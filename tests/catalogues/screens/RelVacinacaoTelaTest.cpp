@@ -52,31 +52,4 @@ TEST_F(RelVacinacaoTela, ARunWithoutEmployeesSaysSo)
     EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Não existem registros nestes parâmetros") });
 }
 
-TEST_F(RelVacinacaoTela, ThePrintedReportHasTheLinesTheSummaryAndTheChart)
-{
-    RV::Dados d;
-    d.colunas = QStringList { QStringLiteral("GRIPE"), QStringLiteral("HEPATITE B"), {}, {}, {}, {} };
-    RV::Detalhe l;
-    l.idCliente = 1;
-    l.razaoSocial = QStringLiteral("ACME");
-    l.nome = QStringLiteral("RITA");
-    l.vacinas = { QStringLiteral("V.C."), QStringLiteral("E.D."), {}, {}, {}, {} };
-    d.detalhe = { l };
-    RV::Resumo r;
-    r.descVacina = QStringLiteral("GRIPE");
-    r.contagem = { 0, 0, 0, 0, 4, 0, 0 };
-    r.total = 4;
-    d.resumo = { r };
-    d.grafico = d.resumo;
-    RV::Filtro f;
-    const auto rel = RelVacinacaoImpressao::monta(d, f, false, QStringLiteral("CLINICA X"));
-    EXPECT_EQ(rel.pageCount(), 3);
-    const QString texto = rel.dump();
-    for (const char* s : { "RELATÓRIO DE VACINAÇÃO", "RITA", "V.C.", "Total Geral:   1", "RESUMO DA VACINAÇÃO",
-             "Levantamento quantitativo", "100.00", "Filtro por SITUAÇÃO: TODOS", "CLINICA X" })
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s;
-    f.resumo = false;
-    EXPECT_EQ(RelVacinacaoImpressao::monta(d, f, false, {}).pageCount(), 1);
-}
-
 } // namespace

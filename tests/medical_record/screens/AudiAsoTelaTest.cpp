@@ -49,7 +49,7 @@ TEST_F(AudiAsoTela, DatasDeCadaAbaEImpressos)
     ASSERT_EQ(tela.grdConvenios->rowCount(), 1);
     EXPECT_EQ(tela.grdConvenios->item(0, 4)->text(), QStringLiteral("CONV - Atendimento"));
     EXPECT_EQ(tela.grdConvenios->item(0, 5)->text(), QStringLiteral("LUCIA"));
-    EXPECT_GT(relatorioAuditoriaConvenios(tela.linhasConvenios()).pageCount(), 0);
-    EXPECT_GT(relatorioAuditoriaAso(tela.linhasAso()).pageCount(), 0);
+    EXPECT_GT(AuditoriaAso::relatorioConvenios(tela.linhasConvenios()).pageCount(), 0);
+    EXPECT_GT(AuditoriaAso::relatorioAso(tela.linhasAso()).pageCount(), 0);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }

@@ -22,3 +22,8 @@ zk_test(test_employees_lote_telas SCREENS
     SOURCES screens/LoteEmpregadosTelasTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+# The dismissed list printed from the rules: a QGuiApplication paints it.
+zk_test(test_employees_demitidos_relatorio GUI
+    SOURCES RelatorioDemitidosTest.cpp
+    DEPENDS zk_employees
+    DATABASE)

@@ -1,18 +1,16 @@
 #include "registry/employees/screens/ListasDemitidos.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/RegistroServicos.h"
 #include "core/Selecao.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
-#include "platform/report/DataSource.h"
-#include "platform/report/ListaRegistros.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/employees/Demissao.h"
 #include "registry/employees/screens/DemissaoTelas.h"
@@ -515,27 +513,16 @@ void TfrmEmpregadosCadDemitidos::imprime()
     Geral::Aguarde(QStringLiteral("Processando Relatório..."));
     try {
         lista->fetchAll();
-        const QStringList campos = { QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("DESCRICAO"),
-            QStringLiteral("DESCRICAO_1"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") };
-        auto tabela = std::make_shared<zk::report::MemoryTable>(campos);
+        QVector<QVariantList> linhas;
         for (int r = 0; r < lista->rowCount(); ++r) {
             QVariantList l;
-            for (const QString& c : campos)
+            for (const QString& c : D::kCamposListagem)
                 l << lista->value(r, c);
-            tabela->appendRow(l);
+            linhas << l;
         }
-        zk::report::OpcoesLista op;
-        op.subtitulo = D::linhaEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
-        const QString titulo = QStringLiteral("Listagem de Empregados Demitidos");
-        const zk::report::PreparedReport rel = zk::report::listaRegistros(titulo, tabela,
-            { { QStringLiteral("Código"), QStringLiteral("CODIGO"), 50, Qt::AlignRight },
-                { QStringLiteral("Nome"), QStringLiteral("NOME") },
-                { QStringLiteral("Setor"), QStringLiteral("DESCRICAO") },
-                { QStringLiteral("Função"), QStringLiteral("DESCRICAO_1") },
-                { QStringLiteral("Cliente"), QStringLiteral("RAZAO_SOCIAL_CLIENTE") } },
-            op);
+        const zk::report::PreparedReport rel = D::relatorioDemitidos(m_dm.dbTolvane(), m_dm.IdEmpresaSel, linhas);
         Geral::Aguarde(QString());
-        mostra(rel, titulo);
+        mostra(rel, D::kTituloListagem);
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message());
