@@ -12,9 +12,9 @@
 #include "core/Dialogos.h"
 #include "core/screens/DialogosQt.h"
 #include "core/screens/JanelaEspera.h"
-#include "core/shell/Aplicacao.h"
-#include "core/shell/Inicializacao.h"
-#include "core/shell/RegistroTelas.h"
+#include "shell/Aplicacao.h"
+#include "shell/Inicializacao.h"
+#include "shell/RegistroTelas.h"
 #include "platform/data/Connection.h"
 #include "support/TestDatabase.h"
 

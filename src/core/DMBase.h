@@ -8,7 +8,7 @@
 // database to create or to create again) or the failure's text, and the
 // rest throws. The start-up's conversation (the settings screen, the
 // questions, the update runner's messages) is the shell's
-// (core/shell/ConexaoBanco.h).
+// (shell/ConexaoBanco.h).
 
 #include "core/ConfigBD.h"
 #include "core/Rights.h"

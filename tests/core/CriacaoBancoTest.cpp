@@ -10,7 +10,7 @@
 #include "core/DMBase.h"
 #include "core/DMUpdate.h"
 #include "core/InfoPrograma.h"
-#include "core/shell/ConexaoBanco.h"
+#include "shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
 #include "support/Desks.h"
 #include "support/DialogosRoteiro.h"

@@ -6,7 +6,7 @@
 // password and offers the settings screen again.
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
-#include "core/shell/ConexaoBanco.h"
+#include "shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/Desks.h"

@@ -4,7 +4,7 @@
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
-#include "core/shell/ConexaoBanco.h"
+#include "shell/ConexaoBanco.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"

@@ -1,4 +1,4 @@
-# Tests of the core ui units and of the shell's start-up.
+# Tests of the core ui units.
 zk_test(test_core_ui SCREENS
     SOURCES screens/UiTest.cpp screens/ContrasteCoresTest.cpp
     DEPENDS zk_core_screens
@@ -7,16 +7,6 @@ zk_test(test_core_ui SCREENS
 zk_test(test_core_senha SCREENS
     SOURCES screens/InputSenhaTest.cpp
     DEPENDS zk_core_screens)
-
-zk_test(test_shell_startup SCREENS
-    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/StartupTest.cpp
-    DEPENDS zk_shell
-    DATABASE)
-
-zk_test(test_shell_principal SCREENS
-    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/PrincipalTest.cpp
-    DEPENDS zk_shell
-    DATABASE)
 
 # The core form builder's address block and city look-up.
 zk_test(test_core_formulario SCREENS
@@ -40,11 +30,6 @@ zk_test(test_core_gerador_qrcode SCREENS
 zk_test(test_core_combo_clientes SCREENS
     SOURCES screens/ComboClientesTest.cpp
     DEPENDS zk_core_screens
-    DATABASE)
-
-zk_test(test_shell_janelas SCREENS
-    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/shell/JanelasPrincipalTest.cpp
-    DEPENDS zk_shell
     DATABASE)
 
 # The text editor's entry over a database that refuses a write.

@@ -8,7 +8,7 @@
 # includes no screens/ header, no ui_*.h and no Qt Widgets or Print Support
 # header; a rules file of src/ also no platform/grid or platform/report/view
 # header (the widget pieces of the platform; the report model in
-# platform/report is free to use). The shell (core/shell) knows every screen.
+# platform/report is free to use). The shell (src/shell) knows every screen.
 # The widget-free platform pieces, the report model among them, include no Qt
 # Widgets header. No rules file of src/ includes core/Dialogos.h: rules
 # throw, or return a refusal or a question, and the screens and the shell
@@ -48,7 +48,7 @@ set(_level_dirs platform/ core/ admin/ registry/clients/ registry/employees/ cat
 list(LENGTH _level_dirs _shell_level)
 function(_zk_level rel out)
     set(l -1)
-    if(rel MATCHES "^core/shell/")
+    if(rel MATCHES "^shell/")
         set(l ${_shell_level})
     else()
         set(i 0)

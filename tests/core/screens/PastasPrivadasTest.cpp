@@ -6,7 +6,7 @@
 #include "core/ConfigBD.h"
 #include "core/DMBase.h"
 #include "core/screens/ErroHandler.h"
-#include "core/shell/ConexaoBanco.h"
+#include "shell/ConexaoBanco.h"
 #include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"

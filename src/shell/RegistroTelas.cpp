@@ -1,4 +1,4 @@
-#include "core/shell/RegistroTelas.h"
+#include "shell/RegistroTelas.h"
 
 #include "admin/screens/EditorTextosVelmora.h"
 #include "catalogues/screens/TelasCatalogos.h"
@@ -10,8 +10,8 @@
 #include "core/Instalacao.h"
 #include "core/screens/GeradorQRCode.h"
 #include "core/screens/RegistryScreen.h"
-#include "core/shell/TelasPendentes.h"
-#include "core/shell/TelasPrincipal.h"
+#include "shell/TelasPendentes.h"
+#include "shell/TelasPrincipal.h"
 #include "esocial/screens/TelasESocial.h"
 #include "medical_record/screens/TelasFicha.h"
 #include "pcmso/screens/TelasPcmso.h"

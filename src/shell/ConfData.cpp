@@ -1,4 +1,4 @@
-#include "core/shell/ConfData.h"
+#include "shell/ConfData.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"

@@ -1,11 +1,11 @@
-#include "core/shell/TelasPrincipal.h"
+#include "shell/TelasPrincipal.h"
 
 #include "core/Compromissos.h"
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
-#include "core/shell/CompromissosDoDia.h"
-#include "core/shell/ConfData.h"
+#include "shell/CompromissosDoDia.h"
+#include "shell/ConfData.h"
 
 namespace Inicializacao {
 

@@ -2,8 +2,8 @@
 // date it starts on, a text that is no date, the date stored for the
 // operator only, a save the database refuses, Escape) and today's planning
 // (its rows and times, its keys).
-#include "core/shell/CompromissosDoDia.h"
-#include "core/shell/ConfData.h"
+#include "shell/CompromissosDoDia.h"
+#include "shell/ConfData.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"

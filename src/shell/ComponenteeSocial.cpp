@@ -1,4 +1,4 @@
-#include "core/shell/ComponenteeSocial.h"
+#include "shell/ComponenteeSocial.h"
 
 #include "esocial/engine/Leiaute.h"
 #include "esocial/engine/MotorESocial.h"

@@ -1,5 +1,5 @@
 // Generated from the menu wiring of the main window; edit the table, not the shape.
-#include "core/shell/MenuPrincipal.h"
+#include "shell/MenuPrincipal.h"
 
 namespace MenuPrincipal {
 

@@ -1,4 +1,4 @@
-#include "core/shell/Splash.h"
+#include "shell/Splash.h"
 
 #include <QGuiApplication>
 #include <QLabel>

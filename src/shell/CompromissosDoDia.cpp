@@ -1,4 +1,4 @@
-#include "core/shell/CompromissosDoDia.h"
+#include "shell/CompromissosDoDia.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"

@@ -1,4 +1,4 @@
-#include "core/shell/ConexaoBanco.h"
+#include "shell/ConexaoBanco.h"
 
 #include "core/DMBase.h"
 #include "core/DMUpdate.h"

@@ -1,4 +1,4 @@
-#include "core/shell/TeclasFuncao.h"
+#include "shell/TeclasFuncao.h"
 
 #include "core/Instalacao.h"
 #include "platform/data/Sql.h"

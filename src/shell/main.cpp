@@ -1,7 +1,7 @@
 // Zorvik: the program's entry point.
 #include "core/BuildInfo.h"
-#include "core/shell/Aplicacao.h"
-#include "core/shell/Inicializacao.h"
+#include "shell/Aplicacao.h"
+#include "shell/Inicializacao.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "core/shell/Aplicacao.h"
+#include "shell/Aplicacao.h"
 
 #include "core/Aguarde.h"
 #include "core/screens/ErroHandler.h"

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "core/screens/Telas.h"
-#include "core/shell/MenuPrincipal.h"
+#include "shell/MenuPrincipal.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "core/shell/TelasPendentes.h"
+#include "shell/TelasPendentes.h"
 
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -10,8 +10,8 @@
 #include "core/Rights.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
-#include "core/shell/Manutencao.h"
-#include "core/shell/TeclasFuncao.h"
+#include "shell/Manutencao.h"
+#include "shell/TeclasFuncao.h"
 #include "platform/common/Error.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "core/shell/InstanciaUnica.h"
+#include "shell/InstanciaUnica.h"
 
 #include "platform/os/Folders.h"
 

@@ -1,4 +1,4 @@
-#include "core/shell/PainelLateral.h"
+#include "shell/PainelLateral.h"
 
 #include "core/Moeda.h"
 #include "platform/data/Sql.h"

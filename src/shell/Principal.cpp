@@ -1,4 +1,4 @@
-#include "core/shell/Principal.h"
+#include "shell/Principal.h"
 
 #include "admin/Seletores.h"
 #include "admin/screens/ClienteSel.h"
@@ -23,9 +23,9 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
-#include "core/shell/Manutencao.h"
-#include "core/shell/PainelLateral.h"
-#include "core/shell/TeclasFuncao.h"
+#include "shell/Manutencao.h"
+#include "shell/PainelLateral.h"
+#include "shell/TeclasFuncao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"

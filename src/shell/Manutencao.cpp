@@ -1,4 +1,4 @@
-#include "core/shell/Manutencao.h"
+#include "shell/Manutencao.h"
 
 #include "core/Senhas.h"
 #include "platform/common/Error.h"
