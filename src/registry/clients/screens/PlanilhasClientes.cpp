@@ -66,7 +66,7 @@ TfrmExportaEmpregados::TfrmExportaEmpregados(TDMBase& dm, QWidget* parent)
                                             "que têm setor e função, em ordem de nome."),
         this);
     texto->setWordWrap(true);
-    lCliente = new QLabel(QStringLiteral("Cliente: %1").arg(dm.RazaoSocialCliente.trimmed()), this);
+    lCliente = new QLabel(QStringLiteral("Cliente: %1").arg(dm.cliente().razaoSocial().trimmed()), this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     v->addWidget(texto);
     v->addWidget(lCliente);
@@ -90,7 +90,7 @@ void TfrmExportaEmpregados::exporta()
 {
     QList<QStringList> linhas;
     try {
-        linhas = ListagemClientes::planilhaEmpregados(m_dm.dbTolvane(), m_dm.IdClienteSel);
+        linhas = ListagemClientes::planilhaEmpregados(m_dm.dbTolvane(), m_dm.cliente().id());
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
