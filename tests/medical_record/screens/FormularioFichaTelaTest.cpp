@@ -159,7 +159,7 @@ protected:
             { { QStringLiteral("N"), QStringLiteral("PARTICULAR") }, { QStringLiteral("A"), modo == 2 ? 1 : 0 },
                 { QStringLiteral("S"), sim ? 1 : 0 } });
         Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :R WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("R"), sim ? QStringLiteral("PARTICULAR") : QStringLiteral("CONSTRUTORA") },
+            { { QStringLiteral("R"), sim ? QStringLiteral("PARTICULAR") : QStringLiteral("CLIENTE DE TESTE") },
                 { QStringLiteral("C"), cliente } });
         dm->cliente().recarrega();
         dm->Cliente_Avulso_Particular = sim ? QStringLiteral("PARTICULAR") : QString();

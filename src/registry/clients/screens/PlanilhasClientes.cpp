@@ -68,6 +68,7 @@ TfrmExportaEmpregados::TfrmExportaEmpregados(TDMBase& dm, QWidget* parent)
     texto->setWordWrap(true);
     lCliente = new QLabel(QStringLiteral("Cliente: %1").arg(dm.cliente().razaoSocial().trimmed()), this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
+    lCliente->setWordWrap(true); // a long company name breaks instead of being cut
     v->addWidget(texto);
     v->addWidget(lCliente);
     auto* h = new QHBoxLayout;
