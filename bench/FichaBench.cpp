@@ -105,8 +105,7 @@ struct Modulo : zkbench::ModuloBench {
         : ModuloBench(banco().path)
     {
         dm.IdEmpresaSel = 1;
-        dm.IdClienteSel = 1;
-        dm.RazaoSocialCliente = QStringLiteral("CLIENTE 1");
+        dm.cliente().seleciona(1);
     }
 };
 

@@ -99,10 +99,8 @@ struct Modulo : zkbench::ModuloBench {
         : ModuloBench(banco().path)
     {
         dm.IdEmpresaSel = 1;
-        dm.IdClienteSel = 1;
+        dm.cliente().seleciona(1);
         dm.IdUsuarioSel = 1;
-        dm.IdMedicoCoordenadorAtual = 921;
-        dm.RazaoSocialCliente = QStringLiteral("CLIENTE 1");
     }
 };
 
@@ -113,6 +111,7 @@ GravacaoFicha::Tela tela()
     t.indiceApto = 0;
     t.indiceFaturar = 0;
     t.nomeCliente = QStringLiteral("CLIENTE 1");
+    t.idMedicoCoordenador = 921;
     return t;
 }
 
@@ -124,7 +123,10 @@ void grava(benchmark::State& state, bool eSocial)
         return;
     }
     zktest::DialogosGuard dialogos;
-    m.dm.Gerar_Eventos_Esocial = eSocial;
+    QSqlQuery(m.dm.dbTolvane().db())
+        .exec(QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = %1 WHERE ID_CLIENTE = 1")
+                  .arg(eSocial ? 1 : 0));
+    m.dm.cliente().recarrega();
     Servicos::remove();
     if (eSocial)
         Servicos::registra<ServicosEventos::GeraEventoS2220>(

@@ -181,7 +181,7 @@ void BM_AbreTelaEscopo200Grupos(benchmark::State& state)
         return;
     }
     TDMBase& dm = m.dm;
-    dm.IdClienteSel = kClienteGrande;
+    dm.cliente().seleciona(kClienteGrande);
     for (auto _ : state) {
         TfrmEscopoPCMSO t(dm);
         t.show();

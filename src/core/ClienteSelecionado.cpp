@@ -3,15 +3,14 @@
 #include "core/DMBase.h"
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
 
 namespace Sql = zk::data::Sql;
 
-namespace ClienteSelecionado {
-
-Contexto le(zk::data::Connection& c, int idCliente)
+ClienteSelecionado::Contexto ClienteSelecionado::le(zk::data::Connection& c, int idCliente)
 {
     Contexto ctx;
     ctx.id = idCliente;
@@ -32,42 +31,60 @@ Contexto le(zk::data::Connection& c, int idCliente)
     return ctx;
 }
 
-void aplica(TDMBase& dm, const Contexto& ctx)
+ClienteSelecionado::ClienteSelecionado(zk::data::Connection& c, QObject* parent)
+    : QObject(parent)
+    , m_c(c)
 {
-    dm.IdClienteSel = ctx.id;
-    dm.RazaoSocialCliente = ctx.razaoSocial;
-    dm.CNPJ_CPF_Cliente = ctx.cnpjCpf;
-    dm.TOTVS_ChaveInicioXML = ctx.chaveXML;
-    dm.Gerar_Eventos_Esocial = ctx.gerarEventos;
-    dm.DataInicioeSocial = ctx.existe ? QDateTime(ctx.inicioeSocial, QTime(0, 0)) : QDateTime();
 }
 
-void seleciona(TDMBase& dm, int idCliente)
+void ClienteSelecionado::aplica(const Contexto& ctx)
 {
-    aplica(dm, le(dm.dbTolvane(), idCliente));
+    if (ctx == m_ctx)
+        return;
+    m_ctx = ctx;
+    emit mudou();
 }
 
-bool recarrega(TDMBase& dm)
+void ClienteSelecionado::seleciona(int idCliente)
+{
+    const Contexto ctx = idCliente == 0 ? Contexto {} : le(m_c, idCliente);
+    if (idCliente != 0 && !ctx.existe)
+        throw zk::Error(QStringLiteral("O cliente %1 não existe mais: ele pode ter sido excluído por outro usuário.")
+                            .arg(idCliente));
+    aplica(ctx);
+}
+
+void ClienteSelecionado::carrega(int idCliente)
+{
+    aplica(le(m_c, idCliente));
+}
+
+void ClienteSelecionado::semEventoseSocial()
+{
+    Contexto ctx = m_ctx;
+    ctx.gerarEventos = false;
+    aplica(ctx);
+}
+
+bool ClienteSelecionado::recarrega(TDMBase& dm)
 {
     auto& c = dm.dbTolvane();
     const auto par = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
                        "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
         { { QStringLiteral("E"), dm.IdEmpresaSel }, { QStringLiteral("U"), dm.IdUsuarioSel } });
-    const int id = par.empty() ? dm.IdClienteSel : par.front().value(1).toInt();
-    const Contexto ctx = le(c, id);
+    auto& sel = dm.cliente();
+    const Contexto ctx = le(c, par.empty() ? sel.id() : par.front().value(1).toInt());
     if (!par.empty())
         dm.IdMedicoSel = par.front().value(0).toInt();
-    aplica(dm, ctx);
+    sel.aplica(ctx);
     return !par.empty();
 }
 
-QString statusFinanceiro(zk::data::Connection& c, int idCliente)
+QString ClienteSelecionado::statusFinanceiro(zk::data::Connection& c, int idCliente)
 {
     return Sql::value(c, QStringLiteral("SELECT FIRST 1 STATUS_FINANCEIRO FROM CLIENTE WHERE ATIVO = 'S' AND ID_CLIENTE = :C"),
                       {{QStringLiteral("C"), idCliente}})
         .toString()
         .trimmed();
 }
-
-} // namespace ClienteSelecionado

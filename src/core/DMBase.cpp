@@ -66,6 +66,7 @@ TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
 {
     setObjectName(QStringLiteral("DMBase"));
     criaDataSets();
+    m_cliente = std::make_unique<ClienteSelecionado>(m_conn);
     g_instancia = this;
 }
 
@@ -398,7 +399,6 @@ QString TDMBase::textoFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
 
 void TDMBase::preparaSessao()
 {
-    MostrarAviso = true;
     DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
     preparaPastasDoUsuario(*this);
 }
@@ -466,7 +466,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
             q.setValue(QStringLiteral("EMPRESA_ATUAL"), dm.IdEmpresaSel);
             q.setValue(QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel);
             q.setValue(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), dm.IdMedicoSel);
-            q.setValue(QStringLiteral("CLIENTE_ATUAL"), dm.IdClienteSel);
+            q.setValue(QStringLiteral("CLIENTE_ATUAL"), dm.cliente().id());
             q.post();
         } catch (const zk::Error&) {
             q.cancel();
@@ -475,7 +475,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
     }
     dm.IdEmpresaSel = q.value(QStringLiteral("EMPRESA_ATUAL")).toInt();
     dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
-    dm.IdClienteSel = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
+    const int cliente = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
 
     q.close();
     auto& c = dm.dbTolvane();
@@ -483,7 +483,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
         QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
         { { QStringLiteral("ID"),
             dm.IdEmpresaSel } }).toString();
-    ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
+    dm.cliente().carrega(cliente);
     return true;
 }
 

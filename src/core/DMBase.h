@@ -10,6 +10,7 @@
 // questions, the update runner's messages) is the shell's
 // (shell/ConexaoBanco.h).
 
+#include "core/ClienteSelecionado.h"
 #include "core/ConfigBD.h"
 #include "core/Rights.h"
 #include "platform/data/Connection.h"
@@ -142,7 +143,6 @@ public:
 
     // Run-time state ----------------------------------------------------
     QString PWSenha;
-    bool MostrarAviso = false;
     QString DirMeusDocumentosVelmorawork;
     // The private temporary folder (zk::os::privateTempFolder), ending in "/".
     QString DiretorioTemp;
@@ -150,12 +150,7 @@ public:
     int IdEmpresaSel = 0;
     int IdUsuarioSel = 0;
     QString IdUsuarioNome;
-    int IdUsuarioSenha = 0;
     QString ChaveUsuario;
-    int IdClienteSel = 0;
-    QString RazaoSocialCliente;
-    QString CNPJ_CPF_Cliente;
-    QString CNPJCliente;
     int IdMedicoSel = 0;
     QString RazaoSocialEmpresa;
     QDateTime Data_Atual;
@@ -163,8 +158,6 @@ public:
     int Id_Cliente_Avulso_Particular = 0;
     qint16 Porta = 0;
     bool MostraMensagem = false;
-    int AlturaCalendarioAnterior = 0;
-    int LarguraCalendarioAnterior = 0;
     bool UsuarioCorreto = false;
     bool SISTEMA_JA_ABERTO = false;
     bool VerifAcessos = false;
@@ -174,57 +167,30 @@ public:
     const Selecao& selecao() const;
     // The program's client search list (ListaClientes.h).
     ListaClientes& mdClientes();
+    // The operator's selected client and its context.
+    ClienteSelecionado& cliente() { return *m_cliente; }
+    const ClienteSelecionado& cliente() const { return *m_cliente; }
 
-    QString IdCodCBO;
-    int IdMedicoCoordenadorAtual = 0;
     int IdCategoriaRiscosPadrao = 0;
     int IdClienteBase = 0;
-    int IdClienteParte = 0;
     int IdClienteAvulso = 0;
-    int IdPlanilhaEPI = 0;
     QString IdEstadoPadrao;
     int IdFichaMedica = 0;
     int IdEscopo = 0;
-    int IdTreinamentoCapacitacao = 0;
-    QDateTime DataUltimoBackup;
-    QDateTime DataAtualBackup;
-    QString ArquivoBackup1;
-    QString ArquivoBackup2;
-    QString ArquivoBackup3;
-    QString ArquivoBackupOrigem;
-    double PosicaoLeftAso_1_Coluna = 0.0;
-    double PosicaoLeftAso_2_Colunas_Dados1 = 0.0;
-    double PosicaoLeftAso_2_Colunas_Dados2 = 0.0;
-    double PosicaoLeftAso_2_Colunas_Tit1 = 0.0;
-    double PosicaoLeftAso_2_Colunas_Tit2 = 0.0;
-    double PosicaoLeftAso_Padrao = 0.0;
-    QString MecanicosAcidentes;
     int MCPadrao_MedicoCoordenador_ID = 0;
     QString MCPadrao_MedicoCoordenador_Nome;
-    bool tentar_novamente = false;
     QString cumprimento;
     QString NomeSetor;
     QString Nomefuncao;
     QString NomeMedico;
-    int MesProcessarNF = 0;
-    int AnoProcessarNF = 0;
     QString DescFuncao_Padrao;
     QString NomeFuncao_Padrao;
     QString DescSetor_Padrao;
     QString NomeSetor_Padrao;
-    QString DescFuncaoACadastrar;
-    QDateTime DataInicioeSocial;
     int Ano_Base_PCMSO = 0;
-    QDateTime Data_Inicio_PCMSO;
-    QDateTime Data_Final_PCMSO;
-    QDateTime Data_Inicio_Condicoes;
-    bool ConexaoUNIDAC = false;
-    QString LocalHostBD;
-    bool FiltrarExames = false;
     bool ProcurarEmTodosOsClientes = false;
     bool SelTodosSetores = false;
     bool SelTodasFuncoes = false;
-    int QtdUsuariosAtivos = 0;
     QString RiscoCompostoAAssociar_codigo;
     QString RiscoCompostoAAssociar_descricao;
     QString RiscoCompostoAAssociar_grupo;
@@ -232,8 +198,6 @@ public:
     QString RiscoCompostoATrocar_codigo_esocial;
     QString RiscoCompostoATrocar_descricao;
     QString RiscoCompostoATrocar_grupo;
-    QString TOTVS_ChaveInicioXML;
-    bool Gerar_Eventos_Esocial = false;
     QString Tipo_Ambiente_eSocial_Desc;
     int Tipo_Ambiente_eSocial = 0;
     // The operator's eSocial environment, the one source of what the event
@@ -244,13 +208,6 @@ public:
     // production) into Tipo_Ambiente_eSocial and its text; throws
     // zk::DbError.
     void carregaAmbienteeSocial();
-    int TotalAnoSeguinte = 0;
-    int TotalExames = 0;
-    int TotalExamesAptos = 0;
-    int TotalExamesInaptos = 0;
-    int TotalExamesNormais = 0;
-    int TotalExamesAlterados = 0;
-    QString DiretorioServidor;
     QString CaptionPrincipal;
 
     // Rights of the logged-in operator ----------------------------------
@@ -262,6 +219,7 @@ private:
     // Created on first use (Selecao.cpp), so this header needs no definition.
     mutable std::shared_ptr<Selecao> m_selecao;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
+    std::unique_ptr<ClienteSelecionado> m_cliente;
     void criaDataSets();
     void valoresPadraoParametro(zk::data::DataSet& ds);
     void valoresPadraoParametrosGerais(zk::data::DataSet& ds);

@@ -258,7 +258,7 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
     if (!par)
         return;
     dm.IdMedicoSel = inteiroDe(par->value(0));
-    dm.IdClienteSel = inteiroDe(par->value(1));
+    dm.cliente().carrega(inteiroDe(par->value(1)));
     ConfCliente(dm);
 }
 

@@ -581,7 +581,7 @@ void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela,
 
 void ConfCliente(TDMBase& dm)
 {
-    ClienteSelecionado::seleciona(dm, dm.IdClienteSel);
+    dm.cliente().recarrega();
 }
 
 } // namespace Geral

@@ -121,8 +121,7 @@ void MudaOrdem(Connection& c, zk::data::DataSet& q, TabelaCliente tabela, const 
 void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela, const QString& ordem, bool filtraEmpresa,
                       int idEmpresaSel);
 
-// Reads the selected client's context again from IdClienteSel
-// (ClienteSelecionado::seleciona).
+// Reads the selected client's context again (ClienteSelecionado::recarrega).
 void ConfCliente(TDMBase& dm);
 
 } // namespace Geral

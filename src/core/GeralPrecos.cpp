@@ -57,7 +57,7 @@ CalculoPreco::CalculoPreco(zk::data::Connection& c, const Estado& estado) : m_c(
 CalculoPreco::~CalculoPreco() = default;
 
 CalculoPreco::CalculoPreco(TDMBase& dm)
-    : CalculoPreco(dm.dbTolvane(), Estado{dm.IdEmpresaSel, dm.RazaoSocialCliente, dm.Cliente_Avulso_Particular})
+    : CalculoPreco(dm.dbTolvane(), Estado { dm.IdEmpresaSel, dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular })
 {
 }
 
@@ -487,7 +487,7 @@ bool IsSelAvulso(const QString& razaoSocialClienteSel, const QString& clienteAvu
 
 bool IsSelAvulso(const TDMBase& dm)
 {
-    return IsSelAvulso(dm.RazaoSocialCliente, dm.Cliente_Avulso_Particular);
+    return IsSelAvulso(dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular);
 }
 
 } // namespace Geral2

@@ -52,7 +52,7 @@ public:
     // The run-time state the rules read.
     struct Estado {
         int idEmpresa = 0;                // TDMBase::IdEmpresaSel
-        // TDMBase::RazaoSocialCliente; the prices no longer read it (they
+        // the selected client's name; the prices no longer read it (they
         // decide by the record's client), kept for the callers that fill it.
         QString razaoSocialClienteSel;
         QString clienteAvulsoParticular;  // TDMBase::Cliente_Avulso_Particular

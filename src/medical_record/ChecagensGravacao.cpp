@@ -227,7 +227,7 @@ const Checagem kChecagens[] = {
     // ready for the eSocial events (only for a client that generates them)
     { "eSocial: coordenador", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.Gerar_Eventos_Esocial)
+            if (!k.dm.cliente().gerarEventos())
                 return passa();
             switch (registroMedico(k.c, coordenadorDoEvento(k))) {
             case Registro::Ausente:
@@ -245,7 +245,7 @@ const Checagem kChecagens[] = {
         } },
     { "eSocial: examinador", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.Gerar_Eventos_Esocial)
+            if (!k.dm.cliente().gerarEventos())
                 return passa();
             switch (registroMedico(k.c, k.idExaminador)) {
             case Registro::Ausente:
@@ -261,10 +261,10 @@ const Checagem kChecagens[] = {
             return passa();
         } },
     { "eSocial: tabela 27", Etapa::Gravacao,
-        [](Contexto& k) { return k.dm.Gerar_Eventos_Esocial ? tabela27(k) : passa(); } },
+        [](Contexto& k) { return k.dm.cliente().gerarEventos() ? tabela27(k) : passa(); } },
     { "eSocial: matrícula", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.Gerar_Eventos_Esocial || !InstalacaoFicha::variante("VARIANTE_D")
+            if (!k.dm.cliente().gerarEventos() || !InstalacaoFicha::variante("VARIANTE_D")
                 || k.tipo == TiposFicha::kAdmissional)
                 return passa();
             const QVariant m
@@ -313,7 +313,7 @@ Verificacao verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExamina
             return v;
         }
     }
-    v.s2220 = aberta(Etapa::Gravacao) && dm.Gerar_Eventos_Esocial;
+    v.s2220 = aberta(Etapa::Gravacao) && dm.cliente().gerarEventos();
     return v;
 }
 

@@ -38,7 +38,7 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
     if (f.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0)
         tabela27
             = Sql::value(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                  { { QStringLiteral("C"), dm.IdClienteSel > 0 ? dm.IdClienteSel : f.empregado.idCliente } })
+                  { { QStringLiteral("C"), dm.cliente().id() > 0 ? dm.cliente().id() : f.empregado.idCliente } })
                   .toInt()
             > 0;
     else
@@ -47,7 +47,7 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
     std::stable_sort(exames.begin(), exames.end(),
         [](const OpenRecord::Exame& a, const OpenRecord::Exame& b) { return a.dataMarcacao < b.dataMarcacao; });
     QStringList vistos;
-    const int clienteSel = dm.IdClienteSel > 0 ? dm.IdClienteSel : f.empregado.idCliente;
+    const int clienteSel = dm.cliente().id() > 0 ? dm.cliente().id() : f.empregado.idCliente;
     for (const OpenRecord::Exame& e : exames) {
         if (vistos.contains(e.codigo))
             continue;

@@ -345,7 +345,7 @@ QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, cons
     // Whether the ASO prints the table-27 names: the client's choice, or the clinic's.
     const bool porCliente = ficha.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0;
     QVariantMap p { { QStringLiteral("EMP"), dm.IdEmpresaSel },
-        { QStringLiteral("CLI"), dm.IdClienteSel > 0 ? dm.IdClienteSel : ficha.empregado.idCliente } };
+        { QStringLiteral("CLI"), dm.cliente().id() > 0 ? dm.cliente().id() : ficha.empregado.idCliente } };
     QStringList marcas;
     for (int i = 0; i < codigos.size(); ++i) {
         const QString nome = QStringLiteral("X%1").arg(i);
@@ -479,9 +479,9 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
 
     // The derived columns.
     f.define(QStringLiteral("ID_MEDICO_EXAMINADOR"), examinador);
-    // the coordinator the new-record dialog chose, else the current one.
+    // the coordinator the new-record dialog chose, else the opening screen's.
     const int coordenador = f.pedidoNovo && f.pedidoNovo->idMedicoCoordenador > 0 ? f.pedidoNovo->idMedicoCoordenador
-                                                                                  : dm.IdMedicoCoordenadorAtual;
+                                                                                  : tela.idMedicoCoordenador;
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
     f.define(QStringLiteral("FATURAR"),
         faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,

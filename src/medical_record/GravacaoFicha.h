@@ -41,6 +41,7 @@ struct Tela {
     int indiceFaturar = -1; // 0 Faturar, 1 Não Faturar, -1 none
     bool asoModeloCliente = false; // the client firm's own ASO layout ticked
     QString nomeCliente; // the client name the editor shows
+    int idMedicoCoordenador = 0; // the coordinator of the screen that opened the record
     std::optional<TiposFicha::Aptidoes> aptidoes; // the message choice and statements
 };
 

@@ -300,7 +300,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
     if (!g.empty())
         gerais = g.front();
-    const int clienteSel = dm.IdClienteSel > 0 ? dm.IdClienteSel : idCliente;
+    const int clienteSel = dm.cliente().id() > 0 ? dm.cliente().id() : idCliente;
     const auto cli = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, COORDENACAO_TIPO, ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM CLIENTE "
                        "WHERE ID_CLIENTE = :C"),
@@ -313,7 +313,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     razaoCliente = Geral::RetornaRazaoCliente(c, idCliente).valor.toString().trimmed();
     NomeCliente = razaoCliente;
     const QString semContrato = textoGeral("NOME_CLIENTE_SEM_CONTRATO");
-    clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
+    clienteSemContrato = !semContrato.isEmpty() && dm.cliente().razaoSocial().trimmed() == semContrato;
     EmitirAso3Vias = inteiroGeral("EMITIR_ASO_3_VIAS") >= 1;
 
     const Geral2::UltimoAnoBase ano = Geral2::UltimoAnoBase_PCMSO(c, clienteSel);

@@ -328,8 +328,6 @@ bool Sequencia::prepara()
         const ChavesIni k = leChavesIni(ini);
         m_dm->Porta = k.porta;
         m_dm->MostraMensagem = k.mostraMensagem;
-        m_dm->AlturaCalendarioAnterior = k.alturaCalendario;
-        m_dm->LarguraCalendarioAnterior = k.larguraCalendario;
         m_dm->UsuarioCorreto = false;
 
         // 16-17: operator table.

@@ -231,7 +231,13 @@ void TfrmPrincipal::montaMenus()
 
 void TfrmPrincipal::ligaDados(TDMBase* dm)
 {
+    if (m_dm)
+        disconnect(&m_dm->cliente(), nullptr, this, nullptr);
     m_dm = dm;
+    // The eSocial flag of the top panel follows the selected client.
+    if (m_dm)
+        connect(&m_dm->cliente(), &ClienteSelecionado::mudou, this,
+            [this] { peSocialTopo->setVisible(m_dm->cliente().gerarEventos()); });
 }
 
 void TfrmPrincipal::criaMenus()
@@ -356,7 +362,7 @@ bool TfrmPrincipal::executaAcao(const QString& acao)
         if (!kSemCliente.contains(acao)) {
             if (m_dm->IdEmpresaSel == 0)
                 m_dm->IdEmpresaSel = 1;
-            if (m_dm->IdClienteSel == 0) {
+            if (m_dm->cliente().id() == 0) {
                 Geral::Aguarde(QString());
                 Dialogos::erro(kSemClienteTexto);
                 return false;
@@ -387,7 +393,7 @@ void TfrmPrincipal::CarregaContextoCliente()
     } catch (const zk::Error& e) {
         avisa(e);
     }
-    peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
+    peSocialTopo->setVisible(m_dm->cliente().gerarEventos());
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
 }
 
@@ -432,9 +438,9 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     PainelDeValidades();
     // The eSocial data of the client's sectors need their registration type
     // and place of the environment.
-    if (m_dm->IdClienteSel > 0) {
+    if (m_dm->cliente().id() > 0) {
         try {
-            Geral2::AtualizaTipoInscCadSetor(m_dm->dbTolvane(), m_dm->IdClienteSel);
+            Geral2::AtualizaTipoInscCadSetor(m_dm->dbTolvane(), m_dm->cliente().id());
         } catch (const zk::Error& e) {
             avisa(e);
         }
@@ -603,7 +609,6 @@ void TfrmPrincipal::ShowForm()
     if (QScreen* tela = QGuiApplication::primaryScreen())
         setGeometry(tela->availableGeometry());
     if (ProcessarVisual) {
-        m_dm->MostrarAviso = false;
         Geral::Aguarde(QStringLiteral("Configurando o sistema..."));
         m_dm->CaptionPrincipal = QStringLiteral("VELMORAWORK - Versão ") + QCoreApplication::applicationVersion();
         setWindowTitle(m_dm->CaptionPrincipal);
@@ -729,7 +734,7 @@ void TfrmPrincipal::atualiza(unsigned quais)
         ChecaAcesso();
     }
     if (quais & Atualizacao::Ambiente) {
-        peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
+        peSocialTopo->setVisible(m_dm->cliente().gerarEventos());
         peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
     }
     if (quais & Atualizacao::PaineleSocial)
@@ -742,7 +747,7 @@ void TfrmPrincipal::atualiza(unsigned quais)
         BuscaValorExames();
     if (quais & Atualizacao::QtdVidas) {
         try {
-            lQtdVidas->setText(QString::number(Geral::ProcessaQtdVidas(m_dm->dbTolvane(), m_dm->IdClienteSel)));
+            lQtdVidas->setText(QString::number(Geral::ProcessaQtdVidas(m_dm->dbTolvane(), m_dm->cliente().id())));
         } catch (const zk::Error& e) {
             avisa(e);
         }
@@ -786,13 +791,14 @@ void TfrmPrincipal::ProcessaPaineleSocial()
     CarregaContextoCliente();
     bool governo = false;
     try {
-        governo = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente).enviaGoverno;
+        governo = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->cliente().id(), m_dm->cliente().razaoSocial())
+                      .enviaGoverno;
     } catch (const zk::Error& e) {
         avisa(e);
     }
-    peSocial->setText(PainelLateral::textoeSocial(m_dm->Gerar_Eventos_Esocial, governo));
+    peSocial->setText(PainelLateral::textoeSocial(m_dm->cliente().gerarEventos(), governo));
     pinta(peSocial, Qt::white, Qt::black);
-    peGoverno->setVisible(m_dm->Gerar_Eventos_Esocial && governo);
+    peGoverno->setVisible(m_dm->cliente().gerarEventos() && governo);
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
     Geral::Aguarde(QString());
 }
@@ -804,21 +810,21 @@ void TfrmPrincipal::ChecaObs()
     PainelLateral::Observacoes o;
     try {
         // The panel shows the selected client's context as just read.
-        if (m_dm->IdClienteSel >= 1)
-            ClienteSelecionado::seleciona(*m_dm, m_dm->IdClienteSel);
-        o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->RazaoSocialCliente);
+        if (m_dm->cliente().id() >= 1)
+            m_dm->cliente().recarrega();
+        o = PainelLateral::ChecaObs(m_dm->dbTolvane(), m_dm->cliente().id(), m_dm->cliente().razaoSocial());
     } catch (const zk::Error& e) {
         avisa(e);
         return;
     }
     lClientePrincipal->setText(o.cliente);
     mObs->setPlainText(o.obs);
-    if (m_dm->IdClienteSel >= 1 && o.grupo)
+    if (m_dm->cliente().id() >= 1 && o.grupo)
         LMDBackPanel4->setText(*o.grupo);
     const QColor amb = PainelLateral::corBGR(m_dm->Tipo_Ambiente_eSocial == 1 ? 32768 : 176);
     pinta(peSocialAmbiente, amb, Qt::white);
     pinta(LMDBackPanel4, amb, Qt::white);
-    peSocialTopo->setVisible(m_dm->Gerar_Eventos_Esocial);
+    peSocialTopo->setVisible(m_dm->cliente().gerarEventos());
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
     const auto& cores = Geral::Cores();
     if (o.alerta)
@@ -832,8 +838,8 @@ void TfrmPrincipal::PainelDeValidades()
     if (!m_dm)
         return;
     try {
-        const auto v = PainelLateral::PainelDeValidades(m_dm->dbTolvane(), m_dm->IdClienteSel, m_dm->IdEmpresaSel,
-                                                        m_dm->IdUsuarioSel, agora());
+        const auto v = PainelLateral::PainelDeValidades(
+            m_dm->dbTolvane(), m_dm->cliente().id(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, agora());
         pinta(LabelPCMSO, v.pcmso);
         pinta(LabelPGR, v.pgr);
         lCoordenacao->setText(v.coordenacao);
@@ -847,7 +853,8 @@ void TfrmPrincipal::BuscaValorExames()
     if (!m_dm)
         return;
     try {
-        const auto p = PainelLateral::BuscaValorExames(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdClienteSel, agora());
+        const auto p
+            = PainelLateral::BuscaValorExames(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->cliente().id(), agora());
         QLabel* labels[] = {lVAdm, lVPer, lVMud, lVRet, lVDem, lVAud};
         for (int i = 0; i < 6; ++i)
             labels[i]->setText(p.valores.value(i));
@@ -866,14 +873,16 @@ void TfrmPrincipal::LancaImgLogosEmpresaCliente(const QString& qual)
     const bool cliente = qual == u"CLIENTE";
     QLabel* alvo = cliente ? LogoCliente : FotoLogotipo;
     try {
-        const QByteArray dados =
-            cliente ? Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                                 {{QStringLiteral("C"), m_dm->IdClienteSel}})
-                          .toByteArray()
-                    : Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 LOGOTIPO_EMPRESA FROM PARAMETROS "
-                                                                   "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                 {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}})
-                          .toByteArray();
+        const QByteArray dados = cliente
+            ? Sql::value(m_dm->dbTolvane(),
+                QStringLiteral("SELECT FIRST 1 LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                { { QStringLiteral("C"), m_dm->cliente().id() } })
+                  .toByteArray()
+            : Sql::value(m_dm->dbTolvane(),
+                QStringLiteral("SELECT FIRST 1 LOGOTIPO_EMPRESA FROM PARAMETROS "
+                               "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+                { { QStringLiteral("E"), m_dm->IdEmpresaSel }, { QStringLiteral("U"), m_dm->IdUsuarioSel } })
+                  .toByteArray();
         QPixmap img;
         if (cliente)
             alvo->clear();
@@ -933,9 +942,10 @@ void TfrmPrincipal::ConfCliente()
         frm.exec();
         mudou = frm.property("tag").toInt() == 1;
     }
-    if (m_dm->IdClienteSel > 0) {
+    if (m_dm->cliente().id() > 0) {
         try {
-            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+            Seletores::GravaClienteAtual(
+                m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->cliente().id());
         } catch (const zk::Error& e) {
             avisa(e);
         }
@@ -970,17 +980,18 @@ void TfrmPrincipal::ConfAvulso()
         return;
     }
     try {
-        ClienteSelecionado::seleciona(*m_dm, a.idCliente);
+        m_dm->cliente().seleciona(a.idCliente);
     } catch (const zk::Error& e) {
         avisa(e);
         return;
     }
-    m_dm->Gerar_Eventos_Esocial = false;
+    m_dm->cliente().semEventoseSocial();
     peSocialTopo->hide();
     peSocialAmbiente->setText(QStringLiteral("Ambiente: ") + m_dm->Tipo_Ambiente_eSocial_Desc);
-    if (m_dm->IdClienteSel > 0) {
+    if (m_dm->cliente().id() > 0) {
         try {
-            Seletores::GravaClienteAtual(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->IdClienteSel);
+            Seletores::GravaClienteAtual(
+                m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->cliente().id());
         } catch (const zk::Error& e) {
             avisa(e);
         }

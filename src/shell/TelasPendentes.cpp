@@ -28,7 +28,7 @@ const QString kMesEntrega
 
 bool mesEntrega(Telas::Pedido& p)
 {
-    if (Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(p.dm.dbTolvane(), p.dm.IdClienteSel))
+    if (Geral2::ChecaMesEntregaPPRA_PCMSO_Cliente(p.dm.dbTolvane(), p.dm.cliente().id()))
         return true;
     Dialogos::erro(kMesEntrega);
     return false;
@@ -149,11 +149,11 @@ void registraAberturasPendentes()
     escopo.guarda = [](Telas::Pedido& p) {
         if (!mesEntrega(p))
             return false;
-        p.valor = p.dm.IdClienteSel;
+        p.valor = p.dm.cliente().id();
         return true;
     };
     escopo.depois = [](Telas::Pedido& p) {
-        ClienteSelecionado::seleciona(p.dm, p.valor.toInt());
+        p.dm.cliente().seleciona(p.valor.toInt());
         p.atualiza(A::Ambiente | (p.item.isEmpty() ? A::Nenhuma : A::Validades));
     };
     Telas::registraAbridor(QStringLiteral("TfrmEscopoPCMSO"), escopo);

@@ -4,10 +4,11 @@
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
-#include "shell/ConexaoBanco.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "shell/ConexaoBanco.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -41,7 +42,8 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
     auto dm = abre();
     dm->IdEmpresaSel = 1;
     dm->IdUsuarioSel = 38;
-    dm->IdClienteSel = 77;
+    zktest::makeClient(db(), { { "ID_CLIENTE", 77 } });
+    dm->cliente().seleciona(77);
     dm->IdMedicoSel = 5;
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
     const auto rows = zk::data::Sql::rows(db(), QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_USUARIO = 38"));
@@ -56,9 +58,9 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
 
     // The second call reads the row back and takes the selection from it.
     exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 12 WHERE ID_USUARIO = 38"));
-    dm->IdClienteSel = 0;
+    dm->cliente().seleciona(0);
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
-    EXPECT_EQ(dm->IdClienteSel, 12);
+    EXPECT_EQ(dm->cliente().id(), 12);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).toInt(), 1);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }

@@ -349,7 +349,7 @@ TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
     cfg.banco = dbPath();
     ASSERT_TRUE(dm.conectado(cfg));
     dm.IdEmpresaSel = 1;
-    dm.RazaoSocialCliente = QStringLiteral("CLIENTE COM CONTRATO");
+    dm.cliente().seleciona(10); // CLIENTE COM CONTRATO
     dm.Cliente_Avulso_Particular = QStringLiteral("AVULSO");
     EXPECT_EQ(Geral::Retorna_Valor_Exame_Clinico(dm, 10, 100, 999, QStringLiteral("0"), ModoPreco::Venda), reais(50));
     EXPECT_EQ(Geral::Retorna_Valor_Exame_Complementar(dm, 100, 10, 999, QStringLiteral("AUD")), reais(33));
@@ -357,7 +357,7 @@ TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
     dm.Cliente_Avulso_Particular = QStringLiteral("  CLIENTE COM CONTRATO ");
     EXPECT_TRUE(Geral2::IsSelAvulso(dm));
     dm.Cliente_Avulso_Particular.clear();
-    dm.RazaoSocialCliente.clear();
+    dm.cliente().seleciona(0);
     EXPECT_FALSE(Geral2::IsSelAvulso(dm)); // no walk-in client configured
 }
 

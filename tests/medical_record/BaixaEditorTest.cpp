@@ -28,7 +28,7 @@ protected:
         zktest::DmTest::SetUp();
         cliente = zktest::makeClient(con());
         empregado = zktest::makeEmployee(con(), cliente);
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->IdEmpresaSel = 1;
     }
     zk::data::Connection& con() { return dm->dbTolvane(); }

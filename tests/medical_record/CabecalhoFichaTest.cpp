@@ -39,7 +39,7 @@ protected:
         outroSetor = zktest::makeSector(c(), cliente, { { "DESCRICAO", "SOLDA" } });
         outraFuncao = zktest::makeFunction(c(), cliente, { { "DESCRICAO", "SOLDADOR" } });
         empregado = zktest::makeEmployee(c(), cliente, { { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         ctx.empregado.idCliente = cliente;
         ctx.empregado.codigo = empregado;
         ctx.coordenacaoTipo = 1;

@@ -57,9 +57,7 @@ inline void preparaDm(TDMBase& dm, int cliente)
     dm.IdEmpresaSel = 1;
     dm.IdUsuarioSel = 731;
     dm.IdUsuarioNome = QStringLiteral("ANA");
-    dm.IdClienteSel = cliente;
-    dm.RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
-    dm.IdMedicoCoordenadorAtual = 921;
+    dm.cliente().seleciona(cliente);
 }
 
 } // namespace zktest::gravacao

@@ -23,7 +23,7 @@ protected:
         cliente = zktest::makeClient(c);
         empregado = zktest::makeEmployee(c, cliente);
         ficha = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 50 } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->IdEmpresaSel = 1;
         for (const auto& [cod, desc, valor] :
             { std::tuple { "AUD", "AUDIOMETRIA", 30 }, std::tuple { "ECG", "ELETROCARDIOGRAMA", 40 },

@@ -35,6 +35,7 @@ GravacaoFicha::Tela tela()
     t.indiceApto = 2;
     t.indiceFaturar = 0;
     t.nomeCliente = QStringLiteral("CONSTRUTORA ALFA");
+    t.idMedicoCoordenador = 921;
     return t;
 }
 

@@ -142,6 +142,7 @@ protected:
         t.indiceApto = apto;
         t.indiceFaturar = 0;
         t.nomeCliente = QStringLiteral("CONSTRUTORA ALFA");
+        t.idMedicoCoordenador = 921;
         return t;
     }
     GravacaoFicha::Resultado grava(OpenRecord& f, const GravacaoFicha::Tela& t)
@@ -169,7 +170,7 @@ protected:
     {
         Sql::exec(con(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = 1 WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), cliente } });
-        dm->Gerar_Eventos_Esocial = true;
+        dm->cliente().recarrega();
     }
     void eventoInicial(const char* status = "AUTORIZADO")
     {
@@ -358,7 +359,7 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
     for (const auto& k : casos) {
         Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = 1, GERAR_EVENTOS_DO_ESOCIAL = 0"));
         Sql::exec(c, QStringLiteral("UPDATE MEDICO SET RESPREG_UFOC = 'SP'"));
-        dm->Gerar_Eventos_Esocial = false;
+        dm->cliente().semEventoseSocial();
         const int id = k.prepara();
         OpenRecord f = OpenRecord::abre(*dm, id);
         f.incluiAgente(c, { QStringLiteral("F"), 9001, QString(), QStringLiteral("RUIDO") });
@@ -486,7 +487,7 @@ TEST_F(GravacaoFichaTest, DuasFalhasRecusaAPrimeira)
         sql("UPDATE OR INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, RESPREG_IDEOC, RESPREG_NROC, RESPREG_UFOC) "
             "VALUES (922, 'DRA EXAMINA', 'M', '1', '4321', 'SP') MATCHING (ID_MEDICO)");
         sql("UPDATE MEDICO SET RESPREG_UFOC = 'SP', RESPREG_NROC = '1234'");
-        dm->Gerar_Eventos_Esocial = false;
+        dm->cliente().semEventoseSocial();
         k.prepara();
         const int id = ficha(k.campos, k.resultado);
         OpenRecord f = OpenRecord::abre(*dm, id);
@@ -596,7 +597,7 @@ TEST_F(GravacaoFichaTest, ExaminadorAusenteSoAvisaEOSupervisorPeloId)
     // The clinic's own office: an operator typed as "SUPERVISOR" but logged
     // in as another id may not change the examiner.
     Sql::exec(con(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 1"));
-    dm->Gerar_Eventos_Esocial = false;
+    dm->cliente().semEventoseSocial();
     dm->IdUsuarioNome = QStringLiteral("SUPERVISOR");
     const int outra = ficha({ { "ID_MEDICO_EXAMINADOR", 922 } });
     OpenRecord f = OpenRecord::abre(*dm, outra);
@@ -703,8 +704,8 @@ TEST_F(GravacaoFichaTest, ClienteDaAuditoria)
     };
     zktest::DialogosGuard dialogos;
     for (const auto& k : casos) {
-        dm->IdClienteSel = k.idCliente;
-        dm->RazaoSocialCliente = k.razaoSel;
+        dm->cliente().seleciona(k.idCliente);
+        EXPECT_EQ(dm->cliente().razaoSocial(), k.razaoSel) << k.nome;
         const int id = zktest::makeRecord(c, k.idEmpregado,
             { { "TIPO_EXAME", "5" }, { "DATA_EXAME", QDate(2025, 3, 10) }, { "ID_CLIENTE_AVULSO", 44 } });
         ASSERT_TRUE(grava(id, tela()).gravada) << k.nome << dialogos->textos().join(u'|').toStdString();
@@ -749,7 +750,7 @@ TEST_F(GravacaoFichaTest, MarcasDoEmpregadoSeguemAUltimaFicha)
 TEST_F(GravacaoFichaTest, SequenciaDaMudancaDeRiscos)
 {
     eSocial();
-    dm->Gerar_Eventos_Esocial = false; // no S-2220 in this test
+    dm->cliente().semEventoseSocial(); // no S-2220 in this test
     eventoInicial();
     bool ok = false;
     auto& chamadas = registraS2240(ok);
@@ -795,7 +796,7 @@ TEST_F(GravacaoFichaTest, SequenciaDaMudancaDeRiscos)
 TEST_F(GravacaoFichaTest, SemConstrutorNemEventoInicialNaoHaSequencia)
 {
     eSocial();
-    dm->Gerar_Eventos_Esocial = false;
+    dm->cliente().semEventoseSocial();
     zktest::DialogosGuard dialogos;
     const int id = ficha({ { "TIPO_EXAME", "2" } });
     ASSERT_TRUE(grava(id, tela()).gravada);
@@ -897,7 +898,7 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
     // Not for a non-occupational record, nor for a client without events.
     const int avaliacao = ficha({ { "TIPO_EXAME", "5" } });
     ASSERT_TRUE(grava(avaliacao, tela()).gravada);
-    dm->Gerar_Eventos_Esocial = false;
+    dm->cliente().semEventoseSocial();
     ASSERT_TRUE(grava(ficha(), tela()).gravada);
     EXPECT_EQ(chamadas.size(), 2);
 }

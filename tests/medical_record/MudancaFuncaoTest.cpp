@@ -43,7 +43,7 @@ protected:
         }
         empregado
             = zktest::makeEmployee(c(), cliente, { { "CODIGO_SETOR", setores[0] }, { "CODIGO_FUNCAO", funcoes[0] } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
     }
     zk::data::Connection& c() { return dm->dbTolvane(); }
     Posto posto(int i) const { return { setores[i], funcoes[i] }; }

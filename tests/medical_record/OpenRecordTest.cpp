@@ -34,7 +34,7 @@ protected:
         empregado = zktest::makeEmployee(c, cliente,
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "CPF", "12345678901" } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->IdEmpresaSel = 1;
     }
     zk::data::Connection& con() { return dm->dbTolvane(); }

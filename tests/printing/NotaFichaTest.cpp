@@ -58,6 +58,7 @@ protected:
         t.indiceApto = 0;
         t.indiceFaturar = 0;
         t.nomeCliente = QStringLiteral("CONSTRUTORA ALFA");
+        t.idMedicoCoordenador = 921;
         OpenRecord f = OpenRecord::abre(*dm, id);
         zktest::DialogosGuard dialogos;
         const auto r = GravacaoFicha::grava(*dm, f, t);

@@ -126,7 +126,7 @@ protected:
     void seleciona(int id)
     {
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = :C"), {{QStringLiteral("C"), id}});
-        dm->IdClienteSel = id;
+        dm->cliente().seleciona(id);
     }
     void registraFalsa(const QString& nome, bool modeless = false)
     {
@@ -315,7 +315,7 @@ TEST_F(PrincipalTest, F2PicksAClientAndThePanelsShowItsValidityESocialAndObserva
         f->confirma();
     });
     p->teclaFuncao(Qt::Key_F2);
-    EXPECT_EQ(dm->IdClienteSel, 1);
+    EXPECT_EQ(dm->cliente().id(), 1);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT CLIENTE_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
                          {{QStringLiteral("U"), idSupervisor}})
                   .toInt(),
@@ -339,6 +339,16 @@ TEST_F(PrincipalTest, F2PicksAClientAndThePanelsShowItsValidityESocialAndObserva
     EXPECT_EQ(p->lObsPrincipal->property("corFundo").value<QColor>(), QColor(255, 0, 0));
 }
 
+TEST_F(PrincipalTest, TheTopESocialPanelFollowsASelectionMadeByAnyScreen)
+{
+    zktest::DialogosGuard d;
+    // Client 1 generates events, 3 does not; no main window call in between.
+    for (const auto& [id, visivel] : { std::pair { 1, true }, { 3, false }, { 1, true }, { 0, false } }) {
+        dm->cliente().seleciona(id);
+        EXPECT_EQ(!p->peSocialTopo->isHidden(), visivel) << id;
+    }
+}
+
 TEST_F(PrincipalTest, F5SelectsTheWalkInClientAndF8ThePhysician)
 {
     zktest::DialogosGuard d;
@@ -350,10 +360,10 @@ TEST_F(PrincipalTest, F5SelectsTheWalkInClientAndF8ThePhysician)
     p->teclaFuncao(Qt::Key_F5);
     EXPECT_EQ(d->textos().last(), QStringLiteral("Arquivo de clientes vazio ou cliente sem contrato não configurado\n"
                                                  "em parametros do sistema"));
-    EXPECT_EQ(dm->IdClienteSel, 1);
+    EXPECT_EQ(dm->cliente().id(), 1);
     Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'AVULSO'"));
     p->teclaFuncao(Qt::Key_F5);
-    EXPECT_EQ(dm->IdClienteSel, 2);
+    EXPECT_EQ(dm->cliente().id(), 2);
     EXPECT_EQ(p->lClientePrincipal->text(), QStringLiteral("2-AVULSO"));
     EXPECT_TRUE(p->peSocialTopo->isHidden());
 
@@ -371,24 +381,31 @@ TEST_F(PrincipalTest, EveryWayOfChoosingAClientLoadsTheSameContextWithItsAlphanu
 {
     zktest::DialogosGuard d;
     cliente(4, "ALFANUMERICA LTDA", "12.ABC.345/01DE-35", "", 1, "1");
-    Sql::exec(db(),
-        QStringLiteral("UPDATE CLIENTE SET TOTVS_GRUPO = 'G ', TOTVS_EMPRESA = 'E', TOTVS_FILIAL = 'F', "
-                       "GRUPO_ESOCIAL = 3 WHERE ID_CLIENTE = 4"));
-    // Each way leaves the whole context of the client's row.
-    const auto esquece = [this] {
-        dm->RazaoSocialCliente = QStringLiteral("OUTRO");
-        dm->CNPJ_CPF_Cliente = QStringLiteral("X");
-        dm->TOTVS_ChaveInicioXML = QStringLiteral("X");
-        dm->Gerar_Eventos_Esocial = false;
-        dm->DataInicioeSocial = QDateTime();
+    const auto linha = [this](bool outra) {
+        Sql::exec(db(),
+            outra ? QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = 'OUTRO', CNPJ_CPF = 'X', TOTVS_GRUPO = 'X', "
+                                   "TOTVS_EMPRESA = '', TOTVS_FILIAL = '', GERAR_EVENTOS_DO_ESOCIAL = 0, "
+                                   "GRUPO_ESOCIAL = 0 WHERE ID_CLIENTE = 4")
+                  : QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = 'ALFANUMERICA LTDA', "
+                                   "CNPJ_CPF = '12.ABC.345/01DE-35', TOTVS_GRUPO = 'G ', TOTVS_EMPRESA = 'E', "
+                                   "TOTVS_FILIAL = 'F', GERAR_EVENTOS_DO_ESOCIAL = 1, GRUPO_ESOCIAL = 3 "
+                                   "WHERE ID_CLIENTE = 4"));
+    };
+    linha(false);
+    // Each way leaves the whole context of the client's row: the selection
+    // holds an older context of the row until one of them reads it again.
+    const auto esquece = [this, &linha] {
+        linha(true);
+        dm->cliente().recarrega();
+        linha(false);
     };
     const auto confere = [this](const char* via) {
-        EXPECT_EQ(dm->IdClienteSel, 4) << via;
-        EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("ALFANUMERICA LTDA")) << via;
-        EXPECT_EQ(dm->CNPJ_CPF_Cliente, QStringLiteral("12ABC34501DE35")) << via;
-        EXPECT_EQ(dm->TOTVS_ChaveInicioXML, QStringLiteral("GEF")) << via;
-        EXPECT_TRUE(dm->Gerar_Eventos_Esocial) << via;
-        EXPECT_EQ(dm->DataInicioeSocial, QDateTime(QDate(2022, 1, 10), QTime(0, 0))) << via;
+        EXPECT_EQ(dm->cliente().id(), 4) << via;
+        EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("ALFANUMERICA LTDA")) << via;
+        EXPECT_EQ(dm->cliente().cnpjCpf(), QStringLiteral("12ABC34501DE35")) << via;
+        EXPECT_EQ(dm->cliente().chaveXML(), QStringLiteral("GEF")) << via;
+        EXPECT_TRUE(dm->cliente().gerarEventos()) << via;
+        EXPECT_EQ(dm->cliente().inicioeSocial(), QDate(2022, 1, 10)) << via;
     };
     noDialogo<TfrmClienteSel>([](TfrmClienteSel* f) {
         f->edtPesquisa->setText(QStringLiteral("ALFANUMERICA"));
@@ -603,7 +620,7 @@ TEST_F(PrincipalTest, TheMainWindowRunsTheOpenerItsSubsystemRegisteredAndChainsI
                                    QStringLiteral("depois:7")}));
     EXPECT_EQ(abertas, QStringList{QStringLiteral("TfrmTeste")});
     EXPECT_EQ(p->lUsuarioPrincipal->text(), QStringLiteral("SUPERVISOR")); // the status line again
-    dm->IdClienteSel = 0;
+    dm->cliente().seleciona(0);
     passos.clear();
     p->Ativa(QStringLiteral("AtivaTeste"), QStringLiteral("TfrmTeste"));
     EXPECT_TRUE(passos.isEmpty());

@@ -161,15 +161,15 @@ void TfrmClienteSel::confirma()
     const Seletores::Cliente& cl = m_clientes[size_t(linha)];
     setProperty("tag", 1);
     try {
-        ClienteSelecionado::seleciona(m_dm, cl.id);
+        m_dm.cliente().seleciona(cl.id);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
     }
     // The choice holds for this run even when it cannot be stored for the next.
-    if (m_dm.IdClienteSel > 0) {
+    if (m_dm.cliente().id() > 0) {
         try {
-            Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel);
+            Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.cliente().id());
         } catch (const zk::Error& e) {
             Dialogos::erro(e.message());
         }

@@ -120,7 +120,7 @@ void TfrmEmailPadrao2::prepara()
         int escolhido = lista.isEmpty() ? -1 : 0;
         for (int i = 0; i < lista.size(); ++i) {
             cbDestino->addItem(lista[i].razaoSocial, lista[i].id);
-            if (!conv && lista[i].id == m_dm->IdClienteSel)
+            if (!conv && lista[i].id == m_dm->cliente().id())
                 escolhido = i;
         }
         cbDestino->setCurrentIndex(escolhido);

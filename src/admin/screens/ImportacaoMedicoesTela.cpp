@@ -148,7 +148,7 @@ void TfrmImportacaoMedicoes::carregaClientes()
     int escolhido = 0;
     for (int i = 0; i < clientes.size(); ++i) {
         cbCliente->addItem(clientes[i].razaoSocial, clientes[i].id);
-        if (clientes[i].id == m_dm.IdClienteSel && escolhido == 0 && m_dm.IdClienteSel > 0)
+        if (clientes[i].id == m_dm.cliente().id() && escolhido == 0 && m_dm.cliente().id() > 0)
             escolhido = i;
     }
     if (!clientes.isEmpty()) {

@@ -142,8 +142,8 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     connect(limpa, &QPushButton::clicked, this, [this] { selecionaTodos(false); });
 
     Geral::CriaFundo(this);
-    lCliente->setText(m_dm.RazaoSocialCliente);
-    pCliente->setText(m_dm.RazaoSocialCliente);
+    lCliente->setText(m_dm.cliente().razaoSocial());
+    pCliente->setText(m_dm.cliente().razaoSocial());
     m_paginas->setCurrentIndex(0);
     if (!m_dm.DiretorioTemp.isEmpty())
         Geral::CriaSubDir(m_dm.DiretorioTemp + QStringLiteral("Importacao"));
@@ -224,9 +224,9 @@ void TfrmImportacaoDados::processaImportacao()
         Dialogos::erro(S("Selecione pelo menos um campo a importar"));
         return;
     }
-    if (!TelaImportacao::confirmaCliente(m_dm.RazaoSocialCliente))
+    if (!TelaImportacao::confirmaCliente(m_dm.cliente().razaoSocial()))
         return;
-    o.idCliente = m_dm.IdClienteSel;
+    o.idCliente = m_dm.cliente().id();
     if (o.idCliente <= 0) {
         Dialogos::erro(S("Nenhum cliente selecionado."));
         return;

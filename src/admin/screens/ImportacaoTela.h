@@ -2,7 +2,7 @@
 // The employee spreadsheet import screen `TfrmImportacaoDados`: picks the
 // workbook, has ImportacaoEmpregados read and check it, shows the grid with
 // the marked cells and the error list, and imports into the selected client
-// (TDMBase::IdClienteSel) only after a clean reading, all rows or none.
+// (TDMBase::cliente()) only after a clean reading, all rows or none.
 // Opened modally through the opener registry (TelasManutencao).
 //
 // Every failure of the rules arrives as zk::Error and is shown here; the

@@ -1008,7 +1008,7 @@ void TfrmParametros::bbGravaClick()
     }
     if (m_dm.IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
-    if (m_dm.IdClienteSel == 0)
+    if (m_dm.cliente().id() == 0)
         Dialogos::erro(S("Cliente não configurado"));
     coletaCampos();
     if (const auto erro = valida(m_p)) {

@@ -146,7 +146,7 @@ TfrmFaturaeSocial::TfrmFaturaeSocial(TDMBase& dm, QWidget* parent)
         m_todos[indice(t)]->setChecked(
             !l.empty() && std::none_of(l.begin(), l.end(), [](const ES::Evento& e) { return e.selFatura == 0; }));
     });
-    IdClienteBuscar = dm.IdClienteSel;
+    IdClienteBuscar = dm.cliente().id();
 }
 
 ES::FiltroEventos TfrmFaturaeSocial::filtro() const
@@ -240,7 +240,7 @@ void TfrmFaturaeSocial::GravaTipoFateSocial(Tipo t, bool porRecibo)
         return;
     m_cond.escolhas.define(t, porRecibo);
     Dialogos::protege([&] {
-        m_listas.de(t) = ES::lista(m_dm.dbTolvane(), t, m_dm.IdClienteSel, m_cond);
+        m_listas.de(t) = ES::lista(m_dm.dbTolvane(), t, m_dm.cliente().id(), m_cond);
         preencheGrade(t);
     });
 }

@@ -447,7 +447,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         bt->setObjectName(QString::fromLatin1(nome));
         const QString t = QString::fromLatin1(tela);
         connect(bt, &QPushButton::clicked, this, [this, t] {
-            if (t == u"TfrmEmpregadoCad" && m_dm.IdClienteSel <= 0) {
+            if (t == u"TfrmEmpregadoCad" && m_dm.cliente().id() <= 0) {
                 Dialogos::erro(QStringLiteral(
                     "Cliente não configurado. Vá na tela principal do sistema e tecle F2 para configurá-lo."));
                 return;
@@ -494,8 +494,8 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     connect(m_clientes, &QComboBox::currentIndexChanged, this, [this] {
         const int id = idDe(m_clientes);
         m_codCli->setText(QString::number(id));
-        if (id > 0 && id != m_dm.IdClienteSel)
-            Dialogos::protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
+        if (id > 0 && id != m_dm.cliente().id())
+            Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
         Dialogos::protege([&] { m_vida = vidaDoCliente(m_dm.dbTolvane(), id); });
         m_valorVida->setVisible(m_vida.porVida);
         m_valorVida->setText(QStringLiteral("Valor por Vida (R$): ") + Moeda::fromDouble(m_vida.valor).toTexto());
@@ -590,7 +590,7 @@ void TfrmRelFaturamento::preencheCaixas()
     // The finance e-mail, copied from the client's e-mail when blank: a
     // failure is reported, the screen goes on.
     try {
-        copiaEmailFinanceiro(m_dm.dbTolvane(), m_dm.IdClienteSel);
+        copiaEmailFinanceiro(m_dm.dbTolvane(), m_dm.cliente().id());
     } catch (const zk::Error& e) {
         Dialogos::erro(
             QStringLiteral("Não foi possível copiar o e-mail do cliente para o e-mail do financeiro.\n") + e.message());
@@ -617,8 +617,8 @@ void TfrmRelFaturamento::clientesDoEscopo()
         for (const ItemLista& i : clientesDaHolding(m_dm.dbTolvane(), m_holding->currentData().toInt()))
             m_clientes->addItem(i.nome, i.id);
         const int primeiro = idDe(m_clientes);
-        if (primeiro > 0 && primeiro != m_dm.IdClienteSel)
-            ClienteSelecionado::seleciona(m_dm, primeiro);
+        if (primeiro > 0 && primeiro != m_dm.cliente().id())
+            m_dm.cliente().seleciona(primeiro);
         m_codCli->setText(QString::number(primeiro));
         m_vida = vidaDoCliente(m_dm.dbTolvane(), primeiro);
         return;

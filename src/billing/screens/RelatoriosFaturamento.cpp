@@ -74,8 +74,8 @@ void Imprime(const Resultado& resultado, QWidget* tela)
     Sessao s;
     s.idEmpresa = dm->IdEmpresaSel;
     s.razaoSocialEmpresa = dm->RazaoSocialEmpresa;
-    s.idClientePrincipal = dm->IdClienteSel;
-    s.idClienteSel = dm->IdClienteSel;
+    s.idClientePrincipal = dm->cliente().id();
+    s.idClienteSel = dm->cliente().id();
     s.clienteAvulso = dm->Cliente_Avulso_Particular;
     const Dados d = reune(dm->dbTolvane(), resultado.tabelas, f->opcoes(), opcoesDaTela(tela), s);
     for (const Pedido& p : pedidos(d, resultado.relatorios))

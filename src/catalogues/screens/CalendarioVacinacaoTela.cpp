@@ -43,7 +43,7 @@ QTableWidgetItem* marca(bool marcado)
 TfrmCalendarioVacinacao::TfrmCalendarioVacinacao(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_cliente(dm.IdClienteSel)
+    , m_cliente(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmCalendarioVacinacao"));
     setWindowTitle(QStringLiteral("Calendário de Vacinação Ocupacional (SBIm)"));

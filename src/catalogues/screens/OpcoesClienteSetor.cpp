@@ -23,7 +23,7 @@ QPushButton* botaoNomeado(QWidget* pai, const QString& texto, const char* nome)
 TelaOpcoesClienteSetor::TelaOpcoesClienteSetor(TDMBase& dm, const QString& nome, const QString& titulo, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , ClienteAtual(dm.IdClienteSel)
+    , ClienteAtual(dm.cliente().id())
 {
     setObjectName(nome);
     setWindowTitle(titulo);
@@ -58,7 +58,7 @@ int TelaOpcoesClienteSetor::selecionaCliente()
 {
     const int id = cbCliente->currentData().toInt();
     if (id > 0)
-        m_dm.IdClienteSel = id;
+        Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
     return id;
 }
 
@@ -82,6 +82,6 @@ void TelaOpcoesClienteSetor::adicionaSetores(int idCliente)
 
 void TelaOpcoesClienteSetor::done(int r)
 {
-    m_dm.IdClienteSel = ClienteAtual;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(ClienteAtual); });
     QDialog::done(r);
 }

@@ -25,7 +25,7 @@ namespace RV = RelVacinacao;
 TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAnterior(dm.IdClienteSel)
+    , m_clienteAnterior(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmRelVacinacao"));
     setWindowTitle(QStringLiteral("Relatório de Vacinação"));
@@ -134,7 +134,8 @@ TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
         Dialogos::erro(e.message());
     }
 
-    connect(cbCliente, &QComboBox::activated, this, [this] { m_dm.IdClienteSel = cbCliente->currentData().toInt(); });
+    connect(cbCliente, &QComboBox::activated, this,
+        [this] { Dialogos::protege([&] { m_dm.cliente().seleciona(cbCliente->currentData().toInt()); }); });
     connect(rbHolding, &QRadioButton::toggled, this, [this] { mudaModo(); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelVacinacao::confirma);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
@@ -212,6 +213,6 @@ void TfrmRelVacinacao::confirma()
 void TfrmRelVacinacao::done(int r)
 {
     // The main window's client is the one it had before the report.
-    m_dm.IdClienteSel = m_clienteAnterior;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAnterior); });
     QDialog::done(r);
 }

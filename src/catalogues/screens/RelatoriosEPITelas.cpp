@@ -47,7 +47,7 @@ bool mostraOrdens(TDMBase& dm, const QVector<F::Impressao>& lista, const QString
             riscos.insert(e.empregado.idEmpregado,
                 F::riscosDoEmpregado(dm.dbTolvane(), e.empregado.idCliente, e.empregado.idSetor, e.empregado.idFuncao));
         const bool mostrar = dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_CLIENTE_PCMSO"), 0) == 1;
-        const QByteArray logo = F::logoCliente(dm.dbTolvane(), dm.IdClienteSel, mostrar);
+        const QByteArray logo = F::logoCliente(dm.dbTolvane(), dm.cliente().id(), mostrar);
         zk::report::showPreview(ordens(lista, riscos, logo), titulo);
     });
 }
@@ -73,7 +73,7 @@ void TfrmRelEPIs::clienteMudou()
 {
     selecionaCliente();
     // The sectors of the chosen client ("Todos": of the client chosen before).
-    recarregaSetores([&] { adicionaSetores(m_dm.IdClienteSel); });
+    recarregaSetores([&] { adicionaSetores(m_dm.cliente().id()); });
 }
 
 bool TfrmRelEPIs::confirma()
@@ -98,7 +98,7 @@ bool TfrmRelEPIs::confirma()
 TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , ClienteAtual(dm.IdClienteSel)
+    , ClienteAtual(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmRelatorioFicha_EPI"));
     setWindowTitle(QStringLiteral("Fichas de EPI / Ordens de Serviço"));
@@ -106,7 +106,7 @@ TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     auto* lCliente = new QLabel(this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     QString nome;
-    protege([&] { nome = Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.IdClienteSel).texto(); });
+    protege([&] { nome = Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.cliente().id()).texto(); });
     lCliente->setText(nome);
     l->addWidget(lCliente);
     auto* lTitulo = new QLabel(QStringLiteral("Listagem de GERAL de Empregados - Cliente: ") + nome, this);
@@ -155,7 +155,7 @@ TfrmRelatorioFicha_EPI::TfrmRelatorioFicha_EPI(TDMBase& dm, QWidget* parent)
     l->addLayout(botoes);
 
     Geral::Aguarde(QStringLiteral("Processando Empregados..."));
-    protege([&] { m_empregados = F::empregadosAtivos(dm.dbTolvane(), dm.IdClienteSel); });
+    protege([&] { m_empregados = F::empregadosAtivos(dm.dbTolvane(), dm.cliente().id()); });
     Geral::Aguarde(QString());
     dbgEmpregados->setRowCount(int(m_empregados.size()));
     for (int r = 0; r < m_empregados.size(); ++r) {
@@ -220,7 +220,7 @@ bool TfrmRelatorioFicha_EPI::imprime()
 
 void TfrmRelatorioFicha_EPI::done(int r)
 {
-    m_dm.IdClienteSel = ClienteAtual;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(ClienteAtual); });
     QDialog::done(r);
 }
 

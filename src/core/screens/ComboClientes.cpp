@@ -2,6 +2,7 @@
 
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
+#include "core/Dialogos.h"
 #include "core/ListaClientes.h"
 
 #include <QComboBox>
@@ -37,13 +38,21 @@ int ProcessaComboBoxClientes(QComboBox* cb, bool comTodos, TDMBase& dm)
     for (qsizetype i = 0; i < total; ++i) {
         const ListaClientes::Cliente& c = clientes.at(i);
         cb->addItem(c.razaoSocial, c.idCliente);
-        if (posicao < 0 && c.idCliente == dm.IdClienteSel)
+        if (posicao < 0 && c.idCliente == dm.cliente().id())
             posicao = int(i);
         Geral::AguardeProgresso(int((i + 1) * 100 / total));
     }
     const int deslocamento = comTodos ? 1 : 0;
     cb->setCurrentIndex(posicao < 0 ? (cb->count() > 0 ? 0 : -1) : posicao + deslocamento);
     return posicao < 0 ? 0 : posicao;
+}
+
+void LigaAoClienteSelecionado(QComboBox* cb, TDMBase& dm)
+{
+    QObject::connect(cb, &QComboBox::currentIndexChanged, cb, [cb, &dm] {
+        if (const int id = cb->currentData().toInt(); id > 0)
+            Dialogos::protege([&] { dm.cliente().seleciona(id); });
+    });
 }
 
 } // namespace Geral

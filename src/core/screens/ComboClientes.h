@@ -13,8 +13,13 @@ namespace Geral {
 // the names ("Todos" first when `comTodos`), each item carrying its
 // ID_CLIENTE as its data (0 for "Todos"), under the wait window "Criando
 // listagem de clientes..." with its progress. Selects the selected client
-// (TDMBase::IdClienteSel) and returns its 0-based position among the
+// (TDMBase::cliente()) and returns its 0-based position among the
 // clients; 0 when it is not among them (the box then shows its first item).
 int ProcessaComboBoxClientes(QComboBox* cb, bool comTodos, TDMBase& dm);
+
+// Binds the box to the selected client (TDMBase::cliente()): the client
+// chosen in it, by the operator or by the screen, becomes the selected one
+// (a refusal is shown); "Todos" (0) leaves the selection as it is.
+void LigaAoClienteSelecionado(QComboBox* cb, TDMBase& dm);
 
 } // namespace Geral

@@ -116,7 +116,7 @@ void TfrmPGR_eSocial_Dicas::preparaTopico(const QString& chave)
     } else if (t) {
         QString data;
         if (TDMBase* dm = TDMBase::instancia())
-            data = dm->DataInicioeSocial.toString(QStringLiteral("dd/MM/yyyy"));
+            data = dm->cliente().inicioeSocial().toString(QStringLiteral("dd/MM/yyyy"));
         mMensagem->clear();
         mMensagem->show();
         for (const QString& linha : Geral2::TextoDica(chave, data))

@@ -116,7 +116,7 @@ void limpa()
 
 bool Pedido::exigeCliente() const
 {
-    if (dm.IdClienteSel != 0)
+    if (dm.cliente().id() != 0)
         return true;
     Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
     return false;

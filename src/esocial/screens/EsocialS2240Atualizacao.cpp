@@ -146,7 +146,7 @@ void TfrmEsocialS2240Atualizacao::carregaEmpregados()
                        "LEFT JOIN CLIENTE_FUNCAO F ON F.ID_CLIENTE = E.ID_CLIENTE AND F.CODIGO = E.CODIGO_FUNCAO "
                        "LEFT JOIN CLIENTE_SETOR S ON S.ID_CLIENTE = E.ID_CLIENTE AND S.CODIGO = E.CODIGO_SETOR "
                        "WHERE E.ID_CLIENTE = :CLI ORDER BY E.NOME, S.DESCRICAO, E.CODIGO"),
-        { { QStringLiteral("CLI"), m_dm.IdClienteSel } });
+        { { QStringLiteral("CLI"), m_dm.cliente().id() } });
     dbgEmpregados->setRowCount(int(rs.size()));
     for (int i = 0; i < int(rs.size()); ++i) {
         const QSqlRecord& r = rs[size_t(i)];
@@ -168,7 +168,7 @@ void TfrmEsocialS2240Atualizacao::carregaEmpregados()
 
 void TfrmEsocialS2240Atualizacao::listaSequencias()
 {
-    m_sequencias = eSocial::sequenciasAtualizacao(m_dm.dbTolvane(), m_dm.IdClienteSel);
+    m_sequencias = eSocial::sequenciasAtualizacao(m_dm.dbTolvane(), m_dm.cliente().id());
     dbgSequencias->setRowCount(int(m_sequencias.size()));
     for (int i = 0; i < m_sequencias.size(); ++i) {
         const auto& s = m_sequencias[i];
@@ -298,7 +298,7 @@ void TfrmEsocialS2240Atualizacao::grava()
     s.detalhada = mmDescricaoDetalhada->toPlainText();
     int id = 0;
     try {
-        id = eSocial::gravaSequencia(m_dm.dbTolvane(), m_dm.IdClienteSel, s, marcados());
+        id = eSocial::gravaSequencia(m_dm.dbTolvane(), m_dm.cliente().id(), s, marcados());
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         if (e.field() == u"DESCRICAO_DETALHADA")
@@ -336,7 +336,7 @@ void TfrmEsocialS2240Atualizacao::elimina()
         != Dialogos::Botao::Sim)
         return;
     const int id = s->id;
-    Dialogos::protege([&] { eSocial::eliminaSequencia(m_dm.dbTolvane(), m_dm.IdClienteSel, id); });
+    Dialogos::protege([&] { eSocial::eliminaSequencia(m_dm.dbTolvane(), m_dm.cliente().id(), id); });
     listaSequencias();
     pcPrincipal->setCurrentIndex(0);
 }

@@ -94,7 +94,7 @@ void TfrmRespRegAmb::showEvent(QShowEvent* e)
 
 void TfrmRespRegAmb::listaResponsaveis()
 {
-    m_lista = eSocial::responsaveisRegAmb(m_dm.dbTolvane(), m_dm.IdClienteSel);
+    m_lista = eSocial::responsaveisRegAmb(m_dm.dbTolvane(), m_dm.cliente().id());
     dbgResponsaveis->setRowCount(int(m_lista.size()));
     for (int i = 0; i < m_lista.size(); ++i) {
         dbgResponsaveis->setItem(i, 0, new QTableWidgetItem(QString::number(m_lista[i].idResp)));
@@ -119,7 +119,7 @@ void TfrmRespRegAmb::incluiResponsavel()
     if (id <= 0)
         return;
     try {
-        eSocial::incluiResponsavel(m_dm.dbTolvane(), m_dm.IdClienteSel, id, m_dm.selecao().IdRespPPRAValido);
+        eSocial::incluiResponsavel(m_dm.dbTolvane(), m_dm.cliente().id(), id, m_dm.selecao().IdRespPPRAValido);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         return;
@@ -146,7 +146,7 @@ void TfrmRespRegAmb::confirma()
     const QDate data = edtDataIniCond->isBlank() ? QDate() : edtDataIniCond->date();
     bool gravou = false;
     try {
-        eSocial::confirmaCondicoes(m_dm.dbTolvane(), m_dm.IdClienteSel, data);
+        eSocial::confirmaCondicoes(m_dm.dbTolvane(), m_dm.cliente().id(), data);
         gravou = true;
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
@@ -157,7 +157,7 @@ void TfrmRespRegAmb::confirma()
         Dialogos::mensagem(QStringLiteral("Atenção"), QStringLiteral("Configuração efetuada com sucesso."),
             Dialogos::Icone::Informacao);
     const eSocial::ContextoS2240 ctx
-        = eSocial::contextoDoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel, m_dm.ambienteeSocial());
+        = eSocial::contextoDoCliente(m_dm.dbTolvane(), m_dm.cliente().id(), m_dm.ambienteeSocial());
     eSocial::CondicoesNocivos cond;
     if (eSocial::ChecaRespRegAmb_DtIniCondicoes(
             m_dm.dbTolvane(), ctx.anoBase, ctx.inicioObrigacoes, QDate::currentDate(), &cond)) {

@@ -370,8 +370,8 @@ void TfrmeSocial::montaTela()
         if (id <= 0)
             return;
         Dialogos::protege([&] {
-            ClienteSelecionado::seleciona(m_dm, id);
-            lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(m_dm.RazaoSocialCliente));
+            m_dm.cliente().seleciona(id);
+            lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(m_dm.cliente().razaoSocial()));
             Proc_SelCliente();
             ChecaFichasEmAberto();
         });
@@ -759,9 +759,8 @@ bool TfrmeSocial::inicia()
     edtDataS2240->setText(QStringLiteral("10/01/2022"));
     TipoFiltro = QStringLiteral("SEM");
     IsShow = true;
-    IdClienteSel_Anterior = m_dm.IdClienteSel;
-    RazaoSocialCliente_Anterior = m_dm.RazaoSocialCliente;
-    lCliente->setText(QStringLiteral("%1 - %2").arg(m_dm.IdClienteSel).arg(m_dm.RazaoSocialCliente));
+    IdClienteSel_Anterior = m_dm.cliente().id();
+    lCliente->setText(QStringLiteral("%1 - %2").arg(m_dm.cliente().id()).arg(m_dm.cliente().razaoSocial()));
     bool ok = Dialogos::protege([&] {
         carregaClientes();
         chkOcultarDemitidos->setChecked(eSocial::ocultarDemitidos(c));
@@ -791,11 +790,8 @@ bool TfrmeSocial::inicia()
 void TfrmeSocial::done(int r)
 {
     // The main window gets back the client it had.
-    if (m_iniciado && m_dm.IdClienteSel != IdClienteSel_Anterior) {
-        if (IdClienteSel_Anterior > 0)
-            Dialogos::protege([&] { ClienteSelecionado::seleciona(m_dm, IdClienteSel_Anterior); });
-        m_dm.IdClienteSel = IdClienteSel_Anterior;
-        m_dm.RazaoSocialCliente = RazaoSocialCliente_Anterior;
+    if (m_iniciado && m_dm.cliente().id() != IdClienteSel_Anterior) {
+        Dialogos::protege([&] { m_dm.cliente().seleciona(IdClienteSel_Anterior); });
     }
     QDialog::done(r);
 }
@@ -813,7 +809,7 @@ void TfrmeSocial::carregaClientes()
         m_clientes->define(eSocial::clientesEnviar(m_dm.dbTolvane(), colunas[std::size_t(i)], edtProcura->text()));
     });
     for (int l = 0; l < m_clientes->rowCount(); ++l)
-        if (m_clientes->texto(l, QStringLiteral("ID_CLIENTE")).toInt() == m_dm.IdClienteSel) {
+        if (m_clientes->texto(l, QStringLiteral("ID_CLIENTE")).toInt() == m_dm.cliente().id()) {
             dbgClientes->selectRow(l);
             break;
         }
@@ -823,7 +819,7 @@ void TfrmeSocial::Proc_SelCliente()
 {
     auto& c = m_dm.dbTolvane();
     Dialogos::protege([&] {
-        const auto ano = Geral2::UltimoAnoBase_PCMSO(c, m_dm.IdClienteSel);
+        const auto ano = Geral2::UltimoAnoBase_PCMSO(c, m_dm.cliente().id());
         m_dm.Ano_Base_PCMSO = ano.anoBase;
         m_dm.selecao().IdPCMSOSel = ano.idPCMSO;
         m_dm.selecao().UltimoAnoBasePCMSO = ano.anoBase;
@@ -831,7 +827,7 @@ void TfrmeSocial::Proc_SelCliente()
     ProcessaFiltro();
     Configuracao_eSocial();
     MostraAmbiente();
-    ValidaDadosCliente(m_dm.IdClienteSel);
+    ValidaDadosCliente(m_dm.cliente().id());
     atualizaEnvio();
 }
 
@@ -851,7 +847,7 @@ QDate TfrmeSocial::dataDe(const QLineEdit* campo) const
 eSocial::FiltroPainel TfrmeSocial::filtro() const
 {
     eSocial::FiltroPainel f;
-    f.idCliente = m_dm.IdClienteSel;
+    f.idCliente = m_dm.cliente().id();
     f.dataInicial = dataDe(edtDataInicial);
     f.dataFinal = dataDe(edtDatafinal);
     f.pelaDataRecibo = cbFiltrarPela->currentIndex() == 1;
@@ -888,7 +884,7 @@ void TfrmeSocial::LancaEmpregados(Evento e)
     if (e != Evento::S2210)
         return;
     Geral::Aguarde(QStringLiteral("Processando eventos S-2210..."));
-    Dialogos::protege([&] { modelo(e)->define(eSocial::LancaEmpregados(m_dm.dbTolvane(), m_dm.IdClienteSel)); });
+    Dialogos::protege([&] { modelo(e)->define(eSocial::LancaEmpregados(m_dm.dbTolvane(), m_dm.cliente().id())); });
     Geral::Aguarde(QString());
 }
 
@@ -938,7 +934,7 @@ void TfrmeSocial::ChecaFichasEmAberto()
     bool aberto = false;
     Dialogos::protege([&] {
         aberto = eSocial::ChecaFichasEmAberto(
-            m_dm.dbTolvane(), m_dm.IdClienteSel, dataDe(edtDataInicial), dataDe(edtDatafinal));
+            m_dm.dbTolvane(), m_dm.cliente().id(), dataDe(edtDataInicial), dataDe(edtDatafinal));
     });
     pnlFichasAberto->setVisible(aberto);
 }
@@ -1020,7 +1016,7 @@ void TfrmeSocial::cliqueGrade(Evento e, const QModelIndex& i)
         return;
     const int linha = i.row();
     const int id = modelo(e)->texto(linha, eSocial::chaveEvento(e)).toInt();
-    Dialogos::protege([&] { eSocial::alternaSelecao(m_dm.dbTolvane(), e, m_dm.IdClienteSel, id); });
+    Dialogos::protege([&] { eSocial::alternaSelecao(m_dm.dbTolvane(), e, m_dm.cliente().id(), id); });
     if (e == Evento::S2210)
         LancaEmpregados(e);
     else
@@ -1041,7 +1037,7 @@ void TfrmeSocial::grupoAlterado(int indice, bool marcado)
     const Evento e = eventoAtual();
     const auto g = static_cast<eSocial::GrupoSelecao>(indice);
     Geral::Aguarde(eSocial::textoGrupo(g, marcado));
-    Dialogos::protege([&] { eSocial::aplicaGrupoSelecao(m_dm.dbTolvane(), e, m_dm.IdClienteSel, g, marcado); });
+    Dialogos::protege([&] { eSocial::aplicaGrupoSelecao(m_dm.dbTolvane(), e, m_dm.cliente().id(), g, marcado); });
     Geral::Aguarde(QString());
     LancaEmpregadosSQL(e);
 }
@@ -1068,7 +1064,7 @@ void TfrmeSocial::selecionaDe50()
 void TfrmeSocial::reiniciaContador()
 {
     const Evento e = pcEventos->currentIndex() == 1 ? Evento::S2240 : Evento::S2220;
-    Dialogos::protege([&] { eSocial::reiniciaContador(m_dm.dbTolvane(), e, m_dm.IdClienteSel, contador50); });
+    Dialogos::protege([&] { eSocial::reiniciaContador(m_dm.dbTolvane(), e, m_dm.cliente().id(), contador50); });
     LancaEmpregadosSQL(e);
 }
 
@@ -1151,7 +1147,7 @@ void TfrmeSocial::MostraDataERespReg()
         auto& c = m_dm.dbTolvane();
         const QDate d = eSocial::dataInicioCondicoes(c);
         edtDataInicioObrigacoes->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        const auto r = eSocial::responsaveisRegAmb(c, m_dm.IdClienteSel);
+        const auto r = eSocial::responsaveisRegAmb(c, m_dm.cliente().id());
         edtRespRegAmb->setText(r.isEmpty() ? QString() : r.front().nome);
     });
 }
@@ -1172,7 +1168,7 @@ bool TfrmeSocial::Configuracao_eSocial()
             return s;
         }));
         QStringList instalados = eSocial.listarCertificados();
-        configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdClienteSel,
+        configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.cliente().id(),
             m_dm.DiretorioESocial, instalados, eSocial::TransmissorCnpjFixo());
         eSocial.pastaTemplates = configuracao.diretorioTemplates;
         eSocial.pastaEsquemas = configuracao.diretorioEsquemas;
@@ -1208,7 +1204,7 @@ QString TfrmeSocial::ConfiguraDireSocial(Evento e, const QString& acao, const QS
         return {};
     QString pasta;
     if (!Dialogos::protege(
-            [&] { pasta = eSocial::pastaExportacao(m_dm.dbTolvane(), m_dm.IdClienteSel, escolhida, e); }))
+            [&] { pasta = eSocial::pastaExportacao(m_dm.dbTolvane(), m_dm.cliente().id(), escolhida, e); }))
         return {};
     if (!QDir().mkpath(pasta)) {
         Dialogos::erro(QStringLiteral("Diretório para exportação do XML não encontrado."));
@@ -1239,7 +1235,7 @@ void TfrmeSocial::pmConverterAmbienteProducaoClick()
         return;
     }
     int n = 0;
-    Dialogos::protege([&] { n = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    Dialogos::protege([&] { n = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.cliente().id()); });
     if (n == 0) {
         Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para a conversão."));
         return;
@@ -1252,7 +1248,7 @@ void TfrmeSocial::pmConverterAmbienteProducaoClick()
         != Dialogos::Botao::Sim)
         return;
     const int linha = grade(e)->currentIndex().row();
-    Dialogos::protege([&] { eSocial::converteProducao(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    Dialogos::protege([&] { eSocial::converteProducao(m_dm.dbTolvane(), e, m_dm.cliente().id()); });
     LancaEmpregadosSQL(e);
     if (linha >= 0 && linha < modelo(e)->rowCount())
         grade(e)->setCurrentIndex(modelo(e)->index(linha, 0));
@@ -1289,7 +1285,7 @@ void TfrmeSocial::bbGeraEventoS2220Click()
     habilitaComandos(false);
     Dialogos::protege([&] {
         const eSocial::ResultadoS2220 r
-            = eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.IdClienteSel, inicio, m_dm.ambienteeSocial());
+            = eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.cliente().id(), inicio, m_dm.ambienteeSocial());
         if (r.ok()) {
             Dialogos::mensagem(QStringLiteral("Atenção"), r.mensagem(), Dialogos::Icone::Informacao);
             return;
@@ -1318,7 +1314,7 @@ void TfrmeSocial::bbGeraEventoS2240Click()
     if (gera)
         Dialogos::protege([&] {
             auto& c = m_dm.dbTolvane();
-            gera(c, m_dm.IdClienteSel, QStringLiteral("INICIAL"), eSocial::dataInicioCondicoes(c));
+            gera(c, m_dm.cliente().id(), QStringLiteral("INICIAL"), eSocial::dataInicioCondicoes(c));
         });
     habilitaComandos(true);
     ProcessaFiltro();
@@ -1338,7 +1334,7 @@ void TfrmeSocial::bbBaixaFichasClick()
     try {
         if (!baixa)
             throw zk::Error(QStringLiteral("Baixa automática indisponível."));
-        baixa(m_dm.dbTolvane(), m_dm.IdClienteSel, ini, fim);
+        baixa(m_dm.dbTolvane(), m_dm.cliente().id(), ini, fim);
         Geral::Aguarde(QString());
         Dialogos::informacao(QStringLiteral("Baixa automática efetuada com sucesso."), QStringLiteral("Atenção"));
     } catch (const zk::Error&) {
@@ -1463,7 +1459,7 @@ void TfrmeSocial::ligaEnvio()
 void TfrmeSocial::atualizaEnvio()
 {
     Dialogos::protege(
-        [&] { EnviaEventoeSocial = eSocial::clienteEnviaAoGoverno(m_dm.dbTolvane(), m_dm.IdClienteSel); });
+        [&] { EnviaEventoeSocial = eSocial::clienteEnviaAoGoverno(m_dm.dbTolvane(), m_dm.cliente().id()); });
     if (mProcessarTudo)
         mProcessarTudo->setText(eSocial::legendaProcessarTudo(EnviaEventoeSocial));
 }
@@ -1528,7 +1524,7 @@ void TfrmeSocial::AssinaXML()
     const int linha = grade(e)->currentIndex().row();
     eSocial::ResultadoRun r;
     const bool ok = Dialogos::protege([&] {
-        r = eSocial::AssinaXML(m_dm.dbTolvane(), eSocial, e, m_dm.IdClienteSel, idsDaLista(e), progressoDaEspera());
+        r = eSocial::AssinaXML(m_dm.dbTolvane(), eSocial, e, m_dm.cliente().id(), idsDaLista(e), progressoDaEspera());
     });
     Geral::Aguarde(QString());
     if (ok && r.marcados == 0) {
@@ -1561,7 +1557,7 @@ bool TfrmeSocial::EnviaXMLeSocial()
     eSocial::ResultadoRun r;
     const bool ok = Dialogos::protege([&] {
         r = eSocial::EnviarESocial(
-            m_dm.dbTolvane(), eSocial, e, m_dm.IdClienteSel, idsDaLista(e), m_dm.IdUsuarioSel, progressoDaEspera());
+            m_dm.dbTolvane(), eSocial, e, m_dm.cliente().id(), idsDaLista(e), m_dm.IdUsuarioSel, progressoDaEspera());
     });
     Geral::Aguarde(QString());
     if (ok && r.marcados == 0) {
@@ -1607,7 +1603,7 @@ void TfrmeSocial::bbMonitoracaoClick()
         return;
     const Evento e = eventoAtual();
     int marcados = 0;
-    Dialogos::protege([&] { marcados = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.IdClienteSel); });
+    Dialogos::protege([&] { marcados = eSocial::contaMarcados(m_dm.dbTolvane(), e, m_dm.cliente().id()); });
     if (marcados == 0) {
         Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um evento para a monitoração."));
         return;
@@ -1640,7 +1636,7 @@ void TfrmeSocial::Processa_eSocial()
     auto& c = m_dm.dbTolvane();
     Geral::Aguarde(QStringLiteral("Monitorando..."));
     bool envia = false;
-    Dialogos::protege([&] { envia = eSocial::clienteGeraEEnvia(c, m_dm.IdClienteSel); });
+    Dialogos::protege([&] { envia = eSocial::clienteGeraEEnvia(c, m_dm.cliente().id()); });
     if (!envia) {
         Geral::Aguarde(QString());
         Dialogos::erro(eSocial::kClienteNaoEnvia);
@@ -1655,7 +1651,7 @@ void TfrmeSocial::Processa_eSocial()
     eSocial::ResultadoMonitoracao r;
     Dialogos::protege([&] {
         r = eSocial::Processa_eSocial(
-            c, eSocial, e, m_dm.IdClienteSel, idsDaLista(e), desde, m_dm.IdUsuarioSel, progressoDaEspera());
+            c, eSocial, e, m_dm.cliente().id(), idsDaLista(e), desde, m_dm.IdUsuarioSel, progressoDaEspera());
     });
     Geral::Aguarde(QString());
     if (!r.retorno.isEmpty()) {
@@ -1680,7 +1676,7 @@ void TfrmeSocial::bbLancarS2240Click()
 void TfrmeSocial::bbAcessaS2240Click()
 {
     QString recusa;
-    if (!Dialogos::protege([&] { recusa = eSocial::confereAcessoS2240(m_dm.dbTolvane(), m_dm.IdClienteSel); }))
+    if (!Dialogos::protege([&] { recusa = eSocial::confereAcessoS2240(m_dm.dbTolvane(), m_dm.cliente().id()); }))
         return;
     if (!recusa.isEmpty()) {
         Dialogos::erro(recusa);
@@ -1704,7 +1700,7 @@ void TfrmeSocial::mConsultarIdEventoClick()
             const QString id = zk::data::Sql::value(c,
                 QStringLiteral("SELECT MENSAGERIA_NR_EVENTO FROM %1 WHERE ID_CLIENTE = :C AND %2 = :K")
                     .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
-                { { QStringLiteral("C"), m_dm.IdClienteSel }, { QStringLiteral("K"), chave } })
+                { { QStringLiteral("C"), m_dm.cliente().id() }, { QStringLiteral("K"), chave } })
                                    .toString()
                                    .trimmed();
             const auto r = eSocial::ConsultaEventoPeloId(c, eSocial, e, chave, id, m_dm.IdUsuarioSel);

@@ -73,7 +73,6 @@ public:
     bool ConfirmarGeracaoS2220 = true;
     bool IsShow = false;
     int IdClienteSel_Anterior = 0;
-    QString RazaoSocialCliente_Anterior;
     int GrupoEmpresa = 0;
     zk::esocial::MotorESocial eSocial;
     eSocial::ConfiguracaoESocial configuracao;

@@ -138,8 +138,7 @@ bool TfrmeSocial::ValidaDadosCliente(int idCliente)
     if (pmProcessarTudo)
         pmProcessarTudo->setText(eSocial::legendaProcessarTudo(EnviaEventoeSocial));
     mdClientesValidados.insert(idCliente, { v.validado, v.mensagem });
-    if (idCliente == m_dm.IdClienteSel) {
-        m_dm.DataInicioeSocial = v.inicioESocial.isValid() ? QDateTime(v.inicioESocial, QTime(0, 0)) : QDateTime();
+    if (idCliente == m_dm.cliente().id()) {
         bbValidar->setText(ClienteValidado ? QStringLiteral("CLIENTE VALIDADO") : QStringLiteral("CLIENTE A VALIDAR"));
         // Flat colours (a border makes the sheet draw the whole button); the red
         // is darkened so the yellow text keeps its contrast.
@@ -157,7 +156,7 @@ bool TfrmeSocial::ValidaDadosCliente(int idCliente)
 
 void TfrmeSocial::bbValidarClick()
 {
-    const auto it = mdClientesValidados.constFind(m_dm.IdClienteSel);
+    const auto it = mdClientesValidados.constFind(m_dm.cliente().id());
     if (it == mdClientesValidados.constEnd())
         Geral::AlertaeSocial(QStringLiteral("Esse cliente "), QString());
     else if (it->validado)
@@ -194,10 +193,10 @@ void TfrmeSocial::GeraXML()
         return;
 
     eSocial::ParametrosGeracao p;
-    p.idCliente = m_dm.IdClienteSel;
+    p.idCliente = m_dm.cliente().id();
     p.pastaTemplates = PastaTX2;
     p.pastaSaida = pasta;
-    p.prefixoERP = m_dm.TOTVS_ChaveInicioXML;
+    p.prefixoERP = m_dm.cliente().chaveXML();
     p.progresso = [](int v) { Geral::AguardeProgresso(v); };
     const auto marcados = eSocial::eventosMarcados(e, linhas(e));
 

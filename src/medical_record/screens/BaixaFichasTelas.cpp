@@ -136,9 +136,9 @@ TfrmEmpregadosBaixaFichaLote::TfrmEmpregadosBaixaFichaLote(TDMBase& dm, QWidget*
 void TfrmEmpregadosBaixaFichaLote::carrega()
 {
     auto& c = m_dm.dbTolvane();
-    lCliente->setText(QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(c, m_dm.IdClienteSel).texto());
+    lCliente->setText(QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(c, m_dm.cliente().id()).texto());
     Geral::Aguarde(QStringLiteral("Processando..."));
-    m_linhas = BaixaFichas::fichasAbertas(c, m_dm.IdClienteSel);
+    m_linhas = BaixaFichas::fichasAbertas(c, m_dm.cliente().id());
     Geral::Aguarde(QString());
     QTableWidget* novo = lista(this, m_linhas, true);
     novo->setObjectName(QStringLiteral("gLista"));

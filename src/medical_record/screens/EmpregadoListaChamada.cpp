@@ -9,6 +9,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "medical_record/screens/FichaMedicaCad.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -178,7 +179,7 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
             lEmpregadoPCMSO->setText(m_linhas[r].nome);
     });
     connect(bbFecha, &QPushButton::clicked, this, [this] {
-        m_dm.IdClienteSel = m_clienteAntigo;
+        Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAntigo); });
         accept();
     });
     Geral::CriaFundo(this);
@@ -205,7 +206,7 @@ void TfrmEmpregadoListaChamada::inicia()
     }
     m_gerenciada = gerenciar > 0 && property("listaGerenciada").toBool();
     grdLista->setColumnHidden(cPronto, !m_gerenciada);
-    m_clienteAntigo = m_dm.IdClienteSel;
+    m_clienteAntigo = m_dm.cliente().id();
     dtData->setDate(m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate());
     rgMostrar->button(static_cast<int>(Mostrar::Todos))->setChecked(true);
     atualiza();
@@ -302,16 +303,7 @@ void TfrmEmpregadoListaChamada::abreFicha(int linha)
     try {
         recusa = recusaAbertura(c, l);
         if (recusa.isEmpty()) {
-            const auto cli
-                = Sql::rows(c, QStringLiteral("SELECT RAZAO_SOCIAL, CNPJ_CPF FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                    { { QStringLiteral("C"), l.idCliente } });
-            m_dm.IdClienteSel = l.idCliente;
-            if (!cli.empty()) {
-                m_dm.RazaoSocialCliente = cli.front().value(0).toString().trimmed();
-                QString cnpj = cli.front().value(1).toString();
-                cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-                m_dm.CNPJ_CPF_Cliente = cnpj;
-            }
+            m_dm.cliente().seleciona(l.idCliente);
             coordenador = Sql::value(c,
                 QStringLiteral("SELECT ID_MEDICO_COORDENADOR_PCMSO FROM FICHA_MEDICA WHERE ID_FICHA = :F"),
                 { { QStringLiteral("F"), l.idFicha } })
@@ -327,8 +319,7 @@ void TfrmEmpregadoListaChamada::abreFicha(int linha)
     }
     m_dm.selecao().IdEmpregadoSel = l.idEmpregado;
     m_dm.IdFichaMedica = l.idFicha;
-    m_dm.IdMedicoCoordenadorAtual = coordenador;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
+    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this, abreComCoordenador(coordenador));
     try {
         m_linhas = ListaAtendimento::linhas(c, dtData->date(), static_cast<Mostrar>(rgMostrar->checkedId()),
             static_cast<Ordem>(rgOrdem->checkedId()), m_dm.Cliente_Avulso_Particular);

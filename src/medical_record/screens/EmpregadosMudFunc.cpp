@@ -52,7 +52,7 @@ TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmEmpregadosMudFunc"));
     setWindowTitle(QStringLiteral("Mudança de Riscos Ocupacionais"));
-    m_cliente = dm.IdClienteSel;
+    m_cliente = dm.cliente().id();
     try {
         const auto e = Sql::rows(dm.dbTolvane(),
             QStringLiteral("SELECT ID_CLIENTE, CODIGO_SETOR, CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = :E"),

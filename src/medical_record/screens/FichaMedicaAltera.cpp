@@ -244,7 +244,6 @@ void TfrmFichaMedicaAltera::ok()
                 w->setFocus();
         return;
     }
-    m_dm.IdMedicoCoordenadorAtual = p.idMedicoCoordenador;
     Geral::Aguarde(QStringLiteral("Processando Ficha Médica..."));
     try {
         CabecalhoFicha::grava(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_carga, p, r.mudanca);
@@ -274,9 +273,11 @@ void TfrmFichaMedicaAltera::ok()
         cab.ignorarPeriodicidade = p.ignorarPeriodicidade;
         m_dm.IdFichaMedica = m_carga.idFicha;
         Telas::Abertura a;
-        a.prepara = [this, cab](QWidget* w) {
-            if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w))
+        a.prepara = [this, cab, coordenador = p.idMedicoCoordenador](QWidget* w) {
+            if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w)) {
+                e->defineCoordenador(coordenador);
                 Dialogos::protege([&] { e->abreExistente(m_carga.idFicha, cab); });
+            }
         };
         Telas::abre(editor, this, a);
     }

@@ -1074,7 +1074,8 @@ void TfrmFichaMedicaCad::mostraFicha()
     if (f.clienteSemContrato)
         lCliente->setText(m_dm.Cliente_Avulso_Particular + QStringLiteral(": ") + f.empregado.nomeCliente);
     else
-        lCliente->setText(m_dm.RazaoSocialCliente.trimmed().isEmpty() ? f.razaoCliente : m_dm.RazaoSocialCliente);
+        lCliente->setText(
+            m_dm.cliente().razaoSocial().trimmed().isEmpty() ? f.razaoCliente : m_dm.cliente().razaoSocial());
     lFicha->setText(QString::number(f.idFicha()));
     lCodigoEspecial->setText(f.empregado.codigoEspecial);
     lEmpregado->setText(f.empregado.nome);
@@ -1810,7 +1811,7 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     v.insert(QStringLiteral("ClienteTemPCMSO"), m_ficha->ClienteTemPCMSO);
     v.insert(QStringLiteral("AptidaoFisicaTipoAso"), m_ficha->AptidaoFisicaTipoAso);
     // The selected client's eSocial events, not the risk panel's size toggle.
-    v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_dm.Gerar_Eventos_Esocial);
+    v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_dm.cliente().gerarEventos());
     v.insert(QStringLiteral("cgAsoModeloCliente"), cgAsoModeloCliente->isChecked());
     v.insert(QStringLiteral("dbeParceira"), dbeParceira->text().toInt());
     v.insert(QStringLiteral("cgHomologacaoParceria"), cgHomologacaoParceria->isChecked());
@@ -1829,6 +1830,7 @@ bool TfrmFichaMedicaCad::grava()
     tela.indiceFaturar = cbFaturar->currentIndex();
     tela.asoModeloCliente = cgAsoModeloCliente->isChecked();
     tela.nomeCliente = lCliente->text();
+    tela.idMedicoCoordenador = m_coordenador;
     TiposFicha::Aptidoes a {};
     for (int k = 0; k < 5; ++k)
         a[k] = rbMensagem[k]->isChecked();
@@ -1922,4 +1924,14 @@ bool TfrmFichaMedicaCad::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+Telas::Abertura abreComCoordenador(int idMedico)
+{
+    Telas::Abertura a;
+    a.prepara = [idMedico](QWidget* w) {
+        if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w))
+            e->defineCoordenador(idMedico);
+    };
+    return a;
 }

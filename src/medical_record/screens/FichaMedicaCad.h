@@ -35,6 +35,9 @@ class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class TDMBase;
+namespace Telas {
+struct Abertura;
+}
 namespace zk::grid {
 class DateEdit;
 }
@@ -51,6 +54,8 @@ public:
     void abreExistente(int idFicha, std::optional<PedidoCabecalho> cabecalho = std::nullopt);
     // The open record; null before an opening.
     OpenRecord* ficha() { return m_ficha.get(); }
+    // The PCMSO coordinator the opening screen chose, for the save.
+    void defineCoordenador(int idMedico) { m_coordenador = idMedico; }
 
     // What the controls hold, into the open record.
     void colhe();
@@ -243,6 +248,11 @@ private:
     bool mostraParceiraDe(QLineEdit* edit, QLabel* rotulo, const QString& naoAchou);
     TDMBase& m_dm;
     std::unique_ptr<OpenRecord> m_ficha;
+    int m_coordenador = 0;
     bool m_carregando = false;
     bool m_fechando = false;
 };
+
+// The editor's opening (Telas::abre) with the PCMSO coordinator the opening
+// screen chose, which the save records.
+Telas::Abertura abreComCoordenador(int idMedico);

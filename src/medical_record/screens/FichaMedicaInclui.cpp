@@ -50,7 +50,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     try {
         m_ctx.empregado = NovaFicha::empregado(c, dm.selecao().IdEmpregadoSel);
         gerais = CamposFicha::parametrosGerais(c);
-        coordenacao = CamposFicha::coordenacaoTipo(c, dm.IdClienteSel);
+        coordenacao = CamposFicha::coordenacaoTipo(c, dm.cliente().id());
         if (const auto grupo
             = Geral2::GrupoPCMSOEmpregado(c, m_ctx.empregado.idCliente, m_ctx.empregado.setor, m_ctx.empregado.funcao))
             m_ctx.periodicidadeGrupo = grupo->periodicidade;
@@ -152,7 +152,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
     dtExame->setDate(m_ctx.dataAtual);
     const bool walkIn = !dm.Cliente_Avulso_Particular.isEmpty()
-        && dm.RazaoSocialCliente.trimmed() == dm.Cliente_Avulso_Particular.trimmed();
+        && dm.cliente().razaoSocial().trimmed() == dm.Cliente_Avulso_Particular.trimmed();
     cbTipo->setCurrentIndex(walkIn ? 0 : 1);
     const int padrao = cbMedicoCoordenador->findText(dm.MCPadrao_MedicoCoordenador_Nome.trimmed());
     cbMedicoCoordenador->setCurrentIndex(padrao >= 0 ? padrao : (cbMedicoCoordenador->count() ? 0 : -1));
@@ -307,7 +307,7 @@ void TfrmFichaMedicaInclui::ok()
 void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx)
 {
     const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
-    ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;
+    ctx.clienteSemContrato = !semContrato.isEmpty() && dm.cliente().razaoSocial().trimmed() == semContrato;
     ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
     ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
     ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;

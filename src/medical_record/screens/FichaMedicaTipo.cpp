@@ -11,6 +11,7 @@
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
+#include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -47,7 +48,7 @@ TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaTipo"));
     setWindowTitle(QStringLiteral("Ficha Médica (A.S.O.)"));
-    m_cliente = dm.IdClienteSel;
+    m_cliente = dm.cliente().id();
     m_empregado = dm.selecao().IdEmpregadoSel;
     QString nome;
     try {
@@ -123,9 +124,9 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     connect(bbBaixaLote, &QPushButton::clicked, this,
         [this, naoNestaVersao] { naoNestaVersao("TfrmEmpregadosBaixaFichaLote"); });
     connect(bbVisualiza, &QPushButton::clicked, this, [this, naoNestaVersao] {
-        const int cliente = m_dm.IdClienteSel;
+        const int cliente = m_dm.cliente().id();
         naoNestaVersao("TfrmRelAnamneseTipo");
-        m_dm.IdClienteSel = cliente;
+        Dialogos::protege([&] { m_dm.cliente().seleciona(cliente); });
     });
     connect(bbFecha, &QPushButton::clicked, this, [this] {
         ajusta();
@@ -215,7 +216,7 @@ void TfrmFichaMedicaTipo::inclui()
         const NovaFicha::Empregado e = NovaFicha::empregado(m_dm.dbTolvane(), m_empregado);
         Geral::Aguarde(QString());
         const bool avulso = !m_dm.Cliente_Avulso_Particular.isEmpty()
-            && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+            && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
         const bool varianteW
             = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) == QLatin1String("VARIANTE_W");
         const auto escopo = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
@@ -248,8 +249,8 @@ void TfrmFichaMedicaTipo::altera()
     }
     m_dm.IdFichaMedica = fichaSelecionada();
     const int r = grdFichas->currentRow();
-    m_dm.IdMedicoCoordenadorAtual = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);
+    const int coordenador = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
+    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this, abreComCoordenador(coordenador));
     carrega();
     accept();
 }

@@ -45,7 +45,7 @@ const QString kExclamacoes = QString(38, QLatin1Char('!'));
 TfrmAjustePCMSO::TfrmAjustePCMSO(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAoAbrir(dm.IdClienteSel)
+    , m_clienteAoAbrir(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmAjustePCMSO"));
     setWindowTitle(QStringLiteral("Ajuste da Formatação (PCMSO)"));
@@ -128,10 +128,7 @@ TfrmAjustePCMSO::TfrmAjustePCMSO(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
-        if (const int id = cbCliente->currentData().toInt(); id > 0)
-            m_dm.IdClienteSel = id;
-    });
+    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     itensPeriodicidade.last()->setChecked(true);
     atualizaPaineis();
     Geral::CriaFundo(this);
@@ -191,6 +188,6 @@ bool TfrmAjustePCMSO::confirma()
 
 void TfrmAjustePCMSO::done(int r)
 {
-    m_dm.IdClienteSel = m_clienteAoAbrir;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAoAbrir); });
     QDialog::done(r);
 }

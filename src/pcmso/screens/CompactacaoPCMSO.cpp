@@ -21,7 +21,7 @@ using ElementosTela::linhaAcaoEFecha;
 TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAoAbrir(dm.IdClienteSel)
+    , m_clienteAoAbrir(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmCompactacaoPCMSO"));
     setWindowTitle(QStringLiteral("Compactacao do PCMSO"));
@@ -40,10 +40,7 @@ TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] {
-        if (const int id = cbCliente->currentData().toInt(); id > 0)
-            m_dm.IdClienteSel = id;
-    });
+    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     Geral::CriaFundo(this);
 }
 
@@ -78,6 +75,6 @@ void TfrmCompactacaoPCMSO::keyPressEvent(QKeyEvent* e)
 
 void TfrmCompactacaoPCMSO::done(int r)
 {
-    m_dm.IdClienteSel = m_clienteAoAbrir;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAoAbrir); });
     QDialog::done(r);
 }

@@ -64,7 +64,7 @@ TfrmEscopoGeracao::TfrmEscopoGeracao(TDMBase& dm, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     auto* area = new QWidget(this);
     zk::grid::FormBuilder f(area);
-    lCliente = new QLabel(dm.RazaoSocialCliente, area);
+    lCliente = new QLabel(dm.cliente().razaoSocial(), area);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     f.add(lCliente, QStringLiteral("Cliente:"));
     lay->addWidget(area);
@@ -97,7 +97,7 @@ bool TfrmEscopoGeracao::confirma()
     try {
         const QString periodicidade
             = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
-        GeracaoEscopo::gera(m_dm.dbTolvane(), m_dm.IdClienteSel, cgLimpar->isChecked(), periodicidade);
+        GeracaoEscopo::gera(m_dm.dbTolvane(), m_dm.cliente().id(), cgLimpar->isChecked(), periodicidade);
     } catch (const zk::AbortoSilencioso&) {
         return false;
     } catch (const std::exception&) {

@@ -116,7 +116,7 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("TfrmEscopoPCMSO"));
     setWindowTitle(QStringLiteral("Formatação (Grupos) do PCMSO (S-2220 e S-2240)"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    m_ctx.idCliente = dm.IdClienteSel;
+    m_ctx.idCliente = dm.cliente().id();
 
     auto* v = new QVBoxLayout(this);
     montaCabecalho(v);
@@ -720,8 +720,6 @@ void TfrmEscopoPCMSO::guardaAnoBaseDoCliente()
 {
     const QVector<A::AnoBase> anos = A::anosBase(m_dm.dbTolvane(), m_ctx.idCliente);
     m_dm.Ano_Base_PCMSO = anos.isEmpty() ? 0 : anos.last().anoBase;
-    m_dm.Data_Inicio_PCMSO = anos.isEmpty() ? QDateTime() : QDateTime(anos.last().inicio, QTime(0, 0));
-    m_dm.Data_Final_PCMSO = anos.isEmpty() ? QDateTime() : QDateTime(anos.last().fim, QTime(0, 0));
 }
 
 bool TfrmEscopoPCMSO::podeIrPara(int indice)
@@ -927,17 +925,17 @@ void TfrmEscopoPCMSO::imprime()
     }
     m_dm.selecao().IdInfAdicionalSel = i.idInformacoes;
     m_dm.selecao().IdCronogramaSelPCMSO = i.idCronograma;
-    const int cliente = m_dm.IdClienteSel;
+    const int cliente = m_dm.cliente().id();
     ++g_assistentes;
     try {
         Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), this);
     } catch (...) {
         --g_assistentes;
-        m_dm.IdClienteSel = cliente;
+        Dialogos::protege([&] { m_dm.cliente().seleciona(cliente); });
         throw;
     }
     --g_assistentes;
-    m_dm.IdClienteSel = cliente;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(cliente); });
 }
 
 void TfrmEscopoPCMSO::informacoesAdicionais()

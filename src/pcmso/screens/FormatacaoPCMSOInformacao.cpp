@@ -78,7 +78,7 @@ bool TfrmFormatacaoPCMSOInformacao::preenche()
     auto& c = m_dm.dbTolvane();
     try {
         // The employee's own client when the employee is saved, else the selected one.
-        int idCliente = m_dm.IdClienteSel;
+        int idCliente = m_dm.cliente().id();
         QString nome;
         const auto emp
             = zk::data::Sql::rows(c, QStringLiteral("SELECT NOME, ID_CLIENTE FROM EMPREGADO WHERE CODIGO = :E"),
@@ -95,8 +95,8 @@ bool TfrmFormatacaoPCMSOInformacao::preenche()
             return false;
         }
         pFormatacao->setText(QStringLiteral("Formatação: ") + f->descricao);
-        pCliente->setText(idCliente == m_dm.IdClienteSel ? m_dm.RazaoSocialCliente
-                                                         : Geral::RetornaRazaoCliente(c, idCliente).texto());
+        pCliente->setText(idCliente == m_dm.cliente().id() ? m_dm.cliente().razaoSocial()
+                                                           : Geral::RetornaRazaoCliente(c, idCliente).texto());
         pEmpregado->setText(nome);
         pSetor->setText(Geral::RetornaDescSetor(c, idCliente, s.IdSetorClienteSel));
         pFuncao->setText(Geral::RetornaDescFuncao(c, idCliente, s.IdFuncaoClienteSel));

@@ -46,8 +46,8 @@ const QString kAviso
 ContextoEscopo ultimoAno(TDMBase& dm)
 {
     ContextoEscopo ctx;
-    ctx.idCliente = dm.IdClienteSel;
-    const auto anos = AnosBase::anosBase(dm.dbTolvane(), dm.IdClienteSel);
+    ctx.idCliente = dm.cliente().id();
+    const auto anos = AnosBase::anosBase(dm.dbTolvane(), dm.cliente().id());
     if (!anos.isEmpty()) {
         ctx.idPCMSO = anos.last().idPCMSO;
         ctx.anoBase = anos.last().anoBase;

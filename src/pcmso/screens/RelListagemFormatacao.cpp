@@ -93,7 +93,7 @@ TfrmRelListagemFormatacao::TfrmRelListagemFormatacao(TDMBase& dm, QWidget* paren
     cbExame->addItem(QStringLiteral("Todos"), QString());
     protege([&] {
         auto& c = m_dm.dbTolvane();
-        const int id = m_dm.IdClienteSel;
+        const int id = m_dm.cliente().id();
         lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(Geral::RetornaRazaoCliente(c, id).texto().trimmed()));
         for (const ListagemSetores::Setor& s : ListagemSetores::setores(c, id, {}, true))
             cbSetor->addItem(s.descricao.trimmed(), s.codigo);
@@ -134,10 +134,10 @@ bool TfrmRelListagemFormatacao::confirma()
             ~Espera() { Geral::Aguarde(QString()); }
         } espera;
         auto& c = m_dm.dbTolvane();
-        conteudo.anoBase = Geral2::UltimoAnoBase_PCMSO(c, m_dm.IdClienteSel).anoBase;
+        conteudo.anoBase = Geral2::UltimoAnoBase_PCMSO(c, m_dm.cliente().id()).anoBase;
         // The rules leave the sector out where its box is hidden.
         conteudo.linhas
-            = L::linhas(c, { agrupamento, m_dm.IdClienteSel, conteudo.anoBase, cbSetor->currentData().toInt() });
+            = L::linhas(c, { agrupamento, m_dm.cliente().id(), conteudo.anoBase, cbSetor->currentData().toInt() });
         if (conteudo.linhas.isEmpty()) {
             vazia = true;
             return;

@@ -28,7 +28,7 @@ TfrmSetoresClienteConsFormatacao::TfrmSetoresClienteConsFormatacao(TDMBase& dm, 
     setWindowTitle(QStringLiteral("Setores Usados na Formatação"));
     auto* lay = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
-    lCliente = new QLabel(QStringLiteral("Cliente: ") + m_dm.RazaoSocialCliente.toUpper(), this);
+    lCliente = new QLabel(QStringLiteral("Cliente: ") + m_dm.cliente().razaoSocial().toUpper(), this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     topo->addWidget(lCliente, 1);
     LMDButton1 = new QPushButton(QStringLiteral("X"), this);
@@ -97,7 +97,7 @@ int TfrmSetoresClienteConsFormatacao::exec()
 void TfrmSetoresClienteConsFormatacao::formaPesquisa()
 {
     const Selecao& s = m_dm.selecao();
-    mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.IdClienteSel, s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
+    mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.cliente().id(), s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
         cbProcura->currentIndex() == 0));
 }
 
@@ -109,7 +109,7 @@ void TfrmSetoresClienteConsFormatacao::pesquisa(const QString& texto)
     try {
         if (cbSim->isChecked()) {
             const Selecao& s = m_dm.selecao();
-            mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.IdClienteSel, s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
+            mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.cliente().id(), s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
                 porCodigo, texto, cbQualquer->isChecked()));
             return;
         }

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
@@ -263,12 +264,10 @@ void preencheClientes(QComboBox* caixa, const QVector<SelecaoEmpregados::Opcao>&
 
 void aoTrocarCliente(QComboBox* caixa, TDMBase& dm, std::function<void()> recarrega)
 {
-    QObject::connect(caixa, &QComboBox::currentIndexChanged, caixa, [caixa, &dm, recarrega = std::move(recarrega)] {
-        const int id = caixa->currentData().toInt();
-        if (id > 0)
-            dm.IdClienteSel = id;
-        recarrega();
-    });
+    // The selection first, then what depends on it.
+    Geral::LigaAoClienteSelecionado(caixa, dm);
+    QObject::connect(
+        caixa, &QComboBox::currentIndexChanged, caixa, [recarrega = std::move(recarrega)] { recarrega(); });
 }
 
 void carregaEmpregados(TDMBase& dm, int idCliente, GradeEmpregados& grade)

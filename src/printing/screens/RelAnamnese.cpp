@@ -27,7 +27,7 @@ namespace S = SelecaoEmpregados;
 TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAnterior(dm.IdClienteSel)
+    , m_clienteAnterior(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmRelAnamnese"));
     setWindowTitle(QStringLiteral("Listagem da Anamnese"));
@@ -46,8 +46,9 @@ TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
     FormulariosTelas::botoesSelecao(this, raiz, *m_grade, QStringLiteral("Fecha"), [this] { confirma(); });
 
     Geral::Aguarde(QStringLiteral("Processando clientes..."));
-    Dialogos::protege(
-        [&] { FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(m_dm.dbTolvane()), m_dm.IdClienteSel); });
+    Dialogos::protege([&] {
+        FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(m_dm.dbTolvane()), m_dm.cliente().id());
+    });
     Geral::Aguarde(QString());
     carregaEmpregados();
 
@@ -58,7 +59,7 @@ TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
 
 TfrmRelAnamnese::~TfrmRelAnamnese()
 {
-    m_dm.IdClienteSel = m_clienteAnterior;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAnterior); });
 }
 
 void TfrmRelAnamnese::carregaEmpregados()
@@ -102,7 +103,7 @@ bool TfrmRelAnamnese::confirma()
 TfrmRelAnamneseTipo::TfrmRelAnamneseTipo(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_cliente(dm.IdClienteSel)
+    , m_cliente(dm.cliente().id())
     , m_empregado(dm.selecao().IdEmpregadoSel)
 {
     setObjectName(QStringLiteral("frmRelAnamneseTipo"));

@@ -531,11 +531,11 @@ void TfrmRelAsoExterno::preencheClientes()
                 cbCliente->addItem(txt(r.value(1)), r.value(0).toInt());
             return;
         }
-        if (m_dm.IdClienteSel <= 0)
+        if (m_dm.cliente().id() <= 0)
             return;
-        const QString razao = Geral::RetornaRazaoCliente(c, m_dm.IdClienteSel).texto().trimmed();
+        const QString razao = Geral::RetornaRazaoCliente(c, m_dm.cliente().id()).texto().trimmed();
         if (!razao.isEmpty())
-            cbCliente->addItem(razao, m_dm.IdClienteSel);
+            cbCliente->addItem(razao, m_dm.cliente().id());
     });
 }
 
@@ -549,11 +549,11 @@ void TfrmRelAsoExterno::preencheMedicos()
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
         // The default coordinator: the operator's, or the client's own.
-        if (m_dm.IdClienteSel > 0) {
+        if (m_dm.cliente().id() > 0) {
             const auto cli = Sql::rows(c,
                 QStringLiteral("SELECT TIPO_MEDICO_COORDENADOR, ID_MEDICO_COORDENADOR FROM CLIENTE WHERE ID_CLIENTE = "
                                ":C"),
-                { { QStringLiteral("C"), m_dm.IdClienteSel } });
+                { { QStringLiteral("C"), m_dm.cliente().id() } });
             const QString tipo = cli.empty() ? QString() : txt(cli.front().value(0));
             if (tipo == QLatin1String("P"))
                 m_idMedicoCoordenador = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0);
@@ -688,7 +688,7 @@ void TfrmRelAsoExterno::executaCadastrados()
             d.dataExame = deDataExame->date();
             d.nomeCliente = cbCliente->currentText();
             d.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
-                && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+                && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
             linhasSelecao = A::selecao(c, sel, d);
             const auto pg = Sql::rows(
                 c, QStringLiteral("SELECT FIRST 1 ASO_TIPO_IMPRESSAO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
@@ -714,7 +714,7 @@ void TfrmRelAsoExterno::executaCadastrados()
     e.audiometria = m_audiometria->checkedId() == 1;
     e.listagemEmpregados = ckListagemEmp->isChecked();
     e.listagemExames = ckListagemExames->isChecked();
-    const int cliente = m_dm.IdClienteSel;
+    const int cliente = m_dm.cliente().id();
     e.variante08 = VariantesInstalacao::ativaPara(8, cliente);
     e.variante10 = VariantesInstalacao::ativaPara(10, cliente);
     e.variante17 = VariantesInstalacao::ativaPara(17, cliente);
@@ -738,7 +738,7 @@ void TfrmRelAsoExterno::executaCadastrados()
         di.mostrarLogoAso = m_dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO"), 0) == 1;
         di.idMedicoCoordenador = cbMedicoCoordenador->currentData().toInt();
         di.medicoCoordenadorParametro = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0);
-        di.idClienteSel = m_dm.IdClienteSel;
+        di.idClienteSel = m_dm.cliente().id();
         ex.imagens = ImpressaoAsoExterno::imagens(c, di);
         ex.autorizacao.cidadePadrao = m_dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
         ex.autorizacao.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
@@ -782,9 +782,9 @@ bool TfrmRelAsoExterno::imprimeTexto(const QVector<A::Empregado>& selecionados)
     o.naoMostrarNascimento = ckNaoMostrarNascimento->isChecked();
     o.medicoExaminador = cbMedicoExaminador->currentText();
     o.medicoCoordenador = cbMedicoCoordenador->currentText();
-    o.idClienteSel = m_dm.IdClienteSel;
+    o.idClienteSel = m_dm.cliente().id();
     o.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
-        && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+        && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
     QVector<int> ids;
     for (const A::Empregado& e : selecionados)
         ids << e.idEmpregado;
@@ -827,9 +827,9 @@ AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
 {
     AsoExternoVariaveis::Tela t;
     t.idEmpresa = m_dm.IdEmpresaSel > 0 ? m_dm.IdEmpresaSel : 1;
-    t.idClienteSel = m_dm.IdClienteSel;
+    t.idClienteSel = m_dm.cliente().id();
     t.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
-        && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
+        && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
     t.cadastrados = cadastrados();
     t.exames.tipo = cbTipoExame->currentData().toInt();
     t.exames.dataAso = deDataExame->date();
@@ -846,7 +846,7 @@ AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
     t.medicoExaminador = cbMedicoExaminador->currentText();
     t.naoMostrarNascimento = ckNaoMostrarNascimento->isChecked();
     t.proxPeriodico = ckProxPeriodico->isChecked();
-    t.variante30 = VariantesInstalacao::ativaPara(30, m_dm.IdClienteSel);
+    t.variante30 = VariantesInstalacao::ativaPara(30, m_dm.cliente().id());
     return t;
 }
 

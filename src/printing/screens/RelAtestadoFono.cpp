@@ -27,7 +27,7 @@ namespace S = SelecaoEmpregados;
 TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAnterior(dm.IdClienteSel)
+    , m_clienteAnterior(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmRelAtestadoFono"));
     setWindowTitle(QStringLiteral("Atestado Fonoaudiológico"));
@@ -67,7 +67,7 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
     Geral::Aguarde(QStringLiteral("Processando... "));
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(c), m_dm.IdClienteSel);
+        FormulariosTelas::preencheClientes(cbCliente, S::clientesAtivos(c), m_dm.cliente().id());
         const auto fonos = S::profissionais(c, QStringLiteral("F"));
         for (const S::Opcao& o : fonos)
             cbMedicoCoordenador->addItem(o.nome, o.id);
@@ -85,7 +85,7 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
 
 TfrmRelAtestadoFono::~TfrmRelAtestadoFono()
 {
-    m_dm.IdClienteSel = m_clienteAnterior;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAnterior); });
 }
 
 void TfrmRelAtestadoFono::carregaEmpregados()

@@ -70,7 +70,7 @@ private:
 TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAnterior(dm.IdClienteSel)
+    , m_clienteAnterior(dm.cliente().id())
 {
     setObjectName(QStringLiteral("frmRelFichaMedicaPreenchida"));
     setWindowTitle(QStringLiteral("Ficha Médica Preenchida"));
@@ -136,7 +136,7 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
         int atual = 0;
         for (const S::Opcao& o : S::clientesAtivos(c)) {
             cbCliente->addItem(o.nome, o.id);
-            if (o.id == m_dm.IdClienteSel)
+            if (o.id == m_dm.cliente().id())
                 atual = cbCliente->count() - 1;
         }
         cbCliente->setCurrentIndex(atual);
@@ -157,7 +157,7 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
 
 TfrmRelFichaMedicaPreenchida::~TfrmRelFichaMedicaPreenchida()
 {
-    m_dm.IdClienteSel = m_clienteAnterior;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(m_clienteAnterior); });
 }
 
 void TfrmRelFichaMedicaPreenchida::carregaEmpregados()

@@ -84,7 +84,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
     p.lista.tabela = QStringLiteral("ABSENTEISMO_MOVIMENT");
     p.lista.chave = { QStringLiteral("ID_ABSENTEISMO") };
     p.lista.condicoesFixas = QStringLiteral("ID_CLIENTE = :CLIENTE");
-    p.lista.parametros = { { QStringLiteral("CLIENTE"), dm.IdClienteSel } };
+    p.lista.parametros = { { QStringLiteral("CLIENTE"), dm.cliente().id() } };
     p.gerador = QStringLiteral("CODIGO_ABSENTEISMO_MOV");
     // The search is the screen's own (by the employee's name, pesquisa()); the
     // item names a column of the table for the pattern's first, plain list.
@@ -102,17 +102,17 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         Absenteismo::Movimento m = Absenteismo::movimento(v);
         if (incluindo)
             m.idAbsenteismo = 0; // the rules take the key from the generator
-        return Absenteismo::grava(c, m_dm.IdClienteSel, m, incluindo ? QVariantMap() : m_carregado);
+        return Absenteismo::grava(c, m_dm.cliente().id(), m, incluindo ? QVariantMap() : m_carregado);
     };
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
-        Absenteismo::elimina(c, m_dm.IdClienteSel, v.value(QStringLiteral("ID_ABSENTEISMO")).toInt());
+        Absenteismo::elimina(c, m_dm.cliente().id(), v.value(QStringLiteral("ID_ABSENTEISMO")).toInt());
     };
     configura(std::move(p));
     grade()->setItemDelegate(new CoresAusencias(lista(), this));
 
     auto& c = dm.dbTolvane();
     auto* area = areaManutencao();
-    pnlCliente = new QLabel(Geral::RetornaRazaoCliente(c, dm.IdClienteSel).texto().trimmed(), area);
+    pnlCliente = new QLabel(Geral::RetornaRazaoCliente(c, dm.cliente().id()).texto().trimmed(), area);
     pnlCliente->setObjectName(QStringLiteral("pnlCliente"));
     if (auto* v = qobject_cast<QBoxLayout*>(area->layout()))
         v->addWidget(pnlCliente);
@@ -140,7 +140,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         [this](const QString& k) {
             return descricaoOuNada(Sql::value(m_dm.dbTolvane(),
                 QStringLiteral("SELECT NOME FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-                { { QStringLiteral("C"), m_dm.IdClienteSel }, { QStringLiteral("E"), k.toInt() } })
+                { { QStringLiteral("C"), m_dm.cliente().id() }, { QStringLiteral("E"), k.toInt() } })
                                        .toString()
                                        .trimmed());
         },
@@ -226,7 +226,7 @@ void TfrmAbsent_Movimentacao::pesquisa()
     QString sql = QStringLiteral("SELECT M.ID_ABSENTEISMO, E.NOME, M.DOENCA_CID10, M.DATA_RETORNO FROM "
                                  "ABSENTEISMO_MOVIMENT M JOIN EMPREGADO E ON E.CODIGO = M.ID_EMPREGADO "
                                  "WHERE M.ID_CLIENTE = :CLIENTE");
-    QVariantMap p { { QStringLiteral("CLIENTE"), m_dm.IdClienteSel } };
+    QVariantMap p { { QStringLiteral("CLIENTE"), m_dm.cliente().id() } };
     const QString texto = mePesquisa()->text().trimmed();
     if (!texto.isEmpty()) {
         sql += QStringLiteral(" AND E.NOME COLLATE WIN_PTBR LIKE :P ESCAPE '\\'");
@@ -265,7 +265,7 @@ void TfrmAbsent_Movimentacao::aoCarregarRegistro()
 void TfrmAbsent_Movimentacao::aoAlterar()
 {
     m_carregado = Absenteismo::carrega(
-        conexao(), m_dm.IdClienteSel, registro().value(QStringLiteral("ID_ABSENTEISMO")).toInt());
+        conexao(), m_dm.cliente().id(), registro().value(QStringLiteral("ID_ABSENTEISMO")).toInt());
 }
 
 void TfrmAbsent_Movimentacao::aoIncluir()
@@ -323,7 +323,7 @@ void TfrmAbsent_Movimentacao::baixa()
     const int id = registro().value(QStringLiteral("ID_ABSENTEISMO")).toInt();
     {
         TfrmAbsent_MovimentacaoBaixa t(m_dm, this);
-        t.carrega(m_dm.IdClienteSel, id);
+        t.carrega(m_dm.cliente().id(), id);
         t.exec();
     }
     recarregaPelaChave(id, false);

@@ -107,7 +107,7 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
         [this](const QString& k) {
             return ouNada(Sql::value(m_dm.dbTolvane(),
                 QStringLiteral("SELECT NOME FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E"),
-                { { QStringLiteral("C"), m_dm.IdClienteSel }, { QStringLiteral("E"), k.toInt() } })
+                { { QStringLiteral("C"), m_dm.cliente().id() }, { QStringLiteral("E"), k.toInt() } })
                               .toString()
                               .trimmed());
         },
@@ -200,9 +200,9 @@ bool TfrmAbsent_Impressao::imprime()
     try {
         Geral::Aguarde(QStringLiteral("Processando o absenteísmo..."));
         auto& c = m_dm.dbTolvane();
-        const auto linhas = ListagemAbsenteismo::listagem(c, m_dm.IdClienteSel, *f);
+        const auto linhas = ListagemAbsenteismo::listagem(c, m_dm.cliente().id(), *f);
         const auto rel = RelatoriosAbsenteismo::listagem(linhas, RelatoriosAbsenteismo::cabecalho(c, m_dm.IdEmpresaSel),
-            ListagemAbsenteismo::filtro1(c, m_dm.IdClienteSel, *f), ListagemAbsenteismo::filtro2(c, *f));
+            ListagemAbsenteismo::filtro1(c, m_dm.cliente().id(), *f), ListagemAbsenteismo::filtro2(c, *f));
         Geral::Aguarde(QString());
         zk::report::showPreview(rel, QStringLiteral("RELATÓRIO DO ABSENTEÍSMO"));
     } catch (const zk::Error& e) {
@@ -224,7 +224,7 @@ void TfrmAbsent_Impressao::keyPressEvent(QKeyEvent* e)
 TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
-    , m_clienteAnterior(dm.IdClienteSel)
+    , m_clienteAnterior(dm.cliente().id())
 {
     setObjectName(QStringLiteral("TfrmRelAbsentPorAcidente"));
     setWindowTitle(QStringLiteral("Relatório do Absenteísmo"));
@@ -242,7 +242,7 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    const int i = cbCliente->findData(dm.IdClienteSel);
+    const int i = cbCliente->findData(dm.cliente().id());
     cbCliente->setCurrentIndex(i);
     f.newRow();
     f.beginCell(QStringLiteral("Período"));
@@ -276,7 +276,7 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     connect(cbCliente, &QComboBox::activated, this, [this] {
         const int id = cbCliente->currentData().toInt();
         if (id > 0)
-            ClienteSelecionado::seleciona(m_dm, id);
+            Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
     });
     connect(bbObservacoes, &QPushButton::clicked, this, [] {
         Dialogos::informacao(
@@ -316,7 +316,7 @@ std::optional<QVector<IndiceAbsenteismo::Linha>> TfrmRelAbsentPorAcidente::confi
     QVector<IndiceAbsenteismo::Linha> linhas;
     try {
         Geral::Aguarde(QStringLiteral("Processando Absenteísmo..."));
-        linhas = IndiceAbsenteismo::indice(m_dm.dbTolvane(), m_dm.IdClienteSel, de, ate);
+        linhas = IndiceAbsenteismo::indice(m_dm.dbTolvane(), m_dm.cliente().id(), de, ate);
         Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
@@ -330,8 +330,8 @@ std::optional<QVector<IndiceAbsenteismo::Linha>> TfrmRelAbsentPorAcidente::confi
 void TfrmRelAbsentPorAcidente::done(int r)
 {
     // The client chosen here was the program's while the screen was open.
-    if (m_dm.IdClienteSel != m_clienteAnterior && m_clienteAnterior > 0)
-        ClienteSelecionado::seleciona(m_dm, m_clienteAnterior);
+    if (m_dm.cliente().id() != m_clienteAnterior && m_clienteAnterior > 0)
+        m_dm.cliente().seleciona(m_clienteAnterior);
     QDialog::done(r);
 }
 

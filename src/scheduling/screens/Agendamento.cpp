@@ -165,14 +165,14 @@ void TfrmAgendamento::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        m_clienteAnterior = m_dm.IdClienteSel;
+        m_clienteAnterior = m_dm.cliente().id();
 }
 
 void TfrmAgendamento::done(int r)
 {
     // However it closes, the client selected when it was shown comes back.
-    if (m_dm.IdClienteSel != m_clienteAnterior && m_clienteAnterior > 0)
-        ClienteSelecionado::seleciona(m_dm, m_clienteAnterior);
+    if (m_dm.cliente().id() != m_clienteAnterior && m_clienteAnterior > 0)
+        m_dm.cliente().seleciona(m_clienteAnterior);
     QDialog::done(r);
 }
 

@@ -66,7 +66,7 @@ protected:
             QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, TELEFONE) "
                            "VALUES (1, 'CLINICA VELMORA', 'RUA A, 10', 'CENTRO', '01234567', 'SP', '11 5555-0000')"));
         dm->IdUsuarioSel = 7;
-        dm->IdClienteSel = 501;
+        dm->cliente().seleciona(501);
         dm->RazaoSocialEmpresa = QStringLiteral("CLINICA VELMORA");
     }
     void TearDown() override

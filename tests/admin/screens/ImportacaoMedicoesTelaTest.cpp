@@ -65,7 +65,7 @@ protected:
         zktest::makeClient(db(), { { "ID_CLIENTE", 700 }, { "RAZAO_SOCIAL", "CLIENTE TESTE" }, { "ATIVO", "S" } });
         zktest::makeClient(db(), { { "ID_CLIENTE", 701 }, { "RAZAO_SOCIAL", "ALFA COMERCIO" }, { "ATIVO", "S" } });
         zktest::makeClient(db(), { { "ID_CLIENTE", 702 }, { "RAZAO_SOCIAL", "BETA INATIVA" }, { "ATIVO", "N" } });
-        dm->IdClienteSel = 700;
+        dm->cliente().seleciona(700);
     }
     void TearDown() override
     {

@@ -121,8 +121,7 @@ protected:
     {
         ManutencaoTelas::SetUp();
         zktest::makeClient(db(), { { "ID_CLIENTE", 700 }, { "RAZAO_SOCIAL", "CLIENTE TESTE" } });
-        dm().IdClienteSel = 700;
-        dm().RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
+        dm().cliente().seleciona(700);
     }
     void le(TfrmImportacaoDados& frm, const char* arquivo)
     {

@@ -13,6 +13,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/view/PreviewView.h"
+#include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
@@ -48,7 +49,8 @@ protected:
         zktest::TelaTest::SetUp();
         auto& c = db();
         dm->IdUsuarioSel = 3;
-        dm->IdClienteSel = 1;
+        zktest::makeClient(c, { { "ID_CLIENTE", 1 } });
+        dm->cliente().seleciona(1);
         Sql::exec(c,
             QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_AVISAR_DIAS_ANTES = 10, "
                            "PGR_AVISAR_DIAS_ANTES = 10, PCMSO_AVISAR_DIAS_ANTES = 20"));

@@ -9,6 +9,7 @@
 #include "core/screens/Telas.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -42,8 +43,10 @@ protected:
         EXPECT_TRUE(m_dm->conectado(cfg));
         m_dm->IdEmpresaSel = 1;
         m_dm->IdUsuarioSel = 3;
-        if (comCliente)
-            m_dm->IdClienteSel = 1;
+        if (comCliente) {
+            zktest::makeClient(m_dm->dbTolvane(), { { "ID_CLIENTE", 1 } });
+            m_dm->cliente().seleciona(1);
+        }
         return *m_dm;
     }
     void TearDown() override
@@ -173,7 +176,8 @@ struct Tela {
         ok = dm.conectado(cfg);
         dm.IdEmpresaSel = 1;
         dm.IdUsuarioSel = 3;
-        dm.IdClienteSel = 1;
+        zktest::makeClient(dm.dbTolvane(), { { "ID_CLIENTE", 1 } });
+        dm.cliente().seleciona(1);
         dm.DirMeusDocumentosVelmorawork = pastaUsuario;
         zk::data::Sql::exec(dm.dbTolvane(),
             QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_AVISAR_DIAS_ANTES = 10, "

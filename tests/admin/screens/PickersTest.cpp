@@ -117,7 +117,7 @@ protected:
         dm->IdUsuarioSel = Operadores::grava(dm->dbTolvane(), g);
         dm->IdEmpresaSel = 1;
         ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
-        dm->IdClienteSel = 0;
+        dm->cliente().seleciona(0);
         Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 0"));
     }
     int clienteAtual()
@@ -152,9 +152,9 @@ TEST_F(PickersTelaTest, ClientPickerConfirmsTheChosenRowAndCancelChangesNothing)
         frm.confirma();
         EXPECT_EQ(frm.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(dm->IdClienteSel, 1);
-    EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("CONSTRUTORA LIMA E FILHOS"));
-    EXPECT_EQ(dm->CNPJ_CPF_Cliente, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dm->cliente().id(), 1);
+    EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("CONSTRUTORA LIMA E FILHOS"));
+    EXPECT_EQ(dm->cliente().cnpjCpf(), QStringLiteral("11222333000181"));
     EXPECT_EQ(clienteAtual(), 1);
     {
         TfrmClienteSel frm(*dm);
@@ -164,7 +164,7 @@ TEST_F(PickersTelaTest, ClientPickerConfirmsTheChosenRowAndCancelChangesNothing)
         frm.busca();
         frm.bbCancela->click();
     }
-    EXPECT_EQ(dm->IdClienteSel, 1);
+    EXPECT_EQ(dm->cliente().id(), 1);
     EXPECT_EQ(clienteAtual(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(PickersTelaTest, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysWhy)
         frm.confirma();
         EXPECT_EQ(frm.result(), QDialog::Accepted);
     }
-    EXPECT_GT(dm->IdClienteSel, 0);
+    EXPECT_GT(dm->cliente().id(), 0);
     EXPECT_EQ(clienteAtual(), 0);
     EXPECT_FALSE(d->textos().isEmpty());
 }

@@ -181,7 +181,7 @@ TEST_F(FaturamentoTelas, FaturarHandsTheRunItsOptionsAsIds)
 TEST_F(FaturamentoTelas, FinanceEmailCopiedAndItsFailureReported)
 {
     const int cli = zktest::makeClient(dm->dbTolvane(), { { "RAZAO_SOCIAL", "ALFA" }, { "E_MAIL", "fin@alfa.com" } });
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
     const auto financeiro = [&] {
         return zk::data::Sql::value(dm->dbTolvane(),
             QStringLiteral("SELECT EMAIL_FINANCEIRO FROM CLIENTE WHERE ID_CLIENTE = :C"),
@@ -231,7 +231,7 @@ TEST_F(FaturamentoTelas, HoldingClientsAndTheFinancialResponsible)
     auto* clientes = combo(t, "dblcbClientes");
     ASSERT_EQ(clientes->count(), 1);
     EXPECT_EQ(clientes->currentText(), QStringLiteral("BETA"));
-    EXPECT_EQ(dm->IdClienteSel, b);
+    EXPECT_EQ(dm->cliente().id(), b);
     EXPECT_EQ(t.opcoes().escopo, Escopo::Holding);
     EXPECT_EQ(t.opcoes().idHolding, 3);
 

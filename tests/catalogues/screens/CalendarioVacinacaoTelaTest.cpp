@@ -43,7 +43,7 @@ TEST_F(CalendarioTela, OpeningMakesTheMissingRowsAndCancelWritesNothing)
             QStringLiteral("INSERT INTO VACINACAO_CALENDARIO (ID_CALENDARIO, ID_CLIENTE, ID_FUNCAO, IGNORAR, "
                            "GRIPE) VALUES (GEN_ID(CODIGO_VACINACAO_CALENDARIO, 1), :C, :F, 0, 1)"),
             { { QStringLiteral("C"), cli }, { QStringLiteral("F"), f[i] } });
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
     {
         TfrmCalendarioVacinacao t(*dm);
         EXPECT_EQ(linhas(), 5);
@@ -80,7 +80,7 @@ TEST_F(CalendarioTela, AFailureWhilePreparingIsShown)
     cli = zktest::makeClient(db());
     zktest::makeFunction(db(), cli);
     Sql::exec(db(), QStringLiteral("ALTER TABLE VACINACAO_CALENDARIO ADD CONSTRAINT CK_TESTE CHECK (IGNORAR > 5)"));
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
     TfrmCalendarioVacinacao t(*dm);
     EXPECT_EQ(linhas(), 0);
     EXPECT_EQ(t.grade()->rowCount(), 0);

@@ -22,7 +22,7 @@ TEST_F(RelVacinacaoTela, ChoosingAClientSelectsItUntilTheScreenCloses)
 {
     const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "AAA CLIENTE" } });
     const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BBB CLIENTE" } });
-    dm->IdClienteSel = a;
+    dm->cliente().seleciona(a);
     {
         TfrmRelVacinacao t(*dm);
         t.show();
@@ -32,11 +32,11 @@ TEST_F(RelVacinacaoTela, ChoosingAClientSelectsItUntilTheScreenCloses)
         ASSERT_GE(ib, 0);
         cb->setCurrentIndex(ib);
         emit cb->activated(ib);
-        EXPECT_EQ(dm->IdClienteSel, b);
+        EXPECT_EQ(dm->cliente().id(), b);
         EXPECT_EQ(t.filtro().idCliente, b);
         clica(t, "bbFecha");
     }
-    EXPECT_EQ(dm->IdClienteSel, a);
+    EXPECT_EQ(dm->cliente().id(), a);
 }
 
 TEST_F(RelVacinacaoTela, ARunWithoutEmployeesSaysSo)
@@ -45,7 +45,7 @@ TEST_F(RelVacinacaoTela, ARunWithoutEmployeesSaysSo)
     Sql::exec(db(),
         QStringLiteral("INSERT INTO VACINAS (ID_VACINA, DESCRICAO, MEDICINA_DO_TRABALHO) "
                        "VALUES (GEN_ID(CODIGO_VACINA, 1), 'GRIPE', 1)"));
-    dm->IdClienteSel = c;
+    dm->cliente().seleciona(c);
     TfrmRelVacinacao t(*dm);
     t.show();
     clica(t, "bbConfirma");

@@ -203,7 +203,7 @@ TEST_F(RelatoriosEPITela, SheetsRestartTheirNumbersPerClientAndLeaveDeletedEquip
 TEST_F(RelatoriosEPITela, ServiceOrderListsTheGroupsRisksAndNoneWithoutAGroup)
 {
     const int cli = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "GAMA SA" }, { "CNPJ_CPF", "12345678000195" } });
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
     const int setor = zktest::makeSector(db(), cli);
     const int funcao = zktest::makeFunction(db(), cli);
     const int outra = zktest::makeFunction(db(), cli, { { "DESCRICAO", "OUTRA" } });
@@ -259,24 +259,24 @@ TEST_F(RelatoriosEPITela, ScreensPutTheSelectedClientBackOnClose)
 {
     const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA LTDA" } });
     const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BETA LTDA" } });
-    dm->IdClienteSel = a;
+    dm->cliente().seleciona(a);
     {
         TfrmRelEPIs t(*dm);
         auto* cb = acha<QComboBox>(t, "cbCliente");
         cb->setCurrentIndex(cb->findData(b));
-        EXPECT_EQ(dm->IdClienteSel, b);
+        EXPECT_EQ(dm->cliente().id(), b);
         t.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, a);
+    EXPECT_EQ(dm->cliente().id(), a);
     {
         TfrmRelatorioFicha_EPI t(*dm);
-        dm->IdClienteSel = b;
+        dm->cliente().seleciona(b);
         // ALFA has no employee to list.
         EXPECT_FALSE(t.imprime());
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Não existem registros nestes parâmetros")));
         t.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, a);
+    EXPECT_EQ(dm->cliente().id(), a);
     EXPECT_TRUE(dumps.isEmpty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(RelatoriosEPITela, RecordPrintsItsEmployeesSheetAndOrder)
     const int cli = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "DELTA ME" }, { "CNPJ_CPF", "123456789" } });
     const int emp = zktest::makeEmployee(db(), cli, { { "NOME", "DORA" } });
     const int ficha = zktest::makeRecord(db(), emp);
-    dm->IdClienteSel = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "OUTRO" } });
+    dm->cliente().seleciona(zktest::makeClient(db(), { { "RAZAO_SOCIAL", "OUTRO" } }));
     Telas::registra(
         QStringLiteral("TfrmRelatorioFICHAEPI"), [this](QWidget* p) { return new TfrmRelatorioFICHAEPI(*dm, p); });
     Telas::registra(QStringLiteral("TfrmRelatorioOrdemServico"),
@@ -310,7 +310,7 @@ TEST_F(RelatoriosEPITela, ServiceOrderLogoComesFromMemoryWhenTheParameterAsksFor
 {
     const int cli = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "LOGO SA" } });
     zktest::makeEmployee(db(), cli, { { "NOME", "EVA" } });
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
     const struct {
         int parametro;
         QByteArray logo;

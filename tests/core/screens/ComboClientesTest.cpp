@@ -4,7 +4,9 @@
 #include "core/screens/ComboClientes.h"
 #include "core/Aguarde.h"
 #include "platform/common/Error.h"
+#include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/DialogosRoteiro.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -70,7 +72,7 @@ TEST_F(ComboClientesTest, ListsTheActiveClientsAndChoosesTheSelectedOne)
     for (const Caso& c : casos) {
         QComboBox cb;
         cb.addItem(QStringLiteral("antigo"));
-        dm->IdClienteSel = c.selecionado;
+        dm->cliente().seleciona(c.selecionado);
         textos.clear();
         progressos.clear();
         EXPECT_EQ(Geral::ProcessaComboBoxClientes(&cb, c.comTodos, *dm), c.posicao) << c.comTodos << c.selecionado;
@@ -86,10 +88,43 @@ TEST_F(ComboClientesTest, ListsTheActiveClientsAndChoosesTheSelectedOne)
     }
 }
 
+TEST_F(ComboClientesTest, TheBoundBoxSelectsTheClientChosenAndRefusesADeletedOne)
+{
+    zktest::DialogosGuard d;
+    const int alfa = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA" } });
+    const int beta = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BETA" } });
+    dm->cliente().seleciona(beta);
+    QComboBox cb;
+    Geral::ProcessaComboBoxClientes(&cb, true, *dm);
+    Geral::LigaAoClienteSelecionado(&cb, *dm);
+    int mudancas = 0;
+    QObject::connect(&dm->cliente(), &ClienteSelecionado::mudou, [&] { ++mudancas; });
+    struct Passo {
+        QString escolhe;
+        int selecionado;
+        QString razao;
+    };
+    for (const Passo& p : { Passo { QStringLiteral("ALFA"), alfa, QStringLiteral("ALFA") },
+             Passo { QStringLiteral("Todos"), alfa, QStringLiteral("ALFA") },
+             Passo { QStringLiteral("BETA"), beta, QStringLiteral("BETA") } }) {
+        cb.setCurrentIndex(cb.findText(p.escolhe));
+        EXPECT_EQ(dm->cliente().id(), p.selecionado) << p.escolhe.toStdString();
+        EXPECT_EQ(dm->cliente().razaoSocial(), p.razao) << p.escolhe.toStdString();
+    }
+    EXPECT_EQ(mudancas, 2);
+    EXPECT_TRUE(d->textos().isEmpty());
+    // Another desk deleted the client listed: the selection stays, the operator is told.
+    zk::data::Sql::exec(
+        db(), QStringLiteral("DELETE FROM CLIENTE WHERE ID_CLIENTE = :C"), { { QStringLiteral("C"), alfa } });
+    cb.setCurrentIndex(cb.findText(QStringLiteral("ALFA")));
+    EXPECT_EQ(dm->cliente().id(), beta);
+    EXPECT_EQ(d->textos().size(), 1);
+}
+
 TEST_F(ComboClientesTest, TheWaitWindowClosesWithNoClientAndWhenTheReadFails)
 {
     QComboBox cb;
-    dm->IdClienteSel = 0;
+    dm->cliente().seleciona(0);
     EXPECT_EQ(Geral::ProcessaComboBoxClientes(&cb, true, *dm), 0);
     EXPECT_EQ(cb.count(), 1);
     EXPECT_EQ(cb.currentText(), QStringLiteral("Todos"));

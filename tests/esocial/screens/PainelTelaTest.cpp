@@ -97,10 +97,10 @@ TEST_F(PainelTela, ClosingGivesTheMainWindowItsClientBack)
             linha = i;
     ASSERT_GE(linha, 0);
     emit p->dbgClientes->doubleClicked(m->index(linha, 0));
-    EXPECT_EQ(dm->IdClienteSel, outro);
+    EXPECT_EQ(dm->cliente().id(), outro);
     p->accept();
-    EXPECT_EQ(dm->IdClienteSel, s.cliente);
-    EXPECT_EQ(dm->RazaoSocialCliente, QStringLiteral("INDÚSTRIA DE TESTE LTDA"));
+    EXPECT_EQ(dm->cliente().id(), s.cliente);
+    EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("INDÚSTRIA DE TESTE LTDA"));
 }
 
 TEST_F(PainelTela, ClientPageFindsByPartOfTheNameWithoutAccents)

@@ -220,7 +220,7 @@ TEST_F(PainelXMLTela, TheClientButtonAndTheProcessarTudoCaption)
     EXPECT_TRUE(p->ClienteValidado);
     EXPECT_TRUE(p->EnviaEventoeSocial);
     EXPECT_EQ(p->pmProcessarTudo->text(), QStringLiteral("Processar Tudo (Valida, Gera, Assina e Envia)"));
-    EXPECT_EQ(dm->DataInicioeSocial.date(), Geral::DataInicioESocial(1));
+    EXPECT_EQ(dm->cliente().inicioeSocial(), Geral::DataInicioESocial(1));
     alertas.clear();
     p->bbValidar->click();
     EXPECT_EQ(alertas, QStringList { QStringLiteral("Esse cliente está VALIDADO|") });

@@ -52,7 +52,7 @@ protected:
     {
         TelaTest::SetUp();
         s = zktest::cenarioESocial(dm->dbTolvane());
-        dm->IdClienteSel = s.cliente;
+        dm->cliente().seleciona(s.cliente);
         zktest::insereLinha(dm->dbTolvane(), QStringLiteral("PCMSO"),
             { { QStringLiteral("ID_PCMSO"), nextId(dm->dbTolvane(), QStringLiteral("CODIGO_PCMSO")) },
                 { QStringLiteral("ID_CLIENTE"), s.cliente }, { QStringLiteral("ANO_BASE"), 2026 },

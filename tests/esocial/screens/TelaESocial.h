@@ -22,8 +22,7 @@ protected:
     {
         TelaTest::SetUp();
         s = zktest::cenarioESocial(c());
-        dm->IdClienteSel = s.cliente;
-        dm->RazaoSocialCliente = QStringLiteral("INDÚSTRIA DE TESTE LTDA");
+        dm->cliente().seleciona(s.cliente);
         dm->Direitos.Verif_eSocial = true;
     }
     void TearDown() override

@@ -566,7 +566,7 @@ protected:
             QStringLiteral("INSERT INTO AGENTE (ID_EMPRESA, ID_AGENTE, ID_RISCO, DESCRICAO, DESCRICAO_ORDENADA) "
                            "VALUES (1, 9001, 'F', 'RUÍDO CONTÍNUO OU INTERMITENTE', 'RUÍDO CONTÍNUO OU INTERMITENTE')"));
         zktest::escopo::agente(c, grupo, QStringLiteral("F"), 9001, QStringLiteral("C"));
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         // A configured start date of the harmful-agent conditions, so the
         // scope screen's S-2240 page opens without asking for the setup.
         zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),

@@ -26,7 +26,7 @@ protected:
         zktest::TelaTest::SetUp();
         auto& c = dm->dbTolvane();
         cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ACME" } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->Direitos.VerifBaixaAutoFichasLote = true;
         const int emp = zktest::makeEmployee(c, cliente, { { "NOME", "BRUNA" } });
         for (int i = 0; i < 2; ++i)

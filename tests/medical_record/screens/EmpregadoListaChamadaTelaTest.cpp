@@ -26,7 +26,7 @@ protected:
         auto& c = dm->dbTolvane();
         Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET GERENCIAR_LISTA_ATENDIMENTO = 1"));
         cliente = zktest::makeClient(c);
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->Data_Atual = QDateTime(dia, QTime(9, 0));
         pronta = ficha("ANA", 1);
         espera = ficha("BRUNO", 0);

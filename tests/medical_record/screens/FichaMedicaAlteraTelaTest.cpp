@@ -32,7 +32,7 @@ protected:
         desativado = zktest::makeSector(c, cliente, { { "DESCRICAO", "ANTIGO" }, { "DESATIVADO", 1 } });
         empregado = zktest::makeEmployee(
             c, cliente, { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->selecao().IdEmpregadoSel = empregado;
         dm->MCPadrao_MedicoCoordenador_ID = 931;
     }

@@ -62,8 +62,7 @@ protected:
         empregado = zktest::makeEmployee(c, cliente,
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "CPF", "12345678901" }, { "SEXO", "F" } });
-        dm->IdClienteSel = cliente;
-        dm->RazaoSocialCliente = QStringLiteral("CONSTRUTORA ALFA");
+        dm->cliente().seleciona(cliente);
         dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
         Telas::limpa();

@@ -134,7 +134,7 @@ protected:
         empregado = zktest::makeEmployee(c, cliente,
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) } });
-        dm->IdClienteSel = cliente;
+        dm->cliente().seleciona(cliente);
         dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
         dm->MCPadrao_MedicoCoordenador_ID = 942;
@@ -158,7 +158,10 @@ protected:
                            "FATURAMENTO_POR_CONVENIOS = :S"),
             { { QStringLiteral("N"), QStringLiteral("PARTICULAR") }, { QStringLiteral("A"), modo == 2 ? 1 : 0 },
                 { QStringLiteral("S"), sim ? 1 : 0 } });
-        dm->RazaoSocialCliente = sim ? QStringLiteral("PARTICULAR") : QStringLiteral("CONSTRUTORA");
+        Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :R WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("R"), sim ? QStringLiteral("PARTICULAR") : QStringLiteral("CLIENTE DE TESTE") },
+                { QStringLiteral("C"), cliente } });
+        dm->cliente().recarrega();
         dm->Cliente_Avulso_Particular = sim ? QStringLiteral("PARTICULAR") : QString();
         dm->Direitos.Verif_PermiteIgnorarPeriodicidade = sim;
     }

@@ -39,7 +39,7 @@ protected:
         g2023 = grupo(c, cli, setor, 2023, QStringLiteral("GRUPO 2023"), { funcao });
         g2024 = grupo(c, cli, setor, 2024, QStringLiteral("GRUPO 2024"), { funcao },
             { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("T") } });
-        dm->IdClienteSel = cli;
+        dm->cliente().seleciona(cli);
         Servicos::remove(QStringLiteral("Esocial.ChecaRespRegAmb_DtIniCondicoes"));
     }
     void TearDown() override
@@ -112,7 +112,7 @@ TEST_F(EscopoPCMSOTela, ClienteSemAnoBaseGanhaOPrimeiroDoMesDeEntrega)
 {
     auto& c = dm->dbTolvane();
     const int novo = zktest::makeClient(c, { { "RAZAO_SOCIAL", "NOVO" }, { "MES_PPRA", 1 } });
-    dm->IdClienteSel = novo;
+    dm->cliente().seleciona(novo);
     TfrmEscopoPCMSO t(*dm);
     t.show();
     const auto anos = A::anosBase(c, novo);
@@ -411,7 +411,7 @@ TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
     Sql::exec(c,
         QStringLiteral("CREATE TRIGGER ZK_TESTE_FALHA FOR PCMSO BEFORE INSERT AS BEGIN "
                        "IF (GEN_ID(ZK_TESTE_FALHA, 1) <= 2) THEN EXCEPTION ZK_TESTE_FALHA; END"));
-    dm->IdClienteSel = novo;
+    dm->cliente().seleciona(novo);
     TfrmEscopoPCMSO t(*dm);
     t.show();
     EXPECT_EQ(t.estado(), A::Estado::Nulo);

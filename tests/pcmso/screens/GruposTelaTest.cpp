@@ -45,8 +45,7 @@ protected:
         // The per-user files of this test's own folder.
         dm->DirMeusDocumentosVelmorawork = tempDir() + QStringLiteral("/u");
         cli = zktest::makeClient(c());
-        dm->IdClienteSel = cli;
-        dm->RazaoSocialCliente = QStringLiteral("CLIENTE DE TESTE");
+        dm->cliente().seleciona(cli);
         ctx = anoBase(c(), cli, 2025);
         producao = zktest::makeSector(c(), cli, { { "DESCRICAO", "PRODUÇÃO" } });
         f1 = zktest::makeFunction(c(), cli, { { "DESCRICAO", "SOLDADOR" } });

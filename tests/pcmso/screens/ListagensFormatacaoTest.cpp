@@ -174,7 +174,7 @@ protected:
             zktest::makeEmployee(db(), cli,
                 { { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                     { "DEMITIDO", QString::fromLatin1(demitido) } });
-        dm->IdClienteSel = cli;
+        dm->cliente().seleciona(cli);
     }
     void TearDown() override
     {
@@ -295,7 +295,7 @@ TEST_F(RelListagemFormatacaoTela, NothingToListSaysSo)
     const int setor = zktest::makeSector(db(), vazio, { { "DESCRICAO", "GERAL" } });
     const int funcao = zktest::makeFunction(db(), vazio, { { "DESCRICAO", "AJUDANTE" } });
     E::grupo(db(), E::anoBase(db(), vazio, 2025), setor, QStringLiteral("SEM EXAMES"), { funcao });
-    dm->IdClienteSel = vazio;
+    dm->cliente().seleciona(vazio);
     TfrmRelListagemFormatacao t(*dm);
     // A group without exams has nothing for the by-client exam grouping; the
     // by-exam one lists every client's exams of the year.
@@ -306,7 +306,7 @@ TEST_F(RelListagemFormatacaoTela, NothingToListSaysSo)
     agrupa(t, 0);
     EXPECT_TRUE(t.confirma());
     const int semAno = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "SEM ANO BASE" } });
-    dm->IdClienteSel = semAno;
+    dm->cliente().seleciona(semAno);
     TfrmRelListagemFormatacao t2(*dm);
     EXPECT_FALSE(t2.confirma());
     EXPECT_EQ(dialogos->textos(), QStringList(2, QStringLiteral("Não há registros nestes parâmetros")));

@@ -45,7 +45,7 @@ protected:
                 { { QStringLiteral("F"), ficha } });
             fichas << ficha;
         }
-        dm->IdClienteSel = b;
+        dm->cliente().seleciona(b);
     }
     zk::data::Connection& c() { return dm->dbTolvane(); }
     QString periodicidade(int g)
@@ -105,7 +105,7 @@ TEST_F(LotesTela, AjusteDeUmClienteDoComboERestauraOSelecionado)
         TfrmAjustePCMSO tela(*dm);
         // The first client in name order is one client, never all of them.
         escolhe(tela.cbCliente, a);
-        EXPECT_EQ(dm->IdClienteSel, a);
+        EXPECT_EQ(dm->cliente().id(), a);
         tela.itensPeriodicidade.at(2)->setChecked(true);
         tela.ckBaixar->setChecked(true);
         EXPECT_TRUE(tela.confirma());
@@ -113,7 +113,7 @@ TEST_F(LotesTela, AjusteDeUmClienteDoComboERestauraOSelecionado)
         EXPECT_TRUE(dialogos->mostrados.at(1).texto.contains(u"Cliente: AAA PRIMEIRO"));
         tela.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, b);
+    EXPECT_EQ(dm->cliente().id(), b);
     EXPECT_EQ(periodicidade(grupos[0]), u"S");
     EXPECT_EQ(periodicidade(grupos[1]), u"A");
     EXPECT_EQ(resultado(fichas[0]), u"N");
@@ -155,7 +155,7 @@ TEST_F(LotesTela, CompactacaoDoClienteEscolhidoEFalha)
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Compactação finalizada com SUCESSO!.")));
         tela.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, b);
+    EXPECT_EQ(dm->cliente().id(), b);
     EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", duplicados[0]), 0);
     EXPECT_EQ(E::linhas(c(), "ESCOPO_PCMSO", duplicados[1]), 1);
 

@@ -117,13 +117,13 @@ TEST_F(RelFormatacaoTela, PrintsTheChosenSectorOfTheLastYearAndPutsTheClientBack
     const ContextoEscopo ano = E::anoBase(db(), cli, 2025);
     E::grupo(db(), ano, solda, QStringLiteral("SOLDA 2025"), { f });
     E::grupo(db(), ano, adm, QStringLiteral("ESCRITÓRIO 2025"), {});
-    dm->IdClienteSel = outro;
+    dm->cliente().seleciona(outro);
 
     {
         TfrmRelFormatacao t(*dm);
         auto* cbCliente = acha<QComboBox>(t, "cbCliente");
         cbCliente->setCurrentIndex(cbCliente->findData(cli));
-        EXPECT_EQ(dm->IdClienteSel, cli);
+        EXPECT_EQ(dm->cliente().id(), cli);
         auto* cbSetor = acha<QComboBox>(t, "cbSetor");
         EXPECT_EQ(cbSetor->currentText(), QStringLiteral("Todos"));
         EXPECT_EQ(cbSetor->findText(QStringLiteral("ANTIGO")), -1);
@@ -140,7 +140,7 @@ TEST_F(RelFormatacaoTela, PrintsTheChosenSectorOfTheLastYearAndPutsTheClientBack
         EXPECT_FALSE(dumps[1].contains(QStringLiteral("ESCRITÓRIO 2025")));
         t.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, outro);
+    EXPECT_EQ(dm->cliente().id(), outro);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(EditorImpressaoTest, TheEditorsAsoFollowsTheParametersAndTheClient)
         geral("ASO_NOVO_MODELO_A4", k.novoA4);
         Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = :G WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("G"), k.eSocial }, { QStringLiteral("C"), cliente } });
-        ClienteSelecionado::seleciona(*dm, cliente);
+        dm->cliente().seleciona(cliente);
         EXPECT_EQ(gravaEImprime(f).join(u','), QString::fromLatin1(k.modelo));
     }
 }
@@ -136,7 +136,7 @@ TEST_F(EditorImpressaoTest, TheHeightChoiceOfTheEditorPrints)
 {
     const int f = ficha();
     geral("ASO_TIPO_IMPRESSAO", QStringLiteral("1"));
-    ClienteSelecionado::seleciona(*dm, cliente);
+    dm->cliente().seleciona(cliente);
     const QStringList modelos = gravaEImprime(f, [](TfrmFichaMedicaCad& e) { e.rbMensagem[2]->setChecked(true); });
     ASSERT_EQ(modelos.join(u','), QStringLiteral("frRelatorioAso"));
     EXPECT_TRUE(

@@ -274,7 +274,7 @@ protected:
         zktest::makeEmployee(db(), beta, { { "NOME", "OUTRA EMPRESA" } });
         Sql::exec(
             db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, CRM) VALUES (901, 'LIA', 'F', '77')"));
-        dm->IdClienteSel = alfa;
+        dm->cliente().seleciona(alfa);
     }
     int alfa = 0, beta = 0;
 };
@@ -335,7 +335,7 @@ TEST_F(AtestadoFonoTela, RefusalsAndTheClientOfTheSameNameCarriedById)
     clientes->setCurrentIndex(clientes->findData(beta));
     ASSERT_EQ(grade->rowCount(), 1);
     EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("OUTRA EMPRESA"));
-    EXPECT_EQ(dm->IdClienteSel, beta);
+    EXPECT_EQ(dm->cliente().id(), beta);
     clientes->setCurrentIndex(clientes->findData(alfa));
     ASSERT_EQ(grade->rowCount(), 3);
 
@@ -367,9 +367,9 @@ TEST_F(AtestadoFonoTela, ClosingRestoresTheSelectedClient)
         TfrmRelAtestadoFono tela(*dm);
         auto* clientes = acha<QComboBox>(tela, "cbCliente");
         clientes->setCurrentIndex(clientes->findData(beta));
-        EXPECT_EQ(dm->IdClienteSel, beta);
+        EXPECT_EQ(dm->cliente().id(), beta);
     }
-    EXPECT_EQ(dm->IdClienteSel, alfa);
+    EXPECT_EQ(dm->cliente().id(), alfa);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
         zktest::makeRecord(db(), caio, { { "DATA_EXAME", QDate(2024, 7, 2) } });
         const int outra = zktest::makeEmployee(db(), beta, { { "NOME", "OUTRA EMPRESA" } });
         zktest::makeRecord(db(), outra);
-        dm->IdClienteSel = alfa;
+        dm->cliente().seleciona(alfa);
     }
     static void confirma()
     {
@@ -131,7 +131,7 @@ TEST_F(RelAnamneseTela, TwoClientsOfOneNameEachPrintTheirOwnEmployees)
         tela.show();
         auto* clientes = acha<QComboBox>(tela, "cbCliente");
         clientes->setCurrentIndex(clientes->findData(beta));
-        EXPECT_EQ(dm->IdClienteSel, beta);
+        EXPECT_EQ(dm->cliente().id(), beta);
         confirma();
         clica(tela, "bbConfirma");
         ASSERT_EQ(previas.size(), 1);
@@ -139,7 +139,7 @@ TEST_F(RelAnamneseTela, TwoClientsOfOneNameEachPrintTheirOwnEmployees)
         ASSERT_EQ(g.size(), 1);
         EXPECT_EQ(g.at(0).first, QStringLiteral("Nome: OUTRA EMPRESA"));
     }
-    EXPECT_EQ(dm->IdClienteSel, alfa);
+    EXPECT_EQ(dm->cliente().id(), alfa);
 }
 
 TEST_F(RelAnamneseTela, TheRecordListsEmployeeOrTheListing)

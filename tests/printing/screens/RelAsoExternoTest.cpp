@@ -48,7 +48,7 @@ protected:
         zktest::makeEmployee(db(), alfa, { { "NOME", "ZECA" } });
         zktest::makeEmployee(db(), alfa, { { "NOME", "ANA" } });
         zktest::makeEmployee(db(), beta, { { "NOME", "BIA" } });
-        dm->IdClienteSel = alfa;
+        dm->cliente().seleciona(alfa);
     }
     static QStringList nomes(const QVector<AsoExterno::Empregado>& v)
     {
@@ -133,7 +133,7 @@ TEST_F(RelAsoExternoTela, HoldingModeListsEveryClientAndAHoldingWithoutClientsIs
     EXPECT_TRUE(
         dialogos->mostrou(QStringLiteral("Holding não cadastrada ou cliente da Holding selecionada inexistente")));
     // The run never moves the client an open record editor relies on.
-    EXPECT_EQ(dm->IdClienteSel, alfa);
+    EXPECT_EQ(dm->cliente().id(), alfa);
 }
 
 // The physicians: " Não Informado" first; the coordinator by the client's
@@ -171,7 +171,7 @@ TEST_F(RelAsoExternoTela, EachShowingReloadsTheSelectedClient)
     TfrmRelAsoExterno tela(*dm);
     tela.show();
     tela.hide();
-    dm->IdClienteSel = beta;
+    dm->cliente().seleciona(beta);
     tela.show();
     EXPECT_EQ(acha<QComboBox>(tela, "cbCliente")->currentText(), QStringLiteral("BETA"));
     EXPECT_EQ(acha<QListWidget>(tela, "lvEmpregados")->count(), 1);

@@ -67,7 +67,7 @@ protected:
             c, alfa, { { "NOME", "ANA" }, { "SEXO", "F" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", pintor } });
         zktest::makeEmployee(c, alfa, { { "NOME", "IVO" }, { "SEXO", QVariant() }, { "CODIGO_SETOR", setor } });
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (950, 'DR. EXAMINADOR', 'M')"));
-        dm->IdClienteSel = alfa;
+        dm->cliente().seleciona(alfa);
     }
     static QString texto(const zk::report::PreparedPage& p)
     {
@@ -152,13 +152,13 @@ TEST_F(FichaPreenchidaTela, RefusalsAndTheClientRestoredAtClose)
         recusa("Você deve checar pelo menos um empregado");
         auto* clientes = acha<QComboBox>(tela, "cbCliente");
         clientes->setCurrentIndex(clientes->findData(outro));
-        EXPECT_EQ(dm->IdClienteSel, outro);
+        EXPECT_EQ(dm->cliente().id(), outro);
         clientes->setCurrentIndex(0); // "Todos": no employee
         EXPECT_EQ(clientes->currentText(), QStringLiteral("Todos"));
         EXPECT_EQ(acha<QTableWidget>(tela, "dbgEmpregados")->rowCount(), 0);
         recusa("Arquivo vazio. Impressão impossível");
     }
-    EXPECT_EQ(dm->IdClienteSel, alfa);
+    EXPECT_EQ(dm->cliente().id(), alfa);
 }
 
 } // namespace

@@ -35,8 +35,7 @@ protected:
         dm->Direitos.VerifCentroCustos = true;
         cliente(kCli, QStringLiteral("CLIENTE TESTE"));
         cliente(kOutro, QStringLiteral("OUTRO CLIENTE"));
-        dm->IdClienteSel = kCli;
-        dm->RazaoSocialCliente = QStringLiteral("CLIENTE TESTE");
+        dm->cliente().seleciona(kCli);
     }
     zk::data::Connection& c() { return this->dm->dbTolvane(); }
     void sql(const QString& s, const zk::data::Params& p = {}) { zk::data::Sql::exec(c(), s, p); }

@@ -35,7 +35,7 @@ protected:
     {
         zktest::TelaTest::SetUp();
         b = std::make_unique<zktest::absenteismo::Base>(db());
-        dm->IdClienteSel = b->cliente;
+        dm->cliente().seleciona(b->cliente);
     }
     int conta(const QString& sql) { return Sql::value(db(), sql).toInt(); }
     std::unique_ptr<zktest::absenteismo::Base> b;
@@ -230,8 +230,8 @@ TEST_F(AbsenteismoTela, IndiceRecusaDatasEDevolveOCliente)
         ASSERT_GE(i, 0);
         t.cbCliente->setCurrentIndex(i);
         t.cbCliente->activated(i);
-        EXPECT_EQ(dm->IdClienteSel, outro);
+        EXPECT_EQ(dm->cliente().id(), outro);
         t.reject();
     }
-    EXPECT_EQ(dm->IdClienteSel, b->cliente);
+    EXPECT_EQ(dm->cliente().id(), b->cliente);
 }

@@ -15,7 +15,7 @@ namespace R = SetoresFuncoesRegras;
 namespace P = RegistryPesquisa;
 
 TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, QWidget* parent)
-    : TfrmCentroCustosCli_Cad(dm, dm.IdClienteSel, parent)
+    : TfrmCentroCustosCli_Cad(dm, dm.cliente().id(), parent)
 {
 }
 

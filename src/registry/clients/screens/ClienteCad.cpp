@@ -86,8 +86,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         if (Tag == 1)
             m_dm.IdClienteBase = id;
         else
-            protege([&] { ClienteSelecionado::seleciona(m_dm, id); });
-        m_dm.IdClienteParte = id;
+            protege([&] { m_dm.cliente().seleciona(id); });
     };
     p.regras.grava
         = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaCliente(c, v, novo); };
@@ -149,7 +148,7 @@ int TfrmClienteCad::idCliente() const
 int TfrmClienteCad::clienteAtualOperador() const
 {
     // The client chosen with F2 (or F5), as the run-time state holds it.
-    return m_dm.IdClienteSel;
+    return m_dm.cliente().id();
 }
 
 // Building the maintenance tab ---------------------------------------------

@@ -2,7 +2,7 @@
 // `TfrmClienteCad`: the client-company registry (table CLIENTE) on the
 // registry-screen pattern, opened by the main window and, with "&Seleção",
 // as the client picker of other screens (tag 1 hands the choice to
-// TDMBase::IdClienteBase, else IdClienteSel; always IdClienteParte).
+// TDMBase::IdClienteBase, else it becomes the selected client).
 //
 // The list searches four columns in the operator's open mode (reloaded and
 // located as the text changes) or closed mode (at most 100 rows on

@@ -119,7 +119,7 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
         m_cbClienteA->addItem(o.nome, o.id);
         m_cbClienteB->addItem(o.nome, o.id);
     }
-    const int sel = m_cbClienteA->findData(m_dm.IdClienteSel);
+    const int sel = m_cbClienteA->findData(m_dm.cliente().id());
     m_cbClienteA->setCurrentIndex(sel >= 0 ? sel : (clientes.isEmpty() ? -1 : 0));
     Geral::Aguarde(QString());
     const auto rotulo = [](QComboBox* cb, QLabel* l) {

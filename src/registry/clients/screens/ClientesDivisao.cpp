@@ -263,7 +263,7 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("frmClientesDivisao"));
     setWindowTitle(QStringLiteral("Desmembramento de Clientes"));
     auto& c = m_dm.dbTolvane();
-    m_clienteA = m_dm.IdClienteSel;
+    m_clienteA = m_dm.cliente().id();
     const int idAvulso = M::idAvulsoParticular(c, m_dm.Cliente_Avulso_Particular);
     m_aEhAvulso = idAvulso != 0 && idAvulso == m_clienteA;
 
@@ -272,7 +272,7 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     // Client A.
     auto* esq = new QVBoxLayout;
     esq->addWidget(new QLabel(QStringLiteral("Cliente A")));
-    m_pClienteA = new QLabel(QStringLiteral("%1 - %2").arg(m_clienteA).arg(m_dm.RazaoSocialCliente));
+    m_pClienteA = new QLabel(QStringLiteral("%1 - %2").arg(m_clienteA).arg(m_dm.cliente().razaoSocial()));
     m_pClienteA->setObjectName(QStringLiteral("pClienteA"));
     esq->addWidget(m_pClienteA);
     m_cgSelClienteAvulso = new QCheckBox(QStringLiteral("Selecionar Cliente Tipo Avulso"));
@@ -471,8 +471,8 @@ M::Selecionado TfrmClientesDivisao::linhaDe(const M::EmpregadoLista& e)
 {
     auto& c = m_dm.dbTolvane();
     if (modoAvulso())
-        return M::incluiEmpregadoAvulso(c, e.idCliente, e.idClienteAvulso, e.codigo, m_dm.RazaoSocialCliente);
-    return M::incluiEmpregado(c, e.idCliente, e.codigo, m_dm.RazaoSocialCliente);
+        return M::incluiEmpregadoAvulso(c, e.idCliente, e.idClienteAvulso, e.codigo, m_dm.cliente().razaoSocial());
+    return M::incluiEmpregado(c, e.idCliente, e.codigo, m_dm.cliente().razaoSocial());
 }
 
 void TfrmClientesDivisao::incluiEmpregado()

@@ -80,7 +80,7 @@ TfrmEliminacaoClientesZerados::TfrmEliminacaoClientesZerados(TDMBase& dm, QWidge
 void TfrmEliminacaoClientesZerados::confirma()
 {
     const QString avulso = m_dm.Cliente_Avulso_Particular;
-    const QString recusa = L::recusaSelecionado(m_dm.RazaoSocialCliente, avulso);
+    const QString recusa = L::recusaSelecionado(m_dm.cliente().razaoSocial(), avulso);
     if (!recusa.isEmpty()) {
         Dialogos::mensagem(QStringLiteral("Erro"), recusa, Dialogos::Icone::Erro);
         return;

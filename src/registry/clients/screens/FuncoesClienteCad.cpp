@@ -26,7 +26,7 @@ namespace R = SetoresFuncoesRegras;
 using R::Tipo;
 
 TfrmFuncoesClienteCad::TfrmFuncoesClienteCad(TDMBase& dm, QWidget* parent)
-    : TfrmFuncoesClienteCad(dm, dm.IdClienteSel, parent)
+    : TfrmFuncoesClienteCad(dm, dm.cliente().id(), parent)
 {
 }
 

@@ -66,8 +66,9 @@ TfrmExportaEmpregados::TfrmExportaEmpregados(TDMBase& dm, QWidget* parent)
                                             "que têm setor e função, em ordem de nome."),
         this);
     texto->setWordWrap(true);
-    lCliente = new QLabel(QStringLiteral("Cliente: %1").arg(dm.RazaoSocialCliente.trimmed()), this);
+    lCliente = new QLabel(QStringLiteral("Cliente: %1").arg(dm.cliente().razaoSocial().trimmed()), this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
+    lCliente->setWordWrap(true); // a long company name breaks instead of being cut
     v->addWidget(texto);
     v->addWidget(lCliente);
     auto* h = new QHBoxLayout;
@@ -90,7 +91,7 @@ void TfrmExportaEmpregados::exporta()
 {
     QList<QStringList> linhas;
     try {
-        linhas = ListagemClientes::planilhaEmpregados(m_dm.dbTolvane(), m_dm.IdClienteSel);
+        linhas = ListagemClientes::planilhaEmpregados(m_dm.dbTolvane(), m_dm.cliente().id());
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;

@@ -74,7 +74,7 @@ const QString kAlertaESocial
 } // namespace
 
 TfrmSetoresClienteCad::TfrmSetoresClienteCad(TDMBase& dm, QWidget* parent)
-    : TfrmSetoresClienteCad(dm, dm.IdClienteSel, parent)
+    : TfrmSetoresClienteCad(dm, dm.cliente().id(), parent)
 {
 }
 

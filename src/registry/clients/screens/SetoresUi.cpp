@@ -58,8 +58,8 @@ int parametro(TDMBase& dm, const char* coluna, int padrao)
 
 QString nomeCliente(TDMBase& dm, int idCliente)
 {
-    if (idCliente == dm.IdClienteSel && !dm.RazaoSocialCliente.isEmpty())
-        return dm.RazaoSocialCliente.trimmed();
+    if (idCliente == dm.cliente().id() && !dm.cliente().razaoSocial().isEmpty())
+        return dm.cliente().razaoSocial().trimmed();
     try {
         return Geral::RetornaRazaoCliente(dm.dbTolvane(), idCliente).texto().trimmed();
     } catch (const zk::Error& e) {

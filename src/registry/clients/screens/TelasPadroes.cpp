@@ -26,14 +26,14 @@ void registraTelasPadroes()
     // opened by name they work on no sector.
     Telas::registra(QStringLiteral("TfrmInstTrabSel"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmInstTrabSel(*dm, dm->IdClienteSel, 0, parent) : nullptr;
+        return dm ? new TfrmInstTrabSel(*dm, dm->cliente().id(), 0, parent) : nullptr;
     });
     Telas::registra(QStringLiteral("TfrmSetoresClienteCadImp"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmSetoresClienteCadImp(*dm, dm->IdClienteSel, false, parent) : nullptr;
+        return dm ? new TfrmSetoresClienteCadImp(*dm, dm->cliente().id(), false, parent) : nullptr;
     });
     Telas::registra(QStringLiteral("TfrmSetoresClienteCadInstImp"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmSetoresClienteCadInstImp(*dm, dm->IdClienteSel, 0, QString(), parent) : nullptr;
+        return dm ? new TfrmSetoresClienteCadInstImp(*dm, dm->cliente().id(), 0, QString(), parent) : nullptr;
     });
 }

@@ -16,7 +16,7 @@ template <class Tela> Telas::Fabrica fabrica()
 {
     return [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
-        return dm ? new Tela(*dm, dm->IdClienteSel, parent) : nullptr;
+        return dm ? new Tela(*dm, dm->cliente().id(), parent) : nullptr;
     };
 }
 } // namespace
@@ -40,7 +40,7 @@ void registraAberturasSetores()
     a.cliente = true;
     a.semSelecao = true;
     a.guarda = [](Telas::Pedido& p) {
-        const auto u = Geral2::ContextoPCMSO(p.dm.dbTolvane(), p.dm.IdClienteSel);
+        const auto u = Geral2::ContextoPCMSO(p.dm.dbTolvane(), p.dm.cliente().id());
         p.dm.selecao().IdPCMSOSel = u.idPCMSO;
         p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
         return true;

@@ -516,7 +516,7 @@ void TfrmEmpregadoCad::aposSeletor(QLineEdit* caixa)
 
 int TfrmEmpregadoCad::clienteSelecionado() const
 {
-    return m_dm.IdClienteSel;
+    return m_dm.cliente().id();
 }
 
 bool TfrmEmpregadoCad::empregadoDoClienteSelecionado()
@@ -897,7 +897,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
         m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
         E::Contexto ctx;
         ctx.idClienteSel = clienteSelecionado();
-        E::leParametros(conexao(), ctx, m_dm.Gerar_Eventos_Esocial);
+        E::leParametros(conexao(), ctx, m_dm.cliente().gerarEventos());
         m_ctxEsocial = ctx.esocialObrigatorio;
         m_clienteAvulso = ctx.clienteAvulso;
         m_avulsoCadastrado = ctx.avulsoCadastrado;
@@ -1002,11 +1002,11 @@ void TfrmEmpregadoCad::aoMudarAba(int aba)
         bPCMSO->setVisible(!avulso);
         bSetorFormatacao->setVisible(!avulso);
         dbeNomeCliente->setVisible(avulso && m_avulsoCadastrado < 1);
-        lAvulso->setText(avulso ? m_dm.RazaoSocialCliente
+        lAvulso->setText(avulso ? m_dm.cliente().razaoSocial()
                     + (m_avulsoCadastrado < 1
                             ? QStringLiteral(":")
                             : QStringLiteral("=>>>> ") + registro().value(QStringLiteral("NOME_CLIENTE")).toString())
-                                : m_dm.RazaoSocialCliente);
+                                : m_dm.cliente().razaoSocial());
     } else if (aba == 0) {
         mePesquisa()->setFocus();
     }
@@ -1124,7 +1124,7 @@ QVariant TfrmEmpregadoCad::gravaEmpregado(zk::data::Connection& c, const QVarian
                 ctx.carregado.insert(f, registro().oldValue(f));
     ctx.ip = Geral::GetLocalIP();
     ctx.foto = m_fotoPendente;
-    E::leParametros(c, ctx, m_dm.Gerar_Eventos_Esocial);
+    E::leParametros(c, ctx, m_dm.cliente().gerarEventos());
     const E::Resultado r = E::salva(c, v, ctx);
     m_fotoPendente.reset();
     return QVariantMap { { QStringLiteral("ID_CLIENTE"), r.valores.value(QStringLiteral("ID_CLIENTE")) },
@@ -1325,8 +1325,7 @@ void TfrmEmpregadoCad::duploClique()
     const int idCli = lista().value(row, QStringLiteral("ID_CLIENTE")).toInt();
     if (idCli > 0 && idCli != clienteSelecionado()) {
         // The selected client follows the employee when all clients are listed.
-        m_dm.IdClienteSel = idCli;
-        protege([this] { Geral::ConfCliente(m_dm); });
+        protege([&] { m_dm.cliente().seleciona(idCli); });
         mostraCliente();
     }
     if (selecao()) {
@@ -1383,8 +1382,8 @@ void TfrmEmpregadoCad::escolheFuncao()
         // Closing the sector's list without a choice keeps the function.
         const int c = !pcmso.isEmpty()
             ? SeletoresEmpregado::escolheOpcao(QStringLiteral("Funçoes lançadas neste setor (PCMSO)"),
-                QStringLiteral("Cliente: ") + m_dm.RazaoSocialCliente + QStringLiteral("\n") + lSetor->text(), pcmso,
-                this)
+                QStringLiteral("Cliente: ") + m_dm.cliente().razaoSocial() + QStringLiteral("\n") + lSetor->text(),
+                pcmso, this)
             : SeletoresEmpregado::escolheFuncao(m_dm, clienteSelecionado(), this);
         if (c > 0)
             registro().setValue(QStringLiteral("CODIGO_FUNCAO"), c);

@@ -54,9 +54,12 @@ int escolhePelaTela(TDMBase& dm, const QString& tela, int Selecao::*campo, int i
     struct Volta {
         TDMBase& dm;
         int selecionado;
-        ~Volta() { dm.IdClienteSel = selecionado; }
-    } volta { dm, dm.IdClienteSel };
-    dm.IdClienteSel = idCliente;
+        ~Volta()
+        {
+            Dialogos::protege([&] { dm.cliente().seleciona(selecionado); });
+        }
+    } volta { dm, dm.cliente().id() };
+    dm.cliente().seleciona(idCliente);
     dm.selecao().*campo = 0;
     int codigo = 0;
     Telas::Abertura a;
@@ -110,7 +113,7 @@ TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent)
     monta();
     connect(m_registro, &zk::data::DataSet::stateChanged, this, [this] { mostraEstado(); });
     // Until the opener hands over an employee: an inclusion for the selected client.
-    prepara(DemAlt::Modo::Inclusao, m_dm.IdClienteSel, 0, QString());
+    prepara(DemAlt::Modo::Inclusao, m_dm.cliente().id(), 0, QString());
     // As tall as the longest page asks, within the screen and room for the
     // title bar: a scroll area's own size hint stops short of its page.
     int alto = sizeHint().height();

@@ -231,9 +231,9 @@ void TfrmEmpregadosCadImp::carregaListas()
 {
     auto& c = m_dm.dbTolvane();
     preencheLista(cbSetor, QStringLiteral("Todos"), QStringLiteral("Mais de um..."),
-        SF::ativos(c, SF::Tipo::Setor, m_dm.IdClienteSel));
+        SF::ativos(c, SF::Tipo::Setor, m_dm.cliente().id()));
     preencheLista(cbFuncao, QStringLiteral("Todas"), QStringLiteral("Mais de uma..."),
-        SF::ativos(c, SF::Tipo::Funcao, m_dm.IdClienteSel));
+        SF::ativos(c, SF::Tipo::Funcao, m_dm.cliente().id()));
 }
 
 void TfrmEmpregadosCadImp::atualizaVisibilidade()
@@ -251,7 +251,7 @@ void TfrmEmpregadosCadImp::atualizaVisibilidade()
 
 void TfrmEmpregadosCadImp::selecionaSetores()
 {
-    const SF::Selecao s = TfrmSetoresClienteSel::selecionaVarios(m_dm, m_dm.IdClienteSel, this);
+    const SF::Selecao s = TfrmSetoresClienteSel::selecionaVarios(m_dm, m_dm.cliente().id(), this);
     m_setores.clear();
     for (const SF::ItemSelecionado& i : s.itens)
         m_setores << i.codigo;
@@ -261,7 +261,7 @@ void TfrmEmpregadosCadImp::selecionaSetores()
 
 void TfrmEmpregadosCadImp::selecionaFuncoes()
 {
-    const SF::Selecao s = TfrmFuncoesClienteSel::selecionaVarias(m_dm, m_dm.IdClienteSel, this);
+    const SF::Selecao s = TfrmFuncoesClienteSel::selecionaVarias(m_dm, m_dm.cliente().id(), this);
     m_funcoes.clear();
     for (const SF::ItemSelecionado& i : s.itens)
         m_funcoes << i.codigo;
@@ -282,7 +282,7 @@ void TfrmEmpregadosCadImp::configuraFicha()
 L::FiltroCliente TfrmEmpregadosCadImp::filtro() const
 {
     L::FiltroCliente f;
-    f.idCliente = m_dm.IdClienteSel;
+    f.idCliente = m_dm.cliente().id();
     f.setores = escolha(cbSetor, m_setores);
     f.funcoes = escolha(cbFuncao, m_funcoes);
     f.comum.status = L::Status(rgEmpregados->checkedId());

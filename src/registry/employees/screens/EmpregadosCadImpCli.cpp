@@ -208,7 +208,7 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     l->addLayout(botoes);
 
     // The box starts on the program's selected client.
-    const int i = dblcbClientes->findData(dm.IdClienteSel);
+    const int i = dblcbClientes->findData(dm.cliente().id());
     dblcbClientes->setCurrentIndex(i >= 0 ? i : 0);
     selecionaCliente();
     opcaoMudou();
@@ -267,7 +267,7 @@ QButtonGroup* TfrmEmpregadosCadImpCli::radios(QGroupBox* caixa, const char* nome
 void TfrmEmpregadosCadImpCli::selecionaCliente()
 {
     const int id = dblcbClientes->currentData().toInt();
-    m_dm.IdClienteSel = id;
+    Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
     LabelCodCli->setText(QString::number(id));
     auto& c = m_dm.dbTolvane();
     preenche(
@@ -418,7 +418,7 @@ void TfrmEmpregadosCadImpCli::listagem()
 // The employee labels are registered as "TfrmRelEtiq", the main window's name.
 void TfrmEmpregadosCadImpCli::etiquetas(const QString& tela)
 {
-    if (m_dm.IdClienteSel == 0) {
+    if (m_dm.cliente().id() == 0) {
         Dialogos::erro(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."));
         return;
     }

@@ -159,7 +159,7 @@ TfrmEmpregadosCadReadmitidos::TfrmEmpregadosCadReadmitidos(TDMBase& dm, QWidget*
     v->addLayout(b);
     Geral::CriaFundo(this);
     try {
-        const D::ConsultaLista q = D::consultaReadmitidos(dm.IdClienteSel);
+        const D::ConsultaLista q = D::consultaReadmitidos(dm.cliente().id());
         lista->setQuery(q.sql, q.params);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
@@ -176,7 +176,7 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     setWindowTitle(QStringLiteral("Empregados Demitidos"));
     auto* v = new QVBoxLayout(this);
     auto* pCliente = new QLabel(
-        QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.IdClienteSel).texto().trimmed(),
+        QStringLiteral("Cliente: ") + Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.cliente().id()).texto().trimmed(),
         this);
     pCliente->setObjectName(QStringLiteral("pCliente"));
     v->addWidget(pCliente);
@@ -253,7 +253,7 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
         lista->clear();
         pCliente->setText(todos ? QStringLiteral("TODOS OS CLIENTES")
                                 : QStringLiteral("Cliente: ")
-                    + Geral::RetornaRazaoCliente(m_dm.dbTolvane(), m_dm.IdClienteSel).texto().trimmed());
+                    + Geral::RetornaRazaoCliente(m_dm.dbTolvane(), m_dm.cliente().id()).texto().trimmed());
         mostraColunas(todos);
     });
     connect(bbCancelaDemissao, &QPushButton::clicked, this, &TfrmEmpregadosCadDemitidos::cancelaDemissao);
@@ -353,7 +353,7 @@ void TfrmEmpregadosCadDemitidos::alteraCadastro(DemAlt::Modo modo)
         Dialogos::erro(DemAlt::kListaVazia);
         return;
     }
-    const int idCliente = inclusao ? m_dm.IdClienteSel : lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
+    const int idCliente = inclusao ? m_dm.cliente().id() : lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
     const int codigo = inclusao ? 0 : lista->value(r, QStringLiteral("CODIGO")).toInt();
     const QString ficha = inclusao ? QString() : lista->value(r, QStringLiteral("FICHA")).toString();
     bool preparado = true;
@@ -391,7 +391,7 @@ void TfrmEmpregadosCadDemitidos::busca()
 {
     try {
         const auto q = D::consultaDemitidos(
-            m_dm.IdClienteSel, cgProcurarTodos->isChecked(), cbPesquisa->currentIndex(), mePesquisa->text());
+            m_dm.cliente().id(), cgProcurarTodos->isChecked(), cbPesquisa->currentIndex(), mePesquisa->text());
         if (!q)
             return;
         Geral::Aguarde(QStringLiteral("Buscando registro..."));

@@ -133,7 +133,7 @@ int distintos(const QList<L::Linha>& linhas)
 Empregados::Contexto contextoEliminacao(TDMBase& dm)
 {
     Empregados::Contexto ctx;
-    ctx.idClienteSel = dm.IdClienteSel;
+    ctx.idClienteSel = dm.cliente().id();
     ctx.idEmpresa = dm.IdEmpresaSel;
     ctx.idUsuario = dm.IdUsuarioSel;
     ctx.ip = Geral::GetLocalIP();
@@ -144,7 +144,7 @@ Empregados::Contexto contextoEliminacao(TDMBase& dm)
 QString nomeCliente(TDMBase& dm)
 {
     QString n;
-    Dialogos::protege([&] { n = Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.IdClienteSel).texto().trimmed(); });
+    Dialogos::protege([&] { n = Geral::RetornaRazaoCliente(dm.dbTolvane(), dm.cliente().id()).texto().trimmed(); });
     return n;
 }
 
@@ -337,7 +337,7 @@ void TfrmEmpregadosCadDelLote::processaRegistros()
 {
     Geral::Aguarde(QStringLiteral("Processando..."));
     QList<L::Linha> l;
-    Dialogos::protege([&] { l = L::ativos(m_dm.dbTolvane(), m_dm.IdClienteSel); });
+    Dialogos::protege([&] { l = L::ativos(m_dm.dbTolvane(), m_dm.cliente().id()); });
     Geral::Aguarde(QString());
     mostra(l);
     const QSignalBlocker b(cgSelecionaTodos);
@@ -351,7 +351,7 @@ void TfrmEmpregadosCadDelLote::filtra()
     if (de.isValid() && ate.isValid()) {
         lFiltro->setText(QStringLiteral("FILTRO (Empregados que realizaram exames entre =>"));
         QList<L::Linha> l;
-        Dialogos::protege([&] { l = L::examinadosEntre(m_dm.dbTolvane(), m_dm.IdClienteSel, de, ate); });
+        Dialogos::protege([&] { l = L::examinadosEntre(m_dm.dbTolvane(), m_dm.cliente().id(), de, ate); });
         mostra(l);
         const QSignalBlocker b(cgSelecionaTodos);
         cgSelecionaTodos->setChecked(false);
@@ -442,7 +442,7 @@ void TfrmEmpregadosCadDemLote::processaRegistros()
 {
     Geral::Aguarde(QStringLiteral("Processando empregados..."));
     QList<L::Linha> l;
-    Dialogos::protege([&] { l = L::ativos(m_dm.dbTolvane(), m_dm.IdClienteSel); });
+    Dialogos::protege([&] { l = L::ativos(m_dm.dbTolvane(), m_dm.cliente().id()); });
     Geral::Aguarde(QString());
     mostra(l);
 }
@@ -475,7 +475,7 @@ bool TfrmEmpregadosCadDemLote::demite()
     m_demitir = true;
     Geral::Aguarde(QStringLiteral("Demitindo Seleção..."));
     try {
-        L::DemiteEmLote(m_dm.dbTolvane(), m_dm.IdClienteSel, codigos(m));
+        L::DemiteEmLote(m_dm.dbTolvane(), m_dm.cliente().id(), codigos(m));
     } catch (const zk::Error&) {
         Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Ocorrram erros. Consulte o administrador do sistema"));
@@ -682,7 +682,7 @@ void TfrmAjustaPastasCadastro::ajustaCadastro()
 {
     auto& c = m_dm.dbTolvane();
     int n = 0;
-    if (!Dialogos::protege([&] { n = int(L::aDemitirPelasFichas(c, m_dm.IdClienteSel).size()); }))
+    if (!Dialogos::protege([&] { n = int(L::aDemitirPelasFichas(c, m_dm.cliente().id()).size()); }))
         return;
     if (Dialogos::pergunta(QStringLiteral("Atenção"),
             QStringLiteral("Confirma Processo?\n\n%1 empregado(s) será(ão) marcado(s) como demitido(s).").arg(n),
@@ -691,7 +691,7 @@ void TfrmAjustaPastasCadastro::ajustaCadastro()
         return;
     Geral::Aguarde(QStringLiteral("Ajustando Cadastro de Empregados..."));
     try {
-        L::AjustaCadastro(c, m_dm.IdClienteSel, [](int p) { Geral::AguardeProgresso(p); });
+        L::AjustaCadastro(c, m_dm.cliente().id(), [](int p) { Geral::AguardeProgresso(p); });
     } catch (const zk::Error&) {
         Geral::Aguarde(QString());
         Dialogos::erro(QStringLiteral("Ocorreram erros no Ajuste do Cadastro."));
@@ -757,7 +757,7 @@ TfrmAjustesEliminaSemFicha::TfrmAjustesEliminaSemFicha(TDMBase& dm, QWidget* par
             cbCliente->addItem(c.razaoSocial.trimmed(), c.idCliente);
     });
     Geral::Aguarde(QString());
-    const int i = cbCliente->findData(dm.IdClienteSel);
+    const int i = cbCliente->findData(dm.cliente().id());
     cbCliente->setCurrentIndex(i >= 0 ? i : 0);
     Geral::CriaFundo(this);
 }

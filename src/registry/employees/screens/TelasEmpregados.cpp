@@ -44,7 +44,7 @@ void registraAberturasEmpregados()
     empregados.semSelecao = true;
     empregados.guarda = [](Telas::Pedido& p) {
         auto& c = p.dm.dbTolvane();
-        const QString status = ClienteSelecionado::statusFinanceiro(c, p.dm.IdClienteSel);
+        const QString status = ClienteSelecionado::statusFinanceiro(c, p.dm.cliente().id());
         if (status == u"4" || status == u"5") {
             Geral::Alerta(QStringLiteral("STATUS DO CLIENTE"),
                 QStringLiteral("O status desse cliente não permite lançar\n a ficha médica de seus empregados.\n"
@@ -52,7 +52,7 @@ void registraAberturasEmpregados()
                 false);
             return false;
         }
-        const auto u = Geral2::ContextoPCMSO(c, p.dm.IdClienteSel);
+        const auto u = Geral2::ContextoPCMSO(c, p.dm.cliente().id());
         p.dm.selecao().IdPCMSOSel = u.idPCMSO;
         p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
         return true;

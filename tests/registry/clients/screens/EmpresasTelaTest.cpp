@@ -160,8 +160,8 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
         f2.dbgManut->selectRow(0);
         f2.confirma();
     }
-    ASSERT_EQ(dm->IdClienteSel, id);
-    EXPECT_EQ(dm->CNPJ_CPF_Cliente, kAlfanumerico);
+    ASSERT_EQ(dm->cliente().id(), id);
+    EXPECT_EQ(dm->cliente().cnpjCpf(), kAlfanumerico);
 
     TfrmClienteCad tela(*dm);
     tela.show();

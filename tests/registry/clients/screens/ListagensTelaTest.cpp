@@ -144,7 +144,7 @@ TEST_F(ListagensTela, EmployeeSpreadsheetOfTheSelectedClient)
         zktest::makeEmployee(db(), cli,
             { { "NOME", nome }, { "CPF", cpf }, { "DEMITIDO", demitido }, { "CODIGO_SETOR", setor },
                 { "CODIGO_FUNCAO", funcao } });
-    dm->IdClienteSel = cli;
+    dm->cliente().seleciona(cli);
 
     QString proposto;
     QStringList abertos;

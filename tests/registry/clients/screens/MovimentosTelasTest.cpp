@@ -43,8 +43,8 @@ protected:
     zk::data::Connection& c() { return dm->dbTolvane(); }
     void seleciona(int id, const QString& nome)
     {
-        dm->IdClienteSel = id;
-        dm->RazaoSocialCliente = nome;
+        dm->cliente().seleciona(id);
+        EXPECT_EQ(dm->cliente().razaoSocial(), nome);
     }
     int conta(const QString& s, const zk::data::Params& p = {}) { return zk::data::Sql::value(c(), s, p).toInt(); }
     QString retrato()

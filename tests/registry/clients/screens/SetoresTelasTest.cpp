@@ -334,7 +334,7 @@ TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
     dm->IdEmpresaSel = 1;
     dm->IdUsuarioSel = 38;
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
-    ASSERT_EQ(dm->IdClienteSel, kCli);
+    ASSERT_EQ(dm->cliente().id(), kCli);
 
     const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {
         t.show();

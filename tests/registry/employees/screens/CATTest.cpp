@@ -111,7 +111,7 @@ protected:
             { { QStringLiteral("NOME"), QStringLiteral("ANA") },
                 { QStringLiteral("CPF"), QStringLiteral("52998224725") },
                 { QStringLiteral("CATEGORIA_TRABALHADOR"), QStringLiteral("101") } });
-        dm->IdClienteSel = outro.id;
+        dm->cliente().seleciona(outro.id);
         dm->Tipo_Ambiente_eSocial = 1;
         // Small fixtures of the two agent tables (14: accidents, 15: diseases) and the ICD.
         exec(c(), QStringLiteral("DELETE FROM ES_TAB_AGENTE_CAUSA_ACID_TRAB"));

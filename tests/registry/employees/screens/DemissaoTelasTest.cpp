@@ -37,7 +37,7 @@ protected:
     {
         TelaTest::SetUp();
         cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
-        dm->IdClienteSel = cli.id;
+        dm->cliente().seleciona(cli.id);
         ana = zktest::makeEmployee(dm->dbTolvane(), cli.id,
             { { "NOME", "ANA" }, { "CODIGO_SETOR", cli.setor }, { "CODIGO_FUNCAO", cli.funcao } });
         dm->selecao().IdEmpregadoSel = ana;

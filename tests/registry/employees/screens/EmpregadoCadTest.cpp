@@ -53,10 +53,9 @@ protected:
         ASSERT_TRUE(dm->conectado(cfg));
         cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
         zk::data::Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_CPF_NIT_DTNASC = 1"));
-        dm->IdClienteSel = cli.id;
+        dm->cliente().seleciona(cli.id);
         dm->IdEmpresaSel = 1;
         dm->IdUsuarioSel = 1;
-        dm->RazaoSocialCliente = QStringLiteral("METALÚRGICA AURORA");
         dm->Direitos = Rights::daChave(Direitos::chaveTotal());
         Telas::limpa();
     }
@@ -475,7 +474,7 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
                 a.faz();
                 EXPECT_EQ(d->textos().join(u'|').toStdString(), recusa ? mensagem : a.seAceita) << a.nome;
             }
-            EXPECT_EQ(dm->IdClienteSel, cli.id); // the double click did not follow the refused employee
+            EXPECT_EQ(dm->cliente().id(), cli.id); // the double click did not follow the refused employee
         }
     }
 

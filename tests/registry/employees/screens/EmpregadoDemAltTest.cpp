@@ -49,7 +49,7 @@ protected:
         auto& c = dm->dbTolvane();
         cli = makeClient(c, 17, QStringLiteral("METALÚRGICA AURORA"));
         outro = makeClient(c, 18, QStringLiteral("OUTRO CLIENTE"));
-        dm->IdClienteSel = cli.id;
+        dm->cliente().seleciona(cli.id);
         ana = demitido(cli, "ANA", QString());
     }
     void TearDown() override
@@ -301,7 +301,7 @@ TEST_F(EmpregadoDemAltTela, SeletorDeSetorDoClienteDoEmpregado)
     Telas::registra(QStringLiteral("TfrmSetoresClienteCad"), [&](QWidget* pai) -> QWidget* {
         auto* d = new QDialog(pai);
         QTimer::singleShot(0, d, [&, d] {
-            clienteListado = dm->IdClienteSel;
+            clienteListado = dm->cliente().id();
             dm->selecao().IdSetorClienteSel = solda;
             d->accept();
         });
@@ -312,7 +312,7 @@ TEST_F(EmpregadoDemAltTela, SeletorDeSetorDoClienteDoEmpregado)
     t->show();
     t->lkSetor->button()->click();
     EXPECT_EQ(clienteListado, outro.id);
-    EXPECT_EQ(dm->IdClienteSel, cli.id);
+    EXPECT_EQ(dm->cliente().id(), cli.id);
     EXPECT_EQ(t->lkSetor->code()->text(), QString::number(solda));
     EXPECT_EQ(t->lkSetor->description()->text(), QStringLiteral("SOLDA"));
     ASSERT_TRUE(t->grava());

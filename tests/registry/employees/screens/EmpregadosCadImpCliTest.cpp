@@ -40,7 +40,7 @@ protected:
             { { "NOME", "BIA" }, { "DEMITIDO", "S" }, { "DATA_NASCIMENTO", QDate(1991, 5, 4) },
                 { "CODIGO_FUNCAO", f } });
         zktest::makeEmployee(db(), beta, { { "NOME", "CAIO" }, { "DATA_NASCIMENTO", QDate(1980, 6, 1) } });
-        dm->IdClienteSel = alfa;
+        dm->cliente().seleciona(alfa);
         dm->Direitos.VerifAdm_EtiqAniv = true;
         dm->Direitos.VerifAdm_Etiquetas = true;
         zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
@@ -78,11 +78,11 @@ TEST_F(EmpregadosCadImpCliTela, ClienteDaCaixaETotalDeVidas)
 
     cb->setCurrentIndex(0);
     emit cb->activated(0);
-    EXPECT_EQ(dm->IdClienteSel, 0);
+    EXPECT_EQ(dm->cliente().id(), 0);
     EXPECT_EQ(total(t), QStringLiteral("Total de Vidas: 3"));
     cb->setCurrentIndex(2);
     emit cb->activated(2);
-    EXPECT_EQ(dm->IdClienteSel, beta);
+    EXPECT_EQ(dm->cliente().id(), beta);
     EXPECT_EQ(total(t), QStringLiteral("Total de Vidas: 1"));
 }
 

@@ -35,7 +35,7 @@ protected:
     {
         TelaTest::SetUp();
         cli = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "FUNDIÇÃO ALFA" } });
-        dm->IdClienteSel = cli;
+        dm->cliente().seleciona(cli);
         setor = zktest::makeSector(db(), cli, { { "DESCRICAO", "ALMOXARIFADO" } });
         zktest::makeSector(db(), cli, { { "DESCRICAO", "DESATIVADO" }, { "DESATIVADO", 1 } });
         const int outro = zktest::makeSector(db(), cli, { { "DESCRICAO", "CORTE" } });

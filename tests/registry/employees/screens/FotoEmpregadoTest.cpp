@@ -100,7 +100,7 @@ protected:
         cfg.banco = dbPath();
         ASSERT_TRUE(dm->conectado(cfg));
         cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
-        dm->IdClienteSel = cli.id;
+        dm->cliente().seleciona(cli.id);
         dm->IdEmpresaSel = 1;
         dm->IdUsuarioSel = 1;
         dm->Direitos = Rights::daChave(Direitos::chaveTotal());
@@ -293,7 +293,7 @@ TEST_F(FotoTest, FotoDaEdicaoEsperaAGravacaoECancelaADescarta)
     naCaptura([](TfrmEmpregadoFoto& f) { f.bbSeleciona->click(); });
     t.bbCaptura->click();
     EXPECT_EQ(fotoGravada(kCPF), cam::toJpeg(quadro()));
-    dm->IdClienteSel = outro.id;
+    dm->cliente().seleciona(outro.id);
     TfrmEmpregadoCad t2(*dm);
     abre(t2, QStringLiteral("ANA"));
     EXPECT_FALSE(t2.ImgFoto->pixmap().isNull());

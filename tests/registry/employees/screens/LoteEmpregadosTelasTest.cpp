@@ -42,7 +42,7 @@ protected:
         auto& c = dm->dbTolvane();
         cli = makeClient(c, 17, QStringLiteral("METALÚRGICA AURORA"));
         outro = makeClient(c, 18, QStringLiteral("OUTRO CLIENTE"));
-        dm->IdClienteSel = cli.id;
+        dm->cliente().seleciona(cli.id);
     }
     int empregado(const Cliente& cl, const char* nome, const zktest::Campos& mais = {})
     {

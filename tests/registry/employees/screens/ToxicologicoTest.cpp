@@ -70,7 +70,7 @@ protected:
                 { QStringLiteral("CPF"), QStringLiteral("52998224725") },
                 { QStringLiteral("MATRICULA_NO_EMPREGADOR"), QStringLiteral("M-7") } });
         beto = zktest::makeEmployee(c(), cli.id, { { QStringLiteral("NOME"), QStringLiteral("BETO") } });
-        dm->IdClienteSel = outro.id; // "all clients": another client is the selected one
+        dm->cliente().seleciona(outro.id); // "all clients": another client is the selected one
         dm->Data_Atual = kAgora;
         dm->Tipo_Ambiente_eSocial = 2;
     }

@@ -247,7 +247,7 @@ TEST_F(AbaPCMSOTest, NaTelaDoEmpregadoORotuloDoSetorContinuaOSeu)
     zktest::makeEmployee(c, cli.id,
         { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
             { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
-    dm->IdClienteSel = cli.id;
+    dm->cliente().seleciona(cli.id);
     dm->IdEmpresaSel = 1;
     dm->IdUsuarioSel = 1;
     dm->Direitos = Rights::daChave(Direitos::chaveTotal());
