@@ -17,6 +17,7 @@
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "core/Variantes.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
@@ -485,7 +486,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
     f.define(QStringLiteral("FATURAR"),
         faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,
-            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, InstalacaoFicha::variante("VARIANTE_D"), tipo));
+            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, Variantes::instalacao().ativa(V::D), tipo));
     if (const QString s = situacaoNaoOcupacional(tipo); !s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
     f.define(QStringLiteral("NOME_CLIENTE"), (tela.nomeCliente.isEmpty() ? f.razaoCliente : tela.nomeCliente).left(80));

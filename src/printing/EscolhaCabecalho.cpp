@@ -1,7 +1,7 @@
 #include "printing/EscolhaCabecalho.h"
 
 #include "printing/ContextoImpressao.h"
-#include "printing/VariantesInstalacao.h"
+#include "core/Variantes.h"
 
 namespace ImpressaoFicha {
 
@@ -81,7 +81,7 @@ EntradasCabecalho entradasCabecalho(const Contexto& ctx)
     e.fichaGraficaPeloSistema = inteiro(ctx.parametrosGerais, QStringLiteral("FICHA_GRAFICA_PELO_SISTEMA"));
     const int cliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
     for (int n : variantesCabecalho())
-        if (VariantesInstalacao::ativaPara(n, cliente))
+        if (Variantes::instalacao().ativa(Variantes::numerada(n), cliente))
             e.variantes.insert(n);
     return e;
 }

@@ -9,7 +9,7 @@
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
 #include "printing/MontagemImpressao.h"
-#include "printing/VariantesInstalacao.h"
+#include "core/Variantes.h"
 
 #include <QDateTime>
 
@@ -189,8 +189,8 @@ void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao&
     else if (t.name == QLatin1String("frRelatorioCabecalhoPadrao"))
         ImpressaoFicha::aplicaPosicoes(t,
             ImpressaoFicha::posicoesCabecalho(ImpressaoFicha::linhaCabecalhoGravada(c),
-                VariantesInstalacao::ativaPara(30, e.tela.idClienteSel),
-                VariantesInstalacao::ativaPara(31, e.tela.idClienteSel)));
+                Variantes::instalacao().ativa(V::V30, e.tela.idClienteSel),
+                Variantes::instalacao().ativa(V::V31, e.tela.idClienteSel)));
 }
 
 bool disponivel(const QString& modelo)

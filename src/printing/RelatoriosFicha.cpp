@@ -9,7 +9,7 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/MontagemImpressao.h"
-#include "printing/VariantesImpressao.h"
+#include "core/Variantes.h"
 
 static void carregaRecursosTelas()
 {
@@ -78,7 +78,7 @@ zk::report::PreparedReport relatorioAutorizacao(zk::data::Connection& c, const C
     zk::report::Template t = modelo(modeloAutorizacao(opcoes.timbrado, opcoes.simplificado));
     ocultaExameEsporadico(t, ctx);
     if (auto* rodape = t.band(QStringLiteral("mRodape")))
-        rodape->child = Variantes::instalacao().ativa(Variante::V30) && t.band(QStringLiteral("Filha1"))
+        rodape->child = Variantes::instalacao().ativa(V::V30) && t.band(QStringLiteral("Filha1"))
             ? QStringLiteral("Filha1")
             : QString();
 

@@ -9,6 +9,7 @@
 #include "medical_record/CabecalhoFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
+#include "core/Variantes.h"
 
 class CaixaMoeda;
 
@@ -33,6 +34,6 @@ private:
     TDMBase& m_dm;
     NovaFicha::Contexto m_ctx;
     CabecalhoFicha::Carga m_carga;
-    QString m_variante;
+    Variantes m_variantes;
     bool m_gravado = false;
 };

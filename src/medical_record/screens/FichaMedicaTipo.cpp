@@ -14,6 +14,7 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "core/Variantes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -104,8 +105,7 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     bbElimina->setVisible(r.Verif_ExcluirAso);
     bbBaixaLote->setVisible(r.VerifBaixaAutoFichasLote);
     bbCabecalho->setVisible(
-        Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) != QLatin1String("VARIANTE_W")
-        || r.Verif_PermitirAlterarCabecalhoFicha);
+        !Variantes::instalacao().ativa(V::W) || r.Verif_PermitirAlterarCabecalhoFicha);
     connect(bbInclui, &QPushButton::clicked, this, [this] { inclui(); });
     connect(bbAltera, &QPushButton::clicked, this, [this] { altera(); });
     connect(bbElimina, &QPushButton::clicked, this, [this] { elimina(); });
@@ -216,8 +216,7 @@ void TfrmFichaMedicaTipo::inclui()
         Geral::Aguarde(QString());
         const bool avulso = !m_dm.Cliente_Avulso_Particular.isEmpty()
             && m_dm.RazaoSocialCliente.trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
-        const bool varianteW
-            = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) == QLatin1String("VARIANTE_W");
+        const bool varianteW = Variantes::instalacao().ativa(V::W);
         const auto escopo = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
             return NovaFicha::verificaEscopo(m_dm.dbTolvane(), e, avulso, varianteW, respostas);
         });

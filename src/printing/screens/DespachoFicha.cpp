@@ -14,6 +14,7 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/TelasEncaminhamento.h"
+#include "core/Variantes.h"
 
 #include <memory>
 #include <optional>
@@ -40,7 +41,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
     e.homologacaoVisivel = valores.contains(QStringLiteral("tshomologacao"))
         ? valores.value(QStringLiteral("tshomologacao")).toBool()
         : EditorFicha::paginasVisiveis(
-            tipo, InstalacaoFicha::variante("VARIANTE_Y"), inteiro(ctx.cliente, QStringLiteral("COORDENACAO_TIPO")))
+            tipo, Variantes::instalacao().ativa(V::Y), inteiro(ctx.cliente, QStringLiteral("COORDENACAO_TIPO")))
               .homologacao;
     e.avaliacaoClinicaNaoImprimir = inteiro(ctx.parametrosGerais, QStringLiteral("AVALIACAO_CLINICA_NAO_IMPRIMIR"));
     e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));

@@ -6,8 +6,8 @@
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
-#include "printing/VariantesImpressao.h"
 #include "printing/screens/HostFicha.h"
+#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* paren
     g->addWidget(rbServidor);
     g->addWidget(rbMagistrado);
     v->addWidget(gbVariante15);
-    const bool v31 = Variantes::instalacao().ativa(Variante::V31);
+    const bool v31 = Variantes::instalacao().ativa(V::V31);
     cgImprimirVariante15->setVisible(v31);
     gbVariante15->setVisible(v31);
     bbPreenchido = botao("bbPreenchido", QStringLiteral("&Formulário preenchido"));

@@ -4,7 +4,7 @@
 // form names, and opened by the print run with the record's context.
 
 #include "printing/ContextoImpressao.h"
-#include "printing/VariantesImpressao.h"
+#include "core/Variantes.h"
 
 class QWidget;
 
@@ -14,12 +14,12 @@ void registra();
 
 // The screen of numbered form `formulario` for this installation
 // ("TfrmRelAutorizacao" for 4, ...); empty when the form has none here.
-QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& variantes);
+QString telaDoFormulario(int formulario, const Variantes& variantes);
 
 // Opens that screen modally over the record; false when the form has no
 // screen here (the caller goes on as before).
 bool abre(
-    int formulario, const ImpressaoFicha::Contexto& ctx, const ImpressaoFicha::Variantes& variantes, QWidget* pai);
+    int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai);
 
 // The templates of these screens, loaded once.
 void carregaModelos();
