@@ -3,10 +3,10 @@
 #include "billing/ExecucaoFaturamento.h"
 #include "core/Aguarde.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 namespace Sql = zk::data::Sql;
 

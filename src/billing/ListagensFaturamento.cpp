@@ -6,8 +6,8 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
-#include "platform/data/Sql.h"
 #include "core/Variantes.h"
+#include "platform/data/Sql.h"
 
 #include <QSet>
 

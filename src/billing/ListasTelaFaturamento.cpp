@@ -2,9 +2,9 @@
 
 #include "billing/Faturamento.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 namespace Sql = zk::data::Sql;
 

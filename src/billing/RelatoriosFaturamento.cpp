@@ -4,8 +4,8 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
-#include "platform/data/Sql.h"
 #include "core/Variantes.h"
+#include "platform/data/Sql.h"
 
 #include <QPainter>
 #include <QSqlRecord>

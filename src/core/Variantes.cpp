@@ -15,13 +15,13 @@ struct Chave {
     V v;
 };
 
-const Chave kLetras[] = { { "VARIANTE_A", V::A }, { "VARIANTE_B", V::B }, { "VARIANTE_C", V::C },
-    { "VARIANTE_D", V::D }, { "VARIANTE_E", V::E }, { "VARIANTE_F", V::F }, { "VARIANTE_G", V::G },
-    { "VARIANTE_H", V::H }, { "VARIANTE_I", V::I }, { "VARIANTE_J", V::J }, { "VARIANTE_K", V::K },
-    { "VARIANTE_L", V::L }, { "VARIANTE_M", V::M }, { "VARIANTE_N", V::N }, { "VARIANTE_O", V::O },
-    { "VARIANTE_P", V::P }, { "VARIANTE_Q", V::Q }, { "VARIANTE_R", V::R }, { "VARIANTE_S", V::S },
-    { "VARIANTE_T", V::T }, { "VARIANTE_U", V::U }, { "VARIANTE_W", V::W }, { "VARIANTE_X", V::X },
-    { "VARIANTE_Y", V::Y } };
+const Chave kLetras[]
+    = { { "VARIANTE_A", V::A }, { "VARIANTE_B", V::B }, { "VARIANTE_C", V::C }, { "VARIANTE_D", V::D },
+          { "VARIANTE_E", V::E }, { "VARIANTE_F", V::F }, { "VARIANTE_G", V::G }, { "VARIANTE_H", V::H },
+          { "VARIANTE_I", V::I }, { "VARIANTE_J", V::J }, { "VARIANTE_K", V::K }, { "VARIANTE_L", V::L },
+          { "VARIANTE_M", V::M }, { "VARIANTE_N", V::N }, { "VARIANTE_O", V::O }, { "VARIANTE_P", V::P },
+          { "VARIANTE_Q", V::Q }, { "VARIANTE_R", V::R }, { "VARIANTE_S", V::S }, { "VARIANTE_T", V::T },
+          { "VARIANTE_U", V::U }, { "VARIANTE_W", V::W }, { "VARIANTE_X", V::X }, { "VARIANTE_Y", V::Y } };
 
 // The letters that stand for a numbered variant, for every client.
 const Chave kAliases[] = { { "VARIANTE_A", V::V32 }, { "VARIANTE_B", V::V23 }, { "VARIANTE_C", V::V33 },
@@ -40,8 +40,7 @@ bool ligada(const QString& texto)
 // "Variante07" -> 7; 0 for anything else (the code has two digits).
 int numero(const QString& codigo)
 {
-    static const QRegularExpression re(QStringLiteral("^VARIANTE(\\d\\d)$"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re(QStringLiteral("^VARIANTE(\\d\\d)$"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(codigo.trimmed());
     if (!m.hasMatch())
         return 0;

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/Variantes.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
@@ -10,7 +11,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 #include <QHash>
 #include <QSet>

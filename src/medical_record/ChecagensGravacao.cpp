@@ -2,11 +2,11 @@
 
 #include "core/DMBase.h"
 #include "core/Rights.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
-#include "core/Variantes.h"
 
 #include <QSqlRecord>
 

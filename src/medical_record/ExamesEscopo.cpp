@@ -3,11 +3,11 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
-#include "core/Variantes.h"
 
 #include <QSqlRecord>
 

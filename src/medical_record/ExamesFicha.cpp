@@ -3,11 +3,11 @@
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPrecos.h"
+#include "core/Variantes.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 #include <QSqlRecord>
 

@@ -8,6 +8,7 @@
 #include "core/ListaChamada.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosEventos.h"
+#include "core/Variantes.h"
 #include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/FichasEmpregado.h"
@@ -17,7 +18,6 @@
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 #include <QDateTime>
 #include <QSqlRecord>

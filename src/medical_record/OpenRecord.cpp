@@ -5,6 +5,7 @@
 #include "core/GeralNumeracao.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
+#include "core/Variantes.h"
 #include "medical_record/ExamesEscopo.h"
 #include "medical_record/ExamesLote.h"
 #include "medical_record/InstalacaoFicha.h"
@@ -14,7 +15,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "core/Variantes.h"
 
 #include <algorithm>
 

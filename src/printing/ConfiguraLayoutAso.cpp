@@ -2,12 +2,12 @@
 
 #include "admin/ParametrosRegras.h"
 #include "core/GeralPrecos.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "printing/MontagemImpressao.h"
-#include "core/Variantes.h"
 
 #include <QSqlRecord>
 
@@ -211,8 +211,9 @@ void HabilitaDesabilita5(Template& t, const Contexto& ctx, bool asoVariante23Mod
 
 QString modeloAnamnese(const Contexto& ctx)
 {
-    return Variantes::instalacao().ativa(V::V23, idCliente(ctx)) ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
-                                                              : QStringLiteral("frAnamnese");
+    return Variantes::instalacao().ativa(V::V23, idCliente(ctx))
+        ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
+        : QStringLiteral("frAnamnese");
 }
 
 void HabilitaDesabilita7(Template& t, const Contexto& ctx, bool mostrarGEAP)

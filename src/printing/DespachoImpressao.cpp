@@ -1,8 +1,8 @@
 #include "printing/DespachoImpressao.h"
 
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "printing/FormulariosNumerados.h"
-#include "core/Variantes.h"
 
 namespace ImpressaoFicha {
 
@@ -126,7 +126,7 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
         p << passo(Tipo::AtestadoAptidao,
             v.ativa(V::V30)       ? QStringLiteral("frRelatorioAtestadoAptidaoVariante30")
                 : v.ativa(V::V27) ? QStringLiteral("frRelatorioAtestadoAptidaoVariante27")
-                                         : QStringLiteral("frRelatorioAtestadoAptidao"),
+                                  : QStringLiteral("frRelatorioAtestadoAptidao"),
             QStringLiteral("Atestado Aptidão Física"));
     if ((tipo == QLatin1String("6") || tipo == QLatin1String("R")) && !e.temExamesComplementares) {
         p << passo(Tipo::SemExames, QString());
@@ -155,8 +155,7 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
     numerados(ordemFormulariosAntes());
     if (e.homologacaoVisivel)
         p << passo(Tipo::AtestadoHomologacao,
-            v.ativa(V::V27) ? QStringLiteral("frRelatorioAtestHomoVariante27")
-                                   : QStringLiteral("frRelatorioAtestHomo"),
+            v.ativa(V::V27) ? QStringLiteral("frRelatorioAtestHomoVariante27") : QStringLiteral("frRelatorioAtestHomo"),
             QStringLiteral("ATESTADO DE HOMOLOGAÇÃO"));
     numerados(ordemFormulariosDepois());
     return p;

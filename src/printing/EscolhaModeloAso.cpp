@@ -72,7 +72,7 @@ void modeloClassico(const EntradasAso& e, EscolhaAso& r)
         r.impressoes << modelo("frRelatorioAsoEspecifico1");
     } else if (tipo == QLatin1String("8")) {
         r.impressoes << (v.ativa(V::V03) && e.asoVariante03Modelo2 ? modelo("frRelatorioAsoVariante03")
-                                                                          : modelo("frRelatorioAsoEspecifico4"));
+                                                                   : modelo("frRelatorioAsoEspecifico4"));
     }
     const bool nove = tipo == QLatin1String("9");
     if (nove && v.ativa(V::V34))

@@ -1,7 +1,7 @@
 #include "printing/FormulariosNumerados.h"
 
-#include "printing/DespachoImpressao.h"
 #include "core/Variantes.h"
+#include "printing/DespachoImpressao.h"
 
 namespace ImpressaoFicha {
 
@@ -74,8 +74,7 @@ ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const Selecao
             return modelo("frProtocolo", "Protocolo de Atendimento");
         return modelo("frrelProtocoloRealizacao", "Protocolo de realização de exames");
     case 18:
-        return modelo(
-            v.ativa(V::V10) ? "frxTesteEquilibrioVariante10" : "frTesteEquilibrio", "Teste do Equilíbrio");
+        return modelo(v.ativa(V::V10) ? "frxTesteEquilibrioVariante10" : "frTesteEquilibrio", "Teste do Equilíbrio");
     case 19:
         return modelo("frEPWORTH", "EPWORTH");
     case 20:
@@ -90,8 +89,8 @@ ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const Selecao
         return modelo(v.ativa(V::V10) ? "frxFichaExameAudiometriaVariante10" : "frxFichaExameAudiometria",
             "Ficha de Exame de Audiometria.");
     case 25:
-        return modelo(v.ativa(V::V09) || v.ativa(V::V05) ? "frxAvaliacaoPsicossocial_Variante09"
-                                                                       : "frxAvaliacaoPsicossocial",
+        return modelo(
+            v.ativa(V::V09) || v.ativa(V::V05) ? "frxAvaliacaoPsicossocial_Variante09" : "frxAvaliacaoPsicossocial",
             "Ficha de Avaliação Psicossocial");
     case 26:
         return modelo("frxTesteDinamometria", "Teste de Dinamometria.");

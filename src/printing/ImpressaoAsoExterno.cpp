@@ -1,5 +1,6 @@
 #include "printing/ImpressaoAsoExterno.h"
 
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
@@ -9,7 +10,6 @@
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
 #include "printing/MontagemImpressao.h"
-#include "core/Variantes.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,7 @@
 #include "printing/RelatoriosFicha.h"
 
 #include "core/GeralLookups.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -9,7 +10,6 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/MontagemImpressao.h"
-#include "core/Variantes.h"
 
 static void carregaRecursosTelas()
 {

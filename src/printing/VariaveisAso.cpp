@@ -6,13 +6,12 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/TiposFicha.h"
 #include "printing/LayoutAso.h"
 #include "printing/ListasAso.h"
 #include "printing/TabelaTemporaria.h"
-#include "core/Variantes.h"
 #include "printing/VariaveisComuns.h"
-#include "core/Variantes.h"
 
 #include <functional>
 
@@ -963,7 +962,7 @@ const QHash<QString, Regra>& tabela()
         add("MedExaminador_AsoVariante01", [](const Contexto& c) {
             return variante(c, V::V34) ? txt(QStringLiteral("Liberado por Médico Examinador em:\r")
                        + QString(17, QLatin1Char(' ')) + QStringLiteral("\r_____/_____/_____"))
-                                   : txt(QStringLiteral("MÉDICO EXAMINADOR"));
+                                       : txt(QStringLiteral("MÉDICO EXAMINADOR"));
         });
         add("MedicoExaminador_Titulo_Variante13",
             [](const Contexto& c) { return variante(c, V::V34) ? txt(QStringLiteral("Médico Examinador")) : vazio(); });

@@ -1,8 +1,8 @@
 #include "printing/VariaveisAudiometria.h"
 
+#include "core/Variantes.h"
 #include "medical_record/DesenhoAudiograma.h"
 #include "medical_record/InstalacaoFicha.h"
-#include "core/Variantes.h"
 
 #include <QHash>
 

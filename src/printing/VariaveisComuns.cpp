@@ -1,6 +1,5 @@
-#include "printing/VariaveisComuns.h"
-
 #include "core/Variantes.h"
+#include "printing/VariaveisComuns.h"
 
 #include <QHash>
 

@@ -3,9 +3,9 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "platform/data/Sql.h"
-#include "core/Variantes.h"
 
 #include <QSqlRecord>
 

@@ -7,9 +7,9 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/TiposFicha.h"
-#include "core/Variantes.h"
 #include "printing/VariaveisComuns.h"
 
 #include <algorithm>
@@ -498,7 +498,8 @@ const QHash<QString, Regra>& tabela()
         add("Estado_Civil", estadoCivil);
         add("EstadoCivil", estadoCivil);
         add("Escolaridade", escolaridade);
-        add("Fone", [](const Contexto& c) { return variante(c, V::V30) ? txt(col(c.empregado, "TELEFONE")) : vazio(); });
+        add("Fone",
+            [](const Contexto& c) { return variante(c, V::V30) ? txt(col(c.empregado, "TELEFONE")) : vazio(); });
 
         // Documents.
         add("RG", documento(rg));
@@ -573,7 +574,7 @@ const QHash<QString, Regra>& tabela()
         add("DUM", [](const Contexto& c) { return mulher(c) ? dataOuVazio(dt(c.ficha, "ANA_DUM")) : vazio(); });
         add("CarimboEAssinatura", [](const Contexto& c) {
             return txt(variante(c, V::V28) ? QStringLiteral("Carimbo e Assinatura do Médico")
-                                       : QStringLiteral("Carimbo e Assinatura do Oftalmologista"));
+                                           : QStringLiteral("Carimbo e Assinatura do Oftalmologista"));
         });
         add("NomePsicologo", [](const Contexto& c) { return txt(c.editor.nomePsicologo); });
         add("Riscos_e_Agentes_Caption", riscosCaption);
@@ -581,7 +582,8 @@ const QHash<QString, Regra>& tabela()
 
         // Exam lists.
         add("Nome_Exame", [](const Contexto& c) { return txt(textoNomeExame(c)); });
-        add("DescExameCab", [](const Contexto& c) { return txt(variante(c, V::V30) ? textoDescExameCab(c) : QString()); });
+        add("DescExameCab",
+            [](const Contexto& c) { return txt(variante(c, V::V30) ? textoDescExameCab(c) : QString()); });
         for (int i = 0; i < 3; ++i) {
             m.insert(QStringLiteral("Variante32_Nome_Exame_Col%1").arg(i + 1),
                 [i](const Contexto& c) { return txt(colunasExamesFicha(c).nome[i]); });

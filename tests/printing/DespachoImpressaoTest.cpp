@@ -2,8 +2,8 @@
 // their fixed order (the ordinary types from the selection; the special
 // types by their own rules, without a selection), the forms' run order, and
 // the anamnesis record's document, marital status and sections.
-#include "printing/DespachoImpressao.h"
 #include "core/Variantes.h"
+#include "printing/DespachoImpressao.h"
 
 #include <QDate>
 #include <QStringList>

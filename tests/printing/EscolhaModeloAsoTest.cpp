@@ -5,9 +5,9 @@
 // that print it anyway; the print types with and without a template; the
 // variants of print type "9". Every name answered is a template of the
 // catalogue. Also the two installation settings read as one set of variants.
+#include "core/Variantes.h"
 #include "printing/EscolhaModeloAso.h"
 #include "printing/CatalogoModelos.h"
-#include "core/Variantes.h"
 
 #include <QStringList>
 
@@ -191,14 +191,18 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
                 e.clienteParceiraDesignados = true;
             },
             "frRelAsoVariante14" },
-        { "V10 clássico", [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante10")); }, "frxAsoVariante10{2:0}" },
+        { "V10 clássico",
+            [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante10")); },
+            "frxAsoVariante10{2:0}" },
         { "V32 avulso sem vias",
             [](EntradasAso& e) {
                 e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32"));
                 e.clienteSemContrato = true;
             },
             "frRelatorioAsoVariante32{2:1}" },
-        { "V32 sem vias", [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32")); }, "frRelatorioAsoVariante32{2:0}" },
+        { "V32 sem vias",
+            [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32")); },
+            "frRelatorioAsoVariante32{2:0}" },
         // The print types.
         { "tipo 5, cliente sem ASO padrão", [](EntradasAso& e) { tipo(e, "5"); }, "frRelatorioAsoEspecifico" },
         { "tipo 5, ASO padrão, 3 vias",

@@ -95,8 +95,7 @@ TEST(FormulariosNumerados, EveryTemplateAFormChoosesIsACatalogueTemplateInUse)
             for (int n = 1; n <= kFormularios; ++n) {
                 SelecaoImpressao s;
                 s.espiroCOVID19 = covid;
-                const ImpressaoFormulario f
-                    = impressaoFormulario(n, porNome(i), s, n % 2);
+                const ImpressaoFormulario f = impressaoFormulario(n, porNome(i), s, n % 2);
                 if (f.tipo != Tipo::Modelo)
                     continue;
                 const auto m = modeloCatalogo(f.nome);

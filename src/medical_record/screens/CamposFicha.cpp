@@ -3,12 +3,12 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,8 +158,7 @@ void CamposFicha::mostraOpcionais(
     mostra(o.cbConvenio, convenio);
     mostra(o.edGuia, convenio);
     mostra(o.bbConvenios, convenio);
-    mostra(
-        o.ckCortesia, convenio || variantes.ativa(V::D) || variantes.ativa(V::H));
+    mostra(o.ckCortesia, convenio || variantes.ativa(V::D) || variantes.ativa(V::H));
 }
 
 bool CamposFicha::travaCoordenador(

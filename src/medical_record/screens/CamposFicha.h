@@ -9,8 +9,8 @@
 // throw zk::Error as any read does (the dialogs show it); a look-up that
 // fails is reported by the form builder; the rest throws nothing.
 
-#include "platform/grid/FormBuilder.h"
 #include "core/Variantes.h"
+#include "platform/grid/FormBuilder.h"
 
 #include <functional>
 

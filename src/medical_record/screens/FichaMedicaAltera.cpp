@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
@@ -16,7 +17,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,10 +6,10 @@
 // employee in one transaction and opens the record editor on the changed
 // record.
 
+#include "core/Variantes.h"
 #include "medical_record/CabecalhoFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
-#include "core/Variantes.h"
 
 class CaixaMoeda;
 

@@ -9,6 +9,7 @@
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
@@ -26,7 +27,6 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
-#include "core/Variantes.h"
 
 #include <QApplication>
 
@@ -1334,8 +1334,8 @@ void TfrmFichaMedicaCad::ProcessaPaginasVisiveis()
 {
     if (!m_ficha)
         return;
-    const EditorFicha::Paginas p = EditorFicha::paginasVisiveis(
-        m_ficha->tipo(), Variantes::instalacao().ativa(V::Y), m_ficha->coordenacaoTipo);
+    const EditorFicha::Paginas p
+        = EditorFicha::paginasVisiveis(m_ficha->tipo(), Variantes::instalacao().ativa(V::Y), m_ficha->coordenacaoTipo);
     pcPrincipal->setTabVisible(0, p.dadosGerais);
     pcPrincipal->setTabVisible(1, p.anamnese);
     pcPrincipal->setTabVisible(2, p.finalizacao);

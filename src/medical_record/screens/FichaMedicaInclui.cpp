@@ -10,13 +10,13 @@
 #include "core/GeralPCMSO.h"
 #include "core/Instalacao.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -305,7 +305,8 @@ void TfrmFichaMedicaInclui::ok()
     accept();
 }
 
-void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const Variantes& variantes, NovaFicha::Contexto& ctx)
+void preencheContextoDialogo(
+    TDMBase& dm, const QSqlRecord& gerais, const Variantes& variantes, NovaFicha::Contexto& ctx)
 {
     const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
     ctx.clienteSemContrato = !semContrato.isEmpty() && dm.RazaoSocialCliente.trimmed() == semContrato;

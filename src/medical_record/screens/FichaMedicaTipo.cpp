@@ -6,6 +6,7 @@
 #include "core/Instalacao.h"
 #include "core/MarcaDemissao.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
@@ -14,7 +15,6 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
-#include "core/Variantes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -104,8 +104,7 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     const Rights& r = m_dm.Direitos;
     bbElimina->setVisible(r.Verif_ExcluirAso);
     bbBaixaLote->setVisible(r.VerifBaixaAutoFichasLote);
-    bbCabecalho->setVisible(
-        !Variantes::instalacao().ativa(V::W) || r.Verif_PermitirAlterarCabecalhoFicha);
+    bbCabecalho->setVisible(!Variantes::instalacao().ativa(V::W) || r.Verif_PermitirAlterarCabecalhoFicha);
     connect(bbInclui, &QPushButton::clicked, this, [this] { inclui(); });
     connect(bbAltera, &QPushButton::clicked, this, [this] { altera(); });
     connect(bbElimina, &QPushButton::clicked, this, [this] { elimina(); });

@@ -1,5 +1,6 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "catalogues/screens/Escolha.h"
@@ -10,7 +11,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "core/Variantes.h"
 
 #include <QComboBox>
 #include <QFormLayout>

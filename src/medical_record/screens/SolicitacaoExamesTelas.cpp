@@ -1,5 +1,6 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -11,7 +12,6 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
-#include "core/Variantes.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/PerdaAuditiva.h"
@@ -14,7 +15,6 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/ImpressaoFichaMedica.h"
 #include "printing/screens/TelasEncaminhamento.h"
-#include "core/Variantes.h"
 
 #include <memory>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "printing/screens/HostFicha.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

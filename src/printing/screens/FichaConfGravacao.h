@@ -12,9 +12,9 @@
 // psychologist; a failed write is reported (and logged) and the dialog
 // stays open. Tag is 1 after "&Ok", 0 otherwise; selecao() reads the answer.
 
+#include "core/Variantes.h"
 #include "printing/ConfGravacao.h"
 #include "printing/DespachoImpressao.h"
-#include "core/Variantes.h"
 
 #include <QDialog>
 

@@ -6,6 +6,7 @@
 #include "core/Enderecos.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -18,7 +19,6 @@
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/PreviewMatricial.h"
 #include "printing/screens/RelAsoPreenchidoSelecao.h"
-#include "core/Variantes.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,11 +3,11 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

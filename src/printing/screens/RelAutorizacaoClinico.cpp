@@ -2,12 +2,12 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/screens/HostFicha.h"
-#include "core/Variantes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

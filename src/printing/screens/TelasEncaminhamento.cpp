@@ -1,5 +1,6 @@
 #include "printing/screens/TelasEncaminhamento.h"
 
+#include "core/Variantes.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "printing/screens/AsoExamesEntregues.h"
@@ -7,7 +8,6 @@
 #include "printing/screens/RelAutorizacao.h"
 #include "printing/screens/RelAutorizacaoClinico.h"
 #include "printing/screens/RelPedidoExame.h"
-#include "core/Variantes.h"
 
 static void carregaModelosTelas()
 {

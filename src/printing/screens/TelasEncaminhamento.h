@@ -3,8 +3,8 @@
 // list what was handed over: registered in the opener registry under their
 // form names, and opened by the print run with the record's context.
 
-#include "printing/ContextoImpressao.h"
 #include "core/Variantes.h"
+#include "printing/ContextoImpressao.h"
 
 class QWidget;
 
@@ -18,8 +18,7 @@ QString telaDoFormulario(int formulario, const Variantes& variantes);
 
 // Opens that screen modally over the record; false when the form has no
 // screen here (the caller goes on as before).
-bool abre(
-    int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai);
+bool abre(int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai);
 
 // The templates of these screens, loaded once.
 void carregaModelos();

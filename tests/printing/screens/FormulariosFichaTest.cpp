@@ -243,8 +243,7 @@ TEST_F(FormulariosFichaTest, EveryTemplateAFormChoosesInAnyInstallationIsShipped
                         continue; // the audiometry's own
                     SelecaoImpressao s;
                     s.espiroCOVID19 = covid;
-                    const ImpressaoFormulario f
-                        = impressaoFormulario(n, porNome(i), s, tipo2);
+                    const ImpressaoFormulario f = impressaoFormulario(n, porNome(i), s, tipo2);
                     if (f.tipo == ImpressaoFormulario::Tipo::Modelo) {
                         EXPECT_TRUE(Host::disponivel(f.nome)) << f.nome.toStdString();
                     }
