@@ -66,7 +66,7 @@ bool Variantes::ativa(V v, int idCliente) const
     const auto i = m_ativas.constFind(static_cast<int>(v));
     if (i == m_ativas.constEnd())
         return false;
-    return !m_vinculadas.value(i.key()) || i.value().contains(QString::number(idCliente));
+    return !m_vinculadas.contains(i.key()) || i.value().contains(QString::number(idCliente));
 }
 
 QString Variantes::letra() const
@@ -122,7 +122,7 @@ Variantes Variantes::deTextos(const QMap<QString, QString>& textos)
             // The ids as typed: "012" is not client 12.
             for (const QString& id : entrada.mid(dois + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts))
                 ids << id.trimmed();
-            r.m_vinculadas.insert(chave, true);
+            r.m_vinculadas.insert(chave);
         }
         r.m_ativas.insert(chave, ids);
     }

@@ -29,78 +29,21 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+// clang-format off
 enum class V {
     // The letters of VarianteInstalacao (no code asks for VARIANTE_V).
-    A,
-    B,
-    C,
-    D,
-    E,
-    F,
-    G,
-    H,
-    I,
-    J,
-    K,
-    L,
-    M,
-    N,
-    O,
-    P,
-    Q,
-    R,
-    S,
-    T,
-    U,
-    W,
-    X,
-    Y,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, W, X, Y,
     // The numbered variants of VariantesInstalacao.
-    V01,
-    V02,
-    V03,
-    V04,
-    V05,
-    V06,
-    V07,
-    V08,
-    V09,
-    V10,
-    V11,
-    V12,
-    V13,
-    V14,
-    V15,
-    V16,
-    V17,
-    V18,
-    V19,
-    V20,
-    V21,
-    V22,
-    V23,
-    V24,
-    V25,
-    V26,
-    V27,
-    V28,
-    V29,
-    V30,
-    V31,
-    V32,
-    V33,
-    V34,
-    V35,
-    V36,
+    V01, V02, V03, V04, V05, V06, V07, V08, V09, V10, V11, V12, V13, V14, V15, V16, V17, V18,
+    V19, V20, V21, V22, V23, V24, V25, V26, V27, V28, V29, V30, V31, V32, V33, V34, V35, V36,
     // The billing switches.
-    Cortesia,
-    FaturarGuia,
-    FaturarExceto,
-    FatEspecifico,
+    Cortesia, FaturarGuia, FaturarExceto, FatEspecifico,
 };
+// clang-format on
 
 class Variantes {
 public:
@@ -135,6 +78,6 @@ public:
 private:
     // The variants switched on; the ids of a bound one (empty: every client).
     QHash<int, QStringList> m_ativas;
-    QHash<int, bool> m_vinculadas; // bound to clients (possibly none)
+    QSet<int> m_vinculadas; // bound to clients (possibly to none)
     int m_letra = -1;
 };
