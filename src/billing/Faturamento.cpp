@@ -3,6 +3,7 @@
 #include "billing/ExecucaoFaturamento.h"
 #include "core/Aguarde.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -276,9 +277,9 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
             x.informarQtdParcelas = inteiroDe(p.front().value(2));
         }
     }
-    x.varianteCortesia = Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false);
-    x.varianteFaturarGuia = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_GUIA"), false);
-    x.varianteFaturarExceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
+    x.varianteCortesia = Variantes::instalacao().ativa(V::Cortesia);
+    x.varianteFaturarGuia = Variantes::instalacao().ativa(V::FaturarGuia);
+    x.varianteFaturarExceto = Variantes::instalacao().ativa(V::FaturarExceto);
     x.precos = std::make_unique<Geral::CalculoPreco>(
         c, Geral::CalculoPreco::Estado { ctx.idEmpresa, QString(), ctx.clienteAvulso });
 

@@ -6,6 +6,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 
 #include <QSet>
@@ -41,9 +42,9 @@ Filtro filtrosListagem(zk::data::Connection& c, const Contexto& ctx, const Opcoe
     const QVariant porConvenios
         = Sql::value(c, QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS FROM PARAMETROS_GERAIS"));
     const bool convenios = inteiroDe(porConvenios) >= 1;
-    const bool guia = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_GUIA"), false);
-    const bool exceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
-    if (convenios || Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false)) {
+    const bool guia = Variantes::instalacao().ativa(V::FaturarGuia);
+    const bool exceto = Variantes::instalacao().ativa(V::FaturarExceto);
+    if (convenios || Variantes::instalacao().ativa(V::Cortesia)) {
         if (o.somenteCortesia)
             f.e(QStringLiteral("f.CORTESIA = 1"));
         else if (o.naoMostrarCortesia)

@@ -2,6 +2,7 @@
 
 #include "billing/Faturamento.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -61,13 +62,13 @@ ListasTela listasDaTela(zk::data::Connection& c, int idEmpresa)
         QStringLiteral("SELECT ID_BANCO, DESCRICAO_BANCO FROM BANCOS WHERE ID_EMPRESA = :EMP "
                        "ORDER BY DESCRICAO_BANCO, ID_BANCO"),
         emp);
-    l.fatEspecifico = Instalacao::valorBool(QStringLiteral("VARIANTE_FAT_ESPECIFICO"), false);
+    l.fatEspecifico = Variantes::instalacao().ativa(V::FatEspecifico);
     const auto p = Sql::rows(c,
         QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, INSTRUCOES_FATURA, "
                        "ID_BANCO_PADRAO FROM PARAMETROS_GERAIS"));
     const bool porConvenios = !p.empty() && p.front().value(0).toInt() >= 1;
-    l.cortesiaAplica = porConvenios || Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false);
-    l.faturarExceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
+    l.cortesiaAplica = porConvenios || Variantes::instalacao().ativa(V::Cortesia);
+    l.faturarExceto = Variantes::instalacao().ativa(V::FaturarExceto);
     if (!p.empty()) {
         l.instrucoesFatura = p.front().value(1).toString();
         l.idBancoPadrao = p.front().value(2).toInt();

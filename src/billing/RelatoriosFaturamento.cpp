@@ -4,6 +4,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 
 #include <QPainter>
@@ -278,7 +279,7 @@ Dados reune(
         d.soRazaoCnpj = g.value(4).toInt();
         d.porConvenios = g.value(5).toInt();
     }
-    d.varianteFaturarExceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
+    d.varianteFaturarExceto = Variantes::instalacao().ativa(V::FaturarExceto);
     if (!d.bancoOculto && !r.banco.isEmpty()) {
         const auto b = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 DESCRICAO_BANCO, AGENCIA, CONTA_CORRENTE, PIX, LOGOTIPO FROM BANCOS "

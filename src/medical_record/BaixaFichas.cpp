@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/Variantes.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
@@ -83,7 +84,7 @@ QDate dataRetornoLote(zk::data::Connection& c, int idFicha, const QDate& base)
         };
         if (!ultima.empty() && ultima.front().value(1).toString().trimmed() == TiposFicha::kAdmissional)
             en.admissaoComAudiometria = temExame(ultima.front().value(0).toInt(), "AUD");
-        en.varianteH = InstalacaoFicha::variante("VARIANTE_H");
+        en.varianteH = Variantes::instalacao().ativa(V::H);
         en.temExame003 = en.varianteH && temExame(idFicha, "003");
         return ProximoPeriodico::calcula(ProximoPeriodico::Variante::Lote, en).data;
     } catch (const zk::Error&) {

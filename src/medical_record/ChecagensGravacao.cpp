@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Rights.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
@@ -141,7 +142,7 @@ struct Checagem {
 const Checagem kChecagens[] = {
     { "tabela 27", Etapa::Sempre,
         [](Contexto& k) {
-            if (!InstalacaoFicha::variante("VARIANTE_B") || !k.tela.asoModeloCliente)
+            if (!Variantes::instalacao().ativa(V::B) || !k.tela.asoModeloCliente)
                 return passa();
             return tabela27(k);
         } },
@@ -264,7 +265,7 @@ const Checagem kChecagens[] = {
         [](Contexto& k) { return k.dm.cliente().gerarEventos() ? tabela27(k) : passa(); } },
     { "eSocial: matrícula", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.cliente().gerarEventos() || !InstalacaoFicha::variante("VARIANTE_D")
+            if (!k.dm.cliente().gerarEventos() || !Variantes::instalacao().ativa(V::D)
                 || k.tipo == TiposFicha::kAdmissional)
                 return passa();
             const QVariant m

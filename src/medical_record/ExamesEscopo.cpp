@@ -3,6 +3,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "pcmso/ExamesGrupo.h"
@@ -131,7 +132,7 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
         e.ignorarGlobal = ignorarGlobal;
         e.marcadoNoAbridor = ficha.ignorarPeriodicidadeDoAbridor();
         e.grauRiscoCnae = grau;
-        e.varianteB = InstalacaoFicha::variante("VARIANTE_B");
+        e.varianteB = Variantes::instalacao().ativa(V::B);
         const auto tipo = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 PERIODICIDADE_OBRIGATORIO, DESCRICAO, CODIGO_ESOCIAL_TABELA_27 FROM "
                            "TIPO_EXAME WHERE CODIGO = :X ORDER BY CASE WHEN ID_EMPRESA = :EMP THEN 0 ELSE 1 END"),

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPrecos.h"
+#include "core/Variantes.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
@@ -150,7 +151,7 @@ bool examesDeAltura(const OpenRecord& f)
 
 bool LancaExameEspecifico_Total(OpenRecord& f)
 {
-    if (!InstalacaoFicha::variante("VARIANTE_H") || f.empregado.sexo != QLatin1String("F")
+    if (!Variantes::instalacao().ativa(V::H) || f.empregado.sexo != QLatin1String("F")
         || f.tipo() != TiposFicha::kDemissional
         || !InstalacaoFicha::ClientesExameBetaHCG().contains(f.empregado.idCliente))
         return false;

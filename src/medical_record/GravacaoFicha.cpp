@@ -8,6 +8,7 @@
 #include "core/ListaChamada.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosEventos.h"
+#include "core/Variantes.h"
 #include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/FichasEmpregado.h"
@@ -485,7 +486,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
     f.define(QStringLiteral("FATURAR"),
         faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,
-            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, InstalacaoFicha::variante("VARIANTE_D"), tipo));
+            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, Variantes::instalacao().ativa(V::D), tipo));
     if (const QString s = situacaoNaoOcupacional(tipo); !s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
     f.define(QStringLiteral("NOME_CLIENTE"), (tela.nomeCliente.isEmpty() ? f.razaoCliente : tela.nomeCliente).left(80));

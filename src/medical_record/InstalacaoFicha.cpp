@@ -4,16 +4,6 @@
 
 namespace InstalacaoFicha {
 
-QString VarianteInstalacao()
-{
-    return Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()).trimmed().toUpper();
-}
-
-bool variante(const char* nome)
-{
-    return VarianteInstalacao() == QLatin1String(nome);
-}
-
 int AgenteErgonomicoVarianteX()
 {
     return Instalacao::valorInt(QStringLiteral("AgenteErgonomicoVarianteX"), 29);

@@ -1,17 +1,15 @@
 #pragma once
 // The installation settings the medical record reads (core/Instalacao.h,
-// Instalacao.ini), each declared once with its default: the installation
-// variant, the variant's fixed ergonomic agent and the client ids of the
-// client-specific rules. The record editor and its rules call them.
+// Instalacao.ini), each declared once with its default: the variant's fixed
+// ergonomic agent and the client ids of the client-specific rules (the
+// variants themselves: core/Variantes.h). The record editor and its rules
+// call them.
 
 #include <QList>
 #include <QString>
 
 namespace InstalacaoFicha {
 
-// VarianteInstalacao: "" in the standard installation, "VARIANTE_A" ...
-QString VarianteInstalacao();
-bool variante(const char* nome); // VarianteInstalacao() == nome
 // AgenteErgonomicoVarianteX: the agent VARIANTE_X puts on walk-in records
 // (group "E"); default 29.
 int AgenteErgonomicoVarianteX();

@@ -5,6 +5,7 @@
 #include "core/GeralNumeracao.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
+#include "core/Variantes.h"
 #include "medical_record/ExamesEscopo.h"
 #include "medical_record/ExamesLote.h"
 #include "medical_record/InstalacaoFicha.h"
@@ -371,7 +372,7 @@ OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabeca
     f.carrega(dm, idFicha);
     f.INCLUSAO = false;
     f.LancarChamada = false;
-    if (InstalacaoFicha::variante("VARIANTE_D")) {
+    if (Variantes::instalacao().ativa(V::D)) {
         if (f.valor(QStringLiteral("FATURAR")).isNull() || f.valor(QStringLiteral("FATURAR")).toInt() < 1)
             f.m_valores.insert(QStringLiteral("FATURAR"), 1);
     }
@@ -436,7 +437,7 @@ OpenRecord OpenRecord::cria(
             if (m->setorNovo > 0)
                 colunas.insert(QStringLiteral("ID_SETOR"), m->setorNovo);
         }
-        if (InstalacaoFicha::variante("VARIANTE_D"))
+        if (Variantes::instalacao().ativa(V::D))
             colunas.insert(QStringLiteral("FATURAR"), 1);
         atualizaFicha(c, id, colunas);
         // The employee moves with the record (history row, admission codes).

@@ -2,12 +2,12 @@
 
 #include "admin/ParametrosRegras.h"
 #include "core/GeralPrecos.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "printing/MontagemImpressao.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QSqlRecord>
 
@@ -164,7 +164,7 @@ void ConfiguraCabecalhoPadrao(Template& t, const Contexto& ctx, zk::data::Connec
     const int cliente = idCliente(ctx);
     aplicaPosicoes(t,
         posicoesCabecalho(
-            linha, VariantesInstalacao::ativaPara(30, cliente), VariantesInstalacao::ativaPara(31, cliente)));
+            linha, Variantes::instalacao().ativa(V::V30, cliente), Variantes::instalacao().ativa(V::V31, cliente)));
 }
 
 void ConfiguraAsoEspecifico4(Template& t, const Contexto& ctx, zk::data::Connection& c)
@@ -182,9 +182,9 @@ void HabilitaDesabilita4(Template& t, const Contexto& ctx, bool asoVariante23Mod
             = semResultadoOuNormal || r.isEmpty() || r == QLatin1String("N") || r == QLatin1String("A");
     }
     const int cliente = idCliente(ctx);
-    if (VariantesInstalacao::ativaPara(34, cliente) && t.name == QLatin1String("frRelatorioAsoVariante34"))
+    if (Variantes::instalacao().ativa(V::V34, cliente) && t.name == QLatin1String("frRelatorioAsoVariante34"))
         mostra(t, { "mMensagem", "mMensagem1", "mMensagem2" }, !semResultadoOuNormal);
-    if (VariantesInstalacao::ativaPara(23, cliente)) {
+    if (Variantes::instalacao().ativa(V::V23, cliente)) {
         if (asoVariante23Modelo2 && t.name == QLatin1String("frRelatorioAsoVariante23Modelo2"))
             mostra(t, { "mMensagem", "mMensagem1", "mMensagem2" }, !semResultadoOuNormal);
         else if (!asoVariante23Modelo2 && t.name == QLatin1String("frRelatorioAsoVariante23"))
@@ -200,9 +200,9 @@ void HabilitaDesabilita5(Template& t, const Contexto& ctx, bool asoVariante23Mod
         return;
     const bool mostrar = inteiro(ctx.parametrosGerais, QStringLiteral("MOSTRAR_MED_COORD_AVULSO")) > 0;
     const int cliente = idCliente(ctx);
-    if (VariantesInstalacao::ativaPara(34, cliente) && t.name == QLatin1String("frRelatorioAsoVariante34"))
+    if (Variantes::instalacao().ativa(V::V34, cliente) && t.name == QLatin1String("frRelatorioAsoVariante34"))
         mostraNasVias(t, { "Memo131", "Memo112", "Memo49" }, mostrar);
-    if (VariantesInstalacao::ativaPara(23, cliente)
+    if (Variantes::instalacao().ativa(V::V23, cliente)
         && t.name
             == (asoVariante23Modelo2 ? QLatin1String("frRelatorioAsoVariante23Modelo2")
                                      : QLatin1String("frRelatorioAsoVariante23")))
@@ -211,14 +211,15 @@ void HabilitaDesabilita5(Template& t, const Contexto& ctx, bool asoVariante23Mod
 
 QString modeloAnamnese(const Contexto& ctx)
 {
-    return VariantesInstalacao::ativaPara(23, idCliente(ctx)) ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
-                                                              : QStringLiteral("frAnamnese");
+    return Variantes::instalacao().ativa(V::V23, idCliente(ctx))
+        ? QStringLiteral("frRelatorioCabecalhoVariante23Anamnese")
+        : QStringLiteral("frAnamnese");
 }
 
 void HabilitaDesabilita7(Template& t, const Contexto& ctx, bool mostrarGEAP)
 {
     if (t.name == QLatin1String("frRelatorioCabecalhoVariante23Anamnese")
-        && VariantesInstalacao::ativaPara(23, idCliente(ctx)))
+        && Variantes::instalacao().ativa(V::V23, idCliente(ctx)))
         mostra(t, { "mCodigoGEAP", "dCodigoGEAP", "mValidadeCarteira", "dValidadeCarteira" }, mostrarGEAP);
 }
 
@@ -319,7 +320,7 @@ void frRelatorioAsoBeforePrint(ObjectEvent& ev, const Contexto& ctx, const Image
     if (umDe(nome,
             { "AsoA5ImgAssinauraMedExaminador1", "AsoA5ImgAssinauraMedExaminador2",
                 "AsoA5ImgAssinauraMedExaminador3" })) {
-        if (VariantesInstalacao::ativaPara(33, cliente))
+        if (Variantes::instalacao().ativa(V::V33, cliente))
             assinatura(img.assinaturaExaminador);
     } else if (nome.startsWith(QLatin1String("AssinaturaExaminador")))
         assinatura(img.assinaturaExaminador);
@@ -330,12 +331,12 @@ void frRelatorioAsoBeforePrint(ObjectEvent& ev, const Contexto& ctx, const Image
             assinatura(img.assinaturaCoordenador);
     } else if (marcaRiscoAso(nome)) {
         QVariantMap flags;
-        if (VariantesInstalacao::ativaPara(30, cliente))
+        if (Variantes::instalacao().ativa(V::V30, cliente))
             flags = marcasRisco(ctx.riscos);
         else {
             flags = marcasRisco({});
             flags.insert(QStringLiteral("RiscoAusente"), false);
-            if (VariantesInstalacao::ativaPara(34, cliente) && texto(ctx.ficha, QStringLiteral("TIPO_EXAME")) == "4")
+            if (Variantes::instalacao().ativa(V::V34, cliente) && texto(ctx.ficha, QStringLiteral("TIPO_EXAME")) == "4")
                 flags.insert(QStringLiteral("Periodicidade03"), true);
         }
         defineFlags(ev.data, flags);

@@ -1,5 +1,6 @@
 #include "printing/DespachoImpressao.h"
 
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "printing/FormulariosNumerados.h"
 
@@ -123,9 +124,9 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
     const bool aptidao = tipo == QLatin1String("7");
     if (aptidao && !e.aptidaoFisicaTipoAso)
         p << passo(Tipo::AtestadoAptidao,
-            v.ativa(Variante::V30)       ? QStringLiteral("frRelatorioAtestadoAptidaoVariante30")
-                : v.ativa(Variante::V27) ? QStringLiteral("frRelatorioAtestadoAptidaoVariante27")
-                                         : QStringLiteral("frRelatorioAtestadoAptidao"),
+            v.ativa(V::V30)       ? QStringLiteral("frRelatorioAtestadoAptidaoVariante30")
+                : v.ativa(V::V27) ? QStringLiteral("frRelatorioAtestadoAptidaoVariante27")
+                                  : QStringLiteral("frRelatorioAtestadoAptidao"),
             QStringLiteral("Atestado Aptidão Física"));
     if ((tipo == QLatin1String("6") || tipo == QLatin1String("R")) && !e.temExamesComplementares) {
         p << passo(Tipo::SemExames, QString());
@@ -137,10 +138,10 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
         aso = true;
     if (aso)
         p << passo(Tipo::Aso, QString(), QStringLiteral("ASO - Atestado de Saúde Ocupacional"));
-    if (aptidao && (v.ativa(Variante::V34) || v.ativa(Variante::V23)))
+    if (aptidao && (v.ativa(V::V34) || v.ativa(V::V23)))
         cabecalho = true;
     if (e.homologacaoVisivel)
-        cabecalho = !v.ativa(Variante::V31);
+        cabecalho = !v.ativa(V::V31);
     if (cabecalho)
         p << passo(Tipo::Cabecalho, QString(), QStringLiteral("Ficha Médica - Cabeçalho"));
     const SelecaoImpressao selecao = e.selecao.value_or(SelecaoImpressao {});
@@ -154,8 +155,7 @@ QVector<PassoImpressao> planoImpressao(const EntradasDespacho& e)
     numerados(ordemFormulariosAntes());
     if (e.homologacaoVisivel)
         p << passo(Tipo::AtestadoHomologacao,
-            v.ativa(Variante::V27) ? QStringLiteral("frRelatorioAtestHomoVariante27")
-                                   : QStringLiteral("frRelatorioAtestHomo"),
+            v.ativa(V::V27) ? QStringLiteral("frRelatorioAtestHomoVariante27") : QStringLiteral("frRelatorioAtestHomo"),
             QStringLiteral("ATESTADO DE HOMOLOGAÇÃO"));
     numerados(ordemFormulariosDepois());
     return p;

@@ -8,7 +8,7 @@
 // employee block's document and marital-status texts and the fourteen
 // anamnesis sections. Pure; the dispatcher (screens) runs the plan.
 
-#include "printing/VariantesImpressao.h"
+#include "core/Variantes.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,7 +1,6 @@
 #include "printing/EscolhaCabecalho.h"
 
 #include "printing/ContextoImpressao.h"
-#include "printing/VariantesInstalacao.h"
 
 namespace ImpressaoFicha {
 
@@ -21,7 +20,7 @@ EscolhaCabecalho cabecalho(const char* modelo, bool visualiza)
 
 EscolhaCabecalho escolheCabecalho(const EntradasCabecalho& e)
 {
-    const auto v = [&](int n) { return e.variantes.contains(n); };
+    const auto v = [&](V x) { return e.variantes.ativa(x, e.idCliente); };
     const bool porParametro = e.visualizar;
     // The blank header wins over every print type and variant.
     if (e.cabecalhoEmBranco > 0)
@@ -32,44 +31,38 @@ EscolhaCabecalho escolheCabecalho(const EntradasCabecalho& e)
     if (tipo == QLatin1String("7") || tipo == QLatin1String("8"))
         return cabecalho("frCabecalhoEspecifico3", porParametro);
     if (tipo == QLatin1String("9"))
-        return v(34) ? cabecalho("frRelatorioCabecalhoVariante34", porParametro) : EscolhaCabecalho();
+        return v(V::V34) ? cabecalho("frRelatorioCabecalhoVariante34", porParametro) : EscolhaCabecalho();
     if (e.fichaGraficaPeloSistema < 1) {
         // The pre-printed form. Some variants' layouts are always previewed.
-        if (v(10))
+        if (v(V::V10))
             return cabecalho("frRelatorioCabecalhoVariante10", true);
-        if (v(27))
+        if (v(V::V27))
             return cabecalho("frRelatorioCabecalhoVariante27", true);
-        if (v(19))
+        if (v(V::V19))
             return cabecalho("frRelatorioCabecalhoVariante11", porParametro);
-        if (v(23))
+        if (v(V::V23))
             return cabecalho("frRelatorioCabecalhoVariante23A4", porParametro);
-        if (v(9) || v(5))
+        if (v(V::V09) || v(V::V05))
             return cabecalho("frRelatorioCabecalhoVariante05", porParametro);
-        if (v(35) || v(6)) {
+        if (v(V::V35) || v(V::V06)) {
             EscolhaCabecalho c = cabecalho("frxRelatorioCabecalhoVariante06", true);
             c.ocultos << QStringLiteral("PaginaExames");
             c.mostrados << QStringLiteral("ReportSummary2");
             return c;
         }
-        if (v(7))
+        if (v(V::V07))
             return cabecalho("frxRelatorioCabecalhoVariante07", true);
         return cabecalho("frRelatorioCabecalhoPadrao", porParametro);
     }
     // The record drawn by the system.
-    if (v(3)) {
+    if (v(V::V03)) {
         EscolhaCabecalho c = cabecalho("frxFichaMedicaVariante03", porParametro);
         c.titulo = c.nomeRelatorio = QStringLiteral("Prontuário Clínico Individual");
         return c;
     }
-    if (v(32) || v(2))
+    if (v(V::V32) || v(V::V02))
         return cabecalho("frRelatorioCabecalhoVariante32", porParametro);
     return cabecalho("frRelatorioCabecalhoTipoGrafica", porParametro);
-}
-
-const QList<int>& variantesCabecalho()
-{
-    static const QList<int> n = { 2, 3, 5, 6, 7, 9, 10, 19, 23, 27, 32, 34, 35 };
-    return n;
 }
 
 EntradasCabecalho entradasCabecalho(const Contexto& ctx)
@@ -79,10 +72,8 @@ EntradasCabecalho entradasCabecalho(const Contexto& ctx)
     e.visualizar = inteiro(ctx.parametros, QStringLiteral("VISUALIZAR_FICHA_MEDICA_GRAFICA")) == 1;
     e.tipoImpressao = texto(ctx.parametrosGerais, QStringLiteral("ASO_TIPO_IMPRESSAO"));
     e.fichaGraficaPeloSistema = inteiro(ctx.parametrosGerais, QStringLiteral("FICHA_GRAFICA_PELO_SISTEMA"));
-    const int cliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
-    for (int n : variantesCabecalho())
-        if (VariantesInstalacao::ativaPara(n, cliente))
-            e.variantes.insert(n);
+    e.variantes = Variantes::instalacao();
+    e.idCliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
     return e;
 }
 

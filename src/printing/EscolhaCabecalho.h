@@ -6,6 +6,7 @@
 // goes out (previewed or straight to the printer) and the objects a layout
 // shows or hides. The report host prints what it answers.
 
+#include "core/Variantes.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,8 @@ struct EntradasCabecalho {
     bool visualizar = false; // PARAMETROS.VISUALIZAR_FICHA_MEDICA_GRAFICA = 1
     QString tipoImpressao; // PARAMETROS_GERAIS.ASO_TIPO_IMPRESSAO (empty: not set)
     int fichaGraficaPeloSistema = 0; // PARAMETROS_GERAIS.FICHA_GRAFICA_PELO_SISTEMA (null: 0)
-    QSet<int> variantes; // the numbered installation variants on for the record's client (7: Variante07)
+    Variantes variantes; // the installation's
+    int idCliente = 0; // the record's client, for the variants bound to clients
 };
 
 struct EscolhaCabecalho {
@@ -40,8 +42,6 @@ inline const QString kNomeRelatorioCabecalho = QStringLiteral("Cabeçalho da Fic
 
 EscolhaCabecalho escolheCabecalho(const EntradasCabecalho& e);
 
-// The numbered variants the choice tests.
-const QList<int>& variantesCabecalho();
 // The inputs read from a print context (its parameter rows) and the
 // installation variants in use for the record's client.
 EntradasCabecalho entradasCabecalho(const Contexto& ctx);

@@ -1,5 +1,6 @@
 #include "printing/EscolhaModeloAso.h"
 
+#include "core/Instalacao.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/ListasAso.h"
 
@@ -21,15 +22,15 @@ ImpressaoAso modeloA4(const EntradasAso& e)
     const Variantes& v = e.variantes;
     // Page 2 is the second copy; page 3 the third, by the copies switch.
     const QMap<int, bool> copias = { { 2, true }, { 3, e.emitirAso3Vias } };
-    if (v.ativa(Variante::V10))
+    if (v.ativa(V::V10))
         return modelo("frxAsoVariante10");
-    if (v.ativa(Variante::V23) && (e.clienteSemContrato || !e.clienteTemPCMSO))
+    if (v.ativa(V::V23) && (e.clienteSemContrato || !e.clienteTemPCMSO))
         return modelo("frxAsoA4Padrao_1_Coluna_Variante23");
-    if (v.ativa(Variante::V07))
+    if (v.ativa(V::V07))
         return modelo("frxAsoA4PadraoVariante07", copias);
-    if (v.ativa(Variante::V33))
+    if (v.ativa(V::V33))
         return modelo("frxAsoA4PadraoVariante33", copias);
-    if (v.ativa(Variante::V32))
+    if (v.ativa(V::V32))
         return modelo("frxAsoA4PadraoVariante32", copias);
     if (!e.asoPadraoA4NaoColunado) {
         if (e.riscosAcimaDe14) {
@@ -52,13 +53,13 @@ void modeloClassico(const EntradasAso& e, EscolhaAso& r)
     if (tipo.isEmpty() || tipo == QLatin1String("1") || tipo == QLatin1String("7")) {
         // The second sheet holds the further copies: not for the walk-in
         // client, except under the variants that print it for everyone.
-        const bool segunda = tres && (!e.clienteSemContrato || v.ativa(Variante::V08) || v.ativa(Variante::V31));
-        if (v.ativa(Variante::V30))
+        const bool segunda = tres && (!e.clienteSemContrato || v.ativa(V::V08) || v.ativa(V::V31));
+        if (v.ativa(V::V30))
             r.impressoes << (e.clienteParceiraDesignados ? modelo("frRelAsoVariante14")
                                                          : modelo("frRelatorioAso2Logotipos", { { 2, tres } }));
-        else if (v.ativa(Variante::V10))
+        else if (v.ativa(V::V10))
             r.impressoes << modelo("frxAsoVariante10", { { 2, tres } });
-        else if (v.ativa(Variante::V32))
+        else if (v.ativa(V::V32))
             r.impressoes << modelo("frRelatorioAsoVariante32", { { 2, tres || e.clienteSemContrato } });
         else
             r.impressoes << modelo("frRelatorioAso", { { 2, segunda } });
@@ -70,14 +71,14 @@ void modeloClassico(const EntradasAso& e, EscolhaAso& r)
     } else if (tipo == QLatin1String("6")) {
         r.impressoes << modelo("frRelatorioAsoEspecifico1");
     } else if (tipo == QLatin1String("8")) {
-        r.impressoes << (v.ativa(Variante::V03) && e.asoVariante03Modelo2 ? modelo("frRelatorioAsoVariante03")
-                                                                          : modelo("frRelatorioAsoEspecifico4"));
+        r.impressoes << (v.ativa(V::V03) && e.asoVariante03Modelo2 ? modelo("frRelatorioAsoVariante03")
+                                                                   : modelo("frRelatorioAsoEspecifico4"));
     }
     const bool nove = tipo == QLatin1String("9");
-    if (nove && v.ativa(Variante::V34))
+    if (nove && v.ativa(V::V34))
         r.impressoes << (e.modeloCliente ? modelo("frRelatorioAsoVariante01", { { 3, tres } })
                                          : modelo("frRelatorioAsoVariante34", { { 3, tres } }));
-    if (v.ativa(Variante::V23)) {
+    if (v.ativa(V::V23)) {
         r.refazListasVariante = true;
         if (nove) {
             if (e.modeloCliente)
@@ -120,8 +121,9 @@ EntradasAso entradasAso(const Contexto& ctx, const Variantes& variantes, bool mo
     e.riscosAcimaDe14 = ctx.riscos.size() > kRiscosPrimeiraColuna;
     e.variantes = variantes;
     e.modeloCliente = modeloCliente;
-    const int clienteDesignado = IdClienteModeloParceira();
-    const int parceiraDesignada = IdParceiraModeloParceira();
+    // The client and partner of the partner layout (0: none).
+    const int clienteDesignado = Instalacao::valorInt(QStringLiteral("IdClienteModeloParceira"), 0);
+    const int parceiraDesignada = Instalacao::valorInt(QStringLiteral("IdParceiraModeloParceira"), 0);
     e.clienteParceiraDesignados = clienteDesignado > 0 && parceiraDesignada > 0
         && inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE")) == clienteDesignado && idParceira == parceiraDesignada;
     e.aso4Vias = ctx.editor.aso4Vias;

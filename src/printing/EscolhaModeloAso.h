@@ -6,7 +6,7 @@
 // its own. An empty answer means no ASO for these inputs (print type "4",
 // type "9" outside Variante34 and Variante23, a type without a template).
 
-#include "printing/VariantesImpressao.h"
+#include "core/Variantes.h"
 
 #include <QMap>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "printing/FormulariosNumerados.h"
 
+#include "core/Variantes.h"
 #include "printing/DespachoImpressao.h"
 
 namespace ImpressaoFicha {
@@ -20,7 +21,7 @@ ImpressaoFormulario tela(const char* nome)
 
 ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const SelecaoImpressao& s, int tipo2Eletro)
 {
-    const bool v30 = v.ativa(Variante::V30);
+    const bool v30 = v.ativa(V::V30);
     switch (n) {
     case 1:
         return { ImpressaoFormulario::Tipo::PPP, kServicoPPP, QString() };
@@ -43,13 +44,13 @@ ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const Selecao
     case 8:
         if (v30)
             return tela("TfrmRelAcuidade");
-        if (v.ativa(Variante::V32) || v.ativa(Variante::V02))
+        if (v.ativa(V::V32) || v.ativa(V::V02))
             return modelo("frAcuidadeVisual", "Ficha de Acuidade Visual");
-        if (v.ativa(Variante::V08))
+        if (v.ativa(V::V08))
             return modelo("frAcuidade3", "Ficha de Acuidade Visual");
-        if (v.ativa(Variante::V10))
+        if (v.ativa(V::V10))
             return modelo("frxTesteAcuidadeVariante10", "Ficha de Acuidade Visual");
-        if (v.ativa(Variante::V31))
+        if (v.ativa(V::V31))
             return modelo("frAcuidadeVariante31", "Laudo de Acuidade Visual");
         return modelo("frxAcuidadeEso", "Laudo de Acuidade Visual");
     case 9:
@@ -69,12 +70,11 @@ ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const Selecao
     case 16:
         return modelo("frFichaAvaliacaoMedTrabAltura", "Ficha de Avaliação Médica para trabalho em altura");
     case 17:
-        if (v.ativa(Variante::V33))
+        if (v.ativa(V::V33))
             return modelo("frProtocolo", "Protocolo de Atendimento");
         return modelo("frrelProtocoloRealizacao", "Protocolo de realização de exames");
     case 18:
-        return modelo(
-            v.ativa(Variante::V10) ? "frxTesteEquilibrioVariante10" : "frTesteEquilibrio", "Teste do Equilíbrio");
+        return modelo(v.ativa(V::V10) ? "frxTesteEquilibrioVariante10" : "frTesteEquilibrio", "Teste do Equilíbrio");
     case 19:
         return modelo("frEPWORTH", "EPWORTH");
     case 20:
@@ -86,11 +86,11 @@ ImpressaoFormulario impressaoFormulario(int n, const Variantes& v, const Selecao
     case 23:
         return modelo("frxLaudoExameToxicologico", "Laudo para Exame Toxicológico.");
     case 24:
-        return modelo(v.ativa(Variante::V10) ? "frxFichaExameAudiometriaVariante10" : "frxFichaExameAudiometria",
+        return modelo(v.ativa(V::V10) ? "frxFichaExameAudiometriaVariante10" : "frxFichaExameAudiometria",
             "Ficha de Exame de Audiometria.");
     case 25:
-        return modelo(v.ativa(Variante::V09) || v.ativa(Variante::V05) ? "frxAvaliacaoPsicossocial_Variante09"
-                                                                       : "frxAvaliacaoPsicossocial",
+        return modelo(
+            v.ativa(V::V09) || v.ativa(V::V05) ? "frxAvaliacaoPsicossocial_Variante09" : "frxAvaliacaoPsicossocial",
             "Ficha de Avaliação Psicossocial");
     case 26:
         return modelo("frxTesteDinamometria", "Teste de Dinamometria.");

@@ -6,7 +6,7 @@
 // plan of the run (DespachoImpressao) asks for each form ticked, and the run
 // (screens/FormulariosFicha) carries it out. Pure.
 
-#include "printing/VariantesImpressao.h"
+#include "core/Variantes.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "printing/ImpressaoAsoExterno.h"
 
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
@@ -9,7 +10,6 @@
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
 #include "printing/MontagemImpressao.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QDateTime>
 
@@ -189,8 +189,8 @@ void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao&
     else if (t.name == QLatin1String("frRelatorioCabecalhoPadrao"))
         ImpressaoFicha::aplicaPosicoes(t,
             ImpressaoFicha::posicoesCabecalho(ImpressaoFicha::linhaCabecalhoGravada(c),
-                VariantesInstalacao::ativaPara(30, e.tela.idClienteSel),
-                VariantesInstalacao::ativaPara(31, e.tela.idClienteSel)));
+                Variantes::instalacao().ativa(V::V30, e.tela.idClienteSel),
+                Variantes::instalacao().ativa(V::V31, e.tela.idClienteSel)));
 }
 
 bool disponivel(const QString& modelo)

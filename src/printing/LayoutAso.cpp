@@ -109,7 +109,7 @@ void completaAptidoes(Contexto& ctx, const TextosAptidao& a)
 PlanoLayout planoLayout(const EntradaLayout& e)
 {
     PlanoLayout p;
-    const auto variante = [&](const char* v) { return e.variante == QLatin1String(v); };
+    const Variantes& variantes = e.variantes;
 
     // The fixed marks of the conclusion: restricted aptitude, temporarily
     // unfit, height work. The names are the A4 templates' own.
@@ -121,7 +121,7 @@ PlanoLayout planoLayout(const EntradaLayout& e)
     }
 
     // VARIANTE_A: the exam columns without the date columns.
-    if (variante("VARIANTE_A")) {
+    if (variantes.ativa(V::A)) {
         PlanoModelo& pm = p.modelos[QStringLiteral("frxAsoA4PadraoVarianteA")];
         for (const QString& o : tres({ "mExameOcupacionalTitulo", "mExameOcupacional" }))
             pm[o].largura = 725.18;
@@ -173,7 +173,7 @@ PlanoLayout planoLayout(const EntradaLayout& e)
     // The anamnesis form's folder number.
     {
         PlanoModelo& pm = p.modelos[QStringLiteral("frAnamnese")];
-        const bool c = variante("VARIANTE_C");
+        const bool c = variantes.ativa(V::C);
         pm[QStringLiteral("mFichaMedica")].largura = c ? 609.07 : 692;
         pm[QStringLiteral("mPasta")].visivel = c;
     }
@@ -199,24 +199,24 @@ PlanoLayout planoLayout(const EntradaLayout& e)
 
     // The classic sheet's sector column.
     for (int i = 1; i <= 3; ++i)
-        p.modelos[QStringLiteral("frRelatorioAso")][n("mDescSetor", i)].largura = variante("VARIANTE_D") ? 290 : 450;
+        p.modelos[QStringLiteral("frRelatorioAso")][n("mDescSetor", i)].largura = variantes.ativa(V::D) ? 290 : 450;
 
     // Check boxes printed unticked for two installations.
     const auto desvincula = [&](const QString& m, std::initializer_list<int> caixas) {
         for (int c : caixas)
             p.modelos[m][n("CheckBox", c)].desvincula = true;
     };
-    if (variante("VARIANTE_E")) {
+    if (variantes.ativa(V::E)) {
         desvincula(QStringLiteral("frRelatorioAso"), { 1, 2, 3, 4, 5, 6 });
         for (const char* m : { "frxAsoA4Padrao", "frxAsoA4PadraoVarianteA", "frxAsoA4Padrao_2_Colunas",
                  "frxAsoA4Padrao_1_Coluna", "frxAsoA4Padrao_1_Coluna_VarianteB" })
             desvincula(QString::fromLatin1(m), { 1, 2, 3, 5, 6, 7 });
     }
-    if (variante("VARIANTE_F"))
+    if (variantes.ativa(V::F))
         desvincula(QStringLiteral("frRelatorioAso"), { 1, 2, 3, 4, 5, 6 });
 
     // The header's registration and cost-centre fields of VARIANTE_B.
-    if (variante("VARIANTE_B"))
+    if (variantes.ativa(V::B))
         mostra(p.modelos[QStringLiteral("frRelatorioCabecalhoTipoGrafica")],
             { QStringLiteral("mTitMatricula"), QStringLiteral("mMatricula"), QStringLiteral("mTitCentroCusto"),
                 QStringLiteral("mCentroCusto") },
@@ -232,10 +232,10 @@ PlanoLayout planoLayout(const EntradaLayout& e)
     return p;
 }
 
-EntradaLayout entradaLayout(const Contexto& ctx, const QString& variante)
+EntradaLayout entradaLayout(const Contexto& ctx, const Variantes& variantes)
 {
     EntradaLayout e;
-    e.variante = variante;
+    e.variantes = variantes;
     const Linha& f = ctx.ficha;
     const Linha& g = ctx.parametrosGerais;
     e.aptoComRestricoes = inteiro(f, QStringLiteral("APTO_COM_RESTRICOES")) > 0;

@@ -10,6 +10,7 @@
 // every record starts from the design positions and carries only its own
 // decisions. Pure, except `alteracoesFicha`, which reads the open record.
 
+#include "core/Variantes.h"
 #include "printing/ContextoImpressao.h"
 
 #include <QHash>
@@ -60,7 +61,7 @@ struct TextosAptidao {
 
 // What the plan is decided from.
 struct EntradaLayout {
-    QString variante; // VarianteInstalacao: "" or "VARIANTE_A" ...
+    Variantes variantes; // the installation's (its letter)
     bool aptoComRestricoes = false; // APTO_COM_RESTRICOES fixed as ticked
     bool inaptoTemporariamente = false; // INAPTO_TEMPORARIAMENTE
     bool aptoAlturaFixo = false; // "Apto p/ trab. em altura" fixed as ticked
@@ -105,7 +106,7 @@ const QStringList& layoutsFamiliaPadrao();
 PlanoLayout planoLayout(const EntradaLayout& e);
 // The inputs as the saved record's print context holds them (the variant by
 // the installation setting).
-EntradaLayout entradaLayout(const Contexto& ctx, const QString& variante);
+EntradaLayout entradaLayout(const Contexto& ctx, const Variantes& variantes);
 TextosAptidao textosAptidao(const EntradaLayout& e);
 // The editor's aptitude texts of the context, from `a` where the caller left
 // them empty: the three remarks, the fourteen messages in the order of

@@ -342,7 +342,7 @@ zk::report::PreparedReport MontagemImpressao::monta(const ImpressaoAso& escolha,
 {
     garanteModelos();
     zk::report::Template t = zk::report::Template::load(escolha.modelo);
-    const PlanoLayout plano = planoLayout(entradaLayout(ctx, InstalacaoFicha::VarianteInstalacao()));
+    const PlanoLayout plano = planoLayout(entradaLayout(ctx, Variantes::instalacao()));
     // The record's aptitude texts where the caller gave none.
     Contexto c = ctx;
     completaAptidoes(c, plano.aptidao);

@@ -1,6 +1,7 @@
 #include "printing/RelatoriosFicha.h"
 
 #include "core/GeralLookups.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -9,7 +10,6 @@
 #include "platform/report/Template.h"
 #include "printing/AutorizacaoClinico.h"
 #include "printing/MontagemImpressao.h"
-#include "printing/VariantesImpressao.h"
 
 static void carregaRecursosTelas()
 {
@@ -78,7 +78,7 @@ zk::report::PreparedReport relatorioAutorizacao(zk::data::Connection& c, const C
     zk::report::Template t = modelo(modeloAutorizacao(opcoes.timbrado, opcoes.simplificado));
     ocultaExameEsporadico(t, ctx);
     if (auto* rodape = t.band(QStringLiteral("mRodape")))
-        rodape->child = Variantes::instalacao().ativa(Variante::V30) && t.band(QStringLiteral("Filha1"))
+        rodape->child = Variantes::instalacao().ativa(V::V30) && t.band(QStringLiteral("Filha1"))
             ? QStringLiteral("Filha1")
             : QString();
 

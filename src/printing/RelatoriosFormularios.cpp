@@ -1,11 +1,11 @@
 #include "printing/RelatoriosFormularios.h"
 
 #include "core/GeralDatas.h"
+#include "core/Variantes.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/Template.h"
 #include "printing/AtestadoFono.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QSet>
 
@@ -79,7 +79,8 @@ Preparado asoBranco(const Clinica& clinica, int copias)
         if (ev.band.name == QLatin1String("dmAsoGrafico"))
             ev.child = tresVias ? QStringLiteral("f3Vias") : QString();
     };
-    p.modelo = VariantesInstalacao::ativa(30) ? QStringLiteral("frRelAsoBranco1") : QStringLiteral("frRelAsoBranco");
+    p.modelo
+        = Variantes::instalacao().ativa(V::V30) ? QStringLiteral("frRelAsoBranco1") : QStringLiteral("frRelAsoBranco");
     return p;
 }
 

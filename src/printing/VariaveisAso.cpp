@@ -6,11 +6,11 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/TiposFicha.h"
 #include "printing/LayoutAso.h"
 #include "printing/ListasAso.h"
 #include "printing/TabelaTemporaria.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/VariaveisComuns.h"
 
 #include <functional>
@@ -55,14 +55,14 @@ QDate dt(const Linha& l, const char* coluna)
 }
 
 // An installation variant, bound or not to the record's client.
-bool variante(const Contexto& ctx, int numero)
+bool variante(const Contexto& ctx, V v)
 {
-    return VariantesInstalacao::ativaPara(numero, num(ctx.ficha, "ID_CLIENTE"));
+    return Variantes::instalacao().ativa(v, num(ctx.ficha, "ID_CLIENTE"));
 }
 
-bool algumaVariante(const Contexto& ctx, std::initializer_list<int> numeros)
+bool algumaVariante(const Contexto& ctx, std::initializer_list<V> vs)
 {
-    for (int n : numeros)
+    for (V n : vs)
         if (variante(ctx, n))
             return true;
     return false;
@@ -120,7 +120,7 @@ QString ctps(const Contexto& ctx)
 
 bool semIdentidade(const Contexto& ctx)
 {
-    return algumaVariante(ctx, { 31, 7 });
+    return algumaVariante(ctx, { V::V31, V::V07 });
 }
 
 Resposta documentoIdentificacao(const Contexto& ctx, bool especial)
@@ -133,7 +133,7 @@ Resposta documentoIdentificacao(const Contexto& ctx, bool especial)
                     + QLatin1Char('-') + col(e, "RG_ESTADO")
                             : QStringLiteral("RG: ") + col(e, "RG") + QLatin1Char(' ') + col(e, "RG_ORGAO_EXPEDIDOR")
                     + QLatin1Char(' ') + col(e, "RG_ESTADO"));
-    if (!cpfEditor(ctx).isEmpty() && (especial || !variante(ctx, 32)))
+    if (!cpfEditor(ctx).isEmpty() && (especial || !variante(ctx, V::V32)))
         return txt(QStringLiteral("CPF: ") + cpfEditor(ctx));
     if (!col(e, "CTPS").isEmpty())
         return txt(ctps(ctx));
@@ -157,7 +157,7 @@ Resposta tipoDocumento(const Contexto& ctx)
 
 Resposta estadoCivil(const Contexto& ctx)
 {
-    if (algumaVariante(ctx, { 31, 17 }))
+    if (algumaVariante(ctx, { V::V31, V::V17 }))
         return vazio();
     static const QStringList estados
         = { QStringLiteral("SOLTEIRO(A)"), QStringLiteral("CASADO(A)"), QStringLiteral("VIÚVO(A)"),
@@ -307,7 +307,7 @@ Resposta endCliente(const Contexto& ctx)
         }
         return txt(enderecoCompleto(ctx.clienteAvulso, ctx.cidadeClienteAvulso));
     }
-    if (variante(ctx, 26))
+    if (variante(ctx, V::V26))
         return txt(enderecoCompleto(ctx.cliente, ctx.cidadeCliente));
     // Print type "5" without the variant prints the client's street too.
     return txt(col(ctx.cliente, "ENDERECO"));
@@ -337,11 +337,11 @@ Resposta descExame(const Contexto& ctx)
 {
     const QString tipo = textoTipo(ctx).toUpper();
     if (!tipo.contains(QStringLiteral("ESPORÁDICOS"))) {
-        if (variante(ctx, 7) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+        if (variante(ctx, V::V07) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
             return txt(QStringLiteral("MUDANÇA DE FUNÇÃO"));
         return txt(tipo);
     }
-    if (!variante(ctx, 10))
+    if (!variante(ctx, V::V10))
         return txt(QStringLiteral("COMPLEMENTAR(ES)"));
     static const QStringList categorias = { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIODICO"),
         QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("RETORNO AO TRABALHO"),
@@ -374,7 +374,7 @@ Resposta dataValidade(const Contexto& ctx)
     const QDate retorno = dt(ctx.ficha, "DATA_RETORNO");
     if (retorno.isValid())
         r = QVariant(retorno);
-    if (algumaVariante(ctx, { 27, 19, 10, 29 }) && !dt(ctx.ficha, "DATA_CONCLUSAO").isValid())
+    if (algumaVariante(ctx, { V::V27, V::V19, V::V10, V::V29 }) && !dt(ctx.ficha, "DATA_CONCLUSAO").isValid())
         r = vazio();
     if (tipoE(ctx, "RETORNO AO TRABALHO") && num(ctx.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
         r = vazio();
@@ -500,7 +500,7 @@ QString crm(const Linha& m)
 
 Resposta medicoExaminador(const Contexto& ctx)
 {
-    if (variante(ctx, 34))
+    if (variante(ctx, V::V34))
         return txt(QStringLiteral("Liberado por médico examinador\r\rem: _____/_____/_____"));
     if (ligado(ctx.parametrosGerais, "ASO_NAO_MOSTRAR_MEDICO_EXAMIN"))
         return vazio();
@@ -534,7 +534,7 @@ bool vencidoOculto(const Contexto& ctx)
 // Variante30: the walk-in client's coordinator by the editor's box.
 Resposta regraCaixa(const Contexto& ctx, const Resposta& r, const QString& valor)
 {
-    if (!variante(ctx, 30))
+    if (!variante(ctx, V::V30))
         return r;
     return ctx.editor.coordenadorAvulso ? txt(valor) : vazio();
 }
@@ -544,8 +544,8 @@ Resposta regraCaixa(const Contexto& ctx, const Resposta& r, const QString& valor
 // by the expired rule.
 Resposta regraParceira(const Contexto& ctx, const Resposta& r, bool registroMtb)
 {
-    if (!variante(ctx, 30) || !variante(ctx, 16) || ctx.parceira.isEmpty()
-        || !VariantesInstalacao::ativaPara(14, num(ctx.ficha, "ID_CLIENTE_PARCERIA")))
+    if (!variante(ctx, V::V30) || !variante(ctx, V::V16) || ctx.parceira.isEmpty()
+        || !Variantes::instalacao().ativa(V::V14, num(ctx.ficha, "ID_CLIENTE_PARCERIA")))
         return r;
     if (vencidoOculto(ctx))
         return vazio();
@@ -580,7 +580,7 @@ Resposta tituloMedicoCoordenador(const Contexto& ctx)
     if (avulso(ctx)) {
         const Resposta r = !avulsoMostrado(ctx)
             ? vazio()
-            : txt(variante(ctx, 34) ? QStringLiteral("Responsável Técnico") : QStringLiteral("Médico Responsável"));
+            : txt(variante(ctx, V::V34) ? QStringLiteral("Responsável Técnico") : QStringLiteral("Médico Responsável"));
         return regraCaixa(ctx, r, QStringLiteral("Médico Responsável"));
     }
     return semCoordenacao(ctx) ? vazio() : txt(QStringLiteral("Médico Responsável"));
@@ -617,7 +617,7 @@ Resposta regMtb(const Contexto& ctx)
     if (semCoordenacao(ctx))
         return vazio();
     QString s = col(m, "REG_MTB");
-    if (variante(ctx, 36))
+    if (variante(ctx, V::V36))
         s += QStringLiteral("   CPF: ") + Geral::FormataCPFCNPJ(col(m, "RESPREG_CPFRESP"));
     return regraParceira(ctx, vencidoOculto(ctx) ? vazio() : txt(s), true);
 }
@@ -639,11 +639,11 @@ Regra coluna(const Linha Contexto::*linha, const char* nome)
     return [linha, nome](const Contexto& ctx) { return txt(col(ctx.*linha, nome)); };
 }
 
-Regra suprimida(std::initializer_list<int> variantes, Regra r)
+Regra suprimida(std::initializer_list<V> variantes, Regra r)
 {
-    const QVector<int> v(variantes);
+    const QVector<V> v(variantes);
     return [v, r](const Contexto& ctx) {
-        for (int n : v)
+        for (V n : v)
             if (variante(ctx, n))
                 return vazio();
         return r(ctx);
@@ -713,20 +713,20 @@ const QHash<QString, Regra>& tabela()
                 return txt(QStringLiteral("FEMININO"));
             return vazio();
         });
-        add("TitEstadoCivil", suprimida({ 31, 17 }, constante(QStringLiteral("Estado Civil:"))));
+        add("TitEstadoCivil", suprimida({ V::V31, V::V17 }, constante(QStringLiteral("Estado Civil:"))));
         add("Estado_Civil", estadoCivil);
         add("TitTipoSanguineo", [](const Contexto& c) {
-            return algumaVariante(c, { 31, 21, 20 }) ? txt(QStringLiteral("Tipo Sang.:")) : vazio();
+            return algumaVariante(c, { V::V31, V::V21, V::V20 }) ? txt(QStringLiteral("Tipo Sang.:")) : vazio();
         });
         add("TipoSanguineo", [](const Contexto& c) {
-            return algumaVariante(c, { 31, 21, 20 }) ? txt(col(c.empregado, "TIPO_SANGUINEO")) : vazio();
+            return algumaVariante(c, { V::V31, V::V21, V::V20 }) ? txt(col(c.empregado, "TIPO_SANGUINEO")) : vazio();
         });
         add("Telefone_Residencial", coluna(e, "TELEFONE"));
         add("Endereco_Residencial", [](const Contexto& c) {
             return txt(col(c.empregado, "ENDERECO") + QStringLiteral(", ") + col(c.empregado, "BAIRRO"));
         });
-        add("DescNomeSetor", suprimida({ 30, 8, 17 }, coluna(&Contexto::setor, "DESCRICAO")));
-        add("TituloNomeSetor", suprimida({ 30, 8, 17 }, constante(QStringLiteral("Setor:"))));
+        add("DescNomeSetor", suprimida({ V::V30, V::V08, V::V17 }, coluna(&Contexto::setor, "DESCRICAO")));
+        add("TituloNomeSetor", suprimida({ V::V30, V::V08, V::V17 }, constante(QStringLiteral("Setor:"))));
 
         // Client (always the record's own) and clinic.
         add("Nome_Cliente", nomeCliente);
@@ -888,7 +888,7 @@ const QHash<QString, Regra>& tabela()
         add("CabeTipoExame_Variante12", [](const Contexto& c) {
             if (!textoTipo(c).toUpper().contains(QStringLiteral("ESPORÁDICOS")))
                 return txt(QStringLiteral("Exame: ") + textoTipo(c).toUpper());
-            if (!variante(c, 10))
+            if (!variante(c, V::V10))
                 return txt(QStringLiteral("Exame: COMPLEMENTAR(ES)"));
             return descExame(c);
         });
@@ -928,13 +928,13 @@ const QHash<QString, Regra>& tabela()
         add("Desc_Exame_Variante10", [](const Contexto& c) {
             const QString tipo = col(c.ficha, "TIPO_EXAME");
             if (tipo == QLatin1String("6")) {
-                if (variante(c, 10))
+                if (variante(c, V::V10))
                     return descExame(c);
                 return txt(tituloCase(col(c.ficha, "EXAME_OCUPACIONAL_REFERENCIA")));
             }
             QString texto = textoTipo(c);
             if (tipo.size() == 1 && tipo >= QLatin1String("0") && tipo <= QLatin1String("4")) {
-                if (variante(c, 7) && texto.toUpper() == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+                if (variante(c, V::V07) && texto.toUpper() == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
                     texto = QStringLiteral("MUDANÇA DE FUNÇÃO");
                 return txt(QStringLiteral("0295-") + tituloCase(texto));
             }
@@ -960,14 +960,14 @@ const QHash<QString, Regra>& tabela()
             return txt(grupos.join(QLatin1Char('\r')));
         });
         add("MedExaminador_AsoVariante01", [](const Contexto& c) {
-            return variante(c, 34) ? txt(QStringLiteral("Liberado por Médico Examinador em:\r")
+            return variante(c, V::V34) ? txt(QStringLiteral("Liberado por Médico Examinador em:\r")
                        + QString(17, QLatin1Char(' ')) + QStringLiteral("\r_____/_____/_____"))
-                                   : txt(QStringLiteral("MÉDICO EXAMINADOR"));
+                                       : txt(QStringLiteral("MÉDICO EXAMINADOR"));
         });
         add("MedicoExaminador_Titulo_Variante13",
-            [](const Contexto& c) { return variante(c, 34) ? txt(QStringLiteral("Médico Examinador")) : vazio(); });
+            [](const Contexto& c) { return variante(c, V::V34) ? txt(QStringLiteral("Médico Examinador")) : vazio(); });
         add("MedicoExaminador_Nome_Variante13", [](const Contexto& c) {
-            return variante(c, 34)
+            return variante(c, V::V34)
                 ? txt(col(c.examinador, "NOME") + QStringLiteral(" CRM:") + col(c.examinador, "RESPREG_NROC"))
                 : vazio();
         });

@@ -1,8 +1,8 @@
 #include "printing/VariaveisAudiometria.h"
 
+#include "core/Variantes.h"
 #include "medical_record/DesenhoAudiograma.h"
 #include "medical_record/InstalacaoFicha.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QHash>
 
@@ -47,8 +47,8 @@ const QHash<QString, Regra>& tabela()
             [](const Contexto& c) { return dataTexto(data(c.parametrosGerais, QStringLiteral("DATA_CALIBRACAO"))); });
         m.insert(QStringLiteral("Fono_Medico"), [](const Contexto& c) {
             const int cliente = inteiro(c.ficha, QStringLiteral("ID_CLIENTE"));
-            for (int n : { 32, 2, 30 })
-                if (VariantesInstalacao::ativaPara(n, cliente))
+            for (V n : { V::V32, V::V02, V::V30 })
+                if (Variantes::instalacao().ativa(n, cliente))
                     return QStringLiteral("Médico(a)");
             return QStringLiteral("Fonoaudiólogo(a)");
         });
@@ -80,14 +80,14 @@ const QStringList& nomesVariaveisAudiometria()
 
 bool temTelaAudiometria()
 {
-    return InstalacaoFicha::variante("VARIANTE_D") || InstalacaoFicha::variante("VARIANTE_K");
+    return Variantes::instalacao().ativa(V::D) || Variantes::instalacao().ativa(V::K);
 }
 
 QString modeloAudiogramas()
 {
-    if (InstalacaoFicha::variante("VARIANTE_D"))
+    if (Variantes::instalacao().ativa(V::D))
         return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante31");
-    if (InstalacaoFicha::variante("VARIANTE_K"))
+    if (Variantes::instalacao().ativa(V::K))
         return QStringLiteral("frAvaliacaoAudiologicaGraficoVariante06");
     return QStringLiteral("frAvaliacaoAudiologicaGrafico");
 }

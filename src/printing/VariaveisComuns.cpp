@@ -1,6 +1,5 @@
+#include "core/Variantes.h"
 #include "printing/VariaveisComuns.h"
-
-#include "printing/VariantesInstalacao.h"
 
 #include <QHash>
 
@@ -87,7 +86,7 @@ VariaveisComuns::Visao visaoComum(const Contexto& ctx, int secoes)
         v.funcao = campo(ctx.funcao, "DESCRICAO");
         v.setor = campo(ctx.setor, "DESCRICAO");
         const int cliente = numero(ctx.ficha, "ID_CLIENTE");
-        v.cargo = VariantesInstalacao::ativaPara(9, cliente) || VariantesInstalacao::ativaPara(5, cliente);
+        v.cargo = Variantes::instalacao().ativa(V::V09, cliente) || Variantes::instalacao().ativa(V::V05, cliente);
     }
     if (secoes & VariaveisComuns::Clinica) {
         v.clinicaRazao = campo(ctx.clinica, "RAZAO_SOCIAL");

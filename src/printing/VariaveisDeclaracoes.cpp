@@ -3,9 +3,9 @@
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "platform/data/Sql.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QSqlRecord>
 
@@ -156,7 +156,7 @@ void acrescentaVariaveisDeclaracoes(QHash<QString, RegraVariavel>& m)
     });
     add("Cidade_Extenso", [](const Contexto& c) { return txt(col(c.ficha, "LOCAL").toUpper()); });
     add("TituloAvaliacaoPsico", [](const Contexto& c) {
-        return txt(VariantesInstalacao::ativaPara(10, inteiro(c.ficha, QStringLiteral("ID_CLIENTE")))
+        return txt(Variantes::instalacao().ativa(V::V10, inteiro(c.ficha, QStringLiteral("ID_CLIENTE")))
                 ? QStringLiteral("QUESTIONÁRIO SRQ 20 - AVALIAÇÃO PSICOSSOCIAL")
                 : QStringLiteral("AVALIAÇÃO PSICOSSOCIAL"));
     });

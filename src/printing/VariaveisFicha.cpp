@@ -7,9 +7,9 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralPrecos.h"
 #include "core/GeralTextos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/TiposFicha.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/VariaveisComuns.h"
 
 #include <algorithm>
@@ -67,9 +67,9 @@ QString ddmmaaaa(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-bool variante(const Contexto& ctx, int numero)
+bool variante(const Contexto& ctx, V v)
 {
-    return VariantesInstalacao::ativaPara(numero, num(ctx.ficha, "ID_CLIENTE"));
+    return Variantes::instalacao().ativa(v, num(ctx.ficha, "ID_CLIENTE"));
 }
 
 QDateTime agora(const Contexto& ctx)
@@ -238,7 +238,7 @@ Resposta nomeCliente(const Contexto& c, bool anamnese)
         return txt(col(c.ficha, "NOME_CLIENTE"));
     if (!avulso(c))
         return txt(col(c.cliente, "RAZAO_SOCIAL"));
-    const QString marca = variante(c, 29) ? QStringLiteral("(*) ") : QString();
+    const QString marca = variante(c, V::V29) ? QStringLiteral("(*) ") : QString();
     if (num(c.parametrosGerais, "AVULSO_CADASTRADO") < 1)
         return txt(marca + col(c.empregado, "NOME_CLIENTE"));
     if (!c.clienteAvulso.isEmpty())
@@ -283,7 +283,7 @@ Resposta dataValidade(const Contexto& c)
     Resposta r = dataOuVazio(dt(c.ficha, "DATA_RETORNO"));
     if (tipo == QLatin1String("RETORNO AO TRABALHO") && num(c.parametrosGerais, "PROX_PERIO_RETOR_TRAB") > 0)
         r = vazio();
-    if ((variante(c, 10) || variante(c, 18)) && !dt(c.ficha, "DATA_CONCLUSAO").isValid())
+    if ((variante(c, V::V10) || variante(c, V::V18)) && !dt(c.ficha, "DATA_CONCLUSAO").isValid())
         r = vazio();
     return r;
 }
@@ -297,7 +297,7 @@ Resposta cidadeDataExtenso(const Contexto& c)
 {
     const QString s = col(c.ficha, "LOCAL") + QStringLiteral(", ") + dataPorExtensoFicha(dt(c.ficha, "DATA_EXAME"))
         + QLatin1Char('.');
-    return txt(variante(c, 10) ? s.toUpper() : tituloSemAcentos(s));
+    return txt(variante(c, V::V10) ? s.toUpper() : tituloSemAcentos(s));
 }
 
 Resposta dataExtensoAtestado(const Contexto& c)
@@ -310,7 +310,7 @@ Resposta dataExtensoAtestado(const Contexto& c)
 Resposta descExame(const Contexto& c)
 {
     if (col(c.ficha, "TIPO_EXAME") == QLatin1String("6")) {
-        if (!variante(c, 10))
+        if (!variante(c, V::V10))
             return txt(col(c.ficha, "EXAME_OCUPACIONAL_REFERENCIA").toUpper());
         static const QStringList categorias = { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIODICO"),
             QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), QStringLiteral("RETORNO AO TRABALHO"),
@@ -321,7 +321,7 @@ Resposta descExame(const Contexto& c)
         return ok && i >= 0 && i < categorias.size() ? txt(categorias.at(i)) : vazio();
     }
     const QString tipo = textoTipo(c).toUpper();
-    if (variante(c, 7) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
+    if (variante(c, V::V07) && tipo == QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"))
         return txt(QStringLiteral("MUDANÇA DE FUNÇÃO"));
     return txt(tipo);
 }
@@ -498,7 +498,8 @@ const QHash<QString, Regra>& tabela()
         add("Estado_Civil", estadoCivil);
         add("EstadoCivil", estadoCivil);
         add("Escolaridade", escolaridade);
-        add("Fone", [](const Contexto& c) { return variante(c, 30) ? txt(col(c.empregado, "TELEFONE")) : vazio(); });
+        add("Fone",
+            [](const Contexto& c) { return variante(c, V::V30) ? txt(col(c.empregado, "TELEFONE")) : vazio(); });
 
         // Documents.
         add("RG", documento(rg));
@@ -572,8 +573,8 @@ const QHash<QString, Regra>& tabela()
         add("CaptionANA_METODOS", legendaMulher(QStringLiteral("Métodos Contraceptivos")));
         add("DUM", [](const Contexto& c) { return mulher(c) ? dataOuVazio(dt(c.ficha, "ANA_DUM")) : vazio(); });
         add("CarimboEAssinatura", [](const Contexto& c) {
-            return txt(variante(c, 28) ? QStringLiteral("Carimbo e Assinatura do Médico")
-                                       : QStringLiteral("Carimbo e Assinatura do Oftalmologista"));
+            return txt(variante(c, V::V28) ? QStringLiteral("Carimbo e Assinatura do Médico")
+                                           : QStringLiteral("Carimbo e Assinatura do Oftalmologista"));
         });
         add("NomePsicologo", [](const Contexto& c) { return txt(c.editor.nomePsicologo); });
         add("Riscos_e_Agentes_Caption", riscosCaption);
@@ -581,7 +582,8 @@ const QHash<QString, Regra>& tabela()
 
         // Exam lists.
         add("Nome_Exame", [](const Contexto& c) { return txt(textoNomeExame(c)); });
-        add("DescExameCab", [](const Contexto& c) { return txt(variante(c, 30) ? textoDescExameCab(c) : QString()); });
+        add("DescExameCab",
+            [](const Contexto& c) { return txt(variante(c, V::V30) ? textoDescExameCab(c) : QString()); });
         for (int i = 0; i < 3; ++i) {
             m.insert(QStringLiteral("Variante32_Nome_Exame_Col%1").arg(i + 1),
                 [i](const Contexto& c) { return txt(colunasExamesFicha(c).nome[i]); });

@@ -13,6 +13,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
@@ -240,6 +241,8 @@ bool Sequencia::tabelaOperadores(int& operadores)
 bool Sequencia::prepara()
 {
     try {
+        // The installation variants, read once for the whole run.
+        Variantes::carrega();
         // 3: one copy per user. The lock is taken before the first window
         // (a second copy still asks its question over it), so that the first
         // copy's database can start opening while that window paints: the

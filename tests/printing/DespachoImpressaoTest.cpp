@@ -2,6 +2,7 @@
 // their fixed order (the ordinary types from the selection; the special
 // types by their own rules, without a selection), the forms' run order, and
 // the anamnesis record's document, marital status and sections.
+#include "core/Variantes.h"
 #include "printing/DespachoImpressao.h"
 
 #include <QDate>
@@ -111,14 +112,14 @@ TEST(DespachoImpressaoTest, TheStepsOfEachExamTypeInTheirOrder)
             [](EntradasDespacho& e) {
                 e.tipoExame = QStringLiteral("8");
                 e.homologacaoVisivel = true;
-                e.variantes = { Variante::V31 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante31"));
             },
             "Homologacao(frRelatorioAtestHomo)" },
         { "homologação, VARIANTE_N",
             [](EntradasDespacho& e) {
                 e.tipoExame = QStringLiteral("8");
                 e.homologacaoVisivel = true;
-                e.variantes = { Variante::V27 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante27"));
             },
             "Cabecalho;Homologacao(frRelatorioAtestHomoVariante27)" },
         { "assessoria", [](EntradasDespacho& e) { e.tipoExame = QStringLiteral("A"); }, "Cabecalho" },
@@ -142,7 +143,7 @@ TEST(DespachoImpressaoTest, TheStepsOfEachExamTypeInTheirOrder)
         { "aptidão física, VARIANTE_H",
             [](EntradasDespacho& e) {
                 e.tipoExame = QStringLiteral("7");
-                e.variantes = { Variante::V30 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante30"));
             },
             "Aptidao(frRelatorioAtestadoAptidaoVariante30)" },
         { "aptidão física como ASO",
@@ -155,7 +156,7 @@ TEST(DespachoImpressaoTest, TheStepsOfEachExamTypeInTheirOrder)
             [](EntradasDespacho& e) {
                 e.tipoExame = QStringLiteral("7");
                 e.aptidaoFisicaTipoAso = true;
-                e.variantes = { Variante::V34 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante34"));
             },
             "Aso;Cabecalho" },
         { "aptidão física sem exames ainda emite o atestado",

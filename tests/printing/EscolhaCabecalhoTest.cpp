@@ -19,7 +19,7 @@ struct Caso {
     bool visualizar;
     const char* tipo;
     int grafica;
-    QSet<int> variantes;
+    const char* variantes; // VariantesInstalacao
     const char* modelo; // "" for no header
     bool visualiza;
 };
@@ -29,47 +29,54 @@ struct Caso {
 TEST(EscolhaCabecalho, TheLayoutAndHowItGoesOut)
 {
     const Caso casos[] = {
-        { "blank header", 1, false, "1", 0, {}, "frRelatorioCabecalhoPadraoEmBranco", false },
-        { "blank header, previewed", 2, true, "1", 0, {}, "frRelatorioCabecalhoPadraoEmBranco", true },
-        { "blank header over type 5", 1, false, "5", 0, {}, "frRelatorioCabecalhoPadraoEmBranco", false },
-        { "blank header over type 9 with its variant", 1, false, "9", 0, { 34 }, "frRelatorioCabecalhoPadraoEmBranco",
-            false },
-        { "blank header over an always-previewed variant", 1, false, "1", 0, { 10, 6 },
+        { "blank header", 1, false, "1", 0, "", "frRelatorioCabecalhoPadraoEmBranco", false },
+        { "blank header, previewed", 2, true, "1", 0, "", "frRelatorioCabecalhoPadraoEmBranco", true },
+        { "blank header over type 5", 1, false, "5", 0, "", "frRelatorioCabecalhoPadraoEmBranco", false },
+        { "blank header over type 9 with its variant", 1, false, "9", 0, "Variante34",
             "frRelatorioCabecalhoPadraoEmBranco", false },
-        { "blank header over the system-drawn record", 1, false, "1", 1, { 32 }, "frRelatorioCabecalhoPadraoEmBranco",
-            false },
-        { "no blank header: zero", 0, false, "", 0, {}, "frRelatorioCabecalhoPadrao", false },
-        { "no blank header: negative", -1, false, "1", 0, {}, "frRelatorioCabecalhoPadrao", false },
-        { "type 5", 0, true, "5", 1, { 10 }, "frRelatorioCabecalhoPadraoEsp", true },
-        { "type 7", 0, false, "7", 1, {}, "frCabecalhoEspecifico3", false },
-        { "type 8", 0, false, "8", 0, { 6 }, "frCabecalhoEspecifico3", false },
-        { "type 9, standard installation: none", 0, true, "9", 0, {}, "", false },
-        { "type 9, system-drawn record: none", 0, true, "9", 1, { 32 }, "", false },
-        { "type 9 with its variant", 0, false, "9", 0, { 34 }, "frRelatorioCabecalhoVariante34", false },
-        { "type 4 (dot-matrix ASO), pre-printed form", 0, false, "4", 0, {}, "frRelatorioCabecalhoPadrao", false },
-        { "type 4 (dot-matrix ASO), system-drawn record", 0, true, "4", 1, {}, "frRelatorioCabecalhoTipoGrafica",
+        { "blank header over an always-previewed variant", 1, false, "1", 0, "Variante10 Variante06",
+            "frRelatorioCabecalhoPadraoEmBranco", false },
+        { "blank header over the system-drawn record", 1, false, "1", 1, "Variante32",
+            "frRelatorioCabecalhoPadraoEmBranco", false },
+        { "no blank header: zero", 0, false, "", 0, "", "frRelatorioCabecalhoPadrao", false },
+        { "no blank header: negative", -1, false, "1", 0, "", "frRelatorioCabecalhoPadrao", false },
+        { "type 5", 0, true, "5", 1, "Variante10", "frRelatorioCabecalhoPadraoEsp", true },
+        { "type 7", 0, false, "7", 1, "", "frCabecalhoEspecifico3", false },
+        { "type 8", 0, false, "8", 0, "Variante06", "frCabecalhoEspecifico3", false },
+        { "type 9, standard installation: none", 0, true, "9", 0, "", "", false },
+        { "type 9, system-drawn record: none", 0, true, "9", 1, "Variante32", "", false },
+        { "type 9 with its variant", 0, false, "9", 0, "Variante34", "frRelatorioCabecalhoVariante34", false },
+        { "type 4 (dot-matrix ASO), pre-printed form", 0, false, "4", 0, "", "frRelatorioCabecalhoPadrao", false },
+        { "type 4 (dot-matrix ASO), system-drawn record", 0, true, "4", 1, "", "frRelatorioCabecalhoTipoGrafica",
             true },
-        { "type 1, pre-printed, previewed", 0, true, "1", 0, {}, "frRelatorioCabecalhoPadrao", true },
-        { "type 1, system-drawn, printed", 0, false, "1", 1, {}, "frRelatorioCabecalhoTipoGrafica", false },
-        { "type 6, system-drawn past 1", 0, false, "6", 3, {}, "frRelatorioCabecalhoTipoGrafica", false },
+        { "type 1, pre-printed, previewed", 0, true, "1", 0, "", "frRelatorioCabecalhoPadrao", true },
+        { "type 1, system-drawn, printed", 0, false, "1", 1, "", "frRelatorioCabecalhoTipoGrafica", false },
+        { "type 6, system-drawn past 1", 0, false, "6", 3, "", "frRelatorioCabecalhoTipoGrafica", false },
         // Pre-printed form: the variants in their order.
-        { "Variante10 always previews", 0, false, "1", 0, { 10, 27 }, "frRelatorioCabecalhoVariante10", true },
-        { "Variante27 always previews", 0, false, "1", 0, { 27, 19 }, "frRelatorioCabecalhoVariante27", true },
-        { "Variante19 by the parameter", 0, false, "1", 0, { 19, 23 }, "frRelatorioCabecalhoVariante11", false },
-        { "Variante23 by the parameter", 0, true, "1", 0, { 23, 5 }, "frRelatorioCabecalhoVariante23A4", true },
-        { "Variante09", 0, false, "1", 0, { 9 }, "frRelatorioCabecalhoVariante05", false },
-        { "Variante05 before Variante06", 0, false, "1", 0, { 5, 6 }, "frRelatorioCabecalhoVariante05", false },
-        { "Variante06 always previews", 0, false, "1", 0, { 6, 7 }, "frxRelatorioCabecalhoVariante06", true },
-        { "Variante35 always previews", 0, false, "1", 0, { 35 }, "frxRelatorioCabecalhoVariante06", true },
-        { "Variante07 always previews", 0, false, "", 0, { 7 }, "frxRelatorioCabecalhoVariante07", true },
-        { "a variant without a header layout", 0, false, "1", 0, { 30 }, "frRelatorioCabecalhoPadrao", false },
-        // System-drawn record: the pre-printed form's variants do not apply.
-        { "system-drawn, Variante06 by the parameter", 0, false, "1", 1, { 6 }, "frRelatorioCabecalhoTipoGrafica",
+        { "Variante10 always previews", 0, false, "1", 0, "Variante10 Variante27", "frRelatorioCabecalhoVariante10",
+            true },
+        { "Variante27 always previews", 0, false, "1", 0, "Variante27 Variante19", "frRelatorioCabecalhoVariante27",
+            true },
+        { "Variante19 by the parameter", 0, false, "1", 0, "Variante19 Variante23", "frRelatorioCabecalhoVariante11",
             false },
-        { "system-drawn, Variante10", 0, false, "1", 1, { 10 }, "frRelatorioCabecalhoTipoGrafica", false },
-        { "system-drawn, Variante03 first", 0, false, "1", 1, { 3, 32 }, "frxFichaMedicaVariante03", false },
-        { "system-drawn, Variante32", 0, true, "1", 1, { 32 }, "frRelatorioCabecalhoVariante32", true },
-        { "system-drawn, Variante02", 0, false, "1", 1, { 2 }, "frRelatorioCabecalhoVariante32", false },
+        { "Variante23 by the parameter", 0, true, "1", 0, "Variante23 Variante05", "frRelatorioCabecalhoVariante23A4",
+            true },
+        { "Variante09", 0, false, "1", 0, "Variante09", "frRelatorioCabecalhoVariante05", false },
+        { "Variante05 before Variante06", 0, false, "1", 0, "Variante05 Variante06", "frRelatorioCabecalhoVariante05",
+            false },
+        { "Variante06 always previews", 0, false, "1", 0, "Variante06 Variante07", "frxRelatorioCabecalhoVariante06",
+            true },
+        { "Variante35 always previews", 0, false, "1", 0, "Variante35", "frxRelatorioCabecalhoVariante06", true },
+        { "Variante07 always previews", 0, false, "", 0, "Variante07", "frxRelatorioCabecalhoVariante07", true },
+        { "a variant without a header layout", 0, false, "1", 0, "Variante30", "frRelatorioCabecalhoPadrao", false },
+        // System-drawn record: the pre-printed form's variants do not apply.
+        { "system-drawn, Variante06 by the parameter", 0, false, "1", 1, "Variante06",
+            "frRelatorioCabecalhoTipoGrafica", false },
+        { "system-drawn, Variante10", 0, false, "1", 1, "Variante10", "frRelatorioCabecalhoTipoGrafica", false },
+        { "system-drawn, Variante03 first", 0, false, "1", 1, "Variante03 Variante32", "frxFichaMedicaVariante03",
+            false },
+        { "system-drawn, Variante32", 0, true, "1", 1, "Variante32", "frRelatorioCabecalhoVariante32", true },
+        { "system-drawn, Variante02", 0, false, "1", 1, "Variante02", "frRelatorioCabecalhoVariante32", false },
     };
     for (const Caso& k : casos) {
         EntradasCabecalho e;
@@ -77,7 +84,7 @@ TEST(EscolhaCabecalho, TheLayoutAndHowItGoesOut)
         e.visualizar = k.visualizar;
         e.tipoImpressao = QString::fromLatin1(k.tipo);
         e.fichaGraficaPeloSistema = k.grafica;
-        e.variantes = k.variantes;
+        e.variantes = Variantes::deTextos(QString(), QString::fromLatin1(k.variantes));
         const EscolhaCabecalho r = escolheCabecalho(e);
         EXPECT_EQ(r.modelo.toStdString(), k.modelo) << k.oQue;
         if (!r.modelo.isEmpty()) {
@@ -94,12 +101,12 @@ TEST(EscolhaCabecalho, TitlesNamesAndTheObjectsALayoutSwitches)
     EXPECT_EQ(r.titulo, QStringLiteral("Ficha Médica - Cabeçalho"));
     EXPECT_EQ(r.nomeRelatorio, QStringLiteral("Cabeçalho da Ficha Médica"));
     EXPECT_TRUE(r.ocultos.isEmpty() && r.mostrados.isEmpty());
-    e.variantes = { 6 };
+    e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante06"));
     r = escolheCabecalho(e);
     EXPECT_EQ(r.ocultos, QStringList { QStringLiteral("PaginaExames") });
     EXPECT_EQ(r.mostrados, QStringList { QStringLiteral("ReportSummary2") });
     e.fichaGraficaPeloSistema = 1;
-    e.variantes = { 3 };
+    e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante03"));
     r = escolheCabecalho(e);
     EXPECT_NE(r.nomeRelatorio, QStringLiteral("Cabeçalho da Ficha Médica"));
 }
@@ -122,5 +129,8 @@ TEST(EscolhaCabecalho, TheInputsOfAPrintContext)
     EXPECT_TRUE(e.visualizar);
     EXPECT_EQ(e.tipoImpressao, QStringLiteral("4"));
     EXPECT_EQ(e.fichaGraficaPeloSistema, 1);
-    EXPECT_EQ(e.variantes, (QSet<int> { 10, 32 }));
+    EXPECT_EQ(e.idCliente, 10);
+    // Of the variants the choice asks, Variante10 (the letter's) and Variante32 are on for the client.
+    for (int n : { 2, 3, 5, 6, 7, 9, 10, 19, 23, 27, 32, 34, 35 })
+        EXPECT_EQ(e.variantes.ativa(Variantes::numerada(n), e.idCliente), n == 10 || n == 32) << n;
 }

@@ -5,6 +5,7 @@
 // that print it anyway; the print types with and without a template; the
 // variants of print type "9". Every name answered is a template of the
 // catalogue. Also the two installation settings read as one set of variants.
+#include "core/Variantes.h"
 #include "printing/EscolhaModeloAso.h"
 #include "printing/CatalogoModelos.h"
 
@@ -90,7 +91,7 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
             "A4:frxAsoA4Padrao{2:1,3:0}" },
         { "aso específico (D), tipo 1",
             [](EntradasAso& e) {
-                e.variantes = { Variante::V31 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante31"));
                 e.asoEspecifico = true;
                 tipo(e, "1");
             },
@@ -99,46 +100,46 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
         { "A4 V10",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V10, Variante::V07 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante10 Variante07"));
             },
             "A4:frxAsoVariante10" },
         { "A4 V23 avulso",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
                 e.clienteSemContrato = true;
             },
             "A4:frxAsoA4Padrao_1_Coluna_Variante23" },
         { "A4 V23 sem PCMSO",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
                 e.clienteTemPCMSO = false;
             },
             "A4:frxAsoA4Padrao_1_Coluna_Variante23" },
         { "A4 V23 cliente com PCMSO",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
             },
             "A4:frxAsoA4Padrao_1_Coluna{2:1,3:0}" },
         { "A4 V07 antes de V33",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
                 e.emitirAso3Vias = true;
-                e.variantes = { Variante::V07, Variante::V33 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante07 Variante33"));
             },
             "A4:frxAsoA4PadraoVariante07{2:1,3:1}" },
         { "A4 V33",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V33, Variante::V32 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante33 Variante32"));
             },
             "A4:frxAsoA4PadraoVariante33{2:1,3:0}" },
         { "A4 V32",
             [](EntradasAso& e) {
                 e.asoNovoModeloA4 = true;
-                e.variantes = { Variante::V32 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32"));
             },
             "A4:frxAsoA4PadraoVariante32{2:1,3:0}" },
         // The classic model: the second sheet.
@@ -160,44 +161,48 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
             [](EntradasAso& e) {
                 e.emitirAso3Vias = true;
                 e.clienteSemContrato = true;
-                e.variantes = { Variante::V08 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante08"));
             },
             "frRelatorioAso{2:1}" },
         { "clássico, 3 vias, avulso, V31",
             [](EntradasAso& e) {
                 e.emitirAso3Vias = true;
                 e.clienteSemContrato = true;
-                e.variantes = { Variante::V31 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante31"));
             },
             "frRelatorioAso{2:1}" },
         { "clássico, avulso, V08 sem vias",
             [](EntradasAso& e) {
                 e.clienteSemContrato = true;
-                e.variantes = { Variante::V08 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante08"));
             },
             "frRelatorioAso{2:0}" },
         { "quatro vias", [](EntradasAso& e) { e.aso4Vias = true; }, "frRelatorioAso4Vias{2:1};frRelatorioAso{2:0}" },
         // The classic variants.
         { "V30",
             [](EntradasAso& e) {
-                e.variantes = { Variante::V30 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante30"));
                 e.emitirAso3Vias = true;
             },
             "frRelatorioAso2Logotipos{2:1}" },
         { "V30 cliente e parceira designados",
             [](EntradasAso& e) {
-                e.variantes = { Variante::V30 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante30"));
                 e.clienteParceiraDesignados = true;
             },
             "frRelAsoVariante14" },
-        { "V10 clássico", [](EntradasAso& e) { e.variantes = { Variante::V10 }; }, "frxAsoVariante10{2:0}" },
+        { "V10 clássico",
+            [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante10")); },
+            "frxAsoVariante10{2:0}" },
         { "V32 avulso sem vias",
             [](EntradasAso& e) {
-                e.variantes = { Variante::V32 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32"));
                 e.clienteSemContrato = true;
             },
             "frRelatorioAsoVariante32{2:1}" },
-        { "V32 sem vias", [](EntradasAso& e) { e.variantes = { Variante::V32 }; }, "frRelatorioAsoVariante32{2:0}" },
+        { "V32 sem vias",
+            [](EntradasAso& e) { e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante32")); },
+            "frRelatorioAsoVariante32{2:0}" },
         // The print types.
         { "tipo 5, cliente sem ASO padrão", [](EntradasAso& e) { tipo(e, "5"); }, "frRelatorioAsoEspecifico" },
         { "tipo 5, ASO padrão, 3 vias",
@@ -213,7 +218,7 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
                 e.imprimirAsoPadraoCliente = true;
                 e.emitirAso3Vias = true;
                 e.clienteSemContrato = true;
-                e.variantes = { Variante::V08 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante08"));
             },
             "frRelatorioAso{2:0}" },
         { "tipo 6", [](EntradasAso& e) { tipo(e, "6"); }, "frRelatorioAsoEspecifico1" },
@@ -221,7 +226,7 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
         { "tipo 8, V03 modelo 2",
             [](EntradasAso& e) {
                 tipo(e, "8");
-                e.variantes = { Variante::V03 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante03"));
                 e.asoVariante03Modelo2 = true;
             },
             "frRelatorioAsoVariante03" },
@@ -242,27 +247,27 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
         { "tipo 9, V34",
             [](EntradasAso& e) {
                 tipo(e, "9");
-                e.variantes = { Variante::V34 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante34"));
                 e.emitirAso3Vias = true;
             },
             "frRelatorioAsoVariante34{3:1}" },
         { "tipo 9, V34, modelo do cliente",
             [](EntradasAso& e) {
                 tipo(e, "9");
-                e.variantes = { Variante::V34 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante34"));
                 e.modeloCliente = true;
             },
             "frRelatorioAsoVariante01{3:0}" },
         { "tipo 9, V23",
             [](EntradasAso& e) {
                 tipo(e, "9");
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
             },
             "frRelatorioAsoVariante23{3:0}" },
         { "tipo 9, V23, modelo 2",
             [](EntradasAso& e) {
                 tipo(e, "9");
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
                 e.asoVariante23Modelo2 = true;
                 e.emitirAso3Vias = true;
             },
@@ -270,7 +275,7 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
         { "tipo 9, V23, modelo do cliente",
             [](EntradasAso& e) {
                 tipo(e, "9");
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
                 e.modeloCliente = true;
                 e.asoVariante23Modelo2 = true;
             },
@@ -278,7 +283,7 @@ TEST(EscolhaModeloAsoTest, OneTemplateAndItsCopyPagesPerInputs)
         { "tipo 1, V23",
             [](EntradasAso& e) {
                 tipo(e, "1");
-                e.variantes = { Variante::V23 };
+                e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
             },
             "frRelatorioAso{2:0}" },
     };
@@ -300,40 +305,11 @@ TEST(EscolhaModeloAsoTest, Variante23RefillsItsListsWhateverThePrintType)
         EntradasAso e;
         tipo(e, t);
         EXPECT_FALSE(escolheModeloAso(e).refazListasVariante) << t;
-        e.variantes = { Variante::V23 };
+        e.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
         EXPECT_TRUE(escolheModeloAso(e).refazListasVariante) << t;
     }
     EntradasAso a4;
     a4.asoNovoModeloA4 = true;
-    a4.variantes = { Variante::V23 };
+    a4.variantes = Variantes::deTextos(QString(), QStringLiteral("Variante23"));
     EXPECT_FALSE(escolheModeloAso(a4).refazListasVariante);
-}
-
-TEST(EscolhaModeloAsoTest, BothInstallationSettingsNameTheSameVariants)
-{
-    const struct {
-        const char* letra;
-        const char* lista;
-        Variante v;
-    } pares[] = { { "VARIANTE_G", "Variante10", Variante::V10 }, { "VARIANTE_B", "Variante23", Variante::V23 },
-        { "VARIANTE_I", "Variante07", Variante::V07 }, { "VARIANTE_C", "Variante33", Variante::V33 },
-        { "VARIANTE_A", "Variante32", Variante::V32 }, { "VARIANTE_H", "Variante30", Variante::V30 },
-        { "VARIANTE_W", "Variante34", Variante::V34 }, { "VARIANTE_D", "Variante31", Variante::V31 },
-        { "VARIANTE_E", "Variante08", Variante::V08 }, { "VARIANTE_N", "Variante27", Variante::V27 },
-        { "VARIANTE_O", "Variante27", Variante::V27 } };
-    for (const auto& p : pares) {
-        const Variantes porLetra = Variantes::deTextos(QString::fromLatin1(p.letra), QString());
-        const Variantes porLista = Variantes::deTextos(QString(), QString::fromLatin1(p.lista));
-        EXPECT_TRUE(porLetra.ativa(p.v)) << p.letra;
-        EXPECT_TRUE(porLista.ativa(p.v)) << p.lista;
-    }
-    // A list of several, in any case and separator; unknown names ignored.
-    const Variantes v
-        = Variantes::deTextos(QStringLiteral(" variante_h "), QStringLiteral("Variante16; variante14,X99"));
-    EXPECT_TRUE(v.ativa(Variante::V30));
-    EXPECT_TRUE(v.ativa(Variante::V16));
-    EXPECT_TRUE(v.ativa(Variante::V14));
-    EXPECT_FALSE(v.ativa(Variante::V10));
-    EXPECT_TRUE(Variantes::deTextos(QString(), QString()).vazia());
-    EXPECT_TRUE(Variantes::deTextos(QStringLiteral("VARIANTE_X"), QString()).vazia());
 }

@@ -12,6 +12,15 @@ using namespace ImpressaoFicha;
 
 namespace {
 
+// An installation naming `nome` in both of its variant settings: a letter
+// ("VARIANTE_G") is read from VarianteInstalacao, a code ("Variante02") from
+// VariantesInstalacao; each setting ignores the other's names.
+Variantes porNome(const char* nome)
+{
+    const QString t = QString::fromLatin1(nome);
+    return Variantes::deTextos(t, t);
+}
+
 using Tipo = ImpressaoFormulario::Tipo;
 
 struct Caso {
@@ -69,7 +78,7 @@ TEST(FormulariosNumerados, EachFormsTemplateOrScreenAndTitleByTheInstallation)
         SCOPED_TRACE(std::to_string(c.formulario) + " " + c.variante);
         SelecaoImpressao s;
         s.espiroCOVID19 = c.covid;
-        const Variantes v = Variantes::deTextos(QString::fromLatin1(c.variante), QString());
+        const Variantes v = porNome(c.variante);
         const ImpressaoFormulario f = impressaoFormulario(c.formulario, v, s, c.tipo2Eletro);
         EXPECT_EQ(f.tipo, c.tipo);
         EXPECT_EQ(f.nome, QString::fromLatin1(c.nome));
@@ -86,8 +95,7 @@ TEST(FormulariosNumerados, EveryTemplateAFormChoosesIsACatalogueTemplateInUse)
             for (int n = 1; n <= kFormularios; ++n) {
                 SelecaoImpressao s;
                 s.espiroCOVID19 = covid;
-                const ImpressaoFormulario f
-                    = impressaoFormulario(n, Variantes::deTextos(QString::fromLatin1(i), QString()), s, n % 2);
+                const ImpressaoFormulario f = impressaoFormulario(n, porNome(i), s, n % 2);
                 if (f.tipo != Tipo::Modelo)
                     continue;
                 const auto m = modeloCatalogo(f.nome);
@@ -111,7 +119,7 @@ TEST(FormulariosNumerados, ThePlanCarriesTheChoicesInTheRunOrder)
 {
     EntradasDespacho e;
     e.tipoExame = QStringLiteral("1");
-    e.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_G"), QString());
+    e.variantes = porNome("VARIANTE_G");
     SelecaoImpressao s;
     for (int n : { 24, 25, 26, 35, 36, 43, 44, 5 })
         s.formularios[n - 1] = true;
@@ -135,7 +143,7 @@ TEST(FormulariosNumerados, ThePlanCarriesTheChoicesInTheRunOrder)
     // The PNE's disability declaration without a selection follows the installation too.
     EntradasDespacho pne;
     pne.tipoExame = QStringLiteral("9");
-    pne.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_H"), QString());
+    pne.variantes = porNome("VARIANTE_H");
     const auto p = planoImpressao(pne);
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p.first().impressao, QStringLiteral("frxPNE_PCD_Variante30"));

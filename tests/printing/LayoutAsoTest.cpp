@@ -121,7 +121,7 @@ TEST(LayoutAsoPlano, HiddenESocialCodesMoveTheirNeighboursOntoThem)
 TEST(LayoutAsoPlano, VariantColumnsAndCheckBoxesOnlyForTheirInstallation)
 {
     EntradaLayout e;
-    e.variante = QStringLiteral("VARIANTE_A");
+    e.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_A"), QString());
     PlanoLayout p = planoLayout(e);
     const PlanoModelo a = p.modelo(QStringLiteral("frxAsoA4PadraoVarianteA"));
     EXPECT_EQ(a.objetos.value(QStringLiteral("mExameOcupacional2")).largura, 725.18);
@@ -130,7 +130,7 @@ TEST(LayoutAsoPlano, VariantColumnsAndCheckBoxesOnlyForTheirInstallation)
     EXPECT_EQ(p.modelo(QStringLiteral("frRelatorioAso")).objetos.value(QStringLiteral("mDescSetor1")).largura, 450);
     EXPECT_FALSE(p.modelo(QStringLiteral("frRelatorioAso")).objetos.value(QStringLiteral("CheckBox1")).desvincula);
 
-    e.variante = QStringLiteral("VARIANTE_E");
+    e.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_E"), QString());
     p = planoLayout(e);
     EXPECT_FALSE(
         p.modelo(QStringLiteral("frxAsoA4PadraoVarianteA")).objetos.contains(QStringLiteral("mExameOcupacional2")));
@@ -138,7 +138,7 @@ TEST(LayoutAsoPlano, VariantColumnsAndCheckBoxesOnlyForTheirInstallation)
     EXPECT_TRUE(p.modelo(QStringLiteral("frxAsoA4Padrao")).objetos.value(QStringLiteral("CheckBox7")).desvincula);
     EXPECT_FALSE(p.modelo(QStringLiteral("frxAsoA4Padrao")).objetos.value(QStringLiteral("CheckBox4")).desvincula);
 
-    e.variante = QStringLiteral("VARIANTE_C");
+    e.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_C"), QString());
     p = planoLayout(e);
     EXPECT_EQ(p.modelo(QStringLiteral("frAnamnese")).objetos.value(QStringLiteral("mFichaMedica")).largura, 609.07);
     EXPECT_EQ(visivel(p, "frAnamnese", "mPasta"), true);

@@ -1,6 +1,7 @@
 #include "support/InstalacaoGuard.h"
 
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 
 #include <QSettings>
 
@@ -25,11 +26,13 @@ InstalacaoGuard::InstalacaoGuard()
     if (atual != arquivoPadrao())
         m_anterior = atual;
     Instalacao::usaArquivo(m_ini);
+    Variantes::carrega();
 }
 
 InstalacaoGuard::~InstalacaoGuard()
 {
     Instalacao::usaArquivo(m_anterior);
+    Variantes::carrega();
 }
 
 void InstalacaoGuard::define(const QString& chave, const QVariant& valor)
@@ -39,6 +42,7 @@ void InstalacaoGuard::define(const QString& chave, const QVariant& valor)
         s.setValue(chave, valor);
     }
     Instalacao::usaArquivo(m_ini);
+    Variantes::carrega();
 }
 
 void InstalacaoGuard::remove(const QString& chave)
@@ -48,11 +52,13 @@ void InstalacaoGuard::remove(const QString& chave)
         s.remove(chave);
     }
     Instalacao::usaArquivo(m_ini);
+    Variantes::carrega();
 }
 
 void InstalacaoGuard::usa(const QString& arquivo)
 {
     Instalacao::usaArquivo(arquivo);
+    Variantes::carrega();
 }
 
 QString InstalacaoGuard::arquivo() const

@@ -8,7 +8,8 @@
 //     zktest::InstalacaoGuard inst;
 //     inst.define("VarianteSenhaBanco", 2);
 //
-// define() writes the key and makes the next read see it; a test may change
+// define() writes the key and makes the next read see it (the installation
+// variants of core/Variantes.h are parsed again from the file); a test may change
 // keys as often as it likes. usa() points the settings at a file the test
 // wrote itself (the guard still restores the previous one).
 

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
@@ -150,21 +151,20 @@ void CamposFicha::mostra(QWidget* campo, bool visivel)
 }
 
 void CamposFicha::mostraOpcionais(
-    const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const CaixasFicha& o)
+    const TDMBase& dm, const NovaFicha::Contexto& ctx, const Variantes& variantes, const CaixasFicha& o)
 {
     mostra(o.ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
     const bool convenio = ctx.faturamentoPorConvenio;
     mostra(o.cbConvenio, convenio);
     mostra(o.edGuia, convenio);
     mostra(o.bbConvenios, convenio);
-    mostra(
-        o.ckCortesia, convenio || variante == QLatin1String("VARIANTE_D") || variante == QLatin1String("VARIANTE_H"));
+    mostra(o.ckCortesia, convenio || variantes.ativa(V::D) || variantes.ativa(V::H));
 }
 
 bool CamposFicha::travaCoordenador(
-    const QString& variante, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso)
+    const Variantes& variantes, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso)
 {
-    if (variante != QLatin1String("VARIANTE_L") && variante != QLatin1String("VARIANTE_M"))
+    if (!variantes.ativa(V::L) && !variantes.ativa(V::M))
         return false;
     mostra(o.edResponsavel, false);
     if (ctx.supervisor)

@@ -9,6 +9,7 @@
 // throw zk::Error as any read does (the dialogs show it); a look-up that
 // fails is reported by the form builder; the rest throws nothing.
 
+#include "core/Variantes.h"
 #include "platform/grid/FormBuilder.h"
 
 #include <functional>
@@ -96,13 +97,13 @@ public:
     // the form number and its button when billing goes by agreements; the
     // courtesy then too, and always in VARIANTE_D and VARIANTE_H.
     static void mostraOpcionais(
-        const TDMBase& dm, const NovaFicha::Contexto& ctx, const QString& variante, const CaixasFicha& o);
+        const TDMBase& dm, const NovaFicha::Contexto& ctx, const Variantes& variantes, const CaixasFicha& o);
     // VARIANTE_L and VARIANTE_M: no responsible box, and the coordinator is
     // fixed for all but the supervisor (for the client without a contract on
     // the line "AVULSO (não coordenado) ", stored as `dadoAvulso`, put first).
     // True when that line went in.
     static bool travaCoordenador(
-        const QString& variante, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso);
+        const Variantes& variantes, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso);
     // The agreements button: opens the agreements registry for the operator
     // with the right ("Acesso negado" otherwise), then `recarrega`.
     static void ligaConvenios(QPushButton* botao, TDMBase& dm, QWidget* dono, std::function<void()> recarrega);

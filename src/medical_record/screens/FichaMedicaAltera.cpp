@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
@@ -51,7 +52,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaAltera"));
     setWindowTitle(QStringLiteral("A.S.O - Evolução da Ficha Médica - Cabeçalho"));
-    m_variante = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString());
+    m_variantes = Variantes::instalacao();
     auto& c = dm.dbTolvane();
     QSqlRecord gerais;
     try {
@@ -62,7 +63,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
+    preencheContextoDialogo(dm, gerais, m_variantes, m_ctx);
 
     const auto [v, empregado, area] = CamposFicha::coluna(this, m_ctx.empregado.nome);
     pnlEmpregado = empregado;
@@ -154,9 +155,9 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     if (edClienteAvulso)
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
-    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variantes, *this);
     edValorExame->setReadOnly(m_ctx.clienteSemContrato && !dm.Direitos.VerifValorExame);
-    CamposFicha::travaCoordenador(m_variante, m_ctx, *this, 0);
+    CamposFicha::travaCoordenador(m_variantes, m_ctx, *this, 0);
     tipoMudou();
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
     pedeMudanca = [this]() -> std::optional<Geral::MudancaFuncao> {
@@ -192,7 +193,7 @@ void TfrmFichaMedicaAltera::tipoMudou()
     const bool mudanca = tipo == TiposFicha::kMudancaRiscos;
     CamposFicha::mostra(cbSetor, !mudanca);
     CamposFicha::mostra(cbFuncao, !mudanca);
-    CamposFicha::mostra(cbCategoria, m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6"));
+    CamposFicha::mostra(cbCategoria, m_variantes.ativa(V::G) && tipo == QLatin1String("6"));
 }
 
 CabecalhoFicha::Pedido TfrmFichaMedicaAltera::pedido() const

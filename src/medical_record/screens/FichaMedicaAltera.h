@@ -6,6 +6,7 @@
 // employee in one transaction and opens the record editor on the changed
 // record.
 
+#include "core/Variantes.h"
 #include "medical_record/CabecalhoFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
@@ -33,6 +34,6 @@ private:
     TDMBase& m_dm;
     NovaFicha::Contexto m_ctx;
     CabecalhoFicha::Carga m_carga;
-    QString m_variante;
+    Variantes m_variantes;
     bool m_gravado = false;
 };

@@ -9,6 +9,7 @@
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
@@ -1001,7 +1002,7 @@ void TfrmFichaMedicaCad::faturamentoMudou()
         return;
     OpenRecord& f = *m_ficha;
     // Only the client billed by the exams performed turns the choice into exam results.
-    if (!InstalacaoFicha::variante("VARIANTE_D") || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
+    if (!Variantes::instalacao().ativa(V::D) || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
         return;
     Geral::Aguarde(QStringLiteral("Processando..."));
     try {
@@ -1120,7 +1121,7 @@ void TfrmFichaMedicaCad::mostraFicha()
         MostraParceira();
 
     // Agreement billing.
-    const bool varianteD = InstalacaoFicha::variante("VARIANTE_D");
+    const bool varianteD = Variantes::instalacao().ativa(V::D);
     gbConvenio->setVisible(f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 || varianteD);
     if (!varianteD) {
         lConvenio->setText(Geral::RetornaRazaoConvenio(
@@ -1150,7 +1151,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     if (consultorio && f.INCLUSAO)
         cbMedicoAtual->setCurrentIndex(-1);
     // VARIANTE_X: the walk-in record carries the variant's ergonomic agent (held for the save).
-    if (InstalacaoFicha::variante("VARIANTE_X") && f.clienteSemContrato) {
+    if (Variantes::instalacao().ativa(V::X) && f.clienteSemContrato) {
         const int agente = InstalacaoFicha::AgenteErgonomicoVarianteX();
         const bool tem = std::any_of(f.riscos.cbegin(), f.riscos.cend(),
             [agente](const OpenRecord::Risco& r) { return r.idRisco == QLatin1String("E") && r.idAgente == agente; });
@@ -1193,7 +1194,7 @@ void TfrmFichaMedicaCad::mostraFicha()
             cgAptidao[k]->setChecked(true);
 
     // Client-layout certificate.
-    const bool modelo = InstalacaoFicha::variante("VARIANTE_W") || InstalacaoFicha::variante("VARIANTE_B");
+    const bool modelo = Variantes::instalacao().ativa(V::W) || Variantes::instalacao().ativa(V::B);
     cgAsoModeloCliente->setVisible(modelo);
     f.NaoMostrarExameClinicoAso = false;
     f.AptidaoFisicaTipoAso = false;
@@ -1334,8 +1335,8 @@ void TfrmFichaMedicaCad::ProcessaPaginasVisiveis()
 {
     if (!m_ficha)
         return;
-    const EditorFicha::Paginas p = EditorFicha::paginasVisiveis(
-        m_ficha->tipo(), InstalacaoFicha::variante("VARIANTE_Y"), m_ficha->coordenacaoTipo);
+    const EditorFicha::Paginas p
+        = EditorFicha::paginasVisiveis(m_ficha->tipo(), Variantes::instalacao().ativa(V::Y), m_ficha->coordenacaoTipo);
     pcPrincipal->setTabVisible(0, p.dadosGerais);
     pcPrincipal->setTabVisible(1, p.anamnese);
     pcPrincipal->setTabVisible(2, p.finalizacao);
@@ -1396,7 +1397,7 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     est.dataConclusao = dbeDataConclusao->date();
     est.inclusao = f.INCLUSAO;
     est.admissional = f.tipo() == TiposFicha::kAdmissional;
-    est.varianteB = InstalacaoFicha::variante("VARIANTE_B");
+    est.varianteB = Variantes::instalacao().ativa(V::B);
     if (!ProximoPeriodico::editorRecalcula(est))
         return;
     const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
@@ -1412,7 +1413,7 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     const QString audiometria
         = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
     en.admissaoComAudiometria = est.admissional && ExamesFicha::ExisteAudiometria6Meses(f, audiometria);
-    en.varianteH = InstalacaoFicha::variante("VARIANTE_H");
+    en.varianteH = Variantes::instalacao().ativa(V::H);
     en.temExame003 = f.temExame(QStringLiteral("003"));
     const ProximoPeriodico::Resultado r = ProximoPeriodico::calcula(ProximoPeriodico::Variante::Editor, en);
     m_carregando = true;
@@ -1444,7 +1445,7 @@ void TfrmFichaMedicaCad::mensagemAlturaMudou(int)
 {
     if (!m_ficha)
         return;
-    if (InstalacaoFicha::variante("VARIANTE_X"))
+    if (Variantes::instalacao().ativa(V::X))
         for (const char* x : { "A05", "A01", "300", "ECG", "EEG" })
             m_ficha->incluiExame(QString::fromLatin1(x), m_ficha->dataExame(), QStringLiteral("N"));
     preencheGrades();
@@ -1459,7 +1460,7 @@ void TfrmFichaMedicaCad::MostraeSocial(bool esticar)
 
 void TfrmFichaMedicaCad::ChecaExamesTotal_AptoAltura()
 {
-    if (!m_ficha || !InstalacaoFicha::variante("VARIANTE_H"))
+    if (!m_ficha || !Variantes::instalacao().ativa(V::H))
         return;
     const OpenRecord& f = *m_ficha;
     const bool antes = m_carregando;

@@ -10,6 +10,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/Instalacao.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/TiposFicha.h"
@@ -43,7 +44,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaInclui"));
     setWindowTitle(QStringLiteral("A.S.O - Novo Exame"));
-    m_variante = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString());
+    m_variantes = Variantes::instalacao();
     auto& c = dm.dbTolvane();
     QSqlRecord gerais;
     int coordenacao = 0;
@@ -57,7 +58,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    preencheContextoDialogo(dm, gerais, m_variante, m_ctx);
+    preencheContextoDialogo(dm, gerais, m_variantes, m_ctx);
     m_ctx.coordenacaoTipo = coordenacao;
 
     const auto [v, empregado, area] = CamposFicha::coluna(this, m_ctx.empregado.nome);
@@ -149,7 +150,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     CamposFicha::ligaConvenios(bbConvenios, dm, this, [this] { carregaConvenios(); });
 
     // Opening state.
-    CamposFicha::mostraOpcionais(dm, m_ctx, m_variante, *this);
+    CamposFicha::mostraOpcionais(dm, m_ctx, m_variantes, *this);
     dtExame->setDate(m_ctx.dataAtual);
     const bool walkIn = !dm.Cliente_Avulso_Particular.isEmpty()
         && dm.cliente().razaoSocial().trimmed() == dm.Cliente_Avulso_Particular.trimmed();
@@ -159,7 +160,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     const bool esconderMedico = (coordenacao == 2 || m_ctx.clienteSemContrato)
         && gerais.value(QStringLiteral("MOSTRAR_MED_COORD_AVULSO")).toInt() <= 0;
     CamposFicha::mostra(cbMedicoCoordenador, !esconderMedico);
-    if (CamposFicha::travaCoordenador(m_variante, m_ctx, *this, QVariant()))
+    if (CamposFicha::travaCoordenador(m_variantes, m_ctx, *this, QVariant()))
         m_medicos.prepend(0);
     tipoMudou();
     mostraProximo(false);
@@ -213,7 +214,7 @@ void TfrmFichaMedicaInclui::tipoMudou()
     const QString tipo = cbTipo->currentData().toString();
     dtProximoPeriodico->setDate(QDate());
     mostraProximo(tipo != TiposFicha::kDemissional);
-    const bool categoria = m_variante == QLatin1String("VARIANTE_G") && tipo == QLatin1String("6");
+    const bool categoria = m_variantes.ativa(V::G) && tipo == QLatin1String("6");
     CamposFicha::mostra(cbCategoria, categoria);
 }
 
@@ -304,15 +305,16 @@ void TfrmFichaMedicaInclui::ok()
     accept();
 }
 
-void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx)
+void preencheContextoDialogo(
+    TDMBase& dm, const QSqlRecord& gerais, const Variantes& variantes, NovaFicha::Contexto& ctx)
 {
     const QString semContrato = txt(gerais.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")));
     ctx.clienteSemContrato = !semContrato.isEmpty() && dm.cliente().razaoSocial().trimmed() == semContrato;
     ctx.nomeClienteAvulsoParticular = dm.Cliente_Avulso_Particular;
     ctx.avulsoCadastrado = gerais.value(QStringLiteral("AVULSO_CADASTRADO")).toInt() >= 1;
     ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
-    ctx.varianteJ = variante == QLatin1String("VARIANTE_J");
-    ctx.varianteWouB = variante == QLatin1String("VARIANTE_W") || variante == QLatin1String("VARIANTE_B");
+    ctx.varianteJ = variantes.ativa(V::J);
+    ctx.varianteWouB = variantes.ativa(V::W) || variantes.ativa(V::B);
     ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
     ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
     ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;

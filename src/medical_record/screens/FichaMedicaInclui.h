@@ -7,6 +7,7 @@
 // registered the request becomes the bare record row (NovaFicha::criaFicha)
 // and the opener says the editor is not in this version.
 
+#include "core/Variantes.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/DialogoFicha.h"
@@ -34,7 +35,7 @@ private:
     void mostraProximo(bool visivel);
     TDMBase& m_dm;
     NovaFicha::Contexto m_ctx;
-    QString m_variante;
+    Variantes m_variantes;
     QList<int> m_medicos; // ids in the list's order
     int m_ficha = 0;
     std::optional<Geral::MudancaFuncao> m_mudanca; // the change-of-function dialog's choice
@@ -44,7 +45,8 @@ private:
 // session and the general parameters row: the client without contract, the
 // walk-in client, the default coordinator, the variants, the operator, the
 // date and the billing switches.
-void preencheContextoDialogo(TDMBase& dm, const QSqlRecord& gerais, const QString& variante, NovaFicha::Contexto& ctx);
+void preencheContextoDialogo(
+    TDMBase& dm, const QSqlRecord& gerais, const Variantes& variantes, NovaFicha::Contexto& ctx);
 
 // The record rules' steps on screen: a question asked through Dialogos
 // ("Sim" true), a refusal's or cancel's message shown.

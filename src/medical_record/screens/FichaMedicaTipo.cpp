@@ -6,6 +6,7 @@
 #include "core/Instalacao.h"
 #include "core/MarcaDemissao.h"
 #include "core/Selecao.h"
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
@@ -104,9 +105,7 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     const Rights& r = m_dm.Direitos;
     bbElimina->setVisible(r.Verif_ExcluirAso);
     bbBaixaLote->setVisible(r.VerifBaixaAutoFichasLote);
-    bbCabecalho->setVisible(
-        Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) != QLatin1String("VARIANTE_W")
-        || r.Verif_PermitirAlterarCabecalhoFicha);
+    bbCabecalho->setVisible(!Variantes::instalacao().ativa(V::W) || r.Verif_PermitirAlterarCabecalhoFicha);
     connect(bbInclui, &QPushButton::clicked, this, [this] { inclui(); });
     connect(bbAltera, &QPushButton::clicked, this, [this] { altera(); });
     connect(bbElimina, &QPushButton::clicked, this, [this] { elimina(); });
@@ -217,8 +216,7 @@ void TfrmFichaMedicaTipo::inclui()
         Geral::Aguarde(QString());
         const bool avulso = !m_dm.Cliente_Avulso_Particular.isEmpty()
             && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
-        const bool varianteW
-            = Instalacao::valor(QStringLiteral("VarianteInstalacao"), QString()) == QLatin1String("VARIANTE_W");
+        const bool varianteW = Variantes::instalacao().ativa(V::W);
         const auto escopo = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
             return NovaFicha::verificaEscopo(m_dm.dbTolvane(), e, avulso, varianteW, respostas);
         });

@@ -1,5 +1,6 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "catalogues/screens/Escolha.h"
@@ -218,7 +219,7 @@ void TfrmResultadoExamesLanc::grava()
     l.responsavel = responsavel->id();
     l.valores = mValores->toPlainText();
     l.externoAlterado = cbExterno->currentIndex() == 1;
-    const ResultadoExames::Contexto ctx { InstalacaoFicha::variante("VARIANTE_J"),
+    const ResultadoExames::Contexto ctx { Variantes::instalacao().ativa(V::J),
         m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR"), m_ocupacional, hoje(m_dm) };
     if (const auto r = ResultadoExames::valida(l, ctx)) {
         Dialogos::erro(r->texto);

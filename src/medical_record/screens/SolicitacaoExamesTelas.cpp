@@ -1,5 +1,6 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
+#include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -322,7 +323,7 @@ void TfrmSolicitacaoExames::inclui()
     if (linha < 0)
         return;
     const QString exame = gCadastrados->item(linha, 0)->text();
-    const SolicitacaoExames::Contexto ctx { InstalacaoFicha::variante("VARIANTE_J"),
+    const SolicitacaoExames::Contexto ctx { Variantes::instalacao().ativa(V::J),
         m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR"), m_tipoExame, m_idCliente, m_dm.IdEmpresaSel, hoje(m_dm) };
     try {
         if (const auto r = SolicitacaoExames::valida(m_dm.dbTolvane(), exame, edSolicitacao->date(), ctx)) {

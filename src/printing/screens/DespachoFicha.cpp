@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/PerdaAuditiva.h"
@@ -40,7 +41,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
     e.homologacaoVisivel = valores.contains(QStringLiteral("tshomologacao"))
         ? valores.value(QStringLiteral("tshomologacao")).toBool()
         : EditorFicha::paginasVisiveis(
-            tipo, InstalacaoFicha::variante("VARIANTE_Y"), inteiro(ctx.cliente, QStringLiteral("COORDENACAO_TIPO")))
+            tipo, Variantes::instalacao().ativa(V::Y), inteiro(ctx.cliente, QStringLiteral("COORDENACAO_TIPO")))
               .homologacao;
     e.avaliacaoClinicaNaoImprimir = inteiro(ctx.parametrosGerais, QStringLiteral("AVALIACAO_CLINICA_NAO_IMPRIMIR"));
     e.imprimirCabecalhoNoPNE = inteiro(ctx.parametrosGerais, QStringLiteral("IMPRIMIR_CABECALHO_NO_PNE"));

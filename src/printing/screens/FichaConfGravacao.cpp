@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "printing/screens/HostFicha.h"
@@ -251,10 +252,10 @@ void TfrmFichaConfGravacao::prepara(int idFicha, const QString& tipoExame, const
     m_dados = carregaDadosSelecao(m_dm.dbTolvane(), m_dm.IdEmpresaSel, idFicha);
     edteMailContato->setText(m_dados.emailClinica.toLower());
     cgAsoVariante23Modelo2->setChecked(false);
-    cgNaoMostrarExameClinico->setVisible(variantes.ativa(Variante::V22));
-    cgMostrarCodigoPlano->setVisible(variantes.ativa(Variante::V23));
-    cgAsoVariante23Modelo2->setVisible(variantes.ativa(Variante::V23));
-    cgAsoEspecifico->setVisible(variantes.ativa(Variante::V31));
+    cgNaoMostrarExameClinico->setVisible(variantes.ativa(V::V22));
+    cgMostrarCodigoPlano->setVisible(variantes.ativa(V::V23));
+    cgAsoVariante23Modelo2->setVisible(variantes.ativa(V::V23));
+    cgAsoEspecifico->setVisible(variantes.ativa(V::V31));
     edtExameOcupacional->setText(m_dados.exameOcupacional.toUpper());
     edtAudiometro->setText(m_dados.audiometro);
     edtDataCalibracao->setText(
@@ -281,7 +282,7 @@ void TfrmFichaConfGravacao::formsMudaram()
     const auto marcado = [&](int n) { return cgForms[n - 1]->isChecked(); };
     pAudiometro->setVisible(marcado(6));
     pGraficoAudio->setVisible(marcado(6));
-    pGraficoAudioPequeno->setVisible(marcado(6) && m_variantes.ativa(Variante::V30));
+    pGraficoAudioPequeno->setVisible(marcado(6) && m_variantes.ativa(V::V30));
     pComparecimento->setVisible(marcado(11));
     pPerdaAuditiva->setVisible(marcado(15));
     pPsicologo->setVisible(marcado(35));

@@ -12,9 +12,9 @@
 // psychologist; a failed write is reported (and logged) and the dialog
 // stays open. Tag is 1 after "&Ok", 0 otherwise; selecao() reads the answer.
 
+#include "core/Variantes.h"
 #include "printing/ConfGravacao.h"
 #include "printing/DespachoImpressao.h"
-#include "printing/VariantesImpressao.h"
 
 #include <QDialog>
 
@@ -44,7 +44,7 @@ public:
     // situation ("A", "I", other), the "Imprimir:" ticks, and the data read
     // afresh (e-mail, audiometer, exam of reference, psychologists).
     void prepara(int idFicha, const QString& tipoExame, const QString& situacao, bool ficha, bool aso, bool cabecalho,
-        const ImpressaoFicha::Variantes& variantes);
+        const Variantes& variantes);
     ImpressaoFicha::SelecaoImpressao selecao() const;
 
     int Tag = 0;
@@ -99,7 +99,7 @@ private:
     int m_idFicha = 0;
     QString m_situacao;
     ImpressaoFicha::DadosSelecao m_dados;
-    ImpressaoFicha::Variantes m_variantes;
+    Variantes m_variantes;
     bool m_mostrarCodigoPlano = true;
     ImpressaoFicha::Psicologo m_psicologo; // chosen at "&Ok" (form 35)
 };

@@ -6,6 +6,7 @@
 #include "core/Enderecos.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -14,7 +15,6 @@
 #include "printing/AsoTexto.h"
 #include "printing/ExamesDevidos.h"
 #include "printing/ImpressaoAsoExterno.h"
-#include "printing/VariantesInstalacao.h"
 #include "printing/screens/FormulariosTelas.h"
 #include "printing/screens/HostFicha.h"
 #include "printing/screens/PreviewMatricial.h"
@@ -715,10 +715,10 @@ void TfrmRelAsoExterno::executaCadastrados()
     e.listagemEmpregados = ckListagemEmp->isChecked();
     e.listagemExames = ckListagemExames->isChecked();
     const int cliente = m_dm.cliente().id();
-    e.variante08 = VariantesInstalacao::ativaPara(8, cliente);
-    e.variante10 = VariantesInstalacao::ativaPara(10, cliente);
-    e.variante17 = VariantesInstalacao::ativaPara(17, cliente);
-    e.variante30 = VariantesInstalacao::ativaPara(30, cliente);
+    e.variante08 = Variantes::instalacao().ativa(V::V08, cliente);
+    e.variante10 = Variantes::instalacao().ativa(V::V10, cliente);
+    e.variante17 = Variantes::instalacao().ativa(V::V17, cliente);
+    e.variante30 = Variantes::instalacao().ativa(V::V30, cliente);
 
     ImpressaoAsoExterno::Execucao ex;
     ex.selecao = linhasSelecao;
@@ -846,7 +846,7 @@ AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
     t.medicoExaminador = cbMedicoExaminador->currentText();
     t.naoMostrarNascimento = ckNaoMostrarNascimento->isChecked();
     t.proxPeriodico = ckProxPeriodico->isChecked();
-    t.variante30 = VariantesInstalacao::ativaPara(30, m_dm.cliente().id());
+    t.variante30 = Variantes::instalacao().ativa(V::V30, m_dm.cliente().id());
     return t;
 }
 

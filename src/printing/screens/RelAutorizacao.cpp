@@ -3,11 +3,11 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDominio.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
-#include "printing/VariantesInstalacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +99,7 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     edtQtdCopias = new QSpinBox(this);
     edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
     edtQtdCopias->setRange(0, 99);
-    edtQtdCopias->setValue(VariantesInstalacao::ativa(4) ? 2 : 1);
+    edtQtdCopias->setValue(Variantes::instalacao().ativa(V::V04) ? 2 : 1);
     edtQtdCopias->setMinimumWidth(70);
     f->addRow(QStringLiteral("Qtd Cópias:"), edtQtdCopias);
     mObs = new QPlainTextEdit(this);

@@ -2,11 +2,11 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AutorizacaoClinico.h"
-#include "printing/VariantesImpressao.h"
 #include "printing/screens/HostFicha.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ TfrmRelAutorizacaoClinico::TfrmRelAutorizacaoClinico(TDMBase& dm, QWidget* paren
     g->addWidget(rbServidor);
     g->addWidget(rbMagistrado);
     v->addWidget(gbVariante15);
-    const bool v31 = Variantes::instalacao().ativa(Variante::V31);
+    const bool v31 = Variantes::instalacao().ativa(V::V31);
     cgImprimirVariante15->setVisible(v31);
     gbVariante15->setVisible(v31);
     bbPreenchido = botao("bbPreenchido", QStringLiteral("&Formulário preenchido"));

@@ -1,5 +1,6 @@
 #include "printing/screens/TelasEncaminhamento.h"
 
+#include "core/Variantes.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "printing/screens/AsoExamesEntregues.h"
@@ -31,7 +32,7 @@ void registra()
     Telas::registra(QStringLiteral("TfrmRelAutorizacaoClinico"), Telas::fabricaComDM<TfrmRelAutorizacaoClinico>());
 }
 
-QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& variantes)
+QString telaDoFormulario(int formulario, const Variantes& variantes)
 {
     switch (formulario) {
     case 4:
@@ -40,7 +41,7 @@ QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& varian
         return QStringLiteral("TfrmRelAutorizacaoClinico");
     case 8:
         // Elsewhere the acuity form is a template printed straight away.
-        return variantes.ativa(ImpressaoFicha::Variante::V30) ? QStringLiteral("TfrmRelAcuidade") : QString();
+        return variantes.ativa(V::V30) ? QStringLiteral("TfrmRelAcuidade") : QString();
     case 20:
         return QStringLiteral("TfrmRelPedidoExame");
     case 28:
@@ -50,7 +51,7 @@ QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& varian
     }
 }
 
-bool abre(int formulario, const ImpressaoFicha::Contexto& ctx, const ImpressaoFicha::Variantes& variantes, QWidget* pai)
+bool abre(int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai)
 {
     const QString tela = telaDoFormulario(formulario, variantes);
     if (tela.isEmpty() || !Telas::registrada(tela))

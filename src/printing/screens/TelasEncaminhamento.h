@@ -3,8 +3,8 @@
 // list what was handed over: registered in the opener registry under their
 // form names, and opened by the print run with the record's context.
 
+#include "core/Variantes.h"
 #include "printing/ContextoImpressao.h"
-#include "printing/VariantesImpressao.h"
 
 class QWidget;
 
@@ -14,12 +14,11 @@ void registra();
 
 // The screen of numbered form `formulario` for this installation
 // ("TfrmRelAutorizacao" for 4, ...); empty when the form has none here.
-QString telaDoFormulario(int formulario, const ImpressaoFicha::Variantes& variantes);
+QString telaDoFormulario(int formulario, const Variantes& variantes);
 
 // Opens that screen modally over the record; false when the form has no
 // screen here (the caller goes on as before).
-bool abre(
-    int formulario, const ImpressaoFicha::Contexto& ctx, const ImpressaoFicha::Variantes& variantes, QWidget* pai);
+bool abre(int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai);
 
 // The templates of these screens, loaded once.
 void carregaModelos();

@@ -182,6 +182,9 @@ TEST_F(FormularioFichaTela, CamposDosDialogosDaFicha)
         { "inclui_padrao", "", 0, "inclui" },
         { "inclui_sem_contrato_L", "VARIANTE_L", 2, "inclui" },
         { "inclui_sem_contrato_G", "VARIANTE_G", 2, "inclui" },
+        // The letter as typed by hand reads as everywhere else.
+        { "inclui_sem_contrato_L", " variante_l ", 2, "inclui" },
+        { "altera_sem_contrato_L", "Variante_L", 2, "altera" },
         { "inclui_sem_avulso_D", "VARIANTE_D", 1, "inclui" },
         { "altera_padrao", "", 0, "altera" },
         { "altera_sem_contrato_L", "VARIANTE_L", 2, "altera" },

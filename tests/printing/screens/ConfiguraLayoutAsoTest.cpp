@@ -246,7 +246,7 @@ TEST(ConfiguraLayoutAsoPlano, ThePlanOnATemplateStartsFromItsDesign)
     e.ocultarCodESocial = true;
     e.mostrarEmDia = 1;
     e.examesEmDia = 1;
-    e.variante = QStringLiteral("VARIANTE_E");
+    e.variantes = Variantes::deTextos(QStringLiteral("VARIANTE_E"), QString());
     zk::report::Template t = zk::report::Template::fromJson(json);
     aplicaPlano(t, planoLayout(e));
     EXPECT_EQ(t.object(QStringLiteral("DescRisco"))->rect.left(), 40);

@@ -15,6 +15,7 @@
 
 #include "../FichaImpressaoFixture.h"
 #include "core/RegistroServicos.h"
+#include "core/Variantes.h"
 #include "core/screens/ErroHandler.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
@@ -255,7 +256,8 @@ TEST_F(DespachoFichaTest, ThePanelsFollowTheFormsTicked)
     EXPECT_FALSE(visivel(d.pGraficoAudioPequeno));
     EXPECT_FALSE(visivel(d.peMailContato));
     const int f = ficha();
-    d.prepara(f, QStringLiteral("1"), QStringLiteral("A"), false, true, false, Variantes { Variante::V30 });
+    d.prepara(f, QStringLiteral("1"), QStringLiteral("A"), false, true, false,
+        Variantes::deTextos(QString(), QStringLiteral("Variante30")));
     EXPECT_TRUE(visivel(d.pGraficoAudioPequeno));
     // Forms 40 and 41 share the e-mail panel.
     d.cgForms[40 - 1]->setChecked(true);
@@ -274,7 +276,8 @@ TEST_F(DespachoFichaTest, ThePanelsFollowTheFormsTicked)
     EXPECT_FALSE(d.selecao().espiroCOVID19);
     // The specific ASO's options only while it is ticked, and only under Variante31.
     EXPECT_FALSE(visivel(d.cgAsoEspecifico));
-    d.prepara(f, QStringLiteral("1"), QStringLiteral("A"), false, true, false, Variantes { Variante::V31 });
+    d.prepara(f, QStringLiteral("1"), QStringLiteral("A"), false, true, false,
+        Variantes::deTextos(QString(), QStringLiteral("Variante31")));
     EXPECT_TRUE(visivel(d.cgAsoEspecifico));
     EXPECT_FALSE(visivel(d.cgDataExame));
     EXPECT_FALSE(d.selecao().dataExameNaoMostrar);

@@ -42,6 +42,15 @@ using namespace ImpressaoFicha;
 
 namespace {
 
+// An installation naming `nome` in both of its variant settings: a letter
+// ("VARIANTE_G") is read from VarianteInstalacao, a code ("Variante02") from
+// VariantesInstalacao; each setting ignores the other's names.
+Variantes porNome(const char* nome)
+{
+    const QString t = QString::fromLatin1(nome);
+    return Variantes::deTextos(t, t);
+}
+
 class FormulariosFichaTest : public zktest::impressao::FichaImpressaoTest {
 protected:
     void SetUp() override
@@ -234,8 +243,7 @@ TEST_F(FormulariosFichaTest, EveryTemplateAFormChoosesInAnyInstallationIsShipped
                         continue; // the audiometry's own
                     SelecaoImpressao s;
                     s.espiroCOVID19 = covid;
-                    const ImpressaoFormulario f
-                        = impressaoFormulario(n, Variantes::deTextos(QString::fromLatin1(i), QString()), s, tipo2);
+                    const ImpressaoFormulario f = impressaoFormulario(n, porNome(i), s, tipo2);
                     if (f.tipo == ImpressaoFormulario::Tipo::Modelo) {
                         EXPECT_TRUE(Host::disponivel(f.nome)) << f.nome.toStdString();
                     }
