@@ -26,7 +26,6 @@ public:
     void bbConfirmaClick();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -48,7 +47,6 @@ public:
     QVector<PerdaAuditiva::Achado> achados() const;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -20,30 +20,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ListaDupla;
 class QTableWidget;
 class TDMBase;
-
-// The keys of the move screens: in the search box Enter includes the current
-// employee, the Right arrow searches (while `setaBusca` says so) and Up,
-// Down, Page Up and Page Down go to the list; Enter in the list includes,
-// in the selection removes; anywhere else Enter moves to the next control
-// and Esc to the preceding one. Installed on the screen by its constructor.
-class TeclasMovimento : public QObject {
-public:
-    struct Acoes {
-        QWidget* pesquisa = nullptr;
-        QWidget* lista = nullptr;
-        QWidget* selecao = nullptr;
-        std::function<void()> inclui, elimina, busca;
-        std::function<bool()> setaBusca;
-    };
-    TeclasMovimento(QDialog* tela, Acoes acoes);
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QDialog* m_tela;
-    Acoes m_acoes;
-};
 
 class TfrmAvisoMovimento : public QDialog {
     Q_OBJECT
@@ -118,4 +97,5 @@ private:
     QLabel* m_labelCodCliB;
     QComboBox* m_dblcbClientesB;
     QTableWidget* m_dbgSelecionado;
+    ListaDupla* m_listas;
 };
