@@ -42,3 +42,9 @@ zk_test(test_core_editor_textos SCREENS
 zk_test(test_core_navegacao_teclas SCREENS
     SOURCES screens/NavegacaoTeclasTest.cpp
     DEPENDS zk_core_screens)
+
+# The option screens' binding table over the memorizer.
+zk_test(test_core_tabela_opcoes SCREENS
+    SOURCES screens/TabelaOpcoesTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)

@@ -13,6 +13,7 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     Formulario.h Formulario.cpp
     NavegacaoTeclas.h NavegacaoTeclas.cpp
     ListaDupla.h ListaDupla.cpp
+    TabelaOpcoes.h TabelaOpcoes.cpp
     CaixaMoeda.h CaixaMoeda.cpp
     BotaoBarra.h BotaoBarra.cpp
     CaixaImagem.h CaixaImagem.cpp
