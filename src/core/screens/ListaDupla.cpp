@@ -102,7 +102,7 @@ ListaDupla::ListaDupla(QDialog* tela, Pagina p)
         { static_cast<QWidget*>(m_pesquisa), static_cast<QWidget*>(m_lista), static_cast<QWidget*>(m_selecao) })
         w->installEventFilter(this);
     // What the controls leave reaches the window: Enter and Esc walk them.
-    NavegacaoTeclas::instala(tela, { tela });
+    NavegacaoTeclas::instalaNaJanela(tela, NavegacaoTeclas::Botoes::Movem);
 }
 
 bool ListaDupla::eventFilter(QObject* o, QEvent* e)

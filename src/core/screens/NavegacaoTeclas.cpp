@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -29,6 +30,13 @@ NavegacaoTeclas* NavegacaoTeclas::instala(QWidget* janela, const QList<QWidget*>
     return f;
 }
 
+NavegacaoTeclas* NavegacaoTeclas::instalaNaJanela(QWidget* janela, Botoes botoes)
+{
+    auto* f = new NavegacaoTeclas(janela, botoes);
+    f->inclui(janela);
+    return f;
+}
+
 void NavegacaoTeclas::inclui(QWidget* controle)
 {
     if (controle)
@@ -48,17 +56,34 @@ bool NavegacaoTeclas::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
         return QObject::eventFilter(alvo, e);
-    const auto* k = static_cast<QKeyEvent*>(e);
+    return trata(m_janela, alvo, static_cast<QKeyEvent*>(e), m_botoes);
+}
+
+bool NavegacaoTeclas::trata(QWidget* janela, QObject* alvo, const QKeyEvent* k, Botoes botoes)
+{
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (!enter && k->key() != Qt::Key_Escape)
         return false;
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || w->window() != janela->window())
+        return false;
+    if (enter && (k->modifiers() & Qt::ControlModifier)) {
+        // A memo (its viewport gets the key when clicked) breaks the line.
+        auto* memo = qobject_cast<QPlainTextEdit*>(w);
+        if (!memo)
+            memo = qobject_cast<QPlainTextEdit*>(w->parentWidget());
+        if (memo) {
+            if (!memo->isReadOnly())
+                memo->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
-    auto* w = qobject_cast<QWidget*>(alvo);
-    if (!w || w->window() != m_janela->window())
+    // On the window, the key comes from the control that has the focus.
+    QWidget* origem = w == janela ? janela->focusWidget() : w;
+    if (enter && botoes == Botoes::Proprios && qobject_cast<QPushButton*>(origem))
         return false;
-    if (enter && m_botoes == Botoes::Proprios && qobject_cast<QPushButton*>(w))
-        return false;
-    move(m_janela, enter);
+    move(janela, enter);
     return true;
 }

@@ -1,6 +1,6 @@
-// The one key walk of the forms: where Enter and Esc move the focus, and
-// the keys it leaves to the control (a button's Enter, Ctrl+Enter, a combo
-// box's open list).
+// The one key walk of the forms: where Enter and Esc move the focus, the
+// line break of Ctrl+Enter in a memo, and the keys it leaves to the control
+// (a button's Enter, a combo box's open list).
 #include "core/screens/NavegacaoTeclas.h"
 
 #include <QAbstractItemView>
@@ -23,24 +23,26 @@ struct Tela : QDialog {
     QPushButton* c = new QPushButton(QStringLiteral("&Confirma"), this);
     QPlainTextEdit* d = new QPlainTextEdit(this);
     QLineEdit* e = new QLineEdit(this);
+    QPushButton* f = new QPushButton(QStringLiteral("&Outro"), this); // no default, no auto-default
     Tela()
     {
         auto* v = new QVBoxLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*> { a, b, c, d, e })
+        for (QWidget* w : std::initializer_list<QWidget*> { a, b, c, d, e, f })
             v->addWidget(w);
         b->addItems({ QStringLiteral("um"), QStringLiteral("dois") });
         b->view(); // the open list exists before the keys are installed, as on most forms
         c->setDefault(true);
         d->setTabChangesFocus(true);
+        f->setAutoDefault(false);
     }
     QWidget* de(char n) const
     {
-        const QWidget* const ws[] = { a, b, c, d, e };
+        const QWidget* const ws[] = { a, b, c, d, e, f };
         return const_cast<QWidget*>(ws[n - 'a']);
     }
 };
 
-enum class Modo { Todos, TodosComBotoes, Lista };
+enum class Modo { Todos, TodosComBotoes, Lista, Janela, JanelaComBotoes };
 
 TEST(NavegacaoTeclasTest, EnterAndEscWalkTheForm)
 {
@@ -62,16 +64,24 @@ TEST(NavegacaoTeclasTest, EnterAndEscWalkTheForm)
         { "com botões que movem, Enter no botão segue", Modo::TodosComBotoes, 'c', Qt::Key_Return, Qt::NoModifier, 'd',
             0 },
         { "Enter no memo segue sem quebrar linha", Modo::Todos, 'd', Qt::Key_Return, Qt::NoModifier, 'e', 0 },
-        { "Ctrl+Enter fica no memo", Modo::Todos, 'd', Qt::Key_Return, Qt::ControlModifier, 'd', 0 },
+        { "Ctrl+Enter quebra a linha do memo", Modo::Todos, 'd', Qt::Key_Return, Qt::ControlModifier, 'd', 0 },
+        { "Ctrl+Enter na caixa não anda", Modo::Todos, 'a', Qt::Key_Return, Qt::ControlModifier, 'a', 0 },
         { "lista: controle listado segue", Modo::Lista, 'a', Qt::Key_Return, Qt::NoModifier, 'b', 0 },
         { "lista: o botão listado segue", Modo::Lista, 'c', Qt::Key_Return, Qt::NoModifier, 'd', 0 },
         { "lista: fora dela, Esc fecha a janela", Modo::Lista, 'e', Qt::Key_Escape, Qt::NoModifier, 0, 0 },
+        { "janela: o Enter que a caixa deixa segue", Modo::Janela, 'a', Qt::Key_Return, Qt::NoModifier, 'b', 0 },
+        { "janela: o Esc que a lista deixa volta", Modo::Janela, 'b', Qt::Key_Escape, Qt::NoModifier, 'a', 0 },
+        { "janela: Enter num botão é do botão padrão", Modo::Janela, 'f', Qt::Key_Return, Qt::NoModifier, 'f', 1 },
+        { "janela com botões que movem: segue", Modo::JanelaComBotoes, 'f', Qt::Key_Return, Qt::NoModifier, 'a', 0 },
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         Tela t;
         if (k.modo == Modo::Lista)
             NavegacaoTeclas::instala(&t, { t.a, t.b, t.c });
+        else if (k.modo == Modo::Janela || k.modo == Modo::JanelaComBotoes)
+            NavegacaoTeclas::instalaNaJanela(
+                &t, k.modo == Modo::Janela ? NavegacaoTeclas::Botoes::Proprios : NavegacaoTeclas::Botoes::Movem);
         else
             NavegacaoTeclas::instala(
                 &t, k.modo == Modo::Todos ? NavegacaoTeclas::Botoes::Proprios : NavegacaoTeclas::Botoes::Movem);
@@ -88,7 +98,8 @@ TEST(NavegacaoTeclasTest, EnterAndEscWalkTheForm)
             EXPECT_EQ(t.focusWidget(), t.de(k.para));
         }
         EXPECT_EQ(cliques.count(), k.cliques);
-        EXPECT_EQ(t.d->toPlainText().count(QLatin1Char('\n')), 0);
+        const bool quebra = k.de == 'd' && k.mod == Qt::ControlModifier;
+        EXPECT_EQ(t.d->toPlainText(), quebra ? QStringLiteral("\n") : QString());
     }
 }
 

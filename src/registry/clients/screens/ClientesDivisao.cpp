@@ -202,7 +202,7 @@ TfrmClientesDivisaoMens::TfrmClientesDivisaoMens(Tipo tipo, const M::Selecao& s,
         m_tag = 1;
         accept();
     });
-    NavegacaoTeclas::instala(this, { this });
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
 }
