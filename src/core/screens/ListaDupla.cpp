@@ -52,33 +52,28 @@ ListaDupla::ListaDupla(QDialog* tela, Pagina p)
     , m_pesquisa(new QLineEdit)
     , m_busca(botao(QStringLiteral("&Busca"), QStringLiteral("bbBusca")))
 {
-    auto* esq = new QVBoxLayout;
-    esq->addLayout(m_topoEsquerda);
-    auto* inclui = botao(m_p.esquerda.botao, m_p.esquerda.nomeBotao);
-    esq->addWidget(inclui);
-    esq->addWidget(m_lista);
-    auto* linhaBusca = new QHBoxLayout;
+    // Each half: its header, its button, its list and the row below it.
+    const auto metade
+        = [this](QVBoxLayout* topo, const Lado& lado, QTableWidget* grade, const QList<QWidget*>& rodape) {
+              auto* v = new QVBoxLayout;
+              v->addLayout(topo);
+              auto* b = botao(lado.botao, lado.nomeBotao);
+              v->addWidget(b);
+              v->addWidget(grade);
+              auto* linha = new QHBoxLayout;
+              for (QWidget* w : rodape)
+                  linha->addWidget(w);
+              v->addLayout(linha);
+              m_metades->addLayout(v);
+              return b;
+          };
     auto* rotulo = new QLabel(QStringLiteral("Procura:"));
     rotulo->setBuddy(m_pesquisa);
-    linhaBusca->addWidget(rotulo);
     m_pesquisa->setObjectName(QStringLiteral("mePesquisa"));
-    linhaBusca->addWidget(m_pesquisa);
-    linhaBusca->addWidget(m_busca);
-    esq->addLayout(linhaBusca);
-    m_metades->addLayout(esq);
-
-    auto* dir = new QVBoxLayout;
-    dir->addLayout(m_topoDireita);
-    auto* elimina = botao(m_p.direita.botao, m_p.direita.nomeBotao);
-    dir->addWidget(elimina);
-    dir->addWidget(m_selecao);
-    auto* linhaSel = new QHBoxLayout;
+    auto* inclui = metade(m_topoEsquerda, m_p.esquerda, m_lista, { rotulo, m_pesquisa, m_busca });
     auto* todos = botao(QStringLiteral("Selecionar &Todos"), QStringLiteral("bbTodos"));
     auto* limpa = botao(QStringLiteral("&Limpar Seleção"), QStringLiteral("bbLimpar"));
-    linhaSel->addWidget(todos);
-    linhaSel->addWidget(limpa);
-    dir->addLayout(linhaSel);
-    m_metades->addLayout(dir);
+    auto* elimina = metade(m_topoDireita, m_p.direita, m_selecao, { todos, limpa });
 
     connect(inclui, &QPushButton::clicked, this, [this] { chama(m_p.inclui); });
     connect(m_lista, &QTableWidget::cellDoubleClicked, this, [this] { chama(m_p.inclui); });

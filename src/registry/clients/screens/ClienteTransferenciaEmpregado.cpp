@@ -43,13 +43,7 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     setObjectName(QStringLiteral("frmClienteTransferenciaEmpregado"));
     setWindowTitle(S("Transferência de Empregados"));
     auto* v = new QVBoxLayout(this);
-    ListaDupla::Pagina pagina;
-    pagina.esquerda
-        = { QStringLiteral("dbgDescricao"), QStringLiteral("Cadastrados"), S("Dê duplo clique para incluir o agente"),
-              QStringLiteral("Inclui Empregado"), QStringLiteral("bIncluiEmpregado") };
-    pagina.direita = { QStringLiteral("dbgSelecionado"), QStringLiteral("Selecionados"),
-        S("Dê duplo clique para eliminar o agente"), QStringLiteral("Elimina Empregado"),
-        QStringLiteral("bEliminaEmpregado") };
+    ListaDupla::Pagina pagina = paginaEmpregados(QStringLiteral("dbgDescricao"));
     pagina.inclui = [this] { incluiEmpregado(); };
     pagina.elimina = [this] {
         const int r = m_dbgSelecionado->currentRow();

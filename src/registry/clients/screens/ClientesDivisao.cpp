@@ -71,6 +71,17 @@ void pintaDemitido(QTableWidgetItem* i, bool demitido)
 }
 } // namespace
 
+ListaDupla::Pagina paginaEmpregados(const QString& nomeLista)
+{
+    ListaDupla::Pagina p;
+    p.esquerda = { nomeLista, QStringLiteral("Cadastrados"), S("Dê duplo clique para incluir o agente"),
+        QStringLiteral("Inclui Empregado"), QStringLiteral("bIncluiEmpregado") };
+    p.direita = { QStringLiteral("dbgSelecionado"), QStringLiteral("Selecionados"),
+        S("Dê duplo clique para eliminar o agente"), QStringLiteral("Elimina Empregado"),
+        QStringLiteral("bEliminaEmpregado") };
+    return p;
+}
+
 void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QList<bool>& demitidos)
 {
     g->setRowCount(int(nomes.size()));
@@ -221,13 +232,7 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     m_aEhAvulso = idAvulso != 0 && idAvulso == m_clienteA;
 
     auto* v = new QVBoxLayout(this);
-    ListaDupla::Pagina pagina;
-    pagina.esquerda
-        = { QStringLiteral("dbgEmpregados"), QStringLiteral("Cadastrados"), S("Dê duplo clique para incluir o agente"),
-              QStringLiteral("Inclui Empregado"), QStringLiteral("bIncluiEmpregado") };
-    pagina.direita = { QStringLiteral("dbgSelecionado"), QStringLiteral("Selecionados"),
-        S("Dê duplo clique para eliminar o agente"), QStringLiteral("Elimina Empregado"),
-        QStringLiteral("bEliminaEmpregado") };
+    ListaDupla::Pagina pagina = paginaEmpregados(QStringLiteral("dbgEmpregados"));
     pagina.inclui = [this] { incluiEmpregado(); };
     pagina.elimina = [this] { eliminaEmpregado(); };
     pagina.todos = [this] { selecionaTodos(); };

@@ -10,6 +10,7 @@
 //   MoveEmpregados::desmembra (one transaction). After a failure the screen
 //   stays open with the selection as it was built.
 
+#include "core/screens/ListaDupla.h"
 #include "registry/clients/MoveEmpregados.h"
 
 #include <QDialog>
@@ -20,7 +21,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class ListaDupla;
 class QTableWidget;
 class TDMBase;
 
@@ -57,6 +57,10 @@ private:
     int m_tag = 0;
     QTableWidget* m_grade;
 };
+
+// The two lists of the move screens: the employees of client A
+// (`nomeLista`) and the selection, with their buttons.
+ListaDupla::Pagina paginaEmpregados(const QString& nomeLista);
 
 // Fills a list grid (one "Nome" column, dismissed rows coloured).
 void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QList<bool>& demitidos);
