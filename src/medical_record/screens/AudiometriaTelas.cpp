@@ -58,7 +58,7 @@ TfrmFichaAudiometria::TfrmFichaAudiometria(TDMBase& dm, QWidget* parent)
     v->addLayout(botoes);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmFichaAudiometria::bbConfirmaClick);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instala(this);
+    NavegacaoTeclas::instala(this)->inclui(this); // Esc on the window itself moves back too
     Geral::CriaFundo(this);
 }
 
@@ -83,15 +83,6 @@ void TfrmFichaAudiometria::bbConfirmaClick()
             FichaAudiometria::logotipo(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
         zk::report::showPreview(r, QStringLiteral("Ficha de Audiometria"));
     });
-}
-
-void TfrmFichaAudiometria::keyPressEvent(QKeyEvent* e)
-{
-    // Escape moves back, as in every control, instead of closing.
-    if (e->key() == Qt::Key_Escape)
-        focusPreviousChild();
-    else
-        QDialog::keyPressEvent(e);
 }
 
 namespace {
@@ -153,7 +144,7 @@ TfrmDelcaracaoCienciaPerdaAuditiva::TfrmDelcaracaoCienciaPerdaAuditiva(TDMBase&,
     v->addLayout(botoes);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmDelcaracaoCienciaPerdaAuditiva::bbConfirmaClick);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    NavegacaoTeclas::instala(this);
+    NavegacaoTeclas::instala(this)->inclui(this); // Esc on the window itself moves back too
     Geral::CriaFundo(this);
     edtDataExame->setDate(PerdaAuditiva::dataExameFicha());
     LancaDadosPerda();
@@ -204,12 +195,4 @@ void TfrmDelcaracaoCienciaPerdaAuditiva::bbConfirmaClick()
         return;
     }
     accept();
-}
-
-void TfrmDelcaracaoCienciaPerdaAuditiva::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        focusPreviousChild();
-    else
-        QDialog::keyPressEvent(e);
 }

@@ -26,7 +26,6 @@ public:
     void bbConfirmaClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -47,8 +46,6 @@ public:
     QVector<PerdaAuditiva::Achado> achados() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     QTableWidget* dbgPerdas = nullptr;
     zk::grid::DateEdit* edtDataExame = nullptr;
