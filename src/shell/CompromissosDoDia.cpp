@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
 
@@ -16,6 +17,7 @@
 TfrmCompromissosDoDia::TfrmCompromissosDoDia(TDMBase& dm, QWidget* parent, const QDate& dia)
     : QDialog(parent)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("frmCompromissosDoDia"));
     setWindowTitle(QStringLiteral("Organizer - Compromissos de Hoje"));
     resize(640, 360);
@@ -54,19 +56,4 @@ TfrmCompromissosDoDia::TfrmCompromissosDoDia(TDMBase& dm, QWidget* parent, const
     if (m_modelo->rowCount() > 0)
         dbgCompromissos->selectRow(0);
     Geral::CriaFundo(this);
-}
-
-void TfrmCompromissosDoDia::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        focusPreviousChild();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
 }

@@ -29,8 +29,6 @@ public:
     QPushButton* bbFecha;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     QStandardItemModel* m_modelo;
 };

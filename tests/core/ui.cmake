@@ -37,3 +37,14 @@ zk_test(test_core_editor_textos SCREENS
     SOURCES screens/EditorDeTextosFalhasTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
+
+# The one Enter/Esc key walk of the forms.
+zk_test(test_core_navegacao_teclas SCREENS
+    SOURCES screens/NavegacaoTeclasTest.cpp
+    DEPENDS zk_core_screens)
+
+# The option screens' binding table over the memorizer.
+zk_test(test_core_tabela_opcoes SCREENS
+    SOURCES screens/TabelaOpcoesTest.cpp
+    DEPENDS zk_core_screens
+    DATABASE)

@@ -7,6 +7,7 @@
 #include "core/GeralSistema.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -103,8 +104,7 @@ TfrmEmpresaCad::TfrmEmpresaCad(TDMBase& dm, QWidget* parent)
         }
     });
     connect(m_ds, &DataSet::stateChanged, this, [this] { estado(); });
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    NavegacaoTeclas::instala(this);
     Geral::CriaFundo(this);
     estado();
 }
@@ -194,18 +194,4 @@ void TfrmEmpresaCad::done(int r)
         return;
     }
     QDialog::done(r);
-}
-
-bool TfrmEmpresaCad::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
-            if (qobject_cast<QPushButton*>(alvo) && k != Qt::Key_Escape)
-                return false;
-            focusNextPrevChild(k != Qt::Key_Escape);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(alvo, e);
 }

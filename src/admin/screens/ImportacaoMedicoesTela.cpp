@@ -6,6 +6,7 @@
 #include "core/GeralSistema.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -62,6 +63,7 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("frmImportacaoMedicoes"));
     setWindowTitle(S("Importação de Avaliações"));
     // The boxes of this screen hold no record: the builder lays them out unbound.
@@ -154,23 +156,6 @@ void TfrmImportacaoMedicoes::carregaClientes()
     if (!clientes.isEmpty()) {
         cbCliente->setCurrentIndex(escolhido);
         pCliente->setText(cbCliente->currentText());
-    }
-}
-
-void TfrmImportacaoMedicoes::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
-        e->accept();
-        return;
-    case Qt::Key_Escape:
-        focusPreviousChild();
-        e->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
     }
 }
 

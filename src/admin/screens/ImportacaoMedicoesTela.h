@@ -45,8 +45,6 @@ public:
     void exportaPlanilhaBasica(); // "Exportar Planilha Básica para Excel"
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     void carregaClientes();
     void mostraGrade();

@@ -23,7 +23,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -150,28 +149,26 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     Formulario f(binder(),
         zk::grid::FormBuilder::scrollPage(abas, QStringLiteral("Agente"), QStringLiteral("tsAgente")), conexao(),
         QStringLiteral("AGENTE"), 2);
-    cbRiscos = new QComboBox(this);
-    cbRiscos->setObjectName(QStringLiteral("cbRiscos"));
+    // The group and its classification: filled by the screen, written by
+    // antesDeGravar (a new agent only).
+    cbRiscos = f.options({ .name = "cbRiscos", .label = "Risco:" }, {});
     cbRiscos->setMinimumWidth(300);
-    f.add(cbRiscos, QStringLiteral("Risco:"));
-    cbClassificacao = new QComboBox(this);
-    cbClassificacao->setObjectName(QStringLiteral("cbClassificacao"));
+    cbClassificacao = f.options({ .name = "cbClassificacao", .label = "Classificação:" }, {});
     cbClassificacao->setMinimumWidth(340);
-    lClassificacao = f.add(cbClassificacao, QStringLiteral("Classificação:"));
     f.newRow();
-    frEsocial = new QGroupBox(QStringLiteral("Cód. eSocial"), this);
-    frEsocial->setObjectName(QStringLiteral("frEsocial"));
-    auto* fe = new QHBoxLayout(frEsocial);
-    CodRiscoeSocial = new QLabel(frEsocial);
+    // The eSocial code with the mark of a group's "other" code.
+    f.beginCell(QStringLiteral("Cód. eSocial:"), 2);
+    CodRiscoeSocial = new QLabel(this);
     CodRiscoeSocial->setObjectName(QStringLiteral("CodRiscoeSocial"));
     CodRiscoeSocial->setMinimumWidth(90);
-    lOutros = new QLabel(QStringLiteral("OUTROS"), frEsocial);
+    f.add(CodRiscoeSocial, QString());
+    lOutros = new QLabel(QStringLiteral("OUTROS"), this);
     lOutros->setObjectName(QStringLiteral("lOutros"));
     lOutros->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
-    fe->addWidget(CodRiscoeSocial);
-    fe->addWidget(lOutros);
-    fe->addStretch();
-    f.add(frEsocial, QString(), 2);
+    f.add(lOutros, QString());
+    f.endCell();
+    frEsocial = CodRiscoeSocial->parentWidget();
+    frEsocial->setObjectName(QStringLiteral("frEsocial"));
     f.newRow();
     const QString dica = QStringLiteral("Ctrl+Enter (insere linha)");
     dbmDescricao = f.memo({ .name = "dbmDescricao", .column = "DESCRICAO", .label = "Descrição", .span = 2 }, 3);
@@ -209,13 +206,21 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     Formulario g(binder(),
         zk::grid::FormBuilder::scrollPage(abas, QStringLiteral("Exames e S-2240"), QStringLiteral("tsExames")),
         conexao(), QStringLiteral("AGENTE"), 1);
-    auto* exames = new QGroupBox(QStringLiteral("Amarração de exames:"), this);
-    exames->setObjectName(QStringLiteral("gbExames"));
-    auto* ve = new QVBoxLayout(exames);
-    auto* lExames = new QLabel(QStringLiteral("Exame(s) a ser(em) feito(s):"), exames);
-    dbgExames = new QTableWidget(0, 9, exames);
+    // The exams the agent asks for, added and removed while editing.
+    g.beginCell(QStringLiteral("Amarração de exames:"));
+    auto* incluiEx = new QPushButton(QStringLiteral("&Inclui Exame"), this);
+    incluiEx->setObjectName(QStringLiteral("bbIncluiExame"));
+    incluiEx->setAutoDefault(false);
+    g.add(incluiEx, QString());
+    auto* eliminaEx = new QPushButton(QStringLiteral("&Elimina Exame"), this);
+    eliminaEx->setObjectName(QStringLiteral("bbEliminaExame"));
+    eliminaEx->setAutoDefault(false);
+    g.add(eliminaEx, QString());
+    g.endCell();
+    bbIncluiExame = incluiEx;
+    bbEliminaExame = eliminaEx;
+    dbgExames = new QTableWidget(0, 9, this);
     dbgExames->setObjectName(QStringLiteral("dbgExames"));
-    lExames->setBuddy(dbgExames);
     dbgExames->setHorizontalHeaderLabels({ QStringLiteral("Código"), QStringLiteral("Exame"), QStringLiteral("Adm"),
         QStringLiteral("Per"), QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"),
         QStringLiteral("Após Adm"), QStringLiteral("Periodicidade") });
@@ -223,36 +228,21 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     dbgExames->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgExames->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgExames->verticalHeader()->setVisible(false);
+    // The marks and months as narrow as their headings; the exam takes the rest.
+    dbgExames->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgExames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgExames->setMinimumHeight(180);
-    auto* incluiEx = new QPushButton(QStringLiteral("&Inclui Exame"), exames);
-    incluiEx->setObjectName(QStringLiteral("bbIncluiExame"));
-    incluiEx->setAutoDefault(false);
-    auto* eliminaEx = new QPushButton(QStringLiteral("&Elimina Exame"), exames);
-    eliminaEx->setObjectName(QStringLiteral("bbEliminaExame"));
-    eliminaEx->setAutoDefault(false);
-    bbIncluiExame = incluiEx;
-    bbEliminaExame = eliminaEx;
-    auto* be = new QHBoxLayout;
-    be->addWidget(lExames);
-    be->addStretch();
-    be->addWidget(incluiEx);
-    be->addWidget(eliminaEx);
-    ve->addLayout(be);
-    ve->addWidget(dbgExames);
-    g.add(exames, QString(), 1);
-
-    auto* nocivo = new QGroupBox(QStringLiteral("Risco Nocivo Associado - S-2240"), this);
-    nocivo->setObjectName(QStringLiteral("gbNocivo"));
-    auto* vn = new QVBoxLayout(nocivo);
-    lCodNocivo = new QLabel(nocivo);
+    g.add(dbgExames, QStringLiteral("Exame(s) a ser(em) feito(s):"))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The Table-24 risk the agent is linked to for the S-2240.
+    g.beginCell(QStringLiteral("Risco Nocivo Associado - S-2240:"));
+    lCodNocivo = new QLabel(this);
     lCodNocivo->setObjectName(QStringLiteral("lCodNocivo"));
-    lDescNocivo = new QLabel(nocivo);
+    g.add(lCodNocivo, QString());
+    lDescNocivo = new QLabel(this);
     lDescNocivo->setObjectName(QStringLiteral("lDescNocivo"));
     lDescNocivo->setWordWrap(true);
-    vn->addWidget(lCodNocivo);
-    vn->addWidget(lDescNocivo, 1);
-    g.add(nocivo, QString(), 1);
+    g.add(lDescNocivo, QString());
+    g.endCell();
 
     auto* associar = new QPushButton(QStringLiteral("A&ssociar"), this);
     associar->setObjectName(QStringLiteral("bbAssociar"));
@@ -438,9 +428,8 @@ void TfrmAgentesCad::exibeGrupo()
     }
     preencheClassificacao(ok && !incluindo() ? registro().value(kGrupo).toString() : QString());
     const bool comCodigo = !CodRiscoeSocial->text().isEmpty();
-    lClassificacao->setVisible(comCodigo);
-    cbClassificacao->setVisible(comCodigo);
-    frEsocial->setVisible(comCodigo);
+    zk::grid::FormBuilder::setFieldVisible(cbClassificacao, comCodigo);
+    zk::grid::FormBuilder::setFieldVisible(frEsocial, comCodigo);
     lOutros->setVisible(R::codigoOutros(CodRiscoeSocial->text()));
 }
 
@@ -465,7 +454,7 @@ void TfrmAgentesCad::escolheClassificacao()
 void TfrmAgentesCad::mostraEsocial()
 {
     const QString codigo = temRegistro() ? registro().value(kCodigo).toString().trimmed() : QString();
-    frEsocial->setVisible(incluindo() || !codigo.isEmpty());
+    zk::grid::FormBuilder::setFieldVisible(frEsocial, incluindo() || !codigo.isEmpty());
     lOutros->setVisible(R::codigoOutros(CodRiscoeSocial->text()));
 }
 
@@ -545,7 +534,7 @@ void TfrmAgentesCad::aoIncluir()
         cbRiscos->setCurrentIndex(posicao);
     }
     escolheGrupo();
-    frEsocial->setVisible(true);
+    zk::grid::FormBuilder::setFieldVisible(frEsocial, true);
     carregaExames();
     mostraNocivo();
     aoMudarEstado(true);
@@ -557,7 +546,7 @@ void TfrmAgentesCad::aoAlterar()
     exibeGrupo();
     aoMudarEstado(true);
     const QString codigo = registro().value(kCodigo).toString().trimmed();
-    frEsocial->setVisible(!codigo.isEmpty());
+    zk::grid::FormBuilder::setFieldVisible(frEsocial, !codigo.isEmpty());
 }
 
 QWidget* TfrmAgentesCad::primeiroCampo() const
@@ -791,22 +780,4 @@ RegistryScreen::ListaImpressao TfrmAgentesCad::montaImpressao()
     }
     l.resumo = QStringLiteral("Total de Registros: %1").arg(l.linhas.size());
     return l;
-}
-
-bool TfrmAgentesCad::eventFilter(QObject* alvo, QEvent* e)
-{
-    // Enter moves to the next control; Ctrl+Enter breaks the line in the texts.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        auto* memo = qobject_cast<QPlainTextEdit*>(alvo);
-        if (!memo && alvo)
-            memo = qobject_cast<QPlainTextEdit*>(alvo->parent());
-        if (memo && m_memos.contains(memo) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            && (k->modifiers() & Qt::ControlModifier)) {
-            if (!memo->isReadOnly())
-                memo->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-    }
-    return RegistryScreen::eventFilter(alvo, e);
 }

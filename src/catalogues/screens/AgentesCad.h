@@ -20,7 +20,6 @@
 #include <optional>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QListWidget;
@@ -63,7 +62,6 @@ protected:
     QString verificaEliminacao() override;
     QWidget* primeiroCampo() const override;
     ListaImpressao montaImpressao() override;
-    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void pesquisa();
@@ -91,8 +89,7 @@ private:
     QLabel* pBannerRiscoAssociar = nullptr;
     QComboBox* cbRiscos = nullptr;
     QComboBox* cbClassificacao = nullptr;
-    QLabel* lClassificacao = nullptr;
-    QGroupBox* frEsocial = nullptr;
+    QWidget* frEsocial = nullptr; // the cell of the eSocial code
     QLabel* CodRiscoeSocial = nullptr;
     QLabel* lOutros = nullptr;
     QPlainTextEdit* dbmDescricao = nullptr;

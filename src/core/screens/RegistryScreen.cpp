@@ -7,6 +7,7 @@
 #include "core/GeralTextos.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -1077,13 +1078,8 @@ bool RegistryScreen::trataTecla(QObject* alvo, QKeyEvent* e)
         return false;
     const int k = e->key();
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (m_abaAtual == 1) {
-        if (enter || k == Qt::Key_Escape) {
-            focusNextPrevChild(enter);
-            return true;
-        }
-        return false;
-    }
+    if (m_abaAtual == 1) // the record: Enter and Esc walk its fields, buttons included
+        return NavegacaoTeclas::trata(this, w, e, NavegacaoTeclas::Botoes::Movem);
     if (enter) {
         if (ui->bbSeleciona->isVisible())
             seleciona();

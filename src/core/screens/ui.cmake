@@ -11,6 +11,9 @@ set(ZK_CORE_SCREENS_UI_SOURCES
     InputSenha.h InputSenha.cpp
     Telas.h Telas.cpp FabricaTela.h
     Formulario.h Formulario.cpp
+    NavegacaoTeclas.h NavegacaoTeclas.cpp
+    ListaDupla.h ListaDupla.cpp
+    TabelaOpcoes.h TabelaOpcoes.cpp
     CaixaMoeda.h CaixaMoeda.cpp
     BotaoBarra.h BotaoBarra.cpp
     CaixaImagem.h CaixaImagem.cpp

@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "medical_record/screens/Audiograma.h"
 #include "platform/common/Error.h"
 
@@ -134,9 +135,9 @@ TfrmAudiometriaCad::TfrmAudiometriaCad(TDMBase& dm, QWidget* parent)
 
     connect(bbGrava, &QPushButton::clicked, this, &TfrmAudiometriaCad::bbGravaClick);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton*>(w) && !qobject_cast<QTabWidget*>(w))
-            w->installEventFilter(this);
+    // Enter and Esc walk the entries, Ctrl+Enter breaks the opinion's line;
+    // Esc never leaves with the entries unsaved.
+    NavegacaoTeclas::instala(this)->inclui(this);
     Geral::CriaFundo(this);
     DesenhaSeries();
 }
@@ -372,35 +373,4 @@ void TfrmAudiometriaCad::bbGravaClick()
     m_oe = Audiograma::png(desenho(e, Orelha::Esquerda), Orelha::Esquerda);
     m_gravado = true;
     accept();
-}
-
-bool TfrmAudiometriaCad::eventFilter(QObject* o, QEvent* ev)
-{
-    if (ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (k->modifiers() & Qt::ControlModifier) && o == dbmParecer) {
-            dbmParecer->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        if (enter) {
-            focusNextChild();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape) {
-            focusPreviousChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, ev);
-}
-
-void TfrmAudiometriaCad::keyPressEvent(QKeyEvent* e)
-{
-    // Escape moves back instead of leaving with the entries unsaved.
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

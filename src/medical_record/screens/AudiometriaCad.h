@@ -55,9 +55,6 @@ public:
     QByteArray audiogramaOE() const { return m_oe; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     struct Controles {
         std::array<std::array<QLineEdit*, Audiometria::kFrequencias>, 2> valores {};

@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "medical_record/FichaAudiometria.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
@@ -18,24 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Enter moves to the next control (1) and Escape to the previous one (-1).
-int navegacao(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return 0;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        return 1;
-    return k->key() == Qt::Key_Escape ? -1 : 0;
-}
-
-void filtraTeclas(QWidget* dono)
-{
-    for (QWidget* w : dono->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton*>(w))
-            w->installEventFilter(dono);
-}
 
 QPushButton* botao(const QString& texto, const char* nome, QWidget* pai)
 {
@@ -75,7 +58,7 @@ TfrmFichaAudiometria::TfrmFichaAudiometria(TDMBase& dm, QWidget* parent)
     v->addLayout(botoes);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmFichaAudiometria::bbConfirmaClick);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    filtraTeclas(this);
+    NavegacaoTeclas::instala(this)->inclui(this); // Esc on the window itself moves back too
     Geral::CriaFundo(this);
 }
 
@@ -100,22 +83,6 @@ void TfrmFichaAudiometria::bbConfirmaClick()
             FichaAudiometria::logotipo(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
         zk::report::showPreview(r, QStringLiteral("Ficha de Audiometria"));
     });
-}
-
-void TfrmFichaAudiometria::keyPressEvent(QKeyEvent* e)
-{
-    // Escape moves back, as in every control, instead of closing.
-    if (e->key() == Qt::Key_Escape)
-        focusPreviousChild();
-    else
-        QDialog::keyPressEvent(e);
-}
-
-bool TfrmFichaAudiometria::eventFilter(QObject* o, QEvent* e)
-{
-    if (const int n = navegacao(e))
-        return focusNextPrevChild(n > 0), true;
-    return QDialog::eventFilter(o, e);
 }
 
 namespace {
@@ -177,7 +144,7 @@ TfrmDelcaracaoCienciaPerdaAuditiva::TfrmDelcaracaoCienciaPerdaAuditiva(TDMBase&,
     v->addLayout(botoes);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmDelcaracaoCienciaPerdaAuditiva::bbConfirmaClick);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    filtraTeclas(this);
+    NavegacaoTeclas::instala(this)->inclui(this); // Esc on the window itself moves back too
     Geral::CriaFundo(this);
     edtDataExame->setDate(PerdaAuditiva::dataExameFicha());
     LancaDadosPerda();
@@ -228,19 +195,4 @@ void TfrmDelcaracaoCienciaPerdaAuditiva::bbConfirmaClick()
         return;
     }
     accept();
-}
-
-void TfrmDelcaracaoCienciaPerdaAuditiva::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        focusPreviousChild();
-    else
-        QDialog::keyPressEvent(e);
-}
-
-bool TfrmDelcaracaoCienciaPerdaAuditiva::eventFilter(QObject* o, QEvent* e)
-{
-    if (const int n = navegacao(e))
-        return focusNextPrevChild(n > 0), true;
-    return QDialog::eventFilter(o, e);
 }

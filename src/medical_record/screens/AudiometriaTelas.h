@@ -26,8 +26,6 @@ public:
     void bbConfirmaClick();
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -48,9 +46,6 @@ public:
     QVector<PerdaAuditiva::Achado> achados() const;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     QTableWidget* dbgPerdas = nullptr;
     zk::grid::DateEdit* edtDataExame = nullptr;

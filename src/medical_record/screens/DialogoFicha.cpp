@@ -1,19 +1,9 @@
 #include "medical_record/screens/DialogoFicha.h"
 
-#include <QKeyEvent>
-#include <QPushButton>
+#include "core/screens/NavegacaoTeclas.h"
 
-void DialogoFicha::keyPressEvent(QKeyEvent* e)
+DialogoFicha::DialogoFicha(QWidget* parent)
+    : QDialog(parent)
 {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (qobject_cast<QPushButton*>(focusWidget()))
-            return QDialog::keyPressEvent(e);
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    NavegacaoTeclas::instalaNaJanela(this);
 }

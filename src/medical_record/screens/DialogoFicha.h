@@ -9,8 +9,5 @@
 class DialogoFicha : public QDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    explicit DialogoFicha(QWidget* parent = nullptr);
 };

@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "pcmso/CompactacaoPCMSO.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
@@ -23,6 +24,7 @@ TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
     , m_dm(dm)
     , m_clienteAoAbrir(dm.cliente().id())
 {
+    NavegacaoTeclas::instalaNaJanela(this);
     setObjectName(QStringLiteral("frmCompactacaoPCMSO"));
     setWindowTitle(QStringLiteral("Compactacao do PCMSO"));
     auto* lay = new QVBoxLayout(this);
@@ -57,20 +59,6 @@ bool TfrmCompactacaoPCMSO::confirma()
     }
     Dialogos::mensagem(QString(), QStringLiteral("Compactação finalizada com SUCESSO!."));
     return true;
-}
-
-void TfrmCompactacaoPCMSO::keyPressEvent(QKeyEvent* e)
-{
-    const bool botaoComFoco = qobject_cast<QPushButton*>(focusWidget()) != nullptr;
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !botaoComFoco) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TfrmCompactacaoPCMSO::done(int r)

@@ -25,8 +25,6 @@ public:
     void done(int r) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
     int m_clienteAoAbrir;

@@ -6,6 +6,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -22,6 +23,7 @@ TfrmFormatacaoPCMSOInformacao::TfrmFormatacaoPCMSOInformacao(TDMBase& dm, QWidge
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("frmFormatacaoPCMSOInformacao"));
     setWindowTitle(QStringLiteral("Formatação do PCMSO - Informativo"));
     auto* lay = new QVBoxLayout(this);
@@ -114,18 +116,4 @@ int TfrmFormatacaoPCMSOInformacao::exec()
     if (!preenche())
         return QDialog::Rejected;
     return QDialog::exec();
-}
-
-void TfrmFormatacaoPCMSOInformacao::keyPressEvent(QKeyEvent* e)
-{
-    // Enter and Esc move the focus; only the close button closes.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -33,8 +33,6 @@ public:
     int exec() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
 };

@@ -5,9 +5,9 @@
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "pcmso/RelatorioFormatacao.h"
 #include "pcmso/RelatoriosFormatacao.h"
-#include "pcmso/screens/FocoPorTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 
@@ -36,8 +36,7 @@ TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
     gl->addWidget(cgOcultarExames);
     m_layout->addWidget(grupo);
     auto* bbImprime = linhaBotoes(QStringLiteral("&Imprime"), "bbImprime");
-    FocoPorTeclas::instala(
-        this, { cbCliente, cbSetor, cgOcultarExames }, [this](bool frente) { focusNextPrevChild(frente); });
+    NavegacaoTeclas::instala(this, { cbCliente, cbSetor, cgOcultarExames });
 
     protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, false, m_dm); });
     clienteMudou();

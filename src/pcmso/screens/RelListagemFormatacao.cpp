@@ -5,11 +5,11 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "pcmso/ExamesGrupo.h"
 #include "pcmso/ListagemFormatacao.h"
 #include "pcmso/ListagensFormatacao.h"
 #include "pcmso/screens/ElementosTela.h"
-#include "pcmso/screens/FocoPorTeclas.h"
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/ListagemSetores.h"
 
@@ -87,7 +87,7 @@ TfrmRelListagemFormatacao::TfrmRelListagemFormatacao(TDMBase& dm, QWidget* paren
     QPushButton* bbFecha = nullptr;
     raiz->addLayout(
         ElementosTela::linhaAcaoEFecha(this, "bbConfirma", QStringLiteral("&Confirma"), true, bbConfirma, bbFecha));
-    FocoPorTeclas::instala(this, controles, [this](bool frente) { focusNextPrevChild(frente); });
+    NavegacaoTeclas::instala(this, controles);
 
     cbSetor->addItem(QStringLiteral("Todos"), 0);
     cbExame->addItem(QStringLiteral("Todos"), QString());

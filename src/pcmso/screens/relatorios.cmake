@@ -3,6 +3,5 @@
 set(ZK_PCMSO_SCREENS_RELATORIOS_SOURCES
     RelFormatacao.h RelFormatacao.cpp
     RelListagemFormatacao.h RelListagemFormatacao.cpp
-    FocoPorTeclas.h FocoPorTeclas.cpp
     TelasRelatorios.cpp
 )

@@ -148,15 +148,10 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     connect(bbFechar, &QPushButton::clicked, this, &QDialog::reject);
 
     // The remembered options.
-    Dialogos::protege([this] {
-        auto& c = m_dm.dbTolvane();
-        cgImprimirTimbrado->setChecked(Geral::Le_memorizador(
-            c, kModuloAutorizacao, QStringLiteral("cgImprimirTimbrado"), QStringLiteral("BOOLEAN"))
-                                           .toBool());
-        cgSimplificado->setChecked(
-            Geral::Le_memorizador(c, kModuloAutorizacao, QStringLiteral("cgSimplificado"), QStringLiteral("BOOLEAN"))
-                .toBool());
-    });
+    m_opcoes = TabelaOpcoes(kModuloAutorizacao,
+        { { QStringLiteral("timbrado"), cgImprimirTimbrado, QStringLiteral("cgImprimirTimbrado") },
+            { QStringLiteral("simplificado"), cgSimplificado, QStringLiteral("cgSimplificado") } });
+    Dialogos::protege([this] { m_opcoes.carrega(m_dm.dbTolvane()); });
     carregaConvenios();
     Geral::CriaFundo(this);
 }
@@ -260,13 +255,7 @@ zk::report::PreparedReport TfrmRelAutorizacao::montaBranco() const
 bool TfrmRelAutorizacao::confirma()
 {
     // The options are remembered before any check.
-    Dialogos::protege([this] {
-        auto& c = m_dm.dbTolvane();
-        Geral::Grava_memorizador_prog(c, kModuloAutorizacao, QStringLiteral("cgImprimirTimbrado"),
-            cgImprimirTimbrado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        Geral::Grava_memorizador_prog(c, kModuloAutorizacao, QStringLiteral("cgSimplificado"),
-            cgSimplificado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    Dialogos::protege([this] { m_opcoes.grava(m_dm.dbTolvane()); });
     if (edtQtdCopias->value() <= 0) {
         Dialogos::erro(kMensagemCopias, QStringLiteral("Erro"));
         edtQtdCopias->setFocus();

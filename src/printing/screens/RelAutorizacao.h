@@ -11,6 +11,8 @@
 #include "printing/AutorizacaoExames.h"
 #include "printing/screens/TelaImpressaoFicha.h"
 
+#include "core/screens/TabelaOpcoes.h"
+
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,4 +63,5 @@ private:
     QVector<ImpressaoFicha::ExameEncaminhado> m_exames;
     QVector<ImpressaoFicha::Convenio> m_convenios;
     bool m_mostrando = false;
+    TabelaOpcoes m_opcoes; // the remembered options
 };

@@ -6,6 +6,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -335,6 +336,7 @@ TfrmAbsent_MovimentacaoBaixa::TfrmAbsent_MovimentacaoBaixa(TDMBase& dm, QWidget*
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("TfrmAbsent_MovimentacaoBaixa"));
     setWindowTitle(QStringLiteral("Absenteísmo - Baixa"));
     auto* v = new QVBoxLayout(this);
@@ -459,17 +461,4 @@ void TfrmAbsent_MovimentacaoBaixa::closeEvent(QCloseEvent* e)
         return;
     }
     QDialog::closeEvent(e);
-}
-
-void TfrmAbsent_MovimentacaoBaixa::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

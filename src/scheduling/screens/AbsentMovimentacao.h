@@ -83,7 +83,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TDMBase& m_dm;

@@ -8,6 +8,7 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -34,16 +35,6 @@ namespace Sql = zk::data::Sql;
 using Absenteismo::Tabela;
 
 namespace {
-
-// Enter moves to the next control and Esc to the one before; true when the key was one of them.
-bool teclas(QKeyEvent* e, const std::function<void(bool adiante)>& move)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        move(e->key() != Qt::Key_Escape);
-        return true;
-    }
-    return false;
-}
 
 int escolheRegistro(TDMBase& dm, QWidget* pai, const QString& tela, int Selecao::*campo)
 {
@@ -79,6 +70,7 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("TfrmAbsent_Impressao"));
     setWindowTitle(QStringLiteral("Absenteísmo - Impressão"));
     auto* v = new QVBoxLayout(this);
@@ -213,12 +205,6 @@ bool TfrmAbsent_Impressao::imprime()
     return true;
 }
 
-void TfrmAbsent_Impressao::keyPressEvent(QKeyEvent* e)
-{
-    if (!teclas(e, [this](bool adiante) { adiante ? focusNextChild() : focusPreviousChild(); }))
-        QDialog::keyPressEvent(e);
-}
-
 // The work-accident index ----------------------------------------------------
 
 TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
@@ -226,6 +212,7 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     , m_dm(dm)
     , m_clienteAnterior(dm.cliente().id())
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("TfrmRelAbsentPorAcidente"));
     setWindowTitle(QStringLiteral("Relatório do Absenteísmo"));
     auto* v = new QVBoxLayout(this);
@@ -333,10 +320,4 @@ void TfrmRelAbsentPorAcidente::done(int r)
     if (m_dm.cliente().id() != m_clienteAnterior && m_clienteAnterior > 0)
         m_dm.cliente().seleciona(m_clienteAnterior);
     QDialog::done(r);
-}
-
-void TfrmRelAbsentPorAcidente::keyPressEvent(QKeyEvent* e)
-{
-    if (!teclas(e, [this](bool adiante) { adiante ? focusNextChild() : focusPreviousChild(); }))
-        QDialog::keyPressEvent(e);
 }

@@ -51,8 +51,6 @@ public:
     QPushButton* bbFecha = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
 };
@@ -80,8 +78,6 @@ public:
     void done(int r) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
     int m_clienteAnterior = 0;

@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -28,6 +29,7 @@ TfrmAgendamentoImp::TfrmAgendamentoImp(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("TfrmAgendamentoImp"));
     setWindowTitle(QStringLiteral("Agendamento"));
     auto* v = new QVBoxLayout(this);
@@ -169,17 +171,4 @@ bool TfrmAgendamentoImp::confirma()
     zk::report::showPreview(
         RelatorioAgendamento::relatorio(linhas, f->porData, exame), RelatorioAgendamento::titulo(f->porData));
     return true;
-}
-
-void TfrmAgendamentoImp::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

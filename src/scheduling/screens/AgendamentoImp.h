@@ -45,8 +45,6 @@ public:
     QPushButton* bbFecha = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
 };

@@ -1,12 +1,13 @@
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/Selecao.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -56,6 +57,7 @@ TfrmEmpregadoClinicaMedica::TfrmEmpregadoClinicaMedica(TDMBase& dm, QWidget* par
     : QDialog(parent)
     , m_dm(dm)
 {
+    auto* teclas = NavegacaoTeclas::instalaNaJanela(this);
     setObjectName(QStringLiteral("TfrmEmpregadoClinicaMedica"));
     setWindowTitle(QStringLiteral("Agendamento Clínica Médica"));
     auto* v = new QVBoxLayout(this);
@@ -140,7 +142,7 @@ TfrmEmpregadoClinicaMedica::TfrmEmpregadoClinicaMedica(TDMBase& dm, QWidget* par
         t.exec();
     });
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
-    dbmObs->installEventFilter(this);
+    teclas->inclui(dbmObs); // Enter moves on from the observations too
 
     Contexto ctx;
     ctx.idMedico = dm.IdMedicoSel;
@@ -257,36 +259,4 @@ QString TfrmEmpregadoClinicaMedica::escolheExame()
     m_dm.selecao().IdTipoExameSel.clear();
     abreComSelecao(QStringLiteral("TfrmCadExames"), this);
     return m_dm.selecao().IdTipoExameSel.trimmed();
-}
-
-bool TfrmEmpregadoClinicaMedica::eventFilter(QObject* alvo, QEvent* e)
-{
-    // Enter in the observations moves on; Ctrl+Enter breaks the line.
-    if (alvo == dbmObs && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            if (k->modifiers() & Qt::ControlModifier) {
-                dbmObs->insertPlainText(QStringLiteral("\n"));
-            } else {
-                focusNextChild();
-            }
-            return true;
-        }
-    }
-    return QDialog::eventFilter(alvo, e);
-}
-
-void TfrmEmpregadoClinicaMedica::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
-            focusNextChild();
-            return;
-        }
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -67,9 +67,6 @@ public:
     QPushButton* bbFecha = nullptr;
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     TDMBase& m_dm;
     Contexto m_ctx;

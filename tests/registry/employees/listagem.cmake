@@ -15,3 +15,7 @@ zk_test(test_employees_listagem_clientes_tela SCREENS
     SOURCES screens/EmpregadosCadImpCliTest.cpp
     DEPENDS zk_employees_screens Qt6::Test
     DATABASE)
+# The listings' employee filter panel.
+zk_test(test_employees_filtro_tela SCREENS
+    SOURCES screens/FiltroEmpregadosTest.cpp
+    DEPENDS zk_employees_screens)

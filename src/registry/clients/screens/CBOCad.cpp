@@ -1,9 +1,10 @@
 #include "registry/clients/screens/CBOCad.h"
 
 #include "core/DMBase.h"
-#include "platform/common/Error.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
+#include "core/screens/NavegacaoTeclas.h"
+#include "platform/common/Error.h"
 #include "registry/clients/ConsultaCBO.h"
 
 #include <QComboBox>
@@ -114,9 +115,7 @@ TfrmCBOCad::TfrmCBOCad(TDMBase& dm, QWidget* parent)
     connect(dbgOcupacao, &QTableWidget::cellDoubleClicked, this, [this] { seleciona(); });
     connect(bbSeleciona, &QPushButton::clicked, this, &TfrmCBOCad::seleciona);
     connect(bbSite, &QPushButton::clicked, this, [] { Geral::ChamaSite(C::enderecoConsulta()); });
-    for (QWidget* w : { static_cast<QWidget*>(cbPesquisa), static_cast<QWidget*>(mePesquisa),
-             static_cast<QWidget*>(dbgOcupacao), static_cast<QWidget*>(bbSeleciona) })
-        w->installEventFilter(this);
+    NavegacaoTeclas::instala(this, { cbPesquisa, mePesquisa, dbgOcupacao, bbSeleciona });
 }
 
 void TfrmCBOCad::showEvent(QShowEvent* e)
@@ -185,16 +184,4 @@ void TfrmCBOCad::seleciona()
         return;
     m_escolha = Escolha { dbgOcupacao->item(r, 0)->text(), dbmDescricao->toPlainText() };
     accept();
-}
-
-bool TfrmCBOCad::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
-            focusNextPrevChild(k->key() != Qt::Key_Escape);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(alvo, e);
 }

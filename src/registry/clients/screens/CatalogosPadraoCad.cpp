@@ -164,19 +164,6 @@ void CadastroPadrao::escolhe(bool comNome)
     close();
 }
 
-bool CadastroPadrao::eventFilter(QObject* alvo, QEvent* e)
-{
-    // Ctrl+Enter inserts a line in the text; Enter alone moves on.
-    if ((alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport()) && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier)) {
-            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-    }
-    return RegistryScreen::eventFilter(alvo, e);
-}
-
 void CadastroPadrao::duploClique()
 {
     escolhe(false);

@@ -38,7 +38,6 @@ protected:
     void aposAbrir() override;
     // Enter on the listing (and a double click): the text only.
     void duploClique() override;
-    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void escolhe(bool comNome);

@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralTextos.h"
+#include "core/screens/ListaDupla.h"
 #include "registry/clients/screens/ClientesDivisao.h"
 
 #include <QCheckBox>
@@ -27,18 +28,6 @@ QString S(const char* t)
     return QString::fromUtf8(t);
 }
 
-QTableWidget* lista(const char* nome, const QString& titulo, const QString& dica)
-{
-    auto* g = new QTableWidget(0, 1);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels({ titulo });
-    g->setToolTip(dica);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
 QPushButton* botao(const QString& texto, const char* nome)
 {
     auto* b = new QPushButton(texto);
@@ -54,7 +43,41 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     setObjectName(QStringLiteral("frmClienteTransferenciaEmpregado"));
     setWindowTitle(S("Transferência de Empregados"));
     auto* v = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
+    ListaDupla::Pagina pagina = paginaEmpregados(QStringLiteral("dbgDescricao"));
+    pagina.inclui = [this] { incluiEmpregado(); };
+    pagina.elimina = [this] {
+        const int r = m_dbgSelecionado->currentRow();
+        if (r >= 0 && r < m_selecao.size()) {
+            m_selecao.removeAt(r);
+            atualizaSelecao();
+        }
+    };
+    pagina.todos = [this] { selecionaTodos(); };
+    pagina.limpa = [this] {
+        m_selecao.clear();
+        atualizaSelecao();
+    };
+    pagina.busca = [this] {
+        busca();
+        if (m_lista.isEmpty())
+            Dialogos::mensagem(
+                S("ATENÇÃO"), S("<<== Registro N Ã O  E N C O N T R A D O ==>>"), Dialogos::Icone::Informacao);
+        m_mePesquisa->setFocus();
+    };
+    pagina.setaBusca = [this] { return !m_cgBuscaAutomatica->isChecked(); };
+    pagina.textoMudou = [this](const QString& t) {
+        if (m_cgBuscaAutomatica->isChecked())
+            busca();
+        else if (t.isEmpty()) {
+            m_lista.clear();
+            mostraLista();
+        }
+    };
+    auto* listas = new ListaDupla(this, std::move(pagina));
+    m_dbgDescricao = listas->lista();
+    m_dbgSelecionado = listas->selecao();
+    m_mePesquisa = listas->pesquisa();
+    m_bbBusca = listas->botaoBusca();
     m_cbClienteA = new QComboBox;
     m_cbClienteA->setObjectName(QStringLiteral("cbClienteA"));
     m_cbClienteB = new QComboBox;
@@ -63,36 +86,19 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     m_pClienteA->setObjectName(QStringLiteral("pClienteA"));
     m_pClienteB = new QLabel;
     m_pClienteB->setObjectName(QStringLiteral("pClienteB"));
-    g->addWidget(new QLabel(QStringLiteral("Cliente A")), 0, 0);
-    g->addWidget(m_cbClienteA, 0, 1);
-    g->addWidget(m_pClienteA, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Cliente B")), 0, 2);
-    g->addWidget(m_cbClienteB, 0, 3);
-    g->addWidget(m_pClienteB, 1, 3);
-    auto* inclui = botao(QStringLiteral("Inclui Empregado"), "bIncluiEmpregado");
-    auto* elimina = botao(QStringLiteral("Elimina Empregado"), "bEliminaEmpregado");
-    g->addWidget(inclui, 2, 1);
-    g->addWidget(elimina, 2, 3);
-    m_dbgDescricao = lista("dbgDescricao", QStringLiteral("Cadastrados"), S("Dê duplo clique para incluir o agente"));
-    m_dbgSelecionado
-        = lista("dbgSelecionado", QStringLiteral("Selecionados"), S("Dê duplo clique para eliminar o agente"));
-    g->addWidget(m_dbgDescricao, 3, 0, 1, 2);
-    g->addWidget(m_dbgSelecionado, 3, 2, 1, 2);
-    auto* linhaBusca = new QHBoxLayout;
-    linhaBusca->addWidget(new QLabel(QStringLiteral("Procura:")));
-    m_mePesquisa = new QLineEdit;
-    m_mePesquisa->setObjectName(QStringLiteral("mePesquisa"));
-    linhaBusca->addWidget(m_mePesquisa);
-    m_bbBusca = botao(QStringLiteral("&Busca"), "bbBusca");
-    linhaBusca->addWidget(m_bbBusca);
-    g->addLayout(linhaBusca, 4, 0, 1, 2);
-    auto* linhaSel = new QHBoxLayout;
-    auto* todos = botao(QStringLiteral("Selecionar &Todos"), "bbTodos");
-    auto* limpa = botao(QStringLiteral("&Limpar Seleção"), "bbLimpar");
-    linhaSel->addWidget(todos);
-    linhaSel->addWidget(limpa);
-    g->addLayout(linhaSel, 4, 2, 1, 2);
-    v->addLayout(g);
+    // Each client over its half: its label and box, then its code and name.
+    const auto topo = [](QVBoxLayout* l, const QString& rotulo, QComboBox* cb, QLabel* p) {
+        auto* linha = new QHBoxLayout;
+        auto* r = new QLabel(rotulo);
+        r->setBuddy(cb);
+        linha->addWidget(r);
+        linha->addWidget(cb, 1);
+        l->addLayout(linha);
+        l->addWidget(p);
+    };
+    topo(listas->topoEsquerda(), QStringLiteral("Cliente A"), m_cbClienteA, m_pClienteA);
+    topo(listas->topoDireita(), QStringLiteral("Cliente B"), m_cbClienteB, m_pClienteB);
+    v->addLayout(listas->metades());
     auto* base = new QHBoxLayout;
     auto* leg = new QLabel(QStringLiteral("* empregados demitidos"));
     leg->setStyleSheet(QStringLiteral("color: rgb(176, 0, 0); background: rgb(255, 255, 159)"));
@@ -141,55 +147,8 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
         m_mePesquisa->clear();
         processaEmpregados();
     });
-    connect(m_mePesquisa, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int pos = m_mePesquisa->cursorPosition();
-            m_mePesquisa->setText(t.toUpper());
-            m_mePesquisa->setCursorPosition(pos);
-            return;
-        }
-        if (m_cgBuscaAutomatica->isChecked())
-            busca();
-        else if (t.isEmpty()) {
-            m_lista.clear();
-            mostraLista();
-        }
-    });
-    connect(m_bbBusca, &QPushButton::clicked, this, [this] {
-        busca();
-        if (m_lista.isEmpty())
-            Dialogos::mensagem(
-                S("ATENÇÃO"), S("<<== Registro N Ã O  E N C O N T R A D O ==>>"), Dialogos::Icone::Informacao);
-        m_mePesquisa->setFocus();
-    });
-    connect(inclui, &QPushButton::clicked, this, &TfrmClienteTransferenciaEmpregado::incluiEmpregado);
-    connect(
-        m_dbgDescricao, &QTableWidget::cellDoubleClicked, this, &TfrmClienteTransferenciaEmpregado::incluiEmpregado);
-    const auto retira = [this] {
-        const int r = m_dbgSelecionado->currentRow();
-        if (r >= 0 && r < m_selecao.size()) {
-            m_selecao.removeAt(r);
-            atualizaSelecao();
-        }
-    };
-    connect(elimina, &QPushButton::clicked, this, retira);
-    connect(m_dbgSelecionado, &QTableWidget::cellDoubleClicked, this, retira);
-    connect(todos, &QPushButton::clicked, this, &TfrmClienteTransferenciaEmpregado::selecionaTodos);
-    connect(limpa, &QPushButton::clicked, this, [this] {
-        m_selecao.clear();
-        atualizaSelecao();
-    });
     connect(processa, &QPushButton::clicked, this, &TfrmClienteTransferenciaEmpregado::processa);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
-    TeclasMovimento::Acoes teclas;
-    teclas.pesquisa = m_mePesquisa;
-    teclas.lista = m_dbgDescricao;
-    teclas.selecao = m_dbgSelecionado;
-    teclas.inclui = [this] { incluiEmpregado(); };
-    teclas.elimina = retira;
-    teclas.busca = [this] { m_bbBusca->click(); };
-    teclas.setaBusca = [this] { return !m_cgBuscaAutomatica->isChecked(); };
-    new TeclasMovimento(this, teclas);
     processaEmpregados();
 }
 

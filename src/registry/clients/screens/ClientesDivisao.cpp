@@ -4,6 +4,8 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/ListaClientes.h"
+#include "core/screens/ListaDupla.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 
 #include <QCheckBox>
@@ -69,6 +71,17 @@ void pintaDemitido(QTableWidgetItem* i, bool demitido)
 }
 } // namespace
 
+ListaDupla::Pagina paginaEmpregados(const QString& nomeLista)
+{
+    ListaDupla::Pagina p;
+    p.esquerda = { nomeLista, QStringLiteral("Cadastrados"), S("Dê duplo clique para incluir o agente"),
+        QStringLiteral("Inclui Empregado"), QStringLiteral("bIncluiEmpregado") };
+    p.direita = { QStringLiteral("dbgSelecionado"), QStringLiteral("Selecionados"),
+        S("Dê duplo clique para eliminar o agente"), QStringLiteral("Elimina Empregado"),
+        QStringLiteral("bEliminaEmpregado") };
+    return p;
+}
+
 void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QList<bool>& demitidos)
 {
     g->setRowCount(int(nomes.size()));
@@ -79,55 +92,6 @@ void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QL
     }
     if (!nomes.isEmpty())
         g->setCurrentCell(0, 0);
-}
-
-// ---- keys ----------------------------------------------------------------------
-
-TeclasMovimento::TeclasMovimento(QDialog* tela, Acoes acoes)
-    : QObject(tela)
-    , m_tela(tela)
-    , m_acoes(std::move(acoes))
-{
-    tela->installEventFilter(this);
-    for (QWidget* w : { m_acoes.pesquisa, m_acoes.lista, m_acoes.selecao })
-        if (w)
-            w->installEventFilter(this);
-}
-
-bool TeclasMovimento::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const auto faz = [](const std::function<void()>& f) {
-        if (f)
-            f();
-        return true;
-    };
-    if (o == m_acoes.pesquisa) {
-        if (enter)
-            return faz(m_acoes.inclui);
-        if (k == Qt::Key_Right && (!m_acoes.setaBusca || m_acoes.setaBusca()))
-            return faz(m_acoes.busca);
-        if ((k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) && m_acoes.lista) {
-            m_acoes.lista->setFocus();
-            return true;
-        }
-        return false;
-    }
-    if (o == m_acoes.lista && enter)
-        return faz(m_acoes.inclui);
-    if (o == m_acoes.selecao && enter)
-        return faz(m_acoes.elimina);
-    if (o == m_tela && (enter || k == Qt::Key_Escape)) {
-        // As Tab and Shift+Tab do.
-        QKeyEvent tab(
-            QEvent::KeyPress, enter ? Qt::Key_Tab : Qt::Key_Backtab, enter ? Qt::NoModifier : Qt::ShiftModifier);
-        QCoreApplication::sendEvent(m_tela, &tab);
-        return true;
-    }
-    return false;
 }
 
 // ---- notices ---------------------------------------------------------------
@@ -249,7 +213,7 @@ TfrmClientesDivisaoMens::TfrmClientesDivisaoMens(Tipo tipo, const M::Selecao& s,
         m_tag = 1;
         accept();
     });
-    new TeclasMovimento(this, {});
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     connect(cancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -268,9 +232,25 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     m_aEhAvulso = idAvulso != 0 && idAvulso == m_clienteA;
 
     auto* v = new QVBoxLayout(this);
-    auto* metades = new QHBoxLayout;
+    ListaDupla::Pagina pagina = paginaEmpregados(QStringLiteral("dbgEmpregados"));
+    pagina.inclui = [this] { incluiEmpregado(); };
+    pagina.elimina = [this] { eliminaEmpregado(); };
+    pagina.todos = [this] { selecionaTodos(); };
+    pagina.limpa = [this] {
+        m_selecao.clear();
+        atualizaSelecao();
+    };
+    pagina.busca = [this] { busca(); };
+    pagina.textoMudou = [this](const QString& t) {
+        if (t.trimmed().isEmpty())
+            busca();
+    };
+    m_listas = new ListaDupla(this, std::move(pagina));
+    m_dbgEmpregados = m_listas->lista();
+    m_dbgSelecionado = m_listas->selecao();
+    m_mePesquisa = m_listas->pesquisa();
     // Client A.
-    auto* esq = new QVBoxLayout;
+    QVBoxLayout* esq = m_listas->topoEsquerda();
     esq->addWidget(new QLabel(QStringLiteral("Cliente A")));
     m_pClienteA = new QLabel(QStringLiteral("%1 - %2").arg(m_clienteA).arg(m_dm.cliente().razaoSocial()));
     m_pClienteA->setObjectName(QStringLiteral("pClienteA"));
@@ -288,27 +268,8 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     pa->addWidget(m_cbAvulso);
     m_painelAvulso->setVisible(false);
     esq->addWidget(m_painelAvulso);
-    auto* inclui = botao(QStringLiteral("Inclui Empregado"), "bIncluiEmpregado");
-    esq->addWidget(inclui);
-    m_dbgEmpregados = new QTableWidget(0, 1);
-    m_dbgEmpregados->setObjectName(QStringLiteral("dbgEmpregados"));
-    m_dbgEmpregados->setHorizontalHeaderLabels({ QStringLiteral("Cadastrados") });
-    m_dbgEmpregados->setToolTip(S("Dê duplo clique para incluir o agente"));
-    m_dbgEmpregados->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_dbgEmpregados->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_dbgEmpregados->horizontalHeader()->setStretchLastSection(true);
-    esq->addWidget(m_dbgEmpregados);
-    auto* linhaBusca = new QHBoxLayout;
-    linhaBusca->addWidget(new QLabel(QStringLiteral("Procura:")));
-    m_mePesquisa = new QLineEdit;
-    m_mePesquisa->setObjectName(QStringLiteral("mePesquisa"));
-    linhaBusca->addWidget(m_mePesquisa);
-    auto* bbBusca = botao(QStringLiteral("&Busca"), "bbBusca");
-    linhaBusca->addWidget(bbBusca);
-    esq->addLayout(linhaBusca);
-    metades->addLayout(esq);
     // Client B.
-    auto* dir = new QVBoxLayout;
+    QVBoxLayout* dir = m_listas->topoDireita();
     auto* tb = new QHBoxLayout;
     auto* rotuloB = new QLabel(QStringLiteral("Cliente B"));
     tb->addWidget(rotuloB);
@@ -320,24 +281,7 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
     m_dblcbClientesB->setObjectName(QStringLiteral("dblcbClientesB"));
     rotuloB->setBuddy(m_dblcbClientesB);
     dir->addWidget(m_dblcbClientesB);
-    auto* elimina = botao(QStringLiteral("Elimina Empregado"), "bEliminaEmpregado");
-    dir->addWidget(elimina);
-    m_dbgSelecionado = new QTableWidget(0, 1);
-    m_dbgSelecionado->setObjectName(QStringLiteral("dbgSelecionado"));
-    m_dbgSelecionado->setHorizontalHeaderLabels({ QStringLiteral("Selecionados") });
-    m_dbgSelecionado->setToolTip(S("Dê duplo clique para eliminar o agente"));
-    m_dbgSelecionado->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_dbgSelecionado->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_dbgSelecionado->horizontalHeader()->setStretchLastSection(true);
-    dir->addWidget(m_dbgSelecionado);
-    auto* sel = new QHBoxLayout;
-    auto* todos = botao(QStringLiteral("Selecionar &Todos"), "bbTodos");
-    auto* limpa = botao(QStringLiteral("&Limpar Seleção"), "bbLimpar");
-    sel->addWidget(todos);
-    sel->addWidget(limpa);
-    dir->addLayout(sel);
-    metades->addLayout(dir);
-    v->addLayout(metades);
+    v->addLayout(m_listas->metades());
     auto* base = new QHBoxLayout;
     base->addWidget(legenda());
     base->addStretch();
@@ -367,36 +311,8 @@ TfrmClientesDivisao::TfrmClientesDivisao(TDMBase& dm, QWidget* parent)
         [this] { m_labelCodCliB->setText(QString::number(idClienteB())); });
     connect(m_cgSelClienteAvulso, &QCheckBox::toggled, this, &TfrmClientesDivisao::habilitaClienteAvulso);
     connect(m_cbAvulso, &QComboBox::currentIndexChanged, this, &TfrmClientesDivisao::processaEmpregados);
-    connect(bbBusca, &QPushButton::clicked, this, &TfrmClientesDivisao::busca);
-    connect(m_mePesquisa, &QLineEdit::textChanged, this, [this](const QString& t) {
-        const int pos = m_mePesquisa->cursorPosition();
-        if (t != t.toUpper()) {
-            m_mePesquisa->setText(t.toUpper());
-            m_mePesquisa->setCursorPosition(pos);
-            return;
-        }
-        if (t.trimmed().isEmpty())
-            busca();
-    });
-    connect(inclui, &QPushButton::clicked, this, &TfrmClientesDivisao::incluiEmpregado);
-    connect(m_dbgEmpregados, &QTableWidget::cellDoubleClicked, this, &TfrmClientesDivisao::incluiEmpregado);
-    connect(elimina, &QPushButton::clicked, this, &TfrmClientesDivisao::eliminaEmpregado);
-    connect(m_dbgSelecionado, &QTableWidget::cellDoubleClicked, this, &TfrmClientesDivisao::eliminaEmpregado);
-    connect(todos, &QPushButton::clicked, this, &TfrmClientesDivisao::selecionaTodos);
-    connect(limpa, &QPushButton::clicked, this, [this] {
-        m_selecao.clear();
-        atualizaSelecao();
-    });
     connect(processa, &QPushButton::clicked, this, &TfrmClientesDivisao::processa);
     connect(fecha, &QToolButton::clicked, this, &QDialog::reject);
-    TeclasMovimento::Acoes teclas;
-    teclas.pesquisa = m_mePesquisa;
-    teclas.lista = m_dbgEmpregados;
-    teclas.selecao = m_dbgSelecionado;
-    teclas.inclui = [this] { incluiEmpregado(); };
-    teclas.elimina = [this] { eliminaEmpregado(); };
-    teclas.busca = [this] { busca(); };
-    new TeclasMovimento(this, teclas);
     busca();
 }
 

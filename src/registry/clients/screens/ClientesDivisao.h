@@ -10,6 +10,7 @@
 //   MoveEmpregados::desmembra (one transaction). After a failure the screen
 //   stays open with the selection as it was built.
 
+#include "core/screens/ListaDupla.h"
 #include "registry/clients/MoveEmpregados.h"
 
 #include <QDialog>
@@ -22,28 +23,6 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class TDMBase;
-
-// The keys of the move screens: in the search box Enter includes the current
-// employee, the Right arrow searches (while `setaBusca` says so) and Up,
-// Down, Page Up and Page Down go to the list; Enter in the list includes,
-// in the selection removes; anywhere else Enter moves to the next control
-// and Esc to the preceding one. Installed on the screen by its constructor.
-class TeclasMovimento : public QObject {
-public:
-    struct Acoes {
-        QWidget* pesquisa = nullptr;
-        QWidget* lista = nullptr;
-        QWidget* selecao = nullptr;
-        std::function<void()> inclui, elimina, busca;
-        std::function<bool()> setaBusca;
-    };
-    TeclasMovimento(QDialog* tela, Acoes acoes);
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QDialog* m_tela;
-    Acoes m_acoes;
-};
 
 class TfrmAvisoMovimento : public QDialog {
     Q_OBJECT
@@ -78,6 +57,10 @@ private:
     int m_tag = 0;
     QTableWidget* m_grade;
 };
+
+// The two lists of the move screens: the employees of client A
+// (`nomeLista`) and the selection, with their buttons.
+ListaDupla::Pagina paginaEmpregados(const QString& nomeLista);
 
 // Fills a list grid (one "Nome" column, dismissed rows coloured).
 void preencheListaEmpregados(QTableWidget* g, const QStringList& nomes, const QList<bool>& demitidos);
@@ -118,4 +101,5 @@ private:
     QLabel* m_labelCodCliB;
     QComboBox* m_dblcbClientesB;
     QTableWidget* m_dbgSelecionado;
+    ListaDupla* m_listas;
 };

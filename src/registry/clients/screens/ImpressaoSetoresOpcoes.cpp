@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 
 #include <QAbstractItemView>
@@ -44,9 +45,7 @@ TfrmSetoresClienteCadImp::TfrmSetoresClienteCadImp(TDMBase& dm, int idCliente, b
     raiz->addLayout(b);
     connect(cgDesativados, &QCheckBox::toggled, this, [this] { processaSetores(); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmSetoresClienteCadImp::confirma);
-    for (QWidget* w :
-        { static_cast<QWidget*>(cbSetor), static_cast<QWidget*>(cgDesativados), static_cast<QWidget*>(bbConfirma) })
-        w->installEventFilter(this);
+    NavegacaoTeclas::instala(this, { cbSetor, cgDesativados, bbConfirma });
     processaSetores();
 }
 
@@ -71,16 +70,4 @@ void TfrmSetoresClienteCadImp::confirma()
 {
     m_escolha = ListagemSetores::Escolha { cbSetor->currentData().toInt(), !m_soAtivos && cgDesativados->isChecked() };
     accept();
-}
-
-bool TfrmSetoresClienteCadImp::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
-            focusNextPrevChild(k->key() != Qt::Key_Escape);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(alvo, e);
 }

@@ -24,8 +24,6 @@ public:
     void confirma();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     void processaSetores();
 

@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 
@@ -48,22 +49,6 @@ void preenche(QTableWidget* g, const QList<I::Instrumento>& l)
         g->setCurrentCell(0, 1);
 }
 
-// Enter moves to the next control, Esc to the previous one; neither closes.
-// 1: next, -1: previous, 0: another event.
-int teclaDeFoco(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return 0;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter ? 1 : k == Qt::Key_Escape ? -1 : 0;
-}
-
-void filtraTeclas(QObject* filtro, QWidget* janela)
-{
-    for (QWidget* w : janela->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->installEventFilter(filtro);
-}
 } // namespace
 
 // Selection ------------------------------------------------------------------
@@ -124,7 +109,7 @@ TfrmInstTrabSel::TfrmInstTrabSel(TDMBase& dm, int idCliente, int codigoSetor, QW
             accept();
     });
     connect(bInformacao, &QPushButton::clicked, this, &TfrmInstTrabSel::cadastro);
-    filtraTeclas(this, this);
+    NavegacaoTeclas::instala(this, NavegacaoTeclas::Botoes::Movem);
 
     carregaLancados();
     pesquisa();
@@ -220,15 +205,6 @@ void TfrmInstTrabSel::cadastro()
     pesquisa();
 }
 
-bool TfrmInstTrabSel::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (const int t = teclaDeFoco(e)) {
-        focusNextPrevChild(t > 0);
-        return true;
-    }
-    return QDialog::eventFilter(alvo, e);
-}
-
 // Import ---------------------------------------------------------------------
 
 TfrmSetoresClienteCadInstImp::TfrmSetoresClienteCadInstImp(
@@ -292,7 +268,7 @@ TfrmSetoresClienteCadInstImp::TfrmSetoresClienteCadInstImp(
     connect(cbCliente, &QComboBox::currentIndexChanged, this, [this] { processaSetores(); });
     connect(cbSetor, &QComboBox::currentIndexChanged, this, [this] { processaInst(); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmSetoresClienteCadInstImp::confirma);
-    filtraTeclas(this, this);
+    NavegacaoTeclas::instala(this, NavegacaoTeclas::Botoes::Movem);
     mostraCliente();
 }
 
@@ -383,15 +359,6 @@ void TfrmSetoresClienteCadInstImp::confirma()
     Geral::Aguarde(QString());
     Dialogos::mensagem(QString(), QStringLiteral("Sucesso na importação"));
     accept();
-}
-
-bool TfrmSetoresClienteCadInstImp::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (const int t = teclaDeFoco(e)) {
-        focusNextPrevChild(t > 0);
-        return true;
-    }
-    return QDialog::eventFilter(alvo, e);
 }
 
 // The tab ---------------------------------------------------------------------

@@ -38,8 +38,6 @@ public:
     void cadastro(); // "Cadastro"
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     void carregaLancados();
     void pesquisa();
@@ -64,8 +62,6 @@ public:
     void confirma(); // "&Confirma"
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     void mostraCliente();
     void processaSetores();

@@ -210,20 +210,6 @@ void CadastroSetoresFuncoes::aposAbrir()
     aoMudarEstado(editando());
 }
 
-bool CadastroSetoresFuncoes::eventFilter(QObject* alvo, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (k->modifiers() & Qt::ControlModifier) && dbmDescricaoDetalhada
-            && (alvo == dbmDescricaoDetalhada || alvo == dbmDescricaoDetalhada->viewport())) {
-            dbmDescricaoDetalhada->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-    }
-    return RegistryScreen::eventFilter(alvo, e);
-}
-
 void CadastroSetoresFuncoes::aoIncluir()
 {
     Insercao_de_Registro = true;

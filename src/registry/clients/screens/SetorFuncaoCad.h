@@ -60,7 +60,6 @@ protected:
     QWidget* primeiroCampo() const override;
     void aposAbrir() override;
     bool abaSempreLivre() const override { return m_abasLivres; }
-    bool eventFilter(QObject* alvo, QEvent* e) override;
 
     // The kind's save check: throws zk::ValidationError.
     virtual void valida() = 0;

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/Selecao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/os/IniFile.h"
 #include "registry/employees/FotoEmpregado.h"
 
@@ -219,6 +220,7 @@ void TfrmEmpregadoFoto::aoCapturar(const QImage& quadro)
 TfrmEmpregadosCadFotoZoom::TfrmEmpregadosCadFotoZoom(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("frmEmpregadosCadFotoZoom"));
     setWindowTitle(QStringLiteral("Zoom da Foto"));
     auto* v = new QVBoxLayout(this);
@@ -243,17 +245,4 @@ TfrmEmpregadosCadFotoZoom::TfrmEmpregadosCadFotoZoom(TDMBase& dm, QWidget* paren
         FotoEmpregado->show();
     }
     Geral::CriaFundo(this);
-}
-
-void TfrmEmpregadosCadFotoZoom::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextPrevChild(true);
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusNextPrevChild(false);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -73,5 +73,4 @@ public:
     QLabel* FotoEmpregado = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 };

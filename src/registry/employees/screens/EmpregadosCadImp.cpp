@@ -13,6 +13,7 @@
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/employees/RelatoriosListagem.h"
+#include "registry/employees/screens/FiltroEmpregados.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,31 +83,23 @@ TfrmEmpregadosCadImp::TfrmEmpregadosCadImp(TDMBase& dm, QWidget* parent)
 
     auto* meio = new QHBoxLayout;
     l->addLayout(meio);
-    auto* gbEmp = new QGroupBox(QStringLiteral("Imprimir"), this);
-    rgEmpregados = radios(gbEmp, "rgEmpregados",
-        { QStringLiteral("Ativos"), QStringLiteral("Demitidos"), QStringLiteral("Readmitidos"),
-            QStringLiteral("Transferidos"), QStringLiteral("Todos") },
-        0);
-    meio->addWidget(gbEmp);
-    auto* gbSexo = new QGroupBox(QStringLiteral("Sexo"), this);
-    rgSexo = radios(
-        gbSexo, "rgSexo", { QStringLiteral("Todos"), QStringLiteral("Masculino"), QStringLiteral("Feminino") }, 0);
-    meio->addWidget(gbSexo);
+    m_filtro = new FiltroEmpregados(this, QStringLiteral("Imprimir"));
+    meio->addWidget(m_filtro->status());
+    meio->addWidget(m_filtro->sexo());
     auto* gbTipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
-    rgTipo = radios(gbTipo, "rgTipo",
+    rgTipo = FiltroEmpregados::radios(gbTipo, "rgTipo",
         { QStringLiteral("Por Setor"), QStringLiteral("Por Função"), QStringLiteral("Sintético"),
             QStringLiteral("Analítico") },
         0);
     meio->addWidget(gbTipo);
     gbOrdem = new QGroupBox(QStringLiteral("Ordem do Analítico"), this);
-    rgOrdemAnalitico = radios(
+    rgOrdemAnalitico = FiltroEmpregados::radios(
         gbOrdem, "rgOrdemAnalitico", { QStringLiteral("Nome"), QStringLiteral("Código"), QStringLiteral("Pasta") }, 0);
     meio->addWidget(gbOrdem);
 
     auto* opcoes = new QWidget(this);
     auto* go = new QGridLayout(opcoes);
     go->setContentsMargins(0, 0, 0, 0);
-    rgDataAdmissaoNula = marca("rgDataAdmissaoNula", QStringLiteral("Data Admissão Nula"), opcoes);
     cgMostrarComCPF = marca("cgMostrarComCPF", QStringLiteral("Mostrar somente empregados com CPF"), opcoes);
     cgMostrarSemCPF = marca("cgMostrarSemCPF", QStringLiteral("Mostrar somente empregados sem CPF"), opcoes);
     cgMostrarComMatricula
@@ -115,7 +108,7 @@ TfrmEmpregadosCadImp::TfrmEmpregadosCadImp(TDMBase& dm, QWidget* parent)
         = marca("cgMostrarSemMatricula", QStringLiteral("Mostrar somente empregados sem matrícula"), opcoes);
     cgMostrarUltimoExame
         = marca("cgMostrarUltimoExame", QStringLiteral("Mostrar último exame clínico realizado"), opcoes);
-    go->addWidget(rgDataAdmissaoNula, 0, 0);
+    go->addWidget(m_filtro->admissaoNula(), 0, 0);
     go->addWidget(cgMostrarUltimoExame, 0, 1);
     go->addWidget(cgMostrarComCPF, 1, 0);
     go->addWidget(cgMostrarSemCPF, 1, 1);
@@ -133,19 +126,8 @@ TfrmEmpregadosCadImp::TfrmEmpregadosCadImp(TDMBase& dm, QWidget* parent)
     edtDataFinal = fp.date({ .name = "edtDataFinal", .label = "Data Final" });
     l->addWidget(pPeriodo);
 
-    cgFiltrarPastas = marca("cgFiltrarPastas", QStringLiteral("Filtrar por pastas"), this);
-    l->addWidget(cgFiltrarPastas);
-    gbPastas = new QGroupBox(QStringLiteral("Pastas"), this);
-    gbPastas->setObjectName(QStringLiteral("gbPastas"));
-    auto* lp = new QVBoxLayout(gbPastas);
-    auto* areaPastas = new QWidget(gbPastas);
-    lp->addWidget(areaPastas);
-    Formulario fpa(areaPastas, dm.dbTolvane(), 2);
-    edtPasta1 = fpa.number({ .name = "edtPasta1", .label = "Da pasta", .length = 10 });
-    edtPasta2 = fpa.number({ .name = "edtPasta2", .label = "até a pasta", .length = 10 });
-    edtPasta1->setText(QStringLiteral("0"));
-    edtPasta2->setText(QString::number(L::kPastaFinalInicial));
-    l->addWidget(gbPastas);
+    l->addWidget(m_filtro->filtrarPastas());
+    l->addWidget(m_filtro->pastas());
 
     rgFiltrarDadosFichaMedica
         = marca("rgFiltrarDadosFichaMedica", QStringLiteral("Filtrar dados da ficha médica"), this);
@@ -186,7 +168,7 @@ TfrmEmpregadosCadImp::TfrmEmpregadosCadImp(TDMBase& dm, QWidget* parent)
     };
     oposto(cgMostrarComCPF, cgMostrarSemCPF);
     oposto(cgMostrarComMatricula, cgMostrarSemMatricula);
-    for (QCheckBox* c : { cgPeriodoAtivo, cgFiltrarPastas, rgFiltrarDadosFichaMedica })
+    for (QCheckBox* c : { cgPeriodoAtivo, rgFiltrarDadosFichaMedica })
         connect(c, &QCheckBox::toggled, this, &TfrmEmpregadosCadImp::atualizaVisibilidade);
     connect(rgTipo, &QButtonGroup::idToggled, this, &TfrmEmpregadosCadImp::atualizaVisibilidade);
     connect(cbSetor, &QComboBox::currentIndexChanged, this, &TfrmEmpregadosCadImp::atualizaVisibilidade);
@@ -211,22 +193,6 @@ QCheckBox* TfrmEmpregadosCadImp::marca(const char* nome, const QString& texto, Q
     return c;
 }
 
-QButtonGroup* TfrmEmpregadosCadImp::radios(QGroupBox* caixa, const char* nome, const QStringList& itens, int inicial)
-{
-    caixa->setObjectName(QString::fromLatin1(nome));
-    auto* g = new QButtonGroup(caixa);
-    g->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Grupo"));
-    auto* l = new QVBoxLayout(caixa);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens.at(i), caixa);
-        r->setObjectName(QString::fromLatin1(nome) + QString::number(i));
-        g->addButton(r, i);
-        l->addWidget(r);
-    }
-    g->button(inicial)->setChecked(true);
-    return g;
-}
-
 void TfrmEmpregadosCadImp::carregaListas()
 {
     auto& c = m_dm.dbTolvane();
@@ -241,7 +207,6 @@ void TfrmEmpregadosCadImp::atualizaVisibilidade()
     bbSelSetor->setVisible(cbSetor->currentData().toInt() == kVarios);
     bbSelFuncao->setVisible(cbFuncao->currentData().toInt() == kVarios);
     pPeriodo->setVisible(cgPeriodoAtivo->isChecked());
-    gbPastas->setVisible(cgFiltrarPastas->isChecked());
     bbConfFicha->setVisible(rgFiltrarDadosFichaMedica->isChecked());
     mFiltro->setVisible(rgFiltrarDadosFichaMedica->isChecked());
     const bool sintetico = rgTipo->checkedId() == L::Sintetico;
@@ -285,12 +250,7 @@ L::FiltroCliente TfrmEmpregadosCadImp::filtro() const
     f.idCliente = m_dm.cliente().id();
     f.setores = escolha(cbSetor, m_setores);
     f.funcoes = escolha(cbFuncao, m_funcoes);
-    f.comum.status = L::Status(rgEmpregados->checkedId());
-    f.comum.sexo = L::Sexo(rgSexo->checkedId());
-    f.comum.admissaoNula = rgDataAdmissaoNula->isChecked();
-    f.comum.filtrarPastas = cgFiltrarPastas->isChecked();
-    f.comum.pasta1 = edtPasta1->text().toLongLong();
-    f.comum.pasta2 = edtPasta2->text().toLongLong();
+    f.comum = m_filtro->filtro();
     f.cpf = cgMostrarComCPF->isChecked() ? L::ComValor : cgMostrarSemCPF->isChecked() ? L::SemValor : L::Indiferente;
     f.matricula = cgMostrarComMatricula->isChecked() ? L::ComValor
         : cgMostrarSemMatricula->isChecked()         ? L::SemValor

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+class FiltroEmpregados;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -47,19 +48,16 @@ private:
     void configuraFicha();
     void atualizaVisibilidade();
     QCheckBox* marca(const char* nome, const QString& texto, QWidget* pai);
-    QButtonGroup* radios(QGroupBox* caixa, const char* nome, const QStringList& itens, int inicial);
 
     TDMBase& m_dm;
+    FiltroEmpregados* m_filtro = nullptr;
     QComboBox* cbSetor = nullptr;
     QComboBox* cbFuncao = nullptr;
     QPushButton* bbSelSetor = nullptr;
     QPushButton* bbSelFuncao = nullptr;
-    QButtonGroup* rgEmpregados = nullptr;
-    QButtonGroup* rgSexo = nullptr;
     QButtonGroup* rgTipo = nullptr;
     QButtonGroup* rgOrdemAnalitico = nullptr;
     QGroupBox* gbOrdem = nullptr;
-    QCheckBox* rgDataAdmissaoNula = nullptr;
     QCheckBox* cgPeriodoAtivo = nullptr;
     QWidget* pPeriodo = nullptr;
     zk::grid::DateEdit* edtDataInicial = nullptr;
@@ -72,10 +70,6 @@ private:
     QCheckBox* cgMostrarComMatricula = nullptr;
     QCheckBox* cgMostrarSemMatricula = nullptr;
     QCheckBox* cgMostrarUltimoExame = nullptr;
-    QCheckBox* cgFiltrarPastas = nullptr;
-    QGroupBox* gbPastas = nullptr;
-    QLineEdit* edtPasta1 = nullptr;
-    QLineEdit* edtPasta2 = nullptr;
     QVector<int> m_setores; // "Mais de um...": the chosen codes
     QVector<int> m_funcoes;
 };

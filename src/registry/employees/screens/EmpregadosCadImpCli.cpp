@@ -11,6 +11,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/employees/RelatoriosListagem.h"
+#include "registry/employees/screens/FiltroEmpregados.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -57,7 +58,7 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     auto* topo = new QHBoxLayout;
     l->addLayout(topo);
     auto* gbOpcao = new QGroupBox(QStringLiteral("Opção"), this);
-    rgOpcao = radios(gbOpcao, "rgOpcao", { QStringLiteral("Cliente"), QStringLiteral("Holding") }, 0);
+    rgOpcao = FiltroEmpregados::radios(gbOpcao, "rgOpcao", { QStringLiteral("Cliente"), QStringLiteral("Holding") }, 0);
     topo->addWidget(gbOpcao);
 
     gbCliente = new QGroupBox(QStringLiteral("Cliente"), this);
@@ -105,24 +106,17 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
 
     auto* meio = new QHBoxLayout;
     l->addLayout(meio);
-    auto* gbStatus = new QGroupBox(QStringLiteral("Status"), this);
-    rgEmpregados = radios(gbStatus, "rgEmpregados",
-        { QStringLiteral("Ativos"), QStringLiteral("Demitidos"), QStringLiteral("Readmitidos"),
-            QStringLiteral("Transferidos"), QStringLiteral("Todos") },
-        0);
-    meio->addWidget(gbStatus);
-    auto* gbSexo = new QGroupBox(QStringLiteral("Sexo"), this);
-    rgSexo = radios(
-        gbSexo, "rgSexo", { QStringLiteral("Todos"), QStringLiteral("Masculino"), QStringLiteral("Feminino") }, 0);
-    meio->addWidget(gbSexo);
+    m_filtro = new FiltroEmpregados(this, QStringLiteral("Status"));
+    meio->addWidget(m_filtro->status());
+    meio->addWidget(m_filtro->sexo());
     auto* gbTipo = new QGroupBox(QStringLiteral("Tipo de Relatório"), this);
-    rgTipo = radios(gbTipo, "rgTipo",
+    rgTipo = FiltroEmpregados::radios(gbTipo, "rgTipo",
         { QStringLiteral("p/ Setor"), QStringLiteral("p/ Função"), QStringLiteral("Sintético"),
             QStringLiteral("Analítico") },
         L::CliSintetico);
     meio->addWidget(gbTipo);
     auto* gbAniv = new QGroupBox(QStringLiteral("Aniversariantes"), this);
-    rgOpcaoAniv = radios(gbAniv, "rgOpcaoAniv",
+    rgOpcaoAniv = FiltroEmpregados::radios(gbAniv, "rgOpcaoAniv",
         { QStringLiteral("Não imprimir listagem"),
             QStringLiteral("Imprimir somente a listagem de aniversariantes do mes em referência."),
             QStringLiteral("Imprimir somente a listagem de aniversariantes dentro da faixa de Datas.") },
@@ -160,29 +154,17 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
 
     auto* marcas = new QHBoxLayout;
     l->addLayout(marcas);
-    rgDataAdmissaoNula = marca("rgDataAdmissaoNula", QStringLiteral("Data Admissão Nula"));
     const QString avulso = dm.Id_Cliente_Avulso_Particular > 0
         ? L::razaoSocial(c, dm.Id_Cliente_Avulso_Particular).trimmed()
         : QString();
     rgRetiraAvulso = marca("rgRetiraAvulso", QStringLiteral("Ignorar cliente tipo ") + avulso);
     rgRetiraAvulso->setEnabled(dm.Id_Cliente_Avulso_Particular > 0);
     rgNaoAgrupar = marca("rgNaoAgrupar", QStringLiteral("Não agrupar por cliente"));
-    cgFiltrarPastas = marca("cgFiltrarPastas", QStringLiteral("Filtrar por pastas"));
-    for (QCheckBox* m : { rgDataAdmissaoNula, rgRetiraAvulso, rgNaoAgrupar, cgFiltrarPastas })
+    for (QCheckBox* m : { m_filtro->admissaoNula(), rgRetiraAvulso, rgNaoAgrupar, m_filtro->filtrarPastas() })
         marcas->addWidget(m);
     marcas->addStretch();
 
-    gbPastas = new QGroupBox(QStringLiteral("Pastas"), this);
-    gbPastas->setObjectName(QStringLiteral("gbPastas"));
-    auto* lp = new QVBoxLayout(gbPastas);
-    auto* areaPastas = new QWidget(gbPastas);
-    lp->addWidget(areaPastas);
-    Formulario fp(areaPastas, c, 2);
-    edtPasta1 = fp.number({ .name = "edtPasta1", .label = "Da pasta", .length = 10 });
-    edtPasta2 = fp.number({ .name = "edtPasta2", .label = "até a pasta", .length = 10 });
-    edtPasta1->setText(QStringLiteral("0"));
-    edtPasta2->setText(QString::number(L::kPastaFinalInicial));
-    l->addWidget(gbPastas);
+    l->addWidget(m_filtro->pastas());
 
     auto* botoes = new QHBoxLayout;
     pTotalEmp = new QLabel(this);
@@ -223,15 +205,14 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     });
     for (QComboBox* cb : { cbSetor, cbFuncao, cbHolding })
         connect(cb, &QComboBox::currentIndexChanged, this, &TfrmEmpregadosCadImpCli::totalEmpregados);
-    connect(rgEmpregados, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    connect(m_filtro->grupoStatus(), &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
             totalEmpregados();
     });
-    for (QCheckBox* m : { rgDataAdmissaoNula, rgRetiraAvulso })
+    for (QCheckBox* m : { m_filtro->admissaoNula(), rgRetiraAvulso })
         connect(m, &QCheckBox::toggled, this, &TfrmEmpregadosCadImpCli::totalEmpregados);
     connect(rgTipo, &QButtonGroup::idToggled, this, &TfrmEmpregadosCadImpCli::atualizaVisibilidade);
     connect(rgOpcaoAniv, &QButtonGroup::idToggled, this, &TfrmEmpregadosCadImpCli::atualizaVisibilidade);
-    connect(cgFiltrarPastas, &QCheckBox::toggled, this, &TfrmEmpregadosCadImpCli::atualizaVisibilidade);
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmEmpregadosCadImpCli::confirma);
     connect(bbAniv, &QPushButton::clicked, this, [this] { etiquetas(QStringLiteral("TfrmRelEtiquetasAniv")); });
     connect(bbEmpregados, &QPushButton::clicked, this, [this] { etiquetas(QStringLiteral("TfrmRelEtiq")); });
@@ -247,21 +228,6 @@ QCheckBox* TfrmEmpregadosCadImpCli::marca(const char* nome, const QString& texto
     auto* c = new QCheckBox(texto, this);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
-}
-
-QButtonGroup* TfrmEmpregadosCadImpCli::radios(QGroupBox* caixa, const char* nome, const QStringList& itens, int inicial)
-{
-    caixa->setObjectName(QString::fromLatin1(nome));
-    auto* g = new QButtonGroup(caixa);
-    auto* l = new QVBoxLayout(caixa);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens.at(i), caixa);
-        r->setObjectName(QString::fromLatin1(nome) + QString::number(i));
-        g->addButton(r, i);
-        l->addWidget(r);
-    }
-    g->button(inicial)->setChecked(true);
-    return g;
 }
 
 void TfrmEmpregadosCadImpCli::selecionaCliente()
@@ -295,7 +261,6 @@ void TfrmEmpregadosCadImpCli::atualizaVisibilidade()
     rgNaoAgrupar->setEnabled(tipo == L::CliSintetico || tipo == L::CliAnalitico);
     pMes->setVisible(rgOpcaoAniv->checkedId() == 1);
     pFaixa->setVisible(rgOpcaoAniv->checkedId() == 2);
-    gbPastas->setVisible(cgFiltrarPastas->isChecked());
 }
 
 L::FiltroClientes TfrmEmpregadosCadImpCli::filtro() const
@@ -308,12 +273,7 @@ L::FiltroClientes TfrmEmpregadosCadImpCli::filtro() const
         f.setor = cbSetor->currentData().toInt();
         f.funcao = cbFuncao->currentData().toInt();
     }
-    f.comum.status = L::Status(rgEmpregados->checkedId());
-    f.comum.sexo = L::Sexo(rgSexo->checkedId());
-    f.comum.admissaoNula = rgDataAdmissaoNula->isChecked();
-    f.comum.filtrarPastas = cgFiltrarPastas->isChecked();
-    f.comum.pasta1 = edtPasta1->text().toLongLong();
-    f.comum.pasta2 = edtPasta2->text().toLongLong();
+    f.comum = m_filtro->filtro();
     f.idAvulso = rgRetiraAvulso->isChecked() ? m_dm.Id_Cliente_Avulso_Particular : 0;
     return f;
 }

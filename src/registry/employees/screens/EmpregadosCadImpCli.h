@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+class FiltroEmpregados;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -41,10 +42,10 @@ private:
     void aniversarios();
     void listagem();
     void etiquetas(const QString& tela);
-    QButtonGroup* radios(QGroupBox* caixa, const char* nome, const QStringList& itens, int inicial);
     QCheckBox* marca(const char* nome, const QString& texto);
 
     TDMBase& m_dm;
+    FiltroEmpregados* m_filtro = nullptr;
     QButtonGroup* rgOpcao = nullptr;
     QGroupBox* gbCliente = nullptr;
     QComboBox* dblcbClientes = nullptr;
@@ -54,14 +55,7 @@ private:
     QComboBox* cbFuncao = nullptr;
     QGroupBox* gbHolding = nullptr;
     QComboBox* cbHolding = nullptr;
-    QButtonGroup* rgEmpregados = nullptr;
-    QButtonGroup* rgSexo = nullptr;
-    QCheckBox* rgDataAdmissaoNula = nullptr;
     QCheckBox* rgRetiraAvulso = nullptr;
-    QCheckBox* cgFiltrarPastas = nullptr;
-    QGroupBox* gbPastas = nullptr;
-    QLineEdit* edtPasta1 = nullptr;
-    QLineEdit* edtPasta2 = nullptr;
     QButtonGroup* rgTipo = nullptr;
     QCheckBox* rgNaoAgrupar = nullptr;
     QButtonGroup* rgOpcaoAniv = nullptr;

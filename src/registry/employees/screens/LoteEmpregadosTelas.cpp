@@ -1,13 +1,14 @@
 #include "registry/employees/screens/LoteEmpregadosTelas.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralSistema.h"
 #include "core/ListaClientes.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/grid/DateEdit.h"
 
 #include <QButtonGroup>
@@ -244,6 +245,7 @@ ListaLote::ListaLote(TDMBase& dm, const QString& titulo, const QString& coluna, 
     : QDialog(parent)
     , m_dm(dm)
 {
+    NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setWindowTitle(titulo);
     auto* v = new QVBoxLayout(this);
     pCliente = new QLabel(QStringLiteral("Cliente: ") + nomeCliente(dm), this);
@@ -258,15 +260,6 @@ ListaLote::ListaLote(TDMBase& dm, const QString& titulo, const QString& coluna, 
     bbConfirma = botaoBarra(this, botoes, "bbConfirma", QStringLiteral("&Confirma"));
     botaoFecha(this, botoes);
     v->addLayout(botoes);
-}
-
-void ListaLote::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        focusNextPrevChild(e->key() != Qt::Key_Escape);
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void ListaLote::mostra(const QList<L::Linha>& linhas)

@@ -86,7 +86,6 @@ public:
 protected:
     ListaLote(TDMBase& dm, const QString& titulo, const QString& coluna, QWidget* parent);
     // Enter moves to the next control, Esc back to the previous one.
-    void keyPressEvent(QKeyEvent* e) override;
     void mostra(const QList<LoteEmpregados::Linha>& linhas);
     // The layout above the grid, for the screen's own controls.
     class QVBoxLayout* topo = nullptr;

@@ -10,6 +10,7 @@ set(ZK_EMPLOYEES_SCREENS_SOURCES
     ToxicoCad.h ToxicoCad.cpp
     AbaCAT.h AbaCAT.cpp
     TelasEmpregados.h TelasEmpregados.cpp
+    FiltroEmpregados.h FiltroEmpregados.cpp
     EmpregadosCadImp.h EmpregadosCadImp.cpp
     EmpregadosCadImpCli.h EmpregadosCadImpCli.cpp
     DemissaoTelas.h DemissaoTelas.cpp
