@@ -64,4 +64,13 @@ bool FinalizarAplicacao()
     return g_finalizar;
 }
 
+zk::Progresso progressoDaEspera()
+{
+    zk::Progresso p;
+    p.texto = [](const QString& t) { Aguarde(t); };
+    p.posicao = [](int posicao) { AguardeProgresso(posicao); };
+    p.cancelado = [] { return CancelaProcesso(); };
+    return p;
+}
+
 } // namespace Geral

@@ -7,19 +7,19 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/RegistroServicos.h"
-#include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
+#include "core/ServicosImpressaoFicha.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/ExamesLote.h"
 #include "medical_record/FichasEmpregado.h"
-#include "medical_record/ResultadoExames.h"
-#include "medical_record/screens/BaixaFichasTelas.h"
-#include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
+#include "medical_record/ResultadoExames.h"
 #include "medical_record/TiposFicha.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "platform/common/Error.h"
@@ -1001,7 +1001,8 @@ void TfrmFichaMedicaCad::faturamentoMudou()
         return;
     OpenRecord& f = *m_ficha;
     // Only the client billed by the exams performed turns the choice into exam results.
-    if (!InstalacaoFicha::variante("VARIANTE_D") || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
+    if (!InstalacaoFicha::variante("VARIANTE_D")
+        || f.empregado.idCliente != InstalacaoFicha::ClienteVarianteFaturamento())
         return;
     Geral::Aguarde(QStringLiteral("Processando..."));
     try {
@@ -1795,7 +1796,9 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     QVariantMap v;
     v.insert(QStringLiteral("pTipoExameFicha"), m_ficha->nomeExame);
     v.insert(QStringLiteral("rgApto"),
-        rbApto->isChecked() ? QStringLiteral("A") : rbInapto->isChecked() ? QStringLiteral("I") : QString());
+        rbApto->isChecked()         ? QStringLiteral("A")
+            : rbInapto->isChecked() ? QStringLiteral("I")
+                                    : QString());
     v.insert(QStringLiteral("cbMedicoAtual"), cbMedicoAtual->currentText());
     v.insert(QStringLiteral("lPeriodicidade"), lPeriodicidade->text());
     for (int k = 0; k < static_cast<int>(rbMensagem.size()); ++k)
@@ -1837,7 +1840,7 @@ bool TfrmFichaMedicaCad::grava()
     tela.aptidoes = a;
     // No click reaches the editor while the save runs.
     setEnabled(false);
-    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela);
+    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela, {}, Geral::progressoDaEspera());
     setEnabled(true);
     GravacaoFicha::mostraMensagens(r);
     GravacaoFicha::registraCausas(r);
