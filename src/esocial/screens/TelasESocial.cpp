@@ -111,7 +111,11 @@ void registraTelasESocial()
         });
     // The panel's record-closing button: the medical record's automatic closing.
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
-        eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);
+        eSocial::kServicoBaixaAutomaticaFichas,
+        [](zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final) {
+            Geral::SetCancelaProcesso(false);
+            Geral::BaixaAutomaticaFichas(c, idCliente, inicial, final, Geral::progressoDaEspera());
+        });
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
         eSocial::kServicoLancaEventosS2240, [](zk::data::Connection& c, int idCliente, const QString& tipo) {
             lancaEventosS2240(

@@ -923,9 +923,9 @@ void TfrmFichaMedicaCad::baixaAutomatica()
                                  : QStringLiteral("Efetuando baixa automática..."));
         try {
             if (pendencia)
-                BaixaEditor::pendencia(m_dm.dbTolvane(), f);
+                BaixaEditor::pendencia(m_dm.dbTolvane(), f, Geral::progressoDaEspera());
             else
-                BaixaEditor::baixa(m_dm.dbTolvane(), f, dlg.datas());
+                BaixaEditor::baixa(m_dm.dbTolvane(), f, dlg.datas(), Geral::progressoDaEspera());
             Geral::Aguarde(QString());
             // The controls show what was stored, without the choice's own reactions.
             m_carregando = true;
