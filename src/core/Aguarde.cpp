@@ -66,6 +66,7 @@ bool FinalizarAplicacao()
 
 zk::Progresso progressoDaEspera()
 {
+    g_cancela = false;
     zk::Progresso p;
     p.texto = [](const QString& t) { Aguarde(t); };
     p.posicao = [](int posicao) { AguardeProgresso(posicao); };

@@ -38,7 +38,8 @@ void SetFinalizarAplicacao(bool valor);
 bool FinalizarAplicacao();
 
 // The wait window as rules progress: the texts and the bar as Aguarde and
-// AguardeProgresso, the cancel request as CancelaProcesso.
+// AguardeProgresso, the cancel request as CancelaProcesso. Taking one clears
+// an earlier cancel: each run starts uncancelled.
 zk::Progresso progressoDaEspera();
 
 } // namespace Geral

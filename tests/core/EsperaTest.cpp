@@ -1,7 +1,7 @@
 // The wait window given to the rules as their progress: the same calls the
-// window received from Aguarde and AguardeProgresso, its cancel flag, and
-// the quiet unwinding once the program is ending; a default progress shows
-// nothing and never cancels.
+// window received from Aguarde and AguardeProgresso, its cancel flag
+// (cleared when one is taken) and the quiet unwinding once the program is
+// ending; a default progress shows nothing and never cancels.
 #include "core/Aguarde.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@ protected:
 
 TEST_F(EsperaTest, AJanelaComoProgresso)
 {
+    Geral::SetCancelaProcesso(true); // left over from an earlier run
     const zk::Progresso p = Geral::progressoDaEspera();
     const struct {
         const char* nome;

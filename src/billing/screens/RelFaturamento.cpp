@@ -940,7 +940,6 @@ void TfrmRelFaturamento::fatura()
     const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
     std::optional<Resultado> r;
     m_faturando = true;
-    Geral::SetCancelaProcesso(false);
     const bool ok
         = Dialogos::protege([&] { r = Faturamento::fatura(m_dm.dbTolvane(), ctx, o, Geral::progressoDaEspera()); });
     m_faturando = false;

@@ -113,7 +113,6 @@ void registraTelasESocial()
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
         eSocial::kServicoBaixaAutomaticaFichas,
         [](zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final) {
-            Geral::SetCancelaProcesso(false);
             Geral::BaixaAutomaticaFichas(c, idCliente, inicial, final, Geral::progressoDaEspera());
         });
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(

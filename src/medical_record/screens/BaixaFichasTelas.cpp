@@ -173,7 +173,6 @@ void TfrmEmpregadosBaixaFichaLote::confirma()
     }
     bool completo = false;
     try {
-        Geral::SetCancelaProcesso(false);
         completo = BaixaFichas::baixaLote(m_dm.dbTolvane(), fichas, Geral::progressoDaEspera())
             == BaixaFichas::FimLote::Concluido;
     } catch (const zk::AbortoSilencioso&) {
@@ -247,7 +246,6 @@ void TfrmBaixaAutomaticaFichas::confirma()
             QStringLiteral("Cuidado"), false, Dialogos::Icone::Aviso))
         return;
     try {
-        Geral::SetCancelaProcesso(false);
         Geral::BaixaAutomaticaFichas(m_dm.dbTolvane(), idCliente, inicial, final, Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         if (Geral::FinalizarAplicacao())
