@@ -254,18 +254,7 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
         resultado.observacoesGravadas = false;
     }
 
-    // The display ends however the run ends (once the program is ending, the
-    // wait window is gone and raises: a destructor must not throw).
-    struct FimEspera {
-        const zk::Progresso& p;
-        ~FimEspera()
-        {
-            try {
-                p.termina();
-            } catch (const zk::AbortoSilencioso&) {
-            }
-        }
-    } fimEspera { p };
+    const zk::FimDoProgresso fim(p); // however the run ends
     zk::data::Transaction leitura(c); // one snapshot for the whole run
     Execucao x { c, ctx, o, t, periodoDe(o.dataInicial, o.dataFinal) };
     x.progresso = p;

@@ -38,4 +38,26 @@ struct Progresso {
     bool cancelou() const { return cancelado && cancelado(); }
 };
 
+// Ends the display however the scope is left (a destructor must not throw:
+// once the program is ending, the wait window raises).
+class FimDoProgresso {
+public:
+    explicit FimDoProgresso(const Progresso& p)
+        : m_p(p)
+    {
+    }
+    FimDoProgresso(const FimDoProgresso&) = delete;
+    FimDoProgresso& operator=(const FimDoProgresso&) = delete;
+    ~FimDoProgresso()
+    {
+        try {
+            m_p.termina();
+        } catch (const AbortoSilencioso&) {
+        }
+    }
+
+private:
+    const Progresso& m_p;
+};
+
 } // namespace zk
