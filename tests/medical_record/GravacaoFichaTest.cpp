@@ -162,6 +162,16 @@ protected:
             QStringLiteral("SELECT %1 FROM FICHA_MEDICA WHERE ID_FICHA = :F").arg(QLatin1String(col)),
             { { QStringLiteral("F"), id } });
     }
+    // Another desk changes the record's remarks and commits.
+    void alteraEmOutraMesa(int id)
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
+            { { QStringLiteral("F"), id } });
+    }
     int conta(const QString& sql, int id = 0)
     {
         return Sql::value(con(), sql, { { QStringLiteral("F"), id }, { QStringLiteral("E"), empregado } }).toInt();
@@ -666,14 +676,7 @@ TEST_F(GravacaoFichaTest, AlteracaoDeOutraMesaRecusada)
     const int id = ficha();
     OpenRecord f = OpenRecord::abre(*dm, id);
     f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
-    {
-        zk::data::ConnectionParams p;
-        p.database = dbPath();
-        zk::data::Connection outra(QStringLiteral("outra-mesa"));
-        outra.open(p);
-        Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
-            { { QStringLiteral("F"), id } });
-    }
+    alteraEmOutraMesa(id);
     const retrato::Retrato antes = retrato::tira(con());
     zktest::DialogosGuard dialogos;
     EXPECT_FALSE(grava(f, tela()).gravada);
@@ -936,14 +939,8 @@ TEST_F(GravacaoFichaTest, TextosDaEsperaNaOrdem)
         const int id = ficha(k.campos, k.resultado);
         OpenRecord r = OpenRecord::abre(*dm, id);
         r.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
-        if (k.outraMesa) {
-            zk::data::ConnectionParams p;
-            p.database = dbPath();
-            zk::data::Connection outra(QStringLiteral("outra-mesa"));
-            outra.open(p);
-            Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
-                { { QStringLiteral("F"), id } });
-        }
+        if (k.outraMesa)
+            alteraEmOutraMesa(id);
         zktest::ProgressoGravado g;
         EXPECT_EQ(GravacaoFicha::grava(*dm, r, tela(), {}, g.progresso()).gravada, k.gravada);
         EXPECT_EQ(g.passos, k.passos);
