@@ -4,7 +4,6 @@
 // holding, physician, clinic, one-off client and agreement), priced through
 // the run's price object and booked as lines of mdTemp.
 #include "billing/ExecucaoFaturamento.h"
-#include "core/Aguarde.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"

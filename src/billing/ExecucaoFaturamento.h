@@ -38,6 +38,7 @@ struct Execucao {
     // RAZAO_SOCIAL, as the clinical pass read them.
     QHash<qint64, QString> nomeClienteEmpregado;
     QHash<int, QString> nomeClienteAvulso;
+    zk::Progresso progresso; // the caller's: texts, bar and cancel request
     bool cancelado = false;
 
     bool cortesiaSeAplica() const { return faturamentoPorConvenios >= 1 || varianteCortesia; }

@@ -1,8 +1,8 @@
 #include "billing/Faturamento.h"
 
 #include "billing/ExecucaoFaturamento.h"
-#include "core/Aguarde.h"
 #include "core/Instalacao.h"
+#include "core/Progresso.h"
 #include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -80,12 +80,12 @@ void filtroClientes(Execucao& x, Filtro& f, const QString& colunaCliente)
 
 bool progresso(Execucao& x, qsizetype i, qsizetype total)
 {
-    if (Geral::CancelaProcesso()) {
+    if (x.progresso.cancelou()) {
         x.cancelado = true;
         return false;
     }
     if (total > 0 && (i == 0 || (i * 100 / total) != ((i - 1) * 100 / total)))
-        Geral::AguardeProgresso(int(i * 100 / total));
+        x.progresso.avanca(int(i * 100 / total));
     return true;
 }
 
@@ -169,11 +169,11 @@ Periodo periodoDe(const QDate& inicial, const QDate& final_)
     return { QDateTime(inicial, QTime(0, 0)), QDateTime(final_.addDays(1), QTime(0, 0)) };
 }
 
-std::vector<LancamentoParte> ProcessaItensParte(zk::data::Connection& c)
+std::vector<LancamentoParte> ProcessaItensParte(zk::data::Connection& c, const zk::Progresso& p)
 {
-    Geral::Aguarde(QStringLiteral("Processando faturamento à parte..."));
+    p.mostra(QStringLiteral("Processando faturamento à parte..."));
     auto lista = ProcessaItensParteDe(c);
-    Geral::Aguarde(QString());
+    p.termina();
     return lista;
 }
 
@@ -228,9 +228,8 @@ std::optional<Resultado> recusa(zk::data::Connection& c, const OpcoesFaturamento
     return std::nullopt;
 }
 
-Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o)
+Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, const zk::Progresso& p)
 {
-    Geral::SetCancelaProcesso(false);
     if (auto r = recusa(c, o))
         return *r;
 
@@ -256,17 +255,10 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
         resultado.observacoesGravadas = false;
     }
 
-    // The wait window closes however the run ends (once the program is
-    // ending, the window is gone and the call would throw).
-    struct FimEspera {
-        ~FimEspera()
-        {
-            if (!Geral::FinalizarAplicacao())
-                Geral::Aguarde(QString());
-        }
-    } fimEspera;
+    const zk::FimDoProgresso fim(p); // however the run ends
     zk::data::Transaction leitura(c); // one snapshot for the whole run
     Execucao x { c, ctx, o, t, periodoDe(o.dataInicial, o.dataFinal) };
+    x.progresso = p;
     {
         const auto p = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, AVULSO_CADASTRADO, "
@@ -305,7 +297,7 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
         const bool clinica
             = o.exame == CaixaExame::Todos || o.exame == CaixaExame::Clinicos || o.exame == CaixaExame::Tipo;
         if (clinica) {
-            Geral::Aguarde(QStringLiteral("Processando... PASSO: 1 de 4"));
+            x.progresso.mostra(QStringLiteral("Processando... PASSO: 1 de 4"));
             if (passaClinica(x) > 0 && !x.cancelado) {
                 diario(x);
                 if (o.imprimirResponsaveis)
@@ -315,7 +307,7 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
         const bool complementar = o.exame == CaixaExame::Todos || o.exame == CaixaExame::Complementares
             || o.exame == CaixaExame::Esporadicos || o.exame == CaixaExame::Repetido || o.mostrarComplementares;
         if (complementar && !x.cancelado) {
-            Geral::Aguarde(QStringLiteral("Processando... PASSO: 2 de 4"));
+            x.progresso.mostra(QStringLiteral("Processando... PASSO: 2 de 4"));
             passaComplementar(x);
         }
         if (o.imprimirResponsaveis && !x.cancelado)

@@ -12,13 +12,15 @@
 // meanwhile); its one write, the invoice remarks in
 // PARAMETROS_GERAIS.INSTRUCOES_FATURA, is its own transaction before the
 // reading, and its failure does not stop the run (`observacoesGravadas`).
-// The exam passes follow the wait window's cancel flag (Geral::CancelaProcesso)
-// and show their progress through Geral::Aguarde. Periods are the half-open
+// The steps show their texts and the exam passes their position through the
+// caller's progress, and those passes stop at its cancel request (the screen
+// gives the wait window's: its Esc key). Periods are the half-open
 // day range [start 00:00, end + 1 day). Database errors propagate as
 // zk::DbError.
 
 #include "billing/OpcoesFaturamento.h"
 #include "billing/TabelasFaturamento.h"
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QString>
@@ -82,11 +84,11 @@ struct Resultado {
 std::optional<Resultado> recusa(zk::data::Connection& c, const OpcoesFaturamento& o);
 
 // The whole run. A refusal or a cancel bills nothing.
-Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o);
+Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, const zk::Progresso& p = {});
 
 // The separate entries of the screen's list (every FATURAMENTO_A_PARTE row),
 // sorted by name, then date.
-std::vector<LancamentoParte> ProcessaItensParte(zk::data::Connection& c);
+std::vector<LancamentoParte> ProcessaItensParte(zk::data::Connection& c, const zk::Progresso& p = {});
 
 // The question the screen asks before a run that bills only the chosen
 // separate entry.

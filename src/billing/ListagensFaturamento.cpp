@@ -1,11 +1,11 @@
 #include "billing/ListagensFaturamento.h"
 
 #include "billing/ExecucaoFaturamento.h"
-#include "core/Aguarde.h"
 #include "core/GeralDatas.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/Progresso.h"
 #include "core/Variantes.h"
 #include "platform/data/Sql.h"
 
@@ -147,7 +147,8 @@ CabecalhoListagem cabecalhoListagem(
     return h;
 }
 
-ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o)
+ListaEmpresas listaEmpresas(
+    zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, const zk::Progresso& progresso)
 {
     ListaEmpresas r;
     if ((r.recusa = recusaDatas(o)))
@@ -177,7 +178,7 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
             aso.e(QStringLiteral("f.TIPO_EXAME = :TIPO"), QStringLiteral("TIPO"), o.tipoExame);
         const QString juncoes = QStringLiteral(" JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
                                                "LEFT JOIN CLIENTE_AVULSO ca ON ca.ID_CLIENTE = f.ID_CLIENTE_AVULSO ");
-        Geral::Aguarde(QStringLiteral("Processando Aso ..."));
+        progresso.mostra(QStringLiteral("Processando Aso ..."));
         for (const QSqlRecord& l : Sql::rows(c,
                  QStringLiteral("SELECT DISTINCT c.ID_CLIENTE, c.RAZAO_SOCIAL FROM FICHA_MEDICA f") + juncoes
                      + QStringLiteral("WHERE ") + aso.sql,
@@ -186,7 +187,7 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
         Filtro complementar = f;
         complementar.e(QStringLiteral("x.DATA_MARCACAO >= :INI AND x.DATA_MARCACAO < :FIM"));
         complementar.params.insert(QStringLiteral("EMP"), ctx.idEmpresa);
-        Geral::Aguarde(QStringLiteral("Exames Complementares..."));
+        progresso.mostra(QStringLiteral("Exames Complementares..."));
         for (const QSqlRecord& l : Sql::rows(c,
                  QStringLiteral("SELECT DISTINCT c.ID_CLIENTE, c.RAZAO_SOCIAL FROM FICHA_MEDICA_EXAMES x "
                                 "JOIN FICHA_MEDICA f ON f.ID_FICHA = x.ID_FICHA "
@@ -200,7 +201,7 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
     // Instalments and entries of the period, whatever the other filters;
     // a client not yet listed counts only while active.
     const zk::data::Params periodo { { QStringLiteral("INI"), p.inicio }, { QStringLiteral("FIM"), p.fim } };
-    Geral::Aguarde(QStringLiteral("Processando Serviços..."));
+    progresso.mostra(QStringLiteral("Processando Serviços..."));
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT DISTINCT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.ATIVO FROM RECEBER r "
                             "JOIN CLIENTE c ON c.ID_CLIENTE = r.ID_CLIENTE "
@@ -210,7 +211,7 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
         if (porCliente.count(id) || textoDe(l.value(2)) == u"S")
             marca(id, textoDe(l.value(1)), &LinhaListaEmpresa::Servicos);
     }
-    Geral::Aguarde(QStringLiteral("Processando Faturamento a parte..."));
+    progresso.mostra(QStringLiteral("Processando Faturamento a parte..."));
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral("SELECT DISTINCT c.ID_CLIENTE, c.RAZAO_SOCIAL, c.ATIVO FROM FATURAMENTO_A_PARTE p "
                             "JOIN FATURAMENTO_A_PARTE_ITENS i ON i.ID_CODIGO = p.ID_CODIGO "
@@ -221,7 +222,7 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
         if (porCliente.count(id) || textoDe(l.value(2)) == u"S")
             marca(id, textoDe(l.value(1)), &LinhaListaEmpresa::Fat_a_parte);
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     for (auto& [id, linha] : porCliente)
         r.linhas.push_back(std::move(linha));
     if (r.linhas.empty()) {
@@ -233,8 +234,8 @@ ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const 
     return r;
 }
 
-ListaExames listaExames(
-    zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, OrdemListaExames ordem)
+ListaExames listaExames(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o,
+    OrdemListaExames ordem, const zk::Progresso& progresso)
 {
     ListaExames r;
     if ((r.recusa = recusaDatas(o)))
@@ -251,7 +252,7 @@ ListaExames listaExames(
             codigos.append(cod);
         f.emLista(QStringLiteral("x.ID_EXAME"), QStringLiteral("EXCC"), codigos, true);
     }
-    Geral::Aguarde(QStringLiteral("Exames Complementares..."));
+    progresso.mostra(QStringLiteral("Exames Complementares..."));
     QSet<QString> vistos;
     for (const QSqlRecord& l :
         Sql::rows(c,
@@ -288,7 +289,7 @@ ListaExames listaExames(
         vistos.insert(chave);
         r.linhas.push_back(std::move(e));
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     if (r.linhas.empty()) {
         r.recusa = kSemRegistros;
         return r;

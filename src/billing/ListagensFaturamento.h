@@ -64,8 +64,9 @@ CabecalhoListagem cabecalhoListagem(
 QString textoPeriodo(const QDate& inicio, const QDate& fim, const QString& nomeAtendente);
 QString textoFiltroESocial(FiltroESocial f);
 
-ListaEmpresas listaEmpresas(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o);
-ListaExames listaExames(
-    zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, OrdemListaExames ordem);
+ListaEmpresas listaEmpresas(
+    zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o, const zk::Progresso& progresso = {});
+ListaExames listaExames(zk::data::Connection& c, const Contexto& ctx, const OpcoesFaturamento& o,
+    OrdemListaExames ordem, const zk::Progresso& progresso = {});
 
 } // namespace Faturamento

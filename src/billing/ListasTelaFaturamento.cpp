@@ -99,10 +99,10 @@ QList<ItemLista> centrosDeCusto(zk::data::Connection& c, int idCliente)
         { { QStringLiteral("C"), idCliente } });
 }
 
-QList<ItemLista> lancamentosParte(zk::data::Connection& c)
+QList<ItemLista> lancamentosParte(zk::data::Connection& c, const zk::Progresso& p)
 {
     QList<ItemLista> r;
-    for (const LancamentoParte& l : ProcessaItensParte(c))
+    for (const LancamentoParte& l : ProcessaItensParte(c, p))
         r.append({ l.IdCodigo, l.Nome, l.DataLancamento.toString(QStringLiteral("dd/MM/yyyy")) });
     return r;
 }

@@ -5,6 +5,7 @@
 // selected client's finance e-mail taken from its e-mail when blank.
 // Database errors propagate as zk::DbError.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QList>
@@ -43,7 +44,7 @@ QByteArray logotipoBanco(zk::data::Connection& c, int idEmpresa, int idBanco);
 // The client's cost centres by description.
 QList<ItemLista> centrosDeCusto(zk::data::Connection& c, int idCliente);
 // The separate entries of the list (ProcessaItensParte's rows as items).
-QList<ItemLista> lancamentosParte(zk::data::Connection& c);
+QList<ItemLista> lancamentosParte(zk::data::Connection& c, const zk::Progresso& p = {});
 
 // The per-life fee of a client: whether it bills per life, and the fee.
 struct VidaCliente {

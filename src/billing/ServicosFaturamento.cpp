@@ -4,8 +4,8 @@
 // first) into mdTemp, mdServicos_e_Eventuais and the general and specific
 // sheets.
 #include "billing/ExecucaoFaturamento.h"
-#include "core/Aguarde.h"
 #include "core/GeralDocumentos.h"
+#include "core/Progresso.h"
 #include "platform/data/Sql.h"
 
 #include <map>
@@ -38,7 +38,6 @@ DadosCliente clienteDe(const QSqlRecord& r)
     d.nomeHolding = textoDe(r.value(12));
     return d;
 }
-
 
 QString dataCurta(const QDate& d)
 {
@@ -74,7 +73,7 @@ void LancaServicoEParte(Execucao& x)
     const bool partes = o.incluirParte || o.somenteParte;
     if (!parcelas && !partes)
         return;
-    Geral::Aguarde(QStringLiteral("Processando Serviços e Lançamentos a parte ..."));
+    x.progresso.mostra(QStringLiteral("Processando Serviços e Lançamentos a parte ..."));
 
     std::map<int, Lancamentos> porCliente; // by client id: the run's order
     if (parcelas) {
@@ -129,7 +128,7 @@ void LancaServicoEParte(Execucao& x)
     qsizetype i = 0;
     const int k = kColunasClienteN;
     for (const auto& [idCliente, lanc] : porCliente) {
-        Geral::AguardeProgresso(int(i * 100 / total));
+        x.progresso.avanca(int(i * 100 / total));
         ++i;
         for (const QSqlRecord& r : lanc.parcelas) {
             const bool entrada = textoDe(r.value(k + 4)) == u"S";

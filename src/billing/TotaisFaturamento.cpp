@@ -4,8 +4,8 @@
 // client, holding and one-off summaries, and the closing sums. They read
 // mdTemp and a handful of client, representative and employee rows.
 #include "billing/ExecucaoFaturamento.h"
-#include "core/Aguarde.h"
 #include "core/GeralLookups.h"
+#include "core/Progresso.h"
 #include "platform/data/Sql.h"
 
 namespace Sql = zk::data::Sql;
@@ -139,7 +139,7 @@ void vidas(Execucao& x)
         { { QStringLiteral("C"), x.o.idCliente } });
     if (cli.empty() || inteiroDe(cli.front().value(0)) <= 0)
         return;
-    Geral::Aguarde(QStringLiteral("Agrupando vidas..."));
+    x.progresso.mostra(QStringLiteral("Agrupando vidas..."));
     const Moeda vida = moedaDe(cli.front().value(1));
     x.t.mdFatVida.clear();
     for (const QSqlRecord& r : Sql::rows(x.c,
@@ -243,7 +243,7 @@ void responsaveis(Execucao& x, bool complementares)
 void totais(Execucao& x)
 {
     Tabelas& t = x.t;
-    Geral::Aguarde(QStringLiteral("Processando... PASSO: 3 de 4"));
+    x.progresso.mostra(QStringLiteral("Processando... PASSO: 3 de 4"));
     for (const LinhaFatura& l : t.mdTemp) {
         const GrupoTipo g = grupoDoTipo(l.TIPO_PROC);
         if (g == GrupoTipo::Clinico) {
@@ -255,7 +255,7 @@ void totais(Execucao& x)
         }
     }
 
-    Geral::Aguarde(QStringLiteral("Processando... PASSO: 4 de 4"));
+    x.progresso.mostra(QStringLiteral("Processando... PASSO: 4 de 4"));
     t.mdTotaisClinicos.clear();
     t.mdTotaisCompl.clear();
     ordena(t.mdTemp, OrdemTemp::Index1);
@@ -327,7 +327,7 @@ void resumos(Execucao& x)
     Tabelas& t = x.t;
     const OpcoesFaturamento& o = x.o;
     if (o.imprimirResumo || o.escopo == Escopo::Selecao || o.imprimirComissao) {
-        Geral::Aguarde(QStringLiteral("Processando resumo do faturamento..."));
+        x.progresso.mostra(QStringLiteral("Processando resumo do faturamento..."));
         t.mdResumo.clear();
         ordena(t.mdTemp, OrdemTemp::Index5);
         size_t i = 0;
@@ -414,7 +414,7 @@ void resumos(Execucao& x)
     }
 
     if (o.resumoAvulsos || o.escopo == Escopo::Cliente) {
-        Geral::Aguarde(QStringLiteral("Processando resumo do faturamento Avulso/Particular..."));
+        x.progresso.mostra(QStringLiteral("Processando resumo do faturamento Avulso/Particular..."));
         t.mdResumoAvulsoParticular.clear();
         std::vector<LinhaFatura> avulsas;
         for (const LinhaFatura& l : t.mdTemp)

@@ -64,4 +64,14 @@ bool FinalizarAplicacao()
     return g_finalizar;
 }
 
+zk::Progresso progressoDaEspera()
+{
+    g_cancela = false;
+    zk::Progresso p;
+    p.texto = [](const QString& t) { Aguarde(t); };
+    p.posicao = [](int posicao) { AguardeProgresso(posicao); };
+    p.cancelado = [] { return CancelaProcesso(); };
+    return p;
+}
+
 } // namespace Geral

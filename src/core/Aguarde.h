@@ -8,18 +8,11 @@
 // follows the wait window's Esc key; once the program is ending, every call
 // raises zk::AbortoSilencioso so the running operation unwinds quietly.
 
+#include "core/Progresso.h"
+
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
-
-namespace zk {
-// Unwinds an operation without any message.
-class AbortoSilencioso : public std::exception {
-public:
-    const char* what() const noexcept override { return "silent abort"; }
-};
-} // namespace zk
 
 namespace Geral {
 
@@ -43,5 +36,10 @@ void SetCancelaProcesso(bool valor);
 // Set when the program is ending.
 void SetFinalizarAplicacao(bool valor);
 bool FinalizarAplicacao();
+
+// The wait window as rules progress: the texts and the bar as Aguarde and
+// AguardeProgresso, the cancel request as CancelaProcesso. Taking one clears
+// an earlier cancel: each run starts uncancelled.
+zk::Progresso progressoDaEspera();
 
 } // namespace Geral

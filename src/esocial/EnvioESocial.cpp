@@ -169,8 +169,8 @@ QString falhaGravacao(const QString& oQue, int chave, const zk::Error& erro)
 
 void avanca(const Progresso& p, int posicao, int total)
 {
-    if (p.posicao && total > 0)
-        p.posicao(posicao * 100 / total);
+    if (total > 0)
+        p.avanca(posicao * 100 / total);
 }
 
 enum class TipoConsulta { Lote, Id, Recibo };
@@ -313,8 +313,7 @@ ResultadoRun AssinaXML(
     res.marcados = int(marcados.size());
     if (res.marcados == 0)
         return res;
-    if (p.texto)
-        p.texto(QStringLiteral("Assinando evento(s) %1 !!!").arg(nomeEvento(e)));
+    p.mostra(QStringLiteral("Assinando evento(s) %1 !!!").arg(nomeEvento(e)));
     // The rows' writes are committed a hundred at a time (each row one
     // statement): a signature can be made again, and a commit per row would
     // cost more than the signature. A chunk that cannot be committed is
@@ -437,8 +436,7 @@ ResultadoRun EnviarESocial(Connection& c, const MotorESocial& motor, Evento e, i
     res.marcados = int(eventosMarcados(c, e, idCliente).size());
     if (res.marcados == 0)
         return res;
-    if (p.texto)
-        p.texto(QStringLiteral("Enviando evento(s) %1 !!!").arg(nomeEvento(e)));
+    p.mostra(QStringLiteral("Enviando evento(s) %1 !!!").arg(nomeEvento(e)));
     int pos = 0;
     for (int id : ids) {
         avanca(p, ++pos, int(ids.size()));
@@ -549,8 +547,7 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
     if (!clienteGeraEEnvia(c, idCliente))
         throw zk::ValidationError(kClienteNaoEnvia);
     ResultadoMonitoracao res;
-    if (p.texto)
-        p.texto(QStringLiteral("Efetuando a monitoração dos eventos %1...").arg(nomeEvento(e)));
+    p.mostra(QStringLiteral("Efetuando a monitoração dos eventos %1...").arg(nomeEvento(e)));
     QString sql = QStringLiteral(
         "SELECT ARQUIVO_XML, MENSAGERIA_NR_LOTE, MENSAGERIA_DATA_HORA_ENVIO FROM %1 WHERE %2 = :K AND ID_CLIENTE = :C "
         "AND SELECAO > 0 AND (SITUACAO IS NULL OR SITUACAO <> :F) "
@@ -562,7 +559,7 @@ ResultadoMonitoracao Processa_eSocial(Connection& c, const MotorESocial& motor, 
     int pos = 0;
     for (int id : ids) {
         avanca(p, ++pos, int(ids.size()));
-        if (e != Evento::S2210 && p.cancelado && p.cancelado()) {
+        if (e != Evento::S2210 && p.cancelou()) {
             res.cancelado = true;
             break;
         }

@@ -15,6 +15,7 @@
 // original signature or send. Engine failures inside a query end it with
 // zk::esocial::ErroESocial (rows already stored keep their answers).
 
+#include "core/Progresso.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/engine/MotorESocial.h"
 
@@ -41,11 +42,7 @@ inline const QString kErroNoEnvio = QStringLiteral("ERRO NO ENVIO - FAVOR CHECAR
 inline const QString kFinalizado = QStringLiteral("FINALIZADO");
 
 // The wait window, its progress and the cancel request of a run.
-struct Progresso {
-    std::function<void(const QString&)> texto;
-    std::function<void(int)> posicao; // 0..100
-    std::function<bool()> cancelado; // true stops the walk
-};
+using Progresso = zk::Progresso;
 
 // What a run did, for the panel's messages.
 struct ResultadoRun {

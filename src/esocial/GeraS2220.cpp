@@ -1,9 +1,9 @@
 #include "esocial/GeraS2220.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/Progresso.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
@@ -284,9 +284,10 @@ QString ResultadoS2220::mensagem() const
     return ok() ? QStringLiteral("Evento S-2220 gerado com sucesso.") : kFalhaS2220;
 }
 
-ResultadoS2220 LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente)
+ResultadoS2220 LancaEventosS2220(
+    zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente, const zk::Progresso& progresso)
 {
-    Geral::Aguarde(QStringLiteral("Gerando eventos S-2220..."));
+    progresso.mostra(QStringLiteral("Gerando eventos S-2220..."));
     ResultadoS2220 r;
     try {
         std::vector<FonteS2220> fontes;
@@ -313,13 +314,13 @@ ResultadoS2220 LancaEventosS2220(zk::data::Connection& c, int idCliente, const Q
                 r.falhas.push_back(
                     { f.idFicha, QStringLiteral("Ficha %1 - %2: %3").arg(f.idFicha).arg(f.nome, e.detail()) });
             }
-            Geral::AguardeProgresso((i + 1) * 100 / total);
+            progresso.avanca((i + 1) * 100 / total);
         }
         lote.commit();
     } catch (const zk::Error& e) {
         r.falhas.push_back({ 0, e.fullText() });
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     return r;
 }
 

@@ -8,6 +8,8 @@
 // records (LancaEventosS2220). An accepted event is never touched; a failed
 // build leaves neither row nor exams and throws its cause.
 
+#include "core/Progresso.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -82,6 +84,7 @@ struct ResultadoS2220 {
 // records whose build failed come back with their causes (the others'
 // events stay built); the caller shows the closing message and writes the
 // causes to the error log.
-ResultadoS2220 LancaEventosS2220(zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente);
+ResultadoS2220 LancaEventosS2220(
+    zk::data::Connection& c, int idCliente, const QDate& inicio, int ambiente, const zk::Progresso& progresso = {});
 
 } // namespace eSocial

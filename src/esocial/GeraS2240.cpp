@@ -1,9 +1,9 @@
 #include "esocial/GeraS2240.h"
 
-#include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
+#include "core/Progresso.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/LeiturasESocial.h"
 #include "pcmso/AnosBase.h"
@@ -225,14 +225,14 @@ ContextoS2240 contextoDoCliente(zk::data::Connection& c, int idCliente, int ambi
     return ctx;
 }
 
-bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase)
+bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase, const zk::Progresso& progresso)
 {
     bool ok = true;
     const auto grupos = rows(c,
         QStringLiteral(
             "SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :CLI AND ANO_BASE = :A ORDER BY ID_ESCOPO"),
         { { QStringLiteral("CLI"), idCliente }, { QStringLiteral("A"), anoBase } });
-    Geral::Aguarde(QStringLiteral("Importando riscos..."));
+    progresso.mostra(QStringLiteral("Importando riscos..."));
     const int total = int(grupos.size());
     for (int i = 0; i < total; ++i) {
         const int escopo = inteiroDe(grupos[size_t(i)], "ID_ESCOPO");
@@ -282,9 +282,9 @@ bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase
                 ok = false;
             }
         }
-        Geral::AguardeProgresso((i + 1) * 100 / total);
+        progresso.avanca((i + 1) * 100 / total);
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     return ok;
 }
 
@@ -417,7 +417,8 @@ bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, con
 }
 
 bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& tipo, int sequenciaCodigo,
-    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado)
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado,
+    const zk::Progresso& progresso)
 {
     r.ExistemEmpregadosSemEventos = false;
     if (tipo == kInicial)
@@ -442,31 +443,32 @@ bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& ti
                      + QStringLiteral("WHERE ID_CLIENTE = :CLI AND DEMITIDO IS NULL ORDER BY NOME, CODIGO"),
                  { { QStringLiteral("CLI"), idCliente } }))
             empregados.push_back(empregadoDe(x));
-        Geral::Aguarde(QStringLiteral("Lançando registros no S-2240..."));
+        progresso.mostra(QStringLiteral("Lançando registros no S-2240..."));
         const int total = int(empregados.size());
         for (int i = 0; i < total; ++i) {
             const Empregado& e = empregados[size_t(i)];
             if (!processa(c, e, *cli, tipo, sequenciaCodigo, 0, referenciaDoTipo(c, e, tipo, data, ctx), ctx, r))
                 r.ok = false;
-            Geral::AguardeProgresso((i + 1) * 100 / total);
+            progresso.avanca((i + 1) * 100 / total);
         }
-        Geral::Aguarde(QString());
+        progresso.termina();
         t.commit();
         return true;
     } catch (const zk::AbortoSilencioso&) {
         throw;
     } catch (const zk::Error& e) {
-        Geral::Aguarde(QString());
+        progresso.termina();
         r.causa = e.fullText();
         return false;
     } catch (const std::exception& e) {
-        Geral::Aguarde(QString());
+        progresso.termina();
         r.causa = QString::fromLocal8Bit(e.what());
         return false;
     }
 }
 
-QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx)
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(
+    zk::data::Connection& c, int idCliente, const ContextoS2240& ctx, const zk::Progresso& progresso)
 {
     QVector<EmpregadoComFalha> falhas;
     const auto seqs = rows(c,
@@ -477,7 +479,7 @@ QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idC
         return falhas;
     const int seq = inteiroDe(seqs.back(), "ID_CODIGO");
     const QString descricaoSeq = textoDe(seqs.back(), "DESC_SEQUENCIA");
-    Geral::Aguarde(QStringLiteral("Gerado atualizações..."));
+    progresso.mostra(QStringLiteral("Gerado atualizações..."));
     const auto empregados = rows(c,
         QStringLiteral("SELECT E.CODIGO, E.NOME FROM EMPREGADO E WHERE E.ID_CLIENTE = :CLI AND E.DEMITIDO IS NULL "
                        "AND EXISTS (SELECT 1 FROM ES1_EVENTOS_S_2240 V WHERE V.ID_CLIENTE = E.ID_CLIENTE AND "
@@ -498,16 +500,17 @@ QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idC
             r.falhas.push_back({ inteiroDe(e, "CODIGO"), textoDe(e, "NOME"),
                 QStringLiteral("O evento da atualização %1 não pôde ser gerado.").arg(descricaoSeq), r.causa });
         falhas += r.falhas;
-        Geral::AguardeProgresso((i + 1) * 100 / total);
+        progresso.avanca((i + 1) * 100 / total);
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     return falhas;
 }
 
-ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx)
+ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx,
+    const zk::Progresso& progresso)
 {
     ResultadoS2240 r;
-    if (!importaRiscosAssociados(c, idCliente, ctx.anoBase)) {
+    if (!importaRiscosAssociados(c, idCliente, ctx.anoBase, progresso)) {
         r.avisos.push_back(
             { true, QStringLiteral("Importação dos riscos associados gerou erro. Tente novamente !!!") });
         r.ok = false;
@@ -515,8 +518,8 @@ ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const Q
     }
     if (ctx.anoBase == 0 && tipo == kInicial)
         r.avisos.push_back({ true, QStringLiteral("Não existe formatação do PCMSO") });
-    if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r)) {
-        r.falhas += ProcessaAtualizacoes(c, idCliente, ctx);
+    if (Gera_Evento_S2240(c, idCliente, kInicial, 0, 0, QDate(), ctx, r, 0, progresso)) {
+        r.falhas += ProcessaAtualizacoes(c, idCliente, ctx, progresso);
         if (!r.falhas.isEmpty())
             r.ok = false;
         else

@@ -11,6 +11,8 @@
 // messages and the causes of its failures for the caller to show; database
 // errors of one employee fail that employee only.
 
+#include "core/Progresso.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -86,7 +88,7 @@ struct ResultadoS2240 {
 // base year gets a table-24 row for each of its risk agents whose associated
 // code is a known table-24 code (taking over the group's "09.01.001" row
 // when there is one). Each row is written on its own; false when one failed.
-bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase);
+bool importaRiscosAssociados(zk::data::Connection& c, int idCliente, int anoBase, const zk::Progresso& progresso = {});
 
 // The agents, equipment and responsibles of one event from the group of
 // the sector and function; true when at least one agent was written.
@@ -107,18 +109,21 @@ bool Processa_S2240(zk::data::Connection& c, int idCliente, int idEmpregado, con
 // one employee `idEmpregado`. False, everything rolled back, when the build
 // failed.
 bool Gera_Evento_S2240(zk::data::Connection& c, int idCliente, const QString& tipo, int sequenciaCodigo,
-    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado = 0);
+    int sequenciaId, const QDate& data, const ContextoS2240& ctx, ResultadoS2240& r, int idEmpregado = 0,
+    const zk::Progresso& progresso = {});
 
 // The update events of the client's latest update sequence, for each active
 // employee with an authorised initial event, listed in the sequence and
 // without an event of it yet. Nothing without a sequence. Returns the
 // employees whose update event could not be built.
-QVector<EmpregadoComFalha> ProcessaAtualizacoes(zk::data::Connection& c, int idCliente, const ContextoS2240& ctx);
+QVector<EmpregadoComFalha> ProcessaAtualizacoes(
+    zk::data::Connection& c, int idCliente, const ContextoS2240& ctx, const zk::Progresso& progresso = {});
 
 // The whole client run with its messages (`avisos`, shown by the caller);
 // for "INICIAL" the employees left without an agent are in the result (and
 // announced by a message). With employees that failed (`falhas`) no success
 // is announced: the caller shows them.
-ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx);
+ResultadoS2240 LancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const ContextoS2240& ctx,
+    const zk::Progresso& progresso = {});
 
 } // namespace eSocial

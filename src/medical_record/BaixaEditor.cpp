@@ -1,6 +1,6 @@
 #include "medical_record/BaixaEditor.h"
 
-#include "core/Aguarde.h"
+#include "core/Progresso.h"
 #include "core/MarcaDemissao.h"
 #include "medical_record/BaixaFichas.h"
 #include "medical_record/ExamesLote.h"
@@ -112,7 +112,7 @@ bool temResultadoAposConclusao(zk::data::Connection& c, int idFicha, const QDate
         > 0;
 }
 
-void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d)
+void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d, const zk::Progresso& progresso)
 {
     const int id = f.idFicha();
     const QDate exame = f.dataExame();
@@ -141,7 +141,7 @@ void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d)
                     { QStringLiteral("DR"), ts(d.baixa) }, { QStringLiteral("F"), id },
                     { QStringLiteral("X"), r.value(0) }, { QStringLiteral("M"), r.value(1) } });
         }
-        Geral::AguardeProgresso((n + 1) * 100 / total);
+        progresso.avanca((n + 1) * 100 / total);
     }
     const QDate conclusao = exame.isValid() && exame > d.conclusao ? exame : d.conclusao;
     const QString situacao = BaixaFichas::situacaoBaixada(f.tipo());
@@ -152,7 +152,7 @@ void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d)
     adota(f, situacao, conclusao, retorno);
 }
 
-void pendencia(zk::data::Connection& c, OpenRecord& f)
+void pendencia(zk::data::Connection& c, OpenRecord& f, const zk::Progresso& progresso)
 {
     const int id = f.idFicha();
     zk::data::Transaction t(c);
@@ -160,7 +160,7 @@ void pendencia(zk::data::Connection& c, OpenRecord& f)
     Sql::exec(c,
         QStringLiteral("UPDATE FICHA_MEDICA_EXAMES SET RESULTADO = NULL, DATA_RESULTADO = NULL WHERE ID_FICHA = :F"),
         { { QStringLiteral("F"), id } });
-    Geral::AguardeProgresso(100);
+    progresso.avanca(100);
     gravaFicha(c, f, QStringLiteral("X"), QDate(), QVariant());
     t.commit();
     f.examesNovos.clear();

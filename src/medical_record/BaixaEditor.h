@@ -9,6 +9,7 @@
 // another desk's change) and the employee's dismissal marks; the editor then
 // runs its own save and print.
 
+#include "core/Progresso.h"
 #include "medical_record/OpenRecord.h"
 #include "platform/data/Connection.h"
 
@@ -58,11 +59,11 @@ bool temResultadoAposConclusao(zk::data::Connection& c, int idFicha, const QDate
 // takes the written values as loaded ones. Throws zk::ConflictError when
 // another desk changed the record, zk::DbError (nothing written) when a
 // statement fails, e.g. two rows of one exam brought to one request date.
-void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d);
+void baixa(zk::data::Connection& c, OpenRecord& f, const Datas& d, const zk::Progresso& progresso = {});
 
 // The reopening: every exam row without result and result date (request
 // dates and values stay); the record "X" without conclusion and next
 // periodic dates.
-void pendencia(zk::data::Connection& c, OpenRecord& f);
+void pendencia(zk::data::Connection& c, OpenRecord& f, const zk::Progresso& progresso = {});
 
 } // namespace BaixaEditor

@@ -1,6 +1,5 @@
 #include "medical_record/BaixaFichas.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/Variantes.h"
@@ -175,23 +174,22 @@ QVector<LinhaLote> fichasAbertas(zk::data::Connection& c, int idCliente)
     return v;
 }
 
-FimLote baixaLote(zk::data::Connection& c, const QVector<int>& fichas)
+FimLote baixaLote(zk::data::Connection& c, const QVector<int>& fichas, const zk::Progresso& progresso)
 {
-    Geral::SetCancelaProcesso(false);
     zk::data::Transaction t(c);
     const int m = static_cast<int>(fichas.size());
     for (int n = 0; n < m; ++n) {
-        Geral::Aguarde(QStringLiteral("Efetuando baixa automática: %1 de %2 empregado(s).").arg(n + 1).arg(m));
+        progresso.mostra(QStringLiteral("Efetuando baixa automática: %1 de %2 empregado(s).").arg(n + 1).arg(m));
         baixaFicha(c, fichas[n]);
-        Geral::AguardeProgresso((n + 1) * 100 / m);
-        if (Geral::CancelaProcesso()) {
+        progresso.avanca((n + 1) * 100 / m);
+        if (progresso.cancelou()) {
             t.rollback();
-            Geral::Aguarde(QString());
+            progresso.termina();
             return FimLote::Cancelado;
         }
     }
     t.commit();
-    Geral::Aguarde(QString());
+    progresso.termina();
     return FimLote::Concluido;
 }
 
@@ -199,9 +197,9 @@ FimLote baixaLote(zk::data::Connection& c, const QVector<int>& fichas)
 
 namespace Geral {
 
-void BaixaAutomaticaFichas(zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final)
+void BaixaAutomaticaFichas(
+    zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final, const zk::Progresso& progresso)
 {
-    SetCancelaProcesso(false);
     QVector<int> clientes;
     if (idCliente > 0)
         clientes << idCliente;
@@ -210,7 +208,7 @@ void BaixaAutomaticaFichas(zk::data::Connection& c, int idCliente, const QDate& 
             clientes << r.value(0).toInt();
     const int m = static_cast<int>(clientes.size());
     for (int n = 0; n < m; ++n) {
-        Aguarde(QStringLiteral("Efetuando baixa automática: %1 de %2 cliente(s).").arg(n + 1).arg(m));
+        progresso.mostra(QStringLiteral("Efetuando baixa automática: %1 de %2 cliente(s).").arg(n + 1).arg(m));
         QVector<int> fichas;
         for (const QSqlRecord& r : Sql::rows(c,
                  QStringLiteral("SELECT ID_FICHA FROM FICHA_MEDICA WHERE ID_CLIENTE = :C AND DATA_EXAME >= :I AND "
@@ -223,18 +221,18 @@ void BaixaAutomaticaFichas(zk::data::Connection& c, int idCliente, const QDate& 
             zk::data::Transaction t(c);
             BaixaFichas::baixaFicha(c, fichas[k]);
             t.commit();
-            AguardeProgresso((k + 1) * 100 / total);
-            if (CancelaProcesso()) {
-                Aguarde(QString());
+            progresso.avanca((k + 1) * 100 / total);
+            if (progresso.cancelou()) {
+                progresso.termina();
                 throw zk::AbortoSilencioso();
             }
         }
-        if (CancelaProcesso()) {
-            Aguarde(QString());
+        if (progresso.cancelou()) {
+            progresso.termina();
             throw zk::AbortoSilencioso();
         }
     }
-    Aguarde(QString());
+    progresso.termina();
 }
 
 } // namespace Geral

@@ -12,6 +12,7 @@
 // DATA_MARCACAO). Database errors throw zk::DbError with the run's
 // uncommitted rows undone.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QDate>
@@ -52,10 +53,9 @@ QVector<LinhaLote> fichasAbertas(zk::data::Connection& c, int idCliente);
 
 enum class FimLote { Concluido, Cancelado };
 // The ticked records in one transaction, showing "Efetuando baixa
-// automática: n de m empregado(s)." with the progress. Esc (the cancel flag,
-// cleared at the start) rolls every record back; so does a failure, which
-// propagates.
-FimLote baixaLote(zk::data::Connection& c, const QVector<int>& fichas);
+// automática: n de m empregado(s)." with the progress. A cancel request of
+// the progress rolls every record back; so does a failure, which propagates.
+FimLote baixaLote(zk::data::Connection& c, const QVector<int>& fichas, const zk::Progresso& progresso = {});
 
 } // namespace BaixaFichas
 
@@ -63,9 +63,10 @@ namespace Geral {
 
 // Closes the records of client `idCliente` (every client for 0) whose exam
 // date lies between the two dates, both included, committing record by
-// record. Esc between records ends the run with zk::AbortoSilencioso, the
-// records closed before staying closed; a failure rolls back the record in
-// progress and propagates.
-void BaixaAutomaticaFichas(zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final);
+// record. A cancel request of the progress between records ends the run with
+// zk::AbortoSilencioso, the records closed before staying closed; a failure
+// rolls back the record in progress and propagates.
+void BaixaAutomaticaFichas(zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final,
+    const zk::Progresso& progresso = {});
 
 } // namespace Geral

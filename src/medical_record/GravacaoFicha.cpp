@@ -1,11 +1,11 @@
 #include "medical_record/GravacaoFicha.h"
 
-#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "core/GeralNumeracao.h"
 #include "core/ListaChamada.h"
+#include "core/Progresso.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosEventos.h"
 #include "core/Variantes.h"
@@ -64,9 +64,9 @@ QVariant tsDe(const QDate& d)
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
 }
 
-void erroCaixa(Resultado& r, const QString& texto)
+void erroCaixa(const zk::Progresso& progresso, Resultado& r, const QString& texto)
 {
-    Geral::Aguarde(QString());
+    progresso.termina();
     r.mensagens.push_back({ QString(), texto, true });
 }
 
@@ -440,7 +440,7 @@ void LancaListaChamada(zk::data::Connection& c, int idFicha)
             p);
 }
 
-Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& ganchos)
+Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& ganchos, const zk::Progresso& progresso)
 {
     Resultado r;
     auto& c = dm.dbTolvane();
@@ -463,7 +463,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         Verificacao v = verifica(dm, f, tela, examinador);
         r.mensagens = std::move(v.avisos);
         if (v.recusa) {
-            Geral::Aguarde(QString());
+            progresso.termina();
             r.mensagens.push_back(v.recusa->mensagem);
             if (v.recusa->naGravacao)
                 r.mensagens.push_back({ QString(), kErroGravacao, true });
@@ -474,7 +474,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         }
         s2220 = v.s2220;
     } catch (const zk::Error& e) {
-        erroCaixa(r, e.message());
+        erroCaixa(progresso, r, e.message());
         return r;
     }
 
@@ -511,7 +511,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     if (f.cabecalho)
         f.define(QStringLiteral("CORTESIA"), f.cabecalho->cortesia ? 1 : 0);
 
-    Geral::Aguarde(QStringLiteral("Gravando dados..."));
+    progresso.mostra(QStringLiteral("Gravando dados..."));
     std::vector<FalhaEvento> falhas2240; // kept only once committed
     try {
         zk::data::Transaction t(c);
@@ -566,10 +566,10 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
             falha2240(causa);
         t.commit();
     } catch (const zk::ConflictError& e) {
-        erroCaixa(r, e.message());
+        erroCaixa(progresso, r, e.message());
         return r;
     } catch (const zk::Error&) {
-        erroCaixa(r, kErroGravacao);
+        erroCaixa(progresso, r, kErroGravacao);
         return r;
     }
     f.confirmaGravacao();
@@ -582,7 +582,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
 
     if (s2220) {
         if (const auto gera = Servicos::servico<ServicosEventos::GeraEventoS2220>(ServicosEventos::kGeraEventoS2220)) {
-            Geral::Aguarde(QStringLiteral("Gravando eventos s-2220"));
+            progresso.mostra(QStringLiteral("Gravando eventos s-2220"));
             bool ok = false;
             QString causa;
             try {
@@ -597,14 +597,14 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
             if (!ok) {
                 r.falhaS2220 = true;
                 r.falhasEventos.push_back({ QStringLiteral("S-2220"), kErroS2220, causa });
-                erroCaixa(r, kErroS2220);
+                erroCaixa(progresso, r, kErroS2220);
             }
         }
     }
     if (r.falhaS2240)
-        erroCaixa(r, kErroS2240);
+        erroCaixa(progresso, r, kErroS2240);
     r.falhasEventos.insert(r.falhasEventos.end(), falhas2240.begin(), falhas2240.end());
-    Geral::Aguarde(QString());
+    progresso.termina();
     return r;
 }
 

@@ -18,6 +18,7 @@
 // The eSocial builders come through the service registry
 // (core/ServicosEventos.h); with none registered no event is built.
 
+#include "core/Progresso.h"
 #include "medical_record/OpenRecord.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Connection.h"
@@ -96,8 +97,10 @@ using PreparaAso = void(OpenRecord&);
 
 // The save. Its messages come back in `mensagens`, in order. Database failures of the
 // writing stage show "Gravação da Ficha Gerou erro." and write nothing;
-// another desk's change shows its own message and writes nothing.
-Resultado grava(TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {});
+// another desk's change shows its own message and writes nothing. The
+// writing and the S-2220 build show their texts through `progresso`.
+Resultado grava(
+    TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {}, const zk::Progresso& progresso = {});
 
 // Pieces of the save, for the editor and the tests --------------------------
 

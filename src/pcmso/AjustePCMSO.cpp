@@ -1,8 +1,8 @@
 #include "pcmso/AjustePCMSO.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
+#include "core/Progresso.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -68,20 +68,16 @@ std::vector<Ficha> fichasDosGrupos(Connection& c, int idCliente, int anoBase)
     return fichas;
 }
 
-struct Espera {
-    ~Espera() { Geral::Aguarde(QString()); }
-};
-
 } // namespace
 
-Resultado executa(Connection& c, const Parametros& p)
+Resultado executa(Connection& c, const Parametros& p, const zk::Progresso& progresso)
 {
     Resultado r;
-    Espera espera;
+    const zk::FimDoProgresso fim(progresso);
     zk::data::Transaction t(c);
     if (!p.periodicidade.isEmpty()) {
-        Geral::Aguarde(QStringLiteral("Processando a periodicidade e recalculando o próximo periódico..."));
-        Geral::AguardeProgresso(0);
+        progresso.mostra(QStringLiteral("Processando a periodicidade e recalculando o próximo periódico..."));
+        progresso.avanca(0);
         const int anoBase = p.idCliente == 0 ? 0 : Geral2::UltimoAnoBase_PCMSO(c, p.idCliente).anoBase;
         const bool temAno = p.idCliente == 0 || anoBase != 0;
         if (temAno) {
@@ -99,21 +95,21 @@ Resultado executa(Connection& c, const Parametros& p)
                     { { QStringLiteral("R"), retorno.isValid() ? QVariant(retorno.startOfDay()) : QVariant() },
                         { QStringLiteral("I"), f.id } });
                 if (++feitas % 500 == 0)
-                    Geral::AguardeProgresso(int(qint64(feitas) * 100 / qint64(fichas.size())));
+                    progresso.avanca(int(qint64(feitas) * 100 / qint64(fichas.size())));
             }
             r.fichas = int(fichas.size());
         }
-        Geral::AguardeProgresso(100);
+        progresso.avanca(100);
     }
     if (p.baixarExames) {
-        Geral::Aguarde(QStringLiteral("Baixando exames complementares..."));
-        Geral::AguardeProgresso(0);
+        progresso.mostra(QStringLiteral("Baixando exames complementares..."));
+        progresso.avanca(0);
         r.exames = Sql::execAffected(c,
             QStringLiteral("UPDATE FICHA_MEDICA_EXAMES X SET RESULTADO = 'N', DATA_RESULTADO = X.DATA_MARCACAO "
                            "WHERE (X.RESULTADO IS NULL OR TRIM(X.RESULTADO) = '') AND (:T = 1 OR EXISTS "
                            "(SELECT 1 FROM FICHA_MEDICA F WHERE F.ID_FICHA = X.ID_FICHA AND F.ID_CLIENTE = :C))"),
             { { QStringLiteral("T"), p.idCliente == 0 ? 1 : 0 }, { QStringLiteral("C"), p.idCliente } });
-        Geral::AguardeProgresso(100);
+        progresso.avanca(100);
     }
     t.commit();
     return r;

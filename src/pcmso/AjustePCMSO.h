@@ -6,6 +6,7 @@
 // closed as normal on the day it was requested. One run is one transaction:
 // it commits whole or leaves the database as it was.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QDate>
@@ -38,6 +39,6 @@ struct Resultado {
 // functions, of any exam type, situation or year. The close-out writes only
 // the exam rows whose result is empty. Throws (after the rollback, the wait
 // window closed) on failure.
-Resultado executa(zk::data::Connection& c, const Parametros& p);
+Resultado executa(zk::data::Connection& c, const Parametros& p, const zk::Progresso& progresso = {});
 
 } // namespace AjustePCMSO

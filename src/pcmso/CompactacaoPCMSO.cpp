@@ -1,7 +1,7 @@
 #include "pcmso/CompactacaoPCMSO.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralPCMSO.h"
+#include "core/Progresso.h"
 #include "pcmso/GruposPCMSO.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -80,18 +80,14 @@ void compactaCliente(Connection& c, int idCliente, int anoBase, Resultado& r)
     }
 }
 
-struct Espera {
-    ~Espera() { Geral::Aguarde(QString()); }
-};
-
 } // namespace
 
-Resultado executa(Connection& c, int idCliente)
+Resultado executa(Connection& c, int idCliente, const zk::Progresso& progresso)
 {
     Resultado r;
-    Espera espera;
-    Geral::Aguarde(QStringLiteral("Processando compactação..."));
-    Geral::AguardeProgresso(0);
+    const zk::FimDoProgresso fim(progresso);
+    progresso.mostra(QStringLiteral("Processando compactação..."));
+    progresso.avanca(0);
     zk::data::Transaction t(c);
     Sql::exec(c, QStringLiteral("DELETE FROM ESCOPO_FUNCOES WHERE ID_ESCOPO = 0"));
     std::vector<int> clientes;
@@ -108,7 +104,7 @@ Resultado executa(Connection& c, int idCliente)
         if (ano != 0)
             compactaCliente(c, cli, ano, r);
         ++feitos;
-        Geral::AguardeProgresso(int(feitos * 100 / clientes.size()));
+        progresso.avanca(int(feitos * 100 / clientes.size()));
     }
     t.commit();
     return r;

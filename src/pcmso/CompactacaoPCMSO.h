@@ -8,6 +8,7 @@
 // with its dependants. Groups with no agent or several agents stay as they
 // are. The whole run is one transaction.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 namespace CompactacaoPCMSO {
@@ -20,6 +21,6 @@ struct Resultado {
 // One client (idCliente > 0) or every active client (0), each in its own
 // last base year; clients without a base year are skipped. Shows the wait
 // window with its progress. Throws (after the rollback) on failure.
-Resultado executa(zk::data::Connection& c, int idCliente);
+Resultado executa(zk::data::Connection& c, int idCliente, const zk::Progresso& progresso = {});
 
 } // namespace CompactacaoPCMSO

@@ -1,7 +1,7 @@
 #include "pcmso/GeracaoEscopo.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralPCMSO.h"
+#include "core/Progresso.h"
 #include "pcmso/GruposPCMSO.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -31,16 +31,16 @@ namespace {
 // Active: DEMITIDO empty.
 const QString kAtivo = QStringLiteral("(E.DEMITIDO IS NULL OR TRIM(E.DEMITIDO) = '')");
 
-void passo(int n, bool limpar)
+void passo(const zk::Progresso& progresso, int n, bool limpar)
 {
-    Geral::Aguarde(QString());
-    Geral::Aguarde(textoPasso(n, limpar));
-    Geral::AguardeProgresso(0);
+    progresso.termina();
+    progresso.mostra(textoPasso(n, limpar));
+    progresso.avanca(0);
 }
 
-void progresso(size_t feitos, size_t total)
+void avanca(const zk::Progresso& progresso, size_t feitos, size_t total)
 {
-    Geral::AguardeProgresso(total == 0 ? 100 : int(feitos * 100 / total));
+    progresso.avanca(total == 0 ? 100 : int(feitos * 100 / total));
 }
 
 std::vector<int> gruposDoAno(Connection& c, int cliente, int ano)
@@ -95,11 +95,9 @@ void textos(Connection& c, int cliente, int g, const QVariant& descricaoDetalhad
 
 } // namespace
 
-Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodicidade)
+Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodicidade, const zk::Progresso& progresso)
 {
-    struct Espera {
-        ~Espera() { Geral::Aguarde(QString()); }
-    } espera;
+    const zk::FimDoProgresso fim(progresso);
     Resultado r;
     zk::data::Transaction t(c);
     const int ano = Geral2::ContextoPCMSO(c, cliente).anoBase;
@@ -107,7 +105,7 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
     const Params ca { { QStringLiteral("C"), cliente }, { QStringLiteral("A"), ano } };
 
     // 1. Groups with nothing at all.
-    passo(1, limpar);
+    passo(progresso, 1, limpar);
     {
         const std::vector<int> grupos = gruposDoAno(c, cliente, ano);
         size_t feitos = 0;
@@ -122,13 +120,13 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                 elimina(c, g);
                 ++r.removidos;
             }
-            progresso(++feitos, grupos.size());
+            avanca(progresso, ++feitos, grupos.size());
         }
     }
 
     // 2. One group per sector in use, sector by sector, with its employees'
     // functions that no group of the sector links yet.
-    passo(2, limpar);
+    passo(progresso, 2, limpar);
     {
         const std::vector<QSqlRecord> setores = Sql::rows(c,
             QStringLiteral("SELECT S.CODIGO, S.DESCRICAO, S.DESCRICAO_DETALHADA FROM CLIENTE_SETOR S WHERE "
@@ -170,13 +168,13 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                 pg);
             if (novo)
                 textos(c, cliente, g, s.value(2));
-            progresso(++feitos, setores.size());
+            avanca(progresso, ++feitos, setores.size());
         }
     }
 
     if (limpar) {
         // 3. Links that no active employee of the group's sector justifies.
-        passo(3, limpar);
+        passo(progresso, 3, limpar);
         Sql::exec(c,
             QStringLiteral("DELETE FROM ESCOPO_FUNCOES L WHERE L.ID_ESCOPO IN (SELECT G.ID_ESCOPO FROM ESCOPO_PCMSO "
                            "G WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A) AND NOT EXISTS (SELECT 1 FROM EMPREGADO "
@@ -184,9 +182,9 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                            "E.CODIGO_SETOR = G.ID_SETOR AND E.CODIGO_FUNCAO = L.ID_FUNCAO AND ")
                 + kAtivo + QLatin1Char(')'),
             ca);
-        Geral::AguardeProgresso(100);
+        progresso.avanca(100);
         // 4. Groups left without links, with everything they hold.
-        passo(4, limpar);
+        passo(progresso, 4, limpar);
         const std::vector<int> grupos = gruposDoAno(c, cliente, ano);
         size_t feitos = 0;
         for (int g : grupos) {
@@ -196,13 +194,13 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                 elimina(c, g);
                 ++r.removidos;
             }
-            progresso(++feitos, grupos.size());
+            avanca(progresso, ++feitos, grupos.size());
         }
     }
 
     // 5. Active employees' functions that no group of their sector links: to
     // the first group of the sector that links any function.
-    passo(5, limpar);
+    passo(progresso, 5, limpar);
     {
         const std::vector<QSqlRecord> faltam = Sql::rows(c,
             QStringLiteral("SELECT DISTINCT E.CODIGO_SETOR, E.CODIGO_FUNCAO FROM EMPREGADO E WHERE E.ID_CLIENTE = :C "
@@ -227,22 +225,22 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                     { { QStringLiteral("E"), g }, { QStringLiteral("F"), f.value(1) } });
                 ++r.ligacoes;
             }
-            progresso(++feitos, faltam.size());
+            avanca(progresso, ++feitos, faltam.size());
         }
     }
 
     // 6. Functions that no active employee of the client has.
-    passo(6, limpar);
+    passo(progresso, 6, limpar);
     Sql::exec(c,
         QStringLiteral("DELETE FROM ESCOPO_FUNCOES L WHERE L.ID_ESCOPO IN (SELECT G.ID_ESCOPO FROM ESCOPO_PCMSO G "
                        "WHERE G.ID_CLIENTE = :C AND G.ANO_BASE = :A) AND NOT EXISTS (SELECT 1 FROM EMPREGADO E "
                        "WHERE E.ID_CLIENTE = :C AND E.CODIGO_FUNCAO = L.ID_FUNCAO AND ")
             + kAtivo + QLatin1Char(')'),
         ca);
-    Geral::AguardeProgresso(100);
+    progresso.avanca(100);
 
     // 7. Groups left without links go with everything they hold.
-    passo(7, limpar);
+    passo(progresso, 7, limpar);
     {
         const std::vector<int> grupos = gruposDoAno(c, cliente, ano);
         size_t feitos = 0;
@@ -253,7 +251,7 @@ Resultado gera(Connection& c, int cliente, bool limpar, const QString& periodici
                 elimina(c, g);
                 ++r.removidos;
             }
-            progresso(++feitos, grupos.size());
+            avanca(progresso, ++feitos, grupos.size());
         }
     }
     t.commit();

@@ -8,6 +8,7 @@
 // their description, periodicity and texts. Groups of other base years are
 // never touched. The whole run is one transaction.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QString>
@@ -26,7 +27,8 @@ struct Resultado {
 // rows. `periodicidade`: the clinical periodicity of new groups (the
 // parameters' default). Shows the steps' texts and progress in the wait
 // window. Throws (after the rollback) on failure.
-Resultado gera(zk::data::Connection& c, int idCliente, bool limpar, const QString& periodicidade);
+Resultado gera(zk::data::Connection& c, int idCliente, bool limpar, const QString& periodicidade,
+    const zk::Progresso& progresso = {});
 
 // The wait window's text of step `passo` (1..7) of the run.
 QString textoPasso(int passo, bool limpar);

@@ -1,7 +1,7 @@
 #include "pcmso/ImportaPCMSOCliente.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralPCMSO.h"
+#include "core/Progresso.h"
 #include "core/SetorFuncaoPorDescricao.h"
 #include "pcmso/GruposPCMSO.h"
 #include "platform/common/Error.h"
@@ -126,13 +126,9 @@ void copiaExames(Connection& c, int grupoOrigem, int grupo)
         { { QStringLiteral("G"), grupo }, { QStringLiteral("O"), grupoOrigem } });
 }
 
-struct Espera {
-    ~Espera() { Geral::Aguarde(QString()); }
-};
-
 } // namespace
 
-Resultado importa(Connection& c, int idOrigem, const ContextoEscopo& destino)
+Resultado importa(Connection& c, int idOrigem, const ContextoEscopo& destino, const zk::Progresso& progresso)
 {
     if (idOrigem <= 0)
         throw zk::ValidationError(kSemOrigem);
@@ -153,9 +149,9 @@ Resultado importa(Connection& c, int idOrigem, const ContextoEscopo& destino)
         throw zk::ValidationError(kSemGrupos);
 
     Resultado r;
-    Espera espera;
-    Geral::Aguarde(QStringLiteral("Importando PCMSO..."));
-    Geral::AguardeProgresso(0);
+    const zk::FimDoProgresso fim(progresso);
+    progresso.mostra(QStringLiteral("Importando PCMSO..."));
+    progresso.avanca(0);
     zk::data::Transaction t(c);
     for (const QSqlRecord& g :
         Sql::rows(c, QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND ANO_BASE = :A"),
@@ -201,7 +197,7 @@ Resultado importa(Connection& c, int idOrigem, const ContextoEscopo& destino)
             { { QStringLiteral("G"), grupo }, { QStringLiteral("O"), grupoOrigem } });
         ++r.grupos;
         ++feitos;
-        Geral::AguardeProgresso(int(feitos * 100 / grupos.size()));
+        progresso.avanca(int(feitos * 100 / grupos.size()));
     }
     t.commit();
     return r;

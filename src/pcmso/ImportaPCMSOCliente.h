@@ -7,6 +7,7 @@
 // all clients and keep their codes. Imported groups take the destination year and its period; a
 // destination sector keeps its eSocial workplace when it has one.
 
+#include "core/Progresso.h"
 #include "pcmso/ContextoEscopo.h"
 #include "platform/data/Connection.h"
 
@@ -33,6 +34,7 @@ struct Resultado {
 // groups (zk::ValidationError with the texts above). Then deletes the destination's groups of
 // `destino.anoBase` and imports, in one transaction (rolled back whole on a
 // failure, which is thrown).
-Resultado importa(zk::data::Connection& c, int idOrigem, const ContextoEscopo& destino);
+Resultado importa(
+    zk::data::Connection& c, int idOrigem, const ContextoEscopo& destino, const zk::Progresso& progresso = {});
 
 } // namespace ImportaPCMSOCliente

@@ -1,7 +1,7 @@
 #include "pcmso/ListagemFormatacao.h"
 
-#include "core/Aguarde.h"
 #include "core/GeralTextos.h"
+#include "core/Progresso.h"
 #include "platform/data/Sql.h"
 
 #include <QHash>
@@ -116,8 +116,8 @@ QVector<Linha> linhas(zk::data::Connection& c, const Filtro& f)
     return out;
 }
 
-QVector<LinhaExame> exames(
-    zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento, const QString& idExame)
+QVector<LinhaExame> exames(zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento,
+    const QString& idExame, const zk::Progresso& progresso)
 {
     QVector<LinhaExame> out;
     if (agrupamento != ExamesPorCliente && agrupamento != ExamesPorExame)
@@ -127,7 +127,7 @@ QVector<LinhaExame> exames(
     QSet<QString> vistos;
     int feitas = 0;
     for (const Linha& l : linhas) {
-        Geral::AguardeProgresso(int(qint64(feitas++) * 100 / linhas.size()));
+        progresso.avanca(int(qint64(feitas++) * 100 / linhas.size()));
         if (l.complementares != QLatin1String("Sim"))
             continue;
         auto it = examesDoGrupo.find(l.idEscopo);
@@ -170,12 +170,12 @@ QVector<LinhaExame> exames(
     return out;
 }
 
-Quantitativo quantitativo(zk::data::Connection& c, const QVector<Linha>& linhas)
+Quantitativo quantitativo(zk::data::Connection& c, const QVector<Linha>& linhas, const zk::Progresso& progresso)
 {
     Quantitativo q;
     QSet<int> vistos;
     for (const Linha& l : linhas) {
-        Geral::AguardeProgresso(int(qint64(q.totalFuncoes) * 100 / linhas.size()));
+        progresso.avanca(int(qint64(q.totalFuncoes) * 100 / linhas.size()));
         ++q.totalFuncoes;
         if (vistos.contains(l.idEscopo))
             continue;

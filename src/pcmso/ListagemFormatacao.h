@@ -8,6 +8,7 @@
 // window, whose progress bar the exam rows and the quantitative section move;
 // database errors are thrown.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 
 #include <QString>
@@ -68,8 +69,8 @@ struct LinhaExame {
 // exam, function and sector; for ExamesPorExame one per client and exam
 // description, by exam and client, only the exam `idExame` when it is not
 // empty. Empty for the other groupings.
-QVector<LinhaExame> exames(
-    zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento, const QString& idExame = {});
+QVector<LinhaExame> exames(zk::data::Connection& c, const QVector<Linha>& linhas, Agrupamento agrupamento,
+    const QString& idExame = {}, const zk::Progresso& progresso = {});
 
 // The order each grouping prints its rows in (linhas and exames sort with
 // them): descriptions compared without case or accents, each followed by its
@@ -93,6 +94,6 @@ struct Quantitativo {
     int totalFuncoes = 0;
 };
 // The quantitative section of the groups of `linhas`.
-Quantitativo quantitativo(zk::data::Connection& c, const QVector<Linha>& linhas);
+Quantitativo quantitativo(zk::data::Connection& c, const QVector<Linha>& linhas, const zk::Progresso& progresso = {});
 
 } // namespace ListagemFormatacao

@@ -1,7 +1,7 @@
 #include "pcmso/NocivosGrupo.h"
 
 #include "catalogues/AssociacaoNocivos.h"
-#include "core/Aguarde.h"
+#include "core/Progresso.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -335,7 +335,7 @@ std::vector<int> gruposDoAno(zk::data::Connection& c, int idCliente, int anoBase
 }
 
 int trocaRiscoNocivo(zk::data::Connection& c, int idCliente, int anoBase, int idEscopoOrigem, int idCodigoOrigem,
-    const QString& codigoDestino, const QString& codigoOrigem)
+    const QString& codigoDestino, const QString& codigoOrigem, const zk::Progresso& progresso)
 {
     const QString destino = codigoDestino.trimmed();
     const QString origem = codigoOrigem.trimmed();
@@ -393,7 +393,7 @@ int trocaRiscoNocivo(zk::data::Connection& c, int idCliente, int anoBase, int id
             ++trocados;
         }
         ++feitos;
-        Geral::AguardeProgresso(int(feitos * 100 / qMax<size_t>(1, grupos.size())));
+        progresso.avanca(int(feitos * 100 / qMax<size_t>(1, grupos.size())));
     }
     t.commit();
     return trocados;

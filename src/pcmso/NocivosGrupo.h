@@ -14,6 +14,7 @@
 // written while it asks. A database failure rolls back whole and throws
 // zk::DbError.
 
+#include "core/Progresso.h"
 #include "core/RegistryPesquisa.h"
 
 #include <QString>
@@ -114,6 +115,6 @@ std::vector<int> gruposDoAno(zk::data::Connection& c, int idCliente, int anoBase
 // refused (zk::ValidationError): the first must name an agent, the second
 // would sit beside other codes.
 int trocaRiscoNocivo(zk::data::Connection& c, int idCliente, int anoBase, int idEscopoOrigem, int idCodigoOrigem,
-    const QString& codigoDestino, const QString& codigoOrigem);
+    const QString& codigoDestino, const QString& codigoOrigem, const zk::Progresso& progresso = {});
 
 } // namespace NocivosGrupo

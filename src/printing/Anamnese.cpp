@@ -1,6 +1,6 @@
 #include "printing/Anamnese.h"
 
-#include "core/Aguarde.h"
+#include "core/Progresso.h"
 #include "core/GeralDiversos.h"
 #include "core/GeralLookups.h"
 #include "platform/data/Sql.h"
@@ -137,12 +137,11 @@ Impressao impressao(const ImpressaoFicha::Contexto& ctx, zk::data::Connection& c
     return p;
 }
 
-Resultado monta(
-    zk::data::Connection& c, int idEmpresa, int idUsuario, const QVector<SelecaoEmpregados::Empregado>& escolhidos)
+Resultado monta(zk::data::Connection& c, int idEmpresa, int idUsuario,
+    const QVector<SelecaoEmpregados::Empregado>& escolhidos, const zk::Progresso& progresso)
 {
     Resultado r;
-    Geral::SetCancelaProcesso(false);
-    Geral::Aguarde(QStringLiteral("Processando Anamnese..."));
+    progresso.mostra(QStringLiteral("Processando Anamnese..."));
     const int total = escolhidos.size();
     try {
         for (int k = 0; k < total; ++k) {
@@ -156,8 +155,8 @@ Resultado monta(
                 }
                 r.impressoes.push_back(std::move(p));
             }
-            Geral::AguardeProgresso((k + 1) * 100 / total);
-            if (Geral::CancelaProcesso() && k + 1 < total) {
+            progresso.avanca((k + 1) * 100 / total);
+            if (progresso.cancelou() && k + 1 < total) {
                 r.cancelado = true;
                 break;
             }
@@ -165,10 +164,10 @@ Resultado monta(
     } catch (const zk::AbortoSilencioso&) {
         throw;
     } catch (...) {
-        Geral::Aguarde(QString());
+        progresso.termina();
         throw;
     }
-    Geral::Aguarde(QString());
+    progresso.termina();
     return r;
 }
 

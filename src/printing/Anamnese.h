@@ -8,6 +8,7 @@
 // (Geral::CancelaProcesso). Employees and clients are carried by id.
 // Database errors propagate as zk::DbError.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/SelecaoEmpregados.h"
@@ -64,10 +65,10 @@ Impressao impressao(const ImpressaoFicha::Contexto& ctx, zk::data::Connection& c
 
 struct Resultado {
     QVector<Impressao> impressoes; // in the order of the employees given
-    bool cancelado = false; // stopped by Esc after the employee it was on
+    bool cancelado = false; // stopped by the progress's cancel after the employee it was on
 };
 // The chosen employees' printouts (their names and company as listed).
-Resultado monta(
-    zk::data::Connection& c, int idEmpresa, int idUsuario, const QVector<SelecaoEmpregados::Empregado>& escolhidos);
+Resultado monta(zk::data::Connection& c, int idEmpresa, int idUsuario,
+    const QVector<SelecaoEmpregados::Empregado>& escolhidos, const zk::Progresso& progresso = {});
 
 } // namespace Anamnese

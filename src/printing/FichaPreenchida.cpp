@@ -1,6 +1,6 @@
 #include "printing/FichaPreenchida.h"
 
-#include "core/Aguarde.h"
+#include "core/Progresso.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
@@ -75,11 +75,11 @@ Escolha valida(const Pedido& p)
     return e;
 }
 
-Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha)
+Folhas folhas(
+    zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha, const zk::Progresso& progresso)
 {
     Folhas r;
     QHash<int, QStringList> agentes;
-    Geral::SetCancelaProcesso(false);
     const int total = escolha.escolhidos.size();
     for (int i = 0; i < total; ++i) {
         const Empregado& x = escolha.escolhidos.at(i);
@@ -102,8 +102,8 @@ Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escol
         f.agentes = agentes.value(f.idEscopo);
         for (int k = 0; k < escolha.copias; ++k)
             r.folhas.push_back(f);
-        Geral::AguardeProgresso((i + 1) * 100 / total);
-        if (Geral::CancelaProcesso() && i + 1 < total) {
+        progresso.avanca((i + 1) * 100 / total);
+        if (progresso.cancelou() && i + 1 < total) {
             r.cancelado = true;
             break;
         }

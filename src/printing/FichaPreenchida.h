@@ -7,6 +7,7 @@
 // risk agents of the employee's own PCMSO group (the group rule of the
 // client's last base year). Database errors propagate as zk::DbError.
 
+#include "core/Progresso.h"
 #include "platform/data/Connection.h"
 #include "printing/SelecaoEmpregados.h"
 
@@ -54,9 +55,10 @@ struct Folha {
 };
 struct Folhas {
     QVector<Folha> folhas;
-    bool cancelado = false; // Esc on the wait window: stopped after the employee it was on
+    bool cancelado = false; // the progress's cancel: stopped after the employee it was on
 };
-// The sheets in name order under the wait window with its progress.
-Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha);
+// The sheets in name order, with their position through the progress.
+Folhas folhas(zk::data::Connection& c, int idEmpresa, int idCliente, const Escolha& escolha,
+    const zk::Progresso& progresso = {});
 
 } // namespace FichaPreenchida

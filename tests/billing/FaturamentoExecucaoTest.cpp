@@ -1,9 +1,9 @@
-// The billing run as a whole: its refusals, a cancel from the wait window,
+// The billing run as a whole: its refusals, its steps and a cancel through the progress,
 // the invoice remarks and two runs giving the same tables.
 #include "FaturamentoFixture.h"
-#include "core/Aguarde.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
+#include "support/ProgressoGravado.h"
 
 using namespace Faturamento;
 
@@ -101,33 +101,63 @@ TEST_F(ExecucaoTest, RefusalsBillNothing)
                        "No entanto não existe nenhum lançamento\rfeito à parte"));
 }
 
-// Cancelling from the wait window during an exam pass returns nothing.
+// A cancel asked from the progress stops the run at the next exam row and
+// returns nothing; the display still ends.
 TEST_F(ExecucaoTest, CancelledRunReturnsNothing)
 {
-    struct Cancela : Geral::ApresentadorEspera {
-        void mostra(const QString&, bool) override { }
-        void esconde() override { }
-        void progresso(int) override { Geral::SetCancelaProcesso(true); }
-        void processaEventos() override { }
-    };
-    Geral::instalaApresentadorEspera(std::make_unique<Cancela>());
-    struct Tira {
-        ~Tira()
-        {
-            Geral::instalaApresentadorEspera(nullptr);
-            Geral::SetCancelaProcesso(false);
-        }
-    } tira;
+    zktest::ProgressoGravado g;
+    g.cancelaEm = 0;
     auto o = opcoes();
     o.faturarServicos = true;
     o.imprimirResumo = true;
-    const Resultado r = roda(o);
+    const Resultado r = Faturamento::fatura(db(), contexto(), o, g.progresso());
     EXPECT_EQ(r.estado, Resultado::Estado::Cancelado);
     EXPECT_EQ(r.mensagem, Texto::Cancelado);
     EXPECT_TRUE(r.tabelas.mdTemp.empty());
     EXPECT_TRUE(r.tabelas.mdServicos_e_Eventuais.empty());
     EXPECT_TRUE(r.tabelas.mdResumo.empty());
     EXPECT_EQ(r.tabelas.VlrTotServicosEventuais, Moeda());
+    EXPECT_EQ(g.passos,
+        QStringList({ QStringLiteral("Processando Serviços e Lançamentos a parte ..."), QStringLiteral("%0"),
+            QStringLiteral("Processando... PASSO: 1 de 4"), QString() }));
+}
+
+// The steps of a run reach the caller's progress in order, with the exam
+// passes' positions, and the display ends.
+TEST_F(ExecucaoTest, StepsThroughTheProgress)
+{
+    const QString servicos = QStringLiteral("Processando Serviços e Lançamentos a parte ...");
+    const QString passo1 = QStringLiteral("Processando... PASSO: 1 de 4");
+    const QString passo2 = QStringLiteral("Processando... PASSO: 2 de 4");
+    const QString passo3 = QStringLiteral("Processando... PASSO: 3 de 4");
+    const QString passo4 = QStringLiteral("Processando... PASSO: 4 de 4");
+    const QString resumo = QStringLiteral("Processando resumo do faturamento...");
+    const QString avulsos = QStringLiteral("Processando resumo do faturamento Avulso/Particular...");
+    const struct {
+        const char* nome;
+        CaixaExame exame;
+        bool servicos;
+        QStringList passos;
+    } casos[] = {
+        { "todos os exames", CaixaExame::Todos, true,
+            { servicos, "%0", passo1, "%0", passo2, "%0", passo3, passo4, resumo, avulsos, "" } },
+        { "só os clínicos", CaixaExame::Clinicos, true,
+            { servicos, "%0", passo1, "%0", passo3, passo4, resumo, avulsos, "" } },
+        { "só os complementares, sem serviços", CaixaExame::Complementares, false,
+            { passo2, "%0", passo3, passo4, resumo, avulsos, "" } },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        auto o = opcoes();
+        o.faturarServicos = k.servicos;
+        o.imprimirResumo = true;
+        o.exame = k.exame;
+        zktest::ProgressoGravado g;
+        const Resultado r = Faturamento::fatura(db(), contexto(), o, g.progresso());
+        EXPECT_EQ(r.estado, Resultado::Estado::Faturado);
+        EXPECT_FALSE(r.tabelas.mdTemp.empty());
+        EXPECT_EQ(g.passos, k.passos);
+    }
 }
 
 // Two runs in a row give the same tables; the remarks are stored; the

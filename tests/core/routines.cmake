@@ -14,3 +14,6 @@ zk_test(test_core_routines_senhas
 zk_test(test_core_routines_diversos
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/GeralDiversosTest.cpp
     DEPENDS zk_core)
+zk_test(test_core_routines_espera
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/EsperaTest.cpp
+    DEPENDS zk_core)

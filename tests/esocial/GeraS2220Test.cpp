@@ -11,6 +11,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -339,8 +340,14 @@ TEST_F(GeraS2220, BatchSkipsDismissedEmployeesAndRecordsOfType5AndReportsOnce)
         { { "TIPO_EXAME", QStringLiteral("1") }, { "DATA_EXAME", QDateTime(QDate(2025, 6, 1), QTime(0, 0)) } });
     const int outra = zktest::makeRecord(db(), s.empregado,
         { { "TIPO_EXAME", QStringLiteral("0") }, { "DATA_EXAME", QDateTime(QDate(2026, 1, 5), QTime(0, 0)) } });
-    const eSocial::ResultadoS2220 lote = eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2);
+    zktest::ProgressoGravado g;
+    const eSocial::ResultadoS2220 lote
+        = eSocial::LancaEventosS2220(db(), s.cliente, QDate(2026, 1, 1), 2, g.progresso());
     EXPECT_TRUE(lote.ok());
+    // Three records of the period (the dismissed employee's among them), a
+    // position after each.
+    EXPECT_EQ(g.passos, QStringList({ QStringLiteral("Gerando eventos S-2220..."), "%33", "%66", "%100", "" }))
+        << g.passos.join(u'|').toStdString();
     const auto r
         = rows(db(), QStringLiteral("SELECT ID_FICHA_MEDICA FROM ES1_EVENTOS_S_2220 ORDER BY ID_FICHA_MEDICA"));
     ASSERT_EQ(r.size(), 2u);

@@ -9,6 +9,7 @@
 #include "esocial/EventosESocial.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
@@ -421,8 +422,14 @@ TEST_F(GeraS2240, TheClientRunListsEmployeesWithoutAgentsByName)
         { { "NOME", QStringLiteral("ANA") }, { "CODIGO_SETOR", outroSetor }, { "CODIGO_FUNCAO", s.funcao } });
     zktest::makeEmployee(
         db(), s.cliente, { { "NOME", QStringLiteral("DEMITIDO") }, { "DEMITIDO", QStringLiteral("S") } });
-    const auto r = eSocial::LancaEventosS2240(db(), s.cliente, eSocial::kInicial, ctx);
+    zktest::ProgressoGravado g;
+    const auto r = eSocial::LancaEventosS2240(db(), s.cliente, eSocial::kInicial, ctx, g.progresso());
     EXPECT_TRUE(r.ok);
+    // The risk import over the one group, then the three active employees.
+    EXPECT_EQ(g.passos,
+        QStringList({ QStringLiteral("Importando riscos..."), "%100", "",
+            QStringLiteral("Lançando registros no S-2240..."), "%33", "%66", "%100", "" }))
+        << g.passos.join(u'|').toStdString();
     EXPECT_TRUE(r.ExistemEmpregadosSemEventos);
     ASSERT_EQ(r.semAgentes.size(), 2);
     EXPECT_EQ(r.semAgentes[0].nome, u"ANA");

@@ -12,7 +12,10 @@
 # The widget-free platform pieces, the report model among them, include no Qt
 # Widgets header. No rules file of src/ includes core/Dialogos.h: rules
 # throw, or return a refusal or a question, and the screens and the shell
-# talk to the operator (the service's own files aside).
+# talk to the operator (the service's own files aside). No rules file of the
+# folders in _wait_free_dirs includes core/Aguarde.h: their long work reports
+# through the caller's zk::Progresso (core/Progresso.h), and their screens
+# pass the wait window's.
 # A quoted include is looked for first in the including file's folder, as the
 # compiler does ("screens/x.h", "../printing/x.h", "./x.h"), and judged by
 # the file it reaches. tests/layers/fixtures holds the faults planted for
@@ -65,6 +68,9 @@ function(_zk_level rel out)
     set(${out} ${l} PARENT_SCOPE)
 endfunction()
 
+# The subsystems whose rules take their progress as an argument.
+set(_wait_free_dirs billing esocial medical_record pcmso printing)
+
 set(_violations "")
 
 foreach(_root src tests)
@@ -90,6 +96,12 @@ foreach(_root src tests)
             endif()
         elseif(NOT _screens)
             set(_rules TRUE)
+        endif()
+        set(_wait_free FALSE)
+        if(_root STREQUAL "src" AND _rules AND _rel MATCHES "^([^/]+)/")
+            if(CMAKE_MATCH_1 IN_LIST _wait_free_dirs)
+                set(_wait_free TRUE)
+            endif()
         endif()
         file(STRINGS ${ZK_SOURCE_DIR}/${_root}/${_rel} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(_line IN LISTS _lines)
@@ -146,6 +158,8 @@ foreach(_root src tests)
                 elseif(_root STREQUAL "src" AND _rules AND _inc STREQUAL "core/Dialogos.h"
                        AND NOT _rel MATCHES "^core/Dialogos\\.(h|cpp)$")
                     set(_why "the dialog service in a rules file")
+                elseif(_wait_free AND _inc STREQUAL "core/Aguarde.h")
+                    set(_why "the wait window in a rules file that takes its progress")
                 endif()
             elseif(_in STREQUAL "tests")
                 if(_rules AND _inc MATCHES "(^|/)screens/")

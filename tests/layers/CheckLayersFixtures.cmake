@@ -26,6 +26,7 @@ set(_expected
     "src/esocial/ComDialogo.cpp: #include \"core/Dialogos.h\": the dialog service in a rules file"
     "src/medical_record/ComDialogo.cpp: #include \"core/Dialogos.h\": the dialog service in a rules file"
     "src/core/ComDialogo.cpp: #include \"Dialogos.h\" (src/core/Dialogos.h): the dialog service in a rules file"
+    "src/billing/ComEspera.cpp: #include \"core/Aguarde.h\": the wait window in a rules file that takes its progress"
     "tests/billing/RegraTest.cpp: #include \"screens/TelaTeste.h\" (tests/billing/screens/TelaTeste.h): a screens header in a rules test")
 set(_missing "")
 foreach(_e IN LISTS _expected)

@@ -3,7 +3,6 @@
 // automatic run committing record by record.
 #include "medical_record/BaixaFichas.h"
 
-#include "core/Aguarde.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -17,30 +16,22 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-// The wait window's Esc, pressed when the progress bar moves for the
+// The operator's cancel, asked when the progress bar moves for the
 // `vez`-th time.
-struct EscNaProgressao : Geral::ApresentadorEspera {
+struct EscNaProgressao {
     explicit EscNaProgressao(int vez)
         : vez(vez)
     {
     }
-    void mostra(const QString&, bool) override { }
-    void esconde() override { }
-    void progresso(int) override
+    zk::Progresso progresso()
     {
-        if (++vistas == vez)
-            Geral::SetCancelaProcesso(true);
+        zk::Progresso p;
+        p.posicao = [this](int) { ++vistas; };
+        p.cancelado = [this] { return vistas >= vez; };
+        return p;
     }
-    void processaEventos() override { }
     int vez;
     int vistas = 0;
-};
-struct RetiraEspera {
-    ~RetiraEspera()
-    {
-        Geral::instalaApresentadorEspera(nullptr);
-        Geral::SetCancelaProcesso(false);
-    }
 };
 
 class BaixaFichasTest : public zktest::DbTest {
@@ -175,14 +166,13 @@ TEST_F(BaixaFichasTest, LoteFechaSoAsFichasMarcadas)
 
 TEST_F(BaixaFichasTest, EscDesfazOLoteInteiro)
 {
-    RetiraEspera retira;
-    Geral::instalaApresentadorEspera(std::make_unique<EscNaProgressao>(2));
+    EscNaProgressao esc(2);
     const int a = ficha(empregado, "1", kExame);
     const int b = ficha(zktest::makeEmployee(db(), cliente), "1", kExame);
     const int c = ficha(zktest::makeEmployee(db(), cliente), "1", kExame);
     for (int f : { a, b, c })
         exame(f, "AUD", QDate(2024, 3, 4));
-    EXPECT_EQ(BaixaFichas::baixaLote(db(), { a, b, c }), BaixaFichas::FimLote::Cancelado);
+    EXPECT_EQ(BaixaFichas::baixaLote(db(), { a, b, c }, esc.progresso()), BaixaFichas::FimLote::Cancelado);
     for (int f : { a, b, c }) {
         EXPECT_EQ(estado(f), QStringLiteral("X  "));
         EXPECT_EQ(exames(f), QStringList { "AUD:04/03::" });
@@ -192,20 +182,19 @@ TEST_F(BaixaFichasTest, EscDesfazOLoteInteiro)
 
 TEST_F(BaixaFichasTest, AutomaticaFechaOPeriodoEEscMantemOQueJaFoiGravado)
 {
-    RetiraEspera retira;
     const int antes = ficha(empregado, "1", QDate(2024, 2, 29));
     const int inicio = ficha(empregado, "1", kExame);
     const int fim = ficha(zktest::makeEmployee(db(), cliente), "1", QDate(2024, 3, 31));
     const int depois = ficha(zktest::makeEmployee(db(), cliente), "1", QDate(2024, 4, 1));
     const int outroCliente = ficha(zktest::makeEmployee(db(), zktest::makeClient(db())), "1", kExame);
     // Esc when the first record is done: it stays closed, the run ends quietly.
-    Geral::instalaApresentadorEspera(std::make_unique<EscNaProgressao>(1));
-    EXPECT_THROW(Geral::BaixaAutomaticaFichas(db(), cliente, kExame, QDate(2024, 3, 31)), zk::AbortoSilencioso);
+    EscNaProgressao esc(1);
+    EXPECT_THROW(
+        Geral::BaixaAutomaticaFichas(db(), cliente, kExame, QDate(2024, 3, 31), esc.progresso()), zk::AbortoSilencioso);
     EXPECT_EQ(estado(inicio), QStringLiteral("A 01/03/2024 "));
     EXPECT_EQ(estado(fim), QStringLiteral("X  "));
     EXPECT_FALSE(db().inTransaction());
     // A complete run closes the period's records of the client, both ends included.
-    Geral::instalaApresentadorEspera(nullptr);
     Geral::BaixaAutomaticaFichas(db(), cliente, kExame, QDate(2024, 3, 31));
     EXPECT_EQ(estado(fim), QStringLiteral("A 31/03/2024 "));
     for (int f : { antes, depois, outroCliente })

@@ -1,8 +1,8 @@
 // The record save over a real database: the checks refuse with nothing
 // written, the writing stage stores everything or nothing (an injected
 // failure, another desk's change), the derived columns, the audit client,
-// the employee's marks, the two S-2240 sequences and the eSocial builders
-// handed over through the service registry.
+// the employee's marks, the two S-2240 sequences, the eSocial builders
+// handed over through the service registry and the texts of the wait.
 #include "medical_record/GravacaoFicha.h"
 
 #include "CenarioGravacao.h"
@@ -16,6 +16,7 @@
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -160,6 +161,16 @@ protected:
     {
         return Sql::value(con(),
             QStringLiteral("SELECT %1 FROM FICHA_MEDICA WHERE ID_FICHA = :F").arg(QLatin1String(col)),
+            { { QStringLiteral("F"), id } });
+    }
+    // Another desk changes the record's remarks and commits.
+    void alteraEmOutraMesa(int id)
+    {
+        zk::data::ConnectionParams p;
+        p.database = dbPath();
+        zk::data::Connection outra(QStringLiteral("outra-mesa"));
+        outra.open(p);
+        Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
             { { QStringLiteral("F"), id } });
     }
     int conta(const QString& sql, int id = 0)
@@ -666,14 +677,7 @@ TEST_F(GravacaoFichaTest, AlteracaoDeOutraMesaRecusada)
     const int id = ficha();
     OpenRecord f = OpenRecord::abre(*dm, id);
     f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
-    {
-        zk::data::ConnectionParams p;
-        p.database = dbPath();
-        zk::data::Connection outra(QStringLiteral("outra-mesa"));
-        outra.open(p);
-        Sql::exec(outra, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACOES = 'DA OUTRA' WHERE ID_FICHA = :F"),
-            { { QStringLiteral("F"), id } });
-    }
+    alteraEmOutraMesa(id);
     const retrato::Retrato antes = retrato::tira(con());
     zktest::DialogosGuard dialogos;
     EXPECT_FALSE(grava(f, tela()).gravada);
@@ -901,6 +905,47 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
     dm->cliente().semEventoseSocial();
     ASSERT_TRUE(grava(ficha(), tela()).gravada);
     EXPECT_EQ(chamadas.size(), 2);
+}
+
+// The save's texts reach the caller's progress in order, and the display
+// ends however the save ends: saved with its S-2220, the S-2220 refused,
+// no event, refused by the checks, another desk's change.
+TEST_F(GravacaoFichaTest, TextosDaEsperaNaOrdem)
+{
+    eSocial();
+    bool ok = true;
+    std::function<ServicosEventos::GeraEventoS2220> f = [&](zk::data::Connection&, int, int, int) { return ok; };
+    Servicos::registra(ServicosEventos::kGeraEventoS2220, f);
+    const QString dados = QStringLiteral("Gravando dados...");
+    const QString evento = QStringLiteral("Gravando eventos s-2220");
+    const struct {
+        const char* nome;
+        bool s2220Aceito;
+        zktest::Campos campos;
+        const char* resultado; // the exam's
+        bool outraMesa;
+        bool gravada;
+        QStringList passos;
+    } casos[] = {
+        { "com o S-2220", true, {}, "N", false, true, { dados, evento, "" } },
+        { "S-2220 recusado", false, {}, "N", false, true, { dados, evento, "", "" } },
+        { "sem evento", true, { { "TIPO_EXAME", "5" } }, "N", false, true, { dados, "" } },
+        { "recusada", true, {}, nullptr, false, false, { "" } },
+        { "outra mesa", true, {}, "N", true, false, { dados, "" } },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ok = k.s2220Aceito;
+        zktest::DialogosGuard dialogos;
+        const int id = ficha(k.campos, k.resultado);
+        OpenRecord r = OpenRecord::abre(*dm, id);
+        r.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
+        if (k.outraMesa)
+            alteraEmOutraMesa(id);
+        zktest::ProgressoGravado g;
+        EXPECT_EQ(GravacaoFicha::grava(*dm, r, tela(), {}, g.progresso()).gravada, k.gravada);
+        EXPECT_EQ(g.passos, k.passos);
+    }
 }
 
 // The events the saved record is left without come back with the short

@@ -6,9 +6,9 @@
 // after the current employee.
 #include "printing/Anamnese.h"
 
-#include "core/Aguarde.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,6 @@ protected:
     {
         DbTest::SetUp();
         cliente = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ALFA" } });
-    }
-    void TearDown() override
-    {
-        Geral::instalaApresentadorEspera(nullptr);
-        Geral::SetCancelaProcesso(false);
-        DbTest::TearDown();
     }
     void tipo(const QString& codigo, const QString& descricao)
     {
@@ -161,20 +155,6 @@ TEST_F(AnamneseBanco, EmployeesWithoutARecordAreLeftOut)
     EXPECT_TRUE(r.impressoes.at(0).identificacao.imc.isEmpty());
 }
 
-// The wait window as the operator meets it: Esc pressed while the first employee is processed.
-class EscNoPrimeiro : public Geral::ApresentadorEspera {
-public:
-    void mostra(const QString&, bool) override { }
-    void esconde() override { }
-    void progresso(int) override
-    {
-        if (++vezes == 1)
-            Geral::SetCancelaProcesso(true);
-    }
-    void processaEventos() override { }
-    int vezes = 0;
-};
-
 TEST_F(AnamneseBanco, EscStopsAfterTheCurrentEmployee)
 {
     QVector<S::Empregado> escolhidos;
@@ -183,9 +163,9 @@ TEST_F(AnamneseBanco, EscStopsAfterTheCurrentEmployee)
         zktest::makeRecord(db(), e);
         escolhidos << escolhido(e, QString::fromLatin1(n));
     }
-    Geral::SetCancelaProcesso(true); // left over from an earlier run: cleared at the start
-    Geral::instalaApresentadorEspera(std::make_unique<EscNoPrimeiro>());
-    const auto r = Anamnese::monta(db(), 1, 1, escolhidos);
+    zktest::ProgressoGravado esc; // Esc while the first employee is processed
+    esc.cancelaEm = 0;
+    const auto r = Anamnese::monta(db(), 1, 1, escolhidos, esc.progresso());
     EXPECT_TRUE(r.cancelado);
     ASSERT_EQ(r.impressoes.size(), 1);
     EXPECT_EQ(r.impressoes.at(0).identificacao.nome, QStringLiteral("ANA"));

@@ -6,11 +6,10 @@
 #include "printing/FichaPreenchida.h"
 
 #include "../pcmso/AnosBaseFixture.h"
-#include "EsperaTeste.h"
-#include "core/Aguarde.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/ProgressoGravado.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -140,9 +139,9 @@ TEST_F(FichaPreenchidaBanco, EscStopsAfterTheCurrentEmployee)
     p.carregados = FP::empregados(db(), cliente, QDate(2024, 6, 1));
     p.copias = QStringLiteral("2");
     p.cidade = 10;
-    const zktest::impressao::RestauraEspera restaura;
-    Geral::instalaApresentadorEspera(std::make_unique<zktest::impressao::EscNoPrimeiro>());
-    const auto r = FP::folhas(db(), 1, cliente, FP::valida(p));
+    zktest::ProgressoGravado esc; // Esc while the first employee is processed
+    esc.cancelaEm = 0;
+    const auto r = FP::folhas(db(), 1, cliente, FP::valida(p), esc.progresso());
     EXPECT_TRUE(r.cancelado);
     ASSERT_EQ(r.folhas.size(), 2); // the first employee's two copies
     EXPECT_EQ(r.folhas.at(1).empregado.e.nome, QStringLiteral("ANA"));

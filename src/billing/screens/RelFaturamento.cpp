@@ -674,7 +674,7 @@ void TfrmRelFaturamento::mostraPartes()
 {
     m_partes->setRowCount(0);
     Dialogos::protege([&] {
-        for (const ItemLista& i : lancamentosParte(m_dm.dbTolvane())) {
+        for (const ItemLista& i : lancamentosParte(m_dm.dbTolvane(), Geral::progressoDaEspera())) {
             const int r = m_partes->rowCount();
             m_partes->insertRow(r);
             auto* data = new QTableWidgetItem(i.codigo);
@@ -940,7 +940,8 @@ void TfrmRelFaturamento::fatura()
     const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
     std::optional<Resultado> r;
     m_faturando = true;
-    const bool ok = Dialogos::protege([&] { r = Faturamento::fatura(m_dm.dbTolvane(), ctx, o); });
+    const bool ok
+        = Dialogos::protege([&] { r = Faturamento::fatura(m_dm.dbTolvane(), ctx, o, Geral::progressoDaEspera()); });
     m_faturando = false;
     if (!ok || !r)
         return;
@@ -984,7 +985,9 @@ void TfrmRelFaturamento::listaEmpresas()
 {
     const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
     const OpcoesFaturamento o = opcoes();
-    if (!Dialogos::protege([&] { m_listaEmpresas = Faturamento::listaEmpresas(m_dm.dbTolvane(), ctx, o); }))
+    if (!Dialogos::protege([&] {
+            m_listaEmpresas = Faturamento::listaEmpresas(m_dm.dbTolvane(), ctx, o, Geral::progressoDaEspera());
+        }))
         return;
     if (m_listaEmpresas.recusa) {
         Dialogos::erro(*m_listaEmpresas.recusa);
@@ -1001,7 +1004,9 @@ void TfrmRelFaturamento::listaExames()
     const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
     const OpcoesFaturamento o = opcoes();
     const auto ordem = OrdemListaExames(m_grupos.value(QStringLiteral("rgOrdemListaExames"))->checkedId());
-    if (!Dialogos::protege([&] { m_listaExames = Faturamento::listaExames(m_dm.dbTolvane(), ctx, o, ordem); }))
+    if (!Dialogos::protege([&] {
+            m_listaExames = Faturamento::listaExames(m_dm.dbTolvane(), ctx, o, ordem, Geral::progressoDaEspera());
+        }))
         return;
     if (m_listaExames.recusa) {
         Dialogos::erro(*m_listaExames.recusa);

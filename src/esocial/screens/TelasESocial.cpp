@@ -1,5 +1,6 @@
 #include "esocial/screens/TelasESocial.h"
 
+#include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/Alerta.h"
@@ -51,7 +52,7 @@ void mostraFalhas(const QVector<eSocial::EmpregadoComFalha>& falhas)
 // employees left without an agent in the adjustments dialog.
 void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& tipo, const eSocial::ContextoS2240& ctx)
 {
-    const eSocial::ResultadoS2240 r = eSocial::LancaEventosS2240(c, idCliente, tipo, ctx);
+    const eSocial::ResultadoS2240 r = eSocial::LancaEventosS2240(c, idCliente, tipo, ctx, Geral::progressoDaEspera());
     if (!r.causa.isEmpty())
         registraErroESocial(QStringLiteral("frmeSocial"), QStringLiteral("GeraS2240"), QStringLiteral("zk::Error"),
             QStringLiteral("Geração do evento S-2240 gerou erro !!!\n") + r.causa);
@@ -110,7 +111,10 @@ void registraTelasESocial()
         });
     // The panel's record-closing button: the medical record's automatic closing.
     Servicos::registra<void(zk::data::Connection&, int, const QDate&, const QDate&)>(
-        eSocial::kServicoBaixaAutomaticaFichas, &Geral::BaixaAutomaticaFichas);
+        eSocial::kServicoBaixaAutomaticaFichas,
+        [](zk::data::Connection& c, int idCliente, const QDate& inicial, const QDate& final) {
+            Geral::BaixaAutomaticaFichas(c, idCliente, inicial, final, Geral::progressoDaEspera());
+        });
     Servicos::registra<void(zk::data::Connection&, int, const QString&)>(
         eSocial::kServicoLancaEventosS2240, [](zk::data::Connection& c, int idCliente, const QString& tipo) {
             lancaEventosS2240(

@@ -1284,8 +1284,8 @@ void TfrmeSocial::bbGeraEventoS2220Click()
     // held back; the lists are rebuilt once it is over.
     habilitaComandos(false);
     Dialogos::protege([&] {
-        const eSocial::ResultadoS2220 r
-            = eSocial::LancaEventosS2220(m_dm.dbTolvane(), m_dm.cliente().id(), inicio, m_dm.ambienteeSocial());
+        const eSocial::ResultadoS2220 r = eSocial::LancaEventosS2220(
+            m_dm.dbTolvane(), m_dm.cliente().id(), inicio, m_dm.ambienteeSocial(), Geral::progressoDaEspera());
         if (r.ok()) {
             Dialogos::mensagem(QStringLiteral("Atenção"), r.mensagem(), Dialogos::Icone::Informacao);
             return;
@@ -1369,11 +1369,10 @@ void registraNoLog(const QString& texto)
         QStringLiteral("frmeSocial"), QStringLiteral("eSocialPainel"), QStringLiteral("zk::DbError"), texto);
 }
 
+// The wait window; Esc is read between the events too.
 eSocial::Progresso progressoDaEspera()
 {
-    eSocial::Progresso p;
-    p.texto = [](const QString& t) { Geral::Aguarde(t); };
-    p.posicao = [](int pos) { Geral::AguardeProgresso(pos); };
+    eSocial::Progresso p = Geral::progressoDaEspera();
     p.cancelado = [] {
         QCoreApplication::processEvents();
         return Geral::CancelaProcesso();

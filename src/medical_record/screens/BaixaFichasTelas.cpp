@@ -173,7 +173,8 @@ void TfrmEmpregadosBaixaFichaLote::confirma()
     }
     bool completo = false;
     try {
-        completo = BaixaFichas::baixaLote(m_dm.dbTolvane(), fichas) == BaixaFichas::FimLote::Concluido;
+        completo = BaixaFichas::baixaLote(m_dm.dbTolvane(), fichas, Geral::progressoDaEspera())
+            == BaixaFichas::FimLote::Concluido;
     } catch (const zk::AbortoSilencioso&) {
         throw;
     } catch (const zk::Error&) {
@@ -245,7 +246,7 @@ void TfrmBaixaAutomaticaFichas::confirma()
             QStringLiteral("Cuidado"), false, Dialogos::Icone::Aviso))
         return;
     try {
-        Geral::BaixaAutomaticaFichas(m_dm.dbTolvane(), idCliente, inicial, final);
+        Geral::BaixaAutomaticaFichas(m_dm.dbTolvane(), idCliente, inicial, final, Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         if (Geral::FinalizarAplicacao())
             throw;

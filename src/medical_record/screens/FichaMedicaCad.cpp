@@ -7,20 +7,20 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/RegistroServicos.h"
-#include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
+#include "core/ServicosImpressaoFicha.h"
 #include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/ExamesLote.h"
 #include "medical_record/FichasEmpregado.h"
-#include "medical_record/ResultadoExames.h"
-#include "medical_record/screens/BaixaFichasTelas.h"
-#include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/ProximoPeriodico.h"
+#include "medical_record/ResultadoExames.h"
 #include "medical_record/TiposFicha.h"
+#include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "platform/common/Error.h"
@@ -924,9 +924,9 @@ void TfrmFichaMedicaCad::baixaAutomatica()
                                  : QStringLiteral("Efetuando baixa automática..."));
         try {
             if (pendencia)
-                BaixaEditor::pendencia(m_dm.dbTolvane(), f);
+                BaixaEditor::pendencia(m_dm.dbTolvane(), f, Geral::progressoDaEspera());
             else
-                BaixaEditor::baixa(m_dm.dbTolvane(), f, dlg.datas());
+                BaixaEditor::baixa(m_dm.dbTolvane(), f, dlg.datas(), Geral::progressoDaEspera());
             Geral::Aguarde(QString());
             // The controls show what was stored, without the choice's own reactions.
             m_carregando = true;
@@ -1797,7 +1797,9 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     QVariantMap v;
     v.insert(QStringLiteral("pTipoExameFicha"), m_ficha->nomeExame);
     v.insert(QStringLiteral("rgApto"),
-        rbApto->isChecked() ? QStringLiteral("A") : rbInapto->isChecked() ? QStringLiteral("I") : QString());
+        rbApto->isChecked()         ? QStringLiteral("A")
+            : rbInapto->isChecked() ? QStringLiteral("I")
+                                    : QString());
     v.insert(QStringLiteral("cbMedicoAtual"), cbMedicoAtual->currentText());
     v.insert(QStringLiteral("lPeriodicidade"), lPeriodicidade->text());
     for (int k = 0; k < static_cast<int>(rbMensagem.size()); ++k)
@@ -1840,7 +1842,7 @@ bool TfrmFichaMedicaCad::grava()
     tela.aptidoes = a;
     // No click reaches the editor while the save runs.
     setEnabled(false);
-    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela);
+    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela, {}, Geral::progressoDaEspera());
     setEnabled(true);
     GravacaoFicha::mostraMensagens(r);
     GravacaoFicha::registraCausas(r);

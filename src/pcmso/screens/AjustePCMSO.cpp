@@ -173,7 +173,7 @@ bool TfrmAjustePCMSO::confirma()
             != Botao::Sim)
         return false;
     try {
-        AjustePCMSO::executa(m_dm.dbTolvane(), p);
+        AjustePCMSO::executa(m_dm.dbTolvane(), p, Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         return false;
     } catch (const std::exception&) {

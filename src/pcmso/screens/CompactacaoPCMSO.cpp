@@ -49,7 +49,7 @@ TfrmCompactacaoPCMSO::TfrmCompactacaoPCMSO(TDMBase& dm, QWidget* parent)
 bool TfrmCompactacaoPCMSO::confirma()
 {
     try {
-        CompactacaoPCMSO::executa(m_dm.dbTolvane(), cbCliente->currentData().toInt());
+        CompactacaoPCMSO::executa(m_dm.dbTolvane(), cbCliente->currentData().toInt(), Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         return false;
     } catch (const std::exception&) {

@@ -97,7 +97,8 @@ bool TfrmEscopoGeracao::confirma()
     try {
         const QString periodicidade
             = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
-        GeracaoEscopo::gera(m_dm.dbTolvane(), m_dm.cliente().id(), cgLimpar->isChecked(), periodicidade);
+        GeracaoEscopo::gera(
+            m_dm.dbTolvane(), m_dm.cliente().id(), cgLimpar->isChecked(), periodicidade, Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         return false;
     } catch (const std::exception&) {

@@ -136,7 +136,7 @@ bool TfrmImportaPCMSOCliente::confirma()
         != Botao::Sim)
         return false;
     try {
-        ImportaPCMSOCliente::importa(c, origem, m_destino);
+        ImportaPCMSOCliente::importa(c, origem, m_destino, Geral::progressoDaEspera());
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         return false;

@@ -345,8 +345,8 @@ void PaginaNocivosGrupo::substitui(const NocivosGrupo::Lancado& l)
         return;
     Geral::Aguarde(QStringLiteral("Efetuando substituição..."));
     try {
-        NocivosGrupo::trocaRiscoNocivo(
-            dm_.dbTolvane(), m_ctx.idCliente, m_ctx.anoBase, l.idEscopo, l.idCodigo, picker.codigo(), l.codigo);
+        NocivosGrupo::trocaRiscoNocivo(dm_.dbTolvane(), m_ctx.idCliente, m_ctx.anoBase, l.idEscopo, l.idCodigo,
+            picker.codigo(), l.codigo, Geral::progressoDaEspera());
     } catch (const zk::ValidationError& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message());

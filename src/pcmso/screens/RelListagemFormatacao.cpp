@@ -142,9 +142,10 @@ bool TfrmRelListagemFormatacao::confirma()
             vazia = true;
             return;
         }
-        conteudo.exames = L::exames(c, conteudo.linhas, agrupamento, cbExame->currentData().toString());
+        conteudo.exames
+            = L::exames(c, conteudo.linhas, agrupamento, cbExame->currentData().toString(), Geral::progressoDaEspera());
         if (conteudo.quantitativo)
-            conteudo.totais = L::quantitativo(c, conteudo.linhas);
+            conteudo.totais = L::quantitativo(c, conteudo.linhas, Geral::progressoDaEspera());
         if ((agrupamento == L::ExamesPorCliente || agrupamento == L::ExamesPorExame) && conteudo.exames.isEmpty())
             vazia = true;
     });

@@ -88,7 +88,7 @@ bool TfrmRelAnamnese::confirma()
     if (!Dialogos::protege([&] {
             auto& c = m_dm.dbTolvane();
             clinica = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-            r = Anamnese::monta(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, escolhidos);
+            r = Anamnese::monta(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, escolhidos, Geral::progressoDaEspera());
         }))
         return false;
     if (r.cancelado) {

@@ -227,7 +227,7 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
     const bool ok = Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
         clinica = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-        folhas = FP::folhas(c, m_dm.IdEmpresaSel, cbCliente->currentData().toInt(), escolha);
+        folhas = FP::folhas(c, m_dm.IdEmpresaSel, cbCliente->currentData().toInt(), escolha, Geral::progressoDaEspera());
         if (!cbEstado->currentText().isEmpty())
             local = Geral::RetornaNomeCidade(c, p.cidade, cbEstado->currentText());
     });
