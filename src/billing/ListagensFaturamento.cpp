@@ -6,6 +6,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QSet>
@@ -38,9 +39,7 @@ Filtro filtrosListagem(zk::data::Connection& c, const Contexto& ctx, const Opcoe
     Tabelas t;
     Execucao x { c, ctx, o, t, p };
     filtroEscopo(x, f);
-    const QVariant porConvenios
-        = Sql::value(c, QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS FROM PARAMETROS_GERAIS"));
-    const bool convenios = inteiroDe(porConvenios) >= 1;
+    const bool convenios = ParametrosGerais::le(c).FATURAMENTO_POR_CONVENIOS() >= 1;
     const bool guia = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_GUIA"), false);
     const bool exceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
     if (convenios || Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false)) {

@@ -2,6 +2,7 @@
 
 #include "billing/Faturamento.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -62,15 +63,13 @@ ListasTela listasDaTela(zk::data::Connection& c, int idEmpresa)
                        "ORDER BY DESCRICAO_BANCO, ID_BANCO"),
         emp);
     l.fatEspecifico = Instalacao::valorBool(QStringLiteral("VARIANTE_FAT_ESPECIFICO"), false);
-    const auto p = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, INSTRUCOES_FATURA, "
-                       "ID_BANCO_PADRAO FROM PARAMETROS_GERAIS"));
-    const bool porConvenios = !p.empty() && p.front().value(0).toInt() >= 1;
+    const ParametrosGerais p = ParametrosGerais::le(c);
+    const bool porConvenios = p.FATURAMENTO_POR_CONVENIOS() >= 1;
     l.cortesiaAplica = porConvenios || Instalacao::valorBool(QStringLiteral("VARIANTE_CORTESIA"), false);
     l.faturarExceto = Instalacao::valorBool(QStringLiteral("VARIANTE_FATURAR_EXCETO"), false);
-    if (!p.empty()) {
-        l.instrucoesFatura = p.front().value(1).toString();
-        l.idBancoPadrao = p.front().value(2).toInt();
+    if (p.existe()) {
+        l.instrucoesFatura = p.INSTRUCOES_FATURA();
+        l.idBancoPadrao = p.ID_BANCO_PADRAO();
     }
     return l;
 }

@@ -50,16 +50,14 @@ void seleciona(TDMBase& dm, int idCliente)
 bool recarrega(TDMBase& dm)
 {
     auto& c = dm.dbTolvane();
-    const auto par = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
-                       "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
-        { { QStringLiteral("E"), dm.IdEmpresaSel }, { QStringLiteral("U"), dm.IdUsuarioSel } });
-    const int id = par.empty() ? dm.IdClienteSel : par.front().value(1).toInt();
+    // The selection is written at every change: read as stored now.
+    const ParametrosUsuario par = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
+    const int id = par.existe() ? par.CLIENTE_ATUAL() : dm.IdClienteSel;
     const Contexto ctx = le(c, id);
-    if (!par.empty())
-        dm.IdMedicoSel = par.front().value(0).toInt();
+    if (par.existe())
+        dm.IdMedicoSel = par.AGENDAMENTO_MEDICO_ATUAL();
     aplica(dm, ctx);
-    return !par.empty();
+    return par.existe();
 }
 
 QString statusFinanceiro(zk::data::Connection& c, int idCliente)

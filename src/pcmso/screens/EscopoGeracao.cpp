@@ -95,8 +95,7 @@ TfrmEscopoGeracao::TfrmEscopoGeracao(TDMBase& dm, QWidget* parent)
 bool TfrmEscopoGeracao::confirma()
 {
     try {
-        const QString periodicidade
-            = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
+        const QString periodicidade = m_dm.parametros().usuario.PERIODICIDADE_EXAME_CLINICO().trimmed();
         GeracaoEscopo::gera(m_dm.dbTolvane(), m_dm.IdClienteSel, cgLimpar->isChecked(), periodicidade);
     } catch (const zk::AbortoSilencioso&) {
         return false;

@@ -104,7 +104,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         = [this](int item) { return qobject_cast<QCheckBox*>(cgQualquer)->isChecked() && (item == 1 || item == 3); };
     configura(std::move(p));
 
-    protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
+    protege([&] { m_aberto = m_dm.parametros().usuario.BUSCA_CLIENTES_ABERTO(1) > 0; });
     defineBuscaFechada(!m_aberto);
 
     // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
@@ -935,8 +935,8 @@ void TfrmClienteCad::aoMudarAba(int aba)
 void TfrmClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
     protege([&] {
-        ds.setValue(col("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
-        ds.setValue(col("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+        ds.setValue(col("CIDADE"), m_dm.parametros().usuario.cidadePadrao());
+        ds.setValue(col("ESTADO"), m_dm.parametros().usuario.estadoPadrao());
     });
     ds.setValue(col("TPINSC"), 1);
     ds.setValue(col("ATIVO"), QStringLiteral("S"));
@@ -1168,7 +1168,7 @@ void TfrmClienteCad::carregaMedicosCoordenadores()
             alvo = registro().value(col("ID_MEDICO_COORDENADOR")).toInt();
         else if (coordenado && tipo == QStringLiteral("P")
             && registro().value(col("RAZAO_SOCIAL")).toString().trimmed() != m_dm.Cliente_Avulso_Particular.trimmed())
-            protege([&] { alvo = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0); });
+            protege([&] { alvo = m_dm.parametros().usuario.MEDICO_COORDENADOR(); });
     }
     const int i = cbMedicoPcmso->findData(alvo);
     cbMedicoPcmso->setCurrentIndex(i >= 0 ? i : (cbMedicoPcmso->count() > 0 ? 0 : -1));
@@ -1187,9 +1187,8 @@ void TfrmClienteCad::MostraMedicoCoordenador()
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO Específico"));
         } else if (coord == QStringLiteral("P")) {
             QString nome;
-            protege([&] {
-                nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0));
-            });
+            protege(
+                [&] { nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametros().usuario.MEDICO_COORDENADOR()); });
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO: ") + nome);
         } else {
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador Não Informado"));
