@@ -489,7 +489,9 @@ void TfrmPrincipal::ChecaAcesso()
     bool usarCid = false;
     bool compromissos = false;
     try {
-        if (const ParametrosUsuario& p = m_dm->parametros().usuario; p.existe()) {
+        // Right after a login: the row as stored now.
+        if (const ParametrosUsuario p = ParametrosUsuario::le(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel);
+            p.existe()) {
             usarCid = p.USAR_CID() == 1;
             m_dm->ProcurarEmTodosOsClientes = p.MOSTRAR_TODOS_EMPREGADOS() != 0;
             compromissos = p.MOSTRAR_AVISO_COMPROMI_DO_DIA() > 0;

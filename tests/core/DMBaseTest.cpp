@@ -8,6 +8,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "DMBaseFixture.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -23,17 +24,7 @@ using zk::data::Sql::value;
 
 namespace {
 
-class DMBaseTest : public zktest::DbTest {
-protected:
-    std::unique_ptr<TDMBase> abre()
-    {
-        auto dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/usuario"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        EXPECT_TRUE(dm->conectado(cfg));
-        return dm;
-    }
-};
+class DMBaseTest : public zktest::DMBaseFixture {};
 
 TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
 {

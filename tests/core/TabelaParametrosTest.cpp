@@ -5,6 +5,7 @@
 #include "core/TabelaParametros.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
+#include "DMBaseFixture.h"
 #include "support/DialogosRoteiro.h"
 #include "support/TestDatabase.h"
 
@@ -25,17 +26,8 @@ struct ColunaBanco {
     int tamanho = 0; // characters
 };
 
-class TabelaParametrosTest : public zktest::DbTest {
+class TabelaParametrosTest : public zktest::DMBaseFixture {
 protected:
-    std::unique_ptr<TDMBase> abre()
-    {
-        auto dm = std::make_unique<TDMBase>(TDMBase::Opcoes { tempDir() + QStringLiteral("/usuario"), tempDir(), {} });
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        EXPECT_TRUE(dm->conectado(cfg));
-        return dm;
-    }
-
     std::map<QString, ColunaBanco> colunasDoBanco(Linha linha)
     {
         std::map<QString, ColunaBanco> r;

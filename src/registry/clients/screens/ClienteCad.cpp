@@ -492,9 +492,7 @@ QWidget* TfrmClienteCad::montaCipa()
     f.check({ .name = "cgIndAlimenticia", .column = "INDUSTRIA_ALIMENTICIA", .label = "Indústria Alimentícia" });
     f.endCell();
     bool manual = false;
-    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
-        m_dm.qParametrosGerais->hasField(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")))
-        manual = m_dm.qParametrosGerais->value(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")).toInt() > 0;
+    protege([&] { manual = m_dm.parametros().gerais.FINANCEIRO_CONTROLE_MANUAL() > 0; });
     boleto->setVisible(manual);
     f.text({ .name = "dbeAUSENCIA_RISCOS",
         .column = "AUSENCIA_RISCOS",
@@ -783,9 +781,7 @@ QWidget* TfrmClienteCad::montaESocial()
         .label = "Mostrar exames da tabela 27 no PCMSO" });
     f.endCell();
     bool tab27 = false;
-    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
-        m_dm.qParametrosGerais->hasField(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")))
-        tab27 = m_dm.qParametrosGerais->value(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")).toInt() > 0;
+    protege([&] { tab27 = m_dm.parametros().gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0; });
     t27a->setVisible(tab27);
     t27p->setVisible(tab27);
     f.date({ .name = "dbeDATA_BASE_GERAR_2240",
