@@ -1,5 +1,6 @@
 #include "admin/BackupRegras.h"
 
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -15,13 +16,10 @@ namespace Sql = zk::data::Sql;
 Configuracao carrega(zk::data::Connection& c)
 {
     Configuracao cfg;
-    const auto rows = Sql::rows(c, QStringLiteral("SELECT FIRST 1 BKP_IP_SERVIDOR, BKP_NOME_BANCO_DE_DADOS, "
-                                                  "BKP_ARQUIVO_DE_BACKUP FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (!rows.empty()) {
-        cfg.servidor = rows.front().value(0).toString();
-        cfg.banco = rows.front().value(1).toString();
-        cfg.arquivo = rows.front().value(2).toString();
-    }
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    cfg.servidor = g.BKP_IP_SERVIDOR();
+    cfg.banco = g.BKP_NOME_BANCO_DE_DADOS();
+    cfg.arquivo = g.BKP_ARQUIVO_DE_BACKUP();
     if (cfg.servidor.trimmed().isEmpty())
         cfg.servidor = QStringLiteral("localhost");
     return cfg;

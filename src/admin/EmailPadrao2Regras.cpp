@@ -3,6 +3,7 @@
 #include "admin/SenhaEmail.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QFileInfo>
@@ -21,34 +22,25 @@ QString chaveSemCriptografiaLocal()
 Configuracao leConfiguracao(Connection& c, int idEmpresa, int idUsuario)
 {
     Configuracao cfg;
-    const auto g = rows(c, QStringLiteral("SELECT FIRST 1 EMAIL_USUARIO_DOMINIO, EMAIL_PORTA, EMAIL_USUARIO_ID "
-                                          "FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (!g.empty()) {
-        cfg.servidor = g.front().value(0).toString().trimmed();
-        cfg.porta = g.front().value(1).isNull() ? 465 : g.front().value(1).toInt();
-        cfg.usuario = g.front().value(2).toString().trimmed();
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    if (g.existe()) {
+        cfg.servidor = g.EMAIL_USUARIO_DOMINIO().trimmed();
+        cfg.porta = g.EMAIL_PORTA(465);
+        cfg.usuario = g.EMAIL_USUARIO_ID().trimmed();
     }
     cfg.senha = Geral::SenhaEmailSmtp(c);
-    const auto p = rows(c,
-                        QStringLiteral("SELECT FIRST 1 EMAIL_REMETENTE, EMAIL_TEXTO_PADRAO, TIPO_EXPORTACAO_EMAIL "
-                                       "FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                        {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
-    if (!p.empty()) {
-        cfg.remetente = p.front().value(0).toString().trimmed();
-        cfg.temTextoPadrao = !p.front().value(1).isNull();
-        cfg.textoPadrao = p.front().value(1).toString();
-        cfg.tipoExportacao = p.front().value(2).toInt();
+    if (const ParametrosUsuario p = ParametrosUsuario::le(c, idEmpresa, idUsuario); p.existe()) {
+        cfg.remetente = p.EMAIL_REMETENTE().trimmed();
+        cfg.textoPadrao = p.EMAIL_TEXTO_PADRAO();
+        cfg.temTextoPadrao = !cfg.textoPadrao.isNull();
+        cfg.tipoExportacao = p.TIPO_EXPORTACAO_EMAIL();
     }
     return cfg;
 }
 
 int tipoExportacao(Connection& c, int idEmpresa, int idUsuario)
 {
-    const auto p = rows(c,
-                        QStringLiteral("SELECT FIRST 1 TIPO_EXPORTACAO_EMAIL FROM PARAMETROS "
-                                       "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                        {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
-    return p.empty() ? 0 : p.front().value(0).toInt();
+    return ParametrosUsuario::le(c, idEmpresa, idUsuario).TIPO_EXPORTACAO_EMAIL();
 }
 
 QVector<Destino> destinos(Connection& c, bool convenios)

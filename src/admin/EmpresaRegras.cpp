@@ -4,6 +4,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -133,13 +134,8 @@ bool operadoresVazios(zk::data::Connection& c)
 
 PadroesEndereco padroesEndereco(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
-    const auto r = Sql::rows(c,
-                             QStringLiteral("SELECT FIRST 1 ESTADO_PADRAO, CIDADE_PADRAO FROM PARAMETROS "
-                                            "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                             {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}});
-    if (r.empty())
-        return {};
-    return {r.front().value(0), r.front().value(1)};
+    const ParametrosUsuario p = ParametrosUsuario::le(c, idEmpresa, idUsuario);
+    return { p.estadoPadrao(), p.cidadePadrao() };
 }
 
 QVector<LinhaFuncionario> listagemFuncionarios(zk::data::Connection& c, int idEmpresa, const QString& setor,

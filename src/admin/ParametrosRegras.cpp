@@ -2,6 +2,7 @@
 
 #include "admin/SenhaEmail.h"
 #include "core/GeralNumeracao.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
@@ -331,12 +332,7 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
     } else {
         p.parametroNovo = true;
         p.parametro = linhaVazia(c, QStringLiteral("PARAMETROS"));
-        for (const char* col : {"CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL"})
-            p.parametro.insert(S(col), 0);
-        for (const char* col : {"MOSTRAR_BARRA_FERRAMENTAS", "MOSTRAR_AVISO_DE_ENVIO", "MOSTRAR_AVISO_COMPROMI_DO_DIA",
-                                "REPETIR_VAL_ULTIMA_ANA_GLOBAL", "REPETIR_VALORES_FICHA_MEDICA",
-                                "MOSTRAR_QTD_VIDAS_CONF_CLI", "USAR_CID"})
-            p.parametro.insert(S(col), 1);
+        p.parametro.insert(TabelaParametros::padroes(TabelaParametros::Linha::Usuario));
         p.parametro.insert(QStringLiteral("ID_EMPRESA"), idEmpresaSel);
         p.parametro.insert(QStringLiteral("ID_USUARIO"), idUsuarioSel);
     }
@@ -348,10 +344,7 @@ Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
     } else {
         p.geralNovo = true;
         p.geral = linhaVazia(c, QStringLiteral("PARAMETROS_GERAIS"));
-        p.geral.insert(QStringLiteral("AGENDAMENTO_PRIMEIRO_HORARIO"), 8);
-        p.geral.insert(QStringLiteral("AGENDAMENTO_ULTIMO_HORARIO"), 17);
-        p.geral.insert(QStringLiteral("AGENDAMENTO_INTERVALO"), 15);
-        p.geral.insert(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO"), QStringLiteral("AVULSO"));
+        p.geral.insert(TabelaParametros::padroes(TabelaParametros::Linha::Geral));
         p.geral.insert(QStringLiteral("ID_EMPRESA"), idEmpresaSel);
     }
     if (p.geral.value(QStringLiteral("ASO_TIPO_IMPRESSAO")).toString().trimmed().isEmpty())

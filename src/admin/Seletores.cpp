@@ -2,6 +2,7 @@
 
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -99,10 +100,7 @@ int IdClienteOcultoSeletor()
 
 bool modoLista(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 BUSCA_CLIENTES_ABERTO FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                      {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}})
-               .toInt()
-           > 0;
+    return ParametrosUsuario::le(c, idEmpresa, idUsuario).BUSCA_CLIENTES_ABERTO() > 0;
 }
 
 std::vector<Cliente> lista(zk::data::Connection& c, Campo ordem, int idOculto)

@@ -41,11 +41,10 @@ namespace Geral {
 
 QString SenhaEmailSmtp(zk::data::Connection& c)
 {
-    const QVariant v = zk::data::Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 EMAIL_USUARIO_PASSWORD FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (v.isNull() || v.toString().isEmpty())
+    const QString guardada = ParametrosGerais::le(c).EMAIL_USUARIO_PASSWORD();
+    if (guardada.isEmpty())
         return {};
-    return SenhaEmail::abre(v.toString());
+    return SenhaEmail::abre(guardada);
 }
 
 QString SenhaEmailSmtp(TDMBase& dm)

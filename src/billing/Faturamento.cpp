@@ -3,6 +3,7 @@
 #include "billing/ExecucaoFaturamento.h"
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -260,13 +261,11 @@ Resultado fatura(zk::data::Connection& c, const Contexto& ctx, const OpcoesFatur
     Execucao x { c, ctx, o, t, periodoDe(o.dataInicial, o.dataFinal) };
     x.progresso = p;
     {
-        const auto p = Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, AVULSO_CADASTRADO, "
-                           "INFORMAR_QTD_PARC_FAT_SERVI FROM PARAMETROS_GERAIS"));
-        if (!p.empty()) {
-            x.faturamentoPorConvenios = inteiroDe(p.front().value(0));
-            x.avulsoCadastrado = inteiroDe(p.front().value(1));
-            x.informarQtdParcelas = inteiroDe(p.front().value(2));
+        const ParametrosGerais p = ParametrosGerais::le(c);
+        if (p.existe()) {
+            x.faturamentoPorConvenios = p.FATURAMENTO_POR_CONVENIOS();
+            x.avulsoCadastrado = p.AVULSO_CADASTRADO();
+            x.informarQtdParcelas = p.INFORMAR_QTD_PARC_FAT_SERVI();
         }
     }
     x.varianteCortesia = Variantes::instalacao().ativa(V::Cortesia);

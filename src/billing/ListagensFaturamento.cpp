@@ -6,6 +6,7 @@
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
 #include "core/Progresso.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "platform/data/Sql.h"
 
@@ -39,9 +40,7 @@ Filtro filtrosListagem(zk::data::Connection& c, const Contexto& ctx, const Opcoe
     Tabelas t;
     Execucao x { c, ctx, o, t, p };
     filtroEscopo(x, f);
-    const QVariant porConvenios
-        = Sql::value(c, QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS FROM PARAMETROS_GERAIS"));
-    const bool convenios = inteiroDe(porConvenios) >= 1;
+    const bool convenios = ParametrosGerais::le(c).FATURAMENTO_POR_CONVENIOS() >= 1;
     const bool guia = Variantes::instalacao().ativa(V::FaturarGuia);
     const bool exceto = Variantes::instalacao().ativa(V::FaturarExceto);
     if (convenios || Variantes::instalacao().ativa(V::Cortesia)) {

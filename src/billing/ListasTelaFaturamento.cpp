@@ -2,6 +2,7 @@
 
 #include "billing/Faturamento.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -63,15 +64,13 @@ ListasTela listasDaTela(zk::data::Connection& c, int idEmpresa)
                        "ORDER BY DESCRICAO_BANCO, ID_BANCO"),
         emp);
     l.fatEspecifico = Variantes::instalacao().ativa(V::FatEspecifico);
-    const auto p = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 FATURAMENTO_POR_CONVENIOS, INSTRUCOES_FATURA, "
-                       "ID_BANCO_PADRAO FROM PARAMETROS_GERAIS"));
-    const bool porConvenios = !p.empty() && p.front().value(0).toInt() >= 1;
+    const ParametrosGerais p = ParametrosGerais::le(c);
+    const bool porConvenios = p.FATURAMENTO_POR_CONVENIOS() >= 1;
     l.cortesiaAplica = porConvenios || Variantes::instalacao().ativa(V::Cortesia);
     l.faturarExceto = Variantes::instalacao().ativa(V::FaturarExceto);
-    if (!p.empty()) {
-        l.instrucoesFatura = p.front().value(1).toString();
-        l.idBancoPadrao = p.front().value(2).toInt();
+    if (p.existe()) {
+        l.instrucoesFatura = p.INSTRUCOES_FATURA();
+        l.idBancoPadrao = p.ID_BANCO_PADRAO();
     }
     return l;
 }

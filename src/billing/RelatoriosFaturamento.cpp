@@ -4,6 +4,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "platform/data/Sql.h"
 
@@ -266,18 +267,13 @@ Dados reune(
         { { QStringLiteral("E"), s.idEmpresa } });
     if (!param.empty() && param.front().value(0).toInt() == 1)
         d.logoClinica = param.front().value(1).toByteArray();
-    const auto gerais = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 INSTRUCOES, LOGO_BANCO_NAO_MOSTRAR, MOSTRAR_FATURAMENTO_EXTERNO, "
-                       "MOSTRAR_OPTANTE_SIMPLES, FATURA_MOSTRAR_SO_RAZAO_CNPJ, FATURAMENTO_POR_CONVENIOS "
-                       "FROM PARAMETROS_GERAIS"));
-    if (!gerais.empty()) {
-        const QSqlRecord& g = gerais.front();
-        d.obsBoleto = g.value(0).toString();
-        d.bancoOculto = g.value(1).toInt() >= 1;
-        d.mostrarFatExterno = g.value(2).toInt();
-        d.mostrarOptante = g.value(3).toInt();
-        d.soRazaoCnpj = g.value(4).toInt();
-        d.porConvenios = g.value(5).toInt();
+    if (const ParametrosGerais g = ParametrosGerais::le(c); g.existe()) {
+        d.obsBoleto = g.INSTRUCOES();
+        d.bancoOculto = g.LOGO_BANCO_NAO_MOSTRAR() >= 1;
+        d.mostrarFatExterno = g.MOSTRAR_FATURAMENTO_EXTERNO();
+        d.mostrarOptante = g.MOSTRAR_OPTANTE_SIMPLES();
+        d.soRazaoCnpj = g.FATURA_MOSTRAR_SO_RAZAO_CNPJ();
+        d.porConvenios = g.FATURAMENTO_POR_CONVENIOS();
     }
     d.varianteFaturarExceto = Variantes::instalacao().ativa(V::FaturarExceto);
     if (!d.bancoOculto && !r.banco.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "catalogues/ImpressaoExames.h"
 
 #include "core/Moeda.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ListaRegistros.h"
@@ -46,7 +47,7 @@ QStringList categorias(zk::data::Connection& c)
 
 bool mostraVenda(zk::data::Connection& c)
 {
-    return zk::data::Sql::value(c, QStringLiteral("SELECT FIRST 1 EXPORTAR_DADOS FROM PARAMETROS_GERAIS")).toInt() == 1;
+    return ParametrosGerais::le(c).EXPORTAR_DADOS() == 1;
 }
 
 zk::report::PreparedReport relatorio(const QList<Exame>& exames, bool venda)

@@ -1,6 +1,7 @@
 #include "catalogues/MedicosRegras.h"
 
 #include "core/GeralDocumentos.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -149,9 +150,7 @@ bool reservado(zk::data::Connection& c, int idMedico)
 {
     if (idMedico != kMedicoConsultorio)
         return false;
-    const QVariant v = Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 MEDICO_CONSULTORIO_VELMORA FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    return v.toInt() > 0;
+    return ParametrosGerais::le(c).MEDICO_CONSULTORIO_VELMORA() > 0;
 }
 
 std::optional<Impedimento> impedimentoEliminacao(zk::data::Connection& c, int idMedico)

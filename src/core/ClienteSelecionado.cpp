@@ -69,16 +69,14 @@ void ClienteSelecionado::semEventoseSocial()
 bool ClienteSelecionado::recarrega(TDMBase& dm)
 {
     auto& c = dm.dbTolvane();
-    const auto par = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
-                       "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
-        { { QStringLiteral("E"), dm.IdEmpresaSel }, { QStringLiteral("U"), dm.IdUsuarioSel } });
+    // The selection is written at every change: read as stored now.
+    const ParametrosUsuario par = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
     auto& sel = dm.cliente();
-    const Contexto ctx = le(c, par.empty() ? sel.id() : par.front().value(1).toInt());
-    if (!par.empty())
-        dm.IdMedicoSel = par.front().value(0).toInt();
+    const Contexto ctx = le(c, par.existe() ? par.CLIENTE_ATUAL() : sel.id());
+    if (par.existe())
+        dm.IdMedicoSel = par.AGENDAMENTO_MEDICO_ATUAL();
     sel.aplica(ctx);
-    return !par.empty();
+    return par.existe();
 }
 
 QString ClienteSelecionado::statusFinanceiro(zk::data::Connection& c, int idCliente)

@@ -83,9 +83,7 @@ TDMBase* TDMBase::instancia()
 
 void TDMBase::carregaAmbienteeSocial()
 {
-    const int amb
-        = zk::data::Sql::value(m_conn, QStringLiteral("SELECT FIRST 1 ES1_TIPO_AMBIENTE FROM PARAMETROS_GERAIS"))
-              .toInt();
+    const int amb = ParametrosGerais::le(m_conn).ES1_TIPO_AMBIENTE();
     Tipo_Ambiente_eSocial = amb == 1 ? 1 : 2;
     Tipo_Ambiente_eSocial_Desc
         = amb == 1 ? QStringLiteral("PRODUÇÃO (Oficial)") : QStringLiteral("PRODUÇÃO RESTRITA (Teste)");
@@ -139,58 +137,45 @@ QList<DataSet*> TDMBase::dataSets() const
     return {qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados};
 }
 
-QVariant TDMBase::parametro(const QString& coluna, const QVariant& padrao)
+const ParametrosAtuais& TDMBase::parametros()
 {
-    DataSet& q = *qParametro;
-    q.close();
-    q.setParams({ { QStringLiteral("ID_EMPRESA"), IdEmpresaSel }, { QStringLiteral("ID_USUARIO"), IdUsuarioSel } });
-    q.open();
-    const QVariant v = !q.isEmpty() && q.hasField(coluna) ? q.value(coluna) : QVariant();
-    q.close();
-    return v.isNull() ? padrao : v;
+    if (!m_parametros || m_chaveParametros != qMakePair(IdEmpresaSel, IdUsuarioSel)) {
+        m_parametros = std::make_shared<ParametrosAtuais>(ParametrosAtuais::le(m_conn, IdEmpresaSel, IdUsuarioSel));
+        m_chaveParametros = qMakePair(IdEmpresaSel, IdUsuarioSel);
+    }
+    return *m_parametros;
 }
 
-int TDMBase::parametroInt(const QString& coluna, int padrao)
+void TDMBase::recarregaParametros()
 {
-    bool ok = false;
-    const int v = parametro(coluna).toInt(&ok);
-    return ok ? v : padrao;
+    m_parametros.reset();
 }
 
 void TDMBase::valoresPadraoParametro(DataSet& ds)
 {
-    for (const char* c : {"CAD_EMP_ALTERA_FICHA", "DEMITIDO_FICHA_CANCELA_DEMISSAO", "TIPO_EXPORTACAO_EMAIL"})
-        if (ds.hasField(QString::fromLatin1(c)))
-            ds.setValue(QString::fromLatin1(c), 0);
-    for (const char* c : {"MOSTRAR_BARRA_FERRAMENTAS", "MOSTRAR_AVISO_DE_ENVIO", "MOSTRAR_AVISO_COMPROMI_DO_DIA",
-                          "REPETIR_VAL_ULTIMA_ANA_GLOBAL", "REPETIR_VALORES_FICHA_MEDICA", "MOSTRAR_QTD_VIDAS_CONF_CLI",
-                          "USAR_CID"})
-        if (ds.hasField(QString::fromLatin1(c)))
-            ds.setValue(QString::fromLatin1(c), 1);
+    const QVariantMap padroes = TabelaParametros::padroes(TabelaParametros::Linha::Usuario);
+    for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
+        if (ds.hasField(it.key()))
+            ds.setValue(it.key(), it.value());
     ds.setValue(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
     ds.setValue(QStringLiteral("ID_USUARIO"), IdUsuarioSel);
 }
 
 void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
 {
-    const QList<QPair<const char*, QVariant>> padroes = {
-        {"AGENDAMENTO_PRIMEIRO_HORARIO", 8},
-        {"AGENDAMENTO_ULTIMO_HORARIO", 17},
-        {"AGENDAMENTO_INTERVALO", 15},
-        {"NOME_CLIENTE_SEM_CONTRATO", QStringLiteral("AVULSO")},
-        {"ID_EMPRESA", IdEmpresaSel},
-        {"ASO_TIPO_IMPRESSAO", QStringLiteral("1")},
-    };
-    for (const auto& [c, v] : padroes)
-        if (ds.hasField(QString::fromLatin1(c)))
-            ds.setValue(QString::fromLatin1(c), v);
+    QVariantMap padroes = TabelaParametros::padroes(TabelaParametros::Linha::Geral);
+    padroes.insert(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
+    for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
+        if (ds.hasField(it.key()))
+            ds.setValue(it.key(), it.value());
 }
 
 void TDMBase::valoresPadraoEmpresa(DataSet& ds)
 {
     // Default city and state come from the operator's parameter row.
-    const QVariant cidade = parametro(QStringLiteral("CIDADE_PADRAO"));
-    const QVariant estado = parametro(QStringLiteral("ESTADO_PADRAO"));
+    const ParametrosUsuario& p = parametros().usuario;
+    const QVariant cidade = p.CIDADE_PADRAO() ? QVariant(p.CIDADE_PADRAO()) : QVariant();
+    const QVariant estado = p.ESTADO_PADRAO().isNull() ? QVariant() : QVariant(p.ESTADO_PADRAO());
     if (ds.hasField(QStringLiteral("CIDADE")))
         ds.setValue(QStringLiteral("CIDADE"), cidade);
     if (ds.hasField(QStringLiteral("ESTADO")))
@@ -478,6 +463,7 @@ bool ABRE_EMPRESA(TDMBase& dm)
     const int cliente = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
 
     q.close();
+    dm.recarregaParametros();
     auto& c = dm.dbTolvane();
     dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
         QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),

@@ -13,6 +13,7 @@
 #include "core/ClienteSelecionado.h"
 #include "core/ConfigBD.h"
 #include "core/Rights.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 
@@ -131,15 +132,13 @@ public:
     zk::data::DataSet* qGeneratoresMigrados;
     QList<zk::data::DataSet*> dataSets() const;
 
-    // The operator's parameter row: a PARAMETROS column of IdEmpresaSel and
-    // IdUsuarioSel as stored now. Each call opens qParametro on that row,
-    // reads the column and closes the data set again (the login leaves it
-    // closed), so a value saved during the run counts at once. `padrao` when
-    // there is no row, no such column or the value is null; a database error
-    // passes through (zk::DbError). Screens read the row through these, never
-    // through qParametro.
-    QVariant parametro(const QString& coluna, const QVariant& padrao = QVariant());
-    int parametroInt(const QString& coluna, int padrao);
+    // Both parameter rows of IdEmpresaSel and IdUsuarioSel as read for the
+    // current main-window action: read on first use after
+    // recarregaParametros (the shell calls it before every action, a save of
+    // the parameters calls it) or a change of company or operator. Throws
+    // zk::DbError.
+    const ParametrosAtuais& parametros();
+    void recarregaParametros();
 
     // Run-time state ----------------------------------------------------
     QString PWSenha;
@@ -218,6 +217,8 @@ public:
 private:
     // Created on first use (Selecao.cpp), so this header needs no definition.
     mutable std::shared_ptr<Selecao> m_selecao;
+    std::shared_ptr<ParametrosAtuais> m_parametros;
+    QPair<int, int> m_chaveParametros;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     std::unique_ptr<ClienteSelecionado> m_cliente;
     void criaDataSets();
@@ -253,7 +254,7 @@ namespace Geral {
 // one stored (the caller tells "Erro lendo dados de parâmetros..."; the
 // fields keep their values); an error
 // reading the names goes through to the caller. Leaves qParametro closed:
-// the row is read through TDMBase::parametro.
+// the row is read through TDMBase::parametros.
 bool ABRE_EMPRESA(TDMBase& dm);
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.

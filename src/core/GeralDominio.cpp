@@ -249,16 +249,14 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
                 { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    const auto par = linha(c,
-                           QStringLiteral("SELECT FIRST 1 AGENDAMENTO_MEDICO_ATUAL, CLIENTE_ATUAL FROM PARAMETROS "
-                                          "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
-                           {{QStringLiteral("E"), dm.IdEmpresaSel}, {QStringLiteral("U"), dm.IdUsuarioSel}});
+    const ParametrosUsuario par = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
     if (dm.qParametro && dm.qParametro->isOpen())
         dm.qParametro->refresh();
-    if (!par)
+    dm.recarregaParametros(); // the coordinator may have changed
+    if (!par.existe())
         return;
-    dm.IdMedicoSel = inteiroDe(par->value(0));
-    dm.cliente().carrega(inteiroDe(par->value(1)));
+    dm.IdMedicoSel = par.AGENDAMENTO_MEDICO_ATUAL();
+    dm.cliente().carrega(par.CLIENTE_ATUAL());
     ConfCliente(dm);
 }
 

@@ -4,6 +4,7 @@
 // global parameter row. Not for use outside these units.
 
 #include "core/Moeda.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QDate>
@@ -65,8 +66,7 @@ inline QString textoDe(const QVariant& v)
 // The global parameter row (there is one); empty record when missing.
 inline QSqlRecord parametrosGerais(Connection& c)
 {
-    auto r = linha(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    return r ? *r : QSqlRecord();
+    return ParametrosGerais::le(c).registro();
 }
 
 } // namespace Geral::servicos

@@ -2,6 +2,7 @@
 
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "esocial/EventosESocial.h"
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
@@ -304,9 +305,7 @@ void sincronizaAutorizados(Connection& c)
 
 bool ocultarDemitidos(Connection& c)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 OCULTAR_DEMITIDOS FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
-               .toInt()
-        >= 1;
+    return ParametrosGerais::le(c).OCULTAR_DEMITIDOS() >= 1;
 }
 
 void ProcessaOcultarDemitidos(Connection& c, bool marcado)
@@ -455,13 +454,9 @@ ConfiguracaoESocial Configuracao_eSocial(Connection& c, int idEmpresa, int idOpe
     const QString base = QDir::fromNativeSeparators(diretorioESocial);
     cfg.diretorioTemplates = base + QStringLiteral("/Templates");
     cfg.diretorioEsquemas = base + QStringLiteral("/Esquemas");
-    const auto par = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 ESOCIAL_DIR_TEMPLATES, ESOCIAL_DIR_ESQUEMAS FROM PARAMETROS "
-                       "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idOperador } });
-    if (!par.empty()) {
-        const QString t = textoDe(par.front(), "ESOCIAL_DIR_TEMPLATES");
-        const QString s = textoDe(par.front(), "ESOCIAL_DIR_ESQUEMAS");
+    if (const ParametrosUsuario par = ParametrosUsuario::le(c, idEmpresa, idOperador); par.existe()) {
+        const QString t = par.ESOCIAL_DIR_TEMPLATES().trimmed();
+        const QString s = par.ESOCIAL_DIR_ESQUEMAS().trimmed();
         if (!t.isEmpty())
             cfg.diretorioTemplates = t;
         if (!s.isEmpty())

@@ -1,5 +1,6 @@
 #include "esocial/RespRegAmb.h"
 
+#include "core/TabelaParametros.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/LeiturasESocial.h"
 #include "platform/common/Error.h"
@@ -17,9 +18,7 @@ using zk::data::Sql::value;
 
 QDate dataInicioCondicoes(zk::data::Connection& c)
 {
-    const QVariant v = value(
-        c, QStringLiteral("SELECT FIRST 1 DATA_INICIO_COND_AGENTE_NOCIVOS FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    return v.isValid() && !v.isNull() ? v.toDateTime().date() : QDate();
+    return ParametrosGerais::le(c).DATA_INICIO_COND_AGENTE_NOCIVOS().date();
 }
 
 ChecagemCondicoes checaCondicoes(zk::data::Connection& c, int anoBase, const QDate& inicioObrigacoes, const QDate& hoje)

@@ -23,14 +23,6 @@ namespace CabecalhoFicha {
 
 namespace {
 
-// An integer of the global parameters (PARAMETROS_GERAIS); the names are fixed in code.
-int geral(zk::data::Connection& c, const char* coluna)
-{
-    const QVariant v = Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 %1 FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO").arg(QLatin1String(coluna)));
-    return v.isNull() ? 0 : v.toInt();
-}
-
 const QString kTabela = QStringLiteral("FICHA_MEDICA");
 
 // The columns the header writes (compared against another desk's change).
@@ -229,9 +221,9 @@ Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k
             if (!*sim)
                 return recusa(QString());
         }
-        if (!ctx.clienteSemContrato && geral(c, "TRABALHAR_COM_ASO_GENERICO") < 1
+        if (!ctx.clienteSemContrato && ParametrosGerais::le(c).TRABALHAR_COM_ASO_GENERICO() < 1
             && !Geral2::GrupoPCMSOEmpregado(c, k.idCliente, p.setor, p.funcao)) {
-            if (geral(c, "IGNORAR_PCMSO") < 1)
+            if (ParametrosGerais::le(c).IGNORAR_PCMSO() < 1)
                 return recusa(kPcmso);
             const auto sim = respostas.resposta(Questao::Escopo);
             if (!sim)

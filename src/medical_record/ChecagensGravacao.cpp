@@ -96,9 +96,8 @@ int coordenadorDoEvento(const Contexto& k)
     if (!cli.empty()) {
         const int tipo = cli.front().value(0).toInt();
         if (tipo == 1)
-            id = txt(cli.front().value(1)) == QLatin1String("P")
-                ? k.dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0)
-                : cli.front().value(2).toInt();
+            id = txt(cli.front().value(1)) == QLatin1String("P") ? k.dm.parametros().usuario.MEDICO_COORDENADOR()
+                                                                 : cli.front().value(2).toInt();
         else if (tipo == 2)
             id = Sql::value(k.c,
                 QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM CLIENTE_PARCEIRA WHERE ID_CLIENTE = :P"),
@@ -148,7 +147,7 @@ const Checagem kChecagens[] = {
         } },
     { "médico examinador", Etapa::Sempre,
         [](Contexto& k) {
-            if (k.f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") <= 0)
+            if (k.f.gerais.MEDICO_CONSULTORIO_VELMORA() <= 0)
                 return passa();
             // by the logged operator's id
             const bool supervisor = Geral::UsuarioSupervisor(k.dm);
@@ -208,7 +207,7 @@ const Checagem kChecagens[] = {
         } },
     { "financeiro", Etapa::Consistencia,
         [](Contexto& k) {
-            if (!k.ocupacional || k.f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") <= 0 || k.tela.indiceFaturar >= 0)
+            if (!k.ocupacional || k.f.gerais.FATURAMENTO_POR_CONVENIOS() <= 0 || k.tela.indiceFaturar >= 0)
                 return passa();
             return alerta(
                 QStringLiteral("Favor informar o financeiro se é paraFATURAR ou NÃO FATURAR o exame clínico atual"),

@@ -103,8 +103,8 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
     const auto linhas = ExamesGrupo::linhasDoGrupo(c, k.idEscopo);
     if (linhas.isEmpty())
         return k;
-    const QSqlRecord& gerais = ficha.gerais;
-    const bool ignorarGlobal = gerais.value(QStringLiteral("PERIODICIDADE_IGNORAR")).toInt() > 0;
+    const ParametrosGerais& gerais = ficha.gerais;
+    const bool ignorarGlobal = gerais.PERIODICIDADE_IGNORAR() > 0;
     const int grau = Sql::value(c,
         QStringLiteral(
             "SELECT FIRST 1 N.RISCO FROM CLIENTE C JOIN CNAE N ON N.CODIGO = C.CNAE WHERE C.ID_CLIENTE = :C"),
@@ -112,14 +112,14 @@ Carga carregaEscopo(zk::data::Connection& c, int idEmpresa, const OpenRecord& fi
                          .toInt();
     // The table-27 display: per client, or for the whole clinic.
     bool tabela27 = false;
-    if (gerais.value(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")).toInt() > 0)
+    if (gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0)
         tabela27
             = Sql::value(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
                   { { QStringLiteral("C"), ficha.empregado.idCliente } })
                   .toInt()
             > 0;
     else
-        tabela27 = gerais.value(QStringLiteral("ASO_MOSTRAR_EXAMES_TABELA27")).toInt() > 0;
+        tabela27 = gerais.ASO_MOSTRAR_EXAMES_TABELA27() > 0;
     for (const ExamesGrupo::Linha& l : linhas) {
         Entrada e;
         e.tipoFicha = ficha.tipo();

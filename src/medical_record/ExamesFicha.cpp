@@ -36,14 +36,14 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
     auto& c = dm.dbTolvane();
     Grade g;
     bool tabela27 = false;
-    if (f.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0)
+    if (f.gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0)
         tabela27
             = Sql::value(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
                   { { QStringLiteral("C"), dm.cliente().id() > 0 ? dm.cliente().id() : f.empregado.idCliente } })
                   .toInt()
             > 0;
     else
-        tabela27 = f.inteiroGeral("ASO_MOSTRAR_EXAMES_TABELA27") > 0;
+        tabela27 = f.gerais.ASO_MOSTRAR_EXAMES_TABELA27() > 0;
     QVector<OpenRecord::Exame> exames = f.exames;
     std::stable_sort(exames.begin(), exames.end(),
         [](const OpenRecord::Exame& a, const OpenRecord::Exame& b) { return a.dataMarcacao < b.dataMarcacao; });

@@ -344,7 +344,7 @@ QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, cons
     if (codigos.isEmpty())
         return {};
     // Whether the ASO prints the table-27 names: the client's choice, or the clinic's.
-    const bool porCliente = ficha.inteiroGeral("MOSTRAR_EXAMES_TAB27_POR_CLI") > 0;
+    const bool porCliente = ficha.gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0;
     QVariantMap p { { QStringLiteral("EMP"), dm.IdEmpresaSel },
         { QStringLiteral("CLI"), dm.cliente().id() > 0 ? dm.cliente().id() : ficha.empregado.idCliente } };
     QStringList marcas;
@@ -376,8 +376,7 @@ QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, cons
             linhas.push_back({ codigo, QString(), true });
             continue;
         }
-        const bool mostra
-            = porCliente ? t->value(5).toInt() > 0 : ficha.inteiroGeral("ASO_MOSTRAR_EXAMES_TABELA27") > 0;
+        const bool mostra = porCliente ? t->value(5).toInt() > 0 : ficha.gerais.ASO_MOSTRAR_EXAMES_TABELA27() > 0;
         const bool semCodigo = txt(t->value(2)).isEmpty();
         const bool enviado = t->value(3).toInt() < 1;
         const bool falta = (semCodigo && enviado) || (!semCodigo && mostra && t->value(4).isNull());
@@ -458,7 +457,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         // the examiner by the chosen name; a new record of the clinic's
         // own office keeps none.
         examinador = idMedicoAtivo(c, tela.medicoAtual);
-        if (f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0 && f.INCLUSAO)
+        if (f.gerais.MEDICO_CONSULTORIO_VELMORA() > 0 && f.INCLUSAO)
             examinador = 0;
         Verificacao v = verifica(dm, f, tela, examinador);
         r.mensagens = std::move(v.avisos);
@@ -486,7 +485,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
     f.define(QStringLiteral("FATURAR"),
         faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,
-            f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0, Variantes::instalacao().ativa(V::D), tipo));
+            f.gerais.FATURAMENTO_POR_CONVENIOS() > 0, Variantes::instalacao().ativa(V::D), tipo));
     if (const QString s = situacaoNaoOcupacional(tipo); !s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
     f.define(QStringLiteral("NOME_CLIENTE"), (tela.nomeCliente.isEmpty() ? f.razaoCliente : tela.nomeCliente).left(80));

@@ -86,7 +86,7 @@ QString aplica(TDMBase& dm, int idCliente)
 {
     dm.MCPadrao_MedicoCoordenador_ID = 0;
     dm.MCPadrao_MedicoCoordenador_Nome.clear();
-    const auto r = configura(dm.dbTolvane(), dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0), idCliente);
+    const auto r = configura(dm.dbTolvane(), dm.parametros().usuario.MEDICO_COORDENADOR(), idCliente);
     if (!r.ok())
         return r.erro;
     dm.MCPadrao_MedicoCoordenador_ID = r.idMedico;

@@ -95,8 +95,7 @@ Resultado verificaEscopo(
         return {};
     const QString setor = Geral::RetornaDescSetor(c, e.idCliente, e.setor);
     const QString funcao = Geral::RetornaDescFuncao(c, e.idCliente, e.funcao);
-    const int ignorar
-        = num(Sql::value(c, QStringLiteral("SELECT FIRST 1 IGNORAR_PCMSO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO")));
+    const int ignorar = ParametrosGerais::le(c).IGNORAR_PCMSO();
     if (ignorar < 1)
         return recusa(QStringLiteral("Não foi realizada a FORMATAÇÃO DO PCMSO. \nFavor configurar a formatação "
                                      "abaixo.\n\nSetor: %1\nFunção: %2")

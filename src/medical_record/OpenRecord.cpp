@@ -244,16 +244,6 @@ void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
             { QStringLiteral("ID_EXAME"), QStringLiteral("DATA_MARCACAO") });
 }
 
-int OpenRecord::inteiroGeral(const char* coluna) const
-{
-    return gerais.value(QString::fromLatin1(coluna)).toInt();
-}
-
-QString OpenRecord::textoGeral(const char* coluna) const
-{
-    return txt(gerais.value(QString::fromLatin1(coluna)));
-}
-
 QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)
 {
     QVector<OpenRecord::Medico> r;
@@ -298,9 +288,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     }
     NomeEmpregado = empregado.nome;
 
-    const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (!g.empty())
-        gerais = g.front();
+    gerais = ParametrosGerais::le(c);
     const int clienteSel = dm.cliente().id() > 0 ? dm.cliente().id() : idCliente;
     const auto cli = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, COORDENACAO_TIPO, ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM CLIENTE "
@@ -308,14 +296,14 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
         { { QStringLiteral("C"), clienteSel } });
     if (!cli.empty()) {
         coordenacaoTipo = cli.front().value(1).toInt();
-        OcultarCodESocial = cli.front().value(2).toInt() > 0 || inteiroGeral("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO") >= 1;
+        OcultarCodESocial = cli.front().value(2).toInt() > 0 || gerais.ESOCIAL_OCUL_COD_RISC_ASO_PCMSO() >= 1;
     } else
-        OcultarCodESocial = inteiroGeral("ESOCIAL_OCUL_COD_RISC_ASO_PCMSO") >= 1;
+        OcultarCodESocial = gerais.ESOCIAL_OCUL_COD_RISC_ASO_PCMSO() >= 1;
     razaoCliente = Geral::RetornaRazaoCliente(c, idCliente).valor.toString().trimmed();
     NomeCliente = razaoCliente;
-    const QString semContrato = textoGeral("NOME_CLIENTE_SEM_CONTRATO");
+    const QString semContrato = gerais.NOME_CLIENTE_SEM_CONTRATO().trimmed();
     clienteSemContrato = !semContrato.isEmpty() && dm.cliente().razaoSocial().trimmed() == semContrato;
-    EmitirAso3Vias = inteiroGeral("EMITIR_ASO_3_VIAS") >= 1;
+    EmitirAso3Vias = gerais.EMITIR_ASO_3_VIAS() >= 1;
 
     const Geral2::UltimoAnoBase ano = Geral2::UltimoAnoBase_PCMSO(c, clienteSel);
     ClienteTemPCMSO = ano.anoBase > 0
@@ -346,7 +334,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
              { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), dm.IdEmpresaSel } }))
         riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
     retomaListasGravadas(c, Listas::Riscos);
-    usarCid = dm.parametroInt(QStringLiteral("USAR_CID"), 0) == 1;
+    usarCid = dm.parametros().usuario.USAR_CID() == 1;
     if (usarCid)
         for (const QSqlRecord& r : Sql::rows(c,
                  QStringLiteral("SELECT ID_CID FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND "
@@ -390,7 +378,7 @@ OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabeca
     }
     // What the scope would add is held for the save.
     ExamesEscopo::Carga carga = ExamesEscopo::carregaEscopo(dm.dbTolvane(), dm.IdEmpresaSel, f);
-    if (f.inteiroGeral("NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT") > 0)
+    if (f.gerais.NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT() > 0)
         carga.exames.clear();
     ExamesEscopo::aplicaCarga(f, carga);
     return f;
@@ -408,24 +396,22 @@ OpenRecord OpenRecord::cria(
         zk::data::Transaction t(c);
         // The last record is the one before this one.
         const auto ultima = NovoLancamento::ultimaFicha(c, e.idCliente, e.codigo);
-        const bool repetir = dm.parametroInt(QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 0) > 0;
+        const bool repetir = dm.parametros().usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
         QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
         id = NovaFicha::criaFicha(dm, ctx, pedido);
 
-        const int cidade = dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
-        const QString estado = dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
+        const int cidade = dm.parametros().usuario.CIDADE_PADRAO();
+        const QString estado = dm.parametros().usuario.ESTADO_PADRAO().trimmed();
         if (cidade > 0 && !estado.isEmpty())
             colunas.insert(QStringLiteral("LOCAL"),
                 (Geral::RetornaNomeCidade(c, cidade, estado) + QStringLiteral("-") + estado).left(50));
-        const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-        const bool consultorio
-            = !g.empty() && g.front().value(QStringLiteral("MEDICO_CONSULTORIO_VELMORA")).toInt() > 0;
+        const bool consultorio = ParametrosGerais::le(c).MEDICO_CONSULTORIO_VELMORA() > 0;
         if (consultorio)
             colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), 0);
         else {
             const QVariant medico = Sql::value(c,
                 QStringLiteral("SELECT FIRST 1 ID_MEDICO FROM MEDICO WHERE ID_MEDICO = :M ORDER BY NOME"),
-                { { QStringLiteral("M"), dm.parametroInt(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), 0) } });
+                { { QStringLiteral("M"), dm.parametros().usuario.AGENDAMENTO_MEDICO_ATUAL() } });
             if (medico.isValid() && !medico.isNull())
                 colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), medico);
         }

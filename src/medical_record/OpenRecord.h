@@ -17,6 +17,7 @@
 //   save.
 // Reads throw zk::DbError; creation failures roll back and rethrow.
 
+#include "core/TabelaParametros.h"
 #include "medical_record/NovaFicha.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ListCheck.h"
@@ -156,7 +157,7 @@ public:
     bool clienteSemContrato = false;
     int coordenacaoTipo = 0; // CLIENTE.COORDENACAO_TIPO of the selected client
     QString nomeFuncao, nomeSetor;
-    QSqlRecord gerais; // PARAMETROS_GERAIS
+    ParametrosGerais gerais; // as read when the record opened
     bool usarCid = false; // PARAMETROS.USAR_CID 1
     QVector<Medico> examinadores; // AlimentaComboBoxMedico's list
     // The employee's group: its periodicity of the clinical exam (nothing:
@@ -221,9 +222,6 @@ public:
     // "Importar do PCMSO": every exam of the employee's scope group the
     // record lacks, with no periodicity test; the number added.
     int importaDoPCMSO(zk::data::Connection& c);
-
-    int inteiroGeral(const char* coluna) const;
-    QString textoGeral(const char* coluna) const;
 
 private:
     void carrega(TDMBase& dm, int idFicha);

@@ -1,5 +1,6 @@
 #include "pcmso/AnosBase.h"
 
+#include "core/TabelaParametros.h"
 #include "pcmso/GruposPCMSO.h"
 
 #include "core/GeralDatas.h"
@@ -64,12 +65,8 @@ QVector<AnoBase> anosBase(zk::data::Connection& c, int idCliente)
 
 Destaques destaques(zk::data::Connection& c)
 {
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 OCULTAR_PCMSO_PPRA_INATIVO, "
-                       "OCULTAR_MED_COORD_PCMSO_VENCIDO FROM PARAMETROS_GERAIS"));
-    if (rs.empty())
-        return {};
-    return { num(rs.front().value(0)) > 0, num(rs.front().value(1)) > 0 };
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    return { g.OCULTAR_PCMSO_PPRA_INATIVO() > 0, g.OCULTAR_MED_COORD_PCMSO_VENCIDO() > 0 };
 }
 
 Situacao situacao(

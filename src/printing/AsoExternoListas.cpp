@@ -5,6 +5,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 #include "printing/AsoExternoVariaveis.h"
 #include "printing/ContextoImpressao.h"
@@ -57,12 +58,9 @@ std::vector<QSqlRecord> examesDoGrupo(zk::data::Connection& c, int idEscopo, int
 
 bool nomesTabela27(zk::data::Connection& c, int idCliente)
 {
-    const auto pg = Sql::rows(c,
-        QStringLiteral(
-            "SELECT FIRST 1 MOSTRAR_EXAMES_TAB27_POR_CLI, ASO_MOSTRAR_EXAMES_TABELA27 FROM PARAMETROS_GERAIS "
-            "ORDER BY ID_CODIGO"));
-    if (pg.empty() || pg.front().value(0).toInt() < 1)
-        return !pg.empty() && pg.front().value(1).toInt() >= 1;
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    if (g.MOSTRAR_EXAMES_TAB27_POR_CLI() < 1)
+        return g.ASO_MOSTRAR_EXAMES_TABELA27() >= 1;
     const auto cli
         = Sql::rows(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), idCliente } });

@@ -5,6 +5,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 #include "printing/AsoTexto.h"
 #include "printing/ContextoImpressao.h"
@@ -368,7 +369,7 @@ QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l
         return m;
     };
     ImpressaoFicha::Contexto ctx;
-    ctx.parametrosGerais = linhaDe(QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
+    ctx.parametrosGerais = ParametrosGerais::le(c).colunas();
     const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
     ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"), Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() } };
     ctx.empregado = linhaDe(QStringLiteral("SELECT NOME, DATA_NASCIMENTO, CPF FROM EMPREGADO WHERE CODIGO = :E"),

@@ -5,6 +5,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -28,11 +29,6 @@ QDate dataDe(const QVariant& v)
     if (v.isNull())
         return {};
     return v.metaType().id() == QMetaType::QDate ? v.toDate() : v.toDateTime().date();
-}
-
-bool ligado(const QVariant& v)
-{
-    return !v.isNull() && v.toInt() > 0;
 }
 
 Posicao pos(const QSqlRecord& r, const char* linha, const char* coluna)
@@ -88,17 +84,14 @@ std::optional<Layout> layout(zk::data::Connection& c)
 Configuracao configuracao(zk::data::Connection& c)
 {
     Configuracao k;
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 ASO_MODELO_NOVO, ASO_PADRAO_NAO_MOSTRAR_RISCOS, ASO_NAO_MOSTRAR_MEDICO_EXAMIN, "
-                       "AUSENCIA_DE_RISCOS_NAO_MOSTRAR, ASO_MENSAGEM FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (rs.empty())
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    if (!g.existe())
         return k;
-    const QSqlRecord& r = rs.front();
-    k.modeloNovo = ligado(r.value(0));
-    k.naoMostrarRiscos = ligado(r.value(1));
-    k.naoMostrarExaminador = ligado(r.value(2));
-    k.ausenciaNaoMostrar = !r.value(3).isNull() && r.value(3).toInt() != 0;
-    k.mensagem = txt(r.value(4));
+    k.modeloNovo = g.ASO_MODELO_NOVO() > 0;
+    k.naoMostrarRiscos = g.ASO_PADRAO_NAO_MOSTRAR_RISCOS() > 0;
+    k.naoMostrarExaminador = g.ASO_NAO_MOSTRAR_MEDICO_EXAMIN() > 0;
+    k.ausenciaNaoMostrar = g.AUSENCIA_DE_RISCOS_NAO_MOSTRAR() != 0;
+    k.mensagem = g.ASO_MENSAGEM().trimmed();
     return k;
 }
 

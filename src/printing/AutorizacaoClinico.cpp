@@ -4,6 +4,7 @@
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -97,12 +98,9 @@ Linha ProcessaAutorizacaoClinico(
             = Geral::RetornaNomeCidade(c, k.value(QStringLiteral("CIDADE")).toInt(), estado);
         r[QStringLiteral("CredenciadoEstado")] = estado;
     }
-    const std::vector<QSqlRecord> pg = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 ASO_MENSAGEM, OBS_AUTORIZACAO_EXAME_CLINICO FROM PARAMETROS_GERAIS "
-                       "ORDER BY ID_CODIGO"));
-    if (!pg.empty()) {
-        r[QStringLiteral("MensagemAso")] = pg.front().value(0).toString().trimmed();
-        r[QStringLiteral("OBS_ASO")] = pg.front().value(1).toString();
+    if (const ParametrosGerais g = ParametrosGerais::le(c); g.existe()) {
+        r[QStringLiteral("MensagemAso")] = g.ASO_MENSAGEM().trimmed();
+        r[QStringLiteral("OBS_ASO")] = g.OBS_AUTORIZACAO_EXAME_CLINICO();
     }
 
     // The exams still to be done, in description order; a "D" (not
@@ -140,9 +138,7 @@ Linha ProcessaAutorizacaoClinico(
 
 QString obsAutorizacaoClinico(zk::data::Connection& c)
 {
-    return Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 OBS_AUTORIZACAO_EXAME_CLINICO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
-        .toString();
+    return ParametrosGerais::le(c).OBS_AUTORIZACAO_EXAME_CLINICO();
 }
 
 bool gravaObsAutorizacaoClinico(zk::data::Connection& c, const QString& texto, const QString& carregado)

@@ -1,6 +1,7 @@
 #include "printing/ConfGravacao.h"
 
 #include "core/GeralDominio.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -29,14 +30,11 @@ DadosSelecao carregaDadosSelecao(zk::data::Connection& c, int idEmpresa, int idF
         { { QStringLiteral("E"), idEmpresa } })
                          .toString()
                          .trimmed();
-    const auto pg = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 AUDIOMETRO_UTILIZADO, DATA_CALIBRACAO, EMITIR_ASO_QUALQUER_FORMA, "
-                       "MOSTRAR_APTO_INAPTO_ASO FROM PARAMETROS_GERAIS"));
-    if (!pg.empty()) {
-        d.audiometro = pg.front().value(0).toString().trimmed();
-        d.dataCalibracao = pg.front().value(1).toDate();
-        d.emitirAsoQualquerForma = pg.front().value(2).toInt();
-        d.mostrarAptoInaptoAso = pg.front().value(3).toInt();
+    if (const ParametrosGerais g = ParametrosGerais::le(c); g.existe()) {
+        d.audiometro = g.AUDIOMETRO_UTILIZADO().trimmed();
+        d.dataCalibracao = g.DATA_CALIBRACAO().date();
+        d.emitirAsoQualquerForma = g.EMITIR_ASO_QUALQUER_FORMA();
+        d.mostrarAptoInaptoAso = g.MOSTRAR_APTO_INAPTO_ASO();
     }
     const auto f = Sql::rows(c,
         QStringLiteral("SELECT EXAME_OCUPACIONAL_REFERENCIA, TIPO_EXAME FROM FICHA_MEDICA WHERE ID_FICHA = :F"),

@@ -2,6 +2,7 @@
 
 #include "core/GeralLookups.h"
 #include "core/GeralSistema.h"
+#include "core/TabelaParametros.h"
 #include "medical_record/Audiometria.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -159,8 +160,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
                        "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
         { { "E", idEmpresa }, { "U", idUsuario } });
-    ctx.parametrosGerais
-        = primeira(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
+    ctx.parametrosGerais = ParametrosGerais::le(c).colunas();
     releCabecalhoClinica(c, ctx, idEmpresa);
     ctx.cidadeNatural = Geral::RetornaNomeCidade(c, inteiro(ctx.empregado, QStringLiteral("NATURAL_CIDADE")),
         texto(ctx.empregado, QStringLiteral("NATURAL_ESTADO")));

@@ -2,6 +2,7 @@
 
 #include "core/GeralDatas.h"
 #include "core/GeralPCMSO.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -73,17 +74,13 @@ bool PeriodicidadeIncluirExame(const Entrada& e)
 Parametros parametros(zk::data::Connection& c)
 {
     Parametros p;
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 PERIODICIDADE_IGNORAR, MOSTRAR_RESULTADO_EXAMES_ASO, "
-                       "MOSTRAR_DATA_EXAMES_NO_ASO, MOSTRA_MENS_ASO_EXAM_CRITE_MED FROM PARAMETROS_GERAIS "
-                       "ORDER BY ID_CODIGO"));
-    if (rs.empty())
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    if (!g.existe())
         return p;
-    const QSqlRecord& r = rs.front();
-    p.ignorarPeriodicidade = r.value(0).toInt() > 0;
-    p.mostrarResultado = r.value(1).toInt() >= 1;
-    p.mostrarData = !r.value(2).isNull() && r.value(2).toInt() > 0;
-    p.mensagemSemExames = r.value(3).toInt();
+    p.ignorarPeriodicidade = g.PERIODICIDADE_IGNORAR() > 0;
+    p.mostrarResultado = g.MOSTRAR_RESULTADO_EXAMES_ASO() >= 1;
+    p.mostrarData = g.MOSTRAR_DATA_EXAMES_NO_ASO() > 0;
+    p.mensagemSemExames = g.MOSTRA_MENS_ASO_EXAM_CRITE_MED();
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "printing/FormulariosAvulsos.h"
 
 #include "core/GeralLookups.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -62,7 +63,7 @@ Clinica carregaClinica(zk::data::Connection& c, int idEmpresa, int idUsuario)
         QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
                        "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
         { { "E", idEmpresa }, { "U", idUsuario } });
-    k.parametrosGerais = primeira(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"), {});
+    k.parametrosGerais = ParametrosGerais::le(c).colunas();
     return k;
 }
 

@@ -1,5 +1,6 @@
 #include "printing/ImpressaoAsoExterno.h"
 
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -160,9 +161,7 @@ Imagens imagens(zk::data::Connection& c, const DadosImagens& d)
         if (!cli.isNull() && Geral2::ExisteImagemNoBlob(cli.toByteArray()))
             r.logoCliente = Geral2::ShowJPG(cli.toByteArray());
     }
-    const QVariant trocar = Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 TROCAR_ASS_MEDCOOD_P_IMAGEM FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    if (trocar.toInt() <= 0)
+    if (ParametrosGerais::le(c).TROCAR_ASS_MEDCOOD_P_IMAGEM() <= 0)
         return r;
     int medico = d.idMedicoCoordenador;
     if (medico <= 0) {
@@ -321,10 +320,7 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
             p->visible = false;
     // The third copy by the parameters: the classic sheet's second page, the
     // A4 model's third.
-    const bool tresVias
-        = Sql::value(c, QStringLiteral("SELECT FIRST 1 EMITIR_ASO_3_VIAS FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
-              .toInt()
-        != 0;
+    const bool tresVias = ParametrosGerais::le(c).EMITIR_ASO_3_VIAS() != 0;
     if (modelo == QLatin1String("frRelatorioAso"))
         if (auto* p = t.page(QStringLiteral("Page2")))
             p->visible = tresVias;

@@ -1,5 +1,6 @@
 #include "printing/SelecaoEmpregados.h"
 
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <algorithm>
@@ -57,14 +58,12 @@ int indiceDe(const QVector<Opcao>& lista, int id)
 QVector<Empregado> empregados(zk::data::Connection& c, int idCliente)
 {
     QVector<Empregado> r;
-    const auto cli = Sql::rows(c,
-        QStringLiteral("SELECT C.RAZAO_SOCIAL, (SELECT FIRST 1 G.NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS G "
-                       "ORDER BY G.ID_CODIGO) FROM CLIENTE C WHERE C.ID_CLIENTE = :C"),
+    const auto cli = Sql::rows(c, QStringLiteral("SELECT C.RAZAO_SOCIAL FROM CLIENTE C WHERE C.ID_CLIENTE = :C"),
         { { QStringLiteral("C"), idCliente } });
     if (cli.empty())
         return r;
     const QString nomeCliente = txt(cli.front().value(0));
-    const QString semContrato = txt(cli.front().value(1));
+    const QString semContrato = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
     const bool proprio = !semContrato.isEmpty() && nomeCliente == semContrato;
     for (const QSqlRecord& l : Sql::rows(c,
              QStringLiteral(

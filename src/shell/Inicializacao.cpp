@@ -347,7 +347,7 @@ bool Sequencia::prepara()
         splash.reset();
 
         // 18: adjusted database.
-        if (Sql::value(c, QStringLiteral("SELECT FIRST 1 AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt() != 1) {
+        if (ParametrosGerais::le(c).AJUSTOU_SENHAS() != 1) {
             const QString texto = QStringLiteral(" \n\nA versão 10 do VELMORAWORK não pode ser executada.\n\n"
                                                  "Não foram feitos os ajustes necessários para a execução\n"
                                                  "plena da versão 10. Favor baixar o aplicativo \"KuvrAjuste.exe\"\n"
@@ -403,10 +403,7 @@ bool Sequencia::prepara()
         Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
         // 14: walk-in client. Nothing before the login uses it, so its
         // first read of the client table waits until after it.
-        m_dm->Cliente_Avulso_Particular
-            = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"))
-                  .toString()
-                  .trimmed();
+        m_dm->Cliente_Avulso_Particular = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
         m_dm->Id_Cliente_Avulso_Particular
             = Sql::value(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :N"),
                 { { QStringLiteral("N"), m_dm->Cliente_Avulso_Particular } })

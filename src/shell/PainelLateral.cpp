@@ -1,6 +1,7 @@
 #include "shell/PainelLateral.h"
 
 #include "core/Moeda.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -86,12 +87,8 @@ Validades PainelDeValidades(zk::data::Connection& c, int idCliente, int idEmpres
     if (tipo == 1) {
         // The kind decides whose physician coordinates: the client's own or the operator's default.
         const bool especifico = cli.front().value(1).toString().trimmed() == u"E";
-        const int idMedico = especifico
-                                 ? cli.front().value(2).toInt()
-                                 : Sql::value(c, QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM PARAMETROS "
-                                                                "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                              {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}})
-                                       .toInt();
+        const int idMedico = especifico ? cli.front().value(2).toInt()
+                                        : ParametrosUsuario::le(c, idEmpresa, idUsuario).MEDICO_COORDENADOR();
         v.coordenacao += u'-' + (especifico ? QStringLiteral("ESPECÍFICO") : QStringLiteral("PADRÃO")) + u'\n'
                          + nomeMedico(c, idMedico);
     }

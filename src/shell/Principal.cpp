@@ -357,6 +357,8 @@ bool TfrmPrincipal::executaAcao(const QString& acao)
     // Preconditions of every action.
     if (acao != u"Ajuda_Sair" && m_dm) {
         Geral::Aguarde(QStringLiteral("Processando comando... "));
+        // Every action reads the parameter rows afresh.
+        m_dm->recarregaParametros();
         CarregaContextoCliente();
         MostraUsuarioClienteEmpresa();
         if (!kSemCliente.contains(acao)) {
@@ -412,10 +414,7 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
                 m_dm->RazaoSocialEmpresa = e.front().value(1).toString().trimmed();
             }
         }
-        const bool cid = Sql::value(c, QStringLiteral("SELECT FIRST 1 USAR_CID FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                    {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}})
-                             .toInt()
-                         == 1;
+        const bool cid = m_dm->parametros().usuario.USAR_CID() == 1;
         m_acoes.value(QStringLiteral("mCID"))->setVisible(cid);
     } catch (const zk::Error& e) {
         avisa(e);
@@ -496,14 +495,12 @@ void TfrmPrincipal::ChecaAcesso()
     bool usarCid = false;
     bool compromissos = false;
     try {
-        const auto r = Sql::rows(m_dm->dbTolvane(),
-                                 QStringLiteral("SELECT FIRST 1 USAR_CID, MOSTRAR_TODOS_EMPREGADOS, MOSTRAR_AVISO_COMPROMI_DO_DIA "
-                                                "FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                                 {{QStringLiteral("E"), m_dm->IdEmpresaSel}, {QStringLiteral("U"), m_dm->IdUsuarioSel}});
-        if (!r.empty()) {
-            usarCid = r.front().value(0).toInt() == 1;
-            m_dm->ProcurarEmTodosOsClientes = r.front().value(1).toInt() != 0;
-            compromissos = r.front().value(2).toInt() > 0;
+        // Right after a login: the row as stored now.
+        if (const ParametrosUsuario p = ParametrosUsuario::le(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel);
+            p.existe()) {
+            usarCid = p.USAR_CID() == 1;
+            m_dm->ProcurarEmTodosOsClientes = p.MOSTRAR_TODOS_EMPREGADOS() != 0;
+            compromissos = p.MOSTRAR_AVISO_COMPROMI_DO_DIA() > 0;
         }
     } catch (const zk::Error& e) {
         avisa(e);
@@ -600,6 +597,7 @@ void TfrmPrincipal::ShowForm()
     try {
         m_dm->qParametrosGerais->close();
         m_dm->qParametrosGerais->open();
+        m_dm->recarregaParametros();
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -873,16 +871,11 @@ void TfrmPrincipal::LancaImgLogosEmpresaCliente(const QString& qual)
     const bool cliente = qual == u"CLIENTE";
     QLabel* alvo = cliente ? LogoCliente : FotoLogotipo;
     try {
-        const QByteArray dados = cliente
-            ? Sql::value(m_dm->dbTolvane(),
-                QStringLiteral("SELECT FIRST 1 LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                { { QStringLiteral("C"), m_dm->cliente().id() } })
-                  .toByteArray()
-            : Sql::value(m_dm->dbTolvane(),
-                QStringLiteral("SELECT FIRST 1 LOGOTIPO_EMPRESA FROM PARAMETROS "
-                               "WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                { { QStringLiteral("E"), m_dm->IdEmpresaSel }, { QStringLiteral("U"), m_dm->IdUsuarioSel } })
-                  .toByteArray();
+        const QByteArray dados = cliente ? Sql::value(m_dm->dbTolvane(),
+                                     QStringLiteral("SELECT FIRST 1 LOGO_CLIENTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                                     { { QStringLiteral("C"), m_dm->cliente().id() } })
+                                               .toByteArray()
+                                         : m_dm->parametros().usuario.LOGOTIPO_EMPRESA();
         QPixmap img;
         if (cliente)
             alvo->clear();

@@ -1,6 +1,7 @@
 #include "shell/TeclasFuncao.h"
 
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -12,7 +13,7 @@ namespace TeclasFuncao {
 Avulso ClienteAvulso(zk::data::Connection& c)
 {
     Avulso a;
-    a.nome = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS")).toString().trimmed();
+    a.nome = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
     if (a.nome.isEmpty())
         return a;
     const auto r = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_CLIENTE FROM CLIENTE WHERE RAZAO_SOCIAL = :R"),
@@ -33,9 +34,7 @@ bool RotinaExpirada(const QDateTime& agora)
 
 int MedicoCoordenador(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
-    return Sql::value(c, QStringLiteral("SELECT FIRST 1 MEDICO_COORDENADOR FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                      {{QStringLiteral("E"), idEmpresa}, {QStringLiteral("U"), idUsuario}})
-        .toInt();
+    return ParametrosUsuario::le(c, idEmpresa, idUsuario).MEDICO_COORDENADOR();
 }
 
 bool ExistemContratos(zk::data::Connection& c, int idEmpresa)

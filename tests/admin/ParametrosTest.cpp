@@ -6,6 +6,7 @@
 #include "admin/SenhaEmail.h"
 #include "core/GeralNumeracao.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -411,6 +412,38 @@ TEST_F(ParametrosDb, ResetRewritesTheHeaderRow)
     EXPECT_EQ(r[0].value(0).toInt(), 90);
     EXPECT_EQ(r[0].value(1).toInt(), 139);
     EXPECT_TRUE(r[0].value(2).isNull());
+}
+
+// The typed accessors read back what the parameters screen's save stored,
+// in both rows, for the operator that saved.
+TEST_F(ParametrosDb, TheAccessorsReadWhatTheSaveStored)
+{
+    auto& c = db();
+    Parametros p = carrega(c, 1, 5);
+    p.geral.insert(QStringLiteral("ESOCIAL_AVISAR_DIAS_ANTES"), 6);
+    p.geral.insert(QStringLiteral("FATURAMENTO_POR_CONVENIOS"), 1);
+    p.geral.insert(QStringLiteral("ASO_MENSAGEM"), S("APTO À FUNÇÃO"));
+    p.geral.insert(QStringLiteral("DATA_CALIBRACAO"), QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
+    p.parametro.insert(QStringLiteral("USAR_CID"), 0);
+    p.parametro.insert(QStringLiteral("ESTADO_PADRAO"), QStringLiteral("SC"));
+    p.parametro.insert(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1);
+    grava(c, p);
+
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    EXPECT_EQ(g.ESOCIAL_AVISAR_DIAS_ANTES(), 6);
+    EXPECT_EQ(g.FATURAMENTO_POR_CONVENIOS(), 1);
+    EXPECT_EQ(g.ASO_MENSAGEM(), S("APTO À FUNÇÃO"));
+    EXPECT_EQ(g.DATA_CALIBRACAO().date(), QDate(2026, 3, 9));
+    const ParametrosUsuario u = ParametrosUsuario::le(c, 1, 5);
+    ASSERT_TRUE(u.existe());
+    EXPECT_EQ(u.USAR_CID(1), 0);
+    EXPECT_EQ(u.ESTADO_PADRAO(), QStringLiteral("SC"));
+    EXPECT_EQ(u.estadoPadrao(), QVariant(QStringLiteral("SC")));
+    EXPECT_EQ(u.BUSCA_CLIENTES_ABERTO(), 1);
+    EXPECT_EQ(u.EMPRESA_ATUAL(), 1);
+    // Another operator of the same company has no row of its own.
+    EXPECT_FALSE(ParametrosUsuario::le(c, 1, 6).existe());
+    EXPECT_EQ(ParametrosUsuario::le(c, 1, 6).BUSCA_CLIENTES_ABERTO(), 0);
 }
 
 TEST(SenhaEmail, ClearLegacyValuesAndForeignKeys)

@@ -7,6 +7,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
+#include "DMBaseFixture.h"
 #include "shell/ConexaoBanco.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
@@ -24,17 +25,7 @@ using zk::data::Sql::value;
 
 namespace {
 
-class DMBaseTest : public zktest::DbTest {
-protected:
-    std::unique_ptr<TDMBase> abre()
-    {
-        auto dm = std::make_unique<TDMBase>(TDMBase::Opcoes{tempDir() + QStringLiteral("/usuario"), tempDir(), {}});
-        ConfigBD cfg;
-        cfg.banco = dbPath();
-        EXPECT_TRUE(dm->conectado(cfg));
-        return dm;
-    }
-};
+class DMBaseTest : public zktest::DMBaseFixture {};
 
 TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
 {
@@ -65,28 +56,34 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 
-TEST_F(DMBaseTest, TheParameterRowIsReadAsStoredAfterTheLogin)
+TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
     dm->IdEmpresaSel = 1;
     dm->IdUsuarioSel = 38;
-    EXPECT_EQ(dm->parametroInt(QStringLiteral("BUSCA_SETORES_ABERTO"), 7), 7); // no row yet
+    EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7); // no row yet
+    EXPECT_FALSE(dm->parametros().usuario.existe());
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
     EXPECT_FALSE(dm->qParametro->isOpen());
-    // Saved after the login, as the parameters screen does.
+    EXPECT_EQ(dm->parametros().usuario.USAR_CID(), 1); // the row the login created
+    // Saved after the login, as the parameters screen does: the action under
+    // way keeps what it read, the next one (the shell reloads) sees it.
     exec(db(),
         QStringLiteral("UPDATE PARAMETROS SET BUSCA_SETORES_ABERTO = 0, ESTADO_PADRAO = 'RJ' "
                        "WHERE ID_EMPRESA = 1 AND ID_USUARIO = 38"));
-    EXPECT_EQ(dm->parametroInt(QStringLiteral("BUSCA_SETORES_ABERTO"), 7), 0);
-    EXPECT_EQ(dm->parametro(QStringLiteral("ESTADO_PADRAO")).toString(), QStringLiteral("RJ"));
-    EXPECT_EQ(dm->parametroInt(QStringLiteral("BUSCA_FUNCOES_ABERTO"), 7), 7); // null
-    EXPECT_EQ(
-        dm->parametro(QStringLiteral("COLUNA_QUE_NAO_EXISTE"), QStringLiteral("x")).toString(), QStringLiteral("x"));
+    exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET AGENDAMENTO_INTERVALO = 20"));
+    EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
+    EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 15);
+    dm->recarregaParametros();
+    EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 0);
+    EXPECT_EQ(dm->parametros().usuario.ESTADO_PADRAO(), QStringLiteral("RJ"));
+    EXPECT_EQ(dm->parametros().usuario.BUSCA_FUNCOES_ABERTO(7), 7); // null
+    EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
     EXPECT_FALSE(dm->qParametro->isOpen());
     // Another operator's row is never read for this one.
     dm->IdUsuarioSel = 39;
-    EXPECT_EQ(dm->parametroInt(QStringLiteral("BUSCA_SETORES_ABERTO"), 7), 7);
+    EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 

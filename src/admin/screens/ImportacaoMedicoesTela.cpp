@@ -221,8 +221,8 @@ void TfrmImportacaoMedicoes::processaImportacao()
             && !TelaImportacao::confirmaClienteComEmpregados(QString()))
             return;
         // New rows take the registry's default city and state.
-        o.cidadePadrao = m_dm.parametro(QStringLiteral("CIDADE_PADRAO"));
-        o.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO"));
+        o.cidadePadrao = m_dm.parametros().usuario.cidadePadrao();
+        o.estadoPadrao = m_dm.parametros().usuario.estadoPadrao();
         TelaImportacao::importa(
             [&](const auto& progresso) { ImportacaoMedicoes::importa(c, m_leitura.grade, o, progresso); });
     } catch (const zk::Error& e) {

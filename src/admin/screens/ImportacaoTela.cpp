@@ -239,14 +239,8 @@ void TfrmImportacaoDados::processaImportacao()
             return;
         // New rows take the registry's default city and state.
         // A failure here stops the import with its message (below).
-        if (m_dm.qParametro) {
-            if (!m_dm.qParametro->isOpen())
-                m_dm.qParametro->open();
-            if (m_dm.qParametro->hasField(QStringLiteral("CIDADE_PADRAO")))
-                o.cidadePadrao = m_dm.qParametro->value(QStringLiteral("CIDADE_PADRAO"));
-            if (m_dm.qParametro->hasField(QStringLiteral("ESTADO_PADRAO")))
-                o.estadoPadrao = m_dm.qParametro->value(QStringLiteral("ESTADO_PADRAO"));
-        }
+        o.cidadePadrao = m_dm.parametros().usuario.cidadePadrao();
+        o.estadoPadrao = m_dm.parametros().usuario.estadoPadrao();
         TelaImportacao::importa(
             [&](const auto& progresso) { ImportacaoEmpregados::importa(c, m_leitura.grade, o, progresso); });
     } catch (const zk::Error& e) {

@@ -8,6 +8,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -47,7 +48,7 @@ QString S(const char* s)
     return QString::fromUtf8(s);
 }
 
-enum class Tipo { Check, Texto, Numero, Memo, Opcoes, Data, Senha, Cidade };
+using Tipo = TabelaParametros::Campo;
 
 // One bound field: its page, row ('P' PARAMETROS, 'G' PARAMETROS_GERAIS,
 // 'A' anamnesis answers, or a layout's letter), column, kind and caption.
@@ -61,165 +62,24 @@ struct Def {
     const char* opcoes = nullptr; // "v=texto|v=texto" or the text's length for Texto
 };
 
-// clang-format off
-const Def Campos[] = {
-    {"Principal", "Configurações", 'P', "EMAIL_REMETENTE", Tipo::Texto, "Endereço", "100"},
-    {"Principal", "Configurações", 'P', "TIPO_EXPORTACAO_EMAIL", Tipo::Opcoes, "Exportar relatório em:", "0=PDF (Acrobat Reader)|1=RTF (Microsoft Word)"},
-    {"Principal", "Configurações", 'P', "EMAIL_TEXTO_PADRAO", Tipo::Memo, "Mensagem Padrão"},
-    {"Principal", "Configurações", 'P', "OBJETICO_TEXTO_PADRAO_LTCAT", Tipo::Memo, "Objetivo (Texto padrão LTCAT)"},
-    {"Principal", "Configurações", 'G', "PPRA_RESPONSAVEIS", Tipo::Memo, "Responsável(eis) pela elaboração do PPRA"},
-    {"Principal", "Opções do Usuário (1)", 'P', "MOSTRAR_TODOS_EMPREGADOS", Tipo::Check, "Procurar empregados em todos os clientes"},
-    {"Principal", "Opções do Usuário (1)", 'P', "MOSTRA_DICAS", Tipo::Check, "Mostrar dicas no Início do Aplicativo."},
-    {"Principal", "Opções do Usuário (1)", 'P', "REPETIR_VALORES_FICHA_MEDICA", Tipo::Check, "Repetir dados da ultima ficha médica na nova."},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_FICHA_MEDICA", Tipo::Check, "Imprimir a Ficha Médica no final da gravação."},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_ASO", Tipo::Check, "Imprimir o ASO no final da gravação."},
-    {"Principal", "Opções do Usuário (1)", 'P', "FILTRAR_EXAMES_DO_AGENDAMENTO", Tipo::Opcoes, "Ao chamar o cadastro de exames do Agendamento:", "N=Não filtrar exames|P=Filtrar exames tipo PCMSO|E=Filtrar exames tipo EVENTUAIS (Complementares)"},
-    {"Principal", "Opções do Usuário (1)", 'P', "ESTADO_PADRAO", Tipo::Opcoes, "Estado", "=|AC=AC|AL=AL|AM=AM|AP=AP|BA=BA|CE=CE|DF=DF|ES=ES|GO=GO|MA=MA|MG=MG|MS=MS|MT=MT|PA=PA|PB=PB|PE=PE|PI=PI|PR=PR|RJ=RJ|RN=RN|RO=RO|RR=RR|RS=RS|SC=SC|SE=SE|SP=SP|TO=TO"},
-    {"Principal", "Opções do Usuário (1)", 'P', "CIDADE_PADRAO", Tipo::Cidade, "Cidade"},
-    {"Principal", "Opções do Usuário (1)", 'P', "MOSTRAR_AVISO_DE_ENVIO", Tipo::Check, "Mostrar aviso de documentos entregues - A Vencer"},
-    {"Principal", "Opções do Usuário (1)", 'P', "USAR_CID", Tipo::Check, "Trabalhar usando o CID10"},
-    {"Principal", "Opções do Usuário (1)", 'P', "MOSTRAR_AVISO_COMPROMI_DO_DIA", Tipo::Check, "Mostrar Aviso Organizer - Compromissos de Hoje"},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_CABECALHO_FICHA", Tipo::Check, "Imprimir o Cabeçalho da Ficha Médica no final da gravação."},
-    {"Principal", "Opções do Usuário (1)", 'P', "CABECALHO_EM_BRANCO", Tipo::Check, "Considerar cabecalho da ficha medica em branco"},
-    {"Principal", "Opções do Usuário (1)", 'P', "PERIODICIDADE_EXAME_CLINICO", Tipo::Opcoes, "Periodicidade do Exame Clínico", "P=Por faixa etária|A=Anual|S=Semestral|T=Trimestral|B=Bianual"},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_PPP", Tipo::Check, "Imprimir o PPP no final da gravação"},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_FICHA_EPI", Tipo::Check, "Imprimir a FICHA DE EPI no final da gravação."},
-    {"Principal", "Opções do Usuário (1)", 'P', "IMPRIMIR_ORDEM_SERVICO", Tipo::Check, "Imprimir a ORDEM DE SERVIÇO no final da gravação."},
-    {"Principal", "Opções do Usuário (2)", 'P', "CAD_EMP_ALTERA_FICHA", Tipo::Opcoes, "Usar duplo click em Cadastro de Empregados para:", "0=Alterar Dados|1=Acessar Ficha Médica"},
-    {"Principal", "Opções do Usuário (2)", 'P', "DEMITIDO_FICHA_CANCELA_DEMISSAO", Tipo::Opcoes, "Usar duplo click em Demitidos para:", "0=Cancelar Demissão|1=Alterar Ficha Médica"},
-    {"Principal", "Opções do Usuário (2)", 'P', "MOSTRAR_LOGOTIPO_NO_ASO", Tipo::Check, "Mostrar LOGOTIPO no ASO"},
-    {"Principal", "Opções do Usuário (2)", 'P', "MOSTRAR_LOGOTIPO_FICHA_MEDICA", Tipo::Check, "Mostrar LOGOTIPO na FICHA MÉDICA"},
-    {"Principal", "Opções do Usuário (2)", 'P', "MOSTRAR_LOGOTIPO_OUTROS_REL", Tipo::Check, "Mostrar LOGOTIPO nos OUTROS RELATÓRIOS"},
-    {"Principal", "Opções do Usuário (2)", 'P', "MOSTRAR_LOGOTIPO_CLIENTE_PCMSO", Tipo::Check, "Mostrar o TIMBRE no PCMSO"},
-    {"Principal", "Opções do Usuário (2)", 'P', "MOSTRAR_LOGOTIPO_CLIENTE_PPRA", Tipo::Check, "Mostrar o TIMBRE no PPRA"},
-    {"Principal", "Opções do Usuário (2)", 'P', "CAD_EMPREG_PROC_NUM_POR_PASTA", Tipo::Check, "No cad. empregado procurar por pasta quando inserir numero"},
-    {"Principal", "Opções do Usuário (2)", 'P', "VISUALIZAR_O_ASO_MATRICIAL", Tipo::Check, "Visualizar o Aso Matricial Padrão"},
-    {"Principal", "Opções do Usuário (2)", 'P', "VISUALIZAR_O_ASO_GRAFICO", Tipo::Check, "Visualizar o Aso modo Gráfico no final da gravação."},
-    {"Principal", "Opções do Usuário (2)", 'P', "VISUALIZAR_FICHA_MEDICA_GRAFICA", Tipo::Check, "Visualizar a impressão da ficha médica no final da gravação."},
-    {"Principal", "Opções do Usuário (2)", 'P', "DATA_ATUAL", Tipo::Data, "Data Atual:"},
-    {"Principal", "Opções do Usuário (2)", 'P', "BUSCA_CLIENTES_ABERTO", Tipo::Check, "Busca automática de CLIENTES"},
-    {"Principal", "Opções do Usuário (2)", 'P', "BUSCA_EMPREGADOS_ABERTO", Tipo::Check, "Busca automática de EMPREGADOS"},
-    {"Principal", "Opções do Usuário (2)", 'P', "BUSCA_SETORES_ABERTO", Tipo::Check, "Busca automática de SETORES"},
-    {"Principal", "Opções do Usuário (2)", 'P', "BUSCA_FUNCOES_ABERTO", Tipo::Check, "Busca automática de FUNÇÕES"},
-    {"Principal", "Opções do Usuário (2)", 'P', "ESOCIAL_DIR_ESQUEMAS", Tipo::Texto, "eSocial (Diretório Esquemas)", "500"},
-    {"Principal", "Opções do Usuário (2)", 'P', "ESOCIAL_DIR_TEMPLATES", Tipo::Texto, "eSocial (Diretório Templates )", "500"},
-
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_TIPO_IMPRESSAO", Tipo::Opcoes, "Tipo de Impressão", "1=Gráfico|4=Matricial|5=Específico 1|6=Específico 2|7=Específico 3|8=Específico 4|9=Específico 5"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_MENSAGEM_MOSTRAR", Tipo::Check, "Mostrar"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_MENSAGEM", Tipo::Texto, "Mensagem do ASO:", "100"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "NUMERO_ASO", Tipo::Numero, "Número de Controle - Iniciar em:"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "MOSTRA_MENS_ASO_EXAM_CRITE_MED", Tipo::Opcoes, "Na ausência de exames complementares", "5=Mostrar mensagem no Aso, \"EXAMES COMPLEMENTARES A CRITÉRIO MÉDICO\" quando não houver exames complementares lançados|6=Mostrar mensagem no Aso. \"EXAMES COMPLEMENTARES INEXISTENTES PARA A FUNÇÃO\"|7=Não mostrar mensagem."},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "EMITIR_ASO_3_VIAS", Tipo::Opcoes, "Imprimir em..", "0=2 Vias|1=3 Vias"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_1_VIA", Tipo::Texto, "1ª Via", "50"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_2_VIA", Tipo::Texto, "2ª Via", "50"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_3_VIA", Tipo::Texto, "3ª Via", "50"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_NOVO_MODELO_A4", Tipo::Check, "Gráfico A4 (eSocial)"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "ASO_PADRAO_A4_NAO_COLUNADO", Tipo::Check, "Padrao (Não Colunado)"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "TROCAR_QRCODE_POR_LOGO_CLI", Tipo::Check, "Trocar QRCode por Logo do Cliente"},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "TROCAR_ASS_MEDCOOD_P_IMAGEM", Tipo::Check, "Trocar a assinatura do Médico Coordenador (Resp. PCMSO) pela imagem da assinatura."},
-    {"Configuração do ASO", "ASO (Página 1)", 'G', "MOSTRAR_EMDIA_NOASO", Tipo::Check, "Mostrar Exames EM DIA  no Aso"},
-    {"Configuração do ASO", "ASO (Página 2)", 'P', "MOSTRA_NAO_REALIZADOS", Tipo::Check, "Mostrar exames NÃO REALIZADOS no Aso"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "ASO_NAO_MOSTRAR_MEDICO_EXAMIN", Tipo::Check, "Não mostrar o nome do médico examinador no ASO."},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "MOSTRAR_DATA_EXAMES_NO_ASO", Tipo::Check, "Mostrar data da realização dos exames complementares no Aso Matricial Padrão."},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "ASO_MODELO_NOVO", Tipo::Check, "ASO modelo novo"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "AUSENCIA_DE_RISCOS_NAO_MOSTRAR", Tipo::Check, "Não mostrar mensagem \"AUSÊNCIA DE RISCOS OCUPACIONAIS ESPECÍFICOS\" no Aso Matricial."},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "MOSTRAR_MENSAGEM_IND_ALIMEN", Tipo::Check, "Mostrar mensagem específica: \"COLABORADOR APTO A TRABALHAR NA INDÚSTRIA ALIMENTÍCIA\", quando se tratar de indústria de alimentos."},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "MOSTRAR_RESULTADO_EXAMES_ASO", Tipo::Check, "Mostrar os resultados dos exames no ASO"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "MOSTRAR_APTO_INAPTO_ASO", Tipo::Check, "Mostrar resultado da situação (APTO / INAPTO) no ASO"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "ASO_PADRAO_NAO_MOSTRAR_RISCOS", Tipo::Check, "Náo mostrar riscos no Aso Matricial Padrão"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "NAO_MOSTRAR_DATA_NO_ASO_GRAFICO", Tipo::Check, "Não mostrar datas no aso grafico"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "NAO_MOSTRAR_DATA_EXAMES_COMPL", Tipo::Check, "Não mostrar datas dos exames complementares no Aso"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "EMITIR_ASO_QUALQUER_FORMA", Tipo::Check, "Emitir ASO com exames pendentes"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "MOSTRAR_MED_COORD_AVULSO", Tipo::Check, "Mostrar Médico Coordenador no Aso Avulso/Particular"},
-    {"Configuração do ASO", "ASO (Página 2)", 'G', "DEMISSIONAL_APTO_TRAB_ALT", Tipo::Check, "Não mostrar mensagem \"apto para trabalhar em altura\" quando form DEMISSIONAL."},
-
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "DIA_PAGAMENTO_BOLETO", Tipo::Numero, "Dia para pagamento do boleto:"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "LOCAL_PAGAMENTO_BOLETO", Tipo::Texto, "Local de Pagamento", "80"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "INSTRUCOES", Tipo::Memo, "Instruçoes do Boleto"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "EMAIL_USUARIO_DOMINIO", Tipo::Texto, "Host", "100"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "EMAIL_USUARIO_ID", Tipo::Texto, "Usuário (email do gmail)", "50"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "EMAIL_USUARIO_PASSWORD", Tipo::Senha, "Senha"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "EMAIL_PORTA", Tipo::Numero, "Porta"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "NOME_CLIENTE_SEM_CONTRATO", Tipo::Texto, "Nome do cliente sem contrato", "80"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "INSTRUCOES_FATURA", Tipo::Memo, "Instruçoes da Fatura"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "AGENDAMENTO_CLINICA_MEDICA", Tipo::Check, "Agendamento de exames como Clínica Médica"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "FATURAMENTO_POR_CONVENIOS", Tipo::Check, "Ativar faturamento com guias de convenios"},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "DESTACAR_VLR_NF_LIQUIDO", Tipo::Check, "Destacar Líquido o Valor Total da Nota Fiscal "},
-    {"Configuração do Sistema", "Sistema (Página 1)", 'G', "ESOCIAL_CPF_NIT_DTNASC", Tipo::Opcoes, "Chaveamento do Empregado por:", "0=Nome|1=CPF / Data Nasc. (eSocial)"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "AGENDAMENTO_INTERVALO", Tipo::Numero, "Intervalo:"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "AGENDAMENTO_PRIMEIRO_HORARIO", Tipo::Numero, "Primeiro Horário:"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "AGENDAMENTO_PRIMEIRO_HORARIO_M", Tipo::Numero, "Primeiro Horário (minutos):"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "AGENDAMENTO_ULTIMO_HORARIO", Tipo::Numero, "Último Horário:"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "AGENDAMENTO_ULTIMO_HORARIO_M", Tipo::Numero, "Último Horário (minutos):"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "IGNORAR_PCMSO", Tipo::Check, "Ignorar bloqueio da ficha medica quando náo existir o PCMSO para clientes com contrato."},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "FINANCEIRO_CONTROLE_MANUAL", Tipo::Check, "FINANCEIRO - Controle manual (à vista ou boleto)"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "TIPO2_ELETROENCEFALOGRAMA", Tipo::Check, "Imprimir modelo 2 do Eletroencefalograma"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "IMPRIMIR_FORMULARIO_SO_COORD", Tipo::Check, "Imprimir formulários da ficha médica somente para clientes coordenados"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "PROX_PERIODICO_CONS_EMP_S_FICHA", Tipo::Check, "Considerar que os empregados sem ficha médica, ou seja, que nunca fizeram exames na empresa (clinica) deverão obrigatoriamente serem incluidas no próximo periódico."},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "SLOGAN_PPRA_PCMSO", Tipo::Texto, "Slogan do PPRA/PCMSO", "100"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "MENSAGEM_INEXISTENCIA_RISCO", Tipo::Texto, "Não mostrar a mensagem \"AUSENCIA DE RISCOS OCUPACIONAIS....' no ASO.", "250"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "PERIODICIDADE_IGNORAR", Tipo::Check, "Ignorar a periodicidade do exame Complementar"},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "CIPA_SECRETARIO_COMO_MEMBRO", Tipo::Check, "Não incluir Secretário, Suplentes de Secretário e Designados no total do dimensionamento da CIPA e considerar como membros."},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT", Tipo::Check, "Não importar exames do PCMSO na alteração da ficha médica."},
-    {"Configuração do Sistema", "Sistema (Página 2)", 'G', "PPRA_MAIS_DE_UM_RESPONSAVEL", Tipo::Check, "Trabalhar com mais de um responsável pela elaboração do PPRA."},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "OBS_CRONOGRAMA_PCMSO", Tipo::Memo, "Observações do Cronograma - PCMSO"},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "OBS_CRONOGRAMA_PPRA", Tipo::Memo, "Observações do Cronograma - PPRA"},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "MENOR_APRENDIZ", Tipo::Check, "Não mostrar informações do menor aprendiz."},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "TROCAR_DATA_RESULT_SOLIC", Tipo::Check, "Mostrar a Data de Solicitação dos Exames Complementares no Aso ao contrário da Data do Resultado."},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "MOSTRAR_LOGO_ASSINATURA", Tipo::Check, "Trocar o logotipo do cliente no topo pela assinatura do médico coordenador no PCMSO e pelo Eng. Seg. ou Tec. Seg. configurados no PPRA (Somente quando se trabalha com um só responsavel pelo PPRA)."},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "LANCAR_SETOR_GENERICO_BRANCO", Tipo::Check, "Cadastrar e lançar automaticamente um Setor Genérico (PRODUÇÃO) na inclusão de um novo empregado"},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "PNE_MODELO2", Tipo::Check, "Trabalhar com o modelo do PNE - Modelo II"},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "AVALIACAO_CLINICA_NAO_IMPRIMIR", Tipo::Check, "Náo visualizar a Avaliação Clínica"},
-    {"Configuração do Sistema", "Sistema (Página 3)", 'G', "IMPRIMIR_CABECALHO_NO_PNE", Tipo::Check, "Visualizar a ficha médica (cabeçalho) na impressão da seleção de exame \"PNE\"."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "MEIOS_PROPAGACAO_NAO_MOSTRAR", Tipo::Check, "Não mostrar os meios de propagação e possíveis danos a saúde no PPRA."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "LOGO_BANCO_NAO_MOSTRAR", Tipo::Check, "Não mostrar dados da conta no faturamento."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "AUTOMATIZAR_GERACAO_REPROCESSA", Tipo::Check, "Automatizar a geração e o reprocessamento no PPRA."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "PROX_PERIO_RETOR_TRAB", Tipo::Check, "Excluir também os exames tipo \"RETORNO AO TRABALHO\" no processamento do próximo periódico."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "VIP_CONSIDERAR_TRATAMENTO", Tipo::Check, "Considerar tratamento VIP para determinados colaboradoes."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "MEDICO_CONSULTORIO_VELMORA", Tipo::Check, "Médico atendendo no consultório pelo VELMORAWORK"},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "EM_DIA_NAO_MOSTRAR", Tipo::Check, "Não mostrar \"EM DIA\" nos Asos e sim mostrar exames realizados."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "LANCAR_EPIS_POR_AGENTES", Tipo::Check, "Lançar EPIs por AGENTES"},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "MOSTRAR_SEMPRE_DATA_CONCLUSAO", Tipo::Check, "Sempre mostrar a DATA DA CONCLUSÃO na impressão do aso gráfico."},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "AVULSO_CADASTRADO", Tipo::Check, "Cadastrar o AVULSO/PARTICULAR"},
-    {"Configuração do Sistema", "Sistema (Página 4)", 'G', "FICHA_GRAFICA_PELO_SISTEMA", Tipo::Check, "Trocar o cabeçalho padráo da ficha médica pelo cabeçalho gerado em formato de ficha gráfica"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "GERENCIAR_LISTA_ATENDIMENTO", Tipo::Check, "Gerenciar Lista de Atendimento manualmente."},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "FATURA_MOSTRAR_SO_RAZAO_CNPJ", Tipo::Check, "Ocultar dados da empresa no cabeçalho da fatura, mostrando somente Razão Social e CNPJ"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "OCULTAR_BOTAO_VALORES_COMPL", Tipo::Check, "Ocultar valores dos exames complementares na ficha médica quando for cliente com contrato"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "LIBERAR_ALT_VLR_COMPL_CONTRATO", Tipo::Check, "Permitir alteração dos valores dos exames complementares quando cliente com contrato"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "MANTER_PERIODICIDADE_PCMSO", Tipo::Check, "Ignorar audiometria de 6 meses, quando o exame for ADMISSIONAL e tiver lançamento de AUDIOMETRIA (Código AUD), em Exames Complementares, mantendo o cálculo da periodicidade lançada no PCMSO."},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "IGNORAR_EXPORADICO_PROX_PER", Tipo::Check, "Ignorar exames tipo \"ESPORÁDICO\" no cálculo do relatório da audiometria de controle (tela próximo periódico) e na programação de exames complementares"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "CONSIDERAR_VLR_EXAME_FICHA_MED", Tipo::Check, "Considerar valores da ficha médica quando houver divergencia entre seus valores e os valores do contrato."},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "OCULTAR_PCMSO_PPRA_INATIVO", Tipo::Check, "Desabilitar PCMSO/PPRA inativos."},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "MOSTRAR_OPTANTE_SIMPLES", Tipo::Check, "Mostrar Optante Simples no Faturamento"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "MOSTRAR_FATURAMENTO_EXTERNO", Tipo::Check, "Mostrar \"Faturamento Externo\" no Faturamento"},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "OCULTAR_MED_COORD_PCMSO_VENCIDO", Tipo::Check, "Ocultar o médico coordenador no Aso quando o PCMSO estiver vencido."},
-    {"Configuração do Sistema", "Sistema (Página 5)", 'G', "INFO_VLR_ZERO_EXA_SEM_LCTO_CONT", Tipo::Check, "Informar valor zerado do exame clinico ou complementar no faturamento se não tiverem lançado em contrato."},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "INFORMAR_QTD_PARC_FAT_SERVI", Tipo::Check, "Informar número e total das parcelas no lançamento de serviços no faturamento."},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "DATA_CALIBRACAO", Tipo::Data, "Data da Calibração:"},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "AUDIOMETRO_UTILIZADO", Tipo::Texto, "Audiômetro Utilizado:", "30"},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "PCMSO_AVISAR_DIAS_ANTES", Tipo::Numero, "Avisar sobre o vencimento do PCMSO - dias antes."},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "DESCONSIDERAR_READMIT", Tipo::Check, "Ignorar readmitidos"},
-    {"Configuração do Sistema", "Sistema (Página 6)", 'G', "MOSTRAR_EXAMES_EXTERNOS_PCMSO", Tipo::Check, "Lançar exames externos no PCMSO"},
-    {"Configuração do Sistema", "Sistema (Página 7)", 'G', "MOSTRAR_PERIODICIDADE_ASO_A4", Tipo::Check, "Mostrar periodicidade do exame ocupacional no Aso A4."},
-    {"Configuração do Sistema", "Sistema (Página 7)", 'G', "SITE_CLINICA", Tipo::Texto, "Site Aso A4", "50"},
-    {"Configuração do Sistema", "Sistema (Página 7)", 'G', "EMAIL_CLINICA", Tipo::Texto, "Email Aso A4", "60"},
-    {"Configuração do Sistema", "PGR", 'G', "PGR_AVISAR_DIAS_ANTES", Tipo::Numero, "Avisar sobre o vencimento da revisão: dias antes."},
-    {"Configuração do Sistema", "eSocial", 'G', "ESOCIAL_AVISAR_DIAS_ANTES", Tipo::Numero, "Avisar sobre o vencimento dos eventos S-2220 e S-2240: dias antes do prazo."},
-    {"Configuração do Sistema", "eSocial", 'G', "PCMSO_MOSTRAR_EXAMES_TABELA27", Tipo::Check, "Mostrar exames da tabela 27 no PCMSO"},
-    {"Configuração do Sistema", "eSocial", 'G', "ASO_MOSTRAR_EXAMES_TABELA27", Tipo::Check, "Mostrar exames da tabela 27 no ASO"},
-    {"Configuração do Sistema", "eSocial", 'G', "MOSTRAR_EXAMES_TAB27_POR_CLI", Tipo::Check, "Configurar a mostragem de exames da tabela 27 tanto no aso quanto no PCMSO por cliente."},
-    {"Configuração do Sistema", "eSocial", 'G', "ESOCIAL_OCUL_COD_RISC_ASO_PCMSO", Tipo::Check, "Ocultar códigos dos riscos do eSocial no ASO e PCMSO."},
-    {"Configuração do Sistema", "eSocial", 'G', "MOSTRAR_SOMENTE_COD_S1_ESOCIAL", Tipo::Check, "Mostrar somente codigos dos fatores de risco pertencentes a versão atualizada da tabela do eSocial no LTCAT."},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_APARECLHO_RUIDO", Tipo::Texto, "Ruído - Instrumento Utilizado:", "30"},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_METODOLOGIA_RUIDO", Tipo::Texto, "Ruído - Metodologia:", "30"},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_APARECLHO_ILUMINANCIA", Tipo::Texto, "Iluminância - Instrumento Utilizado:", "30"},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_METODOLOGIA_ILUMINANCIA", Tipo::Texto, "Iluminância - Metodologia:", "30"},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_APARECLHO_TEMPERATURA", Tipo::Texto, "Temperatura - Instrumento Utilizado:", "30"},
-    {"Configuração do Sistema", "Padrões", 'G', "MEDICAO_METODOLOGIA_TEMPERATURA", Tipo::Texto, "Temperatura - Metodologia:", "30"},
-    {"Configuração do Sistema", "Cheque Eletronico", 'Q', "QTD_LINHAS", Tipo::Numero, "Quantidade de Linhas por folha: "},
-    {"Configuração do ASO", "Configuração Específico 4", '4', "ESPACO_2_VIAS", Tipo::Numero, "Distância 2ª Via"},
-};
-// clang-format on
+// The fields in screen order: the parameter columns as their table declares
+// them, then the layout rows' own.
+const QList<Def>& campos()
+{
+    static const QList<Def> todos = [] {
+        QList<Def> l;
+        for (const TabelaParametros::Coluna& c : TabelaParametros::colunas())
+            if (c.campo != Tipo::Nenhum)
+                l.append({ c.grupo, c.pagina, c.linha == TabelaParametros::Linha::Usuario ? 'P' : 'G', c.nome, c.campo,
+                    c.legenda, c.opcoes });
+        l.append({ "Configuração do Sistema", "Cheque Eletronico", 'Q', "QTD_LINHAS", Tipo::Numero,
+            "Quantidade de Linhas por folha: " });
+        l.append({ "Configuração do ASO", "Configuração Específico 4", '4', "ESPACO_2_VIAS", Tipo::Numero,
+            "Distância 2ª Via" });
+        return l;
+    }();
+    return todos;
+}
 
 const char* Respostas[]
     = { "01 - Queixa Ocupacional", "02 - Funções Anteriores", "03 - Doenças Pregressas", "04 - Antecedentes Familiares",
@@ -428,7 +288,7 @@ void TfrmParametros::montaTela()
         }
         return *fb;
     };
-    for (const Def& d : Campos) {
+    for (const Def& d : campos()) {
         QWidget* pg = pagina(S(d.principal), S(d.aba));
         Formulario& f = construtor(pg);
         auto* campo = new Campo { d.linha, S(d.coluna), d.tipo, nullptr, {}, S(d.legenda), S(d.aba) };
@@ -477,6 +337,8 @@ void TfrmParametros::montaTela()
             w = cidadePadrao;
             break;
         }
+        case Tipo::Nenhum:
+            break;
         case Tipo::Opcoes: {
             QList<zk::grid::Option> opcoes;
             for (const QString& par : S(d.opcoes).split(QLatin1Char('|'))) {
@@ -869,6 +731,8 @@ void TfrmParametros::carregaCampos()
             static_cast<QComboBox*>(c->w)->setCurrentIndex(qMax(0, i));
             break;
         }
+        case Tipo::Nenhum:
+            break;
         }
     }
     ckUsarConfigQr->setChecked(m_p.usarConfiguracaoQr);
@@ -919,6 +783,8 @@ void TfrmParametros::coletaCampos()
             v = codigo.isEmpty() ? QVariant() : QVariant(codigo.toInt());
             break;
         }
+        case Tipo::Nenhum:
+            continue;
         }
         switch (c->linha) {
         case 'P':
@@ -1024,6 +890,8 @@ void TfrmParametros::bbGravaClick()
         Dialogos::erro(e.message());
         return;
     }
+    // What was saved counts from here on, not only from the next action.
+    m_dm.recarregaParametros();
     // The colour changes made here are accepted with the save.
     QFile::remove(ModelosCores::arquivoBackup(m_dm.DirMeusDocumentosVelmorawork));
     if (edtSenhaEmail)

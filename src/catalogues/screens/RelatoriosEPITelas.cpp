@@ -46,7 +46,7 @@ bool mostraOrdens(TDMBase& dm, const QVector<F::Impressao>& lista, const QString
         for (const auto& e : lista)
             riscos.insert(e.empregado.idEmpregado,
                 F::riscosDoEmpregado(dm.dbTolvane(), e.empregado.idCliente, e.empregado.idSetor, e.empregado.idFuncao));
-        const bool mostrar = dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_CLIENTE_PCMSO"), 0) == 1;
+        const bool mostrar = dm.parametros().usuario.MOSTRAR_LOGOTIPO_CLIENTE_PCMSO() == 1;
         const QByteArray logo = F::logoCliente(dm.dbTolvane(), dm.cliente().id(), mostrar);
         zk::report::showPreview(ordens(lista, riscos, logo), titulo);
     });

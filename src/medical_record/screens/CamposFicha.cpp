@@ -123,8 +123,7 @@ CamposFicha::Coluna CamposFicha::coluna(QDialog* dono, const QString& nomeEmpreg
 
 QSqlRecord CamposFicha::parametrosGerais(zk::data::Connection& c)
 {
-    const auto g = Sql::rows(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-    return g.empty() ? QSqlRecord() : g.front();
+    return ParametrosGerais::le(c).registro();
 }
 
 int CamposFicha::coordenacaoTipo(zk::data::Connection& c, int cliente)

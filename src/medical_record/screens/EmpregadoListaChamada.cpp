@@ -198,9 +198,7 @@ void TfrmEmpregadoListaChamada::inicia()
     m_iniciada = true;
     int gerenciar = 0;
     try {
-        gerenciar = Sql::value(m_dm.dbTolvane(),
-            QStringLiteral("SELECT FIRST 1 GERENCIAR_LISTA_ATENDIMENTO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
-                        .toInt();
+        gerenciar = ParametrosGerais::le(m_dm.dbTolvane()).GERENCIAR_LISTA_ATENDIMENTO();
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }

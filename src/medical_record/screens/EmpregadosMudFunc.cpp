@@ -20,14 +20,6 @@ namespace Sql = zk::data::Sql;
 
 namespace {
 
-// An integer of the global parameters (PARAMETROS_GERAIS); the names are fixed in code.
-int geral(zk::data::Connection& c, const char* coluna)
-{
-    const QVariant v = Sql::value(
-        c, QStringLiteral("SELECT FIRST 1 %1 FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO").arg(QLatin1String(coluna)));
-    return v.isNull() ? 0 : v.toInt();
-}
-
 // The client's active sectors or functions in description order.
 void enche(
     zk::data::Connection& c, QComboBox* cb, const QString& tabela, const QString& desativado, int cliente, int inicial)
@@ -145,7 +137,7 @@ void TfrmEmpregadosMudFunc::confirma()
                     "Não foi realizada a FORMATAÇÃO DO PCMSO para este \nSETOR/FUNÇÃO ou não existe nenhum "
                     "empregado cadastrado neste SETOR/FUNÇÃO.\nFavor configurar a formatação ou cadastrar um "
                     "empregado neste SETOR/FUNÇÃO.");
-                if (geral(m_dm.dbTolvane(), "IGNORAR_PCMSO") > 0) {
+                if (ParametrosGerais::le(m_dm.dbTolvane()).IGNORAR_PCMSO() > 0) {
                     if (Dialogos::pergunta(QStringLiteral("Atenção"), texto + QStringLiteral("\nContinua assim mesmo?"),
                             Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao },
                             Dialogos::Botao::Sim)

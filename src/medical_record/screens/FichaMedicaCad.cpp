@@ -1093,7 +1093,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     QString cliente = f.razaoCliente;
     if (f.clienteSemContrato) {
         const int avulso = f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt();
-        cliente = avulso > 0 && f.inteiroGeral("AVULSO_CADASTRADO") > 0
+        cliente = avulso > 0 && f.gerais.AVULSO_CADASTRADO() > 0
             ? Geral::RetornaNomeClienteAvulso(m_dm.dbTolvane(), avulso)
             : f.empregado.nomeCliente;
     }
@@ -1122,7 +1122,7 @@ void TfrmFichaMedicaCad::mostraFicha()
 
     // Agreement billing.
     const bool varianteD = Variantes::instalacao().ativa(V::D);
-    gbConvenio->setVisible(f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 || varianteD);
+    gbConvenio->setVisible(f.gerais.FATURAMENTO_POR_CONVENIOS() > 0 || varianteD);
     if (!varianteD) {
         lConvenio->setText(Geral::RetornaRazaoConvenio(
             m_dm.dbTolvane(), m_dm.IdEmpresaSel, f.valor(QStringLiteral("ID_CONVENIO")).toInt())
@@ -1134,20 +1134,19 @@ void TfrmFichaMedicaCad::mostraFicha()
     for (QLabel* l : { lConvenio, lQtdExamesGuia, lNumeroGuia })
         zk::grid::FormBuilder::setFieldVisible(l, !varianteD);
     const bool faturaVariante = varianteD && f.empregado.idCliente == InstalacaoFicha::ClienteVarianteFaturamento();
-    zk::grid::FormBuilder::setFieldVisible(
-        cbFaturar, faturaVariante || f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") != 0);
+    zk::grid::FormBuilder::setFieldVisible(cbFaturar, faturaVariante || f.gerais.FATURAMENTO_POR_CONVENIOS() != 0);
     // An undecided record of agreement billing shows no choice, so the save asks for one.
     const int faturar = f.valor(QStringLiteral("FATURAR")).toInt();
-    const bool indeciso = !varianteD && f.inteiroGeral("FATURAMENTO_POR_CONVENIOS") > 0 && faturar != 1 && faturar != 2;
+    const bool indeciso = !varianteD && f.gerais.FATURAMENTO_POR_CONVENIOS() > 0 && faturar != 1 && faturar != 2;
     cbFaturar->setCurrentIndex(faturar == 1 ? 0 : indeciso ? -1 : 1);
     // The prices: hidden by the parameter except for the walk-in client.
-    const bool valores = f.clienteSemContrato || f.inteiroGeral("OCULTAR_BOTAO_VALORES_COMPL") < 1
-        || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0;
+    const bool valores = f.clienteSemContrato || f.gerais.OCULTAR_BOTAO_VALORES_COMPL() < 1
+        || f.gerais.LIBERAR_ALT_VLR_COMPL_CONTRATO() > 0;
     grdExames->setColumnHidden(6, !valores);
-    bbAlterarValores->setVisible(f.clienteSemContrato || f.inteiroGeral("LIBERAR_ALT_VLR_COMPL_CONTRATO") > 0);
+    bbAlterarValores->setVisible(f.clienteSemContrato || f.gerais.LIBERAR_ALT_VLR_COMPL_CONTRATO() > 0);
     pnlTotais->findChild<QWidget*>(QStringLiteral("pnlValores"))->setVisible(valores);
     AlimentaComboBoxMedico();
-    const bool consultorio = f.inteiroGeral("MEDICO_CONSULTORIO_VELMORA") > 0;
+    const bool consultorio = f.gerais.MEDICO_CONSULTORIO_VELMORA() > 0;
     if (consultorio && f.INCLUSAO)
         cbMedicoAtual->setCurrentIndex(-1);
     // VARIANTE_X: the walk-in record carries the variant's ergonomic agent (held for the save).
@@ -1179,7 +1178,7 @@ void TfrmFichaMedicaCad::mostraFicha()
 
     // Fitness statements: the parameters' message choice (the group's when
     // it has one), the group's statements, then the record's own.
-    if (const auto m = EditorFicha::escolhaMensagem(f.mensagemGrupo.value_or(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT"))))
+    if (const auto m = EditorFicha::escolhaMensagem(f.mensagemGrupo.value_or(f.gerais.OBS_ASO_APTO_TRAB_ALT().toInt())))
         rbMensagem[*m]->setChecked(true);
     if (f.aptidoesGrupo)
         for (int k = 0; k < 12; ++k)
@@ -1306,7 +1305,7 @@ void TfrmFichaMedicaCad::rotuloRiscos()
         lRiscos->setText(partes.join(QStringLiteral(", ")));
         p.setColor(QPalette::Window, kVermelho);
     } else {
-        lRiscos->setText(f.textoGeral("MENSAGEM_INEXISTENCIA_RISCO"));
+        lRiscos->setText(f.gerais.MENSAGEM_INEXISTENCIA_RISCO().trimmed());
         p.setColor(QPalette::Window, QColor(0, 128, 0));
     }
     p.setColor(QPalette::WindowText, Qt::white);
@@ -1320,7 +1319,7 @@ void TfrmFichaMedicaCad::aplicaAptidoes()
     if (!m_ficha)
         return;
     const EditorFicha::VisibilidadeAptidoes v
-        = EditorFicha::visibilidadeAptidoes(m_ficha->tipo(), m_ficha->inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT"));
+        = EditorFicha::visibilidadeAptidoes(m_ficha->tipo(), m_ficha->gerais.DEMISSIONAL_APTO_TRAB_ALT());
     rgMensagem->setVisible(v.mensagemEAptidoes);
     for (int k = 0; k < 12; ++k)
         if (k != 3)
@@ -1408,8 +1407,8 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     en.tipoExame = f.tipo();
     en.periodicidadeGrupo = f.periodicidadeGrupo;
     en.clienteSemContrato = f.clienteSemContrato;
-    en.periodicidadePadrao = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
-    en.manterPeriodicidadePCMSO = f.inteiroGeral("MANTER_PERIODICIDADE_PCMSO") >= 1;
+    en.periodicidadePadrao = m_dm.parametros().usuario.PERIODICIDADE_EXAME_CLINICO().trimmed();
+    en.manterPeriodicidadePCMSO = f.gerais.MANTER_PERIODICIDADE_PCMSO() >= 1;
     const QString audiometria
         = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
     en.admissaoComAudiometria = est.admissional && ExamesFicha::ExisteAudiometria6Meses(f, audiometria);
@@ -1434,7 +1433,7 @@ void TfrmFichaMedicaCad::ProcessaImgDicas()
         = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
     if (ExamesFicha::ExisteAudiometria6Meses(*m_ficha, audiometria) && m_ficha->tipo() == TiposFicha::kAdmissional
         && m_ficha->INCLUSAO) {
-        if (m_ficha->inteiroGeral("MANTER_PERIODICIDADE_PCMSO") > 0)
+        if (m_ficha->gerais.MANTER_PERIODICIDADE_PCMSO() > 0)
             imgDicaPCMSO->show();
         else
             imgDicaSeisMeses->show();
@@ -1466,10 +1465,10 @@ void TfrmFichaMedicaCad::ChecaExamesTotal_AptoAltura()
     const bool antes = m_carregando;
     m_carregando = true;
     if (ExamesFicha::examesDeAltura(f)) {
-        const bool esconde = f.inteiroGeral("DEMISSIONAL_APTO_TRAB_ALT") > 0 && f.tipo() == TiposFicha::kDemissional;
+        const bool esconde = f.gerais.DEMISSIONAL_APTO_TRAB_ALT() > 0 && f.tipo() == TiposFicha::kDemissional;
         rgMensagem->setVisible(!esconde);
         rbMensagem[esconde ? 0 : 1]->setChecked(true);
-    } else if (const auto m = EditorFicha::escolhaMensagem(f.inteiroGeral("OBS_ASO_APTO_TRAB_ALT")))
+    } else if (const auto m = EditorFicha::escolhaMensagem(f.gerais.OBS_ASO_APTO_TRAB_ALT().toInt()))
         rbMensagem[*m]->setChecked(true);
     m_carregando = antes;
 }

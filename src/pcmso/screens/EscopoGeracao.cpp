@@ -95,10 +95,8 @@ TfrmEscopoGeracao::TfrmEscopoGeracao(TDMBase& dm, QWidget* parent)
 bool TfrmEscopoGeracao::confirma()
 {
     try {
-        const QString periodicidade
-            = m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO")).toString().trimmed();
-        GeracaoEscopo::gera(
-            m_dm.dbTolvane(), m_dm.cliente().id(), cgLimpar->isChecked(), periodicidade, Geral::progressoDaEspera());
+        const QString periodicidade = m_dm.parametros().usuario.PERIODICIDADE_EXAME_CLINICO().trimmed();
+        GeracaoEscopo::gera(m_dm.dbTolvane(), m_dm.cliente().id(), cgLimpar->isChecked(), periodicidade, Geral::progressoDaEspera());
     } catch (const zk::AbortoSilencioso&) {
         return false;
     } catch (const std::exception&) {

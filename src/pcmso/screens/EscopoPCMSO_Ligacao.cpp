@@ -175,8 +175,8 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
             lbAnterior->addItem(lbAtual->item(i)->text());
     } else {
         lSetorAtual->hide();
-        rgPeriodicidade->setCurrentIndex(G::indicePeriodicidade(
-            m_dm.parametro(QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("A")).toString()));
+        rgPeriodicidade->setCurrentIndex(
+            G::indicePeriodicidade(m_dm.parametros().usuario.PERIODICIDADE_EXAME_CLINICO(QStringLiteral("A"))));
         carregaFuncoes({});
         // The text belongs to a group; a new one has none yet.
         bInformacoes->setEnabled(false);

@@ -556,7 +556,7 @@ void TfrmRelAsoExterno::preencheMedicos()
                 { { QStringLiteral("C"), m_dm.cliente().id() } });
             const QString tipo = cli.empty() ? QString() : txt(cli.front().value(0));
             if (tipo == QLatin1String("P"))
-                m_idMedicoCoordenador = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0);
+                m_idMedicoCoordenador = m_dm.parametros().usuario.MEDICO_COORDENADOR();
             else if (tipo == QLatin1String("E"))
                 m_idMedicoCoordenador = cli.front().value(1).toInt();
         }
@@ -690,9 +690,7 @@ void TfrmRelAsoExterno::executaCadastrados()
             d.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
                 && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
             linhasSelecao = A::selecao(c, sel, d);
-            const auto pg = Sql::rows(
-                c, QStringLiteral("SELECT FIRST 1 ASO_TIPO_IMPRESSAO FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-            asoTipoImpressao = pg.empty() ? QString() : txt(pg.front().value(0));
+            asoTipoImpressao = ParametrosGerais::le(c).ASO_TIPO_IMPRESSAO().trimmed();
             grade = A::grade(
                 c, m_dm.IdEmpresaSel, sel, o, ExamesDevidos::parametros(c), modo(), [&](int passo, int porcento) {
                     espera.setLabelText(A::textoPasso(passo));
@@ -733,15 +731,15 @@ void TfrmRelAsoExterno::executaCadastrados()
     ex.autorizacao.obs = mObs->toPlainText();
     Dialogos::protege([&] {
         ImpressaoAsoExterno::DadosImagens di;
-        di.logotipoEmpresa = m_dm.parametro(QStringLiteral("LOGOTIPO_EMPRESA")).toByteArray();
-        di.mostrarLogoFicha = m_dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_FICHA_MEDICA"), 0) == 1;
-        di.mostrarLogoAso = m_dm.parametroInt(QStringLiteral("MOSTRAR_LOGOTIPO_NO_ASO"), 0) == 1;
+        di.logotipoEmpresa = m_dm.parametros().usuario.LOGOTIPO_EMPRESA();
+        di.mostrarLogoFicha = m_dm.parametros().usuario.MOSTRAR_LOGOTIPO_FICHA_MEDICA() == 1;
+        di.mostrarLogoAso = m_dm.parametros().usuario.MOSTRAR_LOGOTIPO_NO_ASO() == 1;
         di.idMedicoCoordenador = cbMedicoCoordenador->currentData().toInt();
-        di.medicoCoordenadorParametro = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0);
+        di.medicoCoordenadorParametro = m_dm.parametros().usuario.MEDICO_COORDENADOR();
         di.idClienteSel = m_dm.cliente().id();
         ex.imagens = ImpressaoAsoExterno::imagens(c, di);
-        ex.autorizacao.cidadePadrao = m_dm.parametroInt(QStringLiteral("CIDADE_PADRAO"), 0);
-        ex.autorizacao.estadoPadrao = m_dm.parametro(QStringLiteral("ESTADO_PADRAO")).toString().trimmed();
+        ex.autorizacao.cidadePadrao = m_dm.parametros().usuario.CIDADE_PADRAO();
+        ex.autorizacao.estadoPadrao = m_dm.parametros().usuario.ESTADO_PADRAO().trimmed();
     });
     for (const A::Impressao& i : A::impressoes(e)) {
         if (i.tipo == A::Impressao::Tipo::Texto) {
@@ -809,7 +807,7 @@ bool TfrmRelAsoExterno::imprimeTexto(const QVector<A::Empregado>& selecionados)
         return false;
     // The pages built so far are printed, also after a cancel.
     bool envia = true;
-    if (m_dm.parametroInt(QStringLiteral("VISUALIZAR_O_ASO_MATRICIAL"), 0) == 1) {
+    if (m_dm.parametros().usuario.VISUALIZAR_O_ASO_MATRICIAL() == 1) {
         TfrmPreviewMatricial previa(r.paginas, AsoTexto::kTituloTrabalho, this);
         envia = previa.exec() == QDialog::Accepted;
     }

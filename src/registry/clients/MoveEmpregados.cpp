@@ -2,6 +2,7 @@
 
 #include "core/RegistroServicos.h"
 #include "core/SetorFuncaoPorDescricao.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -572,7 +573,7 @@ QList<Opcao> clientesAtivos(Connection& c, int exceto)
 
 int avulsoCadastrado(Connection& c)
 {
-    return inteiro(Sql::value(c, QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS")));
+    return ParametrosGerais::le(c).AVULSO_CADASTRADO();
 }
 
 int idAvulsoParticular(Connection& c, const QString& nome)

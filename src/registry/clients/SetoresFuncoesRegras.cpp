@@ -2,6 +2,7 @@
 
 #include "core/GeralDocumentos.h"
 #include "core/GeralPCMSO.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -75,10 +76,7 @@ bool clienteAvulso(const QString& razaoSocialCliente, const QString& clienteAvul
 
 bool abasLivresDoAvulso(zk::data::Connection& c)
 {
-    return value(
-               c, QStringLiteral("SELECT FIRST 1 MEDICO_CONSULTORIO_VELMORA FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))
-               .toInt()
-        > 0;
+    return ParametrosGerais::le(c).MEDICO_CONSULTORIO_VELMORA() > 0;
 }
 
 bool podeEscolher(bool direitoTotal, bool direitoParcial)

@@ -1,6 +1,7 @@
 #include "registry/employees/CATEmpregado.h"
 
 #include "core/GeralLookups.h"
+#include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
 
 #include <QDate>
@@ -249,10 +250,7 @@ Clinica clinica(Connection& c, int idEmpresa, const QString& razaoSocialEmpresa)
 
 QByteArray logotipo(Connection& c, int idEmpresa, int idUsuario)
 {
-    return Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 LOGOTIPO_EMPRESA FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } })
-        .toByteArray();
+    return ParametrosUsuario::le(c, idEmpresa, idUsuario).LOGOTIPO_EMPRESA();
 }
 
 } // namespace CATEmpregado

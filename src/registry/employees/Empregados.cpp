@@ -1,5 +1,6 @@
 #include "registry/employees/Empregados.h"
 
+#include "core/TabelaParametros.h"
 #include "registry/employees/FotoEmpregado.h"
 
 #include "core/FichaMedicaDependentes.h"
@@ -296,16 +297,11 @@ QString EstadoCivil(const QString& codigo)
 
 void leParametros(Connection& c, Contexto& ctx, bool gerarEventosEsocial)
 {
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 ESOCIAL_CPF_NIT_DTNASC, AVULSO_CADASTRADO, "
-                       "NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"));
-    int esocial = 0;
-    QString avulso;
-    if (!rs.empty()) {
-        esocial = inteiroDe(rs.front().value(0));
-        ctx.avulsoCadastrado = inteiroDe(rs.front().value(1));
-        avulso = rs.front().value(2).toString().trimmed();
-    }
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    const int esocial = g.ESOCIAL_CPF_NIT_DTNASC();
+    if (g.existe())
+        ctx.avulsoCadastrado = g.AVULSO_CADASTRADO();
+    const QString avulso = g.NOME_CLIENTE_SEM_CONTRATO().trimmed();
     ctx.esocialObrigatorio = esocial > 0 || gerarEventosEsocial;
     const QString razao = Geral::RetornaRazaoCliente(c, ctx.idClienteSel).texto().trimmed();
     ctx.clienteAvulso = !avulso.isEmpty() && razao == avulso;
@@ -575,10 +571,7 @@ const QStringList& tabelasDoEmpregado()
 
 bool ClienteSemContrato(Connection& c, int idCliente)
 {
-    const QString avulso
-        = Sql::value(c, QStringLiteral("SELECT FIRST 1 NOME_CLIENTE_SEM_CONTRATO FROM PARAMETROS_GERAIS"))
-              .toString()
-              .trimmed();
+    const QString avulso = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
     return !avulso.isEmpty() && Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() == avulso;
 }
 
@@ -688,13 +681,8 @@ QVariantMap carregaEmpregado(Connection& c, int idCliente, int codigo)
 
 Padroes padroesNovoRegistro(Connection& c, int idEmpresa, int idUsuario)
 {
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 CIDADE_PADRAO, ESTADO_PADRAO FROM PARAMETROS WHERE "
-                       "ID_EMPRESA = :E AND ID_USUARIO = :U"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
-    if (rs.empty())
-        return {};
-    return { inteiroDe(rs.front().value(0)), rs.front().value(1).toString().trimmed() };
+    const ParametrosUsuario p = ParametrosUsuario::le(c, idEmpresa, idUsuario);
+    return { p.CIDADE_PADRAO(), p.ESTADO_PADRAO().trimmed() };
 }
 
 int IncluiSetorGenerico(Connection& c, int idCliente)
@@ -961,23 +949,15 @@ namespace Empregados {
 ParametrosTela leParametrosTela(Connection& c, int idEmpresa, int idUsuario)
 {
     ParametrosTela p;
-    const auto rs = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 BUSCA_EMPREGADOS_ABERTO, MOSTRAR_TODOS_EMPREGADOS, "
-                       "CAD_EMP_ALTERA_FICHA, MEDICO_COORDENADOR FROM PARAMETROS WHERE "
-                       "ID_EMPRESA = :E AND ID_USUARIO = :U"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
-    if (!rs.empty()) {
-        p.buscaAberta = inteiroDe(rs.front().value(0));
-        p.mostrarTodos = inteiroDe(rs.front().value(1));
-        p.alteraFicha = inteiroDe(rs.front().value(2));
-        p.medicoCoordenador = inteiroDe(rs.front().value(3));
+    if (const ParametrosUsuario u = ParametrosUsuario::le(c, idEmpresa, idUsuario); u.existe()) {
+        p.buscaAberta = u.BUSCA_EMPREGADOS_ABERTO();
+        p.mostrarTodos = u.MOSTRAR_TODOS_EMPREGADOS();
+        p.alteraFicha = u.CAD_EMP_ALTERA_FICHA();
+        p.medicoCoordenador = u.MEDICO_COORDENADOR();
     }
-    const auto g = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 LANCAR_SETOR_GENERICO_BRANCO, VIP_CONSIDERAR_TRATAMENTO "
-                       "FROM PARAMETROS_GERAIS"));
-    if (!g.empty()) {
-        p.lancarSetorGenerico = inteiroDe(g.front().value(0));
-        p.vip = inteiroDe(g.front().value(1));
+    if (const ParametrosGerais g = ParametrosGerais::le(c); g.existe()) {
+        p.lancarSetorGenerico = g.LANCAR_SETOR_GENERICO_BRANCO();
+        p.vip = g.VIP_CONSIDERAR_TRATAMENTO();
     }
     return p;
 }

@@ -183,7 +183,7 @@ void TfrmAgendamento::preparaExibicao()
     try {
         for (const Agenda::Nome& n : Agenda::profissionaisAgenda(m_dm.dbTolvane()))
             cbMedicoAtual->addItem(n.nome, n.id);
-        int i = cbMedicoAtual->findData(m_dm.parametroInt(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), 0));
+        int i = cbMedicoAtual->findData(m_dm.parametros().usuario.AGENDAMENTO_MEDICO_ATUAL());
         cbMedicoAtual->setCurrentIndex(i < 0 ? 0 : i);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

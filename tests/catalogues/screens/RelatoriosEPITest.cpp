@@ -337,6 +337,7 @@ TEST_F(RelatoriosEPITela, ServiceOrderLogoComesFromMemoryWhenTheParameterAsksFor
             { { QStringLiteral("L"), c.logo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(c.logo) },
                 { QStringLiteral("C"), cli } });
         dumps.clear();
+        dm->recarregaParametros(); // each case opens the screen from the menu
         TfrmRelatorioFicha_EPI t(*dm);
         clica(t, "bbSelecionarTodos");
         acha<QRadioButton>(t, "rbOrdemServico")->setChecked(true);

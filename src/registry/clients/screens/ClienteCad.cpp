@@ -103,7 +103,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
         = [this](int item) { return qobject_cast<QCheckBox*>(cgQualquer)->isChecked() && (item == 1 || item == 3); };
     configura(std::move(p));
 
-    protege([&] { m_aberto = m_dm.parametroInt(QStringLiteral("BUSCA_CLIENTES_ABERTO"), 1) > 0; });
+    protege([&] { m_aberto = m_dm.parametros().usuario.BUSCA_CLIENTES_ABERTO(1) > 0; });
     defineBuscaFechada(!m_aberto);
 
     // Listing: "Mostrar", "Qualquer parte..." and "&Busca".
@@ -491,9 +491,7 @@ QWidget* TfrmClienteCad::montaCipa()
     f.check({ .name = "cgIndAlimenticia", .column = "INDUSTRIA_ALIMENTICIA", .label = "Indústria Alimentícia" });
     f.endCell();
     bool manual = false;
-    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
-        m_dm.qParametrosGerais->hasField(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")))
-        manual = m_dm.qParametrosGerais->value(QStringLiteral("FINANCEIRO_CONTROLE_MANUAL")).toInt() > 0;
+    protege([&] { manual = m_dm.parametros().gerais.FINANCEIRO_CONTROLE_MANUAL() > 0; });
     boleto->setVisible(manual);
     f.text({ .name = "dbeAUSENCIA_RISCOS",
         .column = "AUSENCIA_RISCOS",
@@ -782,9 +780,7 @@ QWidget* TfrmClienteCad::montaESocial()
         .label = "Mostrar exames da tabela 27 no PCMSO" });
     f.endCell();
     bool tab27 = false;
-    if (m_dm.qParametrosGerais && m_dm.qParametrosGerais->isOpen() &&
-        m_dm.qParametrosGerais->hasField(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")))
-        tab27 = m_dm.qParametrosGerais->value(QStringLiteral("MOSTRAR_EXAMES_TAB27_POR_CLI")).toInt() > 0;
+    protege([&] { tab27 = m_dm.parametros().gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0; });
     t27a->setVisible(tab27);
     t27p->setVisible(tab27);
     f.date({ .name = "dbeDATA_BASE_GERAR_2240",
@@ -934,8 +930,8 @@ void TfrmClienteCad::aoMudarAba(int aba)
 void TfrmClienteCad::novoRegistro(zk::data::DataSet& ds)
 {
     protege([&] {
-        ds.setValue(col("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
-        ds.setValue(col("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+        ds.setValue(col("CIDADE"), m_dm.parametros().usuario.cidadePadrao());
+        ds.setValue(col("ESTADO"), m_dm.parametros().usuario.estadoPadrao());
     });
     ds.setValue(col("TPINSC"), 1);
     ds.setValue(col("ATIVO"), QStringLiteral("S"));
@@ -1167,7 +1163,7 @@ void TfrmClienteCad::carregaMedicosCoordenadores()
             alvo = registro().value(col("ID_MEDICO_COORDENADOR")).toInt();
         else if (coordenado && tipo == QStringLiteral("P")
             && registro().value(col("RAZAO_SOCIAL")).toString().trimmed() != m_dm.Cliente_Avulso_Particular.trimmed())
-            protege([&] { alvo = m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0); });
+            protege([&] { alvo = m_dm.parametros().usuario.MEDICO_COORDENADOR(); });
     }
     const int i = cbMedicoPcmso->findData(alvo);
     cbMedicoPcmso->setCurrentIndex(i >= 0 ? i : (cbMedicoPcmso->count() > 0 ? 0 : -1));
@@ -1186,9 +1182,8 @@ void TfrmClienteCad::MostraMedicoCoordenador()
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO Específico"));
         } else if (coord == QStringLiteral("P")) {
             QString nome;
-            protege([&] {
-                nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0));
-            });
+            protege(
+                [&] { nome = Geral::RetornaNomeMedico(conexao(), m_dm.parametros().usuario.MEDICO_COORDENADOR()); });
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador PCMSO: ") + nome);
         } else {
             lCoordenadorPadrao->setText(QStringLiteral("Coordenador Não Informado"));

@@ -117,7 +117,7 @@ TfrmClienteTransferenciaEmpregado::TfrmClienteTransferenciaEmpregado(TDMBase& dm
     v->addLayout(base);
 
     auto& c = m_dm.dbTolvane();
-    m_cgBuscaAutomatica->setChecked(m_dm.parametroInt(QStringLiteral("BUSCA_EMPREGADOS_ABERTO"), 0) > 0);
+    m_cgBuscaAutomatica->setChecked(m_dm.parametros().usuario.BUSCA_EMPREGADOS_ABERTO() > 0);
     m_bbBusca->setVisible(!m_cgBuscaAutomatica->isChecked());
     Geral::Aguarde(QStringLiteral("Processando clientes e empregados...(CLIENTES ORIGEM) - 1/2"));
     const QList<M::Opcao> clientes = M::clientesAtivos(c);

@@ -404,7 +404,7 @@ void executa(TDMBase& dm, QWidget* pai, const QString& nomeCampo)
         ListagemClientes::Filtros f = opcoes.filtros();
         f.ordem = nomeCampo;
         const ListagemClientes::Contexto ctx { dm.Cliente_Avulso_Particular,
-            dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0) };
+            dm.parametros().usuario.MEDICO_COORDENADOR() };
         bool parou = false;
         QList<ListagemClientes::Linha> linhas = ListagemClientes::linhas(c, f, ctx, continua, &parou);
         if (parou) {

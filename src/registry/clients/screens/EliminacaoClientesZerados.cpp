@@ -157,7 +157,7 @@ TfrmConversaoLoteClientesCoordenados::TfrmConversaoLoteClientesCoordenados(TDMBa
     Geral::Aguarde(QStringLiteral("Processando clientes..."));
     QList<L::Coordenado> l;
     try {
-        l = L::coordenados(m_dm.dbTolvane(), m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0));
+        l = L::coordenados(m_dm.dbTolvane(), m_dm.parametros().usuario.MEDICO_COORDENADOR());
     } catch (...) {
         Geral::Aguarde(QString());
         throw;

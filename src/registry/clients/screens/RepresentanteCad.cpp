@@ -102,8 +102,8 @@ void TfrmRepresentanteCad::novoRegistro(zk::data::DataSet& ds)
 {
     ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
     protege([&] {
-        ds.setValue(QStringLiteral("CIDADE"), m_dm.parametro(QStringLiteral("CIDADE_PADRAO")));
-        ds.setValue(QStringLiteral("ESTADO"), m_dm.parametro(QStringLiteral("ESTADO_PADRAO")));
+        ds.setValue(QStringLiteral("CIDADE"), m_dm.parametros().usuario.cidadePadrao());
+        ds.setValue(QStringLiteral("ESTADO"), m_dm.parametros().usuario.estadoPadrao());
     });
 }
 

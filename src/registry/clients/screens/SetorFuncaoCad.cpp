@@ -51,7 +51,10 @@ CadastroSetoresFuncoes::CadastroSetoresFuncoes(TDMBase& dm, Tipo tipo, int idCli
     // "&Elimina" asks its own question and moves the employees first.
     p.eliminacaoPropria = [this] { eliminaDoCliente(); };
     // The closed search (the operator's parameter): code for digits, else name.
-    p.busca.fechada = SetoresUi::parametro(dm, setor ? "BUSCA_SETORES_ABERTO" : "BUSCA_FUNCOES_ABERTO", 1) <= 0;
+    p.busca.fechada
+        = SetoresUi::parametro(
+              dm, setor ? &ParametrosUsuario::BUSCA_SETORES_ABERTO : &ParametrosUsuario::BUSCA_FUNCOES_ABERTO, 1)
+        <= 0;
     p.busca.item = [](const QString& t) { return RegistryPesquisa::itemPorDigitos(t, 0, 1); };
     configura(std::move(p));
 
@@ -206,7 +209,7 @@ QWidget* CadastroSetoresFuncoes::primeiroCampo() const
 void CadastroSetoresFuncoes::aposAbrir()
 {
     // Above 0 the client-search parameter moves within the full list.
-    SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, "BUSCA_CLIENTES_ABERTO", 0) > 0);
+    SetoresUi::modoLocaliza(this, SetoresUi::parametro(m_dm, &ParametrosUsuario::BUSCA_CLIENTES_ABERTO, 0) > 0);
     aoMudarEstado(editando());
 }
 

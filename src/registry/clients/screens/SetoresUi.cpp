@@ -46,10 +46,10 @@ private:
 };
 } // namespace
 
-int parametro(TDMBase& dm, const char* coluna, int padrao)
+int parametro(TDMBase& dm, int (ParametrosUsuario::*coluna)(int) const, int padrao)
 {
     try {
-        return dm.parametroInt(QString::fromLatin1(coluna), padrao);
+        return (dm.parametros().usuario.*coluna)(padrao);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return padrao;

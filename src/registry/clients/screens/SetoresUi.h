@@ -4,6 +4,7 @@
 // search parameters, deactivated rows drawn in red,
 // the client caption and the list re-opened at a row after a change.
 
+#include "core/TabelaParametros.h"
 #include "core/screens/RegistryScreen.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 
@@ -20,10 +21,9 @@ class DataGrid;
 
 namespace SetoresUi {
 
-// A PARAMETROS column of the operator's row as stored now
-// (TDMBase::parametroInt); `padrao` when it has none, and after a database
-// error, which is shown.
-int parametro(TDMBase& dm, const char* coluna, int padrao);
+// A PARAMETROS column of the operator's row (TDMBase::parametros); `padrao`
+// when it has none, and after a database error, which is shown.
+int parametro(TDMBase& dm, int (ParametrosUsuario::*coluna)(int) const, int padrao);
 // The client's company name: the selected client's as the login loaded it,
 // else read; a database error is shown and gives an empty name.
 QString nomeCliente(TDMBase& dm, int idCliente);

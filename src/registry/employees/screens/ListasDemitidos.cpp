@@ -447,7 +447,7 @@ void TfrmEmpregadosCadDemitidos::fichaMedica()
         Dialogos::erro(e.message());
         return;
     }
-    if (m_dm.parametroInt(QStringLiteral("MEDICO_COORDENADOR"), 0) <= 0) {
+    if (m_dm.parametros().usuario.MEDICO_COORDENADOR() <= 0) {
         Dialogos::erro(D::kSemCoordenador, D::kTituloSemCoordenador);
         return;
     }
@@ -502,7 +502,7 @@ void TfrmEmpregadosCadDemitidos::duploClique()
         Dialogos::erro(QStringLiteral("Arquivo Vazio"));
         return;
     }
-    if (m_dm.parametroInt(QStringLiteral("DEMITIDO_FICHA_CANCELA_DEMISSAO"), 0) != 0)
+    if (m_dm.parametros().usuario.DEMITIDO_FICHA_CANCELA_DEMISSAO() != 0)
         fichaMedica();
     else
         cancelaDemissao();

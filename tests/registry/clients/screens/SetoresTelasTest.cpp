@@ -354,9 +354,10 @@ TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
         TfrmFuncoesClienteCad f(*dm);
         confere(f, QStringLiteral("SOLD"), QStringLiteral("SOLDADOR"), true);
     }
-    // Changed during the run (the parameters screen): the next screen
-    // follows it without a new login.
+    // Changed during the run (the parameters screen): the next screen,
+    // opened by a new main-window action, follows it without a new login.
     sql(QStringLiteral("UPDATE PARAMETROS SET BUSCA_SETORES_ABERTO = 1 WHERE ID_PARAMETRO = 990001"));
+    dm->recarregaParametros();
     TfrmSetoresClienteCad t(*dm);
     confere(t, QString(), QStringLiteral("PRODUCAO"), false);
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();

@@ -273,6 +273,7 @@ TEST_F(DemissaoTelasTest, FichaMedicaDoDemitido)
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR) "
                        "VALUES (9001, :E, :U, 1) MATCHING (ID_EMPRESA, ID_USUARIO)"),
         { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+    dm->recarregaParametros(); // as the shell does before its next action
     quandoAbrir<TfrmVisualizaPendencias>([](TfrmVisualizaPendencias& p) { p.reject(); });
     t.bbAlteraFicha->click();
     EXPECT_EQ(aberta, bia);
@@ -310,11 +311,13 @@ TEST_F(DemissaoTelasTest, DuploCliqueEImpressao)
                        "DEMITIDO_FICHA_CANCELA_DEMISSAO, MEDICO_COORDENADOR) VALUES (9001, :E, :U, 1, 0) MATCHING "
                        "(ID_EMPRESA, ID_USUARIO)"),
         { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+    dm->recarregaParametros(); // as the shell does before its next action
     dialogos->mostrados.clear();
     t.duploClique();
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do "
                                                  "Sistema")));
     exec(c, QStringLiteral("UPDATE PARAMETROS SET DEMITIDO_FICHA_CANCELA_DEMISSAO = 0 WHERE ID_PARAMETRO = 9001"));
+    dm->recarregaParametros();
     bool dialogo = false;
     quandoAbrir<TfrmEmpregadoCadCancelaDemissao>([&](TfrmEmpregadoCadCancelaDemissao& d) {
         dialogo = true;
