@@ -37,3 +37,8 @@ zk_test(test_core_editor_textos SCREENS
     SOURCES screens/EditorDeTextosFalhasTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
+
+# The typed openings of the opener registry.
+zk_test(test_core_aberturas SCREENS
+    SOURCES screens/AberturasTest.cpp
+    DEPENDS zk_core_screens)

@@ -6,7 +6,6 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -325,7 +324,6 @@ void TfrmEmpregadoListaChamada::abreFicha(int linha)
         Dialogos::erro(recusa);
         return;
     }
-    m_dm.selecao().IdEmpregadoSel = l.idEmpregado;
     m_dm.IdFichaMedica = l.idFicha;
     m_dm.IdMedicoCoordenadorAtual = coordenador;
     Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this);

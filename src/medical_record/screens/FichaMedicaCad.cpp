@@ -10,6 +10,7 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/ExamesLote.h"
@@ -865,10 +866,10 @@ void TfrmFichaMedicaCad::monta()
     connect(bPCMSO, &QPushButton::clicked, this, [this] {
         if (!m_ficha)
             return;
-        m_dm.selecao().IdEmpregadoSel = m_ficha->empregado.codigo;
-        m_dm.selecao().IdSetorClienteSel = m_ficha->empregado.setor;
-        m_dm.selecao().IdFuncaoClienteSel = m_ficha->empregado.funcao;
-        Telas::abre(QStringLiteral("TfrmFormatacaoPCMSOInformacao"), this);
+        Telas::abre(Chaves::FormatacaoInformacao,
+            Chaves::InformacaoPCMSO { m_ficha->empregado.codigo, m_ficha->empregado.setor, m_ficha->empregado.funcao,
+                m_dm.selecao().UltimoAnoBasePCMSO },
+            this);
     });
 
     // The whole main window: the screen the editor opens on.

@@ -7,6 +7,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -144,7 +145,10 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
                                        .toString()
                                        .trimmed());
         },
-        [this] { return escolheNaTela(QStringLiteral("TfrmEmpregadoCad"), &Selecao::IdEmpregadoSel); },
+        [this] {
+            const int c = RegistryScreen::escolhe(Chaves::Empregados, this).value_or(0);
+            return c > 0 ? QString::number(c) : QString();
+        },
         "Empregado não cadastrado");
     auto tabela = [this](Tabela t) {
         return [this, t](const QString& k) {

@@ -10,6 +10,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -111,7 +112,7 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
                               .toString()
                               .trimmed());
         },
-        [this] { return escolheRegistro(m_dm, this, QStringLiteral("TfrmEmpregadoCad"), &Selecao::IdEmpregadoSel); });
+        [this] { return RegistryScreen::escolhe(Chaves::Empregados, this).value_or(0); });
     edtTipo = codigo("edtTipo", "Tipo de Absenteísmo", tabela(Tabela::Tipos),
         [this] { return escolheTabela<TfrmAbsent_Tipos>(m_dm, this, &Selecao::idAbsentTipoSel); });
     f.newRow();
