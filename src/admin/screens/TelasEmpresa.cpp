@@ -12,6 +12,7 @@
 #include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,29 +39,6 @@ Telas::Fabrica fabrica()
     };
 }
 
-// Makes "&Seleção" visible on the first registry screen of the given class
-// that is shown while it lives.
-class MostraSelecao : public QObject {
-public:
-    explicit MostraSelecao(const QString& classe) : m_classe(classe.toLatin1()) { qApp->installEventFilter(this); }
-    ~MostraSelecao() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && !m_feito) {
-            if (auto* tela = qobject_cast<RegistryScreen*>(alvo); tela && m_classe == tela->metaObject()->className()) {
-                tela->mostraSelecao(true);
-                m_feito = true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QByteArray m_classe;
-    bool m_feito = false;
-};
-
 } // namespace
 
 namespace TelasEmpresa {
@@ -73,11 +51,7 @@ bool abertaPorOutraTela(const QWidget* parent)
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent)
 {
     dm.IdEstadoPadrao = estado.trimmed();
-    dm.selecao().IdCidadeSel = 0;
-    const QString tela = QStringLiteral("TfrmCidadesCad");
-    MostraSelecao selecao(tela);
-    Telas::abre(tela, parent);
-    return dm.selecao().IdCidadeSel;
+    return RegistryScreen::escolhe(Chaves::Cidades, parent).value_or(0);
 }
 
 } // namespace TelasEmpresa

@@ -22,7 +22,7 @@ void registraAberturasEmpresa();
 
 namespace TelasEmpresa {
 // Sets TDMBase::IdEstadoPadrao to `estado`, shows "TfrmCidadesCad" with its
-// selection button and returns Selecao::IdCidadeSel (0: no choice).
+// selection button and returns the chosen city (0: no choice).
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent);
 // True when `parent` belongs to a modal screen rather than the main window.
 bool abertaPorOutraTela(const QWidget* parent);

@@ -7,6 +7,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -180,7 +181,8 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         },
         [this] {
             m_dm.IdEstadoPadrao = dbcEstado->currentText();
-            return escolheNaTela(QStringLiteral("TfrmCidadesCad"), &Selecao::IdCidadeSel);
+            const int c = RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
+            return c > 0 ? QString::number(c) : QString();
         },
         "Cidade não cadastrada");
     dbeMedico = codigo(

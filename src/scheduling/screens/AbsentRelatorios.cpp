@@ -10,6 +10,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -133,7 +134,7 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
         },
         [this] {
             m_dm.IdEstadoPadrao = cbEstado->currentText();
-            return escolheRegistro(m_dm, this, QStringLiteral("TfrmCidadesCad"), &Selecao::IdCidadeSel);
+            return RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
         });
     edtMedico = codigo("edtMedico", "Médico", tabela(Tabela::Medicos),
         [this] { return escolheTabela<TfrmAbsent_Medicos>(m_dm, this, &Selecao::IdAbsentMedicosSel); });
