@@ -39,8 +39,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420 } };
     p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
-    p.selecao
-        = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     // The listing has its own screen with department and position choices.
     p.impressaoPropria = [this] { imprimeListagem(); };
     configura(std::move(p));

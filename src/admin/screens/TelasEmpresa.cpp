@@ -9,9 +9,9 @@
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMBase.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/chaves/ChavesClientes.h"
 
 #include <QApplication>
@@ -58,17 +58,18 @@ int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent)
 
 void registraTelasEmpresa()
 {
-    Telas::registra(QStringLiteral("TfrmFuncionarioCad"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = empresaSelecionada();
-        if (!dm)
-            return nullptr;
-        auto* t = new TfrmFuncionarioCad(*dm, parent);
-        if (TelasEmpresa::abertaPorOutraTela(parent)) {
-            dm->selecao().IdFuncionarioSel = 0;
-            t->mostraSelecao(true);
-        }
-        return t;
-    });
+    Telas::registra(
+        Chaves::Funcionarios,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            TDMBase* dm = empresaSelecionada();
+            if (!dm)
+                return nullptr;
+            auto* t = new TfrmFuncionarioCad(*dm, parent);
+            if (TelasEmpresa::abertaPorOutraTela(parent))
+                t->mostraSelecao(true);
+            return t;
+        },
+        [](QWidget* w) { return static_cast<TfrmFuncionarioCad*>(w)->saida(); });
     Telas::registra(QStringLiteral("TfrmVersaoAlteracoes"), fabrica<TfrmVersaoAlteracoes>());
     Telas::registra(QStringLiteral("TfrmDownloadKuvr"), fabrica<TfrmDownloadKuvr>());
     VersaoTelas::instalaVerificacaoVersao();

@@ -6,8 +6,8 @@
 // registraTelasEmpresa() once at start-up, after TDMBase exists.
 //
 // The staff registry opened from another modal screen (the operators
-// screen) is a picker: "&Seleção" shows and Selecao::IdFuncionarioSel is
-// cleared first, so closing without a choice hands back no earlier one.
+// screen) is a picker: "&Seleção" shows and the chosen code comes back
+// through Chaves::Funcionarios (nothing when closed without a choice).
 // escolheCidade opens the city registry of the client subsystem through the
 // opener registry as a picker, since this library cannot link it.
 

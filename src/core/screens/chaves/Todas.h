@@ -2,6 +2,7 @@
 // Every key header, for the test that checks each declared key against the
 // registry the shell fills. A new key header is added here.
 
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
