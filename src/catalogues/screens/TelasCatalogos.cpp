@@ -28,7 +28,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmExamesBusca"), Telas::fabricaComDM<TfrmExamesBusca>());
     Telas::registra(QStringLiteral("TfrmMedicosCad"), Telas::fabricaComDM<TfrmMedicosCad>());
     Telas::registra(QStringLiteral("TfrmCadResponsaveis"), Telas::fabricaComDM<TfrmCadResponsaveis>());
-    Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
+    Telas::registraTela<TfrmCIDCad>(Chaves::Cids);
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
     Telas::registra(QStringLiteral("TfrmAgentesCad"), Telas::fabricaComDM<TfrmAgentesCad>());
     Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());

@@ -10,6 +10,7 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
@@ -1660,10 +1661,9 @@ void TfrmFichaMedicaCad::eliminaCid()
 
 void TfrmFichaMedicaCad::buscaCid()
 {
-    m_dm.selecao().IdCIDSel.clear();
-    Telas::abre(QStringLiteral("TfrmCIDCad"), this);
-    if (!m_dm.selecao().IdCIDSel.trimmed().isEmpty())
-        incluiCid(m_dm.selecao().IdCIDSel);
+    const auto cid = Telas::abre(Chaves::Cids, this);
+    if (cid && !cid->codigo.isEmpty())
+        incluiCid(cid->codigo);
 }
 
 void TfrmFichaMedicaCad::incluiCid(const QString& codigo)

@@ -7,6 +7,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
@@ -198,7 +199,11 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
     dbeCid10 = codigo(
         "dbeCid10", "ID_CID10", "CID10", "bbCid10", "lCid10",
         [this](const QString& k) { return descricaoOuNada(Absenteismo::descricaoCid10(m_dm.dbTolvane(), k.toInt())); },
-        [this] { return escolheNaTela(QStringLiteral("TfrmCIDCad"), &Selecao::IdCID10Sel); }, "CID10 não cadastrado");
+        [this] {
+            const auto cid = RegistryScreen::escolhe(Chaves::Cids, this);
+            return cid && cid->id > 0 ? QString::number(cid->id) : QString();
+        },
+        "CID10 não cadastrado");
     dbeDataSaida = f.date({ .name = QStringLiteral("dbeDataSaida"),
         .column = QStringLiteral("DATA_SAIDA"),
         .label = QStringLiteral("Data Saída:") });
@@ -305,19 +310,6 @@ template <class Tela> QString TfrmAbsent_Movimentacao::escolhe(int Selecao::*cam
         t.mostraSelecao(true);
         t.exec();
     }
-    const int codigo = m_dm.selecao().*campo;
-    return codigo > 0 ? QString::number(codigo) : QString();
-}
-
-QString TfrmAbsent_Movimentacao::escolheNaTela(const QString& tela, int Selecao::*campo)
-{
-    m_dm.selecao().*campo = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(tela, this, a);
     const int codigo = m_dm.selecao().*campo;
     return codigo > 0 ? QString::number(codigo) : QString();
 }

@@ -58,7 +58,6 @@ protected:
 
 private:
     template <class Tela> QString escolhe(int Selecao::*campo);
-    QString escolheNaTela(const QString& tela, int Selecao::*campo);
 
     TDMBase& m_dm;
     QVariantMap m_carregado;

@@ -10,6 +10,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
@@ -45,18 +46,6 @@ bool teclas(QKeyEvent* e, const std::function<void(bool adiante)>& move)
         return true;
     }
     return false;
-}
-
-int escolheRegistro(TDMBase& dm, QWidget* pai, const QString& tela, int Selecao::*campo)
-{
-    dm.selecao().*campo = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(tela, pai, a);
-    return dm.selecao().*campo;
 }
 
 template <class Tela> int escolheTabela(TDMBase& dm, QWidget* pai, int Selecao::*campo)
@@ -147,7 +136,10 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
     edtCid10 = codigo(
         "edtCid10", "CID10",
         [this](const QString& k) { return ouNada(Absenteismo::descricaoCid10(m_dm.dbTolvane(), k.toInt())); },
-        [this] { return escolheRegistro(m_dm, this, QStringLiteral("TfrmCIDCad"), &Selecao::IdCID10Sel); });
+        [this] {
+            const auto cid = RegistryScreen::escolhe(Chaves::Cids, this);
+            return cid ? cid->id : 0;
+        });
     f.newRow();
     edtSaidaInicio
         = f.date({ .name = QStringLiteral("edtSaidaInicio"), .label = QStringLiteral("Data Saída - INICIO") });

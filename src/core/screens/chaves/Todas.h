@@ -3,6 +3,7 @@
 // registry the shell fills. A new key header is added here.
 
 #include "core/screens/chaves/ChavesAdmin.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"

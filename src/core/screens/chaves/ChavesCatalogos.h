@@ -1,0 +1,20 @@
+#pragma once
+// The typed keys of the catalogues' screens (catalogues registers them).
+
+#include "core/screens/Telas.h"
+
+#include <QString>
+
+namespace Chaves {
+
+// An ICD-10 code as the pickers use it.
+struct Cid {
+    QString codigo;   // "A00.1"
+    QString semPonto; // "A001"
+    int id = 0;       // CID10.ID_CID
+    bool operator==(const Cid&) const = default;
+};
+// The ICD-10 browser, always a picker: the chosen code.
+inline const Telas::Chave<Telas::Nada, Cid> Cids{"TfrmCIDCad"};
+
+} // namespace Chaves
