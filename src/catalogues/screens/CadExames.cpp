@@ -142,8 +142,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
             = [&c](const QString& k) { return porId(k, [&](int id) { return TiposExames::nomeResponsavel(c, id); }); },
             .pick =
                 [this] {
-                    return Catalogos::escolhe(
-                        m_dm, QStringLiteral("TfrmCadResponsaveis"), &Selecao::IdResponsavelSel, this);
+                    return Catalogos::escolhe(Chaves::Responsaveis, this);
                 },
             .unknown = QStringLiteral("Responsável não cadastrado"),
             .rightArrowPicks = true });

@@ -4,7 +4,6 @@
 #include "core/DMBase.h"
 #include "catalogues/screens/Escolha.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -90,7 +89,6 @@ void CampoResponsavel::mostra()
     const int id = this->id();
     if (id <= 0)
         return;
-    m_dm.selecao().IdResponsavelSel = id;
     lNomeResponsavel->clear();
     Dialogos::protege([&] {
         const QVariant nome = Sql::value(m_dm.dbTolvane(),
@@ -110,7 +108,7 @@ void CampoResponsavel::escolhe()
     {
         // The field losing its focus to the picker does not count as leaving it.
         const QSignalBlocker calado(edResponsavel);
-        escolhido = Catalogos::escolhe(m_dm, QStringLiteral("TfrmCadResponsaveis"), &Selecao::IdResponsavelSel, this);
+        escolhido = Catalogos::escolhe(Chaves::Responsaveis, this);
     }
     if (!escolhido.isEmpty()) {
         edResponsavel->setText(escolhido);

@@ -17,4 +17,15 @@ struct Cid {
 // The ICD-10 browser, always a picker: the chosen code.
 inline const Telas::Chave<Telas::Nada, Cid> Cids{"TfrmCIDCad"};
 
+// A professional chosen, and whether he may sign environmental records.
+struct Profissional {
+    int id = 0;
+    bool respPPRAValido = false;
+    bool operator==(const Profissional&) const = default;
+};
+// The professionals; as a picker, the chosen one.
+inline const Telas::Chave<Telas::Nada, Profissional> Profissionais{"TfrmMedicosCad"};
+// Those responsible for exams; as a picker, the chosen one's id.
+inline const Telas::Chave<Telas::Nada, int> Responsaveis{"TfrmCadResponsaveis"};
+
 } // namespace Chaves
