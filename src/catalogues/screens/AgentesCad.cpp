@@ -12,6 +12,7 @@
 #include "core/Instalacao.h"
 #include "core/Rights.h"
 #include "core/Selecao.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -632,7 +633,6 @@ void TfrmAgentesCad::incluiExame()
 {
     if (!editando())
         return;
-    m_dm.selecao().IdExame.clear();
     R::ExameAgente e;
     Telas::Abertura a;
     a.prepara = [](QWidget* w) {
@@ -648,8 +648,7 @@ void TfrmAgentesCad::incluiExame()
             e.mesesPeriodicidade = TfrmExamesBusca::meses(b->itemPeriodicidade());
         }
     };
-    Telas::abre(QStringLiteral("TfrmExamesBusca"), this, a);
-    e.exame = m_dm.selecao().IdExame.trimmed();
+    e.exame = Telas::abre(Chaves::ExamesBusca, this, a).value_or(QString()).trimmed();
     if (e.exame.isEmpty())
         return;
     try {

@@ -26,7 +26,7 @@ void registraTelasCatalogos()
     Telas::registra(QStringLiteral("TfrmCadExames"), Telas::fabricaComDM<TfrmCadExames>());
     Telas::registra(QStringLiteral("TfrmCategoriaExames"), Telas::fabricaComDM<TfrmCategoriaExames>());
     Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), Telas::fabricaComDM<TfrmeSocial_Tabela27>());
-    Telas::registra(QStringLiteral("TfrmExamesBusca"), Telas::fabricaComDM<TfrmExamesBusca>());
+    Telas::registraTela<TfrmExamesBusca>(Chaves::ExamesBusca);
     Telas::registraTela<TfrmMedicosCad>(Chaves::Profissionais);
     Telas::registraTela<TfrmCadResponsaveis>(Chaves::Responsaveis);
     Telas::registraTela<TfrmCIDCad>(Chaves::Cids);

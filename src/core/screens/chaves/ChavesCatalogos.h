@@ -25,6 +25,8 @@ struct Profissional {
 };
 // The professionals; as a picker, the chosen one.
 inline const Telas::Chave<Telas::Nada, Profissional> Profissionais{"TfrmMedicosCad"};
+// The complementary exams of the risk agents' picker: the chosen exam's code.
+inline const Telas::Chave<Telas::Nada, QString> ExamesBusca{"TfrmExamesBusca"};
 // Those responsible for exams; as a picker, the chosen one's id.
 inline const Telas::Chave<Telas::Nada, int> Responsaveis{"TfrmCadResponsaveis"};
 

@@ -14,6 +14,7 @@
 #include "core/Instalacao.h"
 #include "core/ListaClientes.h"
 #include "core/Selecao.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -1101,12 +1102,11 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
         TfrmRepresentanteCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.selecao().IdRepresentanteSel;
+        escolhido = t.saida().value_or(0);
         break;
     }
     case Vinculo::GrupoeSocial:
-        Telas::abre(QStringLiteral("TfrmGrupoeSocial"), this);
-        escolhido = m_dm.selecao().IdGrupoeSocialSel;
+        escolhido = Telas::abre(Chaves::GruposESocial, this).value_or(0);
         break;
     case Vinculo::Subcontratada:
     case Vinculo::Contratada:
@@ -1126,13 +1126,11 @@ void TfrmClienteCad::bCNAEClick()
 {
     if (!editando())
         return;
-    {
-        TfrmCNAECad t(m_dm, this);
-        t.mostraSelecao(true);
-        t.exec();
-    }
-    if (!m_dm.selecao().IdCNAE.isEmpty())
-        meCodigo->setText(m_dm.selecao().IdCNAE);
+    TfrmCNAECad t(m_dm, this);
+    t.mostraSelecao(true);
+    t.exec();
+    if (const auto cnae = t.saida(); cnae && !cnae->isEmpty())
+        meCodigo->setText(*cnae);
     meCodigo->setFocus();
     if (!meCodigo->text().isEmpty())
         MostraCNAE();
