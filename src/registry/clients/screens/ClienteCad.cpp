@@ -13,7 +13,6 @@
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/ListaClientes.h"
-#include "core/Selecao.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
@@ -1095,7 +1094,7 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
         TfrmHoldingsCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.selecao().IdHoldingSel;
+        escolhido = t.saida().value_or(0);
         break;
     }
     case Vinculo::Representante: {
