@@ -4,7 +4,6 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -48,13 +47,12 @@ bool teclas(QKeyEvent* e, const std::function<void(bool adiante)>& move)
     return false;
 }
 
-template <class Tela> int escolheTabela(TDMBase& dm, QWidget* pai, int Selecao::*campo)
+template <class Tela> int escolheTabela(TDMBase& dm, QWidget* pai)
 {
-    dm.selecao().*campo = 0;
     Tela t(dm, pai);
     t.mostraSelecao(true);
     t.exec();
-    return dm.selecao().*campo;
+    return t.saida().value_or(0);
 }
 
 std::optional<QString> ouNada(const QString& s)
@@ -104,10 +102,10 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
         },
         [this] { return RegistryScreen::escolhe(Chaves::Empregados, this).value_or(0); });
     edtTipo = codigo("edtTipo", "Tipo de Absenteísmo", tabela(Tabela::Tipos),
-        [this] { return escolheTabela<TfrmAbsent_Tipos>(m_dm, this, &Selecao::idAbsentTipoSel); });
+        [this] { return escolheTabela<TfrmAbsent_Tipos>(m_dm, this); });
     f.newRow();
     edtBairro = codigo("edtBairro", "Bairro", tabela(Tabela::Bairros),
-        [this] { return escolheTabela<TfrmAbsent_Bairros>(m_dm, this, &Selecao::IdAbsentBairroSel); });
+        [this] { return escolheTabela<TfrmAbsent_Bairros>(m_dm, this); });
     QList<zk::grid::Option> ufs = { { QString(), QString() } };
     for (const QString& uf : Absenteismo::estados())
         ufs << zk::grid::Option { uf, uf };
@@ -126,12 +124,12 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
             return RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
         });
     edtMedico = codigo("edtMedico", "Médico", tabela(Tabela::Medicos),
-        [this] { return escolheTabela<TfrmAbsent_Medicos>(m_dm, this, &Selecao::IdAbsentMedicosSel); });
+        [this] { return escolheTabela<TfrmAbsent_Medicos>(m_dm, this); });
     f.newRow();
     edtParecer = codigo("edtParecer", "Parecer", tabela(Tabela::Parecer),
-        [this] { return escolheTabela<TfrmAbsent_Parecer>(m_dm, this, &Selecao::IdAbsentParecerSel); });
+        [this] { return escolheTabela<TfrmAbsent_Parecer>(m_dm, this); });
     edtEmissor = codigo("edtEmissor", "Emissor", tabela(Tabela::Emissor),
-        [this] { return escolheTabela<TfrmAbsent_Emissor>(m_dm, this, &Selecao::IdAbsentEmissorSel); });
+        [this] { return escolheTabela<TfrmAbsent_Emissor>(m_dm, this); });
     f.newRow();
     edtCid10 = codigo(
         "edtCid10", "CID10",
