@@ -15,7 +15,6 @@
 
 class QLineEdit;
 class TDMBase;
-struct Selecao;
 
 namespace zk::grid {
 class DateEdit;
@@ -46,7 +45,7 @@ protected:
 
 private:
     // Opens the registry `Tela` as a picker; the chosen code, or empty.
-    template <class Tela> QString escolhe(int Selecao::*campo);
+    template <class Tela> QString escolhe();
 
     TDMBase& m_dm;
     std::optional<int> m_escolhido;
