@@ -80,9 +80,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE EXAMES");
     p.eliminacaoPropria = [this] { eliminaExame(); };
     p.impressaoPropria = [this] { imprimeLista(); };
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdTipoExameSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toString().trimmed(); };
     configura(std::move(p));
     // Read through the view, written to the table.
     registro().setTable(QStringLiteral("TIPO_EXAME"),

@@ -23,7 +23,7 @@
 
 void registraTelasCatalogos()
 {
-    Telas::registra(QStringLiteral("TfrmCadExames"), Telas::fabricaComDM<TfrmCadExames>());
+    Telas::registraTela<TfrmCadExames>(Chaves::TiposExames);
     Telas::registra(QStringLiteral("TfrmCategoriaExames"), Telas::fabricaComDM<TfrmCategoriaExames>());
     Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), Telas::fabricaComDM<TfrmeSocial_Tabela27>());
     Telas::registraTela<TfrmExamesBusca>(Chaves::ExamesBusca);

@@ -25,6 +25,8 @@ struct Profissional {
 };
 // The professionals; as a picker, the chosen one.
 inline const Telas::Chave<Telas::Nada, Profissional> Profissionais{"TfrmMedicosCad"};
+// The own company's exam types; as a picker, the chosen exam's code.
+inline const Telas::Chave<Telas::Nada, QString> TiposExames{"TfrmCadExames"};
 // The complementary exams of the risk agents' picker: the chosen exam's code.
 inline const Telas::Chave<Telas::Nada, QString> ExamesBusca{"TfrmExamesBusca"};
 // Those responsible for exams; as a picker, the chosen one's id.

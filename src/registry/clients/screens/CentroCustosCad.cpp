@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
@@ -42,7 +41,6 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CENTROS DE CUSTOS DO CLIENTE");
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdCentroCustoSel = m_escolhido;
     };
     configura(std::move(p));
 
