@@ -3,10 +3,10 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Rights.h"
-#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 

@@ -49,7 +49,8 @@ TfrmCIDCad::TfrmCIDCad(TDMBase& dm, QWidget* parent)
     p.imprime = false;
     p.selecao = [this](const QVariantMap& l) {
         m_escolhido = Chaves::Cid { l.value(QStringLiteral("CODIGO")).toString().trimmed(),
-            l.value(QStringLiteral("CODIGO_CID_SEM_PONTO")).toString().trimmed(), l.value(QStringLiteral("ID_CID")).toInt() };
+            l.value(QStringLiteral("CODIGO_CID_SEM_PONTO")).toString().trimmed(),
+            l.value(QStringLiteral("ID_CID")).toInt() };
     };
     configura(std::move(p));
     pcEmpresa()->setTabVisible(1, false);

@@ -138,10 +138,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
             .description = "lResponsavel",
             .describe
             = [&c](const QString& k) { return porId(k, [&](int id) { return TiposExames::nomeResponsavel(c, id); }); },
-            .pick =
-                [this] {
-                    return Catalogos::escolhe(Chaves::Responsaveis, this);
-                },
+            .pick = [this] { return Catalogos::escolhe(Chaves::Responsaveis, this); },
             .unknown = QStringLiteral("Responsável não cadastrado"),
             .rightArrowPicks = true });
     const auto convenio = [this, &c](const QString& k) {

@@ -3,9 +3,9 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
-#include "core/screens/chaves/ChavesESocial.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "platform/common/Error.h"
 
 #include <QDateTime>

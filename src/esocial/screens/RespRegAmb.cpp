@@ -2,10 +2,10 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "esocial/GeraS2240.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"

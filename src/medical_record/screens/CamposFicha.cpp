@@ -2,8 +2,8 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"

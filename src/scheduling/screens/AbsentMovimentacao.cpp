@@ -187,8 +187,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         "Cidade não cadastrada");
     dbeMedico = codigo(
         "dbeMedico", "ID_MEDICO", "Médico", "bbMedico", "lMedico", tabela(Tabela::Medicos),
-        [this] { return escolhe<TfrmAbsent_Medicos>(); },
-        "Médico do Absenteísmo não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Medicos>(); }, "Médico do Absenteísmo não cadastrado");
     dbeParecer = codigo(
         "dbeParecer", "ID_PARECER", "Parecer", "bbParecer", "lParecer", tabela(Tabela::Parecer),
         [this] { return escolhe<TfrmAbsent_Parecer>(); }, "Parecer não cadastrado");

@@ -11,8 +11,8 @@
 #include "admin/screens/SetoresEmpresaCad.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/UsuariosCad.h"
-#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>

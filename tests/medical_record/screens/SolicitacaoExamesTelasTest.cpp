@@ -2,8 +2,8 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
 #include "core/DMBase.h"
-#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"

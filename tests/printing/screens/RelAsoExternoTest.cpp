@@ -6,8 +6,8 @@
 // text-mode ASO cancelled with Esc, and the unregistered person's entry.
 #include "printing/screens/RelAsoExterno.h"
 
-#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AsoPreenchido.h"

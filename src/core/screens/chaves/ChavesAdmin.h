@@ -7,6 +7,6 @@ namespace Chaves {
 
 // The clinic's staff; opened from another modal screen it is a picker and
 // gives the chosen member's code.
-inline const Telas::Chave<Telas::Nada, int> Funcionarios{"TfrmFuncionarioCad"};
+inline const Telas::Chave<Telas::Nada, int> Funcionarios { "TfrmFuncionarioCad" };
 
 } // namespace Chaves

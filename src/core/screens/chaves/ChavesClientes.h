@@ -8,9 +8,9 @@ namespace Chaves {
 
 // The cities; as a picker, the chosen city's id. The list keeps to
 // TDMBase::IdEstadoPadrao while that is set.
-inline const Telas::Chave<Telas::Nada, int> Cidades{"TfrmCidadesCad"};
+inline const Telas::Chave<Telas::Nada, int> Cidades { "TfrmCidadesCad" };
 // The eSocial client groups; opened from the client screen, a picker of
 // the chosen group's id.
-inline const Telas::Chave<Telas::Nada, int> GruposESocial{"TfrmGrupoeSocial"};
+inline const Telas::Chave<Telas::Nada, int> GruposESocial { "TfrmGrupoeSocial" };
 
 } // namespace Chaves

@@ -6,6 +6,6 @@
 namespace Chaves {
 
 // The digital certificates; as a picker, the chosen certificate's id.
-inline const Telas::Chave<Telas::Nada, int> Certificados{"TfrmCertificado"};
+inline const Telas::Chave<Telas::Nada, int> Certificados { "TfrmCertificado" };
 
 } // namespace Chaves

@@ -39,9 +39,7 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Centros de Custos");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CENTROS DE CUSTOS DO CLIENTE");
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao());

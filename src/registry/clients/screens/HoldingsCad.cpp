@@ -35,8 +35,7 @@ TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Holdings");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE HOLDINGS");
-    p.selecao
-        = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("HOLDINGS"));

@@ -3,8 +3,8 @@
 // the delete refusal while a client uses a group, the printed listing, and
 // the picker that hands the chosen id back (and 0 when nothing was chosen).
 #include "core/DMBase.h"
-#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
