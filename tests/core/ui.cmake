@@ -48,3 +48,8 @@ zk_test(test_core_tabela_opcoes SCREENS
     SOURCES screens/TabelaOpcoesTest.cpp
     DEPENDS zk_core_screens
     DATABASE)
+
+# The typed openings of the opener registry.
+zk_test(test_core_aberturas SCREENS
+    SOURCES screens/AberturasTest.cpp
+    DEPENDS zk_core_screens)

@@ -3,7 +3,6 @@
 #include "admin/EmpresaRegras.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
@@ -36,10 +35,7 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
     p.duploCliqueAltera = true;
     p.tituloVisualizador = m_config.tituloVisualizador;
     p.tituloRelatorio = m_config.tituloRelatorio;
-    p.selecao = [this](const QVariantMap& l) {
-        if (m_config.selecao)
-            m_dm.selecao().*m_config.selecao = l.value(QStringLiteral("CODIGO")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao());

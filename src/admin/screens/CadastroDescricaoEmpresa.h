@@ -14,7 +14,6 @@
 
 class QLineEdit;
 class TDMBase;
-struct Selecao;
 
 class CadastroDescricaoEmpresa : public RegistryScreen {
     Q_OBJECT
@@ -27,12 +26,13 @@ public:
         std::function<bool(const TDMBase&)> direito;
         QString tituloVisualizador;
         QString tituloRelatorio;
-        int Selecao::*selecao = nullptr; // field that "&Seleção" fills with the code
         int tamanhoDescricao = 60;
         std::function<void(const QString&)> valida; // throws zk::ValidationError
     };
 
     CadastroDescricaoEmpresa(TDMBase& dm, Config config, QWidget* parent = nullptr);
+    // The code chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     void novoRegistro(zk::data::DataSet& ds) override;
@@ -43,5 +43,6 @@ protected:
 
 private:
     Config m_config;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao;
 };

@@ -7,7 +7,6 @@
 #include "admin/screens/TelasEmpresa.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
@@ -39,8 +38,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420 } };
     p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
-    p.selecao
-        = [this](const QVariantMap& l) { m_dm.selecao().IdFuncionarioSel = l.value(QStringLiteral("CODIGO")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     // The listing has its own screen with department and position choices.
     p.impressaoPropria = [this] { imprimeListagem(); };
     configura(std::move(p));
@@ -60,7 +58,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
                 [this](const QString& c) {
                     return EmpresaRegras::descricaoFuncao(m_dm.dbTolvane(), m_dm.IdEmpresaSel, c.toInt());
                 },
-            .pick = [this] { return escolhe<TfrmFuncoesEmpresaCad>(&Selecao::IdFuncaoEmpresaSel); },
+            .pick = [this] { return escolhe<TfrmFuncoesEmpresaCad>(); },
             .unknown = QStringLiteral("Cargo não cadastrado"),
             .checked = [this] { return EmpresaRegras::haFuncoes(m_dm.dbTolvane()); },
             .rightArrowPicks = true });
@@ -71,7 +69,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
                 [this](const QString& c) {
                     return EmpresaRegras::descricaoSetor(m_dm.dbTolvane(), m_dm.IdEmpresaSel, c.toInt());
                 },
-            .pick = [this] { return escolhe<TfrmSetoresEmpresaCad>(&Selecao::IdSetorEmpresaSel); },
+            .pick = [this] { return escolhe<TfrmSetoresEmpresaCad>(); },
             .unknown = QStringLiteral("Setor não cadastrado"),
             .checked = [this] { return EmpresaRegras::haSetores(m_dm.dbTolvane()); },
             .rightArrowPicks = true });
@@ -149,15 +147,12 @@ QWidget* TfrmFuncionarioCad::primeiroCampo() const
     return dbeNome;
 }
 
-template <class Tela> QString TfrmFuncionarioCad::escolhe(int Selecao::*campo)
+template <class Tela> QString TfrmFuncionarioCad::escolhe()
 {
-    m_dm.selecao().*campo = 0;
-    {
-        Tela t(m_dm, this);
-        t.mostraSelecao(true);
-        t.exec();
-    }
-    const int codigo = m_dm.selecao().*campo;
+    Tela t(m_dm, this);
+    t.mostraSelecao(true);
+    t.exec();
+    const int codigo = t.saida().value_or(0);
     return codigo > 0 ? QString::number(codigo) : QString();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // `TfrmFuncionarioCad`: the clinic's own staff (table FUNCIONARIOS, rows of
 // TDMBase::IdEmpresaSel) on the registry-screen pattern, and the staff
-// picker of the operators screen ("&Seleção" hands the code to
-// Selecao::IdFuncionarioSel). Each member needs a name, a position and a
+// picker of the operators screen ("&Seleção" gives the code back through
+// Chaves::Funcionarios). Each member needs a name, a position and a
 // department; the pick buttons beside them (and the Right arrow in their
 // boxes) open the positions and departments registries as pickers, the one
 // beside the city the city registry; the address fills from the postcode.
@@ -15,7 +15,6 @@
 
 class QLineEdit;
 class TDMBase;
-struct Selecao;
 
 namespace zk::grid {
 class DateEdit;
@@ -34,6 +33,8 @@ public:
     void escolheCidade();
     // "Im&prime": the staff listing.
     void imprimeListagem();
+    // The member chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     void novoRegistro(zk::data::DataSet& ds) override;
@@ -44,9 +45,10 @@ protected:
 
 private:
     // Opens the registry `Tela` as a picker; the chosen code, or empty.
-    template <class Tela> QString escolhe(int Selecao::*campo);
+    template <class Tela> QString escolhe();
 
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     bool m_primeiraExibicao = true;
     QLineEdit* dbeNome;
     QLineEdit* dbeCPF;

@@ -3,7 +3,6 @@
 #include "admin/EmpresaRegras.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 
 namespace {
 CadastroDescricaoEmpresa::Config config()
@@ -17,7 +16,6 @@ CadastroDescricaoEmpresa::Config config()
     c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifCargos; };
     c.tituloVisualizador = QStringLiteral("Listagem de Cargos dos Usuários");
     c.tituloRelatorio = QStringLiteral("LISTAGEM DE CARGOS DOS USUÁRIOS");
-    c.selecao = &Selecao::IdFuncaoEmpresaSel;
     c.tamanhoDescricao = 50;
     c.valida = [](const QString& d) { EmpresaRegras::validaFuncaoEmpresa(d); };
     return c;

@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmFuncoesEmpresaCad`: the staff positions of the clinic's own company
 // (table EMPRESA_FUNCAO) and the position picker of the staff screen
-// ("&Seleção" hands the code to Selecao::IdFuncaoEmpresaSel). Saving needs a
+// ("&Seleção" gives the code back, saida()). Saving needs a
 // description; the database refuses deleting a position that staff still
 // uses, which shows "Eliminação não processada.".
 

@@ -2,7 +2,6 @@
 
 #include "admin/EmpresaRegras.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 
 namespace {
 CadastroDescricaoEmpresa::Config config()
@@ -14,7 +13,6 @@ CadastroDescricaoEmpresa::Config config()
     c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifDepartamentos; };
     c.tituloVisualizador = QStringLiteral("Listagem de Departamentos");
     c.tituloRelatorio = QStringLiteral("LISTAGEM DE DEPARTAMENTOS");
-    c.selecao = &Selecao::IdSetorEmpresaSel;
     c.tamanhoDescricao = 60;
     c.valida = [](const QString& d) { EmpresaRegras::validaSetorEmpresa(d); };
     return c;

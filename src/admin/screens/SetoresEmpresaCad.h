@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmSetoresEmpresaCad`: the departments of the clinic's own company
 // (table SETORES) and the department picker of the staff screen ("&Seleção"
-// hands the code to Selecao::IdSetorEmpresaSel). Saving needs a description;
+// gives the code back, saida()). Saving needs a description;
 // the database refuses deleting a department that staff still uses, which
 // shows "Eliminação não processada.".
 

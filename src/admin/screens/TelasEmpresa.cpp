@@ -9,9 +9,10 @@
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMBase.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
+#include "core/screens/chaves/ChavesClientes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,29 +39,6 @@ Telas::Fabrica fabrica()
     };
 }
 
-// Makes "&Seleção" visible on the first registry screen of the given class
-// that is shown while it lives.
-class MostraSelecao : public QObject {
-public:
-    explicit MostraSelecao(const QString& classe) : m_classe(classe.toLatin1()) { qApp->installEventFilter(this); }
-    ~MostraSelecao() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && !m_feito) {
-            if (auto* tela = qobject_cast<RegistryScreen*>(alvo); tela && m_classe == tela->metaObject()->className()) {
-                tela->mostraSelecao(true);
-                m_feito = true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QByteArray m_classe;
-    bool m_feito = false;
-};
-
 } // namespace
 
 namespace TelasEmpresa {
@@ -73,28 +51,25 @@ bool abertaPorOutraTela(const QWidget* parent)
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent)
 {
     dm.IdEstadoPadrao = estado.trimmed();
-    dm.selecao().IdCidadeSel = 0;
-    const QString tela = QStringLiteral("TfrmCidadesCad");
-    MostraSelecao selecao(tela);
-    Telas::abre(tela, parent);
-    return dm.selecao().IdCidadeSel;
+    return RegistryScreen::escolhe(Chaves::Cidades, parent).value_or(0);
 }
 
 } // namespace TelasEmpresa
 
 void registraTelasEmpresa()
 {
-    Telas::registra(QStringLiteral("TfrmFuncionarioCad"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = empresaSelecionada();
-        if (!dm)
-            return nullptr;
-        auto* t = new TfrmFuncionarioCad(*dm, parent);
-        if (TelasEmpresa::abertaPorOutraTela(parent)) {
-            dm->selecao().IdFuncionarioSel = 0;
-            t->mostraSelecao(true);
-        }
-        return t;
-    });
+    Telas::registra(
+        Chaves::Funcionarios,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            TDMBase* dm = empresaSelecionada();
+            if (!dm)
+                return nullptr;
+            auto* t = new TfrmFuncionarioCad(*dm, parent);
+            if (TelasEmpresa::abertaPorOutraTela(parent))
+                t->mostraSelecao(true);
+            return t;
+        },
+        [](QWidget* w) { return static_cast<TfrmFuncionarioCad*>(w)->saida(); });
     Telas::registra(QStringLiteral("TfrmVersaoAlteracoes"), fabrica<TfrmVersaoAlteracoes>());
     Telas::registra(QStringLiteral("TfrmDownloadKuvr"), fabrica<TfrmDownloadKuvr>());
     VersaoTelas::instalaVerificacaoVersao();

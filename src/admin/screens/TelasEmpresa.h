@@ -6,8 +6,8 @@
 // registraTelasEmpresa() once at start-up, after TDMBase exists.
 //
 // The staff registry opened from another modal screen (the operators
-// screen) is a picker: "&Seleção" shows and Selecao::IdFuncionarioSel is
-// cleared first, so closing without a choice hands back no earlier one.
+// screen) is a picker: "&Seleção" shows and the chosen code comes back
+// through Chaves::Funcionarios (nothing when closed without a choice).
 // escolheCidade opens the city registry of the client subsystem through the
 // opener registry as a picker, since this library cannot link it.
 
@@ -22,7 +22,7 @@ void registraAberturasEmpresa();
 
 namespace TelasEmpresa {
 // Sets TDMBase::IdEstadoPadrao to `estado`, shows "TfrmCidadesCad" with its
-// selection button and returns Selecao::IdCidadeSel (0: no choice).
+// selection button and returns the chosen city (0: no choice).
 int escolheCidade(TDMBase& dm, const QString& estado, QWidget* parent);
 // True when `parent` belongs to a modal screen rather than the main window.
 bool abertaPorOutraTela(const QWidget* parent);

@@ -3,10 +3,10 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -113,8 +113,7 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
             },
             .pick =
                 [this] {
-                    Telas::abre(QStringLiteral("TfrmFuncionarioCad"), this);
-                    const int id = m_dm.selecao().IdFuncionarioSel;
+                    const int id = Telas::abre(Chaves::Funcionarios, this).value_or(0);
                     return id > 0 ? QString::number(id) : QString();
                 },
             .unknown = QStringLiteral("Usuário não cadastrado"),

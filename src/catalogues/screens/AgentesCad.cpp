@@ -14,6 +14,7 @@
 #include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -621,7 +622,6 @@ void TfrmAgentesCad::incluiExame()
 {
     if (!editando())
         return;
-    m_dm.selecao().IdExame.clear();
     R::ExameAgente e;
     Telas::Abertura a;
     a.prepara = [](QWidget* w) {
@@ -637,8 +637,7 @@ void TfrmAgentesCad::incluiExame()
             e.mesesPeriodicidade = TfrmExamesBusca::meses(b->itemPeriodicidade());
         }
     };
-    Telas::abre(QStringLiteral("TfrmExamesBusca"), this, a);
-    e.exame = m_dm.selecao().IdExame.trimmed();
+    e.exame = Telas::abre(Chaves::ExamesBusca, this, a).value_or(QString()).trimmed();
     if (e.exame.isEmpty())
         return;
     try {

@@ -3,7 +3,6 @@
 #include "catalogues/CidRegras.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>
@@ -49,9 +48,9 @@ TfrmCIDCad::TfrmCIDCad(TDMBase& dm, QWidget* parent)
     p.direito = [] { return false; };
     p.imprime = false;
     p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdCIDSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
-        m_dm.selecao().IdCIDSemPontoSel = l.value(QStringLiteral("CODIGO_CID_SEM_PONTO")).toString().trimmed();
-        m_dm.selecao().IdCID10Sel = l.value(QStringLiteral("ID_CID")).toInt();
+        m_escolhido = Chaves::Cid { l.value(QStringLiteral("CODIGO")).toString().trimmed(),
+            l.value(QStringLiteral("CODIGO_CID_SEM_PONTO")).toString().trimmed(),
+            l.value(QStringLiteral("ID_CID")).toInt() };
     };
     configura(std::move(p));
     pcEmpresa()->setTabVisible(1, false);

@@ -2,11 +2,11 @@
 // `TfrmCIDCad`: the ICD-10 browser and picker over CID10 (read only). It
 // lists and searches the codes by code or description, shows the chapter
 // tree on demand ("Mostrar a árvore"), filters the list by the code of a
-// chosen leaf, and hands the chosen row back in three forms
-// (Selecao::IdCIDSel, IdCIDSemPontoSel, IdCID10Sel). The record editor
+// chosen leaf, and hands the chosen row back in three forms (Chaves::Cid). The record editor
 // shows its employee in the band on top (mostraEmpregado).
 
 #include "core/screens/RegistryScreen.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 class QLabel;
 class QPushButton;
@@ -24,6 +24,8 @@ public:
     void mostraEmpregado(const QString& texto);
     // "Mostrar a árvore" / "Ocultar a árvore".
     void alternaArvore();
+    // The code chosen through "&Seleção"; nothing when none was.
+    std::optional<Chaves::Cid> saida() const { return m_escolhido; }
     QTreeWidget* arvore() const { return TV; }
 
     void done(int r) override;
@@ -36,6 +38,7 @@ private:
     void arvoreMudou(QTreeWidgetItem* item);
 
     TDMBase& m_dm;
+    std::optional<Chaves::Cid> m_escolhido;
     QLabel* pEmpregado = nullptr;
     QWidget* pArvore = nullptr;
     QTreeWidget* TV = nullptr;

@@ -80,9 +80,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE EXAMES");
     p.eliminacaoPropria = [this] { eliminaExame(); };
     p.impressaoPropria = [this] { imprimeLista(); };
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdTipoExameSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toString().trimmed(); };
     configura(std::move(p));
     // Read through the view, written to the table.
     registro().setTable(QStringLiteral("TIPO_EXAME"),
@@ -140,11 +138,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
             .description = "lResponsavel",
             .describe
             = [&c](const QString& k) { return porId(k, [&](int id) { return TiposExames::nomeResponsavel(c, id); }); },
-            .pick =
-                [this] {
-                    return Catalogos::escolhe(
-                        m_dm, QStringLiteral("TfrmCadResponsaveis"), &Selecao::IdResponsavelSel, this);
-                },
+            .pick = [this] { return Catalogos::escolhe(Chaves::Responsaveis, this); },
             .unknown = QStringLiteral("Responsável não cadastrado"),
             .rightArrowPicks = true });
     const auto convenio = [this, &c](const QString& k) {

@@ -5,7 +5,7 @@
 // the maintenance of one exam: the code proposed on "&Inclui", the
 // category, responsible, agreement and table-27 pickers, the save's checks
 // (TiposExames), the clinical rows' fixed table-27 code and descriptions.
-// As a picker it hands the code over in IdTipoExameSel. Opening resets the
+// As a picker it gives the code back (Chaves::TiposExames). Opening resets the
 // table-27 code of the clinical rows.
 
 #include "core/screens/RegistryScreen.h"
@@ -23,6 +23,8 @@ class TfrmCadExames : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmCadExames(TDMBase& dm, QWidget* parent = nullptr);
+    // The exam chosen through "&Seleção"; nothing when none was.
+    std::optional<QString> saida() const { return m_escolhido; }
 
     QString Cod_Exame_Gerado; // the code proposed for the row being included
     // The deletion and substitution's working state.
@@ -52,6 +54,7 @@ private:
     void substitui();
 
     TDMBase& m_dm;
+    std::optional<QString> m_escolhido;
     QLineEdit* dbeCodigo = nullptr;
     QLineEdit* dbeDescricao = nullptr;
     QLineEdit* dbeValor = nullptr;

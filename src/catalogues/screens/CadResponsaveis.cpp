@@ -2,7 +2,6 @@
 
 #include "catalogues/ResponsaveisRegras.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 
 #include <QLineEdit>
@@ -33,9 +32,7 @@ TfrmCadResponsaveis::TfrmCadResponsaveis(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Responsáveis");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE RESPONSÁVEIS");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdResponsavelSel = l.value(QStringLiteral("ID_RESPONSAVEL")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_RESPONSAVEL")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("RESPONSAVEIS"));

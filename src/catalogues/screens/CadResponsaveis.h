@@ -1,8 +1,8 @@
 #pragma once
 // `TfrmCadResponsaveis`: the responsibles (table RESPONSAVEIS, who answers
 // for an exam) on the registry-screen pattern, also the picker of the
-// record and exam screens: "&Seleção" hands the key to
-// Selecao::IdResponsavelSel. Up to six typed digits search the code, any
+// record and exam screens: "&Seleção" gives the key back
+// (Chaves::Responsaveis). Up to six typed digits search the code, any
 // other text the name. A responsible that a record or a record's exam line
 // names cannot be deleted. The screen has no right of its own.
 
@@ -15,6 +15,8 @@ class TfrmCadResponsaveis : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmCadResponsaveis(TDMBase& dm, QWidget* parent = nullptr);
+    // The key chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     bool validaGravacao() override;
@@ -22,5 +24,6 @@ protected:
 
 private:
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeNome = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 #include <QString>
 
@@ -26,6 +27,16 @@ template <class T> QString escolhe(TDMBase& dm, const QString& tela, T Selecao::
         return v.trimmed();
     else
         return v >= 1 ? QString::number(v) : QString();
+}
+
+// The same through a typed key: the chosen key as text, empty when none.
+template <class S> QString escolhe(const Telas::Chave<Telas::Nada, S>& chave, QWidget* parent)
+{
+    const std::optional<S> v = RegistryScreen::escolhe(chave, parent);
+    if constexpr (std::is_same_v<S, QString>)
+        return v ? v->trimmed() : QString();
+    else
+        return v && *v >= 1 ? QString::number(*v) : QString();
 }
 
 } // namespace Catalogos

@@ -2,7 +2,6 @@
 
 #include "catalogues/TiposExames.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,9 +53,7 @@ TfrmExamesBusca::TfrmExamesBusca(TDMBase& dm, QWidget* parent)
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
     p.direito = [] { return false; }; // a list and a choice only
     p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdExame = l.value(QStringLiteral("CODIGO")).toString().trimmed();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toString().trimmed(); };
     configura(std::move(p));
     for (const char* b : { "bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela" })
         if (QPushButton* x = botao(QString::fromLatin1(b)))

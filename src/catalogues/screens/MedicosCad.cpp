@@ -8,7 +8,6 @@
 #include "core/Dialogos.h"
 #include "core/Enderecos.h"
 #include "core/GeralDocumentos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -70,8 +69,8 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
         r.exec();
     };
     p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdProfissionaisSel = l.value(QStringLiteral("ID_MEDICO")).toInt();
-        m_dm.selecao().IdRespPPRAValido = R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString());
+        m_escolhido = Chaves::Profissional { l.value(QStringLiteral("ID_MEDICO")).toInt(),
+            R::respPPRAValido(l.value(QStringLiteral("TIPO")).toString()) };
     };
     // The delete has its own order: the reserved row, the question, then the
     // usage checks, all before anything is written.

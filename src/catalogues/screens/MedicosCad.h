@@ -5,11 +5,12 @@
 // JPEG file's bytes shown from memory, and the reserved professional of the
 // consulting-room mode can be neither altered nor deleted. Columns without
 // an editor (the reserved agenda ranges) are carried as loaded. As a picker,
-// "&Seleção" hands the professional to Selecao::IdProfissionaisSel (never to
-// the operator's agenda professional) and whether it may answer for the
-// environmental records to Selecao::IdRespPPRAValido.
+// "&Seleção" gives back the professional (never the operator's agenda
+// professional) and whether it may answer for the environmental records
+// (Chaves::Profissionais).
 
 #include "core/screens/RegistryScreen.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 #include <array>
 
@@ -24,6 +25,8 @@ class TfrmMedicosCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmMedicosCad(TDMBase& dm, QWidget* parent = nullptr);
+    // The professional chosen through "&Seleção"; nothing when none was.
+    std::optional<Chaves::Profissional> saida() const { return m_escolhido; }
 
     // Loads a JPEG file into the signature (what "Abre" does after its file
     // dialog); false, with the message shown, when the file cannot be read.
@@ -46,6 +49,7 @@ private:
     void checaDocumento(QLineEdit* campo, bool valido, const QString& mensagem);
 
     TDMBase& m_dm;
+    std::optional<Chaves::Profissional> m_escolhido;
     QLineEdit* dbeNome = nullptr;
     QComboBox* rgTipo = nullptr;
     QComboBox* cbConselho = nullptr;

@@ -19,16 +19,17 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 void registraTelasCatalogos()
 {
-    Telas::registra(QStringLiteral("TfrmCadExames"), Telas::fabricaComDM<TfrmCadExames>());
+    Telas::registraTela<TfrmCadExames>(Chaves::TiposExames);
     Telas::registra(QStringLiteral("TfrmCategoriaExames"), Telas::fabricaComDM<TfrmCategoriaExames>());
     Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), Telas::fabricaComDM<TfrmeSocial_Tabela27>());
-    Telas::registra(QStringLiteral("TfrmExamesBusca"), Telas::fabricaComDM<TfrmExamesBusca>());
-    Telas::registra(QStringLiteral("TfrmMedicosCad"), Telas::fabricaComDM<TfrmMedicosCad>());
-    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), Telas::fabricaComDM<TfrmCadResponsaveis>());
-    Telas::registra(QStringLiteral("TfrmCIDCad"), Telas::fabricaComDM<TfrmCIDCad>());
+    Telas::registraTela<TfrmExamesBusca>(Chaves::ExamesBusca);
+    Telas::registraTela<TfrmMedicosCad>(Chaves::Profissionais);
+    Telas::registraTela<TfrmCadResponsaveis>(Chaves::Responsaveis);
+    Telas::registraTela<TfrmCIDCad>(Chaves::Cids);
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
     Telas::registra(QStringLiteral("TfrmAgentesCad"), Telas::fabricaComDM<TfrmAgentesCad>());
     Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());

@@ -192,6 +192,16 @@ void RegistryScreen::mostraSelecao(bool visivel)
     ui->bbSeleciona->setVisible(visivel);
 }
 
+Telas::Abertura RegistryScreen::comoSeletor()
+{
+    Telas::Abertura a;
+    a.prepara = [](QWidget* w) {
+        if (auto* r = qobject_cast<RegistryScreen*>(w))
+            r->mostraSelecao(true);
+    };
+    return a;
+}
+
 zk::grid::DataGrid* RegistryScreen::grade() const
 {
     return ui->dbgManut;

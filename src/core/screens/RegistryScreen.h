@@ -18,6 +18,7 @@
 // failure while saving or deleting is shown and leaves the record as it was.
 
 #include "core/RegistryPesquisa.h"
+#include "core/screens/Telas.h"
 #include "platform/grid/PagedQueryModel.h"
 
 #include <QDialog>
@@ -173,6 +174,13 @@ public:
 
     // Pickers make "&Seleção" visible before showing the screen.
     void mostraSelecao(bool visivel);
+    // The opening of a registry screen as a picker ("&Seleção" shown).
+    static Telas::Abertura comoSeletor();
+    // Opens the screen `chave` names as a picker; what was chosen, or nothing.
+    template <class S> static std::optional<S> escolhe(const Telas::Chave<Telas::Nada, S>& chave, QWidget* parent)
+    {
+        return Telas::abre(chave, parent, comoSeletor());
+    }
 
     // Pattern actions, as the buttons run them.
     void inclui();

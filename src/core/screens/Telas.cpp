@@ -18,11 +18,21 @@ struct Registro {
     Fabrica fabrica;
     bool modeless = false;
     QPointer<QWidget> viva;
+    // Typed screens: the input and output they were registered with.
+    FabricaTipada tipada;
+    LeituraSaida leitura;
+    const std::type_info* entrada = &typeid(Nada);
+    const std::type_info* saida = &typeid(Nada);
 };
 QHash<QString, Registro>& registros()
 {
     static QHash<QString, Registro> r;
     return r;
+}
+QList<Declarada>& chaves()
+{
+    static QList<Declarada> c;
+    return c;
 }
 QHash<QString, Abridor>& abridores()
 {
@@ -58,16 +68,16 @@ int abre(const QString& nome, QWidget* parent)
     return abre(nome, parent, Abertura{});
 }
 
-int abre(const QString& nome, QWidget* parent, const Abertura& abertura)
+namespace {
+// Opens the registered screen `it` built by `fabrica`; `le` reads the closed
+// screen before it is freed.
+int abreRegistro(Registro& r, const std::function<QWidget*(QWidget*)>& fabrica, QWidget* parent,
+    const Abertura& abertura, const std::function<void(QWidget*)>& le)
 {
-    auto it = registros().find(nome);
-    if (it == registros().end()) {
-        Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
-        return -1;
-    }
+    Registro* it = &r;
     if (it->modeless || abertura.mantida) {
         if (!it->viva) {
-            it->viva = it->fabrica(parent);
+            it->viva = fabrica(parent);
             if (it->viva && abertura.prepara)
                 abertura.prepara(it->viva);
         }
@@ -82,7 +92,7 @@ int abre(const QString& nome, QWidget* parent, const Abertura& abertura)
         return 0;
     }
     // Freed however the screen ends, an exception included.
-    std::unique_ptr<QWidget> w(it->fabrica(parent));
+    std::unique_ptr<QWidget> w(fabrica(parent));
     if (!w)
         return -1;
     if (abertura.prepara)
@@ -100,7 +110,85 @@ int abre(const QString& nome, QWidget* parent, const Abertura& abertura)
     }
     if (abertura.lido)
         abertura.lido(w.get());
+    if (le)
+        le(w.get());
     return resultado;
+}
+
+void naoDisponivel()
+{
+    Dialogos::informacao(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
+}
+} // namespace
+
+int abre(const QString& nome, QWidget* parent, const Abertura& abertura)
+{
+    auto it = registros().find(nome);
+    if (it == registros().end()) {
+        naoDisponivel();
+        return -1;
+    }
+    return abreRegistro(*it, it->fabrica, parent, abertura, {});
+}
+
+void declara(const char* nome, const std::type_info& entrada, const std::type_info& saida)
+{
+    chaves().push_back(Declarada { QString::fromLatin1(nome), &entrada, &saida });
+}
+
+QList<Declarada> declaradas()
+{
+    return chaves();
+}
+
+bool registradaComo(const QString& nome, const std::type_info& entrada, const std::type_info& saida)
+{
+    auto it = registros().constFind(nome);
+    return it != registros().constEnd() && *it->entrada == entrada && *it->saida == saida;
+}
+
+void registraTipada(const QString& nome, const std::type_info& entrada, const std::type_info& saida,
+    FabricaTipada fabrica, LeituraSaida leitura, std::any entradaVazia, bool modeless)
+{
+    Registro r;
+    r.modeless = modeless;
+    r.entrada = &entrada;
+    r.saida = &saida;
+    r.leitura = std::move(leitura);
+    r.tipada = std::move(fabrica);
+    // By name (the main window, the gallery) it opens with the empty input.
+    r.fabrica = [f = r.tipada, e = std::move(entradaVazia)](QWidget* pai) { return f(pai, e); };
+    registros().insert(nome, std::move(r));
+}
+
+std::any abreTipada(const QString& nome, const std::type_info& entrada, const std::type_info& saida,
+    const std::any& valor, QWidget* parent, const Abertura& abertura)
+{
+    auto it = registros().find(nome);
+    if (it == registros().end() || !it->tipada || *it->entrada != entrada || *it->saida != saida) {
+        naoDisponivel();
+        return {};
+    }
+    std::any r;
+    const bool semSaida = saida == typeid(Nada);
+    const FabricaTipada fabrica = it->tipada;
+    const LeituraSaida leitura = it->leitura;
+    const bool mantida = it->modeless || abertura.mantida;
+    const int aberta = abreRegistro(
+        *it, [&](QWidget* pai) { return fabrica(pai, valor); }, parent, abertura,
+        [&](QWidget* w) {
+            if (semSaida) {
+                // A dialog gives its Nada only when accepted.
+                auto* d = qobject_cast<QDialog*>(w);
+                if (!d || d->result() == QDialog::Accepted)
+                    r = std::optional<Nada>(Nada {});
+            } else if (leitura) {
+                r = leitura(w);
+            }
+        });
+    if (semSaida && aberta >= 0 && !r.has_value() && mantida)
+        r = std::optional<Nada>(Nada {});
+    return r;
 }
 
 QWidget* aberta(const QString& nome)

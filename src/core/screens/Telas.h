@@ -11,12 +11,16 @@
 // built (the screen then says it is not available), and tests that replace
 // the screens keep the openers.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <any>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 
 class QWidget;
 class TDMBase;
@@ -57,6 +61,84 @@ QWidget* aberta(const QString& nome);
 
 // Forgets every screen (tests); the openers stay.
 void limpa();
+
+// Typed openings. A screen is registered under a key that names it and
+// states what it takes and what it gives back; a caller opens it with that
+// input and gets its output, so nothing is handed over through shared fields
+// and the compiler checks both ends. The name stays the registry's key (the
+// main window's openers and the gallery go by it).
+struct Nada {
+    bool operator==(const Nada&) const = default;
+};
+
+// A key declared in a subsystem's key header (e.g. registry/employees/
+// screens/ChavesEmpregados.h) as an inline constant; each key is recorded
+// at start-up so a test can check every declared key against the registry.
+void declara(const char* nome, const std::type_info& entrada, const std::type_info& saida);
+
+template <class E, class S> struct Chave {
+    using Entrada = E;
+    using Saida = S;
+    explicit Chave(const char* n)
+        : nome(n)
+    {
+        declara(n, typeid(E), typeid(S));
+    }
+    QString texto() const { return QString::fromLatin1(nome); }
+    const char* nome;
+};
+
+struct Declarada {
+    QString nome;
+    const std::type_info* entrada;
+    const std::type_info* saida;
+};
+// Every key declared by the key headers linked in.
+QList<Declarada> declaradas();
+// Whether `nome` is registered for exactly this input and output.
+bool registradaComo(const QString& nome, const std::type_info& entrada, const std::type_info& saida);
+
+using FabricaTipada = std::function<QWidget*(QWidget* parent, const std::any& entrada)>;
+// The output of a closed screen as std::optional<Saida> in a std::any.
+using LeituraSaida = std::function<std::any(QWidget*)>;
+void registraTipada(const QString& nome, const std::type_info& entrada, const std::type_info& saida,
+    FabricaTipada fabrica, LeituraSaida leitura, std::any entradaVazia, bool modeless);
+// Opens as abre() does; the output read before the screen is freed, or an
+// empty std::any (not registered, not built, modeless, no output).
+std::any abreTipada(const QString& nome, const std::type_info& entrada, const std::type_info& saida,
+    const std::any& valor, QWidget* parent, const Abertura& abertura);
+
+// Registers the screen `chave` names: `fabrica` builds it from the input,
+// `saida` reads what it gives back once closed (nothing: no choice made).
+template <class E, class S>
+void registra(const Chave<E, S>& chave, std::type_identity_t<std::function<QWidget*(QWidget*, const E&)>> fabrica,
+    std::type_identity_t<std::function<std::optional<S>(QWidget*)>> saida = {}, bool modeless = false)
+{
+    registraTipada(
+        chave.texto(), typeid(E), typeid(S),
+        [f = std::move(fabrica)](QWidget* pai, const std::any& e) { return f(pai, std::any_cast<const E&>(e)); },
+        saida ? LeituraSaida([s = std::move(saida)](QWidget* w) { return std::any(s(w)); }) : LeituraSaida(),
+        std::any(E {}), modeless);
+}
+
+// Opens the screen `chave` names with `entrada` and returns what it gave
+// back: nothing when it was cancelled or not available. A screen without
+// output (Saida = Nada) gives Nada once it closed accepted (a dialog) or
+// opened (any other widget, a modeless screen).
+template <class E, class S>
+std::optional<S> abre(
+    const Chave<E, S>& chave, const E& entrada, QWidget* parent = nullptr, const Abertura& abertura = {})
+{
+    const std::any r = abreTipada(chave.texto(), typeid(E), typeid(S), std::any(entrada), parent, abertura);
+    if (const auto* s = std::any_cast<std::optional<S>>(&r))
+        return *s;
+    return std::nullopt;
+}
+template <class S>
+std::optional<S> abre(const Chave<Nada, S>& chave, QWidget* parent = nullptr, const Abertura& abertura = {})
+{
+    return abre(chave, Nada {}, parent, abertura);
+}
 
 // What the main window refreshes around an opening.
 enum Atualizacao : unsigned {

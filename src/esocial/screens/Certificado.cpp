@@ -2,9 +2,10 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "platform/common/Error.h"
 
 #include <QDateTime>
@@ -274,14 +275,11 @@ void TfrmCertificado::seleciona()
         Dialogos::erro(QStringLiteral("Arquivo vazio."));
         return;
     }
-    m_dm.selecao().IdCertificadoSel = id;
+    m_escolhido = id;
     accept();
 }
 
 void registraCertificado()
 {
-    Telas::registra(QStringLiteral("TfrmCertificado"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        return dm ? new TfrmCertificado(*dm, parent) : nullptr;
-    });
+    Telas::registraTela<TfrmCertificado>(Chaves::Certificados);
 }

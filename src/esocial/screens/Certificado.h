@@ -29,6 +29,8 @@ public:
 
     // Picker: "&Seleção" shown.
     void mostraSelecao(bool visivel);
+    // The certificate chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
     bool editando() const { return m_editando; }
 
     // The file dialog "Carregar Certificado" and the masked password prompt
@@ -68,6 +70,7 @@ private:
     int idAtual() const;
 
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     std::vector<eSocial::CertificadoDigital> m_lista;
     eSocial::CertificadoDigital m_atual;
     bool m_editando = false;

@@ -2,10 +2,10 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "esocial/GeraS2240.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
@@ -107,19 +107,12 @@ void TfrmRespRegAmb::listaResponsaveis()
 
 void TfrmRespRegAmb::incluiResponsavel()
 {
-    m_dm.selecao().IdProfissionaisSel = 0;
-    m_dm.selecao().IdRespPPRAValido = false;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(QStringLiteral("TfrmMedicosCad"), this, a);
-    const int id = m_dm.selecao().IdProfissionaisSel;
+    const auto p = RegistryScreen::escolhe(Chaves::Profissionais, this);
+    const int id = p ? p->id : 0;
     if (id <= 0)
         return;
     try {
-        eSocial::incluiResponsavel(m_dm.dbTolvane(), m_dm.cliente().id(), id, m_dm.selecao().IdRespPPRAValido);
+        eSocial::incluiResponsavel(m_dm.dbTolvane(), m_dm.cliente().id(), id, p->respPPRAValido);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         return;

@@ -10,6 +10,7 @@
 #include "core/screens/ErroHandler.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/CertificadoDigital.h"
 #include "esocial/EnvioESocial.h"
 #include "esocial/EventosESocial.h"
@@ -1216,7 +1217,7 @@ QString TfrmeSocial::ConfiguraDireSocial(Evento e, const QString& acao, const QS
 void TfrmeSocial::bbGravaConfigESocialClick()
 {
     try {
-        eSocial::gravaConfiguracao(m_dm.dbTolvane(), cbCertificado->currentText(), m_dm.selecao().IdCertificadoSel);
+        eSocial::gravaConfiguracao(m_dm.dbTolvane(), cbCertificado->currentText(), m_certificadoEscolhido);
         Dialogos::informacao(QStringLiteral("Configuração efetuada com sucesso."), QStringLiteral("Atenção"));
     } catch (const zk::DbError&) {
         Dialogos::erro(QStringLiteral("Ocorreram erros na configuração do eSocial. Tente Novamente."));
@@ -1486,14 +1487,13 @@ void TfrmeSocial::mostraErrosGravacao(const QStringList& erros)
 void TfrmeSocial::bbSelecionaCertificadoClick()
 {
     m_senhasRecusadas.clear();
-    m_dm.selecao().IdCertificadoSel = 0;
     Telas::Abertura a;
     a.prepara = [](QWidget* w) {
         if (auto* t = qobject_cast<TfrmCertificado*>(w))
             t->mostraSelecao(true);
     };
-    Telas::abre(QStringLiteral("TfrmCertificado"), this, a);
-    const int id = m_dm.selecao().IdCertificadoSel;
+    const int id = Telas::abre(Chaves::Certificados, this, a).value_or(0);
+    m_certificadoEscolhido = id;
     Configuracao_eSocial();
     if (id <= 0)
         return;

@@ -205,6 +205,7 @@ protected:
 private:
     void ligaEnvio();
     QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled
+    int m_certificadoEscolhido = 0; // the last certificate picked, saved by "Grava"
     void atualizaEnvio();
     std::vector<int> idsDaLista(eSocial::Evento e) const;
     void mostraErrosGravacao(const QStringList& erros);

@@ -2,9 +2,9 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/Variantes.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
@@ -78,9 +78,7 @@ zk::grid::LookupBox* CamposFicha::responsavel(int span)
             },
             .pick =
                 [this] {
-                    m_dm.selecao().IdResponsavelSel = 0;
-                    Telas::abre(QStringLiteral("TfrmCadResponsaveis"), m_dono);
-                    const int id = m_dm.selecao().IdResponsavelSel;
+                    const int id = Telas::abre(Chaves::Responsaveis, m_dono).value_or(0);
                     return id > 0 ? QString::number(id) : QString();
                 },
             .unknown = QStringLiteral("Responsável não cadastrado"),

@@ -6,7 +6,6 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
@@ -315,7 +314,6 @@ void TfrmEmpregadoListaChamada::abreFicha(int linha)
         Dialogos::erro(recusa);
         return;
     }
-    m_dm.selecao().IdEmpregadoSel = l.idEmpregado;
     m_dm.IdFichaMedica = l.idFicha;
     Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this, abreComCoordenador(coordenador));
     try {

@@ -3,7 +3,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
@@ -38,7 +37,7 @@ void enche(
 
 } // namespace
 
-TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent)
+TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, int empregado, QWidget* parent)
     : DialogoFicha(parent)
     , m_dm(dm)
 {
@@ -48,7 +47,7 @@ TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent)
     try {
         const auto e = Sql::rows(dm.dbTolvane(),
             QStringLiteral("SELECT ID_CLIENTE, CODIGO_SETOR, CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = :E"),
-            { { QStringLiteral("E"), dm.selecao().IdEmpregadoSel } });
+            { { QStringLiteral("E"), empregado } });
         if (!e.empty()) {
             m_cliente = e.front().value(0).toInt();
             m_setorAntigo = e.front().value(1).toInt();

@@ -16,7 +16,7 @@ class TDMBase;
 class TfrmEmpregadosMudFunc : public DialogoFicha {
     Q_OBJECT
 public:
-    explicit TfrmEmpregadosMudFunc(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmEmpregadosMudFunc(TDMBase& dm, int empregado, QWidget* parent = nullptr);
 
     // Opened from the header-change dialog: starts from these codes and
     // confirms without the new-record checks.

@@ -161,7 +161,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     tipoMudou();
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
     pedeMudanca = [this]() -> std::optional<Geral::MudancaFuncao> {
-        TfrmEmpregadosMudFunc d(m_dm, this);
+        TfrmEmpregadosMudFunc d(m_dm, m_ctx.empregado.codigo, this);
         d.iniciaDoCabecalho(cbSetor->currentData().toInt(), cbFuncao->currentData().toInt());
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;

@@ -11,6 +11,8 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Variantes.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
 #include "medical_record/ExamesLote.h"
@@ -866,10 +868,10 @@ void TfrmFichaMedicaCad::monta()
     connect(bPCMSO, &QPushButton::clicked, this, [this] {
         if (!m_ficha)
             return;
-        m_dm.selecao().IdEmpregadoSel = m_ficha->empregado.codigo;
-        m_dm.selecao().IdSetorClienteSel = m_ficha->empregado.setor;
-        m_dm.selecao().IdFuncaoClienteSel = m_ficha->empregado.funcao;
-        Telas::abre(QStringLiteral("TfrmFormatacaoPCMSOInformacao"), this);
+        Telas::abre(Chaves::FormatacaoInformacao,
+            Chaves::InformacaoPCMSO { m_ficha->empregado.codigo, m_ficha->empregado.setor, m_ficha->empregado.funcao,
+                m_dm.selecao().UltimoAnoBasePCMSO },
+            this);
     });
 
     // The whole main window: the screen the editor opens on.
@@ -1660,10 +1662,9 @@ void TfrmFichaMedicaCad::eliminaCid()
 
 void TfrmFichaMedicaCad::buscaCid()
 {
-    m_dm.selecao().IdCIDSel.clear();
-    Telas::abre(QStringLiteral("TfrmCIDCad"), this);
-    if (!m_dm.selecao().IdCIDSel.trimmed().isEmpty())
-        incluiCid(m_dm.selecao().IdCIDSel);
+    const auto cid = Telas::abre(Chaves::Cids, this);
+    if (cid && !cid->codigo.isEmpty())
+        incluiCid(cid->codigo);
 }
 
 void TfrmFichaMedicaCad::incluiCid(const QString& codigo)

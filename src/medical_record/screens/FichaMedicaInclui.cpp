@@ -9,10 +9,10 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/Instalacao.h"
-#include "core/Selecao.h"
 #include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -38,7 +38,7 @@ QString txt(const QVariant& v)
 
 } // namespace
 
-TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
+TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, QWidget* parent)
     : DialogoFicha(parent)
     , m_dm(dm)
 {
@@ -49,7 +49,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
     QSqlRecord gerais;
     int coordenacao = 0;
     try {
-        m_ctx.empregado = NovaFicha::empregado(c, dm.selecao().IdEmpregadoSel);
+        m_ctx.empregado = NovaFicha::empregado(c, codigoEmpregado);
         gerais = CamposFicha::parametrosGerais(c);
         coordenacao = CamposFicha::coordenacaoTipo(c, dm.cliente().id());
         if (const auto grupo
@@ -177,7 +177,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent)
             if (d && d->result() == QDialog::Accepted)
                 m_mudanca = d->escolha();
         };
-        if (Telas::abre(QStringLiteral("TfrmEmpregadosMudFunc"), this, a) == 0)
+        if (!Telas::abre(Chaves::MudancaRiscos, m_ctx.empregado.codigo, this, a))
             reject();
     });
     connect(dtExame, &zk::grid::DateEdit::editingFinished, this, [this] { calculaProximoPeriodico(); });

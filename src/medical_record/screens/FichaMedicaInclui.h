@@ -17,7 +17,7 @@ class QSqlRecord;
 class TfrmFichaMedicaInclui : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
-    explicit TfrmFichaMedicaInclui(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, QWidget* parent = nullptr);
 
     // The request as the controls hold it now.
     NovaFicha::Pedido pedido() const;

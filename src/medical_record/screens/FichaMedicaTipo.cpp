@@ -5,11 +5,11 @@
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
 #include "core/MarcaDemissao.h"
-#include "core/Selecao.h"
 #include "core/Variantes.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesImpressao.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/screens/FichaMedicaCad.h"
@@ -43,14 +43,14 @@ bool configuraMedicoCoordenador(TDMBase& dm, int idCliente)
 
 } // namespace
 
-TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent)
+TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, int empregado, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
 {
     setObjectName(QStringLiteral("TfrmFichaMedicaTipo"));
     setWindowTitle(QStringLiteral("Ficha Médica (A.S.O.)"));
     m_cliente = dm.cliente().id();
-    m_empregado = dm.selecao().IdEmpregadoSel;
+    m_empregado = empregado;
     QString nome;
     try {
         const auto e = Sql::rows(dm.dbTolvane(),
@@ -122,9 +122,10 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     });
     connect(bbBaixaLote, &QPushButton::clicked, this,
         [this, naoNestaVersao] { naoNestaVersao("TfrmEmpregadosBaixaFichaLote"); });
-    connect(bbVisualiza, &QPushButton::clicked, this, [this, naoNestaVersao] {
+    connect(bbVisualiza, &QPushButton::clicked, this, [this] {
         const int cliente = m_dm.cliente().id();
-        naoNestaVersao("TfrmRelAnamneseTipo");
+        Telas::abre(Chaves::AnamneseTipo, m_empregado, this);
+        carrega();
         Dialogos::protege([&] { m_dm.cliente().seleciona(cliente); });
     });
     connect(bbFecha, &QPushButton::clicked, this, [this] {
@@ -230,7 +231,7 @@ void TfrmFichaMedicaTipo::inclui()
         return;
     }
     {
-        TfrmFichaMedicaInclui dialogo(m_dm, this);
+        TfrmFichaMedicaInclui dialogo(m_dm, m_empregado, this);
         dialogo.exec();
     }
     carrega();

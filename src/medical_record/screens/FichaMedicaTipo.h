@@ -1,7 +1,7 @@
 #pragma once
 // "Ficha Médica (A.S.O.)": the list of one employee's medical records
-// (TfrmFichaMedicaTipo), opened by the employee registry on the employee of
-// Selecao::IdEmpregadoSel in the selected client. "&Inclui" checks the
+// (TfrmFichaMedicaTipo), opened by the employee registry on one employee of
+// the selected client (Chaves::FichasDoEmpregado). "&Inclui" checks the
 // coordinating physician and the PCMSO scope and opens the new-record
 // dialog; "&Altera" opens the record editor; "&Elimina" deletes the most
 // recent record. Showing and closing keep the employee's dismissal and
@@ -20,7 +20,7 @@ class TDMBase;
 class TfrmFichaMedicaTipo : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFichaMedicaTipo(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmFichaMedicaTipo(TDMBase& dm, int empregado, QWidget* parent = nullptr);
 
     // Reads the employee's records again and stands on the last one.
     void carrega();

@@ -5,7 +5,6 @@
 #include "core/DMBase.h"
 #include "catalogues/screens/Escolha.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -91,7 +90,6 @@ void CampoResponsavel::mostra()
     const int id = this->id();
     if (id <= 0)
         return;
-    m_dm.selecao().IdResponsavelSel = id;
     lNomeResponsavel->clear();
     Dialogos::protege([&] {
         const QVariant nome = Sql::value(m_dm.dbTolvane(),
@@ -111,7 +109,7 @@ void CampoResponsavel::escolhe()
     {
         // The field losing its focus to the picker does not count as leaving it.
         const QSignalBlocker calado(edResponsavel);
-        escolhido = Catalogos::escolhe(m_dm, QStringLiteral("TfrmCadResponsaveis"), &Selecao::IdResponsavelSel, this);
+        escolhido = Catalogos::escolhe(Chaves::Responsaveis, this);
     }
     if (!escolhido.isEmpty()) {
         edResponsavel->setText(escolhido);

@@ -2,6 +2,7 @@
 
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "medical_record/screens/AudiAso.h"
 #include "medical_record/screens/AudiometriaCad.h"
 #include "medical_record/screens/AudiometriaTelas.h"
@@ -17,11 +18,11 @@
 
 void registraTelasFicha()
 {
-    Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), Telas::fabricaComDM<TfrmFichaMedicaTipo>());
-    Telas::registra(QStringLiteral("TfrmFichaMedicaInclui"), Telas::fabricaComDM<TfrmFichaMedicaInclui>());
+    Telas::registraTela<TfrmFichaMedicaTipo>(Chaves::FichasDoEmpregado);
+    Telas::registraTela<TfrmFichaMedicaInclui>(Chaves::FichaNova);
     Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosMudFunc"), Telas::fabricaComDM<TfrmEmpregadosMudFunc>());
+    Telas::registraTela<TfrmEmpregadosMudFunc>(Chaves::MudancaRiscos);
     Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
     Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
     Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());

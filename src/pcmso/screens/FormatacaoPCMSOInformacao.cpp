@@ -4,7 +4,6 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
@@ -19,9 +18,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmFormatacaoPCMSOInformacao::TfrmFormatacaoPCMSOInformacao(TDMBase& dm, QWidget* parent)
+TfrmFormatacaoPCMSOInformacao::TfrmFormatacaoPCMSOInformacao(
+    TDMBase& dm, const Chaves::InformacaoPCMSO& informacao, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_informacao(informacao)
 {
     NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
     setObjectName(QStringLiteral("frmFormatacaoPCMSOInformacao"));
@@ -76,7 +77,7 @@ TfrmFormatacaoPCMSOInformacao::TfrmFormatacaoPCMSOInformacao(TDMBase& dm, QWidge
 
 bool TfrmFormatacaoPCMSOInformacao::preenche()
 {
-    const Selecao& s = m_dm.selecao();
+    const Chaves::InformacaoPCMSO& s = m_informacao;
     auto& c = m_dm.dbTolvane();
     try {
         // The employee's own client when the employee is saved, else the selected one.
@@ -84,14 +85,13 @@ bool TfrmFormatacaoPCMSOInformacao::preenche()
         QString nome;
         const auto emp
             = zk::data::Sql::rows(c, QStringLiteral("SELECT NOME, ID_CLIENTE FROM EMPREGADO WHERE CODIGO = :E"),
-                { { QStringLiteral("E"), s.IdEmpregadoSel } });
+                { { QStringLiteral("E"), s.empregado } });
         if (!emp.empty()) {
             nome = emp.front().value(0).toString().trimmed();
             if (emp.front().value(1).toInt() > 0)
                 idCliente = emp.front().value(1).toInt();
         }
-        const auto f = Geral::FormatacaoPCMSOInformativo(
-            c, idCliente, s.IdSetorClienteSel, s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO);
+        const auto f = Geral::FormatacaoPCMSOInformativo(c, idCliente, s.setor, s.funcao, s.anoBase);
         if (!f) {
             Dialogos::erro(QStringLiteral("Não existe formatação para este setor e esta função"));
             return false;
@@ -100,8 +100,8 @@ bool TfrmFormatacaoPCMSOInformacao::preenche()
         pCliente->setText(idCliente == m_dm.cliente().id() ? m_dm.cliente().razaoSocial()
                                                            : Geral::RetornaRazaoCliente(c, idCliente).texto());
         pEmpregado->setText(nome);
-        pSetor->setText(Geral::RetornaDescSetor(c, idCliente, s.IdSetorClienteSel));
-        pFuncao->setText(Geral::RetornaDescFuncao(c, idCliente, s.IdFuncaoClienteSel));
+        pSetor->setText(Geral::RetornaDescSetor(c, idCliente, s.setor));
+        pFuncao->setText(Geral::RetornaDescFuncao(c, idCliente, s.funcao));
         mRiscos->setPlainText(f->riscos.join(QLatin1Char('\n')));
         mExames->setPlainText(f->exames.join(QLatin1Char('\n')));
         return true;

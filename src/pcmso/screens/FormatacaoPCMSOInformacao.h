@@ -2,10 +2,11 @@
 // "Formatação do PCMSO - Informativo": the group that applies to an
 // employee's sector and function in the base year, with its risk agents and
 // complementary exams (Geral::FormatacaoPCMSOInformativo). Reads the
-// selected client of the data module and, in Selecao, IdSetorClienteSel,
-// IdFuncaoClienteSel, IdEmpregadoSel and UltimoAnoBasePCMSO; with no group
-// it says so and does not open. Opened through Telas by the employee
-// registry.
+// selected client of the data module and the employee, sector, function and
+// base year it opens with (Chaves::FormatacaoInformacao); with no group it
+// says so and does not open. Opened through Telas by the employee registry.
+
+#include "core/screens/chaves/ChavesPcmso.h"
 
 #include <QDialog>
 
@@ -17,7 +18,7 @@ class QPushButton;
 class TfrmFormatacaoPCMSOInformacao : public QDialog {
     Q_OBJECT
 public:
-    TfrmFormatacaoPCMSOInformacao(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmFormatacaoPCMSOInformacao(TDMBase& dm, const Chaves::InformacaoPCMSO& informacao, QWidget* parent = nullptr);
 
     QLabel* pFormatacao;
     QLabel* pCliente;
@@ -35,4 +36,5 @@ public:
 protected:
 private:
     TDMBase& m_dm;
+    Chaves::InformacaoPCMSO m_informacao;
 };

@@ -3,7 +3,6 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "pcmso/RiscosGrupo.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/CadastroAgentes.h"
@@ -422,14 +421,14 @@ void PaginaRiscosGrupo::importaRiscosPadrao()
 {
     if (!podeEditar())
         return;
-    dm_.selecao().IdRiscoPadraoSel = 0;
+    int id = 0;
     {
         TfrmRiscosPadrao lista(dm_, this);
         // A double click or Enter on a row still chooses it.
         lista.bbSeleciona->setVisible(false);
         lista.exec();
+        id = lista.saida().value_or(0);
     }
-    const int id = dm_.selecao().IdRiscoPadraoSel;
     if (id <= 0)
         return;
     QVariantMap agente;

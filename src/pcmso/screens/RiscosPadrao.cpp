@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "pcmso/RiscosGrupo.h"
 #include "pcmso/RiscosPadrao.h"
@@ -88,7 +87,7 @@ void TfrmRiscosPadrao::seleciona()
     const int l = dbgRiscos->currentRow();
     if (l < 0)
         return;
-    m_dm.selecao().IdRiscoPadraoSel = m_lista->value(l, QStringLiteral("ID_AGENTE")).toInt();
+    m_escolhido = m_lista->value(l, QStringLiteral("ID_AGENTE")).toInt();
     accept();
 }
 

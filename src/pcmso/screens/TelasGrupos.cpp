@@ -1,6 +1,7 @@
 #include "pcmso/screens/TelasPcmso.h"
 
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/MoveGrupos.h"
 #include "pcmso/screens/FormatacaoPCMSOInformacao.h"
 #include "pcmso/screens/SetoresClienteConsFormatacao.h"
@@ -12,7 +13,6 @@ void registraTelasGrupos()
 {
     Telas::registra(
         QStringLiteral("TfrmSetoresClienteConsFormatacao"), Telas::fabricaComDM<TfrmSetoresClienteConsFormatacao>());
-    Telas::registra(
-        QStringLiteral("TfrmFormatacaoPCMSOInformacao"), Telas::fabricaComDM<TfrmFormatacaoPCMSOInformacao>());
+    Telas::registraTela<TfrmFormatacaoPCMSOInformacao>(Chaves::FormatacaoInformacao);
     MoveGrupos::registraMoveGrupos(); // the PCMSO step of the client split
 }

@@ -3,7 +3,6 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "platform/data/Sql.h"
 #include "printing/Anamnese.h"
@@ -100,11 +99,11 @@ bool TfrmRelAnamnese::confirma()
     return ImpressaoAnamnese::imprime(clinica, r.impressoes);
 }
 
-TfrmRelAnamneseTipo::TfrmRelAnamneseTipo(TDMBase& dm, QWidget* parent)
+TfrmRelAnamneseTipo::TfrmRelAnamneseTipo(TDMBase& dm, int empregado, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
     , m_cliente(dm.cliente().id())
-    , m_empregado(dm.selecao().IdEmpregadoSel)
+    , m_empregado(empregado)
 {
     setObjectName(QStringLiteral("frmRelAnamneseTipo"));
     setWindowTitle(QStringLiteral("Impressão da Anamnese - Tipo"));

@@ -6,7 +6,7 @@
 // employee. Choosing a client makes it the program's selected client while
 // the screen is open; closing restores the one selected before.
 // "Impressão da Anamnese - Tipo" (TfrmRelAnamneseTipo), opened by the record
-// list: the list's employee (the selected client's IdEmpregadoSel) or
+// list: the list's employee (Chaves::AnamneseTipo) or
 // other employees through the listing.
 
 #include "printing/screens/FormulariosTelas.h"
@@ -39,7 +39,7 @@ private:
 class TfrmRelAnamneseTipo : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmRelAnamneseTipo(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmRelAnamneseTipo(TDMBase& dm, int empregado, QWidget* parent = nullptr);
     // "&OK": the list's employee printed, or the listing shown.
     void ok();
     // The list's employee's latest record printed; false when there is none

@@ -5,10 +5,10 @@
 #include "core/Dialogos.h"
 #include "core/Enderecos.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "printing/RelatoriosFormularios.h"
@@ -188,15 +188,9 @@ void TfrmRelFichaMedicaPreenchida::mostraCidade()
 void TfrmRelFichaMedicaPreenchida::escolheCidade()
 {
     m_dm.IdEstadoPadrao = cbEstado->currentText();
-    m_dm.selecao().IdCidadeSel = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(QStringLiteral("TfrmCidadesCad"), this, a);
-    if (m_dm.selecao().IdCidadeSel > 0) {
-        edtCidade->setText(QString::number(m_dm.selecao().IdCidadeSel));
+    const int cidade = RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
+    if (cidade > 0) {
+        edtCidade->setText(QString::number(cidade));
         mostraCidade();
         focusNextChild();
     }

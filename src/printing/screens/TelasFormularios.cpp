@@ -1,6 +1,7 @@
 #include "printing/screens/TelasFormularios.h"
 
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesImpressao.h"
 #include "printing/screens/RelAnamnese.h"
 #include "printing/screens/RelAsoBranco.h"
 #include "printing/screens/RelAtestadoFono.h"
@@ -13,7 +14,7 @@ void registraTelasFormularios()
     Telas::registra(QStringLiteral("TfrmRelAsoBranco"), Telas::fabricaComDM<TfrmRelAsoBranco>());
     Telas::registra(QStringLiteral("TfrmRelFichaMedicaBranco"), Telas::fabricaComDM<TfrmRelFichaMedicaBranco>());
     Telas::registra(QStringLiteral("TfrmRelAtestadoFono"), Telas::fabricaComDM<TfrmRelAtestadoFono>());
-    Telas::registra(QStringLiteral("TfrmRelAnamneseTipo"), Telas::fabricaComDM<TfrmRelAnamneseTipo>());
+    Telas::registraTela<TfrmRelAnamneseTipo>(Chaves::AnamneseTipo);
     Telas::registra(QStringLiteral("TfrmRelAnamnese"), Telas::fabricaComDM<TfrmRelAnamnese>());
     Telas::registra(
         QStringLiteral("TfrmRelFichaMedicaPreenchida"), Telas::fabricaComDM<TfrmRelFichaMedicaPreenchida>());

@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
@@ -16,23 +15,6 @@ using Absenteismo::Tabela;
 namespace {
 
 // Where each registry hands its chosen key, and the right that opens it.
-int Selecao::*campoSelecao(Tabela t)
-{
-    switch (t) {
-    case Tabela::Tipos:
-        return &Selecao::idAbsentTipoSel;
-    case Tabela::Bairros:
-        return &Selecao::IdAbsentBairroSel;
-    case Tabela::Parecer:
-        return &Selecao::IdAbsentParecerSel;
-    case Tabela::Medicos:
-        return &Selecao::IdAbsentMedicosSel;
-    case Tabela::Emissor:
-        break;
-    }
-    return &Selecao::IdAbsentEmissorSel;
-}
-
 const char* nomeTela(Tabela t)
 {
     static const char* const nomes[] = { "TfrmAbsent_Tipos", "TfrmAbsent_Bairros", "TfrmAbsent_Parecer",
@@ -64,9 +46,7 @@ TfrmAbsentCadastro::TfrmAbsentCadastro(TDMBase& dm, Tabela tabela, QWidget* pare
     p.duploCliqueAltera = true;
     p.tituloVisualizador = k.titulo;
     p.tituloRelatorio = k.tituloRelatorio;
-    const auto campo = campoSelecao(tabela);
-    p.selecao
-        = [this, campo, chave = k.chave](const QVariantMap& l) { m_dm.selecao().*campo = l.value(chave).toInt(); };
+    p.selecao = [this, chave = k.chave](const QVariantMap& l) { m_escolhido = l.value(chave).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), k.tabela);

@@ -5,8 +5,7 @@
 // while editing runs the duplicate check; a row an absence refers to, and a
 // standard type, cannot be deleted; the types registry makes sure of its
 // standard types before it lists. Save and delete failures are shown by the
-// registry screen. As pickers they hand the chosen key to their selection
-// field (Selecao).
+// registry screen. As pickers they give the chosen key back (saida()).
 
 #include "core/screens/RegistryScreen.h"
 #include "scheduling/Absenteismo.h"
@@ -20,6 +19,8 @@ public:
     TfrmAbsentCadastro(TDMBase& dm, Absenteismo::Tabela tabela, QWidget* parent = nullptr);
 
     QLineEdit* dbeTexto = nullptr;
+    // The key chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     QWidget* primeiroCampo() const override;
@@ -33,6 +34,7 @@ private:
 
     TDMBase& m_dm;
     Absenteismo::Tabela m_tabela;
+    std::optional<int> m_escolhido;
     QString m_inicial;
 };
 

@@ -3,11 +3,13 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -145,7 +147,10 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
                                        .toString()
                                        .trimmed());
         },
-        [this] { return escolheNaTela(QStringLiteral("TfrmEmpregadoCad"), &Selecao::IdEmpregadoSel); },
+        [this] {
+            const int c = RegistryScreen::escolhe(Chaves::Empregados, this).value_or(0);
+            return c > 0 ? QString::number(c) : QString();
+        },
         "Empregado não cadastrado");
     auto tabela = [this](Tabela t) {
         return [this, t](const QString& k) {
@@ -154,10 +159,10 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
     };
     dbeTipo = codigo(
         "dbeTipo", "ID_TIPO_ABSENTEISMO", "Tipo de Absenteísmo", "bbTipo", "lTipo", tabela(Tabela::Tipos),
-        [this] { return escolhe<TfrmAbsent_Tipos>(&Selecao::idAbsentTipoSel); }, "Tipo de Absenteismo não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Tipos>(); }, "Tipo de Absenteismo não cadastrado");
     dbeBairro = codigo(
         "dbeBairro", "ID_BAIRRO_PACIENTE", "Bairro", "bbBairro", "lBairro", tabela(Tabela::Bairros),
-        [this] { return escolhe<TfrmAbsent_Bairros>(&Selecao::IdAbsentBairroSel); }, "Bairro não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Bairros>(); }, "Bairro não cadastrado");
     QList<zk::grid::Option> ufs = { { QString(), QString() } };
     for (const QString& uf : Absenteismo::estados())
         ufs << zk::grid::Option { uf, uf };
@@ -177,23 +182,27 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
         },
         [this] {
             m_dm.IdEstadoPadrao = dbcEstado->currentText();
-            return escolheNaTela(QStringLiteral("TfrmCidadesCad"), &Selecao::IdCidadeSel);
+            const int c = RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
+            return c > 0 ? QString::number(c) : QString();
         },
         "Cidade não cadastrada");
     dbeMedico = codigo(
         "dbeMedico", "ID_MEDICO", "Médico", "bbMedico", "lMedico", tabela(Tabela::Medicos),
-        [this] { return escolhe<TfrmAbsent_Medicos>(&Selecao::IdAbsentMedicosSel); },
-        "Médico do Absenteísmo não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Medicos>(); }, "Médico do Absenteísmo não cadastrado");
     dbeParecer = codigo(
         "dbeParecer", "ID_PARECER", "Parecer", "bbParecer", "lParecer", tabela(Tabela::Parecer),
-        [this] { return escolhe<TfrmAbsent_Parecer>(&Selecao::IdAbsentParecerSel); }, "Parecer não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Parecer>(); }, "Parecer não cadastrado");
     dbeEmissor = codigo(
         "dbeEmissor", "ID_EMISSOR", "Emissor", "bbEmissor", "lEmissor", tabela(Tabela::Emissor),
-        [this] { return escolhe<TfrmAbsent_Emissor>(&Selecao::IdAbsentEmissorSel); }, "Emissor não cadastrado");
+        [this] { return escolhe<TfrmAbsent_Emissor>(); }, "Emissor não cadastrado");
     dbeCid10 = codigo(
         "dbeCid10", "ID_CID10", "CID10", "bbCid10", "lCid10",
         [this](const QString& k) { return descricaoOuNada(Absenteismo::descricaoCid10(m_dm.dbTolvane(), k.toInt())); },
-        [this] { return escolheNaTela(QStringLiteral("TfrmCIDCad"), &Selecao::IdCID10Sel); }, "CID10 não cadastrado");
+        [this] {
+            const auto cid = RegistryScreen::escolhe(Chaves::Cids, this);
+            return cid && cid->id > 0 ? QString::number(cid->id) : QString();
+        },
+        "CID10 não cadastrado");
     dbeDataSaida = f.date({ .name = QStringLiteral("dbeDataSaida"),
         .column = QStringLiteral("DATA_SAIDA"),
         .label = QStringLiteral("Data Saída:") });
@@ -292,28 +301,12 @@ QVariantMap TfrmAbsent_Movimentacao::valoresEditados() const
     return v;
 }
 
-template <class Tela> QString TfrmAbsent_Movimentacao::escolhe(int Selecao::*campo)
+template <class Tela> QString TfrmAbsent_Movimentacao::escolhe()
 {
-    m_dm.selecao().*campo = 0;
-    {
-        Tela t(m_dm, this);
-        t.mostraSelecao(true);
-        t.exec();
-    }
-    const int codigo = m_dm.selecao().*campo;
-    return codigo > 0 ? QString::number(codigo) : QString();
-}
-
-QString TfrmAbsent_Movimentacao::escolheNaTela(const QString& tela, int Selecao::*campo)
-{
-    m_dm.selecao().*campo = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(tela, this, a);
-    const int codigo = m_dm.selecao().*campo;
+    Tela t(m_dm, this);
+    t.mostraSelecao(true);
+    t.exec();
+    const int codigo = t.saida().value_or(0);
     return codigo > 0 ? QString::number(codigo) : QString();
 }
 

@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDMBase;
-struct Selecao;
 namespace zk::grid {
 class DateEdit;
 class LookupBox;
@@ -57,8 +56,7 @@ protected:
     void recarregaPelaChave(const QVariant& chave, bool novo) override;
 
 private:
-    template <class Tela> QString escolhe(int Selecao::*campo);
-    QString escolheNaTela(const QString& tela, int Selecao::*campo);
+    template <class Tela> QString escolhe();
 
     TDMBase& m_dm;
     QVariantMap m_carregado;

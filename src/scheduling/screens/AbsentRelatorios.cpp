@@ -4,13 +4,15 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -36,25 +38,12 @@ using Absenteismo::Tabela;
 
 namespace {
 
-int escolheRegistro(TDMBase& dm, QWidget* pai, const QString& tela, int Selecao::*campo)
+template <class Tela> int escolheTabela(TDMBase& dm, QWidget* pai)
 {
-    dm.selecao().*campo = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(tela, pai, a);
-    return dm.selecao().*campo;
-}
-
-template <class Tela> int escolheTabela(TDMBase& dm, QWidget* pai, int Selecao::*campo)
-{
-    dm.selecao().*campo = 0;
     Tela t(dm, pai);
     t.mostraSelecao(true);
     t.exec();
-    return dm.selecao().*campo;
+    return t.saida().value_or(0);
 }
 
 std::optional<QString> ouNada(const QString& s)
@@ -103,12 +92,12 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
                               .toString()
                               .trimmed());
         },
-        [this] { return escolheRegistro(m_dm, this, QStringLiteral("TfrmEmpregadoCad"), &Selecao::IdEmpregadoSel); });
+        [this] { return RegistryScreen::escolhe(Chaves::Empregados, this).value_or(0); });
     edtTipo = codigo("edtTipo", "Tipo de Absenteísmo", tabela(Tabela::Tipos),
-        [this] { return escolheTabela<TfrmAbsent_Tipos>(m_dm, this, &Selecao::idAbsentTipoSel); });
+        [this] { return escolheTabela<TfrmAbsent_Tipos>(m_dm, this); });
     f.newRow();
     edtBairro = codigo("edtBairro", "Bairro", tabela(Tabela::Bairros),
-        [this] { return escolheTabela<TfrmAbsent_Bairros>(m_dm, this, &Selecao::IdAbsentBairroSel); });
+        [this] { return escolheTabela<TfrmAbsent_Bairros>(m_dm, this); });
     QList<zk::grid::Option> ufs = { { QString(), QString() } };
     for (const QString& uf : Absenteismo::estados())
         ufs << zk::grid::Option { uf, uf };
@@ -124,20 +113,23 @@ TfrmAbsent_Impressao::TfrmAbsent_Impressao(TDMBase& dm, QWidget* parent)
         },
         [this] {
             m_dm.IdEstadoPadrao = cbEstado->currentText();
-            return escolheRegistro(m_dm, this, QStringLiteral("TfrmCidadesCad"), &Selecao::IdCidadeSel);
+            return RegistryScreen::escolhe(Chaves::Cidades, this).value_or(0);
         });
     edtMedico = codigo("edtMedico", "Médico", tabela(Tabela::Medicos),
-        [this] { return escolheTabela<TfrmAbsent_Medicos>(m_dm, this, &Selecao::IdAbsentMedicosSel); });
+        [this] { return escolheTabela<TfrmAbsent_Medicos>(m_dm, this); });
     f.newRow();
     edtParecer = codigo("edtParecer", "Parecer", tabela(Tabela::Parecer),
-        [this] { return escolheTabela<TfrmAbsent_Parecer>(m_dm, this, &Selecao::IdAbsentParecerSel); });
+        [this] { return escolheTabela<TfrmAbsent_Parecer>(m_dm, this); });
     edtEmissor = codigo("edtEmissor", "Emissor", tabela(Tabela::Emissor),
-        [this] { return escolheTabela<TfrmAbsent_Emissor>(m_dm, this, &Selecao::IdAbsentEmissorSel); });
+        [this] { return escolheTabela<TfrmAbsent_Emissor>(m_dm, this); });
     f.newRow();
     edtCid10 = codigo(
         "edtCid10", "CID10",
         [this](const QString& k) { return ouNada(Absenteismo::descricaoCid10(m_dm.dbTolvane(), k.toInt())); },
-        [this] { return escolheRegistro(m_dm, this, QStringLiteral("TfrmCIDCad"), &Selecao::IdCID10Sel); });
+        [this] {
+            const auto cid = RegistryScreen::escolhe(Chaves::Cids, this);
+            return cid ? cid->id : 0;
+        });
     f.newRow();
     edtSaidaInicio
         = f.date({ .name = QStringLiteral("edtSaidaInicio"), .label = QStringLiteral("Data Saída - INICIO") });

@@ -17,7 +17,6 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class TDMBase;
-struct Selecao;
 namespace zk::grid {
 class DateEdit;
 class LookupBox;

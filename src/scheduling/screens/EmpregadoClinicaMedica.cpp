@@ -10,6 +10,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "scheduling/screens/AgendamentoSemanal.h"
 #include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
@@ -256,7 +257,5 @@ QString TfrmEmpregadoClinicaMedica::escolheConvenio()
 
 QString TfrmEmpregadoClinicaMedica::escolheExame()
 {
-    m_dm.selecao().IdTipoExameSel.clear();
-    abreComSelecao(QStringLiteral("TfrmCadExames"), this);
-    return m_dm.selecao().IdTipoExameSel.trimmed();
+    return RegistryScreen::escolhe(Chaves::TiposExames, this).value_or(QString()).trimmed();
 }

@@ -11,8 +11,8 @@
 #include "admin/screens/SetoresEmpresaCad.h"
 #include "admin/screens/TelasEmpresa.h"
 #include "admin/screens/UsuariosCad.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>
@@ -65,7 +65,6 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM OPERADORES")), 0);
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")), 0);
     dm->VerifAcessos = true;
-    dm->selecao().IdFuncionarioSel = 77; // a stale value must not come back
     TfrmUsuariosCad frm(*dm);
     frm.show();
     frm.Inclui();
@@ -78,7 +77,6 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     quandoAbrir<TfrmFuncionarioCad>([&](TfrmFuncionarioCad& t) {
         staffVisto = true;
         EXPECT_TRUE(w<QPushButton>(t, "bbSeleciona")->isVisible());
-        EXPECT_EQ(dm->selecao().IdFuncionarioSel, 0);
         clica(t, "bbInclui");
         ASSERT_TRUE(t.editando()) << "no rights are loaded yet, but no operator exists";
         w<QLineEdit>(t, "dbeNome")->setText(QStringLiteral("MARIA DA SILVA"));
@@ -97,7 +95,6 @@ TEST_F(Funcionarios, PrimeiroUsoCriaOFuncionarioDoSupervisor)
     ASSERT_TRUE(staffVisto);
     const int codigo = conta(QStringLiteral("SELECT CODIGO FROM FUNCIONARIOS WHERE NOME = 'MARIA DA SILVA'"));
     ASSERT_GT(codigo, 0);
-    EXPECT_EQ(dm->selecao().IdFuncionarioSel, codigo);
     EXPECT_EQ(frm.dbeFuncionario->text(), QString::number(codigo));
     EXPECT_EQ(frm.lNomeFuncionario->text(), QStringLiteral("MARIA DA SILVA"));
     frm.Grava();
@@ -127,11 +124,9 @@ TEST_F(Funcionarios, SelecaoSoQuandoAbertaPorOutraTela)
     quandoAbrir<TfrmFuncionarioCad>([&](TfrmFuncionarioCad& t) {
         QTest::keyClick(w<zk::grid::DataGrid>(t, "dbgManut"), Qt::Key_Return);
     });
-    Telas::abre(QStringLiteral("TfrmFuncionarioCad"), &chamadora);
-    EXPECT_EQ(dm->selecao().IdFuncionarioSel, 41);
+    EXPECT_EQ(Telas::abre(Chaves::Funcionarios, &chamadora), 41);
     quandoAbrir<TfrmFuncionarioCad>([&](TfrmFuncionarioCad& t) { t.reject(); });
-    Telas::abre(QStringLiteral("TfrmFuncionarioCad"), &chamadora);
-    EXPECT_EQ(dm->selecao().IdFuncionarioSel, 0);
+    EXPECT_FALSE(Telas::abre(Chaves::Funcionarios, &chamadora));
 }
 
 TEST_F(Funcionarios, GravacaoVerificaNomeCargoSetorEDocumentos)

@@ -8,8 +8,8 @@
 #include "admin/screens/Parametros.h"
 #include "admin/screens/PreviewFR4.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/view/PreviewView.h"
@@ -243,11 +243,13 @@ TEST_F(ParametrosPaginas, TheDefaultCityIsNamedPickedAndAnUnknownOneIsNotSaved)
 
         // The picker of the state chosen beside it.
         QString estadoPedido;
-        Telas::registra(QStringLiteral("TfrmCidadesCad"), [&](QWidget* parent) -> QWidget* {
-            estadoPedido = dm->IdEstadoPadrao;
-            dm->selecao().IdCidadeSel = cidade;
-            return new QDialog(parent);
-        });
+        Telas::registra(
+            Chaves::Cidades,
+            [&](QWidget* parent, const Telas::Nada&) -> QWidget* {
+                estadoPedido = dm->IdEstadoPadrao;
+                return new QDialog(parent);
+            },
+            [&](QWidget*) { return std::optional<int>(cidade); });
         quandoAbrir<QDialog>([](QDialog& d) { d.reject(); });
         auto* estado = acha<QComboBox>(frm, "P.ESTADO_PADRAO");
         estado->setCurrentText(QStringLiteral("MG"));

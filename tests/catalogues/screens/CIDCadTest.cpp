@@ -3,7 +3,6 @@
 // list back, and "&Seleção" hands the three results.
 #include "catalogues/screens/CIDCad.h"
 
-#include "core/Selecao.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "support/screens/TelaTest.h"
@@ -64,9 +63,7 @@ TEST_F(CidTela, SelectionHandsTheThreeForms)
     digita(t, "mePesquisa", QStringLiteral("colera devida a vibrio cholerae 01, biotipo el"));
     ASSERT_GE(t.linhaAtual(), 0);
     clica(t, "bbSeleciona");
-    EXPECT_EQ(dm->selecao().IdCIDSel, QStringLiteral("A00.1"));
-    EXPECT_EQ(dm->selecao().IdCIDSemPontoSel, QStringLiteral("A001"));
-    EXPECT_EQ(dm->selecao().IdCID10Sel, 3);
+    EXPECT_EQ(t.saida(), (Chaves::Cid { QStringLiteral("A00.1"), QStringLiteral("A001"), 3 }));
 }
 
 } // namespace

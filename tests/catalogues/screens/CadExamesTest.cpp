@@ -193,7 +193,6 @@ TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver
 {
     exame(QStringLiteral("123"), QStringLiteral("AUDIOMETRIA"), QVariant(), 2);
     exame(QStringLiteral("HEM"), QStringLiteral("HEMOGRAMA 123"));
-    dm->selecao().IdExame = QStringLiteral("XXX");
     {
         TfrmExamesBusca t(*dm);
         t.mostraSelecao(true);
@@ -204,8 +203,8 @@ TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver
         EXPECT_FALSE(todos.contains(QStringLiteral("PCMSO")));
         EXPECT_EQ(todos.size(), 2);
         t.reject();
+        EXPECT_FALSE(t.saida()); // closed without a choice
     }
-    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("XXX")); // closed without a choice
     TfrmExamesBusca t(*dm);
     t.mostraSelecao(true);
     t.show();
@@ -213,7 +212,7 @@ TEST_F(ExamesTela, TheAgentsPickerListsComplementaryExamsOnlyAndHandsTheCodeOver
     ASSERT_EQ(t.lista().rowCount(), 1);
     EXPECT_EQ(t.lista().value(0, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("AUDIOMETRIA"));
     clica(t, "bbSeleciona");
-    EXPECT_EQ(dm->selecao().IdExame, QStringLiteral("123"));
+    EXPECT_EQ(t.saida(), QStringLiteral("123"));
     EXPECT_EQ(t.tiposMarcados(), (QList<bool> { true, true, true, false, false }));
     EXPECT_EQ(TfrmExamesBusca::meses(t.itemAposAdmissao()), 12);
     EXPECT_EQ(TfrmExamesBusca::meses(t.itemPeriodicidade()), 12);

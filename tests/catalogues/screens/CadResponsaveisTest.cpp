@@ -3,7 +3,7 @@
 // not), and the picker.
 #include "catalogues/screens/CadResponsaveis.h"
 
-#include "core/Selecao.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
@@ -89,12 +89,12 @@ TEST_F(ResponsaveisTela, RecordUsageRefusesTheDeleteAfterTheQuestion)
 TEST_F(ResponsaveisTela, PickerHandsTheKey)
 {
     const int r = responsavel(QStringLiteral("LAB"));
-    dm->selecao().IdResponsavelSel = 0;
     TfrmCadResponsaveis t(*dm);
     t.mostraSelecao(true);
     t.show();
+    EXPECT_FALSE(t.saida());
     clica(t, "bbSeleciona");
-    EXPECT_EQ(dm->selecao().IdResponsavelSel, r);
+    EXPECT_EQ(t.saida(), r);
 }
 
 } // namespace

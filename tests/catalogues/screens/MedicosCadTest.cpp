@@ -6,7 +6,7 @@
 #include "catalogues/screens/MedicosCad.h"
 #include "catalogues/screens/RelMedicos.h"
 
-#include "core/Selecao.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -200,13 +200,11 @@ TEST_F(MedicosTela, PickerHandsTheProfessionalAndWhetherItAnswersForTheRecords)
         const int id = medico({ { QStringLiteral("NOME"), QStringLiteral("X") },
             { QStringLiteral("TIPO"), QString::fromLatin1(c.tipo) } });
         dm->IdMedicoSel = 77;
-        dm->selecao().IdRespPPRAValido = !c.valido;
         TfrmMedicosCad t(*dm);
         t.mostraSelecao(true);
         t.show();
         clica(t, "bbSeleciona");
-        EXPECT_EQ(dm->selecao().IdProfissionaisSel, id) << c.tipo;
-        EXPECT_EQ(dm->selecao().IdRespPPRAValido, c.valido) << c.tipo;
+        EXPECT_EQ(t.saida(), (Chaves::Profissional { id, c.valido })) << c.tipo;
         EXPECT_EQ(dm->IdMedicoSel, 77) << "the operator's agenda professional stays";
     }
 }

@@ -16,7 +16,6 @@
 #include "TelaESocial.h"
 #include "core/DMBase.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/ServicosEventos.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/Telas.h"
@@ -217,10 +216,9 @@ TEST_F(EnvioTela, TheCertificateRegistryReadsAFileKeepsNothingOfAWrongPasswordAn
     EXPECT_EQ(dialogos->mostrados.last().texto, u"Confirma eliminação do certificado atual?");
     EXPECT_EQ(dialogos->mostrados.last().titulo, u"Atenção");
     EXPECT_EQ(value(c(), QStringLiteral("SELECT COUNT(*) FROM CERTIFICADO_DIGITAL")).toInt(), 1);
-    dm->selecao().IdCertificadoSel = 0;
+    EXPECT_FALSE(t.saida());
     t.seleciona();
-    EXPECT_EQ(dm->selecao().IdCertificadoSel,
-        value(c(), QStringLiteral("SELECT ID_CERTIFICADO FROM CERTIFICADO_DIGITAL")).toInt());
+    EXPECT_EQ(t.saida(), value(c(), QStringLiteral("SELECT ID_CERTIFICADO FROM CERTIFICADO_DIGITAL")).toInt());
 }
 
 TEST_F(EnvioTela, ProcessarTudoValidatesGeneratesSignsAndSendsWithoutSuccessMessages)

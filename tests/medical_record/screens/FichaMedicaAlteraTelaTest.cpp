@@ -3,7 +3,6 @@
 #include "medical_record/screens/EmpregadosMudFunc.h"
 #include "medical_record/screens/FichaMedicaAltera.h"
 
-#include "core/Selecao.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
@@ -33,7 +32,6 @@ protected:
         empregado = zktest::makeEmployee(
             c, cliente, { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
         dm->cliente().seleciona(cliente);
-        dm->selecao().IdEmpregadoSel = empregado;
         dm->MCPadrao_MedicoCoordenador_ID = 931;
     }
     int ficha(const char* tipo)
@@ -111,7 +109,7 @@ TEST_F(FichaMedicaAlteraTela, MudancaDeFuncaoOfereceSoAtivosERecusaOMesmoPosto)
 {
     const int outra = zktest::makeFunction(dm->dbTolvane(), cliente, { { "DESCRICAO", "SOLDADOR" } });
     {
-        TfrmEmpregadosMudFunc d(*dm);
+        TfrmEmpregadosMudFunc d(*dm, empregado);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Mudança de Riscos Ocupacionais"));
         EXPECT_EQ(d.cbSetor->findData(desativado), -1);
         EXPECT_EQ(d.cbSetor->currentData().toInt(), setor);
@@ -128,7 +126,7 @@ TEST_F(FichaMedicaAlteraTela, MudancaDeFuncaoOfereceSoAtivosERecusaOMesmoPosto)
         EXPECT_EQ(d.escolha().funcaoNova, outra);
     }
     // From the header change the same post is accepted.
-    TfrmEmpregadosMudFunc d(*dm);
+    TfrmEmpregadosMudFunc d(*dm, empregado);
     d.iniciaDoCabecalho(setor, funcao);
     dialogos->mostrados.clear();
     d.confirma();

@@ -14,7 +14,6 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "medical_record/screens/TelasFicha.h"
 
-#include "core/Selecao.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "pcmso/AnosBase.h"
@@ -59,7 +58,6 @@ protected:
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "SEXO", "F" } });
         dm->cliente().seleciona(cliente);
-        dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(kExame, QTime(8, 0));
 
         // The client's PCMSO with the employee's group, as the scope screens write them.

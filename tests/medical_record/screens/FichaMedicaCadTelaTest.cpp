@@ -16,7 +16,6 @@
 
 #include "../../pcmso/AnosBaseFixture.h"
 #include "../Retrato.h"
-#include "core/Selecao.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -63,7 +62,6 @@ protected:
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "CPF", "12345678901" }, { "SEXO", "F" } });
         dm->cliente().seleciona(cliente);
-        dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
         Telas::limpa();
         registraTelasFicha();
@@ -115,7 +113,7 @@ TEST_F(FichaMedicaCadTela, NovoPeriodicoPeloDialogoComAsRespostasDaUltimaFicha)
     escopoteste::anoBase(c, cliente, 2024);
     escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao });
     ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
-    TfrmFichaMedicaInclui d(*dm);
+    TfrmFichaMedicaInclui d(*dm, empregado);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(1);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
     d.calculaProximoPeriodico();
@@ -475,7 +473,7 @@ TEST_F(FichaMedicaCadTela, AlteraDaListaAbreOEditorNaFichaEscolhida)
     ficha("0", { { "DATA_EXAME", QDate(2023, 1, 5) }, { "SITUACAO", "A" } });
     const int ultima = ficha("7", { { "DATA_EXAME", QDate(2024, 1, 5) } });
     const retrato::Retrato antes = retrato::tira(dm->dbTolvane());
-    TfrmFichaMedicaTipo lista(*dm);
+    TfrmFichaMedicaTipo lista(*dm, empregado);
     int aberta = 0;
     bool anamnese = true;
     quandoAbrir<TfrmFichaMedicaCad>([&](TfrmFichaMedicaCad& e) {

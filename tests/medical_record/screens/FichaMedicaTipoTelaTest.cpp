@@ -4,7 +4,6 @@
 #include "medical_record/screens/FichaMedicaTipo.h"
 
 #include "../../pcmso/AnosBaseFixture.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
@@ -39,7 +38,6 @@ protected:
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) } });
         dm->cliente().seleciona(cliente);
-        dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
     }
     int ficha(const char* tipo, const QDate& d, const char* situacao)
@@ -64,7 +62,7 @@ TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
     const int segunda = ficha("1", QDate(2023, 1, 5), "V");
     const int ultima = ficha("1", QDate(2024, 1, 5), "X");
     dm->Direitos.Verif_ExcluirAso = true;
-    TfrmFichaMedicaTipo tela(*dm);
+    TfrmFichaMedicaTipo tela(*dm, empregado);
     auto* grade = acha<QTableWidget>(tela, "grdFichas");
     ASSERT_EQ(grade->rowCount(), 3);
     EXPECT_EQ(grade->item(0, 2)->text(), QStringLiteral("ADMISSIONAL"));
@@ -91,7 +89,7 @@ TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
 
     // Without the right the button is hidden and the action does nothing.
     dm->Direitos.Verif_ExcluirAso = false;
-    TfrmFichaMedicaTipo semDireito(*dm);
+    TfrmFichaMedicaTipo semDireito(*dm, empregado);
     EXPECT_TRUE(acha<QPushButton>(semDireito, "bbElimina")->isHidden());
     semDireito.elimina();
     EXPECT_EQ(fichas(), 2);
@@ -100,7 +98,7 @@ TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
 TEST_F(FichaMedicaTipoTela, IncluiRecusadoForaDoEscopo)
 {
     escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
-    TfrmFichaMedicaTipo tela(*dm);
+    TfrmFichaMedicaTipo tela(*dm, empregado);
     bool abriu = false;
     quandoAbrir<TfrmFichaMedicaInclui>([&](TfrmFichaMedicaInclui& d) {
         abriu = true;
@@ -119,7 +117,7 @@ TEST_F(FichaMedicaTipoTela, IncluiForaDoEscopoPerguntaComIgnorarPcmso)
     escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
     Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET IGNORAR_PCMSO = 1"));
     for (const Botao resposta : { Botao::Nao, Botao::Sim }) {
-        TfrmFichaMedicaTipo tela(*dm);
+        TfrmFichaMedicaTipo tela(*dm, empregado);
         QPointer<QTimer> espera = quandoAbrir<TfrmFichaMedicaInclui>([](TfrmFichaMedicaInclui& d) { d.reject(); });
         dialogos->mostrados.clear();
         dialogos->respostas.enqueue(resposta);
@@ -144,7 +142,7 @@ TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
 {
     ficha("4", QDate(2024, 6, 3), "F");
     ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
-    TfrmFichaMedicaInclui d(*dm);
+    TfrmFichaMedicaInclui d(*dm, empregado);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(4);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
     dialogos->mostrados.clear();
@@ -169,7 +167,7 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
     escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
         { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
     ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
-    TfrmFichaMedicaInclui d(*dm);
+    TfrmFichaMedicaInclui d(*dm, empregado);
     EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
     EXPECT_EQ(acha<QComboBox>(d, "cbMedicoCoordenador")->currentText(), QStringLiteral("DR COORDENA"));
     auto* data = acha<zk::grid::DateEdit>(d, "dtExame");
@@ -202,7 +200,7 @@ TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)
 {
     ficha("4", QDate(2024, 1, 5), "A");
     dm->Direitos.Verif_ExcluirAso = true;
-    TfrmFichaMedicaTipo tela(*dm);
+    TfrmFichaMedicaTipo tela(*dm, empregado);
     dialogos->respostas.enqueue(Botao::Nao);
     clica(tela, "bbElimina");
     EXPECT_EQ(fichas(), 1);

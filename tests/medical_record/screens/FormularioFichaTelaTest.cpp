@@ -8,7 +8,6 @@
 #include "medical_record/screens/FichaMedicaAltera.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 
-#include "core/Selecao.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
@@ -135,7 +134,6 @@ protected:
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) } });
         dm->cliente().seleciona(cliente);
-        dm->selecao().IdEmpregadoSel = empregado;
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
         dm->MCPadrao_MedicoCoordenador_ID = 942;
         dm->MCPadrao_MedicoCoordenador_Nome = QStringLiteral("DR ALTERNATIVO");
@@ -199,11 +197,11 @@ TEST_F(FormularioFichaTela, CamposDosDialogosDaFicha)
         std::unique_ptr<QDialog> d;
         const QByteArray tela(k.tela);
         if (tela == "inclui")
-            d = std::make_unique<TfrmFichaMedicaInclui>(*dm);
+            d = std::make_unique<TfrmFichaMedicaInclui>(*dm, empregado);
         else if (tela == "altera")
             d = std::make_unique<TfrmFichaMedicaAltera>(*dm);
         else
-            d = std::make_unique<TfrmEmpregadosMudFunc>(*dm);
+            d = std::make_unique<TfrmEmpregadosMudFunc>(*dm, empregado);
         EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();
         zktest::confereReferencia(QStringLiteral("tests/medical_record/screens/golden/formularios"),
             QString::fromLatin1(k.nome), despeja(*d));

@@ -2,8 +2,8 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -135,12 +135,14 @@ TEST_F(SolicitacaoExamesTela, ResponsavelPeloCodigoOuPeloSeletor)
     digita(tela, "edResponsavel", QStringLiteral("77"));
     emit tela.edResponsavel->editingFinished();
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Responsável não cadastrado"));
-    Telas::registra(QStringLiteral("TfrmCadResponsaveis"), [this](QWidget* p) -> QWidget* {
-        dm->selecao().IdResponsavelSel = 12;
-        auto* d = new QDialog(p);
-        QTimer::singleShot(0, d, &QDialog::accept);
-        return d;
-    });
+    Telas::registra(
+        Chaves::Responsaveis,
+        [](QWidget* p, const Telas::Nada&) -> QWidget* {
+            auto* d = new QDialog(p);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        },
+        [](QWidget*) { return std::optional<int>(12); });
     tecla(tela, "edResponsavel", Qt::Key_Right);
     EXPECT_EQ(tela.edResponsavel->text(), QStringLiteral("12"));
     EXPECT_EQ(tela.responsavel->lNomeResponsavel->text(), QStringLiteral("LABORATORIO CENTRAL"));

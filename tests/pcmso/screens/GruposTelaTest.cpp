@@ -523,18 +523,12 @@ TEST_F(GruposTela, InformationWindowShowsTheEmployeesGroup)
                        "(1, 'COMPLEMENT', 'HMG', '.', 'HEMOGRAMA')"));
     exame(c(), id, QStringLiteral("HMG"), QStringLiteral("SNNNN"), 12, 12);
     const int emp = zktest::makeEmployee(c(), cli, { { "NOME", "RITA" }, { "CODIGO_SETOR", producao } });
-    Selecao& s = dm->selecao();
-    s.UltimoAnoBasePCMSO = 2025;
-    s.IdSetorClienteSel = producao;
-    s.IdEmpregadoSel = emp;
-    s.IdFuncaoClienteSel = f2;
     {
-        TfrmFormatacaoPCMSOInformacao t(*dm);
+        TfrmFormatacaoPCMSOInformacao t(*dm, { emp, producao, f2, 2025 });
         EXPECT_EQ(t.exec(), QDialog::Rejected);
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Não existe formatação para este setor e esta função")));
     }
-    s.IdFuncaoClienteSel = f1;
-    TfrmFormatacaoPCMSOInformacao t(*dm);
+    TfrmFormatacaoPCMSOInformacao t(*dm, { emp, producao, f1, 2025 });
     ASSERT_TRUE(t.preenche());
     EXPECT_EQ(t.pFormatacao->text(), QStringLiteral("Formatação: PRODUÇÃO A"));
     EXPECT_EQ(t.pEmpregado->text(), QStringLiteral("RITA"));

@@ -7,7 +7,6 @@
 #include "pcmso/screens/PaginaRiscosGrupo.h"
 
 #include "../RiscosFixture.h"
-#include "core/Selecao.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/PCMSOLancRiscos.h"
 #include "pcmso/screens/RiscosPadrao.h"
@@ -217,9 +216,7 @@ TEST_F(RiscosTela, ImportFromTheStandardListRunsTheInclude)
     PaginaRiscosGrupo p(*dm);
     p.mostra(ctx);
 
-    // Closing the list without a choice imports nothing, also after an
-    // earlier choice.
-    dm->selecao().IdRiscoPadraoSel = a;
+    // Closing the list without a choice imports nothing.
     quandoAbrir<TfrmRiscosPadrao>([](TfrmRiscosPadrao& l) { l.LMDButton1->click(); });
     clica(p, "bImportaRiscosPadrao");
     EXPECT_TRUE(lancados().isEmpty());

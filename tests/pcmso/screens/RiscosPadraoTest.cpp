@@ -6,7 +6,6 @@
 
 #include "../RiscosFixture.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/PaginaNocivosGrupo.h"
@@ -67,7 +66,7 @@ TEST_F(RiscosPadraoTela, TheListShowsXAsAAndDeletesWithoutAskingKeepingTheRow)
     digita(t, "mePesquisa", QStringLiteral("atro"));
     ASSERT_EQ(m->rowCount(), 1);
     clica(t, "bbSeleciona");
-    EXPECT_EQ(dm->selecao().IdRiscoPadraoSel, a);
+    EXPECT_EQ(t.saida(), a);
 }
 
 TEST_F(RiscosPadraoTela, ACategoryNeedsADescriptionAndIsKeptWhileInUse)

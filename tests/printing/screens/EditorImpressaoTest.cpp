@@ -9,7 +9,6 @@
 #include "../FichaImpressaoFixture.h"
 #include "core/ClienteSelecionado.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/TelasFicha.h"
@@ -37,7 +36,6 @@ protected:
         dm->IdEmpresaSel = zktest::impressao::kEmpresa;
         dm->IdUsuarioSel = zktest::impressao::kUsuario;
         dm->Data_Atual = QDateTime(QDate(2024, 5, 3), QTime(8, 0));
-        dm->selecao().IdEmpregadoSel = empregado;
         Telas::limpa();
         registraTelasFicha();
         zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString&) { impressos << r; });

@@ -11,7 +11,6 @@
 #include "PreviasTeste.h"
 #include "Referencia.h"
 #include "core/Aguarde.h"
-#include "core/Selecao.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
@@ -144,8 +143,7 @@ TEST_F(RelAnamneseTela, TwoClientsOfOneNameEachPrintTheirOwnEmployees)
 
 TEST_F(RelAnamneseTela, TheRecordListsEmployeeOrTheListing)
 {
-    dm->selecao().IdEmpregadoSel = rita;
-    TfrmRelAnamneseTipo tipo(*dm);
+    TfrmRelAnamneseTipo tipo(*dm, rita);
     tipo.show();
     EXPECT_EQ(acha<QRadioButton>(tipo, "rbAtual")->text(), QStringLiteral("Atual: RITA"));
     EXPECT_TRUE(acha<QRadioButton>(tipo, "rbAtual")->isChecked());
@@ -155,7 +153,7 @@ TEST_F(RelAnamneseTela, TheRecordListsEmployeeOrTheListing)
     ASSERT_EQ(g.size(), 1);
     EXPECT_EQ(g.at(0).first, QStringLiteral("Nome: RITA"));
 
-    TfrmRelAnamneseTipo outros(*dm);
+    TfrmRelAnamneseTipo outros(*dm, rita);
     outros.show();
     acha<QRadioButton>(outros, "rbOutros")->setChecked(true);
     bool abriu = false;

@@ -6,8 +6,8 @@
 // text-mode ASO cancelled with Esc, and the unregistered person's entry.
 #include "printing/screens/RelAsoExterno.h"
 
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/AsoPreenchido.h"
@@ -187,11 +187,13 @@ TEST_F(RelAsoExternoTela, RightArrowInTheCityCodeOpensThePicker)
     ASSERT_FALSE(cidade.empty());
     const int id = cidade.front().value(0).toInt();
     QString estadoPedido;
-    Telas::registra(QStringLiteral("TfrmCidadesCad"), [&](QWidget* parent) -> QWidget* {
-        estadoPedido = dm->IdEstadoPadrao;
-        dm->selecao().IdCidadeSel = id;
-        return new QDialog(parent);
-    });
+    Telas::registra(
+        Chaves::Cidades,
+        [&](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            estadoPedido = dm->IdEstadoPadrao;
+            return new QDialog(parent);
+        },
+        [&](QWidget*) { return std::optional<int>(id); });
     quandoAbrir<QDialog>([](QDialog& d) { d.reject(); });
     TfrmRelAsoExterno tela(*dm);
     acha<QComboBox>(tela, "cbEstado")->setCurrentText(QStringLiteral("GO"));

@@ -1,7 +1,6 @@
 #include "registry/clients/screens/CNAECad.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/Dialogos.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
@@ -42,7 +41,7 @@ TfrmCNAECad::TfrmCNAECad(TDMBase& dm, QWidget* parent)
     p.tituloVisualizador = QStringLiteral("Listagem do CNAE");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DO CNAE");
     p.resumoRelatorio = QStringLiteral("Total: %1");
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdCNAE = l.value(QStringLiteral("CODIGO")).toString(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toString(); };
     configura(std::move(p));
 
     // No lengths from the table: the rules name a group too long.

@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
@@ -40,10 +39,7 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Centros de Custos");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CENTROS DE CUSTOS DO CLIENTE");
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        m_dm.selecao().IdCentroCustoSel = m_escolhido;
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao());

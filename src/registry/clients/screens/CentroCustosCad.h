@@ -15,8 +15,7 @@ class TfrmCentroCustosCli_Cad : public RegistryScreen {
 public:
     TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
     explicit TfrmCentroCustosCli_Cad(TDMBase& dm, QWidget* parent = nullptr);
-    // As a picker: the chosen CODIGO, or 0 when closed without a choice
-    // (also written to Selecao::IdCentroCustoSel when chosen).
+    // As a picker: the chosen CODIGO, or 0 when closed without a choice.
     static int escolhe(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
     int escolhido() const { return m_escolhido; }
 

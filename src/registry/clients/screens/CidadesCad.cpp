@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "registry/clients/CadastrosClientes.h"
@@ -38,8 +37,7 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent)
     p.navegador = true;
     p.imprime = false;
     p.duploCliqueAltera = true;
-    p.selecao
-        = [this](const QVariantMap& l) { m_dm.selecao().IdCidadeSel = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhida = l.value(QStringLiteral("ID_CIDADE")).toInt(); };
     configura(std::move(p));
 
     cgMostrarTodosEstados = new QCheckBox(QStringLiteral("Mostrar todos estados"), this);
@@ -58,12 +56,10 @@ TfrmCidadesCad::TfrmCidadesCad(TDMBase& dm, QWidget* parent)
 int TfrmCidadesCad::escolhe(TDMBase& dm, const QString& estado, QWidget* parent)
 {
     dm.IdEstadoPadrao = estado.trimmed();
-    // Cleared so that closing without a choice never hands back an earlier one.
-    dm.selecao().IdCidadeSel = 0;
     TfrmCidadesCad tela(dm, parent);
     tela.mostraSelecao(true);
     tela.exec();
-    return dm.selecao().IdCidadeSel;
+    return tela.saida().value_or(0);
 }
 
 RegistryPesquisa::Lista TfrmCidadesCad::listaAtual() const

@@ -6,8 +6,8 @@
 // employee, user, supplier, clinic, client or agenda entry uses cannot be
 // deleted. No printout.
 //
-// Pickers call escolhe(), which follows the picker protocol and returns the
-// chosen id (0 when the picker closed without a choice).
+// Pickers call escolhe(), or open Chaves::Cidades as a picker; either gives
+// the chosen id (0, or nothing, when the picker closed without a choice).
 
 #include "core/screens/RegistryScreen.h"
 
@@ -23,6 +23,8 @@ public:
 
     // Opens the picker restricted to `estado` (empty: all states).
     static int escolhe(TDMBase& dm, const QString& estado, QWidget* parent = nullptr);
+    // The city chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhida; }
 
 protected:
     RegistryPesquisa::Lista listaAtual() const override;
@@ -35,6 +37,7 @@ private:
     void mostrarTodosMudou(bool todos);
 
     TDMBase& m_dm;
+    std::optional<int> m_escolhida;
     QCheckBox* cgMostrarTodosEstados;
     QLineEdit* dbeDescricao;
     QComboBox* dbeEstado;

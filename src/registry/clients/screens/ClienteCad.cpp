@@ -13,10 +13,10 @@
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
 #include "core/ListaClientes.h"
-#include "core/Selecao.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -1089,19 +1089,18 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
         TfrmHoldingsCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.selecao().IdHoldingSel;
+        escolhido = t.saida().value_or(0);
         break;
     }
     case Vinculo::Representante: {
         TfrmRepresentanteCad t(m_dm, this);
         t.mostraSelecao(true);
         t.exec();
-        escolhido = m_dm.selecao().IdRepresentanteSel;
+        escolhido = t.saida().value_or(0);
         break;
     }
     case Vinculo::GrupoeSocial:
-        Telas::abre(QStringLiteral("TfrmGrupoeSocial"), this);
-        escolhido = m_dm.selecao().IdGrupoeSocialSel;
+        escolhido = Telas::abre(Chaves::GruposESocial, this).value_or(0);
         break;
     case Vinculo::Subcontratada:
     case Vinculo::Contratada:
@@ -1121,13 +1120,11 @@ void TfrmClienteCad::bCNAEClick()
 {
     if (!editando())
         return;
-    {
-        TfrmCNAECad t(m_dm, this);
-        t.mostraSelecao(true);
-        t.exec();
-    }
-    if (!m_dm.selecao().IdCNAE.isEmpty())
-        meCodigo->setText(m_dm.selecao().IdCNAE);
+    TfrmCNAECad t(m_dm, this);
+    t.mostraSelecao(true);
+    t.exec();
+    if (const auto cnae = t.saida(); cnae && !cnae->isEmpty())
+        meCodigo->setText(*cnae);
     meCodigo->setFocus();
     if (!meCodigo->text().isEmpty())
         MostraCNAE();

@@ -5,9 +5,9 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -45,7 +45,7 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Grupos do eSocial");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE GRUPOS DO ESOCIAL");
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdGrupoeSocialSel = l.value(kId).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(kId).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao());
@@ -67,8 +67,6 @@ TfrmGrupoeSocial::TfrmGrupoeSocial(TDMBase& dm, QWidget* parent)
 
 void TfrmGrupoeSocial::antesDeAbrir()
 {
-    // A choice of an earlier opening must not reach the client edited now.
-    m_dm.selecao().IdGrupoeSocialSel = 0;
     // A failure is rolled back and shown; the empty groups stay listed.
     protege([this] { GrupoeSocialRegras::eliminaSemDescricao(conexao()); });
 }
@@ -122,17 +120,20 @@ RegistryScreen::ListaImpressao TfrmGrupoeSocial::montaImpressao()
 
 void registraTelaGrupoeSocial()
 {
-    Telas::registra(QStringLiteral("TfrmGrupoeSocial"), [](QWidget* parent) -> QWidget* {
-        TDMBase* dm = TDMBase::instancia();
-        if (!dm)
-            return nullptr;
-        auto* t = new TfrmGrupoeSocial(*dm, parent);
-        // The client registry opens it as its picker, only while a client is edited.
-        for (QWidget* w = parent; w; w = w->parentWidget())
-            if (w->inherits("TfrmClienteCad")) {
-                t->mostraSelecao(true);
-                break;
-            }
-        return t;
-    });
+    Telas::registra(
+        Chaves::GruposESocial,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            TDMBase* dm = TDMBase::instancia();
+            if (!dm)
+                return nullptr;
+            auto* t = new TfrmGrupoeSocial(*dm, parent);
+            // The client registry opens it as its picker, only while a client is edited.
+            for (QWidget* w = parent; w; w = w->parentWidget())
+                if (w->inherits("TfrmClienteCad")) {
+                    t->mostraSelecao(true);
+                    break;
+                }
+            return t;
+        },
+        [](QWidget* w) { return static_cast<TfrmGrupoeSocial*>(w)->saida(); });
 }

@@ -3,8 +3,8 @@
 // registry-screen pattern, with the groups and their clients as its printout.
 // Descriptions are short folder names checked by GrupoeSocialRegras; a group
 // that any client uses cannot be deleted. As the client registry's picker,
-// "&Seleção" hands the id to Selecao::IdGrupoeSocialSel, which the screen
-// clears when it opens so that closing without a choice hands back 0.
+// "&Seleção" gives the id back (Chaves::GruposESocial); closing without a
+// choice gives nothing.
 // registraTelaGrupoeSocial() puts it into the opener registry.
 
 #include "core/screens/RegistryScreen.h"
@@ -16,6 +16,8 @@ class TfrmGrupoeSocial : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmGrupoeSocial(TDMBase& dm, QWidget* parent = nullptr);
+    // The group chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     void antesDeAbrir() override;
@@ -28,9 +30,10 @@ protected:
 
 private:
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao;
 };
 
-// Registers "TfrmGrupoeSocial"; opened from the client screen it shows
+// Registers Chaves::GruposESocial; opened from the client screen it shows
 // "&Seleção".
 void registraTelaGrupoeSocial();

@@ -5,7 +5,6 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "registry/clients/CadastrosClientes.h"
@@ -36,8 +35,7 @@ TfrmHoldingsCad::TfrmHoldingsCad(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Holdings");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE HOLDINGS");
-    p.selecao
-        = [this](const QVariantMap& l) { m_dm.selecao().IdHoldingSel = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_HOLDING")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("HOLDINGS"));

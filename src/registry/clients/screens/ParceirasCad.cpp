@@ -119,12 +119,10 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
             },
             .pick =
                 [this] {
-                    {
-                        TfrmCNAECad t(m_dm, this);
-                        t.mostraSelecao(true);
-                        t.exec();
-                    }
-                    return m_dm.selecao().IdCNAE;
+                    TfrmCNAECad t(m_dm, this);
+                    t.mostraSelecao(true);
+                    t.exec();
+                    return t.saida().value_or(QString());
                 },
             .unknown = QStringLiteral("CNAE não cadastrado") });
     meCodigo = m_cnae->code();

@@ -4,7 +4,6 @@
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralSistema.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -57,9 +56,7 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
     p.setasMovemLinha = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Representantes");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE REPRESENTANTES");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdRepresentanteSel = l.value(QStringLiteral("ID_REPRESENTANTE")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_REPRESENTANTE")).toInt(); };
     configura(std::move(p));
 
     using zk::grid::Case;

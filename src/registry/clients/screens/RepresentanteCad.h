@@ -1,7 +1,7 @@
 #pragma once
 // `TfrmRepresentanteCad`: the sales representatives (table REPRESENTANTE) on
 // the registry-screen pattern, opened as a picker by the client and one-off
-// client screens ("&Seleção" hands the id to Selecao::IdRepresentanteSel).
+// client screens ("&Seleção" gives the id back, saida()).
 // A filtered search lists only the selected clinic company's
 // representatives; a representative that a client uses cannot be deleted.
 // The CNPJ/CPF is checked on leaving its box; the address block fills from
@@ -18,6 +18,8 @@ class TfrmRepresentanteCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmRepresentanteCad(TDMBase& dm, QWidget* parent = nullptr);
+    // The representative chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     void novoRegistro(zk::data::DataSet& ds) override;
@@ -29,6 +31,7 @@ private:
     void verificaCNPJ();
 
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeRazaoSocial;
     QLineEdit* dbeCNPJ;
     QComboBox* dbeEstado;

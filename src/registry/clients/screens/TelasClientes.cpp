@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/clients/screens/GrupoeSocialCad.h"
@@ -18,7 +19,7 @@ void registraTelasClientes()
     Telas::registra(QStringLiteral("TfrmSetorEconomicoCad"), Telas::fabricaComDM<TfrmSetorEconomicoCad>());
     Telas::registra(QStringLiteral("TfrmHoldingsCad"), Telas::fabricaComDM<TfrmHoldingsCad>());
     Telas::registra(QStringLiteral("TfrmRepresentanteCad"), Telas::fabricaComDM<TfrmRepresentanteCad>());
-    Telas::registra(QStringLiteral("TfrmCidadesCad"), Telas::fabricaComDM<TfrmCidadesCad>());
+    Telas::registraTela<TfrmCidadesCad>(Chaves::Cidades);
     registraTelaGrupoeSocial();
     registraTelasMovimentos();
     registraTelasListagens();

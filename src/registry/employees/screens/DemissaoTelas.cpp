@@ -3,7 +3,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/Sql.h"
@@ -36,9 +35,10 @@ QPushButton* botaoFecha(QDialog* d)
 
 // Dismissal without exam -------------------------------------------------
 
-TfrmEmpregadosDemitirMens::TfrmEmpregadosDemitirMens(TDMBase& dm, QWidget* parent)
+TfrmEmpregadosDemitirMens::TfrmEmpregadosDemitirMens(TDMBase& dm, int empregado, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_empregado(empregado)
 {
     setObjectName(QStringLiteral("frmEmpregadosDemitirMens"));
     setWindowTitle(QStringLiteral("Atenção"));
@@ -61,7 +61,7 @@ TfrmEmpregadosDemitirMens::TfrmEmpregadosDemitirMens(TDMBase& dm, QWidget* paren
 void TfrmEmpregadosDemitirMens::avanca()
 {
     auto& c = m_dm.dbTolvane();
-    const int codigo = m_dm.selecao().IdEmpregadoSel;
+    const int codigo = m_empregado;
     std::vector<QSqlRecord> rs;
     try {
         rs = zk::data::Sql::rows(c, QStringLiteral("SELECT ID_CLIENTE, NOME FROM EMPREGADO WHERE CODIGO = :E"),

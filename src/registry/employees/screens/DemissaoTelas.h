@@ -19,11 +19,11 @@ namespace zk::grid {
 class DateEdit;
 }
 
-// Dismisses the employee `TDMBase::selecao().IdEmpregadoSel` without exam.
+// Dismisses employee `empregado` without exam.
 class TfrmEmpregadosDemitirMens : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEmpregadosDemitirMens(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmEmpregadosDemitirMens(TDMBase& dm, int empregado, QWidget* parent = nullptr);
     QPushButton* bbAvancar = nullptr;
     QLabel* lAviso = nullptr;
 
@@ -31,6 +31,7 @@ public:
 
 private:
     TDMBase& m_dm;
+    int m_empregado = 0;
 };
 
 // "Cancelamento da Demissão": the form of readmission and its date. No

@@ -14,6 +14,9 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
+#include "core/screens/chaves/ChavesFicha.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -153,7 +156,7 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         }
         const int c = l.value(QStringLiteral("CODIGO")).toInt();
         if (c > 0)
-            m_dm.selecao().IdEmpregadoSel = c;
+            m_escolhido = c;
     };
     p.regras.grava
         = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaEmpregado(c, v, novo); };
@@ -228,13 +231,9 @@ void TfrmEmpregadoCad::done(int r)
     RegistryScreen::done(r);
 }
 
-int TfrmEmpregadoCad::escolhe(TDMBase& dm, QWidget* parent)
+std::optional<int> TfrmEmpregadoCad::saida() const
 {
-    dm.selecao().IdEmpregadoSel = 0;
-    TfrmEmpregadoCad t(dm, parent);
-    t.mostraSelecao(true);
-    t.exec();
-    return dm.selecao().IdEmpregadoSel;
+    return m_escolhido;
 }
 
 bool TfrmEmpregadoCad::selecao() const
@@ -300,8 +299,6 @@ void TfrmEmpregadoCad::montaListagem()
         connect(b, &QPushButton::clicked, this, [this, tela, variante] {
             if (variante && !empregadoDoClienteSelecionado())
                 return;
-            if (linhaAtual() >= 0)
-                m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
             Telas::abre(tela, this);
             pesquisa();
         });
@@ -344,9 +341,9 @@ void TfrmEmpregadoCad::montaListagem()
         }
         if (!empregadoDoClienteSelecionado())
             return;
-        m_dm.selecao().IdEmpregadoSel = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
+        const int codigo = lista().value(linhaAtual(), QStringLiteral("CODIGO")).toInt();
         // Dismissed, he leaves the list of active employees.
-        if (Telas::abre(QStringLiteral("TfrmEmpregadosDemitirMens"), this) == QDialog::Accepted)
+        if (Telas::abre(Chaves::DemissaoSemExame, codigo, this))
             pesquisa();
     });
     connect(LMDButton2, &QPushButton::clicked, this, [this] {
@@ -826,19 +823,10 @@ void TfrmEmpregadoCad::montaManutencao()
         protege([this] {
             const int idCliente = inteiro(QStringLiteral("ID_CLIENTE")) > 0 ? inteiro(QStringLiteral("ID_CLIENTE"))
                                                                             : clienteSelecionado();
-            // The window reads the employee's sector and function in the
-            // hand-over fields; the former values return afterwards.
-            Selecao& s = m_dm.selecao();
-            const Selecao antes = s;
-            s.IdSetorClienteSel = inteiro(QStringLiteral("CODIGO_SETOR"));
-            s.IdFuncaoClienteSel = inteiro(QStringLiteral("CODIGO_FUNCAO"));
-            s.IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
-            s.UltimoAnoBasePCMSO = E::ultimoAnoBase(conexao(), idCliente);
-            Telas::abre(QStringLiteral("TfrmFormatacaoPCMSOInformacao"), this);
-            s.IdSetorClienteSel = antes.IdSetorClienteSel;
-            s.IdFuncaoClienteSel = antes.IdFuncaoClienteSel;
-            s.IdEmpregadoSel = antes.IdEmpregadoSel;
-            s.UltimoAnoBasePCMSO = antes.UltimoAnoBasePCMSO;
+            Telas::abre(Chaves::FormatacaoInformacao,
+                Chaves::InformacaoPCMSO { inteiro(QStringLiteral("CODIGO")), inteiro(QStringLiteral("CODIGO_SETOR")),
+                    inteiro(QStringLiteral("CODIGO_FUNCAO")), E::ultimoAnoBase(conexao(), idCliente) },
+                this);
         });
     });
     connect(bbCaptura, &QPushButton::clicked, this, &TfrmEmpregadoCad::capturaFoto);
@@ -1158,7 +1146,7 @@ void TfrmEmpregadoCad::recarregaPelaChave(const QVariant& chave, bool novo)
 void TfrmEmpregadoCad::aposGravar()
 {
     if (selecao()) {
-        m_dm.selecao().IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
+        m_escolhido = inteiro(QStringLiteral("CODIGO"));
         seleciona();
         return;
     }
@@ -1202,8 +1190,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
         Geral::Alerta(E::kTituloStatus, E::kTextoStatus, false);
         return;
     }
-    m_dm.selecao().IdEmpregadoSel = inteiro(QStringLiteral("CODIGO"));
-    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+    Telas::abre(Chaves::FichasDoEmpregado, inteiro(QStringLiteral("CODIGO")), this);
     pcManutencao->setCurrentIndex(0);
     botao(QStringLiteral("bbInclui"))->setFocus();
 }
@@ -1311,10 +1298,9 @@ void TfrmEmpregadoCad::fichaMedica()
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.selecao().IdEmpregadoSel = v.value(QStringLiteral("CODIGO")).toInt();
     Geral::Aguarde(QStringLiteral("Processando... "));
     Geral::Aguarde(QString());
-    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+    Telas::abre(Chaves::FichasDoEmpregado, v.value(QStringLiteral("CODIGO")).toInt(), this);
 }
 
 void TfrmEmpregadoCad::duploClique()

@@ -8,7 +8,7 @@
 // saves through Empregados::salva (checks, folder number, audit rows and
 // row in one transaction). "&Ficha Médica (A.S.O)" checks the employee and
 // the client and opens the record list through the opener registry.
-// Pickers show "&Seleção" and read Selecao::IdEmpregadoSel afterwards.
+// Pickers show "&Seleção" and get the chosen employee's code (Chaves::Empregados).
 // Failed checks are shown as "Erro" boxes and keep the row in editing.
 // Leaving a checked box while editing (CPF, NIT, name, the look-up codes)
 // shows its message and, where the check says so, gives the focus back to
@@ -48,8 +48,8 @@ public:
     explicit TfrmEmpregadoCad(TDMBase& dm, QWidget* parent = nullptr);
     ~TfrmEmpregadoCad() override;
 
-    // Opens the screen as a picker; the chosen CODIGO or 0.
-    static int escolhe(TDMBase& dm, QWidget* parent = nullptr);
+    // The employee chosen through "&Seleção"; nothing when none was.
+    std::optional<int> saida() const;
 
     // One address of a postcode answer (of the program's one postcode
     // service, core/Enderecos.h).
@@ -132,6 +132,7 @@ private:
     QString NomeEmpregadoAnterior, NomeChecaAlteracao, CPFChecaAltaracao;
     bool m_vipRef = false;
     bool m_checandoSaida = false; // a box's exit check is showing its message or refocusing
+    std::optional<int> m_escolhido;
     bool m_recusaSelecao = false; // the variant refused "&Seleção": the screen stays open
     bool m_voltandoAba = false; // a refused tab change is being undone
     bool m_ctxEsocial = false;

@@ -11,6 +11,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FieldBinder.h"
@@ -432,7 +433,6 @@ void TfrmEmpregadoDemAlt::zoom()
     }
     // The zoom screen shows the employee's stored picture; the one in the
     // edit (opened or cleared and not saved yet) is what this form shows.
-    m_dm.selecao().IdEmpregadoSel = m_registro->value(QStringLiteral("CODIGO")).toInt();
     Telas::Abertura a;
     a.prepara = [bytes](QWidget* w) {
         auto* z = qobject_cast<TfrmEmpregadosCadFotoZoom*>(w);
@@ -443,7 +443,7 @@ void TfrmEmpregadoDemAlt::zoom()
             QPixmap::fromImage(img).scaled(z->FotoEmpregado->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         z->FotoEmpregado->show();
     };
-    Telas::abre(QStringLiteral("TfrmEmpregadosCadFotoZoom"), this, a);
+    Telas::abre(Chaves::FotoAmpliada, m_registro->value(QStringLiteral("CODIGO")).toInt(), this, a);
 }
 
 bool TfrmEmpregadoDemAlt::recusaCPF()

@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "platform/os/IniFile.h"
@@ -217,7 +216,7 @@ void TfrmEmpregadoFoto::aoCapturar(const QImage& quadro)
 
 // Zoom ---------------------------------------------------------------------
 
-TfrmEmpregadosCadFotoZoom::TfrmEmpregadosCadFotoZoom(TDMBase& dm, QWidget* parent)
+TfrmEmpregadosCadFotoZoom::TfrmEmpregadosCadFotoZoom(TDMBase& dm, int empregado, QWidget* parent)
     : QDialog(parent)
 {
     NavegacaoTeclas::instalaNaJanela(this, NavegacaoTeclas::Botoes::Movem);
@@ -237,7 +236,7 @@ TfrmEmpregadosCadFotoZoom::TfrmEmpregadosCadFotoZoom(TDMBase& dm, QWidget* paren
     v->addWidget(fecha, 0, Qt::AlignRight);
     connect(fecha, &QPushButton::clicked, this, &QDialog::accept);
     QByteArray bytes;
-    Dialogos::protege([&] { bytes = FotoEmpregado::fotoAntiga(dm.dbTolvane(), dm.selecao().IdEmpregadoSel); });
+    Dialogos::protege([&] { bytes = FotoEmpregado::fotoAntiga(dm.dbTolvane(), empregado); });
     QImage img;
     if (!bytes.isEmpty() && img.loadFromData(bytes)) {
         FotoEmpregado->setPixmap(

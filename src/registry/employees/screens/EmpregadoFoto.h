@@ -62,14 +62,14 @@ private:
 };
 
 // `TfrmEmpregadosCadFotoZoom` ("Zoom da Foto"): the older picture column
-// EMPREGADO.FOTO of the employee Selecao::IdEmpregadoSel enlarged, in any
+// EMPREGADO.FOTO of employee `empregado` enlarged, in any
 // format Qt reads; hidden when empty or unreadable. Enter moves the focus
 // forward and Esc backward.
 class TDMBase;
 class TfrmEmpregadosCadFotoZoom : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmEmpregadosCadFotoZoom(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmEmpregadosCadFotoZoom(TDMBase& dm, int empregado, QWidget* parent = nullptr);
     QLabel* FotoEmpregado = nullptr;
 
 protected:

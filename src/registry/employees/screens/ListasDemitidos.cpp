@@ -5,10 +5,10 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "platform/report/view/PreviewView.h"
@@ -36,7 +36,6 @@ using zk::grid::Column;
 namespace {
 
 const QString kNaoDisponivel = QStringLiteral("Esta tela ainda não está disponível nesta versão.");
-
 
 QPushButton* botaoFecha(QDialog* d, QLayout* l)
 {
@@ -237,7 +236,8 @@ TfrmEmpregadosCadDemitidos::TfrmEmpregadosCadDemitidos(TDMBase& dm, QWidget* par
     bbAlteraCad = botaoBarra(this, botoes, "bbAlteraCad", QStringLiteral("&Altera Cadastro"));
     bbImprime = botaoBarra(this, botoes, "bbImprime", QStringLiteral("Im&prime"));
     bbPPP = botaoBarra(this, botoes, "bbPPP", QStringLiteral("P.P.P"));
-    bbIncluiDemitido = botaoBarra(this, botoes, "bbIncluiDemitido", QStringLiteral("&Inclui como Demitido s/ Ficha Médica"));
+    bbIncluiDemitido
+        = botaoBarra(this, botoes, "bbIncluiDemitido", QStringLiteral("&Inclui como Demitido s/ Ficha Médica"));
     botoes->addStretch();
     botaoFecha(this, botoes);
     v->addLayout(botoes);
@@ -451,8 +451,7 @@ void TfrmEmpregadosCadDemitidos::fichaMedica()
         Dialogos::erro(D::kSemCoordenador, D::kTituloSemCoordenador);
         return;
     }
-    m_dm.selecao().IdEmpregadoSel = codigo;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaTipo"), this);
+    Telas::abre(Chaves::FichasDoEmpregado, codigo, this);
     busca();
     dbgManut->setCurrentRow(qMin(r, lista->rowCount() - 1));
 }

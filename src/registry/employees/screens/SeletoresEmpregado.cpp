@@ -89,11 +89,8 @@ int escolheFuncao(TDMBase& dm, int idCliente, QWidget* parent)
 
 int escolheCentroCusto(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    const int c = escolheOpcao(QStringLiteral("Centros de Custos do Cliente"), QString(),
+    return escolheOpcao(QStringLiteral("Centros de Custos do Cliente"), QString(),
         Empregados::centrosCustoCliente(dm.dbTolvane(), idCliente), parent);
-    if (c > 0)
-        dm.selecao().IdCentroCustoSel = c;
-    return c;
 }
 
 QString escolheCategoria(TDMBase& dm, QWidget* parent)

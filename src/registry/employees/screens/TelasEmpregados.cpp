@@ -7,6 +7,7 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "registry/employees/screens/DemissaoTelas.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "registry/employees/screens/EmpregadoDemAlt.h"
@@ -18,11 +19,11 @@
 
 void registraTelasEmpregados()
 {
-    Telas::registra(QStringLiteral("TfrmEmpregadoCad"), Telas::fabricaComDM<TfrmEmpregadoCad>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadFotoZoom"), Telas::fabricaComDM<TfrmEmpregadosCadFotoZoom>());
+    Telas::registraTela<TfrmEmpregadoCad>(Chaves::Empregados);
+    Telas::registraTela<TfrmEmpregadosCadFotoZoom>(Chaves::FotoAmpliada);
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), Telas::fabricaComDM<TfrmEmpregadosCadImp>());
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosDemitirMens"), Telas::fabricaComDM<TfrmEmpregadosDemitirMens>());
+    Telas::registraTela<TfrmEmpregadosDemitirMens>(Chaves::DemissaoSemExame);
     Telas::registra(
         QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
     Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), Telas::fabricaComDM<TfrmEmpregadosCadDemitidos>());

@@ -3,8 +3,8 @@
 // the delete refusal while a client uses a group, the printed listing, and
 // the picker that hands the chosen id back (and 0 when nothing was chosen).
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -184,8 +184,8 @@ TEST_F(GrupoeSocial, SelecaoDevolveOIdEZeroSemEscolha)
         ASSERT_EQ(t.lista().rowCount(), 1);
         acha<QPushButton>(t, "bbSeleciona")->click();
         EXPECT_FALSE(t.isVisible());
+        EXPECT_EQ(t.saida(), 2);
     }
-    EXPECT_EQ(dm->selecao().IdGrupoeSocialSel, 2);
 
     // Opened through the registry and closed without a choice: nothing is handed back,
     // so the earlier choice cannot reach another client.
@@ -195,8 +195,7 @@ TEST_F(GrupoeSocial, SelecaoDevolveOIdEZeroSemEscolha)
         if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             m->reject();
     });
-    Telas::abre(QStringLiteral("TfrmGrupoeSocial"));
-    EXPECT_EQ(dm->selecao().IdGrupoeSocialSel, 0);
+    EXPECT_FALSE(Telas::abre(Chaves::GruposESocial));
     EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
 }
 

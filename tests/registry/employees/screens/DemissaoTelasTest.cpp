@@ -5,8 +5,8 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
@@ -40,7 +40,6 @@ protected:
         dm->cliente().seleciona(cli.id);
         ana = zktest::makeEmployee(dm->dbTolvane(), cli.id,
             { { "NOME", "ANA" }, { "CODIGO_SETOR", cli.setor }, { "CODIGO_FUNCAO", cli.funcao } });
-        dm->selecao().IdEmpregadoSel = ana;
     }
     QString demitido()
     {
@@ -58,7 +57,7 @@ protected:
 TEST_F(DemissaoTelasTest, DemissaoSemExamePerguntaEGrava)
 {
     for (const auto resposta : { Dialogos::Botao::Nao, Dialogos::Botao::Sim }) {
-        TfrmEmpregadosDemitirMens t(*dm);
+        TfrmEmpregadosDemitirMens t(*dm, ana);
         t.show();
         EXPECT_TRUE(t.lAviso->text().startsWith(QStringLiteral("A demissão do empregado sem exame médico")));
         EXPECT_TRUE(t.bbAvancar->isDefault());
@@ -238,8 +237,8 @@ TEST_F(DemissaoTelasTest, FichaMedicaDoDemitido)
         QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO) VALUES (901, '001', "
                        "'2025-01-20')"));
     int aberta = 0;
-    Telas::registra(QStringLiteral("TfrmFichaMedicaTipo"), [&](QWidget* p) -> QWidget* {
-        aberta = dm->selecao().IdEmpregadoSel;
+    Telas::registra(Chaves::FichasDoEmpregado, [&](QWidget* p, const int& empregado) -> QWidget* {
+        aberta = empregado;
         auto* d = new QDialog(p);
         QTimer::singleShot(0, d, &QDialog::accept);
         return d;

@@ -8,7 +8,6 @@
 #include "core/Enderecos.h"
 #include "core/GeralTextos.h"
 #include "core/Instalacao.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
@@ -483,7 +482,6 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
                        "BUSCA_EMPREGADOS_ABERTO) VALUES (9001, 1, 1, 1) MATCHING (ID_PARAMETRO)"));
     dm->ProcurarEmTodosOsClientes = true;
-    dm->selecao().IdEmpregadoSel = 0;
     TfrmEmpregadoCad p(*dm);
     p.mostraSelecao(true);
     p.show();
@@ -495,11 +493,11 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
     w<QPushButton>(p, "bbSeleciona")->click();
     EXPECT_EQ(d->textos().join(u'|').toStdString(), mensagem);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 0);
+    EXPECT_FALSE(p.saida());
     p.grade()->setCurrentRow(linhaDo(p, 601));
     w<QPushButton>(p, "bbSeleciona")->click();
     EXPECT_FALSE(p.isVisible());
-    EXPECT_EQ(dm->selecao().IdEmpregadoSel, 601);
+    EXPECT_EQ(p.saida(), 601);
 }
 
 // Another desk saves the employee while this one edits it: the save says so,
@@ -732,7 +730,8 @@ TEST_F(EmpregadoCadTest, ListaDeFuncoesDoSetorFechadaSemEscolhaMantemAFuncao)
     auto& c = dm->dbTolvane();
     const int outra = zktest::makeFunction(c, cli.id, { { QStringLiteral("DESCRICAO"), QStringLiteral("SOLDADOR") } });
     zk::data::Sql::exec(c,
-        QStringLiteral("INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, 2024)"),
+        QStringLiteral(
+            "INSERT INTO PCMSO (ID_PCMSO, ID_CLIENTE, ANO_BASE) VALUES (NEXT VALUE FOR CODIGO_PCMSO, :C, 2024)"),
         { { QStringLiteral("C"), cli.id } });
     zk::data::Sql::exec(c,
         QStringLiteral("INSERT INTO ESCOPO_PCMSO (ID_ESCOPO, ID_CLIENTE, ID_SETOR, ANO_BASE, DESCRICAO) "

@@ -6,7 +6,6 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/camera/FakeCamera.h"
@@ -332,9 +331,8 @@ TEST_F(FotoTest, ZoomMostraAFotoAntigaEmQualquerFormato)
     }
     exec(c(), QStringLiteral("UPDATE EMPREGADO SET FOTO = :F WHERE CODIGO = :E"),
         { { QStringLiteral("F"), png }, { QStringLiteral("E"), codigo } });
-    dm->selecao().IdEmpregadoSel = codigo;
     {
-        TfrmEmpregadosCadFotoZoom z(*dm);
+        TfrmEmpregadosCadFotoZoom z(*dm, codigo);
         EXPECT_EQ(z.windowTitle(), QStringLiteral("Zoom da Foto"));
         EXPECT_FALSE(z.FotoEmpregado->isHidden());
         EXPECT_FALSE(z.FotoEmpregado->pixmap().isNull());
@@ -342,7 +340,7 @@ TEST_F(FotoTest, ZoomMostraAFotoAntigaEmQualquerFormato)
     // Bytes that are no picture: hidden, without a message.
     exec(c(), QStringLiteral("UPDATE EMPREGADO SET FOTO = :F WHERE CODIGO = :E"),
         { { QStringLiteral("F"), QByteArray("not a picture") }, { QStringLiteral("E"), codigo } });
-    TfrmEmpregadosCadFotoZoom z(*dm);
+    TfrmEmpregadosCadFotoZoom z(*dm, codigo);
     EXPECT_TRUE(z.FotoEmpregado->isHidden());
     EXPECT_TRUE(d->textos().isEmpty());
     // The dismissed employee's view opens it through the opener registry.

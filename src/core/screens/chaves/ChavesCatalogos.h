@@ -1,0 +1,35 @@
+#pragma once
+// The typed keys of the catalogues' screens (catalogues registers them).
+
+#include "core/screens/Telas.h"
+
+#include <QString>
+
+namespace Chaves {
+
+// An ICD-10 code as the pickers use it.
+struct Cid {
+    QString codigo; // "A00.1"
+    QString semPonto; // "A001"
+    int id = 0; // CID10.ID_CID
+    bool operator==(const Cid&) const = default;
+};
+// The ICD-10 browser, always a picker: the chosen code.
+inline const Telas::Chave<Telas::Nada, Cid> Cids { "TfrmCIDCad" };
+
+// A professional chosen, and whether he may sign environmental records.
+struct Profissional {
+    int id = 0;
+    bool respPPRAValido = false;
+    bool operator==(const Profissional&) const = default;
+};
+// The professionals; as a picker, the chosen one.
+inline const Telas::Chave<Telas::Nada, Profissional> Profissionais { "TfrmMedicosCad" };
+// The own company's exam types; as a picker, the chosen exam's code.
+inline const Telas::Chave<Telas::Nada, QString> TiposExames { "TfrmCadExames" };
+// The complementary exams of the risk agents' picker: the chosen exam's code.
+inline const Telas::Chave<Telas::Nada, QString> ExamesBusca { "TfrmExamesBusca" };
+// Those responsible for exams; as a picker, the chosen one's id.
+inline const Telas::Chave<Telas::Nada, int> Responsaveis { "TfrmCadResponsaveis" };
+
+} // namespace Chaves

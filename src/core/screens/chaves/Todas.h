@@ -1,0 +1,12 @@
+#pragma once
+// Every key header, for the test that checks each declared key against the
+// registry the shell fills. A new key header is added here.
+
+#include "core/screens/chaves/ChavesAdmin.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesESocial.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
+#include "core/screens/chaves/ChavesFicha.h"
+#include "core/screens/chaves/ChavesImpressao.h"
+#include "core/screens/chaves/ChavesPcmso.h"
