@@ -1,6 +1,6 @@
 #include "admin/LayoutsPreviewRegras.h"
 
-#include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/report/Engine.h"
 
@@ -87,11 +87,11 @@ Template cabecalho(const QVariantMap& pos)
         const QString col = S(i.coluna);
         ObjectDef o = i.texto ? texto(col, S(i.texto), i.largura) : caixa(col);
         posiciona(o, inteiro(pos, col + QStringLiteral("_L")), inteiro(pos, col + QStringLiteral("_C")));
-        if (col == u"SETOR" && Instalacao::valorBool(QStringLiteral("VarianteCabecalhoSemSetor"), false))
+        if (col == u"SETOR" && Variantes::instalacao().ativa(V::CabecalhoSemSetor))
             o.visible = false;
         objetos.append(o);
     }
-    const bool admissao = Instalacao::valorBool(QStringLiteral("VarianteCabecalhoComAdmissao"), false);
+    const bool admissao = Variantes::instalacao().ativa(V::CabecalhoComAdmissao);
     const QList<ParametrosRegras::Posicao> adm = ParametrosRegras::posicoesAdmissao(pos);
     const char* nomes[] = { "DATA_ADM_D", "DATA_ADM_M", "DATA_ADM_A" };
     const char* textos[] = { "DD", "MM", "AAAA" };

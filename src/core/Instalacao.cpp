@@ -73,11 +73,6 @@ bool valorBool(const QString& chave, bool padrao)
     return s == u"1" || s == u"s" || s == u"true" || s == u"sim";
 }
 
-bool VarianteOperadoresPadrao()
-{
-    return valorBool(QStringLiteral("VarianteOperadoresPadrao"), false);
-}
-
 int VarianteSenhaBanco()
 {
     const int v = valorInt(QStringLiteral("VarianteSenhaBanco"), 0);

@@ -27,7 +27,6 @@ int valorInt(const QString& chave, int padrao);  // a non-number gives the defau
 bool valorBool(const QString& chave, bool padrao); // "1", "S", "true", "sim" are true
 
 // Declared settings.
-bool VarianteOperadoresPadrao();   // default false
 int VarianteSenhaBanco();          // 0, 1 or 2; default 0
 QString SenhaBancoPrincipal();     // password of the main connection for the variant
 QString SenhaBancoAtualizacao();   // password of the update connection for the variant

@@ -29,7 +29,14 @@ const Chave kAliases[] = { { "VARIANTE_A", V::V32 }, { "VARIANTE_B", V::V23 }, {
     { "VARIANTE_I", V::V07 }, { "VARIANTE_N", V::V27 }, { "VARIANTE_O", V::V27 }, { "VARIANTE_W", V::V34 } };
 
 const Chave kChaves[] = { { "VARIANTE_CORTESIA", V::Cortesia }, { "VARIANTE_FATURAR_GUIA", V::FaturarGuia },
-    { "VARIANTE_FATURAR_EXCETO", V::FaturarExceto }, { "VARIANTE_FAT_ESPECIFICO", V::FatEspecifico } };
+    { "VARIANTE_FATURAR_EXCETO", V::FaturarExceto }, { "VARIANTE_FAT_ESPECIFICO", V::FatEspecifico },
+    { "VarianteDataF4", V::DataF4 }, { "VarianteCabecalhoSemSetor", V::CabecalhoSemSetor },
+    { "VarianteCabecalhoComAdmissao", V::CabecalhoComAdmissao },
+    { "VarianteEmpregadoDoClienteSelecionado", V::EmpregadoDoClienteSelecionado },
+    { "VariantePesquisaQualquerParte", V::PesquisaQualquerParte },
+    { "VarianteOpcoesExamesCliente", V::OpcoesExamesCliente },
+    { "VarianteOcultaContatoCliente", V::OcultaContatoCliente }, { "VarianteMostrarSetorNoAso", V::MostrarSetorNoAso },
+    { "VarianteSemMedicoExaminador", V::SemMedicoExaminador }, { "VarianteOperadoresPadrao", V::OperadoresPadrao } };
 
 bool ligada(const QString& texto)
 {

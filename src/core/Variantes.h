@@ -21,6 +21,12 @@
 // - The billing switches VARIANTE_CORTESIA, VARIANTE_FATURAR_GUIA,
 //   VARIANTE_FATURAR_EXCETO and VARIANTE_FAT_ESPECIFICO: "1", "S", "true",
 //   "sim" (any case) are on; default off.
+// - The screen and startup switches, read the same way (default off):
+//   VarianteDataF4, VarianteCabecalhoSemSetor, VarianteCabecalhoComAdmissao,
+//   VarianteEmpregadoDoClienteSelecionado, VariantePesquisaQualquerParte,
+//   VarianteOpcoesExamesCliente, VarianteOcultaContatoCliente,
+//   VarianteMostrarSetorNoAso, VarianteSemMedicoExaminador and
+//   VarianteOperadoresPadrao (V::DataF4 ... V::OperadoresPadrao).
 //
 // The program parses them at start (Variantes::carrega()); tests set them
 // through the same settings (support/InstalacaoGuard.h reloads) or parse a
@@ -42,6 +48,9 @@ enum class V {
     V19, V20, V21, V22, V23, V24, V25, V26, V27, V28, V29, V30, V31, V32, V33, V34, V35, V36,
     // The billing switches.
     Cortesia, FaturarGuia, FaturarExceto, FatEspecifico,
+    // The screen and startup switches.
+    DataF4, CabecalhoSemSetor, CabecalhoComAdmissao, EmpregadoDoClienteSelecionado, PesquisaQualquerParte,
+    OpcoesExamesCliente, OcultaContatoCliente, MostrarSetorNoAso, SemMedicoExaminador, OperadoresPadrao,
 };
 // clang-format on
 
@@ -54,7 +63,7 @@ public:
     // clients counts as on).
     bool ativa(V v) const;
     // The variant is on and, when it is bound to clients, `idCliente` is one
-    // of them. Letters and billing switches do not depend on the client.
+    // of them. Letters and on/off switches do not depend on the client.
     bool ativa(V v, int idCliente) const;
     // The letter of VarianteInstalacao ("VARIANTE_B"), "" when none.
     QString letra() const;

@@ -221,7 +221,7 @@ bool Sequencia::tabelaOperadores(int& operadores)
         return true;
     try {
         zk::data::Transaction t(c);
-        if (Instalacao::VarianteOperadoresPadrao()) {
+        if (Variantes::instalacao().ativa(V::OperadoresPadrao)) {
             inserePadroes();
         } else {
             // The older table keeps its stored passwords for the adjustment tool.

@@ -15,6 +15,7 @@
 #include "core/GeralPrecos.h"
 #include "core/GeralSistema.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/ListaChamada.h"
 #include "core/ListaClientes.h"
 #include "core/Rights.h"
@@ -476,7 +477,7 @@ QString TfrmPrincipal::linhaTeclas() const
     if (!m_dm)
         return {};
     QString r = QStringLiteral("F2-Conf.Cliente   ");
-    if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false))
+    if (Variantes::instalacao().ativa(V::DataF4))
         r += QStringLiteral("F4-Conf.Data   ");
     r += QStringLiteral("F5-Conf.Avulso   ");
     if (Direitos::podeListaChamada(m_dm->Direitos))
@@ -905,7 +906,7 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfCliente();
         break;
     case Qt::Key_F4:
-        if (Instalacao::valorBool(QStringLiteral("VarianteDataF4"), false)) {
+        if (Variantes::instalacao().ativa(V::DataF4)) {
             abrePadrao(QStringLiteral("TfrmConfData"));
             if (m_dm->Data_Atual.isValid())
                 lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));

@@ -1,6 +1,6 @@
 // The installation variants: the one parser of the settings, read from the
 // settings file the program reads (letters, codes and their client bindings,
-// separators, case, blanks and junk, the billing switches).
+// separators, case, blanks and junk, the on/off switches).
 #include "core/Variantes.h"
 
 #include "support/InstalacaoGuard.h"
@@ -124,14 +124,23 @@ TEST(Variantes, EachLetterAndTheNumberedVariantItStandsFor)
     }
 }
 
-TEST(Variantes, TheBillingSwitches)
+TEST(Variantes, TheOnOffSwitches)
 {
     zktest::InstalacaoGuard inst;
     const struct {
         const char* chave;
         V v;
     } chaves[] = { { "VARIANTE_CORTESIA", V::Cortesia }, { "VARIANTE_FATURAR_GUIA", V::FaturarGuia },
-        { "VARIANTE_FATURAR_EXCETO", V::FaturarExceto }, { "VARIANTE_FAT_ESPECIFICO", V::FatEspecifico } };
+        { "VARIANTE_FATURAR_EXCETO", V::FaturarExceto }, { "VARIANTE_FAT_ESPECIFICO", V::FatEspecifico },
+        { "VarianteDataF4", V::DataF4 }, { "VarianteCabecalhoSemSetor", V::CabecalhoSemSetor },
+        { "VarianteCabecalhoComAdmissao", V::CabecalhoComAdmissao },
+        { "VarianteEmpregadoDoClienteSelecionado", V::EmpregadoDoClienteSelecionado },
+        { "VariantePesquisaQualquerParte", V::PesquisaQualquerParte },
+        { "VarianteOpcoesExamesCliente", V::OpcoesExamesCliente },
+        { "VarianteOcultaContatoCliente", V::OcultaContatoCliente },
+        { "VarianteMostrarSetorNoAso", V::MostrarSetorNoAso },
+        { "VarianteSemMedicoExaminador", V::SemMedicoExaminador },
+        { "VarianteOperadoresPadrao", V::OperadoresPadrao } };
     const struct {
         const char* texto;
         bool ligada;

@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 
@@ -103,18 +104,18 @@ TEST_F(InstalacaoGuardTest, StartsAtTheDefaultsAndRestoresThePreviousFile)
         inst.define(QStringLiteral("VarianteSenhaBanco"), 2);
         EXPECT_EQ(Instalacao::VarianteSenhaBanco(), 2);
         inst.define(QStringLiteral("VarianteOperadoresPadrao"), QStringLiteral("S"));
-        EXPECT_TRUE(Instalacao::VarianteOperadoresPadrao());
+        EXPECT_TRUE(Variantes::instalacao().ativa(V::OperadoresPadrao));
         inst.remove(QStringLiteral("VarianteSenhaBanco"));
         EXPECT_EQ(Instalacao::VarianteSenhaBanco(), 0);
         {
             zktest::InstalacaoGuard dentro;
-            EXPECT_FALSE(Instalacao::VarianteOperadoresPadrao());
+            EXPECT_FALSE(Variantes::instalacao().ativa(V::OperadoresPadrao));
         }
-        EXPECT_TRUE(Instalacao::VarianteOperadoresPadrao());
+        EXPECT_TRUE(Variantes::instalacao().ativa(V::OperadoresPadrao));
     }
     EXPECT_EQ(Instalacao::arquivo(), arquivo);
     EXPECT_EQ(Instalacao::VarianteSenhaBanco(), 1);
-    EXPECT_FALSE(Instalacao::VarianteOperadoresPadrao());
+    EXPECT_FALSE(Variantes::instalacao().ativa(V::OperadoresPadrao));
 }
 
 // A list typed into the file by hand ("12,40") reads as its text: the INI

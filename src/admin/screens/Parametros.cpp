@@ -7,7 +7,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/TabelaParametros.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -369,7 +369,7 @@ void TfrmParametros::montaTela()
     cbMedicoPcmso = lista("Sistema (Página 1)", "cbMedicoPcmso", "Médico Coordenador (ASO/PCMSO):");
     cbMedicoExaminador = lista("Sistema (Página 1)", "cbMedicoExaminador", "Médico Examinador (Agendamento/Aso)");
     cbEngenheiroSeguranca = lista("Configurações", "cbEngenheiroSeguranca", "Responsável pela elaboração do PPRA");
-    if (Instalacao::valorBool(QStringLiteral("VarianteSemMedicoExaminador"), false))
+    if (Variantes::instalacao().ativa(V::SemMedicoExaminador))
         cbMedicoExaminador->setVisible(false); // its value is still saved
 
     // Logo.

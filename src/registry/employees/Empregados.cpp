@@ -10,9 +10,9 @@
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralTextos.h"
-#include "core/Instalacao.h"
 #include "core/NumeroPasta.h"
 #include "core/RegistryPesquisa.h"
+#include "core/Variantes.h"
 #include "platform/data/RowCheck.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -876,18 +876,13 @@ QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBas
 
 // The employee and the selected client -------------------------------------
 
-bool VarianteEmpregadoDoClienteSelecionado()
-{
-    return Instalacao::valorBool(QStringLiteral("VarianteEmpregadoDoClienteSelecionado"), false);
-}
-
 const QString kEmpregadoDeOutroCliente = QStringLiteral(
     "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente no "
     "Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.");
 
 void verificaClienteDoEmpregado(int idClienteEmpregado, int idClienteSel)
 {
-    if (idClienteEmpregado > 0 && idClienteEmpregado != idClienteSel && VarianteEmpregadoDoClienteSelecionado())
+    if (idClienteEmpregado > 0 && idClienteEmpregado != idClienteSel && Variantes::instalacao().ativa(V::EmpregadoDoClienteSelecionado))
         throw zk::ValidationError(kEmpregadoDeOutroCliente, QString());
 }
 

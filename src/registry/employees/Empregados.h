@@ -234,10 +234,9 @@ QVector<Opcao> funcoesPCMSO(Connection& c, int idCliente, int setor, int anoBase
 QVector<Opcao> setoresPCMSO(Connection& c, int idCliente, int funcao, int anoBase);
 
 // The employee and the selected client ---------------------------------------
-// The installation variant `VarianteEmpregadoDoClienteSelecionado` (default
-// off): every action on an employee of a client other than the selected one
-// is refused, even when all clients are listed.
-bool VarianteEmpregadoDoClienteSelecionado();
+// Under the installation variant V::EmpregadoDoClienteSelecionado
+// (core/Variantes.h) every action on an employee of a client other than the
+// selected one is refused, even when all clients are listed.
 extern const QString kEmpregadoDeOutroCliente;
 // Under the variant, throws zk::ValidationError(kEmpregadoDeOutroCliente) for an
 // employee of another client; an employee without client (0) passes.

@@ -11,7 +11,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
-#include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "core/ListaClientes.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
@@ -112,7 +112,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     rgMostrar->addItems({QStringLiteral("Ativos"), QStringLiteral("Inativos"), QStringLiteral("Todos")});
     auto* cq = new QCheckBox(QStringLiteral("Qualquer parte..."), this);
     cq->setObjectName(QStringLiteral("cgQualquer"));
-    cq->setChecked(Instalacao::valorBool(QStringLiteral("VariantePesquisaQualquerParte"), false));
+    cq->setChecked(Variantes::instalacao().ativa(V::PesquisaQualquerParte));
     cgQualquer = cq;
     bbBusca = botaoBusca();
     areaFiltro()->addWidget(new QLabel(QStringLiteral("Mostrar"), this));
@@ -620,7 +620,7 @@ QWidget* TfrmClienteCad::montaEspecificos()
     pcEspecificas->addTab(tsOpcoesExames, QStringLiteral("Opções de Exames"));
     v->addWidget(pcEspecificas);
     // Which sub-tab shows is the installation's choice.
-    const bool opcoesExames = Instalacao::valorBool(QStringLiteral("VarianteOpcoesExamesCliente"), false);
+    const bool opcoesExames = Variantes::instalacao().ativa(V::OpcoesExamesCliente);
     pcEspecificas->setTabVisible(0, !opcoesExames);
     pcEspecificas->setTabVisible(1, opcoesExames);
     bpPeriodicidade->setVisible(opcoesExames && DireitosClientes::direito("Verif_PermiteIgnorarPeriodicidade"));
@@ -797,9 +797,9 @@ QWidget* TfrmClienteCad::montaESocial()
 void TfrmClienteCad::aposAbrir()
 {
     Geral::Aguarde(QStringLiteral("Processando Clientes..."));
-    const bool ocultaContato = Instalacao::valorBool(QStringLiteral("VarianteOcultaContatoCliente"), false);
+    const bool ocultaContato = Variantes::instalacao().ativa(V::OcultaContatoCliente);
     zk::grid::FormBuilder::setFieldVisible(dbeContato, !ocultaContato);
-    cgMostrarSetorNoAso->setVisible(Instalacao::valorBool(QStringLiteral("VarianteMostrarSetorNoAso"), false));
+    cgMostrarSetorNoAso->setVisible(Variantes::instalacao().ativa(V::MostrarSetorNoAso));
     pcManutencaoCadCliente->setTabVisible(8, DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
     cgQualquer->setVisible(cbPesquisa()->currentIndex() == 1 || cbPesquisa()->currentIndex() == 3);
     carregaMedicosCoordenadores();

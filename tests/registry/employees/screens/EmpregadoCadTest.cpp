@@ -7,7 +7,7 @@
 #include "core/DMBase.h"
 #include "core/Enderecos.h"
 #include "core/GeralTextos.h"
-#include "core/Instalacao.h"
+#include "support/InstalacaoGuard.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
@@ -409,10 +409,8 @@ TEST_F(EmpregadoCadTest, VarianteRecusaEmpregadoDeOutroCliente)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("VarianteEmpregadoDoClienteSelecionado=1\n");
     }
-    Instalacao::usaArquivo(ini);
-    struct Restaura {
-        ~Restaura() { Instalacao::usaArquivo({}); }
-    } restaura;
+    zktest::InstalacaoGuard inst;
+    inst.usa(ini);
     const std::string mensagem
         = "O empregado em referência pertence a um cliente diferente do selecionado.\nFavor sair e entrar novamente "
           "no Cadastro de Empregado ou selecionar o cliente correto através da tecla F2 na tela principal do sistema.";
