@@ -34,5 +34,4 @@ struct Selecao {
     int IdSetorClienteSel = 0;
     int IdInfAdicionalSel = 0;
     int IdConvenioSel = 0;
-    int IdAgenteSel = 0;
 };

@@ -92,7 +92,7 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE AGENTES");
     p.pesquisaPropria = [this] { pesquisa(); };
     p.soLocaliza = true; // no "Filtro" options: every search filters
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdAgenteSel = l.value(kAgente).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(kAgente).toInt(); };
     p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {
         R::eliminaAgente(c, v.value(kEmpresa).toInt(), v.value(kAgente).toInt());
     };

@@ -9,7 +9,7 @@
 // agent; and the listing grouped by risk letter. The rules are in
 // AgentesRegras and AssociacaoNocivos.
 //
-// Opened for maintenance from the main window, as a picker (IdAgenteSel),
+// Opened for maintenance from the main window, as a picker (Chaves::Agentes),
 // and in association mode when the PCMSO scope hands over a risk to
 // associate: "A&ssociar" then links the agent to it without the dialog.
 
@@ -30,6 +30,8 @@ class TfrmAgentesCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmAgentesCad(TDMBase& dm, QWidget* parent = nullptr);
+    // The agent chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
     QString AgenteAlteracao; // the description when "&Altera" was pressed
 
@@ -83,6 +85,7 @@ private:
     TDMBase& m_dm;
     std::optional<AgentesRegras::Condicao> m_condicao;
     int m_novoAgente = 0; // the number of the row being included
+    std::optional<int> m_escolhido;
     bool m_limpando = false;
     QListWidget* pcRiscos = nullptr;
     QWidget* cgAgentesSocial = nullptr;

@@ -31,7 +31,7 @@ void registraTelasCatalogos()
     Telas::registraTela<TfrmCadResponsaveis>(Chaves::Responsaveis);
     Telas::registraTela<TfrmCIDCad>(Chaves::Cids);
     Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
-    Telas::registra(QStringLiteral("TfrmAgentesCad"), Telas::fabricaComDM<TfrmAgentesCad>());
+    Telas::registraTela<TfrmAgentesCad>(Chaves::Agentes);
     Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
     Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
     registraTelasEPI();

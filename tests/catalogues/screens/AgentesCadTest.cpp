@@ -397,7 +397,7 @@ TEST_F(AgentesTela, PickerAssociationModeAndDisassociation)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Agente desassociado com sucesso.")));
     EXPECT_TRUE(linha(a).value(QStringLiteral("CODIGO_ESOCIAL_NOCIVO_ASSOCIADO")).isNull());
     clica(t, "bbSeleciona");
-    EXPECT_EQ(dm->selecao().IdAgenteSel, a);
+    EXPECT_EQ(t.saida(), a);
 }
 
 TEST_F(AgentesTela, AssociationDialogRefusesACodeHeldByAnotherAgentThroughTheESocialAlert)

@@ -31,5 +31,7 @@ inline const Telas::Chave<Telas::Nada, QString> TiposExames { "TfrmCadExames" };
 inline const Telas::Chave<Telas::Nada, QString> ExamesBusca { "TfrmExamesBusca" };
 // Those responsible for exams; as a picker, the chosen one's id.
 inline const Telas::Chave<Telas::Nada, int> Responsaveis { "TfrmCadResponsaveis" };
+// The risk agents; as a picker, the chosen agent's number.
+inline const Telas::Chave<Telas::Nada, int> Agentes { "TfrmAgentesCad" };
 
 } // namespace Chaves
