@@ -1,6 +1,7 @@
 #include "core/GeralDominio.h"
 
 #include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
@@ -249,15 +250,11 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
                 { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    const ParametrosUsuario par = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
     if (dm.qParametro && dm.qParametro->isOpen())
         dm.qParametro->refresh();
     dm.recarregaParametros(); // the coordinator may have changed
-    if (!par.existe())
-        return;
-    dm.IdMedicoSel = par.AGENDAMENTO_MEDICO_ATUAL();
-    dm.cliente().carrega(par.CLIENTE_ATUAL());
-    ConfCliente(dm);
+    if (ClienteSelecionado::recarrega(dm))
+        ConfCliente(dm);
 }
 
 bool LancaResponsavelSetor(Connection& c, int idCliente)
