@@ -73,16 +73,16 @@ protected:
 private:
     using Vinculo = ClienteVinculos::Vinculo;
     void montaManutencao();
-    QWidget* montaDados();
-    QWidget* montaSecundarios();
-    QWidget* montaCipa();
-    QWidget* montaResponsaveis();
-    QWidget* montaFinanceiro();
-    QWidget* montaEspecificos();
-    QWidget* montaMedicos();
-    QWidget* montaSubcontratadas();
-    QWidget* montaPGR();
-    QWidget* montaESocial();
+    void montaDados(QWidget* pagina);
+    void montaSecundarios(QWidget* pagina);
+    void montaCipa(QWidget* pagina);
+    void montaResponsaveis(QWidget* pagina);
+    void montaFinanceiro(QWidget* pagina);
+    void montaEspecificos(QWidget* pagina);
+    void montaMedicos(QWidget* pagina);
+    void montaSubcontratadas(QWidget* pagina);
+    void montaPGR(QWidget* pagina);
+    void montaESocial(QWidget* pagina);
 
     struct Ligacao {
         Vinculo vinculo;
