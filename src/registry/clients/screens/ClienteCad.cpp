@@ -177,28 +177,27 @@ QLabel* novoRotulo(QWidget* pai, const char* nome, const QString& texto = {})
 void TfrmClienteCad::ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna,
     const QString& caixa, const QString& nomeBotao, const QString& nomeRotulo)
 {
-    Ligacao l{v, coluna};
-    f.beginCell(titulo);
-    l.caixa = f.number({ .name = caixa, .column = coluna });
-    l.botao = new QPushButton(QStringLiteral("..."), f.area());
-    l.botao->setObjectName(nomeBotao);
-    l.botao->setMaximumWidth(30);
-    f.add(l.botao, QString());
-    l.rotulo = new QLabel(f.area());
-    l.rotulo->setObjectName(nomeRotulo);
-    f.add(l.rotulo, QString());
-    f.endCell();
+    Ligacao l { v, coluna };
+    l.caixa = f.lookup({ .name = caixa, .column = coluna, .label = titulo },
+        { .button = nomeBotao,
+            .description = nomeRotulo,
+            .describe = [this, v](const QString& codigo) -> std::optional<QString> {
+                // No code (or none above 0) is no link, not an unknown one.
+                if (codigo.toInt() <= 0)
+                    return QString();
+                return ClienteVinculos::descricao(conexao(), v, codigo.toInt());
+            },
+            .pick = [this, v] { return escolheVinculo(v); },
+            .unknown = ClienteVinculos::mensagemSemRegistro(v),
+            .rightArrowPicks = true });
     m_ligacoes << l;
-    m_soEditando << l.botao;
-    connect(l.botao, &QPushButton::clicked, this, [this, l] { escolheVinculo(l); });
-    connect(l.caixa, &QLineEdit::editingFinished, this, [this, l] {
-        if (!l.caixa->text().trimmed().isEmpty())
-            mostraVinculo(l);
-        if (l.vinculo == Vinculo::Holding)
+    // The eSocial group is described through the holding.
+    if (v == Vinculo::Holding)
+        connect(l.caixa->code(), &QLineEdit::editingFinished, this, [this] {
             for (const Ligacao& g : std::as_const(m_ligacoes))
                 if (g.vinculo == Vinculo::GrupoeSocial)
                     mostraVinculo(g);
-    });
+        });
 }
 
 void TfrmClienteCad::montaManutencao()
@@ -646,6 +645,9 @@ void TfrmClienteCad::montaMedicos(QWidget* w)
     VolgaDBGrid1->setObjectName(QStringLiteral("VolgaDBGrid1"));
     VolgaDBGrid1->setToolTip(QStringLiteral("Dê duplo clique para eliminar o Exame"));
     d.add(VolgaDBGrid1, QString());
+    // Both lists as tall as the page shows them.
+    for (QListWidget* l : { dbgExames, VolgaDBGrid1 })
+        l->setMinimumHeight(360);
     connect(bs[0], &QPushButton::clicked, this, &TfrmClienteCad::bbIncluiMedicoClick);
     connect(bs[1], &QPushButton::clicked, this, &TfrmClienteCad::bbEliminaMedicoClick);
     connect(bs[2], &QPushButton::clicked, this, &TfrmClienteCad::LMDDockButton1Click);
@@ -830,11 +832,6 @@ bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
             return true;
         }
         if (pcEmpresa()->currentIndex() == 1 && k->key() == Qt::Key_Right && editando()) {
-            for (const Ligacao& l : std::as_const(m_ligacoes))
-                if (alvo == l.caixa) {
-                    escolheVinculo(l);
-                    return true;
-                }
             if (alvo == meCodigo) {
                 bCNAEClick();
                 return true;
@@ -925,7 +922,7 @@ void TfrmClienteCad::aoIncluir()
     lCNAE->clear();
     for (const Ligacao& l : std::as_const(m_ligacoes))
         if (l.vinculo == Vinculo::Cidade)
-            l.rotulo->clear();
+            l.caixa->description()->clear();
     edtRisco->setValue(0);
     dbeRazaoSocial->setEnabled(true);
     dbeCNPJ->setFocus();
@@ -972,22 +969,7 @@ void TfrmClienteCad::tipoPessoa()
 
 bool TfrmClienteCad::mostraVinculo(const Ligacao& l)
 {
-    l.rotulo->clear();
-    const QString v = l.caixa->text().trimmed();
-    if (v.isEmpty() || v.toInt() <= 0)
-        return true;
-    std::optional<QString> d;
-    if (!protege([&] { d = ClienteVinculos::descricao(conexao(), l.vinculo, v.toInt()); }))
-        return false;
-    if (d) {
-        l.rotulo->setText(*d);
-        return true;
-    }
-    if (editando()) {
-        Dialogos::erro(ClienteVinculos::mensagemSemRegistro(l.vinculo));
-        l.caixa->setFocus();
-    }
-    return false;
+    return l.caixa->refresh(editando());
 }
 
 bool TfrmClienteCad::MostraCNAE()
@@ -1049,12 +1031,12 @@ void TfrmClienteCad::MostraSubContratos()
     gbContrato->setVisible(true);
 }
 
-void TfrmClienteCad::escolheVinculo(const Ligacao& l)
+QString TfrmClienteCad::escolheVinculo(Vinculo v)
 {
     if (!editando())
-        return;
+        return {};
     int escolhido = 0;
-    switch (l.vinculo) {
+    switch (v) {
     case Vinculo::Cidade:
         escolhido = TfrmCidadesCad::escolhe(m_dm, dbeEstado->currentText(), this);
         break;
@@ -1078,15 +1060,14 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
     case Vinculo::Subcontratada:
     case Vinculo::Contratada:
     case Vinculo::Contratante:
-        escolhido = TfrmSubContratada::escolhe(m_dm, l.caixa->text().toInt(), this);
+        for (const Ligacao& l : std::as_const(m_ligacoes))
+            if (l.vinculo == v)
+                escolhido = TfrmSubContratada::escolhe(m_dm, l.caixa->code()->text().toInt(), this);
         break;
     case Vinculo::CNAE:
-        return;
+        return {};
     }
-    if (escolhido > 0)
-        registro().setValue(l.coluna, escolhido);
-    l.caixa->setFocus();
-    mostraVinculo(l);
+    return escolhido > 0 ? QString::number(escolhido) : QString();
 }
 
 void TfrmClienteCad::bCNAEClick()
@@ -1378,7 +1359,7 @@ void TfrmClienteCad::aoRecusarGravacao(const zk::ValidationError& x)
     if (x.field() == QStringLiteral("ID_GRUPO_ESOCIAL"))
         for (const Ligacao& l : std::as_const(m_ligacoes))
             if (l.vinculo == Vinculo::GrupoeSocial && x.corrections().contains(l.coluna))
-                l.rotulo->clear();
+                l.caixa->description()->clear();
     tipoPessoa();
 }
 

@@ -28,6 +28,9 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 class Formulario;
+namespace zk::grid {
+class LookupBox;
+}
 class TDMBase;
 
 class TfrmClienteCad : public RegistryScreen {
@@ -87,12 +90,9 @@ private:
     struct Ligacao {
         Vinculo vinculo;
         QString coluna;
-        QLineEdit* caixa = nullptr;
-        QPushButton* botao = nullptr;
-        QLabel* rotulo = nullptr;
+        zk::grid::LookupBox* caixa = nullptr;
     };
-    // A link's code box, its "..." picker and its description, in one cell
-    // of the form under `titulo`.
+    // A link's look-up (code box, "..." picker, description) under `titulo`.
     void ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna, const QString& caixa,
         const QString& nomeBotao, const QString& nomeRotulo);
     void mostraNaturezaJuridica(bool orgaoPublico);
@@ -101,7 +101,8 @@ private:
     void mostraVinculos();
     void MostraSubContratos();
     void MostraMedicoCoordenador();
-    void escolheVinculo(const Ligacao& l);
+    // The picker of a link: the chosen id, empty when none.
+    QString escolheVinculo(Vinculo v);
     void bCNAEClick();
     void bbSubContratoClick();
     void carregaMedicosCoordenadores();
