@@ -10,7 +10,7 @@
 // its links (pickers, descriptions, postcode fill), the company-data lookup
 // by CNPJ, the examining physicians and the pictures. Saving and deleting
 // go through ClienteRegras in one transaction each; the screen only shows
-// their messages. Installation variants come from Instalacao::valorBool.
+// their messages. Installation variants come from the one variants type.
 
 #include "core/screens/RegistryScreen.h"
 #include "registry/clients/ClienteVinculos.h"
