@@ -13,4 +13,7 @@ inline const Telas::Chave<Telas::Nada, int> Cidades { "TfrmCidadesCad" };
 // the chosen group's id.
 inline const Telas::Chave<Telas::Nada, int> GruposESocial { "TfrmGrupoeSocial" };
 
+// The spreadsheet of the employees of the selected client.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> PlanilhaEmpregados { "TfrmExportaEmpregados" };
+
 } // namespace Chaves

@@ -4,6 +4,8 @@
 
 #include "core/screens/Telas.h"
 
+#include <QList>
+
 namespace Chaves {
 
 // The employees of the selected client; as a picker ("&Seleção" shown),
@@ -13,5 +15,23 @@ inline const Telas::Chave<Telas::Nada, int> Empregados { "TfrmEmpregadoCad" };
 inline const Telas::Chave<int, Telas::Nada> FotoAmpliada { "TfrmEmpregadosCadFotoZoom" };
 // The dismissal without exam of employee `codigo`; Nada once dismissed.
 inline const Telas::Chave<int, Telas::Nada> DemissaoSemExame { "TfrmEmpregadosDemitirMens" };
+
+// The listing of the selected client's employees.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ListagemEmpregados { "TfrmEmpregadosCadImp" };
+// The dismissed and the readmitted employees of the selected client.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> Demitidos { "TfrmEmpregadosCadDemitidos" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> Readmitidos { "TfrmEmpregadosCadReadmitidos" };
+// The dismissal and the deletion of many employees at once.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> DemissaoEmLote { "TfrmEmpregadosCadDemLote" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EliminacaoEmLote { "TfrmEmpregadosCadDelLote" };
+// One employee of a client, by the two columns of his key.
+struct EmpregadoDoCliente {
+    int idCliente = 0;
+    int codigo = 0;
+    bool operator==(const EmpregadoDoCliente&) const = default;
+};
+// The folder and state adjustment of these employees (the employee
+// screen's list as it stands).
+inline const Telas::Chave<QList<EmpregadoDoCliente>, Telas::Nada> AjustePastas { "TfrmAjustaPastasCadastro" };
 
 } // namespace Chaves

@@ -177,28 +177,27 @@ QLabel* novoRotulo(QWidget* pai, const char* nome, const QString& texto = {})
 void TfrmClienteCad::ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna,
     const QString& caixa, const QString& nomeBotao, const QString& nomeRotulo)
 {
-    Ligacao l{v, coluna};
-    f.beginCell(titulo);
-    l.caixa = f.number({ .name = caixa, .column = coluna });
-    l.botao = new QPushButton(QStringLiteral("..."), f.area());
-    l.botao->setObjectName(nomeBotao);
-    l.botao->setMaximumWidth(30);
-    f.add(l.botao, QString());
-    l.rotulo = new QLabel(f.area());
-    l.rotulo->setObjectName(nomeRotulo);
-    f.add(l.rotulo, QString());
-    f.endCell();
+    Ligacao l { v, coluna };
+    l.caixa = f.lookup({ .name = caixa, .column = coluna, .label = titulo },
+        { .button = nomeBotao,
+            .description = nomeRotulo,
+            .describe = [this, v](const QString& codigo) -> std::optional<QString> {
+                // No code (or none above 0) is no link, not an unknown one.
+                if (codigo.toInt() <= 0)
+                    return QString();
+                return ClienteVinculos::descricao(conexao(), v, codigo.toInt());
+            },
+            .pick = [this, v] { return escolheVinculo(v); },
+            .unknown = ClienteVinculos::mensagemSemRegistro(v),
+            .rightArrowPicks = true });
     m_ligacoes << l;
-    m_soEditando << l.botao;
-    connect(l.botao, &QPushButton::clicked, this, [this, l] { escolheVinculo(l); });
-    connect(l.caixa, &QLineEdit::editingFinished, this, [this, l] {
-        if (!l.caixa->text().trimmed().isEmpty())
-            mostraVinculo(l);
-        if (l.vinculo == Vinculo::Holding)
+    // The eSocial group is described through the holding.
+    if (v == Vinculo::Holding)
+        connect(l.caixa->code(), &QLineEdit::editingFinished, this, [this] {
             for (const Ligacao& g : std::as_const(m_ligacoes))
                 if (g.vinculo == Vinculo::GrupoeSocial)
                     mostraVinculo(g);
-    });
+        });
 }
 
 void TfrmClienteCad::montaManutencao()
@@ -209,30 +208,25 @@ void TfrmClienteCad::montaManutencao()
     auto* cab = linha(areaManutencao(), {new QLabel(QStringLiteral("   Cliente:"), areaManutencao()), lClienteAtual});
     pcManutencaoCadCliente = new QTabWidget(areaManutencao());
     pcManutencaoCadCliente->setObjectName(QStringLiteral("pcManutencaoCadCliente"));
-    const QList<QPair<QWidget*, QString>> abas = {
-        {montaDados(), QStringLiteral("Dados Principais")},
-        {montaSecundarios(), QStringLiteral("Dados Secundários")},
-        {montaCipa(), QStringLiteral("CIPA, SESMT, etc")},
-        {montaResponsaveis(), QStringLiteral("Responsáveis técnicos")},
-        {montaFinanceiro(), QStringLiteral("Financeiro")},
-        {montaEspecificos(), QStringLiteral("Dados Específicos")},
-        {montaMedicos(), QStringLiteral("Médicos Examinadores")},
-        {montaSubcontratadas(), QStringLiteral("SubContratada(s)")},
-        {montaPGR(), QStringLiteral("PGR")},
-        {montaESocial(), QStringLiteral("eSOCIAL")}};
-    const char* nomes[] = {"tsDados",           "tsObservacoes",         "tsCipa",           "tsResponsaveis",
-                           "tsFinanceiro",      "tsDadosEspecificos",    "tsMedicosExaminadores",
-                           "tsSubContratadas",  "tsPGR",                 "tseSocial"};
-    int i = 0;
-    for (const auto& [w, t] : abas) {
-        auto* sa = new QScrollArea(pcManutencaoCadCliente);
-        sa->setWidgetResizable(true);
-        sa->setWidget(w);
-        w->setObjectName(QString::fromLatin1(nomes[i++]));
-        pcManutencaoCadCliente->addTab(sa, t);
-    }
-    tsMedicosExaminadores = abas[6].first;
-    tsPGR = abas[8].first;
+    // Each sub-tab a scrolling page of its own form.
+    const auto pagina = [this](const QString& titulo, const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        QWidget* w = Formulario::scrollPage(pcManutencaoCadCliente, titulo, n + QStringLiteral("_rolagem"));
+        w->setObjectName(n);
+        return w;
+    };
+    montaDados(pagina(QStringLiteral("Dados Principais"), "tsDados"));
+    montaSecundarios(pagina(QStringLiteral("Dados Secundários"), "tsObservacoes"));
+    montaCipa(pagina(QStringLiteral("CIPA, SESMT, etc"), "tsCipa"));
+    montaResponsaveis(pagina(QStringLiteral("Responsáveis técnicos"), "tsResponsaveis"));
+    montaFinanceiro(pagina(QStringLiteral("Financeiro"), "tsFinanceiro"));
+    montaEspecificos(pagina(QStringLiteral("Dados Específicos"), "tsDadosEspecificos"));
+    tsMedicosExaminadores = pagina(QStringLiteral("Médicos Examinadores"), "tsMedicosExaminadores");
+    montaMedicos(tsMedicosExaminadores);
+    montaSubcontratadas(pagina(QStringLiteral("SubContratada(s)"), "tsSubContratadas"));
+    tsPGR = pagina(QStringLiteral("PGR"), "tsPGR");
+    montaPGR(tsPGR);
+    montaESocial(pagina(QStringLiteral("eSOCIAL"), "tseSocial"));
     if (v) {
         v->insertWidget(0, cab);
         v->insertWidget(1, pcManutencaoCadCliente, 1);
@@ -248,9 +242,8 @@ void TfrmClienteCad::montaManutencao()
     });
 }
 
-QWidget* TfrmClienteCad::montaDados()
+void TfrmClienteCad::montaDados(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.beginCell(QStringLiteral("CNPJ / CPF"));
     dbeCNPJ = f.text({ .name = "dbeCNPJ", .column = "CNPJ_CPF", .length = 18, .letters = Case::Upper });
@@ -371,19 +364,16 @@ QWidget* TfrmClienteCad::montaDados()
     auto* gobs = new QGroupBox(QStringLiteral("OBSERVAÇÕES DO CLIENTE"), w);
     gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; } "
                                        "QGroupBox::title { color: red; background: white; }"));
-    auto* vo = new QVBoxLayout(gobs);
     {
         Formulario o(binder(), gobs, conexao());
         o.memo({ .name = "dbeOBS", .column = "OBS" })->setMaximumHeight(70);
+        o.add(new QLabel(QStringLiteral("(mostrada na tela principal do sistema)"), gobs), QString());
     }
-    vo->addWidget(new QLabel(QStringLiteral("(mostrada na tela principal do sistema)"), gobs));
     f.add(gobs, QString());
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaSecundarios()
+void TfrmClienteCad::montaSecundarios(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.beginCell(QStringLiteral("Logotipo"));
     imgLogo = novoRotulo(w, "imgLogo");
@@ -451,12 +441,10 @@ QWidget* TfrmClienteCad::montaSecundarios()
         .column = "CAEPF",
         .label = "CAEPF (Cadastro de Atividade Econômica de Pessoa Física)",
         .length = 14 });
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaCipa()
+void TfrmClienteCad::montaCipa(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.beginCell(QStringLiteral("Empregado  Efetivos / Suplentes"));
     f.number({ .name = "dbeCIPA_EMPREGADO_EFETIVOS", .column = "CIPA_EMPREGADO_EFETIVOS" });
@@ -501,12 +489,10 @@ QWidget* TfrmClienteCad::montaCipa()
         .column = "MEDICOS_EXAMINADORES_ARQUIVO",
         .label = "Mostrar médicos examinadores no PCMSO por cliente." });
     f.number({ .name = "dbeABSENT_HORAS_SEMANAIS", .column = "ABSENT_HORAS_SEMANAIS", .label = "Qtd. Horas Semanais" });
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaResponsaveis()
+void TfrmClienteCad::montaResponsaveis(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.text({ .name = "dbePCMSO_RESPONSAVEL",
         .column = "PCMSO_RESPONSAVEL",
@@ -538,12 +524,10 @@ QWidget* TfrmClienteCad::montaResponsaveis()
         .label = "Ocupação",
         .length = 100,
         .letters = Case::Upper });
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaFinanceiro()
+void TfrmClienteCad::montaFinanceiro(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.check({ .name = "cgReterIRRF", .column = "RETER_IRRF", .label = "Não optante do Simples Nacional" });
     auto* issqn = new QDoubleSpinBox(w);
@@ -568,13 +552,11 @@ QWidget* TfrmClienteCad::montaFinanceiro()
     vlr->setRange(0, 1e9);
     binder().bind(vlr, col("VLR_VIDA"));
     f.add(vlr, QStringLiteral("Vlr por Vida:"));
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaEspecificos()
+void TfrmClienteCad::montaEspecificos(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
-    auto* v = new QVBoxLayout(w);
+    zk::grid::FormBuilder f(w);
     pcEspecificas = new QTabWidget(w);
     pcEspecificas->setObjectName(QStringLiteral("pcEspecificas"));
     tsEspecificos = new QWidget(pcEspecificas);
@@ -618,53 +600,54 @@ QWidget* TfrmClienteCad::montaEspecificos()
     o.check({ .name = "cgImprimirAsoPadrao", .column = "IMPRIMIR_ASO_PADRAO", .label = "Imprimir Aso Padrão" });
     pcEspecificas->addTab(tsEspecificos, QStringLiteral("Específicos"));
     pcEspecificas->addTab(tsOpcoesExames, QStringLiteral("Opções de Exames"));
-    v->addWidget(pcEspecificas);
+    f.add(pcEspecificas, QString());
     // Which sub-tab shows is the installation's choice.
     const bool opcoesExames = Variantes::instalacao().ativa(V::OpcoesExamesCliente);
     pcEspecificas->setTabVisible(0, !opcoesExames);
     pcEspecificas->setTabVisible(1, opcoesExames);
     bpPeriodicidade->setVisible(opcoesExames && DireitosClientes::direito("Verif_PermiteIgnorarPeriodicidade"));
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaMedicos()
+void TfrmClienteCad::montaMedicos(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
-    auto* h = new QHBoxLayout(w);
+    // The physicians to choose from, the buttons between, the chosen ones.
+    using zk::grid::FormBuilder;
     auto* esq = new QGroupBox(QStringLiteral("Cadastrados"), w);
-    auto* ve = new QVBoxLayout(esq);
-    edtMedico = new QLineEdit(esq);
-    edtMedico->setObjectName(QStringLiteral("edtMedico"));
-    zk::grid::upperCaseEntry(edtMedico);
+    auto* meio = new QWidget(w);
+    auto* dir = new QGroupBox(QStringLiteral("Lançados"), w);
+    for (QWidget* lado : { static_cast<QWidget*>(esq), static_cast<QWidget*>(dir) })
+        lado->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    FormBuilder f(w);
+    f.beginCell(QString());
+    f.add(esq, QString());
+    f.add(meio, QString());
+    f.add(dir, QString());
+    f.endCell();
+    FormBuilder e(esq);
+    edtMedico = e.text({ .name = "edtMedico", .label = "Procura Médico:", .letters = Case::Upper });
     dbgExames = new QListWidget(esq);
     dbgExames->setObjectName(QStringLiteral("dbgExames"));
     dbgExames->setToolTip(QStringLiteral("Dê duplo clique para incluir o exame"));
-    ve->addWidget(new QLabel(QStringLiteral("Procura Médico:"), esq));
-    ve->addWidget(edtMedico);
-    ve->addWidget(dbgExames);
-    auto* meio = new QWidget(w);
-    auto* vm = new QVBoxLayout(meio);
+    e.add(dbgExames, QString(), 1);
+    FormBuilder m(meio);
     const QList<QPair<const char*, QString>> botoes = {{"bbIncluiMedico", QStringLiteral("Inclui Médico")},
                                                        {"bbEliminaMedico", QStringLiteral("Elimina Médico")},
                                                        {"LMDDockButton1", QStringLiteral("Lança Todos ***")},
                                                        {"LMDDockButton2", QStringLiteral("Elimina Todos ***")}};
     QList<QPushButton*> bs;
     for (const auto& [n, t] : botoes) {
-        auto* b = new QPushButton(t, meio);
-        b->setObjectName(QString::fromLatin1(n));
-        vm->addWidget(b);
+        auto* b = novoBotao(meio, n, t);
+        m.add(b, QString());
         bs << b;
     }
-    vm->addStretch();
-    auto* dir = new QGroupBox(QStringLiteral("Lançados"), w);
-    auto* vd = new QVBoxLayout(dir);
+    FormBuilder d(dir);
     VolgaDBGrid1 = new QListWidget(dir);
     VolgaDBGrid1->setObjectName(QStringLiteral("VolgaDBGrid1"));
     VolgaDBGrid1->setToolTip(QStringLiteral("Dê duplo clique para eliminar o Exame"));
-    vd->addWidget(VolgaDBGrid1);
-    h->addWidget(esq);
-    h->addWidget(meio);
-    h->addWidget(dir);
+    d.add(VolgaDBGrid1, QString());
+    // Both lists as tall as the page shows them.
+    for (QListWidget* l : { dbgExames, VolgaDBGrid1 })
+        l->setMinimumHeight(360);
     connect(bs[0], &QPushButton::clicked, this, &TfrmClienteCad::bbIncluiMedicoClick);
     connect(bs[1], &QPushButton::clicked, this, &TfrmClienteCad::bbEliminaMedicoClick);
     connect(bs[2], &QPushButton::clicked, this, &TfrmClienteCad::LMDDockButton1Click);
@@ -680,12 +663,10 @@ QWidget* TfrmClienteCad::montaMedicos()
                 return;
             }
     });
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaSubcontratadas()
+void TfrmClienteCad::montaSubcontratadas(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     auto* g = new QGroupBox(QStringLiteral("Empresas parceiras"), w);
     {
@@ -710,26 +691,24 @@ QWidget* TfrmClienteCad::montaSubcontratadas()
     connect(contrato, &QLineEdit::editingFinished, this, &TfrmClienteCad::MostraSubContratos);
     gbContrato = new QGroupBox(w);
     gbContrato->setObjectName(QStringLiteral("gbContrato"));
-    auto* vc = new QVBoxLayout(gbContrato);
-    lContratoDetalhe = novoRotulo(gbContrato, "lContratoDetalhe");
-    lContratoDetalhe->setWordWrap(true);
-    vc->addWidget(lContratoDetalhe);
+    {
+        zk::grid::FormBuilder c(gbContrato);
+        lContratoDetalhe = novoRotulo(gbContrato, "lContratoDetalhe");
+        lContratoDetalhe->setWordWrap(true);
+        c.add(lContratoDetalhe, QString());
+    }
     f.add(gbContrato, QString());
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaPGR()
+void TfrmClienteCad::montaPGR(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.options({ .name = "rgTipoPGR", .column = "TIPO_PGR", .label = "Tipo de Plano de Ação" },
         { { QStringLiteral("PDCA"), 1 }, { QStringLiteral("5W2H"), 2 } });
-    return w;
 }
 
-QWidget* TfrmClienteCad::montaESocial()
+void TfrmClienteCad::montaESocial(QWidget* w)
 {
-    auto* w = new QWidget(areaManutencao());
     Formulario f(binder(), w, conexao());
     f.beginCell(QString());
     QCheckBox* gera = f.check(
@@ -789,7 +768,6 @@ QWidget* TfrmClienteCad::montaESocial()
     f.check({ .name = "cgXmlLote",
         .column = "XML_IMPORTACAO_LOTE",
         .label = "Gerar XML de importação em LOTE voltado para sistemas como o SCI." });
-    return w;
 }
 
 // Opening and the list -------------------------------------------------------
@@ -854,19 +832,11 @@ bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
             return true;
         }
         if (pcEmpresa()->currentIndex() == 1 && k->key() == Qt::Key_Right && editando()) {
-            for (const Ligacao& l : std::as_const(m_ligacoes))
-                if (alvo == l.caixa) {
-                    escolheVinculo(l);
-                    return true;
-                }
             if (alvo == meCodigo) {
                 bCNAEClick();
                 return true;
             }
         }
-        // Ctrl+Enter types a new line in the memos.
-        if (enter && (k->modifiers() & Qt::ControlModifier) && qobject_cast<QPlainTextEdit*>(alvo))
-            return false;
         if (k->matches(QKeySequence::Paste) && (alvo == dbeCNPJ || alvo == meCodigo)) {
             colar();
             return true;
@@ -952,7 +922,7 @@ void TfrmClienteCad::aoIncluir()
     lCNAE->clear();
     for (const Ligacao& l : std::as_const(m_ligacoes))
         if (l.vinculo == Vinculo::Cidade)
-            l.rotulo->clear();
+            l.caixa->description()->clear();
     edtRisco->setValue(0);
     dbeRazaoSocial->setEnabled(true);
     dbeCNPJ->setFocus();
@@ -999,22 +969,7 @@ void TfrmClienteCad::tipoPessoa()
 
 bool TfrmClienteCad::mostraVinculo(const Ligacao& l)
 {
-    l.rotulo->clear();
-    const QString v = l.caixa->text().trimmed();
-    if (v.isEmpty() || v.toInt() <= 0)
-        return true;
-    std::optional<QString> d;
-    if (!protege([&] { d = ClienteVinculos::descricao(conexao(), l.vinculo, v.toInt()); }))
-        return false;
-    if (d) {
-        l.rotulo->setText(*d);
-        return true;
-    }
-    if (editando()) {
-        Dialogos::erro(ClienteVinculos::mensagemSemRegistro(l.vinculo));
-        l.caixa->setFocus();
-    }
-    return false;
+    return l.caixa->refresh(editando());
 }
 
 bool TfrmClienteCad::MostraCNAE()
@@ -1076,12 +1031,12 @@ void TfrmClienteCad::MostraSubContratos()
     gbContrato->setVisible(true);
 }
 
-void TfrmClienteCad::escolheVinculo(const Ligacao& l)
+QString TfrmClienteCad::escolheVinculo(Vinculo v)
 {
     if (!editando())
-        return;
+        return {};
     int escolhido = 0;
-    switch (l.vinculo) {
+    switch (v) {
     case Vinculo::Cidade:
         escolhido = TfrmCidadesCad::escolhe(m_dm, dbeEstado->currentText(), this);
         break;
@@ -1105,15 +1060,14 @@ void TfrmClienteCad::escolheVinculo(const Ligacao& l)
     case Vinculo::Subcontratada:
     case Vinculo::Contratada:
     case Vinculo::Contratante:
-        escolhido = TfrmSubContratada::escolhe(m_dm, l.caixa->text().toInt(), this);
+        for (const Ligacao& l : std::as_const(m_ligacoes))
+            if (l.vinculo == v)
+                escolhido = TfrmSubContratada::escolhe(m_dm, l.caixa->code()->text().toInt(), this);
         break;
     case Vinculo::CNAE:
-        return;
+        return {};
     }
-    if (escolhido > 0)
-        registro().setValue(l.coluna, escolhido);
-    l.caixa->setFocus();
-    mostraVinculo(l);
+    return escolhido > 0 ? QString::number(escolhido) : QString();
 }
 
 void TfrmClienteCad::bCNAEClick()
@@ -1405,7 +1359,7 @@ void TfrmClienteCad::aoRecusarGravacao(const zk::ValidationError& x)
     if (x.field() == QStringLiteral("ID_GRUPO_ESOCIAL"))
         for (const Ligacao& l : std::as_const(m_ligacoes))
             if (l.vinculo == Vinculo::GrupoeSocial && x.corrections().contains(l.coluna))
-                l.rotulo->clear();
+                l.caixa->description()->clear();
     tipoPessoa();
 }
 

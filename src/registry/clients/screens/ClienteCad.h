@@ -10,7 +10,7 @@
 // its links (pickers, descriptions, postcode fill), the company-data lookup
 // by CNPJ, the examining physicians and the pictures. Saving and deleting
 // go through ClienteRegras in one transaction each; the screen only shows
-// their messages. Installation variants come from Instalacao::valorBool.
+// their messages. Installation variants come from the one variants type.
 
 #include "core/screens/RegistryScreen.h"
 #include "registry/clients/ClienteVinculos.h"
@@ -28,6 +28,9 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 class Formulario;
+namespace zk::grid {
+class LookupBox;
+}
 class TDMBase;
 
 class TfrmClienteCad : public RegistryScreen {
@@ -73,26 +76,23 @@ protected:
 private:
     using Vinculo = ClienteVinculos::Vinculo;
     void montaManutencao();
-    QWidget* montaDados();
-    QWidget* montaSecundarios();
-    QWidget* montaCipa();
-    QWidget* montaResponsaveis();
-    QWidget* montaFinanceiro();
-    QWidget* montaEspecificos();
-    QWidget* montaMedicos();
-    QWidget* montaSubcontratadas();
-    QWidget* montaPGR();
-    QWidget* montaESocial();
+    void montaDados(QWidget* pagina);
+    void montaSecundarios(QWidget* pagina);
+    void montaCipa(QWidget* pagina);
+    void montaResponsaveis(QWidget* pagina);
+    void montaFinanceiro(QWidget* pagina);
+    void montaEspecificos(QWidget* pagina);
+    void montaMedicos(QWidget* pagina);
+    void montaSubcontratadas(QWidget* pagina);
+    void montaPGR(QWidget* pagina);
+    void montaESocial(QWidget* pagina);
 
     struct Ligacao {
         Vinculo vinculo;
         QString coluna;
-        QLineEdit* caixa = nullptr;
-        QPushButton* botao = nullptr;
-        QLabel* rotulo = nullptr;
+        zk::grid::LookupBox* caixa = nullptr;
     };
-    // A link's code box, its "..." picker and its description, in one cell
-    // of the form under `titulo`.
+    // A link's look-up (code box, "..." picker, description) under `titulo`.
     void ligacao(Formulario& f, Vinculo v, const QString& titulo, const QString& coluna, const QString& caixa,
         const QString& nomeBotao, const QString& nomeRotulo);
     void mostraNaturezaJuridica(bool orgaoPublico);
@@ -101,7 +101,8 @@ private:
     void mostraVinculos();
     void MostraSubContratos();
     void MostraMedicoCoordenador();
-    void escolheVinculo(const Ligacao& l);
+    // The picker of a link: the chosen id, empty when none.
+    QString escolheVinculo(Vinculo v);
     void bCNAEClick();
     void bbSubContratoClick();
     void carregaMedicosCoordenadores();

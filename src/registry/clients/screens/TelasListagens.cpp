@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/ClientesTipoImp.h"
 #include "registry/clients/screens/PlanilhasClientes.h"
 
@@ -11,5 +12,5 @@ void registraTelasListagens()
     Telas::registra(QStringLiteral("TfrmClientesTipoImp"), Telas::fabricaComDM<TfrmClientesTipoImp>());
     Telas::registra(QStringLiteral("TfrmDesativacaoMensagem"),
         [](QWidget* pai) -> QWidget* { return new TfrmDesativacaoMensagem(pai); });
-    Telas::registra(QStringLiteral("TfrmExportaEmpregados"), Telas::fabricaComDM<TfrmExportaEmpregados>());
+    Telas::registraTela<TfrmExportaEmpregados>(Chaves::PlanilhaEmpregados);
 }

@@ -14,6 +14,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
@@ -187,7 +188,7 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     };
     p.impressaoPropria = [this] {
         if (empregadoDoClienteSelecionado())
-            Telas::abre(QStringLiteral("TfrmEmpregadosCadImp"), this);
+            Telas::abre(Chaves::ListagemEmpregados, this);
     };
     // The list is the rules' (first 50, joins): the base runs it on its
     // search events; the closed search follows the operator's parameter.
@@ -253,11 +254,14 @@ void TfrmEmpregadoCad::montaListagem()
 {
     pDadosCliente = new QWidget(this);
     pDadosCliente->setObjectName(QStringLiteral("pDadosCliente"));
-    pAnoBase = rotulo(pDadosCliente, QStringLiteral("pAnoBase"));
-    lClienteAtual = rotulo(pDadosCliente, QStringLiteral("lClienteAtual"));
-    auto* h = new QHBoxLayout(pDadosCliente);
-    h->addWidget(pAnoBase);
-    h->addWidget(lClienteAtual, 1);
+    {
+        zk::grid::FormBuilder d(pDadosCliente);
+        d.beginCell(QString());
+        pAnoBase = rotulo(pDadosCliente, QStringLiteral("pAnoBase"));
+        d.add(pAnoBase, QString());
+        lClienteAtual = rotulo(pDadosCliente, QStringLiteral("lClienteAtual"));
+        d.add(lClienteAtual, QString());
+    }
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, pDadosCliente);
 
     cgProcurarTodos = new QCheckBox(QStringLiteral("Procurar em todos os clientes"), this);
@@ -275,35 +279,30 @@ void TfrmEmpregadoCad::montaListagem()
     });
 
     QWidget* listagem = pcEmpresa()->widget(0);
-    auto* barra = new QWidget(listagem);
-    auto* hb = new QHBoxLayout(barra);
-    hb->setContentsMargins(0, 0, 0, 0);
     bbBusca = botaoBusca();
-    bbFicha = botaoNovo(barra, QStringLiteral("bbFicha"), QStringLiteral("&Ficha Médica\n(A.S.O)"));
-    bbDemitidos = botaoNovo(barra, QStringLiteral("bbDemitidos"), QStringLiteral("&Demitidos"));
-    bbReadmitidos = botaoNovo(barra, QStringLiteral("bbReadmitidos"), QStringLiteral("&Readmitidos"));
-    bbDemitir = botaoNovo(barra, QStringLiteral("bbDemitir"), QStringLiteral("Demissão\nSe&m Ficha"));
-    bbEmLote = botaoNovo(barra, QStringLiteral("bbEmLote"), QStringLiteral("Demissão\n&Em Lote"));
-    bbProcAvulso = botaoNovo(barra, QStringLiteral("bbProcAvulso"), QStringLiteral("Proc.Avulso"));
-    bbAjustar = botaoNovo(barra, QStringLiteral("bbAjustar"), QStringLiteral("Ajusta\nPastas"));
-    LMDButton2 = botaoNovo(barra, QStringLiteral("LMDButton2"), QStringLiteral("Le&genda"));
-    LMDButton3 = botaoNovo(barra, QStringLiteral("LMDButton3"), QStringLiteral("Planilha"));
-    for (QPushButton* b : { bbBusca, bbFicha, bbDemitidos, bbReadmitidos, bbDemitir, bbEmLote, bbProcAvulso, bbAjustar,
-             LMDButton2, LMDButton3 })
-        hb->addWidget(b);
-    hb->addStretch();
-    listagem->layout()->addWidget(barra);
+    bbFicha = botaoNovo(listagem, QStringLiteral("bbFicha"), QStringLiteral("&Ficha Médica\n(A.S.O)"));
+    bbDemitidos = botaoNovo(listagem, QStringLiteral("bbDemitidos"), QStringLiteral("&Demitidos"));
+    bbReadmitidos = botaoNovo(listagem, QStringLiteral("bbReadmitidos"), QStringLiteral("&Readmitidos"));
+    bbDemitir = botaoNovo(listagem, QStringLiteral("bbDemitir"), QStringLiteral("Demissão\nSe&m Ficha"));
+    bbEmLote = botaoNovo(listagem, QStringLiteral("bbEmLote"), QStringLiteral("Demissão\n&Em Lote"));
+    bbProcAvulso = botaoNovo(listagem, QStringLiteral("bbProcAvulso"), QStringLiteral("Proc.Avulso"));
+    bbAjustar = botaoNovo(listagem, QStringLiteral("bbAjustar"), QStringLiteral("Ajusta\nPastas"));
+    LMDButton2 = botaoNovo(listagem, QStringLiteral("LMDButton2"), QStringLiteral("Le&genda"));
+    LMDButton3 = botaoNovo(listagem, QStringLiteral("LMDButton3"), QStringLiteral("Planilha"));
+    listagem->layout()->addWidget(linha(listagem,
+        { bbBusca, bbFicha, bbDemitidos, bbReadmitidos, bbDemitir, bbEmLote, bbProcAvulso, bbAjustar, LMDButton2,
+            LMDButton3 }));
 
     connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
-    const auto abre = [this](QPushButton* b, const QString& tela, bool variante = false) {
-        connect(b, &QPushButton::clicked, this, [this, tela, variante] {
+    const auto abre = [this](QPushButton* b, const Telas::Chave<Telas::Nada, Telas::Nada>& tela, bool variante) {
+        connect(b, &QPushButton::clicked, this, [this, &tela, variante] {
             if (variante && !empregadoDoClienteSelecionado())
                 return;
             Telas::abre(tela, this);
             pesquisa();
         });
     };
-    abre(bbDemitidos, QStringLiteral("TfrmEmpregadosCadDemitidos"), true);
+    abre(bbDemitidos, Chaves::Demitidos, true);
     // The readmitted list never opens empty.
     connect(bbReadmitidos, &QPushButton::clicked, this, [this] {
         if (!empregadoDoClienteSelecionado())
@@ -315,24 +314,27 @@ void TfrmEmpregadoCad::montaListagem()
             Dialogos::erro(Demissao::kSemReadmitidos);
             return;
         }
-        Telas::abre(QStringLiteral("TfrmEmpregadosCadReadmitidos"), this);
+        Telas::abre(Chaves::Readmitidos, this);
         pesquisa();
     });
-    abre(bbEmLote, QStringLiteral("TfrmEmpregadosCadDemLote"), true);
-    abre(bbProcAvulso, QStringLiteral("TfrmAvulsoSelEmpresa"));
+    abre(bbEmLote, Chaves::DemissaoEmLote, true);
+    // The walk-in company picker is not built in this version: opened by
+    // name, it says so.
+    connect(bbProcAvulso, &QPushButton::clicked, this, [this] {
+        const QString avulso = QStringLiteral("TfrmAvulsoSelEmpresa");
+        Telas::abre(avulso, this);
+        pesquisa();
+    });
     // The folder adjustment works on the employees of the list as it stands.
     connect(bbAjustar, &QPushButton::clicked, this, [this] {
-        Telas::Abertura a;
-        a.prepara = [this](QWidget* w) {
-            if (auto* t = qobject_cast<TfrmAjustaPastasCadastro*>(w))
-                for (int r = 0; r < lista().rowCount(); ++r)
-                    t->empregados.append({ lista().value(r, QStringLiteral("ID_CLIENTE")).toInt(),
-                        lista().value(r, QStringLiteral("CODIGO")).toInt() });
-        };
-        Telas::abre(QStringLiteral("TfrmAjustaPastasCadastro"), this, a);
+        QList<Chaves::EmpregadoDoCliente> empregados;
+        for (int r = 0; r < lista().rowCount(); ++r)
+            empregados.append({ lista().value(r, QStringLiteral("ID_CLIENTE")).toInt(),
+                lista().value(r, QStringLiteral("CODIGO")).toInt() });
+        Telas::abre(Chaves::AjustePastas, empregados, this);
         pesquisa();
     });
-    abre(LMDButton3, QStringLiteral("TfrmExportaEmpregados"));
+    abre(LMDButton3, Chaves::PlanilhaEmpregados, false);
     connect(bbDemitir, &QPushButton::clicked, this, [this] {
         if (linhaAtual() < 0) {
             Dialogos::erro(QStringLiteral("Não há nenhum empregado selecionado para fazer a demissão sem ficha "
@@ -360,7 +362,7 @@ void TfrmEmpregadoCad::montaListagem()
     bar->layout()->addWidget(bbLote);
     bar->layout()->addWidget(cgPermanecer);
     connect(bbLote, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmEmpregadosCadDelLote"), this);
+        Telas::abre(Chaves::EliminacaoEmLote, this);
         pesquisa();
     });
 }
@@ -545,8 +547,22 @@ void TfrmEmpregadoCad::montaManutencao()
     QWidget* tsPrincipal
         = Formulario::scrollPage(pcManutencao, QStringLiteral("Principal"), QStringLiteral("tsPrincipal_rolagem"));
     tsPrincipal->setObjectName(QStringLiteral("tsPrincipal"));
-    QWidget* P = tsPrincipal;
+    // The fields, and beside them at the top the photo, where reception
+    // sees it first.
+    auto* campos = new QWidget(tsPrincipal);
+    campos->setObjectName(QStringLiteral("pCamposPrincipal"));
+    campos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* gbFoto = new QGroupBox(QStringLiteral("FOTO"), tsPrincipal);
+    gbFoto->setObjectName(QStringLiteral("gbFoto"));
+    gbFoto->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    zk::grid::FormBuilder pagina(tsPrincipal);
+    pagina.beginCell(QString());
+    pagina.add(campos, QString());
+    pagina.add(gbFoto, QString());
+    pagina.endCell();
+    QWidget* P = campos;
     Formulario f(binder(), P, conexao());
+    f.grid()->setContentsMargins(0, 0, 0, 0); // within the page's margins
     f.beginCell(QStringLiteral("CPF"));
     dbeCPF = f.text({ .name = "dbeCPF", .column = "CPF", .length = 11, .digits = true });
     lCPFFormatado = rotulo(P, QStringLiteral("lCPFFormatado"));
@@ -572,10 +588,9 @@ void TfrmEmpregadoCad::montaManutencao()
     dbeNomeCliente = f.text({ .name = "dbeNomeCliente", .column = "NOME_CLIENTE", .length = 80 });
     f.beginCell(QStringLiteral("Código Especial"));
     dbeCodigoEspecial = f.text({ .name = "dbeCodigoEspecial", .column = "CODIGO_ESPECIAL", .length = 15 });
-    f.add(new QLabel(QStringLiteral("Nº Pasta:"), P), QString());
     lNrPasta = rotulo(P, QStringLiteral("lNrPasta"));
     binder().bind(lNrPasta, QStringLiteral("NR_PASTA"));
-    f.add(lNrPasta, QString());
+    f.add(lNrPasta, QStringLiteral("Nº Pasta:"));
     f.beginCell(QStringLiteral("Setor"));
     dbeSetor = f.text({ .name = "dbeSetor", .column = "CODIGO_SETOR", .length = 10 });
     bSetor = botaoNovo(P, QStringLiteral("bSetor"), QStringLiteral("..."));
@@ -649,24 +664,20 @@ void TfrmEmpregadoCad::montaManutencao()
     f.add(bPCMSO, QString());
     f.endCell();
     // The photo, kept per CPF.
-    auto* gbFoto = new QGroupBox(QStringLiteral("FOTO"), P);
-    gbFoto->setObjectName(QStringLiteral("gbFoto"));
     {
-        auto* v = new QVBoxLayout(gbFoto);
+        zk::grid::FormBuilder foto(gbFoto);
         ImgFoto = rotulo(gbFoto, QStringLiteral("ImgFoto"));
         ImgFoto->setFixedSize(236, 177);
         ImgFoto->setScaledContents(true);
         ImgFoto->setFrameShape(QFrame::Box);
-        v->addWidget(ImgFoto);
-        auto* bh = new QHBoxLayout;
+        foto.add(ImgFoto, QString());
+        foto.beginCell(QString());
         bbCaptura = botaoNovo(gbFoto, QStringLiteral("bbCaptura"), QStringLiteral("Cap&tura"));
+        foto.add(bbCaptura, QString());
         bbLimpa = botaoNovo(gbFoto, QStringLiteral("bbLimpa"), QStringLiteral("&Limpa"));
-        bh->addWidget(bbCaptura);
-        bh->addWidget(bbLimpa);
-        v->addLayout(bh);
+        foto.add(bbLimpa, QString());
+        foto.endCell();
     }
-    // Beside the rows, at the top, where reception sees it first.
-    f.grid()->addWidget(gbFoto, 0, f.grid()->columnCount(), 12, 1, Qt::AlignTop | Qt::AlignRight);
 
     // Page "Secundário".
     QWidget* tsSecundario
@@ -725,9 +736,8 @@ void TfrmEmpregadoCad::montaManutencao()
         c.add(bCidade, QString());
         lCidade = rotulo(gbCidade, QStringLiteral("lCidade"));
         c.add(lCidade, QString());
-        c.add(new QLabel(QStringLiteral("Cód. IBGE"), gbCidade), QString());
         lCidadeIBGE = rotulo(gbCidade, QStringLiteral("lCidadeIBGE"));
-        c.add(lCidadeIBGE, QString());
+        c.add(lCidadeIBGE, QStringLiteral("Cód. IBGE"));
     }
     gbPaisCidade = new QGroupBox(QStringLiteral("País / Cidade"), S);
     gbPaisCidade->setObjectName(QStringLiteral("gbPaisCidade"));

@@ -659,6 +659,14 @@ TfrmAjustaPastasCadastro::TfrmAjustaPastasCadastro(TDMBase& dm, QWidget* parent)
     Geral::CriaFundo(this);
 }
 
+TfrmAjustaPastasCadastro::TfrmAjustaPastasCadastro(
+    TDMBase& dm, const QList<Chaves::EmpregadoDoCliente>& lista, QWidget* parent)
+    : TfrmAjustaPastasCadastro(dm, parent)
+{
+    for (const Chaves::EmpregadoDoCliente& e : lista)
+        empregados.append({ e.idCliente, e.codigo });
+}
+
 void TfrmAjustaPastasCadastro::processa()
 {
     if (!rbCadastro->isChecked() && !rbPastas->isChecked()) {

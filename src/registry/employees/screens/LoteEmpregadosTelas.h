@@ -9,6 +9,7 @@
 // transaction; a failure shows its message and changes nothing. No
 // transaction is open while a form waits for the operator.
 
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "registry/employees/LoteEmpregados.h"
 
 #include <QDialog>
@@ -178,12 +179,13 @@ private:
     QList<LoteEmpregados::Linha> m_linhas;
 };
 
-// `TfrmAjustaPastasCadastro` ("Ajustar Pastas / Cadastro"). The opener
-// hands over the employee screen's current list (`empregados`).
+// `TfrmAjustaPastasCadastro` ("Ajustar Pastas / Cadastro"), opened with the
+// employee screen's current list (Chaves::AjustePastas, kept in `empregados`).
 class TfrmAjustaPastasCadastro : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmAjustaPastasCadastro(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmAjustaPastasCadastro(TDMBase& dm, const QList<Chaves::EmpregadoDoCliente>& lista, QWidget* parent = nullptr);
     QRadioButton* rbCadastro = nullptr;
     QRadioButton* rbPastas = nullptr;
     QPushButton* bbProcessar = nullptr;

@@ -21,18 +21,17 @@ void registraTelasEmpregados()
 {
     Telas::registraTela<TfrmEmpregadoCad>(Chaves::Empregados);
     Telas::registraTela<TfrmEmpregadosCadFotoZoom>(Chaves::FotoAmpliada);
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadImp"), Telas::fabricaComDM<TfrmEmpregadosCadImp>());
+    Telas::registraTela<TfrmEmpregadosCadImp>(Chaves::ListagemEmpregados);
     Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
     Telas::registraTela<TfrmEmpregadosDemitirMens>(Chaves::DemissaoSemExame);
     Telas::registra(
         QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemitidos"), Telas::fabricaComDM<TfrmEmpregadosCadDemitidos>());
-    Telas::registra(
-        QStringLiteral("TfrmEmpregadosCadReadmitidos"), Telas::fabricaComDM<TfrmEmpregadosCadReadmitidos>());
+    Telas::registraTela<TfrmEmpregadosCadDemitidos>(Chaves::Demitidos);
+    Telas::registraTela<TfrmEmpregadosCadReadmitidos>(Chaves::Readmitidos);
     Telas::registra(QStringLiteral("TfrmEmpregadoDemAlt"), Telas::fabricaComDM<TfrmEmpregadoDemAlt>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadDelLote"), Telas::fabricaComDM<TfrmEmpregadosCadDelLote>());
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadDemLote"), Telas::fabricaComDM<TfrmEmpregadosCadDemLote>());
-    Telas::registra(QStringLiteral("TfrmAjustaPastasCadastro"), Telas::fabricaComDM<TfrmAjustaPastasCadastro>());
+    Telas::registraTela<TfrmEmpregadosCadDelLote>(Chaves::EliminacaoEmLote);
+    Telas::registraTela<TfrmEmpregadosCadDemLote>(Chaves::DemissaoEmLote);
+    Telas::registraTela<TfrmAjustaPastasCadastro>(Chaves::AjustePastas);
     Telas::registra(QStringLiteral("TfrmAjustesEliminaSemFicha"), Telas::fabricaComDM<TfrmAjustesEliminaSemFicha>());
 }
 

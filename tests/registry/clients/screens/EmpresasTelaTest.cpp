@@ -8,17 +8,20 @@
 #include "admin/screens/ClienteSel.h"
 #include "core/Aguarde.h"
 #include "core/Instalacao.h"
+#include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/net/ServidorHttpTeste.h"
-#include "registry/clients/ParceirasRegras.h"
 #include "platform/report/PreparedReport.h"
+#include "registry/clients/ParceirasRegras.h"
+#include "registry/clients/screens/CidadesCad.h"
 #include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/ClientesTipoImp.h"
 #include "registry/clients/screens/ParceirasCad.h"
 #include "registry/clients/screens/ParceirasContratos.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -130,6 +133,58 @@ TEST_F(Tela, CreateFromCNPJLookupSaveLinkPhysicianAndRefuseDelete)
     EXPECT_FALSE(val(QStringLiteral("SELECT 1 FROM CLIENTE WHERE ID_CLIENTE = :I"), {{QStringLiteral("I"), id}}).isValid());
     EXPECT_EQ(pc->currentIndex(), 0);
     Instalacao::usaArquivo(QString());
+}
+
+// Each link of a client refuses a code without a row by its own message and
+// keeps the focus in its box, a known code is described, and the Right
+// arrow in a link's box opens its picker.
+TEST_F(Tela, ClientLinksRefuseUnknownCodesAndTheRightArrowPicks)
+{
+    zktest::DialogosGuard d;
+    const int id = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "LIGACOES TESTE" } });
+    TfrmClienteCad tela(*dm);
+    tela.show();
+    altera(tela, id);
+    const auto texto = [&](const char* nome) { return tela.findChild<QLabel*>(QString::fromLatin1(nome))->text(); };
+    const struct {
+        const char* caixa;
+        const char* codigo;
+        const char* descricao;
+        const char* mensagem; // nullptr: described
+    } casos[] = {
+        { "dbeCidade", "99999999", "lCidade", "Cidade não cadastrada" },
+        { "dbeHolding", "987654", "lHolding", "Holding não cadastrada" },
+        { "dbeRep", "987654", "lRep", "Representante não cadastrado" },
+        { "dbeGrupoeSocial", "987654", "lGrupoeSocial", "Grupo não cadastrado" },
+        { "dbeSubcontratada", "987654", "lSubContratada", "Subcontratada não cadastrada" },
+        { "dbeCidade", "990001", "lCidade", nullptr },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        d->mostrados.clear();
+        QLineEdit* b = caixa(tela, c.caixa);
+        ASSERT_NE(b, nullptr);
+        Formulario::focaCampo(b);
+        b->setText(QString::fromLatin1(c.codigo));
+        emit b->editingFinished();
+        if (c.mensagem) {
+            EXPECT_EQ(d->textos(), QStringList { QString::fromUtf8(c.mensagem) });
+            EXPECT_EQ(texto(c.descricao), QString());
+            EXPECT_EQ(tela.focusWidget(), b);
+        } else {
+            EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+            EXPECT_EQ(texto(c.descricao), QStringLiteral("SÃO JOSÉ DO TESTE"));
+        }
+    }
+    bool abriu = false;
+    zktest::quandoAbrir<TfrmCidadesCad>([&](TfrmCidadesCad& cidades) {
+        abriu = true;
+        cidades.reject();
+    });
+    QTest::keyClick(caixa(tela, "dbeCidade"), Qt::Key_Right);
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(tela.registro().value(QStringLiteral("CIDADE")).toInt(), 990001);
+    tela.findChild<QPushButton*>(QStringLiteral("bbCancela"))->click();
 }
 
 TEST_F(Tela, LookupWhileBrowsingChangesNothing)
