@@ -12,6 +12,7 @@
 #include "Referencia.h"
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/Telas.h"
 #include "medical_record/Audiometria.h"
 #include "medical_record/screens/AudiometriaCad.h"
@@ -153,8 +154,7 @@ TEST_F(AudiometriaImpressaoTest, UnderTheVariantTheRowIsCreatedOnceAndTheSavedAu
 
 TEST_F(AudiometriaImpressaoTest, TheDeclarationIsMadeForTheRunsRecordOnly)
 {
-    Telas::registra(QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva"),
-        Telas::fabricaComDM<TfrmDelcaracaoCienciaPerdaAuditiva>());
+    Telas::registraTela<TfrmDelcaracaoCienciaPerdaAuditiva>(Chaves::DeclaracaoPerdaAuditiva);
     const int f = ficha();
     zktest::DialogosGuard dlg;
     // A declaration left from an earlier record.
