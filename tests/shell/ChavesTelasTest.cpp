@@ -100,9 +100,6 @@ TEST(ChavesTelas, EveryRegisteredScreenHasAKeyOrIsListedAsOpenedByName)
         chaves.insert(c.nome);
     const QMap<QString, QString> soPeloNome = {
         // The medical record.
-        { QStringLiteral("TfrmAudiometriaCad"),
-            QStringLiteral("the record printout opens it on the audiometry's key and reads the saved exam back; "
-                           "both are types of the medical record, which a key in core cannot name") },
         { QStringLiteral("TfrmFiltroFicha"),
             QStringLiteral("the employee listing reads the conditions back from its properties") },
     };

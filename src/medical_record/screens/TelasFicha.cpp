@@ -43,6 +43,27 @@ QWidget* editorDaFicha(QWidget* parent, const Chaves::AberturaFicha& a)
     return e.release();
 }
 
+// The audiometry screen opens on its row; a row that cannot be read shows
+// why and opens no screen.
+QWidget* audiometria(QWidget* parent, const Audiometria::Chave* const& chave)
+{
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm)
+        return nullptr;
+    auto t = std::make_unique<TfrmAudiometriaCad>(*dm, parent);
+    if (chave && !t->abre(*chave))
+        return nullptr;
+    return t.release();
+}
+
+std::optional<std::shared_ptr<const Audiometria::Exame>> audiometriaGravada(QWidget* w)
+{
+    auto* t = qobject_cast<TfrmAudiometriaCad*>(w);
+    if (!t || !t->gravado())
+        return std::nullopt;
+    return std::make_shared<const Audiometria::Exame>(t->exame());
+}
+
 std::optional<int> fichaDoEditor(QWidget* w)
 {
     auto* e = qobject_cast<TfrmFichaMedicaCad*>(w);
@@ -67,7 +88,7 @@ void registraTelasFicha()
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
     Telas::registraTela<TfrmEmpregadosBaixaFichaLote>(Chaves::BaixaFichasLote);
     Telas::registraTela<TfrmBaixaAutomaticaFichas>(Chaves::BaixaAutomaticaFichas);
-    Telas::registra(QStringLiteral("TfrmAudiometriaCad"), Telas::fabricaComDM<TfrmAudiometriaCad>());
+    Telas::registra(Chaves::AudiometriaDaFicha, audiometria, audiometriaGravada);
     Telas::registraTela<TfrmFichaAudiometria>(Chaves::FichaAudiometria);
     Telas::registraTela<TfrmDelcaracaoCienciaPerdaAuditiva>(Chaves::DeclaracaoPerdaAuditiva);
 }

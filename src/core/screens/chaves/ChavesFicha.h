@@ -4,6 +4,12 @@
 
 #include "core/screens/Telas.h"
 
+#include <memory>
+
+namespace Audiometria {
+struct Chave;
+struct Exame;
+}
 namespace NovaFicha {
 struct Contexto;
 struct Pedido;
@@ -36,6 +42,13 @@ struct AberturaFicha {
 inline const Telas::Chave<AberturaFicha, int> EditaFicha { "TfrmFichaMedicaCad" };
 // The header change of record `ficha`; Nada once saved.
 inline const Telas::Chave<int, Telas::Nada> CabecalhoDaFicha { "TfrmFichaMedicaAltera" };
+
+// The audiometry on row `chave` of a record's AUDIOMETRIA (the caller's,
+// alive while the screen is open; null: no row yet); it gives back the exam
+// as saved, nothing when it closed without saving.
+inline const Telas::Chave<const Audiometria::Chave*, std::shared_ptr<const Audiometria::Exame>> AudiometriaDaFicha {
+    "TfrmAudiometriaCad"
+};
 
 // Screens that take nothing and give nothing back.
 inline const Telas::Chave<Telas::Nada, Telas::Nada> ListaChamada { "TfrmEmpregadoListaChamada" };
