@@ -2,7 +2,6 @@
 
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
-#include "medical_record/screens/FichaMedicaCad.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"

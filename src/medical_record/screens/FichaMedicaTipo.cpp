@@ -13,7 +13,6 @@
 #include "core/screens/chaves/ChavesImpressao.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
-#include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
