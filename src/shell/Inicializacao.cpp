@@ -19,6 +19,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/JanelaEspera.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/frmMaisDeUm.h"
 #include "shell/ComponenteeSocial.h"
 #include "shell/InstanciaUnica.h"
@@ -112,7 +113,7 @@ Telas telasPadrao()
         TfrmMaisDeUm frm(titulo, texto);
         frm.exec();
     };
-    t.telaParametros = [](TDMBase&) { ::Telas::abre(QStringLiteral("TfrmParametros")); };
+    t.telaParametros = [](TDMBase&) { ::Telas::abre(Chaves::Parametros); };
     t.telaUsuarios = [](TDMBase& dm) {
         TfrmUsuariosCad frm(dm);
         frm.exec();

@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesPrincipal.h"
 #include "shell/CompromissosDoDia.h"
 #include "shell/ConfData.h"
 
@@ -11,8 +12,8 @@ namespace Inicializacao {
 
 void registraTelasPrincipal()
 {
-    Telas::registra(QStringLiteral("TfrmConfData"), Telas::fabricaComDM<TfrmConfData>());
-    Telas::registra(QStringLiteral("TfrmCompromissosDoDia"), Telas::fabricaComDM<TfrmCompromissosDoDia>());
+    Telas::registraTela<TfrmConfData>(Chaves::ConfData);
+    Telas::registraTela<TfrmCompromissosDoDia>(Chaves::CompromissosDoDia);
 }
 
 void registraAberturasPrincipal()

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 TEST(ChavesTelas, EveryDeclaredKeyIsRegisteredWithItsTypes)
 {
@@ -81,5 +84,84 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
         }
     }
     EXPECT_GT(vistas.size(), 20);
+    Telas::limpa();
+}
+
+// Every screen the shell registers is opened through a typed key, but the
+// few still opened by name only, each listed with its reason. The keys are
+// read as declared, so a key added to a header counts at once; a listed
+// name must still be registered, so the list does not outlive its screens.
+TEST(ChavesTelas, EveryRegisteredScreenHasAKeyOrIsListedAsOpenedByName)
+{
+    Telas::limpa();
+    Inicializacao::registraTelasDoSistema();
+    QSet<QString> chaves;
+    for (const auto& c : Telas::declaradas())
+        chaves.insert(c.nome);
+    const QMap<QString, QString> soPeloNome = {
+        // The medical record.
+        { QStringLiteral("TfrmFiltroFicha"),
+            QStringLiteral("the employee listing reads the conditions back from its properties") },
+    };
+    // Not keyed yet: opened by name from the main window's menus and by
+    // their own subsystems' screens. A name keyed since is only reported.
+    const QSet<QString> semChaveAinda = { QStringLiteral("TfrmAbsent_Bairros"), QStringLiteral("TfrmAbsent_Emissor"),
+        QStringLiteral("TfrmAbsent_Impressao"), QStringLiteral("TfrmAbsent_Medicos"),
+        QStringLiteral("TfrmAbsent_Movimentacao"), QStringLiteral("TfrmAbsent_MovimentacaoBaixa"),
+        QStringLiteral("TfrmAbsent_Parecer"), QStringLiteral("TfrmAbsent_Tipos"), QStringLiteral("TfrmAgendamento"),
+        QStringLiteral("TfrmAgendamentoImp"), QStringLiteral("TfrmAgendamentoSemanal"),
+        QStringLiteral("TfrmAgentesAjustes"), QStringLiteral("TfrmAgentesCadAssocNocivos"),
+        QStringLiteral("TfrmAgentesNocivosOutros"), QStringLiteral("TfrmAgentesNocivosTrocar"),
+        QStringLiteral("TfrmAjustaPastasCadastro"), QStringLiteral("TfrmAjustePCMSO"),
+        QStringLiteral("TfrmAjustesEliminaSemFicha"), QStringLiteral("TfrmCBOCad"), QStringLiteral("TfrmCNAECad"),
+        QStringLiteral("TfrmCalendarioVacinacao"), QStringLiteral("TfrmCategoriaExames"),
+        QStringLiteral("TfrmCentroCustosCli_Cad"), QStringLiteral("TfrmClienteCad"),
+        QStringLiteral("TfrmClienteDivisaoAviso"), QStringLiteral("TfrmClienteTransfEmpAviso"),
+        QStringLiteral("TfrmClienteTransferenciaEmpregado"), QStringLiteral("TfrmClientesDivisao"),
+        QStringLiteral("TfrmClientesTipoImp"), QStringLiteral("TfrmCompactacaoPCMSO"),
+        QStringLiteral("TfrmConfiguraAnamnese"), QStringLiteral("TfrmConsultaCalendarioVac"),
+        QStringLiteral("TfrmConversaoLoteClientesCoordenados"), QStringLiteral("TfrmDesativacaoMensagem"),
+        QStringLiteral("TfrmEPCCad"), QStringLiteral("TfrmEPICad"), QStringLiteral("TfrmEPILancamentoESOCIAL"),
+        QStringLiteral("TfrmES1_S2240_EPIs"), QStringLiteral("TfrmEliminacaoClientesZerados"),
+        QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), QStringLiteral("TfrmEmpregadoClinicaMedica"),
+        QStringLiteral("TfrmEmpregadoClinicaMedicaCons"), QStringLiteral("TfrmEmpregadoDemAlt"),
+        QStringLiteral("TfrmEmpregadosCadDelLote"), QStringLiteral("TfrmEmpregadosCadDemLote"),
+        QStringLiteral("TfrmEmpregadosCadDemitidos"), QStringLiteral("TfrmEmpregadosCadImp"),
+        QStringLiteral("TfrmEmpregadosCadImpCli"), QStringLiteral("TfrmEmpregadosCadReadmitidos"),
+        QStringLiteral("TfrmEscopoGeracao"), QStringLiteral("TfrmEscopoGeracaoMens"), QStringLiteral("TfrmEscopoPCMSO"),
+        QStringLiteral("TfrmEsocialS2240Atualizacao"), QStringLiteral("TfrmExamesAlteraValor"),
+        QStringLiteral("TfrmExportaEmpregados"), QStringLiteral("TfrmFuncoesClienteCad"),
+        QStringLiteral("TfrmFuncoesClienteCons"), QStringLiteral("TfrmFuncoesPadraoCad"),
+        QStringLiteral("TfrmGeradorQRCode"), QStringLiteral("TfrmHoldingsCad"),
+        QStringLiteral("TfrmImportaPCMSOCliente"), QStringLiteral("TfrmInstTrabSel"),
+        QStringLiteral("TfrmMensagemAjustes"), QStringLiteral("TfrmPCMSOLancRiscos"),
+        QStringLiteral("TfrmPPRAFonteGeradoraCad"), QStringLiteral("TfrmPPRAInstrumentoMedicaoCad"),
+        QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), QStringLiteral("TfrmRelAbsentPorAcidente"),
+        QStringLiteral("TfrmRelEPIs"), QStringLiteral("TfrmRelFaturamento"), QStringLiteral("TfrmRelFaturamentoTipo"),
+        QStringLiteral("TfrmRelFormatacao"), QStringLiteral("TfrmRelListagemFormatacao"),
+        QStringLiteral("TfrmRelVacinacao"), QStringLiteral("TfrmRelatorioFICHAEPI"),
+        QStringLiteral("TfrmRelatorioFicha_EPI"), QStringLiteral("TfrmRelatorioOrdemServico"),
+        QStringLiteral("TfrmRepresentanteCad"), QStringLiteral("TfrmRespRegAmb"), QStringLiteral("TfrmRiscosPadrao"),
+        QStringLiteral("TfrmRiscosPadraoCategoria"), QStringLiteral("TfrmRiscosPadraoInclusao"),
+        QStringLiteral("TfrmS2240_Edita_Troca_Risco"), QStringLiteral("TfrmSelCliFat"),
+        QStringLiteral("TfrmSelFuncoes"), QStringLiteral("TfrmSelSetores"), QStringLiteral("TfrmSetorEconomicoCad"),
+        QStringLiteral("TfrmSetoresClienteCad"), QStringLiteral("TfrmSetoresClienteCadImp"),
+        QStringLiteral("TfrmSetoresClienteCadInstImp"), QStringLiteral("TfrmSetoresClienteCons"),
+        QStringLiteral("TfrmSetoresClienteConsFormatacao"), QStringLiteral("TfrmSetoresPadraoCad"),
+        QStringLiteral("TfrmSubContratada"), QStringLiteral("TfrmVacinasCad"), QStringLiteral("TfrmeSocial"),
+        QStringLiteral("TfrmeSocialMens"), QStringLiteral("TfrmeSocial_Tabela27") };
+    for (const QString& n : semChaveAinda)
+        if (chaves.contains(n))
+            std::cout << n.toStdString() << " has a key now: take it off the list\n";
+    for (auto it = soPeloNome.cbegin(); it != soPeloNome.cend(); ++it)
+        EXPECT_TRUE(Telas::registrada(it.key()))
+            << it.key().toStdString() << " is not registered: take it off the list";
+    QStringList semChave;
+    for (const QString& nome : Telas::nomes()) {
+        if (!chaves.contains(nome) && !soPeloNome.contains(nome) && !semChaveAinda.contains(nome))
+            semChave << nome;
+    }
+    EXPECT_TRUE(semChave.isEmpty()) << "registered without a key: "
+                                    << semChave.join(QStringLiteral(", ")).toStdString();
     Telas::limpa();
 }

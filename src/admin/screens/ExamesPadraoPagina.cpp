@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 
 #include <QEvent>
@@ -176,8 +177,8 @@ void ExamesPadraoPagina::cadastroExames()
         if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))
             b->setVisible(false);
     };
-    if (Telas::abre(QStringLiteral("TfrmCadExames"), this, a) >= 0)
-        carrega();
+    Telas::abre(Chaves::TiposExames, this, a);
+    carrega();
 }
 
 bool ExamesPadraoPagina::eventFilter(QObject* o, QEvent* e)

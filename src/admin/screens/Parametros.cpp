@@ -12,6 +12,7 @@
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
@@ -960,7 +961,7 @@ void TfrmParametros::aplicaModeloCores(int numero)
 void registraTfrmParametros()
 {
     ParametrosRegras::registraPreview(&LayoutsPreview::mostra);
-    Telas::registra(QStringLiteral("TfrmParametros"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::Parametros, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmParametros(*dm, parent) : nullptr;
     });

@@ -39,6 +39,17 @@ Telas::Fabrica fabrica()
     };
 }
 
+// A registry of the own company that gives the chosen code back.
+template <class Tela> void registraSeletor(const Telas::Chave<Telas::Nada, int>& chave)
+{
+    Telas::registra(
+        chave, [](QWidget* parent, const Telas::Nada&) { return fabrica<Tela>()(parent); },
+        [](QWidget* w) -> std::optional<int> {
+            auto* t = qobject_cast<Tela*>(w);
+            return t ? t->saida() : std::nullopt;
+        });
+}
+
 } // namespace
 
 namespace TelasEmpresa {
@@ -70,16 +81,16 @@ void registraTelasEmpresa()
             return t;
         },
         [](QWidget* w) { return static_cast<TfrmFuncionarioCad*>(w)->saida(); });
-    Telas::registra(QStringLiteral("TfrmVersaoAlteracoes"), fabrica<TfrmVersaoAlteracoes>());
-    Telas::registra(QStringLiteral("TfrmDownloadKuvr"), fabrica<TfrmDownloadKuvr>());
+    Telas::registra(Chaves::VersaoAlteracoes, fabrica<TfrmVersaoAlteracoes>());
+    Telas::registra(Chaves::DownloadKuvr, fabrica<TfrmDownloadKuvr>());
     VersaoTelas::instalaVerificacaoVersao();
-    Telas::registra(QStringLiteral("TfrmAgendaCad"), fabrica<TfrmAgendaCad>());
-    Telas::registra(QStringLiteral("TfrmEmpresaCad"), fabrica<TfrmEmpresaCad>());
-    Telas::registra(QStringLiteral("TfrmSetoresEmpresaCad"), fabrica<TfrmSetoresEmpresaCad>());
-    Telas::registra(QStringLiteral("TfrmFuncoesEmpresaCad"), fabrica<TfrmFuncoesEmpresaCad>());
+    Telas::registra(Chaves::Agenda, fabrica<TfrmAgendaCad>());
+    Telas::registra(Chaves::Empresas, fabrica<TfrmEmpresaCad>());
+    registraSeletor<TfrmSetoresEmpresaCad>(Chaves::SetoresEmpresa);
+    registraSeletor<TfrmFuncoesEmpresaCad>(Chaves::FuncoesEmpresa);
     // The colour-model chooser of the parameters screen draws its samples
     // from the program folder's models.
-    Telas::registra(QStringLiteral("TfrmPadroes"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::ModelosCores, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return new TfrmPadroes(parent, dm ? dm->opcoes().pastaPrograma : QString());
     });

@@ -6,12 +6,13 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 
 void registraTelasManutencao()
 {
-    Telas::registra(QStringLiteral("TFrmBackupRestore"), Telas::fabricaComDM<TFrmBackupRestore>());
-    Telas::registra(QStringLiteral("TfrmImportacaoDados"), Telas::fabricaComDM<TfrmImportacaoDados>());
-    Telas::registra(QStringLiteral("TfrmImportacaoMedicoes"), Telas::fabricaComDM<TfrmImportacaoMedicoes>());
+    Telas::registraTela<TFrmBackupRestore>(Chaves::BackupRestore);
+    Telas::registraTela<TfrmImportacaoDados>(Chaves::ImportacaoDados);
+    Telas::registraTela<TfrmImportacaoMedicoes>(Chaves::ImportacaoMedicoes);
 }
 
 void registraAberturasManutencao()

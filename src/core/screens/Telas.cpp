@@ -21,6 +21,7 @@ struct Registro {
     // Typed screens: the input and output they were registered with.
     FabricaTipada tipada;
     LeituraSaida leitura;
+    std::any entradaVazia;
     const std::type_info* entrada = &typeid(Nada);
     const std::type_info* saida = &typeid(Nada);
 };
@@ -147,6 +148,14 @@ bool registradaComo(const QString& nome, const std::type_info& entrada, const st
     return it != registros().constEnd() && *it->entrada == entrada && *it->saida == saida;
 }
 
+Fabrica fabricaDaChave(const QString& nome)
+{
+    auto it = registros().constFind(nome);
+    if (it == registros().constEnd() || !it->tipada)
+        return {};
+    return [f = it->tipada, e = it->entradaVazia](QWidget* pai) { return f(pai, e); };
+}
+
 void registraTipada(const QString& nome, const std::type_info& entrada, const std::type_info& saida,
     FabricaTipada fabrica, LeituraSaida leitura, std::any entradaVazia, bool modeless)
 {
@@ -156,8 +165,9 @@ void registraTipada(const QString& nome, const std::type_info& entrada, const st
     r.saida = &saida;
     r.leitura = std::move(leitura);
     r.tipada = std::move(fabrica);
-    // By name (the main window, the gallery) it opens with the empty input.
-    r.fabrica = [f = r.tipada, e = std::move(entradaVazia)](QWidget* pai) { return f(pai, e); };
+    r.entradaVazia = std::move(entradaVazia);
+    // By name (the main window's openers) it opens with the empty input.
+    r.fabrica = [f = r.tipada, e = r.entradaVazia](QWidget* pai) { return f(pai, e); };
     registros().insert(nome, std::move(r));
 }
 

@@ -97,6 +97,10 @@ struct Declarada {
 QList<Declarada> declaradas();
 // Whether `nome` is registered for exactly this input and output.
 bool registradaComo(const QString& nome, const std::type_info& entrada, const std::type_info& saida);
+// The factory of the screen registered under a key, given the key's empty
+// input (the gallery builds every keyed screen so); empty when `nome` is
+// registered by name only.
+Fabrica fabricaDaChave(const QString& nome);
 
 using FabricaTipada = std::function<QWidget*(QWidget* parent, const std::any& entrada)>;
 // The output of a closed screen as std::optional<Saida> in a std::any.
@@ -119,6 +123,14 @@ void registra(const Chave<E, S>& chave, std::type_identity_t<std::function<QWidg
         [f = std::move(fabrica)](QWidget* pai, const std::any& e) { return f(pai, std::any_cast<const E&>(e)); },
         saida ? LeituraSaida([s = std::move(saida)](QWidget* w) { return std::any(s(w)); }) : LeituraSaida(),
         std::any(E {}), modeless);
+}
+
+// Registers a screen that takes nothing and gives nothing back, built by
+// `fabrica` as a screen registered by name is.
+inline void registra(const Chave<Nada, Nada>& chave, Fabrica fabrica, bool modeless = false)
+{
+    registra(
+        chave, [f = std::move(fabrica)](QWidget* pai, const Nada&) { return f(pai); }, {}, modeless);
 }
 
 // Opens the screen `chave` names with `entrada` and returns what it gave

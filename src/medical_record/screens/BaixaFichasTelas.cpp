@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
 #include "core/screens/ComboClientes.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 
@@ -29,22 +30,6 @@ const QString kExplicacao = QStringLiteral(
     "conclui cada ficha com a data de entrega mais recente dos seus exames e calcula a data do próximo periódico "
     "a partir da conclusão. Depois dele não haverá mais controle sobre os exames pendentes.");
 
-// Enter forward (a focused button is pressed), Esc back: the direction to
-// move the focus in, 0 for a key left to the dialog or already handled.
-int navega(QWidget* w, QKeyEvent* e, bool& tomada)
-{
-    tomada = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape;
-    if (!tomada)
-        return 0;
-    if (e->key() == Qt::Key_Escape)
-        return -1;
-    if (auto* b = qobject_cast<QPushButton*>(w->focusWidget())) {
-        b->click();
-        return 0;
-    }
-    return 1;
-}
-
 QTableWidget* lista(QWidget* parent, const QVector<BaixaFichas::LinhaLote>& linhas, bool comMarca)
 {
     auto* g = new QTableWidget(static_cast<int>(linhas.size()), 5, parent);
@@ -67,17 +52,12 @@ QTableWidget* lista(QWidget* parent, const QVector<BaixaFichas::LinhaLote>& linh
     g->horizontalHeader()->setStretchLastSection(true);
     return g;
 }
-
-
 } // namespace
 
-void DialogoBaixa::keyPressEvent(QKeyEvent* e)
+DialogoBaixa::DialogoBaixa(QWidget* parent)
+    : QDialog(parent)
 {
-    bool tomada = false;
-    if (const int d = navega(this, e, tomada))
-        focusNextPrevChild(d > 0);
-    if (!tomada)
-        QDialog::keyPressEvent(e);
+    NavegacaoTeclas::instalaNaJanela(this);
 }
 
 TfrmEmpregadosBaixaFichaLoteSel::TfrmEmpregadosBaixaFichaLoteSel(

@@ -27,10 +27,7 @@ class DateEdit;
 class DialogoBaixa : public QDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    explicit DialogoBaixa(QWidget* parent = nullptr);
 };
 
 // The ticked lines of the batch list; "&Baixar" confirms, closing it in any

@@ -8,7 +8,7 @@
 #include "core/ListaChamada.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
-#include "medical_record/screens/FichaMedicaCad.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -314,8 +314,10 @@ void TfrmEmpregadoListaChamada::abreFicha(int linha)
         Dialogos::erro(recusa);
         return;
     }
-    m_dm.IdFichaMedica = l.idFicha;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this, abreComCoordenador(coordenador));
+    Chaves::AberturaFicha a;
+    a.ficha = l.idFicha;
+    a.coordenador = coordenador;
+    Telas::abre(Chaves::EditaFicha, a, this);
     try {
         m_linhas = ListaAtendimento::linhas(c, dtData->date(), static_cast<Mostrar>(rgMostrar->checkedId()),
             static_cast<Ordem>(rgOrdem->checkedId()), m_dm.Cliente_Avulso_Particular);

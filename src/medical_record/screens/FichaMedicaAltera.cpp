@@ -10,10 +10,11 @@
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
+#include "medical_record/OpenRecord.h"
 #include "medical_record/TiposFicha.h"
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
-#include "medical_record/screens/FichaMedicaCad.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
@@ -46,7 +47,7 @@ void enche(zk::data::Connection& c, QComboBox* cb, const QString& sql, const zk:
 
 } // namespace
 
-TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
+TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, int ficha, QWidget* parent)
     : DialogoFicha(parent)
     , m_dm(dm)
 {
@@ -56,7 +57,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent)
     auto& c = dm.dbTolvane();
     QSqlRecord gerais;
     try {
-        m_carga = CabecalhoFicha::carrega(c, dm.IdFichaMedica);
+        m_carga = CabecalhoFicha::carrega(c, ficha);
         m_ctx.empregado = NovaFicha::empregado(c, m_carga.idEmpregado);
         gerais = CamposFicha::parametrosGerais(c);
         m_ctx.coordenacaoTipo = CamposFicha::coordenacaoTipo(c, m_carga.idCliente);
@@ -260,8 +261,7 @@ void TfrmFichaMedicaAltera::ok()
     Geral::Aguarde(QString());
     m_gravado = true;
     // The editor opens on the changed record with what the header asked.
-    const QString editor = QStringLiteral("TfrmFichaMedicaCad");
-    if (Telas::registrada(editor)) {
+    if (Telas::registrada(Chaves::EditaFicha.texto())) {
         PedidoCabecalho cab;
         cab.tipo = p.tipo;
         if (const auto t = TiposFicha::tipoExame(p.tipo))
@@ -272,15 +272,11 @@ void TfrmFichaMedicaAltera::ok()
         cab.idClienteAvulso = p.idClienteAvulso;
         cab.cortesia = p.cortesia;
         cab.ignorarPeriodicidade = p.ignorarPeriodicidade;
-        m_dm.IdFichaMedica = m_carga.idFicha;
-        Telas::Abertura a;
-        a.prepara = [this, cab, coordenador = p.idMedicoCoordenador](QWidget* w) {
-            if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w)) {
-                e->defineCoordenador(coordenador);
-                Dialogos::protege([&] { e->abreExistente(m_carga.idFicha, cab); });
-            }
-        };
-        Telas::abre(editor, this, a);
+        Chaves::AberturaFicha a;
+        a.ficha = m_carga.idFicha;
+        a.coordenador = p.idMedicoCoordenador;
+        a.cabecalho = &cab;
+        Telas::abre(Chaves::EditaFicha, a, this);
     }
     accept();
 }

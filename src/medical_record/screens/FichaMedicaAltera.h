@@ -1,7 +1,7 @@
 #pragma once
 // "A.S.O - Evolução da Ficha Médica - Cabeçalho" (TfrmFichaMedicaAltera):
-// the header change of the record the record list holds in
-// TDMBase.IdFichaMedica. "&Ok" runs the checks of CabecalhoFicha in order
+// the header change of the record the record list chose
+// (Chaves::CabecalhoDaFicha). "&Ok" runs the checks of CabecalhoFicha in order
 // (the change-of-function dialog for a change of risks), stores record and
 // employee in one transaction and opens the record editor on the changed
 // record.
@@ -16,7 +16,7 @@ class CaixaMoeda;
 class TfrmFichaMedicaAltera : public DialogoFicha, public CaixasFicha {
     Q_OBJECT
 public:
-    explicit TfrmFichaMedicaAltera(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmFichaMedicaAltera(TDMBase& dm, int ficha, QWidget* parent = nullptr);
 
     CabecalhoFicha::Pedido pedido() const;
     void ok();

@@ -1928,13 +1928,3 @@ bool TfrmFichaMedicaCad::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
-
-Telas::Abertura abreComCoordenador(int idMedico)
-{
-    Telas::Abertura a;
-    a.prepara = [idMedico](QWidget* w) {
-        if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w))
-            e->defineCoordenador(idMedico);
-    };
-    return a;
-}

@@ -5,13 +5,14 @@
 // choice and the examiner, risks, exams, remarks and certificate options,
 // the partner firm and, for a homologation, its partner.
 //
-// Opened through Telas by its four openers: the new-record dialog hands its
-// request (abreNova: the record is created in one transaction before the
-// editor is used), the record list's "&Altera" and the call list the record
-// in TDMBase::IdFichaMedica (loaded at the first show), the header-change
-// dialog its request (abreExistente). Every opening builds a fresh editor
-// over a fresh OpenRecord; opening an existing record writes nothing. The
-// pages follow the record's exam type (EditorFicha). Closing asks
+// Opened through its key (Chaves::EditaFicha) by its four openers: the
+// new-record dialog hands its request (abreNova: the record is created in one
+// transaction before the editor is used), the record list's "&Altera" and
+// the call list the stored record, the header-change dialog the record with
+// its request (abreExistente); built without either (the gallery) it loads
+// the record in TDMBase::IdFichaMedica at the first show. Every opening
+// builds a fresh editor over a fresh OpenRecord; opening an existing record
+// writes nothing. The pages follow the record's exam type (EditorFicha). Closing asks
 // "Edíção pendente. Deseja gravar?"; "Sim" saves and prints as
 // "&Grava / Imprime" does (GravacaoFicha).
 
@@ -35,9 +36,6 @@ class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class TDMBase;
-namespace Telas {
-struct Abertura;
-}
 namespace zk::grid {
 class DateEdit;
 }
@@ -252,7 +250,3 @@ private:
     bool m_carregando = false;
     bool m_fechando = false;
 };
-
-// The editor's opening (Telas::abre) with the PCMSO coordinator the opening
-// screen chose, which the save records.
-Telas::Abertura abreComCoordenador(int idMedico);

@@ -2,7 +2,6 @@
 
 #include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/EmpregadosMudFunc.h"
-#include "medical_record/screens/FichaMedicaCad.h"
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
@@ -280,24 +279,20 @@ void TfrmFichaMedicaInclui::ok()
             // The change of function is recorded with the new record.
             p.mudancaFuncao = m_mudanca;
         }
-        const QString editor = QStringLiteral("TfrmFichaMedicaCad");
-        if (!Telas::registrada(editor)) {
+        Chaves::AberturaFicha a;
+        if (!Telas::registrada(Chaves::EditaFicha.texto())) {
             // Without the editor the request is only the record row.
             m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
-            m_dm.IdFichaMedica = m_ficha;
-            Telas::abre(editor, this);
+            a.ficha = m_ficha;
+            Telas::abre(Chaves::EditaFicha, a, this);
             accept();
             return;
         }
         // The editor creates the record in one transaction before it shows.
-        Telas::Abertura a;
-        a.prepara = [this, &p](QWidget* w) {
-            if (auto* e = qobject_cast<TfrmFichaMedicaCad*>(w)) {
-                e->abreNova(m_ctx, p);
-                m_ficha = e->ficha()->idFicha();
-            }
-        };
-        Telas::abre(editor, this, a);
+        a.contexto = &m_ctx;
+        a.pedido = &p;
+        if (const auto aberta = Telas::abre(Chaves::EditaFicha, a, this))
+            m_ficha = *aberta;
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;

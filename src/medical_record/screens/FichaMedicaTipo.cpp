@@ -9,10 +9,10 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesImpressao.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
-#include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -109,19 +109,17 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     connect(bbInclui, &QPushButton::clicked, this, [this] { inclui(); });
     connect(bbAltera, &QPushButton::clicked, this, [this] { altera(); });
     connect(bbElimina, &QPushButton::clicked, this, [this] { elimina(); });
-    const auto naoNestaVersao = [this](const char* tela) {
-        Telas::abre(QString::fromLatin1(tela), this);
-        carrega();
-    };
-    connect(bbCabecalho, &QPushButton::clicked, this, [this, naoNestaVersao] {
+    connect(bbCabecalho, &QPushButton::clicked, this, [this] {
         const int ficha = fichaSelecionada();
         if (ficha && configuraMedicoCoordenador(m_dm, m_cliente)) {
-            m_dm.IdFichaMedica = ficha;
-            naoNestaVersao("TfrmFichaMedicaAltera");
+            Telas::abre(Chaves::CabecalhoDaFicha, ficha, this);
+            carrega();
         }
     });
-    connect(bbBaixaLote, &QPushButton::clicked, this,
-        [this, naoNestaVersao] { naoNestaVersao("TfrmEmpregadosBaixaFichaLote"); });
+    connect(bbBaixaLote, &QPushButton::clicked, this, [this] {
+        Telas::abre(Chaves::BaixaFichasLote, this);
+        carrega();
+    });
     connect(bbVisualiza, &QPushButton::clicked, this, [this] {
         const int cliente = m_dm.cliente().id();
         Telas::abre(Chaves::AnamneseTipo, m_empregado, this);
@@ -246,10 +244,11 @@ void TfrmFichaMedicaTipo::altera()
         Dialogos::erro(QStringLiteral("Arquivo vazio. Impossível acessar a evolução da ficha médica"));
         return;
     }
-    m_dm.IdFichaMedica = fichaSelecionada();
     const int r = grdFichas->currentRow();
-    const int coordenador = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
-    Telas::abre(QStringLiteral("TfrmFichaMedicaCad"), this, abreComCoordenador(coordenador));
+    Chaves::AberturaFicha a;
+    a.ficha = fichaSelecionada();
+    a.coordenador = r >= 0 && r < m_linhas.size() ? m_linhas[r].idMedicoCoordenador : 0;
+    Telas::abre(Chaves::EditaFicha, a, this);
     carrega();
     accept();
 }

@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "medical_record/ResultadoExames.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/InstalacaoFicha.h"
@@ -206,7 +207,7 @@ void TfrmSolicitacaoExames::cadastroExames()
         Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
         return;
     }
-    Telas::abre(QStringLiteral("TfrmCadExames"), this);
+    Telas::abre(Chaves::TiposExames, this);
     Dialogos::protege([this] { carregaCatalogo(); });
     procura(edPesquisa->text());
 }

@@ -1,5 +1,6 @@
 #include "medical_record/screens/TelasFicha.h"
 
+#include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesFicha.h"
@@ -16,23 +17,78 @@
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/FiltroFichaDialogo.h"
 
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The editor is built over the record it opens; a stored record that cannot
+// be opened shows why and opens no editor.
+QWidget* editorDaFicha(QWidget* parent, const Chaves::AberturaFicha& a)
+{
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm)
+        return nullptr;
+    auto e = std::make_unique<TfrmFichaMedicaCad>(*dm, parent);
+    e->defineCoordenador(a.coordenador);
+    if (a.contexto && a.pedido) {
+        e->abreNova(*a.contexto, *a.pedido);
+    } else if (a.ficha > 0) {
+        std::optional<PedidoCabecalho> cabecalho;
+        if (a.cabecalho)
+            cabecalho = *a.cabecalho;
+        if (!Dialogos::protege([&] { e->abreExistente(a.ficha, cabecalho); }))
+            return nullptr;
+    }
+    return e.release();
+}
+
+// The audiometry screen opens on its row; a row that cannot be read shows
+// why and opens no screen.
+QWidget* audiometria(QWidget* parent, const Audiometria::Chave* const& chave)
+{
+    TDMBase* dm = TDMBase::instancia();
+    if (!dm)
+        return nullptr;
+    auto t = std::make_unique<TfrmAudiometriaCad>(*dm, parent);
+    if (chave && !t->abre(*chave))
+        return nullptr;
+    return t.release();
+}
+
+std::optional<std::shared_ptr<const Audiometria::Exame>> audiometriaGravada(QWidget* w)
+{
+    auto* t = qobject_cast<TfrmAudiometriaCad*>(w);
+    if (!t || !t->gravado())
+        return std::nullopt;
+    return std::make_shared<const Audiometria::Exame>(t->exame());
+}
+
+std::optional<int> fichaDoEditor(QWidget* w)
+{
+    auto* e = qobject_cast<TfrmFichaMedicaCad*>(w);
+    if (!e || !e->ficha())
+        return std::nullopt;
+    return e->ficha()->idFicha();
+}
+
+} // namespace
+
 void registraTelasFicha()
 {
     Telas::registraTela<TfrmFichaMedicaTipo>(Chaves::FichasDoEmpregado);
     Telas::registraTela<TfrmFichaMedicaInclui>(Chaves::FichaNova);
-    Telas::registra(QStringLiteral("TfrmFichaMedicaCad"), Telas::fabricaComDM<TfrmFichaMedicaCad>());
-    Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
+    Telas::registra(Chaves::EditaFicha, editorDaFicha, fichaDoEditor);
+    Telas::registraTela<TfrmFichaMedicaAltera>(Chaves::CabecalhoDaFicha);
     Telas::registraTela<TfrmEmpregadosMudFunc>(Chaves::MudancaRiscos);
-    Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
+    Telas::registraTela<TfrmEmpregadoListaChamada>(Chaves::ListaChamada);
     Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
-    Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
-    Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
+    Telas::registraTela<TfrmAudiAso>(Chaves::AudiometriaNoAso);
+    Telas::registra(Chaves::DicaCalculoRetorno,
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
-    Telas::registra(
-        QStringLiteral("TfrmEmpregadosBaixaFichaLote"), Telas::fabricaComDM<TfrmEmpregadosBaixaFichaLote>());
-    Telas::registra(QStringLiteral("TfrmBaixaAutomaticaFichas"), Telas::fabricaComDM<TfrmBaixaAutomaticaFichas>());
-    Telas::registra(QStringLiteral("TfrmAudiometriaCad"), Telas::fabricaComDM<TfrmAudiometriaCad>());
-    Telas::registra(QStringLiteral("TfrmFichaAudiometria"), Telas::fabricaComDM<TfrmFichaAudiometria>());
-    Telas::registra(QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva"),
-        Telas::fabricaComDM<TfrmDelcaracaoCienciaPerdaAuditiva>());
+    Telas::registraTela<TfrmEmpregadosBaixaFichaLote>(Chaves::BaixaFichasLote);
+    Telas::registraTela<TfrmBaixaAutomaticaFichas>(Chaves::BaixaAutomaticaFichas);
+    Telas::registra(Chaves::AudiometriaDaFicha, audiometria, audiometriaGravada);
+    Telas::registraTela<TfrmFichaAudiometria>(Chaves::FichaAudiometria);
+    Telas::registraTela<TfrmDelcaracaoCienciaPerdaAuditiva>(Chaves::DeclaracaoPerdaAuditiva);
 }

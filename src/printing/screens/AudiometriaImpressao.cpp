@@ -4,12 +4,10 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "medical_record/Audiometria.h"
-#include "medical_record/screens/AudiometriaCad.h"
 #include "printing/VariaveisAudiometria.h"
 #include "printing/screens/HostFicha.h"
-
-#include <QMetaObject>
 
 #include <optional>
 
@@ -34,21 +32,11 @@ bool imprimeAudiometriaComGraficos(TDMBase& dm, QWidget* pai, Contexto& ctx)
     if (!ok)
         return false;
 
-    std::optional<Audiometria::Exame> gravado;
-    Telas::Abertura a;
-    a.prepara = [&](QWidget* w) {
-        auto* t = qobject_cast<TfrmAudiometriaCad*>(w);
-        if (t && !t->abre(*chave))
-            QMetaObject::invokeMethod(t, "reject", Qt::QueuedConnection);
-    };
-    a.lido = [&](QWidget* w) {
-        if (auto* t = qobject_cast<TfrmAudiometriaCad*>(w); t && t->gravado())
-            gravado = t->exame();
-    };
-    Telas::abre(QStringLiteral("TfrmAudiometriaCad"), pai, a);
-    if (!gravado)
+    const Audiometria::Chave* linha = &*chave;
+    const auto gravado = Telas::abre(Chaves::AudiometriaDaFicha, linha, pai);
+    if (!gravado || !*gravado)
         return false;
-    Dialogos::protege([&] { preparaAudiogramas(c, *chave, *gravado, ctx); });
+    Dialogos::protege([&] { preparaAudiogramas(c, *chave, **gravado, ctx); });
     return Host::instancia().imprime(modeloAudiogramas(), &ctx, kTituloAudiogramas, false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/Variantes.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "platform/common/Error.h"
 #include "printing/screens/HostFicha.h"
 
@@ -182,13 +183,8 @@ void TfrmFichaConfGravacao::monta()
     pPerdaAuditiva = painel(p2, "pPerdaAuditiva");
     bPerdaAuditiva = new QPushButton(QStringLiteral("Configura DECLAR.PERDA AUDITIVA"), pPerdaAuditiva);
     bPerdaAuditiva->setObjectName(QStringLiteral("bPerdaAuditiva"));
-    connect(bPerdaAuditiva, &QPushButton::clicked, this, [this] {
-        const QString tela = QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva");
-        if (Telas::registrada(tela))
-            Telas::abre(tela, this);
-        else
-            Dialogos::aviso(QStringLiteral("Esta tela ainda não está disponível nesta versão."));
-    });
+    connect(bPerdaAuditiva, &QPushButton::clicked, this,
+        [this] { Telas::abre(Chaves::DeclaracaoPerdaAuditiva, this); });
     pPerdaAuditiva->layout()->addWidget(bPerdaAuditiva);
     pPsicologo = painel(p2, "pPsicologo");
     pPsicologo->layout()->addWidget(new QLabel(QStringLiteral("Psicólogo(a) Responsável"), pPsicologo));

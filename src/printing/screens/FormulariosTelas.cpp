@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 #include "platform/report/view/PreviewView.h"
 #include "printing/screens/HostFicha.h"
@@ -107,54 +108,9 @@ void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz)
     QObject::connect(bbCancela, &QPushButton::clicked, tela, &QDialog::reject);
 }
 
-namespace {
-
-class Navegacao : public QObject {
-public:
-    explicit Navegacao(QDialog* tela)
-        : QObject(tela)
-        , m_tela(tela)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* ev) override
-    {
-        if (ev->type() != QEvent::KeyPress || !alvo->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(alvo);
-        if (w->window() != m_tela)
-            return false;
-        const int k = static_cast<QKeyEvent*>(ev)->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !qobject_cast<QAbstractButton*>(w)) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &tab);
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            QKeyEvent volta(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-            QCoreApplication::sendEvent(w, &volta);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QDialog* m_tela;
-};
-
-} // namespace
-
-void navegacaoPorTeclas(QDialog* tela)
-{
-    auto* n = new Navegacao(tela);
-    for (QWidget* w : tela->findChildren<QWidget*>())
-        w->installEventFilter(n);
-}
-
 void concluiTela(QDialog* tela, QWidget* foco)
 {
-    navegacaoPorTeclas(tela);
+    NavegacaoTeclas::instala(tela);
     Geral::CriaFundo(tela);
     if (foco)
         foco->setFocus();

@@ -54,10 +54,9 @@ void botoesConfirmaFecha(QDialog* tela, QBoxLayout* raiz, std::function<void()> 
 // (rejects) at its right.
 void botoesConfirmaCancela(QDialog* tela, QBoxLayout* raiz);
 
-// Enter moves to the next control and Esc to the one before (a button keeps Enter).
-void navegacaoPorTeclas(QDialog* tela);
-// A screen's last steps once its widgets are built: the keys above, its
-// style, and the focus on `foco` (when given).
+// A screen's last steps once its widgets are built: the key walk
+// (NavegacaoTeclas: Enter to the next control, Esc to the one before, a
+// button keeps Enter), its style, and the focus on `foco` (when given).
 void concluiTela(QDialog* tela, QWidget* foco);
 
 // The grid of a client's employees: "Seleciona" (a tick), "Código", "Nome".

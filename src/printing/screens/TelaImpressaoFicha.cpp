@@ -3,6 +3,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "platform/common/Error.h"
 
 #include <QBoxLayout>
@@ -33,29 +34,13 @@ TelaImpressaoFicha::TelaImpressaoFicha(TDMBase& dm, QWidget* parent)
     , m_dm(dm)
 {
     ImpressaoFicha::carregaModelosTelas();
+    NavegacaoTeclas::instalaNaJanela(this);
 }
 
 void TelaImpressaoFicha::defineContexto(const ImpressaoFicha::Contexto& ctx)
 {
     m_ctx = ctx;
     aoDefinirContexto();
-}
-
-void TelaImpressaoFicha::keyPressEvent(QKeyEvent* e)
-{
-    const bool multilinha = focusWidget() && focusWidget()->inherits("QPlainTextEdit");
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !multilinha
-        && !(focusWidget() && focusWidget()->inherits("QAbstractButton"))) {
-        focusNextChild();
-        e->accept();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        focusPreviousChild();
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TelaImpressaoFicha::showEvent(QShowEvent* e)

@@ -40,7 +40,6 @@ public:
 
 protected:
     virtual void aoDefinirContexto() { }
-    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // The day of printing: the context's moment, else today.
     QDate hoje() const;

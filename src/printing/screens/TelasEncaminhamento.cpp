@@ -3,6 +3,8 @@
 #include "core/Variantes.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesImpressao.h"
+#include "core/DMBase.h"
 #include "printing/screens/AsoExamesEntregues.h"
 #include "printing/screens/RelAcuidade.h"
 #include "printing/screens/RelAutorizacao.h"
@@ -22,46 +24,58 @@ void carregaModelos()
     (void)carregados;
 }
 
+namespace {
+
+template <class Tela> void registraFormulario(const Chaves::FormularioDaFicha& chave)
+{
+    Telas::registra(chave, [](QWidget* parent, const ImpressaoFicha::Contexto* const& ctx) -> QWidget* {
+        TDMBase* dm = TDMBase::instancia();
+        if (!dm)
+            return nullptr;
+        auto* t = new Tela(*dm, parent);
+        if (ctx)
+            t->defineContexto(*ctx);
+        return t;
+    });
+}
+
+} // namespace
+
 void registra()
 {
     carregaModelos();
-    Telas::registra(QStringLiteral("TfrmRelAutorizacao"), Telas::fabricaComDM<TfrmRelAutorizacao>());
-    Telas::registra(QStringLiteral("TfrmRelPedidoExame"), Telas::fabricaComDM<TfrmRelPedidoExame>());
-    Telas::registra(QStringLiteral("TfrmAsoExamesEntregues"), Telas::fabricaComDM<TfrmAsoExamesEntregues>());
-    Telas::registra(QStringLiteral("TfrmRelAcuidade"), Telas::fabricaComDM<TfrmRelAcuidade>());
-    Telas::registra(QStringLiteral("TfrmRelAutorizacaoClinico"), Telas::fabricaComDM<TfrmRelAutorizacaoClinico>());
+    registraFormulario<TfrmRelAutorizacao>(Chaves::Autorizacao);
+    registraFormulario<TfrmRelPedidoExame>(Chaves::PedidoExame);
+    registraFormulario<TfrmAsoExamesEntregues>(Chaves::ExamesEntregues);
+    registraFormulario<TfrmRelAcuidade>(Chaves::Acuidade);
+    registraFormulario<TfrmRelAutorizacaoClinico>(Chaves::AutorizacaoClinico);
 }
 
-QString telaDoFormulario(int formulario, const Variantes& variantes)
+const Chaves::FormularioDaFicha* telaDoFormulario(int formulario, const Variantes& variantes)
 {
     switch (formulario) {
     case 4:
-        return QStringLiteral("TfrmRelAutorizacao");
+        return &Chaves::Autorizacao;
     case 9:
-        return QStringLiteral("TfrmRelAutorizacaoClinico");
+        return &Chaves::AutorizacaoClinico;
     case 8:
         // Elsewhere the acuity form is a template printed straight away.
-        return variantes.ativa(V::V30) ? QStringLiteral("TfrmRelAcuidade") : QString();
+        return variantes.ativa(V::V30) ? &Chaves::Acuidade : nullptr;
     case 20:
-        return QStringLiteral("TfrmRelPedidoExame");
+        return &Chaves::PedidoExame;
     case 28:
-        return QStringLiteral("TfrmAsoExamesEntregues");
+        return &Chaves::ExamesEntregues;
     default:
-        return {};
+        return nullptr;
     }
 }
 
 bool abre(int formulario, const ImpressaoFicha::Contexto& ctx, const Variantes& variantes, QWidget* pai)
 {
-    const QString tela = telaDoFormulario(formulario, variantes);
-    if (tela.isEmpty() || !Telas::registrada(tela))
+    const Chaves::FormularioDaFicha* tela = telaDoFormulario(formulario, variantes);
+    if (!tela || !Telas::registrada(tela->texto()))
         return false;
-    Telas::Abertura a;
-    a.prepara = [&ctx](QWidget* w) {
-        if (auto* t = qobject_cast<TelaImpressaoFicha*>(w))
-            t->defineContexto(ctx);
-    };
-    Telas::abre(tela, pai, a);
+    Telas::abre(*tela, &ctx, pai);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // form names, and opened by the print run with the record's context.
 
 #include "core/Variantes.h"
+#include "core/screens/chaves/ChavesImpressao.h"
 #include "printing/ContextoImpressao.h"
 
 class QWidget;
@@ -13,8 +14,8 @@ namespace TelasEncaminhamento {
 void registra();
 
 // The screen of numbered form `formulario` for this installation
-// ("TfrmRelAutorizacao" for 4, ...); empty when the form has none here.
-QString telaDoFormulario(int formulario, const Variantes& variantes);
+// (Chaves::Autorizacao for 4, ...); null when the form has none here.
+const Chaves::FormularioDaFicha* telaDoFormulario(int formulario, const Variantes& variantes);
 
 // Opens that screen modally over the record; false when the form has no
 // screen here (the caller goes on as before).

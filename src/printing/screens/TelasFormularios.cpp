@@ -11,12 +11,11 @@
 
 void registraTelasFormularios()
 {
-    Telas::registra(QStringLiteral("TfrmRelAsoBranco"), Telas::fabricaComDM<TfrmRelAsoBranco>());
-    Telas::registra(QStringLiteral("TfrmRelFichaMedicaBranco"), Telas::fabricaComDM<TfrmRelFichaMedicaBranco>());
-    Telas::registra(QStringLiteral("TfrmRelAtestadoFono"), Telas::fabricaComDM<TfrmRelAtestadoFono>());
+    Telas::registraTela<TfrmRelAsoBranco>(Chaves::AsoBranco);
+    Telas::registraTela<TfrmRelFichaMedicaBranco>(Chaves::FichaMedicaBranco);
+    Telas::registraTela<TfrmRelAtestadoFono>(Chaves::AtestadoFono);
     Telas::registraTela<TfrmRelAnamneseTipo>(Chaves::AnamneseTipo);
-    Telas::registra(QStringLiteral("TfrmRelAnamnese"), Telas::fabricaComDM<TfrmRelAnamnese>());
-    Telas::registra(
-        QStringLiteral("TfrmRelFichaMedicaPreenchida"), Telas::fabricaComDM<TfrmRelFichaMedicaPreenchida>());
-    Telas::registra(QStringLiteral("TfrmRelEncameinhamento"), Telas::fabricaComDM<TfrmRelEncameinhamento>());
+    Telas::registraTela<TfrmRelAnamnese>(Chaves::Anamnese);
+    Telas::registraTela<TfrmRelFichaMedicaPreenchida>(Chaves::FichaMedicaPreenchida);
+    Telas::registraTela<TfrmRelEncameinhamento>(Chaves::Encaminhamento);
 }

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesImpressao.h"
 #include "medical_record/GravacaoFicha.h"
 #include "printing/LayoutAso.h"
 #include "printing/screens/DespachoFicha.h"
@@ -20,8 +21,8 @@
 
 void registraTelasImpressao()
 {
-    Telas::registra(QStringLiteral("TfrmRelAsoExterno"), Telas::fabricaComDM<TfrmRelAsoExterno>(), true);
-    Telas::registra(QStringLiteral("TfrmRelAsoPreenchidoSelecao"), Telas::fabricaComDM<TfrmRelAsoPreenchidoSelecao>());
+    Telas::registraTela<TfrmRelAsoExterno>(Chaves::AsoExterno, true);
+    Telas::registraTela<TfrmRelAsoPreenchidoSelecao>(Chaves::AsoPreenchidoSelecao);
     registraTelasFormularios();
     Servicos::registra<GravacaoFicha::PreparaAso>(GravacaoFicha::kPreparaAso, ImpressaoFicha::preparaFicha);
     TelasEncaminhamento::registra();

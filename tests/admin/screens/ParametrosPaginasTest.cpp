@@ -9,6 +9,7 @@
 #include "admin/screens/PreviewFR4.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Geral2Imagens.h"
@@ -171,7 +172,7 @@ TEST_F(ParametrosPaginas, TheAnamnesisAndExamCataloguesOpenThroughTheOpenerRegis
     // selection button, and the exams added there are listed on return.
     bool selecaoVisivel = true;
     int empresa = -1;
-    Telas::registra(QStringLiteral("TfrmCadExames"), [&](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::TiposExames, [&](QWidget* parent, const Telas::Nada&) -> QWidget* {
         auto* d = new QDialog(parent);
         auto* sel = new QPushButton(QStringLiteral("&Seleção"), d);
         sel->setObjectName(QStringLiteral("bbSeleciona"));

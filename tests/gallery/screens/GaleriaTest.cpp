@@ -43,6 +43,7 @@
 #include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/Todas.h"
 #include "shell/Aplicacao.h"
 #include "shell/Principal.h"
 #include "shell/RegistroTelas.h"
@@ -79,6 +80,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -699,6 +701,12 @@ TEST_F(Galeria, CadaTelaRegistradaCabeNaTelaLegivelEEmPortugues)
     ASSERT_GE(nomes.size(), 25);
     for (auto it = semServico().cbegin(); it != semServico().cend(); ++it)
         EXPECT_TRUE(nomes.contains(it.key())) << it.key().toStdString() << " já não está registrada: tire-a da lista";
+    // A screen with a key is built as its typed openings build it: the
+    // key's factory with the key's empty input.
+    QSet<QString> chaves;
+    for (const Telas::Declarada& d : Telas::declaradas())
+        chaves.insert(d.nome);
+    int pelaChave = 0;
     for (const QString& nome : nomes) {
         if (semServico().contains(nome))
             continue;
@@ -707,7 +715,13 @@ TEST_F(Galeria, CadaTelaRegistradaCabeNaTelaLegivelEEmPortugues)
         std::unique_ptr<QWidget> dono;
         if (QWidget* aberta = Telas::aberta(nome))
             janela = aberta;
-        else {
+        else if (chaves.contains(nome)) {
+            const Telas::Fabrica fabrica = Telas::fabricaDaChave(nome);
+            ASSERT_TRUE(fabrica) << nome.toStdString() << " tem chave mas está registrada só pelo nome";
+            dono.reset(fabrica(principal.get()));
+            janela = dono.get();
+            ++pelaChave;
+        } else {
             dono.reset(Telas::fabricaDe(nome)(principal.get()));
             janela = dono.get();
         }
@@ -726,6 +740,7 @@ TEST_F(Galeria, CadaTelaRegistradaCabeNaTelaLegivelEEmPortugues)
         if (janela)
             janela->close();
     }
+    EXPECT_GE(pelaChave, 20);
 }
 
 // The windows the shell opens outside the registry: the login, the main

@@ -4,6 +4,8 @@
 // click.
 #include "medical_record/screens/EmpregadoListaChamada.h"
 
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
@@ -107,12 +109,17 @@ TEST_F(ListaChamadaTela, FichaAntesDeReadmissaoNaoAbre)
             "INSERT INTO EMPREGADO_READMITIDO (ID_CLIENTE, ID_EMPREGADO, DATA_DEMISSAO) VALUES (:C, :E, :D)"),
         { { QStringLiteral("C"), cliente }, { QStringLiteral("E"), l.idEmpregado },
             { QStringLiteral("D"), dia.addDays(10) } });
-    dm->IdFichaMedica = 0;
+    int editores = 0;
+    Telas::registra(Chaves::EditaFicha, [&](QWidget*, const Chaves::AberturaFicha&) -> QWidget* {
+        ++editores;
+        return nullptr;
+    });
     tela.abreFicha(0);
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Houve uma READMISSÃO deste empregado após a data deste "
                                                  "exame.\nImpossível acessar a evolução da ficha médica")));
     EXPECT_EQ(dialogos->mostrados.size(), 1);
-    EXPECT_EQ(dm->IdFichaMedica, 0); // the editor was not asked for the record
+    EXPECT_EQ(editores, 0); // the editor was not asked for the record
+    Telas::limpa();
 }
 
 TEST_F(ListaChamadaTela, ProcuraPCMSOSemFormatacaoEImpresso)

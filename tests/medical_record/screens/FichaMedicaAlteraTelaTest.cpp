@@ -59,8 +59,7 @@ TEST_F(FichaMedicaAlteraTela, AbreComOTipoDaFichaEEscondeSetorNaMudanca)
         const char* item;
     } casos[] = { { "R", "EXAME REPETIDO" }, { "P", "ANÁLISE PRELIMINAR DE RISCOS (APR)" }, { "A", "ASSESSORIA" } };
     for (const auto& k : casos) {
-        dm->IdFichaMedica = ficha(k.tipo);
-        TfrmFichaMedicaAltera tela(*dm);
+        TfrmFichaMedicaAltera tela(*dm, ficha(k.tipo));
         EXPECT_TRUE(dialogos->mostrados.isEmpty()) << k.tipo;
         EXPECT_EQ(tela.windowTitle(), QStringLiteral("A.S.O - Evolução da Ficha Médica - Cabeçalho"));
         EXPECT_EQ(tela.cbTipo->currentText(), QString::fromUtf8(k.item)) << k.tipo;
@@ -77,8 +76,7 @@ TEST_F(FichaMedicaAlteraTela, AbreComOTipoDaFichaEEscondeSetorNaMudanca)
 TEST_F(FichaMedicaAlteraTela, NaoAoDialogoDeMudancaNadaGrava)
 {
     const int f = ficha("1");
-    dm->IdFichaMedica = f;
-    TfrmFichaMedicaAltera tela(*dm);
+    TfrmFichaMedicaAltera tela(*dm, f);
     bool perguntou = false;
     tela.pedeMudanca = [&] {
         perguntou = true;
@@ -96,8 +94,7 @@ TEST_F(FichaMedicaAlteraTela, NaoAoDialogoDeMudancaNadaGrava)
 TEST_F(FichaMedicaAlteraTela, OkGravaOCabecalho)
 {
     const int f = ficha("1");
-    dm->IdFichaMedica = f;
-    TfrmFichaMedicaAltera tela(*dm);
+    TfrmFichaMedicaAltera tela(*dm, f);
     tela.cbTipo->setCurrentIndex(tela.cbTipo->findData(QStringLiteral("5")));
     tela.dtExame->setDate(QDate(2024, 3, 4));
     clica(tela, "bbOk");

@@ -137,7 +137,7 @@ protected:
         dm->Data_Atual = QDateTime(QDate(2024, 6, 3), QTime(8, 0));
         dm->MCPadrao_MedicoCoordenador_ID = 942;
         dm->MCPadrao_MedicoCoordenador_Nome = QStringLiteral("DR ALTERNATIVO");
-        dm->IdFichaMedica = zktest::makeRecord(c, empregado,
+        ficha = zktest::makeRecord(c, empregado,
             { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 2, 1) }, { "ID_SETOR", setor },
                 { "ID_FUNCAO", funcao }, { "NUMERO_GUIA", 123 } });
         Sql::exec(c,
@@ -164,7 +164,7 @@ protected:
         dm->Direitos.Verif_PermiteIgnorarPeriodicidade = sim;
     }
     zktest::InstalacaoGuard instalacao;
-    int cliente = 0, setor = 0, funcao = 0, empregado = 0;
+    int cliente = 0, setor = 0, funcao = 0, empregado = 0, ficha = 0;
 };
 
 } // namespace
@@ -199,7 +199,7 @@ TEST_F(FormularioFichaTela, CamposDosDialogosDaFicha)
         if (tela == "inclui")
             d = std::make_unique<TfrmFichaMedicaInclui>(*dm, empregado);
         else if (tela == "altera")
-            d = std::make_unique<TfrmFichaMedicaAltera>(*dm);
+            d = std::make_unique<TfrmFichaMedicaAltera>(*dm, ficha);
         else
             d = std::make_unique<TfrmEmpregadosMudFunc>(*dm, empregado);
         EXPECT_TRUE(dialogos->mostrados.isEmpty()) << dialogos->textos().join(u'|').toStdString();

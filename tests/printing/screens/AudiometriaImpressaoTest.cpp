@@ -11,11 +11,11 @@
 #include "../FichaImpressaoFixture.h"
 #include "Referencia.h"
 #include "core/DMBase.h"
-#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "medical_record/Audiometria.h"
 #include "medical_record/screens/AudiometriaCad.h"
 #include "medical_record/screens/AudiometriaTelas.h"
+#include "medical_record/screens/TelasFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/DataSource.h"
@@ -56,7 +56,7 @@ protected:
             modelos << r.name;
             dumps << r.dump();
         });
-        Telas::registra(QStringLiteral("TfrmAudiometriaCad"), Telas::fabricaComDM<TfrmAudiometriaCad>());
+        registraTelasFicha();
         lista = std::make_unique<QWidget>();
         editor = new QWidget(lista.get());
     }
@@ -153,8 +153,6 @@ TEST_F(AudiometriaImpressaoTest, UnderTheVariantTheRowIsCreatedOnceAndTheSavedAu
 
 TEST_F(AudiometriaImpressaoTest, TheDeclarationIsMadeForTheRunsRecordOnly)
 {
-    Telas::registra(QStringLiteral("TfrmDelcaracaoCienciaPerdaAuditiva"),
-        Telas::fabricaComDM<TfrmDelcaracaoCienciaPerdaAuditiva>());
     const int f = ficha();
     zktest::DialogosGuard dlg;
     // A declaration left from an earlier record.

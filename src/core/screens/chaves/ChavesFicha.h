@@ -4,6 +4,18 @@
 
 #include "core/screens/Telas.h"
 
+#include <memory>
+
+namespace Audiometria {
+struct Chave;
+struct Exame;
+}
+namespace NovaFicha {
+struct Contexto;
+struct Pedido;
+}
+struct PedidoCabecalho;
+
 namespace Chaves {
 
 // The records (A.S.O.) of employee `codigo` in the selected client.
@@ -12,5 +24,41 @@ inline const Telas::Chave<int, Telas::Nada> FichasDoEmpregado { "TfrmFichaMedica
 inline const Telas::Chave<int, Telas::Nada> FichaNova { "TfrmFichaMedicaInclui" };
 // The change of occupational risks of employee `codigo`; Nada once confirmed.
 inline const Telas::Chave<int, Telas::Nada> MudancaRiscos { "TfrmEmpregadosMudFunc" };
+
+// What the record editor opens: the new record `contexto` and `pedido`
+// describe (created in one transaction before the editor shows; a failure
+// is thrown to the caller), or the stored record `ficha`, with the header
+// change `cabecalho` when the header dialog asked one. `coordenador` is the
+// PCMSO coordinator the opening screen chose, which the save records. The
+// pointers belong to the caller and live while the editor is open.
+struct AberturaFicha {
+    int ficha = 0;
+    int coordenador = 0;
+    const PedidoCabecalho* cabecalho = nullptr;
+    const NovaFicha::Contexto* contexto = nullptr;
+    const NovaFicha::Pedido* pedido = nullptr;
+};
+// The record editor; it gives back the record it had open.
+inline const Telas::Chave<AberturaFicha, int> EditaFicha { "TfrmFichaMedicaCad" };
+// The header change of record `ficha`; Nada once saved.
+inline const Telas::Chave<int, Telas::Nada> CabecalhoDaFicha { "TfrmFichaMedicaAltera" };
+
+// The audiometry on row `chave` of a record's AUDIOMETRIA (the caller's,
+// alive while the screen is open; null: no row yet); it gives back the exam
+// as saved, nothing when it closed without saving.
+inline const Telas::Chave<const Audiometria::Chave*, std::shared_ptr<const Audiometria::Exame>> AudiometriaDaFicha {
+    "TfrmAudiometriaCad"
+};
+
+// Screens that take nothing and give nothing back.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ListaChamada { "TfrmEmpregadoListaChamada" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AudiometriaNoAso { "TfrmAudiAso" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> DicaCalculoRetorno { "TfrmFichaMedicaDicaCalculoRetorno" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaFichasLote { "TfrmEmpregadosBaixaFichaLote" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaAutomaticaFichas { "TfrmBaixaAutomaticaFichas" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaAudiometria { "TfrmFichaAudiometria" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> DeclaracaoPerdaAuditiva {
+    "TfrmDelcaracaoCienciaPerdaAuditiva"
+};
 
 } // namespace Chaves

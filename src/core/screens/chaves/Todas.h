@@ -10,3 +10,4 @@
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesImpressao.h"
 #include "core/screens/chaves/ChavesPcmso.h"
+#include "core/screens/chaves/ChavesPrincipal.h"
