@@ -1060,7 +1060,7 @@ void TfrmeSocial::Processa_eSocial()
 
 void TfrmeSocial::bbLancarS2240Click()
 {
-    Telas::abre(QStringLiteral("TfrmEsocialS2240Atualizacao"), this);
+    Telas::abre(Chaves::AtualizacaoS2240, this);
 }
 
 void TfrmeSocial::bbAcessaS2240Click()

@@ -9,6 +9,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/os/Launcher.h"
@@ -292,7 +293,7 @@ QWidget* TfrmeSocial::montaGerencia()
     f.add(bbResp, QString());
     f.endCell();
     connect(bbResp, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmRespRegAmb"), this);
+        Telas::abre(Chaves::ResponsaveisRegAmb, this);
         MostraDataERespReg();
     });
 
@@ -579,7 +580,7 @@ QWidget* TfrmeSocial::montaConfiguracao()
     f.endCell();
     connect(bbGravaConfigESocial, &QPushButton::clicked, this, &TfrmeSocial::bbGravaConfigESocialClick);
     connect(bbCadastrarCertificado, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmCertificado"), this);
+        Telas::abre(Chaves::Certificados, this);
         Configuracao_eSocial();
     });
     return pg;
