@@ -108,14 +108,11 @@ QTableView* lista(const QString& nome, QAbstractItemModel* modelo, QAbstractItem
     return g;
 }
 
-const zk::grid::Field kCampoData { .mask = QStringLiteral("99/99/9999") };
-
 zk::grid::Field campoData(const char* nome, const char* rotulo)
 {
-    zk::grid::Field f = kCampoData;
-    f.name = QString::fromLatin1(nome);
-    f.label = QString::fromUtf8(rotulo);
-    return f;
+    return {
+        .name = QString::fromLatin1(nome), .label = QString::fromUtf8(rotulo), .mask = QStringLiteral("99/99/9999")
+    };
 }
 
 // The event tabs: caption, heading, list; the S-2220 and S-2240 tabs also
@@ -137,18 +134,22 @@ const AbaEvento kAbas[] = {
     { "S-2221", "       Exame Toxicológico", "dbg_qdES1_Eventos_S2221", nullptr, nullptr, nullptr },
 };
 
-// The left column's commands; those whose work comes later stay disabled
-// until the panel links them.
-const Botao kComandos[] = {
-    { "bbMonitorar", "Monitorar" },
-    { "bbListarHistorico", "Listar Histórico\n(protocolo)" },
-    { "bbGeraEventoS2220", "Gerar S-2220" },
-    { "bbGeraEventoS2240", "Gerar S-2240" },
-    { "bbFaturar", "Faturar" },
-    { "bbLancarS2240", "Lançar S-2240\n(ATUAL. AMB.)" },
-    { "bbAcessarS2240", "Acessar S-2240" },
-    { "bbSeleciona50", "&Seleciona de 50 em 50 para\nefeito de geração do XML" },
-    { "bbReiniciaContador", "&Reinicia Contador " },
+// The left column's commands; those the panel keeps no pointer to stay
+// disabled until their work is linked (ligaEnvio).
+struct Comando {
+    Botao botao;
+    QPushButton* TfrmeSocial::*membro;
+};
+const Comando kComandos[] = {
+    { { "bbMonitorar", "Monitorar" }, nullptr },
+    { { "bbListarHistorico", "Listar Histórico\n(protocolo)" }, nullptr },
+    { { "bbGeraEventoS2220", "Gerar S-2220" }, &TfrmeSocial::bbGeraEventoS2220 },
+    { { "bbGeraEventoS2240", "Gerar S-2240" }, &TfrmeSocial::bbGeraEventoS2240 },
+    { { "bbFaturar", "Faturar" }, nullptr },
+    { { "bbLancarS2240", "Lançar S-2240\n(ATUAL. AMB.)" }, nullptr },
+    { { "bbAcessarS2240", "Acessar S-2240" }, nullptr },
+    { { "bbSeleciona50", "&Seleciona de 50 em 50 para\nefeito de geração do XML" }, &TfrmeSocial::bbSeleciona50 },
+    { { "bbReiniciaContador", "&Reinicia Contador " }, &TfrmeSocial::bbReiniciaContador },
 };
 
 const Botao kGrupos[] = {
@@ -322,26 +323,15 @@ QWidget* TfrmeSocial::montaComandos()
     FormBuilder fc(comandos);
     bloco(fc);
     QList<QPushButton*> botoes;
-    for (const Botao& b : kComandos) {
-        botoes << botao(b);
+    for (const Comando& c : kComandos) {
+        botoes << botao(c.botao);
+        botoes.back()->setEnabled(c.membro != nullptr);
+        if (c.membro)
+            this->*c.membro = botoes.back();
         fc.add(botoes.back(), QString());
     }
     preencheColuna(fc, botoes);
     f.add(comandos, QString());
-    const auto comando = [&botoes](const char* nome) {
-        for (QPushButton* b : std::as_const(botoes))
-            if (b->objectName() == QLatin1String(nome))
-                return b;
-        return static_cast<QPushButton*>(nullptr);
-    };
-    for (QPushButton* b : std::as_const(botoes))
-        b->setEnabled(false);
-    bbGeraEventoS2220 = comando("bbGeraEventoS2220");
-    bbGeraEventoS2240 = comando("bbGeraEventoS2240");
-    bbSeleciona50 = comando("bbSeleciona50");
-    bbReiniciaContador = comando("bbReiniciaContador");
-    for (QPushButton* b : { bbGeraEventoS2220, bbGeraEventoS2240, bbSeleciona50, bbReiniciaContador })
-        b->setEnabled(true);
     connect(bbGeraEventoS2220, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2220Click);
     connect(bbGeraEventoS2240, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2240Click);
     connect(bbSeleciona50, &QPushButton::clicked, this, &TfrmeSocial::selecionaDe50);
