@@ -251,19 +251,14 @@ QWidget* TfrmeSocial::montaClientes()
         Option::texts({ QStringLiteral("1 - Código"), QStringLiteral("2 - Razão Social"), QStringLiteral("3 - CNPJ"),
             QStringLiteral("4 - Fantasia"), QStringLiteral("5 - CNAE") }));
     cbProcura->setCurrentIndex(1);
-    edtProcura = f.text({ .name = "edtProcura", .label = "Texto procurar:" });
+    edtProcura = f.text({ .name = "edtProcura", .label = "Texto procurar:", .letters = zk::grid::Case::Upper });
     f.endCell();
     dbgClientes = lista(QStringLiteral("dbgClientes"), m_clientes.get(), QAbstractItemView::ExtendedSelection);
     dbgClientes->horizontalHeader()->setStretchLastSection(true);
     f.add(dbgClientes, QString());
     cresce(f, dbgClientes);
 
-    connect(edtProcura, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = edtProcura->cursorPosition();
-        edtProcura->setText(t.toUpper());
-        edtProcura->setCursorPosition(pos);
-        carregaClientes();
-    });
+    connect(edtProcura, &QLineEdit::textEdited, this, [this] { carregaClientes(); });
     connect(cbProcura, &QComboBox::currentIndexChanged, this, [this] { carregaClientes(); });
     connect(dbgClientes, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         const int id = m_clientes->texto(i.row(), QStringLiteral("ID_CLIENTE")).toInt();
