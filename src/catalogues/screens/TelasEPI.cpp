@@ -7,10 +7,11 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 
 void registraTelasEPI()
 {
-    Telas::registra(QStringLiteral("TfrmEPICad"), Telas::fabricaComDM<TfrmEPICad>());
+    Telas::registraTela<TfrmEPICad>(Chaves::EPIs);
     Telas::registra(QStringLiteral("TfrmEPCCad"), Telas::fabricaComDM<TfrmEPCCad>());
     Telas::registra(QStringLiteral("TfrmPPRAFonteGeradoraCad"), Telas::fabricaComDM<TfrmPPRAFonteGeradoraCad>());
     Telas::registra(

@@ -6,6 +6,7 @@
 #include "core/screens/Alerta.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/GeraS2240.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
@@ -75,26 +76,20 @@ void lancaEventosS2240(zk::data::Connection& c, int idCliente, const QString& ti
 
 void registraTelasESocial()
 {
-    Telas::registra(QStringLiteral("TfrmeSocialMens"),
-        [](QWidget* parent) -> QWidget* { return new TfrmeSocialMens(parent, QString(), QString()); });
+    Telas::registra(Chaves::AlertaProcedimento, [](QWidget* parent, const Chaves::AlertaESocial& a) -> QWidget* {
+        return new TfrmeSocialMens(parent, a.titulo, a.mensagem);
+    });
     Telas::registra(QStringLiteral("TfrmMensagemAjustes"), [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmMensagemAjustes(dm->dbTolvane(), parent) : nullptr;
     });
-    Telas::registra(QStringLiteral("TfrmRespRegAmb"), Telas::fabricaComDM<TfrmRespRegAmb>());
-    Telas::registra(QStringLiteral("TfrmEsocialS2240Atualizacao"), Telas::fabricaComDM<TfrmEsocialS2240Atualizacao>());
+    Telas::registraTela<TfrmRespRegAmb>(Chaves::ResponsaveisRegAmb);
+    Telas::registraTela<TfrmEsocialS2240Atualizacao>(Chaves::AtualizacaoS2240);
     Telas::registra(QStringLiteral("TfrmES1_S2240_EPIs"), Telas::fabricaComDM<TfrmES1_S2240_EPIs>());
     Telas::registra(QStringLiteral("TfrmEPILancamentoESOCIAL"),
         [](QWidget* parent) -> QWidget* { return new TfrmEPILancamentoESOCIAL(parent); });
     Geral::instalaApresentadorAlertaeSocial([](const QString& titulo, const QString& mensagem) {
-        Telas::Abertura a;
-        a.prepara = [&](QWidget* w) {
-            if (auto* f = qobject_cast<TfrmeSocialMens*>(w)) {
-                f->Parametro1 = titulo;
-                f->Parametro2 = mensagem;
-            }
-        };
-        Telas::abre(QStringLiteral("TfrmeSocialMens"), QApplication::activeWindow(), a);
+        Telas::abre(Chaves::AlertaProcedimento, { titulo, mensagem }, QApplication::activeWindow());
         return false;
     });
     registraPainelESocial();

@@ -20,12 +20,13 @@
 #include "esocial/ValidacaoEventos.h"
 #include "esocial/screens/Certificado.h"
 #include "esocial/screens/TelasESocial.h"
+#include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/FormBuilder.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Launcher.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,10 +35,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,161 +42,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 using eSocial::Evento;
-
-namespace painel {
-
-struct Coluna {
-    QString titulo;
-    QString campo;
-};
-
-// The rows of one list with its columns, drawn with the panel's colours.
-class ModeloLinhas : public QAbstractTableModel {
-public:
-    ModeloLinhas(QList<Coluna> colunas, bool eventos, QObject* pai = nullptr)
-        : QAbstractTableModel(pai)
-        , m_colunas(std::move(colunas))
-        , m_eventos(eventos)
-    {
-    }
-    // Shows another field under column `coluna` (the client list's name
-    // column becomes the trade name while searching by it).
-    void trocaColuna(int coluna, const Coluna& nova)
-    {
-        if (coluna < 0 || coluna >= m_colunas.size() || m_colunas[coluna].campo == nova.campo)
-            return;
-        m_colunas[coluna] = nova;
-        emit headerDataChanged(Qt::Horizontal, coluna, coluna);
-    }
-    void define(std::vector<QSqlRecord> linhas)
-    {
-        beginResetModel();
-        m_linhas = std::move(linhas);
-        endResetModel();
-    }
-    const std::vector<QSqlRecord>& linhas() const { return m_linhas; }
-    QString campo(int coluna) const { return m_colunas.value(coluna).campo; }
-    int colunaDe(const QString& campo) const
-    {
-        for (int i = 0; i < m_colunas.size(); ++i)
-            if (m_colunas[i].campo == campo)
-                return i;
-        return -1;
-    }
-    QString texto(int linha, const QString& campo) const
-    {
-        if (linha < 0 || linha >= int(m_linhas.size()))
-            return {};
-        return m_linhas[std::size_t(linha)].value(campo).toString().trimmed();
-    }
-
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_colunas.size()); }
-    QVariant headerData(int s, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && s < m_colunas.size())
-            return m_colunas[s].titulo;
-        return QAbstractTableModel::headerData(s, o, role);
-    }
-    QVariant data(const QModelIndex& i, int role) const override
-    {
-        if (!i.isValid())
-            return {};
-        const QSqlRecord& r = m_linhas[std::size_t(i.row())];
-        const QString c = m_colunas[i.column()].campo;
-        static const QStringList flags = { QStringLiteral("VALIDADO"), QStringLiteral("GERADO"),
-            QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO"), QStringLiteral("PROCESSADO") };
-        if (role == Qt::CheckStateRole && c == u"SELECAO")
-            return r.value(c).toInt() > 0 ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::DisplayRole) {
-            if (c == u"SELECAO")
-                return {};
-            if (c == u"TIPO_EXAME")
-                return eSocial::tipoExameAbreviado(r.value(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP")).toString());
-            const QVariant v = r.value(c);
-            if (flags.contains(c))
-                return v.toString().trimmed() == u"S" ? QStringLiteral("✓") : QString();
-            if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate) {
-                const QDate d = v.toDate();
-                return (!d.isValid() || d == QDate(1899, 12, 30)) ? QString()
-                                                                  : d.toString(QStringLiteral("dd/MM/yyyy"));
-            }
-            return v.toString().trimmed();
-        }
-        if (!m_eventos || (role != Qt::BackgroundRole && role != Qt::ForegroundRole))
-            return {};
-        QColor fonte(Qt::black);
-        QColor fundo(Qt::white);
-        if (r.value(QStringLiteral("SELECAO")).toInt() > 0)
-            fundo = QColor(248, 220, 135);
-        const QString valor = r.value(c).toString().trimmed();
-        if (c == u"MENSAGERIA_STATUS_EVENTO") {
-            if (valor == eSocial::kAutorizado) {
-                fonte = Qt::white;
-                fundo = QColor(0, 128, 0);
-            } else if (valor == eSocial::kRejeitado) {
-                fonte = Qt::white;
-                fundo = QColor(255, 0, 0);
-            }
-        } else if (c == u"SITUACAO") {
-            if (valor == u"DADOS INVÁLIDOS") {
-                fonte = Qt::white;
-                fundo = QColor(255, 0, 0);
-            } else {
-                fundo = QColor(215, 215, 215);
-            }
-        } else if (c == u"TIPO_EXAME") {
-            const QString t = eSocial::tipoExameAbreviado(r.value(QStringLiteral("EXMEDOCUP_TPEXAMEOCUP")).toString());
-            if (t == u"ADM")
-                fundo = QColor(49, 197, 223);
-            else if (t == u"PER")
-                fundo = QColor(125, 255, 125);
-            else if (t == u"DEM")
-                fundo = QColor(255, 170, 170);
-            else if (t == u"MUD")
-                fundo = QColor(244, 207, 138);
-            else if (t == u"RET") {
-                fonte = QColor(255, 0, 0);
-                fundo = Qt::white;
-            }
-        }
-        return role == Qt::BackgroundRole ? QVariant(fundo) : QVariant(fonte);
-    }
-
-private:
-    QList<Coluna> m_colunas;
-    bool m_eventos;
-    std::vector<QSqlRecord> m_linhas;
-};
-
-} // namespace painel
 
 namespace {
 
 using painel::Coluna;
-
-int indiceDe(Evento e)
-{
-    switch (e) {
-    case Evento::S2220:
-        return 0;
-    case Evento::S2240:
-        return 1;
-    case Evento::S2210:
-        return 2;
-    case Evento::S2221:
-        return 3;
-    }
-    return 0;
-}
-constexpr std::array<Evento, 4> kEventos = { Evento::S2220, Evento::S2240, Evento::S2210, Evento::S2221 };
+using painel::indiceDe;
+using painel::kEventos;
 
 QList<Coluna> colunasDe(Evento e)
 {
@@ -255,25 +107,6 @@ QList<Coluna> colunasDe(Evento e)
     return c;
 }
 
-QLineEdit* campoData(QWidget* pai, const QString& nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
-    e->setMinimumWidth(95);
-    return e;
-}
-
-QLineEdit* somenteLeitura(QWidget* pai, const QString& nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    return e;
-}
-
-const QString kPortalLeiautes = QStringLiteral("/esocial/pt-br/documentacao-tecnica/leiautes-esocial-nt-04-2021-html/");
-
 } // namespace
 
 TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
@@ -299,439 +132,6 @@ TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
 }
 
 TfrmeSocial::~TfrmeSocial() = default;
-
-void TfrmeSocial::montaTela()
-{
-    auto* v = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    auto* titulo = new QLabel(QStringLiteral("Gerenciamento do eSocial"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    topo->addWidget(titulo);
-    topo->addWidget(new QLabel(QStringLiteral("Cliente: "), this));
-    lCliente = new QLabel(this);
-    lCliente->setObjectName(QStringLiteral("pnlCliente"));
-    topo->addWidget(lCliente, 1);
-    lAmbienteVersao = new QLabel(this);
-    lAmbienteVersao->setObjectName(QStringLiteral("lAmbienteVersao"));
-    lAmbienteVersao->setAutoFillBackground(true);
-    lAmbienteTipo = new QLabel(this);
-    lAmbienteTipo->setObjectName(QStringLiteral("lAmbienteTipo"));
-    lAmbienteTipo->setAutoFillBackground(true);
-    topo->addWidget(lAmbienteVersao);
-    topo->addWidget(lAmbienteTipo);
-    bbFechar = new QPushButton(QStringLiteral("Fechar"), this);
-    bbFechar->setObjectName(QStringLiteral("bbFechar"));
-    connect(bbFechar, &QPushButton::clicked, this, &QDialog::accept);
-    topo->addWidget(bbFechar);
-    v->addLayout(topo);
-
-    pceSocial = new QTabWidget(this);
-    pceSocial->setObjectName(QStringLiteral("pceSocial"));
-    v->addWidget(pceSocial, 1);
-
-    // Clients page.
-    auto* pgClientes = new QWidget(pceSocial);
-    auto* vc = new QVBoxLayout(pgClientes);
-    auto* hp = new QHBoxLayout;
-    auto* lProcura = new QLabel(QStringLiteral("Procura:"), pgClientes);
-    cbProcura = new QComboBox(pgClientes);
-    cbProcura->setObjectName(QStringLiteral("cbProcura"));
-    cbProcura->addItems({ QStringLiteral("1 - Código"), QStringLiteral("2 - Razão Social"), QStringLiteral("3 - CNPJ"),
-        QStringLiteral("4 - Fantasia"), QStringLiteral("5 - CNAE") });
-    cbProcura->setCurrentIndex(1);
-    lProcura->setBuddy(cbProcura);
-    auto* lTexto = new QLabel(QStringLiteral("Texto procurar:"), pgClientes);
-    edtProcura = new QLineEdit(pgClientes);
-    edtProcura->setObjectName(QStringLiteral("edtProcura"));
-    lTexto->setBuddy(edtProcura);
-    hp->addWidget(lProcura);
-    hp->addWidget(cbProcura);
-    hp->addWidget(lTexto);
-    hp->addWidget(edtProcura, 1);
-    vc->addLayout(hp);
-    dbgClientes = new QTableView(pgClientes);
-    dbgClientes->setObjectName(QStringLiteral("dbgClientes"));
-    dbgClientes->setModel(m_clientes.get());
-    dbgClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgClientes->horizontalHeader()->setStretchLastSection(true);
-    vc->addWidget(dbgClientes, 1);
-    pceSocial->addTab(pgClientes, QStringLiteral("Clientes"));
-    connect(edtProcura, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = edtProcura->cursorPosition();
-        edtProcura->setText(t.toUpper());
-        edtProcura->setCursorPosition(pos);
-        carregaClientes();
-    });
-    connect(cbProcura, &QComboBox::currentIndexChanged, this, [this] { carregaClientes(); });
-    connect(dbgClientes, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int id = m_clientes->texto(i.row(), QStringLiteral("ID_CLIENTE")).toInt();
-        if (id <= 0)
-            return;
-        Dialogos::protege([&] {
-            m_dm.cliente().seleciona(id);
-            lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(m_dm.cliente().razaoSocial()));
-            Proc_SelCliente();
-            ChecaFichasEmAberto();
-        });
-    });
-
-    pceSocial->addTab(montaGerencia(), QStringLiteral("Gerencia"));
-    pceSocial->addTab(montaConfiguracao(), QStringLiteral("Configuração"));
-    connect(pceSocial, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == 1 && !IsShow)
-            Proc_SelCliente();
-    });
-}
-
-QWidget* TfrmeSocial::montaGerencia()
-{
-    auto* pg = new QWidget(pceSocial);
-    auto* v = new QVBoxLayout(pg);
-    v->setContentsMargins(4, 4, 4, 4);
-
-    auto* cab = new QHBoxLayout;
-    auto* lResp = new QLabel(QStringLiteral("Resp. Reg. Amb.:"), pg);
-    edtRespRegAmb = somenteLeitura(pg, QStringLiteral("edtRespRegAmb"));
-    lResp->setBuddy(edtRespRegAmb);
-    auto* lObrig = new QLabel(QStringLiteral("Data Início Obrigações: "), pg);
-    edtDataInicioObrigacoes = somenteLeitura(pg, QStringLiteral("edtDataInicioObrigacoes"));
-    edtDataInicioObrigacoes->setMaximumWidth(110);
-    lObrig->setBuddy(edtDataInicioObrigacoes);
-    auto* bbResp = new QPushButton(QStringLiteral("Responsáveis"), pg);
-    bbResp->setObjectName(QStringLiteral("bbRespRegAmb"));
-    connect(bbResp, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmRespRegAmb"), this);
-        MostraDataERespReg();
-    });
-    cab->addWidget(lResp);
-    cab->addWidget(edtRespRegAmb, 1);
-    cab->addWidget(lObrig);
-    cab->addWidget(edtDataInicioObrigacoes);
-    cab->addWidget(bbResp);
-    v->addLayout(cab);
-
-    auto* corpo = new QHBoxLayout;
-    v->addLayout(corpo, 1);
-
-    // Left column: the commands, the dates and the searches.
-    auto* esquerda = new QVBoxLayout;
-    auto botao = [&](const QString& texto, const QString& nome, bool ativo) {
-        auto* b = new QPushButton(texto, pg);
-        b->setObjectName(nome);
-        b->setEnabled(ativo);
-        esquerda->addWidget(b);
-        return b;
-    };
-    // The commands whose work comes later stay disabled.
-    botao(QStringLiteral("Monitorar"), QStringLiteral("bbMonitorar"), false);
-    botao(QStringLiteral("Listar Histórico\n(protocolo)"), QStringLiteral("bbListarHistorico"), false);
-    bbGeraEventoS2220 = botao(QStringLiteral("Gerar S-2220"), QStringLiteral("bbGeraEventoS2220"), true);
-    bbGeraEventoS2240 = botao(QStringLiteral("Gerar S-2240"), QStringLiteral("bbGeraEventoS2240"), true);
-    botao(QStringLiteral("Faturar"), QStringLiteral("bbFaturar"), false);
-    botao(QStringLiteral("Lançar S-2240\n(ATUAL. AMB.)"), QStringLiteral("bbLancarS2240"), false);
-    botao(QStringLiteral("Acessar S-2240"), QStringLiteral("bbAcessarS2240"), false);
-    bbSeleciona50 = botao(
-        QStringLiteral("&Seleciona de 50 em 50 para\nefeito de geração do XML"), QStringLiteral("bbSeleciona50"), true);
-    bbReiniciaContador = botao(QStringLiteral("&Reinicia Contador "), QStringLiteral("bbReiniciaContador"), true);
-    connect(bbGeraEventoS2220, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2220Click);
-    connect(bbGeraEventoS2240, &QPushButton::clicked, this, &TfrmeSocial::bbGeraEventoS2240Click);
-    connect(bbSeleciona50, &QPushButton::clicked, this, &TfrmeSocial::selecionaDe50);
-    connect(bbReiniciaContador, &QPushButton::clicked, this, &TfrmeSocial::reiniciaContador);
-
-    auto* datas = new QFormLayout;
-    m_formFiltros = datas;
-    edtDataInicial = campoData(pg, QStringLiteral("edtDataInicial"));
-    edtDatafinal = campoData(pg, QStringLiteral("edtDatafinal"));
-    datas->addRow(QStringLiteral("Data Inicial:"), edtDataInicial);
-    datas->addRow(QStringLiteral("Data Final:"), edtDatafinal);
-    cbFiltrarPela = new QComboBox(pg);
-    cbFiltrarPela->setObjectName(QStringLiteral("cbFiltrarPela"));
-    cbFiltrarPela->setMinimumWidth(160);
-    datas->addRow(QStringLiteral("Filtrar pela "), cbFiltrarPela);
-    chkOcultarDemitidos = new QCheckBox(QStringLiteral("Ocultar Demitidos (S-2240)"), pg);
-    chkOcultarDemitidos->setObjectName(QStringLiteral("chkOcultarDemitidos"));
-    datas->addRow(chkOcultarDemitidos);
-    edtNome = new QLineEdit(pg);
-    edtNome->setObjectName(QStringLiteral("edtNome"));
-    edtNome->setPlaceholderText(QStringLiteral("(em branco mostra todos)"));
-    edtCPF = new QLineEdit(pg);
-    edtCPF->setObjectName(QStringLiteral("edtCPF"));
-    edtCPF->setPlaceholderText(QStringLiteral("(em branco mostra todos)"));
-    edtCPF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCPF));
-    datas->addRow(QStringLiteral("Nome"), edtNome);
-    datas->addRow(QStringLiteral("CPF"), edtCPF);
-    esquerda->addSpacing(6);
-    esquerda->addLayout(datas);
-    esquerda->addStretch(1);
-    corpo->addLayout(esquerda);
-
-    for (QLineEdit* e : { edtDataInicial, edtDatafinal, edtNome, edtCPF })
-        e->installEventFilter(this);
-    connect(edtNome, &QLineEdit::textEdited, this, [this](const QString& t) { procuraNome(t, "NOME_EMPREGADO"); });
-    connect(edtCPF, &QLineEdit::textEdited, this, [this](const QString& t) { procuraNome(t, "IDEVINCULO_CPFTRAB"); });
-    connect(cbFiltrarPela, &QComboBox::activated, this, [this] { ProcessaFiltro(); });
-    connect(chkOcultarDemitidos, &QCheckBox::toggled, this, [this](bool m) {
-        if (IsShow)
-            return;
-        eSocial::ProcessaOcultarDemitidos(m_dm.dbTolvane(), m);
-        ProcessaFiltro();
-    });
-
-    // The event tabs.
-    pcEventos = new QTabWidget(pg);
-    pcEventos->setObjectName(QStringLiteral("pcEventos"));
-    pmEventos = new QMenu(this);
-    auto acaoDesativada = [this](const QString& t) {
-        QAction* a = pmEventos->addAction(t);
-        a->setEnabled(false);
-        return a;
-    };
-    for (const char* t : { "Processar Tudo", "Validar Dados", "Gerar XML", "Assinar o XML gerado",
-             "Enviar ao eSocial (Original)", "Situação detalhada" })
-        acaoDesativada(QString::fromUtf8(t));
-    pmEventos->addSeparator();
-    pmCopiarCPF = pmEventos->addAction(QStringLiteral("Copiar CPF do Empregado"));
-    pmCopiarCNPJ = pmEventos->addAction(QStringLiteral("Copiar CNPJ do Empregador"));
-    pmCopiarMatricula = pmEventos->addAction(QStringLiteral("Copiar Matrícula do Empregado"));
-    connect(pmCopiarCPF, &QAction::triggered, this, [this] { copia("IDEVINCULO_CPFTRAB"); });
-    connect(pmCopiarCNPJ, &QAction::triggered, this, [this] { copia("CNPJ_CPF"); });
-    connect(pmCopiarMatricula, &QAction::triggered, this, [this] { copia("IDEVINCULO_MATRICULA"); });
-    pmEventos->addSeparator();
-    for (const char* t : { "Visualizar XML", "Visualizar XML Assinado", "Exportar XML Gerado", "Visualiza XML de ENVIO",
-             "Visualiza XML de RETORNO e possíveis SOLUÇÕES", "Corrigir Nr. Evento/Nr. Recibo", "Consultar Evento",
-             "Consultar Recibo", "Enviar ao eSocial (Retificação)", "Retificar", "Excluir Evento",
-             "Reiniciar todo o processo (VGE)" })
-        acaoDesativada(QString::fromUtf8(t));
-    pmEventos->addSeparator();
-    pmConverterAmbienteProducao
-        = pmEventos->addAction(QStringLiteral("Converter para ambiente PRODUÇÃO (Dados Oficiais)"));
-    connect(pmConverterAmbienteProducao, &QAction::triggered, this, &TfrmeSocial::pmConverterAmbienteProducaoClick);
-
-    const QStringList abas = { QStringLiteral("S-2220  "), QStringLiteral("S-2240  "), QStringLiteral("S-2210"),
-        QStringLiteral("S-2221") };
-    const QStringList titulos = { QStringLiteral("       Monitoramento da Saúde do Trabalhador"),
-        QStringLiteral("       Condições Ambientais do Trabalho - Agentes Nocivos"),
-        QStringLiteral("       Comunicação de Acidente de Trabalho"), QStringLiteral("       Exame Toxicológico") };
-    const QStringList nomes = { QStringLiteral("dbg_qdES1_Eventos_S2220"), QStringLiteral("dbg_qdES1_Eventos_S2240"),
-        QStringLiteral("dbgS2210"), QStringLiteral("dbg_qdES1_Eventos_S2221") };
-    for (Evento e : kEventos) {
-        const int i = indiceDe(e);
-        auto* aba = new QWidget(pcEventos);
-        auto* va = new QVBoxLayout(aba);
-        va->setContentsMargins(2, 2, 2, 2);
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(titulos[i], aba), 1);
-        if (e == Evento::S2220 || e == Evento::S2240) {
-            auto* lf = new QLabel(aba);
-            lf->setObjectName(e == Evento::S2220 ? QStringLiteral("lFiltroS2220") : QStringLiteral("lFiltroS2240"));
-            lf->setAutoFillBackground(true);
-            h->addWidget(lf);
-            (e == Evento::S2220 ? lFiltroS2220 : lFiltroS2240) = lf;
-            auto* ld = new QLabel(e == Evento::S2220 ? QStringLiteral("Processar e monitorar o S-2220 a partir de ")
-                                                     : QStringLiteral("Monitorar o S-2240 a partir de "),
-                aba);
-            QLineEdit* d
-                = campoData(aba, e == Evento::S2220 ? QStringLiteral("edtDataS2220") : QStringLiteral("edtDataS2240"));
-            d->installEventFilter(this);
-            ld->setBuddy(d);
-            h->addWidget(ld);
-            h->addWidget(d);
-            (e == Evento::S2220 ? edtDataS2220 : edtDataS2240) = d;
-        }
-        va->addLayout(h);
-        auto* g = new QTableView(aba);
-        g->setObjectName(nomes[i]);
-        g->setModel(m_eventos[std::size_t(i)].get());
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        g->verticalHeader()->setDefaultSectionSize(20);
-        connect(g, &QTableView::customContextMenuRequested, this,
-            [this, g](const QPoint& p) { pmEventos->popup(g->viewport()->mapToGlobal(p)); });
-        connect(g, &QTableView::clicked, this, [this, e](const QModelIndex& ix) { cliqueGrade(e, ix); });
-        // Fixed widths: the list may hold thousands of rows.
-        for (int col = 0; col < m_eventos[std::size_t(i)]->columnCount(); ++col) {
-            const QString campo = m_eventos[std::size_t(i)]->campo(col);
-            static const QStringList estreitas = { QStringLiteral("SELECAO"), QStringLiteral("VALIDADO"),
-                QStringLiteral("GERADO"), QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO") };
-            if (estreitas.contains(campo))
-                g->setColumnWidth(col, 30);
-            else if (campo == u"NOME_EMPREGADO")
-                g->setColumnWidth(col, 300);
-            else if (campo == u"SITUACAO" || campo == u"MENSAGERIA_STATUS_EVENTO")
-                g->setColumnWidth(col, 110);
-            else if (campo == u"IDEVINCULO_CPFTRAB")
-                g->setColumnWidth(col, 95);
-            else
-                g->setColumnWidth(col, 85);
-        }
-        if (e == Evento::S2240)
-            g->setColumnHidden(m_eventos[std::size_t(i)]->colunaDe(QStringLiteral("ID_SETOR")), true);
-        m_grades[std::size_t(i)] = g;
-        va->addWidget(g, 1);
-        if (e == Evento::S2220) {
-            pnlFichasAberto = new QWidget(aba);
-            pnlFichasAberto->setObjectName(QStringLiteral("pnlFichasAberto"));
-            pnlFichasAberto->setAutoFillBackground(true);
-            QPalette pal = pnlFichasAberto->palette();
-            pal.setColor(QPalette::Window, QColor(0xF9, 0xE7, 0xC1));
-            pal.setColor(QPalette::WindowText, Qt::black);
-            pnlFichasAberto->setPalette(pal);
-            auto* hf = new QHBoxLayout(pnlFichasAberto);
-            hf->addWidget(
-                new QLabel(QStringLiteral("Existem fichas médicas em aberto nesse período. \nO eSocial desses "
-                                          "ASOs não será processado. \nBaixe as fichas médicas,  e logo após "
-                                          "gere novamente os eventos S-2220."),
-                    pnlFichasAberto),
-                1);
-            bbBaixaFichas = new QPushButton(
-                QStringLiteral("Clique aqui para baixar as fichas médicas desse período."), pnlFichasAberto);
-            bbBaixaFichas->setObjectName(QStringLiteral("bbBaixaFichas"));
-            hf->addWidget(bbBaixaFichas);
-            connect(bbBaixaFichas, &QPushButton::clicked, this, &TfrmeSocial::bbBaixaFichasClick);
-            pnlFichasAberto->hide();
-            va->addWidget(pnlFichasAberto);
-        }
-        pcEventos->addTab(aba, abas[i]);
-    }
-
-    // "Cadastros" and "Layouts".
-    auto* cad = new QWidget(pcEventos);
-    auto* vcad = new QVBoxLayout(cad);
-    vcad->addWidget(new QLabel(QStringLiteral("       Cadastros"), cad));
-    const QList<QPair<QString, QString>> cadastros = { { QStringLiteral("Clientes"), QStringLiteral("TfrmClienteCad") },
-        { QStringLiteral("Empregados"), QStringLiteral("TfrmEmpregadoCad") },
-        { QStringLiteral("Setores"), QStringLiteral("TfrmSetoresClienteCad") },
-        { QStringLiteral("Funções"), QStringLiteral("TfrmFuncoesClienteCad") } };
-    for (const auto& [texto, tela] : cadastros) {
-        auto* b = new QPushButton(texto, cad);
-        b->setObjectName(QStringLiteral("bbCad") + texto.left(4));
-        b->setMaximumWidth(220);
-        vcad->addWidget(b);
-        const QString nomeTela = tela;
-        connect(b, &QPushButton::clicked, this, [this, nomeTela] {
-            if (nomeTela == u"TfrmClienteCad" && !m_dm.Direitos.Verif_eSocial_Cad_Cliente) {
-                Dialogos::erro(QStringLiteral("Acesso negado"));
-                return;
-            }
-            Telas::abre(nomeTela, this);
-            if (nomeTela == u"TfrmClienteCad") {
-                carregaClientes();
-                Proc_SelCliente();
-            }
-        });
-    }
-    vcad->addStretch(1);
-    pcEventos->addTab(cad, QStringLiteral("Cadastros"));
-
-    auto* lay = new QWidget(pcEventos);
-    auto* vl = new QVBoxLayout(lay);
-    vl->addWidget(new QLabel(QStringLiteral("       Layouts"), lay));
-    const QList<QPair<QString, QString>> links
-        = { { QStringLiteral("S-2210 Comunicação de Acidente de Trabalho"), QStringLiteral("index.html#evtCAT") },
-              { QStringLiteral("S-2220 Monitoramento da Saúde do Trabalhador"), QStringLiteral("index.html#evtMonit") },
-              { QStringLiteral("S-2240 Condições Ambientais do Trabalho – Agentes Nocivos"),
-                  QStringLiteral("index.html#evtExpRisco") },
-              { QStringLiteral("Tabelas"), QStringLiteral("tabelas.html") } };
-    for (const auto& [texto, pagina] : links) {
-        auto* b = new QPushButton(texto, lay);
-        b->setMaximumWidth(420);
-        vl->addWidget(b);
-        const QString p = pagina;
-        connect(b, &QPushButton::clicked, this,
-            [p] { zk::os::openWebAddress(eSocial::hostPortalESocial() + kPortalLeiautes + p); });
-    }
-    vl->addStretch(1);
-    pcEventos->addTab(lay, QStringLiteral("Layouts"));
-    connect(pcEventos, &QTabWidget::currentChanged, this, [this] { eventoMudou(); });
-    corpo->addWidget(pcEventos, 1);
-
-    // Right column: selection groups, filter buttons, exam type.
-    auto* direita = new QVBoxLayout;
-    auto* gSel = new QGroupBox(QStringLiteral("Seleção"), pg);
-    auto* vs = new QVBoxLayout(gSel);
-    const QStringList capGrupos = { QStringLiteral("Todos"), QStringLiteral("AUTORIZADOS"), QStringLiteral("Validados"),
-        QStringLiteral("Gerados"), QStringLiteral("Enviados"), QStringLiteral("Reiniciados (A Validar)"),
-        QStringLiteral("REJEITADOS") };
-    const QStringList nomesGrupos = { QStringLiteral("cgSelTodos"), QStringLiteral("cgSelFinalizados"),
-        QStringLiteral("cgSelValidados"), QStringLiteral("cgSelXMLGerados"), QStringLiteral("cgSelXMLEnviados"),
-        QStringLiteral("cgSelReiniciados"), QStringLiteral("cgSelRejeitados") };
-    for (int i = 0; i < 7; ++i) {
-        auto* cb = new QCheckBox(capGrupos[i], gSel);
-        cb->setObjectName(nomesGrupos[i]);
-        vs->addWidget(cb);
-        gruposSelecao[std::size_t(i)] = cb;
-        connect(cb, &QCheckBox::clicked, this, [this, i](bool m) { grupoAlterado(i, m); });
-    }
-    direita->addWidget(gSel);
-    auto* gFil = new QGroupBox(QStringLiteral("Filtros"), pg);
-    auto* vf = new QVBoxLayout(gFil);
-    const QStringList capFiltros = { QStringLiteral("Sem Filtro"), QStringLiteral("Autorizados"),
-        QStringLiteral("Rejeitados"), QStringLiteral("Reiniciados"), QStringLiteral("Em Processo") };
-    const QStringList tipos = { QStringLiteral("SEM"), QStringLiteral("AUT"), QStringLiteral("REJ"),
-        QStringLiteral("REI"), QStringLiteral("PRO") };
-    for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(capFiltros[i], gFil);
-        b->setObjectName(QStringLiteral("bbFiltro") + tipos[i]);
-        vf->addWidget(b);
-        botoesFiltro[std::size_t(i)] = b;
-        const QString t = tipos[i];
-        connect(b, &QPushButton::clicked, this, [this, t] { filtroEscolhido(t); });
-    }
-    auto* lTipo = new QLabel(QStringLiteral("Por Tipo de Exame"), gFil);
-    cbTipoExame = new QComboBox(gFil);
-    cbTipoExame->setObjectName(QStringLiteral("cbTipoExame"));
-    cbTipoExame->addItems({ QStringLiteral("TODOS"), QStringLiteral("ADM"), QStringLiteral("PER"),
-        QStringLiteral("MUD"), QStringLiteral("RET"), QStringLiteral("DEM") });
-    lTipo->setBuddy(cbTipoExame);
-    vf->addWidget(lTipo);
-    vf->addWidget(cbTipoExame);
-    connect(cbTipoExame, &QComboBox::activated, this, [this] { ProcessaFiltro(); });
-    direita->addWidget(gFil);
-    direita->addStretch(1);
-    corpo->addLayout(direita);
-    return pg;
-}
-
-QWidget* TfrmeSocial::montaConfiguracao()
-{
-    auto* pg = new QWidget(pceSocial);
-    auto* f = new QFormLayout(pg);
-    edtCaminhoTemplates = somenteLeitura(pg, QStringLiteral("edtCaminhoTemplates"));
-    edtCaminhoEsquemas = somenteLeitura(pg, QStringLiteral("edtCaminhoEsquemas"));
-    edtCnpjTransmissor = somenteLeitura(pg, QStringLiteral("edtCnpjTransmissor"));
-    edtNomeTransmissor = somenteLeitura(pg, QStringLiteral("edtNomeTransmissor"));
-    edtCnpjEmpregador = somenteLeitura(pg, QStringLiteral("edtCnpjEmpregador"));
-    edtNomeEmpregador = somenteLeitura(pg, QStringLiteral("edtNomeEmpregador"));
-    cbCertificado = new QComboBox(pg);
-    cbCertificado->setObjectName(QStringLiteral("cbCertificado"));
-    f->addRow(QStringLiteral("Caminho Templates:"), edtCaminhoTemplates);
-    f->addRow(QStringLiteral("Caminho Esquemas:"), edtCaminhoEsquemas);
-    f->addRow(QStringLiteral("CNPJ Transmissor:"), edtCnpjTransmissor);
-    f->addRow(QStringLiteral("Nome / Razão Social"), edtNomeTransmissor);
-    f->addRow(QStringLiteral("CNPJ Empregador:"), edtCnpjEmpregador);
-    f->addRow(QStringLiteral("Nome / Razão Social "), edtNomeEmpregador);
-    f->addRow(QStringLiteral("Certificado:"), cbCertificado);
-    auto* h = new QHBoxLayout;
-    bbGravaConfigESocial = new QPushButton(QStringLiteral("Confirma"), pg);
-    bbGravaConfigESocial->setObjectName(QStringLiteral("bbGravaConfigESocial"));
-    bbCadastrarCertificado = new QPushButton(QStringLiteral("Cadastrar Certificado"), pg);
-    bbCadastrarCertificado->setObjectName(QStringLiteral("bbCadastrarCertificado"));
-    h->addWidget(bbGravaConfigESocial);
-    h->addWidget(bbCadastrarCertificado);
-    h->addStretch(1);
-    f->addRow(h);
-    connect(bbGravaConfigESocial, &QPushButton::clicked, this, &TfrmeSocial::bbGravaConfigESocialClick);
-    connect(bbCadastrarCertificado, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmCertificado"), this);
-        Configuracao_eSocial();
-    });
-    return pg;
-}
 
 // Show ----------------------------------------------------------------
 
@@ -942,8 +342,8 @@ void TfrmeSocial::ChecaFichasEmAberto()
 
 void TfrmeSocial::eventoMudou()
 {
-    m_formFiltros->setRowVisible(chkOcultarDemitidos, false);
-    m_formFiltros->setRowVisible(cbFiltrarPela, false);
+    zk::grid::FormBuilder::setFieldVisible(chkOcultarDemitidos, false);
+    zk::grid::FormBuilder::setFieldVisible(cbFiltrarPela, false);
     cbFiltrarPela->clear();
     switch (pcEventos->currentIndex()) {
     case 0:
@@ -951,7 +351,7 @@ void TfrmeSocial::eventoMudou()
         break;
     case 1:
         cbFiltrarPela->addItems({ QStringLiteral("Data Ini. Condições"), QStringLiteral("Data do Recibo") });
-        m_formFiltros->setRowVisible(chkOcultarDemitidos, true);
+        zk::grid::FormBuilder::setFieldVisible(chkOcultarDemitidos, true);
         break;
     case 3:
         cbFiltrarPela->addItems({ QStringLiteral("Data do Exame"), QStringLiteral("Data do Recibo") });
@@ -960,7 +360,7 @@ void TfrmeSocial::eventoMudou()
         return;
     }
     cbFiltrarPela->setCurrentIndex(0);
-    m_formFiltros->setRowVisible(cbFiltrarPela, true);
+    zk::grid::FormBuilder::setFieldVisible(cbFiltrarPela, true);
 }
 
 int TfrmeSocial::posicaoanterior() const
@@ -1444,15 +844,6 @@ void TfrmeSocial::ligaEnvio()
     bbLancarS2240 = botao("bbLancarS2240", &TfrmeSocial::bbLancarS2240Click);
     bbAcessarS2240 = botao("bbAcessarS2240", &TfrmeSocial::bbAcessaS2240Click);
 
-    // The picker beside "Cadastrar Certificado".
-    bbSelecionaCertificado
-        = new QPushButton(QStringLiteral("Selecionar Certificado"), bbCadastrarCertificado->parentWidget());
-    bbSelecionaCertificado->setObjectName(QStringLiteral("bbSelecionaCertificado"));
-    for (QHBoxLayout* h : bbCadastrarCertificado->parentWidget()->findChildren<QHBoxLayout*>())
-        if (const int i = h->indexOf(bbCadastrarCertificado); i >= 0) {
-            h->insertWidget(i + 1, bbSelecionaCertificado);
-            break;
-        }
     connect(bbSelecionaCertificado, &QPushButton::clicked, this, &TfrmeSocial::bbSelecionaCertificadoClick);
 }
 
@@ -1669,7 +1060,7 @@ void TfrmeSocial::Processa_eSocial()
 
 void TfrmeSocial::bbLancarS2240Click()
 {
-    Telas::abre(QStringLiteral("TfrmEsocialS2240Atualizacao"), this);
+    Telas::abre(Chaves::AtualizacaoS2240, this);
 }
 
 void TfrmeSocial::bbAcessaS2240Click()

@@ -23,7 +23,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -209,8 +208,15 @@ private:
     void atualizaEnvio();
     std::vector<int> idsDaLista(eSocial::Evento e) const;
     void mostraErrosGravacao(const QStringList& erros);
+    // The window's pages (eSocialPainelTela.cpp).
     void montaTela();
+    QWidget* montaClientes();
     QWidget* montaGerencia();
+    QWidget* montaComandos();
+    void montaMenuEventos();
+    void montaAbasEventos();
+    QWidget* montaFichasEmAberto();
+    QWidget* montaSelecao();
     QWidget* montaConfiguracao();
     void carregaClientes();
     void eventoMudou();
@@ -223,7 +229,6 @@ private:
 
     TDMBase& m_dm;
     bool m_iniciado = false;
-    QFormLayout* m_formFiltros = nullptr;
     std::unique_ptr<painel::ModeloLinhas> m_clientes;
     std::array<std::unique_ptr<painel::ModeloLinhas>, 4> m_eventos;
     std::array<QTableView*, 4> m_grades {};

@@ -18,12 +18,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 
 using eSocial::Evento;
 
@@ -32,15 +30,7 @@ void TfrmeSocial::montaValidacaoXML()
     PastaTX2 = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TX2"));
     PastaEsquemasPrograma = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("esocial"));
 
-    // The header button, before "Fechar".
-    bbValidar = new QPushButton(QStringLiteral("CLIENTE A VALIDAR"), this);
-    bbValidar->setObjectName(QStringLiteral("bbValidar"));
-    bbValidar->hide();
-    auto* principal = qobject_cast<QVBoxLayout*>(layout());
-    auto* topo
-        = principal && principal->count() > 0 ? qobject_cast<QHBoxLayout*>(principal->itemAt(0)->layout()) : nullptr;
-    if (topo)
-        topo->insertWidget(topo->indexOf(bbFechar), bbValidar);
+    // The header button (montaTela), shown once the client was validated.
     connect(bbValidar, &QPushButton::clicked, this, &TfrmeSocial::bbValidarClick);
 
     for (QAction* a : pmEventos->actions()) {

@@ -1,7 +1,8 @@
 // The agent editor offscreen, opened as the PCMSO scope screen opens it:
 // the qualitative save, the heat and silica refusal, an EPC not
 // implemented, a stored unit outside the list, a repeated equipment item
-// and a failed write that keeps the operator's input.
+// and a failed write that keeps the operator's input; the equipment
+// catalogue opened from it.
 
 #include "esocial/screens/ES1_S2240_EPIs.h"
 #include "esocial/screens/TelasESocial.h"
@@ -10,17 +11,21 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/EventosESocial.h"
 #include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -193,3 +198,31 @@ TEST_F(EditorAgente, TheCompanionRefusesABlankCa)
 }
 
 } // namespace
+
+TEST_F(EditorAgente, TheEquipmentCatalogueOpensThroughItsKeyAndWhatItAddedIsOffered)
+{
+    auto t = abre();
+    zktest::DialogosGuard d;
+    dm->Direitos.VerifEPI = false;
+    clica(*t, "bbCadastroEpis");
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Acesso Negado") });
+
+    dm->Direitos.VerifEPI = true;
+    d->mostrados.clear();
+    bool aberto = false;
+    // The catalogue registers itself elsewhere: a stand-in adds one item.
+    Telas::registra(Chaves::EPIs, [&](QWidget* pai, const Telas::Nada&) -> QWidget* {
+        aberto = true;
+        zktest::insereLinha(c(), QStringLiteral("EPI"),
+            { { QStringLiteral("ID_EPI"), 12 }, { QStringLiteral("DESCRICAO"), QStringLiteral("AVENTAL") },
+                { QStringLiteral("CA_ESOCIAL"), QStringLiteral("CA12") } });
+        auto* w = new QDialog(pai);
+        QTimer::singleShot(0, w, &QDialog::reject);
+        return w;
+    });
+    const int antes = t->dbgCatalogo->rowCount();
+    clica(*t, "bbCadastroEpis");
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(t->dbgCatalogo->rowCount(), antes + 1);
+}

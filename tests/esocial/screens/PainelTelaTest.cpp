@@ -2,7 +2,8 @@
 // window's client given back at close, a selection group unticking the
 // other boxes, the date checks, the production conversion's question and
 // the S-2220 generation's old-date question (never asked by the
-// record-closing button).
+// record-closing button), the date basis of each event tab and the screens
+// the panel opens.
 
 #include "esocial/screens/eSocialPainel.h"
 
@@ -14,6 +15,9 @@
 #include "core/screens/Telas.h"
 #include "esocial/PainelESocial.h"
 #include "esocial/ServicosESocial.h"
+#include "esocial/screens/Certificado.h"
+#include "esocial/screens/EsocialS2240Atualizacao.h"
+#include "esocial/screens/RespRegAmb.h"
 #include "esocial/screens/TelasESocial.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -23,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -330,3 +335,74 @@ TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
 }
 
 } // namespace
+
+TEST_F(PainelTela, EachEventTabShowsItsDateBasisAndOnlyS2240TheDismissedOption)
+{
+    zktest::DialogosGuard d;
+    auto p = abre();
+    const auto rotulo = [&](QWidget* caixa) {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->buddy() == caixa)
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* filtrarPela = rotulo(p->cbFiltrarPela);
+    ASSERT_NE(filtrarPela, nullptr);
+    EXPECT_EQ(filtrarPela->text(), QStringLiteral("Filtrar pela "));
+    const struct {
+        int aba;
+        QStringList datas; // empty: the date basis is hidden
+        bool demitidos;
+    } casos[] = {
+        { 0, { QStringLiteral("Data do Aso"), QStringLiteral("Data do Recibo") }, false },
+        { 1, { QStringLiteral("Data Ini. Condições"), QStringLiteral("Data do Recibo") }, true },
+        { 2, {}, false },
+        { 3, { QStringLiteral("Data do Exame"), QStringLiteral("Data do Recibo") }, false },
+        { 4, {}, false },
+        { 5, {}, false },
+    };
+    for (const auto& caso : casos) {
+        p->pcEventos->setCurrentIndex(caso.aba);
+        QStringList itens;
+        for (int i = 0; i < p->cbFiltrarPela->count(); ++i)
+            itens << p->cbFiltrarPela->itemText(i);
+        const bool comDatas = !caso.datas.isEmpty();
+        EXPECT_EQ(p->cbFiltrarPela->isVisibleTo(p.get()), comDatas) << caso.aba;
+        EXPECT_EQ(filtrarPela->isVisibleTo(p.get()), comDatas) << caso.aba;
+        if (comDatas) {
+            EXPECT_EQ(itens, caso.datas) << caso.aba;
+            EXPECT_EQ(p->cbFiltrarPela->currentIndex(), 0) << caso.aba;
+        }
+        EXPECT_EQ(p->chkOcultarDemitidos->isVisibleTo(p.get()), caso.demitidos) << caso.aba;
+    }
+}
+
+TEST_F(PainelTela, TheResponsiblesTheS2240LaunchAndTheCertificatesOpenFromThePanel)
+{
+    registraTelasESocial();
+    zktest::DialogosGuard d;
+    auto p = abre();
+    d->mostrados.clear();
+    bool responsaveis = false, lancamento = false, certificados = false;
+    quandoAbrir<TfrmRespRegAmb>([&](TfrmRespRegAmb& t) {
+        responsaveis = true;
+        t.reject();
+    });
+    p->findChild<QPushButton*>(QStringLiteral("bbRespRegAmb"))->click();
+    EXPECT_TRUE(responsaveis);
+    quandoAbrir<TfrmEsocialS2240Atualizacao>([&](TfrmEsocialS2240Atualizacao& t) {
+        lancamento = true;
+        t.reject();
+    });
+    ASSERT_TRUE(p->bbLancarS2240->isEnabled());
+    p->bbLancarS2240->click();
+    EXPECT_TRUE(lancamento);
+    quandoAbrir<TfrmCertificado>([&](TfrmCertificado& t) {
+        certificados = true;
+        t.reject();
+    });
+    p->bbCadastrarCertificado->click();
+    EXPECT_TRUE(certificados);
+    // None of them was "not available".
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+}

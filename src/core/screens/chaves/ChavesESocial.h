@@ -7,5 +7,19 @@ namespace Chaves {
 
 // The digital certificates; as a picker, the chosen certificate's id.
 inline const Telas::Chave<Telas::Nada, int> Certificados { "TfrmCertificado" };
+// The environmental-records responsibles (of the selected client).
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ResponsaveisRegAmb { "TfrmRespRegAmb" };
+// The S-2240 launch of the environment updates (of the selected client).
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AtualizacaoS2240 { "TfrmEsocialS2240Atualizacao" };
+// The eSocial procedure alert with its title and message.
+struct AlertaESocial {
+    QString titulo;
+    QString mensagem;
+    bool operator==(const AlertaESocial&) const = default;
+};
+inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "TfrmeSocialMens" };
+// The protective-equipment catalogue (catalogues registers it), opened from
+// the S-2240 equipment editor.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EPIs { "TfrmEPICad" };
 
 } // namespace Chaves
