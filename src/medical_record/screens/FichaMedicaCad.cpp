@@ -13,6 +13,7 @@
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
@@ -353,8 +354,7 @@ void TfrmFichaMedicaCad::montaDadosGerais()
     fb.add(imgDicaPCMSO, QString());
     imgDicaSeisMeses->hide();
     imgDicaPCMSO->hide();
-    connect(bbDica, &QPushButton::clicked, this,
-        [this] { Telas::abre(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"), this); });
+    connect(bbDica, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::DicaCalculoRetorno, this); });
     fb.newRow();
     // The agreement billing: the guide's values and whether to bill.
     gbConvenio = new QGroupBox(QStringLiteral("Faturamento por convênio"), pag);
@@ -530,7 +530,7 @@ void TfrmFichaMedicaCad::montaRiscos()
             Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
             return;
         }
-        Telas::abre(QStringLiteral("TfrmAgentesCad"), this);
+        Telas::abre(Chaves::Agentes, this);
         atualizaCatalogo();
     });
 }
@@ -867,15 +867,14 @@ QWidget* TfrmFichaMedicaCad::montaBarra()
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
         if (m_dm.IdEmpresaSel == 0)
             m_dm.IdEmpresaSel = 1;
-        Telas::abre(QStringLiteral("TfrmMedicosCad"), this);
+        Telas::abre(Chaves::Profissionais, this);
         if (m_ficha) {
             colhe();
             m_ficha->examinadores = medicosExaminadores(m_dm.dbTolvane());
         }
         AlimentaComboBoxMedico();
     });
-    connect(
-        bbCadastroExames, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmCadExames"), this); });
+    connect(bbCadastroExames, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::TiposExames, this); });
     connect(bPCMSO, &QPushButton::clicked, this, [this] {
         if (!m_ficha)
             return;

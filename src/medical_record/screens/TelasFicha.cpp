@@ -26,8 +26,8 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
     Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
     Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
-    Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
-        [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
+    Telas::registra(Chaves::DicaCalculoRetorno,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });
     Telas::registra(
         QStringLiteral("TfrmEmpregadosBaixaFichaLote"), Telas::fabricaComDM<TfrmEmpregadosBaixaFichaLote>());
     Telas::registra(QStringLiteral("TfrmBaixaAutomaticaFichas"), Telas::fabricaComDM<TfrmBaixaAutomaticaFichas>());

@@ -9,6 +9,7 @@
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -422,6 +423,21 @@ TEST_F(FichaMedicaCadTela, EnterEEscMovemOFocoESetaAbreAParceira)
     EXPECT_EQ(dialogos->mostrados.size(), antes);
     tecla(*e, "dbeParceira", Qt::Key_Right);
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+    fechaSemGravar(*e);
+}
+
+// "&Dica para cálculo" opens the hint through its key.
+TEST_F(FichaMedicaCadTela, DicaParaCalculoAbreADica)
+{
+    auto e = abre(ficha("1"));
+    bool abriu = false;
+    quandoAbrir<TfrmFichaMedicaDicaCalculoRetorno>([&](TfrmFichaMedicaDicaCalculoRetorno& d) {
+        abriu = true;
+        d.bbFecha->click();
+    });
+    e->bbDica->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
     fechaSemGravar(*e);
 }
 

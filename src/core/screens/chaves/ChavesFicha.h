@@ -12,5 +12,7 @@ inline const Telas::Chave<int, Telas::Nada> FichasDoEmpregado { "TfrmFichaMedica
 inline const Telas::Chave<int, Telas::Nada> FichaNova { "TfrmFichaMedicaInclui" };
 // The change of occupational risks of employee `codigo`; Nada once confirmed.
 inline const Telas::Chave<int, Telas::Nada> MudancaRiscos { "TfrmEmpregadosMudFunc" };
+// The hint on how the next periodic date is worked out.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> DicaCalculoRetorno { "TfrmFichaMedicaDicaCalculoRetorno" };
 
 } // namespace Chaves
