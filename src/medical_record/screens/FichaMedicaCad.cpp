@@ -37,10 +37,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +53,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace Sql = zk::data::Sql;
@@ -256,13 +253,14 @@ TfrmFichaMedicaCad::~TfrmFichaMedicaCad() = default;
 
 void TfrmFichaMedicaCad::monta()
 {
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
-    v->addWidget(montaIdentificacao());
+    // The identification on top, the pages filling the window, the buttons under them.
+    zk::grid::FormBuilder fb(this, 1, erroFicha);
+    fb.grid()->setContentsMargins(6, 6, 6, 6);
+    fb.grid()->setVerticalSpacing(4);
+    fb.add(montaIdentificacao(), QString());
     pcPrincipal = new QTabWidget(this);
     pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
-    v->addWidget(pcPrincipal, 1);
+    fb.add(pcPrincipal, QString());
     montaDadosGerais();
     montaAnamnese();
     pcConclusaoDetalhe = abas(pcPrincipal, QStringLiteral("Finalização"), "tsFinalizacao", "pcConclusaoDetalhe");
@@ -281,7 +279,8 @@ void TfrmFichaMedicaCad::monta()
         if (dbmMemo[0]->isEnabled())
             dbmMemo[0]->setFocus();
     });
-    v->addWidget(montaBarra());
+    fb.add(montaBarra(), QString());
+    estica(this, pcPrincipal);
 
     // The whole main window: the screen the editor opens on.
     QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
