@@ -54,6 +54,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <type_traits>
 
 namespace Sql = zk::data::Sql;
 
@@ -645,22 +646,19 @@ void TfrmFichaMedicaCad::montaExames()
         QPushButton* bbResultado = botao(t, "bbResultado", QStringLiteral("&Resultado"));
         bbAlterarValores = botao(t, "bbAlterarValores", QStringLiteral("Alterar Valores"));
         connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
-        connect(bbSolicitacao, &QPushButton::clicked, this, [this] {
+        // The request or the results over the record's exams, the grid read again after it.
+        const auto sobreExames = [this]<class Tela>(std::type_identity<Tela>) {
             if (!m_ficha || !guardaExamesRetidos())
                 return;
-            TfrmSolicitacaoExames tela(m_dm, m_ficha->idFicha(), this);
+            Tela tela(m_dm, m_ficha->idFicha(), this);
             tela.exec();
             Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
             preencheGrades();
-        });
-        connect(bbResultado, &QPushButton::clicked, this, [this] {
-            if (!m_ficha || !guardaExamesRetidos())
-                return;
-            TfrmResultadoExames tela(m_dm, m_ficha->idFicha(), this);
-            tela.exec();
-            Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
-            preencheGrades();
-        });
+        };
+        connect(bbSolicitacao, &QPushButton::clicked, this,
+            [sobreExames] { sobreExames(std::type_identity<TfrmSolicitacaoExames> {}); });
+        connect(bbResultado, &QPushButton::clicked, this,
+            [sobreExames] { sobreExames(std::type_identity<TfrmResultadoExames> {}); });
         connect(bbAlterarValores, &QPushButton::clicked, this, &TfrmFichaMedicaCad::alteraValores);
         t.add(folga(pnlTotais), QString());
         lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
