@@ -10,8 +10,10 @@
 #include "core/Selecao.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Variantes.h"
+#include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesPcmso.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/ExamesFicha.h"
@@ -35,10 +37,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,8 +53,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
 
 namespace Sql = zk::data::Sql;
 
@@ -149,6 +149,94 @@ QString dataTexto(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+void erroFicha(const QString& m)
+{
+    Dialogos::erro(m);
+}
+
+// A push button laid out by the form.
+QPushButton* botao(zk::grid::FormBuilder& fb, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, fb.area());
+    b->setObjectName(QString::fromLatin1(nome));
+    fb.add(b, QString());
+    return b;
+}
+
+QRadioButton* radio(zk::grid::FormBuilder& fb, const QString& nome, const QString& texto)
+{
+    auto* r = new QRadioButton(texto, fb.area());
+    r->setObjectName(nome);
+    fb.add(r, QString());
+    return r;
+}
+
+// The room left in a row of boxes side by side, so they keep their widths.
+QWidget* folga(QWidget* pai)
+{
+    auto* w = new QWidget(pai);
+    w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return w;
+}
+
+// A fixed gap between boxes side by side.
+QWidget* espaco(QWidget* pai, int largura)
+{
+    auto* w = new QWidget(pai);
+    w->setFixedWidth(largura);
+    return w;
+}
+
+// A line of text on a coloured band (the risks and exams of the conclusion).
+QLabel* faixaColorida(QWidget* pai, const char* nome)
+{
+    QLabel* l = valor(pai, nome);
+    l->setWordWrap(true);
+    l->setAutoFillBackground(true);
+    l->setMargin(3);
+    return l;
+}
+
+// The row of a form that holds `w` takes the height left (a list that
+// fills its page); the form's other rows keep theirs.
+void estica(QWidget* area, QWidget* w)
+{
+    auto* g = qobject_cast<QGridLayout*>(area->layout());
+    const int i = g && w ? g->indexOf(w) : -1;
+    if (i < 0)
+        return;
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->setRowStretch(r, r == linha ? 1 : 0);
+}
+
+// The label the form gave to `w`.
+QLabel* rotuloDe(QWidget* area, QWidget* w)
+{
+    for (QLabel* l : area->findChildren<QLabel*>())
+        if (l->buddy() == w)
+            return l;
+    return nullptr;
+}
+
+// A page of `pai` that holds a tab widget of its own, filling it.
+QTabWidget* abas(QTabWidget* pai, const QString& titulo, const char* nomePagina, const char* nomeAbas)
+{
+    auto* pag = new QWidget;
+    pag->setObjectName(QString::fromLatin1(nomePagina));
+    auto* t = new QTabWidget(pag);
+    t->setObjectName(QString::fromLatin1(nomeAbas));
+    {
+        zk::grid::FormBuilder fb(pag, 1, erroFicha);
+        fb.grid()->setContentsMargins(0, 0, 0, 0);
+        fb.add(t, QString());
+    }
+    estica(pag, t);
+    pai->addTab(pag, titulo);
+    return t;
+}
+
 } // namespace
 
 TfrmFichaMedicaCad::TfrmFichaMedicaCad(TDMBase& dm, QWidget* parent)
@@ -158,666 +246,31 @@ TfrmFichaMedicaCad::TfrmFichaMedicaCad(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("TfrmFichaMedicaCad"));
     setWindowTitle(QStringLiteral("Ficha Médica (A.S.O.)"));
     monta();
-    // The form sees every key before its controls.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    // Enter moves on from every control, buttons too; Esc moves back.
+    NavegacaoTeclas::instala(this, NavegacaoTeclas::Botoes::Movem);
 }
 
 TfrmFichaMedicaCad::~TfrmFichaMedicaCad() = default;
 
 void TfrmFichaMedicaCad::monta()
 {
-    auto erro = [](const QString& m) { Dialogos::erro(m); };
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
-
-    // Identification panel.
-    auto* ident = new QGroupBox(QStringLiteral("Identificação"), this);
-    ident->setObjectName(QStringLiteral("pnlIdentificacao"));
-    auto* g = new QGridLayout(ident);
-    g->setContentsMargins(6, 2, 6, 2);
-    g->setVerticalSpacing(1);
-    const struct {
-        const char* rotulo;
-        QLabel** campo;
-        const char* nome;
-    } itens[] = { { "Cliente:", &lCliente, "lCliente" }, { "Ficha:", &lFicha, "lFicha" },
-        { "Código especial:", &lCodigoEspecial, "lCodigoEspecial" }, { "Empregado:", &lEmpregado, "lEmpregado" },
-        { "Nascimento:", &lNascimento, "lNascimento" }, { "CPF:", &lCPF, "lCPF" }, { "NIS/NIT:", &lNIS, "lNIS" },
-        { "Data do exame:", &lDataExame, "lDataExame" }, { "Sexo:", &lSexo, "lSexo" }, { "Idade:", &lIdade, "lIdade" },
-        { "Função:", &lFuncao, "lFuncao" }, { "Setor:", &lSetor, "lSetor" } };
-    int i = 0;
-    for (const auto& it : itens) {
-        *it.campo = valor(ident, it.nome);
-        auto* r = new QLabel(QString::fromUtf8(it.rotulo), ident);
-        r->setBuddy(*it.campo);
-        g->addWidget(r, i / 4, (i % 4) * 2);
-        g->addWidget(*it.campo, i / 4, (i % 4) * 2 + 1);
-        ++i;
-    }
-    for (int c = 0; c < 4; ++c)
-        g->setColumnStretch(c * 2 + 1, 1);
-    v->addWidget(ident);
-
-    auto* faixa = new QHBoxLayout;
-    pnlTipoExame = valor(this, "pnlTipoExame");
-    QFont f = pnlTipoExame->font();
-    f.setBold(true);
-    pnlTipoExame->setFont(f);
-    pnlDataExame = valor(this, "pnlDataExame");
-    pnlCliente = valor(this, "pnlCliente");
-    faixa->addWidget(pnlTipoExame);
-    faixa->addSpacing(20);
-    faixa->addWidget(pnlDataExame);
-    faixa->addSpacing(20);
-    faixa->addWidget(pnlCliente, 1);
-    v->addLayout(faixa);
-
+    // The identification on top, the pages filling the window, the buttons under them.
+    zk::grid::FormBuilder fb(this, 1, erroFicha);
+    fb.grid()->setContentsMargins(6, 6, 6, 6);
+    fb.grid()->setVerticalSpacing(4);
+    fb.add(montaIdentificacao(), QString());
     pcPrincipal = new QTabWidget(this);
     pcPrincipal->setObjectName(QStringLiteral("pcPrincipal"));
-    v->addWidget(pcPrincipal, 1);
-
-    // Dados Gerais.
-    {
-        QWidget* pag = zk::grid::FormBuilder::scrollPage(
-            pcPrincipal, QStringLiteral("Dados Gerais"), QStringLiteral("tsDadosGerais"));
-        zk::grid::FormBuilder fb(pag, 2, erro);
-        dbeLocal = fb.text({ .name = "dbeLocal", .label = "Local", .length = 50 });
-        fb.newRow();
-        dbeDataRetorno = fb.date({ .name = "dbeDataRetorno", .label = "Próximo Periódico:" });
-        lPeriodicidade = new QLabel(pag);
-        lPeriodicidade->setObjectName(QStringLiteral("lPeriodicidade"));
-        fb.add(lPeriodicidade, QStringLiteral("Periodicidade"));
-        fb.newRow();
-        bbDica = new QPushButton(QStringLiteral("&Dica para cálculo"), pag);
-        bbDica->setObjectName(QStringLiteral("bbDica"));
-        fb.add(bbDica, QString());
-        imgDicaSeisMeses = new QLabel(QStringLiteral("Base: audiometria a cada seis meses"), pag);
-        imgDicaSeisMeses->setObjectName(QStringLiteral("imgDicaSeisMeses"));
-        imgDicaPCMSO = new QLabel(QStringLiteral("Base: periodicidade do PCMSO"), pag);
-        imgDicaPCMSO->setObjectName(QStringLiteral("imgDicaPCMSO"));
-        fb.add(imgDicaSeisMeses, QString());
-        fb.add(imgDicaPCMSO, QString());
-        imgDicaSeisMeses->hide();
-        imgDicaPCMSO->hide();
-        connect(bbDica, &QPushButton::clicked, this,
-            [this] { Telas::abre(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"), this); });
-        fb.newRow();
-        gbConvenio = new QGroupBox(QStringLiteral("Faturamento por convênio"), pag);
-        gbConvenio->setObjectName(QStringLiteral("gbConvenio"));
-        auto* lg = new QGridLayout(gbConvenio);
-        const struct {
-            const char* rotulo;
-            QLabel** campo;
-            const char* nome;
-        } conv[]
-            = { { "Convênio:", &lConvenio, "lConvenio" }, { "Qtd. exames da guia:", &lQtdExamesGuia, "lQtdExamesGuia" },
-                  { "Número da guia:", &lNumeroGuia, "lNumeroGuia" } };
-        int linhaConv = 0;
-        for (const auto& cv : conv) {
-            *cv.campo = valor(gbConvenio, cv.nome);
-            auto* r = new QLabel(QString::fromUtf8(cv.rotulo), gbConvenio);
-            r->setBuddy(*cv.campo);
-            lg->addWidget(r, linhaConv, 0);
-            lg->addWidget(*cv.campo, linhaConv++, 1);
-        }
-        auto* rf = new QLabel(QStringLiteral("Faturamento:"), gbConvenio);
-        cbFaturar = new QComboBox(gbConvenio);
-        cbFaturar->setObjectName(QStringLiteral("cbFaturar"));
-        cbFaturar->addItem(QStringLiteral("Faturar"), 1);
-        cbFaturar->addItem(QStringLiteral("Não Faturar"), 2);
-        rf->setBuddy(cbFaturar);
-        lg->addWidget(rf, linhaConv, 0);
-        lg->addWidget(cbFaturar, linhaConv, 1);
-        connect(cbFaturar, &QComboBox::activated, this, &TfrmFichaMedicaCad::faturamentoMudou);
-        lg->setColumnStretch(1, 1);
-        fb.add(gbConvenio, QString(), 2);
-        gbConvenio->hide();
-    }
-    // Anamnese.
-    {
-        auto* pag = new QWidget;
-        pag->setObjectName(QStringLiteral("tsAnamnese"));
-        auto* l = new QVBoxLayout(pag);
-        l->setContentsMargins(0, 0, 0, 0);
-        pcAnamnese = new QTabWidget(pag);
-        pcAnamnese->setObjectName(QStringLiteral("pcAnamnese"));
-        l->addWidget(pcAnamnese);
-        pcPrincipal->addTab(pag, QStringLiteral("Anamnese"));
-        QWidget* pront = zk::grid::FormBuilder::scrollPage(
-            pcAnamnese, QStringLiteral("Prontuário"), QStringLiteral("tsProntuario"));
-        sbAnamnese
-            = qobject_cast<QScrollArea*>(pront->parentWidget() ? pront->parentWidget()->parentWidget() : nullptr);
-        auto* corpo = new QVBoxLayout(pront);
-        auto* sinais = new QWidget(pront);
-        corpo->addWidget(sinais);
-        {
-            zk::grid::FormBuilder fb(sinais, 5, erro);
-            dbePeso = fb.number({ .name = "dbePeso", .label = "Peso (kg)", .length = 9, .decimals = 3 });
-            dbeAltura = fb.number({ .name = "dbeAltura", .label = "Altura (cm)", .length = 5 });
-            dbePressaoX = fb.number({ .name = "dbePressaoX", .label = "Pressão (mm/Hg)", .length = 4 });
-            dbePressaoY = fb.number({ .name = "dbePressaoY", .label = "por", .length = 4 });
-            dbeFrequencia = fb.number({ .name = "dbeFrequencia", .label = "Freq. cardíaca (bpm)", .length = 4 });
-        }
-        for (QLineEdit* e : { dbePeso, dbeAltura })
-            connect(e, &QLineEdit::editingFinished, this, [this] {
-                if (!m_carregando)
-                    CalculaIMC();
-            });
-        auto* imc = new QHBoxLayout;
-        lIMC = valor(pront, "lIMC");
-        lIMC->setText(QStringLiteral("IMC: "));
-        lIMC->setMinimumWidth(lIMC->fontMetrics().horizontalAdvance(QStringLiteral("IMC: 8888")));
-        imc->addWidget(lIMC);
-        for (int k = 0; k < 8; ++k) {
-            auto* led = new QLabel(EditorFicha::legendasIMC()[k], pront);
-            led->setObjectName(QStringLiteral("ledIMC%1").arg(k));
-            led->setAlignment(Qt::AlignCenter);
-            led->setFrameShape(QFrame::Box);
-            led->setMargin(2);
-            ledIMC[k] = led;
-            imc->addWidget(led);
-        }
-        imc->addStretch();
-        corpo->addLayout(imc);
-        Liga(-1);
-        auto* rotExames = new QLabel(QStringLiteral("Exames complementares da ficha"), pront);
-        corpo->addWidget(rotExames);
-        grdExamesAnamnese = grade(pront, "grdExamesAnamnese",
-            { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado") });
-        grdExamesAnamnese->setFixedHeight(grdExamesAnamnese->fontMetrics().lineSpacing() * 5 + 12);
-        corpo->addWidget(grdExamesAnamnese);
-        for (int k = 0; k < 14; ++k) {
-            auto* rot = new QLabel(QString::fromUtf8(kTitulosMemo[k]), pront);
-            auto* m = new QPlainTextEdit(pront);
-            m->setObjectName(QStringLiteral("dbmMemo%1").arg(k + 1, 2, 10, QLatin1Char('0')));
-            m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
-            m->setTabChangesFocus(true);
-            rot->setBuddy(m);
-            dbmMemo[k] = m;
-            corpo->addWidget(rot);
-            corpo->addWidget(m);
-        }
-        corpo->addStretch();
-    }
-    // Finalização.
-    {
-        auto* pag = new QWidget;
-        pag->setObjectName(QStringLiteral("tsFinalizacao"));
-        auto* l = new QVBoxLayout(pag);
-        l->setContentsMargins(0, 0, 0, 0);
-        pcConclusaoDetalhe = new QTabWidget(pag);
-        pcConclusaoDetalhe->setObjectName(QStringLiteral("pcConclusaoDetalhe"));
-        l->addWidget(pcConclusaoDetalhe);
-        pcPrincipal->addTab(pag, QStringLiteral("Finalização"));
-
-        // Conclusão.
-        QWidget* conc = zk::grid::FormBuilder::scrollPage(
-            pcConclusaoDetalhe, QStringLiteral("Conclusão"), QStringLiteral("tsConclusao"));
-        auto* lc = new QVBoxLayout(conc);
-        rgApto = new QGroupBox(QStringLiteral("Situação"), conc);
-        rgApto->setObjectName(QStringLiteral("rgApto"));
-        auto* la = new QHBoxLayout(rgApto);
-        rbApto = new QRadioButton(QStringLiteral("Apto"), rgApto);
-        rbApto->setObjectName(QStringLiteral("rbApto"));
-        rbInapto = new QRadioButton(QStringLiteral("Inapto"), rgApto);
-        rbInapto->setObjectName(QStringLiteral("rbInapto"));
-        rbAguardando = new QRadioButton(QStringLiteral("Aguardando Resultado"), rgApto);
-        rbAguardando->setObjectName(QStringLiteral("rbAguardando"));
-        for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando }) {
-            la->addWidget(rb);
-            connect(rb, &QRadioButton::toggled, this, [this](bool on) {
-                if (on && !m_carregando)
-                    escolhaAptoMudou();
-            });
-        }
-        la->addStretch();
-        lc->addWidget(rgApto);
-        auto* campos = new QWidget(conc);
-        campos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        lc->addWidget(campos);
-        {
-            zk::grid::FormBuilder fb(campos, 2, erro);
-            dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
-            cbMedicoAtual = fb.options({ .name = "cbMedicoAtual", .label = "Médico Examinador" }, {});
-            cbMedicoAtual->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            cbMedicoAtual->setMinimumContentsLength(40);
-        }
-        dbeDataConclusao->installEventFilter(this);
-        connect(dbeDataConclusao, &zk::grid::DateEdit::dateChanged, this, [this] {
-            if (!m_carregando)
-                dbeDataRetorno->setDate(QDate());
-        });
-        connect(dbeDataConclusao, &QLineEdit::editingFinished, this, [this] {
-            if (!m_carregando)
-                dataConclusaoSaiu();
-        });
-        cgAsoModeloCliente = new QCheckBox(QStringLiteral("Emitir ASO no modelo do cliente"), conc);
-        cgAsoModeloCliente->setObjectName(QStringLiteral("cgAsoModeloCliente"));
-        cgAsoModeloCliente->hide();
-        lc->addWidget(cgAsoModeloCliente);
-        connect(cgAsoModeloCliente, &QCheckBox::toggled, this,
-            [this](bool on) { pcConclusaoDetalhe->setTabVisible(1, on); });
-        auto* lr = new QHBoxLayout;
-        lTituloRiscos = new QLabel(QStringLiteral("Riscos: "), conc);
-        lTituloRiscos->setObjectName(QStringLiteral("lTituloRiscos"));
-        lRiscos = valor(conc, "lRiscos");
-        lRiscos->setWordWrap(true);
-        lRiscos->setAutoFillBackground(true);
-        lRiscos->setMargin(3);
-        lr->addWidget(lTituloRiscos);
-        lr->addWidget(lRiscos, 1);
-        lc->addLayout(lr);
-        auto* lx = new QHBoxLayout;
-        auto* tituloExames = new QLabel(QStringLiteral("Exames: "), conc);
-        lExames = valor(conc, "lExames");
-        lExames->setWordWrap(true);
-        lExames->setAutoFillBackground(true);
-        lExames->setMargin(3);
-        tituloExames->setBuddy(lExames);
-        lx->addWidget(tituloExames);
-        lx->addWidget(lExames, 1);
-        lc->addLayout(lx);
-        lc->addStretch();
-
-        // Riscos: the catalogue by letter and the record's agents.
-        {
-            auto* pr = new QWidget;
-            pr->setObjectName(QStringLiteral("tsRiscos"));
-            auto* lr2 = new QVBoxLayout(pr);
-            pcRiscos = new QTabBar(pr);
-            pcRiscos->setObjectName(QStringLiteral("pcRiscos"));
-            for (const char* t : { "Físico", "Químico", "Biológico", "Ergonômico", "Mecânico/Acidentes", "Periculosos",
-                     "Penosos", "Assoc.Fat.Risco", "Outros Fatores de Risco", "Ausência Fat.Risco" })
-                pcRiscos->addTab(QString::fromUtf8(t));
-            pcRiscos->setExpanding(false);
-            lr2->addWidget(pcRiscos);
-            auto* busca = new QHBoxLayout;
-            auto* rotulo = new QLabel(QStringLiteral("Procura"), pr);
-            edtAgente = new QLineEdit(pr);
-            edtAgente->setObjectName(QStringLiteral("edtAgente"));
-            edtAgente->setMaxLength(100);
-            rotulo->setBuddy(edtAgente);
-            cgAgentesSocial = new QCheckBox(QStringLiteral("Mostrar somente agentes do eSocial"), pr);
-            cgAgentesSocial->setObjectName(QStringLiteral("cgAgentesSocial"));
-            bIncluiAgente = new QPushButton(QStringLiteral("&Inclui"), pr);
-            bIncluiAgente->setObjectName(QStringLiteral("bIncluiAgente"));
-            bCadastroAgentes = new QPushButton(QStringLiteral("Cadastro"), pr);
-            bCadastroAgentes->setObjectName(QStringLiteral("bCadastroAgentes"));
-            bEliminaAgente = new QPushButton(QStringLiteral("Elimina"), pr);
-            bEliminaAgente->setObjectName(QStringLiteral("bEliminaAgente"));
-            busca->addWidget(rotulo);
-            busca->addWidget(edtAgente, 1);
-            busca->addWidget(cgAgentesSocial);
-            busca->addWidget(bIncluiAgente);
-            busca->addWidget(bCadastroAgentes);
-            busca->addWidget(bEliminaAgente);
-            lr2->addLayout(busca);
-            auto* listas = new QHBoxLayout;
-            const QStringList cols = { QStringLiteral("Código"), QStringLiteral("Cód.eSocial"),
-                QStringLiteral("Agente (Fator de Risco)") };
-            auto* cad = new QGroupBox(QStringLiteral("CADASTRADOS"), pr);
-            auto* lc1 = new QVBoxLayout(cad);
-            dbgRiscosCadastrados = grade(cad, "dbgRiscosCadastrados", cols);
-            lc1->addWidget(dbgRiscosCadastrados);
-            auto* lan = new QGroupBox(QStringLiteral("LANÇADOS"), pr);
-            gbLancados = lan;
-            auto* lc2 = new QVBoxLayout(lan);
-            grdRiscos = grade(lan, "dbgLancados", QStringList { QStringLiteral("Grupo") } + cols);
-            lc2->addWidget(grdRiscos);
-            listas->addWidget(cad, 1);
-            listas->addWidget(lan, 1);
-            lr2->addLayout(listas, 1);
-            pcConclusaoDetalhe->addTab(pr, QStringLiteral("Riscos"));
-            dbgRiscosCadastrados->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(dbgRiscosCadastrados, &QWidget::customContextMenuRequested, this,
-                [this] { MostraeSocial(!gbLancados->isHidden()); });
-            connect(pcRiscos, &QTabBar::currentChanged, this, [this] { atualizaCatalogo(); });
-            connect(edtAgente, &QLineEdit::textChanged, this, [this] { atualizaCatalogo(); });
-            connect(cgAgentesSocial, &QCheckBox::toggled, this, [this] { atualizaCatalogo(); });
-            connect(bIncluiAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::incluiAgente);
-            connect(dbgRiscosCadastrados, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::incluiAgente);
-            connect(bEliminaAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaAgente);
-            connect(grdRiscos, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::eliminaAgente);
-            connect(bCadastroAgentes, &QPushButton::clicked, this, [this] {
-                if (!m_dm.Direitos.VerifAgentes) {
-                    Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
-                    return;
-                }
-                Telas::abre(QStringLiteral("TfrmAgentesCad"), this);
-                atualizaCatalogo();
-            });
-        }
-        // Exames: the grid with prices, the totals and the import.
-        {
-            auto* pe = new QWidget;
-            pe->setObjectName(QStringLiteral("tsExames"));
-            auto* le = new QVBoxLayout(pe);
-            grdExames = grade(pe, "grdExames",
-                { QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Cód. eSocial"),
-                    QStringLiteral("Descrição"), QStringLiteral("Resultado"), QStringLiteral("Result.Externo"),
-                    QStringLiteral("Valor (R$)"), QStringLiteral("Dados Encontrados"), QStringLiteral("PCMSO"),
-                    QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado"), QStringLiteral("Convênio") });
-            le->addWidget(grdExames, 1);
-            lEmDia = new QLabel(QStringLiteral("UM OU MAIS EXAMES DO PCMSO NÃO FORAM INCLUSOS POR ESTAREM EM DIA, OU "
-                                               "SEJA, DENTRO DA PERIODICIDADE\nDEFINIDA NO PCMSO. OBS.: FORAM "
-                                               "CONSIDERADOS TAMBÉM OS EXAMES PENDENTES."),
-                pe);
-            lEmDia->setObjectName(QStringLiteral("lEmDia"));
-            lEmDia->hide();
-            le->addWidget(lEmDia);
-            pnlTotais = new QWidget(pe);
-            pnlTotais->setObjectName(QStringLiteral("pnlTotais"));
-            auto* tot = new QHBoxLayout(pnlTotais);
-            tot->setContentsMargins(0, 0, 0, 0);
-            bImportaPCMSO = new QPushButton(QStringLiteral("Importar do PCMSO"), pnlTotais);
-            bImportaPCMSO->setObjectName(QStringLiteral("bImportaPCMSO"));
-            connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
-            tot->addWidget(bImportaPCMSO);
-            auto* bbSolicitacao = new QPushButton(QStringLiteral("&Solicitação"), pnlTotais);
-            bbSolicitacao->setObjectName(QStringLiteral("bbSolicitacao"));
-            connect(bbSolicitacao, &QPushButton::clicked, this, [this] {
-                if (!m_ficha || !guardaExamesRetidos())
-                    return;
-                TfrmSolicitacaoExames tela(m_dm, m_ficha->idFicha(), this);
-                tela.exec();
-                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
-                preencheGrades();
-            });
-            tot->addWidget(bbSolicitacao);
-            auto* bbResultado = new QPushButton(QStringLiteral("&Resultado"), pnlTotais);
-            bbResultado->setObjectName(QStringLiteral("bbResultado"));
-            connect(bbResultado, &QPushButton::clicked, this, [this] {
-                if (!m_ficha || !guardaExamesRetidos())
-                    return;
-                TfrmResultadoExames tela(m_dm, m_ficha->idFicha(), this);
-                tela.exec();
-                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
-                preencheGrades();
-            });
-            tot->addWidget(bbResultado);
-            bbAlterarValores = new QPushButton(QStringLiteral("Alterar Valores"), pnlTotais);
-            bbAlterarValores->setObjectName(QStringLiteral("bbAlterarValores"));
-            connect(bbAlterarValores, &QPushButton::clicked, this, &TfrmFichaMedicaCad::alteraValores);
-            tot->addWidget(bbAlterarValores);
-            // The bulk actions: each one transaction, the grid read again after it.
-            const auto lote = [this](const std::function<void()>& f) {
-                try {
-                    f();
-                } catch (const zk::Error&) {
-                    Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
-                }
-                Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
-                preencheGrades();
-            };
-            auto* pnlAcoes = new QWidget(pe);
-            pnlAcoes->setObjectName(QStringLiteral("pnlAcoesExames"));
-            auto* la = new QGridLayout(pnlAcoes);
-            la->setContentsMargins(0, 0, 0, 0);
-            int nAcoes = 0;
-            const auto poe = [la, &nAcoes](QWidget* w) {
-                la->addWidget(w, nAcoes / 3, nAcoes % 3);
-                ++nAcoes;
-            };
-            le->addWidget(pnlAcoes);
-            const struct {
-                const char* rotulo;
-                const char* nome;
-                ExamesLote::Acao acao;
-            } acoes[] = {
-                { "Marcar PENDENTES como NÃO REALIZADOS", "bbPendentesNaoRealizados",
-                    ExamesLote::Acao::PendentesNaoRealizados },
-                { "Marcar NÃO REALIZADOS como PENDENTES", "bbNaoRealizadosPendentes",
-                    ExamesLote::Acao::NaoRealizadosPendentes },
-                { "Marcar EXTERNOS como PENDENTES", "bbExternosPendentes", ExamesLote::Acao::ExternosPendentes },
-                { "Marcar PENDENTES como NORMAIS", "bbPendentesNormais", ExamesLote::Acao::PendentesNormais },
-            };
-            for (const auto& a : acoes) {
-                auto* b = new QPushButton(QString::fromUtf8(a.rotulo), pnlAcoes);
-                b->setObjectName(QString::fromLatin1(a.nome));
-                connect(b, &QPushButton::clicked, this, [this, lote, acao = a.acao] {
-                    if (!m_ficha
-                        || Dialogos::pergunta(QStringLiteral("Cuidado"), ExamesLote::pergunta(acao),
-                               Dialogos::Icone::Aviso, { Dialogos::Botao::Sim, Dialogos::Botao::Nao },
-                               Dialogos::Botao::Nao)
-                            != Dialogos::Botao::Sim)
-                        return;
-                    lote([this, acao] {
-                        ExamesLote::aplica(
-                            m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), acao, m_ficha->examesNovos);
-                    });
-                });
-                poe(b);
-            }
-            auto* bbPendentesExternos = new QPushButton(QStringLiteral("Marcar PENDENTES como EXTERNOS"), pnlAcoes);
-            bbPendentesExternos->setObjectName(QStringLiteral("bbPendentesExternos"));
-            connect(bbPendentesExternos, &QPushButton::clicked, this, [this, lote] {
-                if (!m_ficha)
-                    return;
-                QDialog dlg(this);
-                dlg.setObjectName(QStringLiteral("frmMensagemExamesExternos"));
-                dlg.setWindowTitle(QStringLiteral("Marcar pendentes como externos"));
-                auto* fl = new QFormLayout(&dlg);
-                auto* edSol = new zk::grid::DateEdit(&dlg);
-                edSol->setObjectName(QStringLiteral("edSolicitacao"));
-                auto* edApr = new zk::grid::DateEdit(&dlg);
-                edApr->setObjectName(QStringLiteral("edApresentacao"));
-                edSol->setDate(m_ficha->dataExame());
-                edApr->setDate(m_ficha->dataExame());
-                fl->addRow(QStringLiteral("Data da Solicitação:"), edSol);
-                fl->addRow(QStringLiteral("Data da Apresentação:"), edApr);
-                auto* ok = new QPushButton(QStringLiteral("&Ok"), &dlg);
-                ok->setObjectName(QStringLiteral("bbOk"));
-                fl->addRow(ok);
-                connect(ok, &QPushButton::clicked, &dlg, [&] {
-                    if (const auto r = ExamesLote::validaExternos(edSol->date(), edApr->date(), m_ficha->dataExame())) {
-                        Dialogos::erro(r->texto);
-                        (r->campo == QLatin1String("apresentacao") ? edApr : edSol)->setFocus();
-                        return;
-                    }
-                    try {
-                        ExamesLote::marcaPendentesExternos(m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(),
-                            edSol->date(), edApr->date(), m_ficha->examesNovos);
-                        dlg.accept();
-                    } catch (const zk::Error&) {
-                        Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
-                    }
-                });
-                dlg.exec();
-                lote([] {});
-            });
-            poe(bbPendentesExternos);
-            auto* bbSelecionadosExternos
-                = new QPushButton(QStringLiteral("Marcar exames\nSELECIONADOS\ncomo EXTERNOS"), pnlAcoes);
-            bbSelecionadosExternos->setObjectName(QStringLiteral("bbSelecionadosExternos"));
-            connect(bbSelecionadosExternos, &QPushButton::clicked, this, [this, lote] {
-                if (!m_ficha)
-                    return;
-                QStringList codigos;
-                for (int i = 0; i < grdExames->rowCount(); ++i)
-                    if (grdExames->item(i, 0) && grdExames->item(i, 0)->checkState() == Qt::Checked)
-                        codigos << grdExames->item(i, 1)->text();
-                if (codigos.isEmpty()) {
-                    Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um exame para a operação."));
-                    return;
-                }
-                if (Dialogos::pergunta(QStringLiteral("Atenção"),
-                        QStringLiteral("Confirma colocar os SELECIONADOS como EXTERNO ?"), Dialogos::Icone::Pergunta,
-                        { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
-                    != Dialogos::Botao::Sim)
-                    return;
-                lote([this, codigos] {
-                    ExamesLote::marcaSelecionadosExternos(
-                        m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), codigos, m_ficha->examesNovos);
-                });
-            });
-            poe(bbSelecionadosExternos);
-            tot->addStretch();
-            lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
-            tot->addWidget(lTotalTitulo);
-            const struct {
-                const char* rotulo;
-                QLabel** campo;
-                const char* nome;
-            } vals[] = { { "Clínico:", &lValorClinico, "lValorClinico" },
-                { "Complementares:", &lValorComplementar, "lValorComplementar" },
-                { "Total:", &lValorTotal, "lValorTotal" } };
-            auto* valores = new QWidget(pnlTotais);
-            valores->setObjectName(QStringLiteral("pnlValores"));
-            auto* lv = new QHBoxLayout(valores);
-            lv->setContentsMargins(0, 0, 0, 0);
-            for (const auto& v2 : vals) {
-                *v2.campo = valor(valores, v2.nome);
-                auto* r2 = new QLabel(QString::fromUtf8(v2.rotulo), valores);
-                r2->setBuddy(*v2.campo);
-                lv->addWidget(r2);
-                lv->addWidget(*v2.campo);
-            }
-            tot->addWidget(valores);
-            le->addWidget(pnlTotais);
-            pcConclusaoDetalhe->addTab(pe, QStringLiteral("Exames"));
-        }
-
-        // Observações.
-        QWidget* obs = zk::grid::FormBuilder::scrollPage(
-            pcConclusaoDetalhe, QStringLiteral("Observações"), QStringLiteral("tsObservacoes"));
-        auto* lo = new QGridLayout(obs);
-        lObservacaoAso = new QLabel(QStringLiteral("Observação ASO:"), obs);
-        lObservacaoAso->setObjectName(QStringLiteral("lObservacaoAso"));
-        dbmObservacaoAso = new QPlainTextEdit(obs);
-        dbmObservacaoAso->setObjectName(QStringLiteral("dbmObservacaoAso"));
-        lObservacaoAso->setBuddy(dbmObservacaoAso);
-        lObservacoes = new QLabel(QStringLiteral("Observações Finais:"), obs);
-        lObservacoes->setObjectName(QStringLiteral("lObservacoes"));
-        dbmObservacoes = new QPlainTextEdit(obs);
-        dbmObservacoes->setObjectName(QStringLiteral("dbmObservacoes"));
-        lObservacoes->setBuddy(dbmObservacoes);
-        for (QPlainTextEdit* m : { dbmObservacaoAso, dbmObservacoes }) {
-            m->setFixedHeight(m->fontMetrics().lineSpacing() * 4 + 12);
-            m->setTabChangesFocus(true);
-        }
-        auto* ctrl1 = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), obs);
-        ctrl1->setObjectName(QStringLiteral("lCtrlEnter1"));
-        auto* ctrl2 = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), obs);
-        ctrl2->setObjectName(QStringLiteral("lCtrlEnter2"));
-        lo->addWidget(lObservacaoAso, 0, 0);
-        lo->addWidget(ctrl1, 0, 1, Qt::AlignRight);
-        lo->addWidget(dbmObservacaoAso, 1, 0, 1, 2);
-        lo->addWidget(lObservacoes, 2, 0);
-        lo->addWidget(ctrl2, 2, 1, Qt::AlignRight);
-        lo->addWidget(dbmObservacoes, 3, 0, 1, 2);
-        lParecer = new QLabel(QStringLiteral("Parecer Clínico:"), obs);
-        lParecer->setObjectName(QStringLiteral("lParecer"));
-        grdCid = grade(obs, "grdCid", { QStringLiteral("CID"), QStringLiteral("Descrição") });
-        grdCid->setMinimumHeight(90);
-        bbIncluiCid = new QPushButton(QStringLiteral("Inclui &CID"), obs);
-        bbIncluiCid->setObjectName(QStringLiteral("bbIncluiCid"));
-        bbLimpar = new QPushButton(QStringLiteral("&Elimina"), obs);
-        bbLimpar->setObjectName(QStringLiteral("bbLimpar"));
-        connect(bbLimpar, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaCid);
-        connect(bbIncluiCid, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaCid);
-        lo->addWidget(lParecer, 4, 0);
-        lo->addWidget(grdCid, 5, 0, 2, 1);
-        lo->addWidget(bbIncluiCid, 5, 1, Qt::AlignTop);
-        lo->addWidget(bbLimpar, 6, 1, Qt::AlignTop);
-        rgMensagem = new QGroupBox(QStringLiteral("Mensagem de trabalho em altura e espaço confinado"), obs);
-        rgMensagem->setObjectName(QStringLiteral("rgMensagem"));
-        auto* lm = new QVBoxLayout(rgMensagem);
-        for (int k = 0; k < 5; ++k) {
-            rbMensagem[k] = new QRadioButton(TiposFicha::rotulosAptidoes()[k], rgMensagem);
-            rbMensagem[k]->setObjectName(QStringLiteral("rbMensagem%1").arg(k));
-            lm->addWidget(rbMensagem[k]);
-        }
-        rbMensagem[0]->setChecked(true);
-        for (int k = 1; k <= 3; ++k)
-            connect(rbMensagem[k], &QRadioButton::toggled, this, [this, k](bool on) {
-                if (on && !m_carregando)
-                    mensagemAlturaMudou(k);
-            });
-        gbAptidoes = new QGroupBox(QStringLiteral("Aptidões do ASO"), obs);
-        gbAptidoes->setObjectName(QStringLiteral("gbAptidoes"));
-        auto* lap = new QGridLayout(gbAptidoes);
-        for (int k = 0; k < 12; ++k) {
-            cgAptidao[k] = new QCheckBox(TiposFicha::rotulosAptidoes()[5 + k], gbAptidoes);
-            cgAptidao[k]->setObjectName(QString::fromLatin1(kNomesAptidao[k]));
-            lap->addWidget(cgAptidao[k], k / 2, k % 2);
-        }
-        cgAptoTrabalhoAlturaFIXO = new QCheckBox(QStringLiteral("Apto p/ trab. em altura"), gbAptidoes);
-        cgAptoTrabalhoAlturaFIXO->setObjectName(QStringLiteral("cgAptoTrabalhoAlturaFIXO"));
-        lap->addWidget(cgAptoTrabalhoAlturaFIXO, 6, 0);
-        cgEquilibrio = cgAptidao[0];
-        cgPNE = cgAptidao[3];
-        connect(cgPNE, &QCheckBox::toggled, this, [this](bool on) {
-            if (on && !m_carregando)
-                pnePedido();
-        });
-        for (QCheckBox* c : { cgEquilibrio, cgAptoTrabalhoAlturaFIXO })
-            connect(c, &QCheckBox::toggled, this, [this] {
-                if (!m_carregando)
-                    equilibrioMudou();
-            });
-        lo->addWidget(rgMensagem, 7, 0, 1, 2);
-        lo->addWidget(gbAptidoes, 8, 0, 1, 2);
-        lo->setColumnStretch(0, 1);
-        lo->setRowStretch(9, 1);
-
-        // Parceira.
-        QWidget* parc = zk::grid::FormBuilder::scrollPage(
-            pcConclusaoDetalhe, QStringLiteral("Parceira"), QStringLiteral("tsParceira"));
-        zk::grid::FormBuilder fb(parc, 1, erro);
-        fb.beginCell(QStringLiteral("Cliente parceira"));
-        dbeParceira = new QLineEdit(parc);
-        dbeParceira->setObjectName(QStringLiteral("dbeParceira"));
-        dbeParceira->setMaxLength(9);
-        dbeParceira->setValidator(new QIntValidator(0, 999999999, dbeParceira));
-        dbeParceira->setFixedWidth(zk::grid::FormBuilder::widthFor(dbeParceira, 9, true));
-        bCliente = new QPushButton(QStringLiteral("..."), parc);
-        bCliente->setObjectName(QStringLiteral("bCliente"));
-        lDescParceira = valor(parc, "lDescParceira");
-        fb.add(dbeParceira, QString());
-        fb.add(bCliente, QString());
-        fb.add(lDescParceira, QString());
-        fb.endCell();
-        connect(bCliente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceira);
-        connect(dbeParceira, &QLineEdit::editingFinished, this, [this] {
-            if (!dbeParceira->text().trimmed().isEmpty())
-                MostraParceira();
-        });
-        dbeParceira->installEventFilter(this);
-    }
-    // Homologação.
-    {
-        QWidget* hom = zk::grid::FormBuilder::scrollPage(
-            pcPrincipal, QStringLiteral("Homologação"), QStringLiteral("tsHomologacao"));
-        auto* lh = new QVBoxLayout(hom);
-        cgHomologacaoParceria = new QCheckBox(QStringLiteral("Homologação feita por uma parceria."), hom);
-        cgHomologacaoParceria->setObjectName(QStringLiteral("cgHomologacaoParceria"));
-        lh->addWidget(cgHomologacaoParceria);
-        gbParceiraHomologacao = new QGroupBox(QStringLiteral("Empresa parceira"), hom);
-        gbParceiraHomologacao->setObjectName(QStringLiteral("gbParceiraHomologacao"));
-        auto* lg = new QHBoxLayout(gbParceiraHomologacao);
-        edtParceiraHomologacao = new QLineEdit(QStringLiteral("0"), gbParceiraHomologacao);
-        edtParceiraHomologacao->setObjectName(QStringLiteral("edtParceiraHomologacao"));
-        edtParceiraHomologacao->setValidator(new QIntValidator(0, 999999999, edtParceiraHomologacao));
-        edtParceiraHomologacao->setFixedWidth(zk::grid::FormBuilder::widthFor(edtParceiraHomologacao, 9, true));
-        bParceiraHomologacao = new QPushButton(QStringLiteral("..."), gbParceiraHomologacao);
-        bParceiraHomologacao->setObjectName(QStringLiteral("bParceiraHomologacao"));
-        lDescClienteHomologacao = valor(gbParceiraHomologacao, "lDescClienteHomologacao");
-        lg->addWidget(edtParceiraHomologacao);
-        lg->addWidget(bParceiraHomologacao);
-        lg->addWidget(lDescClienteHomologacao, 1);
-        lh->addWidget(gbParceiraHomologacao);
-        lh->addStretch();
-        gbParceiraHomologacao->hide();
-        connect(cgHomologacaoParceria, &QCheckBox::toggled, gbParceiraHomologacao, &QWidget::setVisible);
-        connect(bParceiraHomologacao, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceiraHomologacao);
-        connect(edtParceiraHomologacao, &QLineEdit::editingFinished, this, [this] {
-            if (!edtParceiraHomologacao->text().trimmed().isEmpty())
-                MostraParceiraHomologacao();
-        });
-        edtParceiraHomologacao->installEventFilter(this);
-    }
+    fb.add(pcPrincipal, QString());
+    montaDadosGerais();
+    montaAnamnese();
+    pcConclusaoDetalhe = abas(pcPrincipal, QStringLiteral("Finalização"), "tsFinalizacao", "pcConclusaoDetalhe");
+    montaConclusao();
+    montaRiscos();
+    montaExames();
+    montaObservacoes();
+    montaParceira();
+    montaHomologacao();
     connect(pcPrincipal, &QTabWidget::currentChanged, this, [this](int i) {
         if (pcPrincipal->tabText(i) != QLatin1String("Anamnese"))
             return;
@@ -827,44 +280,598 @@ void TfrmFichaMedicaCad::monta()
         if (dbmMemo[0]->isEnabled())
             dbmMemo[0]->setFocus();
     });
+    fb.add(montaBarra(), QString());
+    estica(this, pcPrincipal);
 
-    // Button bar: "Cadastro de Exames", "&Profissionais", "PCMSO" in the
-    // middle, "Baixa automática", "&Grava / Imprime", and "Fecha" at the right.
-    auto* barra = new QHBoxLayout;
-    barra->setSpacing(8);
-    const struct {
-        QPushButton** b;
-        const char* nome;
-        const char* texto;
-    } botoes[] = { { &bbCadastroExames, "bbCadastroExames", "Cadastro de Exames" },
-        { &bbProfissionais, "bbProfissionais", "&Profissionais" }, { &bPCMSO, "bPCMSO", "PCMSO" },
-        { &bbBaixaAutomatica, "bbBaixaAutomatica", "Baixa automática" }, { &bbGrava, "bbGrava", "&Grava / Imprime" },
-        { &bbFecha, "bbFecha", "Fecha" } };
-    barra->addStretch();
-    for (const auto& b : botoes) {
-        *b.b = new QPushButton(QString::fromUtf8(b.texto), this);
-        (*b.b)->setObjectName(QString::fromLatin1(b.nome));
-        (*b.b)->setAutoDefault(false);
-        if (b.b == &bbFecha)
-            barra->addSpacing(20);
-        barra->addWidget(*b.b);
+    // The whole main window: the screen the editor opens on.
+    QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (tela)
+        setGeometry(tela->availableGeometry());
+}
+
+// The record's identification, four label+value pairs a row, and the band
+// of the exam type, its date and the client under it.
+QWidget* TfrmFichaMedicaCad::montaIdentificacao()
+{
+    auto* topo = new QWidget(this);
+    zk::grid::FormBuilder ft(topo, 1, erroFicha);
+    ft.grid()->setContentsMargins(0, 0, 0, 0);
+    ft.grid()->setVerticalSpacing(4);
+    auto* ident = new QGroupBox(QStringLiteral("Identificação"), this);
+    ident->setObjectName(QStringLiteral("pnlIdentificacao"));
+    {
+        zk::grid::FormBuilder fb(ident, 4, erroFicha);
+        fb.grid()->setContentsMargins(6, 2, 6, 2);
+        fb.grid()->setVerticalSpacing(1);
+        const struct {
+            const char* rotulo;
+            QLabel** campo;
+            const char* nome;
+        } itens[] = { { "Cliente:", &lCliente, "lCliente" }, { "Ficha:", &lFicha, "lFicha" },
+            { "Código especial:", &lCodigoEspecial, "lCodigoEspecial" }, { "Empregado:", &lEmpregado, "lEmpregado" },
+            { "Nascimento:", &lNascimento, "lNascimento" }, { "CPF:", &lCPF, "lCPF" }, { "NIS/NIT:", &lNIS, "lNIS" },
+            { "Data do exame:", &lDataExame, "lDataExame" }, { "Sexo:", &lSexo, "lSexo" },
+            { "Idade:", &lIdade, "lIdade" }, { "Função:", &lFuncao, "lFuncao" }, { "Setor:", &lSetor, "lSetor" } };
+        for (const auto& it : itens) {
+            *it.campo = valor(ident, it.nome);
+            fb.add(*it.campo, QString::fromUtf8(it.rotulo));
+        }
     }
-    v->addLayout(barra);
+    ft.add(ident, QString());
+    ft.beginCell(QString());
+    pnlTipoExame = valor(topo, "pnlTipoExame");
+    QFont f = pnlTipoExame->font();
+    f.setBold(true);
+    pnlTipoExame->setFont(f);
+    pnlDataExame = valor(topo, "pnlDataExame");
+    pnlCliente = valor(topo, "pnlCliente");
+    for (QLabel* l : { pnlTipoExame, pnlDataExame, pnlCliente })
+        ft.add(l, QString());
+    ft.endCell();
+    return topo;
+}
+
+void TfrmFichaMedicaCad::montaDadosGerais()
+{
+    QWidget* pag = zk::grid::FormBuilder::scrollPage(
+        pcPrincipal, QStringLiteral("Dados Gerais"), QStringLiteral("tsDadosGerais"));
+    zk::grid::FormBuilder fb(pag, 2, erroFicha);
+    dbeLocal = fb.text({ .name = "dbeLocal", .label = "Local", .length = 50 });
+    fb.newRow();
+    dbeDataRetorno = fb.date({ .name = "dbeDataRetorno", .label = "Próximo Periódico:" });
+    lPeriodicidade = new QLabel(pag);
+    lPeriodicidade->setObjectName(QStringLiteral("lPeriodicidade"));
+    fb.add(lPeriodicidade, QStringLiteral("Periodicidade"));
+    fb.newRow();
+    bbDica = new QPushButton(QStringLiteral("&Dica para cálculo"), pag);
+    bbDica->setObjectName(QStringLiteral("bbDica"));
+    fb.add(bbDica, QString());
+    imgDicaSeisMeses = new QLabel(QStringLiteral("Base: audiometria a cada seis meses"), pag);
+    imgDicaSeisMeses->setObjectName(QStringLiteral("imgDicaSeisMeses"));
+    imgDicaPCMSO = new QLabel(QStringLiteral("Base: periodicidade do PCMSO"), pag);
+    imgDicaPCMSO->setObjectName(QStringLiteral("imgDicaPCMSO"));
+    fb.add(imgDicaSeisMeses, QString());
+    fb.add(imgDicaPCMSO, QString());
+    imgDicaSeisMeses->hide();
+    imgDicaPCMSO->hide();
+    connect(bbDica, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::DicaCalculoRetorno, this); });
+    fb.newRow();
+    // The agreement billing: the guide's values and whether to bill.
+    gbConvenio = new QGroupBox(QStringLiteral("Faturamento por convênio"), pag);
+    gbConvenio->setObjectName(QStringLiteral("gbConvenio"));
+    {
+        zk::grid::FormBuilder g(gbConvenio, 1, erroFicha);
+        const struct {
+            const char* rotulo;
+            QLabel** campo;
+            const char* nome;
+        } conv[]
+            = { { "Convênio:", &lConvenio, "lConvenio" }, { "Qtd. exames da guia:", &lQtdExamesGuia, "lQtdExamesGuia" },
+                  { "Número da guia:", &lNumeroGuia, "lNumeroGuia" } };
+        for (const auto& cv : conv) {
+            *cv.campo = valor(gbConvenio, cv.nome);
+            g.add(*cv.campo, QString::fromUtf8(cv.rotulo));
+        }
+        cbFaturar = g.options({ .name = "cbFaturar", .label = "Faturamento:" },
+            { { QStringLiteral("Faturar"), 1 }, { QStringLiteral("Não Faturar"), 2 } });
+    }
+    connect(cbFaturar, &QComboBox::activated, this, &TfrmFichaMedicaCad::faturamentoMudou);
+    fb.add(gbConvenio, QString(), 2);
+    gbConvenio->hide();
+}
+
+void TfrmFichaMedicaCad::montaAnamnese()
+{
+    pcAnamnese = abas(pcPrincipal, QStringLiteral("Anamnese"), "tsAnamnese", "pcAnamnese");
+    QWidget* pront
+        = zk::grid::FormBuilder::scrollPage(pcAnamnese, QStringLiteral("Prontuário"), QStringLiteral("tsProntuario"));
+    sbAnamnese = qobject_cast<QScrollArea*>(pront->parentWidget() ? pront->parentWidget()->parentWidget() : nullptr);
+    zk::grid::FormBuilder fb(pront, 5, erroFicha);
+    dbePeso = fb.number({ .name = "dbePeso", .label = "Peso (kg)", .length = 9, .decimals = 3 });
+    dbeAltura = fb.number({ .name = "dbeAltura", .label = "Altura (cm)", .length = 5 });
+    dbePressaoX = fb.number({ .name = "dbePressaoX", .label = "Pressão (mm/Hg)", .length = 4 });
+    dbePressaoY = fb.number({ .name = "dbePressaoY", .label = "por", .length = 4 });
+    dbeFrequencia = fb.number({ .name = "dbeFrequencia", .label = "Freq. cardíaca (bpm)", .length = 4 });
+    for (QLineEdit* e : { dbePeso, dbeAltura })
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!m_carregando)
+                CalculaIMC();
+        });
+    // The index with the scale of its bands, lit by Liga.
+    fb.beginCell(QString(), 5);
+    lIMC = valor(pront, "lIMC");
+    lIMC->setText(QStringLiteral("IMC: "));
+    lIMC->setMinimumWidth(lIMC->fontMetrics().horizontalAdvance(QStringLiteral("IMC: 8888")));
+    fb.add(lIMC, QString());
+    for (int k = 0; k < 8; ++k) {
+        auto* led = new QLabel(EditorFicha::legendasIMC()[k], pront);
+        led->setObjectName(QStringLiteral("ledIMC%1").arg(k));
+        led->setAlignment(Qt::AlignCenter);
+        led->setFrameShape(QFrame::Box);
+        led->setMargin(2);
+        ledIMC[k] = led;
+        fb.add(led, QString());
+    }
+    fb.add(folga(pront), QString());
+    fb.endCell();
+    Liga(-1);
+    grdExamesAnamnese = grade(pront, "grdExamesAnamnese",
+        { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado") });
+    grdExamesAnamnese->setFixedHeight(grdExamesAnamnese->fontMetrics().lineSpacing() * 5 + 12);
+    fb.add(grdExamesAnamnese, QStringLiteral("Exames complementares da ficha"), 5);
+    for (int k = 0; k < 14; ++k) {
+        QPlainTextEdit* m = fb.memo({ .name = QStringLiteral("dbmMemo%1").arg(k + 1, 2, 10, QLatin1Char('0')),
+                                        .label = QString::fromUtf8(kTitulosMemo[k]),
+                                        .span = 5 },
+            3);
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
+        dbmMemo[k] = m;
+    }
+}
+
+void TfrmFichaMedicaCad::montaConclusao()
+{
+    QWidget* conc = zk::grid::FormBuilder::scrollPage(
+        pcConclusaoDetalhe, QStringLiteral("Conclusão"), QStringLiteral("tsConclusao"));
+    zk::grid::FormBuilder fb(conc, 1, erroFicha);
+    rgApto = new QGroupBox(QStringLiteral("Situação"), conc);
+    rgApto->setObjectName(QStringLiteral("rgApto"));
+    {
+        zk::grid::FormBuilder g(rgApto, 1, erroFicha);
+        g.beginCell(QString());
+        rbApto = radio(g, QStringLiteral("rbApto"), QStringLiteral("Apto"));
+        rbInapto = radio(g, QStringLiteral("rbInapto"), QStringLiteral("Inapto"));
+        rbAguardando = radio(g, QStringLiteral("rbAguardando"), QStringLiteral("Aguardando Resultado"));
+    }
+    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !m_carregando)
+                escolhaAptoMudou();
+        });
+    fb.add(rgApto, QString());
+    fb.beginCell(QString());
+    dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
+    fb.add(espaco(conc, 20), QString());
+    cbMedicoAtual = fb.options({ .name = "cbMedicoAtual", .label = "Médico Examinador" }, {});
+    fb.endCell();
+    cbMedicoAtual->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbMedicoAtual->setMinimumContentsLength(40);
+    connect(dbeDataConclusao, &zk::grid::DateEdit::dateChanged, this, [this] {
+        if (!m_carregando)
+            dbeDataRetorno->setDate(QDate());
+    });
+    connect(dbeDataConclusao, &QLineEdit::editingFinished, this, [this] {
+        if (!m_carregando)
+            dataConclusaoSaiu();
+    });
+    cgAsoModeloCliente = fb.check({ .name = "cgAsoModeloCliente", .label = "Emitir ASO no modelo do cliente" });
+    cgAsoModeloCliente->hide();
+    connect(
+        cgAsoModeloCliente, &QCheckBox::toggled, this, [this](bool on) { pcConclusaoDetalhe->setTabVisible(1, on); });
+    fb.beginCell(QString());
+    lRiscos = faixaColorida(conc, "lRiscos");
+    lTituloRiscos = fb.add(lRiscos, QStringLiteral("Riscos: "));
+    lTituloRiscos->setObjectName(QStringLiteral("lTituloRiscos"));
+    fb.beginCell(QString());
+    lExames = faixaColorida(conc, "lExames");
+    fb.add(lExames, QStringLiteral("Exames: "));
+    fb.endCell();
+}
+
+// Riscos: the catalogue by group letter beside the record's agents.
+void TfrmFichaMedicaCad::montaRiscos()
+{
+    auto* pr = new QWidget;
+    pr->setObjectName(QStringLiteral("tsRiscos"));
+    zk::grid::FormBuilder fb(pr, 1, erroFicha);
+    pcRiscos = new QTabBar(pr);
+    pcRiscos->setObjectName(QStringLiteral("pcRiscos"));
+    for (const char* t : { "Físico", "Químico", "Biológico", "Ergonômico", "Mecânico/Acidentes", "Periculosos",
+             "Penosos", "Assoc.Fat.Risco", "Outros Fatores de Risco", "Ausência Fat.Risco" })
+        pcRiscos->addTab(QString::fromUtf8(t));
+    pcRiscos->setExpanding(false);
+    fb.add(pcRiscos, QString());
+    fb.beginCell(QString());
+    edtAgente = fb.text({ .name = "edtAgente", .label = "Procura", .length = 100 });
+    cgAgentesSocial = fb.check({ .name = "cgAgentesSocial", .label = "Mostrar somente agentes do eSocial" });
+    bIncluiAgente = botao(fb, "bIncluiAgente", QStringLiteral("&Inclui"));
+    bCadastroAgentes = botao(fb, "bCadastroAgentes", QStringLiteral("Cadastro"));
+    bEliminaAgente = botao(fb, "bEliminaAgente", QStringLiteral("Elimina"));
+    fb.endCell();
+    const QStringList cols
+        = { QStringLiteral("Código"), QStringLiteral("Cód.eSocial"), QStringLiteral("Agente (Fator de Risco)") };
+    auto* cad = new QGroupBox(QStringLiteral("CADASTRADOS"), pr);
+    dbgRiscosCadastrados = grade(cad, "dbgRiscosCadastrados", cols);
+    zk::grid::FormBuilder(cad, 1, erroFicha).add(dbgRiscosCadastrados, QString());
+    gbLancados = new QGroupBox(QStringLiteral("LANÇADOS"), pr);
+    grdRiscos = grade(gbLancados, "dbgLancados", QStringList { QStringLiteral("Grupo") } + cols);
+    zk::grid::FormBuilder(gbLancados, 1, erroFicha).add(grdRiscos, QString());
+    fb.beginCell(QString());
+    for (QGroupBox* g : { cad, gbLancados }) {
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        estica(g, g->findChild<QTableWidget*>());
+        fb.add(g, QString());
+    }
+    fb.endCell();
+    estica(pr, cad->parentWidget());
+    pcConclusaoDetalhe->addTab(pr, QStringLiteral("Riscos"));
+    dbgRiscosCadastrados->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgRiscosCadastrados, &QWidget::customContextMenuRequested, this,
+        [this] { MostraeSocial(!gbLancados->isHidden()); });
+    connect(pcRiscos, &QTabBar::currentChanged, this, [this] { atualizaCatalogo(); });
+    connect(edtAgente, &QLineEdit::textChanged, this, [this] { atualizaCatalogo(); });
+    connect(cgAgentesSocial, &QCheckBox::toggled, this, [this] { atualizaCatalogo(); });
+    connect(bIncluiAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::incluiAgente);
+    connect(dbgRiscosCadastrados, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::incluiAgente);
+    connect(bEliminaAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaAgente);
+    connect(grdRiscos, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::eliminaAgente);
+    connect(bCadastroAgentes, &QPushButton::clicked, this, [this] {
+        if (!m_dm.Direitos.VerifAgentes) {
+            Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
+            return;
+        }
+        Telas::abre(Chaves::Agentes, this);
+        atualizaCatalogo();
+    });
+}
+
+// Exames: the grid with prices, the totals and the bulk actions.
+void TfrmFichaMedicaCad::montaExames()
+{
+    auto* pe = new QWidget;
+    pe->setObjectName(QStringLiteral("tsExames"));
+    zk::grid::FormBuilder fb(pe, 1, erroFicha);
+    grdExames = grade(pe, "grdExames",
+        { QStringLiteral("Sel"), QStringLiteral("Código"), QStringLiteral("Cód. eSocial"), QStringLiteral("Descrição"),
+            QStringLiteral("Resultado"), QStringLiteral("Result.Externo"), QStringLiteral("Valor (R$)"),
+            QStringLiteral("Dados Encontrados"), QStringLiteral("PCMSO"), QStringLiteral("Dt.Solicitação"),
+            QStringLiteral("Dt.Resultado"), QStringLiteral("Convênio") });
+    fb.add(grdExames, QString());
+    lEmDia = new QLabel(QStringLiteral("UM OU MAIS EXAMES DO PCMSO NÃO FORAM INCLUSOS POR ESTAREM EM DIA, OU "
+                                       "SEJA, DENTRO DA PERIODICIDADE\nDEFINIDA NO PCMSO. OBS.: FORAM "
+                                       "CONSIDERADOS TAMBÉM OS EXAMES PENDENTES."),
+        pe);
+    lEmDia->setObjectName(QStringLiteral("lEmDia"));
+    lEmDia->hide();
+    fb.add(lEmDia, QString());
+
+    // The bulk actions: each one transaction, the grid read again after it.
+    const auto lote = [this](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const zk::Error&) {
+            Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+        }
+        Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+        preencheGrades();
+    };
+    auto* pnlAcoes = new QWidget(pe);
+    pnlAcoes->setObjectName(QStringLiteral("pnlAcoesExames"));
+    zk::grid::FormBuilder fa(pnlAcoes, 3, erroFicha);
+    fa.grid()->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* rotulo;
+        const char* nome;
+        ExamesLote::Acao acao;
+    } acoes[] = {
+        { "Marcar PENDENTES como NÃO REALIZADOS", "bbPendentesNaoRealizados",
+            ExamesLote::Acao::PendentesNaoRealizados },
+        { "Marcar NÃO REALIZADOS como PENDENTES", "bbNaoRealizadosPendentes",
+            ExamesLote::Acao::NaoRealizadosPendentes },
+        { "Marcar EXTERNOS como PENDENTES", "bbExternosPendentes", ExamesLote::Acao::ExternosPendentes },
+        { "Marcar PENDENTES como NORMAIS", "bbPendentesNormais", ExamesLote::Acao::PendentesNormais },
+    };
+    for (const auto& a : acoes) {
+        QPushButton* b = botao(fa, a.nome, QString::fromUtf8(a.rotulo));
+        connect(b, &QPushButton::clicked, this, [this, lote, acao = a.acao] {
+            if (!m_ficha
+                || Dialogos::pergunta(QStringLiteral("Cuidado"), ExamesLote::pergunta(acao), Dialogos::Icone::Aviso,
+                       { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+                    != Dialogos::Botao::Sim)
+                return;
+            lote([this, acao] {
+                ExamesLote::aplica(
+                    m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), acao, m_ficha->examesNovos);
+            });
+        });
+    }
+    QPushButton* bbPendentesExternos
+        = botao(fa, "bbPendentesExternos", QStringLiteral("Marcar PENDENTES como EXTERNOS"));
+    connect(bbPendentesExternos, &QPushButton::clicked, this, [this, lote] {
+        if (!m_ficha)
+            return;
+        marcaPendentesExternos();
+        lote([] {});
+    });
+    QPushButton* bbSelecionadosExternos
+        = botao(fa, "bbSelecionadosExternos", QStringLiteral("Marcar exames\nSELECIONADOS\ncomo EXTERNOS"));
+    connect(bbSelecionadosExternos, &QPushButton::clicked, this, [this, lote] {
+        if (!m_ficha)
+            return;
+        QStringList codigos;
+        for (int i = 0; i < grdExames->rowCount(); ++i)
+            if (grdExames->item(i, 0) && grdExames->item(i, 0)->checkState() == Qt::Checked)
+                codigos << grdExames->item(i, 1)->text();
+        if (codigos.isEmpty()) {
+            Dialogos::erro(QStringLiteral("Favor selecionar pelo menos um exame para a operação."));
+            return;
+        }
+        if (Dialogos::pergunta(QStringLiteral("Atenção"),
+                QStringLiteral("Confirma colocar os SELECIONADOS como EXTERNO ?"), Dialogos::Icone::Pergunta,
+                { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Nao)
+            != Dialogos::Botao::Sim)
+            return;
+        lote([this, codigos] {
+            ExamesLote::marcaSelecionadosExternos(
+                m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(), codigos, m_ficha->examesNovos);
+        });
+    });
+    // The six actions as one table of equal buttons.
+    const QList<QPushButton*> botoesAcoes = pnlAcoes->findChildren<QPushButton*>();
+    int largura = 0;
+    for (QPushButton* b : botoesAcoes)
+        largura = qMax(largura, b->sizeHint().width());
+    for (QPushButton* b : botoesAcoes)
+        b->setMinimumWidth(largura);
+    fb.add(pnlAcoes, QString());
+    // The screens over the record's exams and the totals.
+    pnlTotais = new QWidget(pe);
+    pnlTotais->setObjectName(QStringLiteral("pnlTotais"));
+    {
+        zk::grid::FormBuilder t(pnlTotais, 1, erroFicha);
+        t.grid()->setContentsMargins(0, 0, 0, 0);
+        t.beginCell(QString());
+        bImportaPCMSO = botao(t, "bImportaPCMSO", QStringLiteral("Importar do PCMSO"));
+        QPushButton* bbSolicitacao = botao(t, "bbSolicitacao", QStringLiteral("&Solicitação"));
+        QPushButton* bbResultado = botao(t, "bbResultado", QStringLiteral("&Resultado"));
+        bbAlterarValores = botao(t, "bbAlterarValores", QStringLiteral("Alterar Valores"));
+        connect(bImportaPCMSO, &QPushButton::clicked, this, &TfrmFichaMedicaCad::importaDoPCMSO);
+        // The request or the results over the record's exams, the grid read again after it.
+        const auto sobreExames = [this]<class Tela>(std::type_identity<Tela>) {
+            if (!m_ficha || !guardaExamesRetidos())
+                return;
+            Tela tela(m_dm, m_ficha->idFicha(), this);
+            tela.exec();
+            Dialogos::protege([this] { ResultadoExames::atualizaExames(m_dm.dbTolvane(), *m_ficha); });
+            preencheGrades();
+        };
+        connect(bbSolicitacao, &QPushButton::clicked, this,
+            [sobreExames] { sobreExames(std::type_identity<TfrmSolicitacaoExames> {}); });
+        connect(bbResultado, &QPushButton::clicked, this,
+            [sobreExames] { sobreExames(std::type_identity<TfrmResultadoExames> {}); });
+        connect(bbAlterarValores, &QPushButton::clicked, this, &TfrmFichaMedicaCad::alteraValores);
+        t.add(folga(pnlTotais), QString());
+        lTotalTitulo = valor(pnlTotais, "lTotalTitulo");
+        t.add(lTotalTitulo, QString());
+        auto* valores = new QWidget(pnlTotais);
+        valores->setObjectName(QStringLiteral("pnlValores"));
+        valores->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        {
+            zk::grid::FormBuilder fv(valores, 1, erroFicha);
+            fv.grid()->setContentsMargins(0, 0, 0, 0);
+            fv.beginCell(QString());
+            const struct {
+                const char* rotulo;
+                QLabel** campo;
+                const char* nome;
+            } vals[] = { { "Clínico:", &lValorClinico, "lValorClinico" },
+                { "Complementares:", &lValorComplementar, "lValorComplementar" },
+                { "Total:", &lValorTotal, "lValorTotal" } };
+            for (const auto& v2 : vals) {
+                *v2.campo = valor(valores, v2.nome);
+                fv.add(*v2.campo, QString::fromUtf8(v2.rotulo));
+            }
+        }
+        t.add(valores, QString());
+    }
+    fb.add(pnlTotais, QString());
+
+    estica(pe, grdExames);
+    pcConclusaoDetalhe->addTab(pe, QStringLiteral("Exames"));
+}
+
+// "Marcar PENDENTES como EXTERNOS": the request and presentation dates of
+// the pending exams, asked in a small dialog.
+void TfrmFichaMedicaCad::marcaPendentesExternos()
+{
+    QDialog dlg(this);
+    dlg.setObjectName(QStringLiteral("frmMensagemExamesExternos"));
+    dlg.setWindowTitle(QStringLiteral("Marcar pendentes como externos"));
+    zk::grid::FormBuilder fb(&dlg, 1, erroFicha);
+    zk::grid::DateEdit* edSol = fb.date({ .name = "edSolicitacao", .label = "Data da Solicitação:" });
+    zk::grid::DateEdit* edApr = fb.date({ .name = "edApresentacao", .label = "Data da Apresentação:" });
+    edSol->setDate(m_ficha->dataExame());
+    edApr->setDate(m_ficha->dataExame());
+    QPushButton* ok = botao(fb, "bbOk", QStringLiteral("&Ok"));
+    connect(ok, &QPushButton::clicked, &dlg, [&] {
+        if (const auto r = ExamesLote::validaExternos(edSol->date(), edApr->date(), m_ficha->dataExame())) {
+            Dialogos::erro(r->texto);
+            (r->campo == QLatin1String("apresentacao") ? edApr : edSol)->setFocus();
+            return;
+        }
+        try {
+            ExamesLote::marcaPendentesExternos(m_dm.dbTolvane(), m_ficha->idFicha(), m_ficha->dataExame(),
+                edSol->date(), edApr->date(), m_ficha->examesNovos);
+            dlg.accept();
+        } catch (const zk::Error&) {
+            Dialogos::erro(QStringLiteral("Ocorreram erros. Consulte o administrador do sistema"));
+        }
+    });
+    dlg.exec();
+}
+
+void TfrmFichaMedicaCad::montaObservacoes()
+{
+    QWidget* obs = zk::grid::FormBuilder::scrollPage(
+        pcConclusaoDetalhe, QStringLiteral("Observações"), QStringLiteral("tsObservacoes"));
+    zk::grid::FormBuilder fb(obs, 1, erroFicha);
+    const auto memo = [&](const char* nome, const QString& rotulo, int ordem, QLabel** lRotulo) {
+        fb.beginCell(rotulo);
+        QPlainTextEdit* m = fb.memo({ .name = QString::fromLatin1(nome) }, 4);
+        m->setFixedHeight(m->fontMetrics().lineSpacing() * 4 + 12);
+        auto* dica = new QLabel(QStringLiteral("Ctrl+Enter (insere linha)"), obs);
+        dica->setObjectName(QStringLiteral("lCtrlEnter%1").arg(ordem));
+        fb.add(dica, QString());
+        fb.endCell();
+        *lRotulo = rotuloDe(obs, m);
+        return m;
+    };
+    dbmObservacaoAso = memo("dbmObservacaoAso", QStringLiteral("Observação ASO:"), 1, &lObservacaoAso);
+    lObservacaoAso->setObjectName(QStringLiteral("lObservacaoAso"));
+    dbmObservacoes = memo("dbmObservacoes", QStringLiteral("Observações Finais:"), 2, &lObservacoes);
+    lObservacoes->setObjectName(QStringLiteral("lObservacoes"));
+    // The clinical opinion: the record's ICD codes.
+    fb.beginCell(QStringLiteral("Parecer Clínico:"));
+    grdCid = grade(obs, "grdCid", { QStringLiteral("CID"), QStringLiteral("Descrição") });
+    grdCid->setMinimumHeight(90);
+    grdCid->setMaximumHeight(120);
+    fb.add(grdCid, QString());
+    bbIncluiCid = botao(fb, "bbIncluiCid", QStringLiteral("Inclui &CID"));
+    bbLimpar = botao(fb, "bbLimpar", QStringLiteral("&Elimina"));
+    fb.endCell();
+    lParecer = rotuloDe(obs, grdCid);
+    lParecer->setObjectName(QStringLiteral("lParecer"));
+    connect(bbLimpar, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaCid);
+    connect(bbIncluiCid, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaCid);
+    rgMensagem = new QGroupBox(QStringLiteral("Mensagem de trabalho em altura e espaço confinado"), obs);
+    rgMensagem->setObjectName(QStringLiteral("rgMensagem"));
+    {
+        zk::grid::FormBuilder g(rgMensagem, 1, erroFicha);
+        for (int k = 0; k < 5; ++k)
+            rbMensagem[k] = radio(g, QStringLiteral("rbMensagem%1").arg(k), TiposFicha::rotulosAptidoes()[k]);
+    }
+    rbMensagem[0]->setChecked(true);
+    for (int k = 1; k <= 3; ++k)
+        connect(rbMensagem[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on && !m_carregando)
+                mensagemAlturaMudou(k);
+        });
+    fb.add(rgMensagem, QString());
+    gbAptidoes = new QGroupBox(QStringLiteral("Aptidões do ASO"), obs);
+    gbAptidoes->setObjectName(QStringLiteral("gbAptidoes"));
+    {
+        zk::grid::FormBuilder g(gbAptidoes, 2, erroFicha);
+        for (int k = 0; k < 12; ++k)
+            cgAptidao[k] = g.check(
+                { .name = QString::fromLatin1(kNomesAptidao[k]), .label = TiposFicha::rotulosAptidoes()[5 + k] });
+        cgAptoTrabalhoAlturaFIXO = g.check({ .name = "cgAptoTrabalhoAlturaFIXO", .label = "Apto p/ trab. em altura" });
+    }
+    cgEquilibrio = cgAptidao[0];
+    cgPNE = cgAptidao[3];
+    connect(cgPNE, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !m_carregando)
+            pnePedido();
+    });
+    for (QCheckBox* c : { cgEquilibrio, cgAptoTrabalhoAlturaFIXO })
+        connect(c, &QCheckBox::toggled, this, [this] {
+            if (!m_carregando)
+                equilibrioMudou();
+        });
+    fb.add(gbAptidoes, QString());
+}
+
+void TfrmFichaMedicaCad::montaParceira()
+{
+    QWidget* parc = zk::grid::FormBuilder::scrollPage(
+        pcConclusaoDetalhe, QStringLiteral("Parceira"), QStringLiteral("tsParceira"));
+    zk::grid::FormBuilder fb(parc, 1, erroFicha);
+    fb.beginCell(QStringLiteral("Cliente parceira"));
+    dbeParceira = fb.text({ .name = "dbeParceira", .length = 9, .digits = true });
+    bCliente = botao(fb, "bCliente", QStringLiteral("..."));
+    lDescParceira = valor(parc, "lDescParceira");
+    fb.add(lDescParceira, QString());
+    fb.endCell();
+    connect(bCliente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceira);
+    connect(dbeParceira, &QLineEdit::editingFinished, this, [this] {
+        if (!dbeParceira->text().trimmed().isEmpty())
+            MostraParceira();
+    });
+    dbeParceira->installEventFilter(this);
+}
+
+void TfrmFichaMedicaCad::montaHomologacao()
+{
+    QWidget* hom = zk::grid::FormBuilder::scrollPage(
+        pcPrincipal, QStringLiteral("Homologação"), QStringLiteral("tsHomologacao"));
+    zk::grid::FormBuilder fb(hom, 1, erroFicha);
+    cgHomologacaoParceria
+        = fb.check({ .name = "cgHomologacaoParceria", .label = "Homologação feita por uma parceria." });
+    gbParceiraHomologacao = new QGroupBox(QStringLiteral("Empresa parceira"), hom);
+    gbParceiraHomologacao->setObjectName(QStringLiteral("gbParceiraHomologacao"));
+    {
+        zk::grid::FormBuilder g(gbParceiraHomologacao, 1, erroFicha);
+        g.beginCell(QString());
+        edtParceiraHomologacao = g.text({ .name = "edtParceiraHomologacao", .length = 9, .digits = true });
+        edtParceiraHomologacao->setText(QStringLiteral("0"));
+        bParceiraHomologacao = botao(g, "bParceiraHomologacao", QStringLiteral("..."));
+        lDescClienteHomologacao = valor(gbParceiraHomologacao, "lDescClienteHomologacao");
+        g.add(lDescClienteHomologacao, QString());
+    }
+    fb.add(gbParceiraHomologacao, QString());
+    gbParceiraHomologacao->hide();
+    connect(cgHomologacaoParceria, &QCheckBox::toggled, gbParceiraHomologacao, &QWidget::setVisible);
+    connect(bParceiraHomologacao, &QPushButton::clicked, this, &TfrmFichaMedicaCad::buscaParceiraHomologacao);
+    connect(edtParceiraHomologacao, &QLineEdit::editingFinished, this, [this] {
+        if (!edtParceiraHomologacao->text().trimmed().isEmpty())
+            MostraParceiraHomologacao();
+    });
+    edtParceiraHomologacao->installEventFilter(this);
+}
+
+// Button bar: "Cadastro de Exames", "&Profissionais", "PCMSO" in the
+// middle, "Baixa automática", "&Grava / Imprime", and "Fecha" at the right.
+QWidget* TfrmFichaMedicaCad::montaBarra()
+{
+    auto* barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnlBotoes"));
+    zk::grid::FormBuilder fb(barra, 1, erroFicha);
+    fb.grid()->setContentsMargins(0, 0, 0, 0);
+    fb.beginCell(QString());
+    fb.add(folga(barra), QString());
+    bbCadastroExames = botao(fb, "bbCadastroExames", QStringLiteral("Cadastro de Exames"));
+    bbProfissionais = botao(fb, "bbProfissionais", QStringLiteral("&Profissionais"));
+    bPCMSO = botao(fb, "bPCMSO", QStringLiteral("PCMSO"));
+    bbBaixaAutomatica = botao(fb, "bbBaixaAutomatica", QStringLiteral("Baixa automática"));
+    bbGrava = botao(fb, "bbGrava", QStringLiteral("&Grava / Imprime"));
+    fb.add(espaco(barra, 12), QString()); // "Fecha" apart from the save
+    bbFecha = botao(fb, "bbFecha", QStringLiteral("Fecha"));
+    fb.endCell();
+    for (QPushButton* b : barra->findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
     connect(bbGrava, &QPushButton::clicked, this, &TfrmFichaMedicaCad::gravaEImprime);
     connect(bbBaixaAutomatica, &QPushButton::clicked, this, &TfrmFichaMedicaCad::baixaAutomatica);
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
         if (m_dm.IdEmpresaSel == 0)
             m_dm.IdEmpresaSel = 1;
-        Telas::abre(QStringLiteral("TfrmMedicosCad"), this);
+        Telas::abre(Chaves::Profissionais, this);
         if (m_ficha) {
             colhe();
             m_ficha->examinadores = medicosExaminadores(m_dm.dbTolvane());
         }
         AlimentaComboBoxMedico();
     });
-    connect(
-        bbCadastroExames, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmCadExames"), this); });
+    connect(bbCadastroExames, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::TiposExames, this); });
     connect(bPCMSO, &QPushButton::clicked, this, [this] {
         if (!m_ficha)
             return;
@@ -873,11 +880,7 @@ void TfrmFichaMedicaCad::monta()
                 m_dm.selecao().UltimoAnoBasePCMSO },
             this);
     });
-
-    // The whole main window: the screen the editor opens on.
-    QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (tela)
-        setGeometry(tela->availableGeometry());
+    return barra;
 }
 
 void TfrmFichaMedicaCad::gravaEImprime()
@@ -1887,44 +1890,16 @@ void TfrmFichaMedicaCad::done(int r)
     QDialog::done(r);
 }
 
-// Keys: Enter moves forward and Esc back, consumed, so a memo never takes a
-// plain Enter (Ctrl+Enter gives it a new line); the arrow right in a
-// partner box opens the partner registry.
+// The arrow right in a partner box opens the partner registry.
 bool TfrmFichaMedicaCad::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && o == dbeDataConclusao) {
-        // editingFinished covers the typed date; nothing more here.
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(o, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Right && (o == dbeParceira || o == edtParceiraHomologacao)) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right
+        && (o == dbeParceira || o == edtParceiraHomologacao)) {
         if (o == dbeParceira)
             buscaParceira();
         else
             buscaParceiraHomologacao();
         return true;
-    }
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (enter && (k->modifiers() & Qt::ControlModifier)) {
-        if (auto* m = qobject_cast<QPlainTextEdit*>(o)) {
-            m->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        return false;
-    }
-    if (enter) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == this) {
-            focusNextChild();
-            return true;
-        }
-    }
-    if (k->key() == Qt::Key_Escape) {
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == this) {
-            focusPreviousChild();
-            return true;
-        }
     }
     return QDialog::eventFilter(o, e);
 }

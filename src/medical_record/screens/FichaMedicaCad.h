@@ -234,6 +234,18 @@ public slots:
 
 private:
     void monta();
+    // The pages, each declared through the form builder.
+    QWidget* montaIdentificacao();
+    void montaDadosGerais();
+    void montaAnamnese();
+    void montaConclusao();
+    void montaRiscos();
+    void montaExames();
+    void marcaPendentesExternos();
+    void montaObservacoes();
+    void montaParceira();
+    void montaHomologacao();
+    QWidget* montaBarra();
     void mostraFicha(); // the record into the controls (the show sequence's screen side)
     void preencheGrades();
     // Before a screen over the record's exams (request, results, prices):

@@ -9,6 +9,7 @@
 #include "core/RegistroServicos.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/DicaCalculoRetorno.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -26,6 +27,7 @@
 #include "support/InstalacaoGuard.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -36,6 +38,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace Sql = zk::data::Sql;
 using Dialogos::Botao;
@@ -384,6 +387,58 @@ TEST_F(FichaMedicaCadTela, PerguntaAoFecharETeclas)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("A\n"));
     fechaSemGravar(*e);
     EXPECT_FALSE(e->isVisible());
+}
+
+// Enter walks the form forward and Esc back, from every kind of control
+// (a button included: Enter there moves on instead of pressing it); the
+// arrow right in a partner box still opens the partner registry.
+TEST_F(FichaMedicaCadTela, EnterEEscMovemOFocoESetaAbreAParceira)
+{
+    auto e = abre(ficha("1"));
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    e->pcPrincipal->setCurrentIndex(1);
+    const struct {
+        const char* de;
+        Qt::Key tecla;
+        const char* para;
+    } casos[] = {
+        { "dbePeso", Qt::Key_Return, "dbeAltura" },
+        { "dbeAltura", Qt::Key_Enter, "dbePressaoX" },
+        { "dbePressaoX", Qt::Key_Escape, "dbeAltura" },
+        { "dbeFrequencia", Qt::Key_Escape, "dbePressaoY" },
+    };
+    for (const auto& c : casos) {
+        acha<QWidget>(*e, c.de)->setFocus();
+        tecla(*e, c.de, c.tecla);
+        ASSERT_TRUE(QApplication::focusWidget()) << c.de;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.para)) << c.de;
+    }
+    // A button: Enter leaves it without pressing it (no screen, no message).
+    e->pcPrincipal->setCurrentIndex(2);
+    e->bbCadastroExames->setFocus();
+    const int antes = dialogos->mostrados.size();
+    tecla(*e, "bbCadastroExames", Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), e->bbCadastroExames);
+    EXPECT_EQ(dialogos->mostrados.size(), antes);
+    tecla(*e, "dbeParceira", Qt::Key_Right);
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+    fechaSemGravar(*e);
+}
+
+// "&Dica para cálculo" opens the hint through its key.
+TEST_F(FichaMedicaCadTela, DicaParaCalculoAbreADica)
+{
+    auto e = abre(ficha("1"));
+    bool abriu = false;
+    quandoAbrir<TfrmFichaMedicaDicaCalculoRetorno>([&](TfrmFichaMedicaDicaCalculoRetorno& d) {
+        abriu = true;
+        d.bbFecha->click();
+    });
+    e->bbDica->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_FALSE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+    fechaSemGravar(*e);
 }
 
 TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
@@ -747,8 +802,8 @@ TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
     });
     clica(*e, "bbBaixaAutomatica");
     EXPECT_TRUE(vistaSemBaixa);
-    EXPECT_TRUE(dialogos->textos().contains(
-        QStringLiteral("Data da baixa dos exames complementares inexistente ou inválida")));
+    EXPECT_TRUE(
+        dialogos->textos().contains(QStringLiteral("Data da baixa dos exames complementares inexistente ou inválida")));
     EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Baixa automática efetuada com sucesso.")));
     EXPECT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
     const auto f = Sql::rows(c,
@@ -791,8 +846,8 @@ TEST_F(FichaMedicaCadTela, BaixaAutomaticaDoEditor)
     EXPECT_EQ(g.front().value(0).toString().trimmed(), QStringLiteral("X"));
     EXPECT_TRUE(g.front().value(1).isNull());
     EXPECT_TRUE(Sql::value(c, QStringLiteral("SELECT RESULTADO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
-        { { QStringLiteral("F"), id } })
-                    .isNull());
+        { { QStringLiteral("F"),
+            id } }).isNull());
     if (e2->isVisible())
         fechaSemGravar(*e2);
 }
