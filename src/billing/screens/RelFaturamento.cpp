@@ -417,11 +417,11 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         mudou(Mudanca::Exame);
         processaCategoriaEsporadico();
     });
+    // The selection first, then what the client's choice fills.
+    Geral::LigaAoClienteSelecionado(m_clientes, m_dm);
     connect(m_clientes, &QComboBox::currentIndexChanged, this, [this] {
         const int id = idDe(m_clientes);
         m_codCli->setText(QString::number(id));
-        if (id > 0 && id != m_dm.cliente().id())
-            Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
         Dialogos::protege([&] { m_vida = vidaDoCliente(m_dm.dbTolvane(), id); });
         m_valorVida->setVisible(m_vida.porVida);
         m_valorVida->setText(QStringLiteral("Valor por Vida (R$): ") + Moeda::fromDouble(m_vida.valor).toTexto());
