@@ -375,7 +375,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     for (const auto& [nome, texto, tela] :
         std::initializer_list<std::tuple<const char*, const char*, const char*>> {
             { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
-            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmFaturaeSocial" } }) {
+            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmeSocial" } }) {
         const QString t = QString::fromLatin1(tela);
         connect(botao(r, nome, QString::fromUtf8(texto)), &QPushButton::clicked, this, [this, t] {
             if (t == u"TfrmEmpregadoCad" && m_dm.cliente().id() <= 0) {
