@@ -372,10 +372,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     r.beginCell(QString());
     QPushButton* faturar = botao(r, "bbConfirma", QStringLiteral("Faturar"));
     faturar->setDefault(true);
-    for (const auto& [nome, texto, tela] :
-        std::initializer_list<std::tuple<const char*, const char*, const char*>> {
-            { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
-            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmeSocial" } }) {
+    const auto abreTela = [&](const char* nome, const char* texto, const char* tela) {
         const QString t = QString::fromLatin1(tela);
         connect(botao(r, nome, QString::fromUtf8(texto)), &QPushButton::clicked, this, [this, t] {
             if (t == u"TfrmEmpregadoCad" && m_dm.cliente().id() <= 0) {
@@ -385,9 +382,13 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
             }
             Telas::abre(t, this);
         });
-    }
+    };
+    abreTela("bbClientes", "&Clientes", "TfrmClienteCad");
+    abreTela("bbContratos", "C&ontratos", "TfrmContratoCad");
+    abreTela("bbEmpregados", "&Empregados", "TfrmEmpregadoCad");
     connect(botao(r, "bbListaempresas", QStringLiteral("Lista Empresas")), &QPushButton::clicked, this,
         &TfrmRelFaturamento::listaEmpresas);
+    abreTela("bbESocial", "&ESocial", "TfrmeSocial");
     connect(botao(r, "bbListaExames", QStringLiteral("Lista Exames\nComplementares")), &QPushButton::clicked, this,
         &TfrmRelFaturamento::listaExames);
     r.endCell();

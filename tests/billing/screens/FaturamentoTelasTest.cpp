@@ -515,6 +515,19 @@ TEST_F(FaturamentoTelas, TheBarOpensTheScreensItNames)
     }
     EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     Telas::limpa();
+
+    // The bar reads left to right in its order.
+    t.show();
+    QStringList ordem;
+    int x = -1;
+    for (const char* b : { "bbConfirma", "bbClientes", "bbContratos", "bbEmpregados", "bbListaempresas", "bbESocial",
+             "bbListaExames" }) {
+        const int aqui = acha<QPushButton>(t, b)->mapTo(&t, QPoint()).x();
+        if (aqui <= x)
+            ordem << QString::fromLatin1(b);
+        x = aqui;
+    }
+    EXPECT_TRUE(ordem.isEmpty()) << "out of order: " << ordem.join(u',').toStdString();
 }
 
 } // namespace
