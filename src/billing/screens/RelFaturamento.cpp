@@ -13,15 +13,14 @@
 #include "core/screens/ComboClientes.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFaturamento.h"
 #include "platform/common/Error.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,6 +38,15 @@ using namespace Faturamento;
 namespace {
 
 const QString kSeparador = QString(45, u'-');
+
+// The label the form set beside `box`.
+QLabel* rotuloDe(QWidget* box)
+{
+    for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == box)
+            return l;
+    return nullptr;
+}
 
 // The exam box's lines: the text and what it chooses.
 struct LinhaExame {
@@ -130,44 +137,42 @@ std::optional<QDate> dataDe(const QLineEdit* e)
 
 } // namespace
 
-QCheckBox* TfrmRelFaturamento::opcao(const char* nome, const QString& texto, bool marcada)
+QCheckBox* TfrmRelFaturamento::opcao(Formulario& f, const char* nome, const QString& texto, bool marcada)
 {
-    auto* c = new QCheckBox(texto);
     const QString n = QString::fromLatin1(nome);
-    c->setObjectName(n);
+    QCheckBox* c = f.check({ .name = n, .label = texto });
     c->setChecked(marcada);
     m_opcoes.insert(n, c);
     connect(c, &QCheckBox::toggled, this, [this, n] { mudou(mudancas().value(n, Mudanca::Cliente)); });
     return c;
 }
 
-QButtonGroup* TfrmRelFaturamento::grupo(
-    const char* nome, const QString& titulo, const QStringList& itens, int inicial, QWidget** caixaDoGrupo)
+void TfrmRelFaturamento::grupo(
+    Formulario& f, const char* nome, const QString& titulo, const QStringList& itens, int inicial)
 {
-    auto* box = new QGroupBox(titulo);
+    auto* box = new QGroupBox(titulo, f.area());
     const QString n = QString::fromLatin1(nome);
     box->setObjectName(n);
     auto* l = new QVBoxLayout(box);
     auto* g = new QButtonGroup(box);
     for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens[i]);
+        auto* r = new QRadioButton(itens[i], box);
         r->setObjectName(n + QString::number(i));
         r->setChecked(i == inicial);
         g->addButton(r, i);
         l->addWidget(r);
     }
     m_grupos.insert(n, g);
-    m_caixasGrupo.insert(n, box);
-    if (caixaDoGrupo)
-        *caixaDoGrupo = box;
-    return g;
+    f.add(box, QString());
 }
 
-QComboBox* TfrmRelFaturamento::caixa(const char* nome)
+QPushButton* TfrmRelFaturamento::botao(Formulario& f, const char* nome, const QString& texto)
 {
-    auto* c = new QComboBox;
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
+    auto* b = new QPushButton(texto, f.area());
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    f.add(b, QString());
+    return b;
 }
 
 TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
@@ -176,98 +181,70 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmRelFaturamento"));
     setWindowTitle(QStringLiteral("Faturamento do ASO"));
+    auto& c = dm.dbTolvane();
+    const QString todos = QStringLiteral("Todos");
     auto* v = new QVBoxLayout(this);
-    m_pCliente = new QLabel;
+    m_pCliente = new QLabel(this);
     m_pCliente->setObjectName(QStringLiteral("pCliente"));
     v->addWidget(m_pCliente);
-    auto* abas = new QTabWidget;
+    auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("pcFaturamento"));
     v->addWidget(abas);
+    // Each tab scrolls; its page keeps the name the rules and the eSocial
+    // box look it up by.
     const auto pagina = [abas](const char* nome, const QString& titulo) {
-        auto* rolagem = new QScrollArea;
-        rolagem->setWidgetResizable(true);
-        auto* w = new QWidget;
+        QWidget* w = zk::grid::FormBuilder::scrollPage(
+            abas, titulo, QStringLiteral("rolagem") + QString::fromLatin1(nome).mid(2));
         w->setObjectName(QString::fromLatin1(nome));
-        rolagem->setWidget(w);
-        abas->addTab(rolagem, titulo);
-        return new QGridLayout(w);
+        return w;
+    };
+    const auto caixa = [](Formulario& f, const char* nome, const QString& rotulo, const QStringList& itens = {}) {
+        return f.options({ .name = QString::fromLatin1(nome), .label = rotulo }, zk::grid::Option::texts(itens));
     };
 
     // "Dados Fundamentais".
-    QGridLayout* b = pagina("tsBasicas", QStringLiteral("Dados Fundamentais"));
-    int l = 0;
-    const auto rotulo = [&](const QString& t, QWidget* w, int col = 0) {
-        auto* r = new QLabel(t);
-        r->setBuddy(w);
-        b->addWidget(r, l, col);
-        b->addWidget(w, l, col + 1);
-    };
-    m_dataInicial = new QLineEdit;
-    m_dataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    m_dataInicial->setInputMask(QStringLiteral("99/99/9999"));
-    m_dataFinal = new QLineEdit;
-    m_dataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    m_dataFinal->setInputMask(QStringLiteral("99/99/9999"));
-    rotulo(QStringLiteral("Data Inicial"), m_dataInicial);
-    rotulo(QStringLiteral("Data Final"), m_dataFinal, 2);
-    ++l;
-    auto* hoje = new QPushButton(QStringLiteral("Hoje"));
-    hoje->setObjectName(QStringLiteral("bbDataHoje"));
-    auto* mes = new QPushButton(QStringLiteral("Mês"));
-    mes->setObjectName(QStringLiteral("bbPeriodoMes"));
-    b->addWidget(hoje, l, 1);
-    b->addWidget(mes, l, 3);
-    ++l;
-    QWidget* caixaImprimir = nullptr;
-    QButtonGroup* imprimir = grupo("rgImprimir", QString(),
-        { QStringLiteral("Cliente"), QStringLiteral("Holding"), QStringLiteral("Seleção") }, 0, &caixaImprimir);
-    b->addWidget(caixaImprimir, l, 0, 1, 2);
-    m_selecao = new QPushButton(QStringLiteral("&Seleção"));
-    m_selecao->setObjectName(QStringLiteral("bbSeleciona"));
+    Formulario b(pagina("tsBasicas", QStringLiteral("Dados Fundamentais")), c, 2);
+    b.beginCell(QStringLiteral("Data Inicial"));
+    m_dataInicial = b.text({ .name = "edtDataInicial", .mask = "99/99/9999" });
+    QPushButton* hoje = botao(b, "bbDataHoje", QStringLiteral("Hoje"));
+    b.beginCell(QStringLiteral("Data Final"));
+    m_dataFinal = b.text({ .name = "edtDataFinal", .mask = "99/99/9999" });
+    QPushButton* mes = botao(b, "bbPeriodoMes", QStringLiteral("Mês"));
+    b.endCell();
+    grupo(b, "rgImprimir", QString(),
+        { QStringLiteral("Cliente"), QStringLiteral("Holding"), QStringLiteral("Seleção") }, 0);
+    m_selecao = botao(b, "bbSeleciona", QStringLiteral("&Seleção"));
     m_selecao->setToolTip(QStringLiteral("Seleciona o registro atual"));
-    b->addWidget(m_selecao, l, 2);
-    ++l;
-    m_clientes = caixa("dblcbClientes");
-    rotulo(QStringLiteral("Cliente"), m_clientes);
-    m_codCli = new QLabel;
+    b.grid()->setAlignment(m_selecao, Qt::AlignLeft | Qt::AlignTop);
+    m_clientes = caixa(b, "dblcbClientes", QStringLiteral("Cliente"));
+    b.beginCell(QString());
+    m_codCli = new QLabel(this);
     m_codCli->setObjectName(QStringLiteral("LabelCodCli"));
-    b->addWidget(m_codCli, l, 2);
-    ++l;
-    auto* recria = new QPushButton(QStringLiteral("Recriar listagem\nde clientes"));
-    recria->setObjectName(QStringLiteral("bbRecriaCli"));
-    b->addWidget(recria, l, 3);
-    ++l;
-    m_holding = caixa("cbHolding");
-    rotulo(QStringLiteral("Holding"), m_holding);
-    auto* categoriaEsp = caixa("cbCategoriaEsporadico");
-    for (const char* c :
-        { "ADMISSIONAL", "PERIÓDICO", "MUDANÇA DE FUNÇÃO", "RETORNO AO TRABALHO", "DEMISSIONAL", "AVALIAÇÃO CLÍNICA",
-            "ESPORÁDICOS (SEM ASO)", "ATESTADO APTIDÃO FÍSICA", "HOMOLOGAÇÃO", "PNE", "ASSESSORIA" })
-        categoriaEsp->addItem(QString::fromUtf8(c));
-    rotulo(QStringLiteral("Categoria do Esporádico"), categoriaEsp, 2);
-    ++l;
-    m_exame = caixa("cbExame");
+    b.add(m_codCli, QString());
+    QPushButton* recria = botao(b, "bbRecriaCli", QStringLiteral("Recriar listagem\nde clientes"));
+    b.endCell();
+    m_holding = caixa(b, "cbHolding", QStringLiteral("Holding"));
+    caixa(b, "cbCategoriaEsporadico", QStringLiteral("Categoria do Esporádico"),
+        { QStringLiteral("ADMISSIONAL"), QStringLiteral("PERIÓDICO"), QStringLiteral("MUDANÇA DE FUNÇÃO"),
+            QStringLiteral("RETORNO AO TRABALHO"), QStringLiteral("DEMISSIONAL"), QStringLiteral("AVALIAÇÃO CLÍNICA"),
+            QStringLiteral("ESPORÁDICOS (SEM ASO)"), QStringLiteral("ATESTADO APTIDÃO FÍSICA"),
+            QStringLiteral("HOMOLOGAÇÃO"), QStringLiteral("PNE"), QStringLiteral("ASSESSORIA") });
+    m_exame = caixa(b, "cbExame", QStringLiteral("Tipo de Exame Clínico"));
     for (const LinhaExame& x : linhasExame())
         m_exame->addItem(x.texto);
-    rotulo(QStringLiteral("Tipo de Exame Clínico"), m_exame);
-    rotulo(QStringLiteral("Exame Complementar"), caixa("cbComplementar"), 2);
-    ++l;
-    rotulo(QStringLiteral("Categoria do Exame"), caixa("cbCategoriaExame"));
-    rotulo(QStringLiteral("Convênio do Exame"), caixa("cbConvenioExame"), 2);
-    ++l;
-    rotulo(QStringLiteral("Profissional"), caixa("cbProfissional"));
-    rotulo(QStringLiteral("Usuário/Atendente"), caixa("cbAtendente"), 2);
-    ++l;
-    rotulo(QStringLiteral("Repres./Vend. do Cliente"), caixa("cbRepresentante"));
-    rotulo(QStringLiteral("Nome do Convênio"), caixa("cbConvenio"), 2);
-    ++l;
-    rotulo(QStringLiteral("Clínica/Responsável"), caixa("cbClinicaResponsavel"));
-    rotulo(QStringLiteral("Centro de Custos do Cliente"), caixa("cbCentroCusto"), 2);
-    ++l;
-    rotulo(QStringLiteral("Representante/Vendedor do Cliente tipo: (") + dm.Cliente_Avulso_Particular + u')',
-        caixa("cbRepresentanteAvulso"));
-    ++l;
-    m_ignoraClinicos = new QListWidget;
+    caixa(b, "cbComplementar", QStringLiteral("Exame Complementar"));
+    caixa(b, "cbCategoriaExame", QStringLiteral("Categoria do Exame"));
+    caixa(b, "cbConvenioExame", QStringLiteral("Convênio do Exame"));
+    caixa(b, "cbProfissional", QStringLiteral("Profissional"));
+    caixa(b, "cbAtendente", QStringLiteral("Usuário/Atendente"));
+    caixa(b, "cbRepresentante", QStringLiteral("Repres./Vend. do Cliente"));
+    caixa(b, "cbConvenio", QStringLiteral("Nome do Convênio"));
+    caixa(b, "cbClinicaResponsavel", QStringLiteral("Clínica/Responsável"));
+    caixa(b, "cbCentroCusto", QStringLiteral("Centro de Custos do Cliente"));
+    caixa(b, "cbRepresentanteAvulso",
+        QStringLiteral("Representante/Vendedor do Cliente tipo: (") + dm.Cliente_Avulso_Particular + u')');
+    b.newRow();
+    m_ignoraClinicos = new QListWidget(this);
     m_ignoraClinicos->setObjectName(QStringLiteral("cbListIgnorarExameClinico"));
     for (const auto& [texto, tipo] : ignoraveisClinicos()) {
         auto* i = new QListWidgetItem(texto, m_ignoraClinicos);
@@ -275,178 +252,129 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
     }
-    m_ignoraComplementares = new QListWidget;
+    m_ignoraComplementares = new QListWidget(this);
     m_ignoraComplementares->setObjectName(QStringLiteral("cbListIgnorarExameComplementar"));
-    rotulo(QStringLiteral("Ignorar Exame Clínico"), m_ignoraClinicos);
-    rotulo(QStringLiteral("Ignorar Exame Complementar"), m_ignoraComplementares, 2);
-    ++l;
-    b->addWidget(opcao("cgMostrarComplementares", QStringLiteral("Mostrar Complementares"), true), l, 0, 1, 2);
-    m_valorVida = new QLabel;
+    for (QListWidget* lista : { m_ignoraClinicos, m_ignoraComplementares })
+        lista->setFixedHeight(lista->fontMetrics().lineSpacing() * 5 + 2 * lista->frameWidth());
+    b.add(m_ignoraClinicos, QStringLiteral("Ignorar Exame Clínico"));
+    b.add(m_ignoraComplementares, QStringLiteral("Ignorar Exame Complementar"));
+    opcao(b, "cgMostrarComplementares", QStringLiteral("Mostrar Complementares"), true);
+    m_valorVida = new QLabel(this);
     m_valorVida->setObjectName(QStringLiteral("LabelValorVida"));
-    b->addWidget(m_valorVida, l, 2);
-    ++l;
-    QWidget* w = nullptr;
-    grupo("rgFaturar", QStringLiteral("Tipo de Fatura"),
-        { QStringLiteral("Todos"), QStringLiteral("Faturar"), QStringLiteral("Não Faturar") }, 0, &w);
-    b->addWidget(w, l, 0, 1, 2);
-    grupo("rgTipoRel", QStringLiteral("Agrupado por"),
-        { QStringLiteral("Exame"), QStringLiteral("Empregado"), QStringLiteral("p/ Setor") }, 1, &w);
-    b->addWidget(w, l, 2, 1, 2);
-    ++l;
-    grupo("cgFatPorPeriodo", QString(),
-        { QStringLiteral("Integral"), QStringLiteral("6:00 às 12:00"), QStringLiteral("12:01 às 18:00") }, 0, &w);
-    b->addWidget(w, l, 0, 1, 2);
-    grupo("rgOrdemListaExames", QStringLiteral("Ordem da Lista de Exames Compl."),
-        { QStringLiteral("Exame"), QStringLiteral("Empegado"), QStringLiteral("Empresa") }, 0, &w);
-    b->addWidget(w, l, 2, 1, 2);
+    b.add(m_valorVida, QString());
+    grupo(b, "rgFaturar", QStringLiteral("Tipo de Fatura"),
+        { QStringLiteral("Todos"), QStringLiteral("Faturar"), QStringLiteral("Não Faturar") }, 0);
+    grupo(b, "rgTipoRel", QStringLiteral("Agrupado por"),
+        { QStringLiteral("Exame"), QStringLiteral("Empregado"), QStringLiteral("p/ Setor") }, 1);
+    grupo(b, "cgFatPorPeriodo", QString(),
+        { QStringLiteral("Integral"), QStringLiteral("6:00 às 12:00"), QStringLiteral("12:01 às 18:00") }, 0);
+    grupo(b, "rgOrdemListaExames", QStringLiteral("Ordem da Lista de Exames Compl."),
+        { QStringLiteral("Exame"), QStringLiteral("Empegado"), QStringLiteral("Empresa") }, 0);
 
     // "Opções Básicas".
-    QGridLayout* o = pagina("tsOpcoesSecundarias", QStringLiteral("Opções Básicas"));
-    l = 0;
-    const auto linha = [&](QWidget* x) { o->addWidget(x, l++, 0, 1, 2); };
-    linha(opcao("cgRelatorioResponsavel",
-        QStringLiteral("Imprimir Relatório de Exames por Clínica/Responsável (Exames Clínicos e Complementares)")));
-    linha(opcao("cgFatLaboratorial", QStringLiteral("Imprimir como Faturamento Laboratorial")));
-    grupo("cgTipoValorMostrar", QStringLiteral("Tipos de Valor a mostrar"),
-        { QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Todos"), QStringLiteral("Não mostrar") }, 1,
-        &w);
-    linha(w);
-    grupo("cgLabOrdenar", QStringLiteral("Ordenar por:"),
-        { QStringLiteral("Data"), QStringLiteral("Empresa (Cliente)") }, 0, &w);
-    linha(w);
-    grupo("rgAgruparRelClinResp", QStringLiteral("Agrupar"),
-        { QStringLiteral("Por Setor"), QStringLiteral("Por Função"), QStringLiteral("Não agrupar") }, 2, &w);
-    linha(w);
-    linha(opcao("cgPlanilhaFaturamento", QStringLiteral("Imprimir Planilha Geral do Faturamento.")));
-    linha(opcao(
-        "cgOcultarRazaoSocialPlanilha", QStringLiteral("Ocultar Razão Social na Planilha Geral do Faturamento.")));
-    linha(opcao("cgFaturamento", QStringLiteral("Imprimir Faturamento:"), true));
-    linha(opcao("cgFaturarServicos", QStringLiteral("Faturar Serviços (Contratos)"), true));
-    linha(opcao("cgFaturarParte", QStringLiteral("Incluir Faturamento à Parte (Eventuais)"), true));
-    linha(opcao("cgFaturarEntrada", QStringLiteral("Faturar entradas lançadas nos contratos"), true));
-    linha(opcao("cgSelecionarTodosServ", QStringLiteral("Selecionar todos"), true));
-    linha(opcao("cgExcluirTipo", QStringLiteral("Excluir os clientes tipo: (") + dm.Cliente_Avulso_Particular + u')'));
-    linha(opcao("cgResumoFaturamento", QStringLiteral("Imprimir o Resumo do Faturamento.")));
-    linha(opcao("cgResumoHolding", QStringLiteral("Agrupar o resumo do faturamento por Holdings.")));
-    linha(opcao("cgOrdenarMaiorFaturamento", QStringLiteral("Ordenar faturamento maior")));
-    linha(opcao("cgResumoAvulsos",
-        QStringLiteral("Imprimir resumo dos clientes tipo: (") + dm.Cliente_Avulso_Particular + u')'));
-    m_marcar = new QPushButton(QStringLiteral("Marcar principais para impressão"));
-    m_marcar->setObjectName(QStringLiteral("bbMarcarTodosImpressao"));
-    linha(m_marcar);
-    linha(opcao("cbFaturamentoEspecifico", QStringLiteral("Faturamento Específico (Esporádico)")));
-    linha(opcao("cgFaturamentoPorListaAtendieimento",
-        QStringLiteral("Faturamento por Lista de Atendimento (Exame Ocupacional)")));
-    m_vlrAtendimento = new CaixaMoeda;
-    m_vlrAtendimento->setObjectName(QStringLiteral("edtVlrAtendimento"));
+    Formulario o(pagina("tsOpcoesSecundarias", QStringLiteral("Opções Básicas")), c);
+    opcao(o, "cgRelatorioResponsavel",
+        QStringLiteral("Imprimir Relatório de Exames por Clínica/Responsável (Exames Clínicos e Complementares)"));
+    opcao(o, "cgFatLaboratorial", QStringLiteral("Imprimir como Faturamento Laboratorial"));
+    grupo(o, "cgTipoValorMostrar", QStringLiteral("Tipos de Valor a mostrar"),
+        { QStringLiteral("Custo"), QStringLiteral("Venda"), QStringLiteral("Todos"), QStringLiteral("Não mostrar") },
+        1);
+    grupo(o, "cgLabOrdenar", QStringLiteral("Ordenar por:"),
+        { QStringLiteral("Data"), QStringLiteral("Empresa (Cliente)") }, 0);
+    grupo(o, "rgAgruparRelClinResp", QStringLiteral("Agrupar"),
+        { QStringLiteral("Por Setor"), QStringLiteral("Por Função"), QStringLiteral("Não agrupar") }, 2);
+    opcao(o, "cgPlanilhaFaturamento", QStringLiteral("Imprimir Planilha Geral do Faturamento."));
+    opcao(o, "cgOcultarRazaoSocialPlanilha", QStringLiteral("Ocultar Razão Social na Planilha Geral do Faturamento."));
+    opcao(o, "cgFaturamento", QStringLiteral("Imprimir Faturamento:"), true);
+    opcao(o, "cgFaturarServicos", QStringLiteral("Faturar Serviços (Contratos)"), true);
+    opcao(o, "cgFaturarParte", QStringLiteral("Incluir Faturamento à Parte (Eventuais)"), true);
+    opcao(o, "cgFaturarEntrada", QStringLiteral("Faturar entradas lançadas nos contratos"), true);
+    opcao(o, "cgSelecionarTodosServ", QStringLiteral("Selecionar todos"), true);
+    opcao(o, "cgExcluirTipo", QStringLiteral("Excluir os clientes tipo: (") + dm.Cliente_Avulso_Particular + u')');
+    opcao(o, "cgResumoFaturamento", QStringLiteral("Imprimir o Resumo do Faturamento."));
+    opcao(o, "cgResumoHolding", QStringLiteral("Agrupar o resumo do faturamento por Holdings."));
+    opcao(o, "cgOrdenarMaiorFaturamento", QStringLiteral("Ordenar faturamento maior"));
+    opcao(o, "cgResumoAvulsos",
+        QStringLiteral("Imprimir resumo dos clientes tipo: (") + dm.Cliente_Avulso_Particular + u')');
+    m_marcar = botao(o, "bbMarcarTodosImpressao", QStringLiteral("Marcar principais para impressão"));
+    opcao(o, "cbFaturamentoEspecifico", QStringLiteral("Faturamento Específico (Esporádico)"));
+    opcao(o, "cgFaturamentoPorListaAtendieimento",
+        QStringLiteral("Faturamento por Lista de Atendimento (Exame Ocupacional)"));
+    m_vlrAtendimento = o.moeda({ .name = "edtVlrAtendimento", .label = "Valor por Atendimento:" });
     m_vlrAtendimento->defineValor(Moeda());
-    auto* rotuloAtendimento = new QLabel(QStringLiteral("Valor por Atendimento:"));
-    rotuloAtendimento->setBuddy(m_vlrAtendimento);
-    o->addWidget(rotuloAtendimento, l, 0);
-    o->addWidget(m_vlrAtendimento, l++, 1, Qt::AlignLeft);
-    linha(opcao("cgFaturamentoPorListaAtendieimentoSintetica", QStringLiteral("Imprimir modo sintética")));
-    linha(opcao("cgListaAtendData", QStringLiteral("Ordenar por Data")));
-    linha(opcao("cgFaturareSocial", QStringLiteral("Incluir Faturamento do eSocial")));
-    linha(opcao("cgNaoMostrarZerado", QStringLiteral("Não mostrar exames com valor zerado")));
-    grupo("rgFiltrareSocial", QStringLiteral("Filtrar empresas do eSocial"),
+    opcao(o, "cgFaturamentoPorListaAtendieimentoSintetica", QStringLiteral("Imprimir modo sintética"));
+    opcao(o, "cgListaAtendData", QStringLiteral("Ordenar por Data"));
+    opcao(o, "cgFaturareSocial", QStringLiteral("Incluir Faturamento do eSocial"));
+    opcao(o, "cgNaoMostrarZerado", QStringLiteral("Não mostrar exames com valor zerado"));
+    grupo(o, "rgFiltrareSocial", QStringLiteral("Filtrar empresas do eSocial"),
         { QStringLiteral("Sem Filtro"), QStringLiteral("Somente as que geram o XML"),
             QStringLiteral("As que geram o XML e enviam ao eSocial"),
             QStringLiteral("Somente as empresas enviam o TOXICOLÓGICO") },
-        0, &w);
-    linha(w);
+        0);
 
     // "Opções Secundárias".
-    o = pagina("tsOpcoes", QStringLiteral("Opções Secundárias"));
-    l = 0;
-    linha(opcao("cgControleNumerico", QStringLiteral("Imprimir a Listagem da Numeração do Aso (Matricial)")));
-    linha(opcao("cgExamesPendentes", QStringLiteral("Não faturar exames complementares pendentes")));
-    linha(opcao("cgCortesia", QStringLiteral("Considerar somente com CORTESIA")));
-    linha(opcao("cgImprimirRelDiario", QStringLiteral("Imprimir relatório de exames diário. (Exames Clínicos)")));
-    grupo("rgRelAvulso", QStringLiteral("Tipo de Impressão"),
+    Formulario s(pagina("tsOpcoes", QStringLiteral("Opções Secundárias")), c);
+    opcao(s, "cgControleNumerico", QStringLiteral("Imprimir a Listagem da Numeração do Aso (Matricial)"));
+    opcao(s, "cgExamesPendentes", QStringLiteral("Não faturar exames complementares pendentes"));
+    opcao(s, "cgCortesia", QStringLiteral("Considerar somente com CORTESIA"));
+    opcao(s, "cgImprimirRelDiario", QStringLiteral("Imprimir relatório de exames diário. (Exames Clínicos)"));
+    grupo(s, "rgRelAvulso", QStringLiteral("Tipo de Impressão"),
         { QStringLiteral("Data + Empregado"), QStringLiteral("Data + Empresa + Epregado"),
             QStringLiteral("Empresa + Empregado + Data"), QStringLiteral("Empregado + Data + Empresa") },
-        0, &w);
-    linha(w);
-    linha(opcao("cgSumario", QStringLiteral("Imprimir somente o Sumário do Faturamento.")));
-    linha(opcao("cgOcultarSumario", QStringLiteral("Ocultar Sumário")));
-    linha(opcao("cgOcultarPaginas", QStringLiteral("Ocultar o número de páginas do faturamento")));
-    linha(opcao("cgRelInformativo", QStringLiteral("Imprimir Relatório Informativo das guias de convênios")));
-    linha(opcao("cgMostrarValor",
-        QStringLiteral("Mostrar valor exames ") + dm.Cliente_Avulso_Particular + QStringLiteral(" no rel. diário.")));
-    linha(opcao("cgComissaoRepresentante", QStringLiteral("Imprimir Relatório de Comissão de Representantes")));
-    linha(opcao("cgMostrarCPF", QStringLiteral("Mostrar CPF (parte) na fatura")));
-    linha(opcao("cgIgnorarCortesia", QStringLiteral("Não mostrar com CORTESIA")));
-    linha(opcao("cgExcluirExamesExternos", QStringLiteral("Excluir Exames Externos")));
-    linha(opcao(
-        "cgMostrarProfFinanceiro", QStringLiteral("Mostrar o nome do profissional responsável pelo financeiro.")));
-    auto* financeiro = caixa("cbRespFinanceiro");
-    auto* rotuloFinanceiro = new QLabel(QStringLiteral("Responsável pelo Financeiro"));
-    rotuloFinanceiro->setObjectName(QStringLiteral("LabelCargoFinanceiro"));
-    rotuloFinanceiro->setBuddy(financeiro);
-    o->addWidget(rotuloFinanceiro, l, 0);
-    o->addWidget(financeiro, l++, 1);
-    m_cargoFinanceiro = new QLabel;
+        0);
+    opcao(s, "cgSumario", QStringLiteral("Imprimir somente o Sumário do Faturamento."));
+    opcao(s, "cgOcultarSumario", QStringLiteral("Ocultar Sumário"));
+    opcao(s, "cgOcultarPaginas", QStringLiteral("Ocultar o número de páginas do faturamento"));
+    opcao(s, "cgRelInformativo", QStringLiteral("Imprimir Relatório Informativo das guias de convênios"));
+    opcao(s, "cgMostrarValor",
+        QStringLiteral("Mostrar valor exames ") + dm.Cliente_Avulso_Particular + QStringLiteral(" no rel. diário."));
+    opcao(s, "cgComissaoRepresentante", QStringLiteral("Imprimir Relatório de Comissão de Representantes"));
+    opcao(s, "cgMostrarCPF", QStringLiteral("Mostrar CPF (parte) na fatura"));
+    opcao(s, "cgIgnorarCortesia", QStringLiteral("Não mostrar com CORTESIA"));
+    opcao(s, "cgExcluirExamesExternos", QStringLiteral("Excluir Exames Externos"));
+    opcao(s, "cgMostrarProfFinanceiro", QStringLiteral("Mostrar o nome do profissional responsável pelo financeiro."));
+    QComboBox* financeiro = caixa(s, "cbRespFinanceiro", QStringLiteral("Responsável pelo Financeiro"));
+    rotuloDe(financeiro)->setObjectName(QStringLiteral("LabelCargoFinanceiro"));
+    m_cargoFinanceiro = new QLabel(this);
     m_cargoFinanceiro->setObjectName(QStringLiteral("LabelNomeCargoFinanceiro"));
-    linha(m_cargoFinanceiro);
-    m_vlrDesconto = new CaixaMoeda;
-    m_vlrDesconto->setObjectName(QStringLiteral("edtValorDescFatura"));
+    s.add(m_cargoFinanceiro, QString());
+    m_vlrDesconto = s.moeda({ .name = "edtValorDescFatura", .label = "Valor (R$):" });
     m_vlrDesconto->defineValor(Moeda());
     // Its messages name the discount, not only "Valor (R$)".
     m_vlrDesconto->defineRotulo(QStringLiteral("Desconto Geral na Fatura"));
-    m_descDesconto = new QLineEdit;
-    m_descDesconto->setObjectName(QStringLiteral("edtDescDescontoFatura"));
-    auto* rotuloDesconto = new QLabel(QStringLiteral("Valor (R$):"));
-    rotuloDesconto->setBuddy(m_vlrDesconto);
-    o->addWidget(rotuloDesconto, l, 0);
-    o->addWidget(m_vlrDesconto, l++, 1, Qt::AlignLeft);
-    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"));
-    rotuloDescricao->setBuddy(m_descDesconto);
-    o->addWidget(rotuloDescricao, l, 0);
-    o->addWidget(m_descDesconto, l++, 1);
+    m_descDesconto = s.text({ .name = "edtDescDescontoFatura", .label = "Descrição" });
 
     // "Serviços e Eventuais (A Parte)".
-    o = pagina("tsLancamentosAParte", QStringLiteral("Serviços e Eventuais (A Parte)"));
-    l = 0;
-    auto* fatParte = new QPushButton(QStringLiteral("&Lançamento à Parte (Eventuais)"));
-    fatParte->setObjectName(QStringLiteral("bbFatParte"));
-    linha(fatParte);
-    linha(opcao("cgParteAvulso", QStringLiteral("Imprimir somente o(s) lançamento(s) eventuais")));
-    m_partes = new QTableWidget(0, 2);
+    Formulario p(pagina("tsLancamentosAParte", QStringLiteral("Serviços e Eventuais (A Parte)")), c);
+    QPushButton* fatParte = botao(p, "bbFatParte", QStringLiteral("&Lançamento à Parte (Eventuais)"));
+    opcao(p, "cgParteAvulso", QStringLiteral("Imprimir somente o(s) lançamento(s) eventuais"));
+    m_partes = new QTableWidget(0, 2, this);
     m_partes->setObjectName(QStringLiteral("dbgFatParte"));
     m_partes->setHorizontalHeaderLabels({ QStringLiteral("Lançamento"), QStringLiteral("Nome") });
     m_partes->horizontalHeader()->setStretchLastSection(true);
     m_partes->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_partes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    linha(m_partes);
-    linha(opcao("cgContasReceber", QStringLiteral("Imprimir o Contas a Receber")));
+    p.add(m_partes, QString());
+    opcao(p, "cgContasReceber", QStringLiteral("Imprimir o Contas a Receber"));
 
     // "Obs.  e Outras Informações".
-    o = pagina("tsObseOutros", QStringLiteral("Obs.  e Outras Informações"));
-    l = 0;
-    o->addWidget(new QLabel(QStringLiteral("Observações da Fatura")), l++, 0);
-    m_observacoes = new QPlainTextEdit;
-    m_observacoes->setObjectName(QStringLiteral("mFatura"));
-    linha(m_observacoes);
-    auto* banco = caixa("cbBanco");
-    o->addWidget(new QLabel(QStringLiteral("Banco")), l, 0);
-    o->addWidget(banco, l++, 1);
-    m_logotipo = new QLabel;
+    Formulario x(pagina("tsObseOutros", QStringLiteral("Obs.  e Outras Informações")), c);
+    m_observacoes = x.memo({ .name = "mFatura", .label = "Observações da Fatura" }, 6);
+    QComboBox* banco = caixa(x, "cbBanco", QStringLiteral("Banco"));
+    m_logotipo = new QLabel(this);
     m_logotipo->setObjectName(QStringLiteral("FotoLogotipo"));
-    linha(m_logotipo);
+    x.add(m_logotipo, QString());
 
-    auto* barra = new QHBoxLayout;
-    auto* faturar = new QPushButton(QStringLiteral("Faturar"));
-    faturar->setObjectName(QStringLiteral("bbConfirma"));
+    // The bar: "Faturar", the registers it reaches and the listings.
+    auto* barra = new QWidget(this);
+    Formulario r(barra, c);
+    r.grid()->setContentsMargins(0, 0, 0, 0);
+    r.beginCell(QString());
+    QPushButton* faturar = botao(r, "bbConfirma", QStringLiteral("Faturar"));
     faturar->setDefault(true);
-    barra->addWidget(faturar);
-    for (const auto& [nome, texto, tela] :
-        std::initializer_list<std::tuple<const char*, const char*, const char*>> {
-            { "bbClientes", "&Clientes", "TfrmClienteCad" }, { "bbContratos", "C&ontratos", "TfrmContratoCad" },
-            { "bbEmpregados", "&Empregados", "TfrmEmpregadoCad" }, { "bbESocial", "&ESocial", "TfrmFaturaeSocial" } }) {
-        auto* bt = new QPushButton(QString::fromUtf8(texto));
-        bt->setObjectName(QString::fromLatin1(nome));
+    const auto abreTela = [&](const char* nome, const char* texto, const char* tela) {
         const QString t = QString::fromLatin1(tela);
-        connect(bt, &QPushButton::clicked, this, [this, t] {
+        connect(botao(r, nome, QString::fromUtf8(texto)), &QPushButton::clicked, this, [this, t] {
             if (t == u"TfrmEmpregadoCad" && m_dm.cliente().id() <= 0) {
                 Dialogos::erro(QStringLiteral(
                     "Cliente não configurado. Vá na tela principal do sistema e tecle F2 para configurá-lo."));
@@ -454,18 +382,17 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
             }
             Telas::abre(t, this);
         });
-        barra->addWidget(bt);
-    }
-    auto* listaEmpresasBt = new QPushButton(QStringLiteral("Lista Empresas"));
-    listaEmpresasBt->setObjectName(QStringLiteral("bbListaempresas"));
-    auto* listaExamesBt = new QPushButton(QStringLiteral("Lista Exames\nComplementares"));
-    listaExamesBt->setObjectName(QStringLiteral("bbListaExames"));
-    barra->addWidget(listaEmpresasBt);
-    barra->addWidget(listaExamesBt);
-    connect(listaEmpresasBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaEmpresas);
-    connect(listaExamesBt, &QPushButton::clicked, this, &TfrmRelFaturamento::listaExames);
-    barra->addStretch();
-    v->addLayout(barra);
+    };
+    abreTela("bbClientes", "&Clientes", "TfrmClienteCad");
+    abreTela("bbContratos", "C&ontratos", "TfrmContratoCad");
+    abreTela("bbEmpregados", "&Empregados", "TfrmEmpregadoCad");
+    connect(botao(r, "bbListaempresas", QStringLiteral("Lista Empresas")), &QPushButton::clicked, this,
+        &TfrmRelFaturamento::listaEmpresas);
+    abreTela("bbESocial", "&ESocial", "TfrmeSocial");
+    connect(botao(r, "bbListaExames", QStringLiteral("Lista Exames\nComplementares")), &QPushButton::clicked, this,
+        &TfrmRelFaturamento::listaExames);
+    r.endCell();
+    v->addWidget(barra);
 
     // Events.
     connect(faturar, &QPushButton::clicked, this, &TfrmRelFaturamento::fatura);
@@ -481,7 +408,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         m_dataFinal->setText(
             QDate(hoje.year(), hoje.month(), Geral::UltDiaDoMes(hoje)).toString(QStringLiteral("dd/MM/yyyy")));
     });
-    connect(imprimir, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    connect(m_grupos.value(QStringLiteral("rgImprimir")), &QButtonGroup::idToggled, this, [this](int, bool marcado) {
         if (!marcado)
             return;
         Dialogos::protege([this] { clientesDoEscopo(); });
@@ -491,11 +418,11 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         mudou(Mudanca::Exame);
         processaCategoriaEsporadico();
     });
+    // The selection first, then what the client's choice fills.
+    Geral::LigaAoClienteSelecionado(m_clientes, m_dm);
     connect(m_clientes, &QComboBox::currentIndexChanged, this, [this] {
         const int id = idDe(m_clientes);
         m_codCli->setText(QString::number(id));
-        if (id > 0 && id != m_dm.cliente().id())
-            Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
         Dialogos::protege([&] { m_vida = vidaDoCliente(m_dm.dbTolvane(), id); });
         m_valorVida->setVisible(m_vida.porVida);
         m_valorVida->setText(QStringLiteral("Valor por Vida (R$): ") + Moeda::fromDouble(m_vida.valor).toTexto());
@@ -509,7 +436,7 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
         }
         mudou(Mudanca::Cliente);
     });
-    connect(m_selecao, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmSelCliFat"), this); });
+    connect(m_selecao, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::SelecaoClientesFaturamento, this); });
     connect(recria, &QPushButton::clicked, this, [this] { Dialogos::protege([this] { clientesDoEscopo(); }); });
     connect(m_holding, &QComboBox::currentIndexChanged, this, [this] {
         Dialogos::protege([this] { clientesDoEscopo(); });
@@ -535,6 +462,8 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     processaFinanceiro();
     processaCategoriaEsporadico();
     logotipoBanco();
+    // The eSocial box goes right under the basic options.
+    o.grid()->setRowStretch(o.grid()->rowCount() - 1, 0);
     TfrmFaturaeSocial::instala(dm, *this); // hidden until "&Visualizar"
     // Opened maximised in the program; this is its size within a 1366×768 screen.
     resize(1180, 700);
@@ -632,9 +561,8 @@ void TfrmRelFaturamento::processaFinanceiro()
 {
     const bool mostra = m_opcoes.value(QStringLiteral("cgMostrarProfFinanceiro"))->isChecked();
     auto* cb = findChild<QComboBox*>(QStringLiteral("cbRespFinanceiro"));
-    for (QWidget* w : { static_cast<QWidget*>(cb), findChild<QWidget*>(QStringLiteral("LabelCargoFinanceiro")),
-             static_cast<QWidget*>(m_cargoFinanceiro) })
-        w->setVisible(mostra);
+    Formulario::setFieldVisible(cb, mostra);
+    m_cargoFinanceiro->setVisible(mostra);
     m_cargoFinanceiro->setText(cb->currentData().toString());
 }
 
@@ -648,7 +576,8 @@ void TfrmRelFaturamento::processaCategoriaEsporadico()
     especifico->setVisible(m_listas.fatEspecifico);
     const int x = m_exame->currentIndex();
     const bool esporadico = x >= 0 && linhasExame()[x].caixa == CaixaExame::Esporadicos;
-    findChild<QWidget*>(QStringLiteral("cbCategoriaEsporadico"))->setVisible(m_listas.fatEspecifico && esporadico);
+    Formulario::setFieldVisible(
+        findChild<QWidget*>(QStringLiteral("cbCategoriaEsporadico")), m_listas.fatEspecifico && esporadico);
 }
 
 // The chosen bank's logo, from its stored image in memory.
@@ -748,7 +677,7 @@ void TfrmRelFaturamento::escreveEstado(const EstadoTela& e)
     const Visiveis v = visiveis(e);
     const auto mostra = [this](const char* n, bool s) {
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
-            w->setVisible(s);
+            Formulario::setFieldVisible(w, s);
     };
     mostra("dblcbClientes", v.cliente);
     mostra("LabelCodCli", v.cliente);

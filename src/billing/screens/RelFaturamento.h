@@ -21,6 +21,7 @@
 #include <optional>
 
 class CaixaMoeda;
+class Formulario;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -57,10 +58,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QCheckBox* opcao(const char* nome, const QString& texto, bool marcada = false);
-    QButtonGroup* grupo(
-        const char* nome, const QString& titulo, const QStringList& itens, int inicial, QWidget** caixa = nullptr);
-    QComboBox* caixa(const char* nome);
+    // The declarations of the form's own kinds: an option of the run, a
+    // choice (its radio buttons in a box) and a button.
+    QCheckBox* opcao(Formulario& f, const char* nome, const QString& texto, bool marcada = false);
+    void grupo(Formulario& f, const char* nome, const QString& titulo, const QStringList& itens, int inicial);
+    QPushButton* botao(Formulario& f, const char* nome, const QString& texto);
     void preencheCaixas();
     void preencheClientes();
     void mudou(Faturamento::Mudanca m);
@@ -89,7 +91,6 @@ private:
     QString m_ultimaListagem;
     QHash<QString, QCheckBox*> m_opcoes;
     QHash<QString, QButtonGroup*> m_grupos;
-    QHash<QString, QWidget*> m_caixasGrupo;
     QLineEdit* m_dataInicial = nullptr;
     QLineEdit* m_dataFinal = nullptr;
     QComboBox* m_exame = nullptr;

@@ -8,6 +8,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFaturamento.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QVariantMap>
@@ -17,7 +18,7 @@ void registraTelasFaturamento()
     Telas::registra(QStringLiteral("TfrmRelFaturamentoTipo"),
         [](QWidget* parent) -> QWidget* { return new TfrmRelFaturamentoTipo(parent); });
     Telas::registra(QStringLiteral("TfrmRelFaturamento"), Telas::fabricaComDM<TfrmRelFaturamento>());
-    Telas::registra(QStringLiteral("TfrmSelCliFat"), Telas::fabricaComDM<TfrmSelCliFat>());
+    Telas::registraTela<TfrmSelCliFat>(Chaves::SelecaoClientesFaturamento);
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
     RelatoriosFaturamento::registra(); // "Faturamento.Imprime"
 

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/ComboClientes.h"
 #include "platform/data/Sql.h"
 
 #include <QComboBox>
@@ -54,12 +55,18 @@ QPushButton* TelaOpcoesClienteSetor::linhaBotoes(const QString& texto, const cha
     return acao;
 }
 
-int TelaOpcoesClienteSetor::selecionaCliente()
+void TelaOpcoesClienteSetor::preencheClientes(bool comTodos)
 {
-    const int id = cbCliente->currentData().toInt();
-    if (id > 0)
+    Dialogos::protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, comTodos, m_dm); });
+    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
+    // The first client stands in for a selected one the list does not hold.
+    if (const int id = clienteEscolhido(); id > 0 && id != m_dm.cliente().id())
         Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
-    return id;
+}
+
+int TelaOpcoesClienteSetor::clienteEscolhido() const
+{
+    return cbCliente->currentData().toInt();
 }
 
 void TelaOpcoesClienteSetor::recarregaSetores(const std::function<void()>& preenche)

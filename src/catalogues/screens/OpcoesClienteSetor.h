@@ -26,8 +26,12 @@ protected:
     // The stretch, the action button (`texto`, named `nome`) and "&Fecha"
     // (closes the screen); returns the action button.
     QPushButton* linhaBotoes(const QString& texto, const char* nome);
-    // The chosen client's id; a real one becomes the selected client.
-    int selecionaCliente();
+    // Fills the client box with the active clients ("Todos" first when
+    // `comTodos`) and binds it to the selected client: the client shown, and
+    // each one chosen after, is the selected one. A failure is shown.
+    void preencheClientes(bool comTodos);
+    // The chosen client's id (0: "Todos").
+    int clienteEscolhido() const;
     // Refills the sectors: "Todos", then what `preenche` adds (under the
     // error guard), with "Todos" current.
     void recarregaSetores(const std::function<void()>& preenche);

@@ -134,8 +134,7 @@ TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
         Dialogos::erro(e.message());
     }
 
-    connect(cbCliente, &QComboBox::activated, this,
-        [this] { Dialogos::protege([&] { m_dm.cliente().seleciona(cbCliente->currentData().toInt()); }); });
+    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     connect(rbHolding, &QRadioButton::toggled, this, [this] { mudaModo(); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelVacinacao::confirma);
     connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);

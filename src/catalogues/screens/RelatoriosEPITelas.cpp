@@ -5,7 +5,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
-#include "core/screens/ComboClientes.h"
 #include "platform/common/Error.h"
 #include "platform/grid/Edits.h"
 #include "platform/report/view/PreviewView.h"
@@ -61,7 +60,7 @@ TfrmRelEPIs::TfrmRelEPIs(TDMBase& dm, QWidget* parent)
 {
     auto* bbConfirma = linhaBotoes(QStringLiteral("&Confirma"), "bbConfirma");
 
-    protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, true, m_dm); });
+    preencheClientes(true);
     if (cbCliente->currentIndex() <= 0 && cbCliente->count() > 1)
         cbCliente->setCurrentIndex(1);
     clienteMudou();
@@ -71,7 +70,6 @@ TfrmRelEPIs::TfrmRelEPIs(TDMBase& dm, QWidget* parent)
 
 void TfrmRelEPIs::clienteMudou()
 {
-    selecionaCliente();
     // The sectors of the chosen client ("Todos": of the client chosen before).
     recarregaSetores([&] { adicionaSetores(m_dm.cliente().id()); });
 }

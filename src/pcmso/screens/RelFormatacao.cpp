@@ -4,7 +4,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
-#include "core/screens/ComboClientes.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "pcmso/RelatorioFormatacao.h"
 #include "pcmso/RelatoriosFormatacao.h"
@@ -38,7 +37,7 @@ TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
     auto* bbImprime = linhaBotoes(QStringLiteral("&Imprime"), "bbImprime");
     NavegacaoTeclas::instala(this, { cbCliente, cbSetor, cgOcultarExames });
 
-    protege([&] { Geral::ProcessaComboBoxClientes(cbCliente, false, m_dm); });
+    preencheClientes(false);
     clienteMudou();
     connect(cbCliente, &QComboBox::currentIndexChanged, this, &TfrmRelFormatacao::clienteMudou);
     connect(bbImprime, &QPushButton::clicked, this, &TfrmRelFormatacao::imprime);
@@ -46,7 +45,7 @@ TfrmRelFormatacao::TfrmRelFormatacao(TDMBase& dm, QWidget* parent)
 
 void TfrmRelFormatacao::clienteMudou()
 {
-    const int id = selecionaCliente();
+    const int id = clienteEscolhido();
     m_anoBase = 0;
     recarregaSetores([&] {
         if (id <= 0)

@@ -7,6 +7,7 @@
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
 #include "core/Variantes.h"
+#include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -25,10 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,19 +80,59 @@ protected:
     }
 };
 
-QRadioButton* radio(QWidget* pai, QButtonGroup* grupo, const QString& texto, const char* nome, int id)
+// One choice of a choice group: its text, object name and id in the group.
+struct Escolha {
+    const char* texto;
+    const char* nome;
+    int id;
+};
+
+// The radio buttons of a choice, side by side in the form's open cell; the
+// first one starts chosen.
+void escolhas(Formulario& f, QButtonGroup* grupo, std::initializer_list<Escolha> itens)
 {
-    auto* r = new QRadioButton(texto, pai);
-    r->setObjectName(QString::fromLatin1(nome));
-    grupo->addButton(r, id);
-    return r;
+    for (const Escolha& e : itens) {
+        auto* r = new QRadioButton(QString::fromUtf8(e.texto), f.area());
+        r->setObjectName(QString::fromLatin1(e.nome));
+        grupo->addButton(r, e.id);
+        f.add(r, QString());
+    }
+    grupo->buttons().constFirst()->setChecked(true);
 }
 
-QCheckBox* caixa(QWidget* pai, const QString& texto, const char* nome)
+// A titled box of a choice, one below the other; `inicial` starts chosen.
+QGroupBox* grupoEscolhas(QWidget* pai, QButtonGroup* grupo, const QString& titulo, const char* nome,
+    std::initializer_list<Escolha> itens, int inicial)
 {
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
+    auto* box = new QGroupBox(titulo, pai);
+    box->setObjectName(QString::fromLatin1(nome));
+    auto* l = new QVBoxLayout(box);
+    for (const Escolha& e : itens) {
+        auto* r = new QRadioButton(QString::fromUtf8(e.texto), box);
+        r->setObjectName(QString::fromLatin1(e.nome));
+        grupo->addButton(r, e.id);
+        l->addWidget(r);
+    }
+    grupo->button(inicial)->setChecked(true);
+    return box;
+}
+
+// The label the form set beside `box`.
+QLabel* rotuloDe(QWidget* box)
+{
+    for (QLabel* l : box->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == box)
+            return l;
+    return nullptr;
+}
+
+// The row of `w` takes the height the page has left.
+void esticaLinha(QGridLayout* g, QWidget* w)
+{
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    g->getItemPosition(g->indexOf(w), &linha, &coluna, &linhas, &colunas);
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->setRowStretch(r, r == linha ? 1 : 0);
 }
 
 template <class W> W* nomeado(W* w, const char* nome)
@@ -134,254 +173,211 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     setObjectName(QStringLiteral("frmRelAsoExterno"));
     setWindowTitle(QStringLiteral("Aso Preenchido"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    auto& c = m_dm.dbTolvane();
     auto* raiz = new QVBoxLayout(this);
     m_abas = nomeado(new QTabWidget(this), "pcAso");
     raiz->addWidget(m_abas);
-
-    // ---- Dados Principais
-    auto* abaPrincipal = new QWidget(m_abas);
-    auto* lp = new QVBoxLayout(abaPrincipal);
-    auto* linhaEmp = new QHBoxLayout;
     m_empregados = new QButtonGroup(this);
-    linhaEmp->addWidget(radio(abaPrincipal, m_empregados, QStringLiteral("Cadastrados"), "rbCadastrados", 0));
-    linhaEmp->addWidget(radio(abaPrincipal, m_empregados, QStringLiteral("Não cadastrados"), "rbNaoCadastrados", 1));
-    m_empregados->button(0)->setChecked(true);
-    linhaEmp->addSpacing(20);
-    m_painelModo = new QWidget(abaPrincipal);
-    auto* linhaModo = new QHBoxLayout(m_painelModo);
-    linhaModo->setContentsMargins(0, 0, 0, 0);
-    linhaModo->addWidget(new QLabel(QStringLiteral("Imprimir por:"), m_painelModo));
     m_modo = new QButtonGroup(this);
-    auto* rbCliente
-        = radio(m_painelModo, m_modo, QStringLiteral("Cliente"), "rbCliente", static_cast<int>(A::Modo::Cliente));
-    auto* rbHolding
-        = radio(m_painelModo, m_modo, QStringLiteral("Holding"), "rbHolding", static_cast<int>(A::Modo::Holding));
-    rbCliente->setChecked(true);
-    linhaModo->addWidget(rbCliente);
-    linhaModo->addWidget(rbHolding);
-    linhaEmp->addWidget(m_painelModo);
-    linhaEmp->addStretch();
-    lp->addLayout(linhaEmp);
+    m_tipo = new QButtonGroup(this);
+    m_acuidade = new QButtonGroup(this);
+    m_audiometria = new QButtonGroup(this);
 
-    auto* fc = new QGridLayout;
-    lHolding = new QLabel(QStringLiteral("Holding"), abaPrincipal);
-    cbHolding = nomeado(new QComboBox(abaPrincipal), "cbHolding");
-    lHolding->setBuddy(cbHolding);
-    lClienteRotulo = nomeado(new QLabel(QStringLiteral("Cliente"), abaPrincipal), "lClienteRotulo");
-    cbCliente = nomeado(new QComboBox(abaPrincipal), "cbCliente");
+    // ---- Dados Principais: the mode and the client, then the employees
+    // beside the physicians, the place and the exam.
+    auto* abaPrincipal = new QWidget(m_abas);
+    auto* colunaPrincipal = new QVBoxLayout(abaPrincipal);
+    Formulario p(abaPrincipal, c);
+    p.beginCell(QString());
+    escolhas(p, m_empregados, { { "Cadastrados", "rbCadastrados", 0 }, { "Não cadastrados", "rbNaoCadastrados", 1 } });
+    m_painelModo = new QWidget(abaPrincipal);
+    {
+        Formulario m(m_painelModo, c);
+        m.grid()->setContentsMargins(0, 0, 0, 0);
+        m.beginCell(QStringLiteral("Imprimir por:"));
+        escolhas(m, m_modo,
+            { { "Cliente", "rbCliente", static_cast<int>(A::Modo::Cliente) },
+                { "Holding", "rbHolding", static_cast<int>(A::Modo::Holding) } });
+    }
+    p.add(m_painelModo, QString());
+    p.endCell();
+    cbHolding = p.options({ .name = "cbHolding", .label = "Holding" }, {});
+    lHolding = rotuloDe(cbHolding);
+    cbCliente = p.options({ .name = "cbCliente", .label = "Cliente" }, {});
     cbCliente->setMinimumWidth(380);
-    lClienteRotulo->setBuddy(cbCliente);
-    fc->addWidget(lHolding, 0, 0);
-    fc->addWidget(cbHolding, 0, 1);
-    fc->addWidget(lClienteRotulo, 1, 0);
-    fc->addWidget(cbCliente, 1, 1);
-    auto* lAvulso = new QLabel(QStringLiteral("Avulso"), abaPrincipal);
-    edAvulso = nomeado(new QLineEdit(abaPrincipal), "edAvulso");
-    lAvulso->setBuddy(edAvulso);
-    m_soNaoCadastrados = { lAvulso, edAvulso };
-    fc->addWidget(lAvulso, 2, 0);
-    fc->addWidget(edAvulso, 2, 1);
-    fc->setColumnStretch(1, 1);
-    lp->addLayout(fc);
+    lClienteRotulo = rotuloDe(cbCliente);
+    lClienteRotulo->setObjectName(QStringLiteral("lClienteRotulo"));
+    edAvulso = p.text({ .name = "edAvulso", .label = "Avulso" });
+    m_soNaoCadastrados = { edAvulso };
 
-    auto* meio = new QHBoxLayout;
-    auto* colEmp = new QVBoxLayout;
-    auto* linhaProcura = new QHBoxLayout;
-    auto* lProcura = new QLabel(QStringLiteral("Procura:"), abaPrincipal);
-    edProcura = nomeado(new QLineEdit(abaPrincipal), "edProcura");
-    lProcura->setBuddy(edProcura);
-    linhaProcura->addWidget(lProcura);
-    linhaProcura->addWidget(edProcura, 1);
-    colEmp->addLayout(linhaProcura);
-    lvEmpregados = nomeado(new QListWidget(abaPrincipal), "lvEmpregados");
-    lvEmpregados->setMinimumSize(360, 200);
-    colEmp->addWidget(lvEmpregados, 1);
-    auto* linhaLista = new QHBoxLayout;
-    lEncontrados = nomeado(new QLabel(A::textoEncontrados(0), abaPrincipal), "lEncontrados");
-    auto* bbTodos = nomeado(new QPushButton(QStringLiteral("&Selecionar Todos"), abaPrincipal), "bbTodos");
-    auto* bbLimpaSelecao = nomeado(new QPushButton(QStringLiteral("&Limpar Seleção"), abaPrincipal), "bbLimpaSelecao");
-    linhaLista->addWidget(lEncontrados, 1);
-    linhaLista->addWidget(bbTodos);
-    linhaLista->addWidget(bbLimpaSelecao);
-    colEmp->addLayout(linhaLista);
+    // The employees (their own column, no labels beside) and the exam's data.
+    Formulario q(abaPrincipal, c, 2);
+    colunaPrincipal->setStretch(1, 1);
     auto* painelEmp = new QWidget(abaPrincipal);
-    painelEmp->setLayout(colEmp);
-    colEmp->setContentsMargins(0, 0, 0, 0);
-    meio->addWidget(painelEmp, 1);
-
-    auto* form = new QFormLayout;
-    cbMedicoCoordenador = nomeado(new QComboBox(abaPrincipal), "cbMedicoCoordenador");
-    cbMedicoExaminador = nomeado(new QComboBox(abaPrincipal), "cbMedicoExaminador");
-    form->addRow(QStringLiteral("Médico Coordenador"), cbMedicoCoordenador);
-    form->addRow(QStringLiteral("Médico Examinador"), cbMedicoExaminador);
-    cbEstado = nomeado(new QComboBox(abaPrincipal), "cbEstado");
-    cbEstado->addItem(QString());
-    for (const char* uf : { "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB",
-             "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO" })
-        cbEstado->addItem(QString::fromLatin1(uf));
-    form->addRow(QStringLiteral("Estado"), cbEstado);
-    auto* linhaCidade = new QHBoxLayout;
-    edCidade = nomeado(new QLineEdit(abaPrincipal), "edCidade");
-    edCidade->setMinimumWidth(100);
-    edCidade->setMaximumWidth(110);
-    auto* bCidade = nomeado(new QToolButton(abaPrincipal), "bCidade");
-    bCidade->setText(QStringLiteral("..."));
-    bCidade->setToolTip(QStringLiteral("Escolher a cidade"));
-    lCidade = nomeado(new QLabel(abaPrincipal), "lCidade");
-    lCidade->setMinimumWidth(160);
-    linhaCidade->addWidget(edCidade);
-    linhaCidade->addWidget(bCidade);
-    linhaCidade->addWidget(lCidade, 1);
-    form->addRow(QStringLiteral("Cidade"), linhaCidade);
-    cbTipoExame = nomeado(new QComboBox(abaPrincipal), "cbTipoExame");
-    cbTipoExame->addItem(QStringLiteral("ADMISSIONAL"), ExamesDevidos::Admissional);
-    cbTipoExame->addItem(QStringLiteral("PERIÓDICO"), ExamesDevidos::Periodico);
-    cbTipoExame->addItem(QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), ExamesDevidos::Mudanca);
-    cbTipoExame->addItem(QStringLiteral("RETORNO AO TRABALHO"), ExamesDevidos::Retorno);
-    cbTipoExame->addItem(QStringLiteral("DEMISSIONAL"), ExamesDevidos::Demissional);
-    cbTipoExame->setCurrentIndex(1);
-    form->addRow(QStringLiteral("Tipo de Exame"), cbTipoExame);
-    deDataExame = nomeado(new zk::grid::DateEdit(abaPrincipal), "deDataExame");
-    deDataExame->setDate(QDate::currentDate());
-    form->addRow(QStringLiteral("Data do Ex. Clínico"), deDataExame);
-    deDataComplementar = nomeado(new zk::grid::DateEdit(abaPrincipal), "deDataComplementar");
-    form->addRow(QStringLiteral("Data do Ex. Compl."), deDataComplementar);
-    meio->addLayout(form);
-    lp->addLayout(meio, 1);
+    {
+        Formulario e(painelEmp, c);
+        e.grid()->setContentsMargins(0, 0, 0, 0);
+        e.beginCell(QString());
+        edProcura = e.text({ .name = "edProcura", .label = "Procura:" });
+        e.endCell();
+        lvEmpregados = nomeado(new QListWidget(painelEmp), "lvEmpregados");
+        lvEmpregados->setMinimumSize(360, 200);
+        e.add(lvEmpregados, QString());
+        e.beginCell(QString());
+        lEncontrados = nomeado(new QLabel(A::textoEncontrados(0), painelEmp), "lEncontrados");
+        e.add(lEncontrados, QString());
+        e.add(nomeado(new QPushButton(QStringLiteral("&Selecionar Todos"), painelEmp), "bbTodos"), QString());
+        e.add(nomeado(new QPushButton(QStringLiteral("&Limpar Seleção"), painelEmp), "bbLimpaSelecao"), QString());
+    }
+    esticaLinha(qobject_cast<QGridLayout*>(painelEmp->layout()), lvEmpregados);
+    q.add(painelEmp, QString());
+    auto* painelDados = new QWidget(abaPrincipal);
+    zk::grid::LookupBox* cidade = nullptr;
+    {
+        Formulario d(painelDados, c);
+        d.grid()->setContentsMargins(0, 0, 0, 0);
+        cbMedicoCoordenador = d.options({ .name = "cbMedicoCoordenador", .label = "Médico Coordenador" }, {});
+        cbMedicoExaminador = d.options({ .name = "cbMedicoExaminador", .label = "Médico Examinador" }, {});
+        cbEstado = d.options({ .name = "cbEstado", .label = "Estado" },
+            zk::grid::Option::texts({ QString(), QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"),
+                QStringLiteral("AP"), QStringLiteral("BA"), QStringLiteral("CE"), QStringLiteral("DF"),
+                QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"), QStringLiteral("MG"),
+                QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
+                QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"),
+                QStringLiteral("RN"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"),
+                QStringLiteral("SC"), QStringLiteral("SE"), QStringLiteral("SP"), QStringLiteral("TO") }));
+        // The place of issue: an unknown code only leaves the name blank.
+        cidade = d.lookup({ .name = "edCidade", .label = "Cidade" },
+            { .button = "bCidade",
+                .description = "lCidade",
+                .describe = [&c](const QString& k) -> std::optional<QString> {
+                    const int id = k.trimmed().toInt();
+                    return id > 0 ? Enderecos::nomeCidade(c, id).value_or(QString()) : QString();
+                },
+                .pick =
+                    [this] {
+                        const int id = TelasEmpresa::escolheCidade(m_dm, cbEstado->currentText(), this);
+                        return id > 0 ? QString::number(id) : QString();
+                    },
+                .rightArrowPicks = true });
+        edCidade = cidade->code();
+        lCidade = cidade->description();
+        lCidade->setMinimumWidth(160);
+        cidade->button()->setToolTip(QStringLiteral("Escolher a cidade"));
+        cbTipoExame = d.options({ .name = "cbTipoExame", .label = "Tipo de Exame" },
+            { { QStringLiteral("ADMISSIONAL"), ExamesDevidos::Admissional },
+                { QStringLiteral("PERIÓDICO"), ExamesDevidos::Periodico },
+                { QStringLiteral("MUDANÇA DE RISCOS OCUPACIONAIS"), ExamesDevidos::Mudanca },
+                { QStringLiteral("RETORNO AO TRABALHO"), ExamesDevidos::Retorno },
+                { QStringLiteral("DEMISSIONAL"), ExamesDevidos::Demissional } });
+        cbTipoExame->setCurrentIndex(1);
+        deDataExame = d.date({ .name = "deDataExame", .label = "Data do Ex. Clínico" });
+        deDataExame->setDate(QDate::currentDate());
+        deDataComplementar = d.date({ .name = "deDataComplementar", .label = "Data do Ex. Compl." });
+    }
+    q.add(painelDados, QString());
+    q.grid()->setAlignment(painelDados, Qt::AlignTop);
+    esticaLinha(q.grid(), painelEmp);
     m_abas->addTab(abaPrincipal, QStringLiteral("Dados Principais"));
-    m_soCadastrados = { m_painelModo, painelEmp, cbMedicoCoordenador, cbMedicoExaminador, cbEstado, edCidade, bCidade,
-        lCidade, form->labelForField(cbMedicoCoordenador), form->labelForField(cbMedicoExaminador),
-        form->labelForField(cbEstado), form->labelForField(linhaCidade) };
+    m_soCadastrados = { m_painelModo, painelEmp, cbMedicoCoordenador, cbMedicoExaminador, cbEstado, cidade, edCidade };
 
     // ---- Configuração da Impressão
     auto* config = new QWidget(m_abas);
-    auto* lc = new QGridLayout(config);
-    auto* gTipo = nomeado(new QGroupBox(QStringLiteral("Imprimir:"), config), "rgTipo");
-    auto* lt = new QVBoxLayout(gTipo);
-    m_tipo = new QButtonGroup(this);
-    lt->addWidget(radio(gTipo, m_tipo, QStringLiteral("Aso"), "rbAso", static_cast<int>(A::Principal::Aso)));
-    lt->addWidget(
-        radio(gTipo, m_tipo, QStringLiteral("Aso A4 Padrao"), "rbAsoA4", static_cast<int>(A::Principal::AsoA4Padrao)));
-    lt->addWidget(radio(gTipo, m_tipo, QStringLiteral("Cabeçalho da Ficha Médica"), "rbCabecalho",
-        static_cast<int>(A::Principal::Cabecalho)));
-    lt->addWidget(radio(
-        gTipo, m_tipo, QStringLiteral("Só listagens"), "rbListagens", static_cast<int>(A::Principal::SoListagens)));
-    m_tipo->button(static_cast<int>(A::Principal::AsoA4Padrao))->setChecked(true);
-    lc->addWidget(gTipo, 0, 0);
-    auto* opcoes = new QVBoxLayout;
-    ckNaoMostrarNascimento
-        = caixa(config, QStringLiteral("Não mostrar a data de Nascimento"), "ckNaoMostrarNascimento");
-    ckProxPeriodico = caixa(config,
-        QStringLiteral("Calcular 1 ano para o próx. periódico sobre a Data do Exame e imprimí-lo."), "ckProxPeriodico");
-    ckListagemEmp = caixa(config, QStringLiteral("Imprimir listagem de empregados selecionados."), "ckListagemEmp");
-    ckListagemExames = caixa(config,
-        QStringLiteral("Imprimir listagem de empregados selecionados + exames complementares."), "ckListagemExames");
-    ckIgnorarPeriodicidade
-        = caixa(config, QStringLiteral("Ignorar periodicidade do exame complementar"), "ckIgnorarPeriodicidade");
-    ckIgnorarTipo = caixa(config, QStringLiteral("Ignorar tipo de exame clínico no escopo"), "ckIgnorarTipo");
-    ckAutorizacao = caixa(config, QStringLiteral("Imprimir autorização (encaminhamento) de exames"), "ckAutorizacao");
-    for (QCheckBox* c : { ckNaoMostrarNascimento, ckProxPeriodico, ckListagemEmp, ckListagemExames,
-             ckIgnorarPeriodicidade, ckIgnorarTipo, ckAutorizacao })
-        opcoes->addWidget(c);
-    opcoes->addStretch();
-    lc->addLayout(opcoes, 0, 1, 2, 1);
-    auto* gAcuidade = nomeado(new QGroupBox(QStringLiteral("Acuidade Visual"), config), "rgAcuidade");
-    auto* la = new QVBoxLayout(gAcuidade);
-    m_acuidade = new QButtonGroup(this);
-    la->addWidget(radio(gAcuidade, m_acuidade, QStringLiteral("Não Imprimir"), "rbAcuidadeNao", 0));
-    la->addWidget(radio(gAcuidade, m_acuidade, QStringLiteral("Imprimir Timbrada"), "rbAcuidadeTimbrada", 1));
-    la->addWidget(radio(gAcuidade, m_acuidade, QStringLiteral("Imprimir  Não timbrada"), "rbAcuidadeNaoTimbrada", 2));
-    m_acuidade->button(0)->setChecked(true);
-    lc->addWidget(gAcuidade, 1, 0);
-    auto* gAudio = nomeado(new QGroupBox(QStringLiteral("Ficha de Audiometria"), config), "rgFichaAudiometria");
-    auto* lau = new QVBoxLayout(gAudio);
-    m_audiometria = new QButtonGroup(this);
-    lau->addWidget(radio(gAudio, m_audiometria, QStringLiteral("Não Imprimir"), "rbAudiometriaNao", 0));
-    lau->addWidget(radio(gAudio, m_audiometria, QStringLiteral("Imprimir"), "rbAudiometria", 1));
-    m_audiometria->button(0)->setChecked(true);
-    lc->addWidget(gAudio, 2, 0);
+    Formulario g(config, c, 2);
+    QGroupBox* gTipo = grupoEscolhas(config, m_tipo, QStringLiteral("Imprimir:"), "rgTipo",
+        { { "Aso", "rbAso", static_cast<int>(A::Principal::Aso) },
+            { "Aso A4 Padrao", "rbAsoA4", static_cast<int>(A::Principal::AsoA4Padrao) },
+            { "Cabeçalho da Ficha Médica", "rbCabecalho", static_cast<int>(A::Principal::Cabecalho) },
+            { "Só listagens", "rbListagens", static_cast<int>(A::Principal::SoListagens) } },
+        static_cast<int>(A::Principal::AsoA4Padrao));
+    g.add(gTipo, QString());
+    g.grid()->setAlignment(gTipo, Qt::AlignTop);
+    auto* painelOpcoes = new QWidget(config);
+    {
+        Formulario o(painelOpcoes, c);
+        o.grid()->setContentsMargins(0, 0, 0, 0);
+        const auto opcao = [&o](const char* nome, const char* texto) {
+            return o.check({ .name = QString::fromLatin1(nome), .label = QString::fromUtf8(texto) });
+        };
+        ckNaoMostrarNascimento = opcao("ckNaoMostrarNascimento", "Não mostrar a data de Nascimento");
+        ckProxPeriodico
+            = opcao("ckProxPeriodico", "Calcular 1 ano para o próx. periódico sobre a Data do Exame e imprimí-lo.");
+        ckListagemEmp = opcao("ckListagemEmp", "Imprimir listagem de empregados selecionados.");
+        ckListagemExames
+            = opcao("ckListagemExames", "Imprimir listagem de empregados selecionados + exames complementares.");
+        ckIgnorarPeriodicidade = opcao("ckIgnorarPeriodicidade", "Ignorar periodicidade do exame complementar");
+        ckIgnorarTipo = opcao("ckIgnorarTipo", "Ignorar tipo de exame clínico no escopo");
+        ckAutorizacao = opcao("ckAutorizacao", "Imprimir autorização (encaminhamento) de exames");
+    }
+    g.add(painelOpcoes, QString());
+    g.grid()->setAlignment(painelOpcoes, Qt::AlignTop);
+    g.add(grupoEscolhas(config, m_acuidade, QStringLiteral("Acuidade Visual"), "rgAcuidade",
+              { { "Não Imprimir", "rbAcuidadeNao", 0 }, { "Imprimir Timbrada", "rbAcuidadeTimbrada", 1 },
+                  { "Imprimir  Não timbrada", "rbAcuidadeNaoTimbrada", 2 } },
+              0),
+        QString());
+    g.newRow();
+    g.add(grupoEscolhas(config, m_audiometria, QStringLiteral("Ficha de Audiometria"), "rgFichaAudiometria",
+              { { "Não Imprimir", "rbAudiometriaNao", 0 }, { "Imprimir", "rbAudiometria", 1 } }, 0),
+        QString());
     pAudiometro = nomeado(new QGroupBox(QStringLiteral("Audiômetro"), config), "pAudiometro");
-    auto* lpa = new QFormLayout(pAudiometro);
-    auto* lAudiometro = nomeado(new QLabel(pAudiometro), "lAudiometro");
-    auto* lCalibracao = nomeado(new QLabel(pAudiometro), "lCalibracao");
-    lpa->addRow(QStringLiteral("Audiômetro Utilizado"), lAudiometro);
-    lpa->addRow(QStringLiteral("Data Calibração"), lCalibracao);
-    lpa->addRow(
-        new QLabel(QStringLiteral("* Dados do audiômetro só poderão\nser alterados na emissão através da\nficha "
-                                  "médica"),
-            pAudiometro));
+    QLabel* lAudiometro = nullptr;
+    QLabel* lCalibracao = nullptr;
+    {
+        Formulario a(pAudiometro, c);
+        lAudiometro = nomeado(new QLabel(pAudiometro), "lAudiometro");
+        lCalibracao = nomeado(new QLabel(pAudiometro), "lCalibracao");
+        a.add(lAudiometro, QStringLiteral("Audiômetro Utilizado"));
+        a.add(lCalibracao, QStringLiteral("Data Calibração"));
+        a.add(new QLabel(QStringLiteral("* Dados do audiômetro só poderão\nser alterados na emissão através da\nficha "
+                                        "médica"),
+                  pAudiometro),
+            QString());
+    }
     pAudiometro->setVisible(false);
-    lc->addWidget(pAudiometro, 2, 1);
-    lc->setRowStretch(3, 1);
+    g.add(pAudiometro, QString());
     m_abas->addTab(config, QStringLiteral("Configuração da Impressão"));
 
     // ---- Dados dos Não Cadastrados
     m_abaNaoCadastrados = new QWidget(m_abas);
-    auto* ln = new QFormLayout(m_abaNaoCadastrados);
-    edEmpregado = nomeado(new QLineEdit(m_abaNaoCadastrados), "edEmpregado");
-    edEmpregado->setMaxLength(80);
-    connect(edEmpregado, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = edEmpregado->cursorPosition();
-        edEmpregado->setText(t.toUpper());
-        edEmpregado->setCursorPosition(pos);
-    });
-    edFuncao = nomeado(new QLineEdit(m_abaNaoCadastrados), "edFuncao");
-    edFuncao->setMaxLength(47);
-    edSetor = nomeado(new QLineEdit(m_abaNaoCadastrados), "edSetor");
-    edSetor->setMaxLength(60);
-    mRiscos = nomeado(new QPlainTextEdit(m_abaNaoCadastrados), "mRiscos");
-    mExames = nomeado(new QPlainTextEdit(m_abaNaoCadastrados), "mExames");
-    for (QPlainTextEdit* m : { mRiscos, mExames })
-        m->setMaximumHeight(60);
-    cbCredenciado = nomeado(new QComboBox(m_abaNaoCadastrados), "cbCredenciado");
-    deNascimento = nomeado(new zk::grid::DateEdit(m_abaNaoCadastrados), "deNascimento");
-    cbEstadoCivil = nomeado(new QComboBox(m_abaNaoCadastrados), "cbEstadoCivil");
-    cbEstadoCivil->addItems({ QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"), QStringLiteral("Viúvo(a)"),
-        QStringLiteral("Separado(a)"), QStringLiteral("Divorciado(a)"), QStringLiteral("Amasiado(a)") });
-    edDocumento = nomeado(new QLineEdit(m_abaNaoCadastrados), "edDocumento");
-    edDocumento->setMaxLength(40);
-    edFone = nomeado(new QLineEdit(m_abaNaoCadastrados), "edFone");
-    edFone->setMaxLength(100);
-    edMensagem = nomeado(new QLineEdit(m_abaNaoCadastrados), "edMensagem");
-    edMensagem->setMaxLength(100);
-    mObs = nomeado(new QPlainTextEdit(m_abaNaoCadastrados), "mObs");
-    mObs->setMaximumHeight(60);
-    ln->addRow(QStringLiteral("Empregado:"), edEmpregado);
-    ln->addRow(QStringLiteral("Função:"), edFuncao);
-    ln->addRow(QStringLiteral("Setor:"), edSetor);
-    ln->addRow(QStringLiteral("Riscos Ocupacionais:"), mRiscos);
-    ln->addRow(QStringLiteral("Exames Complementares:"), mExames);
-    ln->addRow(QStringLiteral("Credenciado:"), cbCredenciado);
-    ln->addRow(QStringLiteral("Data de Nascimento:"), deNascimento);
-    ln->addRow(QStringLiteral("Estado Civil"), cbEstadoCivil);
-    ln->addRow(QStringLiteral("Doc.Identificação:"), edDocumento);
-    ln->addRow(QStringLiteral("Telefone para Contato:"), edFone);
-    ln->addRow(QStringLiteral("Mensagem Aso:"), edMensagem);
-    ln->addRow(QStringLiteral("Observações:"), mObs);
-    auto* botoesNc = new QHBoxLayout;
-    auto* bbInclui = nomeado(new QPushButton(QStringLiteral("&Inclui"), m_abaNaoCadastrados), "bbInclui");
-    auto* bbSeleciona = nomeado(new QPushButton(QStringLiteral("&Seleção"), m_abaNaoCadastrados), "bbSeleciona");
-    bbSeleciona->setToolTip(QStringLiteral("Seleciona o registro atual"));
-    botoesNc->addStretch();
-    botoesNc->addWidget(bbInclui);
-    botoesNc->addWidget(bbSeleciona);
-    ln->addRow(botoesNc);
+    {
+        Formulario n(m_abaNaoCadastrados, c);
+        edEmpregado
+            = n.text({ .name = "edEmpregado", .label = "Empregado:", .length = 80, .letters = zk::grid::Case::Upper });
+        edFuncao = n.text({ .name = "edFuncao", .label = "Função:", .length = 47 });
+        edSetor = n.text({ .name = "edSetor", .label = "Setor:", .length = 60 });
+        mRiscos = n.memo({ .name = "mRiscos", .label = "Riscos Ocupacionais:" }, 2);
+        mExames = n.memo({ .name = "mExames", .label = "Exames Complementares:" }, 2);
+        cbCredenciado = n.options({ .name = "cbCredenciado", .label = "Credenciado:" }, {});
+        deNascimento = n.date({ .name = "deNascimento", .label = "Data de Nascimento:" });
+        cbEstadoCivil = n.options({ .name = "cbEstadoCivil", .label = "Estado Civil" },
+            zk::grid::Option::texts(
+                { QStringLiteral("Solteiro(a)"), QStringLiteral("Casado(a)"), QStringLiteral("Viúvo(a)"),
+                    QStringLiteral("Separado(a)"), QStringLiteral("Divorciado(a)"), QStringLiteral("Amasiado(a)") }));
+        edDocumento = n.text({ .name = "edDocumento", .label = "Doc.Identificação:", .length = 40 });
+        edFone = n.text({ .name = "edFone", .label = "Telefone para Contato:", .length = 100 });
+        edMensagem = n.text({ .name = "edMensagem", .label = "Mensagem Aso:", .length = 100 });
+        mObs = n.memo({ .name = "mObs", .label = "Observações:" }, 2);
+        for (QPlainTextEdit* m : { mRiscos, mExames, mObs })
+            m->setMaximumHeight(60);
+        n.beginCell(QString());
+        n.add(nomeado(new QPushButton(QStringLiteral("&Inclui"), m_abaNaoCadastrados), "bbInclui"), QString());
+        auto* bbSeleciona = nomeado(new QPushButton(QStringLiteral("&Seleção"), m_abaNaoCadastrados), "bbSeleciona");
+        bbSeleciona->setToolTip(QStringLiteral("Seleciona o registro atual"));
+        n.add(bbSeleciona, QString());
+    }
     m_abas->addTab(m_abaNaoCadastrados, QStringLiteral("Dados dos Não Cadastrados"));
 
-    auto* botoes = new QHBoxLayout;
-    auto* bbConfirma = nomeado(new QPushButton(QStringLiteral("&Confirma"), this), "bbConfirma");
-    auto* bbFecha = nomeado(new QPushButton(QStringLiteral("&Fecha"), this), "bbFecha");
-    botoes->addStretch();
-    botoes->addWidget(bbConfirma);
-    botoes->addWidget(bbFecha);
-    raiz->addLayout(botoes);
+    FormulariosTelas::botoesConfirmaFecha(this, raiz, [this] { executa(); });
 
-    connect(bbLimpaSelecao, &QPushButton::clicked, this, [this] { marcaTodos(false); });
-    connect(bbTodos, &QPushButton::clicked, this, [this] { marcaTodos(true); });
-    connect(bbConfirma, &QPushButton::clicked, this, &TfrmRelAsoExterno::executa);
-    connect(bbFecha, &QPushButton::clicked, this, &QDialog::close);
-    connect(bbInclui, &QPushButton::clicked, this, &TfrmRelAsoExterno::inclui);
-    connect(bbSeleciona, &QPushButton::clicked, this, &TfrmRelAsoExterno::seleciona);
+    connect(findChild<QPushButton*>(QStringLiteral("bbLimpaSelecao")), &QPushButton::clicked, this,
+        [this] { marcaTodos(false); });
+    connect(
+        findChild<QPushButton*>(QStringLiteral("bbTodos")), &QPushButton::clicked, this, [this] { marcaTodos(true); });
+    connect(
+        findChild<QPushButton*>(QStringLiteral("bbInclui")), &QPushButton::clicked, this, &TfrmRelAsoExterno::inclui);
+    connect(findChild<QPushButton*>(QStringLiteral("bbSeleciona")), &QPushButton::clicked, this,
+        &TfrmRelAsoExterno::seleciona);
     connect(edProcura, &QLineEdit::textChanged, this, &TfrmRelAsoExterno::procura);
     connect(m_empregados, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
         if (marcado)
@@ -398,9 +394,6 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
         preencheClientes();
         carrega();
     });
-    connect(edCidade, &QLineEdit::editingFinished, this, &TfrmRelAsoExterno::mostraCidade);
-    connect(bCidade, &QToolButton::clicked, this, &TfrmRelAsoExterno::escolheCidade);
-    edCidade->installEventFilter(this);
     connect(m_tipo, &QButtonGroup::idToggled, this, [this](int, bool) {
         const auto p = principal();
         ckAutorizacao->setVisible(p == A::Principal::Aso || p == A::Principal::AsoA4Padrao);
@@ -409,9 +402,7 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
         if (id == 1)
             pAudiometro->setVisible(marcado);
     });
-
     Dialogos::protege([&] {
-        auto& c = m_dm.dbTolvane();
         const auto pg = Sql::rows(c,
             QStringLiteral("SELECT FIRST 1 ASO_MENSAGEM, AUDIOMETRO_UTILIZADO, DATA_CALIBRACAO FROM "
                            "PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
@@ -436,17 +427,6 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
     preencheHoldings();
     preencheClientes();
     aplicaModo();
-}
-
-bool TfrmRelAsoExterno::eventFilter(QObject* o, QEvent* e)
-{
-    // Right arrow in the city code opens the city picker.
-    if (o == edCidade && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right
-        && static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier) {
-        escolheCidade();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TfrmRelAsoExterno::showEvent(QShowEvent* e)
@@ -483,10 +463,9 @@ void TfrmRelAsoExterno::aplicaModo()
 {
     const bool cad = cadastrados();
     for (QWidget* w : std::as_const(m_soCadastrados))
-        if (w)
-            w->setVisible(cad);
+        Formulario::setFieldVisible(w, cad);
     for (QWidget* w : std::as_const(m_soNaoCadastrados))
-        w->setVisible(!cad);
+        Formulario::setFieldVisible(w, !cad);
     m_tipo->button(0)->parentWidget()->setVisible(cad);
     ckNaoMostrarNascimento->setVisible(cad);
     m_abas->setTabVisible(m_abas->indexOf(m_abaNaoCadastrados), !cad);
@@ -573,23 +552,6 @@ void TfrmRelAsoExterno::preencheMedicos()
                      + QStringLiteral(" AND TIPO IN ('M', 'P') ORDER BY NOME, ID_MEDICO")))
             cbMedicoExaminador->addItem(txt(r.value(1)), r.value(0).toInt());
     });
-}
-
-void TfrmRelAsoExterno::mostraCidade()
-{
-    lCidade->clear();
-    const int id = edCidade->text().trimmed().toInt();
-    if (id > 0)
-        Dialogos::protege([&] { lCidade->setText(Enderecos::nomeCidade(m_dm.dbTolvane(), id).value_or(QString())); });
-}
-
-void TfrmRelAsoExterno::escolheCidade()
-{
-    const int id = TelasEmpresa::escolheCidade(m_dm, cbEstado->currentText(), this);
-    if (id > 0)
-        edCidade->setText(QString::number(id));
-    edCidade->setFocus();
-    mostraCidade();
 }
 
 void TfrmRelAsoExterno::carrega()

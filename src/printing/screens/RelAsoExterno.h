@@ -78,7 +78,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     AsoExterno::Modo modo() const;
@@ -88,8 +87,6 @@ private:
     void preencheHoldings();
     void preencheClientes();
     void preencheMedicos();
-    void mostraCidade();
-    void escolheCidade();
     void executaCadastrados();
     void executaNaoCadastrados();
     bool imprimeTexto(const QVector<AsoExterno::Empregado>& selecionados);

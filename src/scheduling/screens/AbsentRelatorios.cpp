@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/BotaoBarra.h"
+#include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -252,11 +253,7 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
     v->addLayout(h);
-    connect(cbCliente, &QComboBox::activated, this, [this] {
-        const int id = cbCliente->currentData().toInt();
-        if (id > 0)
-            Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
-    });
+    Geral::LigaAoClienteSelecionado(cbCliente, m_dm);
     connect(bbObservacoes, &QPushButton::clicked, this, [] {
         Dialogos::informacao(
             QStringLiteral(

@@ -8,6 +8,8 @@
 #include "billing/screens/SelCliFat.h"
 #include "core/Aguarde.h"
 #include "core/ListaClientes.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesFaturamento.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -478,6 +481,53 @@ TEST_F(FaturamentoTelas, PriceOverrideRefusesWhatIsNoAmountAndStoresTheLargestEx
                 EXPECT_EQ(t.focusWidget(), caixa);
             }
         }
+}
+
+// Each button of the bar opens the screen it names: the registers and the
+// eSocial panel by their names, the client selection by its key.
+TEST_F(FaturamentoTelas, TheBarOpensTheScreensItNames)
+{
+    dm->cliente().seleciona(cliente(QStringLiteral("ALFA")));
+    QStringList abertas;
+    const auto dubla = [&](const QString& nome) {
+        Telas::registra(nome, [&abertas, nome](QWidget* pai) -> QWidget* {
+            abertas << nome;
+            return new QDialog(pai);
+        });
+    };
+    for (const char* n : { "TfrmClienteCad", "TfrmContratoCad", "TfrmEmpregadoCad", "TfrmeSocial" })
+        dubla(QString::fromLatin1(n));
+    Telas::registra(Chaves::SelecaoClientesFaturamento, [&abertas](QWidget* pai, const Telas::Nada&) -> QWidget* {
+        abertas << QStringLiteral("TfrmSelCliFat");
+        return new QDialog(pai);
+    });
+    TfrmRelFaturamento t(*dm);
+    const struct {
+        const char* botao;
+        const char* tela;
+    } casos[] = { { "bbClientes", "TfrmClienteCad" }, { "bbContratos", "TfrmContratoCad" },
+        { "bbEmpregados", "TfrmEmpregadoCad" }, { "bbESocial", "TfrmeSocial" }, { "bbSeleciona", "TfrmSelCliFat" } };
+    for (const auto& c : casos) {
+        abertas.clear();
+        quandoAbrir<QDialog>([](QDialog& d) { d.reject(); });
+        acha<QPushButton>(t, c.botao)->click();
+        EXPECT_EQ(abertas, QStringList { QString::fromLatin1(c.tela) }) << c.botao;
+    }
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+    Telas::limpa();
+
+    // The bar reads left to right in its order.
+    t.show();
+    QStringList ordem;
+    int x = -1;
+    for (const char* b : { "bbConfirma", "bbClientes", "bbContratos", "bbEmpregados", "bbListaempresas", "bbESocial",
+             "bbListaExames" }) {
+        const int aqui = acha<QPushButton>(t, b)->mapTo(&t, QPoint()).x();
+        if (aqui <= x)
+            ordem << QString::fromLatin1(b);
+        x = aqui;
+    }
+    EXPECT_TRUE(ordem.isEmpty()) << "out of order: " << ordem.join(u',').toStdString();
 }
 
 } // namespace

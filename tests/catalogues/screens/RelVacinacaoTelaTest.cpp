@@ -3,6 +3,7 @@
 // parameter set without employees.
 #include "catalogues/screens/RelVacinacaoTela.h"
 
+#include "core/ClienteSelecionado.h"
 #include "platform/data/Sql.h"
 #include "platform/report/PreparedReport.h"
 #include "support/Construtores.h"
@@ -37,6 +38,24 @@ TEST_F(RelVacinacaoTela, ChoosingAClientSelectsItUntilTheScreenCloses)
         clica(t, "bbFecha");
     }
     EXPECT_EQ(dm->cliente().id(), a);
+}
+
+// The box is bound to the selected client, not only to a click in it: a
+// client put there by the screen or the keys is the program's at once,
+// announced once to what follows it.
+TEST_F(RelVacinacaoTela, AClientShownInTheBoxIsTheSelectedClientEverywhere)
+{
+    const int a = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "AAA CLIENTE" } });
+    const int b = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "BBB CLIENTE" } });
+    dm->cliente().seleciona(a);
+    TfrmRelVacinacao t(*dm);
+    int avisos = 0;
+    QObject::connect(&dm->cliente(), &ClienteSelecionado::mudou, &t, [&] { ++avisos; });
+    auto* cb = acha<QComboBox>(t, "cbCliente");
+    cb->setCurrentIndex(cb->findData(b));
+    EXPECT_EQ(dm->cliente().id(), b);
+    EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("BBB CLIENTE"));
+    EXPECT_EQ(avisos, 1);
 }
 
 TEST_F(RelVacinacaoTela, ARunWithoutEmployeesSaysSo)

@@ -5,6 +5,7 @@
 // listing's and the index's reports.
 #include "../AbsenteismoFixture.h"
 
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
@@ -40,6 +41,20 @@ protected:
     int conta(const QString& sql) { return Sql::value(db(), sql).toInt(); }
     std::unique_ptr<zktest::absenteismo::Base> b;
 };
+
+// The accident index's client box is bound to the selected client: a client
+// set in it without a click is the program's too, announced once.
+TEST_F(AbsenteismoTela, TheIndexClientBoxSetsTheSelectedClientEverywhere)
+{
+    const int outro = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "OUTRO CLIENTE" } });
+    TfrmRelAbsentPorAcidente t(*dm);
+    int avisos = 0;
+    QObject::connect(&dm->cliente(), &ClienteSelecionado::mudou, &t, [&] { ++avisos; });
+    t.cbCliente->setCurrentIndex(t.cbCliente->findData(outro));
+    EXPECT_EQ(dm->cliente().id(), outro);
+    EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("OUTRO CLIENTE"));
+    EXPECT_EQ(avisos, 1);
+}
 
 } // namespace
 

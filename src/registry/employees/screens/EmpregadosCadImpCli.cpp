@@ -4,6 +4,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDatas.h"
+#include "core/screens/ComboClientes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -193,9 +194,10 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     const int i = dblcbClientes->findData(dm.cliente().id());
     dblcbClientes->setCurrentIndex(i >= 0 ? i : 0);
     selecionaCliente();
+    Geral::LigaAoClienteSelecionado(dblcbClientes, m_dm);
     opcaoMudou();
 
-    connect(dblcbClientes, &QComboBox::activated, this, [this] {
+    connect(dblcbClientes, &QComboBox::currentIndexChanged, this, [this] {
         selecionaCliente();
         totalEmpregados();
     });
@@ -232,8 +234,11 @@ QCheckBox* TfrmEmpregadosCadImpCli::marca(const char* nome, const QString& texto
 
 void TfrmEmpregadosCadImpCli::selecionaCliente()
 {
+    // A client chosen is selected by the box's binding; "Todos" lists every
+    // client's employees, so no client stays selected.
     const int id = dblcbClientes->currentData().toInt();
-    Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
+    if (id == 0)
+        Dialogos::protege([&] { m_dm.cliente().seleciona(id); });
     LabelCodCli->setText(QString::number(id));
     auto& c = m_dm.dbTolvane();
     preenche(

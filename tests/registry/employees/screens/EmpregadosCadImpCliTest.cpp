@@ -5,6 +5,7 @@
 #include "registry/employees/screens/EmpregadosCadImpCli.h"
 
 #include "core/Aguarde.h"
+#include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
 #include "platform/report/view/PreviewView.h"
@@ -147,6 +148,22 @@ TEST_F(EmpregadosCadImpCliTela, EtiquetasAbremComClienteESaoRecusadasSemEle)
         EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Cliente não configurado. Tecle F2 para configurá-lo."))) << botao;
     }
     EXPECT_EQ(abertas.size(), 2);
+}
+
+// The client box is bound to the selected client: a client set in it
+// without a click is the program's, and the sectors and the total follow.
+TEST_F(EmpregadosCadImpCliTela, AClientSetInTheBoxIsTheSelectedClientAndTheListsFollow)
+{
+    TfrmEmpregadosCadImpCli t(*dm);
+    int avisos = 0;
+    QObject::connect(&dm->cliente(), &ClienteSelecionado::mudou, &t, [&] { ++avisos; });
+    auto* cb = acha<QComboBox>(t, "dblcbClientes");
+    cb->setCurrentIndex(cb->findData(beta));
+    EXPECT_EQ(dm->cliente().id(), beta);
+    EXPECT_EQ(dm->cliente().razaoSocial(), QStringLiteral("BETA"));
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(acha<QComboBox>(t, "cbSetor")->findText(QStringLiteral("ADM")), -1);
+    EXPECT_EQ(total(t), QStringLiteral("Total de Vidas: 1"));
 }
 
 } // namespace

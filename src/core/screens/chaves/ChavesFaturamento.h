@@ -1,0 +1,12 @@
+#pragma once
+// The typed keys of the billing screens (billing registers them).
+
+#include "core/screens/Telas.h"
+
+namespace Chaves {
+
+// The clients ticked for a billing run by selection; the ticks are the
+// billing's own selection (Faturamento::SelecaoClientes::doPrograma()).
+inline const Telas::Chave<Telas::Nada, Telas::Nada> SelecaoClientesFaturamento { "TfrmSelCliFat" };
+
+} // namespace Chaves
