@@ -250,8 +250,6 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
                 { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    if (dm.qParametro && dm.qParametro->isOpen())
-        dm.qParametro->refresh();
     dm.recarregaParametros(); // the coordinator may have changed
     if (ClienteSelecionado::recarrega(dm))
         ConfCliente(dm);

@@ -65,7 +65,9 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7); // no row yet
     EXPECT_FALSE(dm->parametros().usuario.existe());
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
-    EXPECT_FALSE(dm->qParametro->isOpen());
+    // No data set holds a parameter row: the rows are read through parametros().
+    for (const zk::data::DataSet* ds : dm->dataSets())
+        EXPECT_FALSE(ds->objectName().startsWith(QStringLiteral("qParametro"))) << ds->objectName().toStdString();
     EXPECT_EQ(dm->parametros().usuario.USAR_CID(), 1); // the row the login created
     // Saved after the login, as the parameters screen does: the action under
     // way keeps what it read, the next one (the shell reloads) sees it.
@@ -80,7 +82,6 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().usuario.ESTADO_PADRAO(), QStringLiteral("RJ"));
     EXPECT_EQ(dm->parametros().usuario.BUSCA_FUNCOES_ABERTO(7), 7); // null
     EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
-    EXPECT_FALSE(dm->qParametro->isOpen());
     // Another operator's row is never read for this one.
     dm->IdUsuarioSel = 39;
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
@@ -372,7 +373,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
     EXPECT_EQ(t.last(), QStringLiteral("Atualização concluída com sucesso."));
     EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt(), 1);
     EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt(), 0);
-    EXPECT_TRUE(dm.qParametrosGerais->isOpen());
+    EXPECT_TRUE(dm.parametrosLidos());
     EXPECT_EQ(grInfo.PathExe, programa);
 
     // The next start finds everything in place and shows nothing.
