@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
@@ -85,6 +86,54 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     // Another operator's row is never read for this one.
     dm->IdUsuarioSel = 39;
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
+// The supervisor's coordinator is written over every other operator's of the
+// company, also when his row names none; other companies keep theirs.
+TEST_F(DMBaseTest, TheSupervisorsCoordinatorReachesTheOtherOperators)
+{
+    zktest::DialogosGuard dialogos;
+    exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR UM', 'M', 0)"));
+    exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (902, 'DR DOIS', 'M', 0)"));
+    exec(db(),
+        QStringLiteral(
+            "INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (1, 1, 'SUPERVISOR', 'S')"));
+    exec(db(),
+        QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
+    auto dm = abre();
+    for (const auto& [empresa, usuario] : { std::pair { 1, 1 }, { 1, 2 }, { 1, 3 }, { 2, 2 } }) {
+        dm->IdEmpresaSel = empresa;
+        dm->IdUsuarioSel = usuario;
+        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    }
+    exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 2"));
+    const auto coordenador = [&](int empresa, int usuario) {
+        return value(db(),
+            QStringLiteral("SELECT MEDICO_COORDENADOR FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+            { { QStringLiteral("E"), empresa }, { QStringLiteral("U"), usuario } });
+    };
+    const struct {
+        const char* doSupervisor; // what his row holds
+        QVariant esperado; // what every other operator of company 1 gets
+    } casos[] = { { "901", 901 }, { "NULL", QVariant() } };
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 1;
+    for (const auto& caso : casos) {
+        exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 1"));
+        exec(db(),
+            QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = %1 WHERE ID_EMPRESA = 1 AND ID_USUARIO = 1")
+                .arg(QLatin1String(caso.doSupervisor)));
+        Geral::LancaMedicoCoordenadorTodosUsuarios(*dm);
+        for (int usuario : { 1, 2, 3 }) {
+            const QVariant v = coordenador(1, usuario);
+            EXPECT_EQ(v.isNull(), caso.esperado.isNull()) << caso.doSupervisor << " " << usuario;
+            if (!caso.esperado.isNull()) {
+                EXPECT_EQ(v.toInt(), caso.esperado.toInt()) << usuario;
+            }
+        }
+        EXPECT_EQ(coordenador(2, 2).toInt(), 902) << caso.doSupervisor;
+    }
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 

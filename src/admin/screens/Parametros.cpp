@@ -7,11 +7,12 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Variantes.h"
 #include "core/TabelaParametros.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
@@ -516,9 +517,9 @@ void TfrmParametros::montaTela()
 
     // The catalogues the medical record's options come from.
     connect(botao(formulario("Sistema (Página 2)"), "bbConfiguraFichaMedica", "&Configuraçào da ficha médica"),
-        &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmConfiguraAnamnese"), this); });
+        &QPushButton::clicked, this, [this] { Telas::abre(Chaves::ConfiguraAnamnese, this); });
     connect(botao(formulario("Sistema (Página 2)"), "bbVacinacao", "&Vacinação"), &QPushButton::clicked, this,
-        [this] { Telas::abre(QStringLiteral("TfrmVacinasCad"), this); });
+        [this] { Telas::abre(Chaves::Vacinas, this); });
 
     // "Exames Padrão", the last page of "Secundário".
     {

@@ -9,4 +9,9 @@ namespace Chaves {
 // gives the chosen member's code.
 inline const Telas::Chave<Telas::Nada, int> Funcionarios { "TfrmFuncionarioCad" };
 
+// The catalogues the parameters screen opens (catalogues registers them):
+// the anamnesis questions and the vaccines, nothing handed either way.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ConfiguraAnamnese { "TfrmConfiguraAnamnese" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> Vacinas { "TfrmVacinasCad" };
+
 } // namespace Chaves
