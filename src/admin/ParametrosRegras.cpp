@@ -16,6 +16,8 @@ namespace ParametrosRegras {
 using zk::data::Connection;
 using zk::data::Params;
 namespace Sql = zk::data::Sql;
+namespace P = TabelaParametros::P;
+namespace G = TabelaParametros::G;
 
 namespace {
 
@@ -324,39 +326,37 @@ int indicePorId(const Lista& lista, int id)
 Parametros carrega(Connection& c, int idEmpresaSel, int idUsuarioSel)
 {
     Parametros p;
-    if (auto r = primeiraLinha(c, QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U "
-                                                 "ORDER BY ID_PARAMETRO"),
-                               {{QStringLiteral("E"), idEmpresaSel}, {QStringLiteral("U"), idUsuarioSel}})) {
-        p.parametro = *r;
-        p.parametroLido = *r;
+    if (const ParametrosUsuario r = ParametrosUsuario::le(c, idEmpresaSel, idUsuarioSel); r.existe()) {
+        p.parametro = r.colunas();
+        p.parametroLido = p.parametro;
     } else {
         p.parametroNovo = true;
         p.parametro = linhaVazia(c, QStringLiteral("PARAMETROS"));
         p.parametro.insert(TabelaParametros::padroes(TabelaParametros::Linha::Usuario));
-        p.parametro.insert(QStringLiteral("ID_EMPRESA"), idEmpresaSel);
-        p.parametro.insert(QStringLiteral("ID_USUARIO"), idUsuarioSel);
+        p.parametro.insert(P::ID_EMPRESA, idEmpresaSel);
+        p.parametro.insert(P::ID_USUARIO, idUsuarioSel);
     }
-    p.parametro.insert(QStringLiteral("EMPRESA_ATUAL"), idEmpresaSel);
+    p.parametro.insert(P::EMPRESA_ATUAL, idEmpresaSel);
 
-    if (auto r = primeiraLinha(c, QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS_GERAIS ORDER BY ID_CODIGO"))) {
-        p.geral = *r;
-        p.geralLido = *r;
+    if (const ParametrosGerais r = ParametrosGerais::le(c); r.existe()) {
+        p.geral = r.colunas();
+        p.geralLido = p.geral;
     } else {
         p.geralNovo = true;
         p.geral = linhaVazia(c, QStringLiteral("PARAMETROS_GERAIS"));
         p.geral.insert(TabelaParametros::padroes(TabelaParametros::Linha::Geral));
-        p.geral.insert(QStringLiteral("ID_EMPRESA"), idEmpresaSel);
+        p.geral.insert(G::ID_EMPRESA, idEmpresaSel);
     }
-    if (p.geral.value(QStringLiteral("ASO_TIPO_IMPRESSAO")).toString().trimmed().isEmpty())
-        p.geral.insert(QStringLiteral("ASO_TIPO_IMPRESSAO"), QStringLiteral("1"));
-    p.clienteSemContratoAntigo = p.geral.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")).toString();
+    if (p.geral.value(G::ASO_TIPO_IMPRESSAO).toString().trimmed().isEmpty())
+        p.geral.insert(G::ASO_TIPO_IMPRESSAO, QStringLiteral("1"));
+    p.clienteSemContratoAntigo = p.geral.value(G::NOME_CLIENTE_SEM_CONTRATO).toString();
     p.numeroAsoLido = Geral::ultimoNumeroAso(c);
-    p.geral.insert(QStringLiteral("NUMERO_ASO"), p.numeroAsoLido);
+    p.geral.insert(G::NUMERO_ASO, p.numeroAsoLido);
     // The stored password never reaches the screen.
-    p.geral.remove(QStringLiteral("EMAIL_USUARIO_PASSWORD"));
+    p.geral.remove(G::EMAIL_USUARIO_PASSWORD);
 
-    p.usarConfiguracaoQr = inteiro(p.g(QStringLiteral("MOSTRAR_ITENS_CONF_QRCODE"))) >= 1;
-    p.itensQr = itensDoCodigo(p.g(QStringLiteral("ITENS_MOSTRAR_QRCODE")).toString());
+    p.usarConfiguracaoQr = inteiro(p.g(G::MOSTRAR_ITENS_CONF_QRCODE)) >= 1;
+    p.itensQr = itensDoCodigo(p.g(G::ITENS_MOSTRAR_QRCODE).toString());
 
     // Shared defaults that must exist before the screen edits them.
     {
@@ -513,21 +513,18 @@ void exigeInalterados(Connection& c, const Parametros& n)
     namespace D = zk::data;
     if (n.parametroNovo) {
         if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-                { { QStringLiteral("E"), n.p(QStringLiteral("ID_EMPRESA")) },
-                    { QStringLiteral("U"), n.p(QStringLiteral("ID_USUARIO")) } })
+                { { QStringLiteral("E"), n.p(P::ID_EMPRESA) }, { QStringLiteral("U"), n.p(P::ID_USUARIO) } })
                 .toInt()
             > 0)
             throw zk::ConflictError(QStringLiteral("PARAMETROS"));
     } else {
-        D::requireUnchanged(
-            c, QStringLiteral("PARAMETROS"), chaveDe(QStringLiteral("ID_PARAMETRO"), n.parametro), n.parametroLido);
+        D::requireUnchanged(c, QStringLiteral("PARAMETROS"), chaveDe(P::ID_PARAMETRO, n.parametro), n.parametroLido);
     }
     if (n.geralNovo) {
         if (Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM PARAMETROS_GERAIS")).toInt() > 0)
             throw zk::ConflictError(QStringLiteral("PARAMETROS_GERAIS"));
     } else {
-        D::requireUnchanged(
-            c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(QStringLiteral("ID_CODIGO"), n.geral), n.geralLido);
+        D::requireUnchanged(c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(G::ID_CODIGO, n.geral), n.geralLido);
     }
     for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
         D::requireUnchanged(c, tabela(it.key()), chaveDe(chave(it.key()), it.value()), n.layoutLido.value(it.key()));
@@ -544,29 +541,29 @@ void grava(Connection& c, Parametros& p)
     QVariantMap& g = n.geral;
     QVariantMap& pr = n.parametro;
 
-    g.insert(QStringLiteral("ES1_TIPO_AMBIENTE"), 1);
-    g.insert(QStringLiteral("MOSTRAR_ITENS_CONF_QRCODE"), n.usarConfiguracaoQr ? 1 : 0);
-    g.insert(QStringLiteral("ITENS_MOSTRAR_QRCODE"), codigoItensQr(n.itensQr));
-    if (inteiro(g.value(QStringLiteral("DIA_PAGAMENTO_BOLETO"))) <= 0)
-        g.insert(QStringLiteral("DIA_PAGAMENTO_BOLETO"), 5);
-    if (g.value(QStringLiteral("LOCAL_PAGAMENTO_BOLETO")).toString().trimmed().isEmpty())
-        g.insert(QStringLiteral("LOCAL_PAGAMENTO_BOLETO"), LocalPagamentoPadrao);
-    if (inteiro(g.value(QStringLiteral("NUMERO_ASO"))) <= 0)
-        g.insert(QStringLiteral("NUMERO_ASO"), 1);
+    g.insert(G::ES1_TIPO_AMBIENTE, 1);
+    g.insert(G::MOSTRAR_ITENS_CONF_QRCODE, n.usarConfiguracaoQr ? 1 : 0);
+    g.insert(G::ITENS_MOSTRAR_QRCODE, codigoItensQr(n.itensQr));
+    if (inteiro(g.value(G::DIA_PAGAMENTO_BOLETO)) <= 0)
+        g.insert(G::DIA_PAGAMENTO_BOLETO, 5);
+    if (g.value(G::LOCAL_PAGAMENTO_BOLETO).toString().trimmed().isEmpty())
+        g.insert(G::LOCAL_PAGAMENTO_BOLETO, LocalPagamentoPadrao);
+    if (inteiro(g.value(G::NUMERO_ASO)) <= 0)
+        g.insert(G::NUMERO_ASO, 1);
 
     try {
         zk::data::Transaction t(c);
         exigeInalterados(c, n);
         if (n.banco)
-            g.insert(QStringLiteral("ID_BANCO_PADRAO"),
+            g.insert(G::ID_BANCO_PADRAO,
                 inteiro(Sql::value(c,
                     QStringLiteral("SELECT FIRST 1 ID_BANCO FROM BANCOS WHERE DESCRICAO_BANCO = :D "
                                    "ORDER BY ID_BANCO"),
                     { { QStringLiteral("D"), *n.banco } })));
         if (!n.novaSenhaEmail.isEmpty())
-            g.insert(QStringLiteral("EMAIL_USUARIO_PASSWORD"), SenhaEmail::protege(n.novaSenhaEmail));
+            g.insert(G::EMAIL_USUARIO_PASSWORD, SenhaEmail::protege(n.novaSenhaEmail));
 
-        const QString novoNome = g.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")).toString();
+        const QString novoNome = g.value(G::NOME_CLIENTE_SEM_CONTRATO).toString();
         if (novoNome != n.clienteSemContratoAntigo && !n.clienteSemContratoAntigo.isEmpty()) {
             Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = :NOVO, ATIVO = 'S', CNAE = '99999', "
                                         "CNAE_SETOR_ECONOMICO = '99' WHERE RAZAO_SOCIAL = :ANTIGO"),
@@ -584,12 +581,12 @@ void grava(Connection& c, Parametros& p)
                 pr.insert(S(coluna), idMedicoAtivo(c, **texto));
 
         if (n.parametroNovo)
-            pr.insert(QStringLiteral("ID_PARAMETRO"), Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS")));
-        gravaLinha(c, QStringLiteral("PARAMETROS"), QStringLiteral("ID_PARAMETRO"), pr, n.parametroNovo);
+            pr.insert(P::ID_PARAMETRO, Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS")));
+        gravaLinha(c, QStringLiteral("PARAMETROS"), P::ID_PARAMETRO, pr, n.parametroNovo);
         if (n.geralNovo)
-            g.insert(QStringLiteral("ID_CODIGO"), Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS_GERAIS")));
-        gravaLinha(c, QStringLiteral("PARAMETROS_GERAIS"), QStringLiteral("ID_CODIGO"), g, n.geralNovo);
-        const int numeroAso = inteiro(g.value(QStringLiteral("NUMERO_ASO")));
+            g.insert(G::ID_CODIGO, Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS_GERAIS")));
+        gravaLinha(c, QStringLiteral("PARAMETROS_GERAIS"), G::ID_CODIGO, g, n.geralNovo);
+        const int numeroAso = inteiro(g.value(G::NUMERO_ASO));
         if (numeroAso != n.numeroAsoLido)
             Geral::defineUltimoNumeroAso(c, numeroAso);
         for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
@@ -598,10 +595,8 @@ void grava(Connection& c, Parametros& p)
             gravaLinha(c, QStringLiteral("FICHA_MEDICA_CONFIG"), QStringLiteral("ID_CODIGO"), n.anamnese, false);
 
         // What is stored now is what a later save of this struct compares with.
-        n.parametroLido
-            = zk::data::loadRow(c, QStringLiteral("PARAMETROS"), chaveDe(QStringLiteral("ID_PARAMETRO"), pr));
-        n.geralLido
-            = zk::data::loadRow(c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(QStringLiteral("ID_CODIGO"), g));
+        n.parametroLido = zk::data::loadRow(c, QStringLiteral("PARAMETROS"), chaveDe(P::ID_PARAMETRO, pr));
+        n.geralLido = zk::data::loadRow(c, QStringLiteral("PARAMETROS_GERAIS"), chaveDe(G::ID_CODIGO, g));
         for (auto it = n.layout.cbegin(); it != n.layout.cend(); ++it)
             n.layoutLido.insert(it.key(), zk::data::loadRow(c, tabela(it.key()), chaveDe(chave(it.key()), it.value())));
         if (!n.anamnese.isEmpty())
@@ -615,10 +610,10 @@ void grava(Connection& c, Parametros& p)
     }
     n.parametroNovo = false;
     n.geralNovo = false;
-    n.numeroAsoLido = inteiro(g.value(QStringLiteral("NUMERO_ASO")));
-    n.clienteSemContratoAntigo = g.value(QStringLiteral("NOME_CLIENTE_SEM_CONTRATO")).toString();
+    n.numeroAsoLido = inteiro(g.value(G::NUMERO_ASO));
+    n.clienteSemContratoAntigo = g.value(G::NOME_CLIENTE_SEM_CONTRATO).toString();
     n.novaSenhaEmail.clear();
-    g.remove(QStringLiteral("EMAIL_USUARIO_PASSWORD"));
+    g.remove(G::EMAIL_USUARIO_PASSWORD);
     p = n;
 }
 

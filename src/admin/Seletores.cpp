@@ -1,8 +1,8 @@
 #include "admin/Seletores.h"
 
 #include "core/GeralDocumentos.h"
-#include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -90,12 +90,12 @@ QString Cliente::grupoeSocialTexto() const
 
 bool BuscaClienteQualquerParte()
 {
-    return Instalacao::valorBool(QStringLiteral("BuscaClienteQualquerParte"), false);
+    return Variantes::instalacao().ativa(V::BuscaClienteQualquerParte);
 }
 
 int IdClienteOcultoSeletor()
 {
-    return Instalacao::valorInt(QStringLiteral("IdClienteOcultoSeletor"), 0);
+    return Variantes::instalacao().idClienteOcultoSeletor();
 }
 
 bool modoLista(zk::data::Connection& c, int idEmpresa, int idUsuario)

@@ -261,12 +261,9 @@ Dados reune(
         d.enderecoClinica = QStringLiteral(" - ");
         d.cepCidadeEstadoClinica = cepCidadeEstado({}, {}, {});
     }
-    const auto param = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 MOSTRAR_LOGOTIPO_OUTROS_REL, LOGOTIPO_EMPRESA FROM PARAMETROS "
-                       "WHERE ID_EMPRESA = :E"),
-        { { QStringLiteral("E"), s.idEmpresa } });
-    if (!param.empty() && param.front().value(0).toInt() == 1)
-        d.logoClinica = param.front().value(1).toByteArray();
+    if (const ParametrosUsuario p = ParametrosUsuario::daEmpresa(c, s.idEmpresa, 0);
+        p.MOSTRAR_LOGOTIPO_OUTROS_REL() == 1)
+        d.logoClinica = p.LOGOTIPO_EMPRESA();
     if (const ParametrosGerais g = ParametrosGerais::le(c); g.existe()) {
         d.obsBoleto = g.INSTRUCOES();
         d.bancoOculto = g.LOGO_BANCO_NAO_MOSTRAR() >= 1;

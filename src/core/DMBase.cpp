@@ -4,6 +4,7 @@
 #include "core/CriacaoBanco.h"
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
@@ -105,18 +106,6 @@ void TDMBase::criaDataSets()
     qScripts = cria("qScripts", QStringLiteral("select * FROM SCRIPTS"));
     qScripts->setTable(QStringLiteral("SCRIPTS"), {QStringLiteral("ARQUIVO")});
 
-    qParametro = cria("qParametro", QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_EMPRESA = :ID_EMPRESA AND "
-                                                   "ID_USUARIO = :ID_USUARIO"));
-    qParametro->setParams({{QStringLiteral("ID_EMPRESA"), 0}, {QStringLiteral("ID_USUARIO"), 0}});
-    qParametro->setTable(QStringLiteral("PARAMETROS"), {QStringLiteral("ID_PARAMETRO")});
-    qParametro->setGenerator(QStringLiteral("ID_PARAMETRO"), QStringLiteral("CODIGO_PARAMETROS"));
-    qParametro->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametro(ds); });
-
-    qParametrosGerais = cria("qParametrosGerais", QStringLiteral("SELECT * FROM PARAMETROS_GERAIS"));
-    qParametrosGerais->setTable(QStringLiteral("PARAMETROS_GERAIS"), {QStringLiteral("ID_CODIGO")});
-    qParametrosGerais->setGenerator(QStringLiteral("ID_CODIGO"), QStringLiteral("CODIGO_PARAMETROS_GERAIS"));
-    qParametrosGerais->setNewRowDefaults([this](DataSet& ds) { valoresPadraoParametrosGerais(ds); });
-
     qEmpresa = cria("qEmpresa", QStringLiteral("SELECT * FROM EMPRESA WHERE ID_EMPRESA <= 0"));
     qEmpresa->setTable(QStringLiteral("EMPRESA"), {QStringLiteral("ID_EMPRESA")});
     qEmpresa->setGenerator(QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_EMPRESA"));
@@ -134,7 +123,7 @@ void TDMBase::criaDataSets()
 
 QList<DataSet*> TDMBase::dataSets() const
 {
-    return {qScripts, qParametro, qParametrosGerais, qEmpresa, qClinica, qGeneratoresMigrados};
+    return { qScripts, qEmpresa, qClinica, qGeneratoresMigrados };
 }
 
 const ParametrosAtuais& TDMBase::parametros()
@@ -149,25 +138,6 @@ const ParametrosAtuais& TDMBase::parametros()
 void TDMBase::recarregaParametros()
 {
     m_parametros.reset();
-}
-
-void TDMBase::valoresPadraoParametro(DataSet& ds)
-{
-    const QVariantMap padroes = TabelaParametros::padroes(TabelaParametros::Linha::Usuario);
-    for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
-        if (ds.hasField(it.key()))
-            ds.setValue(it.key(), it.value());
-    ds.setValue(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
-    ds.setValue(QStringLiteral("ID_USUARIO"), IdUsuarioSel);
-}
-
-void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
-{
-    QVariantMap padroes = TabelaParametros::padroes(TabelaParametros::Linha::Geral);
-    padroes.insert(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
-    for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
-        if (ds.hasField(it.key()))
-            ds.setValue(it.key(), it.value());
 }
 
 void TDMBase::valoresPadraoEmpresa(DataSet& ds)
@@ -396,10 +366,8 @@ QString TDMBase::arquivoConfiguracao() const
 void TDMBase::abreParametros()
 {
     Geral2::AtribuiConexao(dataSets(), *this);
-    if (!qParametro->isOpen())
-        qParametro->open();
-    if (!qParametrosGerais->isOpen())
-        qParametrosGerais->open();
+    recarregaParametros();
+    parametros();
 }
 
 QStringList TDMBase::CheckFieldSizes()
@@ -436,35 +404,29 @@ namespace Geral {
 
 bool ABRE_EMPRESA(TDMBase& dm)
 {
-    DataSet& q = *dm.qParametro;
-    q.close();
-    q.setParams({{QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel}, {QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel}});
+    namespace P = TabelaParametros::P;
+    auto& c = dm.dbTolvane();
+    ParametrosUsuario q;
     try {
-        q.open();
+        q = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
+        if (!q.existe()) {
+            zk::data::Transaction t(c);
+            TabelaParametros::insere(c, TabelaParametros::Linha::Usuario,
+                { { P::ID_PARAMETRO, zk::data::Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS")) },
+                    { P::ID_EMPRESA, dm.IdEmpresaSel }, { P::EMPRESA_ATUAL, dm.IdEmpresaSel },
+                    { P::ID_USUARIO, dm.IdUsuarioSel }, { P::AGENDAMENTO_MEDICO_ATUAL, dm.IdMedicoSel },
+                    { P::CLIENTE_ATUAL, dm.cliente().id() } });
+            t.commit();
+            q = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
+        }
     } catch (const zk::Error&) {
         return false;
     }
-    if (q.isEmpty()) {
-        try {
-            q.append();
-            q.setValue(QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel);
-            q.setValue(QStringLiteral("EMPRESA_ATUAL"), dm.IdEmpresaSel);
-            q.setValue(QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel);
-            q.setValue(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), dm.IdMedicoSel);
-            q.setValue(QStringLiteral("CLIENTE_ATUAL"), dm.cliente().id());
-            q.post();
-        } catch (const zk::Error&) {
-            q.cancel();
-            return false;
-        }
-    }
-    dm.IdEmpresaSel = q.value(QStringLiteral("EMPRESA_ATUAL")).toInt();
-    dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
-    const int cliente = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
+    dm.IdEmpresaSel = q.EMPRESA_ATUAL();
+    dm.IdMedicoSel = q.AGENDAMENTO_MEDICO_ATUAL();
+    const int cliente = q.CLIENTE_ATUAL();
 
-    q.close();
     dm.recarregaParametros();
-    auto& c = dm.dbTolvane();
     dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
         QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
         { { QStringLiteral("ID"),

@@ -104,7 +104,7 @@ public:
     // After the last script of a new database: a local one takes its final
     // name, a remote one loses its mark. Throws zk::Error.
     void concluiCriacao();
-    // Binds and opens the two parameter data sets; throws zk::Error.
+    // Binds the data sets and reads both parameter rows; throws zk::Error.
     void abreParametros();
 
     // Every data set whose stored statement no longer matches the database,
@@ -125,8 +125,6 @@ public:
 
     // Data sets of this module.
     zk::data::DataSet* qScripts;
-    zk::data::DataSet* qParametro;
-    zk::data::DataSet* qParametrosGerais;
     zk::data::DataSet* qEmpresa;
     zk::data::DataSet* qClinica;
     zk::data::DataSet* qGeneratoresMigrados;
@@ -139,6 +137,8 @@ public:
     // zk::DbError.
     const ParametrosAtuais& parametros();
     void recarregaParametros();
+    // The rows are held (read since the last recarregaParametros).
+    bool parametrosLidos() const { return m_parametros != nullptr; }
 
     // Run-time state ----------------------------------------------------
     QString PWSenha;
@@ -222,8 +222,6 @@ private:
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)
     std::unique_ptr<ClienteSelecionado> m_cliente;
     void criaDataSets();
-    void valoresPadraoParametro(zk::data::DataSet& ds);
-    void valoresPadraoParametrosGerais(zk::data::DataSet& ds);
     void valoresPadraoEmpresa(zk::data::DataSet& ds);
     zk::data::ConnectionParams parametrosConexao(const ConfigBD& cfg);
     static zk::data::ConnectionParams parametrosDe(const ConfigBD& cfg);
@@ -253,8 +251,8 @@ namespace Geral {
 // selected client's context. False when the row could not be read or a new
 // one stored (the caller tells "Erro lendo dados de parâmetros..."; the
 // fields keep their values); an error
-// reading the names goes through to the caller. Leaves qParametro closed:
-// the row is read through TDMBase::parametros.
+// reading the names goes through to the caller. The row is read through
+// TDMBase::parametros.
 bool ABRE_EMPRESA(TDMBase& dm);
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.

@@ -7,6 +7,7 @@
 #include "core/GeralLookups.h"
 #include "core/Instalacao.h"
 #include "core/ServicosSql.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Transaction.h"
@@ -236,22 +237,20 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
     Connection& c = dm.dbTolvane();
     const Params emp{{QStringLiteral("E"), dm.IdEmpresaSel}};
     const auto sup = linha(c,
-                           QStringLiteral("SELECT FIRST 1 o.ID_USUARIO, p.MEDICO_COORDENADOR FROM OPERADORES o "
-                                          "LEFT JOIN PARAMETROS p ON p.ID_EMPRESA = o.ID_EMPRESA "
-                                          " AND p.ID_USUARIO = o.ID_USUARIO "
-                                          "WHERE o.ID_EMPRESA = :E AND o.NOME = 'SUPERVISOR' ORDER BY o.ID_USUARIO"),
-                           emp);
+        QStringLiteral("SELECT FIRST 1 ID_USUARIO FROM OPERADORES WHERE ID_EMPRESA = :E AND NOME = 'SUPERVISOR' "
+                       "ORDER BY ID_USUARIO"),
+        emp);
     if (sup) {
+        // The supervisor's coordinator; none (null) when his row names none.
+        const int coordenador = ParametrosUsuario::le(c, dm.IdEmpresaSel, sup->value(0).toInt()).MEDICO_COORDENADOR();
         zk::data::Transaction t(c);
         Sql::exec(c,
             QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_EMPRESA = :E "
                            "AND ID_USUARIO IS DISTINCT FROM :U"),
-            { { QStringLiteral("M"), sup->value(1) }, { QStringLiteral("E"), dm.IdEmpresaSel },
-                { QStringLiteral("U"), sup->value(0) } });
+            { { QStringLiteral("M"), coordenador ? QVariant(coordenador) : QVariant() },
+                { QStringLiteral("E"), dm.IdEmpresaSel }, { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    if (dm.qParametro && dm.qParametro->isOpen())
-        dm.qParametro->refresh();
     dm.recarregaParametros(); // the coordinator may have changed
     if (ClienteSelecionado::recarrega(dm))
         ConfCliente(dm);

@@ -3,8 +3,8 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralDocumentos.h"
-#include "core/Instalacao.h"
 #include "core/ServicosSql.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
@@ -467,7 +467,7 @@ QString RetornaDescExame(const QString& tipoExame)
 
 bool GrupoAcidenteSemMecanico()
 {
-    return Instalacao::valorBool(QStringLiteral("GrupoAcidenteSemMecanico"), false);
+    return Variantes::instalacao().ativa(V::GrupoAcidenteSemMecanico);
 }
 
 QString RetornaDescRisco(const QString& grupoRisco)

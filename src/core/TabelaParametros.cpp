@@ -1,6 +1,9 @@
 #include "core/TabelaParametros.h"
 
+#include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+
+#include <QStringList>
 
 namespace TabelaParametros {
 
@@ -46,6 +49,28 @@ QVariantMap padroes(Linha linha)
     return m;
 }
 
+void insere(zk::data::Connection& c, Linha linha, const QVariantMap& valores)
+{
+    QVariantMap v = padroes(linha);
+    v.insert(valores);
+    QStringList colunas, marcas;
+    zk::data::Params params;
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+        // The column names come from the declaration, never from the caller.
+        const Coluna* col = coluna(linha, it.key());
+        if (!col)
+            throw zk::Error(QStringLiteral("Coluna não declarada em %1: %2").arg(tabela(linha), it.key()));
+        const QString marca = QStringLiteral("P%1").arg(params.size());
+        colunas << col->coluna();
+        marcas << QLatin1Char(':') + marca;
+        params.insert(marca, it.value());
+    }
+    zk::data::Sql::exec(c,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabela(linha), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        params);
+}
+
 } // namespace TabelaParametros
 
 ParametrosUsuario ParametrosUsuario::le(zk::data::Connection& c, int idEmpresa, int idUsuario)
@@ -53,6 +78,15 @@ ParametrosUsuario ParametrosUsuario::le(zk::data::Connection& c, int idEmpresa, 
     const auto r = zk::data::Sql::rows(c,
         QStringLiteral(
             "SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U ORDER BY ID_PARAMETRO"),
+        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
+    return r.empty() ? ParametrosUsuario() : ParametrosUsuario(r.front(), true);
+}
+
+ParametrosUsuario ParametrosUsuario::daEmpresa(zk::data::Connection& c, int idEmpresa, int idUsuario)
+{
+    const auto r = zk::data::Sql::rows(c,
+        QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
+                       "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
         { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
     return r.empty() ? ParametrosUsuario() : ParametrosUsuario(r.front(), true);
 }

@@ -50,8 +50,37 @@ const Coluna* coluna(Linha linha, const QString& nome);
 QString tabela(Linha linha);
 // Declared defaults of a new row of that table: column -> value.
 QVariantMap padroes(Linha linha);
+// Stores a new row of that table: the declared defaults, then `valores`
+// (declared columns only; any other name throws zk::Error). Runs on the
+// connection as it stands; the key is the caller's.
+void insere(zk::data::Connection& c, Linha linha, const QVariantMap& valores);
 
 } // namespace TabelaParametros
+
+// The column names of both rows, checked by the compiler where a whole row
+// is written by name: TabelaParametros::P::ID_PARAMETRO, ...::G::ID_CODIGO.
+#define ZK_PARAMETRO_NOME(COLUNA) inline constexpr QLatin1StringView COLUNA { #COLUNA };
+#define ZK_PARAMETRO_NADA(COLUNA)
+namespace TabelaParametros::P {
+#define ZK_PARAMETRO_P ZK_PARAMETRO_NOME
+#define ZK_PARAMETRO_G ZK_PARAMETRO_NADA
+#define ZK_PARAMETRO(L, COLUNA, ...) ZK_PARAMETRO_##L(COLUNA)
+#include "core/ParametrosColunas.inc"
+#undef ZK_PARAMETRO
+#undef ZK_PARAMETRO_P
+#undef ZK_PARAMETRO_G
+} // namespace TabelaParametros::P
+namespace TabelaParametros::G {
+#define ZK_PARAMETRO_P ZK_PARAMETRO_NADA
+#define ZK_PARAMETRO_G ZK_PARAMETRO_NOME
+#define ZK_PARAMETRO(L, COLUNA, ...) ZK_PARAMETRO_##L(COLUNA)
+#include "core/ParametrosColunas.inc"
+#undef ZK_PARAMETRO
+#undef ZK_PARAMETRO_P
+#undef ZK_PARAMETRO_G
+} // namespace TabelaParametros::G
+#undef ZK_PARAMETRO_NOME
+#undef ZK_PARAMETRO_NADA
 
 namespace TabelaParametrosDetalhe {
 template <TabelaParametros::Tipo> struct Valor;
@@ -125,6 +154,10 @@ public:
     // The row of (idEmpresa, idUsuario), the first by ID_PARAMETRO; an empty
     // one when there is none.
     static ParametrosUsuario le(zk::data::Connection& c, int idEmpresa, int idUsuario);
+    // The company's row for printing: the operator's when there is one, else
+    // another operator's, the first by ID_PARAMETRO (idUsuario 0: the first);
+    // an empty one when the company has none.
+    static ParametrosUsuario daEmpresa(zk::data::Connection& c, int idEmpresa, int idUsuario);
     // The default city and state of a new registry row; null when unset.
     QVariant cidadePadrao() const { return CIDADE_PADRAO() ? QVariant(CIDADE_PADRAO()) : QVariant(); }
     QVariant estadoPadrao() const { return ESTADO_PADRAO().isNull() ? QVariant() : QVariant(ESTADO_PADRAO()); }

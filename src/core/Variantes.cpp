@@ -36,7 +36,13 @@ const Chave kChaves[] = { { "VARIANTE_CORTESIA", V::Cortesia }, { "VARIANTE_FATU
     { "VariantePesquisaQualquerParte", V::PesquisaQualquerParte },
     { "VarianteOpcoesExamesCliente", V::OpcoesExamesCliente },
     { "VarianteOcultaContatoCliente", V::OcultaContatoCliente }, { "VarianteMostrarSetorNoAso", V::MostrarSetorNoAso },
-    { "VarianteSemMedicoExaminador", V::SemMedicoExaminador }, { "VarianteOperadoresPadrao", V::OperadoresPadrao } };
+    { "VarianteSemMedicoExaminador", V::SemMedicoExaminador }, { "VarianteOperadoresPadrao", V::OperadoresPadrao },
+    { "GrupoAcidenteSemMecanico", V::GrupoAcidenteSemMecanico },
+    { "BuscaClienteQualquerParte", V::BuscaClienteQualquerParte } };
+
+// The settings that go with a variant, kept as texts.
+const char* const kValores[] = { "Variante15Locais", "AgenteErgonomicoVarianteX", "ClienteVarianteFaturamento",
+    "ClientesExameBetaHCG", "IdClienteOcultoSeletor" };
 
 bool ligada(const QString& texto)
 {
@@ -84,6 +90,48 @@ QString Variantes::letra() const
     return QString();
 }
 
+int Variantes::inteiro(const QString& chave, int padrao) const
+{
+    bool ok = false;
+    const int v = m_valores.value(chave).trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
+QString Variantes::locaisVariante15() const
+{
+    QString t = m_valores.value(QStringLiteral("Variante15Locais"));
+    t.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    return t;
+}
+
+int Variantes::agenteErgonomicoVarianteX() const
+{
+    return inteiro(QStringLiteral("AgenteErgonomicoVarianteX"), 29);
+}
+
+int Variantes::clienteVarianteFaturamento() const
+{
+    return inteiro(QStringLiteral("ClienteVarianteFaturamento"), 0);
+}
+
+QList<int> Variantes::clientesExameBetaHCG() const
+{
+    QList<int> r;
+    for (const QString& p :
+        m_valores.value(QStringLiteral("ClientesExameBetaHCG")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = p.trimmed().toInt(&ok);
+        if (ok && id > 0)
+            r << id;
+    }
+    return r;
+}
+
+int Variantes::idClienteOcultoSeletor() const
+{
+    return inteiro(QStringLiteral("IdClienteOcultoSeletor"), 0);
+}
+
 V Variantes::numerada(int n)
 {
     Q_ASSERT(n >= 1 && n <= 36);
@@ -96,6 +144,8 @@ const QList<QString>& Variantes::chaves()
         QList<QString> r { kLetra, kLista };
         for (const Chave& c : kChaves)
             r << QLatin1String(c.nome);
+        for (const char* v : kValores)
+            r << QLatin1String(v);
         return r;
     }();
     return k;
@@ -137,6 +187,9 @@ Variantes Variantes::deTextos(const QMap<QString, QString>& textos)
     for (const Chave& c : kChaves)
         if (ligada(textos.value(QLatin1String(c.nome))))
             r.m_ativas.insert(static_cast<int>(c.v), {});
+    for (const char* v : kValores)
+        if (const QString t = textos.value(QLatin1String(v)); !t.trimmed().isEmpty())
+            r.m_valores.insert(QLatin1String(v), t);
     return r;
 }
 

@@ -26,7 +26,11 @@
 //   VarianteEmpregadoDoClienteSelecionado, VariantePesquisaQualquerParte,
 //   VarianteOpcoesExamesCliente, VarianteOcultaContatoCliente,
 //   VarianteMostrarSetorNoAso, VarianteSemMedicoExaminador and
-//   VarianteOperadoresPadrao (V::DataF4 ... V::OperadoresPadrao).
+//   VarianteOperadoresPadrao (V::DataF4 ... V::OperadoresPadrao), and
+//   GrupoAcidenteSemMecanico, BuscaClienteQualquerParte.
+// - The settings that go with a variant (below): Variante15Locais,
+//   AgenteErgonomicoVarianteX, ClienteVarianteFaturamento,
+//   ClientesExameBetaHCG and IdClienteOcultoSeletor.
 //
 // The program parses them at start (Variantes::carrega()); tests set them
 // through the same settings (support/InstalacaoGuard.h reloads) or parse a
@@ -51,6 +55,7 @@ enum class V {
     // The screen and startup switches.
     DataF4, CabecalhoSemSetor, CabecalhoComAdmissao, EmpregadoDoClienteSelecionado, PesquisaQualquerParte,
     OpcoesExamesCliente, OcultaContatoCliente, MostrarSetorNoAso, SemMedicoExaminador, OperadoresPadrao,
+    GrupoAcidenteSemMecanico, BuscaClienteQualquerParte,
 };
 // clang-format on
 
@@ -67,6 +72,21 @@ public:
     bool ativa(V v, int idCliente) const;
     // The letter of VarianteInstalacao ("VARIANTE_B"), "" when none.
     QString letra() const;
+
+    // Variante15Locais: the places of the variant-15 authorisation, one a
+    // line (the setting separates them by "|").
+    QString locaisVariante15() const;
+    // AgenteErgonomicoVarianteX: the agent VARIANTE_X puts on walk-in
+    // records (group "E"); default 29.
+    int agenteErgonomicoVarianteX() const;
+    // ClienteVarianteFaturamento: the client of VARIANTE_D's billing
+    // choice; 0 none.
+    int clienteVarianteFaturamento() const;
+    // ClientesExameBetaHCG: the clients of VARIANTE_H's pregnancy test, ids
+    // separated by commas; none by default.
+    QList<int> clientesExameBetaHCG() const;
+    // IdClienteOcultoSeletor: the client the client picker never lists; 0 none.
+    int idClienteOcultoSeletor() const;
 
     // The one parser: `textos` maps a setting's key to its text as the
     // settings file has it (a missing key: absent or empty).
@@ -89,4 +109,6 @@ private:
     QHash<int, QStringList> m_ativas;
     QSet<int> m_vinculadas; // bound to clients (possibly to none)
     int m_letra = -1;
+    QMap<QString, QString> m_valores; // the settings that go with a variant, as typed
+    int inteiro(const QString& chave, int padrao) const;
 };

@@ -1,6 +1,7 @@
 #include "medical_record/FichaAudiometria.h"
 
 #include "core/GeralLookups.h"
+#include "core/TabelaParametros.h"
 #include "medical_record/DesenhoAudiograma.h"
 #include "platform/data/Sql.h"
 #include "platform/report/DataSource.h"
@@ -57,13 +58,8 @@ QVariantMap cabecalho(zk::data::Connection& c, int idEmpresa, const QString& raz
 
 QByteArray logotipo(zk::data::Connection& c, int idEmpresa, int idUsuario)
 {
-    const auto r = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 MOSTRAR_LOGOTIPO_FICHA_MEDICA, LOGOTIPO_EMPRESA FROM PARAMETROS "
-                       "WHERE ID_EMPRESA = :E ORDER BY CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
-        { { QStringLiteral("E"), idEmpresa }, { QStringLiteral("U"), idUsuario } });
-    if (r.empty() || r.front().value(0).toInt() != 1)
-        return {};
-    return r.front().value(1).toByteArray();
+    const ParametrosUsuario p = ParametrosUsuario::daEmpresa(c, idEmpresa, idUsuario);
+    return p.MOSTRAR_LOGOTIPO_FICHA_MEDICA() == 1 ? p.LOGOTIPO_EMPRESA() : QByteArray();
 }
 
 QImage folha()

@@ -1,30 +1,22 @@
 #include "medical_record/InstalacaoFicha.h"
 
-#include "core/Instalacao.h"
+#include "core/Variantes.h"
 
 namespace InstalacaoFicha {
 
 int AgenteErgonomicoVarianteX()
 {
-    return Instalacao::valorInt(QStringLiteral("AgenteErgonomicoVarianteX"), 29);
+    return Variantes::instalacao().agenteErgonomicoVarianteX();
 }
 
 int ClienteVarianteFaturamento()
 {
-    return Instalacao::valorInt(QStringLiteral("ClienteVarianteFaturamento"), 0);
+    return Variantes::instalacao().clienteVarianteFaturamento();
 }
 
 QList<int> ClientesExameBetaHCG()
 {
-    QList<int> r;
-    const QString v = Instalacao::valor(QStringLiteral("ClientesExameBetaHCG"), QString());
-    for (const QString& p : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = p.trimmed().toInt(&ok);
-        if (ok && id > 0)
-            r << id;
-    }
-    return r;
+    return Variantes::instalacao().clientesExameBetaHCG();
 }
 
 } // namespace InstalacaoFicha

@@ -1,9 +1,8 @@
 #pragma once
-// The installation settings the medical record reads (core/Instalacao.h,
-// Instalacao.ini), each declared once with its default: the variant's fixed
-// ergonomic agent and the client ids of the client-specific rules (the
-// variants themselves: core/Variantes.h). The record editor and its rules
-// call them.
+// The installation settings the medical record reads, as the variants type
+// parsed them at start (core/Variantes.h): the variant's fixed ergonomic
+// agent and the client ids of the client-specific rules. The record editor
+// and its rules call them.
 
 #include <QList>
 #include <QString>

@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <optional>
 
 namespace Sql = zk::data::Sql;
 
@@ -87,14 +88,14 @@ struct Leitura {
             { { QStringLiteral("R"), razao } });
     }
     ImpressaoFicha::Clinica clinica() { return ImpressaoFicha::leClinica(c, t.idEmpresa); }
-    QSqlRecord parametros()
+    // The global parameters, read once per evaluation.
+    const ParametrosGerais& parametros()
     {
-        return primeira(c,
-            QStringLiteral("SELECT FIRST 1 AUDIOMETRO_UTILIZADO, DATA_CALIBRACAO, ASO_MENSAGEM, ASO_MENSAGEM_MOSTRAR, "
-                           "ASO_TIPO_IMPRESSAO, AUSENCIA_DE_RISCOS_NAO_MOSTRAR, AVULSO_CADASTRADO FROM "
-                           "PARAMETROS_GERAIS ORDER BY ID_CODIGO"),
-            {});
+        if (!m_parametros)
+            m_parametros = ParametrosGerais::le(c);
+        return *m_parametros;
     }
+    std::optional<ParametrosGerais> m_parametros;
     QString medico(const QString& nome, bool aparado)
     {
         if (nome.trimmed().isEmpty() || nome.trimmed() == kNaoInformado.trimmed())
@@ -137,9 +138,9 @@ struct Leitura {
         }
         if (secoes & VariaveisComuns::Exame) {
             v.dataExame = t.exames.dataAso;
-            const QSqlRecord p = parametros();
-            v.mostrarMensagemAso = p.value(QStringLiteral("ASO_MENSAGEM_MOSTRAR")).toInt() == 1;
-            v.mensagemAso = col(p, "ASO_MENSAGEM");
+            const ParametrosGerais& p = parametros();
+            v.mostrarMensagemAso = p.ASO_MENSAGEM_MOSTRAR() == 1;
+            v.mensagemAso = p.ASO_MENSAGEM().trimmed();
         }
         return v;
     }
@@ -210,9 +211,9 @@ const QHash<QString, Regra>& regras()
                                                                              : QStringLiteral("MASCULINO"));
         });
         h.insert(QStringLiteral("Audiometro"),
-            [](Leitura& x) { return QVariant(col(x.parametros(), "AUDIOMETRO_UTILIZADO")); });
+            [](Leitura& x) { return QVariant(x.parametros().AUDIOMETRO_UTILIZADO().trimmed()); });
         h.insert(QStringLiteral("DataCalibracao"), [](Leitura& x) {
-            const QDate d = dataDe(x.parametros().value(QStringLiteral("DATA_CALIBRACAO")));
+            const QDate d = x.parametros().DATA_CALIBRACAO().date();
             return d.isValid() ? QVariant(d) : QVariant(QString());
         });
         h.insert(QStringLiteral("Holding_Descricao"), [](Leitura& x) { return QVariant(x.t.holding); });
@@ -278,7 +279,7 @@ const QHash<QString, Regra>& regras()
         });
         h.insert(QStringLiteral("Nome_Cliente"), [](Leitura& x) { return QVariant(x.t.nomeCliente); });
         h.insert(QStringLiteral("Nome_Risco"), [](Leitura& x) {
-            const bool ausencia = x.parametros().value(QStringLiteral("AUSENCIA_DE_RISCOS_NAO_MOSTRAR")).toInt() != 0;
+            const bool ausencia = x.parametros().AUSENCIA_DE_RISCOS_NAO_MOSTRAR() != 0;
             return QVariant(AsoTexto::textoRiscos(AsoTexto::agentesDoGrupo(x.c, x.grupo()), ausencia).toLower());
         });
         // The exams due on this ASO: the due test against the printed employee.
@@ -297,7 +298,7 @@ const QHash<QString, Regra>& regras()
         h.insert(QStringLiteral("MedicoExaminador"),
             [](Leitura& x) { return QVariant(x.medico(x.t.medicoExaminador, true)); });
         const auto local = [](Leitura& x) {
-            const bool especifico4 = col(x.parametros(), "ASO_TIPO_IMPRESSAO") == QLatin1String("8");
+            const bool especifico4 = x.parametros().ASO_TIPO_IMPRESSAO().trimmed() == QLatin1String("8");
             if (x.t.cadastrados) {
                 if (especifico4) {
                     const QSqlRecord k = x.clientePorId(x.l.value(QStringLiteral("IdCliente")).toInt());

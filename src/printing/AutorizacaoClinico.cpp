@@ -3,8 +3,8 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
-#include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
+#include "core/Variantes.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
@@ -171,9 +171,7 @@ const QStringList& nomesVariaveisAutorizacaoClinico()
 
 QString locaisVariante15()
 {
-    QString t = Instalacao::valor(QStringLiteral("Variante15Locais"), QString());
-    t.replace(QLatin1Char('|'), QLatin1Char('\n'));
-    return t;
+    return Variantes::instalacao().locaisVariante15();
 }
 
 QString modeloVariante15(const QString& cidade)

@@ -156,10 +156,7 @@ Contexto carrega(zk::data::Connection& c, int idFicha, int idEmpresa, int idUsua
         ctx.clinica = std::move(k.linha);
         ctx.cidadeClinica = std::move(k.cidade);
     }
-    ctx.parametros = primeira(c,
-        QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
-                       "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
-        { { "E", idEmpresa }, { "U", idUsuario } });
+    ctx.parametros = ParametrosUsuario::daEmpresa(c, idEmpresa, idUsuario).colunas();
     ctx.parametrosGerais = ParametrosGerais::le(c).colunas();
     releCabecalhoClinica(c, ctx, idEmpresa);
     ctx.cidadeNatural = Geral::RetornaNomeCidade(c, inteiro(ctx.empregado, QStringLiteral("NATURAL_CIDADE")),

@@ -15,13 +15,10 @@ using ImpressaoFicha::texto;
 
 namespace {
 
-Linha primeira(zk::data::Connection& c, const QString& sql, const zk::data::Params& p)
+// The row's columns, texts trimmed.
+Linha linhaDe(const QSqlRecord& r)
 {
-    const auto rows = Sql::rows(c, sql, p);
     Linha l;
-    if (rows.empty())
-        return l;
-    const QSqlRecord& r = rows.front();
     for (int i = 0; i < r.count(); ++i) {
         QVariant v = r.value(i);
         if (v.typeId() == QMetaType::QString)
@@ -29,6 +26,12 @@ Linha primeira(zk::data::Connection& c, const QString& sql, const zk::data::Para
         l.insert(r.fieldName(i).toUpper(), v);
     }
     return l;
+}
+
+Linha primeira(zk::data::Connection& c, const QString& sql, const zk::data::Params& p)
+{
+    const auto rows = Sql::rows(c, sql, p);
+    return rows.empty() ? Linha() : linhaDe(rows.front());
 }
 
 QString col(const Linha& l, const char* coluna)
@@ -59,10 +62,7 @@ Clinica carregaClinica(zk::data::Connection& c, int idEmpresa, int idUsuario)
     ImpressaoFicha::Clinica lida = ImpressaoFicha::leClinica(c, idEmpresa);
     k.clinica = std::move(lida.linha);
     k.cidade = std::move(lida.cidade);
-    k.parametros = primeira(c,
-        QStringLiteral("SELECT FIRST 1 * FROM PARAMETROS WHERE ID_EMPRESA = :E ORDER BY "
-                       "CASE WHEN ID_USUARIO = :U THEN 0 ELSE 1 END, ID_PARAMETRO"),
-        { { "E", idEmpresa }, { "U", idUsuario } });
+    k.parametros = linhaDe(ParametrosUsuario::daEmpresa(c, idEmpresa, idUsuario).registro());
     k.parametrosGerais = ParametrosGerais::le(c).colunas();
     return k;
 }

@@ -100,9 +100,7 @@ bool abre(TDMBase& dm, const Interface& ui)
         }
     }
 
-    // The two parameter data sets stay open from their check: the set-up
-    // opens them next anyway.
-    const QString erros = dm.textoErrosDataSets(dm.verificaDataSets({ dm.qParametro, dm.qParametrosGerais }));
+    const QString erros = dm.textoErrosDataSets(dm.verificaDataSets({}));
     if (!erros.isEmpty())
         Dialogos::mensagem(QString(), erros);
     try {

@@ -142,12 +142,11 @@ Precos BuscaValorExames(zk::data::Connection& c, int idEmpresa, int idCliente, c
         p.valores << formataValor(Sql::value(c, QStringLiteral("SELECT FIRST 1 VALOR FROM TIPO_EXAME WHERE CODIGO = :C"),
                                              {{QStringLiteral("C"), codigo}})
                                       .toDouble());
-    const auto cli = Sql::rows(c, QStringLiteral("SELECT FIRST 1 C.RAZAO_SOCIAL, G.NOME_CLIENTE_SEM_CONTRATO FROM CLIENTE C "
-                                                 "LEFT JOIN PARAMETROS_GERAIS G ON 1 = 1 WHERE C.ID_CLIENTE = :C"),
-                               {{QStringLiteral("C"), idCliente}});
+    const auto cli = Sql::rows(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLIENTE WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), idCliente } });
     // The walk-in client keeps the standard prices and the label shown before.
-    if (!cli.empty() && !cli.front().value(1).toString().trimmed().isEmpty()
-        && cli.front().value(0).toString().trimmed() == cli.front().value(1).toString().trimmed())
+    const QString avulso = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
+    if (!cli.empty() && !avulso.isEmpty() && cli.front().value(0).toString().trimmed() == avulso)
         return p;
     const auto contratos = Sql::rows(c, QStringLiteral("SELECT ID_CONTRATO, DATA_INICIO, DATA_FIM FROM CONTRATO "
                                                        "WHERE ID_EMPRESA = :E AND CODIGO_CLIENTE = :C ORDER BY ID_CONTRATO"),

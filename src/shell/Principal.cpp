@@ -596,9 +596,8 @@ void TfrmPrincipal::primeiraExibicao()
 void TfrmPrincipal::ShowForm()
 {
     try {
-        m_dm->qParametrosGerais->close();
-        m_dm->qParametrosGerais->open();
         m_dm->recarregaParametros();
+        m_dm->parametros();
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }

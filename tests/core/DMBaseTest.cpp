@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 using zk::data::Sql::exec;
 using zk::data::Sql::value;
@@ -65,7 +66,9 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7); // no row yet
     EXPECT_FALSE(dm->parametros().usuario.existe());
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
-    EXPECT_FALSE(dm->qParametro->isOpen());
+    // No data set holds a parameter row: the rows are read through parametros().
+    for (const zk::data::DataSet* ds : dm->dataSets())
+        EXPECT_FALSE(ds->objectName().startsWith(QStringLiteral("qParametro"))) << ds->objectName().toStdString();
     EXPECT_EQ(dm->parametros().usuario.USAR_CID(), 1); // the row the login created
     // Saved after the login, as the parameters screen does: the action under
     // way keeps what it read, the next one (the shell reloads) sees it.
@@ -80,10 +83,57 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().usuario.ESTADO_PADRAO(), QStringLiteral("RJ"));
     EXPECT_EQ(dm->parametros().usuario.BUSCA_FUNCOES_ABERTO(7), 7); // null
     EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
-    EXPECT_FALSE(dm->qParametro->isOpen());
     // Another operator's row is never read for this one.
     dm->IdUsuarioSel = 39;
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
+// The supervisor's coordinator is written over every other operator's of the
+// company, also when his row names none; other companies keep theirs.
+TEST_F(DMBaseTest, TheSupervisorsCoordinatorReachesTheOtherOperators)
+{
+    zktest::DialogosGuard dialogos;
+    exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (901, 'DR UM', 'M', 0)"));
+    exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (902, 'DR DOIS', 'M', 0)"));
+    exec(db(),
+        QStringLiteral(
+            "INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (1, 1, 'SUPERVISOR', 'S')"));
+    exec(db(),
+        QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
+    auto dm = abre();
+    for (const auto& [empresa, usuario] : { std::pair { 1, 1 }, { 1, 2 }, { 1, 3 }, { 2, 2 } }) {
+        dm->IdEmpresaSel = empresa;
+        dm->IdUsuarioSel = usuario;
+        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    }
+    exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 2"));
+    const auto coordenador = [&](int empresa, int usuario) {
+        return value(db(),
+            QStringLiteral("SELECT MEDICO_COORDENADOR FROM PARAMETROS WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
+            { { QStringLiteral("E"), empresa }, { QStringLiteral("U"), usuario } });
+    };
+    const struct {
+        const char* doSupervisor; // what his row holds
+        QVariant esperado; // what every other operator of company 1 gets
+    } casos[] = { { "901", 901 }, { "NULL", QVariant() } };
+    dm->IdEmpresaSel = 1;
+    dm->IdUsuarioSel = 1;
+    for (const auto& caso : casos) {
+        exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 1"));
+        exec(db(),
+            QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = %1 WHERE ID_EMPRESA = 1 AND ID_USUARIO = 1")
+                .arg(QLatin1String(caso.doSupervisor)));
+        Geral::LancaMedicoCoordenadorTodosUsuarios(*dm);
+        for (int usuario : { 1, 2, 3 }) {
+            const QVariant v = coordenador(1, usuario);
+            EXPECT_EQ(v.isNull(), caso.esperado.isNull()) << caso.doSupervisor << " " << usuario;
+            if (!caso.esperado.isNull()) {
+                EXPECT_EQ(v.toInt(), caso.esperado.toInt()) << usuario;
+            }
+        }
+        EXPECT_EQ(coordenador(2, 2).toInt(), 902) << caso.doSupervisor;
+    }
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 
@@ -372,7 +422,7 @@ TEST(DMBaseStartTest, FirstStartCreatesFoldersSettingsAndANewAdjustedDatabase)
     EXPECT_EQ(t.last(), QStringLiteral("Atualização concluída com sucesso."));
     EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT AJUSTOU_SENHAS FROM PARAMETROS_GERAIS")).toInt(), 1);
     EXPECT_EQ(value(dm.dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM OPERADORES")).toInt(), 0);
-    EXPECT_TRUE(dm.qParametrosGerais->isOpen());
+    EXPECT_TRUE(dm.parametrosLidos());
     EXPECT_EQ(grInfo.PathExe, programa);
 
     // The next start finds everything in place and shows nothing.

@@ -123,10 +123,9 @@ TEST_F(TabelaParametrosTest, NewRowsGetTheDeclaredDefaults)
     dm->IdUsuarioSel = 41;
     ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm)); // creates the operator's row
     Sql::exec(db(), QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
-    dm->qParametrosGerais->close();
-    dm->qParametrosGerais->open();
-    dm->qParametrosGerais->append();
-    dm->qParametrosGerais->post();
+    TabelaParametros::insere(db(), Linha::Geral,
+        { { TabelaParametros::G::ID_CODIGO, Sql::nextId(db(), QStringLiteral("CODIGO_PARAMETROS_GERAIS")) },
+            { TabelaParametros::G::ID_EMPRESA, 1 } });
 
     const struct {
         Linha linha;

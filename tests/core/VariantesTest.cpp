@@ -139,8 +139,9 @@ TEST(Variantes, TheOnOffSwitches)
         { "VarianteOpcoesExamesCliente", V::OpcoesExamesCliente },
         { "VarianteOcultaContatoCliente", V::OcultaContatoCliente },
         { "VarianteMostrarSetorNoAso", V::MostrarSetorNoAso },
-        { "VarianteSemMedicoExaminador", V::SemMedicoExaminador },
-        { "VarianteOperadoresPadrao", V::OperadoresPadrao } };
+        { "VarianteSemMedicoExaminador", V::SemMedicoExaminador }, { "VarianteOperadoresPadrao", V::OperadoresPadrao },
+        { "GrupoAcidenteSemMecanico", V::GrupoAcidenteSemMecanico },
+        { "BuscaClienteQualquerParte", V::BuscaClienteQualquerParte } };
     const struct {
         const char* texto;
         bool ligada;
@@ -159,6 +160,39 @@ TEST(Variantes, TheOnOffSwitches)
         inst.remove(u(c.chave));
     }
     EXPECT_FALSE(Variantes::instalacao().ativa(V::Cortesia));
+}
+
+// The settings that go with a variant, read from the file by the same parser:
+// their defaults, numbers typed with blanks, junk, and a list typed with commas.
+TEST(Variantes, TheSettingsThatGoWithAVariant)
+{
+    zktest::InstalacaoGuard inst;
+    {
+        const Variantes& v = Variantes::instalacao();
+        EXPECT_EQ(v.agenteErgonomicoVarianteX(), 29);
+        EXPECT_EQ(v.clienteVarianteFaturamento(), 0);
+        EXPECT_EQ(v.idClienteOcultoSeletor(), 0);
+        EXPECT_TRUE(v.clientesExameBetaHCG().isEmpty());
+        EXPECT_TRUE(v.locaisVariante15().isEmpty());
+    }
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("Instalacao.ini"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nAgenteErgonomicoVarianteX= 31 \nClienteVarianteFaturamento=x7\nIdClienteOcultoSeletor=2\n"
+            "ClientesExameBetaHCG=12, 40,abc,-3\nVariante15Locais=UNIDADE CENTRO: RUA 1|UNIDADE SUL: AV. 2\n");
+    f.close();
+    inst.usa(arquivo);
+    const Variantes& v = Variantes::instalacao();
+    EXPECT_EQ(v.agenteErgonomicoVarianteX(), 31);
+    EXPECT_EQ(v.clienteVarianteFaturamento(), 0); // not a number: the default
+    EXPECT_EQ(v.idClienteOcultoSeletor(), 2);
+    EXPECT_EQ(v.clientesExameBetaHCG(), (QList<int> { 12, 40 }));
+    EXPECT_EQ(v.locaisVariante15(), QStringLiteral("UNIDADE CENTRO: RUA 1\nUNIDADE SUL: AV. 2"));
+    // None of them switches a variant on.
+    for (int n = 1; n <= 36; ++n)
+        EXPECT_FALSE(v.ativa(Variantes::numerada(n))) << n;
+    EXPECT_TRUE(v.letra().isEmpty());
 }
 
 // The guard of one test puts back the variants of the file in use before.

@@ -7,8 +7,8 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Variantes.h"
 #include "core/TabelaParametros.h"
+#include "core/Variantes.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,6 +49,16 @@ QString S(const char* s)
 }
 
 using Tipo = TabelaParametros::Campo;
+
+// A button on a page's form, below what the page holds so far.
+QPushButton* botao(Formulario& f, const char* nome, const char* texto)
+{
+    auto* b = new QPushButton(S(texto));
+    if (nome)
+        b->setObjectName(QString::fromLatin1(nome));
+    f.add(b, {});
+    return b;
+}
 
 // One bound field: its page, row ('P' PARAMETROS, 'G' PARAMETROS_GERAIS,
 // 'A' anamnesis answers, or a layout's letter), column, kind and caption.
@@ -259,15 +268,16 @@ QWidget* TfrmParametros::pagina(const QString& principal, const QString& aba)
             sec->addTab(grupo, principal);
         }
     }
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    auto* w = new QWidget;
-    w->setObjectName(aba);
-    new QFormLayout(w);
-    area->setWidget(w);
-    grupo->addTab(area, aba);
+    // Every page is one form: its fields, then its own rows below them.
+    QWidget* w = zk::grid::FormBuilder::scrollPage(grupo, aba, aba);
     m_abas.insert(aba, w);
+    m_formularios.emplace(w, std::make_unique<Formulario>(w, m_dm.dbTolvane()));
     return w;
+}
+
+Formulario& TfrmParametros::formulario(const char* aba)
+{
+    return *m_formularios.at(m_abas.value(S(aba)));
 }
 
 void TfrmParametros::montaTela()
@@ -277,21 +287,10 @@ void TfrmParametros::montaTela()
     m_raiz->setTabPosition(QTabWidget::West);
     raiz->addWidget(m_raiz);
 
-    // The described fields of each page come first, built by the form
-    // builder; the page's own rows (lists, logo, layouts) follow below them.
-    std::map<QWidget*, std::unique_ptr<Formulario>> construtores;
-    const auto construtor = [&](QWidget* pg) -> Formulario& {
-        auto& fb = construtores[pg];
-        if (!fb) {
-            auto* campos = new QWidget(pg);
-            static_cast<QFormLayout*>(pg->layout())->addRow(campos);
-            fb = std::make_unique<Formulario>(campos, m_dm.dbTolvane());
-        }
-        return *fb;
-    };
+    // The described fields, in the table's order: their pages come from it.
     for (const Def& d : campos()) {
         QWidget* pg = pagina(S(d.principal), S(d.aba));
-        Formulario& f = construtor(pg);
+        Formulario& f = *m_formularios.at(pg);
         auto* campo = new Campo { d.linha, S(d.coluna), d.tipo, nullptr, {}, S(d.legenda), S(d.aba) };
         const QString nome = QString(QLatin1Char(d.linha)) + QLatin1Char('.') + campo->coluna;
         const zk::grid::Field campoForm { .name = nome, .label = S(d.legenda) };
@@ -322,7 +321,10 @@ void TfrmParametros::montaTela()
             break;
         }
         case Tipo::Memo:
+            // A page takes its rows' whole height: a memo asks for no more
+            // than eight lines, the page scrolls for longer texts.
             w = f.memo(campoForm);
+            w->setMaximumHeight(w->fontMetrics().lineSpacing() * 8 + 12);
             break;
         case Tipo::Data:
             w = f.date(campoForm);
@@ -359,34 +361,37 @@ void TfrmParametros::montaTela()
     if (edtSenhaEmail)
         edtSenhaEmail->setObjectName(QStringLiteral("edtSenhaEmail"));
 
-    // Lists filled from the database.
-    auto lista = [&](const char* aba, const char* nome, const char* legenda) {
-        auto* cb = new QComboBox;
-        cb->setObjectName(QString::fromLatin1(nome));
-        static_cast<QFormLayout*>(m_abas.value(S(aba))->layout())->addRow(S(legenda), cb);
-        return cb;
+    // The lists filled from the database, below their page's fields.
+    const struct {
+        const char* aba;
+        const char* nome;
+        const char* legenda;
+        QComboBox* TfrmParametros::*cb;
+    } listas[] = {
+        { "Sistema (Página 1)", "cbBanco", "Banco Padrão:", &TfrmParametros::cbBanco },
+        { "Sistema (Página 1)", "cbMedicoPcmso", "Médico Coordenador (ASO/PCMSO):", &TfrmParametros::cbMedicoPcmso },
+        { "Sistema (Página 1)", "cbMedicoExaminador", "Médico Examinador (Agendamento/Aso)",
+            &TfrmParametros::cbMedicoExaminador },
+        { "Configurações", "cbEngenheiroSeguranca", "Responsável pela elaboração do PPRA",
+            &TfrmParametros::cbEngenheiroSeguranca },
     };
-    cbBanco = lista("Sistema (Página 1)", "cbBanco", "Banco Padrão:");
-    cbMedicoPcmso = lista("Sistema (Página 1)", "cbMedicoPcmso", "Médico Coordenador (ASO/PCMSO):");
-    cbMedicoExaminador = lista("Sistema (Página 1)", "cbMedicoExaminador", "Médico Examinador (Agendamento/Aso)");
-    cbEngenheiroSeguranca = lista("Configurações", "cbEngenheiroSeguranca", "Responsável pela elaboração do PPRA");
+    for (const auto& l : listas)
+        this->*l.cb = formulario(l.aba).options({ .name = S(l.nome), .label = S(l.legenda) }, {});
     if (Variantes::instalacao().ativa(V::SemMedicoExaminador))
-        cbMedicoExaminador->setVisible(false); // its value is still saved
+        zk::grid::FormBuilder::setFieldVisible(cbMedicoExaminador, false); // its value is still saved
 
-    // Logo.
+    // The logo with its buttons.
     {
-        auto* form = static_cast<QFormLayout*>(m_abas.value(S("Configurações"))->layout());
+        Formulario& f = formulario("Configurações");
         imgLogo = new QLabel;
         imgLogo->setObjectName(QStringLiteral("imgLogo"));
         imgLogo->setFixedSize(160, 90);
         imgLogo->setScaledContents(true);
-        auto* abre = new QPushButton(QStringLiteral("Abre"));
-        auto* limpa = new QPushButton(QStringLiteral("Limpa"));
-        auto* linha = new QHBoxLayout;
-        linha->addWidget(imgLogo);
-        linha->addWidget(abre);
-        linha->addWidget(limpa);
-        form->addRow(QStringLiteral("Logotipo"), linha);
+        f.beginCell(QStringLiteral("Logotipo"));
+        f.add(imgLogo, {});
+        auto* abre = botao(f, "bbAbreLogo", "Abre");
+        auto* limpa = botao(f, "bbLimpaLogo", "Limpa");
+        f.endCell();
         connect(abre, &QPushButton::clicked, this, [this] {
             const QString f
                 = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Arquivo de Imagem (*.jpg)"));
@@ -404,88 +409,92 @@ void TfrmParametros::montaTela()
         });
     }
 
-    // Colour models.
-    {
-        QWidget* pg = pagina(S("Principal"), S("Configuração de Cores"));
-        auto* form = static_cast<QFormLayout*>(pg->layout());
-        auto* padrao = new QPushButton(S("&Padrão"));
-        padrao->setObjectName(QStringLiteral("bbPadrao"));
-        auto* opcoes = new QPushButton(S("&Opções"));
-        opcoes->setObjectName(QStringLiteral("bbOpcoes"));
-        form->addRow(padrao);
-        form->addRow(opcoes);
-        connect(padrao, &QPushButton::clicked, this, [this] {
-            Geral::DefineValorCor(QStringLiteral("PADRAO"), QString::number(ModelosCores::kPadrao));
-            aplicaModeloCores(ModelosCores::kPadrao);
-        });
-        connect(opcoes, &QPushButton::clicked, this, [this] {
-            Geral::DefineValorCor(QStringLiteral("PADRAO"), QStringLiteral("0"));
-            if (Telas::abre(QStringLiteral("TfrmPadroes"), this) < 0)
-                return; // the chooser did not open: nothing was applied
-            aplicaModeloCores(Geral::Cores().texto(QStringLiteral("PADRAO")).toInt());
-        });
-    }
+    // The colour models: the standard one, or the chooser's.
+    pagina(S("Principal"), S("Configuração de Cores"));
+    connect(botao(formulario("Configuração de Cores"), "bbPadrao", "&Padrão"), &QPushButton::clicked, this, [this] {
+        Geral::DefineValorCor(QStringLiteral("PADRAO"), QString::number(ModelosCores::kPadrao));
+        aplicaModeloCores(ModelosCores::kPadrao);
+    });
+    connect(botao(formulario("Configuração de Cores"), "bbOpcoes", "&Opções"), &QPushButton::clicked, this, [this] {
+        Geral::DefineValorCor(QStringLiteral("PADRAO"), QStringLiteral("0"));
+        if (Telas::abre(QStringLiteral("TfrmPadroes"), this) < 0)
+            return; // the chooser did not open: nothing was applied
+        aplicaModeloCores(Geral::Cores().texto(QStringLiteral("PADRAO")).toInt());
+    });
 
-    // Anamnesis answers.
+    // The default anamnesis answers.
     {
-        QWidget* pg = pagina(S("Configuração do Sistema"), S("Configura Respostas Anamnese"));
-        auto* form = static_cast<QFormLayout*>(pg->layout());
+        pagina(S("Configuração do Sistema"), S("Configura Respostas Anamnese"));
+        Formulario& f = formulario("Configura Respostas Anamnese");
         for (int i = 0; i < 14; ++i) {
-            auto* m = new QPlainTextEdit;
             auto* campo = new Campo { 'A', QStringLiteral("RESPOSTA_%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                Tipo::Memo, m, {} };
-            m->setObjectName(QStringLiteral("A.") + campo->coluna);
-            form->addRow(S(Respostas[i]), m);
+                Tipo::Memo, nullptr, {} };
+            campo->w = f.memo({ .name = QStringLiteral("A.") + campo->coluna, .label = S(Respostas[i]) });
+            campo->w->setMaximumHeight(campo->w->minimumHeight()); // four lines each
             m_campos << campo;
-            m_porChave.insert(m->objectName(), m);
+            m_porChave.insert(campo->w->objectName(), campo->w);
         }
     }
 
-    // Print layouts.
-    auto layoutTab = [&](const char* principal, const char* aba, char letra, const ItemLayout* itens, int n,
-                         const char* sufL, const char* sufC, bool comPreview, bool comPadrao) {
-        QWidget* pg = pagina(S(principal), S(aba));
-        auto* form = static_cast<QFormLayout*>(pg->layout());
-        form->addRow(QStringLiteral("Linha / Coluna"), new QWidget);
-        for (int i = 0; i < n; ++i) {
-            auto* linha = new QHBoxLayout;
+    // The print layouts: a line and a column per item.
+    const struct {
+        const char* principal;
+        const char* aba;
+        char letra;
+        const ItemLayout* itens;
+        int n;
+        const char* sufL;
+        const char* sufC;
+        bool comPreview;
+        bool comPadrao;
+        const char* observacao;
+    } layouts[] = {
+        { "Configuração do ASO", "Configuração Específico 4", '4', ItensAso4, int(std::size(ItensAso4)), "_L", "_C",
+            true, true,
+            "OBS.: Para obter resultado satisfatório aconselha-se aumentar ou diminuir as colunas/linhas somando-se ou "
+            "subtraindo-se os valores de 10." },
+        { "Configuração do Sistema", "Cheque Eletronico", 'Q', ItensCheque, int(std::size(ItensCheque)), "_L", "_C",
+            false, false, nullptr },
+        { "Configuração do Sistema", "Cabeçalho", 'C', ItensCabecalho, int(std::size(ItensCabecalho)), "_L", "_C", true,
+            true, nullptr },
+        { "Configuração do Sistema", "Nota Fiscal", 'N', ItensNota, int(std::size(ItensNota)), "_LIN", "_COL", false,
+            true, nullptr },
+    };
+    for (const auto& d : layouts) {
+        pagina(S(d.principal), S(d.aba));
+        Formulario& f = formulario(d.aba);
+        f.add(new QWidget, QStringLiteral("Linha / Coluna"));
+        for (int i = 0; i < d.n; ++i) {
+            f.beginCell(S(d.itens[i].legenda));
             for (int k = 0; k < 2; ++k) {
-                if (k == 0 && itens[i].soColuna)
+                if (k == 0 && d.itens[i].soColuna)
                     continue;
                 auto* s = new QSpinBox;
                 s->setRange(-9999, 99999);
-                auto* campo = new Campo { letra, S(itens[i].item) + S(k == 0 ? sufL : sufC), Tipo::Numero, s, {} };
-                s->setObjectName(QString(QLatin1Char(letra)) + QLatin1Char('.') + campo->coluna);
-                linha->addWidget(s);
+                auto* campo
+                    = new Campo { d.letra, S(d.itens[i].item) + S(k == 0 ? d.sufL : d.sufC), Tipo::Numero, s, {} };
+                s->setObjectName(QString(QLatin1Char(d.letra)) + QLatin1Char('.') + campo->coluna);
+                f.add(s, {});
                 m_campos << campo;
                 m_porChave.insert(s->objectName(), s);
             }
-            form->addRow(S(itens[i].legenda), linha);
+            f.endCell();
         }
-        const Layout l = layoutDe(letra);
-        if (comPreview) {
-            auto* b = new QPushButton(S("Grava e Visualiza Im&pressão"));
-            form->addRow(b);
-            const QString titulo = letra == 'C' ? S("Cabeçalho da Ficha Médica") : S("Aso Específico 4");
-            connect(b, &QPushButton::clicked, this, [this, l, titulo] { previewLayout(l, titulo); });
+        const Layout l = layoutDe(d.letra);
+        if (d.comPreview) {
+            const QString titulo = d.letra == 'C' ? S("Cabeçalho da Ficha Médica") : S("Aso Específico 4");
+            connect(botao(f, nullptr, "Grava e Visualiza Im&pressão"), &QPushButton::clicked, this,
+                [this, l, titulo] { previewLayout(l, titulo); });
         }
-        if (comPadrao) {
-            auto* b = new QPushButton(S("&Valores Padrão"));
-            form->addRow(b);
-            connect(b, &QPushButton::clicked, this, [this, l] { restauraLayout(l); });
+        if (d.comPadrao)
+            connect(
+                botao(f, nullptr, "&Valores Padrão"), &QPushButton::clicked, this, [this, l] { restauraLayout(l); });
+        if (d.observacao) {
+            auto* obs = new QLabel(S(d.observacao));
+            obs->setWordWrap(true);
+            f.add(obs, {});
         }
-    };
-    layoutTab("Configuração do ASO", "Configuração Específico 4", '4', ItensAso4, int(std::size(ItensAso4)), "_L", "_C",
-        true, true);
-    static_cast<QFormLayout*>(m_abas.value(S("Configuração Específico 4"))->layout())
-        ->addRow(new QLabel(S("OBS.: Para obter resultado satisfatório aconselha-se aumentar ou diminuir as "
-                              "colunas/linhas somando-se ou subtraindo-se os valores de 10.")));
-    layoutTab("Configuração do Sistema", "Cheque Eletronico", 'Q', ItensCheque, int(std::size(ItensCheque)), "_L", "_C",
-        false, false);
-    layoutTab("Configuração do Sistema", "Cabeçalho", 'C', ItensCabecalho, int(std::size(ItensCabecalho)), "_L", "_C",
-        true, true);
-    layoutTab("Configuração do Sistema", "Nota Fiscal", 'N', ItensNota, int(std::size(ItensNota)), "_LIN", "_COL",
-        false, true);
+    }
 
     // "Listagem ASO": the ASO number ranges handed out, read only, before
     // the model-4 tab.
@@ -506,17 +515,11 @@ void TfrmParametros::montaTela()
         m_abas.insert(S("Listagem ASO"), dbgListagemAso);
     }
 
-    // The anamnesis question configuration.
-    {
-        auto* b = new QPushButton(S("&Configuraçào da ficha médica"));
-        b->setObjectName(QStringLiteral("bbConfiguraFichaMedica"));
-        static_cast<QFormLayout*>(m_abas.value(S("Sistema (Página 2)"))->layout())->addRow(b);
-        connect(b, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmConfiguraAnamnese"), this); });
-        auto* v = new QPushButton(S("&Vacinação"));
-        v->setObjectName(QStringLiteral("bbVacinacao"));
-        static_cast<QFormLayout*>(m_abas.value(S("Sistema (Página 2)"))->layout())->addRow(v);
-        connect(v, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmVacinasCad"), this); });
-    }
+    // The catalogues the medical record's options come from.
+    connect(botao(formulario("Sistema (Página 2)"), "bbConfiguraFichaMedica", "&Configuraçào da ficha médica"),
+        &QPushButton::clicked, this, [this] { Telas::abre(Chaves::ConfiguraAnamnese, this); });
+    connect(botao(formulario("Sistema (Página 2)"), "bbVacinacao", "&Vacinação"), &QPushButton::clicked, this,
+        [this] { Telas::abre(Chaves::Vacinas, this); });
 
     // "Exames Padrão", the last page of "Secundário".
     {
@@ -527,6 +530,8 @@ void TfrmParametros::montaTela()
 
     ligaAgenda();
     ligaQr();
+    // The pages are complete: each form closes its last cell.
+    m_formularios.clear();
 
     if (auto* tipo = qobject_cast<QComboBox*>(m_porChave.value(QStringLiteral("G.ASO_TIPO_IMPRESSAO"))))
         connect(tipo, &QComboBox::currentIndexChanged, this, [this] { trocaTipoAso(); });
@@ -584,14 +589,9 @@ void TfrmParametros::ligaAgenda()
 
 void TfrmParametros::ligaQr()
 {
-    QWidget* pg = m_abas.value(S("Sistema (Página 7)"));
-    auto* form = static_cast<QFormLayout*>(pg->layout());
+    Formulario& f = formulario("Sistema (Página 7)");
     mQrCode = new QPlainTextEdit;
     mQrCode->setObjectName(QStringLiteral("mQrCode"));
-    lRestamQr = new QLabel;
-    lRestamQr->setObjectName(QStringLiteral("lRestamQr"));
-    ckUsarConfigQr = new QCheckBox(S("Utilizar Configuração de campos"));
-    ckUsarConfigQr->setObjectName(QStringLiteral("ckUsarConfigQr"));
     imgQrCode = new QLabel;
     imgQrCode->setObjectName(QStringLiteral("imgQrCode"));
     imgQrCode->setFixedSize(150, 150);
@@ -599,20 +599,29 @@ void TfrmParametros::ligaQr()
     auto* testar = new QPushButton(S("&Testar"));
     testar->setObjectName(QStringLiteral("bbTestarQrCode"));
     connect(testar, &QPushButton::clicked, this, &TfrmParametros::testaQrCode);
-    auto* linhaQr = new QHBoxLayout;
-    linhaQr->addWidget(mQrCode, 1);
-    auto* colunaQr = new QVBoxLayout;
+    // The memo, and its picture above the button that draws it.
+    auto* desenho = new QWidget;
+    auto* colunaQr = new QVBoxLayout(desenho);
+    colunaQr->setContentsMargins(0, 0, 0, 0);
     colunaQr->addWidget(imgQrCode);
     colunaQr->addWidget(testar);
     colunaQr->addStretch();
-    linhaQr->addLayout(colunaQr);
-    form->addRow(S("Dados para o QR-Code do ASO Pardão A4"), linhaQr);
-    form->addRow(lRestamQr);
-    form->addRow(ckUsarConfigQr);
+    f.beginCell(S("Dados para o QR-Code do ASO Pardão A4"));
+    f.add(mQrCode, {});
+    f.add(desenho, {});
+    f.endCell();
+    // Its label stands at the memo's first line, as a memo's does.
+    for (QLabel* l : f.area()->findChildren<QLabel*>())
+        if (l->buddy() == mQrCode)
+            f.grid()->setAlignment(l, Qt::AlignTop);
+    lRestamQr = new QLabel;
+    lRestamQr->setObjectName(QStringLiteral("lRestamQr"));
+    f.add(lRestamQr, {});
+    ckUsarConfigQr
+        = f.check({ .name = QStringLiteral("ckUsarConfigQr"), .label = S("Utilizar Configuração de campos") });
     for (int i = 0; i < 15; ++i) {
-        auto* ck = new QCheckBox(S(NomesQr[i]));
-        ck->setObjectName(QStringLiteral("ckQr%1").arg(i + 1, 3, 10, QLatin1Char('0')));
-        form->addRow(ck);
+        QCheckBox* ck
+            = f.check({ .name = QStringLiteral("ckQr%1").arg(i + 1, 3, 10, QLatin1Char('0')), .label = S(NomesQr[i]) });
         m_itensQr << ck;
         connect(ck, &QCheckBox::toggled, this, [this] { atualizaQr(true); });
     }
@@ -681,8 +690,7 @@ void TfrmParametros::checaMaisDeUm()
     const bool varios = mais && mais->isChecked();
     QWidget* memo = m_porChave.value(QStringLiteral("G.PPRA_RESPONSAVEIS"));
     zk::grid::FormBuilder::setFieldVisible(memo, varios);
-    auto* form = static_cast<QFormLayout*>(m_abas.value(S("Configurações"))->layout());
-    form->setRowVisible(cbEngenheiroSeguranca, !varios);
+    zk::grid::FormBuilder::setFieldVisible(cbEngenheiroSeguranca, !varios);
 }
 
 void TfrmParametros::carregaCampos()

@@ -16,6 +16,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <map>
+#include <memory>
+
 class TDMBase;
 class QTabWidget;
 class QWidget;
@@ -26,6 +29,7 @@ class QLineEdit;
 class QComboBox;
 class QTableWidget;
 class ExamesPadraoPagina;
+class Formulario;
 namespace zk::grid {
 class LookupBox;
 }
@@ -49,6 +53,8 @@ private:
     struct Campo;
     void montaTela();
     QWidget* pagina(const QString& principal, const QString& aba);
+    // The form of a page built so far (while the screen is being built).
+    Formulario& formulario(const char* aba);
     void carregaCampos();
     void coletaCampos();
     void ligaAgenda();
@@ -70,6 +76,7 @@ private:
     QTabWidget* m_raiz = nullptr;
     QHash<QString, QTabWidget*> m_grupos;
     QHash<QString, QWidget*> m_abas;
+    std::map<QWidget*, std::unique_ptr<Formulario>> m_formularios; // while building
     QList<Campo*> m_campos;
     QHash<QString, QWidget*> m_porChave;
     QComboBox* cbBanco = nullptr;

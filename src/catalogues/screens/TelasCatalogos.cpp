@@ -19,6 +19,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 
 void registraTelasCatalogos()
@@ -30,7 +31,7 @@ void registraTelasCatalogos()
     Telas::registraTela<TfrmMedicosCad>(Chaves::Profissionais);
     Telas::registraTela<TfrmCadResponsaveis>(Chaves::Responsaveis);
     Telas::registraTela<TfrmCIDCad>(Chaves::Cids);
-    Telas::registra(QStringLiteral("TfrmConfiguraAnamnese"), Telas::fabricaComDM<TfrmConfiguraAnamnese>());
+    Telas::registraTela<TfrmConfiguraAnamnese>(Chaves::ConfiguraAnamnese);
     Telas::registraTela<TfrmAgentesCad>(Chaves::Agentes);
     Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
     Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());

@@ -6,10 +6,11 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAdmin.h"
 
 void registraTelasVacinas()
 {
-    Telas::registra(QStringLiteral("TfrmVacinasCad"), Telas::fabricaComDM<TfrmVacinasCad>());
+    Telas::registraTela<TfrmVacinasCad>(Chaves::Vacinas);
     Telas::registra(QStringLiteral("TfrmRelVacinacao"), Telas::fabricaComDM<TfrmRelVacinacao>());
     Telas::registra(QStringLiteral("TfrmCalendarioVacinacao"), Telas::fabricaComDM<TfrmCalendarioVacinacao>());
     Telas::registra(QStringLiteral("TfrmConsultaCalendarioVac"),

@@ -6,6 +6,7 @@
 #include "core/Enderecos.h"
 #include "core/GeralDatas.h"
 #include "core/GeralLookups.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -403,15 +404,11 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
             pAudiometro->setVisible(marcado);
     });
     Dialogos::protege([&] {
-        const auto pg = Sql::rows(c,
-            QStringLiteral("SELECT FIRST 1 ASO_MENSAGEM, AUDIOMETRO_UTILIZADO, DATA_CALIBRACAO FROM "
-                           "PARAMETROS_GERAIS ORDER BY ID_CODIGO"));
-        if (!pg.empty()) {
-            edMensagem->setText(txt(pg.front().value(0)));
-            lAudiometro->setText(txt(pg.front().value(1)));
-            const QVariant cal = pg.front().value(2);
-            if (!cal.isNull())
-                lCalibracao->setText(cal.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
+        if (const ParametrosGerais pg = ParametrosGerais::le(c); pg.existe()) {
+            edMensagem->setText(pg.ASO_MENSAGEM().trimmed());
+            lAudiometro->setText(pg.AUDIOMETRO_UTILIZADO().trimmed());
+            if (const QDateTime cal = pg.DATA_CALIBRACAO(); !cal.isNull())
+                lCalibracao->setText(cal.date().toString(QStringLiteral("dd/MM/yyyy")));
         }
         const auto clinica = Sql::rows(c, QStringLiteral("SELECT FIRST 1 TELEFONE FROM CLINICA WHERE ID_EMPRESA = :E"),
             { { QStringLiteral("E"), m_dm.IdEmpresaSel } });

@@ -24,4 +24,9 @@ inline const Telas::Chave<Telas::Nada, Telas::Nada> BackupRestore { "TFrmBackupR
 inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportacaoDados { "TfrmImportacaoDados" };
 inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportacaoMedicoes { "TfrmImportacaoMedicoes" };
 
+// The catalogues the parameters screen opens (catalogues registers them):
+// the anamnesis questions and the vaccines, nothing handed either way.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ConfiguraAnamnese { "TfrmConfiguraAnamnese" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> Vacinas { "TfrmVacinasCad" };
+
 } // namespace Chaves
