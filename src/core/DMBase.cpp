@@ -4,6 +4,7 @@
 #include "core/CriacaoBanco.h"
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
@@ -43,26 +44,28 @@ void registraFalhaConexao(const QString& pastaUsuario, const QString& texto)
 // The per-user folder and its sub-folders hold health data and settings:
 // made (and, from older runs, tightened) for their user only. Temporary
 // files go to the private temporary folder, never to the shared one.
-void preparaPastasDoUsuario(TDMBase& dm)
+void preparaPastasDoUsuario(const QString& usuario, Sessao& s)
 {
-    const QString usuario = dm.opcoes().pastaUsuario;
     zk::os::createPrivateFolder(usuario);
     for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
         zk::os::createPrivateFolder(QDir(usuario).filePath(QString::fromLatin1(sub)));
     zk::os::tightenPrivateFolder(usuario);
-    dm.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
-    dm.DiretorioTemp = zk::os::privateTempFolder();
-    if (dm.DiretorioTemp.isEmpty()) {
+    s.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
+    s.DiretorioTemp = zk::os::privateTempFolder();
+    if (s.DiretorioTemp.isEmpty()) {
         // No private folder under the system's: one inside the per-user folder.
         const QString temp = QDir(usuario).filePath(QStringLiteral("Temp"));
         if (zk::os::createPrivateFolder(temp))
-            dm.DiretorioTemp = temp + QLatin1Char('/');
+            s.DiretorioTemp = temp + QLatin1Char('/');
     }
 }
 } // namespace
 
 TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
-    : QObject(parent), m_opcoes(opcoes), m_conn(QStringLiteral("dbTolvane"))
+    : QObject(parent)
+    , m_opcoes(opcoes)
+    , m_conn(QStringLiteral("dbTolvane"))
+    , m_sessao(m_conn, Variantes::instalacao())
 {
     setObjectName(QStringLiteral("DMBase"));
     criaDataSets();
@@ -79,6 +82,48 @@ TDMBase::~TDMBase()
 TDMBase* TDMBase::instancia()
 {
     return g_instancia.data();
+}
+
+void TDMBase::defineSessao(const Sessao& s)
+{
+    m_sessao = s;
+}
+
+void TDMBase::garanteEmpresa()
+{
+    if (m_sessao.IdEmpresaSel == 0)
+        m_sessao.IdEmpresaSel = 1;
+}
+
+void TDMBase::releParametros()
+{
+    if (qParametro && qParametro->isOpen())
+        qParametro->refresh();
+    recarregaParametros(); // the coordinator may have changed
+    if (const std::optional<int> medico = m_cliente->recarrega(m_sessao)) {
+        IdMedicoSel = *medico;
+        m_cliente->recarrega();
+    }
+}
+
+void TDMBase::ajustaChaveUsuario()
+{
+    Sessao s = m_sessao;
+    try {
+        Geral::AjustaBaseSenhaUsuario(s);
+    } catch (...) {
+        defineSessao(s);
+        throw;
+    }
+    defineSessao(s);
+}
+
+void TDMBase::aplicaDireitos()
+{
+    Sessao s = m_sessao;
+    Geral::AplicaDireitos(s);
+    defineSessao(s);
+    VerifAcessos = s.Direitos.VerifAcessos;
 }
 
 void TDMBase::carregaAmbienteeSocial()
@@ -139,9 +184,10 @@ QList<DataSet*> TDMBase::dataSets() const
 
 const ParametrosAtuais& TDMBase::parametros()
 {
-    if (!m_parametros || m_chaveParametros != qMakePair(IdEmpresaSel, IdUsuarioSel)) {
-        m_parametros = std::make_shared<ParametrosAtuais>(ParametrosAtuais::le(m_conn, IdEmpresaSel, IdUsuarioSel));
-        m_chaveParametros = qMakePair(IdEmpresaSel, IdUsuarioSel);
+    const QPair<int, int> chave(m_sessao.IdEmpresaSel, m_sessao.IdUsuarioSel);
+    if (!m_parametros || m_chaveParametros != chave) {
+        m_parametros = std::make_shared<ParametrosAtuais>(ParametrosAtuais::le(m_conn, chave.first, chave.second));
+        m_chaveParametros = chave;
     }
     return *m_parametros;
 }
@@ -157,14 +203,14 @@ void TDMBase::valoresPadraoParametro(DataSet& ds)
     for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
         if (ds.hasField(it.key()))
             ds.setValue(it.key(), it.value());
-    ds.setValue(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
-    ds.setValue(QStringLiteral("ID_USUARIO"), IdUsuarioSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_sessao.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_USUARIO"), m_sessao.IdUsuarioSel);
 }
 
 void TDMBase::valoresPadraoParametrosGerais(DataSet& ds)
 {
     QVariantMap padroes = TabelaParametros::padroes(TabelaParametros::Linha::Geral);
-    padroes.insert(QStringLiteral("ID_EMPRESA"), IdEmpresaSel);
+    padroes.insert(QStringLiteral("ID_EMPRESA"), m_sessao.IdEmpresaSel);
     for (auto it = padroes.cbegin(); it != padroes.cend(); ++it)
         if (ds.hasField(it.key()))
             ds.setValue(it.key(), it.value());
@@ -384,8 +430,10 @@ QString TDMBase::textoFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
 
 void TDMBase::preparaSessao()
 {
-    DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
-    preparaPastasDoUsuario(*this);
+    Sessao s = m_sessao;
+    s.DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
+    preparaPastasDoUsuario(m_opcoes.pastaUsuario, s);
+    defineSessao(s);
 }
 
 QString TDMBase::arquivoConfiguracao() const
@@ -395,7 +443,7 @@ QString TDMBase::arquivoConfiguracao() const
 
 void TDMBase::abreParametros()
 {
-    Geral2::AtribuiConexao(dataSets(), *this);
+    Geral2::AtribuiConexao(dataSets());
     if (!qParametro->isOpen())
         qParametro->open();
     if (!qParametrosGerais->isOpen())
@@ -432,13 +480,12 @@ QString TDMBase::textoErrosDataSets(const QStringList& erros) const
         + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n');
 }
 
-namespace Geral {
-
-bool ABRE_EMPRESA(TDMBase& dm)
+bool TDMBase::abreEmpresa()
 {
-    DataSet& q = *dm.qParametro;
+    DataSet& q = *qParametro;
     q.close();
-    q.setParams({{QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel}, {QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel}});
+    q.setParams({ { QStringLiteral("ID_EMPRESA"), sessao().IdEmpresaSel },
+        { QStringLiteral("ID_USUARIO"), sessao().IdUsuarioSel } });
     try {
         q.open();
     } catch (const zk::Error&) {
@@ -447,50 +494,54 @@ bool ABRE_EMPRESA(TDMBase& dm)
     if (q.isEmpty()) {
         try {
             q.append();
-            q.setValue(QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel);
-            q.setValue(QStringLiteral("EMPRESA_ATUAL"), dm.IdEmpresaSel);
-            q.setValue(QStringLiteral("ID_USUARIO"), dm.IdUsuarioSel);
-            q.setValue(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), dm.IdMedicoSel);
-            q.setValue(QStringLiteral("CLIENTE_ATUAL"), dm.cliente().id());
+            q.setValue(QStringLiteral("ID_EMPRESA"), sessao().IdEmpresaSel);
+            q.setValue(QStringLiteral("EMPRESA_ATUAL"), sessao().IdEmpresaSel);
+            q.setValue(QStringLiteral("ID_USUARIO"), sessao().IdUsuarioSel);
+            q.setValue(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL"), IdMedicoSel);
+            q.setValue(QStringLiteral("CLIENTE_ATUAL"), cliente().id());
             q.post();
         } catch (const zk::Error&) {
             q.cancel();
             return false;
         }
     }
-    dm.IdEmpresaSel = q.value(QStringLiteral("EMPRESA_ATUAL")).toInt();
-    dm.IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
-    const int cliente = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
+    Sessao s = sessao();
+    s.IdEmpresaSel = q.value(QStringLiteral("EMPRESA_ATUAL")).toInt();
+    defineSessao(s);
+    IdMedicoSel = q.value(QStringLiteral("AGENDAMENTO_MEDICO_ATUAL")).toInt();
+    const int idCliente = q.value(QStringLiteral("CLIENTE_ATUAL")).toInt();
 
     q.close();
-    dm.recarregaParametros();
-    auto& c = dm.dbTolvane();
-    dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
+    recarregaParametros();
+    auto& c = dbTolvane();
+    s.RazaoSocialEmpresa = zk::data::Sql::value(c,
         QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
         { { QStringLiteral("ID"),
-            dm.IdEmpresaSel } }).toString();
-    dm.cliente().carrega(cliente);
+            s.IdEmpresaSel } }).toString();
+    defineSessao(s);
+    cliente().carrega(idCliente);
     return true;
 }
+
+namespace Geral {
 
 bool ABRE_EMPRESA()
 {
     TDMBase* dm = TDMBase::instancia();
-    return dm && ABRE_EMPRESA(*dm);
+    return dm && dm->abreEmpresa();
 }
 
-bool MaisDeUmConectado(TDMBase& dm)
+bool MaisDeUmConectado(zk::data::Connection& c)
 {
-    return zk::dbadmin::otherAttachments(dm.dbTolvane()) > 0;
+    return zk::dbadmin::otherAttachments(c) > 0;
 }
 
 } // namespace Geral
 
 namespace Geral2 {
 
-bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets, TDMBase& dm)
+bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets)
 {
-    Q_UNUSED(dm);
     for (zk::data::DataSet* ds : dataSets)
         if (!ds)
             return false;

@@ -231,10 +231,10 @@ bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QStrin
     return n > 0;
 }
 
-void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
+void LancaMedicoCoordenadorTodosUsuarios(const Sessao& s)
 {
-    Connection& c = dm.dbTolvane();
-    const Params emp{{QStringLiteral("E"), dm.IdEmpresaSel}};
+    Connection& c = s.conexao();
+    const Params emp { { QStringLiteral("E"), s.IdEmpresaSel } };
     const auto sup = linha(c,
                            QStringLiteral("SELECT FIRST 1 o.ID_USUARIO, p.MEDICO_COORDENADOR FROM OPERADORES o "
                                           "LEFT JOIN PARAMETROS p ON p.ID_EMPRESA = o.ID_EMPRESA "
@@ -246,15 +246,10 @@ void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
         Sql::exec(c,
             QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_EMPRESA = :E "
                            "AND ID_USUARIO IS DISTINCT FROM :U"),
-            { { QStringLiteral("M"), sup->value(1) }, { QStringLiteral("E"), dm.IdEmpresaSel },
+            { { QStringLiteral("M"), sup->value(1) }, { QStringLiteral("E"), s.IdEmpresaSel },
                 { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    if (dm.qParametro && dm.qParametro->isOpen())
-        dm.qParametro->refresh();
-    dm.recarregaParametros(); // the coordinator may have changed
-    if (ClienteSelecionado::recarrega(dm))
-        ConfCliente(dm);
 }
 
 bool LancaResponsavelSetor(Connection& c, int idCliente)

@@ -1,16 +1,17 @@
 // The base data module: first start on a new machine, connection failures,
 // the parameter row of the selected company and operator, the field check.
 #include "core/DMBase.h"
+#include "DMBaseFixture.h"
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "DMBaseFixture.h"
 #include "shell/ConexaoBanco.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -31,12 +32,14 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
     zktest::makeClient(db(), { { "ID_CLIENTE", 77 } });
     dm->cliente().seleciona(77);
     dm->IdMedicoSel = 5;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     const auto rows = zk::data::Sql::rows(db(), QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_USUARIO = 38"));
     ASSERT_EQ(rows.size(), 1u);
     const QSqlRecord& r = rows.front();
@@ -50,7 +53,7 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
     // The second call reads the row back and takes the selection from it.
     exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 12 WHERE ID_USUARIO = 38"));
     dm->cliente().seleciona(0);
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     EXPECT_EQ(dm->cliente().id(), 12);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).toInt(), 1);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
@@ -60,11 +63,13 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7); // no row yet
     EXPECT_FALSE(dm->parametros().usuario.existe());
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     EXPECT_FALSE(dm->qParametro->isOpen());
     EXPECT_EQ(dm->parametros().usuario.USAR_CID(), 1); // the row the login created
     // Saved after the login, as the parameters screen does: the action under
@@ -82,7 +87,7 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
     EXPECT_FALSE(dm->qParametro->isOpen());
     // Another operator's row is never read for this one.
-    dm->IdUsuarioSel = 39;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 39; });
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
@@ -131,10 +136,10 @@ TEST_P(DMBaseFalhaTest, TheErrorReachesTheCaller)
         QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
     exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     for (int usuario : { 1, 2 }) {
-        dm->IdUsuarioSel = usuario;
-        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = usuario; });
+        ASSERT_TRUE(dm->abreEmpresa());
     }
     exec(db(), QString::fromUtf8(GetParam().ddl));
     EXPECT_THROW(GetParam().chamada(*dm), zk::DbError);
@@ -142,8 +147,7 @@ TEST_P(DMBaseFalhaTest, TheErrorReachesTheCaller)
 }
 
 const FalhaDoBanco kFalhasDoBanco[] = {
-    { "NomesDaEmpresaEDoCliente", "ALTER TABLE CLIENTE DROP TOTVS_GRUPO",
-        [](TDMBase& dm) { Geral::ABRE_EMPRESA(dm); } },
+    { "NomesDaEmpresaEDoCliente", "ALTER TABLE CLIENTE DROP TOTVS_GRUPO", [](TDMBase& dm) { dm.abreEmpresa(); } },
     { "CidadePadraoDeUmaEmpresaNova", "ALTER TABLE PARAMETROS ADD ZK_ILEGIVEL COMPUTED BY (CAST('x' AS INTEGER))",
         [](TDMBase& dm) {
             dm.qClinica->open();
@@ -151,9 +155,12 @@ const FalhaDoBanco kFalhasDoBanco[] = {
         } },
     { "MedicoCoordenadorDosOutrosOperadores",
         "CREATE TRIGGER ZK_RECUSA FOR PARAMETROS BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
-        [](TDMBase& dm) { Geral::LancaMedicoCoordenadorTodosUsuarios(dm); } },
+        [](TDMBase& dm) {
+            Geral::LancaMedicoCoordenadorTodosUsuarios(dm.sessao());
+            dm.releParametros();
+        } },
     { "ChaveDeAcessoGravada", "CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
-        [](TDMBase& dm) { Geral::AjustaBaseSenhaUsuario(dm); } },
+        [](TDMBase& dm) { dm.ajustaChaveUsuario(); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, DMBaseFalhaTest, ::testing::ValuesIn(kFalhasDoBanco),
@@ -163,7 +170,7 @@ TEST_F(DMBaseTest, MaisDeUmConectadoSeesAnotherAttachment)
 {
     auto dm = abre();
     // The fixture's own connection is another attachment.
-    EXPECT_TRUE(Geral::MaisDeUmConectado(*dm));
+    EXPECT_TRUE(Geral::MaisDeUmConectado(dm->dbTolvane()));
 }
 
 TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)

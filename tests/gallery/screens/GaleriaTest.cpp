@@ -43,15 +43,16 @@
 #include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
-#include "shell/Aplicacao.h"
-#include "shell/Principal.h"
-#include "shell/RegistroTelas.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
+#include "shell/Aplicacao.h"
+#include "shell/Principal.h"
+#include "shell/RegistroTelas.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -539,7 +540,7 @@ protected:
         // The colours of a real first start: the standard model in the user's INI.
         const QString pastaUsuario = tempDir() + QStringLiteral("/u");
         QDir().mkpath(pastaUsuario);
-        dm->DirMeusDocumentosVelmorawork = pastaUsuario;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.DirMeusDocumentosVelmorawork = pastaUsuario; });
         ModelosCores::aplica(ModelosCores::kPadrao, pastaUsuario, fonte());
         Geral::LeCores(Geral::ArquivoIniUsuario(pastaUsuario));
 
@@ -572,7 +573,7 @@ protected:
         zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
             { { QStringLiteral("D"), QDateTime(QDate::currentDate(), QTime(0, 0)) } });
         // The operator may open the employee records: their pages are looked at too.
-        dm->Direitos.VerifEmpregados = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifEmpregados = true; });
 
         // Qt's own texts in Portuguese, as the program loads them at start.
         static const bool traduzido = ZkApplication::instalaTraducoesQt();
