@@ -104,7 +104,9 @@ struct Modulo : zkbench::ModuloBench {
     Modulo()
         : ModuloBench(banco().path)
     {
-        dm.IdEmpresaSel = 1;
+        Sessao s = dm.sessao();
+        s.IdEmpresaSel = 1;
+        dm.defineSessao(s);
         dm.cliente().seleciona(1);
     }
 };
@@ -117,7 +119,7 @@ void BM_AbreFichaCom40Anteriores(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const OpenRecord f = OpenRecord::abre(m.dm, kFichasAlvo);
+        const OpenRecord f = OpenRecord::abre(m.dm.sessao(), m.dm.parametros(), m.dm.cliente().contexto(), kFichasAlvo);
         benchmark::DoNotOptimize(f.exames.size());
     }
 }

@@ -98,9 +98,11 @@ struct Modulo : zkbench::ModuloBench {
     Modulo()
         : ModuloBench(banco().path)
     {
-        dm.IdEmpresaSel = 1;
+        Sessao s = dm.sessao();
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 1;
+        dm.defineSessao(s);
         dm.cliente().seleciona(1);
-        dm.IdUsuarioSel = 1;
     }
 };
 
@@ -134,10 +136,11 @@ void grava(benchmark::State& state, bool eSocial)
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        OpenRecord f = OpenRecord::abre(m.dm, kFicha);
+        OpenRecord f = OpenRecord::abre(m.dm.sessao(), m.dm.parametros(), m.dm.cliente().contexto(), kFicha);
         f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("GRAVACAO %1").arg(++n));
         state.ResumeTiming();
-        const GravacaoFicha::Resultado r = GravacaoFicha::grava(m.dm, f, tela());
+        const GravacaoFicha::Resultado r
+            = GravacaoFicha::grava(m.dm.sessao(), m.dm.parametros(), m.dm.cliente().contexto(), f, tela());
         if (!r.gravada) {
             state.SkipWithError(qPrintable(dialogos->textos().join(QLatin1Char('|'))));
             return;

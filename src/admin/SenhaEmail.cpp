@@ -47,9 +47,4 @@ QString SenhaEmailSmtp(zk::data::Connection& c)
     return SenhaEmail::abre(guardada);
 }
 
-QString SenhaEmailSmtp(TDMBase& dm)
-{
-    return SenhaEmailSmtp(dm.dbTolvane());
-}
-
 } // namespace Geral

@@ -29,5 +29,4 @@ namespace Geral {
 // The stored SMTP password in clear, for the e-mail sender; empty when none
 // is stored. Throws zk::Error when it cannot be opened.
 QString SenhaEmailSmtp(zk::data::Connection& c);
-QString SenhaEmailSmtp(TDMBase& dm);
 } // namespace Geral

@@ -66,17 +66,15 @@ void ClienteSelecionado::semEventoseSocial()
     aplica(ctx);
 }
 
-bool ClienteSelecionado::recarrega(TDMBase& dm)
+std::optional<int> ClienteSelecionado::recarrega(const Sessao& s)
 {
-    auto& c = dm.dbTolvane();
+    auto& c = s.conexao();
     // The selection is written at every change: read as stored now.
-    const ParametrosUsuario par = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
-    auto& sel = dm.cliente();
-    const Contexto ctx = le(c, par.existe() ? par.CLIENTE_ATUAL() : sel.id());
-    if (par.existe())
-        dm.IdMedicoSel = par.AGENDAMENTO_MEDICO_ATUAL();
-    sel.aplica(ctx);
-    return par.existe();
+    const ParametrosUsuario par = ParametrosUsuario::le(c, s.IdEmpresaSel, s.IdUsuarioSel);
+    aplica(le(c, par.existe() ? par.CLIENTE_ATUAL() : id()));
+    if (!par.existe())
+        return std::nullopt;
+    return par.AGENDAMENTO_MEDICO_ATUAL();
 }
 
 QString ClienteSelecionado::statusFinanceiro(zk::data::Connection& c, int idCliente)

@@ -18,7 +18,9 @@
 #include <QObject>
 #include <QString>
 
-class TDMBase;
+#include <optional>
+
+class Sessao;
 
 class ClienteSelecionado : public QObject {
     Q_OBJECT
@@ -61,11 +63,12 @@ public:
     // The context of one client, read from its row (empty texts and false
     // when there is none).
     static Contexto le(zk::data::Connection& c, int idCliente);
-    // The operator's parameter row (IdEmpresaSel, IdUsuarioSel): its
-    // CLIENTE_ATUAL becomes the selected client and AGENDAMENTO_MEDICO_ATUAL
-    // the selected professional. Without a row the selection stays and only
-    // its context is read again. True when the row was found.
-    static bool recarrega(TDMBase& dm);
+    // The parameter row of the session's company and operator: its
+    // CLIENTE_ATUAL becomes the selected client, and its
+    // AGENDAMENTO_MEDICO_ATUAL (the selected professional) comes back.
+    // Without a row the selection stays, only its context is read again,
+    // and nothing comes back.
+    std::optional<int> recarrega(const Sessao& s);
     // STATUS_FINANCEIRO of the active client row, trimmed ("" when none).
     static QString statusFinanceiro(zk::data::Connection& c, int idCliente);
 

@@ -5,6 +5,7 @@
 #include "core/GeralDocumentos.h"
 #include "core/Instalacao.h"
 #include "core/TabelaParametros.h"
+#include "core/Variantes.h"
 #include "platform/common/Error.h"
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Sql.h"
@@ -44,26 +45,28 @@ void registraFalhaConexao(const QString& pastaUsuario, const QString& texto)
 // The per-user folder and its sub-folders hold health data and settings:
 // made (and, from older runs, tightened) for their user only. Temporary
 // files go to the private temporary folder, never to the shared one.
-void preparaPastasDoUsuario(TDMBase& dm)
+void preparaPastasDoUsuario(const QString& usuario, Sessao& s)
 {
-    const QString usuario = dm.opcoes().pastaUsuario;
     zk::os::createPrivateFolder(usuario);
     for (const char* sub : {"Emails", "Importacao", "NovaVersao", "eSocial", "eSocial/XML", "eSocial/RETORNO"})
         zk::os::createPrivateFolder(QDir(usuario).filePath(QString::fromLatin1(sub)));
     zk::os::tightenPrivateFolder(usuario);
-    dm.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
-    dm.DiretorioTemp = zk::os::privateTempFolder();
-    if (dm.DiretorioTemp.isEmpty()) {
+    s.DiretorioESocial = QDir(usuario).filePath(QStringLiteral("eSocial"));
+    s.DiretorioTemp = zk::os::privateTempFolder();
+    if (s.DiretorioTemp.isEmpty()) {
         // No private folder under the system's: one inside the per-user folder.
         const QString temp = QDir(usuario).filePath(QStringLiteral("Temp"));
         if (zk::os::createPrivateFolder(temp))
-            dm.DiretorioTemp = temp + QLatin1Char('/');
+            s.DiretorioTemp = temp + QLatin1Char('/');
     }
 }
 } // namespace
 
 TDMBase::TDMBase(const Opcoes& opcoes, QObject* parent)
-    : QObject(parent), m_opcoes(opcoes), m_conn(QStringLiteral("dbTolvane"))
+    : QObject(parent)
+    , m_opcoes(opcoes)
+    , m_conn(QStringLiteral("dbTolvane"))
+    , m_sessao(m_conn, Variantes::instalacao())
 {
     setObjectName(QStringLiteral("DMBase"));
     criaDataSets();
@@ -80,6 +83,46 @@ TDMBase::~TDMBase()
 TDMBase* TDMBase::instancia()
 {
     return g_instancia.data();
+}
+
+void TDMBase::defineSessao(const Sessao& s)
+{
+    m_sessao = s;
+}
+
+void TDMBase::garanteEmpresa()
+{
+    if (m_sessao.IdEmpresaSel == 0)
+        m_sessao.IdEmpresaSel = 1;
+}
+
+void TDMBase::releParametros()
+{
+    recarregaParametros(); // the coordinator may have changed
+    if (const std::optional<int> medico = m_cliente->recarrega(m_sessao)) {
+        IdMedicoSel = *medico;
+        m_cliente->recarrega();
+    }
+}
+
+void TDMBase::ajustaChaveUsuario()
+{
+    Sessao s = m_sessao;
+    try {
+        Geral::AjustaBaseSenhaUsuario(s);
+    } catch (...) {
+        defineSessao(s);
+        throw;
+    }
+    defineSessao(s);
+}
+
+void TDMBase::aplicaDireitos()
+{
+    Sessao s = m_sessao;
+    Geral::AplicaDireitos(s);
+    defineSessao(s);
+    VerifAcessos = s.Direitos.VerifAcessos;
 }
 
 void TDMBase::carregaAmbienteeSocial()
@@ -128,9 +171,10 @@ QList<DataSet*> TDMBase::dataSets() const
 
 const ParametrosAtuais& TDMBase::parametros()
 {
-    if (!m_parametros || m_chaveParametros != qMakePair(IdEmpresaSel, IdUsuarioSel)) {
-        m_parametros = std::make_shared<ParametrosAtuais>(ParametrosAtuais::le(m_conn, IdEmpresaSel, IdUsuarioSel));
-        m_chaveParametros = qMakePair(IdEmpresaSel, IdUsuarioSel);
+    const QPair<int, int> chave(m_sessao.IdEmpresaSel, m_sessao.IdUsuarioSel);
+    if (!m_parametros || m_chaveParametros != chave) {
+        m_parametros = std::make_shared<ParametrosAtuais>(ParametrosAtuais::le(m_conn, chave.first, chave.second));
+        m_chaveParametros = chave;
     }
     return *m_parametros;
 }
@@ -354,8 +398,10 @@ QString TDMBase::textoFalhaConexao(const ConfigBD& cfg, const zk::Error& e)
 
 void TDMBase::preparaSessao()
 {
-    DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
-    preparaPastasDoUsuario(*this);
+    Sessao s = m_sessao;
+    s.DirMeusDocumentosVelmorawork = m_opcoes.pastaUsuario;
+    preparaPastasDoUsuario(m_opcoes.pastaUsuario, s);
+    defineSessao(s);
 }
 
 QString TDMBase::arquivoConfiguracao() const
@@ -365,7 +411,7 @@ QString TDMBase::arquivoConfiguracao() const
 
 void TDMBase::abreParametros()
 {
-    Geral2::AtribuiConexao(dataSets(), *this);
+    Geral2::AtribuiConexao(dataSets());
     recarregaParametros();
     parametros();
 }
@@ -400,59 +446,61 @@ QString TDMBase::textoErrosDataSets(const QStringList& erros) const
         + QStringLiteral(" Foi encontrado um erro no banco de dados:\n") + erros.join(u'\n');
 }
 
-namespace Geral {
-
-bool ABRE_EMPRESA(TDMBase& dm)
+bool TDMBase::abreEmpresa()
 {
     namespace P = TabelaParametros::P;
-    auto& c = dm.dbTolvane();
+    auto& c = dbTolvane();
     ParametrosUsuario q;
     try {
-        q = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
+        q = ParametrosUsuario::le(c, sessao().IdEmpresaSel, sessao().IdUsuarioSel);
         if (!q.existe()) {
             zk::data::Transaction t(c);
             TabelaParametros::insere(c, TabelaParametros::Linha::Usuario,
                 { { P::ID_PARAMETRO, zk::data::Sql::nextId(c, QStringLiteral("CODIGO_PARAMETROS")) },
-                    { P::ID_EMPRESA, dm.IdEmpresaSel }, { P::EMPRESA_ATUAL, dm.IdEmpresaSel },
-                    { P::ID_USUARIO, dm.IdUsuarioSel }, { P::AGENDAMENTO_MEDICO_ATUAL, dm.IdMedicoSel },
-                    { P::CLIENTE_ATUAL, dm.cliente().id() } });
+                    { P::ID_EMPRESA, sessao().IdEmpresaSel }, { P::EMPRESA_ATUAL, sessao().IdEmpresaSel },
+                    { P::ID_USUARIO, sessao().IdUsuarioSel }, { P::AGENDAMENTO_MEDICO_ATUAL, IdMedicoSel },
+                    { P::CLIENTE_ATUAL, cliente().id() } });
             t.commit();
-            q = ParametrosUsuario::le(c, dm.IdEmpresaSel, dm.IdUsuarioSel);
+            q = ParametrosUsuario::le(c, sessao().IdEmpresaSel, sessao().IdUsuarioSel);
         }
     } catch (const zk::Error&) {
         return false;
     }
-    dm.IdEmpresaSel = q.EMPRESA_ATUAL();
-    dm.IdMedicoSel = q.AGENDAMENTO_MEDICO_ATUAL();
-    const int cliente = q.CLIENTE_ATUAL();
+    Sessao s = sessao();
+    s.IdEmpresaSel = q.EMPRESA_ATUAL();
+    defineSessao(s);
+    IdMedicoSel = q.AGENDAMENTO_MEDICO_ATUAL();
+    const int idCliente = q.CLIENTE_ATUAL();
 
-    dm.recarregaParametros();
-    dm.RazaoSocialEmpresa = zk::data::Sql::value(c,
+    recarregaParametros();
+    s.RazaoSocialEmpresa = zk::data::Sql::value(c,
         QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :ID"),
         { { QStringLiteral("ID"),
-            dm.IdEmpresaSel } }).toString();
-    dm.cliente().carrega(cliente);
+            s.IdEmpresaSel } }).toString();
+    defineSessao(s);
+    cliente().carrega(idCliente);
     return true;
 }
+
+namespace Geral {
 
 bool ABRE_EMPRESA()
 {
     TDMBase* dm = TDMBase::instancia();
-    return dm && ABRE_EMPRESA(*dm);
+    return dm && dm->abreEmpresa();
 }
 
-bool MaisDeUmConectado(TDMBase& dm)
+bool MaisDeUmConectado(zk::data::Connection& c)
 {
-    return zk::dbadmin::otherAttachments(dm.dbTolvane()) > 0;
+    return zk::dbadmin::otherAttachments(c) > 0;
 }
 
 } // namespace Geral
 
 namespace Geral2 {
 
-bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets, TDMBase& dm)
+bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets)
 {
-    Q_UNUSED(dm);
     for (zk::data::DataSet* ds : dataSets)
         if (!ds)
             return false;

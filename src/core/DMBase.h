@@ -1,8 +1,8 @@
 #pragma once
 // The base data module (`TDMBase`, instance `DMBase`): owns the program's one
 // database connection `dbTolvane`, the parameter rows (`PARAMETROS` per company
-// and operator, `PARAMETROS_GERAIS` the global row) and the run-time state of
-// the logged-in operator that every screen reads.
+// and operator, `PARAMETROS_GERAIS` the global row), the operator's session
+// (core/Sessao.h) and the run-time state of the screens.
 //
 // It talks to no one: its connection returns the question to ask (a
 // database to create or to create again) or the failure's text, and the
@@ -13,6 +13,7 @@
 #include "core/ClienteSelecionado.h"
 #include "core/ConfigBD.h"
 #include "core/Rights.h"
+#include "core/Sessao.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
@@ -140,18 +141,38 @@ public:
     // The rows are held (read since the last recarregaParametros).
     bool parametrosLidos() const { return m_parametros != nullptr; }
 
+    // Loads, or creates, the PARAMETROS row of the session's company and
+    // operator and builds the session's company from it (EMPRESA_ATUAL, then
+    // its name), the selected professional and the selected client's
+    // context. False when the row could not be read or a new one stored (the
+    // caller tells "Erro lendo dados de parâmetros..."; the fields keep their
+    // values); an error reading the names goes through to the caller. The
+    // row is read through parametros().
+    bool abreEmpresa();
+
+    // The logged-in operator's session, fixed between its builds.
+    const Sessao& sessao() const { return m_sessao; }
+    // The start-up, the login and a change of company or operator build the
+    // session; nothing else writes it.
+    void defineSessao(const Sessao& s);
+    // A session with no company yet takes the clinic's company 1.
+    void garanteEmpresa();
+    // The operator's parameter row changed in the database (the coordinator
+    // spread to every operator): this action's parameters
+    // read again, then the selection it stores (ClienteSelecionado::recarrega
+    // and the selected professional). Throws zk::DbError.
+    void releParametros();
+    // Geral::AjustaBaseSenhaUsuario on the session (its error thrown, the
+    // session built all the same) and Geral::AplicaDireitos, which sets the
+    // operators-screen flag VerifAcessos as well: after every login and
+    // change of operator.
+    void ajustaChaveUsuario();
+    void aplicaDireitos();
+
     // Run-time state ----------------------------------------------------
     QString PWSenha;
-    QString DirMeusDocumentosVelmorawork;
-    // The private temporary folder (zk::os::privateTempFolder), ending in "/".
-    QString DiretorioTemp;
-    QString DiretorioESocial;
-    int IdEmpresaSel = 0;
-    int IdUsuarioSel = 0;
-    QString IdUsuarioNome;
-    QString ChaveUsuario;
+    // The professional selected in the schedule (AGENDAMENTO_MEDICO_ATUAL).
     int IdMedicoSel = 0;
-    QString RazaoSocialEmpresa;
     QDateTime Data_Atual;
     QString Cliente_Avulso_Particular;
     int Id_Cliente_Avulso_Particular = 0;
@@ -209,11 +230,6 @@ public:
     void carregaAmbienteeSocial();
     QString CaptionPrincipal;
 
-    // Rights of the logged-in operator ----------------------------------
-    // The flags of ChaveUsuario (Direitos.VerifClientes, ...), rewritten by
-    // Geral::AplicaDireitos after every login and change of operator.
-    Rights Direitos;
-
 private:
     // Created on first use (Selecao.cpp), so this header needs no definition.
     mutable std::shared_ptr<Selecao> m_selecao;
@@ -239,6 +255,7 @@ private:
     Opcoes m_opcoes;
     ConfigBD m_cfg;
     zk::data::Connection m_conn;
+    Sessao m_sessao;
     bool m_bancoNovo = false;
     // A local creation in progress, and the final database it becomes.
     std::unique_ptr<CriacaoBanco::Local> m_criacaoLocal;
@@ -246,21 +263,14 @@ private:
 };
 
 namespace Geral {
-// Loads, or creates, the PARAMETROS row of the selected company and operator
-// and sets the selection fields from it, then the company's name and the
-// selected client's context. False when the row could not be read or a new
-// one stored (the caller tells "Erro lendo dados de parâmetros..."; the
-// fields keep their values); an error
-// reading the names goes through to the caller. The row is read through
-// TDMBase::parametros.
-bool ABRE_EMPRESA(TDMBase& dm);
+// TDMBase::abreEmpresa of the process-wide instance.
 bool ABRE_EMPRESA();
 // True when other copies of the program use the database.
-bool MaisDeUmConectado(TDMBase& dm);
+bool MaisDeUmConectado(zk::data::Connection& c);
 } // namespace Geral
 
 namespace Geral2 {
-// Data sets are created on the module's connection; binding checks that
-// every data set of a module uses `dbTolvane`.
-bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets, TDMBase& dm);
+// Data sets are created on the module's connection (`dbTolvane`); binding
+// checks that every data set of a module exists.
+bool AtribuiConexao(const QList<zk::data::DataSet*>& dataSets);
 } // namespace Geral2

@@ -64,12 +64,12 @@ bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QStrin
     }
 }
 
-bool LancaIP(TDMBase& dm, const QString& tipoAcesso, const QDateTime& momento, const QString& hora, int idFicha,
-             const QString& nomeCliente, const QString& nomeEmpregado, int idCliente, int idEmpregado,
-             const QString& descTipoExame)
+bool LancaIP(const Sessao& s, const QString& tipoAcesso, const QDateTime& momento, const QString& hora, int idFicha,
+    const QString& nomeCliente, const QString& nomeEmpregado, int idCliente, int idEmpregado,
+    const QString& descTipoExame)
 {
-    return LancaIP(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel, Geral::GetLocalIP(), tipoAcesso, momento, hora,
-                   idFicha, nomeCliente, nomeEmpregado, idCliente, idEmpregado, descTipoExame);
+    return LancaIP(s.conexao(), s.IdEmpresaSel, s.IdUsuarioSel, Geral::GetLocalIP(), tipoAcesso, momento, hora, idFicha,
+        nomeCliente, nomeEmpregado, idCliente, idEmpregado, descTipoExame);
 }
 
 } // namespace Geral

@@ -17,7 +17,7 @@
 #include <QPair>
 #include <QString>
 
-class TDMBase;
+class Sessao;
 
 namespace Geral {
 
@@ -36,11 +36,11 @@ ClienteAuditoria ClienteDaAuditoria(zk::data::Connection& c, int idClienteFicha,
 bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QString& tcpIp, const QString& tipoAcesso,
              const QDateTime& momento, const QString& hora, int idFicha, const QString& nomeCliente,
              const QString& nomeEmpregado, int idCliente, int idEmpregado, const QString& descTipoExame);
-// The same with the selected company, the logged operator and this
-// machine's address.
-bool LancaIP(TDMBase& dm, const QString& tipoAcesso, const QDateTime& momento, const QString& hora, int idFicha,
-             const QString& nomeCliente, const QString& nomeEmpregado, int idCliente, int idEmpregado,
-             const QString& descTipoExame);
+// The same with the session's company and operator and this machine's
+// address.
+bool LancaIP(const Sessao& s, const QString& tipoAcesso, const QDateTime& momento, const QString& hora, int idFicha,
+    const QString& nomeCliente, const QString& nomeEmpregado, int idCliente, int idEmpregado,
+    const QString& descTipoExame);
 
 } // namespace Geral
 

@@ -232,28 +232,25 @@ bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QStrin
     return n > 0;
 }
 
-void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm)
+void LancaMedicoCoordenadorTodosUsuarios(const Sessao& s)
 {
-    Connection& c = dm.dbTolvane();
-    const Params emp{{QStringLiteral("E"), dm.IdEmpresaSel}};
+    Connection& c = s.conexao();
+    const Params emp { { QStringLiteral("E"), s.IdEmpresaSel } };
     const auto sup = linha(c,
         QStringLiteral("SELECT FIRST 1 ID_USUARIO FROM OPERADORES WHERE ID_EMPRESA = :E AND NOME = 'SUPERVISOR' "
                        "ORDER BY ID_USUARIO"),
         emp);
     if (sup) {
         // The supervisor's coordinator; none (null) when his row names none.
-        const int coordenador = ParametrosUsuario::le(c, dm.IdEmpresaSel, sup->value(0).toInt()).MEDICO_COORDENADOR();
+        const int coordenador = ParametrosUsuario::le(c, s.IdEmpresaSel, sup->value(0).toInt()).MEDICO_COORDENADOR();
         zk::data::Transaction t(c);
         Sql::exec(c,
             QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_EMPRESA = :E "
                            "AND ID_USUARIO IS DISTINCT FROM :U"),
             { { QStringLiteral("M"), coordenador ? QVariant(coordenador) : QVariant() },
-                { QStringLiteral("E"), dm.IdEmpresaSel }, { QStringLiteral("U"), sup->value(0) } });
+                { QStringLiteral("E"), s.IdEmpresaSel }, { QStringLiteral("U"), sup->value(0) } });
         t.commit();
     }
-    dm.recarregaParametros(); // the coordinator may have changed
-    if (ClienteSelecionado::recarrega(dm))
-        ConfCliente(dm);
 }
 
 bool LancaResponsavelSetor(Connection& c, int idCliente)

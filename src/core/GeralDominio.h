@@ -22,7 +22,7 @@
 #include <optional>
 
 class QTextDocument;
-class TDMBase;
+class Sessao;
 namespace zk::data {
 class DataSet;
 }
@@ -77,9 +77,9 @@ bool IncluiExameComplementar_porcodigo(Connection& c, int idFicha, const QString
 bool Grava_Exame_Ocupacional_Referencia(Connection& c, int idFicha, const QString& texto);
 
 // SUPERVISOR's coordinating physician copied to every other operator of the
-// company; then the logged operator's parameter row is re-read into the
-// run-time state.
-void LancaMedicoCoordenadorTodosUsuarios(TDMBase& dm);
+// session's company (the caller then reads the parameters again:
+// TDMBase::releParametros).
+void LancaMedicoCoordenadorTodosUsuarios(const Sessao& s);
 
 // The client's PPRA responsible person written into its sectors that have
 // none; false when the client is not active and coordinated or has no such

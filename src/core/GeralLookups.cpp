@@ -579,9 +579,9 @@ void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela,
            idEmpresaSel);
 }
 
-void ConfCliente(TDMBase& dm)
+void ConfCliente(ClienteSelecionado& cliente)
 {
-    dm.cliente().recarrega();
+    cliente.recarrega();
 }
 
 } // namespace Geral

@@ -16,7 +16,7 @@
 #include <QString>
 #include <QVariant>
 
-class TDMBase;
+class ClienteSelecionado;
 namespace zk::data {
 class DataSet;
 }
@@ -122,7 +122,7 @@ void MudaOrdemEmpresa(Connection& c, zk::data::DataSet& q, TabelaEmpresa tabela,
                       int idEmpresaSel);
 
 // Reads the selected client's context again (ClienteSelecionado::recarrega).
-void ConfCliente(TDMBase& dm);
+void ConfCliente(ClienteSelecionado& cliente);
 
 } // namespace Geral
 

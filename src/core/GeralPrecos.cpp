@@ -1,9 +1,9 @@
 #include "core/GeralPrecos.h"
 
-#include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/ISO_8859.h"
 #include "core/ServicosSql.h"
+#include "core/Sessao.h"
 #include "platform/common/Error.h"
 
 #include <QSqlError>
@@ -56,8 +56,8 @@ CalculoPreco::CalculoPreco(zk::data::Connection& c, const Estado& estado) : m_c(
 
 CalculoPreco::~CalculoPreco() = default;
 
-CalculoPreco::CalculoPreco(TDMBase& dm)
-    : CalculoPreco(dm.dbTolvane(), Estado { dm.IdEmpresaSel, dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular })
+CalculoPreco::CalculoPreco(const Sessao& s, const QString& clienteAvulsoParticular)
+    : CalculoPreco(s.conexao(), Estado { s.IdEmpresaSel, {}, clienteAvulsoParticular })
 {
 }
 
@@ -416,21 +416,21 @@ Moeda CalculoPreco::complementar(
     return alteradoPorExame(idCliente, idEmpregado, idFicha, codigoExame, v);
 }
 
-Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,
-                                  ModoPreco modo, const QString& tabela)
+Moeda Retorna_Valor_Exame_Clinico(const Sessao& s, const QString& avulso, int idCliente, int idEmpregado, int idFicha,
+    const QString& tipoExame, ModoPreco modo, const QString& tabela)
 {
-    return CalculoPreco(dm).clinico(idCliente, idEmpregado, idFicha, tipoExame, modo, tabela);
+    return CalculoPreco(s, avulso).clinico(idCliente, idEmpregado, idFicha, tipoExame, modo, tabela);
 }
 
-Moeda Retorna_Valor_Exame_Complementar(TDMBase& dm, int idEmpregado, int idCliente, int idFicha,
-                                       const QString& codigoExame)
+Moeda Retorna_Valor_Exame_Complementar(
+    const Sessao& s, const QString& avulso, int idEmpregado, int idCliente, int idFicha, const QString& codigoExame)
 {
-    return CalculoPreco(dm).complementar(idEmpregado, idCliente, idFicha, codigoExame);
+    return CalculoPreco(s, avulso).complementar(idEmpregado, idCliente, idFicha, codigoExame);
 }
 
-Moeda Retorna_Valor_Base_Exame_Complementar(TDMBase& dm, const QString& codigoExame)
+Moeda Retorna_Valor_Base_Exame_Complementar(const Sessao& s, const QString& codigoExame)
 {
-    return CalculoPreco(dm).baseComplementar(codigoExame);
+    return CalculoPreco(s, {}).baseComplementar(codigoExame);
 }
 
 std::optional<QString> MensagemValorExame(zk::data::Connection& c, int idEmpresa, int idCliente, Moeda valor,
@@ -483,11 +483,6 @@ bool IsSelAvulso(const QString& razaoSocialClienteSel, const QString& clienteAvu
 {
     const QString avulso = clienteAvulsoParticular.trimmed();
     return !avulso.isEmpty() && razaoSocialClienteSel.trimmed() == avulso;
-}
-
-bool IsSelAvulso(const TDMBase& dm)
-{
-    return IsSelAvulso(dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular);
 }
 
 } // namespace Geral2

@@ -33,7 +33,7 @@
 #include <optional>
 
 class QSqlQuery;
-class TDMBase;
+class Sessao;
 
 namespace Geral {
 
@@ -51,7 +51,7 @@ class CalculoPreco {
 public:
     // The run-time state the rules read.
     struct Estado {
-        int idEmpresa = 0;                // TDMBase::IdEmpresaSel
+        int idEmpresa = 0; // Sessao::IdEmpresaSel
         // the selected client's name; the prices no longer read it (they
         // decide by the record's client), kept for the callers that fill it.
         QString razaoSocialClienteSel;
@@ -67,7 +67,9 @@ public:
     };
 
     CalculoPreco(zk::data::Connection& c, const Estado& estado);
-    explicit CalculoPreco(TDMBase& dm);
+    // The session's company; `clienteAvulsoParticular` is the walk-in
+    // client's name (TDMBase::Cliente_Avulso_Particular).
+    CalculoPreco(const Sessao& s, const QString& clienteAvulsoParticular);
     ~CalculoPreco();
     CalculoPreco(const CalculoPreco&) = delete;
     CalculoPreco& operator=(const CalculoPreco&) = delete;
@@ -139,11 +141,13 @@ private:
     std::unique_ptr<QSqlQuery> m_qFichas; // the same, for a block
 };
 
-Moeda Retorna_Valor_Exame_Clinico(TDMBase& dm, int idCliente, int idEmpregado, int idFicha, const QString& tipoExame,
-                                  ModoPreco modo, const QString& tabela = QStringLiteral("FICHA_MEDICA"));
-Moeda Retorna_Valor_Exame_Complementar(TDMBase& dm, int idEmpregado, int idCliente, int idFicha,
-                                       const QString& codigoExame);
-Moeda Retorna_Valor_Base_Exame_Complementar(TDMBase& dm, const QString& codigoExame);
+// One CalculoPreco's price on the session's company, `avulso` the walk-in
+// client's name (TDMBase::Cliente_Avulso_Particular).
+Moeda Retorna_Valor_Exame_Clinico(const Sessao& s, const QString& avulso, int idCliente, int idEmpregado, int idFicha,
+    const QString& tipoExame, ModoPreco modo, const QString& tabela = QStringLiteral("FICHA_MEDICA"));
+Moeda Retorna_Valor_Exame_Complementar(
+    const Sessao& s, const QString& avulso, int idEmpregado, int idCliente, int idFicha, const QString& codigoExame);
+Moeda Retorna_Valor_Base_Exame_Complementar(const Sessao& s, const QString& codigoExame);
 
 // The message that a typed clinical value breaks the client's contract, or
 // nothing when it agrees (or the client has no contract).
@@ -157,6 +161,5 @@ int ProcessaQtdVidas(zk::data::Connection& c, int idCliente);
 
 namespace Geral2 {
 // The selected client is the walk-in client (names compared trimmed).
-bool IsSelAvulso(const TDMBase& dm);
 bool IsSelAvulso(const QString& razaoSocialClienteSel, const QString& clienteAvulsoParticular);
 } // namespace Geral2

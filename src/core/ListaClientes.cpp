@@ -115,11 +115,11 @@ QList<ListaClientes::Cliente> ClientesAtivos(zk::data::Connection& c)
 
 namespace Geral2 {
 
-void AlimentaJSONClientes(TDMBase& dm, bool comTodos)
+void AlimentaJSONClientes(zk::data::Connection& c, ListaClientes& lista, bool comTodos)
 {
     // Read first: a failed read leaves the list as it was.
-    const QList<ListaClientes::Cliente> clientes = Geral::ClientesAtivos(dm.dbTolvane());
-    dm.mdClientes().substitui(clientes, comTodos);
+    const QList<ListaClientes::Cliente> clientes = Geral::ClientesAtivos(c);
+    lista.substitui(clientes, comTodos);
 }
 
 } // namespace Geral2

@@ -18,8 +18,6 @@
 #include <QList>
 #include <QString>
 
-class TDMBase;
-
 class ListaClientes : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -64,5 +62,5 @@ namespace Geral2 {
 // Fills the program's client search list again with the active clients,
 // after "Todos" when `comTodos`. Throws zk::DbError; the list is then left
 // as it was.
-void AlimentaJSONClientes(TDMBase& dm, bool comTodos);
+void AlimentaJSONClientes(zk::data::Connection& c, ListaClientes& lista, bool comTodos);
 } // namespace Geral2

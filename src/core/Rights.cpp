@@ -1,6 +1,6 @@
 #include "core/Rights.h"
 
-#include "core/DMBase.h"
+#include "core/Sessao.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -287,25 +287,25 @@ bool UsuarioSupervisor(zk::data::Connection& c, int idUsuario)
     return nome == u"SUPERVISOR";
 }
 
-bool UsuarioSupervisor(TDMBase& dm)
+bool UsuarioSupervisor(const Sessao& s)
 {
-    return UsuarioSupervisor(dm.dbTolvane(), dm.IdUsuarioSel);
+    return UsuarioSupervisor(s.conexao(), s.IdUsuarioSel);
 }
 
-void AjustaBaseSenhaUsuario(TDMBase& dm)
+void AjustaBaseSenhaUsuario(Sessao& s)
 {
-    auto& c = dm.dbTolvane();
-    const zk::data::Params chave = {{QStringLiteral("E"), dm.IdEmpresaSel}, {QStringLiteral("U"), dm.IdUsuarioSel}};
-    const bool supervisor = UsuarioSupervisor(c, dm.IdUsuarioSel);
+    auto& c = s.conexao();
+    const zk::data::Params chave = { { QStringLiteral("E"), s.IdEmpresaSel }, { QStringLiteral("U"), s.IdUsuarioSel } };
+    const bool supervisor = UsuarioSupervisor(c, s.IdUsuarioSel);
     // The supervisor's rights hold for this run even when storing them fails.
     if (supervisor)
-        dm.ChaveUsuario = Direitos::chaveTotal();
+        s.ChaveUsuario = Direitos::chaveTotal();
     zk::data::Transaction t(c);
     if (supervisor) {
         zk::data::Sql::exec(c,
             QStringLiteral("UPDATE OPERADORES SET ACESSO = :A WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),
-            { { QStringLiteral("A"), Direitos::chaveTotal() }, { QStringLiteral("E"), dm.IdEmpresaSel },
-                { QStringLiteral("U"), dm.IdUsuarioSel } });
+            { { QStringLiteral("A"), Direitos::chaveTotal() }, { QStringLiteral("E"), s.IdEmpresaSel },
+                { QStringLiteral("U"), s.IdUsuarioSel } });
     } else {
         zk::data::Sql::exec(c,
             QStringLiteral("UPDATE OPERADORES SET ACESSO = REPLACE(ACESSO, '.', 'N') "
@@ -315,12 +315,11 @@ void AjustaBaseSenhaUsuario(TDMBase& dm)
     t.commit();
 }
 
-void AplicaDireitos(TDMBase& dm)
+void AplicaDireitos(Sessao& s)
 {
-    const bool vacina = dm.Direitos.Verif_VacinaCad;
-    dm.Direitos = Rights::daChave(dm.ChaveUsuario);
-    dm.Direitos.Verif_VacinaCad = vacina;
-    dm.VerifAcessos = dm.Direitos.VerifAcessos;
+    const bool vacina = s.Direitos.Verif_VacinaCad;
+    s.Direitos = Rights::daChave(s.ChaveUsuario);
+    s.Direitos.Verif_VacinaCad = vacina;
 }
 
 } // namespace Geral

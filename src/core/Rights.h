@@ -4,7 +4,7 @@
 // position past the end of a shorter string, does not), the derived flags,
 // and the tables that say which main-window menu items and toolbar buttons
 // the flags show. The main window applies them after every login and change
-// of operator; screens read the flags of TDMBase::Direitos. Reading a string
+// of operator; screens read the flags of the session (Sessao::Direitos). Reading a string
 // never fails. AjustaBaseSenhaUsuario writes the stored string and lets
 // database errors through (the rights then apply from the string as loaded).
 
@@ -12,7 +12,7 @@
 #include <QList>
 #include <QString>
 
-class TDMBase;
+class Sessao;
 
 // Position and flag name, in position order. Positions not listed grant
 // nothing.
@@ -213,13 +213,13 @@ namespace Geral {
 // OPERADORES, never from a typed or remembered name. False for an unknown
 // id; a database error is thrown (zk::DbError).
 bool UsuarioSupervisor(zk::data::Connection& c, int idUsuario);
-// The same for the logged-in operator (dm.IdUsuarioSel).
-bool UsuarioSupervisor(TDMBase& dm);
-// Normalises the logged-in operator's stored string: the operator named
-// "SUPERVISOR" gets 400 "S" (stored and in ChaveUsuario), any other has its
-// "." stored as "N". A database error is rolled back and thrown; the
-// supervisor's ChaveUsuario is set all the same.
-void AjustaBaseSenhaUsuario(TDMBase& dm);
-// ChaveUsuario into dm.Direitos (and the operators-screen flag VerifAcessos).
-void AplicaDireitos(TDMBase& dm);
+// The same for the session's operator.
+bool UsuarioSupervisor(const Sessao& s);
+// Normalises the stored string of the session's operator, a part of building
+// the session: the operator named "SUPERVISOR" gets 400 "S" (stored and in
+// ChaveUsuario), any other has its "." stored as "N". A database error is
+// rolled back and thrown; the supervisor's ChaveUsuario is set all the same.
+void AjustaBaseSenhaUsuario(Sessao& s);
+// ChaveUsuario into the session's Direitos.
+void AplicaDireitos(Sessao& s);
 } // namespace Geral

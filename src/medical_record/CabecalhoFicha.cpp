@@ -1,10 +1,11 @@
 #include "medical_record/CabecalhoFicha.h"
 
-#include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralPrecos.h"
 #include "core/MarcaDemissao.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -120,10 +121,10 @@ Carga carrega(zk::data::Connection& c, int idFicha)
     return k;
 }
 
-Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k, const Pedido& p,
-    const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas)
+Resultado verificaOk(const Sessao& s, const ParametrosAtuais& par, const NovaFicha::Contexto& ctx, const Carga& k,
+    const Pedido& p, const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas)
 {
-    zk::data::Connection& c = dm.dbTolvane();
+    zk::data::Connection& c = s.conexao();
     const QString avulso = ctx.nomeClienteAvulsoParticular.trimmed();
     // 1. The one-off client of the walk-in client.
     if (ctx.clienteSemContrato && ctx.avulsoCadastrado) {
@@ -200,7 +201,7 @@ Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k
                 return recusa(
                     QStringLiteral("Faturamento por Convênio.\n\nNúmero da guia inexistente."), CampoRecusa::Guia);
         }
-        if (const auto valor = Geral::MensagemValorExame(c, dm.IdEmpresaSel, k.idCliente,
+        if (const auto valor = Geral::MensagemValorExame(c, s.IdEmpresaSel, k.idCliente,
                 Moeda::fromDouble(p.valorExameClinico), Geral::ProcessaQtdVidas(c, k.idCliente)))
             return recusa(*valor, CampoRecusa::Valor);
         if (p.tipo != TiposFicha::kMudancaRiscos && (p.setor != k.setor || p.funcao != k.funcao)) {
@@ -244,17 +245,26 @@ Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& k
         r.mudanca = m;
     }
     // 9, 10. The client's coordinator.
-    if (const QString erro = MedicoCoordenador::aplica(dm, k.idCliente); !erro.isEmpty())
-        return recusa(erro);
+    const MedicoCoordenador::Resposta coordenador
+        = MedicoCoordenador::configura(c, par.usuario.MEDICO_COORDENADOR(), k.idCliente);
+    if (!coordenador.ok()) {
+        Resultado x = recusa(coordenador.erro);
+        x.coordenador = coordenador;
+        return x;
+    }
+    r.coordenador = coordenador;
     if (!ctx.clienteSemContrato && ctx.coordenacaoTipo == 1
-        && p.medicoCoordenador.trimmed() != dm.MCPadrao_MedicoCoordenador_Nome.trimmed())
-        return recusa(
+        && p.medicoCoordenador.trimmed() != coordenador.nome.trimmed()) {
+        Resultado x = recusa(
             QStringLiteral(
                 "O médico coordenador informado não pertence a este cliente\nFavor verificar as configurações do "
                 "Médico "
                 "coordenador em Parâmetros do sistema e\ntambém no Cadastro de Clientes (Tipo de Cliente/Tipo de "
                 "Méd.Coordenador)"),
             CampoRecusa::Medico);
+        x.coordenador = coordenador;
+        return x;
+    }
     return r;
 }
 

@@ -5,6 +5,7 @@
 // record and the employee in one transaction with the change of function.
 // Reads throw zk::DbError; the storing rolls back whole and rethrows.
 
+#include "medical_record/MedicoCoordenador.h"
 #include "medical_record/MudancaFuncao.h"
 #include "medical_record/NovaFicha.h"
 #include "platform/data/Connection.h"
@@ -16,7 +17,8 @@
 #include <functional>
 #include <optional>
 
-class TDMBase;
+class Sessao;
+struct ParametrosAtuais;
 
 namespace CabecalhoFicha {
 
@@ -67,6 +69,9 @@ using PedeMudanca = std::function<std::optional<Geral::MudancaFuncao>()>;
 // Cancelado: the change-of-function dialog was not confirmed.
 struct Resultado : NovaFicha::Resultado {
     std::optional<Geral::MudancaFuncao> mudanca; // the change of function to apply
+    // The client's coordinator (id 0 and no name when it failed), when the
+    // checks got that far: the screen keeps it (TDMBase.MCPadrao_*).
+    std::optional<MedicoCoordenador::Resposta> coordenador;
 };
 
 // The checks of "&Ok" in order: the one-off client, the date of VARIANTE_J,
@@ -76,11 +81,12 @@ struct Resultado : NovaFicha::Resultado {
 // occupational types the coordinator, the agreement, the exam value, a
 // change of sector or function outside a change of risks, the dismissal
 // question and the PCMSO scope; then the change-of-function dialog for
-// "2", the coordinator of the client (TDMBase.MCPadrao_*) and its name.
+// "2", the coordinator of the client (Resultado::coordenador) and its name.
 // The questions: Questao::CnpjDeCliente, MesmoExameNoDia, Demissao and
 // Escopo (the PCMSO scope with IGNORAR_PCMSO >= 1).
-Resultado verificaOk(TDMBase& dm, const NovaFicha::Contexto& ctx, const Carga& carga, const Pedido& p,
-    const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas = {});
+// The session's company; `par` the operator's parameters of this action.
+Resultado verificaOk(const Sessao& s, const ParametrosAtuais& par, const NovaFicha::Contexto& ctx, const Carga& carga,
+    const Pedido& p, const PedeMudanca& pedeMudanca, const NovaFicha::Respostas& respostas = {});
 
 // Stores the header and the employee's dismissal marks (from his latest
 // occupational record), applies the change of function, in one transaction

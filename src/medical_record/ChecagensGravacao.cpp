@@ -1,7 +1,8 @@
 #include "medical_record/ChecagensGravacao.h"
 
-#include "core/DMBase.h"
 #include "core/Rights.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "medical_record/EditorFicha.h"
 #include "medical_record/InstalacaoFicha.h"
@@ -31,7 +32,9 @@ QDate dataDe(const QVariant& v)
 // What a check sees: the record, the editor's choices and the examiner the
 // save will store.
 struct Contexto {
-    TDMBase& dm;
+    const Sessao& s;
+    const ParametrosAtuais& par;
+    const ClienteSelecionado::Contexto& sel;
     zk::data::Connection& c;
     OpenRecord& f;
     const Tela& tela;
@@ -81,7 +84,7 @@ const QString kTabela27 = QStringLiteral(
 
 Resposta tabela27(const Contexto& k)
 {
-    const QStringList faltam = ExistemNaoAssociadostab27(k.c, k.dm, k.f);
+    const QStringList faltam = ExistemNaoAssociadostab27(k.s, k.sel.id, k.f);
     return faltam.isEmpty() ? passa() : recusa(kTabela27 + faltam.join(QLatin1Char('\n')));
 }
 
@@ -96,7 +99,7 @@ int coordenadorDoEvento(const Contexto& k)
     if (!cli.empty()) {
         const int tipo = cli.front().value(0).toInt();
         if (tipo == 1)
-            id = txt(cli.front().value(1)) == QLatin1String("P") ? k.dm.parametros().usuario.MEDICO_COORDENADOR()
+            id = txt(cli.front().value(1)) == QLatin1String("P") ? k.par.usuario.MEDICO_COORDENADOR()
                                                                  : cli.front().value(2).toInt();
         else if (tipo == 2)
             id = Sql::value(k.c,
@@ -141,7 +144,7 @@ struct Checagem {
 const Checagem kChecagens[] = {
     { "tabela 27", Etapa::Sempre,
         [](Contexto& k) {
-            if (!Variantes::instalacao().ativa(V::B) || !k.tela.asoModeloCliente)
+            if (!k.s.variantes().ativa(V::B) || !k.tela.asoModeloCliente)
                 return passa();
             return tabela27(k);
         } },
@@ -150,8 +153,8 @@ const Checagem kChecagens[] = {
             if (k.f.gerais.MEDICO_CONSULTORIO_VELMORA() <= 0)
                 return passa();
             // by the logged operator's id
-            const bool supervisor = Geral::UsuarioSupervisor(k.dm);
-            if (supervisor || IsMedico(k.c, k.dm.IdUsuarioNome)) {
+            const bool supervisor = Geral::UsuarioSupervisor(k.s);
+            if (supervisor || IsMedico(k.c, k.s.IdUsuarioNome)) {
                 if (!supervisor && k.tela.medicoAtual == QLatin1String(".NÃO ATENDIDO."))
                     return recusa(QStringLiteral("Você deve selecionar o nome do MÉDICO EXAMINADOR."));
                 return passa();
@@ -227,7 +230,7 @@ const Checagem kChecagens[] = {
     // ready for the eSocial events (only for a client that generates them)
     { "eSocial: coordenador", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.cliente().gerarEventos())
+            if (!k.sel.gerarEventos)
                 return passa();
             switch (registroMedico(k.c, coordenadorDoEvento(k))) {
             case Registro::Ausente:
@@ -245,7 +248,7 @@ const Checagem kChecagens[] = {
         } },
     { "eSocial: examinador", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.cliente().gerarEventos())
+            if (!k.sel.gerarEventos)
                 return passa();
             switch (registroMedico(k.c, k.idExaminador)) {
             case Registro::Ausente:
@@ -260,12 +263,10 @@ const Checagem kChecagens[] = {
             }
             return passa();
         } },
-    { "eSocial: tabela 27", Etapa::Gravacao,
-        [](Contexto& k) { return k.dm.cliente().gerarEventos() ? tabela27(k) : passa(); } },
+    { "eSocial: tabela 27", Etapa::Gravacao, [](Contexto& k) { return k.sel.gerarEventos ? tabela27(k) : passa(); } },
     { "eSocial: matrícula", Etapa::Gravacao,
         [](Contexto& k) {
-            if (!k.dm.cliente().gerarEventos() || !Variantes::instalacao().ativa(V::D)
-                || k.tipo == TiposFicha::kAdmissional)
+            if (!k.sel.gerarEventos || !k.s.variantes().ativa(V::D) || k.tipo == TiposFicha::kAdmissional)
                 return passa();
             const QVariant m
                 = Sql::value(k.c, QStringLiteral("SELECT MATRICULA_NO_EMPREGADOR FROM EMPREGADO WHERE CODIGO = :E"),
@@ -279,10 +280,11 @@ const Checagem kChecagens[] = {
 
 } // namespace
 
-Verificacao verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExaminador)
+Verificacao verifica(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    OpenRecord& f, const Tela& tela, int idExaminador)
 {
     const QString tipo = f.tipo();
-    Contexto k { dm, dm.dbTolvane(), f, tela, tipo, TiposFicha::ocupacional(tipo), idExaminador };
+    Contexto k { s, par, sel, s.conexao(), f, tela, tipo, TiposFicha::ocupacional(tipo), idExaminador };
     // the stages' gates, asked once each when first needed
     std::optional<bool> consistencia, gravacao;
     auto aberta = [&](Etapa e) {
@@ -313,7 +315,7 @@ Verificacao verifica(TDMBase& dm, OpenRecord& f, const Tela& tela, int idExamina
             return v;
         }
     }
-    v.s2220 = aberta(Etapa::Gravacao) && dm.cliente().gerarEventos();
+    v.s2220 = aberta(Etapa::Gravacao) && sel.gerarEventos;
     return v;
 }
 

@@ -31,6 +31,7 @@ struct Verificacao {
 
 // Runs the checks on the open record; `idExaminador` is the examiner the
 // save will store. The dismissal check clears the record's conclusion date.
-Verificacao verifica(TDMBase& dm, OpenRecord& ficha, const Tela& tela, int idExaminador);
+Verificacao verifica(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    OpenRecord& ficha, const Tela& tela, int idExaminador);
 
 } // namespace GravacaoFicha

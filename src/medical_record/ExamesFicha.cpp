@@ -1,8 +1,8 @@
 #include "medical_record/ExamesFicha.h"
 
-#include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPrecos.h"
+#include "core/Sessao.h"
 #include "core/Variantes.h"
 #include "medical_record/InstalacaoFicha.h"
 #include "medical_record/TiposFicha.h"
@@ -31,15 +31,16 @@ bool pendente(const QString& resultado)
     return !feitos.contains(resultado.trimmed());
 }
 
-Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
+Grade SelecionaExamesCoplementaresEPadrao(
+    const Sessao& s, int idClienteSel, const QString& clienteAvulso, const OpenRecord& f)
 {
-    auto& c = dm.dbTolvane();
+    auto& c = s.conexao();
     Grade g;
     bool tabela27 = false;
     if (f.gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0)
         tabela27
             = Sql::value(c, QStringLiteral("SELECT ASO_MOSTRAR_EXAMES_TABELA27 FROM CLIENTE WHERE ID_CLIENTE = :C"),
-                  { { QStringLiteral("C"), dm.cliente().id() > 0 ? dm.cliente().id() : f.empregado.idCliente } })
+                  { { QStringLiteral("C"), idClienteSel > 0 ? idClienteSel : f.empregado.idCliente } })
                   .toInt()
             > 0;
     else
@@ -48,7 +49,7 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
     std::stable_sort(exames.begin(), exames.end(),
         [](const OpenRecord::Exame& a, const OpenRecord::Exame& b) { return a.dataMarcacao < b.dataMarcacao; });
     QStringList vistos;
-    const int clienteSel = dm.cliente().id() > 0 ? dm.cliente().id() : f.empregado.idCliente;
+    const int clienteSel = idClienteSel > 0 ? idClienteSel : f.empregado.idCliente;
     for (const OpenRecord::Exame& e : exames) {
         if (vistos.contains(e.codigo))
             continue;
@@ -60,17 +61,17 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
             QStringLiteral("SELECT FIRST 1 CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL, ID_CONVENIO, "
                            "GENERICO_LABORATORIAL FROM TIPO_EXAME WHERE CODIGO = :X ORDER BY CASE WHEN ID_EMPRESA = "
                            ":EMP THEN 0 ELSE 1 END"),
-            { { QStringLiteral("X"), e.codigo }, { QStringLiteral("EMP"), dm.IdEmpresaSel } });
+            { { QStringLiteral("X"), e.codigo }, { QStringLiteral("EMP"), s.IdEmpresaSel } });
         if (!tipo.empty()) {
             l.codigoTabela27 = txt(tipo.front().value(0));
             l.naoEnviareSocial = tipo.front().value(1).toInt() >= 1;
             l.nomeConvenio
-                = Geral::RetornaRazaoConvenio(c, dm.IdEmpresaSel, tipo.front().value(2).toInt()).texto().trimmed();
+                = Geral::RetornaRazaoConvenio(c, s.IdEmpresaSel, tipo.front().value(2).toInt()).texto().trimmed();
             l.categoria
                 = tipo.front().value(3).toInt() == 1 ? QStringLiteral("LABORATORIAL") : QStringLiteral("GENERICO");
         } else
             l.categoria = QStringLiteral("GENERICO");
-        l.descricao = Geral::RetornaDescExameCompl(c, dm.IdEmpresaSel, e.codigo);
+        l.descricao = Geral::RetornaDescExameCompl(c, s.IdEmpresaSel, e.codigo);
         l.resultado = e.resultado;
         l.descResultado = TiposFicha::textoResultado(e.resultado);
         if (e.resultado == QLatin1String("E"))
@@ -80,8 +81,8 @@ Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& f)
         l.dataSolicitacao = e.dataMarcacao;
         l.dataResultado = e.dataResultado;
         l.padrao = e.padrao;
-        l.valorReal
-            = Geral::Retorna_Valor_Exame_Complementar(dm, f.empregado.codigo, clienteSel, f.idFicha(), e.codigo);
+        l.valorReal = Geral::Retorna_Valor_Exame_Complementar(
+            s, clienteAvulso, f.empregado.codigo, clienteSel, f.idFicha(), e.codigo);
         if (e.resultado != QLatin1String("D") && e.resultado != QLatin1String("E") && e.resultado != QLatin1String("T"))
             g.complementar += l.valorReal;
         if (pendente(e.resultado))

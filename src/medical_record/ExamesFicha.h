@@ -16,7 +16,7 @@
 #include <QString>
 #include <QVector>
 
-class TDMBase;
+class Sessao;
 
 namespace ExamesFicha {
 
@@ -54,7 +54,8 @@ struct Grade {
 // SelecionaExamesCoplementaresEPadrao with ChecaExames: the record's exams
 // (as held, the ones still to be stored included) by marking date, the
 // first row of a code winning.
-Grade SelecionaExamesCoplementaresEPadrao(TDMBase& dm, const OpenRecord& ficha);
+Grade SelecionaExamesCoplementaresEPadrao(
+    const Sessao& s, int idClienteSel, const QString& clienteAvulso, const OpenRecord& ficha);
 
 // The record carries the exam.
 bool ExisteAudiometria6Meses(const OpenRecord& ficha, const QString& codigo);

@@ -1,9 +1,10 @@
 #include "medical_record/FichasEmpregado.h"
 
-#include "core/DMBase.h"
 #include "core/FichaMedicaDependentes.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "medical_record/MudancaFuncao.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -225,9 +226,9 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
     return { QString(), idEvento };
 }
 
-void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
+void eliminaFicha(const Sessao& s, int idCliente, int idEmpregado, int idFicha)
 {
-    zk::data::Connection& c = dm.dbTolvane();
+    zk::data::Connection& c = s.conexao();
     zk::data::Transaction t(c);
     const VerificacaoExclusao v = verificaExclusao(c, idCliente, idEmpregado, idFicha);
     if (!v.erro.isEmpty())
@@ -248,7 +249,7 @@ void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha)
         { { QStringLiteral("E"), idEmpregado }, { QStringLiteral("D"), dataExame }, { QStringLiteral("T"), tipo } });
     const Geral::ClienteAuditoria cli = Geral::ClienteDaAuditoria(c, idCliente, num(ficha.front().value(2)));
     const QDateTime agora = QDateTime::currentDateTime();
-    Geral::LancaIP(dm, QStringLiteral("EXC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), idFicha,
+    Geral::LancaIP(s, QStringLiteral("EXC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), idFicha,
         cli.dados1, txt(ficha.front().value(3)), cli.idCliente, idEmpregado, TiposFicha::descricaoTipo(tipo));
     // A change of function made by this record is undone with it.
     Geral::Processa_Mudanca_de_Funcao(c, idFicha, Geral::MudancaFuncao::exclusao());

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-class TDMBase;
+class Sessao;
 
 namespace FichasEmpregado {
 
@@ -80,6 +80,6 @@ VerificacaoExclusao verificaExclusao(zk::data::Connection& c, int idCliente, int
 // (Geral::AjustaMarcaDemissao: a deleted dismissal record takes its
 // dismissal with it), all in one transaction. Throws zk::Error with nothing
 // deleted when the checks refuse.
-void eliminaFicha(TDMBase& dm, int idCliente, int idEmpregado, int idFicha);
+void eliminaFicha(const Sessao& s, int idCliente, int idEmpregado, int idFicha);
 
 } // namespace FichasEmpregado

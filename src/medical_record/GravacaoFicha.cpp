@@ -1,6 +1,5 @@
 #include "medical_record/GravacaoFicha.h"
 
-#include "core/DMBase.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "core/GeralNumeracao.h"
@@ -8,6 +7,8 @@
 #include "core/Progresso.h"
 #include "core/RegistroServicos.h"
 #include "core/ServicosEventos.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "medical_record/ChecagensGravacao.h"
 #include "medical_record/EditorFicha.h"
@@ -331,8 +332,9 @@ QString descricaoReadmissao(const QDate& data, int codigoEmpregado, const QStrin
     return d.left(199);
 }
 
-QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha)
+QStringList ExistemNaoAssociadostab27(const Sessao& s, int idClienteSel, const OpenRecord& ficha)
 {
+    auto& c = s.conexao();
     // The record's exam codes, the first row of a code by marking date.
     QVector<OpenRecord::Exame> exames = ficha.exames;
     std::stable_sort(exames.begin(), exames.end(),
@@ -345,8 +347,8 @@ QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, cons
         return {};
     // Whether the ASO prints the table-27 names: the client's choice, or the clinic's.
     const bool porCliente = ficha.gerais.MOSTRAR_EXAMES_TAB27_POR_CLI() > 0;
-    QVariantMap p { { QStringLiteral("EMP"), dm.IdEmpresaSel },
-        { QStringLiteral("CLI"), dm.cliente().id() > 0 ? dm.cliente().id() : ficha.empregado.idCliente } };
+    QVariantMap p { { QStringLiteral("EMP"), s.IdEmpresaSel },
+        { QStringLiteral("CLI"), idClienteSel > 0 ? idClienteSel : ficha.empregado.idCliente } };
     QStringList marcas;
     for (int i = 0; i < codigos.size(); ++i) {
         const QString nome = QStringLiteral("X%1").arg(i);
@@ -439,10 +441,11 @@ void LancaListaChamada(zk::data::Connection& c, int idFicha)
             p);
 }
 
-Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& ganchos, const zk::Progresso& progresso)
+Resultado grava(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, OpenRecord& f,
+    const Tela& tela, const Ganchos& ganchos, const zk::Progresso& progresso)
 {
     Resultado r;
-    auto& c = dm.dbTolvane();
+    auto& c = s.conexao();
     const QString tipo = f.tipo();
     const int idFicha = f.idFicha();
     const int idCliente = f.valor(QStringLiteral("ID_CLIENTE")).toInt();
@@ -459,7 +462,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         examinador = idMedicoAtivo(c, tela.medicoAtual);
         if (f.gerais.MEDICO_CONSULTORIO_VELMORA() > 0 && f.INCLUSAO)
             examinador = 0;
-        Verificacao v = verifica(dm, f, tela, examinador);
+        Verificacao v = verifica(s, par, sel, f, tela, examinador);
         r.mensagens = std::move(v.avisos);
         if (v.recusa) {
             progresso.termina();
@@ -485,11 +488,11 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
     f.define(QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), medicoExiste(c, coordenador) ? coordenador : 0);
     f.define(QStringLiteral("FATURAR"),
         faturar(f.valor(QStringLiteral("FATURAR")).toInt(), tela.indiceFaturar,
-            f.gerais.FATURAMENTO_POR_CONVENIOS() > 0, Variantes::instalacao().ativa(V::D), tipo));
+            f.gerais.FATURAMENTO_POR_CONVENIOS() > 0, s.variantes().ativa(V::D), tipo));
     if (const QString s = situacaoNaoOcupacional(tipo); !s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
     f.define(QStringLiteral("NOME_CLIENTE"), (tela.nomeCliente.isEmpty() ? f.razaoCliente : tela.nomeCliente).left(80));
-    f.define(QStringLiteral("ID_ATENDENTE"), dm.IdUsuarioSel);
+    f.define(QStringLiteral("ID_ATENDENTE"), s.IdUsuarioSel);
     if (tela.aptidoes)
         f.define(QStringLiteral("APTO_TRABALTU_ESPCONF_ROMBERG"), TiposFicha::gravaAptidoes(*tela.aptidoes));
     const QString agora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
@@ -534,7 +537,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         if (ganchos.grava)
             ganchos.grava(c, f);
         if (f.Numero_Aso == 0)
-            f.Numero_Aso = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, idFicha, false).value_or(0);
+            f.Numero_Aso = Geral::RetornaNumeroAso(c, s.IdUsuarioSel, idFicha, false).value_or(0);
         LancaListaChamada(c, idFicha);
         // The audit names the one-off client only for the walk-in client's records.
         f.Presente = QDateTime::currentDateTime();
@@ -543,7 +546,7 @@ Resultado grava(TDMBase& dm, OpenRecord& f, const Tela& tela, const Ganchos& gan
         const Geral::ClienteAuditoria aud = Geral::ClienteDaAuditoria(
             c, idCliente, f.clienteSemContrato ? f.valor(QStringLiteral("ID_CLIENTE_AVULSO")).toInt() : 0);
         f.NomeCliente = aud.dados1;
-        Geral::LancaIP(dm, QStringLiteral("ALT_FICHA_MEDICA"), f.DataAcesso, f.HoraAcesso, idFicha, aud.dados1,
+        Geral::LancaIP(s, QStringLiteral("ALT_FICHA_MEDICA"), f.DataAcesso, f.HoraAcesso, idFicha, aud.dados1,
             f.NomeEmpregado, aud.idCliente, idEmpregado, Geral::RetornaDescExame(tipo));
         // The employee's marks follow his latest occupational record.
         if (ocupacional(tipo))

@@ -99,15 +99,19 @@ using PreparaAso = void(OpenRecord&);
 // writing stage show "Gravação da Ficha Gerou erro." and write nothing;
 // another desk's change shows its own message and writes nothing. The
 // writing and the S-2220 build show their texts through `progresso`.
-Resultado grava(
-    TDMBase& dm, OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {}, const zk::Progresso& progresso = {});
+// The record is saved on the session's company by its operator, with the
+// operator's parameters of this action and the selected client `sel`.
+Resultado grava(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    OpenRecord& ficha, const Tela& tela, const Ganchos& ganchos = {}, const zk::Progresso& progresso = {});
 
 // Pieces of the save, for the editor and the tests --------------------------
 
 // The exams without a valid table-27 association, as "code - description"
 // in the order of the descriptions; empty when every exam is fine. One read
 // of the exam types of the record's codes with their table-27 procedures.
-QStringList ExistemNaoAssociadostab27(zk::data::Connection& c, TDMBase& dm, const OpenRecord& ficha);
+// The procedures are the selected client's (`idClienteSel`) or, with none
+// selected, the record's client's.
+QStringList ExistemNaoAssociadostab27(const Sessao& s, int idClienteSel, const OpenRecord& ficha);
 
 // The three date tests of an occupational record not awaiting results: 0
 // passes, 1 return not after the conclusion, 2 conclusion before the exam

@@ -1,6 +1,6 @@
 #include "medical_record/MedicoCoordenador.h"
 
-#include "core/DMBase.h"
+#include "core/Sessao.h"
 #include "platform/data/Sql.h"
 
 #include <QSqlRecord>
@@ -80,18 +80,6 @@ Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente)
     if (const auto nome = nomeMedico(c, proprio))
         return encontrado(proprio, *nome);
     return falha(QStringLiteral("Médico Coordenador Específico informado em\nCadastro de Clientes não cadastrado."));
-}
-
-QString aplica(TDMBase& dm, int idCliente)
-{
-    dm.MCPadrao_MedicoCoordenador_ID = 0;
-    dm.MCPadrao_MedicoCoordenador_Nome.clear();
-    const auto r = configura(dm.dbTolvane(), dm.parametros().usuario.MEDICO_COORDENADOR(), idCliente);
-    if (!r.ok())
-        return r.erro;
-    dm.MCPadrao_MedicoCoordenador_ID = r.idMedico;
-    dm.MCPadrao_MedicoCoordenador_Nome = r.nome;
-    return QString();
 }
 
 } // namespace MedicoCoordenador

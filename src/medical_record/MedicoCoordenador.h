@@ -8,8 +8,6 @@
 
 #include <QString>
 
-class TDMBase;
-
 namespace MedicoCoordenador {
 
 struct Resposta {
@@ -21,9 +19,5 @@ struct Resposta {
 // `medicoPadrao` is PARAMETROS.MEDICO_COORDENADOR; a client id of 0 asks
 // for the default coordinator only.
 Resposta configura(zk::data::Connection& c, int medicoPadrao, int idCliente);
-
-// Leaves the answer in TDMBase.MCPadrao_MedicoCoordenador_ID / _Nome (0 and
-// empty when none); the message when there is one, else empty.
-QString aplica(TDMBase& dm, int idCliente);
 
 } // namespace MedicoCoordenador

@@ -1,11 +1,12 @@
 #include "medical_record/NovaFicha.h"
 
-#include "core/DMBase.h"
 #include "core/GeralAuditoria.h"
 #include "core/GeralLookups.h"
 #include "core/GeralPCMSO.h"
 #include "core/GeralPrecos.h"
 #include "core/ISO_8859.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "medical_record/FichasEmpregado.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
@@ -226,23 +227,24 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, co
     return {};
 }
 
-int criaFicha(TDMBase& dm, const Contexto& ctx, const Pedido& p)
+int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p)
 {
-    zk::data::Connection& c = dm.dbTolvane();
+    zk::data::Connection& c = s.conexao();
     const Empregado& e = ctx.empregado;
     zk::data::Transaction t(c);
     const int id = static_cast<int>(Sql::nextId(c, QStringLiteral("CODIGO_FICHA_MEDICA")));
     const QDateTime agora = QDateTime::currentDateTime();
     QVariant convenio;
     if (ctx.faturamentoPorConvenio && !p.convenio.trimmed().isEmpty()) {
-        const Geral::Linha l = Geral::RetornaCodConvenio(c, dm.IdEmpresaSel, p.convenio);
+        const Geral::Linha l = Geral::RetornaCodConvenio(c, s.IdEmpresaSel, p.convenio);
         if (l.achou())
             convenio = l.valor;
     }
     // The price routine reads the type's code (the same as the list position
     // for "0" to "9", and right for "A", "R" and "P").
-    const double valor
-        = Geral::Retorna_Valor_Exame_Clinico(dm, e.idCliente, e.codigo, id, p.tipo, Geral::ModoPreco::Venda).toDouble();
+    const double valor = Geral::Retorna_Valor_Exame_Clinico(
+        s, clienteAvulso, e.idCliente, e.codigo, id, p.tipo, Geral::ModoPreco::Venda)
+                             .toDouble();
     auto nuloSeZero = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
     Sql::exec(c,
         QStringLiteral(
@@ -267,7 +269,7 @@ int criaFicha(TDMBase& dm, const Contexto& ctx, const Pedido& p)
             { QStringLiteral("VAL"), valor }, { QStringLiteral("AD"), agora },
             { QStringLiteral("AH"), agora.toString(QStringLiteral("hh:mm:ss")) } });
     const Geral::ClienteAuditoria cli = Geral::ClienteDaAuditoria(c, e.idCliente, p.idClienteAvulso);
-    Geral::LancaIP(dm, QStringLiteral("INC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), id,
+    Geral::LancaIP(s, QStringLiteral("INC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), id,
         cli.dados1, e.nome, cli.idCliente, e.codigo, TiposFicha::descricaoTipo(p.tipo));
     FichasEmpregado::AjustaReadmitidos(c, e.idCliente, e.codigo);
     t.commit();

@@ -17,7 +17,7 @@
 #include <map>
 #include <optional>
 
-class TDMBase;
+class Sessao;
 
 namespace NovaFicha {
 
@@ -169,6 +169,6 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, co
 // Until the record editor takes the request: the record row with the
 // request's columns, SITUACAO "X", with its "INC_FICHA_MEDICA" audit row and
 // the employee's marks adjusted, in one transaction. The new ID_FICHA.
-int criaFicha(TDMBase& dm, const Contexto& ctx, const Pedido& p);
+int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p);
 
 } // namespace NovaFicha

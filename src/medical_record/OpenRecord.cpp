@@ -1,10 +1,11 @@
 #include "medical_record/OpenRecord.h"
 
-#include "core/DMBase.h"
 #include "core/GeralLookups.h"
 #include "core/GeralNumeracao.h"
 #include "core/GeralPCMSO.h"
 #include "core/ListaChamada.h"
+#include "core/Sessao.h"
+#include "core/TabelaParametros.h"
 #include "core/Variantes.h"
 #include "medical_record/ExamesEscopo.h"
 #include "medical_record/ExamesLote.h"
@@ -255,9 +256,10 @@ QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)
     return r;
 }
 
-void OpenRecord::carrega(TDMBase& dm, int idFicha)
+void OpenRecord::carrega(
+    const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha)
 {
-    auto& c = dm.dbTolvane();
+    auto& c = s.conexao();
     const auto linhas = Sql::rows(
         c, QStringLiteral("SELECT * FROM FICHA_MEDICA WHERE ID_FICHA = :F"), { { QStringLiteral("F"), idFicha } });
     if (linhas.empty())
@@ -289,7 +291,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     NomeEmpregado = empregado.nome;
 
     gerais = ParametrosGerais::le(c);
-    const int clienteSel = dm.cliente().id() > 0 ? dm.cliente().id() : idCliente;
+    const int clienteSel = sel.id > 0 ? sel.id : idCliente;
     const auto cli = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, COORDENACAO_TIPO, ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM CLIENTE "
                        "WHERE ID_CLIENTE = :C"),
@@ -302,7 +304,7 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     razaoCliente = Geral::RetornaRazaoCliente(c, idCliente).valor.toString().trimmed();
     NomeCliente = razaoCliente;
     const QString semContrato = gerais.NOME_CLIENTE_SEM_CONTRATO().trimmed();
-    clienteSemContrato = !semContrato.isEmpty() && dm.cliente().razaoSocial().trimmed() == semContrato;
+    clienteSemContrato = !semContrato.isEmpty() && sel.razaoSocial.trimmed() == semContrato;
     EmitirAso3Vias = gerais.EMITIR_ASO_3_VIAS() >= 1;
 
     const Geral2::UltimoAnoBase ano = Geral2::UltimoAnoBase_PCMSO(c, clienteSel);
@@ -331,10 +333,10 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
              QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO FROM FICHA_MEDICA_RISCOS R "
                             "LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :EMP "
                             "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
-             { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), dm.IdEmpresaSel } }))
+             { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), s.IdEmpresaSel } }))
         riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
     retomaListasGravadas(c, Listas::Riscos);
-    usarCid = dm.parametros().usuario.USAR_CID() == 1;
+    usarCid = par.usuario.USAR_CID() == 1;
     if (usarCid)
         for (const QSqlRecord& r : Sql::rows(c,
                  QStringLiteral("SELECT ID_CID FROM FICHA_MEDICA_CID WHERE ID_FICHA = :F AND ID_CLIENTE = :C AND "
@@ -354,13 +356,14 @@ void OpenRecord::carrega(TDMBase& dm, int idFicha)
     nomeExame = TiposFicha::descricaoTipo(tipo());
 }
 
-OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabecalho> cabecalho)
+OpenRecord OpenRecord::abre(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    int idFicha, std::optional<PedidoCabecalho> cabecalho)
 {
     OpenRecord f;
-    f.carrega(dm, idFicha);
+    f.carrega(s, par, sel, idFicha);
     f.INCLUSAO = false;
     f.LancarChamada = false;
-    if (Variantes::instalacao().ativa(V::D)) {
+    if (s.variantes().ativa(V::D)) {
         if (f.valor(QStringLiteral("FATURAR")).isNull() || f.valor(QStringLiteral("FATURAR")).toInt() < 1)
             f.m_valores.insert(QStringLiteral("FATURAR"), 1);
     }
@@ -377,17 +380,18 @@ OpenRecord OpenRecord::abre(TDMBase& dm, int idFicha, std::optional<PedidoCabeca
         f.cabecalho = std::move(cabecalho);
     }
     // What the scope would add is held for the save.
-    ExamesEscopo::Carga carga = ExamesEscopo::carregaEscopo(dm.dbTolvane(), dm.IdEmpresaSel, f);
+    ExamesEscopo::Carga carga = ExamesEscopo::carregaEscopo(s.conexao(), s.IdEmpresaSel, f);
     if (f.gerais.NAO_IMPOR_EX_FICHA_PCMSO_NA_ALT() > 0)
         carga.exames.clear();
     ExamesEscopo::aplicaCarga(f, carga);
     return f;
 }
 
-OpenRecord OpenRecord::cria(
-    TDMBase& dm, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido, const Ganchos& ganchos)
+OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    const QString& clienteAvulso, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido,
+    const Ganchos& ganchos)
 {
-    auto& c = dm.dbTolvane();
+    auto& c = s.conexao();
     const NovaFicha::Empregado& e = ctx.empregado;
     int id = 0;
     int numero = 0;
@@ -396,12 +400,12 @@ OpenRecord OpenRecord::cria(
         zk::data::Transaction t(c);
         // The last record is the one before this one.
         const auto ultima = NovoLancamento::ultimaFicha(c, e.idCliente, e.codigo);
-        const bool repetir = dm.parametros().usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
+        const bool repetir = par.usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
         QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
-        id = NovaFicha::criaFicha(dm, ctx, pedido);
+        id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido);
 
-        const int cidade = dm.parametros().usuario.CIDADE_PADRAO();
-        const QString estado = dm.parametros().usuario.ESTADO_PADRAO().trimmed();
+        const int cidade = par.usuario.CIDADE_PADRAO();
+        const QString estado = par.usuario.ESTADO_PADRAO().trimmed();
         if (cidade > 0 && !estado.isEmpty())
             colunas.insert(QStringLiteral("LOCAL"),
                 (Geral::RetornaNomeCidade(c, cidade, estado) + QStringLiteral("-") + estado).left(50));
@@ -411,7 +415,7 @@ OpenRecord OpenRecord::cria(
         else {
             const QVariant medico = Sql::value(c,
                 QStringLiteral("SELECT FIRST 1 ID_MEDICO FROM MEDICO WHERE ID_MEDICO = :M ORDER BY NOME"),
-                { { QStringLiteral("M"), dm.parametros().usuario.AGENDAMENTO_MEDICO_ATUAL() } });
+                { { QStringLiteral("M"), par.usuario.AGENDAMENTO_MEDICO_ATUAL() } });
             if (medico.isValid() && !medico.isNull())
                 colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), medico);
         }
@@ -423,7 +427,7 @@ OpenRecord OpenRecord::cria(
             if (m->setorNovo > 0)
                 colunas.insert(QStringLiteral("ID_SETOR"), m->setorNovo);
         }
-        if (Variantes::instalacao().ativa(V::D))
+        if (s.variantes().ativa(V::D))
             colunas.insert(QStringLiteral("FATURAR"), 1);
         atualizaFicha(c, id, colunas);
         // The employee moves with the record (history row, admission codes).
@@ -432,13 +436,13 @@ OpenRecord OpenRecord::cria(
         // The scope's risks and due exams go in with the record.
         {
             OpenRecord nova;
-            nova.carrega(dm, id);
+            nova.carrega(s, par, sel, id);
             nova.pedidoNovo = pedido;
-            carga = ExamesEscopo::carregaEscopo(c, dm.IdEmpresaSel, nova);
+            carga = ExamesEscopo::carregaEscopo(c, s.IdEmpresaSel, nova);
             ExamesEscopo::gravaCargaNova(c, id, carga);
         }
         Geral::ProcessaEtiquetaAdmissional(c, e.idCliente, e.codigo);
-        numero = Geral::RetornaNumeroAso(c, dm.IdUsuarioSel, id, true).value_or(0);
+        numero = Geral::RetornaNumeroAso(c, s.IdUsuarioSel, id, true).value_or(0);
         if (ganchos.mudancaFuncao)
             ganchos.mudancaFuncao(c, id);
         if (ganchos.escopo)
@@ -446,7 +450,7 @@ OpenRecord OpenRecord::cria(
         t.commit();
     }
     OpenRecord f;
-    f.carrega(dm, id);
+    f.carrega(s, par, sel, id);
     f.INCLUSAO = true;
     f.LancarChamada = true;
     f.pedidoNovo = pedido;

@@ -17,6 +17,7 @@
 //   save.
 // Reads throw zk::DbError; creation failures roll back and rethrow.
 
+#include "core/ClienteSelecionado.h"
 #include "core/TabelaParametros.h"
 #include "medical_record/NovaFicha.h"
 #include "platform/data/Connection.h"
@@ -32,7 +33,7 @@
 #include <functional>
 #include <optional>
 
-class TDMBase;
+class Sessao;
 
 // What the header-change dialog asks of an existing record (it wins over a
 // new-record request when both are given).
@@ -96,9 +97,15 @@ public:
         std::function<void(zk::data::Connection&, int idFicha)> mudancaFuncao;
     };
 
-    static OpenRecord cria(
-        TDMBase& dm, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido, const Ganchos& ganchos = {});
-    static OpenRecord abre(TDMBase& dm, int idFicha, std::optional<PedidoCabecalho> cabecalho = std::nullopt);
+    // Both read the record on the session's company with the operator's
+    // parameters of this action (`par`) and the selected client `sel`
+    // (TDMBase::cliente().contexto(), id 0 when none); `clienteAvulso` is the
+    // walk-in client's name (TDMBase::Cliente_Avulso_Particular).
+    static OpenRecord cria(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+        const QString& clienteAvulso, const NovaFicha::Contexto& ctx, const NovaFicha::Pedido& pedido,
+        const Ganchos& ganchos = {});
+    static OpenRecord abre(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+        int idFicha, std::optional<PedidoCabecalho> cabecalho = std::nullopt);
 
     // The record's values ------------------------------------------------------
     int idFicha() const { return valor(QStringLiteral("ID_FICHA")).toInt(); }
@@ -224,7 +231,7 @@ public:
     int importaDoPCMSO(zk::data::Connection& c);
 
 private:
-    void carrega(TDMBase& dm, int idFicha);
+    void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha);
     QVariantMap m_valores;
     QVariantMap m_carregados;
 };

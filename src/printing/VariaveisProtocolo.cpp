@@ -99,17 +99,18 @@ ResolvedorVariaveis precoDaLinha(
     };
 }
 
-void lePrecosProtocolo(TDMBase& dm, Contexto& ctx)
+void lePrecosProtocolo(const Sessao& s, const QString& clienteAvulso, Contexto& ctx)
 {
     const int idCliente = inteiro(ctx.ficha, QStringLiteral("ID_CLIENTE"));
     const int idEmpregado = inteiro(ctx.ficha, QStringLiteral("ID_EMPREGADO"));
-    ctx.centavosExameClinico = Geral::Retorna_Valor_Exame_Clinico(dm, idCliente, idEmpregado, ctx.idFicha,
+    ctx.centavosExameClinico = Geral::Retorna_Valor_Exame_Clinico(s, clienteAvulso, idCliente, idEmpregado, ctx.idFicha,
         texto(ctx.ficha, QStringLiteral("TIPO_EXAME")), Geral::ModoPreco::Venda, QStringLiteral("FICHA_MEDICA"))
                                    .centavos();
     ctx.centavosExames.clear();
     for (const ExameFicha& e : ctx.exames)
         ctx.centavosExames.insert(e.codigo,
-            Geral::Retorna_Valor_Exame_Complementar(dm, idEmpregado, idCliente, ctx.idFicha, e.codigo).centavos());
+            Geral::Retorna_Valor_Exame_Complementar(s, clienteAvulso, idEmpregado, idCliente, ctx.idFicha, e.codigo)
+                .centavos());
 }
 
 } // namespace ImpressaoFicha

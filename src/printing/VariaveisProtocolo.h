@@ -18,7 +18,7 @@
 #include <functional>
 #include <optional>
 
-class TDMBase;
+class Sessao;
 
 namespace ImpressaoFicha {
 
@@ -46,6 +46,6 @@ QString cnpjConvenio(const QString& cnpjCpf);
 // Reads the sale prices of the record's clinical exam (by its exam type,
 // from the record) and of each complementary exam into the context.
 // Database errors propagate as zk::DbError.
-void lePrecosProtocolo(TDMBase& dm, Contexto& ctx);
+void lePrecosProtocolo(const Sessao& s, const QString& clienteAvulso, Contexto& ctx);
 
 } // namespace ImpressaoFicha

@@ -44,8 +44,8 @@ TfrmCompromissosDoDia::TfrmCompromissosDoDia(TDMBase& dm, QWidget* parent, const
 
     try {
         const QString hora = QStringLiteral("hh:mm");
-        for (const Compromissos::Compromisso& c : Compromissos::DoDia(
-                 dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel, dia.isValid() ? dia : QDate::currentDate())) {
+        for (const Compromissos::Compromisso& c : Compromissos::DoDia(dm.dbTolvane(), dm.sessao().IdEmpresaSel,
+                 dm.sessao().IdUsuarioSel, dia.isValid() ? dia : QDate::currentDate())) {
             QList<QStandardItem*> linha = { new QStandardItem(c.descricao), new QStandardItem(c.inicio.toString(hora)),
                 new QStandardItem(c.fim.toString(hora)) };
             m_modelo->appendRow(linha);

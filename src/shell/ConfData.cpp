@@ -75,7 +75,8 @@ void TfrmConfData::carrega()
     // The date the program works with, unless it holds none.
     const QDate data = m_dm.Data_Atual.date() > QDate(1899, 12, 30) ? m_dm.Data_Atual.date() : QDate::currentDate();
     try {
-        m_ds->setParams({ { QStringLiteral("E"), m_dm.IdEmpresaSel }, { QStringLiteral("U"), m_dm.IdUsuarioSel } });
+        m_ds->setParams({ { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel },
+            { QStringLiteral("U"), m_dm.sessao().IdUsuarioSel } });
         m_ds->open();
         if (m_ds->isEmpty())
             throw zk::Error(QStringLiteral("Parâmetros do usuário não encontrados nesta empresa."));

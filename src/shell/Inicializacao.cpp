@@ -313,8 +313,10 @@ bool Sequencia::prepara()
         auto& c = m_dm->dbTolvane();
         const auto clinica = Sql::rows(c, QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF FROM CLINICA WHERE ID_EMPRESA = 1"));
         m_principal->Empresa = clinica.empty() ? QString() : clinica.front().value(0).toString().trimmed();
-        m_dm->IdEmpresaSel = 1;
-        m_dm->DirMeusDocumentosVelmorawork = m_caminhos.pastaUsuario;
+        Sessao s = m_dm->sessao();
+        s.IdEmpresaSel = 1;
+        s.DirMeusDocumentosVelmorawork = m_caminhos.pastaUsuario;
+        m_dm->defineSessao(s);
 
         // 13: table splash.
         splashInf.reset();
@@ -368,12 +370,11 @@ bool Sequencia::prepara()
                                           "Será mostrada a tela de Controle de Acessos\n"
                                           "para que você cadastre pelo menos um usuário\nou um SUPERVISOR."));
             m_dm->VerifAcessos = true;
-            if (m_dm->IdEmpresaSel == 0) {
+            if (m_dm->sessao().IdEmpresaSel == 0) {
                 Dialogos::erro(QStringLiteral("Antes porém você deverá selecionar\numa empresa para trabalhar"));
                 if (m_telas.telaParametros)
                     m_telas.telaParametros(*m_dm);
-                if (m_dm->IdEmpresaSel == 0)
-                    m_dm->IdEmpresaSel = 1;
+                m_dm->garanteEmpresa();
             }
             if (m_telas.telaUsuarios)
                 m_telas.telaUsuarios(*m_dm);
@@ -410,13 +411,14 @@ bool Sequencia::prepara()
                 { { QStringLiteral("N"), m_dm->Cliente_Avulso_Particular } })
                   .toInt();
         m_principal->montaMenus();
-        if (!Geral::ABRE_EMPRESA(*m_dm))
+        if (!m_dm->abreEmpresa())
             Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
 
         // 22: current date.
         m_dm->Data_Atual = QDateTime::currentDateTime();
         try {
-            AjustesAbertura::gravaDataAtual(c, m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->Data_Atual);
+            AjustesAbertura::gravaDataAtual(
+                c, m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel, m_dm->Data_Atual);
         } catch (const zk::Error& e) {
             // The date stays in memory and the start-up goes on, but the operator is told.
             Dialogos::erro(e.message());

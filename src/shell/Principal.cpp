@@ -104,7 +104,7 @@ void avisa(const zk::Error& e)
 void ajustaChaveGravada(TDMBase& dm)
 {
     try {
-        Geral::AjustaBaseSenhaUsuario(dm);
+        dm.ajustaChaveUsuario();
     } catch (const zk::Error& e) {
         avisa(e);
     }
@@ -363,8 +363,7 @@ bool TfrmPrincipal::executaAcao(const QString& acao)
         CarregaContextoCliente();
         MostraUsuarioClienteEmpresa();
         if (!kSemCliente.contains(acao)) {
-            if (m_dm->IdEmpresaSel == 0)
-                m_dm->IdEmpresaSel = 1;
+            m_dm->garanteEmpresa();
             if (m_dm->cliente().id() == 0) {
                 Geral::Aguarde(QString());
                 Dialogos::erro(kSemClienteTexto);
@@ -392,7 +391,8 @@ void TfrmPrincipal::CarregaContextoCliente()
     if (!m_dm)
         return;
     try {
-        ClienteSelecionado::recarrega(*m_dm);
+        if (const std::optional<int> medico = m_dm->cliente().recarrega(m_dm->sessao()))
+            m_dm->IdMedicoSel = *medico;
     } catch (const zk::Error& e) {
         avisa(e);
     }
@@ -408,11 +408,13 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     auto& c = m_dm->dbTolvane();
     try {
         m_dm->carregaAmbienteeSocial();
-        if (m_dm->IdEmpresaSel <= 0) {
+        if (m_dm->sessao().IdEmpresaSel <= 0) {
             const auto e = Sql::rows(c, QStringLiteral("SELECT FIRST 1 ID_EMPRESA, RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = 1"));
             if (!e.empty()) {
-                m_dm->IdEmpresaSel = e.front().value(0).toInt();
-                m_dm->RazaoSocialEmpresa = e.front().value(1).toString().trimmed();
+                Sessao s = m_dm->sessao();
+                s.IdEmpresaSel = e.front().value(0).toInt();
+                s.RazaoSocialEmpresa = e.front().value(1).toString().trimmed();
+                m_dm->defineSessao(s);
             }
         }
         const bool cid = m_dm->parametros().usuario.USAR_CID() == 1;
@@ -428,8 +430,8 @@ void TfrmPrincipal::MostraUsuarioClienteEmpresa()
     lNomeMaquina->setText((!local.isEmpty() && local.at(0).isDigit() ? QStringLiteral("  (CLIENTE) TCP/IP: ")
                                                                       : QStringLiteral("  (SERVIDOR) TCP/IP: "))
                           + ip);
-    lEmpresaPrincipal->setText(QString::number(m_dm->IdEmpresaSel) + u'-' + m_dm->RazaoSocialEmpresa);
-    lUsuarioPrincipal->setText(m_dm->IdUsuarioNome);
+    lEmpresaPrincipal->setText(QString::number(m_dm->sessao().IdEmpresaSel) + u'-' + m_dm->sessao().RazaoSocialEmpresa);
+    lUsuarioPrincipal->setText(m_dm->sessao().IdUsuarioNome);
     if (m_dm->Data_Atual.isValid())
         lDataAtual->setText(m_dm->Data_Atual.toString(QStringLiteral("dd/MM/yyyy")));
     ProcessaPaineleSocial();
@@ -480,9 +482,9 @@ QString TfrmPrincipal::linhaTeclas() const
     if (Variantes::instalacao().ativa(V::DataF4))
         r += QStringLiteral("F4-Conf.Data   ");
     r += QStringLiteral("F5-Conf.Avulso   ");
-    if (Direitos::podeListaChamada(m_dm->Direitos))
+    if (Direitos::podeListaChamada(m_dm->sessao().Direitos))
         r += QStringLiteral("F7-Lista Atendimento ");
-    if (m_dm->Direitos.VerifPagar)
+    if (m_dm->sessao().Direitos.VerifPagar)
         r += QStringLiteral("F8-Médico   ");
     return r;
 }
@@ -492,12 +494,13 @@ void TfrmPrincipal::ChecaAcesso()
     if (!m_dm)
         return;
     ajustaChaveGravada(*m_dm);
-    Geral::AplicaDireitos(*m_dm);
+    m_dm->aplicaDireitos();
     bool usarCid = false;
     bool compromissos = false;
     try {
         // Right after a login: the row as stored now.
-        if (const ParametrosUsuario p = ParametrosUsuario::le(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel);
+        if (const ParametrosUsuario p
+            = ParametrosUsuario::le(m_dm->dbTolvane(), m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel);
             p.existe()) {
             usarCid = p.USAR_CID() == 1;
             m_dm->ProcurarEmTodosOsClientes = p.MOSTRAR_TODOS_EMPREGADOS() != 0;
@@ -506,14 +509,14 @@ void TfrmPrincipal::ChecaAcesso()
     } catch (const zk::Error& e) {
         avisa(e);
     }
-    m_visibilidade = Direitos::visibilidadeMenus(m_dm->Direitos, LoginMestre, usarCid);
+    m_visibilidade = Direitos::visibilidadeMenus(m_dm->sessao().Direitos, LoginMestre, usarCid);
     for (auto it = m_visibilidade.cbegin(); it != m_visibilidade.cend(); ++it) {
         if (QAction* a = m_acoes.value(it.key()))
             a->setVisible(it.value());
         if (QMenu* m = m_menus.value(it.key()))
             m->menuAction()->setVisible(it.value());
     }
-    const auto botoes = Direitos::visibilidadeBotoes(m_dm->Direitos);
+    const auto botoes = Direitos::visibilidadeBotoes(m_dm->sessao().Direitos);
     for (auto it = botoes.cbegin(); it != botoes.cend(); ++it)
         if (QToolButton* b = m_botoes.value(it.key()))
             b->setVisible(it.value());
@@ -545,18 +548,22 @@ void TfrmPrincipal::AtivaTroca()
             LoginMestre = frm.LoginMestre;
     }
     ajustaChaveGravada(*m_dm);
-    if (IdUsuario_Anterior == m_dm->IdUsuarioSel)
+    if (IdUsuario_Anterior == m_dm->sessao().IdUsuarioSel)
         return;
-    if (!Geral::ABRE_EMPRESA(*m_dm))
+    if (!m_dm->abreEmpresa())
         Dialogos::erro(QStringLiteral("Erro lendo dados de parâmetros..."));
     ChecaAcesso();
     try {
-        const QString razao = Sql::value(m_dm->dbTolvane(), QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :E"),
-                                         {{QStringLiteral("E"), m_dm->IdEmpresaSel}})
+        const QString razao = Sql::value(m_dm->dbTolvane(),
+            QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = :E"),
+            { { QStringLiteral("E"), m_dm->sessao().IdEmpresaSel } })
                                   .toString()
                                   .trimmed();
-        if (!razao.isEmpty())
-            m_dm->RazaoSocialEmpresa = razao;
+        if (!razao.isEmpty()) {
+            Sessao s = m_dm->sessao();
+            s.RazaoSocialEmpresa = razao;
+            m_dm->defineSessao(s);
+        }
     } catch (const zk::Error& e) {
         avisa(e);
     }
@@ -583,7 +590,7 @@ void TfrmPrincipal::primeiraExibicao()
     // The client boxes of the report and batch screens list the active clients.
     CriarIndiceClientes = true;
     try {
-        Geral2::AlimentaJSONClientes(*m_dm, true);
+        Geral2::AlimentaJSONClientes(m_dm->dbTolvane(), m_dm->mdClientes(), true);
     } catch (const zk::Error& e) {
         avisa(e);
     }
@@ -690,8 +697,8 @@ bool TfrmPrincipal::abrePadrao(const QString& tela, const QString& item)
     p.atualiza = [this](unsigned quais) { atualiza(quais); };
     p.pedeSenha = pedeSenha;
     atualiza(a.antes);
-    if (a.empresa && m_dm->IdEmpresaSel == 0)
-        m_dm->IdEmpresaSel = 1;
+    if (a.empresa)
+        m_dm->garanteEmpresa();
     if (a.cliente && !p.exigeCliente())
         return false;
     if (a.guarda && !a.guarda(p))
@@ -728,7 +735,8 @@ void TfrmPrincipal::atualiza(unsigned quais)
     if (quais & Atualizacao::LogoEmpresa)
         LancaImgLogosEmpresaCliente(QStringLiteral("EMPRESA"));
     if (quais & Atualizacao::Acessos) {
-        Geral::LancaMedicoCoordenadorTodosUsuarios(*m_dm);
+        Geral::LancaMedicoCoordenadorTodosUsuarios(m_dm->sessao());
+        m_dm->releParametros();
         ChecaAcesso();
     }
     if (quais & Atualizacao::Ambiente) {
@@ -837,7 +845,7 @@ void TfrmPrincipal::PainelDeValidades()
         return;
     try {
         const auto v = PainelLateral::PainelDeValidades(
-            m_dm->dbTolvane(), m_dm->cliente().id(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, agora());
+            m_dm->dbTolvane(), m_dm->cliente().id(), m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel, agora());
         pinta(LabelPCMSO, v.pcmso);
         pinta(LabelPGR, v.pgr);
         lCoordenacao->setText(v.coordenacao);
@@ -851,8 +859,8 @@ void TfrmPrincipal::BuscaValorExames()
     if (!m_dm)
         return;
     try {
-        const auto p
-            = PainelLateral::BuscaValorExames(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->cliente().id(), agora());
+        const auto p = PainelLateral::BuscaValorExames(
+            m_dm->dbTolvane(), m_dm->sessao().IdEmpresaSel, m_dm->cliente().id(), agora());
         QLabel* labels[] = {lVAdm, lVPer, lVMud, lVRet, lVDem, lVAud};
         for (int i = 0; i < 6; ++i)
             labels[i]->setText(p.valores.value(i));
@@ -915,7 +923,7 @@ void TfrmPrincipal::teclaFuncao(int tecla, Qt::KeyboardModifiers mods)
         ConfAvulso();
         break;
     case Qt::Key_F7:
-        if (Direitos::podeListaChamada(m_dm->Direitos))
+        if (Direitos::podeListaChamada(m_dm->sessao().Direitos))
             Ativa(QStringLiteral("AtivaListaChamada"), QStringLiteral("TfrmEmpregadoListaChamada"));
         break;
     case Qt::Key_F8:
@@ -938,7 +946,7 @@ void TfrmPrincipal::ConfCliente()
     if (m_dm->cliente().id() > 0) {
         try {
             Seletores::GravaClienteAtual(
-                m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->cliente().id());
+                m_dm->dbTolvane(), m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel, m_dm->cliente().id());
         } catch (const zk::Error& e) {
             avisa(e);
         }
@@ -984,7 +992,7 @@ void TfrmPrincipal::ConfAvulso()
     if (m_dm->cliente().id() > 0) {
         try {
             Seletores::GravaClienteAtual(
-                m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel, m_dm->cliente().id());
+                m_dm->dbTolvane(), m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel, m_dm->cliente().id());
         } catch (const zk::Error& e) {
             avisa(e);
         }

@@ -37,14 +37,14 @@ bool mesEntrega(Telas::Pedido& p)
 // Two maintenance screens open only for the SUPERVISOR who types his password again.
 bool portaoSupervisor(Telas::Pedido& p)
 {
-    if (!Geral::UsuarioSupervisor(p.dm)) {
+    if (!Geral::UsuarioSupervisor(p.dm.sessao())) {
         Dialogos::erro(QStringLiteral("Usuário não autorizado!"));
         return false;
     }
     const std::optional<QString> senha = p.pedeSenha
         ? p.pedeSenha(QStringLiteral("Senha para processamento: "), QStringLiteral("Digite a senha:"))
         : std::nullopt;
-    if (!Manutencao::SenhaSupervisorConfere(p.dm.dbTolvane(), p.dm.IdUsuarioSel, senha)) {
+    if (!Manutencao::SenhaSupervisorConfere(p.dm.dbTolvane(), p.dm.sessao().IdUsuarioSel, senha)) {
         Dialogos::erro(QStringLiteral("Senha inválida"));
         return false;
     }
@@ -57,9 +57,8 @@ bool assistente(Telas::Pedido& p)
 {
     auto& dm = p.dm;
     auto& c = dm.dbTolvane();
-    if (dm.IdEmpresaSel == 0)
-        dm.IdEmpresaSel = 1;
-    auto a = Manutencao::PreparaAssistentePCMSO(c, dm.IdEmpresaSel);
+    dm.garanteEmpresa();
+    auto a = Manutencao::PreparaAssistentePCMSO(c, dm.sessao().IdEmpresaSel);
     if (!a) {
         Dialogos::erro(
             QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais."));
@@ -69,7 +68,7 @@ bool assistente(Telas::Pedido& p)
     dm.selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
     if (!p.exigeCliente() || !mesEntrega(p))
         return false;
-    Manutencao::PreparaAssistentePPRA(c, dm.IdEmpresaSel, *a);
+    Manutencao::PreparaAssistentePPRA(c, dm.sessao().IdEmpresaSel, *a);
     dm.selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
     return true;
 }
@@ -182,7 +181,8 @@ void registraAberturasPendentes()
 
     Telas::Abridor anual;
     anual.guarda = [](Telas::Pedido& p) {
-        if (TeclasFuncao::MedicoCoordenador(p.dm.dbTolvane(), p.dm.IdEmpresaSel, p.dm.IdUsuarioSel) > 0)
+        if (TeclasFuncao::MedicoCoordenador(p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel, p.dm.sessao().IdUsuarioSel)
+            > 0)
             return true;
         Dialogos::erro(QStringLiteral("Médico Coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"));
         return false;
@@ -192,7 +192,7 @@ void registraAberturasPendentes()
     Telas::Abridor contratos;
     contratos.empresa = true;
     contratos.guarda = [](Telas::Pedido& p) {
-        if (TeclasFuncao::ExistemContratos(p.dm.dbTolvane(), p.dm.IdEmpresaSel))
+        if (TeclasFuncao::ExistemContratos(p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel))
             return true;
         Dialogos::erro(QStringLiteral("Não existem contratos cadastrados."));
         return false;
@@ -230,7 +230,7 @@ void registraAberturasPendentes()
     // whether or not the split ran.
     divisao.depois = [divide = divisao.depois](Telas::Pedido& p) {
         divide(p);
-        Geral2::AlimentaJSONClientes(p.dm, true);
+        Geral2::AlimentaJSONClientes(p.dm.dbTolvane(), p.dm.mdClientes(), true);
     };
     Telas::registraAbridor(QStringLiteral("TfrmClienteDivisaoAviso"), divisao);
     Telas::registraAbridor(

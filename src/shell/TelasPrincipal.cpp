@@ -21,7 +21,8 @@ void registraAberturasPrincipal()
     // Today's planning opens only when there is an appointment to show.
     Telas::Abridor compromissos;
     compromissos.guarda = [](Telas::Pedido& p) {
-        return !Compromissos::DoDia(p.dm.dbTolvane(), p.dm.IdEmpresaSel, p.dm.IdUsuarioSel, QDate::currentDate())
+        return !Compromissos::DoDia(
+            p.dm.dbTolvane(), p.dm.sessao().IdEmpresaSel, p.dm.sessao().IdUsuarioSel, QDate::currentDate())
                     .isEmpty();
     };
     Telas::registraAbridor(QStringLiteral("TfrmCompromissosDoDia"), compromissos);

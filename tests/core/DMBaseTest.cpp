@@ -1,16 +1,17 @@
 // The base data module: first start on a new machine, connection failures,
 // the parameter row of the selected company and operator, the field check.
 #include "core/DMBase.h"
+#include "DMBaseFixture.h"
 #include "core/GeralDominio.h"
 #include "core/InfoPrograma.h"
 #include "core/Rights.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
-#include "DMBaseFixture.h"
 #include "shell/ConexaoBanco.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -32,12 +33,14 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
     zktest::makeClient(db(), { { "ID_CLIENTE", 77 } });
     dm->cliente().seleciona(77);
     dm->IdMedicoSel = 5;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     const auto rows = zk::data::Sql::rows(db(), QStringLiteral("SELECT * FROM PARAMETROS WHERE ID_USUARIO = 38"));
     ASSERT_EQ(rows.size(), 1u);
     const QSqlRecord& r = rows.front();
@@ -51,7 +54,7 @@ TEST_F(DMBaseTest, AbreEmpresaCreatesTheMissingRowWithTheCurrentSelection)
     // The second call reads the row back and takes the selection from it.
     exec(db(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 12 WHERE ID_USUARIO = 38"));
     dm->cliente().seleciona(0);
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     EXPECT_EQ(dm->cliente().id(), 12);
     EXPECT_EQ(value(db(), QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")).toInt(), 1);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
@@ -61,11 +64,13 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7); // no row yet
     EXPECT_FALSE(dm->parametros().usuario.existe());
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     // No data set holds a parameter row: the rows are read through parametros().
     for (const zk::data::DataSet* ds : dm->dataSets())
         EXPECT_FALSE(ds->objectName().startsWith(QStringLiteral("qParametro"))) << ds->objectName().toStdString();
@@ -84,7 +89,7 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_EQ(dm->parametros().usuario.BUSCA_FUNCOES_ABERTO(7), 7); // null
     EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
     // Another operator's row is never read for this one.
-    dm->IdUsuarioSel = 39;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 39; });
     EXPECT_EQ(dm->parametros().usuario.BUSCA_SETORES_ABERTO(7), 7);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
@@ -103,9 +108,11 @@ TEST_F(DMBaseTest, TheSupervisorsCoordinatorReachesTheOtherOperators)
         QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
     auto dm = abre();
     for (const auto& [empresa, usuario] : { std::pair { 1, 1 }, { 1, 2 }, { 1, 3 }, { 2, 2 } }) {
-        dm->IdEmpresaSel = empresa;
-        dm->IdUsuarioSel = usuario;
-        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdEmpresaSel = empresa;
+            s.IdUsuarioSel = usuario;
+        });
+        ASSERT_TRUE(dm->abreEmpresa());
     }
     exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 2"));
     const auto coordenador = [&](int empresa, int usuario) {
@@ -117,14 +124,16 @@ TEST_F(DMBaseTest, TheSupervisorsCoordinatorReachesTheOtherOperators)
         const char* doSupervisor; // what his row holds
         QVariant esperado; // what every other operator of company 1 gets
     } casos[] = { { "901", 901 }, { "NULL", QVariant() } };
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 1;
+    zktest::ajustaSessao(*dm, [](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 1;
+    });
     for (const auto& caso : casos) {
         exec(db(), QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = 902 WHERE ID_EMPRESA = 1"));
         exec(db(),
             QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = %1 WHERE ID_EMPRESA = 1 AND ID_USUARIO = 1")
                 .arg(QLatin1String(caso.doSupervisor)));
-        Geral::LancaMedicoCoordenadorTodosUsuarios(*dm);
+        Geral::LancaMedicoCoordenadorTodosUsuarios(dm->sessao());
         for (int usuario : { 1, 2, 3 }) {
             const QVariant v = coordenador(1, usuario);
             EXPECT_EQ(v.isNull(), caso.esperado.isNull()) << caso.doSupervisor << " " << usuario;
@@ -181,10 +190,10 @@ TEST_P(DMBaseFalhaTest, TheErrorReachesTheCaller)
         QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, ACESSO) VALUES (2, 1, 'TECNICO', 'S.')"));
     exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     for (int usuario : { 1, 2 }) {
-        dm->IdUsuarioSel = usuario;
-        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = usuario; });
+        ASSERT_TRUE(dm->abreEmpresa());
     }
     exec(db(), QString::fromUtf8(GetParam().ddl));
     EXPECT_THROW(GetParam().chamada(*dm), zk::DbError);
@@ -192,8 +201,7 @@ TEST_P(DMBaseFalhaTest, TheErrorReachesTheCaller)
 }
 
 const FalhaDoBanco kFalhasDoBanco[] = {
-    { "NomesDaEmpresaEDoCliente", "ALTER TABLE CLIENTE DROP TOTVS_GRUPO",
-        [](TDMBase& dm) { Geral::ABRE_EMPRESA(dm); } },
+    { "NomesDaEmpresaEDoCliente", "ALTER TABLE CLIENTE DROP TOTVS_GRUPO", [](TDMBase& dm) { dm.abreEmpresa(); } },
     { "CidadePadraoDeUmaEmpresaNova", "ALTER TABLE PARAMETROS ADD ZK_ILEGIVEL COMPUTED BY (CAST('x' AS INTEGER))",
         [](TDMBase& dm) {
             dm.qClinica->open();
@@ -201,9 +209,12 @@ const FalhaDoBanco kFalhasDoBanco[] = {
         } },
     { "MedicoCoordenadorDosOutrosOperadores",
         "CREATE TRIGGER ZK_RECUSA FOR PARAMETROS BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
-        [](TDMBase& dm) { Geral::LancaMedicoCoordenadorTodosUsuarios(dm); } },
+        [](TDMBase& dm) {
+            Geral::LancaMedicoCoordenadorTodosUsuarios(dm.sessao());
+            dm.releParametros();
+        } },
     { "ChaveDeAcessoGravada", "CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END",
-        [](TDMBase& dm) { Geral::AjustaBaseSenhaUsuario(dm); } },
+        [](TDMBase& dm) { dm.ajustaChaveUsuario(); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, DMBaseFalhaTest, ::testing::ValuesIn(kFalhasDoBanco),
@@ -213,7 +224,7 @@ TEST_F(DMBaseTest, MaisDeUmConectadoSeesAnotherAttachment)
 {
     auto dm = abre();
     // The fixture's own connection is another attachment.
-    EXPECT_TRUE(Geral::MaisDeUmConectado(*dm));
+    EXPECT_TRUE(Geral::MaisDeUmConectado(dm->dbTolvane()));
 }
 
 TEST(DMBaseStartTest, SettingsPresentButConnectionFailsEndsWithTheMessage)

@@ -38,7 +38,7 @@ TEST_F(ListaClientesTest, HoldsTheActiveClientsByNameWithTodosFirstAndEachFillRe
     const int alfa = zktest::makeClient(db(), { { "RAZAO_SOCIAL", longo } });
     const int gama = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "GAMA" }, { "ATIVO", "N" } });
 
-    Geral2::AlimentaJSONClientes(*dm, true);
+    Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), true);
     ListaClientes& l = dm->mdClientes();
     EXPECT_EQ(linhas(), QStringLiteral("0:Todos %1:%2 %3:beta comércio").arg(alfa).arg(longo.left(70)).arg(beta));
     // What a drop-down reads: the client of its row, whatever column it shows.
@@ -56,18 +56,18 @@ TEST_F(ListaClientesTest, HoldsTheActiveClientsByNameWithTodosFirstAndEachFillRe
         { { QStringLiteral("C"), gama } });
     Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET ATIVO = 'N' WHERE ID_CLIENTE = :C"),
         { { QStringLiteral("C"), beta } });
-    Geral2::AlimentaJSONClientes(*dm, false);
+    Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), false);
     EXPECT_EQ(linhas(), QStringLiteral("%1:%2 %3:GAMA").arg(alfa).arg(longo.left(70)).arg(gama));
 }
 
 TEST_F(ListaClientesTest, AFailedReadLeavesTheListAsItWas)
 {
     const int c = zktest::makeClient(db(), { { "RAZAO_SOCIAL", "ÚNICO" } });
-    Geral2::AlimentaJSONClientes(*dm, true);
+    Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), true);
     const QString antes = linhas();
     ASSERT_EQ(antes, QStringLiteral("0:Todos %1:ÚNICO").arg(c));
     dm->dbTolvane().close();
-    EXPECT_THROW(Geral2::AlimentaJSONClientes(*dm, false), zk::Error);
+    EXPECT_THROW(Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), false), zk::Error);
     EXPECT_EQ(linhas(), antes);
 }
 

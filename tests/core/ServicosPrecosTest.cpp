@@ -5,6 +5,7 @@
 #include "core/GeralPrecos.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 
 using Geral::CalculoPreco;
 using Geral::ModoPreco;
@@ -348,17 +349,22 @@ TEST_F(PrecosTest, FreeFunctionsReadTheRunTimeState)
     ConfigBD cfg;
     cfg.banco = dbPath();
     ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
+    zktest::ajustaSessao(dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     dm.cliente().seleciona(10); // CLIENTE COM CONTRATO
     dm.Cliente_Avulso_Particular = QStringLiteral("AVULSO");
-    EXPECT_EQ(Geral::Retorna_Valor_Exame_Clinico(dm, 10, 100, 999, QStringLiteral("0"), ModoPreco::Venda), reais(50));
-    EXPECT_EQ(Geral::Retorna_Valor_Exame_Complementar(dm, 100, 10, 999, QStringLiteral("AUD")), reais(33));
-    EXPECT_EQ(Geral::Retorna_Valor_Base_Exame_Complementar(dm, QStringLiteral("ACU")), reais(25));
+    EXPECT_EQ(Geral::Retorna_Valor_Exame_Clinico(
+                  dm.sessao(), dm.Cliente_Avulso_Particular, 10, 100, 999, QStringLiteral("0"), ModoPreco::Venda),
+        reais(50));
+    EXPECT_EQ(Geral::Retorna_Valor_Exame_Complementar(
+                  dm.sessao(), dm.Cliente_Avulso_Particular, 100, 10, 999, QStringLiteral("AUD")),
+        reais(33));
+    EXPECT_EQ(Geral::Retorna_Valor_Base_Exame_Complementar(dm.sessao(), QStringLiteral("ACU")), reais(25));
     dm.Cliente_Avulso_Particular = QStringLiteral("  CLIENTE COM CONTRATO ");
-    EXPECT_TRUE(Geral2::IsSelAvulso(dm));
+    EXPECT_TRUE(Geral2::IsSelAvulso(dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular));
     dm.Cliente_Avulso_Particular.clear();
     dm.cliente().seleciona(0);
-    EXPECT_FALSE(Geral2::IsSelAvulso(dm)); // no walk-in client configured
+    EXPECT_FALSE(
+        Geral2::IsSelAvulso(dm.cliente().razaoSocial(), dm.Cliente_Avulso_Particular)); // no walk-in client configured
 }
 
 TEST_F(PrecosTest, ContractCheckOfATypedValue)

@@ -3,10 +3,11 @@
 // screen's fields fit their columns; new rows get the declared defaults; the
 // accessors give the stored value, the type's empty value or the fallback.
 #include "core/TabelaParametros.h"
+#include "DMBaseFixture.h"
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
-#include "DMBaseFixture.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QSet>
@@ -119,9 +120,11 @@ TEST_F(TabelaParametrosTest, NewRowsGetTheDeclaredDefaults)
 {
     zktest::DialogosGuard dialogos;
     auto dm = abre();
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 41;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm)); // creates the operator's row
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 41;
+    });
+    ASSERT_TRUE(dm->abreEmpresa()); // creates the operator's row
     Sql::exec(db(), QStringLiteral("DELETE FROM PARAMETROS_GERAIS"));
     TabelaParametros::insere(db(), Linha::Geral,
         { { TabelaParametros::G::ID_CODIGO, Sql::nextId(db(), QStringLiteral("CODIGO_PARAMETROS_GERAIS")) },

@@ -9,6 +9,7 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <QSqlRecord>
 
@@ -29,7 +30,7 @@ protected:
         cliente = zktest::makeClient(con());
         empregado = zktest::makeEmployee(con(), cliente);
         dm->cliente().seleciona(cliente);
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     }
     zk::data::Connection& con() { return dm->dbTolvane(); }
     int ficha(const char* tipo, const QVariant& retorno = ts(3, 1).addYears(1))
@@ -127,7 +128,7 @@ TEST(BaixaEditor, DialogoDatasEVerificacoesNaOrdem)
 TEST_F(BaixaEditorTest, BaixaFechaPendentesAjustaResultadosTardiosEConcluiPeloTipo)
 {
     const int f = ficha("1");
-    OpenRecord r = OpenRecord::abre(*dm, f);
+    OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
     EXPECT_TRUE(B::temResultadoAposConclusao(con(), f, QDate(2024, 3, 6)));
     EXPECT_FALSE(B::temResultadoAposConclusao(con(), f, QDate(2024, 3, 15)));
     B::baixa(con(), r, { {}, QDate(2024, 3, 5), QDate(2024, 3, 6) });
@@ -144,7 +145,7 @@ TEST_F(BaixaEditorTest, BaixaFechaPendentesAjustaResultadosTardiosEConcluiPeloTi
 TEST_F(BaixaEditorTest, DataDeSolicitacaoTipoNaoOcupacionalEConclusaoAntesDoExame)
 {
     const int f = ficha("A");
-    OpenRecord r = OpenRecord::abre(*dm, f);
+    OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
     B::baixa(con(), r, { QDate(2024, 2, 22), QDate(2024, 3, 5), QDate(2024, 2, 28) });
     // Every row with a result dated after the conclusion (HEM too, here) is adjusted.
     EXPECT_EQ(linhas(f),
@@ -158,7 +159,7 @@ TEST_F(BaixaEditorTest, PendenciaLimpaResultadosEDatasDaFicha)
     const int f = ficha("1");
     Sql::exec(con(), QStringLiteral("UPDATE FICHA_MEDICA SET SITUACAO = 'A', DATA_CONCLUSAO = :C WHERE ID_FICHA = :F"),
         { { QStringLiteral("C"), ts(3, 4) }, { QStringLiteral("F"), f } });
-    OpenRecord r = OpenRecord::abre(*dm, f);
+    OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
     B::pendencia(con(), r);
     EXPECT_EQ(linhas(f), (QStringList { "AUD 20/02 - -", "ECG 10/03 - -", "EEG 12/03 - - VALOR", "HEM 25/02 - -" }));
     EXPECT_EQ(registro(f), QStringLiteral("X - -"));
@@ -168,7 +169,7 @@ TEST_F(BaixaEditorTest, PendenciaLimpaResultadosEDatasDaFicha)
 TEST_F(BaixaEditorTest, ExamesRetidosFechamComOsOutros)
 {
     const int f = ficha("1");
-    OpenRecord r = OpenRecord::abre(*dm, f);
+    OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
     r.examesNovos.push_back({ QStringLiteral("RX"), QDate(2024, 3, 1), {}, {}, QStringLiteral("N"), {}, {} });
     B::baixa(con(), r, { {}, QDate(2024, 3, 5), QDate(2024, 3, 6) });
     EXPECT_TRUE(linhas(f).contains(QStringLiteral("RX 01/03 N 05/03")));
@@ -178,7 +179,7 @@ TEST_F(BaixaEditorTest, ExamesRetidosFechamComOsOutros)
 TEST_F(BaixaEditorTest, OutraMesaOuChaveRepetidaNaoGravamNada)
 {
     const int f = ficha("1");
-    OpenRecord r = OpenRecord::abre(*dm, f);
+    OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
     r.examesNovos.push_back({ QStringLiteral("RX"), QDate(2024, 3, 1), {}, {}, QStringLiteral("N"), {}, {} });
     const QStringList antes = linhas(f);
     {
@@ -198,7 +199,7 @@ TEST_F(BaixaEditorTest, OutraMesaOuChaveRepetidaNaoGravamNada)
     // the key: the whole closing is undone.
     const int g = ficha("1");
     linha(g, "AUD", ts(2, 27), {}, {});
-    OpenRecord s = OpenRecord::abre(*dm, g);
+    OpenRecord s = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), g);
     const QStringList antesG = linhas(g);
     EXPECT_THROW(B::baixa(con(), s, { QDate(2024, 2, 22), QDate(2024, 3, 5), QDate(2024, 3, 6) }), zk::DbError);
     EXPECT_EQ(linhas(g), antesG);

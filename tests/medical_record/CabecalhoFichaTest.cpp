@@ -9,6 +9,7 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         zktest::DmTest::SetUp();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         Sql::exec(c(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (901, 'DRA. LIA', 'M')"));
         Sql::exec(c(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET TRABALHAR_COM_ASO_GENERICO = 1"));
         cliente = zktest::makeClient(
@@ -69,7 +70,7 @@ protected:
         const CF::Carga k = CF::carrega(c(), id);
         CF::Pedido p = pedido(k, tipo);
         p.cortesia = cortesia;
-        return CF::verificaOk(*dm, ctx, k, p, pede, respostas);
+        return CF::verificaOk(dm->sessao(), dm->parametros(), ctx, k, p, pede, respostas);
     }
     QString coluna(const char* sql, int id)
     {
@@ -157,7 +158,7 @@ TEST_F(CabecalhoFichaTest, MudancaDeRiscosPedeODialogoEGuardaNoHistorico)
     const auto pede = [this] { return std::optional(Geral::MudancaFuncao::inclusao(outroSetor, outraFuncao)); };
     CF::Carga k = CF::carrega(c(), f);
     CF::Pedido p = pedido(k, QStringLiteral("2"));
-    auto r = CF::verificaOk(*dm, ctx, k, p, pede);
+    auto r = CF::verificaOk(dm->sessao(), dm->parametros(), ctx, k, p, pede);
     ASSERT_TRUE(r.aceito());
     ASSERT_TRUE(r.mudanca);
     EXPECT_EQ(r.mudanca->operacao, Geral::MudancaFuncao::Operacao::Alteracao);
@@ -171,8 +172,8 @@ TEST_F(CabecalhoFichaTest, MudancaDeRiscosPedeODialogoEGuardaNoHistorico)
     // Re-heading it again updates its history row instead of adding one.
     k = CF::carrega(c(), f);
     p = pedido(k, QStringLiteral("2"));
-    r = CF::verificaOk(
-        *dm, ctx, k, p, [this] { return std::optional(Geral::MudancaFuncao::inclusao(setor, outraFuncao)); });
+    r = CF::verificaOk(dm->sessao(), dm->parametros(), ctx, k, p,
+        [this] { return std::optional(Geral::MudancaFuncao::inclusao(setor, outraFuncao)); });
     ASSERT_TRUE(r.aceito());
     EXPECT_TRUE(r.mudanca->anteriorEraMudanca);
     CF::grava(c(), 1, k, p, r.mudanca);
@@ -296,7 +297,7 @@ TEST_F(CabecalhoFichaTest, PerguntasDoOkComoPassos)
         p.idClienteAvulso = k.avulso ? 7 : 0;
         NovaFicha::Respostas dadas;
         for (const Passo& passo : k.passos) {
-            const auto r = CF::verificaOk(*dm, ctx, carga, p, {}, dadas);
+            const auto r = CF::verificaOk(dm->sessao(), dm->parametros(), ctx, carga, p, {}, dadas);
             ASSERT_EQ(r.estado, Estado::Pergunta) << k.nome << ": " << qPrintable(r.mensagem);
             ASSERT_TRUE(r.pergunta) << k.nome;
             EXPECT_EQ(r.pergunta->questao, passo.questao) << k.nome;
@@ -306,12 +307,12 @@ TEST_F(CabecalhoFichaTest, PerguntasDoOkComoPassos)
             EXPECT_EQ(r.pergunta->simPadrao, passo.simPadrao) << k.nome;
             NovaFicha::Respostas nao = dadas;
             nao.responde(passo.questao, false);
-            const auto n = CF::verificaOk(*dm, ctx, carga, p, {}, nao);
+            const auto n = CF::verificaOk(dm->sessao(), dm->parametros(), ctx, carga, p, {}, nao);
             EXPECT_EQ(n.estado, Estado::Recusado) << k.nome;
             EXPECT_TRUE(n.mensagem.isEmpty()) << k.nome;
             dadas.responde(passo.questao, true);
         }
-        const auto r = CF::verificaOk(*dm, ctx, carga, p, {}, dadas);
+        const auto r = CF::verificaOk(dm->sessao(), dm->parametros(), ctx, carga, p, {}, dadas);
         EXPECT_TRUE(r.aceito()) << k.nome << ": " << qPrintable(r.mensagem);
     }
     // Without IGNORAR_PCMSO the scope is a refusal, not a question.

@@ -10,6 +10,7 @@
 #include "medical_record/GravacaoFicha.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 
 namespace zktest::gravacao {
 
@@ -54,9 +55,11 @@ inline Cenario cria(zk::data::Connection& c)
 
 inline void preparaDm(TDMBase& dm, int cliente)
 {
-    dm.IdEmpresaSel = 1;
-    dm.IdUsuarioSel = 731;
-    dm.IdUsuarioNome = QStringLiteral("ANA");
+    zktest::ajustaSessao(dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 731;
+        s.IdUsuarioNome = QStringLiteral("ANA");
+    });
     dm.cliente().seleciona(cliente);
 }
 

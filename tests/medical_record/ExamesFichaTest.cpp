@@ -7,6 +7,7 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         empregado = zktest::makeEmployee(c, cliente);
         ficha = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "VALOR_EXAME_CLINICO", 50 } });
         dm->cliente().seleciona(cliente);
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         for (const auto& [cod, desc, valor] :
             { std::tuple { "AUD", "AUDIOMETRIA", 30 }, std::tuple { "ECG", "ELETROCARDIOGRAMA", 40 },
                 std::tuple { "HEM", "HEMOGRAMA", 12 }, std::tuple { "RXT", "RAIO X DE TORAX", 80 } })
@@ -66,8 +67,9 @@ TEST_F(ExamesFichaTest, UmaLinhaPorCodigoComResultadosETotais)
     exame("RXT", QDate(2024, 3, 1), QStringLiteral("D"));
     exame("ECG", QDate(2024, 3, 1), QStringLiteral(" "));
     exame("HEM", QDate(2024, 3, 1), QStringLiteral("E"));
-    const OpenRecord f = OpenRecord::abre(*dm, ficha);
-    const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(*dm, f);
+    const OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), ficha);
+    const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(
+        dm->sessao(), dm->cliente().id(), dm->Cliente_Avulso_Particular, f);
     ASSERT_EQ(g.linhas.size(), 4);
     QStringList ordem;
     for (const auto& l : g.linhas)
@@ -93,7 +95,9 @@ TEST_F(ExamesFichaTest, UmaLinhaPorCodigoComResultadosETotais)
     EXPECT_EQ(g.resumo, QStringLiteral("AUDIOMETRIA, ELETROCARDIOGRAMA, HEMOGRAMA, RAIO X DE TORAX"));
 
     const int vazia = zktest::makeRecord(dm->dbTolvane(), empregado);
-    const auto semExames = ExamesFicha::SelecionaExamesCoplementaresEPadrao(*dm, OpenRecord::abre(*dm, vazia));
+    const auto semExames = ExamesFicha::SelecionaExamesCoplementaresEPadrao(dm->sessao(), dm->cliente().id(),
+        dm->Cliente_Avulso_Particular,
+        OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), vazia));
     EXPECT_TRUE(semExames.vazia);
     EXPECT_EQ(semExames.resumo, QStringLiteral("AUSÊNCIA DE EXAMES COMPLEMENTARES"));
 }

@@ -7,6 +7,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
         ConfigBD cfg;
         cfg.banco = dbPath();
         EXPECT_TRUE(d->conectado(cfg));
-        d->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*d, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         return d;
     }
     int cliente = 0;
@@ -150,7 +151,7 @@ TEST_F(FichasEmpregadoTest, RecusasDaExclusaoNaOrdem)
     const auto v = F::verificaExclusao(db(), cliente, empregado, ultima);
     EXPECT_TRUE(v.erro.startsWith(QStringLiteral("Esta ficha médica não poderá ser exluida no momento.")));
     auto d = dm();
-    EXPECT_THROW(F::eliminaFicha(*d, cliente, empregado, ultima), zk::Error);
+    EXPECT_THROW(F::eliminaFicha(d->sessao(), cliente, empregado, ultima), zk::Error);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_FICHA = :I"), ultima), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ES1_EVENTOS_S_2220 WHERE ID_EVENTO = :I"), 77), 1);
 }
@@ -164,13 +165,13 @@ TEST_F(FichasEmpregadoTest, ExclusaoSoDesfazADemissaoDaFichaDemissional)
     const int demissional = ficha("4", d2);
     Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S' WHERE CODIGO = :E"),
         { { QStringLiteral("E"), empregado } });
-    F::eliminaFicha(*d, cliente, empregado, demissional);
+    F::eliminaFicha(d->sessao(), cliente, empregado, demissional);
     EXPECT_TRUE(colunaEmpregado("DEMITIDO").isNull());
 
     const int periodico = ficha("1", d3);
     Sql::exec(db(), QStringLiteral("UPDATE EMPREGADO SET DEMITIDO = 'S', DATA_DEMISSAO = :D WHERE CODIGO = :E"),
         { { QStringLiteral("D"), QDateTime(d3.addDays(30), QTime(9, 0)) }, { QStringLiteral("E"), empregado } });
-    F::eliminaFicha(*d, cliente, empregado, periodico);
+    F::eliminaFicha(d->sessao(), cliente, empregado, periodico);
     EXPECT_EQ(colunaEmpregado("DEMITIDO").toString(), QStringLiteral("S"));
 }
 
@@ -205,7 +206,7 @@ TEST_F(FichasEmpregadoTest, ExclusaoLevaEventoListaEFilhos)
     ASSERT_TRUE(F::AjustaReadmitidos(db(), cliente, empregado));
 
     auto d = dm();
-    F::eliminaFicha(*d, cliente, empregado, f);
+    F::eliminaFicha(d->sessao(), cliente, empregado, f);
 
     const std::pair<const char*, int> restantes[] = {
         { "SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_FICHA = :I", f },

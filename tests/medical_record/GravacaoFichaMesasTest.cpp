@@ -51,7 +51,7 @@ ZK_DESK(editaFicha)
         return 2;
     zktest::gravacao::preparaDm(*dm, args.value(1).toInt());
     zktest::DialogosGuard dialogos;
-    OpenRecord f = OpenRecord::abre(*dm, args.value(0).toInt());
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), args.value(0).toInt());
     const QString acao = args.value(2);
     const QString item = args.value(3);
     if (acao == QLatin1String("agente")) {
@@ -66,7 +66,8 @@ ZK_DESK(editaFicha)
     zktest::deskOutput(QStringLiteral("aberta"));
     if (zktest::deskInput() != QLatin1String("grava"))
         return 1;
-    const GravacaoFicha::Resultado r = GravacaoFicha::grava(*dm, f, tela());
+    const GravacaoFicha::Resultado r
+        = GravacaoFicha::grava(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f, tela());
     zktest::gravacao::mostra(r);
     zktest::deskOutput(
         r.gravada ? QStringLiteral("gravada") : QStringLiteral("recusada|") + dialogos->textos().join(u'|'));
@@ -91,9 +92,10 @@ ZK_DESK(gravaFichas)
         return 1;
     for (int i = 1; i < args.size(); ++i) {
         zktest::DialogosGuard dialogos;
-        OpenRecord f = OpenRecord::abre(*dm, args.at(i).toInt());
+        OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), args.at(i).toInt());
         f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("MESA %1").arg(i));
-        const GravacaoFicha::Resultado r = GravacaoFicha::grava(*dm, f, tela());
+        const GravacaoFicha::Resultado r
+            = GravacaoFicha::grava(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f, tela());
         zktest::gravacao::mostra(r);
         zktest::deskOutput(r.gravada ? QStringLiteral("numero %1").arg(f.Numero_Aso)
                                      : QStringLiteral("recusada|") + dialogos->textos().join(u'|'));

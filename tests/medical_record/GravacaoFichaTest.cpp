@@ -17,6 +17,7 @@
 #include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
 #include "support/ProgressoGravado.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -148,13 +149,13 @@ protected:
     }
     GravacaoFicha::Resultado grava(OpenRecord& f, const GravacaoFicha::Tela& t)
     {
-        auto r = GravacaoFicha::grava(*dm, f, t);
+        auto r = GravacaoFicha::grava(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f, t);
         zktest::gravacao::mostra(r); // as the editor does
         return r;
     }
     GravacaoFicha::Resultado grava(int id, const GravacaoFicha::Tela& t)
     {
-        OpenRecord f = OpenRecord::abre(*dm, id);
+        OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
         return grava(f, t);
     }
     QVariant coluna(int id, const char* col)
@@ -221,7 +222,7 @@ TEST_F(GravacaoFichaTest, PeriodicoAptoComExamesERiscos)
         QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'Q', 9002)"),
         { { QStringLiteral("F"), id } });
     zktest::DialogosGuard dialogos;
-    OpenRecord f = OpenRecord::abre(*dm, id);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     f.removeAgente(QStringLiteral("Q"), 9002);
     ASSERT_TRUE(f.incluiAgente(con(), { QStringLiteral("F"), 9001, QString(), QStringLiteral("RUIDO") }));
     GravacaoFicha::Tela t = tela();
@@ -372,7 +373,7 @@ TEST_F(GravacaoFichaTest, RecusasNaoGravamNada)
         Sql::exec(c, QStringLiteral("UPDATE MEDICO SET RESPREG_UFOC = 'SP'"));
         dm->cliente().semEventoseSocial();
         const int id = k.prepara();
-        OpenRecord f = OpenRecord::abre(*dm, id);
+        OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
         f.incluiAgente(c, { QStringLiteral("F"), 9001, QString(), QStringLiteral("RUIDO") });
         const retrato::Retrato antes = retrato::tira(c);
         zktest::DialogosGuard dialogos;
@@ -501,7 +502,7 @@ TEST_F(GravacaoFichaTest, DuasFalhasRecusaAPrimeira)
         dm->cliente().semEventoseSocial();
         k.prepara();
         const int id = ficha(k.campos, k.resultado);
-        OpenRecord f = OpenRecord::abre(*dm, id);
+        OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
         GravacaoFicha::Tela t = tela(k.apto);
         t.indiceFaturar = k.faturar;
         t.asoModeloCliente = true;
@@ -538,7 +539,7 @@ TEST_F(GravacaoFichaTest, Tabela27DosCodigosDosExames)
                        "CODIGO_ESOCIAL_TABELA_27, NAO_GERAR_EVENTO_ESOCIAL) VALUES "
                        "(1, 'COMPLEMENT', 'HEM', 'HEMOGRAMA', '', 'Z001', 1)"));
     const int id = ficha(); // its AUD is associated with "0281"
-    OpenRecord f = OpenRecord::abre(*dm, id);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     // held, not yet stored: one of them twice, one of a type since removed
     for (const char* x : { "RXT", "ECG", "EEG", "HEM", "ZZZ" })
         ASSERT_TRUE(f.incluiExame(QString::fromLatin1(x), QDate(2025, 3, 11))) << x;
@@ -566,19 +567,20 @@ TEST_F(GravacaoFichaTest, Tabela27DosCodigosDosExames)
             { { QStringLiteral("P"), k.porCliente }, { QStringLiteral("G"), k.clinica } });
         Sql::exec(c, QStringLiteral("UPDATE CLIENTE SET ASO_MOSTRAR_EXAMES_TABELA27 = :M WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("M"), k.cliente }, { QStringLiteral("C"), cliente } });
-        OpenRecord g = OpenRecord::abre(*dm, id); // the general parameters as they are now
+        OpenRecord g = OpenRecord::abre(
+            dm->sessao(), dm->parametros(), dm->cliente().contexto(), id); // the general parameters as they are now
         g.exames = f.exames;
-        EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, g), k.linhas) << k.nome;
+        EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(dm->sessao(), dm->cliente().id(), g), k.linhas) << k.nome;
     }
     // Every exam fine: no line.
-    OpenRecord soAud = OpenRecord::abre(*dm, id);
-    EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(c, *dm, soAud), QStringList());
+    OpenRecord soAud = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
+    EXPECT_EQ(GravacaoFicha::ExistemNaoAssociadostab27(dm->sessao(), dm->cliente().id(), soAud), QStringList());
 }
 
 TEST_F(GravacaoFichaTest, DemissionalAguardandoLimpaAConclusao)
 {
     const int id = ficha({ { "TIPO_EXAME", "4" }, { "SITUACAO", "X" } });
-    OpenRecord f = OpenRecord::abre(*dm, id);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     zktest::DialogosGuard dialogos;
     const retrato::Retrato antes = retrato::tira(con());
     const auto r = grava(f, tela(2));
@@ -609,9 +611,9 @@ TEST_F(GravacaoFichaTest, ExaminadorAusenteSoAvisaEOSupervisorPeloId)
     // in as another id may not change the examiner.
     Sql::exec(con(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = 1"));
     dm->cliente().semEventoseSocial();
-    dm->IdUsuarioNome = QStringLiteral("SUPERVISOR");
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioNome = QStringLiteral("SUPERVISOR"); });
     const int outra = ficha({ { "ID_MEDICO_EXAMINADOR", 922 } });
-    OpenRecord f = OpenRecord::abre(*dm, outra);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), outra);
     f.MedicoExaminadorAnterior = QStringLiteral("DRA EXAMINA");
     t.medicoAtual = QStringLiteral("DR COORDENA");
     dialogos->mostrados.clear();
@@ -656,7 +658,7 @@ TEST_F(GravacaoFichaTest, FalhaNoMeioNaoDeixaNada)
     Sql::exec(c,
         QStringLiteral("CREATE TRIGGER ZK_TESTE_FALHA_LISTA FOR LISTA_CHAMADA BEFORE INSERT AS BEGIN EXCEPTION "
                        "ZK_TESTE_FALHA; END"));
-    OpenRecord f = OpenRecord::abre(*dm, id);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     f.removeAgente(QStringLiteral("F"), 9001);
     f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("NOVA"));
     auto semGeradores = [](retrato::Retrato r) {
@@ -675,7 +677,7 @@ TEST_F(GravacaoFichaTest, FalhaNoMeioNaoDeixaNada)
 TEST_F(GravacaoFichaTest, AlteracaoDeOutraMesaRecusada)
 {
     const int id = ficha();
-    OpenRecord f = OpenRecord::abre(*dm, id);
+    OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     f.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
     alteraEmOutraMesa(id);
     const retrato::Retrato antes = retrato::tira(con());
@@ -878,7 +880,7 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
     Servicos::registra(ServicosEventos::kGeraEventoS2220, f);
     zktest::DialogosGuard dialogos;
     const int id = ficha();
-    OpenRecord r1 = OpenRecord::abre(*dm, id);
+    OpenRecord r1 = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     r1.define(QStringLiteral("OBSERVACOES"), QStringLiteral("GRAVADA"));
     ASSERT_TRUE(grava(r1, tela()).gravada) << dialogos->textos().join(u'|').toStdString();
     ASSERT_EQ(chamadas.size(), 1);
@@ -891,7 +893,7 @@ TEST_F(GravacaoFichaTest, EventoS2220DepoisDoCommit)
 
     // Its failure: the message, the record saved.
     ok = false;
-    OpenRecord r2 = OpenRecord::abre(*dm, id);
+    OpenRecord r2 = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
     r2.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DE NOVO"));
     const auto r = grava(r2, tela());
     EXPECT_TRUE(r.gravada);
@@ -938,12 +940,15 @@ TEST_F(GravacaoFichaTest, TextosDaEsperaNaOrdem)
         ok = k.s2220Aceito;
         zktest::DialogosGuard dialogos;
         const int id = ficha(k.campos, k.resultado);
-        OpenRecord r = OpenRecord::abre(*dm, id);
+        OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
         r.define(QStringLiteral("OBSERVACOES"), QStringLiteral("DESTA MESA"));
         if (k.outraMesa)
             alteraEmOutraMesa(id);
         zktest::ProgressoGravado g;
-        EXPECT_EQ(GravacaoFicha::grava(*dm, r, tela(), {}, g.progresso()).gravada, k.gravada);
+        EXPECT_EQ(
+            GravacaoFicha::grava(dm->sessao(), dm->parametros(), dm->cliente().contexto(), r, tela(), {}, g.progresso())
+                .gravada,
+            k.gravada);
         EXPECT_EQ(g.passos, k.passos);
     }
 }

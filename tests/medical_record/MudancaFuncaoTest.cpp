@@ -11,6 +11,7 @@
 #include "platform/data/Transaction.h"
 #include "support/Construtores.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         zktest::DmTest::SetUp();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         cliente = zktest::makeClient(c());
         for (int i = 0; i < 4; ++i) {
             setores[i] = zktest::makeSector(c(), cliente, { { "DESCRICAO", QStringLiteral("SETOR %1").arg(i) } });
@@ -75,7 +76,7 @@ protected:
         return Posto { r.front().value(0).toInt(), r.front().value(1).toInt() };
     }
     QVector<Geral::LinhaMudancaFuncao> historico() { return Geral::HistoricoFuncoes(c(), cliente, empregado); }
-    void elimina(int f) { FichasEmpregado::eliminaFicha(*dm, cliente, empregado, f); }
+    void elimina(int f) { FichasEmpregado::eliminaFicha(dm->sessao(), cliente, empregado, f); }
 
     int cliente = 0;
     int empregado = 0;

@@ -7,6 +7,7 @@
 #include "core/DMBase.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -251,11 +252,11 @@ TEST_F(NovaFichaTest, CriaAFichaComAuditoria)
     ConfigBD cfg;
     cfg.banco = dbPath();
     ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
+    zktest::ajustaSessao(dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     auto p = pedido("1", QDate(2024, 6, 3));
     p.proximoPeriodico = QDate(2025, 6, 3);
     p.cortesia = true;
-    const int id = NovaFicha::criaFicha(dm, contexto(), p);
+    const int id = NovaFicha::criaFicha(dm.sessao(), dm.Cliente_Avulso_Particular, contexto(), p);
     const auto r = Sql::rows(db(),
         QStringLiteral("SELECT TIPO_EXAME, DATA_EXAME, DATA_RETORNO, SITUACAO, CORTESIA, ID_SETOR, ID_FUNCAO "
                        "FROM FICHA_MEDICA WHERE ID_FICHA = :F"),

@@ -15,6 +15,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
             { { "NOME", "RITA" }, { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao },
                 { "DATA_NASCIMENTO", QDate(1990, 6, 1) }, { "CPF", "12345678901" } });
         dm->cliente().seleciona(cliente);
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     }
     zk::data::Connection& con() { return dm->dbTolvane(); }
     NovaFicha::Contexto contexto()
@@ -69,8 +70,8 @@ protected:
             vals += QStringLiteral(", :") + it.key();
         }
         QVariantMap p = extra;
-        p.insert(QStringLiteral("ZE"), dm->IdEmpresaSel);
-        p.insert(QStringLiteral("ZU"), dm->IdUsuarioSel);
+        p.insert(QStringLiteral("ZE"), dm->sessao().IdEmpresaSel);
+        p.insert(QStringLiteral("ZU"), dm->sessao().IdUsuarioSel);
         Sql::exec(con(), QStringLiteral("INSERT INTO PARAMETROS (%1) VALUES (%2)").arg(cols, vals), p);
     }
     int numeroAso() { return Geral::ultimoNumeroAso(con()); }
@@ -91,7 +92,8 @@ TEST_F(OpenRecordTest, NovaFichaCriadaNumaTransacaoComTudoQueAAcompanha)
                         .toInt()
             == 1;
     };
-    const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido(), g);
+    const OpenRecord f = OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+        dm->Cliente_Avulso_Particular, contexto(), pedido(), g);
     EXPECT_TRUE(ganchoViu);
     ASSERT_GT(f.idFicha(), 0);
     EXPECT_TRUE(f.INCLUSAO);
@@ -129,7 +131,9 @@ TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
             g.escopo = falha;
         else
             g.mudancaFuncao = falha;
-        EXPECT_THROW(OpenRecord::cria(*dm, contexto(), pedido(), g), zk::Error);
+        EXPECT_THROW(OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+                         dm->Cliente_Avulso_Particular, contexto(), pedido(), g),
+            zk::Error);
         EXPECT_FALSE(con().inTransaction());
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E")), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TCP_IP_CONTROL WHERE ID_EMPREGADO = :E")), 0);
@@ -138,7 +142,8 @@ TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
     }
     // The number the failed creations drew is skipped (a generator is never
     // undone), never given again.
-    OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+    OpenRecord f = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, contexto(), pedido());
     EXPECT_GT(f.Numero_Aso, numeroAntes + 1);
 }
 
@@ -166,7 +171,8 @@ TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)
         zktest::makeRecord(con(), empregado,
             { { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2020, 1, 1) }, { "FICHA_MEMO01", "VELHA" } });
         ASSERT_EQ(NovoLancamento::ultimaFicha(con(), cliente, empregado), ultima);
-        const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+        const OpenRecord f = OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+            dm->Cliente_Avulso_Particular, contexto(), pedido());
         EXPECT_DOUBLE_EQ(f.valor(QStringLiteral("ANA_PESO")).toDouble(), 81.5);
         EXPECT_TRUE(f.valor(QStringLiteral("ANA_ALTURA")).isNull());
         EXPECT_EQ(f.valor(QStringLiteral("FICHA_MEMO01")).toString(), QStringLiteral("DOR LOMBAR"));
@@ -239,7 +245,7 @@ TEST_F(OpenRecordTest, AbrirFichaExistenteDeCadaTipoNaoGravaNada)
         { { QStringLiteral("F"), fichas[1] } });
     const retrato::Retrato antes = retrato::tira(con());
     for (int f : fichas) {
-        const OpenRecord r = OpenRecord::abre(*dm, f);
+        const OpenRecord r = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f);
         EXPECT_FALSE(r.INCLUSAO);
         ASSERT_EQ(r.exames.size(), 1);
         ASSERT_EQ(r.riscos.size(), 1);
@@ -248,14 +254,14 @@ TEST_F(OpenRecordTest, AbrirFichaExistenteDeCadaTipoNaoGravaNada)
         EXPECT_EQ(r.nomeFuncao, QStringLiteral("OPERADOR"));
     }
     // The number a record has is read, never reserved again.
-    EXPECT_EQ(OpenRecord::abre(*dm, fichas[1]).Numero_Aso, 4321);
-    EXPECT_EQ(OpenRecord::abre(*dm, fichas[2]).Numero_Aso, 0);
+    EXPECT_EQ(OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), fichas[1]).Numero_Aso, 4321);
+    EXPECT_EQ(OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), fichas[2]).Numero_Aso, 0);
     // The header-change request wins and stays in the object.
     PedidoCabecalho cab;
     cab.tipo = QStringLiteral("6");
     cab.itemLista = QStringLiteral("ESPORÁDICOS (SEM ASO)");
     cab.dataExame = QDate(2024, 2, 2);
-    OpenRecord m = OpenRecord::abre(*dm, fichas[1], cab);
+    OpenRecord m = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), fichas[1], cab);
     EXPECT_EQ(m.tipo(), QStringLiteral("6"));
     EXPECT_EQ(m.nomeExame, QStringLiteral("ESPORÁDICOS (SEM ASO)"));
     EXPECT_TRUE(m.alteradas().contains(QStringLiteral("TIPO_EXAME")));
@@ -305,7 +311,8 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     auto p = pedido("1");
     p.dataExame = QDate(2025, 3, 10);
     p.proximoPeriodico = QDate(2026, 3, 10);
-    const OpenRecord f = OpenRecord::cria(*dm, contexto(), p);
+    const OpenRecord f = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, contexto(), p);
     // Written with the record: the due exam and the group's agent.
     const auto exames = Sql::rows(c,
         QStringLiteral("SELECT ID_EXAME, PADRAO, DATA_MARCACAO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
@@ -325,7 +332,9 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
         f.valor(QStringLiteral("OBSERVACAO_ASO")).toString().endsWith(QStringLiteral("USAR PROTETOR AURICULAR")));
     Sql::exec(c, QStringLiteral("UPDATE FICHA_MEDICA SET OBSERVACAO_ASO = :O WHERE ID_FICHA = :F"),
         { { QStringLiteral("O"), f.valor(QStringLiteral("OBSERVACAO_ASO")) }, { QStringLiteral("F"), f.idFicha() } });
-    EXPECT_FALSE(OpenRecord::abre(*dm, f.idFicha()).alteradas().contains(QStringLiteral("OBSERVACAO_ASO")));
+    EXPECT_FALSE(OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f.idFicha())
+                     .alteradas()
+                     .contains(QStringLiteral("OBSERVACAO_ASO")));
 
     // An existing record keeps its own risks; one without any is offered the group's, held.
     Sql::exec(c,
@@ -334,13 +343,13 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     Sql::exec(c,
         QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, 'Q', 9002)"),
         { { QStringLiteral("F"), anterior } });
-    const OpenRecord velha = OpenRecord::abre(*dm, anterior);
+    const OpenRecord velha = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), anterior);
     ASSERT_EQ(velha.riscos.size(), 1);
     EXPECT_EQ(velha.riscos[0].idAgente, 9002);
     EXPECT_TRUE(velha.riscosNovos.isEmpty());
     const int semRiscos
         = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2025, 1, 2) } });
-    OpenRecord vazia = OpenRecord::abre(*dm, semRiscos);
+    OpenRecord vazia = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), semRiscos);
     ASSERT_EQ(vazia.riscosNovos.size(), 1);
     EXPECT_EQ(vazia.riscosNovos[0].idAgente, 9001);
     // Due exams of an existing record are held, not written.
@@ -356,7 +365,8 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
     // A clinical evaluation takes nothing from the scope.
     auto aval = pedido("5");
     aval.dataExame = QDate(2025, 3, 11);
-    const OpenRecord cinco = OpenRecord::cria(*dm, contexto(), aval);
+    const OpenRecord cinco = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, contexto(), aval);
     EXPECT_TRUE(cinco.exames.isEmpty());
     EXPECT_TRUE(cinco.riscos.isEmpty());
 }
@@ -367,7 +377,8 @@ TEST_F(OpenRecordTest, EscopoNaCriacaoEExamesEmDia)
 TEST_F(OpenRecordTest, ExamesRetidosNaListaEGravadosNumaTransacao)
 {
     auto& c = con();
-    OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido());
+    OpenRecord f = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, contexto(), pedido());
     const QDate exame = f.dataExame();
     ASSERT_TRUE(f.incluiExame(QStringLiteral("ECG"), exame, QStringLiteral("S")));
     ASSERT_TRUE(f.incluiExame(QStringLiteral("AUD"), exame));
@@ -409,7 +420,8 @@ TEST_F(OpenRecordTest, ExamesRetidosNaListaEGravadosNumaTransacao)
 TEST_F(OpenRecordTest, MudancaDeFuncaoSemFuncaoNovaMantemADoEmpregado)
 {
     // A change of risks asked before the new function is chosen keeps the employee's.
-    const OpenRecord f = OpenRecord::cria(*dm, contexto(), pedido("2"));
+    const OpenRecord f = OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+        dm->Cliente_Avulso_Particular, contexto(), pedido("2"));
     EXPECT_EQ(f.valor(QStringLiteral("ID_FUNCAO")).toInt(), funcao);
     EXPECT_EQ(f.valor(QStringLiteral("ID_SETOR")).toInt(), setor);
     // With the new ones chosen, the record takes them and the employee moves with it.
@@ -417,7 +429,8 @@ TEST_F(OpenRecordTest, MudancaDeFuncaoSemFuncaoNovaMantemADoEmpregado)
     auto p = pedido("2");
     p.dataExame = QDate(2024, 6, 4);
     p.mudancaFuncao = Geral::MudancaFuncao::inclusao(setor, outra);
-    const OpenRecord g = OpenRecord::cria(*dm, contexto(), p);
+    const OpenRecord g = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, contexto(), p);
     EXPECT_EQ(g.valor(QStringLiteral("ID_FUNCAO")).toInt(), outra);
     EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT CODIGO_FUNCAO FROM EMPREGADO WHERE CODIGO = :E"),
                   { { QStringLiteral("E"), empregado } })
@@ -434,7 +447,9 @@ TEST_F(OpenRecordTest, MudancaDeFuncaoQueFalhaDesfazACriacaoDaFicha)
     // A change of function that cannot be applied (no sector) leaves no record and no move.
     auto p = pedido("2");
     p.mudancaFuncao = Geral::MudancaFuncao { Geral::MudancaFuncao::Operacao::Inclusao, false, 0, funcao };
-    EXPECT_THROW(OpenRecord::cria(*dm, contexto(), p), zk::Error);
+    EXPECT_THROW(OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+                     dm->Cliente_Avulso_Particular, contexto(), p),
+        zk::Error);
     EXPECT_EQ(Sql::value(con(), QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
                   { { QStringLiteral("E"), empregado } })
                   .toInt(),

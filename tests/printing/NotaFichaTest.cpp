@@ -59,9 +59,9 @@ protected:
         t.indiceFaturar = 0;
         t.nomeCliente = QStringLiteral("CONSTRUTORA ALFA");
         t.idMedicoCoordenador = 921;
-        OpenRecord f = OpenRecord::abre(*dm, id);
+        OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), id);
         zktest::DialogosGuard dialogos;
-        const auto r = GravacaoFicha::grava(*dm, f, t);
+        const auto r = GravacaoFicha::grava(dm->sessao(), dm->parametros(), dm->cliente().contexto(), f, t);
         zktest::gravacao::mostra(r);
         EXPECT_TRUE(r.gravada) << dialogos->textos().join(u'|').toStdString();
         return r.gravada;

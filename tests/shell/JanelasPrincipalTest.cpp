@@ -2,11 +2,12 @@
 // date it starts on, a text that is no date, the date stored for the
 // operator only, a save the database refuses, Escape) and today's planning
 // (its rows and times, its keys).
-#include "shell/CompromissosDoDia.h"
-#include "shell/ConfData.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
+#include "shell/CompromissosDoDia.h"
+#include "shell/ConfData.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ protected:
                 QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, DATA_ATUAL) "
                                "VALUES (:P, 1, :U, :D)"),
                 { { QStringLiteral("P"), 9000 + u }, { QStringLiteral("U"), u }, { QStringLiteral("D"), kAntes } });
-        dm->IdUsuarioSel = 7;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 7; });
         dm->Data_Atual = kAntes;
     }
     QDateTime gravada(int usuario)

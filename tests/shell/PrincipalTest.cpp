@@ -7,10 +7,12 @@
 #include "admin/screens/MedicoSel.h"
 #include "core/DMBase.h"
 #include "core/GeralLookups.h"
+#include "core/ListaClientes.h"
 #include "core/Rights.h"
 #include "core/screens/InputSenha.h"
-#include "core/ListaClientes.h"
 #include "core/screens/Telas.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/DateEdit.h"
 #include "shell/ConfData.h"
 #include "shell/Manutencao.h"
 #include "shell/MenuPrincipal.h"
@@ -18,11 +20,10 @@
 #include "shell/RegistroTelas.h"
 #include "shell/TeclasFuncao.h"
 #include "shell/TelasPrincipal.h"
-#include "platform/data/Sql.h"
-#include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -105,13 +106,15 @@ protected:
     }
     void entra(int id, const QString& nome)
     {
-        dm->IdUsuarioSel = id;
-        dm->IdUsuarioNome = nome;
-        dm->IdEmpresaSel = 1;
-        dm->ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
-                                      {{QStringLiteral("U"), id}})
-                               .toString();
-        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdUsuarioSel = id;
+            s.IdUsuarioNome = nome;
+            s.IdEmpresaSel = 1;
+            s.ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
+                { { QStringLiteral("U"),
+                    id } }).toString();
+        });
+        ASSERT_TRUE(dm->abreEmpresa());
     }
     void cliente(int id, const char* razao, const char* doc, const char* obs, int esocial, const char* status)
     {
@@ -211,9 +214,9 @@ TEST_F(PrincipalTest, RightsThatCannotBeStoredStillApplyAndTheOperatorIsTold)
     Sql::exec(db(), QStringLiteral("CREATE EXCEPTION E_RECUSA 'gravacao recusada pelo banco'"));
     Sql::exec(
         db(), QStringLiteral("CREATE TRIGGER ZK_RECUSA FOR OPERADORES BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"));
-    dm->ChaveUsuario = QString(400, u'N');
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.ChaveUsuario = QString(400, u'N'); });
     p->ChecaAcesso();
-    EXPECT_EQ(dm->ChaveUsuario, Direitos::chaveTotal());
+    EXPECT_EQ(dm->sessao().ChaveUsuario, Direitos::chaveTotal());
     EXPECT_TRUE(dm->VerifAcessos);
     EXPECT_EQ(d->mostrados.size(), 1) << d->textos().join(u'|').toStdString();
 }
@@ -430,10 +433,10 @@ TEST_F(PrincipalTest, EveryWayOfChoosingAClientLoadsTheSameContextWithItsAlphanu
     p->escolhe(QStringLiteral("mEmpresas"));
     confere("ação do menu");
     esquece();
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    ASSERT_TRUE(dm->abreEmpresa());
     confere("login");
     esquece();
-    Geral::ConfCliente(*dm);
+    Geral::ConfCliente(dm->cliente());
     confere("consulta do cliente");
     seleciona(1);
     Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = 'ALFANUMERICA LTDA'"));
@@ -550,12 +553,14 @@ TEST_F(PrincipalTest, ChangeOfOperatorReloadsRightsAndParameters)
     const int recepcao = operador(QStringLiteral("RECEPCAO"), QStringLiteral("rec12345"), false, {1, 169});
     EXPECT_TRUE(p->visivel(QStringLiteral("mEmpregados")));
     p->telaTroca = [&] {
-        p->IdUsuario_Anterior = dm->IdUsuarioSel;
-        dm->IdUsuarioSel = recepcao;
-        dm->IdUsuarioNome = QStringLiteral("RECEPCAO");
-        dm->ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
-                                      {{QStringLiteral("U"), recepcao}})
-                               .toString();
+        p->IdUsuario_Anterior = dm->sessao().IdUsuarioSel;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdUsuarioSel = recepcao;
+            s.IdUsuarioNome = QStringLiteral("RECEPCAO");
+            s.ChaveUsuario = Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = :U"),
+                { { QStringLiteral("U"),
+                    recepcao } }).toString();
+        });
     };
     p->escolhe(QStringLiteral("mTroca"));
     EXPECT_FALSE(p->visivel(QStringLiteral("mEmpregados")));

@@ -5,15 +5,16 @@
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
+#include "platform/data/Sql.h"
+#include "platform/dbadmin/DbAdmin.h"
+#include "platform/os/Folders.h"
 #include "shell/Aplicacao.h"
 #include "shell/Inicializacao.h"
 #include "shell/InstanciaUnica.h"
 #include "shell/Principal.h"
 #include "shell/Splash.h"
-#include "platform/data/Sql.h"
-#include "platform/dbadmin/DbAdmin.h"
-#include "platform/os/Folders.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
@@ -88,9 +89,11 @@ protected:
             r.entrou = l.resultado == Operadores::ResultadoLogin::Sucesso;
             r.encerra = !r.entrou;
             if (r.entrou) {
-                dm.IdUsuarioSel = l.operador.idUsuario;
-                dm.IdUsuarioNome = l.operador.nome;
-                dm.ChaveUsuario = l.operador.acesso;
+                zktest::ajustaSessao(dm, [&](Sessao& s) {
+                    s.IdUsuarioSel = l.operador.idUsuario;
+                    s.IdUsuarioNome = l.operador.nome;
+                    s.ChaveUsuario = l.operador.acesso;
+                });
                 r.loginMestre = l.operador.nome == u"SUPERVISOR";
             }
             return r;
@@ -124,12 +127,13 @@ TEST_F(StartupTest, NewDatabaseLeadsToTheOperatorsScreenThenLogsInAndStoresTheDa
                                                          "Será mostrada a tela de Controle de Acessos\n"
                                                          "para que você cadastre pelo menos um usuário\nou um SUPERVISOR."));
     EXPECT_TRUE(s.dm()->VerifAcessos);
-    EXPECT_EQ(s.dm()->IdUsuarioNome, QStringLiteral("SUPERVISOR"));
+    EXPECT_EQ(s.dm()->sessao().IdUsuarioNome, QStringLiteral("SUPERVISOR"));
     EXPECT_TRUE(s.principal()->LoginMestre);
     EXPECT_EQ(s.principal()->lDataAtual->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    const QDateTime gravada = Sql::value(db(), QStringLiteral("SELECT DATA_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
-                                         {{QStringLiteral("U"), s.dm()->IdUsuarioSel}})
-                                  .toDateTime();
+    const QDateTime gravada
+        = Sql::value(db(), QStringLiteral("SELECT DATA_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
+            { { QStringLiteral("U"), s.dm()->sessao().IdUsuarioSel } })
+              .toDateTime();
     EXPECT_EQ(gravada.date(), QDate::currentDate());
 }
 

@@ -5,7 +5,7 @@
 // goes before the copy at the end of the test.
 //
 //     class ListaTest : public zktest::DmTest {};
-//     TEST_F(ListaTest, ...) { Geral2::AlimentaJSONClientes(*dm, true); }
+//     TEST_F(ListaTest, ...) { Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), true); }
 
 #include "core/DMBase.h"
 #include "support/InstalacaoGuard.h"

@@ -169,7 +169,7 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
 
 bool TfrmAgendaCad::total() const
 {
-    return m_dm.Direitos.VerifAgendaTotal;
+    return m_dm.sessao().Direitos.VerifAgendaTotal;
 }
 
 void TfrmAgendaCad::showEvent(QShowEvent* e)
@@ -189,7 +189,7 @@ RegistryPesquisa::Lista TfrmAgendaCad::listaAtual() const
 {
     P::Lista l = parametros().lista;
     l.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    l.parametros = { { QStringLiteral("EMPRESA"), m_dm.IdEmpresaSel } };
+    l.parametros = { { QStringLiteral("EMPRESA"), m_dm.sessao().IdEmpresaSel } };
     if (!cgQualquer->isChecked()) {
         // The letter of the text being typed, before the tab has followed it.
         QString letra = EmpresaRegras::letraDoTexto(mePesquisa()->text());
@@ -245,7 +245,7 @@ void TfrmAgendaCad::qualquerMudou(bool qualquer)
 
 void TfrmAgendaCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.sessao().IdEmpresaSel);
 }
 
 void TfrmAgendaCad::aoMudarEstado(bool ed)

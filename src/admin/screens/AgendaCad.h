@@ -1,12 +1,12 @@
 #pragma once
 // `TfrmAgendaCad` ("Agenda"): the clinic's telephone and contact book
-// (table AGENDA, rows of TDMBase::IdEmpresaSel) on the registry-screen
+// (table AGENDA, rows of Sessao::IdEmpresaSel) on the registry-screen
 // pattern. The list is found by an alphabetical index (letter tabs: rows
 // whose name, or profession, begins with the letter, accents ignored) and a
 // search text found anywhere in the name or profession; "Filtrar em
 // qualquer posição" drops the letter. Everyone may browse and read;
 // including, altering and deleting need "Agenda - Total"
-// (TDMBase::Direitos.VerifAgendaTotal). The notes are rich text edited in the
+// (Sessao::Direitos.VerifAgendaTotal). The notes are rich text edited in the
 // shared editor and saved with the row.
 
 #include "core/screens/RegistryScreen.h"

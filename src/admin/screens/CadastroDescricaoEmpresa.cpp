@@ -23,7 +23,7 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
     p.lista.tabela = m_config.tabela;
     p.lista.chave = { QStringLiteral("CODIGO") };
     p.lista.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    p.lista.parametros = { { QStringLiteral("EMPRESA"), dm.IdEmpresaSel } };
+    p.lista.parametros = { { QStringLiteral("EMPRESA"), dm.sessao().IdEmpresaSel } };
     p.gerador = m_config.gerador;
     p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::MaiusculaColacao, true },
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), m_config.comparacaoDescricao } };
@@ -49,7 +49,7 @@ CadastroDescricaoEmpresa::CadastroDescricaoEmpresa(TDMBase& dm, Config config, Q
 
 void CadastroDescricaoEmpresa::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.sessao().IdEmpresaSel);
 }
 
 QWidget* CadastroDescricaoEmpresa::primeiroCampo() const

@@ -1,7 +1,7 @@
 #pragma once
 // `CadastroDescricaoEmpresa`: the shape shared by the small registries of the
 // clinic's own company that hold only a code and a description (departments,
-// staff positions): the rows of TDMBase::IdEmpresaSel on the registry-screen
+// staff positions): the rows of Sessao::IdEmpresaSel on the registry-screen
 // pattern, a code-or-description search, one upper-case description box, the
 // right that guards maintenance (waived while no operator exists yet), the
 // picker hand-back into a TDMBase selection field and the description check

@@ -71,7 +71,7 @@ void TfrmClienteSel::showEvent(QShowEvent* e)
     Geral::Retira3D(this);
     setProperty("tag", 1);
     try {
-        m_modoLista = Seletores::modoLista(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        m_modoLista = Seletores::modoLista(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
         bbBusca->setVisible(!m_modoLista);
         if (m_modoLista)
             mostra(Seletores::lista(m_dm.dbTolvane(), campo(), Seletores::IdClienteOcultoSeletor()));
@@ -169,7 +169,8 @@ void TfrmClienteSel::confirma()
     // The choice holds for this run even when it cannot be stored for the next.
     if (m_dm.cliente().id() > 0) {
         try {
-            Seletores::GravaClienteAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.cliente().id());
+            Seletores::GravaClienteAtual(
+                m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel, m_dm.cliente().id());
         } catch (const zk::Error& e) {
             Dialogos::erro(e.message());
         }

@@ -112,7 +112,8 @@ void TfrmEmailPadrao2::prepara()
         return;
     try {
         zk::data::Connection& c = m_dm->dbTolvane();
-        const EmailPadrao::Configuracao cfg = EmailPadrao::leConfiguracao(c, m_dm->IdEmpresaSel, m_dm->IdUsuarioSel);
+        const EmailPadrao::Configuracao cfg
+            = EmailPadrao::leConfiguracao(c, m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel);
         edtEmailRemetente->setText(cfg.remetente.toLower());
         const bool conv = convenios();
         const QVector<EmailPadrao::Destino> lista = EmailPadrao::destinos(c, conv);
@@ -125,8 +126,9 @@ void TfrmEmailPadrao2::prepara()
         }
         cbDestino->setCurrentIndex(escolhido);
         edtEmailDestinatario->setText(escolhido >= 0 ? lista[escolhido].email : QString());
-        mMensagem->setPlainText(
-            cfg.temTextoPadrao ? cfg.textoPadrao : EmailPadrao::mensagemPadrao(c, m_dm->IdEmpresaSel, m_tituloEmail));
+        mMensagem->setPlainText(cfg.temTextoPadrao
+                ? cfg.textoPadrao
+                : EmailPadrao::mensagemPadrao(c, m_dm->sessao().IdEmpresaSel, m_tituloEmail));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -181,7 +183,7 @@ bool TfrmEmailPadrao2::envia()
         return false;
     EmailPadrao::Configuracao cfg;
     try {
-        cfg = EmailPadrao::leConfiguracao(m_dm->dbTolvane(), m_dm->IdEmpresaSel, m_dm->IdUsuarioSel);
+        cfg = EmailPadrao::leConfiguracao(m_dm->dbTolvane(), m_dm->sessao().IdEmpresaSel, m_dm->sessao().IdUsuarioSel);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return false;

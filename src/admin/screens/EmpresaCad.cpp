@@ -182,8 +182,11 @@ void TfrmEmpresaCad::Grava()
         return;
     }
     // The reports' heading follows the selected company's new name.
-    if (m_ds->value(QStringLiteral("ID_EMPRESA")).toInt() == m_dm.IdEmpresaSel)
-        m_dm.RazaoSocialEmpresa = m_ds->value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed();
+    if (m_ds->value(QStringLiteral("ID_EMPRESA")).toInt() == m_dm.sessao().IdEmpresaSel) {
+        Sessao s = m_dm.sessao();
+        s.RazaoSocialEmpresa = m_ds->value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed();
+        m_dm.defineSessao(s);
+    }
 }
 
 void TfrmEmpresaCad::done(int r)

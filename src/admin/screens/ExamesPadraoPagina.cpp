@@ -105,7 +105,7 @@ void ExamesPadraoPagina::carrega()
     m_cadastrados.clear();
     m_padrao.clear();
     try {
-        m_cadastrados = ExamesPadrao::cadastrados(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+        m_cadastrados = ExamesPadrao::cadastrados(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
         m_padrao = ExamesPadrao::padrao(m_dm.dbTolvane());
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
@@ -136,7 +136,7 @@ void ExamesPadraoPagina::incluiExame()
     }
     const QString descricao = exame->descricao;
     try {
-        if (ExamesPadrao::inclui(m_dm.dbTolvane(), m_dm.IdEmpresaSel, exame->codigo)
+        if (ExamesPadrao::inclui(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, exame->codigo)
             == ExamesPadrao::Inclusao::JaLancado)
             Dialogos::erro(S("Exame já lançado..."));
     } catch (const zk::Error&) {
@@ -170,8 +170,7 @@ void ExamesPadraoPagina::eliminaExame()
 
 void ExamesPadraoPagina::cadastroExames()
 {
-    if (m_dm.IdEmpresaSel == 0)
-        m_dm.IdEmpresaSel = 1;
+    m_dm.garanteEmpresa();
     Telas::Abertura a;
     a.prepara = [](QWidget* w) {
         if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))

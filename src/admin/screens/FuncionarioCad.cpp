@@ -28,7 +28,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
     p.lista.tabela = QStringLiteral("FUNCIONARIOS");
     p.lista.chave = { QStringLiteral("CODIGO") };
     p.lista.condicoesFixas = QStringLiteral("ID_EMPRESA = :EMPRESA");
-    p.lista.parametros = { { QStringLiteral("EMPRESA"), dm.IdEmpresaSel } };
+    p.lista.parametros = { { QStringLiteral("EMPRESA"), dm.sessao().IdEmpresaSel } };
     p.gerador = QStringLiteral("CODIGO_FUNCIONARIO");
     p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::MaiusculaColacao, true },
         { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao },
@@ -36,7 +36,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
     p.itemInicial = 1;
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 420 } };
-    p.direito = [this, primeiroUso] { return primeiroUso || m_dm.Direitos.VerifFuncionarios; };
+    p.direito = [this, primeiroUso] { return primeiroUso || m_dm.sessao().Direitos.VerifFuncionarios; };
     p.duploCliqueAltera = true;
     p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     // The listing has its own screen with department and position choices.
@@ -56,7 +56,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
             .description = "lFuncao",
             .describe =
                 [this](const QString& c) {
-                    return EmpresaRegras::descricaoFuncao(m_dm.dbTolvane(), m_dm.IdEmpresaSel, c.toInt());
+                    return EmpresaRegras::descricaoFuncao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, c.toInt());
                 },
             .pick = [this] { return escolhe<TfrmFuncoesEmpresaCad>(); },
             .unknown = QStringLiteral("Cargo não cadastrado"),
@@ -67,7 +67,7 @@ TfrmFuncionarioCad::TfrmFuncionarioCad(TDMBase& dm, QWidget* parent)
             .description = "lSetor",
             .describe =
                 [this](const QString& c) {
-                    return EmpresaRegras::descricaoSetor(m_dm.dbTolvane(), m_dm.IdEmpresaSel, c.toInt());
+                    return EmpresaRegras::descricaoSetor(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, c.toInt());
                 },
             .pick = [this] { return escolhe<TfrmSetoresEmpresaCad>(); },
             .unknown = QStringLiteral("Setor não cadastrado"),
@@ -121,9 +121,9 @@ void TfrmFuncionarioCad::showEvent(QShowEvent* e)
 
 void TfrmFuncionarioCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.sessao().IdEmpresaSel);
     const EmpresaRegras::PadroesEndereco p
-        = EmpresaRegras::padroesEndereco(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        = EmpresaRegras::padroesEndereco(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
     if (!p.estado.toString().trimmed().isEmpty())
         ds.setValue(QStringLiteral("ESTADO"), p.estado.toString().trimmed());
     if (p.cidade.toInt() > 0)

@@ -1,6 +1,6 @@
 #pragma once
 // `TfrmFuncionarioCad`: the clinic's own staff (table FUNCIONARIOS, rows of
-// TDMBase::IdEmpresaSel) on the registry-screen pattern, and the staff
+// Sessao::IdEmpresaSel) on the registry-screen pattern, and the staff
 // picker of the operators screen ("&Seleção" gives the code back through
 // Chaves::Funcionarios). Each member needs a name, a position and a
 // department; the pick buttons beside them (and the Right arrow in their

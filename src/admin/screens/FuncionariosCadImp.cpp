@@ -52,8 +52,8 @@ TfrmFuncionariosCadImp::TfrmFuncionariosCadImp(TDMBase& dm, QWidget* parent) : Q
     cbDepartamento->addItem(QStringLiteral("Todos"));
     cbCargo->addItem(QStringLiteral("Todas"));
     try {
-        cbDepartamento->addItems(EmpresaRegras::descricoesSetores(dm.dbTolvane(), dm.IdEmpresaSel));
-        cbCargo->addItems(EmpresaRegras::descricoesFuncoes(dm.dbTolvane(), dm.IdEmpresaSel));
+        cbDepartamento->addItems(EmpresaRegras::descricoesSetores(dm.dbTolvane(), dm.sessao().IdEmpresaSel));
+        cbCargo->addItems(EmpresaRegras::descricoesFuncoes(dm.dbTolvane(), dm.sessao().IdEmpresaSel));
     } catch (const zk::Error& e) {
         // The lists stay at "all", and the user knows why.
         Dialogos::erro(e.message());
@@ -69,8 +69,8 @@ void TfrmFuncionariosCadImp::confirma()
     try {
         const QString setor = cbDepartamento->currentIndex() > 0 ? cbDepartamento->currentText() : QString();
         const QString funcao = cbCargo->currentIndex() > 0 ? cbCargo->currentText() : QString();
-        const zk::report::PreparedReport r
-            = EmpresaRegras::relatorioFuncionarios(m_dm.dbTolvane(), m_dm.IdEmpresaSel, setor, funcao, porCargo);
+        const zk::report::PreparedReport r = EmpresaRegras::relatorioFuncionarios(
+            m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, setor, funcao, porCargo);
         Geral::Aguarde(QString());
         m_mostra(r, porCargo ? QStringLiteral("Listagem de Usuários por Cargo")
                              : QStringLiteral("Listagem de Usuário por Departamento"));

@@ -13,7 +13,7 @@ CadastroDescricaoEmpresa::Config config()
     c.gerador = QStringLiteral("CODIGO_FUNCAO_EMPRESA");
     // Positions compare accents as typed (the column's own collation).
     c.comparacaoDescricao = RegistryPesquisa::Comparacao::Maiuscula;
-    c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifCargos; };
+    c.direito = [](const TDMBase& dm) { return dm.sessao().Direitos.VerifCargos; };
     c.tituloVisualizador = QStringLiteral("Listagem de Cargos dos Usuários");
     c.tituloRelatorio = QStringLiteral("LISTAGEM DE CARGOS DOS USUÁRIOS");
     c.tamanhoDescricao = 50;

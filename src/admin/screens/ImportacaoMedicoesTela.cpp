@@ -132,8 +132,8 @@ TfrmImportacaoMedicoes::TfrmImportacaoMedicoes(TDMBase& dm, QWidget* parent)
     Geral::CriaFundo(this);
     carregaClientes();
     m_paginas->setCurrentIndex(0);
-    if (!m_dm.DirMeusDocumentosVelmorawork.isEmpty())
-        Geral::CriaSubDir(m_dm.DirMeusDocumentosVelmorawork + QStringLiteral("Importacao"));
+    if (!m_dm.sessao().DirMeusDocumentosVelmorawork.isEmpty())
+        Geral::CriaSubDir(m_dm.sessao().DirMeusDocumentosVelmorawork + QStringLiteral("Importacao"));
 }
 
 TfrmImportacaoMedicoes::~TfrmImportacaoMedicoes() = default;

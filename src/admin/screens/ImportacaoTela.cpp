@@ -145,8 +145,8 @@ TfrmImportacaoDados::TfrmImportacaoDados(TDMBase& dm, QWidget* parent) : QDialog
     lCliente->setText(m_dm.cliente().razaoSocial());
     pCliente->setText(m_dm.cliente().razaoSocial());
     m_paginas->setCurrentIndex(0);
-    if (!m_dm.DiretorioTemp.isEmpty())
-        Geral::CriaSubDir(m_dm.DiretorioTemp + QStringLiteral("Importacao"));
+    if (!m_dm.sessao().DiretorioTemp.isEmpty())
+        Geral::CriaSubDir(m_dm.sessao().DiretorioTemp + QStringLiteral("Importacao"));
 }
 
 TfrmImportacaoDados::~TfrmImportacaoDados() = default;

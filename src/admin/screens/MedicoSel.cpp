@@ -55,7 +55,8 @@ void TfrmMedicoSel::confirma()
     m_dm.NomeMedico = m.nome;
     if (m_dm.IdMedicoSel > 0) {
         try {
-            Seletores::GravaMedicoAtual(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.IdMedicoSel);
+            Seletores::GravaMedicoAtual(
+                m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel, m_dm.IdMedicoSel);
             Dialogos::mensagem(QStringLiteral("Confirmação"), QStringLiteral("Profissional ") + m.nome + QStringLiteral(" configurado."),
                                Dialogos::Icone::Informacao);
         } catch (const zk::Error& e) {

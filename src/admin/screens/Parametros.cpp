@@ -173,7 +173,7 @@ TfrmParametros::TfrmParametros(TDMBase& dm, QWidget* parent)
     resize(tamanho);
     Geral::Aguarde(S("Processando parametros... "));
     try {
-        m_p = carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        m_p = carrega(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
         m_carregado = true;
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
@@ -881,7 +881,7 @@ void TfrmParametros::bbGravaClick()
         cidadePadrao->code()->setFocus();
         return;
     }
-    if (m_dm.IdEmpresaSel == 0)
+    if (m_dm.sessao().IdEmpresaSel == 0)
         Dialogos::erro(S("Empresa não configurada"));
     if (m_dm.cliente().id() == 0)
         Dialogos::erro(S("Cliente não configurado"));
@@ -902,7 +902,7 @@ void TfrmParametros::bbGravaClick()
     // What was saved counts from here on, not only from the next action.
     m_dm.recarregaParametros();
     // The colour changes made here are accepted with the save.
-    QFile::remove(ModelosCores::arquivoBackup(m_dm.DirMeusDocumentosVelmorawork));
+    QFile::remove(ModelosCores::arquivoBackup(m_dm.sessao().DirMeusDocumentosVelmorawork));
     if (edtSenhaEmail)
         edtSenhaEmail->clear();
     // The environment the save stored is the one the panel and the events
@@ -912,7 +912,9 @@ void TfrmParametros::bbGravaClick()
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
-    m_dm.IdEmpresaSel = m_p.p(QStringLiteral("EMPRESA_ATUAL")).toInt();
+    Sessao s = m_dm.sessao();
+    s.IdEmpresaSel = m_p.p(QStringLiteral("EMPRESA_ATUAL")).toInt();
+    m_dm.defineSessao(s);
     accept();
 }
 
@@ -958,7 +960,8 @@ void TfrmParametros::restauraLayout(Layout l)
 void TfrmParametros::aplicaModeloCores(int numero)
 {
     const bool escolhido = numero >= 1 && numero <= int(ModelosCores::modelos().size());
-    if (escolhido && !ModelosCores::aplica(numero, m_dm.DirMeusDocumentosVelmorawork, m_dm.opcoes().pastaPrograma)) {
+    if (escolhido
+        && !ModelosCores::aplica(numero, m_dm.sessao().DirMeusDocumentosVelmorawork, m_dm.opcoes().pastaPrograma)) {
         Dialogos::erro(S("Não foi possível aplicar o modelo de cores:\n%1")
                            .arg(QDir::toNativeSeparators(Geral::ArquivoModelo(numero, m_dm.opcoes().pastaPrograma))));
         return;

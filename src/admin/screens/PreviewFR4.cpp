@@ -305,7 +305,7 @@ bool TfrmPreviewFR4::enviaPdf()
     F formato = F::Pdf;
     if (TDMBase* dm = TDMBase::instancia()) {
         try {
-            if (EmailPadrao::tipoExportacao(dm->dbTolvane(), dm->IdEmpresaSel, dm->IdUsuarioSel) == 1)
+            if (EmailPadrao::tipoExportacao(dm->dbTolvane(), dm->sessao().IdEmpresaSel, dm->sessao().IdUsuarioSel) == 1)
                 formato = F::Rtf;
         } catch (const zk::Error& e) {
             Dialogos::erro(e.message());
@@ -357,13 +357,13 @@ bool TfrmPreviewFR4::envia(zk::report::ExportFormat formato)
         return false;
     }
     TDMBase* dm = TDMBase::instancia();
-    if (!dm || dm->IdEmpresaSel <= 0) {
+    if (!dm || dm->sessao().IdEmpresaSel <= 0) {
         Dialogos::informacao(QStringLiteral("Empresa não configurada\nConfigure-a através do parâmetros do sistema"));
         habilita(true);
         return false;
     }
     TfrmEmailPadrao2 composer(this, titulo(), dm);
-    composer.EdtOrigem->setText(dm->RazaoSocialEmpresa);
+    composer.EdtOrigem->setText(dm->sessao().RazaoSocialEmpresa);
     composer.mmAnexos->setPlainText(anexo);
     composer.edtAssunto->setText(titulo().toUpper());
     mostraComposer(composer);

@@ -199,11 +199,11 @@ TfrmSenha::TfrmSenha(TDMBase& dm, QWidget* parent) : QDialog(parent), m_dm(dm)
                                         .name()));
 
     // The operator logged in before, restored when this dialog gives up.
-    IdUsuario_Anterior = m_dm.IdUsuarioSel;
-    m_idEmpresaAntiga = m_dm.IdEmpresaSel;
-    m_razaoAntiga = m_dm.RazaoSocialEmpresa;
-    m_nomeAntigo = m_dm.IdUsuarioNome;
-    m_chaveAntiga = m_dm.ChaveUsuario;
+    IdUsuario_Anterior = m_dm.sessao().IdUsuarioSel;
+    m_idEmpresaAntiga = m_dm.sessao().IdEmpresaSel;
+    m_razaoAntiga = m_dm.sessao().RazaoSocialEmpresa;
+    m_nomeAntigo = m_dm.sessao().IdUsuarioNome;
+    m_chaveAntiga = m_dm.sessao().ChaveUsuario;
     dbeUsuario->setFocus();
 }
 
@@ -246,11 +246,13 @@ void TfrmSenha::closeEvent(QCloseEvent* e)
 
 void TfrmSenha::restaura()
 {
-    m_dm.IdUsuarioSel = IdUsuario_Anterior;
-    m_dm.IdEmpresaSel = m_idEmpresaAntiga;
-    m_dm.RazaoSocialEmpresa = m_razaoAntiga;
-    m_dm.IdUsuarioNome = m_nomeAntigo;
-    m_dm.ChaveUsuario = m_chaveAntiga;
+    Sessao s = m_dm.sessao();
+    s.IdUsuarioSel = IdUsuario_Anterior;
+    s.IdEmpresaSel = m_idEmpresaAntiga;
+    s.RazaoSocialEmpresa = m_razaoAntiga;
+    s.IdUsuarioNome = m_nomeAntigo;
+    s.ChaveUsuario = m_chaveAntiga;
+    m_dm.defineSessao(s);
 }
 
 void TfrmSenha::cancela()
@@ -312,10 +314,12 @@ void TfrmSenha::confirma()
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.IdUsuarioSel = l.operador.idUsuario;
-    m_dm.RazaoSocialEmpresa = razao;
-    m_dm.IdUsuarioNome = l.operador.nome;
-    m_dm.ChaveUsuario = l.operador.acesso;
+    Sessao s = m_dm.sessao();
+    s.IdUsuarioSel = l.operador.idUsuario;
+    s.RazaoSocialEmpresa = razao;
+    s.IdUsuarioNome = l.operador.nome;
+    s.ChaveUsuario = l.operador.acesso;
+    m_dm.defineSessao(s);
     m_dm.UsuarioCorreto = true;
     LoginMestre = l.operador.nome == Operadores::kSupervisor;
     m_fechando = true;

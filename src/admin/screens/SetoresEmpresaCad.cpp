@@ -10,7 +10,7 @@ CadastroDescricaoEmpresa::Config config()
     c.titulo = QStringLiteral("Cadastro de Departamentos");
     c.tabela = QStringLiteral("SETORES");
     c.gerador = QStringLiteral("CODIGO_SETORES_EMPRESA");
-    c.direito = [](const TDMBase& dm) { return dm.Direitos.VerifDepartamentos; };
+    c.direito = [](const TDMBase& dm) { return dm.sessao().Direitos.VerifDepartamentos; };
     c.tituloVisualizador = QStringLiteral("Listagem de Departamentos");
     c.tituloRelatorio = QStringLiteral("LISTAGEM DE DEPARTAMENTOS");
     c.tamanhoDescricao = 60;

@@ -25,8 +25,8 @@ namespace {
 TDMBase* empresaSelecionada()
 {
     TDMBase* dm = TDMBase::instancia();
-    if (dm && dm->IdEmpresaSel == 0)
-        dm->IdEmpresaSel = 1;
+    if (dm)
+        dm->garanteEmpresa();
     return dm;
 }
 
@@ -117,7 +117,7 @@ void registraAberturasEmpresa()
     Telas::Abridor parametros;
     parametros.antes = A::PaineleSocial;
     parametros.prepara = [](Telas::Pedido& p, QWidget* w) {
-        const bool total = p.dm.Direitos.VerifParametrosTotal;
+        const bool total = p.dm.sessao().Direitos.VerifParametrosTotal;
         if (auto* aba = w->findChild<QWidget*>(QStringLiteral("tsSecundario")))
             for (auto* tab : w->findChildren<QTabWidget*>())
                 if (const int i = tab->indexOf(aba); i >= 0)

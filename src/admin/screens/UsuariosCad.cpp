@@ -108,7 +108,7 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
                 const int codigo = c.toInt(&ok);
                 if (!ok)
                     return QString();
-                const QString nome = Operadores::nomeFuncionario(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo);
+                const QString nome = Operadores::nomeFuncionario(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, codigo);
                 return nome.isEmpty() ? std::nullopt : std::optional<QString>(nome);
             },
             .pick =
@@ -226,7 +226,7 @@ void TfrmUsuariosCad::showEvent(QShowEvent* e)
     pcDados->setCurrentIndex(0);
     m_paginaAnterior = 0;
     m_mudandoPagina = false;
-    m_usuarioAnterior = m_dm.IdUsuarioSel;
+    m_usuarioAnterior = m_dm.sessao().IdUsuarioSel;
     carrega();
     ProcessaListas();
     edtProcura->setFocus();
@@ -236,7 +236,7 @@ void TfrmUsuariosCad::carrega(const QString& manterNome)
 {
     const QString nome = manterNome.isEmpty() && atual() ? atual()->nome : manterNome;
     try {
-        m_operadores = Operadores::lista(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+        m_operadores = Operadores::lista(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
     } catch (const zk::Error& e) {
         m_operadores.clear();
         Dialogos::erro(e.message());
@@ -423,7 +423,7 @@ void TfrmUsuariosCad::paginaMudou(int indice)
         return;
     }
     m_paginaAnterior = indice;
-    Geral::AjustaBaseSenhaUsuario(m_dm);
+    m_dm.ajustaChaveUsuario();
     carrega();
     for (QListWidget* lw : listas)
         if (lw->objectName() != u"clbeSocial" && lw->objectName() != u"clbPGR")
@@ -490,7 +490,7 @@ void TfrmUsuariosCad::Grava()
     g.codigoFuncionario = dbeFuncionario->text();
     g.todos = rbTodos->isChecked();
     g.marcadas = marcas();
-    g.idEmpresa = m_dm.IdEmpresaSel;
+    g.idEmpresa = m_dm.sessao().IdEmpresaSel;
     try {
         if (const Operadores::Recusa r = Operadores::valida(m_dm.dbTolvane(), g)) {
             Dialogos::erro(r.mensagem);
@@ -511,8 +511,11 @@ void TfrmUsuariosCad::Grava()
         QString acesso;
         const int id = Operadores::grava(m_dm.dbTolvane(), g, &acesso);
         dbeNome->setReadOnly(false);
-        if (id == m_usuarioAnterior)
-            m_dm.ChaveUsuario = acesso;
+        if (id == m_usuarioAnterior) {
+            Sessao s = m_dm.sessao();
+            s.ChaveUsuario = acesso;
+            m_dm.defineSessao(s);
+        }
         m_estado = Estado::Navegando;
         carrega(g.nome.trimmed().toUpper());
         bbInclui->setFocus();

@@ -27,7 +27,7 @@ VersaoSistema::Lista leLista(TDMBase& dm, bool avisaFalha, const QString& espera
     QString falha;
     try {
         zk::net::HttpClient http;
-        const QString temp = dm.DiretorioTemp.isEmpty() ? QDir::tempPath() : dm.DiretorioTemp;
+        const QString temp = dm.sessao().DiretorioTemp.isEmpty() ? QDir::tempPath() : dm.sessao().DiretorioTemp;
         l = VersaoSistema::buscaLista(http, VersaoSistema::PastaDownload(), QDir(temp).filePath(QStringLiteral("versoes.txt")));
         if (!l.lida)
             falha = QStringLiteral("Não foi possível obter a lista de versões.");

@@ -82,7 +82,7 @@ TfrmExamesAlteraValor::TfrmExamesAlteraValor(TDMBase& dm, QWidget* parent)
 
 void TfrmExamesAlteraValor::defineFicha(int idCliente, int idEmpregado, int idFicha)
 {
-    m_ficha = { m_dm.IdEmpresaSel, m_dm.Cliente_Avulso_Particular, idCliente, idEmpregado, idFicha };
+    m_ficha = { m_dm.sessao().IdEmpresaSel, m_dm.Cliente_Avulso_Particular, idCliente, idEmpregado, idFicha };
     m_grade->blockSignals(true);
     m_grade->setRowCount(0);
     for (const Faturamento::ValorExame& e : Faturamento::examesDaFicha(m_dm.dbTolvane(), m_ficha)) {

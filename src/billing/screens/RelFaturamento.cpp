@@ -473,7 +473,7 @@ void TfrmRelFaturamento::preencheCaixas()
 {
     Dialogos::protege([&] {
         Geral::Aguarde(QStringLiteral("Processando ASO.. "));
-        m_listas = listasDaTela(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+        m_listas = listasDaTela(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
         const auto enche = [this](const char* nome, const QList<ItemLista>& itens, const QString& primeiro) {
             auto* cb = findChild<QComboBox*>(QString::fromLatin1(nome));
             cb->clear();
@@ -588,7 +588,8 @@ void TfrmRelFaturamento::logotipoBanco()
     if (banco <= 0)
         return;
     QByteArray imagem;
-    if (!Dialogos::protege([&] { imagem = Faturamento::logotipoBanco(m_dm.dbTolvane(), m_dm.IdEmpresaSel, banco); }))
+    if (!Dialogos::protege(
+            [&] { imagem = Faturamento::logotipoBanco(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, banco); }))
         return;
     if (imagem.isEmpty())
         return;
@@ -866,7 +867,8 @@ void TfrmRelFaturamento::fatura()
         if (!Dialogos::confirma(perguntaParte(l), QStringLiteral("Atenção")))
             return;
     }
-    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const Contexto ctx { m_dm.sessao().IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular,
+        m_dm.Cliente_Avulso_Particular };
     std::optional<Resultado> r;
     m_faturando = true;
     const bool ok
@@ -898,7 +900,7 @@ CabecalhoListagem TfrmRelFaturamento::cabecalho(const OpcoesFaturamento& o) cons
     auto* atendente = findChild<QComboBox*>(QStringLiteral("cbAtendente"));
     const QString nome = idDe(atendente) > 0 ? atendente->currentText() : QString();
     CabecalhoListagem c;
-    Dialogos::protege([&] { c = cabecalhoListagem(m_dm.dbTolvane(), m_dm.IdEmpresaSel, o, nome); });
+    Dialogos::protege([&] { c = cabecalhoListagem(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, o, nome); });
     return c;
 }
 
@@ -912,7 +914,8 @@ void TfrmRelFaturamento::mostraListagem(const zk::report::PreparedReport& r, con
 
 void TfrmRelFaturamento::listaEmpresas()
 {
-    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const Contexto ctx { m_dm.sessao().IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular,
+        m_dm.Cliente_Avulso_Particular };
     const OpcoesFaturamento o = opcoes();
     if (!Dialogos::protege([&] {
             m_listaEmpresas = Faturamento::listaEmpresas(m_dm.dbTolvane(), ctx, o, Geral::progressoDaEspera());
@@ -930,7 +933,8 @@ void TfrmRelFaturamento::listaEmpresas()
 
 void TfrmRelFaturamento::listaExames()
 {
-    const Contexto ctx { m_dm.IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular, m_dm.Cliente_Avulso_Particular };
+    const Contexto ctx { m_dm.sessao().IdEmpresaSel, m_dm.Id_Cliente_Avulso_Particular,
+        m_dm.Cliente_Avulso_Particular };
     const OpcoesFaturamento o = opcoes();
     const auto ordem = OrdemListaExames(m_grupos.value(QStringLiteral("rgOrdemListaExames"))->checkedId());
     if (!Dialogos::protege([&] {

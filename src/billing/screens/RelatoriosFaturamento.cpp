@@ -72,8 +72,8 @@ void Imprime(const Resultado& resultado, QWidget* tela)
     if (!f || !dm)
         return;
     Sessao s;
-    s.idEmpresa = dm->IdEmpresaSel;
-    s.razaoSocialEmpresa = dm->RazaoSocialEmpresa;
+    s.idEmpresa = dm->sessao().IdEmpresaSel;
+    s.razaoSocialEmpresa = dm->sessao().RazaoSocialEmpresa;
     s.idClientePrincipal = dm->cliente().id();
     s.idClienteSel = dm->cliente().id();
     s.clienteAvulso = dm->Cliente_Avulso_Particular;

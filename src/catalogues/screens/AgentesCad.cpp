@@ -86,7 +86,7 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("VERSAO_ESOCIAL"), QStringLiteral("Vs. eSocial"), {}, Qt::AlignLeft | Qt::AlignVCenter, 80 },
         { kDescricao, QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 560 },
         { kGrupo, QStringLiteral("Grupo eSocial"), {}, Qt::AlignLeft | Qt::AlignVCenter, 220 } };
-    p.direito = [this] { return m_dm.Direitos.VerifAgentes; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifAgentes; };
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Agentes");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE AGENTES");
@@ -369,7 +369,7 @@ void TfrmAgentesCad::aposAbrir()
 
 void TfrmAgentesCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(kEmpresa, m_dm.IdEmpresaSel);
+    ds.setValue(kEmpresa, m_dm.sessao().IdEmpresaSel);
     ds.setValue(QStringLiteral("UNIDADE_DE_MEDIDA"), QStringLiteral("P"));
 }
 
@@ -562,7 +562,7 @@ void TfrmAgentesCad::aoCancelar()
     if (m_novoAgente > 0) {
         const int id = m_novoAgente;
         m_novoAgente = 0;
-        protege([&] { R::descartaExamesSemAgente(conexao(), m_dm.IdEmpresaSel, id); });
+        protege([&] { R::descartaExamesSemAgente(conexao(), m_dm.sessao().IdEmpresaSel, id); });
     }
     mostraManutencao();
 }
@@ -763,7 +763,7 @@ RegistryScreen::ListaImpressao TfrmAgentesCad::montaImpressao()
     Geral::Aguarde(QStringLiteral("Processando Relatório"));
     QList<R::LinhaListagem> linhas;
     try {
-        linhas = R::listagem(conexao(), m_dm.IdEmpresaSel);
+        linhas = R::listagem(conexao(), m_dm.sessao().IdEmpresaSel);
     } catch (...) {
         Geral::Aguarde(QString());
         throw;

@@ -54,7 +54,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.lista.tabela = QStringLiteral("V_TIPO_EXAME_LISTA");
     p.lista.chave = { QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_SERVICO"), QStringLiteral("CODIGO") };
     p.lista.condicoesFixas = QStringLiteral("ID_EMPRESA = :ZK_EMPRESA");
-    p.lista.parametros = { { QStringLiteral("ZK_EMPRESA"), dm.IdEmpresaSel } };
+    p.lista.parametros = { { QStringLiteral("ZK_EMPRESA"), dm.sessao().IdEmpresaSel } };
     p.itens = { { QStringLiteral("Código"), QStringLiteral("CODIGO"), P::Comparacao::Maiuscula },
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao, false,
             { QStringLiteral("DESCRICAO_TABELA27") } } };
@@ -72,7 +72,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         { QStringLiteral("RAZAO_CONVENIO"), QStringLiteral("Convênio"), {}, Qt::AlignLeft | Qt::AlignVCenter, 120 },
         { QStringLiteral("CODIGO_SERVICO"), QStringLiteral("Serviço"), {}, Qt::AlignLeft | Qt::AlignVCenter, 90 },
         { QStringLiteral("VALOR"), QStringLiteral("Valor"), moeda, Qt::AlignRight | Qt::AlignVCenter, 80 } };
-    p.direito = [this] { return m_dm.Direitos.VerifTiposExames; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifTiposExames; };
     p.navegador = true;
     p.duploCliqueAltera = true;
     p.setasMovemLinha = true;
@@ -142,7 +142,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
             .unknown = QStringLiteral("Responsável não cadastrado"),
             .rightArrowPicks = true });
     const auto convenio = [this, &c](const QString& k) {
-        return porId(k, [&](int id) { return TiposExames::razaoConvenio(c, m_dm.IdEmpresaSel, id); });
+        return porId(k, [&](int id) { return TiposExames::razaoConvenio(c, m_dm.sessao().IdEmpresaSel, id); });
     };
     m_legendas << f.lookup({ .name = "dbeConvenio", .column = "ID_CONVENIO", .label = "Convênio" },
         { .button = "bbConvenio",
@@ -218,7 +218,7 @@ void TfrmCadExames::novoRegistro(zk::data::DataSet& ds)
         throw;
     }
     Geral::Aguarde(QString());
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.sessao().IdEmpresaSel);
     ds.setValue(QStringLiteral("CODIGO_SERVICO"), TiposExames::kComplementar);
     ds.setValue(QStringLiteral("CODIGO"), Cod_Exame_Gerado);
     ds.setValue(QStringLiteral("PERIODICIDADE_OBRIGATORIO"), 0);
@@ -250,7 +250,7 @@ void TfrmCadExames::aoMudarEstado(bool ed)
         registro().isOpen() ? registro().value(QStringLiteral("DESCRICAO")).toString() : QString());
     dbeDescricao->setEnabled(!ed || !fixa);
     dbeDescricao->setReadOnly(ed && fixa);
-    dbeValor->setReadOnly(!m_dm.Direitos.VerifValorExame);
+    dbeValor->setReadOnly(!m_dm.sessao().Direitos.VerifValorExame);
     bbProcuraCodigo->setEnabled(!ed);
     for (LookupBox* l : std::as_const(m_legendas))
         l->button()->setEnabled(ed);
@@ -275,7 +275,7 @@ bool TfrmCadExames::validaGravacao()
         e.descricao = registro().value(QStringLiteral("DESCRICAO")).toString();
         e.tabela27 = registro().value(QStringLiteral("CODIGO_ESOCIAL_TABELA_27")).toString();
         e.naoGerarEvento = registro().value(QStringLiteral("NAO_GERAR_EVENTO_ESOCIAL")).toInt() == 1;
-        TiposExames::valida(conexao(), e, incluindo(), m_dm.IdEmpresaSel);
+        TiposExames::valida(conexao(), e, incluindo(), m_dm.sessao().IdEmpresaSel);
     });
 }
 
@@ -291,7 +291,7 @@ void TfrmCadExames::antesDeGravar()
 
 QString TfrmCadExames::escolheConvenio()
 {
-    if (!m_dm.Direitos.VerifConvenios) {
+    if (!m_dm.sessao().Direitos.VerifConvenios) {
         Dialogos::erro(kAcessoNegado);
         return {};
     }
@@ -321,7 +321,7 @@ void TfrmCadExames::eliminaExame()
     Tipo_Exame = codigo;
     Desc_Exame = descricao;
     SubstituicaoExames::Usos u;
-    if (!protege([&] { u = SubstituicaoExames::usos(conexao(), codigo, m_dm.IdEmpresaSel); }))
+    if (!protege([&] { u = SubstituicaoExames::usos(conexao(), codigo, m_dm.sessao().IdEmpresaSel); }))
         return;
     if (!u.algum()) {
         if (Dialogos::pergunta(QStringLiteral("Cuidado"), QStringLiteral("Confirma Eliminação de Registro?"),
@@ -329,7 +329,7 @@ void TfrmCadExames::eliminaExame()
             != Botao::Sim)
             return;
         try {
-            SubstituicaoExames::elimina(conexao(), m_dm.IdEmpresaSel, codigo);
+            SubstituicaoExames::elimina(conexao(), m_dm.sessao().IdEmpresaSel, codigo);
         } catch (const zk::Error& e) {
             Dialogos::erro(QStringLiteral("Eliminação não processada.\n") + e.message());
             return;
@@ -343,7 +343,7 @@ void TfrmCadExames::eliminaExame()
         != Botao::Sim)
         return;
     bool supervisor = false;
-    if (!protege([&] { supervisor = Geral::UsuarioSupervisor(m_dm); }))
+    if (!protege([&] { supervisor = Geral::UsuarioSupervisor(m_dm.sessao()); }))
         return;
     if (!supervisor) {
         Dialogos::erro(QStringLiteral("Somente o usuário SUPERVISOR poderá\nefetuar a substituição."));

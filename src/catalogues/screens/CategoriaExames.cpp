@@ -26,7 +26,7 @@ TfrmCategoriaExames::TfrmCategoriaExames(TDMBase& dm, QWidget* parent)
     p.colunas = { { QStringLiteral("ID_CATEGORIA_EXAME"), QStringLiteral("Código"), {},
                       Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
-    p.direito = [this] { return m_dm.Direitos.VerifCategoriaExames; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifCategoriaExames; };
     p.eliminacao = Eliminacao::Comum;
     p.referencias = CategoriasExames::referencias();
     p.duploCliqueAltera = true;

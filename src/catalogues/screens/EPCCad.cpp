@@ -25,7 +25,7 @@ TfrmEPCCad::TfrmEPCCad(TDMBase& dm, QWidget* parent)
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
     p.colunas = { { QStringLiteral("ID_EPC"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
-    p.direito = [this] { return m_dm.Direitos.VerifEPC; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifEPC; };
     p.eliminacao = Eliminacao::Comum;
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de EPCs");

@@ -41,7 +41,7 @@ TfrmEPICad::TfrmEPICad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft, 340 },
         { QStringLiteral("CA_ESOCIAL"), QStringLiteral("CA"), {}, Qt::AlignLeft, 204 },
         { QStringLiteral("COD_ESOCIAL"), QStringLiteral("Cód.eSocial"), {}, Qt::AlignLeft, 204 } };
-    p.direito = [this] { return m_dm.Direitos.VerifEPI; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifEPI; };
     p.eliminacao = Eliminacao::Comum;
     p.referencias = EP::referenciasEPI();
     p.duploCliqueAltera = true;

@@ -111,7 +111,7 @@ TfrmExamesCadSubstituicao::TfrmExamesCadSubstituicao(
 
 void TfrmExamesCadSubstituicao::carrega()
 {
-    QVariantMap p = { { QStringLiteral("E"), m_dm.IdEmpresaSel }, { QStringLiteral("O"), m_origem },
+    QVariantMap p = { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel }, { QStringLiteral("O"), m_origem },
         { QStringLiteral("S"), TiposExames::kComplementar } };
     QString sql = QStringLiteral("SELECT * FROM V_TIPO_EXAME_LISTA WHERE ID_EMPRESA = :E AND CODIGO_SERVICO = :S "
                                  "AND CODIGO <> :O");

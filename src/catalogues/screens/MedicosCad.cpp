@@ -53,7 +53,7 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 380 },
         { QStringLiteral("TIPO"), QStringLiteral("Tipo"),
             [](const QVariant& v) { return R::descricaoTipo(v.toString()); }, Qt::AlignLeft, 220 } };
-    p.direito = [this] { return m_dm.Direitos.VerifProfissionais; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifProfissionais; };
     p.navegador = true;
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Profissionais");

@@ -202,7 +202,8 @@ void TfrmRelVacinacao::confirma()
         return;
     }
     try {
-        zk::report::showPreview(RV::monta(d, f, agrupado(), RV::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel)),
+        zk::report::showPreview(
+            RV::monta(d, f, agrupado(), RV::nomeEmpresa(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel)),
             QStringLiteral("Relatório da Vacinação"));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());

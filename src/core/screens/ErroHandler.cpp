@@ -201,7 +201,7 @@ QString ArquivoErros()
 {
     QString pasta;
     if (TDMBase* dm = TDMBase::instancia())
-        pasta = dm->DirMeusDocumentosVelmorawork;
+        pasta = dm->sessao().DirMeusDocumentosVelmorawork;
     if (pasta.isEmpty())
         pasta = zk::os::userFolder();
     return QDir(pasta).filePath(QStringLiteral("ErrosVelmora.txt"));
@@ -224,8 +224,8 @@ void ManipulaExcecoes(QObject* origem, std::exception_ptr erro)
         DadosErro d;
         TDMBase* dm = TDMBase::instancia();
         if (dm) {
-            d.empresa = dm->RazaoSocialEmpresa;
-            d.usuario = dm->IdUsuarioNome;
+            d.empresa = dm->sessao().RazaoSocialEmpresa;
+            d.usuario = dm->sessao().IdUsuarioNome;
         }
         d.computador = zk::os::localAddress();
         d.usuarioWindows = zk::os::userName();

@@ -259,7 +259,7 @@ QString ArquivoIniUsuario()
 {
     QString pasta;
     if (TDMBase* dm = TDMBase::instancia())
-        pasta = dm->DirMeusDocumentosVelmorawork;
+        pasta = dm->sessao().DirMeusDocumentosVelmorawork;
     if (pasta.isEmpty())
         pasta = zk::os::userFolder();
     return ArquivoIniUsuario(pasta);

@@ -313,7 +313,7 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
     connect(dbgCatalogo, &QTableWidget::cellDoubleClicked, this, &TfrmES1_S2240_EPIs::incluiEpi);
     connect(dbgConfigurados, &QTableWidget::cellDoubleClicked, this, &TfrmES1_S2240_EPIs::eliminaEpi);
     connect(bbCadastroEpis, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifEPI) {
+        if (!m_dm.sessao().Direitos.VerifEPI) {
             Dialogos::erro(QStringLiteral("Acesso Negado"));
             return;
         }

@@ -129,8 +129,8 @@ void registraErroESocial(const QString& formulario, const QString& unit, const Q
 {
     Geral::DadosErro d;
     if (TDMBase* dm = TDMBase::instancia()) {
-        d.empresa = dm->RazaoSocialEmpresa;
-        d.usuario = dm->IdUsuarioNome;
+        d.empresa = dm->sessao().RazaoSocialEmpresa;
+        d.usuario = dm->sessao().IdUsuarioNome;
     }
     d.data = QDateTime::currentDateTime();
     d.formulario = formulario;

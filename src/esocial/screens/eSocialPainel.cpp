@@ -150,7 +150,7 @@ bool TfrmeSocial::inicia()
     auto& c = m_dm.dbTolvane();
     // Whoever opens it (the main window, the billing screen), the panel
     // needs the eSocial right.
-    if (!m_dm.Direitos.Verif_eSocial) {
+    if (!m_dm.sessao().Direitos.Verif_eSocial) {
         Dialogos::erro(QStringLiteral("Acesso negado"));
         return false;
     }
@@ -569,8 +569,8 @@ bool TfrmeSocial::Configuracao_eSocial()
             return s;
         }));
         QStringList instalados = eSocial.listarCertificados();
-        configuracao = eSocial::Configuracao_eSocial(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, m_dm.cliente().id(),
-            m_dm.DiretorioESocial, instalados, eSocial::TransmissorCnpjFixo());
+        configuracao = eSocial::Configuracao_eSocial(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel,
+            m_dm.cliente().id(), m_dm.sessao().DiretorioESocial, instalados, eSocial::TransmissorCnpjFixo());
         eSocial.pastaTemplates = configuracao.diretorioTemplates;
         eSocial.pastaEsquemas = configuracao.diretorioEsquemas;
         if (!instalados.isEmpty())
@@ -631,7 +631,7 @@ void TfrmeSocial::pmConverterAmbienteProducaoClick()
     const Evento e = eventoAtual();
     if (e == Evento::S2221)
         return;
-    if (!m_dm.Direitos.Verif_eSocial) {
+    if (!m_dm.sessao().Direitos.Verif_eSocial) {
         Dialogos::erro(QStringLiteral("Acesso negado"));
         return;
     }
@@ -946,8 +946,8 @@ bool TfrmeSocial::EnviaXMLeSocial()
         return false;
     eSocial::ResultadoRun r;
     const bool ok = Dialogos::protege([&] {
-        r = eSocial::EnviarESocial(
-            m_dm.dbTolvane(), eSocial, e, m_dm.cliente().id(), idsDaLista(e), m_dm.IdUsuarioSel, progressoDaEspera());
+        r = eSocial::EnviarESocial(m_dm.dbTolvane(), eSocial, e, m_dm.cliente().id(), idsDaLista(e),
+            m_dm.sessao().IdUsuarioSel, progressoDaEspera());
     });
     Geral::Aguarde(QString());
     if (ok && r.marcados == 0) {
@@ -1041,7 +1041,7 @@ void TfrmeSocial::Processa_eSocial()
     eSocial::ResultadoMonitoracao r;
     Dialogos::protege([&] {
         r = eSocial::Processa_eSocial(
-            c, eSocial, e, m_dm.cliente().id(), idsDaLista(e), desde, m_dm.IdUsuarioSel, progressoDaEspera());
+            c, eSocial, e, m_dm.cliente().id(), idsDaLista(e), desde, m_dm.sessao().IdUsuarioSel, progressoDaEspera());
     });
     Geral::Aguarde(QString());
     if (!r.retorno.isEmpty()) {
@@ -1093,7 +1093,7 @@ void TfrmeSocial::mConsultarIdEventoClick()
                 { { QStringLiteral("C"), m_dm.cliente().id() }, { QStringLiteral("K"), chave } })
                                    .toString()
                                    .trimmed();
-            const auto r = eSocial::ConsultaEventoPeloId(c, eSocial, e, chave, id, m_dm.IdUsuarioSel);
+            const auto r = eSocial::ConsultaEventoPeloId(c, eSocial, e, chave, id, m_dm.sessao().IdUsuarioSel);
             mmoRetorno->setPlainText(r.retorno);
             mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
             mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
@@ -1117,8 +1117,8 @@ void TfrmeSocial::mConsultarReciboClick()
         }
         const int chave = modelo(e)->texto(l, eSocial::chaveEvento(e)).toInt();
         Dialogos::protege([&] {
-            const auto r
-                = eSocial::ConsultaEventoPeloRecibo(m_dm.dbTolvane(), eSocial, e, chave, recibo, m_dm.IdUsuarioSel);
+            const auto r = eSocial::ConsultaEventoPeloRecibo(
+                m_dm.dbTolvane(), eSocial, e, chave, recibo, m_dm.sessao().IdUsuarioSel);
             mmoRetorno->setPlainText(r.retorno);
             mmoXMLEnvio->setPlainText(QString::fromUtf8(r.xmlEnviado));
             mmoXMLRetorno->setPlainText(QString::fromUtf8(r.xmlRetornado));
@@ -1142,7 +1142,7 @@ void registraPainelESocial()
     // main window as from the billing screen.
     Telas::Abridor a;
     a.guarda = [](Telas::Pedido& p) {
-        if (!p.dm.Direitos.Verif_eSocial) {
+        if (!p.dm.sessao().Direitos.Verif_eSocial) {
             Dialogos::erro(QStringLiteral("Acesso negado"));
             return false;
         }

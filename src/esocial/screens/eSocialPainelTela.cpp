@@ -455,7 +455,7 @@ void TfrmeSocial::montaAbasEventos()
         p->setFixedWidth(220);
         fc.add(p, QString());
         connect(p, &QPushButton::clicked, this, [this, tela] {
-            if (tela == u"TfrmClienteCad" && !m_dm.Direitos.Verif_eSocial_Cad_Cliente) {
+            if (tela == u"TfrmClienteCad" && !m_dm.sessao().Direitos.Verif_eSocial_Cad_Cliente) {
                 Dialogos::erro(QStringLiteral("Acesso negado"));
                 return;
             }

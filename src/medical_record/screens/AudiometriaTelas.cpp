@@ -79,8 +79,8 @@ void TfrmFichaAudiometria::bbConfirmaClick()
     Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
         const auto r = FichaAudiometria::relatorio(*n,
-            FichaAudiometria::cabecalho(c, m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa),
-            FichaAudiometria::logotipo(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
+            FichaAudiometria::cabecalho(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().RazaoSocialEmpresa),
+            FichaAudiometria::logotipo(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel));
         zk::report::showPreview(r, QStringLiteral("Ficha de Audiometria"));
     });
 }

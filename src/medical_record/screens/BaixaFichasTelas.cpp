@@ -131,7 +131,7 @@ void TfrmEmpregadosBaixaFichaLote::carrega()
 
 void TfrmEmpregadosBaixaFichaLote::confirma()
 {
-    if (!m_dm.Direitos.VerifBaixaAutoFichasLote) {
+    if (!m_dm.sessao().Direitos.VerifBaixaAutoFichasLote) {
         Dialogos::erro(QStringLiteral("O usuário logado não possui autorização para efetuar baixa de fichas em lote."));
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/Variantes.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
+#include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
 #include "medical_record/TiposFicha.h"
 #include "platform/data/Sql.h"
@@ -150,7 +151,7 @@ void CamposFicha::mostra(QWidget* campo, bool visivel)
 void CamposFicha::mostraOpcionais(
     const TDMBase& dm, const NovaFicha::Contexto& ctx, const Variantes& variantes, const CaixasFicha& o)
 {
-    mostra(o.ckIgnorarPeriodicidade, dm.Direitos.Verif_PermiteIgnorarPeriodicidade);
+    mostra(o.ckIgnorarPeriodicidade, dm.sessao().Direitos.Verif_PermiteIgnorarPeriodicidade);
     const bool convenio = ctx.faturamentoPorConvenio;
     mostra(o.cbConvenio, convenio);
     mostra(o.edGuia, convenio);
@@ -176,10 +177,23 @@ bool CamposFicha::travaCoordenador(
     return avulso;
 }
 
+QString CamposFicha::aplicaCoordenador(TDMBase& dm, int idCliente)
+{
+    dm.MCPadrao_MedicoCoordenador_ID = 0;
+    dm.MCPadrao_MedicoCoordenador_Nome.clear();
+    const MedicoCoordenador::Resposta r
+        = MedicoCoordenador::configura(dm.dbTolvane(), dm.parametros().usuario.MEDICO_COORDENADOR(), idCliente);
+    if (!r.ok())
+        return r.erro;
+    dm.MCPadrao_MedicoCoordenador_ID = r.idMedico;
+    dm.MCPadrao_MedicoCoordenador_Nome = r.nome;
+    return QString();
+}
+
 void CamposFicha::ligaConvenios(QPushButton* botao, TDMBase& dm, QWidget* dono, std::function<void()> recarrega)
 {
     QObject::connect(botao, &QPushButton::clicked, dono, [&dm, dono, recarrega] {
-        if (!dm.Direitos.VerifConvenios) {
+        if (!dm.sessao().Direitos.VerifConvenios) {
             Dialogos::erro(QStringLiteral("Acesso negado"));
             return;
         }

@@ -104,6 +104,11 @@ public:
     // True when that line went in.
     static bool travaCoordenador(
         const Variantes& variantes, const NovaFicha::Contexto& ctx, const CaixasFicha& o, const QVariant& dadoAvulso);
+    // The coordinator of `idCliente` (MedicoCoordenador::configura with the
+    // parameters' default) into the data module's MCPadrao_MedicoCoordenador_ID
+    // and _Nome (0 and empty when none); its message when there is one, else
+    // empty. Reads throw zk::DbError.
+    static QString aplicaCoordenador(TDMBase& dm, int idCliente);
     // The agreements button: opens the agreements registry for the operator
     // with the right ("Acesso negado" otherwise), then `recarrega`.
     static void ligaConvenios(QPushButton* botao, TDMBase& dm, QWidget* dono, std::function<void()> recarrega);

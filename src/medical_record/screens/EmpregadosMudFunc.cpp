@@ -88,10 +88,12 @@ TfrmEmpregadosMudFunc::TfrmEmpregadosMudFunc(TDMBase& dm, int empregado, QWidget
         carrega();
     };
     connect(bbCadSetor, &QPushButton::clicked, this, [this, cadastro] {
-        cadastro(m_dm.Direitos.VerifSetoresTotal || m_dm.Direitos.VerifSetoresParcial, "TfrmSetoresClienteCad");
+        cadastro(m_dm.sessao().Direitos.VerifSetoresTotal || m_dm.sessao().Direitos.VerifSetoresParcial,
+            "TfrmSetoresClienteCad");
     });
     connect(bbCadFuncao, &QPushButton::clicked, this, [this, cadastro] {
-        cadastro(m_dm.Direitos.VerifFuncoesTotal || m_dm.Direitos.VerifFuncoesParcial, "TfrmFuncoesClienteCad");
+        cadastro(m_dm.sessao().Direitos.VerifFuncoesTotal || m_dm.sessao().Direitos.VerifFuncoesParcial,
+            "TfrmFuncoesClienteCad");
     });
     carrega();
     Geral::CriaFundo(this);

@@ -157,7 +157,7 @@ TfrmFichaMedicaAltera::TfrmFichaMedicaAltera(TDMBase& dm, int ficha, QWidget* pa
         edClienteAvulso->code()->setText(
             m_carga.idClienteAvulso ? QString::number(m_carga.idClienteAvulso) : QString());
     CamposFicha::mostraOpcionais(dm, m_ctx, m_variantes, *this);
-    edValorExame->setReadOnly(m_ctx.clienteSemContrato && !dm.Direitos.VerifValorExame);
+    edValorExame->setReadOnly(m_ctx.clienteSemContrato && !dm.sessao().Direitos.VerifValorExame);
     CamposFicha::travaCoordenador(m_variantes, m_ctx, *this, 0);
     tipoMudou();
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });
@@ -181,7 +181,7 @@ void TfrmFichaMedicaAltera::carregaConvenios()
         enche(m_dm.dbTolvane(), cbConvenio,
             QStringLiteral(
                 "SELECT ID_CONVENIO, RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY RAZAO_SOCIAL"),
-            { { QStringLiteral("E"), m_dm.IdEmpresaSel } }, m_carga.idConvenio);
+            { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel } }, m_carga.idConvenio);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -225,11 +225,16 @@ void TfrmFichaMedicaAltera::ok()
     CabecalhoFicha::Resultado r;
     try {
         r = verificaPerguntando([&](const NovaFicha::Respostas& respostas) {
-            return CabecalhoFicha::verificaOk(m_dm, m_ctx, m_carga, p, pedeMudanca, respostas);
+            return CabecalhoFicha::verificaOk(
+                m_dm.sessao(), m_dm.parametros(), m_ctx, m_carga, p, pedeMudanca, respostas);
         });
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
         return;
+    }
+    if (r.coordenador) {
+        m_dm.MCPadrao_MedicoCoordenador_ID = r.coordenador->idMedico;
+        m_dm.MCPadrao_MedicoCoordenador_Nome = r.coordenador->nome;
     }
     if (r.estado == CabecalhoFicha::Resultado::Estado::Cancelado) {
         reject();
@@ -248,7 +253,7 @@ void TfrmFichaMedicaAltera::ok()
     }
     Geral::Aguarde(QStringLiteral("Processando Ficha Médica..."));
     try {
-        CabecalhoFicha::grava(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_carga, p, r.mudanca);
+        CabecalhoFicha::grava(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_carga, p, r.mudanca);
     } catch (const zk::ConflictError& e) {
         Geral::Aguarde(QString());
         Dialogos::erro(e.message());

@@ -526,7 +526,7 @@ void TfrmFichaMedicaCad::montaRiscos()
     connect(bEliminaAgente, &QPushButton::clicked, this, &TfrmFichaMedicaCad::eliminaAgente);
     connect(grdRiscos, &QTableWidget::cellDoubleClicked, this, &TfrmFichaMedicaCad::eliminaAgente);
     connect(bCadastroAgentes, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifAgentes) {
+        if (!m_dm.sessao().Direitos.VerifAgentes) {
             Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
             return;
         }
@@ -862,8 +862,7 @@ QWidget* TfrmFichaMedicaCad::montaBarra()
     connect(bbGrava, &QPushButton::clicked, this, &TfrmFichaMedicaCad::gravaEImprime);
     connect(bbBaixaAutomatica, &QPushButton::clicked, this, &TfrmFichaMedicaCad::baixaAutomatica);
     connect(bbProfissionais, &QPushButton::clicked, this, [this] {
-        if (m_dm.IdEmpresaSel == 0)
-            m_dm.IdEmpresaSel = 1;
+        m_dm.garanteEmpresa();
         Telas::abre(Chaves::Profissionais, this);
         if (m_ficha) {
             colhe();
@@ -1030,7 +1029,8 @@ void TfrmFichaMedicaCad::abreNova(
 {
     Geral::Aguarde(QStringLiteral("Incluindo/alterando Ficha Médica..."));
     try {
-        m_ficha = std::make_unique<OpenRecord>(OpenRecord::cria(m_dm, ctx, pedido, ganchos));
+        m_ficha = std::make_unique<OpenRecord>(OpenRecord::cria(m_dm.sessao(), m_dm.parametros(),
+            m_dm.cliente().contexto(), m_dm.Cliente_Avulso_Particular, ctx, pedido, ganchos));
     } catch (...) {
         Geral::Aguarde(QString());
         throw;
@@ -1044,7 +1044,8 @@ void TfrmFichaMedicaCad::abreExistente(int idFicha, std::optional<PedidoCabecalh
 {
     Geral::Aguarde(QStringLiteral("Incluindo/alterando Ficha Médica..."));
     try {
-        m_ficha = std::make_unique<OpenRecord>(OpenRecord::abre(m_dm, idFicha, std::move(cabecalho)));
+        m_ficha = std::make_unique<OpenRecord>(OpenRecord::abre(
+            m_dm.sessao(), m_dm.parametros(), m_dm.cliente().contexto(), idFicha, std::move(cabecalho)));
     } catch (...) {
         Geral::Aguarde(QString());
         throw;
@@ -1130,7 +1131,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     gbConvenio->setVisible(f.gerais.FATURAMENTO_POR_CONVENIOS() > 0 || varianteD);
     if (!varianteD) {
         lConvenio->setText(Geral::RetornaRazaoConvenio(
-            m_dm.dbTolvane(), m_dm.IdEmpresaSel, f.valor(QStringLiteral("ID_CONVENIO")).toInt())
+            m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, f.valor(QStringLiteral("ID_CONVENIO")).toInt())
                                .texto()
                                .trimmed());
         lQtdExamesGuia->setText(f.valor(QStringLiteral("QTD_EXAMES_GUIA")).toString());
@@ -1207,8 +1208,8 @@ void TfrmFichaMedicaCad::mostraFicha()
     ChecaExamesTotal_AptoAltura();
     ProcessaPaginasVisiveis();
     if (consultorio) {
-        const bool medico
-            = m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR") || IsMedico(m_dm.dbTolvane(), m_dm.IdUsuarioNome);
+        const bool medico = m_dm.sessao().IdUsuarioNome == QLatin1String("SUPERVISOR")
+            || IsMedico(m_dm.dbTolvane(), m_dm.sessao().IdUsuarioNome);
         const int anamnese = pcPrincipal->indexOf(pcAnamnese->parentWidget());
         pcPrincipal->setTabVisible(anamnese, medico && pcPrincipal->isTabVisible(anamnese));
         cbMedicoAtual->setEnabled(medico);
@@ -1244,7 +1245,8 @@ void TfrmFichaMedicaCad::preencheGrades()
             { grupos.value(r.idRisco, r.idRisco), QString::number(r.idAgente), r.codESocial, r.descAgente });
         coreLetra(grdRiscos, i, r.idRisco);
     }
-    const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(m_dm, f);
+    const ExamesFicha::Grade g = ExamesFicha::SelecionaExamesCoplementaresEPadrao(
+        m_dm.sessao(), m_dm.cliente().id(), m_dm.Cliente_Avulso_Particular, f);
     grdExames->setRowCount(g.linhas.size());
     for (int i = 0; i < g.linhas.size(); ++i) {
         const auto& l = g.linhas[i];
@@ -1415,7 +1417,7 @@ void TfrmFichaMedicaCad::recalculaProximoPeriodico()
     en.periodicidadePadrao = m_dm.parametros().usuario.PERIODICIDADE_EXAME_CLINICO().trimmed();
     en.manterPeriodicidadePCMSO = f.gerais.MANTER_PERIODICIDADE_PCMSO() >= 1;
     const QString audiometria
-        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
+        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
     en.admissaoComAudiometria = est.admissional && ExamesFicha::ExisteAudiometria6Meses(f, audiometria);
     en.varianteH = Variantes::instalacao().ativa(V::H);
     en.temExame003 = f.temExame(QStringLiteral("003"));
@@ -1435,7 +1437,7 @@ void TfrmFichaMedicaCad::ProcessaImgDicas()
     if (!m_ficha)
         return;
     const QString audiometria
-        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
+        = Geral::RetornaCodExameCompl(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, QStringLiteral("AUDIOMETRIA"));
     if (ExamesFicha::ExisteAudiometria6Meses(*m_ficha, audiometria) && m_ficha->tipo() == TiposFicha::kAdmissional
         && m_ficha->INCLUSAO) {
         if (m_ficha->gerais.MANTER_PERIODICIDADE_PCMSO() > 0)
@@ -1689,7 +1691,7 @@ void TfrmFichaMedicaCad::atualizaCatalogo()
     static const char* const letras[10] = { "F", "Q", "B", "E", "X", "R", "S", "T", "U", "Z" };
     const int i = qBound(0, pcRiscos->currentIndex(), 9);
     // The selected company and the search text apply at every change, the tab's included.
-    const auto agentes = catalogoAgentes(m_dm.dbTolvane(), m_dm.IdEmpresaSel, QString::fromLatin1(letras[i]),
+    const auto agentes = catalogoAgentes(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, QString::fromLatin1(letras[i]),
         edtAgente->text(), cgAgentesSocial->isChecked());
     dbgRiscosCadastrados->setRowCount(agentes.size());
     for (int r = 0; r < agentes.size(); ++r) {
@@ -1845,7 +1847,8 @@ bool TfrmFichaMedicaCad::grava()
     tela.aptidoes = a;
     // No click reaches the editor while the save runs.
     setEnabled(false);
-    const GravacaoFicha::Resultado r = GravacaoFicha::grava(m_dm, *m_ficha, tela, {}, Geral::progressoDaEspera());
+    const GravacaoFicha::Resultado r = GravacaoFicha::grava(
+        m_dm.sessao(), m_dm.parametros(), m_dm.cliente().contexto(), *m_ficha, tela, {}, Geral::progressoDaEspera());
     setEnabled(true);
     GravacaoFicha::mostraMensagens(r);
     GravacaoFicha::registraCausas(r);

@@ -119,7 +119,7 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, Q
                 for (const QSqlRecord& r : Sql::rows(c,
                          QStringLiteral(
                              "SELECT RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY RAZAO_SOCIAL"),
-                         { { QStringLiteral("E"), dm.IdEmpresaSel } }))
+                         { { QStringLiteral("E"), dm.sessao().IdEmpresaSel } }))
                     convenios.push_back({ txt(r.value(0)), {} });
             } catch (const zk::Error&) {
             }
@@ -193,7 +193,7 @@ void TfrmFichaMedicaInclui::carregaConvenios()
         for (const QSqlRecord& r : Sql::rows(m_dm.dbTolvane(),
                  QStringLiteral("SELECT ID_CONVENIO, RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :E ORDER BY "
                                 "RAZAO_SOCIAL"),
-                 { { QStringLiteral("E"), m_dm.IdEmpresaSel } }))
+                 { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel } }))
             cbConvenio->addItem(txt(r.value(1)), r.value(0));
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
@@ -282,7 +282,7 @@ void TfrmFichaMedicaInclui::ok()
         Chaves::AberturaFicha a;
         if (!Telas::registrada(Chaves::EditaFicha.texto())) {
             // Without the editor the request is only the record row.
-            m_ficha = NovaFicha::criaFicha(m_dm, m_ctx, p);
+            m_ficha = NovaFicha::criaFicha(m_dm.sessao(), m_dm.Cliente_Avulso_Particular, m_ctx, p);
             a.ficha = m_ficha;
             Telas::abre(Chaves::EditaFicha, a, this);
             accept();
@@ -310,10 +310,10 @@ void preencheContextoDialogo(
     ctx.medicoCoordenadorPadrao = dm.MCPadrao_MedicoCoordenador_Nome;
     ctx.varianteJ = variantes.ativa(V::J);
     ctx.varianteWouB = variantes.ativa(V::W) || variantes.ativa(V::B);
-    ctx.supervisor = dm.IdUsuarioNome == QLatin1String("SUPERVISOR");
+    ctx.supervisor = dm.sessao().IdUsuarioNome == QLatin1String("SUPERVISOR");
     ctx.dataAtual = dm.Data_Atual.isValid() ? dm.Data_Atual.date() : QDate::currentDate();
     ctx.faturamentoPorConvenio = gerais.value(QStringLiteral("FATURAMENTO_POR_CONVENIOS")).toInt() >= 1;
-    ctx.direitoCortesia = dm.Direitos.Verif_Cortesia;
+    ctx.direitoCortesia = dm.sessao().Direitos.Verif_Cortesia;
 }
 
 bool perguntaFicha(const NovaFicha::Pergunta& q)

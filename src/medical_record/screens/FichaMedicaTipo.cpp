@@ -11,8 +11,8 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "core/screens/chaves/ChavesImpressao.h"
-#include "medical_record/MedicoCoordenador.h"
 #include "medical_record/NovaFicha.h"
+#include "medical_record/screens/CamposFicha.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -34,7 +34,7 @@ namespace {
 // its message.
 bool configuraMedicoCoordenador(TDMBase& dm, int idCliente)
 {
-    const QString erro = MedicoCoordenador::aplica(dm, idCliente);
+    const QString erro = CamposFicha::aplicaCoordenador(dm, idCliente);
     if (erro.isEmpty())
         return true;
     Dialogos::erro(erro);
@@ -102,7 +102,7 @@ QHBoxLayout* TfrmFichaMedicaTipo::botoes()
     h->addStretch();
     bbFecha = botaoBarra(this, h, "bbFecha", QStringLiteral("Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
-    const Rights& r = m_dm.Direitos;
+    const Rights& r = m_dm.sessao().Direitos;
     bbElimina->setVisible(r.Verif_ExcluirAso);
     bbBaixaLote->setVisible(r.VerifBaixaAutoFichasLote);
     bbCabecalho->setVisible(!Variantes::instalacao().ativa(V::W) || r.Verif_PermitirAlterarCabecalhoFicha);
@@ -256,7 +256,7 @@ void TfrmFichaMedicaTipo::altera()
 void TfrmFichaMedicaTipo::elimina()
 {
     // The right is checked here too, not only by the button's visibility.
-    if (!m_dm.Direitos.Verif_ExcluirAso || m_linhas.isEmpty())
+    if (!m_dm.sessao().Direitos.Verif_ExcluirAso || m_linhas.isEmpty())
         return;
     const int ficha = fichaSelecionada();
     auto& c = m_dm.dbTolvane();
@@ -275,7 +275,7 @@ void TfrmFichaMedicaTipo::elimina()
         == Dialogos::Botao::Sim) {
         Geral::Aguarde(QStringLiteral("Eliminando Ficha Médica..."));
         try {
-            FichasEmpregado::eliminaFicha(m_dm, m_cliente, m_empregado, ficha);
+            FichasEmpregado::eliminaFicha(m_dm.sessao(), m_cliente, m_empregado, ficha);
             Geral::Aguarde(QString());
         } catch (const zk::Error&) {
             Geral::Aguarde(QString());

@@ -31,8 +31,8 @@ inline void registraCausas(const Resultado& r)
             continue;
         Geral::DadosErro d;
         if (const TDMBase* dm = TDMBase::instancia()) {
-            d.empresa = dm->RazaoSocialEmpresa;
-            d.usuario = dm->IdUsuarioNome;
+            d.empresa = dm->sessao().RazaoSocialEmpresa;
+            d.usuario = dm->sessao().IdUsuarioNome;
         }
         d.data = QDateTime::currentDateTime();
         d.formulario = QStringLiteral("TfrmFichaMedicaCad");

@@ -218,7 +218,7 @@ void TfrmResultadoExamesLanc::grava()
     l.valores = mValores->toPlainText();
     l.externoAlterado = cbExterno->currentIndex() == 1;
     const ResultadoExames::Contexto ctx { Variantes::instalacao().ativa(V::J),
-        m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR"), m_ocupacional, hoje(m_dm) };
+        m_dm.sessao().IdUsuarioNome == QLatin1String("SUPERVISOR"), m_ocupacional, hoje(m_dm) };
     if (const auto r = ResultadoExames::valida(l, ctx)) {
         Dialogos::erro(r->texto);
         (r->campo == QLatin1String("apresentacao") ? edApresentacao : edSolicitacao)->setFocus();
@@ -312,7 +312,7 @@ void TfrmResultadoExames::carrega()
                        "T.CODIGO = E.ID_EXAME AND T.ID_EMPRESA = :EMP WHERE E.ID_FICHA = :F ORDER BY T.DESCRICAO, "
                        "E.DATA_MARCACAO"),
         { { QStringLiteral("F"), m_idFicha },
-            { QStringLiteral("EMP"), m_dm.IdEmpresaSel > 0 ? m_dm.IdEmpresaSel : 1 } });
+            { QStringLiteral("EMP"), m_dm.sessao().IdEmpresaSel > 0 ? m_dm.sessao().IdEmpresaSel : 1 } });
     m_chaves.clear();
     gExames->setRowCount(static_cast<int>(linhas.size()));
     int i = 0;

@@ -154,7 +154,7 @@ void TfrmSolicitacaoExames::carregaCatalogo()
                        "LEFT JOIN RESPONSAVEIS r ON r.ID_RESPONSAVEL = t.ID_RESPONSAVEL "
                        "WHERE t.ID_EMPRESA = :E AND t.CODIGO_SERVICO <> 'PCMSO' ORDER BY ")
             + (porCodigo ? QStringLiteral("t.CODIGO") : QStringLiteral("t.DESCRICAO")),
-        { { QStringLiteral("E"), m_dm.IdEmpresaSel } });
+        { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel } });
     gCadastrados->setRowCount(static_cast<int>(cat.size()));
     for (int i = 0; i < static_cast<int>(cat.size()); ++i)
         for (int k = 0; k < 4; ++k)
@@ -203,7 +203,7 @@ bool TfrmSolicitacaoExames::eventFilter(QObject* o, QEvent* e)
 
 void TfrmSolicitacaoExames::cadastroExames()
 {
-    if (!m_dm.Direitos.VerifTiposExames) {
+    if (!m_dm.sessao().Direitos.VerifTiposExames) {
         Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
         return;
     }
@@ -302,7 +302,7 @@ void TfrmSolicitacaoExames::carrega()
             "SELECT e.ID_EXAME, t.DESCRICAO, e.DATA_MARCACAO, e.DATA_RESULTADO, e.PADRAO "
             "FROM FICHA_MEDICA_EXAMES e LEFT JOIN TIPO_EXAME t ON t.ID_EMPRESA = :E AND t.CODIGO = e.ID_EXAME "
             "WHERE e.ID_FICHA = :F ORDER BY e.DATA_MARCACAO"),
-        { { QStringLiteral("E"), m_dm.IdEmpresaSel }, { QStringLiteral("F"), m_idFicha } });
+        { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel }, { QStringLiteral("F"), m_idFicha } });
     const auto data = [](const QVariant& v) {
         return v.isNull() ? QString() : v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
     };
@@ -325,15 +325,16 @@ void TfrmSolicitacaoExames::inclui()
         return;
     const QString exame = gCadastrados->item(linha, 0)->text();
     const SolicitacaoExames::Contexto ctx { Variantes::instalacao().ativa(V::J),
-        m_dm.IdUsuarioNome == QLatin1String("SUPERVISOR"), m_tipoExame, m_idCliente, m_dm.IdEmpresaSel, hoje(m_dm) };
+        m_dm.sessao().IdUsuarioNome == QLatin1String("SUPERVISOR"), m_tipoExame, m_idCliente,
+        m_dm.sessao().IdEmpresaSel, hoje(m_dm) };
     try {
         if (const auto r = SolicitacaoExames::valida(m_dm.dbTolvane(), exame, edSolicitacao->date(), ctx)) {
             Dialogos::erro(*r);
             edSolicitacao->setFocus();
             return;
         }
-        if (SolicitacaoExames::inclui(m_dm.dbTolvane(), m_idFicha, m_dm.IdEmpresaSel, exame, edSolicitacao->date(),
-                responsavel->id())
+        if (SolicitacaoExames::inclui(m_dm.dbTolvane(), m_idFicha, m_dm.sessao().IdEmpresaSel, exame,
+                edSolicitacao->date(), responsavel->id())
             == SolicitacaoExames::Inclusao::JaSolicitado) {
             Dialogos::erro(QString::fromUtf8(SolicitacaoExames::kJaSolicitado));
             return;

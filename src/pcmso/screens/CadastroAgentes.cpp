@@ -9,7 +9,7 @@ namespace CadastroAgentes {
 
 bool abre(TDMBase& dm, QWidget* pai, const Entrega& e)
 {
-    if (!dm.Direitos.VerifAgentes) {
+    if (!dm.sessao().Direitos.VerifAgentes) {
         Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
         return false;
     }

@@ -908,7 +908,7 @@ void TfrmEscopoPCMSO::iniciaNovoAnoBase()
 
 void TfrmEscopoPCMSO::imprime()
 {
-    if (!m_dm.Direitos.VerifMed_PlanoAnualPCMSO) {
+    if (!m_dm.sessao().Direitos.VerifMed_PlanoAnualPCMSO) {
         Dialogos::erro(QStringLiteral("Acesso negado."));
         return;
     }
@@ -918,7 +918,7 @@ void TfrmEscopoPCMSO::imprime()
     }
     A::Impressao i;
     try {
-        i = A::preparaImpressao(m_dm.dbTolvane(), m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa);
+        i = A::preparaImpressao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().RazaoSocialEmpresa);
     } catch (const zk::ValidationError& e) {
         Dialogos::erro(e.message());
         return;
@@ -965,7 +965,7 @@ void TfrmEscopoPCMSO::alteraProntoImpressao()
 
 void TfrmEscopoPCMSO::liberaAnoBase()
 {
-    if (!Geral::UsuarioSupervisor(m_dm))
+    if (!Geral::UsuarioSupervisor(m_dm.sessao()))
         return;
     if (A::SenhaLiberacaoAnoBase().isEmpty()) {
         Dialogos::aviso(QStringLiteral("A liberação de Ano Base não está configurada nesta instalação."));
@@ -1022,8 +1022,9 @@ const QString kGrupoIni = QStringLiteral("STORAGE_PCMSO");
 QString TfrmEscopoPCMSO::arquivoIni() const
 {
     // The data module's per-user folder (the one it was opened with).
-    const QString pasta
-        = !m_dm.DirMeusDocumentosVelmorawork.isEmpty() ? m_dm.DirMeusDocumentosVelmorawork : m_dm.opcoes().pastaUsuario;
+    const QString pasta = !m_dm.sessao().DirMeusDocumentosVelmorawork.isEmpty()
+        ? m_dm.sessao().DirMeusDocumentosVelmorawork
+        : m_dm.opcoes().pastaUsuario;
     return pasta.isEmpty() ? Geral::ArquivoIniUsuario() : Geral::ArquivoIniUsuario(pasta);
 }
 

@@ -37,8 +37,9 @@ const QString kSecaoPaineis = QStringLiteral("STORAGE_PCMSO_LIGACAO");
 // The per-user INI file of the data module's user folder.
 QString arquivoIni(const TDMBase& dm)
 {
-    return dm.DirMeusDocumentosVelmorawork.isEmpty() ? Geral::ArquivoIniUsuario()
-                                                     : Geral::ArquivoIniUsuario(dm.DirMeusDocumentosVelmorawork);
+    return dm.sessao().DirMeusDocumentosVelmorawork.isEmpty()
+        ? Geral::ArquivoIniUsuario()
+        : Geral::ArquivoIniUsuario(dm.sessao().DirMeusDocumentosVelmorawork);
 }
 
 QListWidget* lista(QWidget* pai, const char* nome)

@@ -105,7 +105,7 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent)
     connect(bbAlteraExame, &QPushButton::clicked, this, &PaginaExamesGrupo::alteraExame);
     connect(bEliminaExame, &QPushButton::clicked, this, &PaginaExamesGrupo::eliminaExame);
     connect(bCadastroExames, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifTiposExames) {
+        if (!m_dm.sessao().Direitos.VerifTiposExames) {
             Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
             return;
         }
@@ -173,7 +173,7 @@ void PaginaExamesGrupo::carregaDisponiveis()
     dbgExames->setRowCount(0);
     if (!m_ctx.temGrupo())
         return;
-    const auto d = X::examesDisponiveis(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+    const auto d = X::examesDisponiveis(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
     dbgExames->setRowCount(d.size());
     for (int i = 0; i < d.size(); ++i)
         poe(dbgExames, i, { d[i].codigo, d[i].descricao, d[i].servico });

@@ -259,7 +259,7 @@ void PaginaNocivosGrupo::incluiAgenteNocivo()
         return;
     Conversa conversa(this);
     try {
-        if (!NocivosGrupo::incluiNocivo(dm_.dbTolvane(), dm_.IdEmpresaSel, m_ctx.idEscopo,
+        if (!NocivosGrupo::incluiNocivo(dm_.dbTolvane(), dm_.sessao().IdEmpresaSel, m_ctx.idEscopo,
                 m_tabela->value(l, QStringLiteral("COD_ESOCIAL")).toString(), conversa))
             return;
     } catch (const zk::Error& e) {
@@ -326,7 +326,7 @@ void PaginaNocivosGrupo::editaOuSubstitui()
 
 void PaginaNocivosGrupo::substitui(const NocivosGrupo::Lancado& l)
 {
-    if (!dm_.Direitos.VerifAgentes) {
+    if (!dm_.sessao().Direitos.VerifAgentes) {
         Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
         return;
     }

@@ -308,7 +308,7 @@ void PaginaRiscosGrupo::incluiAgente(const QVariantMap& agente)
     if (!d.confirmado())
         return;
     try {
-        RiscosGrupo::incluiAgente(dm_.dbTolvane(), dm_.IdEmpresaSel,
+        RiscosGrupo::incluiAgente(dm_.dbTolvane(), dm_.sessao().IdEmpresaSel,
             { m_ctx.idEscopo, letraAgente[0], idAgente, RiscosGrupo::intensidade(d.itemOcorrencia()),
                 RiscosGrupo::grau(d.itemGrau()) });
     } catch (const zk::ValidationError& e) {

@@ -65,7 +65,7 @@ bool TfrmRelFormatacao::imprime()
         auto& c = m_dm.dbTolvane();
         const auto secoes = RelatorioFormatacao::secoes(c, cliente, m_anoBase, setor);
         const auto r = RelatoriosFormatacao::relatorio(secoes, cbCliente->currentText(),
-            RelatoriosFormatacao::rodapeEmpresa(c, m_dm.IdEmpresaSel), cgOcultarExames->isChecked());
+            RelatoriosFormatacao::rodapeEmpresa(c, m_dm.sessao().IdEmpresaSel), cgOcultarExames->isChecked());
         zk::report::showPreview(r, QStringLiteral("Relatório da Formatação"));
     });
 }

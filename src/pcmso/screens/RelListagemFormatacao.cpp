@@ -97,7 +97,7 @@ TfrmRelListagemFormatacao::TfrmRelListagemFormatacao(TDMBase& dm, QWidget* paren
         lCliente->setText(QStringLiteral("%1 - %2").arg(id).arg(Geral::RetornaRazaoCliente(c, id).texto().trimmed()));
         for (const ListagemSetores::Setor& s : ListagemSetores::setores(c, id, {}, true))
             cbSetor->addItem(s.descricao.trimmed(), s.codigo);
-        for (const ExamesGrupo::Disponivel& e : ExamesGrupo::examesDisponiveis(c, m_dm.IdEmpresaSel))
+        for (const ExamesGrupo::Disponivel& e : ExamesGrupo::examesDisponiveis(c, m_dm.sessao().IdEmpresaSel))
             cbExame->addItem(e.descricao, e.codigo);
     });
     connect(m_agrupar, &QButtonGroup::idToggled, this, [this](int, bool marcado) {

@@ -25,7 +25,7 @@ bool ImprimeForms(TDMBase& dm, QWidget* editor, int idFicha, const QVariantMap& 
 {
     std::optional<Contexto> lido;
     if (!Dialogos::protege([&] {
-            lido = carrega(dm.dbTolvane(), idFicha, dm.IdEmpresaSel, dm.IdUsuarioSel);
+            lido = carrega(dm.dbTolvane(), idFicha, dm.sessao().IdEmpresaSel, dm.sessao().IdUsuarioSel);
             lido->editor = valoresEditor(valores);
         }))
         return false;

@@ -245,7 +245,7 @@ void TfrmFichaConfGravacao::prepara(int idFicha, const QString& tipoExame, const
     cgImprimirItens[0]->setChecked(ficha);
     cgImprimirItens[1]->setChecked(aso);
     cgImprimirItens[2]->setChecked(cabecalho);
-    m_dados = carregaDadosSelecao(m_dm.dbTolvane(), m_dm.IdEmpresaSel, idFicha);
+    m_dados = carregaDadosSelecao(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, idFicha);
     edteMailContato->setText(m_dados.emailClinica.toLower());
     cgAsoVariante23Modelo2->setChecked(false);
     cgNaoMostrarExameClinico->setVisible(variantes.ativa(V::V22));

@@ -19,14 +19,14 @@ void preparaFormularios(TDMBase& dm, Contexto& ctx, const QVector<PassoImpressao
         ctx.editor.periodoDeclaracao = s->periodoDeclaracao;
         ctx.editor.nomePsicologo = s->nomePsicologo;
     }
-    ctx.atendente = dm.IdUsuarioNome;
+    ctx.atendente = dm.sessao().IdUsuarioNome;
     bool precos = false, homologacao = false;
     for (const PassoImpressao& p : plano) {
         precos = precos || (p.tipo == PassoImpressao::Tipo::Formulario && p.formulario == 17);
         homologacao = homologacao || p.tipo == PassoImpressao::Tipo::AtestadoHomologacao;
     }
     if (precos)
-        Dialogos::protege([&] { lePrecosProtocolo(dm, ctx); });
+        Dialogos::protege([&] { lePrecosProtocolo(dm.sessao(), dm.Cliente_Avulso_Particular, ctx); });
     if (homologacao)
         Dialogos::protege([&] { leParceiraHomologacao(dm.dbTolvane(), ctx); });
 }

@@ -71,8 +71,10 @@ std::optional<PedidoBranco> pedidoBranco(QLineEdit* caixaCopias, TDMBase& dm)
         return std::nullopt;
     PedidoBranco p;
     p.copias = *n;
-    if (!Dialogos::protege(
-            [&] { p.clinica = FormulariosAvulsos::carregaClinica(dm.dbTolvane(), dm.IdEmpresaSel, dm.IdUsuarioSel); }))
+    if (!Dialogos::protege([&] {
+            p.clinica = FormulariosAvulsos::carregaClinica(
+                dm.dbTolvane(), dm.sessao().IdEmpresaSel, dm.sessao().IdUsuarioSel);
+        }))
         return std::nullopt;
     return p;
 }

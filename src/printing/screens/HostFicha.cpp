@@ -42,8 +42,8 @@ void registraErroImpressao(const QString& modelo, const QString& mensagem)
 {
     Geral::DadosErro d;
     if (TDMBase* dm = TDMBase::instancia()) {
-        d.empresa = dm->RazaoSocialEmpresa;
-        d.usuario = dm->IdUsuarioNome;
+        d.empresa = dm->sessao().RazaoSocialEmpresa;
+        d.usuario = dm->sessao().IdUsuarioNome;
     }
     d.computador = zk::os::localAddress();
     d.usuarioWindows = zk::os::userName();

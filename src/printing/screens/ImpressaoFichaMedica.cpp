@@ -68,7 +68,7 @@ void registraImpressaoFichaMedica()
             return;
         std::optional<Contexto> ctx;
         if (!Dialogos::protege([&] {
-                ctx = carrega(dm->dbTolvane(), idFicha, dm->IdEmpresaSel, dm->IdUsuarioSel);
+                ctx = carrega(dm->dbTolvane(), idFicha, dm->sessao().IdEmpresaSel, dm->sessao().IdUsuarioSel);
                 // No editor: the record's own stored answers.
                 ctx->editor.paraDemitidos = true;
                 ctx->editor.situacao = texto(ctx->ficha, QStringLiteral("SITUACAO"));

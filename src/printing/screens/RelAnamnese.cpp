@@ -86,8 +86,9 @@ bool TfrmRelAnamnese::confirma()
     F::Clinica clinica;
     if (!Dialogos::protege([&] {
             auto& c = m_dm.dbTolvane();
-            clinica = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-            r = Anamnese::monta(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, escolhidos, Geral::progressoDaEspera());
+            clinica = F::carregaClinica(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
+            r = Anamnese::monta(
+                c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel, escolhidos, Geral::progressoDaEspera());
         }))
         return false;
     if (r.cancelado) {
@@ -162,8 +163,9 @@ bool TfrmRelAnamneseTipo::imprimeAtual()
         const auto ficha = Anamnese::ultimaFicha(c, m_cliente, m_empregado);
         if (!ficha)
             return;
-        clinica = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-        p = Anamnese::impressao(ImpressaoFicha::carrega(c, *ficha, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel), c);
+        clinica = F::carregaClinica(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
+        p = Anamnese::impressao(
+            ImpressaoFicha::carrega(c, *ficha, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel), c);
     });
     Geral::Aguarde(QString());
     if (!ok || !p)

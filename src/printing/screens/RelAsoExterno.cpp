@@ -411,7 +411,7 @@ TfrmRelAsoExterno::TfrmRelAsoExterno(TDMBase& dm, QWidget* parent)
                 lCalibracao->setText(cal.date().toString(QStringLiteral("dd/MM/yyyy")));
         }
         const auto clinica = Sql::rows(c, QStringLiteral("SELECT FIRST 1 TELEFONE FROM CLINICA WHERE ID_EMPRESA = :E"),
-            { { QStringLiteral("E"), m_dm.IdEmpresaSel } });
+            { { QStringLiteral("E"), m_dm.sessao().IdEmpresaSel } });
         if (!clinica.empty())
             edFone->setText(txt(clinica.front().value(0)));
         cbCredenciado->addItem(QString(), 0);
@@ -650,8 +650,8 @@ void TfrmRelAsoExterno::executaCadastrados()
                 && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();
             linhasSelecao = A::selecao(c, sel, d);
             asoTipoImpressao = ParametrosGerais::le(c).ASO_TIPO_IMPRESSAO().trimmed();
-            grade = A::grade(
-                c, m_dm.IdEmpresaSel, sel, o, ExamesDevidos::parametros(c), modo(), [&](int passo, int porcento) {
+            grade = A::grade(c, m_dm.sessao().IdEmpresaSel, sel, o, ExamesDevidos::parametros(c), modo(),
+                [&](int passo, int porcento) {
                     espera.setLabelText(A::textoPasso(passo));
                     espera.setValue(porcento);
                     QCoreApplication::processEvents();
@@ -783,7 +783,7 @@ bool TfrmRelAsoExterno::imprimeTexto(const QVector<A::Empregado>& selecionados)
 AsoExternoVariaveis::Tela TfrmRelAsoExterno::telaVariaveis() const
 {
     AsoExternoVariaveis::Tela t;
-    t.idEmpresa = m_dm.IdEmpresaSel > 0 ? m_dm.IdEmpresaSel : 1;
+    t.idEmpresa = m_dm.sessao().IdEmpresaSel > 0 ? m_dm.sessao().IdEmpresaSel : 1;
     t.idClienteSel = m_dm.cliente().id();
     t.clienteAvulso = !m_dm.Cliente_Avulso_Particular.trimmed().isEmpty()
         && m_dm.cliente().razaoSocial().trimmed() == m_dm.Cliente_Avulso_Particular.trimmed();

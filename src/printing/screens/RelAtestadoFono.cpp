@@ -71,7 +71,7 @@ TfrmRelAtestadoFono::TfrmRelAtestadoFono(TDMBase& dm, QWidget* parent)
         const auto fonos = S::profissionais(c, QStringLiteral("F"));
         for (const S::Opcao& o : fonos)
             cbMedicoCoordenador->addItem(o.nome, o.id);
-        const F::Clinica k = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        const F::Clinica k = F::carregaClinica(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
         cbMedicoCoordenador->setCurrentIndex(
             S::indiceDe(fonos, ImpressaoFicha::inteiro(k.parametros, QStringLiteral("MEDICO_COORDENADOR"))));
     });
@@ -124,7 +124,7 @@ bool TfrmRelAtestadoFono::confirma()
     F::Preparado preparado;
     const bool ok = Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        const F::Clinica k = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        const F::Clinica k = F::carregaClinica(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
         preparado = F::atestadoFono(c, k, escolhidos, p.idFonoaudiologo, edtDataEmissao->date(), p.validade);
     });
     if (!ok)

@@ -138,7 +138,7 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     connect(bbFormulario, &QPushButton::clicked, this,
         [this] { Dialogos::protege([this] { zk::report::showPreview(montaBranco(), kTituloAutorizacaoBranco); }); });
     connect(bbConvenios, &QPushButton::clicked, this, [this] {
-        if (!m_dm.Direitos.VerifConvenios) {
+        if (!m_dm.sessao().Direitos.VerifConvenios) {
             Dialogos::erro(QStringLiteral("Acesso negado"), QStringLiteral("Erro"));
             return;
         }
@@ -168,12 +168,12 @@ void TfrmRelAutorizacao::resizeEvent(QResizeEvent* e)
 
 void TfrmRelAutorizacao::carregaConvenios()
 {
-    Dialogos::protege([this] { m_convenios = convenios(m_dm.dbTolvane(), m_dm.IdEmpresaSel); });
+    Dialogos::protege([this] { m_convenios = convenios(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel); });
 }
 
 void TfrmRelAutorizacao::aoDefinirContexto()
 {
-    if (contexto()->idEmpresa != m_dm.IdEmpresaSel)
+    if (contexto()->idEmpresa != m_dm.sessao().IdEmpresaSel)
         Dialogos::protege([this] { m_convenios = convenios(m_dm.dbTolvane(), contexto()->idEmpresa); });
     Dialogos::protege([this] { m_exames = examesEncaminhamento(m_dm.dbTolvane(), *contexto()); });
     mostraGrade();

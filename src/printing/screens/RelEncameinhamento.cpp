@@ -33,6 +33,6 @@ bool TfrmRelEncameinhamento::confirma()
     const auto pedido = FormulariosTelas::pedidoBranco(edtQtdCopias, m_dm);
     if (!pedido)
         return false;
-    F::Preparado p = F::encaminhamentoBranco(pedido->clinica, pedido->copias, m_dm.RazaoSocialEmpresa);
+    F::Preparado p = F::encaminhamentoBranco(pedido->clinica, pedido->copias, m_dm.sessao().RazaoSocialEmpresa);
     return FormulariosTelas::mostra(p, QStringLiteral("Formulário de Encaminhamento"));
 }

@@ -220,8 +220,9 @@ bool TfrmRelFichaMedicaPreenchida::confirma()
     Geral::Aguarde(QStringLiteral("Processando dados dos empregados..."));
     const bool ok = Dialogos::protege([&] {
         auto& c = m_dm.dbTolvane();
-        clinica = F::carregaClinica(c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
-        folhas = FP::folhas(c, m_dm.IdEmpresaSel, cbCliente->currentData().toInt(), escolha, Geral::progressoDaEspera());
+        clinica = F::carregaClinica(c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
+        folhas = FP::folhas(
+            c, m_dm.sessao().IdEmpresaSel, cbCliente->currentData().toInt(), escolha, Geral::progressoDaEspera());
         if (!cbEstado->currentText().isEmpty())
             local = Geral::RetornaNomeCidade(c, p.cidade, cbEstado->currentText());
     });

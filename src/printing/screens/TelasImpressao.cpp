@@ -32,7 +32,8 @@ void registraTelasImpressao()
             return false;
         std::optional<ImpressaoFicha::Contexto> ctx;
         if (!Dialogos::protege([&] {
-                ctx = ImpressaoFicha::carrega(dm->dbTolvane(), idFicha, dm->IdEmpresaSel, dm->IdUsuarioSel);
+                ctx = ImpressaoFicha::carrega(
+                    dm->dbTolvane(), idFicha, dm->sessao().IdEmpresaSel, dm->sessao().IdUsuarioSel);
                 ctx->editor = ImpressaoFicha::valoresEditor(valores);
             }))
             return false;

@@ -186,8 +186,9 @@ bool TfrmAbsent_Impressao::imprime()
         Geral::Aguarde(QStringLiteral("Processando o absenteísmo..."));
         auto& c = m_dm.dbTolvane();
         const auto linhas = ListagemAbsenteismo::listagem(c, m_dm.cliente().id(), *f);
-        const auto rel = RelatoriosAbsenteismo::listagem(linhas, RelatoriosAbsenteismo::cabecalho(c, m_dm.IdEmpresaSel),
-            ListagemAbsenteismo::filtro1(c, m_dm.cliente().id(), *f), ListagemAbsenteismo::filtro2(c, *f));
+        const auto rel
+            = RelatoriosAbsenteismo::listagem(linhas, RelatoriosAbsenteismo::cabecalho(c, m_dm.sessao().IdEmpresaSel),
+                ListagemAbsenteismo::filtro1(c, m_dm.cliente().id(), *f), ListagemAbsenteismo::filtro2(c, *f));
         Geral::Aguarde(QString());
         zk::report::showPreview(rel, QStringLiteral("RELATÓRIO DO ABSENTEÍSMO"));
     } catch (const zk::Error& e) {

@@ -228,7 +228,7 @@ void TfrmAgendamento::ProcessaGrid()
             if (m_atende) {
                 Geral::Aguarde(QStringLiteral("Montando grade..."));
                 m_linhas = Agendamentos::grade(Agenda::horariosDoDia(*m_profissional, data),
-                    Agendamentos::doDia(m_dm.dbTolvane(), m_dm.IdEmpresaSel, id, data));
+                    Agendamentos::doDia(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, id, data));
                 Geral::Aguarde(QString());
             }
         }
@@ -311,7 +311,8 @@ void TfrmAgendamento::edita()
         try {
             Agendamentos::verificaTravamento(m_dm.dbTolvane(), linha.agendamento->chave);
             // Read again: what another desk saved since the grid was built.
-            ctx.agendamento = Agendamentos::carrega(m_dm.dbTolvane(), m_dm.IdEmpresaSel, linha.agendamento->chave);
+            ctx.agendamento
+                = Agendamentos::carrega(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, linha.agendamento->chave);
             if (!ctx.agendamento)
                 throw zk::Error(QStringLiteral("Registro inexistente nesta Data/Hora"));
         } catch (const zk::Error& e) {
@@ -355,7 +356,7 @@ void TfrmAgendamento::elimina()
 void TfrmAgendamento::abreProfissionais()
 {
     // The registry opened from here maintains professionals: the operator's right decides.
-    if (!m_dm.Direitos.VerifProfissionais) {
+    if (!m_dm.sessao().Direitos.VerifProfissionais) {
         Dialogos::erro(QStringLiteral("Acesso negado."));
         return;
     }

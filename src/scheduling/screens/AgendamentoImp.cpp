@@ -86,12 +86,12 @@ TfrmAgendamentoImp::TfrmAgendamentoImp(TDMBase& dm, QWidget* parent)
         cbExame->addItem(QStringLiteral("Todos"), QString());
         for (const QSqlRecord& r : Sql::rows(c,
                  QStringLiteral("SELECT CODIGO, DESCRICAO FROM TIPO_EXAME WHERE ID_EMPRESA = :E ORDER BY DESCRICAO"),
-                 { { QStringLiteral("E"), dm.IdEmpresaSel } }))
+                 { { QStringLiteral("E"), dm.sessao().IdEmpresaSel } }))
             cbExame->addItem(r.value(1).toString().trimmed(), r.value(0).toString().trimmed());
         cbAtendente->addItem(QStringLiteral("Todos"), 0);
         for (const QSqlRecord& r :
             Sql::rows(c, QStringLiteral("SELECT ID_USUARIO, NOME FROM OPERADORES WHERE ID_EMPRESA = :E ORDER BY NOME"),
-                { { QStringLiteral("E"), dm.IdEmpresaSel } }))
+                { { QStringLiteral("E"), dm.sessao().IdEmpresaSel } }))
             cbAtendente->addItem(r.value(1).toString().trimmed(), r.value(0).toInt());
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());
@@ -156,7 +156,7 @@ bool TfrmAgendamentoImp::confirma()
     QVector<ConsultaAgendamentos::LinhaRelatorio> linhas;
     try {
         Geral::Aguarde(QStringLiteral("Processando Relatório"));
-        linhas = ConsultaAgendamentos::relatorio(m_dm.dbTolvane(), m_dm.IdEmpresaSel, *f);
+        linhas = ConsultaAgendamentos::relatorio(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, *f);
         Geral::Aguarde(QString());
     } catch (const zk::Error& e) {
         Geral::Aguarde(QString());

@@ -164,7 +164,7 @@ void TfrmAgendamentoSemanal::monta()
         m_profissional = Agenda::profissional(m_dm.dbTolvane(), idMedico);
         m_horarios = Agenda::horariosSemanais(m_profissional ? m_profissional->intervalo : 0);
         for (const Agendamentos::Agendamento& a : Agendamentos::doPeriodo(
-                 m_dm.dbTolvane(), m_dm.IdEmpresaSel, idMedico, m_periodo.inicial, m_periodo.final)) {
+                 m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, idMedico, m_periodo.inicial, m_periodo.final)) {
             const QString hora = a.chave.dataHora.time().toString(QStringLiteral("HH:mm"));
             m_ocupados[chave(a.chave.dataHora.date(), hora)].push_back(a);
             if (a.chave.dataHora.date().dayOfWeek() != 7 && !m_horarios.contains(hora))
@@ -273,10 +273,10 @@ bool TfrmAgendamentoSemanal::confirmaRemarcacao(const QDate& data, const QString
 bool TfrmAgendamentoSemanal::remarca(const QDate& data, const QString& hora)
 {
     Agendamentos::Destino d;
-    d.idEmpresa = m_dm.IdEmpresaSel;
+    d.idEmpresa = m_dm.sessao().IdEmpresaSel;
     d.idMedico = cbMedicoAtual->currentData().toInt();
     d.dataHora = QDateTime(data, QTime::fromString(hora, QStringLiteral("HH:mm")));
-    d.idUsuario = m_dm.IdUsuarioSel;
+    d.idUsuario = m_dm.sessao().IdUsuarioSel;
     try {
         Geral::Aguarde(QStringLiteral("Processando a remarcação..."));
         Agendamentos::remarca(m_dm.dbTolvane(), m_ctx.origem, d, m_ctx.paciente);

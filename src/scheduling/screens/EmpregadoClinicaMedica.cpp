@@ -89,7 +89,8 @@ TfrmEmpregadoClinicaMedica::TfrmEmpregadoClinicaMedica(TDMBase& dm, QWidget* par
         { .button = QStringLiteral("bbConvenio"),
             .description = QStringLiteral("lConvenio"),
             .describe = [this](const QString& codigo) -> std::optional<QString> {
-                const Geral::Linha l = Geral::RetornaRazaoConvenio(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo.toInt());
+                const Geral::Linha l
+                    = Geral::RetornaRazaoConvenio(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, codigo.toInt());
                 if (!l.achou())
                     return std::nullopt;
                 return l.texto().trimmed();
@@ -109,7 +110,7 @@ TfrmEmpregadoClinicaMedica::TfrmEmpregadoClinicaMedica(TDMBase& dm, QWidget* par
         { .button = QStringLiteral("bbExame"),
             .description = QStringLiteral("lExame"),
             .describe = [this](const QString& codigo) -> std::optional<QString> {
-                const QString d = Geral::RetornaDescExameCompl(m_dm.dbTolvane(), m_dm.IdEmpresaSel, codigo);
+                const QString d = Geral::RetornaDescExameCompl(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, codigo);
                 if (d.isEmpty())
                     return std::nullopt;
                 return d.trimmed();
@@ -163,7 +164,7 @@ void TfrmEmpregadoClinicaMedica::defineContexto(const Contexto& ctx)
     lData->setText(ctx.data.toString(QStringLiteral("dd/MM/yyyy")));
     lHorario->setText(ctx.horario);
     lProfissional->setText(ctx.profissional);
-    lUsuarioAtual->setText(Geral::RetornaNomeUsuario(c, m_dm.IdUsuarioSel).trimmed());
+    lUsuarioAtual->setText(Geral::RetornaNomeUsuario(c, m_dm.sessao().IdUsuarioSel).trimmed());
     const bool existe = ctx.agendamento.has_value();
     bbRemarcar->setVisible(existe);
     Agendamentos::Paciente p;
@@ -202,10 +203,10 @@ bool TfrmEmpregadoClinicaMedica::confirma()
 {
     const Agendamentos::Paciente p = paciente();
     Agendamentos::Destino d;
-    d.idEmpresa = m_dm.IdEmpresaSel;
+    d.idEmpresa = m_dm.sessao().IdEmpresaSel;
     d.idMedico = m_ctx.idMedico;
     d.dataHora = QDateTime(m_ctx.data, QTime::fromString(m_ctx.horario, QStringLiteral("HH:mm")));
-    d.idUsuario = m_dm.IdUsuarioSel;
+    d.idUsuario = m_dm.sessao().IdUsuarioSel;
     try {
         Agendamentos::grava(m_dm.dbTolvane(), d, p, m_ctx.agendamento);
     } catch (const zk::ValidationError& e) {

@@ -113,7 +113,7 @@ bool TfrmEmpregadoClinicaMedicaCons::consulta()
     QVector<ConsultaAgendamentos::LinhaPaciente> linhas;
     try {
         linhas = ConsultaAgendamentos::agendamentosDoPaciente(
-            m_dm.dbTolvane(), m_dm.IdEmpresaSel, dbgPacientes->item(r, 0)->text());
+            m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, dbgPacientes->item(r, 0)->text());
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }

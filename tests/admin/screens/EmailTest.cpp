@@ -13,6 +13,7 @@
 #include "platform/report/ListaRegistros.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QDir>
@@ -65,9 +66,9 @@ protected:
         exec(c,
             QStringLiteral("INSERT INTO CLINICA (ID_EMPRESA, RAZAO_SOCIAL, ENDERECO, BAIRRO, CEP, ESTADO, TELEFONE) "
                            "VALUES (1, 'CLINICA VELMORA', 'RUA A, 10', 'CENTRO', '01234567', 'SP', '11 5555-0000')"));
-        dm->IdUsuarioSel = 7;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 7; });
         dm->cliente().seleciona(501);
-        dm->RazaoSocialEmpresa = QStringLiteral("CLINICA VELMORA");
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.RazaoSocialEmpresa = QStringLiteral("CLINICA VELMORA"); });
     }
     void TearDown() override
     {

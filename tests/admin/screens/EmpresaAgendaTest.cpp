@@ -9,6 +9,7 @@
 #include "admin/screens/VersaoTelas.h"
 #include "core/DMUpdate.h"
 #include "platform/data/DataSet.h"
+#include "support/SessaoTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,7 +96,7 @@ TEST_F(Empresa, CadastroDeEmpresaVerificaEGrava)
     EXPECT_FALSE(t.editando());
     EXPECT_EQ(zk::data::Sql::value(db(), QStringLiteral("SELECT RAZAO_SOCIAL FROM CLINICA WHERE ID_EMPRESA = 1")).toString(),
               QStringLiteral("NOVA RAZAO"));
-    EXPECT_EQ(dm->RazaoSocialEmpresa, QStringLiteral("NOVA RAZAO"));
+    EXPECT_EQ(dm->sessao().RazaoSocialEmpresa, QStringLiteral("NOVA RAZAO"));
 }
 
 TEST_F(Empresa, ANewDatabaseHasTheOwnCompanyRowToAlterAndSave)
@@ -250,7 +251,7 @@ TEST_F(Empresa, AgendaGravacaoEDireito)
         for (const char* b : {"bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela"})
             EXPECT_FALSE(w<QPushButton>(t, b)->isVisibleTo(&t)) << b;
     }
-    dm->Direitos.VerifAgendaTotal = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifAgendaTotal = true; });
     TfrmAgendaCad t(*dm);
     t.show();
     clica(t, "bbInclui");

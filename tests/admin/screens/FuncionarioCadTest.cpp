@@ -14,6 +14,7 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesAdmin.h"
 #include "platform/grid/DataGrid.h"
+#include "support/SessaoTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +202,7 @@ TEST_F(Funcionarios, DireitoTravaAManutencaoQuandoHaOperadores)
         EXPECT_EQ(w<QTabWidget>(t, "pcEmpresa")->currentIndex(), 0);
         EXPECT_FALSE(w<QPushButton>(t, "bbInclui")->isEnabled());
     }
-    dm->Direitos.VerifFuncionarios = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifFuncionarios = true; });
     TfrmFuncionarioCad t(*dm);
     t.show();
     w<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);

@@ -16,6 +16,7 @@
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -49,7 +50,7 @@ protected:
         zktest::DmTest::SetUp();
         if (HasFatalFailure())
             return;
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     }
 };
 
@@ -203,7 +204,7 @@ TEST_F(LoginTest, ThreeFailuresAtTheFirstLoginEndTheProgram)
                                         QStringLiteral("Senha inválida")}));
     EXPECT_TRUE(frm.encerraPrograma());
     EXPECT_EQ(frm.result(), QDialog::Rejected);
-    EXPECT_EQ(dm->IdUsuarioSel, 0);
+    EXPECT_EQ(dm->sessao().IdUsuarioSel, 0);
 }
 
 TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThrice)
@@ -213,10 +214,12 @@ TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThr
     const int tec = Operadores::grava(db(), operador(QStringLiteral("TECNICO"), false, {1, 169}));
     Sql::exec(db(), QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, NIVEL, ACESSO) VALUES (77, 1, 'SEMSENHA', 'R', 'S')"));
     auto logado = [&] {
-        dm->IdUsuarioSel = sup;
-        dm->IdUsuarioNome = QStringLiteral("SUPERVISOR");
-        dm->ChaveUsuario = QString(400, u'S');
-        dm->RazaoSocialEmpresa = QStringLiteral("CLINICA");
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdUsuarioSel = sup;
+            s.IdUsuarioNome = QStringLiteral("SUPERVISOR");
+            s.ChaveUsuario = QString(400, u'S');
+            s.RazaoSocialEmpresa = QStringLiteral("CLINICA");
+        });
         dm->UsuarioCorreto = true;
         dm->SISTEMA_JA_ABERTO = true;
     };
@@ -229,9 +232,9 @@ TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThr
         frm.cancela();
         EXPECT_FALSE(frm.encerraPrograma());
         EXPECT_EQ(frm.IdUsuario_Anterior, sup);
-        EXPECT_EQ(dm->IdUsuarioSel, sup);
-        EXPECT_EQ(dm->IdUsuarioNome, QStringLiteral("SUPERVISOR"));
-        EXPECT_EQ(dm->ChaveUsuario, QString(400, u'S'));
+        EXPECT_EQ(dm->sessao().IdUsuarioSel, sup);
+        EXPECT_EQ(dm->sessao().IdUsuarioNome, QStringLiteral("SUPERVISOR"));
+        EXPECT_EQ(dm->sessao().ChaveUsuario, QString(400, u'S'));
     }
     {
         logado();
@@ -243,7 +246,7 @@ TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThr
         }
         EXPECT_FALSE(frm.encerraPrograma());
         EXPECT_EQ(frm.result(), QDialog::Rejected);
-        EXPECT_EQ(dm->IdUsuarioSel, sup);
+        EXPECT_EQ(dm->sessao().IdUsuarioSel, sup);
     }
     {
         logado();
@@ -252,10 +255,10 @@ TEST_F(LoginTest, ChangeOfOperatorRestoresThePreviousOneWhenCancelledOrFailedThr
         frm.dbeSenha->setText(QStringLiteral("tecnico#1"));
         frm.confirma();
         EXPECT_EQ(frm.result(), QDialog::Accepted);
-        EXPECT_EQ(dm->IdUsuarioSel, tec);
-        EXPECT_EQ(dm->IdUsuarioNome, QStringLiteral("TECNICO"));
+        EXPECT_EQ(dm->sessao().IdUsuarioSel, tec);
+        EXPECT_EQ(dm->sessao().IdUsuarioNome, QStringLiteral("TECNICO"));
         EXPECT_FALSE(frm.LoginMestre);
-        EXPECT_EQ(dm->ChaveUsuario.left(3), QStringLiteral("SNN"));
+        EXPECT_EQ(dm->sessao().ChaveUsuario.left(3), QStringLiteral("SNN"));
     }
 }
 
@@ -309,7 +312,7 @@ TEST_F(LoginTest, UpdateCheckTestsTheInternetFirstAndFetchesUnderItsWaitText)
             r.status = 404;
         return r;
     });
-    dm->DiretorioTemp = tempDir();
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.DiretorioTemp = tempDir(); });
     VersaoTelas::instalaVerificacaoVersao();
     QStringList espera;
     Geral::instalaApresentadorEspera(std::make_unique<EsperaVista>(&espera));

@@ -16,6 +16,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ protected:
     {
         zktest::TelaTest::SetUp();
         auto& c = db();
-        dm->IdUsuarioSel = 3;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 3; });
         zktest::makeClient(c, { { "ID_CLIENTE", 1 } });
         dm->cliente().seleciona(1);
         Sql::exec(c,
@@ -176,7 +177,7 @@ TEST_F(ParametrosPaginas, TheAnamnesisAndExamCataloguesOpenThroughTheOpenerRegis
         auto* d = new QDialog(parent);
         auto* sel = new QPushButton(QStringLiteral("&Seleção"), d);
         sel->setObjectName(QStringLiteral("bbSeleciona"));
-        empresa = dm->IdEmpresaSel;
+        empresa = dm->sessao().IdEmpresaSel;
         return d;
     });
     quandoAbrir<QDialog>([&](QDialog& d) {
@@ -184,10 +185,10 @@ TEST_F(ParametrosPaginas, TheAnamnesisAndExamCataloguesOpenThroughTheOpenerRegis
         exame("ECG", "ELETROCARDIOGRAMA");
         d.reject();
     });
-    dm->IdEmpresaSel = 0;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 0; });
     clica(frm, "bbCadastroExames");
     EXPECT_EQ(empresa, 1);
-    EXPECT_EQ(dm->IdEmpresaSel, 1);
+    EXPECT_EQ(dm->sessao().IdEmpresaSel, 1);
     EXPECT_FALSE(selecaoVisivel);
     EXPECT_TRUE(linhas(acha<QTableWidget>(frm, "dbgCadastrados")).contains(QStringLiteral("ELETROCARDIOGRAMA")));
 }

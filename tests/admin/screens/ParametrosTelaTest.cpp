@@ -11,6 +11,7 @@
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -41,8 +42,10 @@ protected:
         ConfigBD cfg;
         cfg.banco = dbPath();
         EXPECT_TRUE(m_dm->conectado(cfg));
-        m_dm->IdEmpresaSel = 1;
-        m_dm->IdUsuarioSel = 3;
+        zktest::ajustaSessao(*m_dm, [&](Sessao& s) {
+            s.IdEmpresaSel = 1;
+            s.IdUsuarioSel = 3;
+        });
         if (comCliente) {
             zktest::makeClient(m_dm->dbTolvane(), { { "ID_CLIENTE", 1 } });
             m_dm->cliente().seleciona(1);
@@ -174,11 +177,13 @@ struct Tela {
         ConfigBD cfg;
         cfg.banco = banco;
         ok = dm.conectado(cfg);
-        dm.IdEmpresaSel = 1;
-        dm.IdUsuarioSel = 3;
+        zktest::ajustaSessao(dm, [&](Sessao& s) {
+            s.IdEmpresaSel = 1;
+            s.IdUsuarioSel = 3;
+        });
         zktest::makeClient(dm.dbTolvane(), { { "ID_CLIENTE", 1 } });
         dm.cliente().seleciona(1);
-        dm.DirMeusDocumentosVelmorawork = pastaUsuario;
+        zktest::ajustaSessao(dm, [&](Sessao& s) { s.DirMeusDocumentosVelmorawork = pastaUsuario; });
         zk::data::Sql::exec(dm.dbTolvane(),
             QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_AVISAR_DIAS_ANTES = 10, "
                            "PGR_AVISAR_DIAS_ANTES = 10, PCMSO_AVISAR_DIAS_ANTES = 20"));

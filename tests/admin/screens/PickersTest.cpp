@@ -10,6 +10,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
@@ -114,16 +115,18 @@ protected:
         ConfigBD cfg;
         cfg.banco = dbPath();
         ASSERT_TRUE(dm->conectado(cfg));
-        dm->IdUsuarioSel = Operadores::grava(dm->dbTolvane(), g);
-        dm->IdEmpresaSel = 1;
-        ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdUsuarioSel = Operadores::grava(dm->dbTolvane(), g);
+            s.IdEmpresaSel = 1;
+        });
+        ASSERT_TRUE(dm->abreEmpresa());
         dm->cliente().seleciona(0);
         Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS SET CLIENTE_ATUAL = 0"));
     }
     int clienteAtual()
     {
         return Sql::value(dm->dbTolvane(), QStringLiteral("SELECT CLIENTE_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
-                          {{QStringLiteral("U"), dm->IdUsuarioSel}})
+            { { QStringLiteral("U"), dm->sessao().IdUsuarioSel } })
             .toInt();
     }
     std::unique_ptr<TDMBase> dm;
@@ -188,9 +191,9 @@ TEST_F(PickersTelaTest, PhysicianPickerListsActiveProfessionalsAndStoresTheChoic
     EXPECT_EQ(d->textos().last(), QStringLiteral("Profissional BRUNO LEITE configurado."));
     EXPECT_EQ(d->mostrados.last().titulo, QStringLiteral("Confirmação"));
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT AGENDAMENTO_MEDICO_ATUAL FROM PARAMETROS WHERE ID_USUARIO = :U"),
-                         {{QStringLiteral("U"), dm->IdUsuarioSel}})
+                  { { QStringLiteral("U"), dm->sessao().IdUsuarioSel } })
                   .toInt(),
-              2);
+        2);
 }
 
 TEST_F(PickersTelaTest, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysWhy)

@@ -88,7 +88,7 @@ TEST_F(FaturamentoTelas, SelectionKeepsItsTicksAcrossOpenings)
 {
     const int alfa = cliente(QStringLiteral("ALFA"));
     cliente(QStringLiteral("BETA"));
-    Geral2::AlimentaJSONClientes(*dm, false);
+    Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), false);
     SelecaoClientes selecao;
     int revistos = -1;
     {
@@ -106,7 +106,7 @@ TEST_F(FaturamentoTelas, SelectionKeepsItsTicksAcrossOpenings)
     EXPECT_EQ(selecao.ids(), QList<int> { alfa });
 
     cliente(QStringLiteral("AAA NOVO"));
-    Geral2::AlimentaJSONClientes(*dm, false);
+    Geral2::AlimentaJSONClientes(dm->dbTolvane(), dm->mdClientes(), false);
     TfrmSelCliFat t(*dm, selecao);
     auto* g = acha<QTableWidget>(t, "dbgSelCli");
     ASSERT_EQ(g->rowCount(), 3);

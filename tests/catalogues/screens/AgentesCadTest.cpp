@@ -16,6 +16,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -43,7 +44,7 @@ protected:
         TelaTest::SetUp();
         if (HasFatalFailure())
             return;
-        dm->Direitos.VerifAgentes = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifAgentes = true; });
         registraTelasCatalogos();
     }
     int agente(const QString& letra, const QString& descricao, const QVariant& codigo = QVariant(),

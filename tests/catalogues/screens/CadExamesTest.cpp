@@ -13,6 +13,7 @@
 #include "core/screens/Alerta.h"
 
 #include "platform/data/Sql.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractItemView>
@@ -35,9 +36,11 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        dm->Direitos.VerifTiposExames = true;
-        dm->Direitos.VerifCategoriaExames = true;
-        dm->Direitos.VerifValorExame = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifTiposExames = true;
+            s.Direitos.VerifCategoriaExames = true;
+            s.Direitos.VerifValorExame = true;
+        });
     }
     void exame(const QString& codigo, const QString& descricao, const QVariant& t27 = QVariant(), int empresa = 1)
     {
@@ -92,7 +95,7 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
 // it; the largest amount is stored to the centavo.
 TEST_F(ExamesTela, ThePriceRefusesWhatIsNoAmountAndStoresTheLargestExactly)
 {
-    dm->Direitos.VerifValorExame = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifValorExame = true; });
     TfrmCadExames t(*dm);
     t.show();
     acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
@@ -275,7 +278,7 @@ protected:
         exec(db(),
             QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (901, 1, 'SUPERVISOR')"));
         exec(db(), QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME) VALUES (902, 1, 'TECNICO')"));
-        dm->IdUsuarioSel = 901;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 901; });
     }
     void TearDown() override
     {
@@ -344,8 +347,10 @@ TEST_F(EliminacaoTela, AnExamInUseShowsWhereAndEachAnswerOfTheQuestion)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE CODIGO = 'OLD'")), 1);
 
     // Yes, by an operator who is not the SUPERVISOR: refused before the dialog.
-    dm->IdUsuarioSel = 902;
-    dm->IdUsuarioNome = QStringLiteral("SUPERVISOR"); // the name held does not count
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdUsuarioSel = 902;
+        s.IdUsuarioNome = QStringLiteral("SUPERVISOR"); // the name held does not count
+    });
     dialogos->mostrados.clear();
     bool abriu = false;
     QTimer vigia; // closes the dialog should it open; gone with the test

@@ -10,6 +10,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QBuffer>
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        dm->Direitos.VerifEPI = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifEPI = true; });
     }
     int epi(const QString& descricao, const QString& ca = {}, const QString& codigo = {})
     {

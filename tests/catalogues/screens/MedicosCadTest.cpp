@@ -10,6 +10,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        dm->Direitos.VerifProfissionais = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifProfissionais = true; });
     }
     int medico(const QVariantMap& campos)
     {

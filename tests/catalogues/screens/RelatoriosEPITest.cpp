@@ -326,12 +326,12 @@ TEST_F(RelatoriosEPITela, ServiceOrderLogoComesFromMemoryWhenTheParameterAsksFor
         Sql::exec(db(),
             QStringLiteral(
                 "DELETE FROM PARAMETROS WHERE (ID_EMPRESA = :E AND ID_USUARIO = :U) OR ID_PARAMETRO = 99999"),
-            { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+            { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
         Sql::exec(db(),
             QStringLiteral(
                 "INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MOSTRAR_LOGOTIPO_CLIENTE_PCMSO) "
                 "VALUES (99999, :E, :U, :M)"),
-            { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel },
+            { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel },
                 { QStringLiteral("M"), c.parametro } });
         Sql::exec(db(), QStringLiteral("UPDATE CLIENTE SET LOGO_CLIENTE = :L WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("L"), c.logo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(c.logo) },

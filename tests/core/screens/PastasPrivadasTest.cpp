@@ -92,9 +92,9 @@ TEST_F(PastasPrivadasTest, StartMakesTheUserFolderPrivateAndTightensWhatOlderRun
     // shared folder itself: the version list and the import folder go there.
     const QString privada
         = QDir(tempDir() + QStringLiteral("/tmp-sistema")).filePath(QStringLiteral("zorvik-%1/").arg(::geteuid()));
-    EXPECT_EQ(dm.DiretorioTemp, privada);
+    EXPECT_EQ(dm.sessao().DiretorioTemp, privada);
     EXPECT_EQ(modo(privada.chopped(1)), 0700u);
-    EXPECT_EQ(dm.DiretorioTemp, zk::os::privateTempFolder());
+    EXPECT_EQ(dm.sessao().DiretorioTemp, zk::os::privateTempFolder());
 }
 
 TEST_F(PastasPrivadasTest, SettingsAndErrorLogAreWrittenForTheUserOnly)

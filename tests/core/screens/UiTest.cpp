@@ -10,6 +10,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/FormBuilder.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -119,27 +120,31 @@ TEST_F(AjustaBaseTest, SupervisorGetsEveryRightAndOthersHaveTheirDotsStoredAsN)
     ConfigBD cfg;
     cfg.banco = dbPath();
     ASSERT_TRUE(dm.conectado(cfg));
-    dm.IdEmpresaSel = 1;
+    zktest::ajustaSessao(dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
 
-    dm.IdUsuarioSel = 38;
-    dm.ChaveUsuario = QString(400, u'N');
-    Geral::AjustaBaseSenhaUsuario(dm);
-    Geral::AplicaDireitos(dm);
-    EXPECT_EQ(dm.ChaveUsuario, Direitos::chaveTotal());
-    EXPECT_TRUE(dm.Direitos.Verif_PGR);
+    zktest::ajustaSessao(dm, [&](Sessao& s) {
+        s.IdUsuarioSel = 38;
+        s.ChaveUsuario = QString(400, u'N');
+    });
+    dm.ajustaChaveUsuario();
+    dm.aplicaDireitos();
+    EXPECT_EQ(dm.sessao().ChaveUsuario, Direitos::chaveTotal());
+    EXPECT_TRUE(dm.sessao().Direitos.Verif_PGR);
     EXPECT_TRUE(dm.VerifAcessos);
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = 38")).toString(),
               Direitos::chaveTotal());
 
-    dm.IdUsuarioSel = 58;
-    dm.ChaveUsuario = QStringLiteral("S.SN");
-    Geral::AjustaBaseSenhaUsuario(dm);
-    Geral::AplicaDireitos(dm);
+    zktest::ajustaSessao(dm, [&](Sessao& s) {
+        s.IdUsuarioSel = 58;
+        s.ChaveUsuario = QStringLiteral("S.SN");
+    });
+    dm.ajustaChaveUsuario();
+    dm.aplicaDireitos();
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT ACESSO FROM OPERADORES WHERE ID_USUARIO = 58")).toString(),
               QStringLiteral("SNSN"));
-    EXPECT_TRUE(dm.Direitos.VerifClientes);
-    EXPECT_TRUE(dm.Direitos.VerifSetoresParcial);
-    EXPECT_FALSE(dm.Direitos.VerifEmpregados);
+    EXPECT_TRUE(dm.sessao().Direitos.VerifClientes);
+    EXPECT_TRUE(dm.sessao().Direitos.VerifSetoresParcial);
+    EXPECT_FALSE(dm.sessao().Direitos.VerifEmpregados);
     EXPECT_FALSE(dm.VerifAcessos);
 }
 
@@ -237,8 +242,10 @@ TEST(ErroHandlerTest, HandlerLogsAndShowsEveryErrorButTheSilentAbort)
 {
     QTemporaryDir tmp;
     TDMBase dm({tmp.path(), tmp.path(), {}});
-    dm.DirMeusDocumentosVelmorawork = tmp.path();
-    dm.IdUsuarioNome = QStringLiteral("RECEPCAO");
+    zktest::ajustaSessao(dm, [&](Sessao& s) {
+        s.DirMeusDocumentosVelmorawork = tmp.path();
+        s.IdUsuarioNome = QStringLiteral("RECEPCAO");
+    });
     QStringList mostradas;
     Geral::instalaApresentadorErro([&](const QString&, const QString& m, const QString& det) {
         mostradas << m;

@@ -15,6 +15,7 @@
 #include "esocial/EventosESocial.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -203,11 +204,11 @@ TEST_F(EditorAgente, TheEquipmentCatalogueOpensThroughItsKeyAndWhatItAddedIsOffe
 {
     auto t = abre();
     zktest::DialogosGuard d;
-    dm->Direitos.VerifEPI = false;
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifEPI = false; });
     clica(*t, "bbCadastroEpis");
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Acesso Negado") });
 
-    dm->Direitos.VerifEPI = true;
+    zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.VerifEPI = true; });
     d->mostrados.clear();
     bool aberto = false;
     // The catalogue registers itself elsewhere: a stand-in adds one item.

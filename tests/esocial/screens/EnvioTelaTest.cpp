@@ -73,8 +73,9 @@ protected:
                 "CNPJ_CPF = '12.345.678/0001-95' WHERE ID_CLIENTE = :C"),
             { { QStringLiteral("C"), s.cliente } });
         inst.define(QStringLiteral("TransmissorCnpjFixo"), QStringLiteral("98.765.432/0001-10"));
-        const zk::data::Params p = { { QStringLiteral("E"), dm->IdEmpresaSel },
-            { QStringLiteral("U"), dm->IdUsuarioSel }, { QStringLiteral("P"), zktest::esocial::pastaEsquemas() } };
+        const zk::data::Params p
+            = { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel },
+                  { QStringLiteral("P"), zktest::esocial::pastaEsquemas() } };
         if (zk::data::Sql::execAffected(c(),
                 QStringLiteral(
                     "UPDATE PARAMETROS SET ESOCIAL_DIR_ESQUEMAS = :P WHERE ID_EMPRESA = :E AND ID_USUARIO = :U"),

@@ -22,6 +22,7 @@
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ TEST_F(PainelTela, OpensOnlyWithTheESocialRight)
         { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") },
             { QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("1.1") } });
     {
-        dm->Direitos.Verif_eSocial = false;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_eSocial = false; });
         zktest::DialogosGuard d;
         Telas::Pedido pedido { *dm };
         EXPECT_FALSE(Telas::abridor(QStringLiteral("TfrmeSocial")).guarda(pedido));
@@ -78,7 +79,7 @@ TEST_F(PainelTela, OpensOnlyWithTheESocialRight)
         EXPECT_EQ(
             value(c(), QStringLiteral("SELECT VALIDADO FROM ES1_EVENTOS_S_2220")).toString().trimmed(), QString());
     }
-    dm->Direitos.Verif_eSocial = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_eSocial = true; });
     zktest::DialogosGuard d;
     auto p = abre();
     EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
@@ -203,7 +204,7 @@ TEST_F(PainelTela, ProductionConversionAsksNamingTheTickedEvents)
     EXPECT_EQ(tpamb(livre), QStringLiteral("2"));
     // Without the right nothing is asked and nothing changes.
     exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET IDEEVENTO_TPAMB = '2'"));
-    dm->Direitos.Verif_eSocial = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_eSocial = false; });
     d->mostrados.clear();
     p->pmConverterAmbienteProducaoClick();
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Acesso negado") });

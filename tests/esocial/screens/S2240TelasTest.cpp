@@ -24,6 +24,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/TempoDeEspera.h"
 #include "support/screens/TelaTest.h"
 
@@ -249,7 +250,7 @@ QDate inicioCondicoes(zk::data::Connection& c, int idEvento)
 TEST_F(TelasS2240, ThePanelsRunStartsTheConditionsAtTheDateThePanelShows)
 {
     registraTelasESocial();
-    dm->Direitos.Verif_eSocial = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_eSocial = true; });
     zktest::makeAgenteGrupo(
         c(), zktest::makeGrupo(c(), s.cliente, s.setor, s.funcao, 2026), QStringLiteral("09.01.001"));
     eSocial::incluiResponsavel(c(), s.cliente, s.coordenador, true);

@@ -9,6 +9,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Telas.h"
 #include "esocial/EventosESocial.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QLatin1Char>
@@ -23,7 +24,7 @@ protected:
         TelaTest::SetUp();
         s = zktest::cenarioESocial(c());
         dm->cliente().seleciona(s.cliente);
-        dm->Direitos.Verif_eSocial = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_eSocial = true; });
     }
     void TearDown() override
     {

@@ -51,8 +51,12 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
+#include "shell/Aplicacao.h"
+#include "shell/Principal.h"
+#include "shell/RegistroTelas.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -541,7 +545,7 @@ protected:
         // The colours of a real first start: the standard model in the user's INI.
         const QString pastaUsuario = tempDir() + QStringLiteral("/u");
         QDir().mkpath(pastaUsuario);
-        dm->DirMeusDocumentosVelmorawork = pastaUsuario;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.DirMeusDocumentosVelmorawork = pastaUsuario; });
         ModelosCores::aplica(ModelosCores::kPadrao, pastaUsuario, fonte());
         Geral::LeCores(Geral::ArquivoIniUsuario(pastaUsuario));
 
@@ -574,7 +578,7 @@ protected:
         zk::data::Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET DATA_INICIO_COND_AGENTE_NOCIVOS = :D"),
             { { QStringLiteral("D"), QDateTime(QDate::currentDate(), QTime(0, 0)) } });
         // The operator may open the employee records: their pages are looked at too.
-        dm->Direitos.VerifEmpregados = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifEmpregados = true; });
 
         // Qt's own texts in Portuguese, as the program loads them at start.
         static const bool traduzido = ZkApplication::instalaTraducoesQt();

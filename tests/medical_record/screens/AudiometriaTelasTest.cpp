@@ -14,6 +14,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
 #include "support/Referencia.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -202,7 +203,7 @@ TEST_F(FichaAudiometriaTela, CopiesAreTheWholePartOfTheCountAndZeroIsRefused)
         QStringLiteral("UPDATE CLINICA SET ENDERECO = ' RUA A ', BAIRRO = 'CENTRO', CEP = '74000123', "
                        "ESTADO = 'GO', TELEFONE = '6233334444', CIDADE = (SELECT FIRST 1 ID_CIDADE FROM CIDADES "
                        "WHERE ESTADO = 'GO' AND NOME = 'Goiânia') WHERE ID_EMPRESA = 1"));
-    dm->RazaoSocialEmpresa = QStringLiteral("CLÍNICA AUDIO SAÚDE");
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.RazaoSocialEmpresa = QStringLiteral("CLÍNICA AUDIO SAÚDE"); });
     TfrmFichaAudiometria t(*dm);
     t.show();
     EXPECT_EQ(acha<QLineEdit>(t, "edtQtdCopias")->text(), QStringLiteral("1"));

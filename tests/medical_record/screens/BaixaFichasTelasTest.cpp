@@ -7,6 +7,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ protected:
         auto& c = dm->dbTolvane();
         cliente = zktest::makeClient(c, { { "RAZAO_SOCIAL", "ACME" } });
         dm->cliente().seleciona(cliente);
-        dm->Direitos.VerifBaixaAutoFichasLote = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifBaixaAutoFichasLote = true; });
         const int emp = zktest::makeEmployee(c, cliente, { { "NOME", "BRUNA" } });
         for (int i = 0; i < 2; ++i)
             fichas << zktest::makeRecord(c, emp,
@@ -57,12 +58,12 @@ TEST_F(BaixaFichasTela, LoteFechaALinhaMarcadaComDireitoEConfirmacao)
 
     // Without the right nothing runs, whatever is ticked.
     tela.gLista->item(1, 0)->setCheckState(Qt::Checked);
-    dm->Direitos.VerifBaixaAutoFichasLote = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifBaixaAutoFichasLote = false; });
     clica(tela, "bbConfirma");
     EXPECT_EQ(situacao(fichas[1]), QStringLiteral("X"));
     EXPECT_TRUE(dialogos->mostrados.last().texto.contains(QStringLiteral("autorização")));
 
-    dm->Direitos.VerifBaixaAutoFichasLote = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifBaixaAutoFichasLote = true; });
     int confirmadas = -1;
     quandoAbrir<TfrmEmpregadosBaixaFichaLoteSel>([&](TfrmEmpregadosBaixaFichaLoteSel& s) {
         confirmadas = s.gLista->rowCount();

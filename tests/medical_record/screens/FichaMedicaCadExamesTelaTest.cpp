@@ -22,6 +22,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ protected:
     {
         zktest::TelaTest::SetUp();
         auto& c = dm->dbTolvane();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (922, 'DRA EXAMINA', 'M')"));
         Sql::exec(c,
             QStringLiteral(
@@ -80,7 +81,9 @@ protected:
         p.tipo = QStringLiteral("1");
         p.dataExame = kExame;
         p.proximoPeriodico = kExame.addYears(1);
-        ficha = OpenRecord::cria(*dm, nc, p).idFicha();
+        ficha = OpenRecord::cria(
+            dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, nc, p)
+                    .idFicha();
 
         // Later the group asks for an ECG on the periodic exam: the record does not have it.
         ExamesGrupo::Linha ecg;

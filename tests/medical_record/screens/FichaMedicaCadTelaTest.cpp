@@ -20,7 +20,7 @@
 #include "core/screens/ErroHandler.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
-#include "medical_record/MedicoCoordenador.h"
+#include "medical_record/screens/CamposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
@@ -57,7 +57,7 @@ protected:
             QStringLiteral(
                 "INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR, "
                 "REPETIR_VALORES_FICHA_MEDICA, USAR_CID) VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 921, 1, 1)"),
-            { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+            { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
         cliente = zktest::makeClient(c, { { "COORDENACAO_TIPO", 3 }, { "RAZAO_SOCIAL", "CONSTRUTORA ALFA" } });
         setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
         funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
@@ -115,7 +115,7 @@ TEST_F(FichaMedicaCadTela, NovoPeriodicoPeloDialogoComAsRespostasDaUltimaFicha)
             { "ANA_PESO", 70 }, { "ANA_ALTURA", 170 }, { "ID_MEDICO_EXAMINADOR", 922 } });
     escopoteste::anoBase(c, cliente, 2024);
     escopoteste::grupo(c, cliente, setor, 2024, QStringLiteral("G"), { funcao });
-    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
+    ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(1);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
@@ -524,7 +524,7 @@ TEST_F(FichaMedicaCadTela, RiscosECidsAMaoSoComAGravacao)
 
 TEST_F(FichaMedicaCadTela, AlteraDaListaAbreOEditorNaFichaEscolhida)
 {
-    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
+    ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     ficha("0", { { "DATA_EXAME", QDate(2023, 1, 5) }, { "SITUACAO", "A" } });
     const int ultima = ficha("7", { { "DATA_EXAME", QDate(2024, 1, 5) } });
     const retrato::Retrato antes = retrato::tira(dm->dbTolvane());

@@ -5,10 +5,11 @@
 
 #include "../../pcmso/AnosBaseFixture.h"
 #include "core/screens/Telas.h"
-#include "medical_record/MedicoCoordenador.h"
+#include "medical_record/screens/CamposFicha.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ protected:
         Sql::exec(c,
             QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR) "
                            "VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 921)"),
-            { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+            { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
         cliente = zktest::makeClient(c, { { "COORDENACAO_TIPO", 3 } });
         setor = zktest::makeSector(c, cliente, { { "DESCRICAO", "PRODUCAO" } });
         funcao = zktest::makeFunction(c, cliente, { { "DESCRICAO", "OPERADOR" } });
@@ -61,7 +62,7 @@ TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
     ficha("0", QDate(2022, 1, 5), "A");
     const int segunda = ficha("1", QDate(2023, 1, 5), "V");
     const int ultima = ficha("1", QDate(2024, 1, 5), "X");
-    dm->Direitos.Verif_ExcluirAso = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_ExcluirAso = true; });
     TfrmFichaMedicaTipo tela(*dm, empregado);
     auto* grade = acha<QTableWidget>(tela, "grdFichas");
     ASSERT_EQ(grade->rowCount(), 3);
@@ -88,7 +89,7 @@ TEST_F(FichaMedicaTipoTela, ListaSituacoesEEliminaSoAUltima)
     EXPECT_EQ(grade->rowCount(), 2);
 
     // Without the right the button is hidden and the action does nothing.
-    dm->Direitos.Verif_ExcluirAso = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_ExcluirAso = false; });
     TfrmFichaMedicaTipo semDireito(*dm, empregado);
     EXPECT_TRUE(acha<QPushButton>(semDireito, "bbElimina")->isHidden());
     semDireito.elimina();
@@ -141,7 +142,7 @@ TEST_F(FichaMedicaTipoTela, IncluiForaDoEscopoPerguntaComIgnorarPcmso)
 TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
 {
     ficha("4", QDate(2024, 6, 3), "F");
-    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
+    ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     acha<QComboBox>(d, "cbTipo")->setCurrentIndex(4);
     acha<zk::grid::DateEdit>(d, "dtExame")->setDate(QDate(2024, 6, 3));
@@ -166,7 +167,7 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
     escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
     escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
         { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
-    ASSERT_TRUE(MedicoCoordenador::aplica(*dm, cliente).isEmpty());
+    ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
     EXPECT_EQ(acha<QComboBox>(d, "cbMedicoCoordenador")->currentText(), QStringLiteral("DR COORDENA"));
@@ -199,7 +200,7 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
 TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)
 {
     ficha("4", QDate(2024, 1, 5), "A");
-    dm->Direitos.Verif_ExcluirAso = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_ExcluirAso = true; });
     TfrmFichaMedicaTipo tela(*dm, empregado);
     dialogos->respostas.enqueue(Botao::Nao);
     clica(tela, "bbElimina");

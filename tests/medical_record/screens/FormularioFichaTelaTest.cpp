@@ -12,6 +12,7 @@
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
 #include "support/Referencia.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -142,7 +143,7 @@ protected:
                 { "ID_FUNCAO", funcao }, { "NUMERO_GUIA", 123 } });
         Sql::exec(c,
             QStringLiteral("INSERT INTO CONVENIOS (ID_CONVENIO, ID_EMPRESA, RAZAO_SOCIAL) VALUES (951, :E, 'UNIMED')"),
-            { { QStringLiteral("E"), dm->IdEmpresaSel } });
+            { { QStringLiteral("E"), dm->sessao().IdEmpresaSel } });
     }
     // The one-off client set-ups: 0 a client with a contract; 1 the selected
     // client is the one without a contract, billing goes by agreements and the
@@ -161,7 +162,7 @@ protected:
                 { QStringLiteral("C"), cliente } });
         dm->cliente().recarrega();
         dm->Cliente_Avulso_Particular = sim ? QStringLiteral("PARTICULAR") : QString();
-        dm->Direitos.Verif_PermiteIgnorarPeriodicidade = sim;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.Verif_PermiteIgnorarPeriodicidade = sim; });
     }
     zktest::InstalacaoGuard instalacao;
     int cliente = 0, setor = 0, funcao = 0, empregado = 0, ficha = 0;

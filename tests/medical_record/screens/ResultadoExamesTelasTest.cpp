@@ -4,6 +4,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ protected:
     {
         zktest::TelaTest::SetUp();
         auto& c = dm->dbTolvane();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         dm->Data_Atual = QDateTime(QDate(2024, 3, 20), QTime());
         ficha = zktest::makeRecord(c, zktest::makeEmployee(c, zktest::makeClient(c)), { { "TIPO_EXAME", "1" } });
         Sql::exec(c,

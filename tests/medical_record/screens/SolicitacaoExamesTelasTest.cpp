@@ -7,6 +7,7 @@
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
     {
         zktest::TelaTest::SetUp();
         auto& c = dm->dbTolvane();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         dm->Data_Atual = QDateTime(QDate(2024, 3, 20), QTime());
         ficha = zktest::makeRecord(c, zktest::makeEmployee(c, zktest::makeClient(c)), { { "TIPO_EXAME", "1" } });
         for (const char* valores : { "'AUD', 'AUDIOMETRIA', '', NULL", "'ECG', 'ELETROCARDIOGRAMA', '', 9" })
@@ -119,7 +120,7 @@ TEST_F(SolicitacaoExamesTela, DialogoDaLinhaECadastroDeExames)
                   .toInt(),
         0);
 
-    dm->Direitos.VerifTiposExames = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifTiposExames = false; });
     tela.bbCadastroExames->click();
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Você não tem autorização para este módulo"));
 }

@@ -11,6 +11,7 @@
 #include "platform/grid/DateEdit.h"
 #include "support/Construtores.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ protected:
         Sql::exec(dm->dbTolvane(),
             QStringLiteral("INSERT INTO OPERADORES (ID_USUARIO, ID_EMPRESA, NOME, NIVEL, ACESSO) "
                            "VALUES (901, 1, 'SUPERVISOR', 'R', 'S')"));
-        dm->IdUsuarioSel = 901;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 901; });
     }
 
     static void seleciona(TfrmEscopoPCMSO& t, int idPCMSO)
@@ -141,13 +142,13 @@ TEST_F(EscopoPCMSOTela, LiberacaoSoDoSupervisorComASenhaENaoSobreviveATela)
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
         dialogos->mostrados.clear();
-        dm->IdUsuarioSel = 0;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 0; });
         if (k.supervisor) {
             if (Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM OPERADORES WHERE ID_USUARIO = 901"))
                     .toInt()
                 == 0)
                 supervisor();
-            dm->IdUsuarioSel = 901;
+            zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdUsuarioSel = 901; });
         }
         {
             TfrmEscopoPCMSO t(*dm);
@@ -372,8 +373,10 @@ TEST_F(EscopoPCMSOTela, ImpressaoRecusadaNaoDeixaAssistenteAberto)
             Sql::exec(c,
                 QStringLiteral("INSERT INTO INFORMACOES_ADICIONAIS (ID_EMPRESA, ID_INFORMACOES, DESCRICAO) "
                                "VALUES (1, 1, 'ANEXOS')"));
-        dm->Direitos.VerifMed_PlanoAnualPCMSO = k.direito;
-        dm->IdEmpresaSel = k.empresa;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifMed_PlanoAnualPCMSO = k.direito;
+            s.IdEmpresaSel = k.empresa;
+        });
         TfrmEscopoPCMSO t(*dm);
         t.show();
         t.bbImprime->click();

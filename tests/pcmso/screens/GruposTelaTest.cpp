@@ -16,6 +16,7 @@
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
@@ -43,7 +44,8 @@ protected:
     {
         TelaTest::SetUp();
         // The per-user files of this test's own folder.
-        dm->DirMeusDocumentosVelmorawork = tempDir() + QStringLiteral("/u");
+        zktest::ajustaSessao(
+            *dm, [&](Sessao& s) { s.DirMeusDocumentosVelmorawork = tempDir() + QStringLiteral("/u"); });
         cli = zktest::makeClient(c());
         dm->cliente().seleciona(cli);
         ctx = anoBase(c(), cli, 2025);
@@ -184,7 +186,7 @@ TEST_F(GruposTela, EditorPanelWidthsStayInTheUsersOwnFile)
         larguras = paineis->sizes();
         estado = paineis->saveState();
     }
-    QSettings ini(Geral::ArquivoIniUsuario(dm->DirMeusDocumentosVelmorawork), QSettings::IniFormat);
+    QSettings ini(Geral::ArquivoIniUsuario(dm->sessao().DirMeusDocumentosVelmorawork), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("STORAGE_PCMSO_LIGACAO/paineis")).toByteArray(), estado);
     TfrmEscopoPCMSO_Ligacao t(*dm, ctx, std::nullopt);
     t.show();
@@ -350,7 +352,7 @@ protected:
     void SetUp() override
     {
         GruposTela::SetUp();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         for (auto [codigo, descricao] : { std::pair { "AUD", "AUDIOMETRIA" }, std::pair { "HMG", "HEMOGRAMA" } })
             exec(c(),
                 QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, OBS, DESCRICAO) VALUES "

@@ -16,6 +16,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QDialog>
@@ -36,8 +37,10 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        dm->IdEmpresaSel = 1;
-        dm->Direitos.VerifAgentes = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdEmpresaSel = 1;
+            s.Direitos.VerifAgentes = true;
+        });
         cliente = zktest::makeClient(db());
         setor = zktest::makeSector(db(), cliente);
         ctx = zktest::escopo::anoBase(db(), cliente, 2026);

@@ -15,6 +15,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         TelaTest::SetUp();
-        dm->IdEmpresaSel = 1;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
         cliente = zktest::makeClient(db());
         setor = zktest::makeSector(db(), cliente);
         ctx = zktest::escopo::anoBase(db(), cliente, 2026);

@@ -14,6 +14,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QDialog>
@@ -141,12 +142,12 @@ TEST_F(RiscosPadraoTela, TheAgentCatalogueGetsTheLaunchedRowAndTheAssociationCod
     PaginaNocivosGrupo p(*dm);
     p.mostra(ctx);
 
-    dm->Direitos.VerifAgentes = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifAgentes = false; });
     clica(p, "bbAgentes");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Você não tem autorização para este módulo")));
     EXPECT_FALSE(visto.abriu);
 
-    dm->Direitos.VerifAgentes = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifAgentes = true; });
     p.dbgAgentesNocivosLancados->selectRow(0);
     p.pcRiscosNocivo->setCurrentIndex(1); // Químicos: the first row is no association code
     auto* m = p.dbgAgentesNocivosCadastrados->pagedModel();

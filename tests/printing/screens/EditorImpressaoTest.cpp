@@ -15,6 +15,7 @@
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -33,8 +34,10 @@ protected:
     void SetUp() override
     {
         FichaImpressaoTest::SetUp();
-        dm->IdEmpresaSel = zktest::impressao::kEmpresa;
-        dm->IdUsuarioSel = zktest::impressao::kUsuario;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdEmpresaSel = zktest::impressao::kEmpresa;
+            s.IdUsuarioSel = zktest::impressao::kUsuario;
+        });
         dm->Data_Atual = QDateTime(QDate(2024, 5, 3), QTime(8, 0));
         Telas::limpa();
         registraTelasFicha();

@@ -23,6 +23,7 @@
 #include "printing/VariaveisProtocolo.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -152,8 +153,10 @@ TEST_F(FormulariosFichaTest, TheFormsTickedPreviewInTheRunsOrderUnderTheirTitles
     registraTelasImpressao();
     const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
-    dm->IdUsuarioSel = zktest::impressao::kUsuario;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = zktest::impressao::kEmpresa;
+        s.IdUsuarioSel = zktest::impressao::kUsuario;
+    });
     const int f = ficha();
     exame(f, "HEM", QDate(2024, 4, 20), QDate(2024, 4, 25));
     naSelecao([](TfrmFichaConfGravacao& d) {
@@ -270,9 +273,9 @@ TEST_F(FormulariosFichaTest, TheAttendanceDeclarationProtocolAndCertificateMatch
     // The protocol without a health plan: "-" and the mask's separators; its
     // lines numbered from 1 on every printout, each with its exam's price.
     // The prices are read for every exam of the record (core's price rules).
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = zktest::impressao::kEmpresa; });
     Contexto lido = ctx;
-    lePrecosProtocolo(*dm, lido);
+    lePrecosProtocolo(dm->sessao(), dm->Cliente_Avulso_Particular, lido);
     EXPECT_EQ(lido.centavosExames.size(), 3);
     ctx.centavosExameClinico = 8000;
     ctx.centavosExames
@@ -311,9 +314,11 @@ TEST_F(FormulariosFichaTest, TheDeclarationPrintsThePeriodTypedInTheSelectionAnd
     registraTelasImpressao();
     const auto imprime = Servicos::servico<bool(QWidget*, int, const QVariantMap&)>(kServicoImprimeForms);
     ASSERT_TRUE(imprime);
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
-    dm->IdUsuarioSel = zktest::impressao::kUsuario;
-    dm->IdUsuarioNome = QStringLiteral("MARIA RECEPÇÃO");
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = zktest::impressao::kEmpresa;
+        s.IdUsuarioSel = zktest::impressao::kUsuario;
+        s.IdUsuarioNome = QStringLiteral("MARIA RECEPÇÃO");
+    });
     zktest::InstalacaoGuard inst;
     inst.define(QStringLiteral("VarianteInstalacao"), QStringLiteral("VARIANTE_C"));
     const int f = ficha();
@@ -334,7 +339,7 @@ TEST_F(FormulariosFichaTest, TheHomologationNamesThePartnerTheEditorTicked)
 {
     Sql::exec(db(),
         QStringLiteral("INSERT INTO CLIENTE_PARCEIRA (ID_CLIENTE, RAZAO_SOCIAL) VALUES (77, 'PARCEIRA SAÚDE LTDA')"));
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = zktest::impressao::kEmpresa; });
     Contexto ctx = contexto(ficha());
     PassoImpressao homologacao;
     homologacao.tipo = PassoImpressao::Tipo::AtestadoHomologacao;

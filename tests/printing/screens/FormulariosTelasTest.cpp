@@ -57,7 +57,7 @@ protected:
         Sql::exec(db(),
             QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO) VALUES "
                            "(9001, 1, :U) MATCHING (ID_PARAMETRO)"),
-            { { "U", dm->IdUsuarioSel } });
+            { { "U", dm->sessao().IdUsuarioSel } });
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET EMITIR_ASO_3_VIAS = 0"));
     }
     // Items of the page whose names begin with `prefixo`.

@@ -23,6 +23,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -496,8 +497,10 @@ TEST_F(HostFichaTest, TheRecordCallsTheAsoThroughTheServiceRegistry)
 {
     zktest::DialogosGuard dlg;
     modeloA4();
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
-    dm->IdUsuarioSel = zktest::impressao::kUsuario;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = zktest::impressao::kEmpresa;
+        s.IdUsuarioSel = zktest::impressao::kUsuario;
+    });
     registraTelasImpressao();
     const auto imprime = Servicos::servico<bool(int, const QVariantMap&)>(kServicoImprimeAso);
     ASSERT_TRUE(imprime);

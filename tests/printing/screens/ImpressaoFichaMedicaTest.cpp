@@ -21,6 +21,7 @@
 #include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -228,8 +229,10 @@ TEST_F(ImpressaoFichaMedicaTest, ThePrintRunsRecordAndHeader)
 
 TEST_F(ImpressaoFichaMedicaTest, TheDismissedEmployeesRecordThroughTheServiceRegistry)
 {
-    dm->IdEmpresaSel = zktest::impressao::kEmpresa;
-    dm->IdUsuarioSel = zktest::impressao::kUsuario;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = zktest::impressao::kEmpresa;
+        s.IdUsuarioSel = zktest::impressao::kUsuario;
+    });
     const int f = fichaCompleta();
     registraTelasImpressao();
     const auto imprime = Servicos::servico<void(int, QWidget*)>(QStringLiteral("FichaMedica.Imprime"));

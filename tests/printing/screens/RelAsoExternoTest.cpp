@@ -301,7 +301,7 @@ TEST_F(RelAsoExternoExecucao, TextModeWithoutLayoutStopsAndThePreviewShowsThePag
     Sql::exec(db(),
         QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, VISUALIZAR_O_ASO_MATRICIAL) "
                        "VALUES (9001, :E, :U, 1)"),
-        { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+        { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
     dm->recarregaParametros(); // as the shell does before its next action
     acha<QCheckBox>(tela, "ckListagemEmp")->setChecked(false);
     dialogos->mostrados.clear();

@@ -31,6 +31,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -331,7 +332,7 @@ TEST_F(TelasEncaminhamentoTest, TheGuideRefusesAndRemembersItsOptions)
     EXPECT_FALSE(t.exames()[0].sel);
     EXPECT_TRUE(t.montaBranco().plainText().contains(QStringLiteral("EXAME(S) COMPLEMENTAR(ES) SOLICITADO(S):")));
     // The destination registry needs its right.
-    dm->Direitos.VerifConvenios = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifConvenios = false; });
     t.bbConvenios->click();
     EXPECT_EQ(dlg->mostrados.last().texto, QStringLiteral("Acesso negado"));
     // Copies start at 1, at 2 where the installation prints two.

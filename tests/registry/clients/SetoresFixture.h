@@ -11,6 +11,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
+#include "support/SessaoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,11 @@ protected:
         if (::testing::Test::HasFatalFailure())
             return;
         auto& dm = this->dm;
-        dm->Direitos.VerifSetoresTotal = true;
-        dm->Direitos.VerifFuncoesTotal = true;
-        dm->Direitos.VerifCentroCustos = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifSetoresTotal = true;
+            s.Direitos.VerifFuncoesTotal = true;
+            s.Direitos.VerifCentroCustos = true;
+        });
         cliente(kCli, QStringLiteral("CLIENTE TESTE"));
         cliente(kOutro, QStringLiteral("OUTRO CLIENTE"));
         dm->cliente().seleciona(kCli);

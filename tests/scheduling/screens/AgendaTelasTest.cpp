@@ -16,6 +16,7 @@
 #include "scheduling/screens/AgendamentoSemanal.h"
 #include "scheduling/screens/EmpregadoClinicaMedica.h"
 #include "scheduling/screens/EmpregadoClinicaMedicaCons.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
@@ -267,11 +268,11 @@ TEST_F(AgendaTela, ProfissionaisSoComODireitoESemSelecao)
         return w;
     });
     TfrmAgendamento t(*dm);
-    dm->Direitos.VerifProfissionais = false;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifProfissionais = false; });
     clica(t, "bbProfissionais");
     EXPECT_TRUE(abertas.isEmpty());
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Acesso negado."));
-    dm->Direitos.VerifProfissionais = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifProfissionais = true; });
     clica(t, "bbProfissionais");
     EXPECT_EQ(abertas.size(), 1);
     EXPECT_FALSE(selecaoVisivel);

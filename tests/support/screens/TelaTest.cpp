@@ -1,4 +1,5 @@
 #include "support/screens/TelaTest.h"
+#include "support/SessaoTeste.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -16,7 +17,7 @@ void TelaTest::SetUp()
     DmTest::SetUp();
     if (HasFatalFailure())
         return;
-    dm->IdEmpresaSel = 1;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
 }
 
 void TelaTest::clica(QWidget& tela, const char* botao)

@@ -18,7 +18,7 @@ class TelaTestTest : public zktest::TelaTest { };
 
 TEST_F(TelaTestTest, DataModuleIsConnectedToTheCopy)
 {
-    EXPECT_EQ(dm->IdEmpresaSel, 1);
+    EXPECT_EQ(dm->sessao().IdEmpresaSel, 1);
     zktest::makeClient(dm->dbTolvane(),
         { { QStringLiteral("ID_CLIENTE"), 4242 }, { QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("X") } });
     EXPECT_EQ(

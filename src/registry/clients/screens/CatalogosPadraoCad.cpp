@@ -65,7 +65,8 @@ CadastroPadrao::CadastroPadrao(TDMBase& dm, Tipo tipo, QWidget* parent)
     p.escolheItem = [](const QString& t) { return P::itemPorDigitos(t, 0, 1); };
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), s ? QStringLiteral("Nome") : QStringLiteral("Descrição") } };
-    p.direito = [&dm, s] { return s ? dm.Direitos.VerifSetoresTotal : dm.Direitos.VerifFuncoesTotal; };
+    p.direito
+        = [&dm, s] { return s ? dm.sessao().Direitos.VerifSetoresTotal : dm.sessao().Direitos.VerifFuncoesTotal; };
     p.eliminacao = Eliminacao::Comum;
     p.tituloVisualizador = s ? QStringLiteral("Listagem de Setores") : QStringLiteral("Listagem de Funções");
     p.tituloRelatorio

@@ -32,7 +32,7 @@ TfrmCentroCustosCli_Cad::TfrmCentroCustosCli_Cad(TDMBase& dm, int idCliente, QWi
     p.itemInicial = 1;
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") } };
-    p.direito = [this] { return m_dm.Direitos.VerifCentroCustos; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifCentroCustos; };
     p.gerador = QStringLiteral("CODIGO_CENTRO_CUSTOS_CLI");
     p.eliminacao = Eliminacao::Comum;
     p.referencias = R::referenciasCentroCusto();

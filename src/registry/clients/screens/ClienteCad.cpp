@@ -1382,7 +1382,8 @@ void TfrmClienteCad::recarregaPelaChave(const QVariant& chave, bool novo)
     edtMedico->clear();
     ProcessaMedicos(true);
     bbCNPJ->setEnabled(false);
-    Geral2::AlimentaJSONClientes(m_dm, true); // the program's client boxes list the saved client
+    Geral2::AlimentaJSONClientes(
+        m_dm.dbTolvane(), m_dm.mdClientes(), true); // the program's client boxes list the saved client
 }
 
 QString TfrmClienteCad::verificaEliminacao()
@@ -1394,7 +1395,7 @@ QString TfrmClienteCad::verificaEliminacao()
 
 void TfrmClienteCad::aposEliminar()
 {
-    protege([this] { Geral2::AlimentaJSONClientes(m_dm, true); });
+    protege([this] { Geral2::AlimentaJSONClientes(m_dm.dbTolvane(), m_dm.mdClientes(), true); });
     recarrega();
     pcEmpresa()->setCurrentIndex(0);
 }

@@ -26,7 +26,7 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
     p.lista.chave = { QStringLiteral("ID_REPRESENTANTE") };
     // The unfiltered list shows every company's; a search only the selected one's.
     p.lista.condicoesDoFiltro = QStringLiteral("ID_EMPRESA = :ID_EMPRESA");
-    p.lista.parametrosDoFiltro = { { QStringLiteral("ID_EMPRESA"), dm.IdEmpresaSel } };
+    p.lista.parametrosDoFiltro = { { QStringLiteral("ID_EMPRESA"), dm.sessao().IdEmpresaSel } };
     p.gerador = QStringLiteral("CODIGO_REPRESENTANTE");
     P::Item codigo { QStringLiteral("1 - Código"), QStringLiteral("ID_REPRESENTANTE"), P::Comparacao::MaiusculaColacao,
         true };
@@ -97,7 +97,7 @@ TfrmRepresentanteCad::TfrmRepresentanteCad(TDMBase& dm, QWidget* parent)
 
 void TfrmRepresentanteCad::novoRegistro(zk::data::DataSet& ds)
 {
-    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.IdEmpresaSel);
+    ds.setValue(QStringLiteral("ID_EMPRESA"), m_dm.sessao().IdEmpresaSel);
     protege([&] {
         ds.setValue(QStringLiteral("CIDADE"), m_dm.parametros().usuario.cidadePadrao());
         ds.setValue(QStringLiteral("ESTADO"), m_dm.parametros().usuario.estadoPadrao());

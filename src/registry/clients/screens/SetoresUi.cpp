@@ -136,14 +136,17 @@ namespace SetoresUi {
 
 bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t)
 {
-    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.Direitos.VerifSetoresTotal : dm.Direitos.VerifFuncoesTotal;
+    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.sessao().Direitos.VerifSetoresTotal
+                                                  : dm.sessao().Direitos.VerifFuncoesTotal;
 }
 
 bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t)
 {
     return t == SetoresFuncoesRegras::Tipo::Setor
-        ? SetoresFuncoesRegras::somenteAtivos(dm.Direitos.VerifSetoresTotal, dm.Direitos.VerifSetoresParcial)
-        : SetoresFuncoesRegras::somenteAtivos(dm.Direitos.VerifFuncoesTotal, dm.Direitos.VerifFuncoesParcial);
+        ? SetoresFuncoesRegras::somenteAtivos(
+            dm.sessao().Direitos.VerifSetoresTotal, dm.sessao().Direitos.VerifSetoresParcial)
+        : SetoresFuncoesRegras::somenteAtivos(
+            dm.sessao().Direitos.VerifFuncoesTotal, dm.sessao().Direitos.VerifFuncoesParcial);
 }
 
 int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t)

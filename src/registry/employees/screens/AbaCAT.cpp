@@ -59,8 +59,9 @@ void AbaCAT::imprime()
     zk::report::PreparedReport r;
     const bool ok = Dialogos::protege([&] {
         const QVariantMap linha = CATEmpregado::linhaImpressao(m_c, linhaAtual(), m_idEmpregado, m_nome);
-        r = RelatorioCAT::monta(linha, CATEmpregado::clinica(m_c, m_dm.IdEmpresaSel, m_dm.RazaoSocialEmpresa),
-            CATEmpregado::logotipo(m_c, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel));
+        r = RelatorioCAT::monta(linha,
+            CATEmpregado::clinica(m_c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().RazaoSocialEmpresa),
+            CATEmpregado::logotipo(m_c, m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel));
     });
     if (ok)
         zk::report::showPreview(r, RelatorioCAT::kTitulo);

@@ -167,7 +167,7 @@ void AbaPCMSO::processaEscopoFuncoes()
     if (r >= 0)
         Dialogos::protege([&] {
             grupos = V::grupos(m_c, m_idCliente, m_anoBase, dbgSetoresFormatacoes->item(r, 0)->text().toInt(),
-                m_dm.Direitos.VerifSetoresParcial);
+                m_dm.sessao().Direitos.VerifSetoresParcial);
         });
     m_periodicidades.clear();
     {

@@ -187,7 +187,8 @@ bool cancelaDemissao(TDMBase& dm, QWidget* parent, int idCliente, int codigo, co
         return false;
     if (!Dialogos::confirma(D::kPerguntaCancelamento))
         return false;
-    D::Operador op { dm.IdEmpresaSel, dm.IdUsuarioSel, Geral::GetLocalIP(), QDateTime::currentDateTime() };
+    D::Operador op { dm.sessao().IdEmpresaSel, dm.sessao().IdUsuarioSel, Geral::GetLocalIP(),
+        QDateTime::currentDateTime() };
     try {
         D::cancela(dm.dbTolvane(), idCliente, codigo, escolha.acao, escolha.dataReadmissao, op, nome);
     } catch (const zk::ValidationError& e) {

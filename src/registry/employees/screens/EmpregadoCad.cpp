@@ -146,7 +146,7 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("DESCRICAO_FUNCAO"), QStringLiteral("Função"), {}, Qt::AlignLeft | Qt::AlignVCenter, 160 },
         { QStringLiteral("NR_PASTA"), QStringLiteral("Nr.Pasta"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("CODIGO_ESPECIAL"), QStringLiteral("Cód.Esp."), {}, Qt::AlignLeft | Qt::AlignVCenter, 90 } };
-    p.direito = [this] { return m_dm.Direitos.VerifEmpregados; };
+    p.direito = [this] { return m_dm.sessao().Direitos.VerifEmpregados; };
     p.setasMovemLinha = true;
     p.itemInicial = E::ItemNome;
     p.selecao = [this](const QVariantMap& l) {
@@ -179,8 +179,8 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     p.regras.elimina = [this](zk::data::Connection& c, const QVariantMap& v) {
         E::Contexto ctx;
         ctx.idClienteSel = clienteSelecionado();
-        ctx.idEmpresa = m_dm.IdEmpresaSel;
-        ctx.idUsuario = m_dm.IdUsuarioSel;
+        ctx.idEmpresa = m_dm.sessao().IdEmpresaSel;
+        ctx.idUsuario = m_dm.sessao().IdUsuarioSel;
         ctx.ip = Geral::GetLocalIP();
         ctx.agora = QDateTime::currentDateTime();
         E::elimina(c, v.value(QStringLiteral("ID_CLIENTE")).toInt(), v.value(QStringLiteral("CODIGO")).toInt(),
@@ -275,7 +275,7 @@ void TfrmEmpregadoCad::montaListagem()
         if (ShowForm || selecao())
             return;
         m_dm.ProcurarEmTodosOsClientes = on; // for this run even when it cannot be stored
-        protege([&] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, on); });
+        protege([&] { E::gravaMostrarTodos(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel, on); });
     });
 
     QWidget* listagem = pcEmpresa()->widget(0);
@@ -892,7 +892,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     Alteracao = false;
     m_abertura = true;
     protege([this] {
-        m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel);
+        m_par = E::leParametrosTela(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel);
         E::Contexto ctx;
         ctx.idClienteSel = clienteSelecionado();
         E::leParametros(conexao(), ctx, m_dm.cliente().gerarEventos());
@@ -910,7 +910,8 @@ void TfrmEmpregadoCad::antesDeAbrir()
     defineBuscaFechada(m_par.buscaAberta <= 0);
     if (!selecao()) {
         m_dm.ProcurarEmTodosOsClientes = false;
-        protege([this] { E::gravaMostrarTodos(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel, false); });
+        protege(
+            [this] { E::gravaMostrarTodos(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel, false); });
         m_par.mostrarTodos = 0;
     } else if (m_dm.ProcurarEmTodosOsClientes) {
         Dialogos::mensagem(QStringLiteral("Atenção"),
@@ -918,7 +919,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
                            "empregados de todos os clientes cadastrados."),
             Dialogos::Icone::Informacao);
     }
-    bbAjustar->setVisible(m_dm.Direitos.Verif_AjustarPastas_Cadastro);
+    bbAjustar->setVisible(m_dm.sessao().Direitos.Verif_AjustarPastas_Cadastro);
     {
         const QSignalBlocker b(cgProcurarTodos);
         cgProcurarTodos->setChecked(!selecao() && m_par.mostrarTodos > 0);
@@ -926,7 +927,7 @@ void TfrmEmpregadoCad::antesDeAbrir()
     cgProcurarTodos->setVisible(!selecao());
     pDadosCliente->setVisible(!selecao());
     mostraCliente();
-    const Rights& r = m_dm.Direitos;
+    const Rights& r = m_dm.sessao().Direitos;
     bbFicha->setVisible(r.VerifCadEmp_FichaMedica && (r.VerifFichaMedicaParcial || r.VerifFichaMedicaFull));
     bbDemitidos->setVisible(r.VerifCadEmp_Demitidos);
     bbEmLote->setVisible(r.VerifCadEmp_DemitirEmLote);
@@ -971,7 +972,7 @@ void TfrmEmpregadoCad::aoMudarEstado(bool ed)
     if (ed)
         ChecarFuncaoSetor = true;
     else
-        bbLote->setEnabled(m_dm.Direitos.VerifCadEmp_EliminaLote);
+        bbLote->setEnabled(m_dm.sessao().Direitos.VerifCadEmp_EliminaLote);
     mostraDadosFixos();
 }
 
@@ -1064,7 +1065,7 @@ void TfrmEmpregadoCad::novoRegistro(DataSet& ds)
 {
     ds.setValue(QStringLiteral("ID_CLIENTE"), clienteSelecionado());
     E::Padroes p;
-    protege([&] { p = E::padroesNovoRegistro(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); });
+    protege([&] { p = E::padroesNovoRegistro(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel); });
     if (p.cidade > 0)
         ds.setValue(QStringLiteral("CIDADE"), p.cidade);
     if (!p.estado.isEmpty()) {
@@ -1108,8 +1109,8 @@ QVariant TfrmEmpregadoCad::gravaEmpregado(zk::data::Connection& c, const QVarian
 {
     E::Contexto ctx;
     ctx.idClienteSel = clienteSelecionado();
-    ctx.idEmpresa = m_dm.IdEmpresaSel;
-    ctx.idUsuario = m_dm.IdUsuarioSel;
+    ctx.idEmpresa = m_dm.sessao().IdEmpresaSel;
+    ctx.idUsuario = m_dm.sessao().IdUsuarioSel;
     ctx.alteracao = !novo;
     ctx.nomeAnterior = NomeEmpregadoAnterior;
     ctx.cpfAnterior = CPFChecaAltaracao;
@@ -1160,7 +1161,7 @@ void TfrmEmpregadoCad::aposGravar()
         seleciona();
         return;
     }
-    const Rights& d = m_dm.Direitos;
+    const Rights& d = m_dm.sessao().Direitos;
     if (!d.VerifCadEmp_FichaMedica || (!d.VerifFichaMedicaParcial && !d.VerifFichaMedicaFull)) {
         pcManutencao->setCurrentIndex(0);
         botao(QStringLiteral("bbInclui"))->setFocus();
@@ -1183,7 +1184,7 @@ void TfrmEmpregadoCad::abreFichaAposGravar()
             QStringLiteral("Erro de Acesso à Ficha Médica (A.S.O.)"));
         return;
     }
-    protege([this] { m_par = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel); });
+    protege([this] { m_par = E::leParametrosTela(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel); });
     if (m_par.medicoCoordenador <= 0) {
         Dialogos::erro(QStringLiteral("Médico coordenador não configurado.\nConfigure-o em Parâmetros do Sistema"),
             QStringLiteral("Erro de Acesso à evolução da ficha médica (A.S.O.)"));
@@ -1296,7 +1297,8 @@ void TfrmEmpregadoCad::fichaMedica()
     E::ParametrosFicha p;
     p.idClienteSel = clienteSelecionado();
     try {
-        p.medicoCoordenador = E::leParametrosTela(conexao(), m_dm.IdEmpresaSel, m_dm.IdUsuarioSel).medicoCoordenador;
+        p.medicoCoordenador
+            = E::leParametrosTela(conexao(), m_dm.sessao().IdEmpresaSel, m_dm.sessao().IdUsuarioSel).medicoCoordenador;
         E::verificaFichaMedica(conexao(), v, p);
     } catch (const E::ErroStatus& e) {
         Geral::Alerta(E::kTituloStatus, e.message(), false);
@@ -1354,7 +1356,7 @@ bool TfrmEmpregadoCad::podeEscolher(bool total, bool parcial) const
 
 void TfrmEmpregadoCad::escolheSetor()
 {
-    if (!podeEscolher(m_dm.Direitos.VerifSetoresTotal, m_dm.Direitos.VerifSetoresParcial))
+    if (!podeEscolher(m_dm.sessao().Direitos.VerifSetoresTotal, m_dm.sessao().Direitos.VerifSetoresParcial))
         return;
     protege([this] {
         const int c = SeletoresEmpregado::escolheSetor(m_dm, clienteSelecionado(), this);
@@ -1367,7 +1369,7 @@ void TfrmEmpregadoCad::escolheSetor()
 
 void TfrmEmpregadoCad::escolheFuncao()
 {
-    if (!podeEscolher(m_dm.Direitos.VerifFuncoesTotal, m_dm.Direitos.VerifFuncoesParcial))
+    if (!podeEscolher(m_dm.sessao().Direitos.VerifFuncoesTotal, m_dm.sessao().Direitos.VerifFuncoesParcial))
         return;
     mostrar_funcoes_pcmso = false;
     protege([this] {

@@ -340,8 +340,8 @@ bool TfrmEmpregadoDemAlt::prepara(DemAlt::Modo modo, int idCliente, int codigo, 
         m_registro->setParams({ { QStringLiteral("C"), idCliente }, { QStringLiteral("E"), inclusao ? -1 : codigo } });
         m_registro->open();
         if (inclusao) {
-            const QVariantMap novo = DemAlt::novoDemitido(c, idCliente, m_dm.IdEmpresaSel, m_dm.IdUsuarioSel,
-                m_dm.Data_Atual.isValid() ? m_dm.Data_Atual : QDateTime::currentDateTime());
+            const QVariantMap novo = DemAlt::novoDemitido(c, idCliente, m_dm.sessao().IdEmpresaSel,
+                m_dm.sessao().IdUsuarioSel, m_dm.Data_Atual.isValid() ? m_dm.Data_Atual : QDateTime::currentDateTime());
             m_registro->append();
             for (auto it = novo.cbegin(); it != novo.cend(); ++it)
                 if (m_registro->hasField(it.key()) && !it.value().isNull())

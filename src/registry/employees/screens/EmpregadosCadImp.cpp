@@ -290,7 +290,7 @@ void TfrmEmpregadosCadImp::confirma()
     auto& c = m_dm.dbTolvane();
     RelatoriosListagem::Cabecalho cab;
     cab.nomeCliente = L::razaoSocial(c, f.idCliente);
-    cab.nomeEmpresa = L::nomeEmpresa(c, m_dm.IdEmpresaSel);
+    cab.nomeEmpresa = L::nomeEmpresa(c, m_dm.sessao().IdEmpresaSel);
     cab.hoje = m_dm.Data_Atual.date();
     zk::report::showPreview(
         RelatoriosListagem::cliente(linhas, f.tipo, cab), RelatoriosListagem::tituloCliente(f.tipo));

@@ -186,8 +186,8 @@ TfrmEmpregadosCadImpCli::TfrmEmpregadosCadImpCli(TDMBase& dm, QWidget* parent)
     auto* bbConfirma = botao("bbConfirma", QStringLiteral("&Confirma"));
     auto* bbFecha = botao("LMDButton1", QStringLiteral("&Fecha"));
     bbFecha->setToolTip(QStringLiteral("Fecha"));
-    bbAniv->setVisible(dm.Direitos.VerifAdm_EtiqAniv);
-    bbEmpregados->setVisible(dm.Direitos.VerifAdm_Etiquetas);
+    bbAniv->setVisible(dm.sessao().Direitos.VerifAdm_EtiqAniv);
+    bbEmpregados->setVisible(dm.sessao().Direitos.VerifAdm_Etiquetas);
     l->addLayout(botoes);
 
     // The box starts on the program's selected client.
@@ -347,7 +347,7 @@ void TfrmEmpregadosCadImpCli::aniversarios()
         return;
     }
     RelatoriosListagem::Cabecalho cab;
-    cab.nomeEmpresa = L::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+    cab.nomeEmpresa = L::nomeEmpresa(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
     zk::report::showPreview(RelatoriosListagem::aniversariantes(r.linhas, a, cab), L::tituloAniversarios(a));
 }
 
@@ -374,7 +374,7 @@ void TfrmEmpregadosCadImpCli::listagem()
         return;
     }
     RelatoriosListagem::Cabecalho cab;
-    cab.nomeEmpresa = L::nomeEmpresa(m_dm.dbTolvane(), m_dm.IdEmpresaSel);
+    cab.nomeEmpresa = L::nomeEmpresa(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel);
     cab.hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
     zk::report::showPreview(RelatoriosListagem::clientes(linhas, tipo, naoAgrupar, cab),
         RelatoriosListagem::tituloClientes(tipo, naoAgrupar));

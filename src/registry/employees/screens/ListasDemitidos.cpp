@@ -95,7 +95,7 @@ TfrmVisualizaPendencias::TfrmVisualizaPendencias(
     Geral::CriaFundo(this);
     QVector<D::LinhaPendencia> linhas;
     try {
-        linhas = D::linhasPendencias(dm.dbTolvane(), dm.IdEmpresaSel, idCliente, codigo, nome);
+        linhas = D::linhasPendencias(dm.dbTolvane(), dm.sessao().IdEmpresaSel, idCliente, codigo, nome);
     } catch (const zk::Error& e) {
         Dialogos::erro(e.message());
     }
@@ -519,7 +519,8 @@ void TfrmEmpregadosCadDemitidos::imprime()
                 l << lista->value(r, c);
             linhas << l;
         }
-        const zk::report::PreparedReport rel = D::relatorioDemitidos(m_dm.dbTolvane(), m_dm.IdEmpresaSel, linhas);
+        const zk::report::PreparedReport rel
+            = D::relatorioDemitidos(m_dm.dbTolvane(), m_dm.sessao().IdEmpresaSel, linhas);
         Geral::Aguarde(QString());
         mostra(rel, D::kTituloListagem);
     } catch (const zk::Error& e) {

@@ -135,8 +135,8 @@ Empregados::Contexto contextoEliminacao(TDMBase& dm)
 {
     Empregados::Contexto ctx;
     ctx.idClienteSel = dm.cliente().id();
-    ctx.idEmpresa = dm.IdEmpresaSel;
-    ctx.idUsuario = dm.IdUsuarioSel;
+    ctx.idEmpresa = dm.sessao().IdEmpresaSel;
+    ctx.idUsuario = dm.sessao().IdUsuarioSel;
     ctx.ip = Geral::GetLocalIP();
     ctx.agora = QDateTime::currentDateTime();
     return ctx;

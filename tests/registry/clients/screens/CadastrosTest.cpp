@@ -18,6 +18,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -419,7 +420,7 @@ TEST_F(Cadastros, CidadesGravacaoEEliminacao)
 
 TEST_F(Cadastros, RepresentantesChaveEmpresaEEliminacao)
 {
-    dm->IdEmpresaSel = 1;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     exec(db(), QStringLiteral("INSERT INTO REPRESENTANTE (ID_EMPRESA, ID_REPRESENTANTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
                               "(1, 10, 'SILVA VENDAS', '11222333000181')"));
     exec(db(), QStringLiteral("INSERT INTO REPRESENTANTE (ID_EMPRESA, ID_REPRESENTANTE, RAZAO_SOCIAL, CNPJ_CPF) VALUES "
@@ -460,9 +461,11 @@ TEST_F(Cadastros, RepresentantesChaveEmpresaEEliminacao)
 TEST_F(Cadastros, RepresentanteNovoNaCidadeDoOperadorDepoisDoLogin)
 {
     exec(db(), QStringLiteral("INSERT INTO CIDADES (ID_CIDADE, ESTADO, NOME) VALUES (990001, 'MG', 'CIDADE TESTE')"));
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
     // Saved during the run, as the parameters screen does.
     exec(db(),
         QStringLiteral("UPDATE PARAMETROS SET CIDADE_PADRAO = 990001, ESTADO_PADRAO = 'MG' "
@@ -491,7 +494,7 @@ TEST_F(Cadastros, RepresentanteCepPreencheOEndereco)
     zktest::InstalacaoGuard inst;
     inst.define(QStringLiteral("EnderecoConsultaCEP"), srv.base() + QStringLiteral("ws"));
     zktest::DialogosGuard d;
-    dm->IdEmpresaSel = 1;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
     TfrmRepresentanteCad t(*dm);
     t.show();
     clica(t, "bbInclui");

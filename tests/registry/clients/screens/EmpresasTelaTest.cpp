@@ -22,6 +22,7 @@
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/screens/TelaTest.h"
+#include "support/SessaoTeste.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -202,9 +203,11 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
     const int id = salvaNovo(
         QStringLiteral("CLIENTE ATUAL"), kAlfanumerico, { { QStringLiteral("FANTASIA"), QStringLiteral("ANTES") } });
     // The login opens the operator's parameters as the program does.
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
     {
         // F2.
         TfrmClienteSel f2(*dm);
@@ -243,9 +246,11 @@ TEST_F(Tela, TheOperatorsParametersCountAfterALogin)
     // The operator's stored choice: the client list waits for "&Busca".
     ex(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, "
                       "BUSCA_CLIENTES_ABERTO) VALUES (990001, 1, 38, 1, 0)"));
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
     // Saved during the run, as the parameters screen does.
     ex(QStringLiteral("UPDATE PARAMETROS SET CIDADE_PADRAO = 990001, ESTADO_PADRAO = 'SP', MEDICO_COORDENADOR = 990002 "
                       "WHERE ID_PARAMETRO = 990001"));

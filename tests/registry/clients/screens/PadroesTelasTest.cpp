@@ -16,6 +16,7 @@
 #include "registry/clients/screens/InstrumentosSetorTela.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
 #include "registry/clients/screens/TelasPadroes.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
@@ -404,8 +405,10 @@ TEST_F(PadroesTelas, OpcoesDaListagemDeSetores)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.setor.toStdString() + (k.parcial ? " parcial" : ""));
-        dm->Direitos.VerifSetoresTotal = !k.parcial;
-        dm->Direitos.VerifSetoresParcial = k.parcial;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifSetoresTotal = !k.parcial;
+            s.Direitos.VerifSetoresParcial = k.parcial;
+        });
         TfrmSetoresClienteCad t(*dm);
         t.show();
         QList<RegistryScreen::ListaImpressao> impressas;

@@ -18,6 +18,7 @@
 #include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QApplication>
@@ -61,10 +62,12 @@ protected:
     }
     void parcial()
     {
-        dm->Direitos.VerifSetoresTotal = false;
-        dm->Direitos.VerifSetoresParcial = true;
-        dm->Direitos.VerifFuncoesTotal = false;
-        dm->Direitos.VerifFuncoesParcial = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifSetoresTotal = false;
+            s.Direitos.VerifSetoresParcial = true;
+            s.Direitos.VerifFuncoesTotal = false;
+            s.Direitos.VerifFuncoesParcial = true;
+        });
     }
 };
 
@@ -199,7 +202,7 @@ TEST_F(SetoresTelas, DireitoParcialNuncaVeDesativados)
     cf.show();
     EXPECT_EQ(nomes(cf), QStringList { QStringLiteral("ATIVA") });
     // The multi-selects list active rows only, whatever the right.
-    dm->Direitos.VerifFuncoesTotal = true;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos.VerifFuncoesTotal = true; });
     TfrmSelFuncoes sf(*dm, kCli);
     ASSERT_EQ(sf.mdSelFuncoes()->rowCount(), 1);
     EXPECT_EQ(sf.mdSelFuncoes()->item(0, 2)->text(), QStringLiteral("ATIVA"));
@@ -331,9 +334,11 @@ TEST_F(SetoresTelas, BuscaFechadaDoOperadorValeDepoisDoLogin)
                        "BUSCA_SETORES_ABERTO, BUSCA_FUNCOES_ABERTO) VALUES (990001, 1, 38, 1, :C, 0, 0)"),
         { { QStringLiteral("C"), kCli } });
     // The login loads the operator's row as the program does.
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 38;
-    ASSERT_TRUE(Geral::ABRE_EMPRESA(*dm));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
     ASSERT_EQ(dm->cliente().id(), kCli);
 
     const auto confere = [&](RegistryScreen& t, const QString& texto, const QString& nome, bool fechada) {

@@ -271,7 +271,7 @@ TEST_F(DemissaoTelasTest, FichaMedicaDoDemitido)
     exec(c,
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, MEDICO_COORDENADOR) "
                        "VALUES (9001, :E, :U, 1) MATCHING (ID_EMPRESA, ID_USUARIO)"),
-        { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+        { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
     dm->recarregaParametros(); // as the shell does before its next action
     quandoAbrir<TfrmVisualizaPendencias>([](TfrmVisualizaPendencias& p) { p.reject(); });
     t.bbAlteraFicha->click();
@@ -309,7 +309,7 @@ TEST_F(DemissaoTelasTest, DuploCliqueEImpressao)
         QStringLiteral("UPDATE OR INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, "
                        "DEMITIDO_FICHA_CANCELA_DEMISSAO, MEDICO_COORDENADOR) VALUES (9001, :E, :U, 1, 0) MATCHING "
                        "(ID_EMPRESA, ID_USUARIO)"),
-        { { QStringLiteral("E"), dm->IdEmpresaSel }, { QStringLiteral("U"), dm->IdUsuarioSel } });
+        { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
     dm->recarregaParametros(); // as the shell does before its next action
     dialogos->mostrados.clear();
     t.duploClique();

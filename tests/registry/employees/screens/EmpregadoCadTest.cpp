@@ -7,12 +7,13 @@
 #include "core/DMBase.h"
 #include "core/Enderecos.h"
 #include "core/GeralTextos.h"
-#include "support/InstalacaoGuard.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
+#include "support/InstalacaoGuard.h"
+#include "support/SessaoTeste.h"
 #include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
 
@@ -53,9 +54,11 @@ protected:
         cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
         zk::data::Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_CPF_NIT_DTNASC = 1"));
         dm->cliente().seleciona(cli.id);
-        dm->IdEmpresaSel = 1;
-        dm->IdUsuarioSel = 1;
-        dm->Direitos = Rights::daChave(Direitos::chaveTotal());
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdEmpresaSel = 1;
+            s.IdUsuarioSel = 1;
+            s.Direitos = Rights::daChave(Direitos::chaveTotal());
+        });
         Telas::limpa();
     }
     void TearDown() override

@@ -10,6 +10,7 @@
 #include "core/screens/Telas.h"
 #include "platform/report/view/PreviewView.h"
 #include "support/Construtores.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
 #include <QCheckBox>
@@ -42,8 +43,10 @@ protected:
                 { "CODIGO_FUNCAO", f } });
         zktest::makeEmployee(db(), beta, { { "NOME", "CAIO" }, { "DATA_NASCIMENTO", QDate(1980, 6, 1) } });
         dm->cliente().seleciona(alfa);
-        dm->Direitos.VerifAdm_EtiqAniv = true;
-        dm->Direitos.VerifAdm_Etiquetas = true;
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.Direitos.VerifAdm_EtiqAniv = true;
+            s.Direitos.VerifAdm_Etiquetas = true;
+        });
         zk::report::setPreviewHandler([this](const zk::report::PreparedReport& r, const QString& titulo) {
             titulos << titulo;
             dumps << r.dump();

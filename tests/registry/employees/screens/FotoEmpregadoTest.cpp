@@ -17,6 +17,7 @@
 #include "registry/employees/screens/EmpregadoFoto.h"
 #include "registry/employees/screens/TelasEmpregados.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -100,9 +101,11 @@ protected:
         ASSERT_TRUE(dm->conectado(cfg));
         cli = makeClient(dm->dbTolvane(), 17, QStringLiteral("METALÚRGICA AURORA"));
         dm->cliente().seleciona(cli.id);
-        dm->IdEmpresaSel = 1;
-        dm->IdUsuarioSel = 1;
-        dm->Direitos = Rights::daChave(Direitos::chaveTotal());
+        zktest::ajustaSessao(*dm, [&](Sessao& s) {
+            s.IdEmpresaSel = 1;
+            s.IdUsuarioSel = 1;
+            s.Direitos = Rights::daChave(Direitos::chaveTotal());
+        });
         Telas::limpa();
         ini = tempDir() + QStringLiteral("/VelmoraWork.INI");
     }

@@ -13,6 +13,7 @@
 #include "registry/employees/screens/AbaPCMSO.h"
 #include "registry/employees/screens/EmpregadoCad.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QLabel>
@@ -248,9 +249,11 @@ TEST_F(AbaPCMSOTest, NaTelaDoEmpregadoORotuloDoSetorContinuaOSeu)
         { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("CODIGO_SETOR"), cli.setor },
             { QStringLiteral("CODIGO_FUNCAO"), cli.funcao } });
     dm->cliente().seleciona(cli.id);
-    dm->IdEmpresaSel = 1;
-    dm->IdUsuarioSel = 1;
-    dm->Direitos = Rights::daChave(Direitos::chaveTotal());
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 1;
+        s.Direitos = Rights::daChave(Direitos::chaveTotal());
+    });
     Telas::limpa();
     TfrmEmpregadoCad t(*dm);
     t.show();
@@ -278,7 +281,7 @@ TEST_F(AbaPCMSOTest, NaTelaDoEmpregadoORotuloDoSetorContinuaOSeu)
     t.close();
     Rights semVacinacao = Rights::daChave(Direitos::chaveTotal());
     semVacinacao.Verif_Vacinacao = false;
-    dm->Direitos = semVacinacao;
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.Direitos = semVacinacao; });
     TfrmEmpregadoCad t2(*dm);
     t2.show();
     QTest::qWait(0);
