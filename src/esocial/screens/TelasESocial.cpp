@@ -19,6 +19,7 @@
 
 #include "core/Dialogos.h"
 #include "core/screens/ErroHandler.h"
+#include "core/screens/chaves/ChavesESocial.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -81,7 +82,7 @@ void registraTelasESocial()
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmMensagemAjustes(dm->dbTolvane(), parent) : nullptr;
     });
-    Telas::registra(QStringLiteral("TfrmRespRegAmb"), Telas::fabricaComDM<TfrmRespRegAmb>());
+    Telas::registraTela<TfrmRespRegAmb>(Chaves::ResponsaveisRegistros);
     Telas::registra(QStringLiteral("TfrmEsocialS2240Atualizacao"), Telas::fabricaComDM<TfrmEsocialS2240Atualizacao>());
     Telas::registra(QStringLiteral("TfrmES1_S2240_EPIs"), Telas::fabricaComDM<TfrmES1_S2240_EPIs>());
     Telas::registra(QStringLiteral("TfrmEPILancamentoESOCIAL"),

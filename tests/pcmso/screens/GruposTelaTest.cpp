@@ -11,7 +11,6 @@
 #include "pcmso/screens/SetoresClienteConsFormatacao.h"
 
 #include "../EscopoFixture.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
@@ -476,18 +475,13 @@ TEST_F(GruposTela, SectorLookupHandsTheChosenSectorOverAndRefusesAnEmptyList)
     const int expedicao = zktest::makeSector(c(), cli, { { "CODIGO", 1201 }, { "DESCRICAO", "EXPEDIÇÃO" } });
     grupo(c(), ctx, producao, QStringLiteral("PRODUÇÃO A"), { f1 });
     grupo(c(), ctx, expedicao, QStringLiteral("EXPEDIÇÃO A"), { f1 });
-    Selecao& s = dm->selecao();
-    s.UltimoAnoBasePCMSO = 2025;
-    s.IdFuncaoClienteSel = f2;
     {
-        TfrmSetoresClienteConsFormatacao t(*dm);
+        TfrmSetoresClienteConsFormatacao t(*dm, { f2, 2025 });
         EXPECT_EQ(t.exec(), QDialog::Rejected);
         EXPECT_TRUE(dialogos->mostrou(
             QStringLiteral("Não há setores correspondentes a esta função \ncadastrados na formatação")));
     }
-    s.IdFuncaoClienteSel = f1;
-    s.IdSetorClienteSel = 0;
-    TfrmSetoresClienteConsFormatacao t(*dm);
+    TfrmSetoresClienteConsFormatacao t(*dm, { f1, 2025 });
     quandoAbrir<TfrmSetoresClienteConsFormatacao>([&](TfrmSetoresClienteConsFormatacao& j) {
         EXPECT_EQ(j.dbgManut->rowCount(), 2);
         EXPECT_EQ(j.lCliente->text(), QStringLiteral("Cliente: CLIENTE DE TESTE"));
@@ -512,7 +506,7 @@ TEST_F(GruposTela, SectorLookupHandsTheChosenSectorOverAndRefusesAnEmptyList)
         QTest::keyClick(j.dbgManut, Qt::Key_Return);
     });
     EXPECT_EQ(t.exec(), QDialog::Accepted);
-    EXPECT_EQ(s.IdSetorClienteSel, producao);
+    EXPECT_EQ(t.saida(), producao);
 }
 
 TEST_F(GruposTela, InformationWindowShowsTheEmployeesGroup)
