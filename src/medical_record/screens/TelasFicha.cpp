@@ -24,7 +24,7 @@ void registraTelasFicha()
     Telas::registra(QStringLiteral("TfrmFichaMedicaAltera"), Telas::fabricaComDM<TfrmFichaMedicaAltera>());
     Telas::registraTela<TfrmEmpregadosMudFunc>(Chaves::MudancaRiscos);
     Telas::registra(QStringLiteral("TfrmEmpregadoListaChamada"), Telas::fabricaComDM<TfrmEmpregadoListaChamada>());
-    Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
+    Telas::registraTela<TfrmFiltroFicha>(Chaves::FiltroFicha);
     Telas::registra(QStringLiteral("TfrmAudiAso"), Telas::fabricaComDM<TfrmAudiAso>());
     Telas::registra(QStringLiteral("TfrmFichaMedicaDicaCalculoRetorno"),
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });

@@ -9,9 +9,11 @@
 #include "pcmso/screens/ImportaFormatacao.h"
 #include "pcmso/screens/PaginaExamesGrupo.h"
 #include "pcmso/screens/SetoresClienteConsFormatacao.h"
+#include "pcmso/screens/TelasPcmso.h"
 
 #include "../EscopoFixture.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -507,6 +509,23 @@ TEST_F(GruposTela, SectorLookupHandsTheChosenSectorOverAndRefusesAnEmptyList)
     });
     EXPECT_EQ(t.exec(), QDialog::Accepted);
     EXPECT_EQ(t.saida(), producao);
+
+    // Through its key, as the employee registry opens it: the sector chosen
+    // comes back; the function without sectors opens nothing.
+    registraTelasGrupos();
+    QDialog chamadora;
+    chamadora.show();
+    quandoAbrir<TfrmSetoresClienteConsFormatacao>([&](TfrmSetoresClienteConsFormatacao& j) {
+        for (int r = 0; r < j.dbgManut->rowCount(); ++r)
+            if (j.dbgManut->item(r, 0)->text() == QString::number(expedicao))
+                j.dbgManut->setCurrentCell(r, 1);
+        j.seleciona();
+    });
+    EXPECT_EQ(Telas::abre(Chaves::SetoresDaFormatacao, Chaves::FuncaoNoAnoBase { f1, 2025 }, &chamadora),
+        std::optional(expedicao));
+    EXPECT_EQ(Telas::abre(Chaves::SetoresDaFormatacao, Chaves::FuncaoNoAnoBase { f2, 2025 }, &chamadora),
+        std::nullopt);
+    Telas::limpa();
 }
 
 TEST_F(GruposTela, InformationWindowShowsTheEmployeesGroup)
