@@ -25,7 +25,6 @@
 #include <memory>
 #include <optional>
 
-struct Selecao;
 namespace zk {
 class Error;
 }
@@ -182,9 +181,6 @@ public:
     bool SISTEMA_JA_ABERTO = false;
     bool VerifAcessos = false;
 
-    // The fields pickers hand to the screens that opened them (Selecao.h).
-    Selecao& selecao();
-    const Selecao& selecao() const;
     // The program's client search list (ListaClientes.h).
     ListaClientes& mdClientes();
     // The operator's selected client and its context.
@@ -231,8 +227,6 @@ public:
     QString CaptionPrincipal;
 
 private:
-    // Created on first use (Selecao.cpp), so this header needs no definition.
-    mutable std::shared_ptr<Selecao> m_selecao;
     std::shared_ptr<ParametrosAtuais> m_parametros;
     QPair<int, int> m_chaveParametros;
     std::shared_ptr<ListaClientes> m_mdClientes; // created on first use (ListaClientes.cpp)

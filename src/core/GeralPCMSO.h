@@ -67,8 +67,7 @@ std::optional<GrupoPCMSO> GrupoPCMSONoAnoBase(zk::data::Connection& c, int idCli
                                               int anoBase);
 bool ChecaMesEntregaPPRA_PCMSO_Cliente(zk::data::Connection& c, int idCliente);
 bool ProcessaAjustesPCMSO2017(zk::data::Connection& c, int idCliente);
-// The PCMSO context the employee, sector and function registries open with:
-// the client's PCMSOs adjusted (ProcessaAjustesPCMSO2017), then its last
+// A client's PCMSO context: its PCMSOs adjusted (ProcessaAjustesPCMSO2017), then its last
 // base year.
 UltimoAnoBase ContextoPCMSO(zk::data::Connection& c, int idCliente);
 // Moves 2017 scope groups to 2018 where only a 2018 PCMSO exists, then

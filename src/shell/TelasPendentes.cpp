@@ -8,11 +8,10 @@
 #include "core/ListaChamada.h"
 #include "core/ListaClientes.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "platform/common/Error.h"
 #include "shell/Manutencao.h"
 #include "shell/TeclasFuncao.h"
-#include "platform/common/Error.h"
 
 #include <QWidget>
 
@@ -64,12 +63,13 @@ bool assistente(Telas::Pedido& p)
             QStringLiteral("Informação Adicional não cadastrada.\nAcesse o menu Cadastro -> Informações Adicionais."));
         return false;
     }
-    dm.selecao().IdInfAdicionalSel = a->idInfAdicional;
-    dm.selecao().IdCronogramaSelPCMSO = a->idCronogramaPCMSO;
     if (!p.exigeCliente() || !mesEntrega(p))
         return false;
     Manutencao::PreparaAssistentePPRA(c, dm.sessao().IdEmpresaSel, *a);
-    dm.selecao().IdCronogramaSelPPRA = a->idCronogramaPPRA;
+    // What the assistant prints, handed to it as it opens.
+    p.valor = QVariantMap { { QStringLiteral("IdInfAdicional"), a->idInfAdicional },
+        { QStringLiteral("IdCronogramaPCMSO"), a->idCronogramaPCMSO },
+        { QStringLiteral("IdCronogramaPPRA"), a->idCronogramaPPRA } };
     return true;
 }
 
@@ -243,9 +243,12 @@ void registraAberturasPendentes()
 
     Telas::Abridor assistentePCMSO;
     assistentePCMSO.guarda = &assistente;
-    assistentePCMSO.prepara = [](Telas::Pedido&, QWidget* w) {
+    assistentePCMSO.prepara = [](Telas::Pedido& p, QWidget* w) {
         w->setProperty("TipoChamadaForm", QStringLiteral("PCMSO"));
         w->setProperty("TipoImpressao", QStringLiteral("PCMSO"));
+        const QVariantMap ids = p.valor.toMap();
+        for (auto i = ids.begin(); i != ids.end(); ++i)
+            w->setProperty(i.key().toLatin1().constData(), i.value());
     };
     assistentePCMSO.atualiza = A::ChecaObs;
     Telas::registraAbridor(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), assistentePCMSO);

@@ -59,10 +59,11 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
 {
     Telas::limpa();
     Inicializacao::registraTelasDoSistema();
-    const QSet<QString> naoConstruidas = { QStringLiteral("TfrmFaturamentoParte"), QStringLiteral("TfrmDicasSistema"),
-        QStringLiteral("TfrmCatCad"), QStringLiteral("TfrmClientesContratosProc"),
-        QStringLiteral("TfrmClienteAvulsoCad"), QStringLiteral("TfrmConvenioCad"),
-        QStringLiteral("TfrmClienteParceiraCad"), QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA") };
+    const QSet<QString> naoConstruidas
+        = { QStringLiteral("TfrmFaturamentoParte"), QStringLiteral("TfrmDicasSistema"), QStringLiteral("TfrmCatCad"),
+              QStringLiteral("TfrmClientesContratosProc"), QStringLiteral("TfrmClienteAvulsoCad"),
+              QStringLiteral("TfrmConvenioCad"), QStringLiteral("TfrmClienteParceiraCad"),
+              QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), QStringLiteral("TfrmPGR_Tab_Perigos") };
     for (const QString& n : naoConstruidas)
         EXPECT_FALSE(Telas::registrada(n)) << n.toStdString() << " is registered now: take it off the list";
     const QRegularExpression abertura(QStringLiteral(R"re(Telas::abre\(QStringLiteral\("(\w+)"\))re"));

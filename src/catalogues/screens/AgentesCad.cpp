@@ -11,7 +11,6 @@
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
@@ -187,7 +186,10 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
             },
             .pick =
                 [this] {
-                    return Catalogos::escolhe(m_dm, QStringLiteral("TfrmPGR_Tab_Perigos"), &Selecao::IdPerigoSel, this);
+                    // The hazards' table is not in this version: it says so,
+                    // and no choice comes back until it has a key.
+                    Telas::abre(QStringLiteral("TfrmPGR_Tab_Perigos"), this, RegistryScreen::comoSeletor());
+                    return QString();
                 },
             .unknown = QStringLiteral("Perigo não cadastrado"),
             .rightArrowPicks = true });

@@ -10,10 +10,10 @@
 #include "core/Dialogos.h"
 #include "core/Moeda.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/CaixaMoeda.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FormBuilder.h"
@@ -126,11 +126,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
                 [&c](const QString& k) {
                     return porId(k, [&](int id) { return TiposExames::descricaoCategoria(c, id); });
                 },
-            .pick =
-                [this] {
-                    return Catalogos::escolhe(
-                        m_dm, QStringLiteral("TfrmCategoriaExames"), &Selecao::IdCategoriaExamesSel, this);
-                },
+            .pick = [this] { return Catalogos::escolhe(Chaves::CategoriasExames, this); },
             .unknown = QStringLiteral("Categoria não cadastrada"),
             .rightArrowPicks = true });
     m_legendas << f.lookup({ .name = "dbeResponsavel", .column = "ID_RESPONSAVEL", .label = "Clínica/Responsável:" },
@@ -295,7 +291,10 @@ QString TfrmCadExames::escolheConvenio()
         Dialogos::erro(kAcessoNegado);
         return {};
     }
-    return Catalogos::escolhe(m_dm, QStringLiteral("TfrmConvenioCad"), &Selecao::IdConvenioSel, this);
+    // The agreements' registry is not in this version: it says so, and no
+    // choice comes back until it is registered under a key.
+    Telas::abre(QStringLiteral("TfrmConvenioCad"), this, RegistryScreen::comoSeletor());
+    return {};
 }
 
 QString TfrmCadExames::escolheTabela27()
@@ -304,7 +303,7 @@ QString TfrmCadExames::escolheTabela27()
         Dialogos::erro(QStringLiteral("Esse exame já está associado a tabela 27 do eSocial e não pode ser alterado"));
         return {};
     }
-    return Catalogos::escolhe(m_dm, QStringLiteral("TfrmeSocial_Tabela27"), &Selecao::IdProcedimentoSel, this);
+    return Catalogos::escolhe(Chaves::Procedimentos, this);
 }
 
 void TfrmCadExames::eliminaExame()

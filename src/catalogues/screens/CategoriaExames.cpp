@@ -2,7 +2,6 @@
 
 #include "catalogues/CategoriasExames.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 
@@ -32,9 +31,7 @@ TfrmCategoriaExames::TfrmCategoriaExames(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("LISTAGEM DE CATEGORIA DE EXAMES");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE CATEGORIA DE EXAMES");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdCategoriaExamesSel = l.value(QStringLiteral("ID_CATEGORIA_EXAME")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_CATEGORIA_EXAME")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("CATEGORIA_EXAME"));

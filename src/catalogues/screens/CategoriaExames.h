@@ -1,7 +1,7 @@
 #pragma once
 // The exam categories' registry `TfrmCategoriaExames` ("Cadastro de
 // Categoria de Exames"): opened from the main window for maintenance and by
-// the exam catalogue as a picker (IdCategoriaExamesSel). The duplicate rule
+// the exam catalogue as a picker (Chaves::CategoriasExames). The duplicate rule
 // and the reference check are CategoriasExames' rules.
 
 #include "core/screens/RegistryScreen.h"
@@ -13,6 +13,8 @@ class TfrmCategoriaExames : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmCategoriaExames(TDMBase& dm, QWidget* parent = nullptr);
+    // The category chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
     // The description of the row when "&Altera" was pressed.
     QString DescChecaAlteracao;
@@ -24,5 +26,6 @@ protected:
 
 private:
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao = nullptr;
 };

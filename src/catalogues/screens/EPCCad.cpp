@@ -2,7 +2,6 @@
 
 #include "catalogues/EquipamentosProtecao.h"
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 
 #include <QLabel>
@@ -30,7 +29,7 @@ TfrmEPCCad::TfrmEPCCad(TDMBase& dm, QWidget* parent)
     p.duploCliqueAltera = true;
     p.tituloVisualizador = QStringLiteral("Listagem de EPCs");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE EPCs");
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdEpcSel = l.value(QStringLiteral("ID_EPC")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_EPC")).toInt(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("EPC"), 1);

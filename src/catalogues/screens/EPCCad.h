@@ -1,7 +1,7 @@
 #pragma once
 // The collective protective equipment registry `TfrmEPCCad` ("Cadastro de
 // EPCs"): opened from the main window for maintenance and as a picker
-// (IdEpcSel). A plain member of the registry pattern; an emptied search
+// (Chaves::Epcs). A plain member of the registry pattern; an emptied search
 // text keeps the last list.
 
 #include "core/screens/RegistryScreen.h"
@@ -13,6 +13,8 @@ class TfrmEPCCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmEPCCad(TDMBase& dm, QWidget* parent = nullptr);
+    // The equipment chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     QWidget* primeiroCampo() const override;
@@ -20,5 +22,6 @@ protected:
 
 private:
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralSistema.h"
-#include "core/Selecao.h"
 #include "core/screens/CaixaImagem.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
@@ -51,7 +50,7 @@ TfrmEPICad::TfrmEPICad(TDMBase& dm, QWidget* parent)
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") },
         { QStringLiteral("MARCA"), QStringLiteral("Marca") }, { QStringLiteral("MODELO"), QStringLiteral("Modelo") },
         { QStringLiteral("CA"), QStringLiteral("CA") } };
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdEpiSel = l.value(QStringLiteral("ID_EPI")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_EPI")).toInt(); };
     configura(std::move(p));
 
     // The search: a box and the choice of its column, without "Procura por:".

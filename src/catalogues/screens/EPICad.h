@@ -1,7 +1,7 @@
 #pragma once
 // The personal protective equipment registry `TfrmEPICad` ("Cadastro de
 // EPIs"): opened from the main window for maintenance and as a picker
-// (IdEpiSel). Its own search (description or CA number, anywhere in the
+// (Chaves::Epis). Its own search (description or CA number, anywhere in the
 // text), the photo, the detailed description's counter, the eSocial code
 // derived at the first save and the certificate lookup page. The checks
 // and the derived code are EquipamentosProtecao's rules.
@@ -19,6 +19,8 @@ class TfrmEPICad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmEPICad(TDMBase& dm, QWidget* parent = nullptr);
+    // The equipment chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
     CaixaImagem* foto() const { return m_foto; }
     // "Consulta CA": the lookup page in the browser; false when the
@@ -39,6 +41,7 @@ private:
     void contaCaracteres();
 
     TDMBase& m_dm;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao = nullptr;
     QPlainTextEdit* dbmObs = nullptr;
     QLabel* lContador = nullptr;

@@ -1,7 +1,6 @@
 #include "catalogues/screens/FontesInstrumentosCad.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/CaixaImagem.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
@@ -88,9 +87,7 @@ TfrmPPRAFonteGeradoraCad::TfrmPPRAFonteGeradoraCad(TDMBase& dm, QWidget* parent)
     p.titulo = QStringLiteral("Cadastro de Fontes Geradoras");
     p.tituloVisualizador = QStringLiteral("Listagem de Fontes Geradoras");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE FONTES GERADORAS");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdFonteGeradoraSel = l.value(QStringLiteral("ID_FONTE_GERADORA")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_FONTE_GERADORA")).toInt(); };
     configura(std::move(p));
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("PPRA_FONTE_GERADORA"), 1);
     dbeDescricao = f.text(
@@ -113,9 +110,7 @@ TfrmPPRAInstrumentoTrabalhoCad::TfrmPPRAInstrumentoTrabalhoCad(TDMBase& dm, QWid
     p.titulo = QStringLiteral("Cadastro de Instrumentos de Trabalho");
     p.tituloVisualizador = QStringLiteral("Listagem de Instrumentos de Trabalho");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE INSTRUMENTOS DE TRABALHO");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdInstrumentoTrabalhoSel = l.value(QStringLiteral("ID_INSTRUMENTO")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_INSTRUMENTO")).toInt(); };
     configura(std::move(p));
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("PPRA_INSTRUMENTO_TRABALHO"), 1);
     dbeDescricao = f.text(
@@ -132,10 +127,7 @@ TfrmPPRAInstrumentoMedicaoCad::TfrmPPRAInstrumentoMedicaoCad(TDMBase& dm, QWidge
     p.tituloVisualizador = QStringLiteral("Listagem de Instrumentos de Medição");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE INSTRUMENTOS DE MEDIÇÃO");
     p.navegador = true;
-    p.selecao = [this](const QVariantMap& l) {
-        IdInstrumentoMedicaoSel = l.value(QStringLiteral("ID_INSTRUMENTO")).toInt();
-        m_dm.selecao().IdInstrumentoMedicaoSel = IdInstrumentoMedicaoSel;
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_INSTRUMENTO")).toInt(); };
     configura(std::move(p));
     using zk::grid::Case;
     Formulario f(binder(), areaManutencao(), conexao(), QStringLiteral("PPRA_INSTRUMENTO_MEDICAO"), 2);

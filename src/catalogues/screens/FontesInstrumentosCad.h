@@ -23,6 +23,8 @@ public:
 
     // The description when "&Altera" was pressed.
     QString DescChecaAlteracao;
+    // The row chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     // The profile shared by the three; the screen adds its titles and picker.
@@ -34,6 +36,7 @@ protected:
 
     TDMBase& m_dm;
     FontesInstrumentos::Tabela m_tabela;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeDescricao = nullptr;
 };
 
@@ -58,8 +61,6 @@ public:
     explicit TfrmPPRAInstrumentoMedicaoCad(TDMBase& dm, QWidget* parent = nullptr);
 
     CaixaImagem* laudo() const { return m_laudo; }
-    // The picker's result (the measuring instruments' own field).
-    int IdInstrumentoMedicaoSel = 0;
 
 protected:
     void aoCarregarRegistro() override;

@@ -1,7 +1,6 @@
 #include "catalogues/screens/Tabela27.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -24,9 +23,7 @@ TfrmeSocial_Tabela27::TfrmeSocial_Tabela27(TDMBase& dm, QWidget* parent)
               { QStringLiteral("DESCRICAO"), QStringLiteral("Procedimento") } };
     p.direito = [] { return false; }; // read only: the list and the choice
     p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdProcedimentoSel = l.value(QStringLiteral("CODIGO")).toString().trimmed();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toString().trimmed(); };
     configura(std::move(p));
     // Every search matches anywhere in the text.
     // Before the first show "Sim" is not ticked yet: its rule would untick this.

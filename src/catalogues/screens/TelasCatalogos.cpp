@@ -25,8 +25,8 @@
 void registraTelasCatalogos()
 {
     Telas::registraTela<TfrmCadExames>(Chaves::TiposExames);
-    Telas::registra(QStringLiteral("TfrmCategoriaExames"), Telas::fabricaComDM<TfrmCategoriaExames>());
-    Telas::registra(QStringLiteral("TfrmeSocial_Tabela27"), Telas::fabricaComDM<TfrmeSocial_Tabela27>());
+    Telas::registraTela<TfrmCategoriaExames>(Chaves::CategoriasExames);
+    Telas::registraTela<TfrmeSocial_Tabela27>(Chaves::Procedimentos);
     Telas::registraTela<TfrmExamesBusca>(Chaves::ExamesBusca);
     Telas::registraTela<TfrmMedicosCad>(Chaves::Profissionais);
     Telas::registraTela<TfrmCadResponsaveis>(Chaves::Responsaveis);

@@ -7,17 +7,15 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
-#include "core/screens/chaves/ChavesESocial.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 void registraTelasEPI()
 {
-    Telas::registraTela<TfrmEPICad>(Chaves::EPIs);
-    Telas::registra(QStringLiteral("TfrmEPCCad"), Telas::fabricaComDM<TfrmEPCCad>());
-    Telas::registra(QStringLiteral("TfrmPPRAFonteGeradoraCad"), Telas::fabricaComDM<TfrmPPRAFonteGeradoraCad>());
-    Telas::registra(
-        QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoTrabalhoCad>());
-    Telas::registra(
-        QStringLiteral("TfrmPPRAInstrumentoMedicaoCad"), Telas::fabricaComDM<TfrmPPRAInstrumentoMedicaoCad>());
+    Telas::registraTela<TfrmEPICad>(Chaves::Epis);
+    Telas::registraTela<TfrmEPCCad>(Chaves::Epcs);
+    Telas::registraTela<TfrmPPRAFonteGeradoraCad>(Chaves::FontesGeradoras);
+    Telas::registraTela<TfrmPPRAInstrumentoTrabalhoCad>(Chaves::InstrumentosTrabalho);
+    Telas::registraTela<TfrmPPRAInstrumentoMedicaoCad>(Chaves::InstrumentosMedicao);
     Telas::registra(QStringLiteral("TfrmRelEPIs"), Telas::fabricaComDM<TfrmRelEPIs>());
     Telas::registra(QStringLiteral("TfrmRelatorioFicha_EPI"), Telas::fabricaComDM<TfrmRelatorioFicha_EPI>());
     // The record's print choices: the opener hands the record over in

@@ -6,7 +6,7 @@
 #include "core/screens/Dicas.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
-#include "core/screens/chaves/ChavesESocial.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 
 #include <QComboBox>
@@ -317,7 +317,7 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
             Dialogos::erro(QStringLiteral("Acesso Negado"));
             return;
         }
-        Telas::abre(Chaves::EPIs, this);
+        Telas::abre(Chaves::Epis, this);
         carregaCatalogo();
     });
     connect(bbGrava, &QPushButton::clicked, this, &TfrmES1_S2240_EPIs::grava);

@@ -20,6 +20,7 @@
 
 #include "core/Dialogos.h"
 #include "core/screens/ErroHandler.h"
+#include "core/screens/chaves/ChavesESocial.h"
 
 #include <QApplication>
 #include <QDateTime>

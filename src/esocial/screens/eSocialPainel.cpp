@@ -6,7 +6,6 @@
 #include "core/Dialogos.h"
 #include "core/GeralPCMSO.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/screens/ErroHandler.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
@@ -222,8 +221,6 @@ void TfrmeSocial::Proc_SelCliente()
     Dialogos::protege([&] {
         const auto ano = Geral2::UltimoAnoBase_PCMSO(c, m_dm.cliente().id());
         m_dm.Ano_Base_PCMSO = ano.anoBase;
-        m_dm.selecao().IdPCMSOSel = ano.idPCMSO;
-        m_dm.selecao().UltimoAnoBasePCMSO = ano.anoBase;
     });
     ProcessaFiltro();
     Configuracao_eSocial();

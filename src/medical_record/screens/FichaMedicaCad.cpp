@@ -6,8 +6,8 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
+#include "core/GeralPCMSO.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/ServicosImpressaoFicha.h"
 #include "core/Variantes.h"
 #include "core/screens/NavegacaoTeclas.h"
@@ -876,7 +876,7 @@ QWidget* TfrmFichaMedicaCad::montaBarra()
             return;
         Telas::abre(Chaves::FormatacaoInformacao,
             Chaves::InformacaoPCMSO { m_ficha->empregado.codigo, m_ficha->empregado.setor, m_ficha->empregado.funcao,
-                m_dm.selecao().UltimoAnoBasePCMSO },
+                Geral2::UltimoAnoBase_PCMSO(m_dm.dbTolvane(), m_ficha->empregado.idCliente).anoBase },
             this);
     });
     return barra;

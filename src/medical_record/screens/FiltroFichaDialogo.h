@@ -7,8 +7,11 @@
 // "resumo" (text); the boxes typed last are offered again for the run.
 
 #include "medical_record/FiltroFicha.h"
+#include "core/screens/chaves/ChavesFicha.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +24,12 @@ public:
     ~TfrmFiltroFicha() override;
 
     void ProcessaFiltro();
+    // The filter as last processed (empty before), through Chaves::FiltroFicha.
+    std::optional<Chaves::FiltroDaFicha> saida() const
+    {
+        return Chaves::FiltroDaFicha { property("condicoes").value<CondicoesFicha::Conjunto>(),
+            property("resumo").toString() };
+    }
     void limpa();
 
     QPlainTextEdit* caixas[FiltroFicha::kCaixas] {};

@@ -82,7 +82,7 @@ void registraTelasFicha()
     Telas::registraTela<TfrmFichaMedicaAltera>(Chaves::CabecalhoDaFicha);
     Telas::registraTela<TfrmEmpregadosMudFunc>(Chaves::MudancaRiscos);
     Telas::registraTela<TfrmEmpregadoListaChamada>(Chaves::ListaChamada);
-    Telas::registra(QStringLiteral("TfrmFiltroFicha"), Telas::fabricaComDM<TfrmFiltroFicha>());
+    Telas::registraTela<TfrmFiltroFicha>(Chaves::FiltroFicha);
     Telas::registraTela<TfrmAudiAso>(Chaves::AudiometriaNoAso);
     Telas::registra(Chaves::DicaCalculoRetorno,
         [](QWidget* parent) -> QWidget* { return new TfrmFichaMedicaDicaCalculoRetorno(parent); });

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 namespace CadastroAgentes {
 
@@ -25,7 +26,7 @@ bool abre(TDMBase& dm, QWidget* pai, const Entrega& e)
         if (auto* r = qobject_cast<RegistryScreen*>(w))
             r->mostraSelecao(true);
     };
-    Telas::abre(QStringLiteral("TfrmAgentesCad"), pai, a);
+    Telas::abre(Chaves::Agentes, pai, a);
     // The banner is the scope screen's hand-over of one opening only.
     dm.RiscoCompostoAAssociar_codigo.clear();
     return true;

@@ -9,12 +9,14 @@
 #include "core/GeralPCMSO.h"
 #include "core/RegistroServicos.h"
 #include "core/Rights.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/InputSenha.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
+#include "core/screens/chaves/ChavesESocial.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/EscopoPCMSO.h"
 #include "pcmso/screens/AnosBaseDialogos.h"
 #include "pcmso/screens/EdicaoGrupo.h"
@@ -178,29 +180,27 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     connect(bbElimina, &QPushButton::clicked, this, &TfrmEscopoPCMSO::eliminaAnoBase);
     connect(bbNovoAnoBase, &QPushButton::clicked, this, &TfrmEscopoPCMSO::iniciaNovoAnoBase);
     connect(bbImprime, &QPushButton::clicked, this, &TfrmEscopoPCMSO::imprime);
-    connect(bbImprimeGrupo, &QPushButton::clicked, this,
-        [this] { Telas::abre(QStringLiteral("TfrmRelFormatacao"), this); });
+    connect(bbImprimeGrupo, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::RelatorioFormatacao, this); });
     connect(bbIncluiGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::inclui); });
     connect(bbAlteraGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::altera); });
     connect(bbEliminaGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::elimina); });
     connect(bbTransfereGrupo, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::transfere); });
     connect(bbImportaFormatacao, &QPushButton::clicked, this, [this] { operacaoGrupo(&EdicaoGrupo::importa); });
     connect(bbImportaPCMSO, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmImportaPCMSOCliente"), this);
+        Telas::abre(Chaves::ImportaPCMSO, this);
         atualizaAposOperacao();
     });
     connect(bbAlteraPronto, &QPushButton::clicked, this, &TfrmEscopoPCMSO::alteraProntoImpressao);
     connect(bbSetores, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmSetoresClienteCad"), this);
+        Telas::abre(Chaves::SetoresCliente, m_ctx.idCliente, this);
         ProcessaEscopoSetores();
     });
     connect(bbFuncoes, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmFuncoesClienteCad"), this);
+        Telas::abre(Chaves::FuncoesCliente, m_ctx.idCliente, this);
         ProcessaFuncoes();
     });
     connect(bbInfAdicionais, &QPushButton::clicked, this, &TfrmEscopoPCMSO::informacoesAdicionais);
-    connect(
-        bbRespRegistros, &QPushButton::clicked, this, [this] { Telas::abre(QStringLiteral("TfrmRespRegAmb"), this); });
+    connect(bbRespRegistros, &QPushButton::clicked, this, [this] { Telas::abre(Chaves::ResponsaveisRegAmb, this); });
 
     auto* atalho = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12), this);
     atalho->setContext(Qt::WindowShortcut);
@@ -438,8 +438,8 @@ void TfrmEscopoPCMSO::abre()
     m_razao = Geral::RetornaRazaoCliente(c, m_ctx.idCliente).texto().trimmed();
     // Creates the first base year of a client without any (its delivery month's period).
     const Geral2::UltimoAnoBase u = contextoDoCliente();
-    m_dm.selecao().IdPCMSOSel = u.idPCMSO;
-    m_dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+    m_pcmso.idPCMSO = u.idPCMSO;
+    m_pcmso.anoBase = u.anoBase;
     m_vencido = Geral::ChecaPCMSOVencido(c, m_ctx.idCliente, QDateTime::currentDateTime());
     carregaAnos(std::nullopt);
     HabilitaPCMSO();
@@ -509,8 +509,8 @@ void TfrmEscopoPCMSO::HabilitaPCMSO()
     pAnoBase->setAutoFillBackground(true);
     pAnoBase->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; }")
                                 .arg(Geral::FundoLegivel(fundo, Qt::white).name()));
-    m_dm.selecao().IdPCMSOSel = m_situacao.idPCMSOSel;
-    m_dm.selecao().PCMSOValido = m_situacao.pcmsoValido;
+    m_pcmso.idPCMSO = m_situacao.idPCMSOSel;
+    m_pcmso.valido = m_situacao.pcmsoValido;
     const bool edita = m_situacao.pcmsoValido;
     pBotoesGrupo->setVisible(edita);
     bbAlteraPronto->setVisible(edita);
@@ -532,9 +532,9 @@ void TfrmEscopoPCMSO::atualizaAposOperacao()
 {
     auto& c = m_dm.dbTolvane();
     const Geral2::UltimoAnoBase u = contextoDoCliente();
-    m_dm.selecao().IdPCMSOSel = u.idPCMSO;
+    m_pcmso.idPCMSO = u.idPCMSO;
     if (!m_liberado)
-        m_dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+        m_pcmso.anoBase = u.anoBase;
     m_vencido = Geral::ChecaPCMSOVencido(c, m_ctx.idCliente, QDateTime::currentDateTime());
     carregaAnos(std::nullopt);
     HabilitaPCMSO();
@@ -556,8 +556,6 @@ void TfrmEscopoPCMSO::LePCMSO()
     m_ctx.dataFim = a->fim;
     m_dm.NomeSetor.clear();
     m_dm.Nomefuncao.clear();
-    m_dm.selecao().IdSetorClienteSel = 0;
-    m_dm.selecao().IdFuncaoClienteSel = 0;
     m_dm.IdEscopo = 0;
     try {
         ProcessaEscopoSetores();
@@ -615,7 +613,6 @@ void TfrmEscopoPCMSO::ProcessaEscopo()
             : QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); }"));
     bbAlteraPronto->setEnabled(r >= 0);
     m_dm.NomeSetor = m_ctx.setor;
-    m_dm.selecao().IdSetorClienteSel = m_ctx.idSetor;
     const auto grupos = m_ctx.idSetor
         ? E::gruposDoSetor(m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.idSetor, m_ctx.anoBase)
         : QVector<E::GrupoDoSetor>();
@@ -743,7 +740,7 @@ bool TfrmEscopoPCMSO::podeIrPara(int indice)
         == Dialogos::Botao::Sim;
     if (!sim)
         return false;
-    Telas::abre(QStringLiteral("TfrmRespRegAmb"), this);
+    Telas::abre(Chaves::ResponsaveisRegAmb, this);
     return checa(m_dm.dbTolvane(), m_ctx.idCliente);
 }
 
@@ -874,8 +871,8 @@ void TfrmEscopoPCMSO::iniciaNovoAnoBase()
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.selecao().IdPCMSOSel = ultimo.idPCMSO;
-    m_dm.selecao().UltimoAnoBasePCMSO = ultimo.anoBase;
+    m_pcmso.idPCMSO = ultimo.idPCMSO;
+    m_pcmso.anoBase = ultimo.anoBase;
     const int n = a->anoBase;
     const QString razao = m_razao;
     if (!Geral::Alerta(
@@ -923,12 +920,16 @@ void TfrmEscopoPCMSO::imprime()
         Dialogos::erro(e.message());
         return;
     }
-    m_dm.selecao().IdInfAdicionalSel = i.idInformacoes;
-    m_dm.selecao().IdCronogramaSelPCMSO = i.idCronograma;
+    // The assistant takes the information and the schedule it prints.
+    Telas::Abertura assistente;
+    assistente.prepara = [i](QWidget* w) {
+        w->setProperty("IdInfAdicional", i.idInformacoes);
+        w->setProperty("IdCronogramaPCMSO", i.idCronograma);
+    };
     const int cliente = m_dm.cliente().id();
     ++g_assistentes;
     try {
-        Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), this);
+        Telas::abre(QStringLiteral("TfrmRelRelatorioAnualAssistentePPRA"), this, assistente);
     } catch (...) {
         --g_assistentes;
         Dialogos::protege([&] { m_dm.cliente().seleciona(cliente); });
@@ -980,7 +981,7 @@ void TfrmEscopoPCMSO::liberaAnoBase()
     }
     m_liberado = true;
     if (const auto a = anoSelecionado())
-        m_dm.selecao().UltimoAnoBasePCMSO = a->anoBase;
+        m_pcmso.anoBase = a->anoBase;
     HabilitaPCMSO();
     if (pcPCMSO->currentIndex() == 1)
         LePCMSO();
@@ -994,16 +995,6 @@ void TfrmEscopoPCMSO::restauraAnoBaseDoCliente()
         return;
     m_fechado = true;
     m_liberado = false;
-    try {
-        const Geral2::UltimoAnoBase u = Geral2::UltimoAnoBase_PCMSO(m_dm.dbTolvane(), m_ctx.idCliente);
-        m_dm.selecao().IdPCMSOSel = u.idPCMSO;
-        m_dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
-        m_dm.selecao().PCMSOValido = u.idPCMSO > 0;
-    } catch (const zk::Error&) {
-        // The connection is gone: nothing older can be used with it either.
-        m_dm.selecao().UltimoAnoBasePCMSO = 0;
-        m_dm.selecao().PCMSOValido = false;
-    }
     m_dm.IdEscopo = 0;
 }
 

@@ -8,10 +8,9 @@
 // The screen keeps the base year shown and its state (the last year is
 // editable, an older one closed unless the supervisor unlocked it with
 // Ctrl+F12 and the installation's unlock password) and hands what its pages
-// and dialogs work on to them as a ContextoEscopo. It keeps the data
-// module's run-time fields current while it is open (IdEscopo, IdPCMSOSel,
-// UltimoAnoBasePCMSO, PCMSOValido, the base year's period) and puts the
-// current base year back at the client's last one when it closes, so an
+// and dialogs work on to them as a ContextoEscopo. It keeps its own PCMSO
+// context (pcmso(): the year selected, the current base year, whether it
+// may be edited) and the data module's IdEscopo while it is open, so an
 // unlocked older year never outlives the screen. Every change is written
 // at once by the rules it calls (AnosBase, EscopoPCMSO, EdicaoGrupo).
 
@@ -43,6 +42,15 @@ public:
     // What the pages and dialogs work on now.
     ContextoEscopo contexto() const { return m_ctx; }
     AnosBase::Estado estado() const { return m_situacao.estado; }
+    // The screen's PCMSO context: the PCMSO of the year selected, the
+    // current base year (the client's last one, or the older one unlocked)
+    // and whether the year selected may be edited.
+    struct PCMSOAtual {
+        int idPCMSO = 0;
+        int anoBase = 0;
+        bool valido = false;
+    };
+    const PCMSOAtual& pcmso() const { return m_pcmso; }
     bool liberado() const { return m_liberado; }
 
     // Re-evaluates the state of the base year selected in the list.
@@ -140,6 +148,7 @@ private:
     TDMBase& m_dm;
     ContextoEscopo m_ctx;
     AnosBase::Situacao m_situacao;
+    PCMSOAtual m_pcmso;
     QVector<AnosBase::AnoBase> m_anos;
     QString m_razao; // the client's company name
     bool m_liberado = false;

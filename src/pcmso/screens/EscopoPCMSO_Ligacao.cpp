@@ -7,6 +7,7 @@
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -208,13 +209,13 @@ TfrmEscopoPCMSO_Ligacao::TfrmEscopoPCMSO_Ligacao(
     });
     connect(bCadFuncoes, &QPushButton::clicked, this, [this] {
         const int linha = dbgFuncoes->currentRow();
-        Telas::abre(QStringLiteral("TfrmFuncoesClienteCad"), this);
+        Telas::abre(Chaves::FuncoesCliente, m_ctx.idCliente, this);
         carregaFuncoes(marcadas());
         if (linha >= 0 && linha < dbgFuncoes->rowCount())
             dbgFuncoes->setCurrentCell(linha, 1);
     });
     connect(bCadSetores, &QPushButton::clicked, this, [this] {
-        Telas::abre(QStringLiteral("TfrmSetoresClienteCad"), this);
+        Telas::abre(Chaves::SetoresCliente, m_ctx.idCliente, this);
         m_carregando = true;
         carregaSetores(cbSetor->currentData().toInt());
         m_carregando = false;

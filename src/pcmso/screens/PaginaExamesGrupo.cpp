@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -109,7 +110,7 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent)
             Dialogos::erro(QStringLiteral("Você não tem autorização para este módulo"));
             return;
         }
-        Telas::abre(QStringLiteral("TfrmCadExames"), this);
+        Telas::abre(Chaves::TiposExames, this);
         carregaDisponiveis();
     });
     connect(dbgExames, &QTableWidget::cellDoubleClicked, this, [this] {

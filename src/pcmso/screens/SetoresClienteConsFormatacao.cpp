@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
@@ -20,9 +19,11 @@
 
 namespace G = GruposPCMSO;
 
-TfrmSetoresClienteConsFormatacao::TfrmSetoresClienteConsFormatacao(TDMBase& dm, QWidget* parent)
+TfrmSetoresClienteConsFormatacao::TfrmSetoresClienteConsFormatacao(
+    TDMBase& dm, const Chaves::FuncaoNoAnoBase& funcao, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
+    , m_funcao(funcao)
 {
     setObjectName(QStringLiteral("frmSetoresClienteConsFormatacao"));
     setWindowTitle(QStringLiteral("Setores Usados na Formatação"));
@@ -96,9 +97,8 @@ int TfrmSetoresClienteConsFormatacao::exec()
 
 void TfrmSetoresClienteConsFormatacao::formaPesquisa()
 {
-    const Selecao& s = m_dm.selecao();
-    mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.cliente().id(), s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
-        cbProcura->currentIndex() == 0));
+    mostra(G::setoresDaFuncao(
+        m_dm.dbTolvane(), m_dm.cliente().id(), m_funcao.funcao, m_funcao.anoBase, cbProcura->currentIndex() == 0));
 }
 
 void TfrmSetoresClienteConsFormatacao::pesquisa(const QString& texto)
@@ -108,8 +108,7 @@ void TfrmSetoresClienteConsFormatacao::pesquisa(const QString& texto)
     const bool porCodigo = cbProcura->currentIndex() == 0;
     try {
         if (cbSim->isChecked()) {
-            const Selecao& s = m_dm.selecao();
-            mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.cliente().id(), s.IdFuncaoClienteSel, s.UltimoAnoBasePCMSO,
+            mostra(G::setoresDaFuncao(m_dm.dbTolvane(), m_dm.cliente().id(), m_funcao.funcao, m_funcao.anoBase,
                 porCodigo, texto, cbQualquer->isChecked()));
             return;
         }
@@ -152,7 +151,7 @@ void TfrmSetoresClienteConsFormatacao::seleciona()
     const int r = dbgManut->currentRow();
     if (r < 0 || r >= m_linhas.size())
         return;
-    m_dm.selecao().IdSetorClienteSel = m_linhas[r].codigo;
+    m_escolhido = m_linhas[r].codigo;
     accept();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // "Setores Usados na Formatação": the sectors whose groups of the base year
 // link a function, so that the employee registry picks the employee's
-// sector. Reads the function (Selecao::IdFuncaoClienteSel), the base year
-// (Selecao::UltimoAnoBasePCMSO) and the selected client of the data module;
-// a double click or Enter on the list hands the sector over in
-// Selecao::IdSetorClienteSel and closes. With no sector to list it says so
-// and does not open. Opened through Telas by the employee registry.
+// sector. Takes the function and the base year (Chaves::SetoresDaFormatacao)
+// and lists the selected client's sectors; a double click or Enter on the
+// list chooses the sector (saida()) and closes. With no sector to list it
+// says so and does not open. Opened through its key by the employee registry.
 
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/GruposPCMSO.h"
 
 #include <QDialog>
@@ -22,7 +22,9 @@ class QTableWidget;
 class TfrmSetoresClienteConsFormatacao : public QDialog {
     Q_OBJECT
 public:
-    TfrmSetoresClienteConsFormatacao(TDMBase& dm, QWidget* parent = nullptr);
+    TfrmSetoresClienteConsFormatacao(TDMBase& dm, const Chaves::FuncaoNoAnoBase& funcao, QWidget* parent = nullptr);
+    // The sector chosen; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
     QLabel* lCliente;
     QComboBox* cbProcura;
@@ -50,5 +52,7 @@ private:
     void mostra(const QVector<GruposPCMSO::SetorFormatacao>& linhas);
     void mostraGrupo();
     TDMBase& m_dm;
+    const Chaves::FuncaoNoAnoBase m_funcao;
     QVector<GruposPCMSO::SetorFormatacao> m_linhas;
+    std::optional<int> m_escolhido;
 };

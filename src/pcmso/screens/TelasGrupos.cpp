@@ -11,8 +11,7 @@
 // by name.
 void registraTelasGrupos()
 {
-    Telas::registra(
-        QStringLiteral("TfrmSetoresClienteConsFormatacao"), Telas::fabricaComDM<TfrmSetoresClienteConsFormatacao>());
+    Telas::registraTela<TfrmSetoresClienteConsFormatacao>(Chaves::SetoresDaFormatacao);
     Telas::registraTela<TfrmFormatacaoPCMSOInformacao>(Chaves::FormatacaoInformacao);
     MoveGrupos::registraMoveGrupos(); // the PCMSO step of the client split
 }

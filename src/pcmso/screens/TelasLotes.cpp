@@ -1,6 +1,7 @@
 #include "pcmso/screens/TelasPcmso.h"
 
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/screens/AjustePCMSO.h"
 #include "pcmso/screens/CompactacaoPCMSO.h"
 #include "pcmso/screens/EscopoGeracao.h"
@@ -13,7 +14,7 @@ void registraTelasLotes()
 {
     Telas::registra(QStringLiteral("TfrmAjustePCMSO"), Telas::fabricaComDM<TfrmAjustePCMSO>());
     Telas::registra(QStringLiteral("TfrmCompactacaoPCMSO"), Telas::fabricaComDM<TfrmCompactacaoPCMSO>());
-    Telas::registra(QStringLiteral("TfrmImportaPCMSOCliente"), Telas::fabricaComDM<TfrmImportaPCMSOCliente>());
+    Telas::registraTela<TfrmImportaPCMSOCliente>(Chaves::ImportaPCMSO);
     Telas::registra(QStringLiteral("TfrmEscopoGeracaoMens"), Telas::fabricaComDM<TfrmEscopoGeracaoMens>());
     Telas::registra(QStringLiteral("TfrmEscopoGeracao"), Telas::fabricaComDM<TfrmEscopoGeracao>());
 }

@@ -1,6 +1,7 @@
 #include "pcmso/screens/TelasPcmso.h"
 
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/screens/RelFormatacao.h"
 #include "pcmso/screens/RelListagemFormatacao.h"
 
@@ -8,6 +9,6 @@
 // the scope screen, and the formatting listing, opened from the reports menu.
 void registraTelasRelatorios()
 {
-    Telas::registra(QStringLiteral("TfrmRelFormatacao"), Telas::fabricaComDM<TfrmRelFormatacao>());
+    Telas::registraTela<TfrmRelFormatacao>(Chaves::RelatorioFormatacao);
     Telas::registra(QStringLiteral("TfrmRelListagemFormatacao"), Telas::fabricaComDM<TfrmRelListagemFormatacao>());
 }

@@ -7,6 +7,7 @@
 #include "core/screens/Formulario.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAgendamento.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
@@ -99,7 +100,7 @@ TfrmAbsent_Movimentacao::TfrmAbsent_Movimentacao(TDMBase& dm, QWidget* parent)
     p.eliminacao = Eliminacao::Comum;
     p.perguntaEliminacao = QStringLiteral("Confirma Eliminação do Registro?");
     p.tituloVisualizador = QStringLiteral("Absenteísmo - Movimentação");
-    p.impressaoPropria = [this] { Telas::abre(QStringLiteral("TfrmAbsent_Impressao"), this); };
+    p.impressaoPropria = [this] { Telas::abre(Chaves::ImpressaoAbsenteismo, this); };
     p.pesquisaPropria = [this] { pesquisa(); };
     p.regras.grava = [this](zk::data::Connection& c, const QVariantMap& v, bool incluindo) -> QVariant {
         Absenteismo::Movimento m = Absenteismo::movimento(v);

@@ -1,14 +1,15 @@
 #include "scheduling/screens/Agendamento.h"
 
-#include "core/screens/BotaoBarra.h"
 #include "core/Aguarde.h"
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralDatas.h"
+#include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DateEdit.h"
 #include "scheduling/screens/AgendamentoImp.h"
@@ -367,7 +368,7 @@ void TfrmAgendamento::abreProfissionais()
         else if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))
             b->setVisible(false);
     };
-    Telas::abre(QStringLiteral("TfrmMedicosCad"), this, a);
+    Telas::abre(Chaves::Profissionais, this, a);
     // The professionals may have changed: the list again, on the same date.
     const int id = medicoSelecionado();
     const QDate data = dataAtual();

@@ -3,7 +3,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-
 QLabel* rotulo(QWidget* pai, QGridLayout* g, int linha, const QString& texto, const char* nome)
 {
     auto* t = new QLabel(texto, pai);
@@ -39,17 +37,6 @@ QLabel* rotulo(QWidget* pai, QGridLayout* g, int linha, const QString& texto, co
     g->addWidget(t, linha, 0);
     g->addWidget(v, linha, 1);
     return v;
-}
-
-// A picker opened with its selection button visible.
-void abreComSelecao(const QString& tela, QWidget* pai)
-{
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* r = qobject_cast<RegistryScreen*>(w))
-            r->mostraSelecao(true);
-    };
-    Telas::abre(tela, pai, a);
 }
 
 } // namespace
@@ -250,10 +237,10 @@ void TfrmEmpregadoClinicaMedica::remarca()
 
 QString TfrmEmpregadoClinicaMedica::escolheConvenio()
 {
-    m_dm.selecao().IdConvenioSel = 0;
-    abreComSelecao(QStringLiteral("TfrmConvenioCad"), this);
-    const int id = m_dm.selecao().IdConvenioSel;
-    return id > 0 ? QString::number(id) : QString();
+    // The agreements' registry is not in this version: it says so, and no
+    // choice comes back until it is registered under a key.
+    Telas::abre(QStringLiteral("TfrmConvenioCad"), this, RegistryScreen::comoSeletor());
+    return {};
 }
 
 QString TfrmEmpregadoClinicaMedica::escolheExame()

@@ -4,6 +4,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesAgendamento.h"
 #include "scheduling/screens/AbsentCadastros.h"
 #include "scheduling/screens/AbsentMovimentacao.h"
 #include "scheduling/screens/AbsentRelatorios.h"
@@ -65,6 +66,6 @@ void registraTelasAgendamento()
     Telas::registra(QStringLiteral("TfrmAbsent_Movimentacao"), Telas::fabricaComDM<TfrmAbsent_Movimentacao>());
     Telas::registra(
         QStringLiteral("TfrmAbsent_MovimentacaoBaixa"), Telas::fabricaComDM<TfrmAbsent_MovimentacaoBaixa>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Impressao"), Telas::fabricaComDM<TfrmAbsent_Impressao>());
+    Telas::registraTela<TfrmAbsent_Impressao>(Chaves::ImpressaoAbsenteismo);
     Telas::registra(QStringLiteral("TfrmRelAbsentPorAcidente"), Telas::fabricaComDM<TfrmRelAbsentPorAcidente>());
 }

@@ -10,7 +10,6 @@
 #include "catalogues/screens/TelasCatalogos.h"
 #include "core/AjustesAbertura.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"

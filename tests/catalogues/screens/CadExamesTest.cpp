@@ -9,7 +9,6 @@
 #include "catalogues/screens/ExamesBusca.h"
 #include "catalogues/screens/ExamesCadSubstituicao.h"
 #include "core/Moeda.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 
 #include "platform/data/Sql.h"

@@ -5,8 +5,15 @@
 #include "catalogues/screens/CadResponsaveis.h"
 #include "catalogues/screens/ConfiguraAnamnese.h"
 #include "catalogues/screens/MedicosCad.h"
+#include "core/screens/RegistryScreen.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
+#include "platform/data/Sql.h"
+#include "platform/grid/PagedQueryModel.h"
+#include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
+
+#include <QTabWidget>
 
 #include <memory>
 
@@ -35,6 +42,51 @@ TEST_F(TelasCatalogos, RegisteredAndFitTheScreen)
         EXPECT_LE(s.width(), 1366);
         EXPECT_LE(s.height(), 768);
     }
+    Telas::limpa();
+}
+
+// Each catalogue picker gives the row chosen with "&Seleção" back through
+// its key, and nothing when it closes without a choice. The rows are
+// included through the screen itself (table 27 comes with the database).
+TEST_F(TelasCatalogos, PickersGiveTheChoiceBackThroughTheirKeys)
+{
+    registraTelasCatalogos();
+    zktest::ajustaSessao(*dm, [](Sessao& s) {
+        s.Direitos.VerifEPI = true;
+        s.Direitos.VerifEPC = true;
+        s.Direitos.VerifCategoriaExames = true;
+    });
+    QDialog chamadora;
+    chamadora.show();
+    const auto pelaChave = [&](const auto& chave, const char* descricao, const char* coluna) {
+        SCOPED_TRACE(chave.nome);
+        QVariant esperado;
+        zktest::quandoAbrir<RegistryScreen>([&](RegistryScreen& t) {
+            if (descricao) {
+                clica(t, "bbInclui");
+                digita(t, "dbeDescricao", QString::fromLatin1(descricao));
+                clica(t, "bbGrava");
+                EXPECT_FALSE(t.editando()) << dialogos->textos().join(u'|').toStdString();
+                t.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(0);
+            }
+            esperado = t.lista().value(t.linhaAtual(), QString::fromLatin1(coluna));
+            clica(t, "bbSeleciona");
+        });
+        const auto escolhido = RegistryScreen::escolhe(chave, &chamadora);
+        ASSERT_TRUE(escolhido.has_value());
+        EXPECT_FALSE(esperado.isNull());
+        EXPECT_EQ(QVariant(*escolhido).toString().trimmed(), esperado.toString().trimmed());
+        zktest::quandoAbrir<RegistryScreen>([](RegistryScreen& t) { t.reject(); });
+        EXPECT_FALSE(RegistryScreen::escolhe(chave, &chamadora).has_value());
+    };
+    pelaChave(Chaves::CategoriasExames, "AUDIOLOGICOS", "ID_CATEGORIA_EXAME");
+    pelaChave(Chaves::Procedimentos, nullptr, "CODIGO");
+    pelaChave(Chaves::Epis, "LUVA DE RASPA", "ID_EPI");
+    pelaChave(Chaves::Epcs, "EXAUSTOR", "ID_EPC");
+    pelaChave(Chaves::FontesGeradoras, "COMPRESSOR", "ID_FONTE_GERADORA");
+    pelaChave(Chaves::InstrumentosTrabalho, "ESMERILHADEIRA", "ID_INSTRUMENTO");
+    pelaChave(Chaves::InstrumentosMedicao, "DOSIMETRO", "ID_INSTRUMENTO");
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
     Telas::limpa();
 }
 

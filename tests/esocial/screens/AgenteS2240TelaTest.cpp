@@ -11,6 +11,7 @@
 #include "core/RegistroServicos.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/EventosESocial.h"
 #include "platform/data/Sql.h"
@@ -212,7 +213,7 @@ TEST_F(EditorAgente, TheEquipmentCatalogueOpensThroughItsKeyAndWhatItAddedIsOffe
     d->mostrados.clear();
     bool aberto = false;
     // The catalogue registers itself elsewhere: a stand-in adds one item.
-    Telas::registra(Chaves::EPIs, [&](QWidget* pai, const Telas::Nada&) -> QWidget* {
+    Telas::registra(Chaves::Epis, [&](QWidget* pai, const Telas::Nada&) -> QWidget* {
         aberto = true;
         zktest::insereLinha(c(), QStringLiteral("EPI"),
             { { QStringLiteral("ID_EPI"), 12 }, { QStringLiteral("DESCRICAO"), QStringLiteral("AVENTAL") },

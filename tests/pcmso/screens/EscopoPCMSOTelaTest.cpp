@@ -2,7 +2,6 @@
 // unlock, the S-2240 gate, the period dialog and the sector information.
 #include "../AnosBaseFixture.h"
 #include "core/RegistroServicos.h"
-#include "core/Selecao.h"
 #include "core/Senhas.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/EditorDeTextos.h"
@@ -74,9 +73,9 @@ TEST_F(EscopoPCMSOTela, AbreNoUltimoAnoBaseComOGrupoDoSetor)
     EXPECT_EQ(t.estado(), A::Estado::Editavel);
     EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2024"));
     EXPECT_EQ(t.pDadosPCMSO->text(), QStringLiteral("  PCMSO: <%1>   Cliente: <%2> ACME LTDA").arg(id2024).arg(cli));
-    EXPECT_EQ(dm->selecao().IdPCMSOSel, id2024);
-    EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, 2024);
-    EXPECT_TRUE(dm->selecao().PCMSOValido);
+    EXPECT_EQ(t.pcmso().idPCMSO, id2024);
+    EXPECT_EQ(t.pcmso().anoBase, 2024);
+    EXPECT_TRUE(t.pcmso().valido);
     EXPECT_EQ(t.contexto().idEscopo, g2024);
     EXPECT_EQ(dm->IdEscopo, g2024);
     EXPECT_EQ(t.dbgFuncoes->rowCount(), 1);
@@ -101,8 +100,8 @@ TEST_F(EscopoPCMSOTela, EstadosDoAnoSelecionado)
         seleciona(t, k.idPCMSO);
         EXPECT_EQ(t.estado(), k.estado) << k.painel;
         EXPECT_EQ(t.pAnoBase->text(), QString::fromLatin1(k.painel));
-        EXPECT_EQ(dm->selecao().IdPCMSOSel, k.idPCMSO);
-        EXPECT_EQ(dm->selecao().PCMSOValido, k.valido) << k.painel;
+        EXPECT_EQ(t.pcmso().idPCMSO, k.idPCMSO);
+        EXPECT_EQ(t.pcmso().valido, k.valido) << k.painel;
         EXPECT_EQ(!t.pBotoesGrupo->isHidden(), k.valido) << k.painel;
         EXPECT_EQ(!t.bbInfAdicionais->isHidden(), k.valido) << k.painel;
         EXPECT_EQ(t.contexto().editavel, k.valido) << k.painel;
@@ -172,14 +171,16 @@ TEST_F(EscopoPCMSOTela, LiberacaoSoDoSupervisorComASenhaENaoSobreviveATela)
                 EXPECT_TRUE(!t.pBotoesGrupo->isHidden());
                 EXPECT_FALSE(!t.bbInfAdicionais->isHidden());
                 EXPECT_TRUE(t.contexto().editavel);
-                EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, 2023);
-                EXPECT_TRUE(dm->selecao().PCMSOValido);
+                EXPECT_EQ(t.pcmso().anoBase, 2023);
+                EXPECT_TRUE(t.pcmso().valido);
             }
             t.reject();
         }
-        // Closed, the client's last year is current again.
-        EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, 2024);
-        EXPECT_EQ(dm->selecao().IdPCMSOSel, id2024);
+        // Closed, nothing of the unlock is left: the client's last year is
+        // the one every other screen finds.
+        const auto u = Geral2::UltimoAnoBase_PCMSO(dm->dbTolvane(), cli);
+        EXPECT_EQ(u.anoBase, 2024);
+        EXPECT_EQ(u.idPCMSO, id2024);
     }
 }
 
@@ -297,7 +298,7 @@ TEST_F(EscopoPCMSOTela, EliminaUltimoAnoEVoltaAoAnterior)
     EXPECT_TRUE(dialogos->mostrou(A::kPerguntaEliminacao));
     EXPECT_EQ(A::anosBase(dm->dbTolvane(), cli).size(), 1);
     EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("2023"));
-    EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, 2023);
+    EXPECT_EQ(t.pcmso().anoBase, 2023);
     EXPECT_EQ(conta(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM ESCOPO_FUNCOES WHERE ID_ESCOPO = :E"),
                   { { QStringLiteral("E"), g2024 } }),
         0);
@@ -324,7 +325,7 @@ TEST_F(EscopoPCMSOTela, NovoAnoBaseAteOAnoCorrenteComAlertaEPergunta)
     ASSERT_EQ(anos.size(), 2 + (ano > 2024 ? ano - 2024 : 1));
     EXPECT_EQ(anos.last().anoBase, qMax(ano, 2025));
     EXPECT_EQ(t.pAnoBase->text(), QString::number(anos.last().anoBase));
-    EXPECT_EQ(dm->selecao().UltimoAnoBasePCMSO, anos.last().anoBase);
+    EXPECT_EQ(t.pcmso().anoBase, anos.last().anoBase);
     // Every new year has the 2024 group with its function.
     for (int i = 2; i < anos.size(); ++i)
         EXPECT_EQ(conta(dm->dbTolvane(),
@@ -420,7 +421,7 @@ TEST_F(EscopoPCMSOTela, SemAnoBaseIncluiOPrimeiro)
     EXPECT_EQ(t.estado(), A::Estado::Nulo);
     EXPECT_EQ(t.pDadosPCMSO->text(), QStringLiteral("NENHUM PCMSO CADASTRADO"));
     EXPECT_EQ(t.pAnoBase->text(), QStringLiteral("NULO"));
-    EXPECT_EQ(dm->selecao().IdPCMSOSel, 0);
+    EXPECT_EQ(t.pcmso().idPCMSO, 0);
     ASSERT_TRUE(t.bbInclui->isEnabled());
     QStringList falhas;
     bool abertoAposFalha = false;

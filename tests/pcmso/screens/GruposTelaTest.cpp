@@ -9,10 +9,11 @@
 #include "pcmso/screens/ImportaFormatacao.h"
 #include "pcmso/screens/PaginaExamesGrupo.h"
 #include "pcmso/screens/SetoresClienteConsFormatacao.h"
+#include "pcmso/screens/TelasPcmso.h"
 
 #include "../EscopoFixture.h"
-#include "core/Selecao.h"
 #include "core/screens/Estilo.h"
+#include "core/screens/Telas.h"
 #include "pcmso/ExamesGrupo.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
@@ -478,18 +479,13 @@ TEST_F(GruposTela, SectorLookupHandsTheChosenSectorOverAndRefusesAnEmptyList)
     const int expedicao = zktest::makeSector(c(), cli, { { "CODIGO", 1201 }, { "DESCRICAO", "EXPEDIÇÃO" } });
     grupo(c(), ctx, producao, QStringLiteral("PRODUÇÃO A"), { f1 });
     grupo(c(), ctx, expedicao, QStringLiteral("EXPEDIÇÃO A"), { f1 });
-    Selecao& s = dm->selecao();
-    s.UltimoAnoBasePCMSO = 2025;
-    s.IdFuncaoClienteSel = f2;
     {
-        TfrmSetoresClienteConsFormatacao t(*dm);
+        TfrmSetoresClienteConsFormatacao t(*dm, { f2, 2025 });
         EXPECT_EQ(t.exec(), QDialog::Rejected);
         EXPECT_TRUE(dialogos->mostrou(
             QStringLiteral("Não há setores correspondentes a esta função \ncadastrados na formatação")));
     }
-    s.IdFuncaoClienteSel = f1;
-    s.IdSetorClienteSel = 0;
-    TfrmSetoresClienteConsFormatacao t(*dm);
+    TfrmSetoresClienteConsFormatacao t(*dm, { f1, 2025 });
     quandoAbrir<TfrmSetoresClienteConsFormatacao>([&](TfrmSetoresClienteConsFormatacao& j) {
         EXPECT_EQ(j.dbgManut->rowCount(), 2);
         EXPECT_EQ(j.lCliente->text(), QStringLiteral("Cliente: CLIENTE DE TESTE"));
@@ -514,7 +510,24 @@ TEST_F(GruposTela, SectorLookupHandsTheChosenSectorOverAndRefusesAnEmptyList)
         QTest::keyClick(j.dbgManut, Qt::Key_Return);
     });
     EXPECT_EQ(t.exec(), QDialog::Accepted);
-    EXPECT_EQ(s.IdSetorClienteSel, producao);
+    EXPECT_EQ(t.saida(), producao);
+
+    // Through its key, as the employee registry opens it: the sector chosen
+    // comes back; the function without sectors opens nothing.
+    registraTelasGrupos();
+    QDialog chamadora;
+    chamadora.show();
+    quandoAbrir<TfrmSetoresClienteConsFormatacao>([&](TfrmSetoresClienteConsFormatacao& j) {
+        for (int r = 0; r < j.dbgManut->rowCount(); ++r)
+            if (j.dbgManut->item(r, 0)->text() == QString::number(expedicao))
+                j.dbgManut->setCurrentCell(r, 1);
+        j.seleciona();
+    });
+    EXPECT_EQ(Telas::abre(Chaves::SetoresDaFormatacao, Chaves::FuncaoNoAnoBase { f1, 2025 }, &chamadora),
+        std::optional(expedicao));
+    EXPECT_EQ(Telas::abre(Chaves::SetoresDaFormatacao, Chaves::FuncaoNoAnoBase { f2, 2025 }, &chamadora),
+        std::nullopt);
+    Telas::limpa();
 }
 
 TEST_F(GruposTela, InformationWindowShowsTheEmployeesGroup)

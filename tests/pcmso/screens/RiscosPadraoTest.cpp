@@ -7,6 +7,7 @@
 #include "../RiscosFixture.h"
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "pcmso/RiscosPadrao.h"
 #include "pcmso/screens/PaginaNocivosGrupo.h"
 #include "pcmso/screens/RiscosPadraoCategoria.h"
@@ -131,7 +132,7 @@ TEST_F(RiscosPadraoTela, TheAgentCatalogueGetsTheLaunchedRowAndTheAssociationCod
         QString associar;
     } visto;
     TDMBase& d = *dm;
-    Telas::registra(QStringLiteral("TfrmAgentesCad"), [&visto, &d](QWidget* pai) -> QWidget* {
+    Telas::registra(Chaves::Agentes, [&visto, &d](QWidget* pai, const Telas::Nada&) -> QWidget* {
         auto* w = new QDialog(pai);
         visto.abriu = true;
         visto.trocar = d.RiscoCompostoATrocar_codigo;

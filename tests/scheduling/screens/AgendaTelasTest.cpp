@@ -6,8 +6,8 @@
 // the book's grouping with its "Total:" lines.
 #include "../AgendaFixture.h"
 
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/report/PreparedReport.h"
 #include "scheduling/RelatorioAgendamento.h"
@@ -256,7 +256,7 @@ TEST_F(AgendaTela, ProfissionaisSoComODireitoESemSelecao)
 {
     QStringList abertas;
     bool selecaoVisivel = true;
-    Telas::registra(QStringLiteral("TfrmMedicosCad"), [&](QWidget* pai) -> QWidget* {
+    Telas::registra(Chaves::Profissionais, [&](QWidget* pai, const Telas::Nada&) -> QWidget* {
         abertas << QStringLiteral("TfrmMedicosCad");
         auto* w = new QDialog(pai);
         auto* b = new QPushButton(QStringLiteral("&Seleção"), w);

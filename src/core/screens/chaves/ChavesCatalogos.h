@@ -33,5 +33,17 @@ inline const Telas::Chave<Telas::Nada, QString> ExamesBusca { "TfrmExamesBusca" 
 inline const Telas::Chave<Telas::Nada, int> Responsaveis { "TfrmCadResponsaveis" };
 // The risk agents; as a picker, the chosen agent's number.
 inline const Telas::Chave<Telas::Nada, int> Agentes { "TfrmAgentesCad" };
+// The exam categories; as a picker, the chosen category's id.
+inline const Telas::Chave<Telas::Nada, int> CategoriasExames { "TfrmCategoriaExames" };
+// The eSocial table 27 (diagnostic procedures), a picker of the code.
+inline const Telas::Chave<Telas::Nada, QString> Procedimentos { "TfrmeSocial_Tabela27" };
+// The protective equipment, individual and collective; as pickers, the id.
+inline const Telas::Chave<Telas::Nada, int> Epis { "TfrmEPICad" };
+inline const Telas::Chave<Telas::Nada, int> Epcs { "TfrmEPCCad" };
+// The generating sources, the work and the measuring instruments; as
+// pickers, the chosen row's id.
+inline const Telas::Chave<Telas::Nada, int> FontesGeradoras { "TfrmPPRAFonteGeradoraCad" };
+inline const Telas::Chave<Telas::Nada, int> InstrumentosTrabalho { "TfrmPPRAInstrumentoTrabalhoCad" };
+inline const Telas::Chave<Telas::Nada, int> InstrumentosMedicao { "TfrmPPRAInstrumentoMedicaoCad" };
 
 } // namespace Chaves

@@ -18,8 +18,5 @@ struct AlertaESocial {
     bool operator==(const AlertaESocial&) const = default;
 };
 inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "TfrmeSocialMens" };
-// The protective-equipment catalogue (catalogues registers it), opened from
-// the S-2240 equipment editor.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EPIs { "TfrmEPICad" };
 
 } // namespace Chaves

@@ -5,6 +5,7 @@
 #include "core/screens/Telas.h"
 
 #include <QList>
+#include <QString>
 
 namespace Chaves {
 
@@ -33,5 +34,15 @@ struct EmpregadoDoCliente {
 // The folder and state adjustment of these employees (the employee
 // screen's list as it stands).
 inline const Telas::Chave<QList<EmpregadoDoCliente>, Telas::Nada> AjustePastas { "TfrmAjustaPastasCadastro" };
+// A dismissed employee of client `idCliente` (0: an inclusion under the
+// selected client) edited: `codigo` 0 registers a new one under the client;
+// `ficha` is the list row's record mark ("Sim"/"Não").
+struct Demitido {
+    int idCliente = 0;
+    int codigo = 0;
+    QString ficha;
+    bool operator==(const Demitido&) const = default;
+};
+inline const Telas::Chave<Demitido, Telas::Nada> EdicaoDemitido { "TfrmEmpregadoDemAlt" };
 
 } // namespace Chaves

@@ -2,6 +2,7 @@
 // The typed keys of the medical record's screens (medical_record registers
 // them). Declared in core so that the employee registry below opens them.
 
+#include "core/CondicoesFicha.h"
 #include "core/screens/Telas.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ struct Contexto;
 struct Pedido;
 }
 struct PedidoCabecalho;
+#include <QString>
 
 namespace Chaves {
 
@@ -60,5 +62,13 @@ inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaAudiometria { "TfrmFich
 inline const Telas::Chave<Telas::Nada, Telas::Nada> DeclaracaoPerdaAuditiva {
     "TfrmDelcaracaoCienciaPerdaAuditiva"
 };
+
+// The filter of the records' texts: its conditions and their summary.
+struct FiltroDaFicha {
+    CondicoesFicha::Conjunto condicoes;
+    QString resumo;
+};
+// The records' text filter; what it holds once closed.
+inline const Telas::Chave<Telas::Nada, FiltroDaFicha> FiltroFicha { "TfrmFiltroFicha" };
 
 } // namespace Chaves

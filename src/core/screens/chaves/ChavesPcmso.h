@@ -16,4 +16,18 @@ struct InformacaoPCMSO {
 };
 inline const Telas::Chave<InformacaoPCMSO, Telas::Nada> FormatacaoInformacao { "TfrmFormatacaoPCMSOInformacao" };
 
+// A function of the selected client in a base year.
+struct FuncaoNoAnoBase {
+    int funcao = 0;
+    int anoBase = 0;
+    bool operator==(const FuncaoNoAnoBase&) const = default;
+};
+// The sectors whose groups of the base year link the function: the chosen
+// sector's code.
+inline const Telas::Chave<FuncaoNoAnoBase, int> SetoresDaFormatacao { "TfrmSetoresClienteConsFormatacao" };
+// The selected client's formatting report.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFormatacao { "TfrmRelFormatacao" };
+// The import of another client's PCMSO into the selected client.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportaPCMSO { "TfrmImportaPCMSOCliente" };
+
 } // namespace Chaves

@@ -3,6 +3,7 @@
 // registry the shell fills. A new key header is added here.
 
 #include "core/screens/chaves/ChavesAdmin.h"
+#include "core/screens/chaves/ChavesAgendamento.h"
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesESocial.h"

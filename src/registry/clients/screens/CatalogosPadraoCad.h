@@ -9,6 +9,7 @@
 // progress and Esc, and never touches the row the calling screen edits.
 
 #include "core/screens/RegistryScreen.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/CatalogosPadrao.h"
 
 class QLineEdit;
@@ -25,6 +26,13 @@ public:
         QString texto;
     };
     const Escolha& escolha() const { return m_escolha; }
+    // The row chosen, as its key gives it back; nothing when none was.
+    std::optional<Chaves::TextoPadrao> saida() const
+    {
+        if (!m_escolha.feita)
+            return std::nullopt;
+        return Chaves::TextoPadrao { m_escolha.texto, m_escolha.nome };
+    }
     // The harvest as the button runs it, after its question.
     void colhe();
 

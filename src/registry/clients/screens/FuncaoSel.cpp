@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "platform/common/Error.h"
 
 #include <QHBoxLayout>
@@ -100,7 +99,6 @@ void TfrmFuncoesClienteConsPCMSO::escolhe()
     if (r < 0)
         return;
     m_escolhido = m_grade->item(r, 0)->data(Qt::UserRole).toInt();
-    m_dm.selecao().IdFuncaoClienteSel = m_escolhido;
     accept();
 }
 

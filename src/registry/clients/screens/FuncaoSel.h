@@ -7,9 +7,8 @@
 //   no window at all when there is none.
 // - TfrmFuncoesClienteCons: the read-only consultation list.
 // - TfrmSelFuncoes: the check list of the client's active functions.
-// Each returns the choice directly and also writes the TDMBase hand-back
-// fields (IdFuncaoClienteSel, SelTodasFuncoes). Database failures are
-// shown as "Erro" boxes.
+// Each returns the choice directly (the check list also sets
+// SelTodasFuncoes). Database failures are shown as "Erro" boxes.
 
 #include "registry/clients/screens/FuncoesClienteCad.h"
 #include "registry/clients/screens/SetorFuncaoSel.h"

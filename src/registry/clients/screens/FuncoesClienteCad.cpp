@@ -95,7 +95,7 @@ void TfrmFuncoesClienteCad::preencheAtividadesPadrao()
 
 void TfrmFuncoesClienteCad::funcoesPadrao()
 {
-    preenchePadrao(QStringLiteral("TfrmFuncoesPadraoCad"), m_dm.DescFuncao_Padrao, m_dm.NomeFuncao_Padrao,
+    preenchePadrao(Chaves::FuncoesPadrao, m_dm.DescFuncao_Padrao, m_dm.NomeFuncao_Padrao,
         QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), 150);
 }
 

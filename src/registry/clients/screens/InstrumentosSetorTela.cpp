@@ -5,6 +5,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/NavegacaoTeclas.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 
 #include <QComboBox>
@@ -200,7 +201,7 @@ void TfrmInstTrabSel::cadastro()
 {
     if (!grava())
         return;
-    Telas::abre(QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), this);
+    Telas::abre(Chaves::InstrumentosTrabalho, this);
     carregaLancados();
     pesquisa();
 }

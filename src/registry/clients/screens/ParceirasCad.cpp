@@ -8,8 +8,9 @@
 #include "core/Dialogos.h"
 #include "core/GeralDocumentos.h"
 #include "core/GeralTextos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
@@ -34,7 +35,15 @@
 
 namespace P = RegistryPesquisa;
 
-TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScreen(dm.dbTolvane(), parent), m_dm(dm)
+TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent)
+    : TfrmSubContratada(dm, 0, parent)
+{
+}
+
+TfrmSubContratada::TfrmSubContratada(TDMBase& dm, int inicial, QWidget* parent)
+    : RegistryScreen(dm.dbTolvane(), parent)
+    , m_dm(dm)
+    , m_inicial(inicial)
 {
     Parametros p;
     p.titulo = QStringLiteral("Cadastro de SubContratadas");
@@ -43,9 +52,7 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     p.gerador = QStringLiteral("CODIGO_SUBCONTRATADA");
     ListaEmpresas::configura(p, { QStringLiteral("ID_SUBCONTRATADA"), 420, QStringLiteral("CNPJ/CPF"), 150 });
     p.imprime = false;
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdSubContratadaSel = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt();
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_SUBCONTRATADA")).toInt(); };
     p.regras.grava
         = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) { return gravaParceira(c, v, novo); };
     p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {
@@ -160,13 +167,10 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, QWidget* parent) : RegistryScr
     aoMudarEstado(false);
 }
 
-int TfrmSubContratada::escolhe(TDMBase& dm, int idAtual, QWidget* parent)
+int TfrmSubContratada::escolhe(TDMBase&, int idAtual, QWidget* parent)
 {
-    dm.selecao().IdSubContratadaSel = qMax(0, idAtual);
-    TfrmSubContratada t(dm, parent);
-    t.mostraSelecao(true);
-    t.exec();
-    return dm.selecao().IdSubContratadaSel;
+    const int atual = qMax(0, idAtual);
+    return Telas::abre(Chaves::Parceiras, atual, parent, comoSeletor()).value_or(atual);
 }
 
 // The wait window covers the opening of the list.
@@ -179,10 +183,9 @@ void TfrmSubContratada::aposAbrir()
 {
     Geral::Aguarde(QString());
     // Start on the partner the caller's box holds.
-    if (m_dm.selecao().IdSubContratadaSel > 0) {
-        const int r = lista().find([this](int row) {
-            return lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == m_dm.selecao().IdSubContratadaSel;
-        });
+    if (m_inicial > 0) {
+        const int r = lista().find(
+            [this](int row) { return lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == m_inicial; });
         if (r >= 0)
             grade()->setCurrentRow(r);
     }

@@ -23,10 +23,14 @@ class TfrmSubContratada : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmSubContratada(TDMBase& dm, QWidget* parent = nullptr);
+    // The list starts on partner `inicial` (0: the first).
+    TfrmSubContratada(TDMBase& dm, int inicial, QWidget* parent = nullptr);
 
-    // The picker protocol: starts on `idAtual`; closing without a choice
-    // hands `idAtual` back.
+    // Opened through Chaves::Parceiras as a picker: starts on `idAtual`;
+    // closing without a choice gives `idAtual` back.
     static int escolhe(TDMBase& dm, int idAtual, QWidget* parent = nullptr);
+    // The partner chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
     void bbCNPJClick();
 
@@ -51,6 +55,8 @@ private:
     void MostraCidade();
 
     TDMBase& m_dm;
+    int m_inicial = 0;
+    std::optional<int> m_escolhido;
     bool Incluindo = false;
     QVariantMap m_gravados; // the row the last save wrote
     QLineEdit* dbeCNPJ = nullptr;

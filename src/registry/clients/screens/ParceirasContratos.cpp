@@ -3,7 +3,6 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/FieldBinder.h"
@@ -39,7 +38,7 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
     p.imprime = false;
     p.duploCliqueAltera = true;
     p.setasMovemLinha = true;
-    p.selecao = [this](const QVariantMap& l) { m_dm.selecao().IdSubContratoSel = l.value(QStringLiteral("ID_CONTRATO")).toInt(); };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("ID_CONTRATO")).toInt(); };
     p.regras.grava = [this](zk::data::Connection& c, const QVariantMap& v, bool novo) {
         ParceirasRegras::salvaContrato(c, v, novo, ParceirasRegras::carregadosDoRegistro(registro()));
         return QVariant(QVariantMap { { QStringLiteral("ID_CONTRATO"), v.value(QStringLiteral("ID_CONTRATO")) },
@@ -78,11 +77,10 @@ TfrmSubContratada_Contrato::TfrmSubContratada_Contrato(TDMBase& dm, int idClient
 
 int TfrmSubContratada_Contrato::escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent)
 {
-    dm.selecao().IdSubContratoSel = qMax(0, idAtual);
     TfrmSubContratada_Contrato t(dm, idCliente, parent);
     t.mostraSelecao(true);
     t.exec();
-    return dm.selecao().IdSubContratoSel;
+    return t.saida().value_or(qMax(0, idAtual));
 }
 
 // The wait window covers the opening of the list.

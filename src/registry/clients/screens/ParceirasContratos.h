@@ -14,8 +14,11 @@ class TfrmSubContratada_Contrato : public RegistryScreen {
 public:
     TfrmSubContratada_Contrato(TDMBase& dm, int idCliente, QWidget* parent = nullptr);
 
-    // The picker protocol: closing without a choice hands `idAtual` back.
+    // The picker of the client screen: closing without a choice gives
+    // `idAtual` back.
     static int escolhe(TDMBase& dm, int idCliente, int idAtual, QWidget* parent = nullptr);
+    // The contract chosen with "&Seleção"; nothing when none was.
+    std::optional<int> saida() const { return m_escolhido; }
 
 protected:
     void novoRegistro(zk::data::DataSet& ds) override;
@@ -31,5 +34,6 @@ protected:
 private:
     TDMBase& m_dm;
     int m_idCliente;
+    std::optional<int> m_escolhido;
     QLineEdit* dbeNrContrato = nullptr;
 };

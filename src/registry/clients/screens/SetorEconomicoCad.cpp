@@ -2,7 +2,6 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
-#include "core/Selecao.h"
 #include "core/screens/Formulario.h"
 #include "platform/data/DataSet.h"
 #include "registry/clients/CadastrosClientes.h"
@@ -32,9 +31,8 @@ TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
     p.fechaAposEliminar = true;
     p.tituloVisualizador = QStringLiteral("Listagem de Setores Economicos");
     p.tituloRelatorio = QStringLiteral("LISTAGEM DE SETORES ECONOMICOS");
-    p.selecao = [this](const QVariantMap& l) {
-        m_dm.selecao().IdSetorEconomicoSel = l.value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString();
-    };
+    p.selecao
+        = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString(); };
     configura(std::move(p));
 
     Formulario f(binder(), areaManutencao(), conexao());

@@ -3,7 +3,7 @@
 // two-digit divisions that begin every activity code, on the
 // registry-screen pattern. The code may be changed; saving refuses a code
 // that another sector has. The screen closes after a delete; "&Seleção"
-// hands the code to Selecao::IdSetorEconomicoSel.
+// gives the code back (Chaves::SetoresEconomicos).
 
 #include "core/screens/RegistryScreen.h"
 
@@ -14,6 +14,8 @@ class TfrmSetorEconomicoCad : public RegistryScreen {
     Q_OBJECT
 public:
     explicit TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent = nullptr);
+    // The code chosen with "&Seleção"; nothing when none was.
+    std::optional<QString> saida() const { return m_escolhido; }
 
 protected:
     void aoMudarEstado(bool editando) override;
@@ -30,4 +32,5 @@ private:
     QLineEdit* meCodigo;
     QLineEdit* dbeDescricao;
     QString CodigoPesq;
+    std::optional<QString> m_escolhido;
 };

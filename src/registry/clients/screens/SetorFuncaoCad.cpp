@@ -123,22 +123,18 @@ QPushButton* CadastroSetoresFuncoes::botaoESocial()
     return b;
 }
 
-void CadastroSetoresFuncoes::preenchePadrao(
-    const QString& tela, QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome)
+void CadastroSetoresFuncoes::preenchePadrao(const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo,
+    QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome)
 {
     if (!editando())
         return;
     texto.clear();
     nome.clear();
-    // The catalogue hands its choice back when it closes.
-    Telas::Abertura a;
-    a.lido = [&](QWidget* w) {
-        if (auto* cat = qobject_cast<CadastroPadrao*>(w); cat && cat->escolha().feita) {
-            texto = cat->escolha().texto;
-            nome = cat->escolha().nome;
-        }
-    };
-    Telas::abre(tela, this, a);
+    // The catalogue gives its choice back when it closes.
+    if (const auto escolha = Telas::abre(catalogo, this)) {
+        texto = escolha->texto;
+        nome = escolha->nome;
+    }
     if (!editando())
         return;
     const int limite = m_tipo == Tipo::Setor ? R::kLimiteDescricaoSetor : R::kLimiteAtividadesFuncao;
@@ -184,6 +180,16 @@ void CadastroSetoresFuncoes::usaComoSeletor()
 {
     m_picker = true;
     mostraSelecao(true);
+}
+
+int CadastroSetoresFuncoes::escolhe(const Telas::Chave<int, int>& chave, int idCliente, QWidget* parent)
+{
+    Telas::Abertura a;
+    a.prepara = [](QWidget* w) {
+        if (auto* t = qobject_cast<CadastroSetoresFuncoes*>(w))
+            t->usaComoSeletor();
+    };
+    return qMax(0, Telas::abre(chave, idCliente, parent, a).value_or(0));
 }
 
 bool CadastroSetoresFuncoes::somenteAtivos() const

@@ -14,6 +14,7 @@
 // fields.
 
 #include "core/screens/RegistryScreen.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/SetoresFuncoesRegras.h"
 #include "registry/clients/screens/SetoresUi.h"
 
@@ -35,8 +36,19 @@ public:
 
     // Picker use: "&Seleção" shown, and a row included closes the screen.
     void usaComoSeletor();
+    // Opens the registry `chave` names (Chaves::SetoresCliente,
+    // Chaves::FuncoesCliente) of client `idCliente` as a picker: the code
+    // chosen or included, 0 when none.
+    static int escolhe(const Telas::Chave<int, int>& chave, int idCliente, QWidget* parent);
     // Code of the row included while used as a picker; 0 otherwise.
     int incluido() const { return m_incluido; }
+    // As a picker: the row included, else the one chosen with "&Seleção";
+    // nothing when neither.
+    std::optional<int> saida() const
+    {
+        const int c = m_incluido > 0 ? m_incluido : escolhido();
+        return c > 0 ? std::optional<int>(c) : std::nullopt;
+    }
 
     // Origin of the row being deleted, as the move dialog reads it.
     int clienteOrigem = 0;
@@ -87,11 +99,11 @@ protected:
     QCheckBox* constroiDesativado(const QString& texto);
     static QPushButton* botao(const QString& texto, const QString& nome);
     QPushButton* botaoESocial();
-    // "PADRÃO": opens the standard registry `tela`, which leaves a text and
-    // a name in `texto` / `nome` (TDMBase fields), and copies them into the
-    // row being edited.
-    void preenchePadrao(
-        const QString& tela, QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome);
+    // "PADRÃO": opens the standard catalogue `catalogo`, keeps the text and
+    // name chosen in `texto` / `nome` (TDMBase fields), and copies them into
+    // the row being edited.
+    void preenchePadrao(const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo, QString& texto, QString& nome,
+        const QString& colunaTexto, int tamanhoNome);
     // The counter under the detailed text.
     void calcCaracteres();
     // Widgets enabled only while editing, and only while not.

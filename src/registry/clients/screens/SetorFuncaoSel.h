@@ -3,8 +3,7 @@
 // lookup parameterised by kind (SetoresFuncoesRegras::Tipo); SetorSel.h and
 // FuncaoSel.h name them for each kind:
 // - ConsultaSetoresFuncoes: the read-only consultation list on the registry
-//   pattern without a maintenance tab; "&Seleção" hands the code to the
-//   kind's TDMBase selection field.
+//   pattern without a maintenance tab; "&Seleção" keeps the chosen code.
 // - SelecaoSetoresFuncoes: the check list of the client's active rows, with
 //   the "select all" button that also sets SelTodosSetores / SelTodasFuncoes.
 // - SeletorSetoresFuncoes: the pickers' calls (escolhe, consulta,
@@ -68,8 +67,7 @@ public:
 };
 
 // The pickers' calls over the kind's registry screen, consultation and
-// multi-select. Each returns the choice directly and also writes the TDMBase
-// hand-back fields for callers that read them.
+// multi-select; each returns the choice.
 template <class Cadastro, class Consulta, class Lista> class SeletorSetoresFuncoes {
 public:
     // The registry screen as a picker for `idCliente`: the chosen row's
@@ -81,10 +79,7 @@ public:
         Cadastro t(dm, idCliente, parent);
         t.usaComoSeletor();
         t.exec();
-        const int codigo = t.incluido() > 0 ? t.incluido() : t.escolhido();
-        if (codigo > 0)
-            SetoresUi::escolhido(dm, Cadastro::kTipo) = codigo;
-        return codigo;
+        return t.saida().value_or(0);
     }
 
     // The consultation list with "&Seleção" shown: CODIGO or 0.

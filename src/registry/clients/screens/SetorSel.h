@@ -5,8 +5,8 @@
 // - TfrmSetoresClienteCons: the read-only sector consultation list, with or
 //   without "&Seleção" (the appointment agenda shows it without).
 // - TfrmSelSetores: the check list of the client's active sectors.
-// Each returns the choice directly and also writes the TDMBase hand-back
-// fields (IdSetorClienteSel, SelTodosSetores) for callers that read them.
+// Each returns the choice directly (the check list also sets
+// SelTodosSetores).
 // Nothing is written to the database by these forms except what the
 // registry itself saves; database failures are shown as "Erro" boxes.
 

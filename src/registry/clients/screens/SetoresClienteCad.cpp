@@ -409,7 +409,7 @@ void TfrmSetoresClienteCad::lancaResponsavel()
 
 void TfrmSetoresClienteCad::selecaoPadrao()
 {
-    preenchePadrao(QStringLiteral("TfrmSetoresPadraoCad"), m_dm.DescSetor_Padrao, m_dm.NomeSetor_Padrao,
+    preenchePadrao(Chaves::SetoresPadrao, m_dm.DescSetor_Padrao, m_dm.NomeSetor_Padrao,
         QStringLiteral("DESCRICAO_DETALHADA"), 100);
 }
 

@@ -3,7 +3,6 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/RegistryScreen.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
@@ -149,11 +148,6 @@ bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t)
             dm.sessao().Direitos.VerifFuncoesTotal, dm.sessao().Direitos.VerifFuncoesParcial);
 }
 
-int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t)
-{
-    return t == SetoresFuncoesRegras::Tipo::Setor ? dm.selecao().IdSetorClienteSel : dm.selecao().IdFuncaoClienteSel;
-}
-
 } // namespace SetoresUi
 
 bool& SetoresUi::todos(TDMBase& dm, SetoresFuncoesRegras::Tipo t)
@@ -187,9 +181,6 @@ RegistryScreen::Parametros TelaSetoresFuncoes::perfil(
     Parametros p;
     p.titulo = setor ? nomes.tituloSetor : nomes.tituloFuncao;
     SetoresUi::listaDoCliente(p, m_tipo, m_idCliente, soAtivos, tituloNome);
-    p.selecao = [this](const QVariantMap& l) {
-        m_escolhido = l.value(QStringLiteral("CODIGO")).toInt();
-        SetoresUi::escolhido(m_dm, m_tipo) = m_escolhido;
-    };
+    p.selecao = [this](const QVariantMap& l) { m_escolhido = l.value(QStringLiteral("CODIGO")).toInt(); };
     return p;
 }

@@ -42,12 +42,10 @@ void reabre(RegistryScreen* tela, int linha);
 // Cuts the memo's text at `limite` characters.
 void limita(QPlainTextEdit* memo, int limite);
 
-// The kind's rights and hand-back field: the total right of the operator
-// (sectors or functions), whether the partial right limits the lists to
-// active rows, and the TDMBase selection field a chosen code is written to.
+// The kind's rights: the total right of the operator (sectors or
+// functions) and whether the partial right limits the lists to active rows.
 bool direitoTotal(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 bool somenteAtivos(const TDMBase& dm, SetoresFuncoesRegras::Tipo t);
-int& escolhido(TDMBase& dm, SetoresFuncoesRegras::Tipo t);
 // The list of the client's rows of the kind on the registry pattern: the
 // code-or-name search, starting on the name, and the code and name columns
 // (the name headed `tituloNome`).
@@ -74,7 +72,7 @@ protected:
     };
     // The window's object name and title by kind, the client's list
     // (SetoresUi::listaDoCliente) and "&Seleção", which keeps the chosen
-    // code and hands it to the kind's TDMBase field.
+    // code.
     Parametros perfil(bool soAtivos, const QString& tituloNome, const NomesDaTela& nomes);
 
     TDMBase& m_dm;

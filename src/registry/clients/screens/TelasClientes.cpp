@@ -16,7 +16,7 @@
 void registraTelasClientes()
 {
     Telas::registra(QStringLiteral("TfrmCNAECad"), Telas::fabricaComDM<TfrmCNAECad>());
-    Telas::registra(QStringLiteral("TfrmSetorEconomicoCad"), Telas::fabricaComDM<TfrmSetorEconomicoCad>());
+    Telas::registraTela<TfrmSetorEconomicoCad>(Chaves::SetoresEconomicos);
     Telas::registra(QStringLiteral("TfrmHoldingsCad"), Telas::fabricaComDM<TfrmHoldingsCad>());
     Telas::registra(QStringLiteral("TfrmRepresentanteCad"), Telas::fabricaComDM<TfrmRepresentanteCad>());
     Telas::registraTela<TfrmCidadesCad>(Chaves::Cidades);

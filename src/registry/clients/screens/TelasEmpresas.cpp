@@ -3,13 +3,14 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/ClienteCad.h"
 #include "registry/clients/screens/ParceirasCad.h"
 
 void registraTelasEmpresas()
 {
     Telas::registra(QStringLiteral("TfrmClienteCad"), Telas::fabricaComDM<TfrmClienteCad>());
-    Telas::registra(QStringLiteral("TfrmSubContratada"), Telas::fabricaComDM<TfrmSubContratada>());
+    Telas::registraTela<TfrmSubContratada>(Chaves::Parceiras);
 }
 
 void registraAberturasEmpresas()

@@ -1,7 +1,9 @@
 #include "registry/clients/screens/TelasPadroes.h"
 
 #include "core/DMBase.h"
+#include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/CBOCad.h"
 #include "registry/clients/screens/CatalogosPadraoCad.h"
 #include "registry/clients/screens/ImpressaoSetoresOpcoes.h"
@@ -19,8 +21,8 @@ template <class Tela> Telas::Fabrica fabrica()
 
 void registraTelasPadroes()
 {
-    Telas::registra(QStringLiteral("TfrmSetoresPadraoCad"), fabrica<TfrmSetoresPadraoCad>());
-    Telas::registra(QStringLiteral("TfrmFuncoesPadraoCad"), fabrica<TfrmFuncoesPadraoCad>());
+    Telas::registraTela<TfrmSetoresPadraoCad>(Chaves::SetoresPadrao);
+    Telas::registraTela<TfrmFuncoesPadraoCad>(Chaves::FuncoesPadrao);
     Telas::registra(QStringLiteral("TfrmCBOCad"), fabrica<TfrmCBOCad>());
     // The sector screen opens the instrument dialogs on its current sector;
     // opened by name they work on no sector.

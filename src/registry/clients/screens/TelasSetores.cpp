@@ -2,8 +2,8 @@
 
 #include "core/DMBase.h"
 #include "core/GeralPCMSO.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/CentroCustosCad.h"
 #include "registry/clients/screens/FuncaoSel.h"
 #include "registry/clients/screens/FuncoesClienteCad.h"
@@ -19,12 +19,28 @@ template <class Tela> Telas::Fabrica fabrica()
         return dm ? new Tela(*dm, dm->cliente().id(), parent) : nullptr;
     };
 }
+
+// A client's registry (0: the selected client's), which as a picker gives
+// back the code chosen or included.
+template <class Tela> void registraCadastro(const Telas::Chave<int, int>& chave)
+{
+    Telas::registra(
+        chave,
+        [](QWidget* parent, const int& idCliente) -> QWidget* {
+            TDMBase* dm = TDMBase::instancia();
+            return dm ? new Tela(*dm, idCliente > 0 ? idCliente : dm->cliente().id(), parent) : nullptr;
+        },
+        [](QWidget* w) -> std::optional<int> {
+            auto* t = qobject_cast<Tela*>(w);
+            return t ? t->saida() : std::nullopt;
+        });
+}
 } // namespace
 
 void registraTelasSetores()
 {
-    Telas::registra(QStringLiteral("TfrmSetoresClienteCad"), fabrica<TfrmSetoresClienteCad>());
-    Telas::registra(QStringLiteral("TfrmFuncoesClienteCad"), fabrica<TfrmFuncoesClienteCad>());
+    registraCadastro<TfrmSetoresClienteCad>(Chaves::SetoresCliente);
+    registraCadastro<TfrmFuncoesClienteCad>(Chaves::FuncoesCliente);
     Telas::registra(QStringLiteral("TfrmCentroCustosCli_Cad"), fabrica<TfrmCentroCustosCli_Cad>());
     Telas::registra(QStringLiteral("TfrmSetoresClienteCons"), fabrica<TfrmSetoresClienteCons>());
     Telas::registra(QStringLiteral("TfrmFuncoesClienteCons"), fabrica<TfrmFuncoesClienteCons>());
@@ -35,14 +51,12 @@ void registraTelasSetores()
 
 void registraAberturasSetores()
 {
-    // The selected client's sectors and functions, with its PCMSO context.
+    // The selected client's sectors and functions, its PCMSOs adjusted first.
     Telas::Abridor a;
     a.cliente = true;
     a.semSelecao = true;
     a.guarda = [](Telas::Pedido& p) {
-        const auto u = Geral2::ContextoPCMSO(p.dm.dbTolvane(), p.dm.cliente().id());
-        p.dm.selecao().IdPCMSOSel = u.idPCMSO;
-        p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+        Geral2::ProcessaAjustesPCMSO2017(p.dm.dbTolvane(), p.dm.cliente().id());
         return true;
     };
     Telas::registraAbridor(QStringLiteral("TfrmSetoresClienteCad"), a);

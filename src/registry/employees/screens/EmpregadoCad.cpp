@@ -9,7 +9,6 @@
 #include "core/GeralPCMSO.h"
 #include "core/GeralSistema.h"
 #include "core/GeralTextos.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
@@ -810,8 +809,7 @@ void TfrmEmpregadoCad::montaManutencao()
     connect(bSetorFormatacao, &QPushButton::clicked, this, [this] {
         if (!editando())
             return;
-        const int funcao = m_dm.selecao().IdFuncaoClienteSel > 0 ? m_dm.selecao().IdFuncaoClienteSel
-                                                                 : inteiro(QStringLiteral("CODIGO_FUNCAO"));
+        const int funcao = inteiro(QStringLiteral("CODIGO_FUNCAO"));
         if (funcao <= 0) {
             Dialogos::erro(QStringLiteral("Selecione primeiro uma função"));
             return;
@@ -819,13 +817,10 @@ void TfrmEmpregadoCad::montaManutencao()
         protege([&] {
             // The look-up lists the groups of the last base year that link the
             // function and hands the chosen sector back.
-            Selecao& s = m_dm.selecao();
-            s.IdFuncaoClienteSel = funcao;
-            s.UltimoAnoBasePCMSO = E::ultimoAnoBase(conexao(), clienteSelecionado());
-            s.IdSetorClienteSel = 0;
-            Telas::abre(QStringLiteral("TfrmSetoresClienteConsFormatacao"), this);
-            if (s.IdSetorClienteSel > 0)
-                registro().setValue(QStringLiteral("CODIGO_SETOR"), s.IdSetorClienteSel);
+            const auto setor = Telas::abre(Chaves::SetoresDaFormatacao,
+                Chaves::FuncaoNoAnoBase { funcao, E::ultimoAnoBase(conexao(), clienteSelecionado()) }, this);
+            if (setor.value_or(0) > 0)
+                registro().setValue(QStringLiteral("CODIGO_SETOR"), *setor);
             mostraDadosFixos();
         });
     });
@@ -936,7 +931,6 @@ void TfrmEmpregadoCad::antesDeAbrir()
     botao(QStringLiteral("bbElimina"))->setVisible(r.VerifCadEmp_Elimina);
     bbLote->setVisible(r.VerifCadEmp_EliminaLote);
     pcManutencao->setTabVisible(indiceDaPagina(abaVacinacao), r.Verif_Vacinacao);
-    m_dm.selecao().IdFuncaoClienteSel = 0;
     if (m_par.buscaAberta > 0)
         pesquisa();
     abaPCMSO->carrega(clienteSelecionado());

@@ -6,11 +6,11 @@
 #include "core/Dialogos.h"
 #include "core/Enderecos.h"
 #include "core/GeralLookups.h"
-#include "core/Selecao.h"
 #include "core/screens/CaixaImagem.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "core/screens/chaves/ChavesEmpregados.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DateEdit.h"
@@ -46,38 +46,6 @@ const QString kTituloErro = QStringLiteral("Erro");
 // What a window's title bar and frame take of the screen's height.
 constexpr int kFolgaTitulo = 40;
 
-// The client's sector or function registry as a picker, by its name in the
-// opener registry, listing the employee's own client; the chosen code or 0.
-int escolhePelaTela(TDMBase& dm, const QString& tela, int Selecao::*campo, int idCliente, QWidget* pai)
-{
-    // The registry lists the selected client's rows: the employee's client
-    // for the while it is open, the selected one again afterwards.
-    struct Volta {
-        TDMBase& dm;
-        int selecionado;
-        ~Volta()
-        {
-            Dialogos::protege([&] { dm.cliente().seleciona(selecionado); });
-        }
-    } volta { dm, dm.cliente().id() };
-    dm.cliente().seleciona(idCliente);
-    dm.selecao().*campo = 0;
-    int codigo = 0;
-    Telas::Abertura a;
-    a.prepara = [](QWidget* w) {
-        if (auto* t = qobject_cast<CadastroSetoresFuncoes*>(w))
-            t->usaComoSeletor();
-    };
-    a.lido = [&codigo](QWidget* w) {
-        if (auto* t = qobject_cast<CadastroSetoresFuncoes*>(w))
-            codigo = t->incluido() > 0 ? t->incluido() : t->escolhido();
-    };
-    Telas::abre(tela, pai, a);
-    if (codigo <= 0)
-        codigo = dm.selecao().*campo;
-    return qMax(0, codigo);
-}
-
 QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto, const QString& dica = {})
 {
     auto* b = new QPushButton(texto, pai);
@@ -91,6 +59,16 @@ QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& te
 
 } // namespace
 
+TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, const Chaves::Demitido& demitido, QWidget* parent)
+    : TfrmEmpregadoDemAlt(dm, parent)
+{
+    if (demitido.idCliente <= 0)
+        return;
+    const auto modo = demitido.codigo > 0 ? DemAlt::Modo::Alteracao : DemAlt::Modo::Inclusao;
+    if (!prepara(modo, demitido.idCliente, demitido.codigo, demitido.ficha))
+        QTimer::singleShot(0, this, [this] { close(); });
+}
+
 TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent)
     : QDialog(parent)
     , m_dm(dm)
@@ -102,14 +80,9 @@ TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent)
         QStringLiteral("SELECT CODIGO, ID_CLIENTE, %1 FROM EMPREGADO WHERE ID_CLIENTE = :C AND CODIGO = :E")
             .arg(DemAlt::colunasGravadas().join(QStringLiteral(", "))));
     m_binder = new zk::grid::FieldBinder(m_registro, this);
-    escolheFuncao = [this] {
-        return escolhePelaTela(
-            m_dm, QStringLiteral("TfrmFuncoesClienteCad"), &Selecao::IdFuncaoClienteSel, m_idCliente, this);
-    };
-    escolheSetor = [this] {
-        return escolhePelaTela(
-            m_dm, QStringLiteral("TfrmSetoresClienteCad"), &Selecao::IdSetorClienteSel, m_idCliente, this);
-    };
+    // The registries list the employee's own client.
+    escolheFuncao = [this] { return CadastroSetoresFuncoes::escolhe(Chaves::FuncoesCliente, m_idCliente, this); };
+    escolheSetor = [this] { return CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, m_idCliente, this); };
     escolheCidade = [this](const QString& uf) { return TelasEmpresa::escolheCidade(m_dm, uf, this); };
     monta();
     connect(m_registro, &zk::data::DataSet::stateChanged, this, [this] { mostraEstado(); });

@@ -16,6 +16,7 @@
 // "Ocorreram erros. Consulte o administrador do sistema" and keeps the edit.
 // The window does not close while the edit is pending.
 
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "registry/employees/DemAlt.h"
 
 #include <QDialog>
@@ -43,6 +44,9 @@ class TfrmEmpregadoDemAlt : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent = nullptr);
+    // Opened through Chaves::EdicaoDemitido: prepared for the employee
+    // given; one that cannot be read closes the window at once.
+    TfrmEmpregadoDemAlt(TDMBase& dm, const Chaves::Demitido& demitido, QWidget* parent = nullptr);
     ~TfrmEmpregadoDemAlt() override;
 
     // The mode, the client the employee is held under, the employee (ignored

@@ -14,6 +14,7 @@
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/employees/RelatoriosListagem.h"
 #include "registry/employees/screens/FiltroEmpregados.h"
+#include "core/screens/chaves/ChavesFicha.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -236,12 +237,10 @@ void TfrmEmpregadosCadImp::selecionaFuncoes()
 
 void TfrmEmpregadosCadImp::configuraFicha()
 {
-    Telas::Abertura a;
-    a.lido = [this](QWidget* w) {
-        FiltroFicha = w->property("condicoes").value<CondicoesFicha::Conjunto>();
-        mFiltro->setPlainText(w->property("resumo").toString());
-    };
-    Telas::abre(QStringLiteral("TfrmFiltroFicha"), this, a);
+    if (const auto f = Telas::abre(Chaves::FiltroFicha, this)) {
+        FiltroFicha = f->condicoes;
+        mFiltro->setPlainText(f->resumo);
+    }
 }
 
 L::FiltroCliente TfrmEmpregadosCadImp::filtro() const

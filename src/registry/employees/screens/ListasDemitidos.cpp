@@ -8,6 +8,7 @@
 #include "core/screens/BotaoBarra.h"
 #include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesEmpregados.h"
 #include "core/screens/chaves/ChavesFicha.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
@@ -356,16 +357,7 @@ void TfrmEmpregadosCadDemitidos::alteraCadastro(DemAlt::Modo modo)
     const int idCliente = inclusao ? m_dm.cliente().id() : lista->value(r, QStringLiteral("ID_CLIENTE")).toInt();
     const int codigo = inclusao ? 0 : lista->value(r, QStringLiteral("CODIGO")).toInt();
     const QString ficha = inclusao ? QString() : lista->value(r, QStringLiteral("FICHA")).toString();
-    bool preparado = true;
-    Telas::Abertura a;
-    a.prepara = [&](QWidget* w) {
-        if (auto* t = qobject_cast<TfrmEmpregadoDemAlt*>(w))
-            preparado = t->prepara(modo, idCliente, codigo, ficha);
-        // An employee that could not be read: the window closes at once.
-        if (!preparado)
-            QTimer::singleShot(0, w, [w] { w->close(); });
-    };
-    Telas::abre(QStringLiteral("TfrmEmpregadoDemAlt"), this, a);
+    Telas::abre(Chaves::EdicaoDemitido, Chaves::Demitido { idCliente, codigo, ficha }, this);
     if (mePesquisa->text().isEmpty())
         return;
     busca();

@@ -1,7 +1,6 @@
 #include "registry/employees/screens/SeletoresEmpregado.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -71,20 +70,14 @@ int escolheOpcao(
 
 int escolheSetor(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    const int c = escolheOpcao(
+    return escolheOpcao(
         QStringLiteral("Setores do Cliente"), QString(), Empregados::setoresCliente(dm.dbTolvane(), idCliente), parent);
-    if (c > 0)
-        dm.selecao().IdSetorClienteSel = c;
-    return c;
 }
 
 int escolheFuncao(TDMBase& dm, int idCliente, QWidget* parent)
 {
-    const int c = escolheOpcao(
+    return escolheOpcao(
         QStringLiteral("Funções do Cliente"), QString(), Empregados::funcoesCliente(dm.dbTolvane(), idCliente), parent);
-    if (c > 0)
-        dm.selecao().IdFuncaoClienteSel = c;
-    return c;
 }
 
 int escolheCentroCusto(TDMBase& dm, int idCliente, QWidget* parent)
@@ -100,8 +93,7 @@ QString escolheCategoria(TDMBase& dm, QWidget* parent)
     for (const auto& c : cats)
         t << c.first + QStringLiteral(" - ") + c.second;
     const int i = escolheIndice(QStringLiteral("Tabela 01 - Categorias de Trabalhadores"), QString(), t, parent);
-    dm.selecao().IdEs1Tabela01Sel = i < 0 ? QString() : cats[i].first;
-    return dm.selecao().IdEs1Tabela01Sel;
+    return i < 0 ? QString() : cats[i].first;
 }
 
 } // namespace SeletoresEmpregado

@@ -3,7 +3,6 @@
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
 #include "core/GeralPCMSO.h"
-#include "core/Selecao.h"
 #include "core/screens/Alerta.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
@@ -28,7 +27,7 @@ void registraTelasEmpregados()
         QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
     Telas::registraTela<TfrmEmpregadosCadDemitidos>(Chaves::Demitidos);
     Telas::registraTela<TfrmEmpregadosCadReadmitidos>(Chaves::Readmitidos);
-    Telas::registra(QStringLiteral("TfrmEmpregadoDemAlt"), Telas::fabricaComDM<TfrmEmpregadoDemAlt>());
+    Telas::registraTela<TfrmEmpregadoDemAlt>(Chaves::EdicaoDemitido);
     Telas::registraTela<TfrmEmpregadosCadDelLote>(Chaves::EliminacaoEmLote);
     Telas::registraTela<TfrmEmpregadosCadDemLote>(Chaves::DemissaoEmLote);
     Telas::registraTela<TfrmAjustaPastasCadastro>(Chaves::AjustePastas);
@@ -38,7 +37,7 @@ void registraTelasEmpregados()
 void registraAberturasEmpregados()
 {
     // The employees of the selected client, unless its financial status
-    // forbids their records; they open with the client's PCMSO context.
+    // forbids their records.
     Telas::Abridor empregados;
     empregados.cliente = true;
     empregados.semSelecao = true;
@@ -52,9 +51,8 @@ void registraAberturasEmpregados()
                 false);
             return false;
         }
-        const auto u = Geral2::ContextoPCMSO(c, p.dm.cliente().id());
-        p.dm.selecao().IdPCMSOSel = u.idPCMSO;
-        p.dm.selecao().UltimoAnoBasePCMSO = u.anoBase;
+        // The client's PCMSOs adjusted before its employees show.
+        Geral2::ProcessaAjustesPCMSO2017(c, p.dm.cliente().id());
         return true;
     };
     empregados.atualiza = Telas::Atualizacao::ChecaObs | Telas::Atualizacao::StatusLinha;

@@ -4,6 +4,7 @@
 // picker, and the states of the buttons.
 #include "core/DMBase.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DataGrid.h"
@@ -382,6 +383,29 @@ TEST_F(Cadastros, CidadesPickerDeOutroEstado)
     // Closing without a choice hands back nothing.
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(TfrmCidadesCad::escolhe(*dm, QString()), 0);
+}
+
+// As a picker the economic sectors give the chosen code back through their
+// key, and nothing when closed without a choice.
+TEST_F(Cadastros, SetorEconomicoDevolveOEscolhidoPelaChave)
+{
+    Telas::limpa();
+    registraTelasClientes();
+    QDialog chamadora;
+    chamadora.show();
+    quandoAbrir<TfrmSetorEconomicoCad>([&](TfrmSetorEconomicoCad& t) {
+        t.lista().fetchAll();
+        const int r = t.lista().find([&](int row) {
+            return t.lista().value(row, QStringLiteral("CODIGO_SETOR_ECONOMICO")).toString().trimmed() == u"01";
+        });
+        ASSERT_GE(r, 0);
+        t.grade()->setCurrentRow(r);
+        clica(t, "bbSeleciona");
+    });
+    EXPECT_EQ(RegistryScreen::escolhe(Chaves::SetoresEconomicos, &chamadora), std::optional(QStringLiteral("01")));
+    quandoAbrir<TfrmSetorEconomicoCad>([](TfrmSetorEconomicoCad& t) { t.reject(); });
+    EXPECT_EQ(RegistryScreen::escolhe(Chaves::SetoresEconomicos, &chamadora), std::nullopt);
+    Telas::limpa();
 }
 
 TEST_F(Cadastros, CidadesGravacaoEEliminacao)

@@ -9,6 +9,7 @@
 #include "core/Aguarde.h"
 #include "core/Instalacao.h"
 #include "core/screens/Formulario.h"
+#include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/net/ServidorHttpTeste.h"
@@ -19,6 +20,7 @@
 #include "registry/clients/screens/ClientesTipoImp.h"
 #include "registry/clients/screens/ParceirasCad.h"
 #include "registry/clients/screens/ParceirasContratos.h"
+#include "registry/clients/screens/TelasEmpresas.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/screens/TelaTest.h"
@@ -540,6 +542,46 @@ private:
     QStringList* m_vistos;
 };
 } // namespace
+
+// The client screen's partner and contract pickers: the partner list opens
+// through its key on the partner the box holds and gives the chosen one
+// back; closing either without a choice gives the current one back.
+TEST_F(Tela, PartnerAndContractPickersGiveTheChoiceBack)
+{
+    zktest::DialogosGuard d;
+    for (const auto& [id, nome] : { std::pair { 990011, "PARCEIRA UM" }, std::pair { 990012, "PARCEIRA DOIS" } })
+        ex(QStringLiteral("INSERT INTO SUBCONTRATADA (ID_SUBCONTRATADA, RAZAO_SOCIAL, CNPJ_CPF, TPINSC) "
+                          "VALUES (:I, :R, '11222333000181', 1)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("R"), QString::fromLatin1(nome) } });
+    registraTelasEmpresas();
+    QDialog chamadora;
+    chamadora.show();
+    int inicial = 0;
+    zktest::quandoAbrir<TfrmSubContratada>([&](TfrmSubContratada& t) {
+        inicial = t.lista().value(t.linhaAtual(), QStringLiteral("ID_SUBCONTRATADA")).toInt();
+        const int r = t.lista().find(
+            [&](int row) { return t.lista().value(row, QStringLiteral("ID_SUBCONTRATADA")).toInt() == 990011; });
+        t.grade()->setCurrentRow(r);
+        t.findChild<QPushButton*>(QStringLiteral("bbSeleciona"))->click();
+    });
+    EXPECT_EQ(TfrmSubContratada::escolhe(*dm, 990012, &chamadora), 990011);
+    EXPECT_EQ(inicial, 990012);
+    zktest::quandoAbrir<TfrmSubContratada>([](TfrmSubContratada& t) { t.reject(); });
+    EXPECT_EQ(TfrmSubContratada::escolhe(*dm, 990012, &chamadora), 990012);
+    Telas::limpa();
+
+    const int cliente = salvaNovo(QStringLiteral("CLIENTE DOS CONTRATOS"), kAlfanumerico);
+    ParceirasRegras::salvaContrato(dm->dbTolvane(),
+        { { QStringLiteral("ID_CLIENTE"), cliente }, { QStringLiteral("ID_CONTRATO"), 77 },
+            { QStringLiteral("NR_CONTRATO"), QStringLiteral("C-77") } },
+        true);
+    zktest::quandoAbrir<TfrmSubContratada_Contrato>(
+        [](TfrmSubContratada_Contrato& t) { t.findChild<QPushButton*>(QStringLiteral("bbSeleciona"))->click(); });
+    EXPECT_EQ(TfrmSubContratada_Contrato::escolhe(*dm, cliente, 5, &chamadora), 77);
+    zktest::quandoAbrir<TfrmSubContratada_Contrato>([](TfrmSubContratada_Contrato& t) { t.reject(); });
+    EXPECT_EQ(TfrmSubContratada_Contrato::escolhe(*dm, cliente, 5, &chamadora), 5);
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
+}
 
 // The partner and contract screens open their lists under a wait window,
 // hidden once the screen is up.

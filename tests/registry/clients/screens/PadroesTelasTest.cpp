@@ -7,6 +7,7 @@
 
 #include "core/Aguarde.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/PagedQueryModel.h"
@@ -479,7 +480,7 @@ TEST_F(InstrumentosTelas, AposImportarListaSoOsAtivos)
 TEST_F(InstrumentosTelas, CadastroGravaAbreOCatalogoERecarrega)
 {
     bool gravadoAntes = false;
-    Telas::registra(QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), [&](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::InstrumentosTrabalho, [&](QWidget* parent, const Telas::Nada&) -> QWidget* {
         auto* dlg = new QDialog(parent);
         QTimer::singleShot(0, dlg, [&, dlg] {
             gravadoAntes = guardados() == QList<int> { 9903, 9902, 9901 };

@@ -4,8 +4,8 @@
 // the save messages, search texts with quotes and wildcards, the operator's
 // closed search after a login, and a move that fails in the database.
 
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/SetoresFixture.h"
 
 #include "platform/data/DataSet.h"
@@ -18,6 +18,7 @@
 #include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetorSel.h"
 #include "registry/clients/screens/SetoresClienteCad.h"
+#include "registry/clients/screens/TelasSetores.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
@@ -472,7 +473,26 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
         val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_SETOR WHERE CODIGO = :K"), { { QStringLiteral("K"), novo } })
             .toString(),
         QStringLiteral("NOVO SETOR"));
-    EXPECT_EQ(dm->selecao().IdSetorClienteSel, novo);
+    // Through its key, for a client given (not the selected one): its rows
+    // listed, the one chosen with "&Seleção" back, nothing when closed
+    // without a choice.
+    setor(8501, QStringLiteral("CALDEIRARIA"), kOutro);
+    setor(8502, QStringLiteral("PINTURA"), kOutro);
+    registraTelasSetores();
+    QDialog chamadora;
+    chamadora.show();
+    QStringList listados;
+    quandoAbrir<TfrmSetoresClienteCad>([&](TfrmSetoresClienteCad& t) {
+        listados = nomes(t);
+        vaiPara(t, QStringLiteral("PINTURA"));
+        clica(t, "bbSeleciona");
+    });
+    EXPECT_EQ(CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, kOutro, &chamadora), 8502);
+    EXPECT_EQ(listados, (QStringList { QStringLiteral("CALDEIRARIA"), QStringLiteral("PINTURA") }));
+    EXPECT_EQ(dm->cliente().id(), kCli);
+    quandoAbrir<TfrmSetoresClienteCad>([](TfrmSetoresClienteCad& t) { t.reject(); });
+    EXPECT_EQ(CadastroSetoresFuncoes::escolhe(Chaves::SetoresCliente, kOutro, &chamadora), 0);
+    Telas::limpa();
     // Closed without a choice: 0.
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 0);
@@ -485,9 +505,7 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
     });
     EXPECT_EQ(TfrmSetoresClienteSel::consulta(*dm, kCli), 8001);
     // No PCMSO function for the sector: no window, nothing chosen.
-    dm->selecao().IdFuncaoClienteSel = 1234;
     EXPECT_EQ(TfrmFuncoesClienteSel::escolhePCMSO(*dm, kCli, 8001, 0, {}, {}), 0);
-    EXPECT_EQ(dm->selecao().IdFuncaoClienteSel, 1234);
     // With one: Enter picks it, Esc picks nothing.
     funcao(8101, QStringLiteral("SOLDADOR"));
     pcmso(1, 2026);
@@ -499,13 +517,11 @@ TEST_F(SetoresTelas, SeletoresDevolvemOCodigo)
 }
 
 // The function pickers share their code with the sector ones: each kind
-// writes its own hand-back fields and leaves the other kind's alone.
+// gives back its own kind's code.
 TEST_F(SetoresTelas, SeletoresDeCadaTipoDevolvemNosSeusCampos)
 {
     setor(8001, QStringLiteral("PRODUCAO"));
     funcao(8101, QStringLiteral("SOLDADOR"));
-    Selecao& sel = dm->selecao();
-    sel.IdSetorClienteSel = -1;
     QTimer::singleShot(0, [&] {
         auto* t = qobject_cast<TfrmFuncoesClienteCad*>(QApplication::activeModalWidget());
         ASSERT_NE(t, nullptr);
@@ -519,7 +535,6 @@ TEST_F(SetoresTelas, SeletoresDeCadaTipoDevolvemNosSeusCampos)
         val(QStringLiteral("SELECT DESCRICAO FROM CLIENTE_FUNCAO WHERE CODIGO = :K"), { { QStringLiteral("K"), nova } })
             .toString(),
         QStringLiteral("NOVA FUNCAO"));
-    EXPECT_EQ(sel.IdFuncaoClienteSel, nova);
     QTimer::singleShot(0, [&] {
         auto* t = qobject_cast<TfrmFuncoesClienteCons*>(QApplication::activeModalWidget());
         ASSERT_NE(t, nullptr);
@@ -527,8 +542,6 @@ TEST_F(SetoresTelas, SeletoresDeCadaTipoDevolvemNosSeusCampos)
         clica(*t, "bbSeleciona");
     });
     EXPECT_EQ(TfrmFuncoesClienteSel::consulta(*dm, kCli), 8101);
-    EXPECT_EQ(sel.IdFuncaoClienteSel, 8101);
-    EXPECT_EQ(sel.IdSetorClienteSel, -1);
 
     // "Select all" in each multi-select raises only its own kind's flag.
     const auto todos = [&](auto abre) {

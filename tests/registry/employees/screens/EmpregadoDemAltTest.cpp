@@ -6,8 +6,8 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
@@ -290,23 +290,23 @@ TEST_F(EmpregadoDemAltTela, ListaVaziaEColunasDeTodosOsClientes)
     EXPECT_TRUE(lista.dbgManut->hasFocus());
 }
 
-// The sector picker lists the employee's own client (a row of another client
-// than the selected one) and the selected client comes back afterwards; the
-// chosen sector is described and saved.
+// The sector picker is opened for the employee's own client (a row of
+// another client than the selected one), which stays selected; the chosen
+// sector comes back through the key, is described and saved.
 TEST_F(EmpregadoDemAltTela, SeletorDeSetorDoClienteDoEmpregado)
 {
     const int beto = demitido(outro, "BETO", QString());
     const int solda = zktest::makeSector(dm->dbTolvane(), outro.id, { { "DESCRICAO", "SOLDA" } });
     int clienteListado = 0;
-    Telas::registra(QStringLiteral("TfrmSetoresClienteCad"), [&](QWidget* pai) -> QWidget* {
-        auto* d = new QDialog(pai);
-        QTimer::singleShot(0, d, [&, d] {
-            clienteListado = dm->cliente().id();
-            dm->selecao().IdSetorClienteSel = solda;
-            d->accept();
-        });
-        return d;
-    });
+    Telas::registra(
+        Chaves::SetoresCliente,
+        [&](QWidget* pai, const int& idCliente) -> QWidget* {
+            auto* d = new QDialog(pai);
+            clienteListado = idCliente;
+            QTimer::singleShot(0, d, [d] { d->accept(); });
+            return d;
+        },
+        [&](QWidget*) -> std::optional<int> { return solda; });
     auto t = std::make_unique<TfrmEmpregadoDemAlt>(*dm);
     ASSERT_TRUE(t->prepara(DemAlt::Modo::Alteracao, outro.id, beto, QStringLiteral("Não")));
     t->show();

@@ -14,6 +14,7 @@
 #include "registry/employees/screens/TelasEmpregados.h"
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
+#include "core/screens/chaves/ChavesFicha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,13 +118,17 @@ TEST_F(EmpregadosCadImpTela, VerificacaoVazioEListagem)
 TEST_F(EmpregadosCadImpTela, FiltroDaFichaPeloRegistroDeTelas)
 {
     zktest::makeRecord(db(), ana, { { "FICHA_MEMO01", "DOR LOMBAR" } });
-    Telas::registra(QStringLiteral("TfrmFiltroFicha"), [](QWidget* parent) -> QWidget* {
-        auto* d = new QDialog(parent);
-        d->setProperty("condicoes", QVariant::fromValue(CondicoesFicha::Conjunto { { 1, QStringLiteral("lombar") } }));
-        d->setProperty("resumo", QStringLiteral("Queixa Ocupacional contenha \"lombar\""));
-        QTimer::singleShot(0, d, &QDialog::accept);
-        return d;
-    });
+    Telas::registra(
+        Chaves::FiltroFicha,
+        [](QWidget* parent, const Telas::Nada&) -> QWidget* {
+            auto* d = new QDialog(parent);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return d;
+        },
+        [](QWidget*) -> std::optional<Chaves::FiltroDaFicha> {
+            return Chaves::FiltroDaFicha { { { 1, QStringLiteral("lombar") } },
+                QStringLiteral("Queixa Ocupacional contenha \"lombar\"") };
+        });
     TfrmEmpregadosCadImp t(*dm);
     t.show();
     acha<QCheckBox>(t, "rgFiltrarDadosFichaMedica")->setChecked(true);

@@ -6,7 +6,6 @@
 #include "registry/employees/Construtores.h"
 
 #include "core/DMBase.h"
-#include "core/Selecao.h"
 #include "core/screens/Telas.h"
 #include "registry/employees/Empregados.h"
 #include "registry/employees/VisaoPCMSO.h"
