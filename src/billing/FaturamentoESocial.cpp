@@ -1,6 +1,7 @@
 #include "billing/FaturamentoESocial.h"
 
 #include "billing/Faturamento.h"
+#include "core/TabelaParametros.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -165,15 +166,13 @@ void EscolhasData::define(Tipo t, bool v)
 EscolhasData leEscolhas(zk::data::Connection& c)
 {
     EscolhasData e;
-    const auto r = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 FAT_2210_RECIBO, FAT_2220_RECIBO, FAT_2221_RECIBO, FAT_2240_RECIBO FROM "
-                       "PARAMETROS_GERAIS"));
-    if (r.empty())
+    const ParametrosGerais g = ParametrosGerais::le(c);
+    if (!g.existe())
         return e;
-    e.porRecibo2210 = r.front().value(0).toInt() > 0;
-    e.porRecibo2220 = r.front().value(1).toInt() > 0;
-    e.porRecibo2221 = r.front().value(2).toInt() > 0;
-    e.porRecibo2240 = r.front().value(3).toInt() > 0;
+    e.porRecibo2210 = g.FAT_2210_RECIBO() > 0;
+    e.porRecibo2220 = g.FAT_2220_RECIBO() > 0;
+    e.porRecibo2221 = g.FAT_2221_RECIBO() > 0;
+    e.porRecibo2240 = g.FAT_2240_RECIBO() > 0;
     return e;
 }
 

@@ -70,11 +70,13 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
     QDir src(QStringLiteral(ZK_CHAVES_DIR));
     src.cd(QStringLiteral("../../.."));
     QStringList vistas;
+    int arquivos = 0;
     QDirIterator it(
         src.path(), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        ++arquivos;
         const QString texto = QString::fromUtf8(f.readAll());
         for (auto m = abertura.globalMatch(texto); m.hasNext();) {
             const QString nome = m.next().captured(1);
@@ -84,7 +86,9 @@ TEST(ChavesTelas, EveryScreenOpenedByALiteralNameIsRegistered)
             }
         }
     }
-    EXPECT_GT(vistas.size(), 20);
+    // The walk saw the sources (the openings by name shrink as screens get keys).
+    EXPECT_GT(arquivos, 500);
+    EXPECT_FALSE(vistas.isEmpty());
     Telas::limpa();
 }
 
@@ -99,58 +103,42 @@ TEST(ChavesTelas, EveryRegisteredScreenHasAKeyOrIsListedAsOpenedByName)
     QSet<QString> chaves;
     for (const auto& c : Telas::declaradas())
         chaves.insert(c.nome);
-    const QMap<QString, QString> soPeloNome = {
-        // The medical record.
-        { QStringLiteral("TfrmFiltroFicha"),
-            QStringLiteral("the employee listing reads the conditions back from its properties") },
-    };
+    // None today: a screen opened by name on purpose goes here with why.
+    const QMap<QString, QString> soPeloNome = {};
     // Not keyed yet: opened by name from the main window's menus and by
     // their own subsystems' screens. A name keyed since is only reported.
     const QSet<QString> semChaveAinda = { QStringLiteral("TfrmAbsent_Bairros"), QStringLiteral("TfrmAbsent_Emissor"),
-        QStringLiteral("TfrmAbsent_Impressao"), QStringLiteral("TfrmAbsent_Medicos"),
-        QStringLiteral("TfrmAbsent_Movimentacao"), QStringLiteral("TfrmAbsent_MovimentacaoBaixa"),
-        QStringLiteral("TfrmAbsent_Parecer"), QStringLiteral("TfrmAbsent_Tipos"), QStringLiteral("TfrmAgendamento"),
-        QStringLiteral("TfrmAgendamentoImp"), QStringLiteral("TfrmAgendamentoSemanal"),
-        QStringLiteral("TfrmAgentesAjustes"), QStringLiteral("TfrmAgentesCadAssocNocivos"),
-        QStringLiteral("TfrmAgentesNocivosOutros"), QStringLiteral("TfrmAgentesNocivosTrocar"),
-        QStringLiteral("TfrmAjustaPastasCadastro"), QStringLiteral("TfrmAjustePCMSO"),
+        QStringLiteral("TfrmAbsent_Medicos"), QStringLiteral("TfrmAbsent_Movimentacao"),
+        QStringLiteral("TfrmAbsent_MovimentacaoBaixa"), QStringLiteral("TfrmAbsent_Parecer"),
+        QStringLiteral("TfrmAbsent_Tipos"), QStringLiteral("TfrmAgendamento"), QStringLiteral("TfrmAgendamentoImp"),
+        QStringLiteral("TfrmAgendamentoSemanal"), QStringLiteral("TfrmAgentesAjustes"),
+        QStringLiteral("TfrmAgentesCadAssocNocivos"), QStringLiteral("TfrmAgentesNocivosOutros"),
+        QStringLiteral("TfrmAgentesNocivosTrocar"), QStringLiteral("TfrmAjustePCMSO"),
         QStringLiteral("TfrmAjustesEliminaSemFicha"), QStringLiteral("TfrmCBOCad"), QStringLiteral("TfrmCNAECad"),
-        QStringLiteral("TfrmCalendarioVacinacao"), QStringLiteral("TfrmCategoriaExames"),
-        QStringLiteral("TfrmCentroCustosCli_Cad"), QStringLiteral("TfrmClienteCad"),
-        QStringLiteral("TfrmClienteDivisaoAviso"), QStringLiteral("TfrmClienteTransfEmpAviso"),
-        QStringLiteral("TfrmClienteTransferenciaEmpregado"), QStringLiteral("TfrmClientesDivisao"),
-        QStringLiteral("TfrmClientesTipoImp"), QStringLiteral("TfrmCompactacaoPCMSO"),
-        QStringLiteral("TfrmConfiguraAnamnese"), QStringLiteral("TfrmConsultaCalendarioVac"),
+        QStringLiteral("TfrmCalendarioVacinacao"), QStringLiteral("TfrmCentroCustosCli_Cad"),
+        QStringLiteral("TfrmClienteCad"), QStringLiteral("TfrmClienteDivisaoAviso"),
+        QStringLiteral("TfrmClienteTransfEmpAviso"), QStringLiteral("TfrmClienteTransferenciaEmpregado"),
+        QStringLiteral("TfrmClientesDivisao"), QStringLiteral("TfrmClientesTipoImp"),
+        QStringLiteral("TfrmCompactacaoPCMSO"), QStringLiteral("TfrmConsultaCalendarioVac"),
         QStringLiteral("TfrmConversaoLoteClientesCoordenados"), QStringLiteral("TfrmDesativacaoMensagem"),
-        QStringLiteral("TfrmEPCCad"), QStringLiteral("TfrmEPICad"), QStringLiteral("TfrmEPILancamentoESOCIAL"),
-        QStringLiteral("TfrmES1_S2240_EPIs"), QStringLiteral("TfrmEliminacaoClientesZerados"),
-        QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), QStringLiteral("TfrmEmpregadoClinicaMedica"),
-        QStringLiteral("TfrmEmpregadoClinicaMedicaCons"), QStringLiteral("TfrmEmpregadoDemAlt"),
-        QStringLiteral("TfrmEmpregadosCadDelLote"), QStringLiteral("TfrmEmpregadosCadDemLote"),
-        QStringLiteral("TfrmEmpregadosCadDemitidos"), QStringLiteral("TfrmEmpregadosCadImp"),
-        QStringLiteral("TfrmEmpregadosCadImpCli"), QStringLiteral("TfrmEmpregadosCadReadmitidos"),
-        QStringLiteral("TfrmEscopoGeracao"), QStringLiteral("TfrmEscopoGeracaoMens"), QStringLiteral("TfrmEscopoPCMSO"),
-        QStringLiteral("TfrmEsocialS2240Atualizacao"), QStringLiteral("TfrmExamesAlteraValor"),
-        QStringLiteral("TfrmExportaEmpregados"), QStringLiteral("TfrmFuncoesClienteCad"),
-        QStringLiteral("TfrmFuncoesClienteCons"), QStringLiteral("TfrmFuncoesPadraoCad"),
-        QStringLiteral("TfrmGeradorQRCode"), QStringLiteral("TfrmHoldingsCad"),
-        QStringLiteral("TfrmImportaPCMSOCliente"), QStringLiteral("TfrmInstTrabSel"),
+        QStringLiteral("TfrmEPILancamentoESOCIAL"), QStringLiteral("TfrmES1_S2240_EPIs"),
+        QStringLiteral("TfrmEliminacaoClientesZerados"), QStringLiteral("TfrmEmpregadoCadCancelaDemissao"),
+        QStringLiteral("TfrmEmpregadoClinicaMedica"), QStringLiteral("TfrmEmpregadoClinicaMedicaCons"),
+        QStringLiteral("TfrmEmpregadosCadImpCli"), QStringLiteral("TfrmEscopoGeracao"),
+        QStringLiteral("TfrmEscopoGeracaoMens"), QStringLiteral("TfrmEscopoPCMSO"),
+        QStringLiteral("TfrmExamesAlteraValor"), QStringLiteral("TfrmFuncoesClienteCons"),
+        QStringLiteral("TfrmGeradorQRCode"), QStringLiteral("TfrmHoldingsCad"), QStringLiteral("TfrmInstTrabSel"),
         QStringLiteral("TfrmMensagemAjustes"), QStringLiteral("TfrmPCMSOLancRiscos"),
-        QStringLiteral("TfrmPPRAFonteGeradoraCad"), QStringLiteral("TfrmPPRAInstrumentoMedicaoCad"),
-        QStringLiteral("TfrmPPRAInstrumentoTrabalhoCad"), QStringLiteral("TfrmRelAbsentPorAcidente"),
-        QStringLiteral("TfrmRelEPIs"), QStringLiteral("TfrmRelFaturamento"), QStringLiteral("TfrmRelFaturamentoTipo"),
-        QStringLiteral("TfrmRelFormatacao"), QStringLiteral("TfrmRelListagemFormatacao"),
+        QStringLiteral("TfrmRelAbsentPorAcidente"), QStringLiteral("TfrmRelEPIs"), QStringLiteral("TfrmRelFaturamento"),
+        QStringLiteral("TfrmRelFaturamentoTipo"), QStringLiteral("TfrmRelListagemFormatacao"),
         QStringLiteral("TfrmRelVacinacao"), QStringLiteral("TfrmRelatorioFICHAEPI"),
         QStringLiteral("TfrmRelatorioFicha_EPI"), QStringLiteral("TfrmRelatorioOrdemServico"),
-        QStringLiteral("TfrmRepresentanteCad"), QStringLiteral("TfrmRespRegAmb"), QStringLiteral("TfrmRiscosPadrao"),
+        QStringLiteral("TfrmRepresentanteCad"), QStringLiteral("TfrmRiscosPadrao"),
         QStringLiteral("TfrmRiscosPadraoCategoria"), QStringLiteral("TfrmRiscosPadraoInclusao"),
-        QStringLiteral("TfrmS2240_Edita_Troca_Risco"), QStringLiteral("TfrmSelCliFat"),
-        QStringLiteral("TfrmSelFuncoes"), QStringLiteral("TfrmSelSetores"), QStringLiteral("TfrmSetorEconomicoCad"),
-        QStringLiteral("TfrmSetoresClienteCad"), QStringLiteral("TfrmSetoresClienteCadImp"),
+        QStringLiteral("TfrmS2240_Edita_Troca_Risco"), QStringLiteral("TfrmSelFuncoes"),
+        QStringLiteral("TfrmSelSetores"), QStringLiteral("TfrmSetoresClienteCadImp"),
         QStringLiteral("TfrmSetoresClienteCadInstImp"), QStringLiteral("TfrmSetoresClienteCons"),
-        QStringLiteral("TfrmSetoresClienteConsFormatacao"), QStringLiteral("TfrmSetoresPadraoCad"),
-        QStringLiteral("TfrmSubContratada"), QStringLiteral("TfrmVacinasCad"), QStringLiteral("TfrmeSocial"),
-        QStringLiteral("TfrmeSocialMens"), QStringLiteral("TfrmeSocial_Tabela27") };
+        QStringLiteral("TfrmeSocial") };
     for (const QString& n : semChaveAinda)
         if (chaves.contains(n))
             std::cout << n.toStdString() << " has a key now: take it off the list\n";

@@ -1,9 +1,7 @@
 #pragma once
 // The operator rights that guard the client registry's maintenance tabs,
-// read in one place. TDMBase does not carry the Verif flags yet: a flag is
-// read from the module's property of that name when one is set, and counts
-// as granted while no rights are loaded. Once the flags are members of
-// TDMBase, only direito() changes.
+// read in one place: the logged-in operator's flag of that name
+// (Sessao::Direitos); granted only while no operator is logged in.
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/net/ServidorHttpTeste.h"
 #include "registry/clients/CadastrosClientes.h"
+#include "registry/clients/DireitosClientes.h"
 #include "registry/clients/screens/CNAECad.h"
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/clients/screens/HoldingsCad.h"
@@ -240,16 +241,51 @@ TEST_F(Cadastros, SetorEconomicoIncluiAlteraElimina)
     EXPECT_EQ(t->result(), QDialog::Accepted);
 }
 
+// The registry's rights are the logged-in operator's: a position his key
+// does not grant refuses its screen, whatever was granted before the login.
+TEST_F(Cadastros, DireitosDoCadastroSaoOsDoOperadorLogado)
+{
+    QString chave(400, u'N');
+    chave[0] = u'S'; // clients
+    chave[27] = u'S'; // CNAE
+    zktest::sessaoDeLogin(*dm, 1, 7, QStringLiteral("ANA"), chave);
+    const struct {
+        const char* nome;
+        bool (*direito)();
+        bool esperado;
+    } casos[] = {
+        { "VerifCNAE", &DireitosClientes::VerifCNAE, true },
+        { "VerifHoldings", &DireitosClientes::VerifHoldings, false },
+        { "VerifCidades", &DireitosClientes::VerifCidades, false },
+        { "VerifRepresentantes", &DireitosClientes::VerifRepresentantes, false },
+        { "VerifSetoresTotal", &DireitosClientes::VerifSetoresTotal, false },
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(caso.direito(), caso.esperado) << caso.nome;
+    EXPECT_TRUE(DireitosClientes::direito("VerifClientes"));
+    EXPECT_FALSE(DireitosClientes::direito("Verif_eSocial_Cad_Cliente"));
+
+    // The holdings registry opens on its listing only and refuses its form.
+    TfrmHoldingsCad h(*dm);
+    h.show();
+    auto* tabs = acha<QTabWidget>(h, "pcEmpresa");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
 TEST_F(Cadastros, SemDireitoSoListaEFechaRecusadaEmEdicao)
 {
-    dm->setProperty("VerifSetoresTotal", false);
+    zktest::ajustaSessao(*dm, [](Sessao& s) {
+        s.IdUsuarioSel = 2;
+        s.Direitos.VerifSetoresTotal = false;
+        s.Direitos.VerifHoldings = true;
+    });
     TfrmSetorEconomicoCad t(*dm);
     t.show();
     auto* tabs = acha<QTabWidget>(t, "pcEmpresa");
     tabs->setCurrentIndex(1);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_FALSE(t.AtivaPagina());
-    dm->setProperty("VerifSetoresTotal", true);
     TfrmHoldingsCad h(*dm);
     h.show();
     acha<QTabWidget>(h, "pcEmpresa")->setCurrentIndex(1);
@@ -488,6 +524,7 @@ TEST_F(Cadastros, RepresentanteNovoNaCidadeDoOperadorDepoisDoLogin)
     zktest::ajustaSessao(*dm, [&](Sessao& s) {
         s.IdEmpresaSel = 1;
         s.IdUsuarioSel = 38;
+        s.Direitos = Rights::daChave(Direitos::chaveTotal()); // a supervisor
     });
     ASSERT_TRUE(dm->abreEmpresa());
     // Saved during the run, as the parameters screen does.

@@ -208,6 +208,7 @@ TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
     zktest::ajustaSessao(*dm, [&](Sessao& s) {
         s.IdEmpresaSel = 1;
         s.IdUsuarioSel = 38;
+        s.Direitos = Rights::daChave(Direitos::chaveTotal()); // a supervisor
     });
     ASSERT_TRUE(dm->abreEmpresa());
     {
@@ -251,6 +252,7 @@ TEST_F(Tela, TheOperatorsParametersCountAfterALogin)
     zktest::ajustaSessao(*dm, [&](Sessao& s) {
         s.IdEmpresaSel = 1;
         s.IdUsuarioSel = 38;
+        s.Direitos = Rights::daChave(Direitos::chaveTotal()); // a supervisor
     });
     ASSERT_TRUE(dm->abreEmpresa());
     // Saved during the run, as the parameters screen does.
