@@ -103,51 +103,24 @@ TEST(ChavesTelas, EveryRegisteredScreenHasAKeyOrIsListedAsOpenedByName)
     QSet<QString> chaves;
     for (const auto& c : Telas::declaradas())
         chaves.insert(c.nome);
-    // None today: a screen opened by name on purpose goes here with why.
-    const QMap<QString, QString> soPeloNome = {};
-    // Not keyed yet: opened by name from the main window's menus and by
-    // their own subsystems' screens. A name keyed since is only reported.
-    const QSet<QString> semChaveAinda = { QStringLiteral("TfrmAbsent_Bairros"), QStringLiteral("TfrmAbsent_Emissor"),
-        QStringLiteral("TfrmAbsent_Medicos"), QStringLiteral("TfrmAbsent_Movimentacao"),
-        QStringLiteral("TfrmAbsent_MovimentacaoBaixa"), QStringLiteral("TfrmAbsent_Parecer"),
-        QStringLiteral("TfrmAbsent_Tipos"), QStringLiteral("TfrmAgendamento"), QStringLiteral("TfrmAgendamentoImp"),
-        QStringLiteral("TfrmAgendamentoSemanal"), QStringLiteral("TfrmAgentesAjustes"),
-        QStringLiteral("TfrmAgentesCadAssocNocivos"), QStringLiteral("TfrmAgentesNocivosOutros"),
-        QStringLiteral("TfrmAgentesNocivosTrocar"), QStringLiteral("TfrmAjustePCMSO"),
-        QStringLiteral("TfrmAjustesEliminaSemFicha"), QStringLiteral("TfrmCBOCad"), QStringLiteral("TfrmCNAECad"),
-        QStringLiteral("TfrmCalendarioVacinacao"), QStringLiteral("TfrmCentroCustosCli_Cad"),
-        QStringLiteral("TfrmClienteCad"), QStringLiteral("TfrmClienteDivisaoAviso"),
-        QStringLiteral("TfrmClienteTransfEmpAviso"), QStringLiteral("TfrmClienteTransferenciaEmpregado"),
-        QStringLiteral("TfrmClientesDivisao"), QStringLiteral("TfrmClientesTipoImp"),
-        QStringLiteral("TfrmCompactacaoPCMSO"), QStringLiteral("TfrmConsultaCalendarioVac"),
-        QStringLiteral("TfrmConversaoLoteClientesCoordenados"), QStringLiteral("TfrmDesativacaoMensagem"),
-        QStringLiteral("TfrmEPILancamentoESOCIAL"), QStringLiteral("TfrmES1_S2240_EPIs"),
-        QStringLiteral("TfrmEliminacaoClientesZerados"), QStringLiteral("TfrmEmpregadoCadCancelaDemissao"),
-        QStringLiteral("TfrmEmpregadoClinicaMedica"), QStringLiteral("TfrmEmpregadoClinicaMedicaCons"),
-        QStringLiteral("TfrmEmpregadosCadImpCli"), QStringLiteral("TfrmEscopoGeracao"),
-        QStringLiteral("TfrmEscopoGeracaoMens"), QStringLiteral("TfrmEscopoPCMSO"),
-        QStringLiteral("TfrmExamesAlteraValor"), QStringLiteral("TfrmFuncoesClienteCons"),
-        QStringLiteral("TfrmGeradorQRCode"), QStringLiteral("TfrmHoldingsCad"), QStringLiteral("TfrmInstTrabSel"),
-        QStringLiteral("TfrmMensagemAjustes"), QStringLiteral("TfrmPCMSOLancRiscos"),
-        QStringLiteral("TfrmRelAbsentPorAcidente"), QStringLiteral("TfrmRelEPIs"), QStringLiteral("TfrmRelFaturamento"),
-        QStringLiteral("TfrmRelFaturamentoTipo"), QStringLiteral("TfrmRelListagemFormatacao"),
-        QStringLiteral("TfrmRelVacinacao"), QStringLiteral("TfrmRelatorioFICHAEPI"),
-        QStringLiteral("TfrmRelatorioFicha_EPI"), QStringLiteral("TfrmRelatorioOrdemServico"),
-        QStringLiteral("TfrmRepresentanteCad"), QStringLiteral("TfrmRiscosPadrao"),
-        QStringLiteral("TfrmRiscosPadraoCategoria"), QStringLiteral("TfrmRiscosPadraoInclusao"),
-        QStringLiteral("TfrmS2240_Edita_Troca_Risco"), QStringLiteral("TfrmSelFuncoes"),
-        QStringLiteral("TfrmSelSetores"), QStringLiteral("TfrmSetoresClienteCadImp"),
-        QStringLiteral("TfrmSetoresClienteCadInstImp"), QStringLiteral("TfrmSetoresClienteCons"),
-        QStringLiteral("TfrmeSocial") };
-    for (const QString& n : semChaveAinda)
-        if (chaves.contains(n))
-            std::cout << n.toStdString() << " has a key now: take it off the list\n";
+    const QMap<QString, QString> soPeloNome = {
+        { QStringLiteral("TfrmES1_S2240_EPIs"),
+            QStringLiteral("the risk group page hands it five properties as it opens") },
+        { QStringLiteral("TfrmEscopoPCMSO"),
+            QStringLiteral("the main window and the eSocial panel hand it its context through the opening's steps") },
+        { QStringLiteral("TfrmExamesAlteraValor"),
+            QStringLiteral("the record editor hands it the exam rows and reads the prices back through the opening") },
+        { QStringLiteral("TfrmGeradorQRCode"),
+            QStringLiteral("a core screen opened from the main window's menu only") },
+        { QStringLiteral("TfrmMensagemAjustes"),
+            QStringLiteral("its input is a list of eSocial rows, a type the key headers cannot name") },
+    };
     for (auto it = soPeloNome.cbegin(); it != soPeloNome.cend(); ++it)
         EXPECT_TRUE(Telas::registrada(it.key()))
             << it.key().toStdString() << " is not registered: take it off the list";
     QStringList semChave;
     for (const QString& nome : Telas::nomes()) {
-        if (!chaves.contains(nome) && !soPeloNome.contains(nome) && !semChaveAinda.contains(nome))
+        if (!chaves.contains(nome) && !soPeloNome.contains(nome))
             semChave << nome;
     }
     EXPECT_TRUE(semChave.isEmpty()) << "registered without a key: "

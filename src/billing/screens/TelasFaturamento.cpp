@@ -15,9 +15,9 @@
 
 void registraTelasFaturamento()
 {
-    Telas::registra(QStringLiteral("TfrmRelFaturamentoTipo"),
-        [](QWidget* parent) -> QWidget* { return new TfrmRelFaturamentoTipo(parent); });
-    Telas::registra(QStringLiteral("TfrmRelFaturamento"), Telas::fabricaComDM<TfrmRelFaturamento>());
+    Telas::registra(
+        Chaves::RelFaturamentoTipo, [](QWidget* parent) -> QWidget* { return new TfrmRelFaturamentoTipo(parent); });
+    Telas::registra(Chaves::RelFaturamento, Telas::fabricaComDM<TfrmRelFaturamento>());
     Telas::registraTela<TfrmSelCliFat>(Chaves::SelecaoClientesFaturamento);
     Telas::registra(QStringLiteral("TfrmExamesAlteraValor"), Telas::fabricaComDM<TfrmExamesAlteraValor>());
     RelatoriosFaturamento::registra(); // "Faturamento.Imprime"

@@ -33,8 +33,8 @@ void registraTelasCatalogos()
     Telas::registraTela<TfrmCIDCad>(Chaves::Cids);
     Telas::registraTela<TfrmConfiguraAnamnese>(Chaves::ConfiguraAnamnese);
     Telas::registraTela<TfrmAgentesCad>(Chaves::Agentes);
-    Telas::registra(QStringLiteral("TfrmAgentesAjustes"), Telas::fabricaComDM<TfrmAgentesAjustes>());
-    Telas::registra(QStringLiteral("TfrmAgentesCadAssocNocivos"), Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
+    Telas::registra(Chaves::AgentesAjustes, Telas::fabricaComDM<TfrmAgentesAjustes>());
+    Telas::registra(Chaves::AgentesCadAssocNocivos, Telas::fabricaComDM<TfrmAgentesCadAssocNocivos>());
     registraTelasEPI();
     registraTelasVacinas();
     // The main window's start fills the agents' sort key through this.

@@ -16,10 +16,10 @@ void registraTelasEPI()
     Telas::registraTela<TfrmPPRAFonteGeradoraCad>(Chaves::FontesGeradoras);
     Telas::registraTela<TfrmPPRAInstrumentoTrabalhoCad>(Chaves::InstrumentosTrabalho);
     Telas::registraTela<TfrmPPRAInstrumentoMedicaoCad>(Chaves::InstrumentosMedicao);
-    Telas::registra(QStringLiteral("TfrmRelEPIs"), Telas::fabricaComDM<TfrmRelEPIs>());
-    Telas::registra(QStringLiteral("TfrmRelatorioFicha_EPI"), Telas::fabricaComDM<TfrmRelatorioFicha_EPI>());
+    Telas::registra(Chaves::RelEPIs, Telas::fabricaComDM<TfrmRelEPIs>());
+    Telas::registra(Chaves::RelatorioFicha_EPI, Telas::fabricaComDM<TfrmRelatorioFicha_EPI>());
     // The record's print choices: the opener hands the record over in
     // IdFicha (Telas::Abertura::prepara) before the screen shows.
-    Telas::registra(QStringLiteral("TfrmRelatorioFICHAEPI"), Telas::fabricaComDM<TfrmRelatorioFICHAEPI>());
-    Telas::registra(QStringLiteral("TfrmRelatorioOrdemServico"), Telas::fabricaComDM<TfrmRelatorioOrdemServico>());
+    Telas::registra(Chaves::RelatorioFICHAEPI, Telas::fabricaComDM<TfrmRelatorioFICHAEPI>());
+    Telas::registra(Chaves::RelatorioOrdemServico, Telas::fabricaComDM<TfrmRelatorioOrdemServico>());
 }

@@ -7,12 +7,13 @@
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesAdmin.h"
+#include "core/screens/chaves/ChavesCatalogos.h"
 
 void registraTelasVacinas()
 {
     Telas::registraTela<TfrmVacinasCad>(Chaves::Vacinas);
-    Telas::registra(QStringLiteral("TfrmRelVacinacao"), Telas::fabricaComDM<TfrmRelVacinacao>());
-    Telas::registra(QStringLiteral("TfrmCalendarioVacinacao"), Telas::fabricaComDM<TfrmCalendarioVacinacao>());
-    Telas::registra(QStringLiteral("TfrmConsultaCalendarioVac"),
+    Telas::registra(Chaves::RelVacinacao, Telas::fabricaComDM<TfrmRelVacinacao>());
+    Telas::registra(Chaves::CalendarioVacinacao, Telas::fabricaComDM<TfrmCalendarioVacinacao>());
+    Telas::registra(Chaves::ConsultaCalendarioVac,
         [](QWidget* parent) -> QWidget* { return new TfrmConsultaCalendarioVac(parent); });
 }

@@ -87,8 +87,8 @@ void registraTelasESocial()
     Telas::registraTela<TfrmRespRegAmb>(Chaves::ResponsaveisRegAmb);
     Telas::registraTela<TfrmEsocialS2240Atualizacao>(Chaves::AtualizacaoS2240);
     Telas::registra(QStringLiteral("TfrmES1_S2240_EPIs"), Telas::fabricaComDM<TfrmES1_S2240_EPIs>());
-    Telas::registra(QStringLiteral("TfrmEPILancamentoESOCIAL"),
-        [](QWidget* parent) -> QWidget* { return new TfrmEPILancamentoESOCIAL(parent); });
+    Telas::registra(
+        Chaves::EPILancamentoESOCIAL, [](QWidget* parent) -> QWidget* { return new TfrmEPILancamentoESOCIAL(parent); });
     Geral::instalaApresentadorAlertaeSocial([](const QString& titulo, const QString& mensagem) {
         Telas::abre(Chaves::AlertaProcedimento, { titulo, mensagem }, QApplication::activeWindow());
         return false;

@@ -1130,7 +1130,7 @@ void TfrmeSocial::mConsultarReciboClick()
 void registraPainelESocial()
 {
     registraCertificado();
-    Telas::registra(QStringLiteral("TfrmeSocial"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::ESocial, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmeSocial(*dm, parent) : nullptr;
     });

@@ -12,9 +12,9 @@
 // another client; the generation notice and screen.
 void registraTelasLotes()
 {
-    Telas::registra(QStringLiteral("TfrmAjustePCMSO"), Telas::fabricaComDM<TfrmAjustePCMSO>());
-    Telas::registra(QStringLiteral("TfrmCompactacaoPCMSO"), Telas::fabricaComDM<TfrmCompactacaoPCMSO>());
+    Telas::registra(Chaves::AjustePCMSO, Telas::fabricaComDM<TfrmAjustePCMSO>());
+    Telas::registra(Chaves::CompactacaoPCMSO, Telas::fabricaComDM<TfrmCompactacaoPCMSO>());
     Telas::registraTela<TfrmImportaPCMSOCliente>(Chaves::ImportaPCMSO);
-    Telas::registra(QStringLiteral("TfrmEscopoGeracaoMens"), Telas::fabricaComDM<TfrmEscopoGeracaoMens>());
-    Telas::registra(QStringLiteral("TfrmEscopoGeracao"), Telas::fabricaComDM<TfrmEscopoGeracao>());
+    Telas::registra(Chaves::EscopoGeracaoMens, Telas::fabricaComDM<TfrmEscopoGeracaoMens>());
+    Telas::registra(Chaves::EscopoGeracao, Telas::fabricaComDM<TfrmEscopoGeracao>());
 }

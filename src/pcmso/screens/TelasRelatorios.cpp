@@ -10,5 +10,5 @@
 void registraTelasRelatorios()
 {
     Telas::registraTela<TfrmRelFormatacao>(Chaves::RelatorioFormatacao);
-    Telas::registra(QStringLiteral("TfrmRelListagemFormatacao"), Telas::fabricaComDM<TfrmRelListagemFormatacao>());
+    Telas::registra(Chaves::RelListagemFormatacao, Telas::fabricaComDM<TfrmRelListagemFormatacao>());
 }

@@ -1,6 +1,7 @@
 #include "pcmso/screens/TelasPcmso.h"
 
 #include "core/screens/FabricaTela.h"
+#include "core/screens/chaves/ChavesPcmso.h"
 #include "pcmso/screens/AgentesNocivosOutros.h"
 #include "pcmso/screens/AgentesNocivosTrocar.h"
 #include "pcmso/screens/PCMSOLancRiscos.h"
@@ -11,13 +12,11 @@
 
 void registraTelasRiscos()
 {
-    Telas::registra(QStringLiteral("TfrmPCMSOLancRiscos"), [](QWidget* p) { return new TfrmPCMSOLancRiscos(p); });
-    Telas::registra(QStringLiteral("TfrmRiscosPadraoCategoria"), Telas::fabricaComDM<TfrmRiscosPadraoCategoria>());
-    Telas::registra(QStringLiteral("TfrmRiscosPadrao"), Telas::fabricaComDM<TfrmRiscosPadrao>());
-    Telas::registra(QStringLiteral("TfrmRiscosPadraoInclusao"), Telas::fabricaComDM<TfrmRiscosPadraoInclusao>());
-    Telas::registra(
-        QStringLiteral("TfrmAgentesNocivosOutros"), [](QWidget* p) { return new TfrmAgentesNocivosOutros(p); });
-    Telas::registra(
-        QStringLiteral("TfrmS2240_Edita_Troca_Risco"), [](QWidget* p) { return new TfrmS2240_Edita_Troca_Risco(p); });
-    Telas::registra(QStringLiteral("TfrmAgentesNocivosTrocar"), Telas::fabricaComDM<TfrmAgentesNocivosTrocar>());
+    Telas::registra(Chaves::PCMSOLancRiscos, [](QWidget* p) { return new TfrmPCMSOLancRiscos(p); });
+    Telas::registra(Chaves::RiscosPadraoCategoria, Telas::fabricaComDM<TfrmRiscosPadraoCategoria>());
+    Telas::registra(Chaves::RiscosPadrao, Telas::fabricaComDM<TfrmRiscosPadrao>());
+    Telas::registra(Chaves::RiscosPadraoInclusao, Telas::fabricaComDM<TfrmRiscosPadraoInclusao>());
+    Telas::registra(Chaves::AgentesNocivosOutros, [](QWidget* p) { return new TfrmAgentesNocivosOutros(p); });
+    Telas::registra(Chaves::S2240_Edita_Troca_Risco, [](QWidget* p) { return new TfrmS2240_Edita_Troca_Risco(p); });
+    Telas::registra(Chaves::AgentesNocivosTrocar, Telas::fabricaComDM<TfrmAgentesNocivosTrocar>());
 }

@@ -52,20 +52,18 @@ void registraAberturasAgendamento()
 
 void registraTelasAgendamento()
 {
-    Telas::registra(QStringLiteral("TfrmAgendamento"), Telas::fabricaComDM<TfrmAgendamento>(), true);
-    Telas::registra(QStringLiteral("TfrmEmpregadoClinicaMedica"), Telas::fabricaComDM<TfrmEmpregadoClinicaMedica>());
-    Telas::registra(QStringLiteral("TfrmAgendamentoSemanal"), Telas::fabricaComDM<TfrmAgendamentoSemanal>());
-    Telas::registra(
-        QStringLiteral("TfrmEmpregadoClinicaMedicaCons"), Telas::fabricaComDM<TfrmEmpregadoClinicaMedicaCons>());
-    Telas::registra(QStringLiteral("TfrmAgendamentoImp"), Telas::fabricaComDM<TfrmAgendamentoImp>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Tipos"), Telas::fabricaComDM<TfrmAbsent_Tipos>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Bairros"), Telas::fabricaComDM<TfrmAbsent_Bairros>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Parecer"), Telas::fabricaComDM<TfrmAbsent_Parecer>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Medicos"), Telas::fabricaComDM<TfrmAbsent_Medicos>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Emissor"), Telas::fabricaComDM<TfrmAbsent_Emissor>());
-    Telas::registra(QStringLiteral("TfrmAbsent_Movimentacao"), Telas::fabricaComDM<TfrmAbsent_Movimentacao>());
-    Telas::registra(
-        QStringLiteral("TfrmAbsent_MovimentacaoBaixa"), Telas::fabricaComDM<TfrmAbsent_MovimentacaoBaixa>());
+    Telas::registra(Chaves::Agendamento, Telas::fabricaComDM<TfrmAgendamento>(), true);
+    Telas::registra(Chaves::EmpregadoClinicaMedica, Telas::fabricaComDM<TfrmEmpregadoClinicaMedica>());
+    Telas::registra(Chaves::AgendamentoSemanal, Telas::fabricaComDM<TfrmAgendamentoSemanal>());
+    Telas::registra(Chaves::EmpregadoClinicaMedicaCons, Telas::fabricaComDM<TfrmEmpregadoClinicaMedicaCons>());
+    Telas::registra(Chaves::AgendamentoImp, Telas::fabricaComDM<TfrmAgendamentoImp>());
+    Telas::registra(Chaves::Absent_Tipos, Telas::fabricaComDM<TfrmAbsent_Tipos>());
+    Telas::registra(Chaves::Absent_Bairros, Telas::fabricaComDM<TfrmAbsent_Bairros>());
+    Telas::registra(Chaves::Absent_Parecer, Telas::fabricaComDM<TfrmAbsent_Parecer>());
+    Telas::registra(Chaves::Absent_Medicos, Telas::fabricaComDM<TfrmAbsent_Medicos>());
+    Telas::registra(Chaves::Absent_Emissor, Telas::fabricaComDM<TfrmAbsent_Emissor>());
+    Telas::registra(Chaves::Absent_Movimentacao, Telas::fabricaComDM<TfrmAbsent_Movimentacao>());
+    Telas::registra(Chaves::Absent_MovimentacaoBaixa, Telas::fabricaComDM<TfrmAbsent_MovimentacaoBaixa>());
     Telas::registraTela<TfrmAbsent_Impressao>(Chaves::ImpressaoAbsenteismo);
-    Telas::registra(QStringLiteral("TfrmRelAbsentPorAcidente"), Telas::fabricaComDM<TfrmRelAbsentPorAcidente>());
+    Telas::registra(Chaves::RelAbsentPorAcidente, Telas::fabricaComDM<TfrmRelAbsentPorAcidente>());
 }

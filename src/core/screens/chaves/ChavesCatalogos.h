@@ -46,4 +46,16 @@ inline const Telas::Chave<Telas::Nada, int> FontesGeradoras { "TfrmPPRAFonteGera
 inline const Telas::Chave<Telas::Nada, int> InstrumentosTrabalho { "TfrmPPRAInstrumentoTrabalhoCad" };
 inline const Telas::Chave<Telas::Nada, int> InstrumentosMedicao { "TfrmPPRAInstrumentoMedicaoCad" };
 
+// Screens that take nothing and give nothing back, opened from the main
+// window's menus and by name from their own subsystem.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesAjustes { "TfrmAgentesAjustes" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesCadAssocNocivos { "TfrmAgentesCadAssocNocivos" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> CalendarioVacinacao { "TfrmCalendarioVacinacao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ConsultaCalendarioVac { "TfrmConsultaCalendarioVac" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelEPIs { "TfrmRelEPIs" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelVacinacao { "TfrmRelVacinacao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFICHAEPI { "TfrmRelatorioFICHAEPI" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFicha_EPI { "TfrmRelatorioFicha_EPI" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioOrdemServico { "TfrmRelatorioOrdemServico" };
+
 } // namespace Chaves

@@ -19,4 +19,9 @@ struct AlertaESocial {
 };
 inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "TfrmeSocialMens" };
 
+// Screens that take nothing and give nothing back, opened from the main
+// window's menus and by name from their own subsystem.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EPILancamentoESOCIAL { "TfrmEPILancamentoESOCIAL" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> ESocial { "TfrmeSocial" };
+
 } // namespace Chaves

@@ -45,4 +45,10 @@ struct Demitido {
 };
 inline const Telas::Chave<Demitido, Telas::Nada> EdicaoDemitido { "TfrmEmpregadoDemAlt" };
 
+// Screens that take nothing and give nothing back, opened from the main
+// window's menus and by name from their own subsystem.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AjustesEliminaSemFicha { "TfrmAjustesEliminaSemFicha" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EmpregadosCadImpCli { "TfrmEmpregadosCadImpCli" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EmpregadoCadCancelaDemissao { "TfrmEmpregadoCadCancelaDemissao" };
+
 } // namespace Chaves

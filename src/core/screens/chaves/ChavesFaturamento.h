@@ -9,4 +9,9 @@ namespace Chaves {
 // billing's own selection (Faturamento::SelecaoClientes::doPrograma()).
 inline const Telas::Chave<Telas::Nada, Telas::Nada> SelecaoClientesFaturamento { "TfrmSelCliFat" };
 
+// Screens that take nothing and give nothing back, opened from the main
+// window's menus and by name from their own subsystem.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelFaturamento { "TfrmRelFaturamento" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelFaturamentoTipo { "TfrmRelFaturamentoTipo" };
+
 } // namespace Chaves

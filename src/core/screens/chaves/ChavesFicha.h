@@ -59,9 +59,7 @@ inline const Telas::Chave<Telas::Nada, Telas::Nada> DicaCalculoRetorno { "TfrmFi
 inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaFichasLote { "TfrmEmpregadosBaixaFichaLote" };
 inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaAutomaticaFichas { "TfrmBaixaAutomaticaFichas" };
 inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaAudiometria { "TfrmFichaAudiometria" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DeclaracaoPerdaAuditiva {
-    "TfrmDelcaracaoCienciaPerdaAuditiva"
-};
+inline const Telas::Chave<Telas::Nada, Telas::Nada> DeclaracaoPerdaAuditiva { "TfrmDelcaracaoCienciaPerdaAuditiva" };
 
 // The filter of the records' texts: its conditions and their summary.
 struct FiltroDaFicha {

@@ -30,4 +30,19 @@ inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFormatacao { "TfrmR
 // The import of another client's PCMSO into the selected client.
 inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportaPCMSO { "TfrmImportaPCMSOCliente" };
 
+// Screens that take nothing and give nothing back, opened from the main
+// window's menus and by name from their own subsystem.
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesNocivosTrocar { "TfrmAgentesNocivosTrocar" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AjustePCMSO { "TfrmAjustePCMSO" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> CompactacaoPCMSO { "TfrmCompactacaoPCMSO" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EscopoGeracao { "TfrmEscopoGeracao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> EscopoGeracaoMens { "TfrmEscopoGeracaoMens" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> PCMSOLancRiscos { "TfrmPCMSOLancRiscos" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RelListagemFormatacao { "TfrmRelListagemFormatacao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadrao { "TfrmRiscosPadrao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadraoCategoria { "TfrmRiscosPadraoCategoria" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadraoInclusao { "TfrmRiscosPadraoInclusao" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesNocivosOutros { "TfrmAgentesNocivosOutros" };
+inline const Telas::Chave<Telas::Nada, Telas::Nada> S2240_Edita_Troca_Risco { "TfrmS2240_Edita_Troca_Risco" };
+
 } // namespace Chaves

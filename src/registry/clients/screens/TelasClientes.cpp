@@ -15,10 +15,10 @@
 
 void registraTelasClientes()
 {
-    Telas::registra(QStringLiteral("TfrmCNAECad"), Telas::fabricaComDM<TfrmCNAECad>());
+    Telas::registra(Chaves::CNAECad, Telas::fabricaComDM<TfrmCNAECad>());
     Telas::registraTela<TfrmSetorEconomicoCad>(Chaves::SetoresEconomicos);
-    Telas::registra(QStringLiteral("TfrmHoldingsCad"), Telas::fabricaComDM<TfrmHoldingsCad>());
-    Telas::registra(QStringLiteral("TfrmRepresentanteCad"), Telas::fabricaComDM<TfrmRepresentanteCad>());
+    Telas::registra(Chaves::HoldingsCad, Telas::fabricaComDM<TfrmHoldingsCad>());
+    Telas::registra(Chaves::RepresentanteCad, Telas::fabricaComDM<TfrmRepresentanteCad>());
     Telas::registraTela<TfrmCidadesCad>(Chaves::Cidades);
     registraTelaGrupoeSocial();
     registraTelasMovimentos();
@@ -29,6 +29,6 @@ void registraAberturasClientes()
 {
     Telas::Abridor a;
     a.semSelecao = true;
-    for (const char* tela : {"TfrmCNAECad", "TfrmSetorEconomicoCad", "TfrmHoldingsCad", "TfrmCidadesCad"})
+    for (const char* tela : { "TfrmCNAECad", "TfrmSetorEconomicoCad", "TfrmHoldingsCad", "TfrmCidadesCad" })
         Telas::registraAbridor(QString::fromLatin1(tela), a);
 }

@@ -9,7 +9,7 @@
 
 void registraTelasEmpresas()
 {
-    Telas::registra(QStringLiteral("TfrmClienteCad"), Telas::fabricaComDM<TfrmClienteCad>());
+    Telas::registra(Chaves::ClienteCad, Telas::fabricaComDM<TfrmClienteCad>());
     Telas::registraTela<TfrmSubContratada>(Chaves::Parceiras);
 }
 

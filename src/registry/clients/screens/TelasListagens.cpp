@@ -9,8 +9,8 @@
 
 void registraTelasListagens()
 {
-    Telas::registra(QStringLiteral("TfrmClientesTipoImp"), Telas::fabricaComDM<TfrmClientesTipoImp>());
-    Telas::registra(QStringLiteral("TfrmDesativacaoMensagem"),
-        [](QWidget* pai) -> QWidget* { return new TfrmDesativacaoMensagem(pai); });
+    Telas::registra(Chaves::ClientesTipoImp, Telas::fabricaComDM<TfrmClientesTipoImp>());
+    Telas::registra(
+        Chaves::DesativacaoMensagem, [](QWidget* pai) -> QWidget* { return new TfrmDesativacaoMensagem(pai); });
     Telas::registraTela<TfrmExportaEmpregados>(Chaves::PlanilhaEmpregados);
 }

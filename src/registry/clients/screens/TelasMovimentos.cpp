@@ -3,19 +3,18 @@
 #include "core/DMBase.h"
 #include "core/screens/FabricaTela.h"
 #include "core/screens/Telas.h"
+#include "core/screens/chaves/ChavesClientes.h"
 #include "registry/clients/screens/ClienteTransferenciaEmpregado.h"
 #include "registry/clients/screens/ClientesDivisao.h"
 #include "registry/clients/screens/EliminacaoClientesZerados.h"
 
 void registraTelasMovimentos()
 {
-    Telas::registra(QStringLiteral("TfrmClienteDivisaoAviso"), Telas::fabricaComDM<TfrmClienteDivisaoAviso>());
-    Telas::registra(QStringLiteral("TfrmClientesDivisao"), Telas::fabricaComDM<TfrmClientesDivisao>());
-    Telas::registra(QStringLiteral("TfrmClienteTransfEmpAviso"), Telas::fabricaComDM<TfrmClienteTransfEmpAviso>());
+    Telas::registra(Chaves::ClienteDivisaoAviso, Telas::fabricaComDM<TfrmClienteDivisaoAviso>());
+    Telas::registra(Chaves::ClientesDivisao, Telas::fabricaComDM<TfrmClientesDivisao>());
+    Telas::registra(Chaves::ClienteTransfEmpAviso, Telas::fabricaComDM<TfrmClienteTransfEmpAviso>());
+    Telas::registra(Chaves::ClienteTransferenciaEmpregado, Telas::fabricaComDM<TfrmClienteTransferenciaEmpregado>());
+    Telas::registra(Chaves::EliminacaoClientesZerados, Telas::fabricaComDM<TfrmEliminacaoClientesZerados>());
     Telas::registra(
-        QStringLiteral("TfrmClienteTransferenciaEmpregado"), Telas::fabricaComDM<TfrmClienteTransferenciaEmpregado>());
-    Telas::registra(
-        QStringLiteral("TfrmEliminacaoClientesZerados"), Telas::fabricaComDM<TfrmEliminacaoClientesZerados>());
-    Telas::registra(QStringLiteral("TfrmConversaoLoteClientesCoordenados"),
-        Telas::fabricaComDM<TfrmConversaoLoteClientesCoordenados>());
+        Chaves::ConversaoLoteClientesCoordenados, Telas::fabricaComDM<TfrmConversaoLoteClientesCoordenados>());
 }

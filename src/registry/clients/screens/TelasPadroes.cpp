@@ -23,18 +23,18 @@ void registraTelasPadroes()
 {
     Telas::registraTela<TfrmSetoresPadraoCad>(Chaves::SetoresPadrao);
     Telas::registraTela<TfrmFuncoesPadraoCad>(Chaves::FuncoesPadrao);
-    Telas::registra(QStringLiteral("TfrmCBOCad"), fabrica<TfrmCBOCad>());
+    Telas::registra(Chaves::CBOCad, fabrica<TfrmCBOCad>());
     // The sector screen opens the instrument dialogs on its current sector;
     // opened by name they work on no sector.
-    Telas::registra(QStringLiteral("TfrmInstTrabSel"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::InstTrabSel, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmInstTrabSel(*dm, dm->cliente().id(), 0, parent) : nullptr;
     });
-    Telas::registra(QStringLiteral("TfrmSetoresClienteCadImp"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::SetoresClienteCadImp, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmSetoresClienteCadImp(*dm, dm->cliente().id(), false, parent) : nullptr;
     });
-    Telas::registra(QStringLiteral("TfrmSetoresClienteCadInstImp"), [](QWidget* parent) -> QWidget* {
+    Telas::registra(Chaves::SetoresClienteCadInstImp, [](QWidget* parent) -> QWidget* {
         TDMBase* dm = TDMBase::instancia();
         return dm ? new TfrmSetoresClienteCadInstImp(*dm, dm->cliente().id(), 0, QString(), parent) : nullptr;
     });

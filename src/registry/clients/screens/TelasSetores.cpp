@@ -41,11 +41,11 @@ void registraTelasSetores()
 {
     registraCadastro<TfrmSetoresClienteCad>(Chaves::SetoresCliente);
     registraCadastro<TfrmFuncoesClienteCad>(Chaves::FuncoesCliente);
-    Telas::registra(QStringLiteral("TfrmCentroCustosCli_Cad"), fabrica<TfrmCentroCustosCli_Cad>());
-    Telas::registra(QStringLiteral("TfrmSetoresClienteCons"), fabrica<TfrmSetoresClienteCons>());
-    Telas::registra(QStringLiteral("TfrmFuncoesClienteCons"), fabrica<TfrmFuncoesClienteCons>());
-    Telas::registra(QStringLiteral("TfrmSelSetores"), fabrica<TfrmSelSetores>());
-    Telas::registra(QStringLiteral("TfrmSelFuncoes"), fabrica<TfrmSelFuncoes>());
+    Telas::registra(Chaves::CentroCustosCli_Cad, fabrica<TfrmCentroCustosCli_Cad>());
+    Telas::registra(Chaves::SetoresClienteCons, fabrica<TfrmSetoresClienteCons>());
+    Telas::registra(Chaves::FuncoesClienteCons, fabrica<TfrmFuncoesClienteCons>());
+    Telas::registra(Chaves::SelSetores, fabrica<TfrmSelSetores>());
+    Telas::registra(Chaves::SelFuncoes, fabrica<TfrmSelFuncoes>());
     registraTelasPadroes();
 }
 

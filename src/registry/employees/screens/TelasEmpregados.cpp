@@ -21,17 +21,16 @@ void registraTelasEmpregados()
     Telas::registraTela<TfrmEmpregadoCad>(Chaves::Empregados);
     Telas::registraTela<TfrmEmpregadosCadFotoZoom>(Chaves::FotoAmpliada);
     Telas::registraTela<TfrmEmpregadosCadImp>(Chaves::ListagemEmpregados);
-    Telas::registra(QStringLiteral("TfrmEmpregadosCadImpCli"), Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
+    Telas::registra(Chaves::EmpregadosCadImpCli, Telas::fabricaComDM<TfrmEmpregadosCadImpCli>());
     Telas::registraTela<TfrmEmpregadosDemitirMens>(Chaves::DemissaoSemExame);
-    Telas::registra(
-        QStringLiteral("TfrmEmpregadoCadCancelaDemissao"), Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
+    Telas::registra(Chaves::EmpregadoCadCancelaDemissao, Telas::fabricaComDM<TfrmEmpregadoCadCancelaDemissao>());
     Telas::registraTela<TfrmEmpregadosCadDemitidos>(Chaves::Demitidos);
     Telas::registraTela<TfrmEmpregadosCadReadmitidos>(Chaves::Readmitidos);
     Telas::registraTela<TfrmEmpregadoDemAlt>(Chaves::EdicaoDemitido);
     Telas::registraTela<TfrmEmpregadosCadDelLote>(Chaves::EliminacaoEmLote);
     Telas::registraTela<TfrmEmpregadosCadDemLote>(Chaves::DemissaoEmLote);
     Telas::registraTela<TfrmAjustaPastasCadastro>(Chaves::AjustePastas);
-    Telas::registra(QStringLiteral("TfrmAjustesEliminaSemFicha"), Telas::fabricaComDM<TfrmAjustesEliminaSemFicha>());
+    Telas::registra(Chaves::AjustesEliminaSemFicha, Telas::fabricaComDM<TfrmAjustesEliminaSemFicha>());
 }
 
 void registraAberturasEmpregados()
