@@ -176,7 +176,6 @@ public:
     QString Cliente_Avulso_Particular;
     int Id_Cliente_Avulso_Particular = 0;
     qint16 Porta = 0;
-    bool MostraMensagem = false;
     bool UsuarioCorreto = false;
     bool SISTEMA_JA_ABERTO = false;
     bool VerifAcessos = false;
@@ -195,14 +194,6 @@ public:
     int IdEscopo = 0;
     int MCPadrao_MedicoCoordenador_ID = 0;
     QString MCPadrao_MedicoCoordenador_Nome;
-    QString cumprimento;
-    QString NomeSetor;
-    QString Nomefuncao;
-    QString NomeMedico;
-    QString DescFuncao_Padrao;
-    QString NomeFuncao_Padrao;
-    QString DescSetor_Padrao;
-    QString NomeSetor_Padrao;
     int Ano_Base_PCMSO = 0;
     bool ProcurarEmTodosOsClientes = false;
     bool SelTodosSetores = false;
@@ -224,7 +215,6 @@ public:
     // production) into Tipo_Ambiente_eSocial and its text; throws
     // zk::DbError.
     void carregaAmbienteeSocial();
-    QString CaptionPrincipal;
 
 private:
     std::shared_ptr<ParametrosAtuais> m_parametros;

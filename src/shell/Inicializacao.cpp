@@ -333,7 +333,6 @@ bool Sequencia::prepara()
         // 15: start-up INI keys.
         const ChavesIni k = leChavesIni(ini);
         m_dm->Porta = k.porta;
-        m_dm->MostraMensagem = k.mostraMensagem;
         m_dm->UsuarioCorreto = false;
 
         // 16-17: operator table.

@@ -614,8 +614,7 @@ void TfrmPrincipal::ShowForm()
         setGeometry(tela->availableGeometry());
     if (ProcessarVisual) {
         Geral::Aguarde(QStringLiteral("Configurando o sistema..."));
-        m_dm->CaptionPrincipal = QStringLiteral("VELMORAWORK - Versão ") + QCoreApplication::applicationVersion();
-        setWindowTitle(m_dm->CaptionPrincipal);
+        setWindowTitle(QStringLiteral("VELMORAWORK - Versão ") + QCoreApplication::applicationVersion());
         ChecaAcesso();
         ProcessarVisual = false;
     }

@@ -52,7 +52,6 @@ void TfrmMedicoSel::confirma()
         return;
     const Seletores::Medico& m = m_medicos[size_t(linha)];
     m_dm.IdMedicoSel = m.id;
-    m_dm.NomeMedico = m.nome;
     if (m_dm.IdMedicoSel > 0) {
         try {
             Seletores::GravaMedicoAtual(

@@ -554,8 +554,6 @@ void TfrmEscopoPCMSO::LePCMSO()
     m_ctx.anoBase = a->anoBase;
     m_ctx.dataInicio = a->inicio;
     m_ctx.dataFim = a->fim;
-    m_dm.NomeSetor.clear();
-    m_dm.Nomefuncao.clear();
     m_dm.IdEscopo = 0;
     try {
         ProcessaEscopoSetores();
@@ -612,7 +610,6 @@ void TfrmEscopoPCMSO::ProcessaEscopo()
             ? QStringLiteral("QLabel { background: white; color: black; }")
             : QStringLiteral("QLabel { background: white; color: rgb(192, 0, 0); }"));
     bbAlteraPronto->setEnabled(r >= 0);
-    m_dm.NomeSetor = m_ctx.setor;
     const auto grupos = m_ctx.idSetor
         ? E::gruposDoSetor(m_dm.dbTolvane(), m_ctx.idCliente, m_ctx.idSetor, m_ctx.anoBase)
         : QVector<E::GrupoDoSetor>();

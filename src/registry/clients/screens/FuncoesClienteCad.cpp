@@ -95,8 +95,7 @@ void TfrmFuncoesClienteCad::preencheAtividadesPadrao()
 
 void TfrmFuncoesClienteCad::funcoesPadrao()
 {
-    preenchePadrao(Chaves::FuncoesPadrao, m_dm.DescFuncao_Padrao, m_dm.NomeFuncao_Padrao,
-        QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), 150);
+    preenchePadrao(Chaves::FuncoesPadrao, QStringLiteral("ATIVIDADES_DESENVOLVIDAS"), 150);
 }
 
 void TfrmFuncoesClienteCad::valida()

@@ -123,13 +123,13 @@ QPushButton* CadastroSetoresFuncoes::botaoESocial()
     return b;
 }
 
-void CadastroSetoresFuncoes::preenchePadrao(const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo,
-    QString& texto, QString& nome, const QString& colunaTexto, int tamanhoNome)
+void CadastroSetoresFuncoes::preenchePadrao(
+    const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo, const QString& colunaTexto, int tamanhoNome)
 {
     if (!editando())
         return;
-    texto.clear();
-    nome.clear();
+    QString texto;
+    QString nome;
     // The catalogue gives its choice back when it closes.
     if (const auto escolha = Telas::abre(catalogo, this)) {
         texto = escolha->texto;

@@ -102,8 +102,8 @@ protected:
     // "PADRÃO": opens the standard catalogue `catalogo`, keeps the text and
     // name chosen in `texto` / `nome` (TDMBase fields), and copies them into
     // the row being edited.
-    void preenchePadrao(const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo, QString& texto, QString& nome,
-        const QString& colunaTexto, int tamanhoNome);
+    void preenchePadrao(
+        const Telas::Chave<Telas::Nada, Chaves::TextoPadrao>& catalogo, const QString& colunaTexto, int tamanhoNome);
     // The counter under the detailed text.
     void calcCaracteres();
     // Widgets enabled only while editing, and only while not.

@@ -409,8 +409,7 @@ void TfrmSetoresClienteCad::lancaResponsavel()
 
 void TfrmSetoresClienteCad::selecaoPadrao()
 {
-    preenchePadrao(Chaves::SetoresPadrao, m_dm.DescSetor_Padrao, m_dm.NomeSetor_Padrao,
-        QStringLiteral("DESCRICAO_DETALHADA"), 100);
+    preenchePadrao(Chaves::SetoresPadrao, QStringLiteral("DESCRICAO_DETALHADA"), 100);
 }
 
 void TfrmSetoresClienteCad::dicasESocial()
