@@ -6,10 +6,12 @@
 #include "platform/data/Transaction.h"
 #include "platform/os/Folders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 
 namespace CriacaoBanco {
 
@@ -35,6 +37,11 @@ Local::Local(const QString& banco)
 
 Local::~Local() = default;
 
+namespace {
+// How long a lock file may name no owner before it counts as left over.
+constexpr qint64 kSemDonoMs = 2000;
+} // namespace
+
 bool Local::trava()
 {
     m_trava = std::make_unique<QLockFile>(arquivoTrava(m_banco));
@@ -42,6 +49,21 @@ bool Local::trava()
     m_trava->setStaleLockTime(0);
     if (m_trava->tryLock(0))
         return true;
+    // A copy killed between creating the file and writing its process id
+    // leaves a lock naming no one, which would never be freed. A live copy
+    // writes its id at once: a lock still naming no one after a moment is
+    // left over, and is taken over (only when no process holds it).
+    const QFileInfo arquivo(arquivoTrava(m_banco));
+    qint64 pid = 0;
+    QString maquina;
+    QString programa;
+    if (arquivo.exists() && !m_trava->getLockInfo(&pid, &maquina, &programa)) {
+        const qint64 idade = arquivo.lastModified().msecsTo(QDateTime::currentDateTime());
+        if (idade >= 0 && idade < kSemDonoMs)
+            QThread::msleep(quint64(kSemDonoMs - idade));
+        if (!m_trava->getLockInfo(&pid, &maquina, &programa) && m_trava->removeStaleLockFile() && m_trava->tryLock(0))
+            return true;
+    }
     m_trava.reset();
     return false;
 }

@@ -10,8 +10,8 @@
 #include "core/DMBase.h"
 #include "core/DMUpdate.h"
 #include "core/InfoPrograma.h"
-#include "shell/ConexaoBanco.h"
 #include "platform/data/Sql.h"
+#include "shell/ConexaoBanco.h"
 #include "support/Desks.h"
 #include "support/DialogosRoteiro.h"
 #include "support/FirebirdServer.h"
@@ -309,6 +309,25 @@ TEST(CriacaoBancoTest, TheFileAnInterruptedCreationLeftIsRemovedByTheNextCreatio
     EXPECT_FALSE(QFileInfo::exists(sobra));
     EXPECT_FALSE(QFileInfo::exists(CriacaoBanco::arquivoTrava(inst.banco())));
     EXPECT_EQ(iniciaAqui(inst, {}), QStringLiteral("ok 0 4"));
+}
+
+// A copy killed between creating its lock file and writing its process id in
+// it leaves an empty lock that no live copy holds: the next start takes it
+// over instead of saying for ever that another copy is creating the database.
+TEST(CriacaoBancoTest, AnEmptyLockLeftByAKilledStartDoesNotBlockTheCreation)
+{
+    QTemporaryDir tmp(pastaRapida());
+    const Instalacao inst = instala(tmp.path());
+    const QString trava = CriacaoBanco::arquivoTrava(inst.banco());
+    QDir().mkpath(QFileInfo(trava).absolutePath());
+    {
+        QFile f(trava);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    QStringList mostrados;
+    EXPECT_EQ(iniciaAqui(inst, {}, &mostrados), QStringLiteral("ok 1 4")) << mostrados.join(u'|').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(trava));
 }
 
 // A creation whose scripts fail leaves no database under the final name:
