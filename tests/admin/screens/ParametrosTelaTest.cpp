@@ -130,6 +130,19 @@ QList<int> responsaveis(zk::data::Connection& c)
 
 } // namespace
 
+// A new database holds warning periods the screen accepts: its first save,
+// with nothing typed, goes through.
+TEST_F(ParametrosTela, ANewDatabasesParametersAreSavedAsTheyCome)
+{
+    zktest::DialogosGuard d;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
+    TfrmParametros frm(dm);
+    frm.bbGravaClick();
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+}
+
 TEST_F(ParametrosTela, AnUnchangedSaveKeepsTheStoredPhysicianAndEngineer)
 {
     parametrosComResponsaveis(db());
