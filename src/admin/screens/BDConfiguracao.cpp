@@ -41,6 +41,9 @@ TfrmBDConfiguracao::TfrmBDConfiguracao(const ConfigBD& cfg, const QString& arqui
         if (on)
             rgConnectionTypeChange(1);
     });
+    // Enter in any box confirms; the file browser opens only from its button.
+    ui->bbGrava->setDefault(true);
+    ui->bProcurar->setAutoDefault(false);
     connect(ui->bbGrava, &QPushButton::clicked, this, &TfrmBDConfiguracao::bbGravaClick);
     connect(ui->LMDButton1, &QToolButton::clicked, this, &QDialog::reject);
     connect(ui->bProcurar, &QPushButton::clicked, this, &TfrmBDConfiguracao::bProcurarClick);

@@ -4,11 +4,13 @@
 #include "core/ConfigBD.h"
 #include "support/DialogosRoteiro.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,32 @@ TEST(BDConfiguracaoTest, ConfirmaWritesTheFileAndCloses)
     EXPECT_EQ(lido.banco, QStringLiteral("/dados/TOLVANE.FDB"));
     EXPECT_EQ(lido.tipoConexao, 1);
     EXPECT_EQ(lido.empresa, QStringLiteral("EMPRESA X"));
+}
+
+// Enter in a box confirms, as "&Confirma" is the default button; the file
+// browser beside the database opens only when its own button is pressed.
+TEST(BDConfiguracaoTest, EnterInTheCompanyBoxConfirms)
+{
+    zktest::DialogosGuard dialogos;
+    QTemporaryDir tmp;
+    const QString arquivo = tmp.filePath(QStringLiteral("outra.cfg"));
+    ConfigBD inicial;
+    inicial.banco = QStringLiteral("/dados/TOLVANE.FDB");
+    Tela t(arquivo, inicial);
+    t.frm.show();
+    QTest::keyClicks(t.empresa, QStringLiteral("1"));
+    // A file browser opened by mistake is closed, so the test reports it.
+    bool navegador = false;
+    QTimer::singleShot(500, &t.frm, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != &t.frm) {
+            navegador = true;
+            w->close();
+        }
+    });
+    QTest::keyClick(t.empresa, Qt::Key_Return);
+    EXPECT_FALSE(navegador);
+    EXPECT_TRUE(t.frm.gravou());
+    EXPECT_EQ(t.frm.result(), QDialog::Accepted);
 }
 
 // A server on another port is typed as Firebird's host/port; a port that is
