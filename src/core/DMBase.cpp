@@ -484,12 +484,6 @@ bool TDMBase::abreEmpresa()
 
 namespace Geral {
 
-bool ABRE_EMPRESA()
-{
-    TDMBase* dm = TDMBase::instancia();
-    return dm && dm->abreEmpresa();
-}
-
 bool MaisDeUmConectado(zk::data::Connection& c)
 {
     return zk::dbadmin::otherAttachments(c) > 0;

@@ -247,8 +247,6 @@ private:
 };
 
 namespace Geral {
-// TDMBase::abreEmpresa of the process-wide instance.
-bool ABRE_EMPRESA();
 // True when other copies of the program use the database.
 bool MaisDeUmConectado(zk::data::Connection& c);
 } // namespace Geral
