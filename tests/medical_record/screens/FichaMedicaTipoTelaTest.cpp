@@ -49,6 +49,14 @@ protected:
         return zktest::makeRecord(
             dm->dbTolvane(), empregado, { { "TIPO_EXAME", tipo }, { "DATA_EXAME", d }, { "SITUACAO", situacao } });
     }
+    // The employee's sector and function in the scope of 2024, with a
+    // half-yearly clinical exam.
+    void escopoSemestral()
+    {
+        escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
+        escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
+            { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
+    }
     int fichas()
     {
         return Sql::value(dm->dbTolvane(), QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E"),
@@ -167,9 +175,7 @@ TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
 
 TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
 {
-    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
-    escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
-        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
+    escopoSemestral();
     ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
@@ -205,9 +211,7 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
 // the pointer, so that one press confirms.
 TEST_F(FichaMedicaTipoTela, UmOkComOMouseConfirmaDaDataDoExame)
 {
-    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
-    escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
-        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
+    escopoSemestral();
     ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     d.show();
