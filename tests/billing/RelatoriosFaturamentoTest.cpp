@@ -305,6 +305,42 @@ TEST(RelatoriosFaturamento, SumarioImprimeCentavosEUnitarioSoQuandoFechaComOTota
         }
 }
 
+// A bank name too long for its line wraps inside its own box: the lines
+// under it ("Agência:", "C/C:", "Pix:") move down instead of being printed
+// over, on both invoice layouts.
+TEST(RelatoriosFaturamento, NomeLongoDoBancoNaoCobreAAgencia)
+{
+    RF::Dados d = fixture();
+    d.bancoNome = QStringLiteral("Banco: BANCO COOPERATIVO SICREDI S.A. - AGÊNCIA CENTRAL DE CAMPINAS");
+    d.bancoAgencia = QStringLiteral("Agência: 0101-5");
+    d.bancoCC = QStringLiteral("C/C: 12345-6");
+    d.bancoPix = QStringLiteral("Pix: financeiro@clinica.com.br");
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" }) {
+        SCOPED_TRACE(layout);
+        const R::PreparedReport rep = RF::prepara(d, QString::fromLatin1(layout), kAgora);
+        int vistos = 0;
+        for (const R::PreparedPage& p : rep.pages) {
+            // The bank's lines of one band, in print order.
+            QList<const R::PreparedItem*> linhas;
+            for (const R::PreparedItem& it : p.items)
+                if (it.name.startsWith(u"mBanco"))
+                    linhas << &it;
+            // Each line's text ends before the text of the next one starts.
+            for (qsizetype i = 0; i + 1 < linhas.size(); ++i) {
+                const R::PreparedItem& it = *linhas[i];
+                const double fimDoTexto = it.rect.top() + R::kGapY + it.lines.size() * it.lineHeight;
+                EXPECT_LE(fimDoTexto, linhas[i + 1]->rect.top() + R::kGapY + 0.01)
+                    << it.name.toStdString() << " over " << linhas[i + 1]->name.toStdString();
+                if (it.name.startsWith(u"mBancoNome")) {
+                    ++vistos;
+                    EXPECT_GT(it.lines.size(), 1);
+                }
+            }
+        }
+        EXPECT_GT(vistos, 0);
+    }
+}
+
 TEST(RelatoriosFaturamento, Variaveis)
 {
     RF::Dados d = fixture();

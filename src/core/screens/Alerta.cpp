@@ -1,5 +1,6 @@
 #include "core/screens/Alerta.h"
 
+#include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ bool Alerta(const QString& titulo, const QString& mensagem, bool mostraImagem)
 {
     if (apresentador())
         return apresentador()(titulo, mensagem, mostraImagem);
-    TfrmAlerta frm(QApplication::activeWindow(), titulo, mensagem);
+    TfrmAlerta frm(Dialogos::janelaDaMensagem(), titulo, mensagem);
     frm.LMDButton1->setVisible(titulo != kTituloAjustes);
     frm.pImagem->setVisible(mostraImagem);
     frm.exec();

@@ -1,6 +1,7 @@
 #include "core/screens/DialogosQt.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -78,6 +79,22 @@ QString textoBotao(Botao b)
 }
 } // namespace
 
+// The active window is not always known: a window manager may not have
+// activated a window yet (the login at start).
+QWidget* janelaDaMensagem()
+{
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::focusWidget())
+        return w->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 std::unique_ptr<QMessageBox> criaCaixa(
     const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao, QWidget* pai)
 {
@@ -94,14 +111,14 @@ std::unique_ptr<QMessageBox> criaCaixa(
 void ServicoQt::mensagem(const QString& titulo, const QString& texto, Icone icone)
 {
     RestauraFoco foco;
-    criaCaixa(titulo, texto, icone, { Botao::Ok }, Botao::Ok, QApplication::activeWindow())->exec();
+    criaCaixa(titulo, texto, icone, { Botao::Ok }, Botao::Ok, janelaDaMensagem())->exec();
 }
 
 Botao ServicoQt::pergunta(
     const QString& titulo, const QString& texto, Icone icone, const QList<Botao>& botoes, Botao padrao)
 {
     RestauraFoco foco;
-    const auto box = criaCaixa(titulo, texto, icone, botoes, padrao, QApplication::activeWindow());
+    const auto box = criaCaixa(titulo, texto, icone, botoes, padrao, janelaDaMensagem());
     const int r = box->exec();
     for (Botao b : botoes)
         if (r == botaoQt(b))

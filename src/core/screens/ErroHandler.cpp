@@ -3,6 +3,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Instalacao.h"
+#include "core/screens/DialogosQt.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/os/Folders.h"
@@ -274,7 +275,7 @@ bool Erro_Velmora(const QString& titulo, const QString& mensagem, const QString&
         apresentador()(titulo, mensagem, detalhes);
         return false;
     }
-    TfrmErros_Velmora frm(QApplication::activeWindow(), detalhes);
+    TfrmErros_Velmora frm(Dialogos::janelaDaMensagem(), detalhes);
     frm.mMensagemPrincipal->setPlainText(QStringLiteral("\n") + mensagem);
     frm.exec();
     return false;

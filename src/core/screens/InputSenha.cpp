@@ -1,5 +1,7 @@
 #include "core/screens/InputSenha.h"
 
+#include "core/screens/DialogosQt.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -86,7 +88,7 @@ namespace Geral2 {
 
 bool InputSenha(const QString& titulo, const QString& rotulo, QString& valor, QWidget* parent)
 {
-    TfrmInputSenha frm(titulo, rotulo, valor, parent ? parent : QApplication::activeWindow());
+    TfrmInputSenha frm(titulo, rotulo, valor, parent ? parent : Dialogos::janelaDaMensagem());
     if (frm.exec() != QDialog::Accepted)
         return false;
     valor = frm.texto();

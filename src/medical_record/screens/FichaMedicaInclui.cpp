@@ -161,6 +161,17 @@ TfrmFichaMedicaInclui::TfrmFichaMedicaInclui(TDMBase& dm, int codigoEmpregado, Q
     CamposFicha::mostra(cbMedicoCoordenador, !esconderMedico);
     if (CamposFicha::travaCoordenador(m_variantes, m_ctx, *this, QVariant()))
         m_medicos.prepend(0);
+    // The next periodic date shows when the exam date is left; its place is
+    // kept meanwhile, so the window does not grow and move "Ok" from under
+    // the click that left the date.
+    lPeriodicidade->setMinimumWidth(lPeriodicidade->fontMetrics().horizontalAdvance(QStringLiteral("TRIMESTRAL")));
+    for (QWidget* w : { static_cast<QWidget*>(dtProximoPeriodico), static_cast<QWidget*>(lPeriodicidade) })
+        for (QWidget* x : findChildren<QWidget*>())
+            if (auto* l = qobject_cast<QLabel*>(x); x == w || (l && l->buddy() == w)) {
+                QSizePolicy p = x->sizePolicy();
+                p.setRetainSizeWhenHidden(true);
+                x->setSizePolicy(p);
+            }
     tipoMudou();
     mostraProximo(false);
     connect(cbTipo, &QComboBox::currentIndexChanged, this, [this] { tipoMudou(); });

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -151,7 +153,69 @@ void DateEdit::keyPressEvent(QKeyEvent* e)
         showCalendar();
         return;
     }
+    const QString t = e->text();
+    const bool typed = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && sobrescreve(t.front())) {
+        m_digitado = text();
+        e->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(e);
+    if (typed)
+        m_digitado = text();
+}
+
+void DateEdit::focusInEvent(QFocusEvent* e)
+{
+    m_digitado.clear();
+    QLineEdit::focusInEvent(e);
+}
+
+void DateEdit::mousePressEvent(QMouseEvent* e)
+{
+    m_digitado.clear();
+    QLineEdit::mousePressEvent(e);
+}
+
+bool DateEdit::sobrescreve(QChar ch)
+{
+    const QString atual = text();
+    if (isReadOnly() || atual.size() != 10 || formatDateDigits(atual) != atual
+        || !(ch.isDigit() || ch == QLatin1Char('/')))
+        return false;
+    // A selection of the whole text is replaced as in any box.
+    if (hasSelectedText() && selectionLength() == atual.size())
+        return false;
+    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    const auto barra = [](int i) { return i == 2 || i == 5; };
+    if (ch == QLatin1Char('/')) {
+        if (barra(pos)) {
+            setCursorPosition(pos + 1);
+        } else if (pos == 1 || pos == 4) {
+            // One digit and a slash close the part, as when typing afresh.
+            setSelection(pos - 1, 2);
+            insert(QStringLiteral("0") + atual[pos - 1]);
+            setCursorPosition(pos + 2);
+        } else {
+            deselect();
+        }
+        return true;
+    }
+    if (pos >= atual.size()) {
+        // Nothing left to type over: a new date, unless this box was just
+        // completed by typing (a digit too many is dropped).
+        if (atual != m_digitado) {
+            selectAll();
+            insert(QString(ch));
+        }
+        return true;
+    }
+    if (barra(pos))
+        ++pos;
+    setSelection(pos, 1);
+    insert(QString(ch));
+    setCursorPosition(pos + 1);
+    return true;
 }
 
 } // namespace zk::grid

@@ -2,7 +2,9 @@
 // The one date box of every screen: dd/MM/yyyy, may be blank, typed with or
 // without the slashes ("01021980" shows as "01/02/1980" while it is typed),
 // a calendar popup (the box's calendar button, F4 or Alt+Down), and blanked
-// by erasing the text or by the box's clear button. FieldBinder binds it:
+// by erasing the text or by the box's clear button. Digits typed over a whole
+// date replace it from the cursor on, one digit for one digit, so old and new
+// parts never mix into another date; typed at its end, they start a new one. FieldBinder binds it:
 // a blank box writes null, a complete date writes the date; text that is no
 // date (half typed, 31/02) writes nothing and makes the binder report the box
 // invalid, so a save never takes a date other than the one shown.
@@ -36,9 +38,19 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // Types `ch` (a digit or '/') over a whole date; false when the key is
+    // left to the line edit.
+    bool sobrescreve(QChar ch);
+
     QDate m_last;
+    // The text as the last key typed left it, until the focus comes back or
+    // the box is clicked: a digit typed at the end of a date just completed
+    // is dropped instead of starting a new one.
+    QString m_digitado;
 };
 
 // "01021980" and "1/2/1980" style entry: the digits of `text` formatted as

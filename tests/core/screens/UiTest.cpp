@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -282,6 +283,36 @@ void fechaProximaCaixa()
     });
 }
 } // namespace
+
+// A message box opens centred on the window it speaks for, also when the
+// window manager has not made that window the active one (the login, at
+// start): "Senha inválida" shows over the login, not in a corner.
+TEST(DialogosQt, ABoxOpensCentredOnTheWindowItSpeaksFor)
+{
+    QDialog login;
+    login.setWindowModality(Qt::ApplicationModal);
+    login.setGeometry(150, 120, 420, 260);
+    login.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* pai = nullptr;
+    QRect caixa;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            pai = box->parentWidget();
+            caixa = box->frameGeometry();
+            box->close();
+        }
+    });
+    Dialogos::ServicoQt servico;
+    servico.mensagem(QStringLiteral("Erro"), QStringLiteral("Senha inválida"), Dialogos::Icone::Erro);
+    EXPECT_EQ(pai, &login);
+    const QPoint desvio = caixa.center() - login.frameGeometry().center();
+    EXPECT_LE(desvio.manhattanLength(), 4)
+        << caixa.x() << "," << caixa.y() << " " << caixa.width() << "x" << caixa.height();
+}
 
 // After a message box closes the focus is back in the box the user was
 // typing in, so the next keys reach it (a password after "Senha inválida").

@@ -12,9 +12,12 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QWindow>
 
 namespace Sql = zk::data::Sql;
 using Dialogos::Botao;
@@ -45,6 +48,14 @@ protected:
     {
         return zktest::makeRecord(
             dm->dbTolvane(), empregado, { { "TIPO_EXAME", tipo }, { "DATA_EXAME", d }, { "SITUACAO", situacao } });
+    }
+    // The employee's sector and function in the scope of 2024, with a
+    // half-yearly clinical exam.
+    void escopoSemestral()
+    {
+        escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
+        escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
+            { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
     }
     int fichas()
     {
@@ -164,9 +175,7 @@ TEST_F(FichaMedicaTipoTela, NovoExamePerguntaNaOrdem)
 
 TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
 {
-    escopoteste::anoBase(dm->dbTolvane(), cliente, 2024);
-    escopoteste::grupo(dm->dbTolvane(), cliente, setor, 2024, QStringLiteral("G"), { funcao },
-        { { QStringLiteral("PERIODICIDADE_EXAME_CLINICO"), QStringLiteral("S") } });
+    escopoSemestral();
     ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
     TfrmFichaMedicaInclui d(*dm, empregado);
     EXPECT_EQ(acha<QComboBox>(d, "cbTipo")->currentText(), QStringLiteral("PERIÓDICO"));
@@ -195,6 +204,31 @@ TEST_F(FichaMedicaTipoTela, NovoPeriodicoComProximoPeriodicoProposto)
     EXPECT_EQ(r.front().value(3).toInt(), 921);
     // The editor comes later: its opener says so.
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Esta tela ainda não está disponível nesta versão.")));
+}
+
+// Pressing "Ok" with the mouse while the exam date has the focus: leaving the
+// date computes and shows the next periodic date, and the button stays under
+// the pointer, so that one press confirms.
+TEST_F(FichaMedicaTipoTela, UmOkComOMouseConfirmaDaDataDoExame)
+{
+    escopoSemestral();
+    ASSERT_TRUE(CamposFicha::aplicaCoordenador(*dm, cliente).isEmpty());
+    TfrmFichaMedicaInclui d(*dm, empregado);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    auto* data = acha<zk::grid::DateEdit>(d, "dtExame");
+    ASSERT_TRUE(data->hasFocus());
+    auto* ok = acha<QPushButton>(d, "bbOk");
+    const QPoint onde = ok->mapTo(&d, ok->rect().center());
+    const QSize tamanho = d.size();
+    QTest::mousePress(d.windowHandle(), Qt::LeftButton, {}, onde);
+    QApplication::processEvents();
+    EXPECT_TRUE(acha<zk::grid::DateEdit>(d, "dtProximoPeriodico")->isVisible());
+    EXPECT_EQ(ok->mapTo(&d, ok->rect().center()), onde);
+    EXPECT_EQ(d.size(), tamanho);
+    QTest::mouseRelease(d.windowHandle(), Qt::LeftButton, {}, onde);
+    EXPECT_GT(d.fichaCriada(), 0) << qPrintable(dialogos->textos().join(" | "));
 }
 
 TEST_F(FichaMedicaTipoTela, NaoEliminarAindaRederivaODemitido)

@@ -103,6 +103,68 @@ TEST(DataUnica, DigitadaComOuSemBarras)
     EXPECT_EQ(d.findChild<QCalendarWidget*>(QStringLiteral("calendarioPopup")), nullptr);
 }
 
+// Typing over a filled box, as a receptionist correcting a date does: the
+// digits replace the date from where the cursor stands (after a click, a Tab
+// or a selection), never leaving old parts mixed with the new ones.
+TEST(DataUnica, DigitadaSobreUmaDataASubstitui)
+{
+    enum class Foco { Cursor, Tab, Selecao };
+    struct Caso {
+        const char* nome;
+        Foco foco;
+        int inicio, fim; // the cursor (inicio) or the selection
+        const char* digitado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        { "whole date from the start", Foco::Cursor, 0, 0, "31122026", "31/12/2026" },
+        { "whole date with slashes", Foco::Cursor, 0, 0, "28/02/2026", "28/02/2026" },
+        { "short parts with slashes", Foco::Cursor, 0, 0, "1/2/2026", "01/02/2026" },
+        { "whole date after a click past the text", Foco::Cursor, 10, 10, "28022026", "28/02/2026" },
+        { "whole date after Tab", Foco::Tab, 0, 0, "28022026", "28/02/2026" },
+        { "day only", Foco::Cursor, 0, 0, "15", "15/12/2018" },
+        { "day only with a slash", Foco::Cursor, 0, 0, "5/", "05/12/2018" },
+        { "day selected", Foco::Selecao, 0, 2, "15", "15/12/2018" },
+        { "month only", Foco::Cursor, 3, 3, "06", "31/06/2018" },
+        { "month after the slash typed", Foco::Cursor, 2, 2, "/1/", "31/01/2018" },
+        { "year only", Foco::Cursor, 6, 6, "2026", "31/12/2026" },
+        { "month and year selected", Foco::Selecao, 3, 10, "032026", "31/03/2026" },
+    };
+    QWidget janela;
+    auto* d = new DateEdit(&janela);
+    auto* outro = new QLineEdit(&janela);
+    auto* l = new QVBoxLayout(&janela);
+    l->addWidget(outro);
+    l->addWidget(d);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    for (const Caso& c : casos) {
+        d->setDate(QDate(2018, 12, 31));
+        outro->setFocus();
+        switch (c.foco) {
+        case Foco::Tab:
+            QTest::keyClick(outro, Qt::Key_Tab);
+            ASSERT_TRUE(d->hasFocus()) << c.nome;
+            break;
+        case Foco::Cursor:
+            d->setFocus(Qt::MouseFocusReason);
+            d->setCursorPosition(c.inicio);
+            break;
+        case Foco::Selecao:
+            d->setFocus(Qt::MouseFocusReason);
+            d->setSelection(c.inicio, c.fim - c.inicio);
+            break;
+        }
+        QTest::keyClicks(d, QString::fromLatin1(c.digitado));
+        EXPECT_EQ(d->text().toStdString(), c.mostrado) << c.nome;
+    }
+    // A digit typed past a date just completed is dropped, as in a blank box.
+    d->setFocus(Qt::MouseFocusReason);
+    d->setCursorPosition(0);
+    QTest::keyClicks(d, QStringLiteral("010219801"));
+    EXPECT_EQ(d->text(), QStringLiteral("01/02/1980"));
+}
+
 // A scrolling page scrolls up and down only: the window makes room for its
 // widest row at its first show, while the page's tab is still behind another,
 // and keeps it when the tab is picked or a wider row shows later; its hint

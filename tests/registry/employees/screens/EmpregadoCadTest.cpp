@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -168,6 +169,40 @@ TEST_F(EmpregadoCadTest, IncluiProcuraAlteraERecusaCPFRepetido)
     EXPECT_TRUE(t.editando());
     w<QPushButton>(t, "bbCancela")->click();
     EXPECT_FALSE(t.editando());
+}
+
+// After "Inclui" the keys typed first go to the CPF when eSocial data are
+// required (the parameter or the client's events) and to the name otherwise.
+TEST_F(EmpregadoCadTest, IncluiPoeOCursorNoCPFOuNoNome)
+{
+    struct Caso {
+        int parametro;
+        int eventosDoCliente;
+        const char* campo;
+    };
+    const Caso casos[] = { { 1, 0, "dbeCPF" }, { 0, 1, "dbeCPF" }, { 0, 0, "dbeNome" } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        zk::data::Sql::exec(dm->dbTolvane(),
+            QStringLiteral("UPDATE PARAMETROS_GERAIS SET ESOCIAL_CPF_NIT_DTNASC = %1").arg(c.parametro));
+        zk::data::Sql::exec(dm->dbTolvane(),
+            QStringLiteral("UPDATE CLIENTE SET GERAR_EVENTOS_DO_ESOCIAL = %1 WHERE ID_CLIENTE = %2")
+                .arg(c.eventosDoCliente)
+                .arg(cli.id));
+        dm->cliente().seleciona(cli.id);
+        zktest::DialogosGuard d;
+        TfrmEmpregadoCad t(*dm);
+        inclui(t);
+        QApplication::setActiveWindow(&t);
+        QApplication::processEvents();
+        ASSERT_TRUE(t.editando());
+        QWidget* campo = QApplication::focusWidget();
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->objectName().toStdString(), c.campo);
+        QTest::keyClicks(campo, QStringLiteral("529"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(campo)->text().remove(QRegularExpression(QStringLiteral("\\D"))),
+            QStringLiteral("529"));
+    }
 }
 
 TEST_F(EmpregadoCadTest, NomeQueOBancoNaoGuardaEDitoPeloRotuloEFocado)
