@@ -222,6 +222,61 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
     EXPECT_EQ(t.dbeCidade->text(), QStringLiteral("0"));
 }
 
+// Enter in the search box is "Busca os 50 primeiros...": it lists what the
+// text finds, and never opens the employee an earlier search left current
+// nor closes the screen; Enter on the list opens the employee, as a double
+// click does.
+TEST_F(EmpregadoCadTest, EnterNaCaixaDePesquisaBuscaEEnterNaListaAbre)
+{
+    for (const char* n : { "ANA PAULA", "ANTONIO", "BRUNO" })
+        zktest::makeEmployee(
+            dm->dbTolvane(), cli.id, { { "NOME", n }, { "CODIGO_SETOR", cli.setor }, { "CODIGO_FUNCAO", cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    ASSERT_TRUE(t.bbBusca->isVisible());
+    auto* me = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    auto* abas = w<QTabWidget>(t, "pcEmpresa");
+    const auto nomes = [&] {
+        t.lista().fetchAll();
+        QStringList l;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            l << t.lista().value(r, QStringLiteral("NOME")).toString();
+        return l;
+    };
+    const struct {
+        const char* texto;
+        QStringList lista;
+        QStringList mensagens;
+    } casos[] = {
+        { "an", { QStringLiteral("ANA PAULA"), QStringLiteral("ANTONIO") }, {} },
+        { "bru", { QStringLiteral("BRUNO") }, {} },
+        { "zz", {}, { QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !") } },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        d->mostrados.clear();
+        me->setFocus();
+        me->clear();
+        QTest::keyClicks(me, QString::fromLatin1(c.texto));
+        QTest::keyClick(me, Qt::Key_Return);
+        EXPECT_EQ(nomes(), c.lista);
+        EXPECT_EQ(d->textos(), c.mensagens);
+        EXPECT_EQ(abas->currentIndex(), 0);
+        EXPECT_FALSE(t.editando());
+        EXPECT_TRUE(t.isVisible());
+    }
+    me->clear();
+    QTest::keyClicks(me, QStringLiteral("bru"));
+    QTest::keyClick(me, Qt::Key_Enter);
+    ASSERT_EQ(nomes(), QStringList { QStringLiteral("BRUNO") });
+    t.grade()->setFocus();
+    QTest::keyClick(t.grade(), Qt::Key_Return);
+    EXPECT_EQ(abas->currentIndex(), 1);
+    EXPECT_EQ(t.dbeNome->text(), QStringLiteral("BRUNO"));
+}
+
 // A search text longer than its column finds nothing and shows only the
 // not-found notice, for every search item, from the start or anywhere.
 TEST_F(EmpregadoCadTest, TextoLongoNaPesquisaNaoAchaNadaSemErro)
