@@ -307,13 +307,6 @@ TEST_F(Tela, EnterInTheSearchBoxSearchesAndOnTheListChooses)
     tela.show();
     ASSERT_TRUE(tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->isVisibleTo(&tela));
     auto* me = caixa(tela, "mePesquisa");
-    const auto nomes = [&] {
-        tela.lista().fetchAll();
-        QStringList l;
-        for (int r = 0; r < tela.lista().rowCount(); ++r)
-            l << tela.lista().value(r, QStringLiteral("RAZAO_SOCIAL")).toString();
-        return l.join(QLatin1Char('|')).toStdString();
-    };
     const struct {
         const char* texto;
         const char* lista;
@@ -327,11 +320,8 @@ TEST_F(Tela, EnterInTheSearchBoxSearchesAndOnTheListChooses)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         d->mostrados.clear();
-        me->setFocus();
-        me->clear();
-        QTest::keyClicks(me, QString::fromLatin1(c.texto));
-        QTest::keyClick(me, Qt::Key_Return);
-        EXPECT_EQ(nomes(), c.lista);
+        zktest::procuraComEnter(me, QString::fromLatin1(c.texto));
+        EXPECT_EQ(zktest::valoresDaLista(tela, QStringLiteral("RAZAO_SOCIAL")), c.lista);
         EXPECT_EQ(d->textos(), c.mensagens);
         EXPECT_TRUE(tela.isVisible());
         EXPECT_EQ(tela.result(), 0);

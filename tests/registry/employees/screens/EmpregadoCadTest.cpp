@@ -16,6 +16,7 @@
 #include "support/SessaoTeste.h"
 #include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,39 +239,28 @@ TEST_F(EmpregadoCadTest, EnterNaCaixaDePesquisaBuscaEEnterNaListaAbre)
     ASSERT_TRUE(t.bbBusca->isVisible());
     auto* me = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
     auto* abas = w<QTabWidget>(t, "pcEmpresa");
-    const auto nomes = [&] {
-        t.lista().fetchAll();
-        QStringList l;
-        for (int r = 0; r < t.lista().rowCount(); ++r)
-            l << t.lista().value(r, QStringLiteral("NOME")).toString();
-        return l;
-    };
+    const auto nomes = [&] { return zktest::valoresDaLista(t, QStringLiteral("NOME")); };
     const struct {
         const char* texto;
-        QStringList lista;
+        const char* lista;
         QStringList mensagens;
     } casos[] = {
-        { "an", { QStringLiteral("ANA PAULA"), QStringLiteral("ANTONIO") }, {} },
-        { "bru", { QStringLiteral("BRUNO") }, {} },
-        { "zz", {}, { QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !") } },
+        { "an", "ANA PAULA|ANTONIO", {} },
+        { "bru", "BRUNO", {} },
+        { "zz", "", { QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !") } },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         d->mostrados.clear();
-        me->setFocus();
-        me->clear();
-        QTest::keyClicks(me, QString::fromLatin1(c.texto));
-        QTest::keyClick(me, Qt::Key_Return);
+        zktest::procuraComEnter(me, QString::fromLatin1(c.texto));
         EXPECT_EQ(nomes(), c.lista);
         EXPECT_EQ(d->textos(), c.mensagens);
         EXPECT_EQ(abas->currentIndex(), 0);
         EXPECT_FALSE(t.editando());
         EXPECT_TRUE(t.isVisible());
     }
-    me->clear();
-    QTest::keyClicks(me, QStringLiteral("bru"));
-    QTest::keyClick(me, Qt::Key_Enter);
-    ASSERT_EQ(nomes(), QStringList { QStringLiteral("BRUNO") });
+    zktest::procuraComEnter(me, QStringLiteral("bru"));
+    ASSERT_EQ(nomes(), "BRUNO");
     t.grade()->setFocus();
     QTest::keyClick(t.grade(), Qt::Key_Return);
     EXPECT_EQ(abas->currentIndex(), 1);
