@@ -254,6 +254,28 @@ TEST_F(PickersTelaTest, PhysicianPickerListsActiveProfessionalsAndStoresTheChoic
         2);
 }
 
+// The physician picker's list follows the typing: Enter in the box goes to
+// it, without choosing, and Enter there chooses.
+TEST_F(PickersTelaTest, PhysicianPickerEnterGoesToTheListAndChoosesThere)
+{
+    zktest::DialogosGuard d;
+    for (const auto& [id, nome] : { std::pair { 1, "ANA SOUZA" }, std::pair { 2, "BRUNO LEITE" } })
+        Sql::exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (:I, :N, 'M', 0)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QString::fromLatin1(nome) } });
+    TfrmMedicoSel frm(*dm);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    QTest::keyClicks(frm.edtPesquisa, QStringLiteral("br"));
+    QTest::keyClick(frm.edtPesquisa, Qt::Key_Enter);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(frm.result(), 0);
+    ASSERT_EQ(frm.focusWidget(), frm.dbgManut);
+    QTest::keyClick(frm.dbgManut, Qt::Key_Return);
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dm->IdMedicoSel, 2);
+}
+
 TEST_F(PickersTelaTest, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysWhy)
 {
     zktest::DialogosGuard d;

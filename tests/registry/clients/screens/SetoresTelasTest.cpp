@@ -664,8 +664,9 @@ TEST_F(SetoresTelas, ConsultaCBOEnterNaCaixaBuscaEEnterNaListaEscolhe)
         ASSERT_EQ(d.focusWidget(), lista);
         ASSERT_GT(lista->rowCount(), 0);
         const QString atual = lista->item(lista->currentRow(), 0)->text();
-        if (c.itemNoEnter == 1)
+        if (c.itemNoEnter == 1) {
             EXPECT_EQ(atual, QString::fromLatin1(c.texto));
+        }
         if (c.noBotao) {
             auto* selecao = acha<QPushButton>(d, "bbSeleciona");
             selecao->setFocus();
