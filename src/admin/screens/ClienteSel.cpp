@@ -153,6 +153,13 @@ void TfrmClienteSel::textoDigitado(const QString& texto)
         pesquisa(false);
 }
 
+void TfrmClienteSel::enterNaPesquisa()
+{
+    if (!m_modoLista)
+        busca();
+    Seletor::enterNaPesquisa();
+}
+
 void TfrmClienteSel::confirma()
 {
     const int linha = linhaEscolhida(int(m_clientes.size()), QStringLiteral("Arquivo vazio. Cadastre um cliente."));

@@ -33,6 +33,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void textoDigitado(const QString& texto) override;
+    // In search mode Enter is "&Busca", and what it found gets the focus.
+    void enterNaPesquisa() override;
 
 private:
     Seletores::Campo campo() const;

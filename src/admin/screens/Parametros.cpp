@@ -50,6 +50,14 @@ QString S(const char* s)
 
 using Tipo = TabelaParametros::Campo;
 
+// A field's label as a message names it: without its closing ":" or ".".
+QString rotuloNaMensagem(QString legenda)
+{
+    while (legenda.endsWith(QLatin1Char(':')) || legenda.endsWith(QLatin1Char('.')))
+        legenda.chop(1);
+    return legenda;
+}
+
 // A button on a page's form, below what the page holds so far.
 QPushButton* botao(Formulario& f, const char* nome, const char* texto)
 {
@@ -866,10 +874,7 @@ void TfrmParametros::bbGravaClick()
     // A date box holding no date would save another date than the one shown.
     for (const Campo* c : std::as_const(m_campos))
         if (c->tipo == Tipo::Data && !static_cast<zk::grid::DateEdit*>(c->w)->isAcceptable()) {
-            QString rotulo = c->legenda;
-            while (rotulo.endsWith(QLatin1Char(':')))
-                rotulo.chop(1);
-            Dialogos::erro(rotulo + S(": data inválida."));
+            Dialogos::erro(rotuloNaMensagem(c->legenda) + S(": data inválida."));
             ativaPagina(c->aba);
             c->w->setFocus();
             return;
@@ -887,9 +892,15 @@ void TfrmParametros::bbGravaClick()
         Dialogos::erro(S("Cliente não configurado"));
     coletaCampos();
     if (const auto erro = valida(m_p)) {
-        Dialogos::erro(erro->mensagem);
+        // Two periods share one message: the field's label says which.
+        QWidget* w = m_porChave.value(QStringLiteral("G.") + erro->campo);
+        QString texto = erro->mensagem;
+        for (const Campo* c : std::as_const(m_campos))
+            if (c->w == w && !c->legenda.isEmpty())
+                texto = S("Campo \"%1\":\n%2").arg(rotuloNaMensagem(c->legenda), erro->mensagem);
+        Dialogos::erro(texto);
         ativaPagina(erro->pagina);
-        if (QWidget* w = m_porChave.value(QStringLiteral("G.") + erro->campo))
+        if (w)
             w->setFocus();
         return;
     }

@@ -1091,6 +1091,13 @@ bool RegistryScreen::trataTecla(QObject* alvo, QKeyEvent* e)
     if (m_abaAtual == 1) // the record: Enter and Esc walk its fields, buttons included
         return NavegacaoTeclas::trata(this, w, e, NavegacaoTeclas::Botoes::Movem);
     if (enter) {
+        // The closed search lists nothing until asked: Enter where the text
+        // or the item is typed asks, as "&Busca" does, instead of choosing
+        // the row an earlier search left current.
+        if (m_p.busca.fechada && (w == ui->mePesquisa || w == ui->cbPesquisa)) {
+            busca();
+            return true;
+        }
         if (ui->bbSeleciona->isVisible())
             seleciona();
         else

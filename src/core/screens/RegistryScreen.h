@@ -93,9 +93,9 @@ public:
         QString esperaEliminacao; // the wait window's text while deleting; empty: none
     };
 
-    // The closed search: the list stays empty until "&Busca" (or the Right
-    // arrow at the end of the search box or on "Procura por:") searches the
-    // typed text; typing alone does not search, and emptying the box empties
+    // The closed search: the list stays empty until "&Busca" (or Enter in the
+    // search box or on "Procura por:", or the Right arrow at the end of the
+    // box or on the item) searches the typed text; typing alone does not search, and emptying the box empties
     // the list again. Without it the button is hidden and the Right arrow
     // runs the open search of the text at once. Either way a search that
     // finds nothing says `naoEncontrado`.

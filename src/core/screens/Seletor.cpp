@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,8 @@ Seletor::Seletor(
     bbCancela->setObjectName(QStringLiteral("bbCancela"));
     base->addWidget(bbGrava);
     base->addWidget(bbCancela);
+    // Both captions take the C: Alt+C confirms, and Esc is the way to cancel.
+    bbCancela->setShortcut(QKeySequence());
     lay->addLayout(base);
 
     edtPesquisa->installEventFilter(this);
@@ -94,10 +97,25 @@ void Seletor::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
+void Seletor::enterNaPesquisa()
+{
+    if (dbgManut->rowCount() == 0)
+        return;
+    if (dbgManut->currentRow() < 0)
+        dbgManut->selectRow(0);
+    dbgManut->setFocus();
+}
+
 bool Seletor::eventFilter(QObject* o, QEvent* e)
 {
     if (o == edtPesquisa && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        // Never the default button: the box's Enter is the search's.
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter)
+            && !(static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            enterNaPesquisa();
+            return true;
+        }
         const bool cima = k == Qt::Key_Up || k == Qt::Key_PageUp;
         const bool baixo = k == Qt::Key_Down || k == Qt::Key_PageDown;
         if (cima || baixo) {

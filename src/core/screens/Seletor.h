@@ -1,10 +1,12 @@
 #pragma once
 // The picker pattern of the small choosers (a client, a professional): a
 // list (`dbgManut`) under a search box (`edtPesquisa`) that takes capitals,
-// with "&Confirma" (`bbGrava`, the default), "&Cancela" (`bbCancela`) and the
-// close button "X" (`LMDButton1`). Enter on the list, a double click or
-// "&Confirma" chooses (confirma()); Enter elsewhere moves to the next box;
-// Esc, "&Cancela" and "X" close without choosing. Up/Down/PageUp/PageDown in
+// with "&Confirma" (`bbGrava`, the default, Alt+C), "&Cancela" (`bbCancela`)
+// and the close button "X" (`LMDButton1`). Enter on the list, a double click
+// or "&Confirma" chooses (confirma()); Enter in the box is the search's
+// (enterNaPesquisa: by default on to the list, when it has rows), never the
+// default button's; Enter elsewhere moves to the next box; Esc, "&Cancela"
+// and "X" close without choosing. Up/Down/PageUp/PageDown in
 // the box go to the list (with setasMovemLinha, only when it has rows, and
 // they move its row too). A picker states its title, its columns and its own
 // widgets of the search row, implements confirma() and what the typing
@@ -42,6 +44,8 @@ protected:
     int linhaEscolhida(int total, const QString& vazio) const;
     // The text after each edit, already in capitals.
     virtual void textoDigitado(const QString& texto) { Q_UNUSED(texto); }
+    // Enter in the search box: the list, with its first row when none is current.
+    virtual void enterNaPesquisa();
     bool setasMovemLinha = false;
 
     void keyPressEvent(QKeyEvent* e) override;

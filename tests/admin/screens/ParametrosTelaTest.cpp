@@ -17,13 +17,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -62,6 +63,58 @@ private:
     std::unique_ptr<TDMBase> m_dm;
 };
 
+// Two periods share one message: each refusal names its field by the label
+// the user sees, on its page brought forward, and puts the focus in it.
+TEST_F(ParametrosTela, EachRejectedPeriodIsNamedAndFocusedOnItsPage)
+{
+    zktest::DialogosGuard d;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
+    TfrmParametros frm(dm);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    const struct {
+        int esocial, pgr, pcmso;
+        const char* campo;
+        const char* pagina;
+        const char* texto;
+    } casos[] = {
+        { 16, 10, 20, "G.ESOCIAL_AVISAR_DIAS_ANTES", "eSocial",
+            "Campo \"Avisar sobre o vencimento dos eventos S-2220 e S-2240: dias antes do prazo\":\n"
+            "A quantidade de dias deve estar entre 5 e 15." },
+        { 10, 4, 20, "G.PGR_AVISAR_DIAS_ANTES", "PGR",
+            "Campo \"Avisar sobre o vencimento da revisão: dias antes\":\n"
+            "A quantidade de dias deve estar entre 5 e 15." },
+        { 10, 10, 9, "G.PCMSO_AVISAR_DIAS_ANTES", "Sistema (Página 6)",
+            "Campo \"Avisar sobre o vencimento do PCMSO - dias antes\":\n"
+            "A quantidade de dias deve estar entre 10 e 30." },
+    };
+    const auto caixa
+        = [&](const char* chave) { return qobject_cast<QSpinBox*>(frm.campo(QString::fromLatin1(chave))); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        caixa("G.ESOCIAL_AVISAR_DIAS_ANTES")->setValue(c.esocial);
+        caixa("G.PGR_AVISAR_DIAS_ANTES")->setValue(c.pgr);
+        caixa("G.PCMSO_AVISAR_DIAS_ANTES")->setValue(c.pcmso);
+        // The focus starts away from the field, on the first page.
+        frm.findChild<QPushButton*>(QStringLiteral("bbGrava"))->setFocus();
+        d->mostrados.clear();
+        frm.bbGravaClick();
+        ASSERT_EQ(d->mostrados.size(), 1) << d->textos().join(u'|').toStdString();
+        EXPECT_EQ(d->mostrados.last().titulo, QStringLiteral("Erro"));
+        EXPECT_EQ(d->mostrados.last().texto.toStdString(), c.texto);
+        EXPECT_EQ(frm.paginaAtual(), QString::fromUtf8(c.pagina));
+        QSpinBox* s = caixa(c.campo);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_TRUE(s->hasFocus()) << (QApplication::focusWidget()
+                ? QApplication::focusWidget()->objectName().toStdString()
+                : std::string("(nenhum)"));
+        EXPECT_NE(frm.result(), int(QDialog::Accepted));
+    }
+}
+
 TEST_F(ParametrosTela, RejectedPeriodKeepsTheScreenAndAGoodSaveCloses)
 {
     zktest::DialogosGuard d;
@@ -76,7 +129,7 @@ TEST_F(ParametrosTela, RejectedPeriodKeepsTheScreenAndAGoodSaveCloses)
     pgr->setValue(10);
     pcmso->setValue(20);
     frm.bbGravaClick();
-    EXPECT_TRUE(d->mostrou(QStringLiteral("A quantidade de dias deve estar entre 5 e 15.")));
+    EXPECT_TRUE(d->textos().last().endsWith(QStringLiteral("\nA quantidade de dias deve estar entre 5 e 15.")));
     EXPECT_EQ(frm.paginaAtual(), QStringLiteral("eSocial"));
     EXPECT_NE(frm.result(), int(QDialog::Accepted));
     auto& c = dm.dbTolvane();
@@ -85,7 +138,7 @@ TEST_F(ParametrosTela, RejectedPeriodKeepsTheScreenAndAGoodSaveCloses)
     esocial->setValue(15);
     pcmso->setValue(31);
     frm.bbGravaClick();
-    EXPECT_TRUE(d->mostrou(QStringLiteral("A quantidade de dias deve estar entre 10 e 30.")));
+    EXPECT_TRUE(d->textos().last().endsWith(QStringLiteral("\nA quantidade de dias deve estar entre 10 e 30.")));
     EXPECT_EQ(frm.paginaAtual(), QString::fromUtf8("Sistema (Página 6)"));
 
     pcmso->setValue(30);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace Sql = zk::data::Sql;
@@ -171,6 +172,63 @@ TEST_F(PickersTelaTest, ClientPickerConfirmsTheChosenRowAndCancelChangesNothing)
     EXPECT_EQ(clienteAtual(), 1);
 }
 
+// The keys a user confirms with: Enter in the search box searches (search
+// mode) or goes to the list that followed the typing (list mode), never
+// pressing the default "&Confirma" itself; then Enter on the list or Alt+C
+// confirms the current row.
+TEST_F(PickersTelaTest, EnterSearchesThenEnterOnTheListOrAltCConfirms)
+{
+    zktest::DialogosGuard d;
+    const struct {
+        const char* nome;
+        int buscaAberta;
+        const char* texto;
+        bool altC;
+        int escolhido;
+    } casos[] = {
+        { "busca, Enter na lista", 0, "lima", false, 2 },
+        { "busca, Alt+C", 0, "cons", true, 1 },
+        { "lista, Enter na lista", 1, "lima", false, 2 },
+        { "lista, Alt+C", 1, "jos", true, 3 },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS SET BUSCA_CLIENTES_ABERTO = :B"),
+            { { QStringLiteral("B"), c.buscaAberta } });
+        dm->cliente().seleciona(0);
+        TfrmClienteSel frm(*dm);
+        frm.show();
+        frm.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+        ASSERT_EQ(frm.modoLista(), c.buscaAberta > 0);
+        QTest::keyClicks(frm.edtPesquisa, QString::fromLatin1(c.texto));
+        QTest::keyClick(frm.edtPesquisa, Qt::Key_Return);
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(frm.result(), 0);
+        ASSERT_EQ(frm.focusWidget(), frm.dbgManut);
+        if (c.altC)
+            QTest::keyClick(&frm, Qt::Key_C, Qt::AltModifier);
+        else
+            QTest::keyClick(frm.dbgManut, Qt::Key_Return);
+        // Alt+C shows the button pressed before it clicks.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frm.result() == QDialog::Accepted; }, 2000));
+        EXPECT_EQ(dm->cliente().id(), c.escolhido);
+    }
+    EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(u'|').toStdString();
+
+    // A search that finds nothing says so and leaves the text to correct.
+    Sql::exec(dm->dbTolvane(), QStringLiteral("UPDATE PARAMETROS SET BUSCA_CLIENTES_ABERTO = 0"));
+    TfrmClienteSel frm(*dm);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    QTest::keyClicks(frm.edtPesquisa, QStringLiteral("zz"));
+    QTest::keyClick(frm.edtPesquisa, Qt::Key_Return);
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>") });
+    EXPECT_EQ(frm.focusWidget(), frm.edtPesquisa);
+    EXPECT_TRUE(frm.isVisible());
+}
+
 TEST_F(PickersTelaTest, PhysicianPickerListsActiveProfessionalsAndStoresTheChoice)
 {
     zktest::DialogosGuard d;
@@ -194,6 +252,28 @@ TEST_F(PickersTelaTest, PhysicianPickerListsActiveProfessionalsAndStoresTheChoic
                   { { QStringLiteral("U"), dm->sessao().IdUsuarioSel } })
                   .toInt(),
         2);
+}
+
+// The physician picker's list follows the typing: Enter in the box goes to
+// it, without choosing, and Enter there chooses.
+TEST_F(PickersTelaTest, PhysicianPickerEnterGoesToTheListAndChoosesThere)
+{
+    zktest::DialogosGuard d;
+    for (const auto& [id, nome] : { std::pair { 1, "ANA SOUZA" }, std::pair { 2, "BRUNO LEITE" } })
+        Sql::exec(db(), QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (:I, :N, 'M', 0)"),
+            { { QStringLiteral("I"), id }, { QStringLiteral("N"), QString::fromLatin1(nome) } });
+    TfrmMedicoSel frm(*dm);
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    QTest::keyClicks(frm.edtPesquisa, QStringLiteral("br"));
+    QTest::keyClick(frm.edtPesquisa, Qt::Key_Enter);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(frm.result(), 0);
+    ASSERT_EQ(frm.focusWidget(), frm.dbgManut);
+    QTest::keyClick(frm.dbgManut, Qt::Key_Return);
+    EXPECT_EQ(frm.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dm->IdMedicoSel, 2);
 }
 
 TEST_F(PickersTelaTest, AChoiceThatCannotBeStoredHoldsForThisRunAndSaysWhy)

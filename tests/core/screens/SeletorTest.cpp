@@ -83,19 +83,27 @@ TEST(SeletorTest, KeysOfTheSearchBoxAndTheList)
     QTest::keyClick(s.edtPesquisa, Qt::Key_C);
     EXPECT_EQ(s.edtPesquisa->text(), QStringLiteral("ACB"));
     EXPECT_EQ(s.edtPesquisa->cursorPosition(), 2);
-    // Enter in the box moves on; on the list it chooses.
+    // Enter in the box goes to the list without choosing (nor pressing the
+    // default "&Confirma"); on the list it chooses.
     QTest::keyClick(s.edtPesquisa, Qt::Key_Return);
     EXPECT_TRUE(s.escolhidas.isEmpty());
     EXPECT_TRUE(s.isVisible());
-    s.dbgManut->setFocus();
+    EXPECT_EQ(s.focusWidget(), s.dbgManut);
     s.dbgManut->selectRow(2);
     QTest::keyClick(s.dbgManut, Qt::Key_Return);
     EXPECT_EQ(s.escolhidas, QList<int> { 2 });
+    // Alt+C is "&Confirma"'s, though "&Cancela" shares the letter.
+    s.edtPesquisa->setFocus();
+    QTest::keyClick(&s, Qt::Key_C, Qt::AltModifier);
+    // The button shows its press before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.escolhidas.size() == 2; }, 2000));
+    EXPECT_EQ(s.escolhidas, (QList<int> { 2, 2 }));
+    EXPECT_TRUE(s.isVisible());
     // An empty list refuses the choice; Esc closes.
     s.preenche(0);
     s.bbGrava->click();
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Arquivo vazio.") });
-    EXPECT_EQ(s.escolhidas, QList<int> { 2 });
+    EXPECT_EQ(s.escolhidas, (QList<int> { 2, 2 }));
     QTest::keyClick(s.edtPesquisa, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(s.result(), QDialog::Rejected);

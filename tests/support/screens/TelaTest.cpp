@@ -1,6 +1,8 @@
 #include "support/screens/TelaTest.h"
 #include "support/SessaoTeste.h"
 
+#include "core/screens/RegistryScreen.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,6 +13,23 @@
 #include <QTextEdit>
 
 namespace zktest {
+
+void procuraComEnter(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->clear();
+    QTest::keyClicks(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Return);
+}
+
+std::string valoresDaLista(RegistryScreen& tela, const QString& coluna)
+{
+    tela.lista().fetchAll();
+    QStringList l;
+    for (int r = 0; r < tela.lista().rowCount(); ++r)
+        l << tela.lista().value(r, coluna).toString();
+    return l.join(QLatin1Char('|')).toStdString();
+}
 
 void TelaTest::SetUp()
 {

@@ -30,8 +30,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+class QLineEdit;
+class RegistryScreen;
 
 namespace zktest {
+
+// Types `texto` into the emptied search box `caixa` key by key, with the
+// focus in it, and presses Enter there.
+void procuraComEnter(QLineEdit* caixa, const QString& texto);
+// The values of `coluna` in every row of a registry screen's list, joined
+// with "|" (what a failed comparison prints readably).
+std::string valoresDaLista(RegistryScreen& tela, const QString& coluna);
 
 // Runs `f` on the first visible top-level widget of type T once it is shown
 // (a modal screen the code under test opens), from its own event loop; call

@@ -72,7 +72,7 @@ TfrmCBOCad::TfrmCBOCad(TDMBase& dm, QWidget* parent)
     mePesquisa = new QLineEdit;
     mePesquisa->setObjectName(QStringLiteral("mePesquisa"));
     lTexto->setBuddy(mePesquisa);
-    auto* bbSeleciona = new QPushButton(QStringLiteral("&Seleção"));
+    bbSeleciona = new QPushButton(QStringLiteral("&Seleção"));
     bbSeleciona->setObjectName(QStringLiteral("bbSeleciona"));
     busca->addWidget(lPor);
     busca->addWidget(cbPesquisa);
@@ -116,6 +116,30 @@ TfrmCBOCad::TfrmCBOCad(TDMBase& dm, QWidget* parent)
     connect(bbSeleciona, &QPushButton::clicked, this, &TfrmCBOCad::seleciona);
     connect(bbSite, &QPushButton::clicked, this, [] { Geral::ChamaSite(C::enderecoConsulta()); });
     NavegacaoTeclas::instala(this, { cbPesquisa, mePesquisa, dbgOcupacao, bbSeleciona });
+    // Seen before the walk above: Enter searches and chooses where it is pressed.
+    for (QWidget* w : QList<QWidget*> { mePesquisa, dbgOcupacao, bbSeleciona })
+        w->installEventFilter(this);
+}
+
+bool TfrmCBOCad::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (enter && o == mePesquisa) {
+            // The text with the item chosen now, then the list to choose from.
+            pesquisa();
+            if (dbgOcupacao->rowCount() > 0)
+                dbgOcupacao->setFocus();
+            return true;
+        }
+        if (enter && (o == dbgOcupacao || o == bbSeleciona)) {
+            seleciona();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmCBOCad::showEvent(QShowEvent* e)

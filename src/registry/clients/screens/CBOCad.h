@@ -4,9 +4,11 @@
 // CBO". The list follows every change of "Texto a procurar:" (by code or
 // by name, ConsultaCBO::pesquisa) and starts with every occupation whatever
 // the caller typed; the family's summary, the synonyms, the working
-// conditions and the training follow the current occupation. "&Seleção"
-// or a double click hands back the code and the family's summary
-// (escolha()); closing otherwise hands back nothing.
+// conditions and the training follow the current occupation. Enter in the
+// search box searches again (with the item chosen now) and goes to the
+// list. "&Seleção", Enter on it or on the list, or a double click hands
+// back the code and the family's summary (escolha()); closing otherwise
+// hands back nothing.
 
 #include <QDialog>
 
@@ -15,6 +17,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 class QListWidget;
 class TDMBase;
@@ -36,6 +39,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void mostraAtual();
@@ -51,6 +55,7 @@ private:
     QComboBox* cbPesquisa;
     QLineEdit* mePesquisa;
     QListWidget* dbgSinonimos;
+    QPushButton* bbSeleciona;
     QPlainTextEdit* dbmCondicoes;
     QPlainTextEdit* dbmFormacao;
 };

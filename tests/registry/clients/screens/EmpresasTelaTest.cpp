@@ -284,6 +284,54 @@ TEST_F(Tela, TheOperatorsParametersCountAfterALogin)
     EXPECT_TRUE(d->mostrados.isEmpty()) << d->textos().join(QLatin1Char('|')).toStdString();
 }
 
+// In the closed search Enter in the search box is "&Busca": it lists what
+// the text finds and never chooses the client an earlier search left
+// current; on the list Enter chooses, as "&Seleção" does.
+TEST_F(Tela, EnterInTheSearchBoxSearchesAndOnTheListChooses)
+{
+    salvaNovo(QStringLiteral("ANDORINHA TRANSPORTES"), zktest::cnpj(QStringLiteral("112223330001")));
+    salvaNovo(QStringLiteral("ANTARES METAIS"), zktest::cnpj(QStringLiteral("223334440001")));
+    const int bruma = salvaNovo(QStringLiteral("BRUMA TÊXTIL"), zktest::cnpj(QStringLiteral("334445550001")));
+    // An operator whose clients are searched on request.
+    ex(QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, EMPRESA_ATUAL, "
+                      "BUSCA_CLIENTES_ABERTO) VALUES (990001, 1, 38, 1, 0)"));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) {
+        s.IdEmpresaSel = 1;
+        s.IdUsuarioSel = 38;
+        s.Direitos = Rights::daChave(Direitos::chaveTotal());
+    });
+    ASSERT_TRUE(dm->abreEmpresa());
+    zktest::DialogosGuard d;
+    TfrmClienteCad tela(*dm);
+    tela.mostraSelecao(true);
+    tela.show();
+    ASSERT_TRUE(tela.findChild<QPushButton*>(QStringLiteral("bbBusca"))->isVisibleTo(&tela));
+    auto* me = caixa(tela, "mePesquisa");
+    const struct {
+        const char* texto;
+        const char* lista;
+        QStringList mensagens;
+    } casos[] = {
+        { "an", "ANDORINHA TRANSPORTES|ANTARES METAIS", {} },
+        { "bru", "BRUMA TÊXTIL", {} },
+        { "zz", "", { QStringLiteral("<<== Registro N Ã O  E N C O N T R A D O ==>>") } },
+        { "bru", "BRUMA TÊXTIL", {} },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        d->mostrados.clear();
+        zktest::procuraComEnter(me, QString::fromLatin1(c.texto));
+        EXPECT_EQ(zktest::valoresDaLista(tela, QStringLiteral("RAZAO_SOCIAL")), c.lista);
+        EXPECT_EQ(d->textos(), c.mensagens);
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(tela.result(), 0);
+    }
+    tela.grade()->setFocus();
+    QTest::keyClick(tela.grade(), Qt::Key_Return);
+    EXPECT_EQ(tela.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dm->cliente().id(), bruma);
+}
+
 TEST_F(Tela, AnotherDesksSaveIsNotOverwrittenAndAReloadedClientSaves)
 {
     zktest::DialogosGuard d;

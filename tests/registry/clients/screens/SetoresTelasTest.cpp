@@ -632,6 +632,54 @@ TEST_F(SetoresTelas, AbasDoAvulsoLivresComMedicoNoConsultorio)
     }
 }
 
+// The occupation search's keys: Enter in "Texto a procurar:" searches the
+// text with the item chosen now (changing the item alone does not) and goes
+// to the list without choosing; Enter on the list or on "&Seleção" then
+// chooses the current occupation.
+TEST_F(SetoresTelas, ConsultaCBOEnterNaCaixaBuscaEEnterNaListaEscolhe)
+{
+    const struct {
+        const char* nome;
+        const char* texto;
+        int itemNoEnter; // 0 "Ocupação", 1 "CBO", chosen after typing
+        bool noBotao; // Enter on "&Seleção" instead of the list
+    } casos[] = {
+        { "ocupação, Enter na lista", "soldador", 0, false },
+        { "código digitado como ocupação, depois CBO", "724315", 1, true },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmCBOCad d(*dm);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* me = acha<QLineEdit>(d, "mePesquisa");
+        auto* lista = acha<QTableWidget>(d, "dbgOcupacao");
+        me->setFocus();
+        QTest::keyClicks(me, QString::fromLatin1(c.texto));
+        acha<QComboBox>(d, "cbPesquisa")->setCurrentIndex(c.itemNoEnter);
+        QTest::keyClick(me, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.escolha());
+        ASSERT_EQ(d.focusWidget(), lista);
+        ASSERT_GT(lista->rowCount(), 0);
+        const QString atual = lista->item(lista->currentRow(), 0)->text();
+        if (c.itemNoEnter == 1) {
+            EXPECT_EQ(atual, QString::fromLatin1(c.texto));
+        }
+        if (c.noBotao) {
+            auto* selecao = acha<QPushButton>(d, "bbSeleciona");
+            selecao->setFocus();
+            QTest::keyClick(selecao, Qt::Key_Return);
+        } else {
+            QTest::keyClick(lista, Qt::Key_Return);
+        }
+        ASSERT_TRUE(d.escolha());
+        EXPECT_EQ(d.escolha()->cbo, atual);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    }
+}
+
 // "Consulta CBO" starts the occupation search from the function's name,
 // words capitalised and without accents (an empty name puts nothing in the
 // box); the chosen occupation's code becomes the function's CBO and its

@@ -16,6 +16,7 @@
 #include "support/SessaoTeste.h"
 #include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
+#include "support/screens/TelaTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -255,6 +256,50 @@ TEST_F(EmpregadoCadTest, FichaMedicaSemCoordenadorEFormaEstrangeira)
         QStringLiteral("SÉ"), QStringLiteral("Cidade Inexistente"), QStringLiteral("SP") } });
     EXPECT_EQ(t.dbeBairro->text(), QStringLiteral("SÉ"));
     EXPECT_EQ(t.dbeCidade->text(), QStringLiteral("0"));
+}
+
+// Enter in the search box is "Busca os 50 primeiros...": it lists what the
+// text finds, and never opens the employee an earlier search left current
+// nor closes the screen; Enter on the list opens the employee, as a double
+// click does.
+TEST_F(EmpregadoCadTest, EnterNaCaixaDePesquisaBuscaEEnterNaListaAbre)
+{
+    for (const char* n : { "ANA PAULA", "ANTONIO", "BRUNO" })
+        zktest::makeEmployee(
+            dm->dbTolvane(), cli.id, { { "NOME", n }, { "CODIGO_SETOR", cli.setor }, { "CODIGO_FUNCAO", cli.funcao } });
+    zktest::DialogosGuard d;
+    TfrmEmpregadoCad t(*dm);
+    t.show();
+    QTest::qWait(0);
+    ASSERT_TRUE(t.bbBusca->isVisible());
+    auto* me = t.findChild<QLineEdit*>(QStringLiteral("mePesquisa"));
+    auto* abas = w<QTabWidget>(t, "pcEmpresa");
+    const auto nomes = [&] { return zktest::valoresDaLista(t, QStringLiteral("NOME")); };
+    const struct {
+        const char* texto;
+        const char* lista;
+        QStringList mensagens;
+    } casos[] = {
+        { "an", "ANA PAULA|ANTONIO", {} },
+        { "bru", "BRUNO", {} },
+        { "zz", "", { QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !") } },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        d->mostrados.clear();
+        zktest::procuraComEnter(me, QString::fromLatin1(c.texto));
+        EXPECT_EQ(nomes(), c.lista);
+        EXPECT_EQ(d->textos(), c.mensagens);
+        EXPECT_EQ(abas->currentIndex(), 0);
+        EXPECT_FALSE(t.editando());
+        EXPECT_TRUE(t.isVisible());
+    }
+    zktest::procuraComEnter(me, QStringLiteral("bru"));
+    ASSERT_EQ(nomes(), "BRUNO");
+    t.grade()->setFocus();
+    QTest::keyClick(t.grade(), Qt::Key_Return);
+    EXPECT_EQ(abas->currentIndex(), 1);
+    EXPECT_EQ(t.dbeNome->text(), QStringLiteral("BRUNO"));
 }
 
 // A search text longer than its column finds nothing and shows only the
