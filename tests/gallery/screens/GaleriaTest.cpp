@@ -277,6 +277,15 @@ protected:
             [this](QWidget* pai) -> QWidget* { return new TfrmUsuariosCad(*dm, pai); });
 
         QDir().mkpath(pastaGaleria());
+        // The pictures of an earlier run go: a view the gallery no longer
+        // shows must not pass for one of this run.
+        static const bool limpa = [] {
+            QDir pasta(pastaGaleria());
+            for (const QString& f : pasta.entryList({ QStringLiteral("*.png") }, QDir::Files))
+                pasta.remove(f);
+            return true;
+        }();
+        Q_UNUSED(limpa);
         principal = std::make_unique<QWidget>();
         principal->setWindowTitle(QStringLiteral("Zorvik"));
         principal->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
