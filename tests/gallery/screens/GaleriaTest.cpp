@@ -315,12 +315,26 @@ protected:
             QString estado;
             QList<const QWidget*> paginas; // the tab pages it shows
             QImage imagem;
+            QString forma; // formaDe the view
         };
         QList<Retrato> retratos;
         QSet<const QWidget*> vistas; // tab pages pictured
         QList<QPair<QTabWidget*, int>> desativadas; // tabs seen disabled
         QSet<const QTabWidget*> abasVisiveis; // tab widgets seen on screen
     };
+
+    // The form a view shows: each visible widget, and whether it takes input.
+    static QString formaDe(QWidget* janela)
+    {
+        QStringList f;
+        for (QWidget* w : janela->findChildren<QWidget*>()) {
+            if (!w->isVisible() || galeria::interno(w, janela))
+                continue;
+            const auto* e = qobject_cast<QLineEdit*>(w);
+            f.append(QStringLiteral("%1:%2:%3").arg(galeria::nomeDe(w)).arg(w->isEnabled()).arg(e && e->isReadOnly()));
+        }
+        return f.join(u'|');
+    }
 
     // Applies the view rules, saves the picture as <arquivo>.png and checks it
     // against the window's other pictures: two views that differ by their
@@ -332,7 +346,7 @@ protected:
         if (!rotulo.isEmpty())
             for (int k = antes; k < v.falhas.size(); ++k)
                 v.falhas[k].prepend(QStringLiteral("[%1] ").arg(rotulo));
-        Visita::Retrato r { arquivo, estado, {}, v.janela->grab().toImage() };
+        Visita::Retrato r { arquivo, estado, {}, v.janela->grab().toImage(), formaDe(v.janela) };
         for (QTabWidget* abas : v.janela->findChildren<QTabWidget*>())
             if (!galeria::interno(abas, v.janela) && abas->isVisible() && abas->currentWidget()) {
                 r.paginas.append(abas->currentWidget());
@@ -345,6 +359,19 @@ protected:
                 v.falhas.append(QStringLiteral("as figuras %1 e %2 são idênticas: a tela não mudou entre elas")
                                     .arg(o.arquivo, r.arquivo));
         v.retratos.append(std::move(r));
+    }
+
+    // Whether the alteration pictured this view in the same form.
+    static bool mesmaFormaDaAlteracao(const Visita& v)
+    {
+        QList<const QWidget*> paginas;
+        for (QTabWidget* abas : v.janela->findChildren<QTabWidget*>())
+            if (!galeria::interno(abas, v.janela) && abas->isVisible() && abas->currentWidget())
+                paginas.append(abas->currentWidget());
+        const QString forma = formaDe(v.janela);
+        return std::any_of(v.retratos.cbegin(), v.retratos.cend(), [&](const Visita::Retrato& r) {
+            return r.estado == QLatin1String("Altera") && r.paginas == paginas && r.forma == forma;
+        });
     }
 
     // Every enabled page of every tab widget, each brought forward with the
@@ -377,6 +404,8 @@ protected:
                                         .arg(rotulo, texto, galeria::nomeDe(abas)));
                     continue;
                 }
+                if (estado == QLatin1String("Inclui") && mesmaFormaDaAlteracao(v))
+                    continue; // an empty record in the form the alteration pictured already
                 fotografa(v,
                     QStringLiteral("%1-%2-%3")
                         .arg(prefixo, abas->objectName().isEmpty() ? QStringLiteral("abas") : abas->objectName())
@@ -402,10 +431,10 @@ protected:
             escolhePrimeiraLinha(v.janela);
         if (!b->isVisible() || !b->isEnabled())
             return; // a button the screen hides is no state a user reaches
-        const QString estado = b->text().remove(u'&');
+        const QString estado = botao.mid(2); // "Altera", "Inclui"
         if (clicaSemPrender(b, v.janela) || !cancela->isEnabled())
             return;
-        if (v.janela->findChildren<QTabWidget*>().isEmpty())
+        if (v.janela->findChildren<QTabWidget*>().isEmpty() && !(estado == u"Inclui" && mesmaFormaDaAlteracao(v)))
             fotografa(v, v.nome + u'-' + estado, estado, estado);
         percorreAbas(v, estado);
         if (trazPaginasDe(cancela, v.janela))
@@ -433,13 +462,10 @@ protected:
         fotografa(v, nome, QString(), QString());
         percorreAbas(v, QString());
         editaEFotografa(v, QStringLiteral("bbAltera"));
-        // A new record where no row could be altered, or where it opens pages the alteration does not.
-        const bool faltaPagina = std::any_of(v.desativadas.cbegin(), v.desativadas.cend(),
-            [&](const auto& d) { return !v.vistas.contains(d.first->widget(d.second)); });
-        if (faltaPagina || !std::any_of(v.retratos.cbegin(), v.retratos.cend(), [](const Visita::Retrato& r) {
-                return r.estado == QLatin1String("Altera");
-            }))
-            editaEFotografa(v, QStringLiteral("bbInclui"));
+        // A new record: its views that differ from the alteration's (fields
+        // only a new record shows, a page it opens), or all where no row could
+        // be altered.
+        editaEFotografa(v, QStringLiteral("bbInclui"));
         QSet<const QWidget*> ditas;
         for (const auto& [abas, i] : std::as_const(v.desativadas)) {
             QWidget* pagina = abas->widget(i);
