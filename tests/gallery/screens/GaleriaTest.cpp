@@ -23,6 +23,7 @@
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/Todas.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/FichaMedicaCad.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "pcmso/EscopoFixture.h"
@@ -624,5 +625,13 @@ TEST_F(Galeria, DialogosDoEditorDeFicha)
     {
         TfrmResultadoExames tela(*dm, ficha, principal.get());
         confereTela(&tela, QStringLiteral("TfrmResultadoExames"));
+    }
+    {
+        // The editor itself on a stored record of the selected client, as the
+        // employee's records open it.
+        const int empregado = zktest::makeEmployee(c, cliente, { { "NOME", "JOSÉ ROBERTO ALMEIDA" } });
+        TfrmFichaMedicaCad tela(*dm, principal.get());
+        tela.abreExistente(zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" } }));
+        confereTela(&tela, QStringLiteral("TfrmFichaMedicaCad-registro"));
     }
 }
