@@ -3,6 +3,14 @@
 // database with a client that has sectors, functions and employees, saves
 // each as <build>/gallery/<name>.png and lists what is wrong with it.
 //
+// It looks as a user does: a full-rights operator with the start-up's
+// regional settings; lists searched; each tab page brought forward by its
+// tab (a page that does not come forward is a fault, and a disabled tab is
+// never forced open); a record screen's pages pictured in its edit state,
+// on the list's first row ("Altera") and on a new record ("Inclui"), left
+// with "Cancela". Two pictures of different views that are pixel-identical
+// mean the screen did not change between them: a fault.
+//
 // The rules it checks are in the Regras*.cpp files of this folder, each
 // registered in Regras.h: a window fails when any rule finds a fault in it.
 //
