@@ -410,10 +410,18 @@ void TfrmUsuariosCad::aplicaEstado()
     bbGrava->setEnabled(editando);
     bbCancela->setEnabled(editando);
     m_ativaPagina = editando ? false : (vazio || m_dm.VerifAcessos);
+    travaAbas();
+}
+
+void TfrmUsuariosCad::travaAbas()
+{
+    for (int i = 0; i < pcPrincipal->count(); ++i)
+        pcPrincipal->setTabEnabled(i, m_ativaPagina || i == pcPrincipal->currentIndex());
 }
 
 void TfrmUsuariosCad::paginaMudou(int indice)
 {
+    travaAbas();
     if (m_mudandoPagina)
         return;
     if (!m_ativaPagina) {

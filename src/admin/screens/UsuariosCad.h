@@ -89,6 +89,8 @@ private:
     void defineMarcas(const QSet<int>& marcas);
     QSet<int> marcas() const;
     void paginaMudou(int indice);
+    // While the page is locked only the page shown keeps its tab enabled.
+    void travaAbas();
     const Operadores::Operador* atual() const;
     QListWidget* listaDe(int p, int* indice) const;
 

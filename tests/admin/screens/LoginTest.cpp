@@ -412,12 +412,17 @@ TEST_F(LoginTest, OperatorsScreenCreatesTheSupervisorAndKeepsItsRules)
     const QString acesso = Operadores::porNome(db(), QStringLiteral("RECEPCAO"))->acesso;
     EXPECT_EQ(acesso.count(u'S'), 1);
     EXPECT_EQ(acesso.at(115), u'S');
-    // Closing while editing is refused.
+    // Closing while editing is refused, and the list's tab is disabled: it cannot be brought forward.
     frm.Inclui();
+    EXPECT_FALSE(frm.pcPrincipal->isTabEnabled(0));
+    frm.pcPrincipal->setCurrentIndex(0);
+    EXPECT_EQ(frm.pcPrincipal->currentIndex(), 1);
     frm.reject();
     EXPECT_EQ(d->textos().last(), QStringLiteral("Edição pendende. Grave ou Cancele a edição"));
     EXPECT_TRUE(frm.isVisible());
     frm.Cancela();
+    EXPECT_TRUE(frm.pcPrincipal->isTabEnabled(0));
+    EXPECT_TRUE(frm.pcPrincipal->isTabEnabled(1));
 }
 
 TEST(ModelosCoresTest, ApplyingAModelReplacesTheIniAndKeepsTheFirstBackupOnly)
