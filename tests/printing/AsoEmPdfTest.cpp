@@ -4,6 +4,7 @@
 #include "printing/MontagemImpressao.h"
 
 #include "FichaImpressaoFixture.h"
+#include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
 #include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
@@ -96,6 +97,52 @@ TEST_F(AsoEmPdfTest, EveryPrintoutOfTheChoiceInItsOwnFileInPrintOrder)
     const QString aso = textoDoPdf(escritos.at(1));
     for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO" })
         EXPECT_TRUE(aso.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << aso.toStdString();
+}
+
+// The A4 certificate names the coordinator the record was made under once,
+// by name and council number, and only for a client whose PCMSO the clinic
+// coordinates; a bare registration number without a name is never printed.
+TEST_F(AsoEmPdfTest, TheA4CoordinatorLineNamesTheCoordinatorOrNobody)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    auto& c = db();
+    // As the professionals registry stores a physician's council registration.
+    Sql::exec(c,
+        QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
+                       "WHERE ID_MEDICO = :M"),
+        { { "M", coordenador } });
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_PARAMETRO = 9001"),
+        { { "M", coordenador } });
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0"));
+    struct Caso {
+        int coordenacao; // CLIENTE.COORDENACAO_TIPO
+        const char* linha; // what follows "Médico Coordenador:" on the line
+    };
+    for (const Caso& k : { Caso { 1, "DRA. ANA COORDENADORA CRM:123456" }, Caso { 3, "" }, Caso { 2, "" } }) {
+        SCOPED_TRACE(k.coordenacao);
+        Sql::exec(c,
+            QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = :T, TIPO_MEDICO_COORDENADOR = 'P' "
+                           "WHERE ID_CLIENTE = :C"),
+            { { "T", k.coordenacao }, { "C", cliente } });
+        // The coordinator as the record list chooses it before a new record.
+        const MedicoCoordenador::Resposta escolhido = MedicoCoordenador::configura(c, coordenador, cliente);
+        ASSERT_TRUE(escolhido.ok()) << escolhido.erro.toStdString();
+        ASSERT_EQ(escolhido.idMedico, coordenador);
+        const int f = ficha({ { "ID_MEDICO_COORDENADOR_PCMSO", escolhido.idMedico } });
+
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
+        ASSERT_EQ(MontagemImpressao().asoEmPdf(aso(f), pdf), QStringList { pdf });
+        const QString texto = textoDoPdf(pdf);
+        QStringList linhas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("Médico Coordenador:")))
+                linhas << l.section(QStringLiteral("Médico Coordenador:"), 1).trimmed();
+        ASSERT_FALSE(linhas.isEmpty()) << texto.toStdString();
+        for (const QString& l : linhas)
+            EXPECT_EQ(l.toStdString(), k.linha) << texto.toStdString();
+    }
 }
 
 } // namespace
