@@ -449,6 +449,16 @@ void TfrmFichaMedicaCad::montaConclusao()
                 escolhaAptoMudou();
         });
     fb.add(rgApto, QString());
+    rgStatusAtendimento = new QGroupBox(QStringLiteral("Status do Atendimento"), conc);
+    rgStatusAtendimento->setObjectName(QStringLiteral("rgStatusAtendimento"));
+    {
+        zk::grid::FormBuilder g(rgStatusAtendimento, 1, erroFicha);
+        g.beginCell(QString());
+        rbPorAtender = radio(g, QStringLiteral("rbPorAtender"), QStringLiteral("Por atender"));
+        rbALiberarAso = radio(g, QStringLiteral("rbALiberarAso"), QStringLiteral("A liberar Aso"));
+        rbAtendido = radio(g, QStringLiteral("rbAtendido"), QStringLiteral("Atendido"));
+    }
+    fb.add(rgStatusAtendimento, QString());
     fb.beginCell(QString());
     dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
     fb.add(espaco(conc, 20), QString());
@@ -1119,6 +1129,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     dbmObservacaoAso->setPlainText(f.valor(QStringLiteral("OBSERVACAO_ASO")).toString());
     dbmObservacoes->setPlainText(f.valor(QStringLiteral("OBSERVACOES")).toString());
     defineSituacao(f.valor(QStringLiteral("SITUACAO")).toString().trimmed());
+    defineStatus(f.valor(QStringLiteral("STATUS_ATENDIDO")).toString().trimmed());
     dbeDataConclusao->setDate(f.valor(QStringLiteral("DATA_CONCLUSAO")).toDate());
     const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
     dbeParceira->setText(parceira > 0 ? QString::number(parceira) : QString());
@@ -1551,8 +1562,32 @@ void TfrmFichaMedicaCad::defineSituacao(const QString& s)
         rb->setAutoExclusive(true);
 }
 
+QString TfrmFichaMedicaCad::statusEscolhido() const
+{
+    if (rbPorAtender->isChecked())
+        return QStringLiteral("N");
+    if (rbALiberarAso->isChecked())
+        return QStringLiteral("L");
+    if (rbAtendido->isChecked())
+        return QStringLiteral("S");
+    return QString();
+}
+
+void TfrmFichaMedicaCad::defineStatus(const QString& s)
+{
+    // An unknown or empty state shows no item chosen.
+    for (QRadioButton* rb : { rbPorAtender, rbALiberarAso, rbAtendido })
+        rb->setAutoExclusive(false);
+    rbPorAtender->setChecked(s == QLatin1String("N"));
+    rbALiberarAso->setChecked(s == QLatin1String("L"));
+    rbAtendido->setChecked(s == QLatin1String("S"));
+    for (QRadioButton* rb : { rbPorAtender, rbALiberarAso, rbAtendido })
+        rb->setAutoExclusive(true);
+}
+
 void TfrmFichaMedicaCad::escolhaAptoMudou()
 {
+    defineStatus(EditorFicha::statusAposEscolha(statusEscolhido(), situacaoEscolhida()));
     const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
     const QDate d = EditorFicha::dataConclusaoAposEscolha(situacaoEscolhida(), dbeDataConclusao->date(), hoje);
     // A change of the date clears the next periodic date, computed again below.
@@ -1778,6 +1813,8 @@ void TfrmFichaMedicaCad::colhe()
     const QString s = situacaoEscolhida();
     if (!s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
+    if (const QString st = statusEscolhido(); !st.isEmpty())
+        f.define(QStringLiteral("STATUS_ATENDIDO"), st);
     f.define(QStringLiteral("DATA_CONCLUSAO"), data(dbeDataConclusao->date()));
     f.define(QStringLiteral("ID_CLIENTE_PARCERIA"), inteiro(dbeParceira->text()));
     const int i = cbMedicoAtual->currentIndex();
