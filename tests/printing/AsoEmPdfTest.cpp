@@ -6,6 +6,7 @@
 #include "FichaImpressaoFixture.h"
 #include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
@@ -142,6 +143,48 @@ TEST_F(AsoEmPdfTest, TheA4CoordinatorLineNamesTheCoordinatorOrNobody)
         ASSERT_FALSE(linhas.isEmpty()) << texto.toStdString();
         for (const QString& l : linhas)
             EXPECT_EQ(l.toStdString(), k.linha) << texto.toStdString();
+    }
+}
+
+// The installations' own layouts print the coordinator under their title the
+// same way: the name with the council number for a coordinated client, and no
+// registration left alone for a client the clinic does not coordinate.
+TEST_F(AsoEmPdfTest, TheVariantLayoutsNeverPrintABareCoordinatorRegistration)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    auto& c = db();
+    Sql::exec(c,
+        QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
+                       "WHERE ID_MEDICO = :M"),
+        { { "M", coordenador } });
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 0, ASO_TIPO_IMPRESSAO = '9'"));
+    zktest::InstalacaoGuard inst;
+    struct Caso {
+        const char* variante;
+        const char* modelo;
+    };
+    for (const Caso& v : { Caso { "Variante23", "frRelatorioAsoVariante23" },
+             Caso { "Variante34", "frRelatorioAsoVariante34" } }) {
+        inst.define(QStringLiteral("VariantesInstalacao"), QString::fromLatin1(v.variante));
+        for (const int coordenacao : { 1, 3 }) {
+            SCOPED_TRACE(std::string(v.variante) + " " + std::to_string(coordenacao));
+            Sql::exec(c,
+                QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = :T, TIPO_MEDICO_COORDENADOR = 'P' "
+                               "WHERE ID_CLIENTE = :C"),
+                { { "T", coordenacao }, { "C", cliente } });
+            const Contexto ctx = aso(ficha());
+            const MontagemImpressao montagem;
+            ASSERT_TRUE(montagem.modelosAso(ctx).contains(QString::fromLatin1(v.modelo)))
+                << montagem.modelosAso(ctx).join(u',').toStdString();
+            QTemporaryDir pasta;
+            ASSERT_TRUE(pasta.isValid());
+            QString texto;
+            for (const QString& pdf : montagem.asoEmPdf(ctx, QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"))))
+                texto += textoDoPdf(pdf);
+            EXPECT_EQ(texto.contains(QStringLiteral("DRA. ANA COORDENADORA CRM:123456")), coordenacao == 1)
+                << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("CRM: 123456-SP"))) << texto.toStdString();
+        }
     }
 }
 
