@@ -29,7 +29,18 @@ QString textoDoPdf(const QString& path)
     return zktest::textoDoPdf(path, false);
 }
 
-using AsoEmPdfTest = zktest::impressao::FichaImpressaoTest;
+class AsoEmPdfTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    // The coordinator's council registration as the professionals registry
+    // stores it (number, state and the CRM copy).
+    void registroDoCoordenador()
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
+                           "WHERE ID_MEDICO = :M"),
+            { { "M", coordenador } });
+    }
+};
 
 TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
 {
@@ -107,11 +118,7 @@ TEST_F(AsoEmPdfTest, TheA4CoordinatorLineNamesTheCoordinatorOrNobody)
 {
     ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
     auto& c = db();
-    // As the professionals registry stores a physician's council registration.
-    Sql::exec(c,
-        QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
-                       "WHERE ID_MEDICO = :M"),
-        { { "M", coordenador } });
+    registroDoCoordenador();
     Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_PARAMETRO = 9001"),
         { { "M", coordenador } });
     Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0"));
@@ -153,10 +160,7 @@ TEST_F(AsoEmPdfTest, TheVariantLayoutsNeverPrintABareCoordinatorRegistration)
 {
     ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
     auto& c = db();
-    Sql::exec(c,
-        QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
-                       "WHERE ID_MEDICO = :M"),
-        { { "M", coordenador } });
+    registroDoCoordenador();
     Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 0, ASO_TIPO_IMPRESSAO = '9'"));
     zktest::InstalacaoGuard inst;
     struct Caso {

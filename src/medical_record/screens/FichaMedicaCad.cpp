@@ -54,7 +54,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace Sql = zk::data::Sql;
 
@@ -1539,50 +1541,51 @@ void TfrmFichaMedicaCad::AlimentaComboBoxMedico()
     cbMedicoAtual->setCurrentIndex(cbMedicoAtual->count() > 0 ? escolhido : -1);
 }
 
+namespace {
+
+// A column's code shown as a group of radio buttons, one code per button.
+using Opcoes = std::initializer_list<std::pair<QRadioButton*, const char*>>;
+
+QString codigoMarcado(Opcoes opcoes)
+{
+    for (const auto& [rb, codigo] : opcoes)
+        if (rb->isChecked())
+            return QString::fromLatin1(codigo);
+    return QString();
+}
+
+// A code of no button leaves every button unticked.
+void marcaCodigo(Opcoes opcoes, const QString& s)
+{
+    for (const auto& o : opcoes)
+        o.first->setAutoExclusive(false);
+    for (const auto& [rb, codigo] : opcoes)
+        rb->setChecked(s == QLatin1String(codigo));
+    for (const auto& o : opcoes)
+        o.first->setAutoExclusive(true);
+}
+
+} // namespace
+
 QString TfrmFichaMedicaCad::situacaoEscolhida() const
 {
-    if (rbApto->isChecked())
-        return QStringLiteral("A");
-    if (rbInapto->isChecked())
-        return QStringLiteral("I");
-    if (rbAguardando->isChecked())
-        return QStringLiteral("X");
-    return QString();
+    return codigoMarcado({ { rbApto, "A" }, { rbInapto, "I" }, { rbAguardando, "X" } });
 }
 
 void TfrmFichaMedicaCad::defineSituacao(const QString& s)
 {
     // "V", "C" and the closed codes show no item chosen.
-    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
-        rb->setAutoExclusive(false);
-    rbApto->setChecked(s == QLatin1String("A"));
-    rbInapto->setChecked(s == QLatin1String("I"));
-    rbAguardando->setChecked(s == QLatin1String("X"));
-    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
-        rb->setAutoExclusive(true);
+    marcaCodigo({ { rbApto, "A" }, { rbInapto, "I" }, { rbAguardando, "X" } }, s);
 }
 
 QString TfrmFichaMedicaCad::statusEscolhido() const
 {
-    if (rbPorAtender->isChecked())
-        return QStringLiteral("N");
-    if (rbALiberarAso->isChecked())
-        return QStringLiteral("L");
-    if (rbAtendido->isChecked())
-        return QStringLiteral("S");
-    return QString();
+    return codigoMarcado({ { rbPorAtender, "N" }, { rbALiberarAso, "L" }, { rbAtendido, "S" } });
 }
 
 void TfrmFichaMedicaCad::defineStatus(const QString& s)
 {
-    // An unknown or empty state shows no item chosen.
-    for (QRadioButton* rb : { rbPorAtender, rbALiberarAso, rbAtendido })
-        rb->setAutoExclusive(false);
-    rbPorAtender->setChecked(s == QLatin1String("N"));
-    rbALiberarAso->setChecked(s == QLatin1String("L"));
-    rbAtendido->setChecked(s == QLatin1String("S"));
-    for (QRadioButton* rb : { rbPorAtender, rbALiberarAso, rbAtendido })
-        rb->setAutoExclusive(true);
+    marcaCodigo({ { rbPorAtender, "N" }, { rbALiberarAso, "L" }, { rbAtendido, "S" } }, s);
 }
 
 void TfrmFichaMedicaCad::escolhaAptoMudou()
