@@ -173,6 +173,23 @@ QRadioButton* radio(zk::grid::FormBuilder& fb, const QString& nome, const QStrin
     return r;
 }
 
+// A titled group of radio buttons in one row; each button lands in its member.
+struct Radio {
+    QRadioButton** membro;
+    const char* nome;
+    const char* texto;
+};
+QGroupBox* grupoDeRadios(QWidget* pai, const char* nome, const char* titulo, std::initializer_list<Radio> radios)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    zk::grid::FormBuilder fb(g, 1, erroFicha);
+    fb.beginCell(QString());
+    for (const Radio& r : radios)
+        *r.membro = radio(fb, QString::fromLatin1(r.nome), QString::fromUtf8(r.texto));
+    return g;
+}
+
 // The room left in a row of boxes side by side, so they keep their widths.
 QWidget* folga(QWidget* pai)
 {
@@ -436,30 +453,18 @@ void TfrmFichaMedicaCad::montaConclusao()
     QWidget* conc = zk::grid::FormBuilder::scrollPage(
         pcConclusaoDetalhe, QStringLiteral("Conclusão"), QStringLiteral("tsConclusao"));
     zk::grid::FormBuilder fb(conc, 1, erroFicha);
-    rgApto = new QGroupBox(QStringLiteral("Situação"), conc);
-    rgApto->setObjectName(QStringLiteral("rgApto"));
-    {
-        zk::grid::FormBuilder g(rgApto, 1, erroFicha);
-        g.beginCell(QString());
-        rbApto = radio(g, QStringLiteral("rbApto"), QStringLiteral("Apto"));
-        rbInapto = radio(g, QStringLiteral("rbInapto"), QStringLiteral("Inapto"));
-        rbAguardando = radio(g, QStringLiteral("rbAguardando"), QStringLiteral("Aguardando Resultado"));
-    }
+    rgApto = grupoDeRadios(conc, "rgApto", "Situação",
+        { { &rbApto, "rbApto", "Apto" }, { &rbInapto, "rbInapto", "Inapto" },
+            { &rbAguardando, "rbAguardando", "Aguardando Resultado" } });
     for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !m_carregando)
                 escolhaAptoMudou();
         });
     fb.add(rgApto, QString());
-    rgStatusAtendimento = new QGroupBox(QStringLiteral("Status do Atendimento"), conc);
-    rgStatusAtendimento->setObjectName(QStringLiteral("rgStatusAtendimento"));
-    {
-        zk::grid::FormBuilder g(rgStatusAtendimento, 1, erroFicha);
-        g.beginCell(QString());
-        rbPorAtender = radio(g, QStringLiteral("rbPorAtender"), QStringLiteral("Por atender"));
-        rbALiberarAso = radio(g, QStringLiteral("rbALiberarAso"), QStringLiteral("A liberar Aso"));
-        rbAtendido = radio(g, QStringLiteral("rbAtendido"), QStringLiteral("Atendido"));
-    }
+    rgStatusAtendimento = grupoDeRadios(conc, "rgStatusAtendimento", "Status do Atendimento",
+        { { &rbPorAtender, "rbPorAtender", "Por atender" }, { &rbALiberarAso, "rbALiberarAso", "A liberar Aso" },
+            { &rbAtendido, "rbAtendido", "Atendido" } });
     fb.add(rgStatusAtendimento, QString());
     fb.beginCell(QString());
     dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
