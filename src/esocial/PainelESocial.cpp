@@ -121,6 +121,16 @@ QString nomeEvento(Evento e)
     return {};
 }
 
+SituacaoDetalhada situacaoDetalhada(Connection& c, Evento e, const QSqlRecord& linha)
+{
+    const auto campo = [&](const char* nome) { return linha.value(QLatin1String(nome)).toString().trimmed(); };
+    const QVariant motivo = Sql::value(c,
+        QStringLiteral("SELECT MOTIVO_INVALIDACAO FROM %1 WHERE %2 = :ID").arg(tabelaEvento(e), chaveEvento(e)),
+        { { QStringLiteral("ID"), linha.value(chaveEvento(e)) } });
+    return { QStringLiteral("Nome/CPF: %1 (%2) ").arg(campo("NOME_EMPREGADO"), campo("IDEVINCULO_CPFTRAB")),
+        QStringLiteral("\n\nSituação: %1\n\n%2").arg(campo("SITUACAO"), motivo.toString().trimmed()) };
+}
+
 QString tipoExameAbreviado(const QString& tp)
 {
     const QString t = tp.trimmed();

@@ -62,6 +62,15 @@ std::vector<QSqlRecord> LancaEmpregados(zk::data::Connection& c, int idCliente);
 // "1" PER, "3" MUD, "2" RET, "9" DEM, else empty.
 QString tipoExameAbreviado(const QString& tpExameOcup);
 
+// "Situação detalhada" of a list row: the heading names the employee and
+// CPF, the text the row's situation and the problems its last validation
+// stored (read from the event, the list not carrying that memo).
+struct SituacaoDetalhada {
+    QString titulo;
+    QString texto;
+};
+SituacaoDetalhada situacaoDetalhada(zk::data::Connection& c, Evento e, const QSqlRecord& linha);
+
 // Client list ---------------------------------------------------------
 enum class ProcuraCliente { Codigo, RazaoSocial, Cnpj, Fantasia, Cnae };
 // Active clients that generate eSocial events, with their group; `texto`

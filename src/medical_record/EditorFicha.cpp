@@ -179,6 +179,13 @@ QDate dataConclusaoAposEscolha(const QString& situacao, const QDate& atual, cons
     return QDate();
 }
 
+QString statusAposEscolha(const QString& status, const QString& situacao)
+{
+    const bool decidido = situacao == QLatin1String("A") || situacao == QLatin1String("I");
+    const bool esperando = status.isEmpty() || status == QLatin1String("N");
+    return decidido && esperando ? QStringLiteral("S") : status;
+}
+
 std::optional<int> escolhaMensagem(int obsAsoAptoTrabAlt)
 {
     switch (obsAsoAptoTrabAlt) {

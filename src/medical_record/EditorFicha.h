@@ -93,6 +93,11 @@ Restauracao restauraAptidoes(const QString& texto);
 // `hoje`; any other choice clears the date.
 QDate dataConclusaoAposEscolha(const QString& situacao, const QDate& atual, const QDate& hoje);
 
+// The attendance state (STATUS_ATENDIDO) after the fitness choice: a record
+// still waiting ("N" or none) is attended ("S") once it is decided "A" or "I";
+// a state the operator chose stays.
+QString statusAposEscolha(const QString& status, const QString& situacao);
+
 // The message group's choice for a group's OBS_ASO_APTO_TRAB_ALT (1, 4, 5, 6
 // to the first four choices); nothing for any other value.
 std::optional<int> escolhaMensagem(int obsAsoAptoTrabAlt);

@@ -4,7 +4,9 @@
 #include "printing/MontagemImpressao.h"
 
 #include "FichaImpressaoFixture.h"
+#include "medical_record/MedicoCoordenador.h"
 #include "platform/data/Sql.h"
+#include "support/InstalacaoGuard.h"
 #include "support/TextoPdf.h"
 #include "support/ToolCheck.h"
 
@@ -27,7 +29,18 @@ QString textoDoPdf(const QString& path)
     return zktest::textoDoPdf(path, false);
 }
 
-using AsoEmPdfTest = zktest::impressao::FichaImpressaoTest;
+class AsoEmPdfTest : public zktest::impressao::FichaImpressaoTest {
+protected:
+    // The coordinator's council registration as the professionals registry
+    // stores it (number, state and the CRM copy).
+    void registroDoCoordenador()
+    {
+        Sql::exec(db(),
+            QStringLiteral("UPDATE MEDICO SET RESPREG_NROC = '123456', RESPREG_UFOC = 'SP', CRM = '123456' "
+                           "WHERE ID_MEDICO = :M"),
+            { { "M", coordenador } });
+    }
+};
 
 TEST_F(AsoEmPdfTest, TheSavedRecordsAsoIsWrittenAndReadBackWithoutAWindow)
 {
@@ -96,6 +109,87 @@ TEST_F(AsoEmPdfTest, EveryPrintoutOfTheChoiceInItsOwnFileInPrintOrder)
     const QString aso = textoDoPdf(escritos.at(1));
     for (const char* visto : { "ASO - ATESTADO DE SAÚDE OCUPACIONAL", "JOÃO DA SILVA", "HEMOGRAMA COMPLETO" })
         EXPECT_TRUE(aso.contains(QString::fromUtf8(visto))) << visto << "\n--- in ---\n" << aso.toStdString();
+}
+
+// The A4 certificate names the coordinator the record was made under once,
+// by name and council number, and only for a client whose PCMSO the clinic
+// coordinates; a bare registration number without a name is never printed.
+TEST_F(AsoEmPdfTest, TheA4CoordinatorLineNamesTheCoordinatorOrNobody)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    auto& c = db();
+    registroDoCoordenador();
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS SET MEDICO_COORDENADOR = :M WHERE ID_PARAMETRO = 9001"),
+        { { "M", coordenador } });
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 1, ASO_PADRAO_A4_NAO_COLUNADO = 0"));
+    struct Caso {
+        int coordenacao; // CLIENTE.COORDENACAO_TIPO
+        const char* linha; // what follows "Médico Coordenador:" on the line
+    };
+    for (const Caso& k : { Caso { 1, "DRA. ANA COORDENADORA CRM:123456" }, Caso { 3, "" }, Caso { 2, "" } }) {
+        SCOPED_TRACE(k.coordenacao);
+        Sql::exec(c,
+            QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = :T, TIPO_MEDICO_COORDENADOR = 'P' "
+                           "WHERE ID_CLIENTE = :C"),
+            { { "T", k.coordenacao }, { "C", cliente } });
+        // The coordinator as the record list chooses it before a new record.
+        const MedicoCoordenador::Resposta escolhido = MedicoCoordenador::configura(c, coordenador, cliente);
+        ASSERT_TRUE(escolhido.ok()) << escolhido.erro.toStdString();
+        ASSERT_EQ(escolhido.idMedico, coordenador);
+        const int f = ficha({ { "ID_MEDICO_COORDENADOR_PCMSO", escolhido.idMedico } });
+
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        const QString pdf = QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"));
+        ASSERT_EQ(MontagemImpressao().asoEmPdf(aso(f), pdf), QStringList { pdf });
+        const QString texto = textoDoPdf(pdf);
+        QStringList linhas;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("Médico Coordenador:")))
+                linhas << l.section(QStringLiteral("Médico Coordenador:"), 1).trimmed();
+        ASSERT_FALSE(linhas.isEmpty()) << texto.toStdString();
+        for (const QString& l : linhas)
+            EXPECT_EQ(l.toStdString(), k.linha) << texto.toStdString();
+    }
+}
+
+// The installations' own layouts print the coordinator under their title the
+// same way: the name with the council number for a coordinated client, and no
+// registration left alone for a client the clinic does not coordinate.
+TEST_F(AsoEmPdfTest, TheVariantLayoutsNeverPrintABareCoordinatorRegistration)
+{
+    ZK_REQUIRE_TOOLS(QStringLiteral("pdftotext"));
+    auto& c = db();
+    registroDoCoordenador();
+    Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET ASO_NOVO_MODELO_A4 = 0, ASO_TIPO_IMPRESSAO = '9'"));
+    zktest::InstalacaoGuard inst;
+    struct Caso {
+        const char* variante;
+        const char* modelo;
+    };
+    for (const Caso& v : { Caso { "Variante23", "frRelatorioAsoVariante23" },
+             Caso { "Variante34", "frRelatorioAsoVariante34" } }) {
+        inst.define(QStringLiteral("VariantesInstalacao"), QString::fromLatin1(v.variante));
+        for (const int coordenacao : { 1, 3 }) {
+            SCOPED_TRACE(std::string(v.variante) + " " + std::to_string(coordenacao));
+            Sql::exec(c,
+                QStringLiteral("UPDATE CLIENTE SET COORDENACAO_TIPO = :T, TIPO_MEDICO_COORDENADOR = 'P' "
+                               "WHERE ID_CLIENTE = :C"),
+                { { "T", coordenacao }, { "C", cliente } });
+            const Contexto ctx = aso(ficha());
+            const MontagemImpressao montagem;
+            ASSERT_TRUE(montagem.modelosAso(ctx).contains(QString::fromLatin1(v.modelo)))
+                << montagem.modelosAso(ctx).join(u',').toStdString();
+            QTemporaryDir pasta;
+            ASSERT_TRUE(pasta.isValid());
+            QString texto;
+            for (const QString& pdf : montagem.asoEmPdf(ctx, QDir(pasta.path()).filePath(QStringLiteral("aso.pdf"))))
+                texto += textoDoPdf(pdf);
+            EXPECT_EQ(texto.contains(QStringLiteral("DRA. ANA COORDENADORA CRM:123456")), coordenacao == 1)
+                << texto.toStdString();
+            EXPECT_FALSE(texto.contains(QStringLiteral("CRM: 123456-SP"))) << texto.toStdString();
+        }
+    }
 }
 
 } // namespace

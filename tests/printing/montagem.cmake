@@ -2,7 +2,7 @@
 # QGuiApplication paints its pages (paths relative to tests/printing).
 zk_test(test_printing_aso_pdf GUI
     SOURCES AsoEmPdfTest.cpp FichaImpressaoFixture.h FichaImpressaoFixture.cpp
-    DEPENDS zk_printing
+    DEPENDS zk_printing zk_medical_record
     DATABASE)
 # The referral printouts, a numbered form and the forms without a record,
 # prepared by the printing rules and written to PDF with no window.

@@ -528,7 +528,9 @@ void TfrmeSocial::MostraAmbiente()
     const bool producao = eSocial.ambiente == 1;
     lAmbienteVersao->setText(QStringLiteral("Versão: ") + eSocial.versaoManual);
     lAmbienteTipo->setText(producao
-            ? QStringLiteral("Tipo de Ambiente: Produção (Dados Oficiais)  Grupo: %1").arg(GrupoEmpresa)
+            // GrupoEmpresa counts from 0 (the component's numbering); the
+            // operator reads the client's own group.
+            ? QStringLiteral("Tipo de Ambiente: Produção (Dados Oficiais)  Grupo: %1").arg(GrupoEmpresa + 1)
             : QStringLiteral("Tipo de Ambiente: Produção Restrita (Ambiente de Testes)"));
     for (QLabel* l : { lAmbienteVersao, lAmbienteTipo }) {
         QPalette p = l->palette();

@@ -146,6 +146,9 @@ public:
     void pmValidarDadosClick();
     void pmGerarXMLClick();
     void bbValidarClick();
+    // "Situação detalhada": the current row's situation and the problems its
+    // last validation stored.
+    void pmSituacaoDetalhadaClick();
     bool ClienteValidado = false;
     bool EnviaEventoeSocial = false; // the selected client sends to the government
     bool ProcessaTudo = false;
@@ -162,6 +165,7 @@ public:
     QAction* pmProcessarTudo = nullptr;
     QAction* pmValidarDados = nullptr;
     QAction* pmGerarXML = nullptr;
+    QAction* pmSituacaoDetalhada = nullptr;
     // Signing, sending, monitoring and queries --------------------------
     void AssinaXML();
     bool EnviaXMLeSocial();

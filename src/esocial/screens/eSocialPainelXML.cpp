@@ -40,6 +40,8 @@ void TfrmeSocial::montaValidacaoXML()
             pmValidarDados = a;
         else if (a->text() == u"Gerar XML")
             pmGerarXML = a;
+        else if (a->text() == u"Situação detalhada")
+            pmSituacaoDetalhada = a;
     }
     if (pmValidarDados) {
         pmValidarDados->setEnabled(true);
@@ -48,6 +50,10 @@ void TfrmeSocial::montaValidacaoXML()
     if (pmGerarXML) {
         pmGerarXML->setEnabled(true);
         connect(pmGerarXML, &QAction::triggered, this, &TfrmeSocial::pmGerarXMLClick);
+    }
+    if (pmSituacaoDetalhada) {
+        pmSituacaoDetalhada->setEnabled(true);
+        connect(pmSituacaoDetalhada, &QAction::triggered, this, &TfrmeSocial::pmSituacaoDetalhadaClick);
     }
 }
 
@@ -153,6 +159,19 @@ void TfrmeSocial::bbValidarClick()
         Geral::AlertaeSocial(QStringLiteral("Esse cliente está VALIDADO"), QString());
     else
         Geral::AlertaeSocial(QStringLiteral("Esse cliente não está VALIDADO"), it->mensagem);
+}
+
+void TfrmeSocial::pmSituacaoDetalhadaClick()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int l = grade(e)->currentIndex().row();
+    if (l < 0 || l >= int(linhas(e).size()))
+        return;
+    eSocial::SituacaoDetalhada s;
+    if (Dialogos::protege([&] { s = eSocial::situacaoDetalhada(m_dm.dbTolvane(), e, linhas(e)[std::size_t(l)]); }))
+        Geral::AlertaeSocial(s.titulo, s.texto);
 }
 
 void TfrmeSocial::GeraXML()

@@ -54,7 +54,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace Sql = zk::data::Sql;
 
@@ -169,6 +171,23 @@ QRadioButton* radio(zk::grid::FormBuilder& fb, const QString& nome, const QStrin
     r->setObjectName(nome);
     fb.add(r, QString());
     return r;
+}
+
+// A titled group of radio buttons in one row; each button lands in its member.
+struct Radio {
+    QRadioButton** membro;
+    const char* nome;
+    const char* texto;
+};
+QGroupBox* grupoDeRadios(QWidget* pai, const char* nome, const char* titulo, std::initializer_list<Radio> radios)
+{
+    auto* g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    zk::grid::FormBuilder fb(g, 1, erroFicha);
+    fb.beginCell(QString());
+    for (const Radio& r : radios)
+        *r.membro = radio(fb, QString::fromLatin1(r.nome), QString::fromUtf8(r.texto));
+    return g;
 }
 
 // The room left in a row of boxes side by side, so they keep their widths.
@@ -434,21 +453,19 @@ void TfrmFichaMedicaCad::montaConclusao()
     QWidget* conc = zk::grid::FormBuilder::scrollPage(
         pcConclusaoDetalhe, QStringLiteral("Conclusão"), QStringLiteral("tsConclusao"));
     zk::grid::FormBuilder fb(conc, 1, erroFicha);
-    rgApto = new QGroupBox(QStringLiteral("Situação"), conc);
-    rgApto->setObjectName(QStringLiteral("rgApto"));
-    {
-        zk::grid::FormBuilder g(rgApto, 1, erroFicha);
-        g.beginCell(QString());
-        rbApto = radio(g, QStringLiteral("rbApto"), QStringLiteral("Apto"));
-        rbInapto = radio(g, QStringLiteral("rbInapto"), QStringLiteral("Inapto"));
-        rbAguardando = radio(g, QStringLiteral("rbAguardando"), QStringLiteral("Aguardando Resultado"));
-    }
+    rgApto = grupoDeRadios(conc, "rgApto", "Situação",
+        { { &rbApto, "rbApto", "Apto" }, { &rbInapto, "rbInapto", "Inapto" },
+            { &rbAguardando, "rbAguardando", "Aguardando Resultado" } });
     for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !m_carregando)
                 escolhaAptoMudou();
         });
     fb.add(rgApto, QString());
+    rgStatusAtendimento = grupoDeRadios(conc, "rgStatusAtendimento", "Status do Atendimento",
+        { { &rbPorAtender, "rbPorAtender", "Por atender" }, { &rbALiberarAso, "rbALiberarAso", "A liberar Aso" },
+            { &rbAtendido, "rbAtendido", "Atendido" } });
+    fb.add(rgStatusAtendimento, QString());
     fb.beginCell(QString());
     dbeDataConclusao = fb.date({ .name = "dbeDataConclusao", .label = "Data da Conclusão" });
     fb.add(espaco(conc, 20), QString());
@@ -1119,6 +1136,7 @@ void TfrmFichaMedicaCad::mostraFicha()
     dbmObservacaoAso->setPlainText(f.valor(QStringLiteral("OBSERVACAO_ASO")).toString());
     dbmObservacoes->setPlainText(f.valor(QStringLiteral("OBSERVACOES")).toString());
     defineSituacao(f.valor(QStringLiteral("SITUACAO")).toString().trimmed());
+    defineStatus(f.valor(QStringLiteral("STATUS_ATENDIDO")).toString().trimmed());
     dbeDataConclusao->setDate(f.valor(QStringLiteral("DATA_CONCLUSAO")).toDate());
     const int parceira = f.valor(QStringLiteral("ID_CLIENTE_PARCERIA")).toInt();
     dbeParceira->setText(parceira > 0 ? QString::number(parceira) : QString());
@@ -1528,31 +1546,56 @@ void TfrmFichaMedicaCad::AlimentaComboBoxMedico()
     cbMedicoAtual->setCurrentIndex(cbMedicoAtual->count() > 0 ? escolhido : -1);
 }
 
+namespace {
+
+// A column's code shown as a group of radio buttons, one code per button.
+using Opcoes = std::initializer_list<std::pair<QRadioButton*, const char*>>;
+
+QString codigoMarcado(Opcoes opcoes)
+{
+    for (const auto& [rb, codigo] : opcoes)
+        if (rb->isChecked())
+            return QString::fromLatin1(codigo);
+    return QString();
+}
+
+// A code of no button leaves every button unticked.
+void marcaCodigo(Opcoes opcoes, const QString& s)
+{
+    for (const auto& o : opcoes)
+        o.first->setAutoExclusive(false);
+    for (const auto& [rb, codigo] : opcoes)
+        rb->setChecked(s == QLatin1String(codigo));
+    for (const auto& o : opcoes)
+        o.first->setAutoExclusive(true);
+}
+
+} // namespace
+
 QString TfrmFichaMedicaCad::situacaoEscolhida() const
 {
-    if (rbApto->isChecked())
-        return QStringLiteral("A");
-    if (rbInapto->isChecked())
-        return QStringLiteral("I");
-    if (rbAguardando->isChecked())
-        return QStringLiteral("X");
-    return QString();
+    return codigoMarcado({ { rbApto, "A" }, { rbInapto, "I" }, { rbAguardando, "X" } });
 }
 
 void TfrmFichaMedicaCad::defineSituacao(const QString& s)
 {
     // "V", "C" and the closed codes show no item chosen.
-    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
-        rb->setAutoExclusive(false);
-    rbApto->setChecked(s == QLatin1String("A"));
-    rbInapto->setChecked(s == QLatin1String("I"));
-    rbAguardando->setChecked(s == QLatin1String("X"));
-    for (QRadioButton* rb : { rbApto, rbInapto, rbAguardando })
-        rb->setAutoExclusive(true);
+    marcaCodigo({ { rbApto, "A" }, { rbInapto, "I" }, { rbAguardando, "X" } }, s);
+}
+
+QString TfrmFichaMedicaCad::statusEscolhido() const
+{
+    return codigoMarcado({ { rbPorAtender, "N" }, { rbALiberarAso, "L" }, { rbAtendido, "S" } });
+}
+
+void TfrmFichaMedicaCad::defineStatus(const QString& s)
+{
+    marcaCodigo({ { rbPorAtender, "N" }, { rbALiberarAso, "L" }, { rbAtendido, "S" } }, s);
 }
 
 void TfrmFichaMedicaCad::escolhaAptoMudou()
 {
+    defineStatus(EditorFicha::statusAposEscolha(statusEscolhido(), situacaoEscolhida()));
     const QDate hoje = m_dm.Data_Atual.isValid() ? m_dm.Data_Atual.date() : QDate::currentDate();
     const QDate d = EditorFicha::dataConclusaoAposEscolha(situacaoEscolhida(), dbeDataConclusao->date(), hoje);
     // A change of the date clears the next periodic date, computed again below.
@@ -1778,6 +1821,8 @@ void TfrmFichaMedicaCad::colhe()
     const QString s = situacaoEscolhida();
     if (!s.isEmpty())
         f.define(QStringLiteral("SITUACAO"), s);
+    if (const QString st = statusEscolhido(); !st.isEmpty())
+        f.define(QStringLiteral("STATUS_ATENDIDO"), st);
     f.define(QStringLiteral("DATA_CONCLUSAO"), data(dbeDataConclusao->date()));
     f.define(QStringLiteral("ID_CLIENTE_PARCERIA"), inteiro(dbeParceira->text()));
     const int i = cbMedicoAtual->currentIndex();

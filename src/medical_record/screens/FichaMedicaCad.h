@@ -158,6 +158,10 @@ public:
     QRadioButton* rbApto = nullptr;
     QRadioButton* rbInapto = nullptr;
     QRadioButton* rbAguardando = nullptr;
+    QGroupBox* rgStatusAtendimento = nullptr; // STATUS_ATENDIDO "N", "L", "S"
+    QRadioButton* rbPorAtender = nullptr;
+    QRadioButton* rbALiberarAso = nullptr;
+    QRadioButton* rbAtendido = nullptr;
     zk::grid::DateEdit* dbeDataConclusao = nullptr;
     QComboBox* cbMedicoAtual = nullptr;
     QCheckBox* cgAsoModeloCliente = nullptr;
@@ -255,6 +259,8 @@ private:
     void rotuloRiscos();
     QString situacaoEscolhida() const;
     void defineSituacao(const QString& s);
+    QString statusEscolhido() const;
+    void defineStatus(const QString& s);
     bool mostraParceiraDe(QLineEdit* edit, QLabel* rotulo, const QString& naoAchou);
     TDMBase& m_dm;
     std::unique_ptr<OpenRecord> m_ficha;

@@ -25,8 +25,11 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,57 @@ TEST_F(PainelXMLTela, ValidateThenGenerateFromThePopUpMenu)
             EXPECT_EQ(r.value(QStringLiteral("SITUACAO")).toString().trimmed(), QStringLiteral("A ENVIAR"));
         }
     EXPECT_TRUE(achou);
+}
+
+// After a failed validation each row's reasons are one click away: the
+// pop-up's "Situação detalhada" shows the current row's situation and the
+// problems the validation stored; a valid row shows its situation alone.
+TEST_F(PainelXMLTela, TheDetailedSituationShowsTheReasonsOfTheCurrentRow)
+{
+    const int valido = evento();
+    const int invalido = evento(true);
+    zktest::DialogosGuard d;
+    auto p = abre();
+    p->pmValidarDados->trigger();
+    QAction* detalhe = nullptr;
+    for (QAction* a : p->pmEventos->actions())
+        if (a->text() == u"Situação detalhada")
+            detalhe = a;
+    ASSERT_TRUE(detalhe);
+    ASSERT_TRUE(detalhe->isEnabled());
+    struct Caso {
+        int id;
+        QString alerta;
+    };
+    for (const Caso& k : { Caso { invalido,
+                               QStringLiteral("Nome/CPF: SEM CPF () |\n\nSituação: DADOS INVÁLIDOS\n\nCPF: Inválido ou "
+                                              "Inexistente. / CADASTRO DE EMPREGADOS") },
+             Caso { valido,
+                 QStringLiteral("Nome/CPF: %1 (%2) |\n\nSituação: XML A GERAR\n\n")
+                     .arg(coluna(valido, "NOME_EMPREGADO"), coluna(valido, "IDEVINCULO_CPFTRAB")) } }) {
+        const auto& l = p->linhas(Evento::S2220);
+        int linha = -1;
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].value(QStringLiteral("ID_EVENTO")).toInt() == k.id)
+                linha = int(i);
+        ASSERT_GE(linha, 0);
+        QTableView* g = p->findChild<QTableView*>(QStringLiteral("dbg_qdES1_Eventos_S2220"));
+        ASSERT_TRUE(g);
+        g->setCurrentIndex(g->model()->index(linha, 0));
+        alertas.clear();
+        detalhe->trigger();
+        EXPECT_EQ(alertas.join(u'#').toStdString(), k.alerta.toStdString());
+    }
+}
+
+// The environment names the client's own eSocial group.
+TEST_F(PainelXMLTela, TheEnvironmentShowsTheClientsGroup)
+{
+    zktest::DialogosGuard d;
+    dm->Tipo_Ambiente_eSocial = 1;
+    auto p = abre();
+    EXPECT_TRUE(p->lAmbienteTipo->text().endsWith(QStringLiteral("Grupo: 2")))
+        << p->lAmbienteTipo->text().toStdString();
 }
 
 TEST_F(PainelXMLTela, NothingTickedAndTheSilenceOfProcessarTudo)

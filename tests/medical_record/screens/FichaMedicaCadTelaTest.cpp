@@ -3,6 +3,7 @@
 // the pages per type, the body-mass index, the fitness choice and the
 // conclusion date, the certificate options, the partner firms and the
 // closing question.
+#include "medical_record/ListaAtendimento.h"
 #include "medical_record/screens/FichaMedicaCad.h"
 
 #include "billing/screens/ExamesAlteraValor.h"
@@ -650,6 +651,49 @@ TEST_F(FichaMedicaCadTela, GravaAteOBanco)
                   { { QStringLiteral("F"), id } })
                   .toInt(),
         1);
+}
+
+// The attendance state is the editor's own choice, loaded and saved with the
+// record; deciding the conclusion of a record still waiting marks it attended,
+// so the call list of the day stops showing a concluded exam as waiting.
+TEST_F(FichaMedicaCadTela, ConclusaoMarcaAtendidoNaListaDoDia)
+{
+    auto& c = dm->dbTolvane();
+    struct Caso {
+        const char* inicial; // STATUS_ATENDIDO as stored
+        const char* escolha; // the conclusion clicked
+        const char* naLista;
+    };
+    for (const Caso& k : { Caso { "N", "rbApto", "Atendido" }, Caso { "N", "rbInapto", "Atendido" },
+             Caso { "L", "rbApto", "A liberar Aso" }, Caso { "N", "rbAguardando", "Por atender" } }) {
+        SCOPED_TRACE(std::string(k.inicial) + " " + k.escolha);
+        const int id = ficha("1", { { "STATUS_ATENDIDO", k.inicial } });
+        auto e = abre(id);
+        auto* porAtender = e->findChild<QRadioButton*>(QStringLiteral("rbPorAtender"));
+        auto* aLiberar = e->findChild<QRadioButton*>(QStringLiteral("rbALiberarAso"));
+        auto* atendido = e->findChild<QRadioButton*>(QStringLiteral("rbAtendido"));
+        ASSERT_TRUE(porAtender && aLiberar && atendido);
+        EXPECT_EQ(porAtender->isChecked(), QByteArray(k.inicial) == "N");
+        EXPECT_EQ(aLiberar->isChecked(), QByteArray(k.inicial) == "L");
+        e->findChild<QRadioButton*>(QString::fromLatin1(k.escolha))->click();
+        if (QByteArray(k.escolha) != "rbAguardando")
+            e->dbeDataRetorno->setDate(QDate(2025, 6, 3));
+        e->cbMedicoAtual->setCurrentIndex(e->cbMedicoAtual->findText(QStringLiteral("DRA EXAMINA")));
+        dialogos->mostrados.clear();
+        e->bbGrava->click();
+        ASSERT_FALSE(e->isVisible()) << dialogos->textos().join(u'|').toStdString();
+        QString naLista;
+        for (const ListaAtendimento::Linha& l : ListaAtendimento::linhas(
+                 c, QDate(2024, 3, 1), ListaAtendimento::Mostrar::Todos, ListaAtendimento::Ordem::Lancamento, {}))
+            if (l.idFicha == id)
+                naLista = l.status;
+        EXPECT_EQ(naLista, QString::fromUtf8(k.naLista));
+        // Reopened, the editor shows the stored state.
+        auto de_novo = abre(id);
+        EXPECT_TRUE(de_novo->findChild<QRadioButton*>(QStringLiteral("rbAtendido"))->isChecked()
+            == (naLista == QStringLiteral("Atendido")));
+        fechaSemGravar(*de_novo);
+    }
 }
 
 // After the save the print run gets the saved record and the editor's
