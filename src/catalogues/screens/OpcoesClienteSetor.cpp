@@ -30,12 +30,14 @@ TelaOpcoesClienteSetor::TelaOpcoesClienteSetor(TDMBase& dm, const QString& nome,
     setWindowTitle(titulo);
     m_layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    // A client's name is long; a sector's list is as wide as its longest name.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
     cbCliente->setMinimumWidth(420);
     cbSetor = new QComboBox(this);
     cbSetor->setObjectName(QStringLiteral("cbSetor"));
-    cbSetor->setMinimumWidth(420);
+    cbSetor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(QStringLiteral("Cliente"), cbCliente);
     form->addRow(QStringLiteral("Setor"), cbSetor);
     m_layout->addLayout(form);

@@ -32,6 +32,8 @@ TfrmRelVacinacao::TfrmRelVacinacao(TDMBase& dm, QWidget* parent)
     auto* v = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
+    // Each list as wide as its longest name.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
     lRotCliente = new QLabel(QStringLiteral("Cliente"), this);

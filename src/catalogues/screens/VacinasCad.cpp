@@ -60,7 +60,7 @@ TfrmVacinasCad::TfrmVacinasCad(TDMBase& dm, QWidget* parent)
                       [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Sim") : QString(); },
                       Qt::AlignCenter, 60 },
         { QStringLiteral("ID_VACINA"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
-        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") },
+        { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
         { QStringLiteral("DOENCA_QUE_PREVINE"), QStringLiteral("Doenças que Previne") } };
     p.eliminacao = Eliminacao::Catalogo;
     p.perguntaEliminacao = QStringLiteral("Elimina o registro em referência?");

@@ -164,7 +164,9 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
     rInfo->setBuddy(mmInformacoes);
     lb->addWidget(rInfo);
     lb->addWidget(mmInformacoes);
+    // Lists and numbers keep the width of what they hold; only texts take the row.
     auto* fTipo = new QFormLayout;
+    fTipo->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbTipoAvaliacao = new QComboBox(basicas);
     cbTipoAvaliacao->setObjectName(QStringLiteral("cbTipoAvaliacao"));
     cbTipoAvaliacao->addItem(QStringLiteral("1 - Quantitativa"), QStringLiteral("1"));
@@ -174,6 +176,7 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
     gbDadosQuantitativos = new QGroupBox(QStringLiteral("Dados Quantitativos"), basicas);
     gbDadosQuantitativos->setObjectName(QStringLiteral("gbDadosQuantitativos"));
     auto* fq = new QFormLayout(gbDadosQuantitativos);
+    fq->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     edTecnica = new QLineEdit(gbDadosQuantitativos);
     edTecnica->setObjectName(QStringLiteral("edTecnica"));
     edTecnica->setMaxLength(40);
@@ -189,6 +192,7 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
     lb->addWidget(gbDadosQuantitativos);
 
     auto* fp = new QFormLayout;
+    fp->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbEPC = new QComboBox(basicas);
     cbEPC->setObjectName(QStringLiteral("cbEPC"));
     cbEPC->addItem(QStringLiteral("Implementa"), QStringLiteral("2"));

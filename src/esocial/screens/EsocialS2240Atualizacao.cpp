@@ -9,6 +9,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ TfrmEsocialS2240Atualizacao::TfrmEsocialS2240Atualizacao(TDMBase& dm, QWidget* p
         { QStringLiteral("Código"), QStringLiteral("Data"), QStringLiteral("Descrição"),
             QStringLiteral("Descrição Detalhada") });
     dbgSequencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zk::grid::growColumn(dbgSequencias, 3);
     ll->addWidget(dbgSequencias);
     pcPrincipal->addTab(listagem, QStringLiteral("Listagem"));
 
@@ -178,6 +180,8 @@ void TfrmEsocialS2240Atualizacao::listaSequencias()
         dbgSequencias->setItem(i, 3, new QTableWidgetItem(s.detalhada.simplified()));
     }
     dbgSequencias->resizeColumnsToContents();
+    // The short description keeps room for a sentence; the detailed one takes the rest.
+    dbgSequencias->setColumnWidth(2, qMax(dbgSequencias->columnWidth(2), 200));
     if (!m_sequencias.isEmpty())
         dbgSequencias->setCurrentCell(int(m_sequencias.size()) - 1, 0); // the last
 }

@@ -12,6 +12,7 @@
 #include "core/screens/chaves/ChavesESocial.h"
 #include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/GrowingColumn.h"
 #include "platform/os/Launcher.h"
 
 #include <QAction>
@@ -254,7 +255,7 @@ QWidget* TfrmeSocial::montaClientes()
     edtProcura = f.text({ .name = "edtProcura", .label = "Texto procurar:", .letters = zk::grid::Case::Upper });
     f.endCell();
     dbgClientes = lista(QStringLiteral("dbgClientes"), m_clientes.get(), QAbstractItemView::ExtendedSelection);
-    dbgClientes->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::growColumn(dbgClientes, m_clientes->colunaDe(QStringLiteral("RAZAO_SOCIAL")));
     f.add(dbgClientes, QString());
     cresce(f, dbgClientes);
 
@@ -339,7 +340,6 @@ QWidget* TfrmeSocial::montaComandos()
     edtDataInicial = ff.text(campoData("edtDataInicial", "Data Inicial:"));
     edtDatafinal = ff.text(campoData("edtDatafinal", "Data Final:"));
     cbFiltrarPela = ff.options({ .name = "cbFiltrarPela", .label = "Filtrar pela " }, {});
-    cbFiltrarPela->setMinimumWidth(160);
     chkOcultarDemitidos = ff.check({ .name = "chkOcultarDemitidos", .label = "Ocultar Demitidos (S-2240)" });
     edtNome = ff.text({ .name = "edtNome", .label = "Nome" });
     edtCPF = ff.text({ .name = "edtCPF", .label = "CPF" });
@@ -432,6 +432,7 @@ void TfrmeSocial::montaAbasEventos()
                     : campo == u"NOME_EMPREGADO"                                   ? 300
                     : campo == u"SITUACAO" || campo == u"MENSAGERIA_STATUS_EVENTO" ? 110
                     : campo == u"IDEVINCULO_CPFTRAB"                               ? 95
+                    : campo == u"DESC_SETOR" || campo == u"DESC_FUNCAO"            ? 200
                                                                                    : 85);
         }
         if (e == Evento::S2240)

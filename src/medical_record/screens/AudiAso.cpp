@@ -8,6 +8,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/GrowingColumn.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QComboBox>
@@ -112,6 +113,8 @@ TfrmAudiAso::TfrmAudiAso(TDMBase& dm, QWidget* parent)
         QStringLiteral("Dados Mãe"), QStringLiteral("Dados Mãe (Ant)") });
     grdConvenios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdConvenios->verticalHeader()->hide();
+    zk::grid::growColumn(grdConvenios, 1);
+    grdConvenios->setColumnWidth(2, 200);
     cv->addWidget(grdConvenios, 1);
     auto* ch = new QHBoxLayout;
     ch->addStretch();

@@ -12,6 +12,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/grid/GrowingColumn.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QButtonGroup>
@@ -103,6 +104,7 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
     grdLista->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLista->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLista->verticalHeader()->hide();
+    zk::grid::growColumn(grdLista, 4);
     auto* meio = new QHBoxLayout;
     meio->addWidget(grdLista, 1);
     pnlPCMSO = new QGroupBox(QStringLiteral("PCMSO"), this);

@@ -31,6 +31,7 @@
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QApplication>
 
@@ -436,6 +437,7 @@ void TfrmFichaMedicaCad::montaAnamnese()
     Liga(-1);
     grdExamesAnamnese = grade(pront, "grdExamesAnamnese",
         { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Resultado") });
+    zk::grid::growColumn(grdExamesAnamnese, 1);
     grdExamesAnamnese->setFixedHeight(grdExamesAnamnese->fontMetrics().lineSpacing() * 5 + 12);
     fb.add(grdExamesAnamnese, QStringLiteral("Exames complementares da ficha"), 5);
     for (int k = 0; k < 14; ++k) {
@@ -563,6 +565,7 @@ void TfrmFichaMedicaCad::montaExames()
             QStringLiteral("Resultado"), QStringLiteral("Result.Externo"), QStringLiteral("Valor (R$)"),
             QStringLiteral("Dados Encontrados"), QStringLiteral("PCMSO"), QStringLiteral("Dt.Solicitação"),
             QStringLiteral("Dt.Resultado"), QStringLiteral("Convênio") });
+    zk::grid::growColumn(grdExames, 3);
     fb.add(grdExames, QString());
     lEmDia = new QLabel(QStringLiteral("UM OU MAIS EXAMES DO PCMSO NÃO FORAM INCLUSOS POR ESTAREM EM DIA, OU "
                                        "SEJA, DENTRO DA PERIODICIDADE\nDEFINIDA NO PCMSO. OBS.: FORAM "

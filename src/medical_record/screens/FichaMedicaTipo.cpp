@@ -16,6 +16,7 @@
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -80,7 +81,7 @@ TfrmFichaMedicaTipo::TfrmFichaMedicaTipo(TDMBase& dm, int empregado, QWidget* pa
     grdFichas->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFichas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFichas->verticalHeader()->hide();
-    grdFichas->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::growColumn(grdFichas, 2);
     grdFichas->setMinimumSize(900, 320);
     abas->addTab(grdFichas, QStringLiteral("Exames Realizados"));
     v->addWidget(abas);

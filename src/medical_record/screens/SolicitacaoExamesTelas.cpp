@@ -13,6 +13,7 @@
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -109,6 +110,7 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     gCadastrados = grade(this, "gCadastrados",
         { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Convênio"),
             QStringLiteral("Clín,/Resp.") });
+    zk::grid::growColumn(gCadastrados, 1);
     connect(gCadastrados, &QTableWidget::cellDoubleClicked, this, [this] { inclui(); });
     gCadastrados->installEventFilter(this);
     l->addWidget(gCadastrados, 1);
@@ -116,6 +118,7 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     gSolicitados = grade(this, "gSolicitados",
         { QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Dt.Solic."),
             QStringLiteral("Dt.Result."), QStringLiteral("PCMSO") });
+    zk::grid::growColumn(gSolicitados, 1);
     l->addWidget(gSolicitados, 1);
     connect(gSolicitados, &QTableWidget::cellDoubleClicked, this, [this] { alteraLinha(); });
     auto* bar = new QHBoxLayout;

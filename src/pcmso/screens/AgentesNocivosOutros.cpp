@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "pcmso/screens/CoresNocivos.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -20,7 +21,7 @@ TfrmAgentesNocivosOutros::TfrmAgentesNocivosOutros(QWidget* parent)
     dbgAgentes->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgAgentes->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgAgentes->verticalHeader()->setVisible(false);
-    dbgAgentes->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::growColumn(dbgAgentes, 2);
     dbgAgentes->setMinimumWidth(640);
     area()->addWidget(dbgAgentes);
     bbSeleciona = botao(QStringLiteral("bbSeleciona"), QStringLiteral("&Seleciona"));

@@ -25,6 +25,7 @@
 #include "pcmso/screens/PaginaRiscosGrupo.h"
 #include "platform/common/Error.h"
 #include "platform/grid/Edits.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -248,6 +249,7 @@ QWidget* TfrmEscopoPCMSO::montaAbaPCMSO()
         { QStringLiteral("PCMSO"), QStringLiteral("Ano Base"), QStringLiteral("Tipo Revisão"),
             QStringLiteral("Data Início"), QStringLiteral("Data Fim"), QStringLiteral("Cliente"),
             QStringLiteral("Razão Social") });
+    zk::grid::growColumn(dbgPCMSO, 6);
     v->addWidget(dbgPCMSO, 1);
     auto* h = new QHBoxLayout;
     bbInclui = botao(w, "bbInclui", QStringLiteral("&Inclui"));

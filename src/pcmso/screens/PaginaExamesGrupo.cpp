@@ -8,6 +8,7 @@
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ PaginaExamesGrupo::PaginaExamesGrupo(TDMBase& dm, QWidget* parent)
             QStringLiteral("Mud"), QStringLiteral("Ret"), QStringLiteral("Dem"), QStringLiteral("Após Adm"),
             QStringLiteral("Periodicidade") },
         QStringLiteral("Dê duplo clique para alterar o Exame"));
+    zk::grid::growColumn(dbgExamesGrupo, 1);
     esquerda->addWidget(dbgExamesGrupo, 1);
     auto* botoes = new QHBoxLayout;
     bIncluiExame = botao(exames, "bIncluiExame", QStringLiteral("&Inclui"));

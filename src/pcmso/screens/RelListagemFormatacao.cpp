@@ -61,14 +61,16 @@ TfrmRelListagemFormatacao::TfrmRelListagemFormatacao(TDMBase& dm, QWidget* paren
     setWindowTitle(QStringLiteral("Listagem da Formatação"));
     auto* raiz = new QVBoxLayout(this);
     m_opcoes = new QFormLayout;
+    // Each list as wide as its longest name.
+    m_opcoes->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     lCliente = new QLabel(this);
     lCliente->setObjectName(QStringLiteral("lCliente"));
     cbSetor = new QComboBox(this);
     cbSetor->setObjectName(QStringLiteral("cbSetor"));
-    cbSetor->setMinimumWidth(420);
+    cbSetor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbExame = new QComboBox(this);
     cbExame->setObjectName(QStringLiteral("cbExame"));
-    cbExame->setMinimumWidth(420);
+    cbExame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_opcoes->addRow(QStringLiteral("Cliente"), lCliente);
     m_opcoes->addRow(QStringLiteral("Setor"), cbSetor);
     m_opcoes->addRow(QStringLiteral("Exame"), cbExame);

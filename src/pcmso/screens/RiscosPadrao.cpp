@@ -37,7 +37,7 @@ TfrmRiscosPadrao::TfrmRiscosPadrao(TDMBase& dm, QWidget* parent)
             { QStringLiteral("CODIGO_ESOCIAL"), QStringLiteral("Código eSocial") },
             { QStringLiteral("RISCO"), QStringLiteral("Risco"),
                 [](const QVariant& v) { return RiscosGrupo::letraExibida(v.toString()); } },
-            { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição") },
+            { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
             { QStringLiteral("CATEGORIA"), QStringLiteral("Categoria") } });
     dbgRiscos->setPagedModel(m_lista);
     dbgRiscos->setItemDelegate(new CoresRiscos::Delegado(

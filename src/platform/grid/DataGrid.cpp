@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 
+#include "platform/grid/GrowingColumn.h"
 #include "platform/grid/PagedQueryModel.h"
 
 #include <QHeaderView>
@@ -55,6 +56,14 @@ void DataGrid::applyColumnWidths()
     for (int i = 0; i < cols.size(); ++i)
         if (cols[i].width > 0)
             setColumnWidth(i, cols[i].width);
+        else // the grid sizes it: at least its title shows
+            setColumnWidth(i, qMax(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+    // The room left goes to the name column, else to the last one.
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].grows) {
+            growColumn(this, i);
+            return;
+        }
     horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -85,6 +94,7 @@ void DataGrid::fitColumnsToContents()
     for (int i = 0; i < cols.size(); ++i)
         if (!isColumnHidden(i))
             setColumnWidth(i, precisa[i] + int(folga[i] * parte));
+    refitGrowingColumn(this);
 }
 
 int DataGrid::currentRow() const

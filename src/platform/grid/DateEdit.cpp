@@ -105,6 +105,15 @@ DateEdit::DateEdit(QWidget* parent)
     });
     // "dd/mm/aaaa" and the two buttons.
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 56);
+    // A date takes the same room in any row: a layout never stretches it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize DateEdit::sizeHint() const
+{
+    // Its hint "dd/mm/aaaa" too, with room for its calendar and clear buttons.
+    const int largura = qMax(minimumWidth(), fontMetrics().horizontalAdvance(placeholderText()) + 64);
+    return { largura, QLineEdit::sizeHint().height() };
 }
 
 QDate DateEdit::date() const

@@ -32,6 +32,8 @@ public:
     // puts it in the box. Does nothing on a read-only box.
     void showCalendar();
 
+    QSize sizeHint() const override;
+
 signals:
     // After every change of the text that changes what date() gives.
     void dateChanged(const QDate& d);

@@ -74,8 +74,6 @@ constexpr int kMaxChars = 60;
 // beyond the second length rather than widening the form past the screen.
 constexpr int kLabelChars = 32;
 constexpr int kCheckChars = 100;
-// What a date box's calendar and clear buttons and its frame take.
-constexpr int kDateButtons = 64;
 
 // Clicking the wrapped text of a check box ticks it, as its own text would.
 class MarcaAoClicar : public QObject {
@@ -310,9 +308,15 @@ QLabel* FormBuilder::place(QWidget* w, const QString& label, int span, QWidget* 
         m_grid->addWidget(l, m_row, col, qobject_cast<QPlainTextEdit*>(w) ? Qt::AlignTop : Qt::Alignment());
     }
     // A box with a width of its own keeps it; a push button is as wide as
-    // its text, whatever the text becomes.
+    // its text, and a list of options as its widest item, whatever these
+    // become.
+    auto* lista = qobject_cast<QComboBox*>(w);
+    if (lista && !lista->isEditable())
+        lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const Qt::Alignment a
-        = w->maximumWidth() < QWIDGETSIZE_MAX || qobject_cast<QPushButton*>(w) ? Qt::AlignLeft : Qt::Alignment();
+        = w->maximumWidth() < QWIDGETSIZE_MAX || qobject_cast<QPushButton*>(w) || (lista && !lista->isEditable())
+        ? Qt::AlignLeft
+        : Qt::Alignment();
     m_grid->addWidget(w, m_row, col + 1, 1, span * 2 - 1, a);
     m_grid->setRowStretch(m_row, 0);
     m_grid->setRowStretch(m_row + 1, 1);
@@ -406,9 +410,7 @@ DateEdit* FormBuilder::date(const Field& f)
 {
     auto* d = new DateEdit(host());
     d->setObjectName(f.name);
-    // As wide as its hint "dd/mm/aaaa" too, with room for its buttons.
-    const int hint = d->fontMetrics().horizontalAdvance(d->placeholderText());
-    d->setFixedWidth(qMax(d->minimumWidth(), hint + kDateButtons));
+    d->setFixedWidth(d->sizeHint().width());
     if (m_binder && !f.column.isEmpty())
         m_binder->bind(d, f.column);
     place(d, f.label, f.span, nullptr);

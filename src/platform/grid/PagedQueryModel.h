@@ -34,6 +34,8 @@ struct Column {
     std::function<QString(const QVariant&)> format = {};
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int width = 0; // 0: the grid sizes it
+    // A name or description: takes the room the other columns leave.
+    bool grows = false;
 };
 
 class PagedQueryModel : public QAbstractTableModel {

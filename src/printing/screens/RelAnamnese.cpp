@@ -33,6 +33,7 @@ TfrmRelAnamnese::TfrmRelAnamnese(TDMBase& dm, QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
     cbCliente->setMinimumWidth(420);

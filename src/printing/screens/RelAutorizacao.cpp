@@ -96,6 +96,8 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
     opcoes->addStretch();
     v->addLayout(opcoes);
     auto* f = new QFormLayout;
+    // The copies keep the width of two digits; the notes take the row.
+    f->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     edtQtdCopias = new QSpinBox(this);
     edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
     edtQtdCopias->setRange(0, 99);

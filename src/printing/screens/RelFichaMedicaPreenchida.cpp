@@ -76,6 +76,8 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
     setWindowTitle(QStringLiteral("Ficha Médica Preenchida"));
     auto* raiz = new QVBoxLayout(this);
     auto* form = new QFormLayout;
+    // Lists keep the width of their names, not of the row.
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     auto* linhaCopias = new QHBoxLayout;
     edtQtdCopias = new QLineEdit(QStringLiteral("1"), this);
     edtQtdCopias->setObjectName(QStringLiteral("edtQtdCopias"));
@@ -86,12 +88,11 @@ TfrmRelFichaMedicaPreenchida::TfrmRelFichaMedicaPreenchida(TDMBase& dm, QWidget*
     form->addRow(QStringLiteral("Quantidade de Cópias:"), linhaCopias);
     cbCliente = new QComboBox(this);
     cbCliente->setObjectName(QStringLiteral("cbCliente"));
-    cbCliente->setMinimumWidth(520);
+    cbCliente->setMinimumContentsLength(60); // a client's name
     form->addRow(QStringLiteral("Cliente"), cbCliente);
     cbExame = new QComboBox(this);
     cbExame->setObjectName(QStringLiteral("cbExame"));
     cbExame->addItems(FP::tiposExame());
-    cbExame->setMinimumWidth(240);
     form->addRow(QStringLiteral("Tipo de Exame"), cbExame);
     edtDataExame = new zk::grid::DateEdit(this);
     edtDataExame->setObjectName(QStringLiteral("edtDataExame"));

@@ -214,7 +214,7 @@ TfrmRelAbsentPorAcidente::TfrmRelAbsentPorAcidente(TDMBase& dm, QWidget* parent)
     v->addWidget(area);
     Formulario f(area, dm.dbTolvane());
     cbCliente = f.options({ .name = QStringLiteral("cbCliente"), .label = QStringLiteral("Cliente") }, {});
-    cbCliente->setMinimumWidth(520);
+    cbCliente->setMinimumContentsLength(60); // a client's name
     try {
         for (const QSqlRecord& r :
             Sql::rows(dm.dbTolvane(),

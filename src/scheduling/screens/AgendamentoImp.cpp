@@ -58,8 +58,6 @@ TfrmAgendamentoImp::TfrmAgendamentoImp(TDMBase& dm, QWidget* parent)
     cbExame = f.options({ .name = QStringLiteral("cbExame"), .label = QStringLiteral("Exame") }, {});
     f.newRow();
     cbAtendente = f.options({ .name = QStringLiteral("cbAtendente"), .label = QStringLiteral("Atendente") }, {});
-    for (QComboBox* c : { cbProfissional, cbExame, cbAtendente })
-        c->setMinimumWidth(420);
 
     auto* h = new QHBoxLayout;
     h->addStretch();

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -214,6 +216,49 @@ TEST(PaginaRolante, JanelaAbreComALarguraDaLinhaMaisLarga)
 // keeps the column of labels narrow, a long check box text wraps beside its
 // box and a click on it ticks the box; a spin box is as wide as its range, a
 // button as its text; a memo's label stands at its first line.
+// In a form wider than its fields, a list of options is as wide as its
+// widest item (and follows items added after it is shown), a date box as a
+// date, in the builder's rows and in a layout built by hand; a long text box
+// takes the row.
+TEST(FormBuilderLargura, ListasEDatasTemALarguraDoQueMostram)
+{
+    QWidget area;
+    area.resize(1200, 400);
+    FormBuilder f(&area, 1);
+    QLineEdit* nome = f.text({ .name = "dbeNome", .label = "Nome", .length = 200 });
+    QComboBox* sexo = f.options({ .name = "dbcbSexo", .label = "Sexo" },
+        Option::texts({ QStringLiteral("Masculino"), QStringLiteral("Feminino") }));
+    QComboBox* cliente = f.options({ .name = "cbCliente", .label = "Cliente" }, {});
+    DateEdit* nascimento = f.date({ .name = "dbeNascimento", .label = "Nascimento" });
+    auto* solta = new QWidget(&area);
+    auto* g = new QGridLayout(solta);
+    auto* data = new DateEdit(solta);
+    auto* largo = new QLineEdit(solta);
+    largo->setMinimumWidth(900);
+    g->addWidget(data, 0, 0);
+    g->addWidget(largo, 1, 0);
+    f.add(solta, QStringLiteral("Período"));
+    area.show();
+    QApplication::processEvents();
+    const auto areaDoTexto = [](QComboBox* c) {
+        QStyleOptionComboBox op;
+        op.initFrom(c);
+        return c->style()->subControlRect(QStyle::CC_ComboBox, &op, QStyle::SC_ComboBoxEditField, c).width();
+    };
+    const int letra = area.fontMetrics().averageCharWidth();
+    EXPECT_GT(nome->width(), 600) << "a long text takes the row";
+    EXPECT_LE(areaDoTexto(sexo), sexo->fontMetrics().horizontalAdvance(QStringLiteral("Masculino")) + 4 * letra);
+    cliente->addItem(QStringLiteral("CONSTRUTORA HORIZONTE AZUL DE ENGENHARIA E SERVIÇOS LTDA"));
+    QApplication::processEvents();
+    const int cabe = cliente->fontMetrics().horizontalAdvance(cliente->itemText(0));
+    EXPECT_GE(areaDoTexto(cliente), cabe) << "the list grew with its item";
+    EXPECT_LE(areaDoTexto(cliente), cabe + 4 * letra);
+    for (DateEdit* d : { nascimento, data }) {
+        EXPECT_EQ(d->width(), d->sizeHint().width()) << d->objectName().toStdString();
+        EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")));
+    }
+}
+
 TEST(FormBuilderLargura, TextosLongosQuebramEmVezDeAlargar)
 {
     QWidget area;

@@ -5,14 +5,20 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
+#include "platform/grid/GrowingColumn.h"
 #include "platform/grid/PagedQueryModel.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using zk::grid::PagedQueryModel;
 
@@ -93,4 +99,53 @@ TEST_F(Grid, FalhaNaLeituraDasLinhasNaoViraListaCurta)
     m.setPageSize(50);
     EXPECT_THROW(m.setQuery(QStringLiteral("SELECT ID_CIDADE, 1 / (ID_CIDADE - 10) AS X FROM CIDADES ORDER BY ID_CIDADE")),
                  zk::DbError);
+}
+
+// A grid's name column takes the room the others leave, whatever sized them
+// last: the view's width, a fit of every column to its rows, a wider other
+// column; in a view too narrow for it, it keeps a useful width and the grid
+// scrolls sideways.
+TEST(ColunaQueCresce, OcupaOQueAsOutrasDeixam)
+{
+    QTableWidget g(3, 4);
+    g.setHorizontalHeaderLabels(
+        { QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("UF"), QStringLiteral("Data") });
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.setItem(r, c, new QTableWidgetItem(c == 1 ? QStringLiteral("ANA") : QString::number(r)));
+    zk::grid::growColumn(&g, 1);
+    const int util = 25 * g.fontMetrics().averageCharWidth();
+    const auto soma = [&] {
+        int s = 0;
+        for (int c = 0; c < g.columnCount(); ++c)
+            s += g.columnWidth(c);
+        return s;
+    };
+    const auto assenta = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> faz;
+        bool cabe; // the view has room for every column at a useful width
+    } casos[] = {
+        { "aberta larga", [&] { g.resize(900, 300); }, true },
+        { "colunas ajustadas ao conteúdo", [&] { g.resizeColumnsToContents(); }, true },
+        { "outra coluna alargada", [&] { g.setColumnWidth(3, 300); }, true },
+        { "janela alargada", [&] { g.resize(1200, 300); }, true },
+        { "janela estreita", [&] { g.resize(250, 300); }, false },
+    };
+    g.show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.faz();
+        assenta();
+        EXPECT_GE(g.columnWidth(1), util);
+        if (c.cabe)
+            EXPECT_EQ(soma(), g.viewport()->width()) << "the columns fill the view";
+        else
+            EXPECT_GT(soma(), g.viewport()->width());
+    }
+    EXPECT_EQ(g.columnWidth(3), 300) << "the other columns keep their widths";
 }

@@ -116,7 +116,7 @@ TfrmClienteCad::TfrmClienteCad(TDMBase& dm, QWidget* parent) : RegistryScreen(dm
     cgQualquer = cq;
     bbBusca = botaoBusca();
     areaFiltro()->addWidget(new QLabel(QStringLiteral("Mostrar"), this));
-    areaFiltro()->addWidget(rgMostrar);
+    areaFiltro()->addWidget(rgMostrar, 0, Qt::AlignLeft);
     areaFiltro()->addWidget(cgQualquer);
     areaFiltro()->addWidget(bbBusca);
     connect(rgMostrar, &QComboBox::currentIndexChanged, this, [this] { recarrega(); });

@@ -26,9 +26,10 @@ TfrmSetoresClienteCadImp::TfrmSetoresClienteCadImp(TDMBase& dm, int idCliente, b
     setWindowTitle(QStringLiteral("Impressão de Setores"));
     auto* raiz = new QVBoxLayout(this);
     auto* f = new QFormLayout;
+    f->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     cbSetor = new QComboBox;
     cbSetor->setObjectName(QStringLiteral("cbSetor"));
-    cbSetor->setMinimumWidth(360);
+    cbSetor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbSetor->view()->setMinimumWidth(600);
     f->addRow(QStringLiteral("Setor"), cbSetor);
     raiz->addLayout(f);

@@ -249,7 +249,10 @@ TfrmSetoresClienteCadInstImp::TfrmSetoresClienteCadInstImp(
     cbSetor->setObjectName(QStringLiteral("cbSetor"));
     lSetor->setBuddy(cbSetor);
     ls->addWidget(lSetor);
-    ls->addWidget(cbSetor, 1);
+    // As wide as the sectors' names; the row's end stays empty.
+    cbSetor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ls->addWidget(cbSetor);
+    ls->addStretch(1);
     raiz->addLayout(ls);
     auto* lI = new QLabel(QStringLiteral("Instrumentos de Trabalho"));
     dbgFuncoes = grade(QStringLiteral("dbgFuncoes"),

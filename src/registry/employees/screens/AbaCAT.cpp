@@ -24,7 +24,7 @@ AbaCAT::AbaCAT(TDMBase& dm, zk::data::Connection& c, QWidget* parent)
             { QStringLiteral("Comun. Polícia ?"), QStringLiteral("INDCOMUNPOLICIA") },
             { QStringLiteral("Situação Geradora"), QStringLiteral("CODSITGERADORA") },
             { QStringLiteral("INICIATCAT"), QStringLiteral("INICIATCAT") },
-            { QStringLiteral("Desc.Local"), QStringLiteral("DSCLOCAL") } },
+            { QStringLiteral("Desc.Local"), QStringLiteral("DSCLOCAL"), true } },
         dm, c, parent)
 {
     setObjectName(QStringLiteral("AbaCAT"));

@@ -5,6 +5,8 @@
 #include "core/GeralSistema.h"
 #include "platform/common/Error.h"
 
+#include "platform/grid/GrowingColumn.h"
+
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,8 +39,10 @@ AbaEventos::AbaEventos(
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->verticalHeader()->hide();
-    grade->horizontalHeader()->setStretchLastSection(true);
     grade->resizeColumnsToContents();
+    for (int i = 0; i < colunas.size(); ++i)
+        if (colunas[i].cresce)
+            zk::grid::growColumn(grade, i);
     v->addWidget(grade, 1);
     m_barra = new QHBoxLayout;
     const auto botao = [this](const QString& nome, const QString& texto, const QString& dica) {

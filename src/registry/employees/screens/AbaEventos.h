@@ -25,6 +25,7 @@ public:
     struct Coluna {
         QString titulo;
         QString campo;
+        bool cresce = false; // takes the room the other columns leave
     };
 
     AbaEventos(

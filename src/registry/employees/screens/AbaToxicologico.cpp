@@ -13,7 +13,7 @@ AbaToxicologico::AbaToxicologico(TDMBase& dm, zk::data::Connection& c, QWidget* 
             { QStringLiteral("Data do Exame"), QStringLiteral("TOXICOLOGICO_DTEXAME") },
             { QStringLiteral("CNPJ Laboratório"), QStringLiteral("TOXICOLOGICO_CNPJLAB") },
             { QStringLiteral("Código do Exame"), QStringLiteral("TOXICOLOGICO_CODSEQEXAME") },
-            { QStringLiteral("Nome do Médico"), QStringLiteral("TOXICOLOGICO_NMMED") },
+            { QStringLiteral("Nome do Médico"), QStringLiteral("TOXICOLOGICO_NMMED"), true },
             { QStringLiteral("CRM"), QStringLiteral("TOXICOLOGICO_NRCRM") },
             { QStringLiteral("UF"), QStringLiteral("TOXICOLOGICO_UFCRM") } },
         dm, c, parent)
