@@ -240,7 +240,8 @@ public:
 void AjustaNaTelaDisponivel(QWidget* form)
 {
     QScreen* tela = telaDe(form);
-    if (!tela)
+    // A maximised window is the window manager's to place.
+    if (!tela || form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect r = tela->availableGeometry();
     // Sizes from the layout as it stands now, not as it stood at creation.
@@ -267,6 +268,25 @@ void CabeNaTela(QWidget* janela)
     const QPoint centro = janela->frameGeometry().center();
     if (encolhe(janela, r) || !r.contains(QRect(janela->pos(), janela->size().grownBy(molduraVista(janela)))))
         poe(janela, r, centro);
+}
+
+QSize TamanhoUtil(const QWidget* janela)
+{
+    const QSize menor(1366, 700);
+    QScreen* tela = telaDe(janela);
+    if (!tela)
+        return menor;
+    return tela->availableGeometry().size().shrunkBy(molduraPrevista(janela)).boundedTo(menor);
+}
+
+void CresceParaAsPaginas(QWidget* janela, QTabWidget* abas)
+{
+    int falta = 0;
+    for (int i = 0; i < abas->count(); ++i)
+        if (auto* r = qobject_cast<QScrollArea*>(abas->widget(i)); r && r->widget())
+            falta = qMax(falta, r->widget()->sizeHint().height() - (r->sizeHint().height() - 2 * r->frameWidth()));
+    const int alto = janela->sizeHint().height() + qMax(0, falta);
+    janela->resize(janela->width(), qBound(janela->height(), alto, TamanhoUtil(janela).height()));
 }
 
 QObject* InstalaAjusteDeJanelas(QCoreApplication* app)

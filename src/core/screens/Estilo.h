@@ -91,6 +91,15 @@ void AjustaNaTelaDisponivel(QWidget* form);
 // size lets it, so that it and its frame fit the available area of its
 // screen, and moves one that lies off that area back onto it.
 void CabeNaTela(QWidget* janela);
+// The largest client area a window gives itself from its contents: what its
+// screen leaves under a frame, and no more than a 1366×768 desktop leaves
+// under a title bar and a 40 px panel (1366×700), the smallest the program
+// is made for. Longer contents scroll.
+QSize TamanhoUtil(const QWidget* janela);
+// Makes `janela` as tall as the tallest page of `abas` asks (pages that
+// RolaPaginas put in scroll areas included, whose own size hint stops short
+// of their page), within TamanhoUtil, never shorter than it is.
+void CresceParaAsPaginas(QWidget* janela, QTabWidget* abas);
 // Runs CabeNaTela on every window the application shows, at each show.
 // Returns the filter (owned by `app`; deleting it stops it).
 QObject* InstalaAjusteDeJanelas(QCoreApplication* app);
