@@ -8,6 +8,7 @@
 //   work area by the window manager: it must ask for it (its window state)
 //   and its contents must fit that area (its minimum size at most 1366×700);
 //   the window manager places it. Any other window lies on the screen.
+//   The windows that fill the work area (abreMaximizada) must open maximised.
 // - Centre: a window that is not maximised has its centre within 15 px
 //   across and 45 px down or up of its parent window's centre (of the
 //   screen's when it has none): Qt's own placement of a dialog allows for a
@@ -24,6 +25,23 @@ namespace {
 
 // The client area a framed window has on the work area.
 constexpr QSize kClienteMaximo(1366, 700);
+
+// The windows that open maximised, by class: they fill the work area.
+bool abreMaximizada(const QWidget* janela)
+{
+    static const QStringList classes = {
+        QStringLiteral("TfrmAgendaCad"),
+        QStringLiteral("TfrmAgendamento"),
+        QStringLiteral("TfrmAgentesCadAssocNocivos"),
+        QStringLiteral("TfrmCalendarioVacinacao"),
+        QStringLiteral("TfrmConsultaCalendarioVac"),
+        QStringLiteral("TfrmEscopoPCMSO"),
+        QStringLiteral("TfrmFichaMedicaCad"),
+        QStringLiteral("TfrmPrincipal"),
+        QStringLiteral("TfrmRelFaturamento"),
+    };
+    return classes.contains(QString::fromLatin1(janela->metaObject()->className()));
+}
 
 QString tamanho(const QSize& s)
 {
@@ -45,6 +63,8 @@ void confereMoldura(QWidget* janela, QStringList& falhas)
     const QRect g = janela->frameGeometry();
     const bool maximizada = janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     const QSize minimo = minimoDe(janela);
+    if (abreMaximizada(janela) && !maximizada)
+        falhas << QStringLiteral("a janela %1 não abre maximizada").arg(nomeDe(janela));
     if (maximizada) {
         if (minimo.width() > kClienteMaximo.width() || minimo.height() > kClienteMaximo.height())
             falhas << QStringLiteral("a janela abre maximizada, mas seu conteúdo pede ao menos %1, maior que os %2 "
