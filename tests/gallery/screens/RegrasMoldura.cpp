@@ -38,6 +38,7 @@ bool abreMaximizada(const QWidget* janela)
         QStringLiteral("TfrmEscopoPCMSO"),
         QStringLiteral("TfrmFichaMedicaCad"),
         QStringLiteral("TfrmPrincipal"),
+        QStringLiteral("TfrmRelAutorizacao"),
         QStringLiteral("TfrmRelFaturamento"),
     };
     return classes.contains(QString::fromLatin1(janela->metaObject()->className()));
