@@ -2,6 +2,7 @@
 
 #include "core/Aguarde.h"
 #include "core/screens/ErroHandler.h"
+#include "core/screens/Estilo.h"
 
 #include <QDebug>
 #include <QLibraryInfo>
@@ -10,6 +11,8 @@
 
 ZkApplication::ZkApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No window opens larger than the screen it opens on, its title bar included.
+    Geral::InstalaAjusteDeJanelas(this);
 }
 
 bool ZkApplication::notify(QObject* receiver, QEvent* event)

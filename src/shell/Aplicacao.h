@@ -1,7 +1,8 @@
 #pragma once
 // The program's application object: every exception that escapes an event
 // handler ends in the error handler (log block and error window) instead of
-// ending the process; a silent abort just ends the operation.
+// ending the process; a silent abort just ends the operation. Every window
+// it shows is bounded by its screen (Geral::CabeNaTela).
 
 #include <QApplication>
 

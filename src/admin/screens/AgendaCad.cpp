@@ -161,9 +161,10 @@ TfrmAgendaCad::TfrmAgendaCad(TDMBase& dm, QWidget* parent)
     vo->addStretch();
 
     connect(bbEditor, &QPushButton::clicked, this, &TfrmAgendaCad::editaObservacoes);
-    // Room for the whole page where the screen has it (the first show fits
-    // the window to the screen).
+    // Maximised; restored, room for the whole page where the screen has it
+    // (the first show fits the window to the screen).
     resize(size().expandedTo(sizeHint()));
+    setWindowState(windowState() | Qt::WindowMaximized);
     Geral::CriaFundo(this);
 }
 

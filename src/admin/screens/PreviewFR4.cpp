@@ -58,6 +58,12 @@ TfrmPreviewFR4::TfrmPreviewFR4(QWidget* parent)
     ui->StatusBar->addWidget(m_paginas);
     ui->StatusBar->setStyleSheet(QStringLiteral("QStatusBar { background: white; color: black; }"));
     ui->pBase->hide();
+    // The button row fits the screen's width: the page arrows and the close
+    // button are as wide as their signs, and the title takes what is left,
+    // shortened with "…" when it is longer (whole in its hint).
+    for (QPushButton* b : { ui->bbInicio, ui->btnPrevPage, ui->btnNextPage, ui->bbUltimo, ui->bSair })
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    ui->lTituloManut->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->cbVisualiza->addItems({QStringLiteral("200 %"), QStringLiteral("150 %"), QStringLiteral("100 %"),
                                QStringLiteral("75 %"), QStringLiteral("Largura"), QStringLiteral("Uma página"),
                                QStringLiteral("Duas páginas")});
@@ -124,8 +130,10 @@ void TfrmPreviewFR4::mostra(const zk::report::PreparedReport& report, const QStr
     g_atual = &dlg;
     dlg.setTitulo(titulo);
     dlg.setReport(report);
+    // Fills the screen, as a maximised window the panel leaves room for.
     if (QScreen* s = dlg.screen())
         dlg.setGeometry(s->availableGeometry());
+    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
     dlg.exec();
     g_atual = nullptr;
 }
@@ -143,12 +151,20 @@ void TfrmPreviewFR4::instala()
 
 void TfrmPreviewFR4::setTitulo(const QString& titulo)
 {
-    ui->lTituloManut->setText(titulo);
+    m_titulo = titulo;
+    ui->lTituloManut->setToolTip(titulo);
+    mostraTitulo();
 }
 
 QString TfrmPreviewFR4::titulo() const
 {
-    return ui->lTituloManut->text();
+    return m_titulo;
+}
+
+void TfrmPreviewFR4::mostraTitulo()
+{
+    QLabel* l = ui->lTituloManut;
+    l->setText(l->fontMetrics().elidedText(m_titulo, Qt::ElideRight, l->width()));
 }
 
 void TfrmPreviewFR4::setReport(zk::report::PreparedReport report)
@@ -510,6 +526,8 @@ bool TfrmPreviewFR4::teclas(QKeyEvent* e)
 
 bool TfrmPreviewFR4::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == ui->lTituloManut)
+        mostraTitulo();
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         // Keys typed into the search box or a list of the combo stay theirs.

@@ -86,10 +86,13 @@ private:
     bool envia(zk::report::ExportFormat formato);
     QString nomeBase() const;
     bool teclas(QKeyEvent* e);
+    // The title, shortened to the label's width.
+    void mostraTitulo();
 
     std::unique_ptr<Ui::TfrmPreviewFR4> ui;
     QLabel* m_paginas = nullptr;
     QMenu* m_menuExportar = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     QString m_ultimaBusca;
+    QString m_titulo;
 };

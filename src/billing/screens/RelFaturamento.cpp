@@ -465,8 +465,9 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     // The eSocial box goes right under the basic options.
     o.grid()->setRowStretch(o.grid()->rowCount() - 1, 0);
     TfrmFaturaeSocial::instala(dm, *this); // hidden until "&Visualizar"
-    // Opened maximised in the program; this is its size within a 1366×768 screen.
+    // It opens maximised; restored, this is its size within a 1366×768 screen.
     resize(1180, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmRelFaturamento::preencheCaixas()

@@ -52,6 +52,7 @@ TfrmAgentesCadAssocNocivos::TfrmAgentesCadAssocNocivos(TDMBase& dm, QWidget* par
 {
     setObjectName(QStringLiteral("frmAgentesCadAssocNocivos"));
     setWindowTitle(QStringLiteral("Associação de Agentes Nocivos - S-2240"));
+    setWindowState(windowState() | Qt::WindowMaximized);
     auto* v = new QVBoxLayout(this);
     auto* corpo = new QHBoxLayout;
     pcRiscosNocivo = new QTabBar(this);
@@ -61,7 +62,14 @@ TfrmAgentesCadAssocNocivos::TfrmAgentesCadAssocNocivos(TDMBase& dm, QWidget* par
         { "Físicos", "Químicos", "Biológicos", "Associação de\nAgentes Nocivos\nFísicos, Químicos\ne Biológicos.",
             "Outros", "Ausência de Riscos\nNocivos ou Atividades\nEspeciais" })
         pcRiscosNocivo->addTab(QString::fromUtf8(t));
-    corpo->addWidget(pcRiscosNocivo, 0, Qt::AlignTop);
+    // The tabs at the top of their column, which may shrink below them (the
+    // bar then scrolls) so the maximised dialog fits a small screen.
+    pcRiscosNocivo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    pcRiscosNocivo->setUsesScrollButtons(true);
+    auto* coluna = new QVBoxLayout;
+    coluna->addWidget(pcRiscosNocivo);
+    coluna->addStretch();
+    corpo->addLayout(coluna);
     dbgNocivos = new QTableWidget(0, 3, this);
     dbgNocivos->setObjectName(QStringLiteral("dbgNocivos"));
     dbgNocivos->setHorizontalHeaderLabels(
@@ -72,7 +80,8 @@ TfrmAgentesCadAssocNocivos::TfrmAgentesCadAssocNocivos(TDMBase& dm, QWidget* par
     dbgNocivos->verticalHeader()->setVisible(false);
     dbgNocivos->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     dbgNocivos->setColumnWidth(0, 110);
-    dbgNocivos->setColumnWidth(2, 320);
+    // The subgroup as wide as its texts: the description takes the rest.
+    dbgNocivos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     dbgNocivos->setMinimumSize(900, 360);
     corpo->addWidget(dbgNocivos, 1);
     v->addLayout(corpo, 1);

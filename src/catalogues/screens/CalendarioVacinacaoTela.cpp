@@ -47,9 +47,10 @@ TfrmCalendarioVacinacao::TfrmCalendarioVacinacao(TDMBase& dm, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCalendarioVacinacao"));
     setWindowTitle(QStringLiteral("Calendário de Vacinação Ocupacional (SBIm)"));
-    // Nearly the whole screen, and it may be maximised.
+    // It opens maximised; restored, nearly the whole screen.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(1340, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     auto* l = new QVBoxLayout(this);
     lCliente = new QLabel(this);
@@ -178,9 +179,10 @@ TfrmConsultaCalendarioVac::TfrmConsultaCalendarioVac(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmConsultaCalendarioVac"));
     setWindowTitle(QStringLiteral("Tabela de Vacinas"));
-    // Nearly the whole screen, and it may be maximised.
+    // It opens maximised; restored, nearly the whole screen.
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(1340, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
     auto* l = new QVBoxLayout(this);
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("sbTabela"));

@@ -174,30 +174,126 @@ public:
     }
 };
 
+// The frame the system has drawn around the window: none before its first
+// show, and none offscreen.
+QMargins molduraVista(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// The frame the window will have: the one drawn, or the allowance while the
+// window manager has not drawn it yet.
+QMargins molduraPrevista(const QWidget* w)
+{
+    if (w->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QMargins m = molduraVista(w);
+    return m.isNull() ? kMolduraPrevista : m;
+}
+
+QScreen* telaDe(const QWidget* form)
+{
+    const QWidget* pai = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    if (pai && pai->screen())
+        return pai->screen();
+    return form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+}
+
+// Shrinks the window so that it and its frame fit `r`, as far as its
+// minimum size lets it; true when it had to.
+bool encolhe(QWidget* form, const QRect& r)
+{
+    const QSize cabe = r.size().shrunkBy(molduraPrevista(form));
+    if (form->width() <= cabe.width() && form->height() <= cabe.height())
+        return false;
+    form->resize(form->size().boundedTo(cabe));
+    return true;
+}
+
+// Moves the window's frame whole onto `r`, its centre at `centro` where it can.
+void poe(QWidget* form, const QRect& r, const QPoint& centro)
+{
+    QRect g(QPoint(0, 0), form->size().grownBy(molduraVista(form)));
+    g.moveCenter(centro);
+    g.moveLeft(qBound(r.left(), g.left(), qMax(r.left(), r.right() - g.width() + 1)));
+    g.moveTop(qBound(r.top(), g.top(), qMax(r.top(), r.bottom() - g.height() + 1)));
+    form->move(g.topLeft());
+}
+
+// Every window the program shows is bounded by its screen.
+class AjusteDeJanelas : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && alvo->isWidgetType())
+            CabeNaTela(static_cast<QWidget*>(alvo));
+        return false;
+    }
+};
+
 } // namespace
 
 void AjustaNaTelaDisponivel(QWidget* form)
 {
-    const QWidget* pai = form->parentWidget() ? form->parentWidget()->window() : nullptr;
-    QScreen* tela = pai && pai->screen() ? pai->screen() : QGuiApplication::primaryScreen();
-    if (!tela)
+    QScreen* tela = telaDe(form);
+    // A maximised window is the window manager's to place.
+    if (!tela || form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect r = tela->availableGeometry();
     // Sizes from the layout as it stands now, not as it stood at creation.
     if (QLayout* l = form->layout())
         l->activate();
-    // The window frame the system adds around the form.
-    const QSize moldura = form->frameGeometry().size() - form->geometry().size();
-    const QSize cabe(r.width() - moldura.width(), r.height() - moldura.height());
-    if (form->width() > cabe.width() || form->height() > cabe.height())
-        form->resize(form->size().boundedTo(cabe));
-    const QPoint centro = pai && pai->isVisible() ? pai->frameGeometry().center() : r.center();
-    QRect g(QPoint(0, 0), form->size() + moldura);
-    g.moveCenter(centro);
+    encolhe(form, r);
+    const QWidget* pai = form->parentWidget() ? form->parentWidget()->window() : nullptr;
     // Whole on the screen, even when the parent sits near an edge.
-    g.moveLeft(qBound(r.left(), g.left(), qMax(r.left(), r.right() - g.width() + 1)));
-    g.moveTop(qBound(r.top(), g.top(), qMax(r.top(), r.bottom() - g.height() + 1)));
-    form->move(g.topLeft());
+    poe(form, r, pai && pai->isVisible() ? pai->frameGeometry().center() : r.center());
+}
+
+void CabeNaTela(QWidget* janela)
+{
+    if (!janela->isWindow()
+        || janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const Qt::WindowType tipo = janela->windowType();
+    if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Sheet && tipo != Qt::Tool)
+        return;
+    QScreen* tela = telaDe(janela);
+    if (!tela)
+        return;
+    const QRect r = tela->availableGeometry();
+    const QPoint centro = janela->frameGeometry().center();
+    if (encolhe(janela, r) || !r.contains(QRect(janela->pos(), janela->size().grownBy(molduraVista(janela)))))
+        poe(janela, r, centro);
+}
+
+QSize TamanhoUtil(const QWidget* janela)
+{
+    const QSize menor(1366, 700);
+    QScreen* tela = telaDe(janela);
+    if (!tela)
+        return menor;
+    return tela->availableGeometry().size().shrunkBy(molduraPrevista(janela)).boundedTo(menor);
+}
+
+void CresceParaAsPaginas(QWidget* janela, QTabWidget* abas)
+{
+    int falta = 0;
+    for (int i = 0; i < abas->count(); ++i)
+        if (auto* r = qobject_cast<QScrollArea*>(abas->widget(i)); r && r->widget())
+            falta = qMax(falta, r->widget()->sizeHint().height() - (r->sizeHint().height() - 2 * r->frameWidth()));
+    const int alto = janela->sizeHint().height() + qMax(0, falta);
+    janela->resize(janela->width(), qBound(janela->height(), alto, TamanhoUtil(janela).height()));
+}
+
+QObject* InstalaAjusteDeJanelas(QCoreApplication* app)
+{
+    auto* filtro = new AjusteDeJanelas(app);
+    app->installEventFilter(filtro);
+    return filtro;
 }
 
 QString EsquemaCores::texto(const QString& chave) const

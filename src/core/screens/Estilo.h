@@ -15,10 +15,12 @@
 
 #include <QColor>
 #include <QMap>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+class QCoreApplication;
 class QTabWidget;
 class QWidget;
 
@@ -77,10 +79,30 @@ QString FolhaEstilo(const EsquemaCores& cores, bool principal);
 
 // Styles one form: frameless forms, centring, frame, and each widget's role.
 void CriaFundo(QWidget* form);
+// The room a window manager's frame takes (a title bar and thin borders),
+// allowed for a window whose frame is not drawn yet: the frame is known only
+// once the window has been shown.
+inline const QMargins kMolduraPrevista(4, 30, 4, 4);
 // Fits `form` into the available area of its screen and centres it on the
 // window it opens over (on the screen when none is shown). CriaFundo runs it
 // at the form's first show.
 void AjustaNaTelaDisponivel(QWidget* form);
+// Shrinks a top-level window that is not maximised, as far as its minimum
+// size lets it, so that it and its frame fit the available area of its
+// screen, and moves one that lies off that area back onto it.
+void CabeNaTela(QWidget* janela);
+// The largest client area a window gives itself from its contents: what its
+// screen leaves under a frame, and no more than a 1366×768 desktop leaves
+// under a title bar and a 40 px panel (1366×700), the smallest the program
+// is made for. Longer contents scroll.
+QSize TamanhoUtil(const QWidget* janela);
+// Makes `janela` as tall as the tallest page of `abas` asks (pages that
+// RolaPaginas put in scroll areas included, whose own size hint stops short
+// of their page), within TamanhoUtil, never shorter than it is.
+void CresceParaAsPaginas(QWidget* janela, QTabWidget* abas);
+// Runs CabeNaTela on every window the application shows, at each show.
+// Returns the filter (owned by `app`; deleting it stops it).
+QObject* InstalaAjusteDeJanelas(QCoreApplication* app);
 
 // Puts each page of `abas` inside a scroll area of its own, so a long form
 // scrolls inside its tab instead of making the window taller than the screen.

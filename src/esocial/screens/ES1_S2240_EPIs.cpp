@@ -160,7 +160,8 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
     mmInformacoes = new QPlainTextEdit(basicas);
     mmInformacoes->setObjectName(QStringLiteral("mmInformacoes"));
     mmInformacoes->setReadOnly(true);
-    mmInformacoes->setFixedHeight(84);
+    // Its four lines, and no more: the dialog fits a small screen's height.
+    mmInformacoes->setFixedHeight(mmInformacoes->fontMetrics().lineSpacing() * 4 + 12);
     rInfo->setBuddy(mmInformacoes);
     lb->addWidget(rInfo);
     lb->addWidget(mmInformacoes);
@@ -286,7 +287,8 @@ TfrmES1_S2240_EPIs::TfrmES1_S2240_EPIs(TDMBase& dm, QWidget* parent)
         botoes->addWidget(b);
     }
     raiz->addLayout(botoes);
-    resize(1000, 700);
+    // With the strip the styling adds, the 700 px a 1366×768 desktop leaves.
+    resize(1000, 670);
 
     connect(cbTipoAvaliacao, &QComboBox::currentIndexChanged, this, [this] {
         if (m_carregado)

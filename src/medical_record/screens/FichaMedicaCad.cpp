@@ -47,7 +47,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -303,10 +302,9 @@ void TfrmFichaMedicaCad::monta()
     fb.add(montaBarra(), QString());
     estica(this, pcPrincipal);
 
-    // The whole main window: the screen the editor opens on.
-    QScreen* tela = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (tela)
-        setGeometry(tela->availableGeometry());
+    // The whole main window: maximised, the window manager leaves its title
+    // bar and the bottom button row on the screen.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The record's identification, four label+value pairs a row, and the band

@@ -214,6 +214,7 @@ TfrmEscopoPCMSO::TfrmEscopoPCMSO(TDMBase& dm, QWidget* parent)
     };
 
     resize(1340, 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
     Geral::CriaFundo(this);
 }
 

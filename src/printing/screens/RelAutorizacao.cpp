@@ -155,6 +155,7 @@ TfrmRelAutorizacao::TfrmRelAutorizacao(TDMBase& dm, QWidget* parent)
             { QStringLiteral("simplificado"), cgSimplificado, QStringLiteral("cgSimplificado") } });
     Dialogos::protege([this] { m_opcoes.carrega(m_dm.dbTolvane()); });
     carregaConvenios();
+    setWindowState(windowState() | Qt::WindowMaximized);
     Geral::CriaFundo(this);
 }
 

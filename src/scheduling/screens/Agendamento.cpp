@@ -158,6 +158,7 @@ TfrmAgendamento::TfrmAgendamento(TDMBase& dm, QWidget* parent)
     connect(bbMinimiza, &QPushButton::clicked, this, &QWidget::showMinimized);
     // It opens maximised; this keeps its size when the grid gives way to the message.
     setMinimumSize(1280, 680);
+    setWindowState(windowState() | Qt::WindowMaximized);
     preparaExibicao();
     Geral::CriaFundo(this);
 }

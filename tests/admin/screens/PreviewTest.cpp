@@ -9,14 +9,17 @@
 #include "support/DialogosRoteiro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -173,4 +176,40 @@ TEST(PreviewFR4, ShowPreviewReachesTheInstalledWindow)
     EXPECT_EQ(titulo, QStringLiteral("Listagem de Cargos dos Usuários"));
     setPreviewHandler({});
     EXPECT_FALSE(showPreview(lista(1), QStringLiteral("x")));
+}
+
+// The preview fills a 1366×768 desktop: whatever the report's title, its
+// button row fits 1366 px, and every button shows whole. It opens maximised.
+TEST(PreviewFR4, FitsA1366ScreenWhateverItsTitle)
+{
+    const QString titulos[] = {
+        QStringLiteral("Ficha Médica"),
+        QStringLiteral(
+            "RELAÇÃO DE EMPREGADOS COM EXAMES PERIÓDICOS VENCIDOS OU A VENCER NO PERÍODO POR SETOR E FUNÇÃO"),
+    };
+    for (const QString& titulo : titulos) {
+        SCOPED_TRACE(titulo.toStdString());
+        TfrmPreviewFR4 f;
+        f.setTitulo(titulo);
+        f.setReport(lista(3));
+        EXPECT_LE(f.minimumSizeHint().width(), 1366);
+        f.resize(1366, 700);
+        f.show();
+        QApplication::processEvents();
+        for (QPushButton* b : f.findChildren<QPushButton*>()) {
+            const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(f.rect().contains(r)) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lTituloManut"))->toolTip().toStdString(), titulo.toStdString());
+    }
+    bool maximizada = false;
+    QTimer::singleShot(0, [&] {
+        if (TfrmPreviewFR4* aberta = TfrmPreviewFR4::atual()) {
+            maximizada = aberta->windowState() & Qt::WindowMaximized;
+            aberta->reject();
+        }
+    });
+    TfrmPreviewFR4::mostra(lista(1), QStringLiteral("Listagem de Setores"));
+    EXPECT_TRUE(maximizada);
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -211,6 +212,74 @@ TEST(EstiloTest, WidgetsTakeTheirRoleFromKindNameAndTag)
     EXPECT_EQ(f.height(), altura + 30);
     EXPECT_TRUE(f.styleSheet().contains(QStringLiteral("[zkPapel=\"fixo\"]")));
     EXPECT_EQ(Geral::ProcuraComponente(&f, QStringLiteral("LNOMECLIENTE")), valor);
+}
+
+// Each window, shown while the application bounds its windows, ends with its
+// frame on the screen's available area, as small as its minimum lets it,
+// unless it asked to open maximised. (The offscreen screen draws its frames
+// before the first show; the gallery's screen does not, and checks the
+// allowance for a frame not drawn yet.)
+TEST(EstiloTest, EveryWindowShownFitsTheScreenWithItsFrame)
+{
+    QScreen* tela = QGuiApplication::primaryScreen();
+    ASSERT_NE(tela, nullptr);
+    const QRect r = tela->availableGeometry();
+    const QSize grande = r.size() + QSize(300, 200);
+    const struct {
+        const char* caso;
+        QSize tamanho;
+        QSize minimo;
+        QPoint posicao; // (-1,-1): where the system puts it
+        Qt::WindowFlags tipo;
+        Qt::WindowStates estado;
+        QSize esperado; // (-1,-1): the frame fits the area
+    } casos[] = {
+        { "maior que a tela", grande, {}, { -1, -1 }, Qt::Dialog, {}, { -1, -1 } },
+        { "janela comum maior que a tela", grande, {}, { -1, -1 }, Qt::Window, {}, { -1, -1 } },
+        { "sem moldura: toda a área", grande, {}, { -1, -1 }, Qt::Dialog | Qt::FramelessWindowHint, {}, r.size() },
+        { "mínimo mais alto que a tela", grande, { 100, r.height() + 50 }, { -1, -1 }, Qt::Dialog, {},
+            { -1, r.height() + 50 } },
+        { "pequena fica como está", { 300, 200 }, {}, { -1, -1 }, Qt::Dialog, {}, { 300, 200 } },
+        { "fora da tela volta a ela", { 300, 200 }, {}, { r.right() + 40, r.bottom() + 40 }, Qt::Dialog, {},
+            { 300, 200 } },
+        { "maximizada", { 300, 200 }, {}, { -1, -1 }, Qt::Window, Qt::WindowMaximized, { -1, -1 } },
+    };
+    QObject* filtro = Geral::InstalaAjusteDeJanelas(qApp);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QWidget janela(nullptr, c.tipo);
+        if (!c.minimo.isEmpty())
+            janela.setMinimumSize(c.minimo);
+        janela.resize(c.tamanho);
+        if (c.posicao != QPoint(-1, -1))
+            janela.move(c.posicao);
+        janela.setWindowState(c.estado);
+        janela.show();
+        QApplication::processEvents();
+        if (c.estado & Qt::WindowMaximized) {
+            EXPECT_TRUE(janela.windowState() & Qt::WindowMaximized);
+            continue;
+        }
+        if (c.esperado != QSize(-1, -1)) {
+            if (c.esperado.width() >= 0) {
+                EXPECT_EQ(janela.width(), c.esperado.width());
+            } else {
+                EXPECT_EQ(janela.frameGeometry().width(), r.width());
+            }
+            EXPECT_EQ(janela.height(), c.esperado.height());
+        }
+        if (c.minimo.height() > r.height())
+            continue;
+        const QRect g = janela.frameGeometry();
+        EXPECT_TRUE(r.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+    }
+    delete filtro;
+    // Without the filter a window keeps the size it was given.
+    QWidget livre(nullptr, Qt::Dialog);
+    livre.resize(grande);
+    livre.show();
+    QApplication::processEvents();
+    EXPECT_EQ(livre.size(), grande);
 }
 
 TEST(ErroHandlerTest, TwoErrorsAppendTwoCompleteBlocks)

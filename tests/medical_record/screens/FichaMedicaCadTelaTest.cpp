@@ -211,6 +211,29 @@ TEST_F(FichaMedicaCadTela, FichaExistenteDeCadaTipoComSuasPaginasSemGravarNada)
     EXPECT_TRUE(mudou.isEmpty()) << qPrintable(mudou.join(QStringLiteral(", ")));
 }
 
+// The editor opens maximised, and on the client area a maximised window has
+// on a 1366×768 desktop with a title bar and a panel (1366×700) its bottom
+// button row shows whole, whatever pages the record's type shows.
+TEST_F(FichaMedicaCadTela, AbreMaximizadaComOsBotoesVisiveisEm1366x700)
+{
+    for (const char* tipo : { "1", "4", "8", "A" }) {
+        SCOPED_TRACE(tipo);
+        auto e = abre(ficha(tipo));
+        QApplication::processEvents();
+        EXPECT_TRUE(e->windowState() & Qt::WindowMaximized);
+        e->setWindowState(Qt::WindowNoState);
+        e->resize(1366, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(e->size(), QSize(1366, 700)) << "o conteúdo pede " << e->minimumSizeHint().height() << " px";
+        for (QPushButton* b : { e->bbGrava, e->bbFecha }) {
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+            const QRect r(b->mapTo(e.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(e->rect().contains(r)) << b->objectName().toStdString() << " em " << r.y() << "+" << r.height();
+        }
+        fechaSemGravar(*e);
+    }
+}
+
 TEST_F(FichaMedicaCadTela, AptidoesRestauradasDoTextoGravado)
 {
     // Items 2 and 4 set: the fourth choice; a short text marks nothing and never throws.

@@ -79,14 +79,20 @@ TfrmSubContratada::TfrmSubContratada(TDMBase& dm, int inicial, QWidget* parent)
     dbeCNPJ->setFixedWidth(zk::grid::FormBuilder::widthFor(dbeCNPJ, 18, false));
     h->addWidget(dbeCNPJ);
     h->addWidget(bbCNPJ);
-    h->addStretch(1);
-    f.add(cnpj, QStringLiteral("CNPJ / CPF "), 1, dbeCNPJ);
-    lTipoInscricao = new QLabel(a);
+    // The kind of number beside it, so the form fits a small screen's height.
+    lTipoInscricao = new QLabel(cnpj);
     lTipoInscricao->setObjectName(QStringLiteral("lTipoInscricao"));
     binder().bind(lTipoInscricao, QStringLiteral("TPINSC"), [](const QVariant& v) {
         return v.toInt() == 1 ? QStringLiteral("CNPJ") : v.toInt() == 2 ? QStringLiteral("CPF") : QString();
     });
-    f.add(lTipoInscricao, QStringLiteral("Tipo de Inscrição:"));
+    auto* lTipo = new QLabel(QStringLiteral("Tipo de Inscrição:"), cnpj);
+    lTipo->setBuddy(lTipoInscricao);
+    h->addSpacing(12);
+    h->addWidget(lTipo);
+    h->addWidget(lTipoInscricao);
+    h->addStretch(1);
+    f.add(cnpj, QStringLiteral("CNPJ / CPF "), 1, dbeCNPJ);
+    f.grid()->setVerticalSpacing(4);
     connect(bbCNPJ, &QPushButton::clicked, this, &TfrmSubContratada::bbCNPJClick);
     connect(dbeCNPJ, &QLineEdit::textChanged, this,
         [this](const QString& t) { bbCNPJ->setEnabled(Geral::NormalizaCNPJ(t).size() == 14 && editando()); });

@@ -5,6 +5,7 @@
 #include "core/GeralDominio.h"
 #include "core/GeralLookups.h"
 #include "core/screens/Alerta.h"
+#include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
 #include "platform/grid/DataGrid.h"
@@ -211,6 +212,9 @@ void TfrmSetoresClienteCad::constroiManutencao()
     pcEmpresa()->addTab(sumario, QStringLiteral("Sumário"));
     calcCaracteres();
     habilitaDataDesativacao();
+    // The long form scrolls inside its tab: the window fits the screen.
+    Geral::RolaPaginas(pcManut);
+    Geral::CresceParaAsPaginas(this, pcManut);
 }
 
 RegistryPesquisa::Lista TfrmSetoresClienteCad::listaAtual() const
@@ -256,6 +260,9 @@ void TfrmSetoresClienteCad::mostraCamposManuais()
     m_carregando = false;
     calcCaracteres();
     habilitaDataDesativacao();
+    // The long form scrolls inside its tab: the window fits the screen.
+    Geral::RolaPaginas(pcManut);
+    Geral::CresceParaAsPaginas(this, pcManut);
 }
 
 void TfrmSetoresClienteCad::aoMudarEstado(bool ed)

@@ -46,7 +46,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSqlRecord>
 #include <QStyledItemDelegate>
@@ -115,9 +114,6 @@ QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 24);
     return b;
 }
-
-// What a window's title bar and frame take of the screen's height.
-constexpr int kFolgaTitulo = 40;
 
 QLabel* rotulo(QWidget* pai, const QString& nome)
 {
@@ -210,13 +206,13 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     montaManutencao();
     // The long pages scroll inside their tab: the window fits the screen.
     Geral::RolaPaginas(pcManutencao);
-    // As tall as the first page's contents ask, within the screen and room
-    // for the title bar: the scroll area's own size hint stops short of them.
+    // As tall as the first page's contents ask, within what the screen
+    // leaves: the scroll area's own size hint stops short of them.
     int alto = sizeHint().height();
     if (auto* rolagem = qobject_cast<QScrollArea*>(pcManutencao->widget(0)); rolagem && rolagem->widget())
         alto += qMax(
             0, rolagem->widget()->sizeHint().height() - (rolagem->sizeHint().height() - 2 * rolagem->frameWidth()));
-    resize(width(), qBound(height(), alto, screen()->availableGeometry().height() - kFolgaTitulo));
+    resize(width(), qBound(height(), alto, Geral::TamanhoUtil(this).height()));
 }
 
 TfrmEmpregadoCad::~TfrmEmpregadoCad() = default;

@@ -30,8 +30,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,8 +41,6 @@ using zk::grid::Option;
 namespace {
 
 const QString kTituloErro = QStringLiteral("Erro");
-// What a window's title bar and frame take of the screen's height.
-constexpr int kFolgaTitulo = 40;
 
 QPushButton* botao(QWidget* pai, QLayout* l, const char* nome, const QString& texto, const QString& dica = {})
 {
@@ -88,15 +84,7 @@ TfrmEmpregadoDemAlt::TfrmEmpregadoDemAlt(TDMBase& dm, QWidget* parent)
     connect(m_registro, &zk::data::DataSet::stateChanged, this, [this] { mostraEstado(); });
     // Until the opener hands over an employee: an inclusion for the selected client.
     prepara(DemAlt::Modo::Inclusao, m_dm.cliente().id(), 0, QString());
-    // As tall as the longest page asks, within the screen and room for the
-    // title bar: a scroll area's own size hint stops short of its page.
-    int alto = sizeHint().height();
-    int falta = 0;
-    for (int i = 0; i < pcManutencao->count(); ++i)
-        if (auto* r = qobject_cast<QScrollArea*>(pcManutencao->widget(i)); r && r->widget())
-            falta = qMax(falta, r->widget()->sizeHint().height() - (r->sizeHint().height() - 2 * r->frameWidth()));
-    alto += qMax(0, falta);
-    resize(width(), qBound(height(), alto, screen()->availableGeometry().height() - kFolgaTitulo));
+    Geral::CresceParaAsPaginas(this, pcManutencao);
     Geral::CriaFundo(this);
     mostraEstado();
 }

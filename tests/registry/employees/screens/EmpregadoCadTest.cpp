@@ -7,6 +7,7 @@
 #include "core/DMBase.h"
 #include "core/Enderecos.h"
 #include "core/GeralTextos.h"
+#include "core/screens/Estilo.h"
 #include "core/screens/Telas.h"
 #include "platform/data/Connection.h"
 #include "platform/grid/DataGrid.h"
@@ -856,8 +857,9 @@ TEST_F(EmpregadoCadTest, ListaDeFuncoesDoSetorFechadaSemEscolhaMantemAFuncao)
 namespace {
 
 // The window opens as tall as its first page asks: "Principal" shows whole,
-// without scrolling, or the window takes the screen's height (less room for
-// its title bar) and no more.
+// without scrolling, or the window takes the height a window may have (the
+// screen's less room for its frame, at most what a 1366×768 desktop leaves
+// under a title bar and a panel) and no more.
 TEST_F(EmpregadoCadTest, PaginaPrincipalCabeSemRolarNaJanela)
 {
     TfrmEmpregadoCad t(*dm);
@@ -868,7 +870,8 @@ TEST_F(EmpregadoCadTest, PaginaPrincipalCabeSemRolarNaJanela)
     auto* principal = w<QScrollArea>(t, "tsPrincipal_rolagem");
     ASSERT_NE(principal, nullptr);
     ASSERT_TRUE(principal->isVisible());
-    const int tela = t.screen()->availableGeometry().height() - 40;
+    const int tela = Geral::TamanhoUtil(&t).height();
+    EXPECT_LE(tela, 700);
     if (principal->verticalScrollBar()->maximum() > 0)
         EXPECT_EQ(t.height(), tela) << "a página rola numa janela que podia crescer";
     else
