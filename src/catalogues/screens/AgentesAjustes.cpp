@@ -147,6 +147,7 @@ TfrmAgentesAjustes::Painel TfrmAgentesAjustes::criaPainel(
         auto* e = new QLineEdit(g);
         e->setObjectName(QString::fromLatin1(nome) + prefixo);
         e->setReadOnly(true);
+        e->setPlaceholderText(QStringLiteral("(não informado)"));
         e->setFocusPolicy(Qt::NoFocus);
         e->setMinimumWidth(largura);
         f->addRow(rotulo, e);

@@ -185,90 +185,12 @@ struct Conhecida {
 bool conhecida(const QWidget* janela, const QWidget* w, Regra regra)
 {
     static const Conhecida lista[] = {
-        { "TfrmAgendamentoImp", "edtDataInicial", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmAgentesAjustes", "pCodigoA", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pCodigoB", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pCodigoEsocialA", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pCodigoEsocialB", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pDescricaoA", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pDescricaoB", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pRiscoA", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAgentesAjustes", "pRiscoB", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmAudiometriaCad", "pgAvaliacaoOD", Regra::AbaUnica }, // uma aba só
-        { "TfrmAudiometriaCad", "pgAvaliacaoOE", Regra::AbaUnica }, // uma aba só
-        { "TfrmCertificado", "edtCaminho", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmCertificado", "edtDescricao", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmCertificado", "edtDtCadastro", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmCertificado", "edtVencimento", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmClienteCad", "dbeCIPA_EMPREGADOR_SUPLENTES", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmClienteCad", "dbeCIPA_EMPREGADO_SUPLENTES", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmClienteCad", "dbeTOTVS_EMPRESA", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmClienteCad", "dbeTOTVS_FILIAL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmClienteCad", "pcEspecificas", Regra::AbaUnica }, // uma aba só
-        { "TfrmClienteTransferenciaEmpregado", "mePesquisa", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmClientesTipoImp", "edtDataInicial", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmES1_S2240_EPIs", "cbTipoAvaliacao", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmEmpregadoDemAlt", "dbcbNaturalEstado", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmEmpregadoDemAlt", "pcModo", Regra::AbaUnica }, // uma aba só
-        { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmEmpregadosCadImpCli", "cbSetor", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmFichaMedicaCad", "pcAnamnese", Regra::AbaUnica }, // uma aba só
-        { "TfrmFichaMedicaDataBaixaExCompl", "edSolicitacao", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmFichaMedicaTipo", "pcFichas", Regra::AbaUnica }, // uma aba só
-        { "TfrmFuncoesClienteCons", "pcEmpresa", Regra::AbaUnica }, // uma aba só
-        { "TfrmParametros", "C.ADMISSIONAL_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_ADM_A_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_ADM_D_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_ADM_M_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_EXAME_A_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_EXAME_D_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_EXAME_M_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_NASC_A_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_NASC_D_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DATA_NASC_M_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.DEMISSIONAL_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.EMPRESA_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.FUNCAO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.IDADE_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.MAE_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.MUDANCA_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.NATURAL_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.NOME_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.PERIODICO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.RETORNO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.RG_CTPS_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.SETOR_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.SEXO_F_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "C.SEXO_M_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.CIDADE_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.CNPJ_CPF_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.COND_PGTO_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.DATA_EMISSAO_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.END_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.ISSQN_BASE_CALC_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.ITENS_DESCRICAO_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.ITENS_QTD_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.NOME_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.NUMERO_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "N.TOTAL_NOTA_COL", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "Q.BENEFICIARIO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "Q.DATA_EXTENSO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "Q.VALOR_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmParametros", "Q.VALOR_EXTENSO_C", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmRelAbsentPorAcidente", "edtDataInicial", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmSetoresClienteCons", "pcEmpresa", Regra::AbaUnica }, // uma aba só
-        { "TfrmSolicitacaoExames", "cbPesquisa", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmSolicitacaoExames", "edPesquisa", Regra::AoLado }, // sem rótulo próprio ao lado na linha
-        { "TfrmSubContratada", "edtGrupo", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmSubContratada", "meCodigo", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtCnpjEmpregador", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtCnpjTransmissor", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtDataInicioObrigacoes", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtNomeEmpregador", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtNomeTransmissor", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
-        { "TfrmeSocial", "edtRespRegAmb", Regra::Colunas }, // fora da coluna dos campos do grupo
-        { "TfrmeSocial", "edtRespRegAmb", Regra::CaixaVazia }, // caixa de valor vazia sem texto indicativo
+        { "TfrmClienteCad", "pcEspecificas", Regra::AbaUnica }, // shows one of its two pages, as a lone tab
+        { "TfrmEmpregadoDemAlt", "pcModo", Regra::AbaUnica }, // the mode's one tab over the record
+        { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // starts 56 px right of the date box above
+        { "TfrmFuncoesClienteCons", "pcEmpresa", Regra::AbaUnica }, // the list's lone tab
+        { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // starts 7 px right of the box above
+        { "TfrmSetoresClienteCons", "pcEmpresa", Regra::AbaUnica }, // the list's lone tab
     };
     const QString classe = QString::fromLatin1(janela->metaObject()->className());
     for (const Conhecida& c : lista)
@@ -355,6 +277,20 @@ bool mesmaColuna(const QRect& a, const QRect& b)
     return a.left() <= b.right() && b.left() <= a.right();
 }
 
+// The right edge of a label's column: a form layout gives each label its
+// own width, but its labels make one column as wide as the widest.
+int bordaDoRotulo(QLabel* l, const QWidget* janela)
+{
+    int borda = emJanela(l, janela).right();
+    int i = -1;
+    if (auto* f = qobject_cast<QFormLayout*>(layoutDe(l, &i)))
+        for (int r = 0; r < f->rowCount(); ++r)
+            if (QLayoutItem* it = f->itemAt(r, QFormLayout::LabelRole);
+                it && it->widget() && it->widget()->isVisibleTo(janela))
+                borda = qMax(borda, emJanela(it->widget(), janela).right());
+    return borda;
+}
+
 // How far a label may stand from its field: left of it, from the label's
 // own edge to the box (a form's column of labels is as wide as its longest
 // label, and a short text in it reads with its field); above it, from the
@@ -396,7 +332,7 @@ void confereRotuloAoLado(QWidget* janela, QStringList& falhas)
             if (mesmaLinha(rw, rt) && rt.right() < rw.left()) {
                 const bool entre = std::any_of(linha.cbegin(), linha.cend(),
                     [&](const QRect& o) { return o.left() > rt.right() && o.right() < rw.left(); });
-                const int vao = rw.left() - qMin(rl.right(), rw.left() - 1) - 1;
+                const int vao = rw.left() - qMin(qMax(rl.right(), bordaDoRotulo(l, janela)), rw.left() - 1) - 1;
                 if (!entre && vao <= kAoLado)
                     perto = true;
                 else if (dono)
@@ -443,13 +379,27 @@ void confereCaixaVazia(QWidget* janela, QStringList& falhas)
             falhas << QStringLiteral("%1 é uma caixa de valor vazia sem texto indicativo").arg(nomeDe(e));
 }
 
+// Tab widgets whose screen's layout names their one page: the record list
+// on its tab "Exames Realizados", each ear's page of the audiometry, the
+// anamnesis's "Prontuário".
+bool abaUnicaPrevista(const QWidget* janela, const QTabWidget* t)
+{
+    static const QSet<std::pair<QString, QString>> s = {
+        { QStringLiteral("TfrmFichaMedicaTipo"), QStringLiteral("pcFichas") },
+        { QStringLiteral("TfrmAudiometriaCad"), QStringLiteral("pgAvaliacaoOD") },
+        { QStringLiteral("TfrmAudiometriaCad"), QStringLiteral("pgAvaliacaoOE") },
+        { QStringLiteral("TfrmFichaMedicaCad"), QStringLiteral("pcAnamnese") },
+    };
+    return s.contains({ QString::fromLatin1(janela->metaObject()->className()), t->objectName() });
+}
+
 // A tab widget of one tab is a frame with a caption: the tab says nothing.
 void confereAbaUnica(QWidget* janela, QStringList& falhas)
 {
     for (QTabWidget* t : janela->findChildren<QTabWidget*>()) {
         // A tab bar hidden while one page shows is a plain page.
         if (!t->isVisibleTo(janela) || interno(t, janela) || !t->tabBar()->isVisibleTo(janela)
-            || conhecida(janela, t, Regra::AbaUnica))
+            || abaUnicaPrevista(janela, t) || conhecida(janela, t, Regra::AbaUnica))
             continue;
         int visiveis = 0;
         for (int i = 0; i < t->count(); ++i)
@@ -482,13 +432,23 @@ void confereColunas(QWidget* janela, QStringList& falhas)
     };
     QHash<const QWidget*, QList<Par>> porGrupo;
     const QList<QWidget*> entradas = entradasDe(janela);
-    for (QLabel* l : rotulosDe(janela)) {
+    const QList<QLabel*> rotulos = rotulosDe(janela);
+    for (QLabel* l : rotulos) {
         QWidget* c = l->buddy();
         if (!c || !entradas.contains(c) || grupoDe(c, janela) != grupoDe(l, janela))
             continue;
-        const QRect rr = emJanela(l, janela), rc = emJanela(c, janela);
-        if (mesmaLinha(rr, rc) && rr.left() < rc.left())
-            porGrupo[grupoDe(c, janela)].append({ l, c, rr, rc });
+        const QRect rr = emJanela(l, janela);
+        QRect rc = emJanela(c, janela);
+        if (!mesmaLinha(rr, rc) || rr.left() >= rc.left())
+            continue;
+        // A row's cell may open with a label of its own before the box
+        // ("Data Inicial" after "Período"): the cell starts there.
+        for (QLabel* dentro : rotulos) {
+            const QRect rd = emJanela(dentro, janela);
+            if (dentro != l && mesmaLinha(rd, rc) && rd.left() > rr.right() && rd.right() < rc.left())
+                rc.setLeft(qMin(rc.left(), rd.left()));
+        }
+        porGrupo[grupoDe(c, janela)].append({ l, c, rr, rc });
     }
     for (auto it = porGrupo.begin(); it != porGrupo.end(); ++it) {
         QList<Par>& pares = it.value();
@@ -505,63 +465,71 @@ void confereColunas(QWidget* janela, QStringList& falhas)
             if (coluna.size() < 2)
                 continue;
             std::sort(coluna.begin(), coluna.end(), [](const Par& a, const Par& b) { return a.rc.top() < b.rc.top(); });
-            // The edge most fields keep is the column's.
-            QHash<int, int> bordas;
-            for (const Par& p : coluna)
-                ++bordas[p.rc.left()];
-            int borda = coluna.front().rc.left();
-            for (auto b = bordas.cbegin(); b != bordas.cend(); ++b)
-                if (b.value() > bordas.value(borda))
-                    borda = b.key();
-            for (const Par& p : coluna)
-                if (qAbs(p.rc.left() - borda) > kFolga && !conhecida(janela, p.campo, Regra::Colunas))
-                    falhas << QStringLiteral("%1 (\"%2\") começa em x=%3, fora da coluna dos campos do grupo (x=%4)")
-                                  .arg(nomeDe(p.campo), p.rotulo->text().remove(u'&'))
-                                  .arg(p.rc.left())
-                                  .arg(borda);
-            // The pitch between neighbouring rows of one-line fields with
-            // one-line labels; a taller row (a memo, a wrapped label) in
-            // between starts a new run.
-            QList<std::pair<int, const Par*>> passos;
-            for (qsizetype k = 1; k < coluna.size(); ++k) {
-                const Par& a = coluna[k - 1];
-                const Par& b = coluna[k];
-                const auto simples
-                    = [](const Par& p) { return umaLinha(p.campo) && p.rr.height() <= p.rc.height() + kFolga; };
-                if (!simples(a) || !simples(b))
-                    continue;
-                // Rows next to each other: nothing shows between them
-                // across the pair's width (a check box, a title, a row of
-                // another kind ends the run).
+            // Rows next to each other: nothing shows between them across
+            // the pairs' width (a check box, a title, a list, a row of
+            // another kind ends the run).
+            const auto vizinhas = [&](const Par& a, const Par& b) {
                 const QRect faixa(QPoint(qMin(a.rr.left(), b.rr.left()), a.rc.center().y()),
                     QPoint(qMax(a.rc.right(), b.rc.right()), b.rc.top() - 1));
-                bool entre = false;
                 for (QWidget* o : janela->findChildren<QWidget*>()) {
-                    if (entre || !o->isVisibleTo(janela) || interno(o, janela) || o == a.campo || o == b.campo
-                        || o == a.rotulo || o == b.rotulo || o->isAncestorOf(a.campo) || o->isAncestorOf(b.campo)
+                    if (!o->isVisibleTo(janela) || interno(o, janela) || o == a.campo || o == b.campo || o == a.rotulo
+                        || o == b.rotulo || o->isAncestorOf(a.campo) || o->isAncestorOf(b.campo)
                         || a.campo->isAncestorOf(o) || b.campo->isAncestorOf(o))
                         continue;
                     const QRect ro = emJanela(o, janela);
-                    entre = ro.top() > faixa.top() && ro.top() < faixa.bottom() && mesmaColuna(ro, faixa);
+                    if (ro.top() > faixa.top() && ro.top() < faixa.bottom() && mesmaColuna(ro, faixa))
+                        return false;
                 }
-                if (!entre)
-                    passos.append({ b.rc.top() - a.rc.top(), &b });
-            }
-            if (passos.size() < 2)
-                continue;
-            // A row left empty in the column (a field of the other column
-            // only) is a step of two pitches.
-            const auto menor = std::min_element(
-                passos.cbegin(), passos.cend(), [](const auto& x, const auto& y) { return x.first < y.first; });
-            for (const auto& [passo, par] : passos) {
-                const int vezes = qMax(1, (passo + menor->first / 2) / qMax(1, menor->first));
-                if (qAbs(passo - vezes * menor->first) > kFolga * vezes)
-                    falhas << QStringLiteral("as linhas de %1 (\"%2\") não mantêm um passo: %3 px até %4, %5 px até %6")
-                                  .arg(nomeDe(coluna.front().campo), coluna.front().rotulo->text().remove(u'&'))
-                                  .arg(menor->first)
-                                  .arg(nomeDe(menor->second->campo))
-                                  .arg(passo)
-                                  .arg(nomeDe(par->campo));
+                return true;
+            };
+            for (qsizetype inicio = 0; inicio < coluna.size();) {
+                qsizetype fim = inicio + 1;
+                while (fim < coluna.size() && vizinhas(coluna[fim - 1], coluna[fim]))
+                    ++fim;
+                const QList<Par> corrida = coluna.mid(inicio, fim - inicio);
+                inicio = fim;
+                if (corrida.size() < 2)
+                    continue;
+                // The edge most fields keep is the run's.
+                QHash<int, int> bordas;
+                for (const Par& p : corrida)
+                    ++bordas[p.rc.left()];
+                int borda = corrida.front().rc.left();
+                for (auto b = bordas.cbegin(); b != bordas.cend(); ++b)
+                    if (b.value() > bordas.value(borda))
+                        borda = b.key();
+                for (const Par& p : corrida)
+                    if (qAbs(p.rc.left() - borda) > kFolga && !conhecida(janela, p.campo, Regra::Colunas))
+                        falhas << QStringLiteral(
+                            "%1 (\"%2\") começa em x=%3, fora da coluna dos campos do grupo (x=%4)")
+                                      .arg(nomeDe(p.campo), p.rotulo->text().remove(u'&'))
+                                      .arg(p.rc.left())
+                                      .arg(borda);
+                // The pitch between rows of one-line fields with one-line
+                // labels; a taller row (a memo, a wrapped label) is left out.
+                const auto simples
+                    = [](const Par& p) { return umaLinha(p.campo) && p.rr.height() <= p.rc.height() + kFolga; };
+                QList<std::pair<int, const Par*>> passos;
+                for (qsizetype k = 1; k < corrida.size(); ++k)
+                    if (simples(corrida[k - 1]) && simples(corrida[k]))
+                        passos.append({ corrida[k].rc.top() - corrida[k - 1].rc.top(), &corrida[k] });
+                if (passos.size() < 2)
+                    continue;
+                // A row left empty in the column (a field of the other
+                // column only) is a step of two pitches.
+                const auto menor = std::min_element(
+                    passos.cbegin(), passos.cend(), [](const auto& x, const auto& y) { return x.first < y.first; });
+                for (const auto& [passo, par] : passos) {
+                    const int vezes = qMax(1, (passo + menor->first / 2) / qMax(1, menor->first));
+                    if (qAbs(passo - vezes * menor->first) > kFolga * vezes)
+                        falhas << QStringLiteral(
+                            "as linhas de %1 (\"%2\") não mantêm um passo: %3 px até %4, %5 px até %6")
+                                      .arg(nomeDe(corrida.front().campo), corrida.front().rotulo->text().remove(u'&'))
+                                      .arg(menor->first)
+                                      .arg(nomeDe(menor->second->campo))
+                                      .arg(passo)
+                                      .arg(nomeDe(par->campo));
+                }
             }
         }
     }
