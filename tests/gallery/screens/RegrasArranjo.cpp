@@ -188,9 +188,7 @@ bool conhecida(const QWidget* janela, const QWidget* w, Regra regra)
         { "TfrmClienteCad", "pcEspecificas", Regra::AbaUnica }, // shows one of its two pages, as a lone tab
         { "TfrmEmpregadoDemAlt", "pcModo", Regra::AbaUnica }, // the mode's one tab over the record
         { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // starts 56 px right of the date box above
-        { "TfrmFuncoesClienteCons", "pcEmpresa", Regra::AbaUnica }, // the list's lone tab
         { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // starts 7 px right of the box above
-        { "TfrmSetoresClienteCons", "pcEmpresa", Regra::AbaUnica }, // the list's lone tab
     };
     const QString classe = QString::fromLatin1(janela->metaObject()->className());
     for (const Conhecida& c : lista)
