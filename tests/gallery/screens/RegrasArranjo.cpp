@@ -185,7 +185,6 @@ struct Conhecida {
 bool conhecida(const QWidget* janela, const QWidget* w, Regra regra)
 {
     static const Conhecida lista[] = {
-        { "TfrmClienteCad", "pcEspecificas", Regra::AbaUnica }, // shows one of its two pages, as a lone tab
         { "TfrmEmpregadoDemAlt", "pcModo", Regra::AbaUnica }, // the mode's one tab over the record
         { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // starts 56 px right of the date box above
         { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // starts 7 px right of the box above

@@ -11,8 +11,9 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
-#include "core/Variantes.h"
 #include "core/ListaClientes.h"
+#include "core/Variantes.h"
+#include "core/screens/Abas.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -605,6 +606,7 @@ void TfrmClienteCad::montaEspecificos(QWidget* w)
     const bool opcoesExames = Variantes::instalacao().ativa(V::OpcoesExamesCliente);
     pcEspecificas->setTabVisible(0, !opcoesExames);
     pcEspecificas->setTabVisible(1, opcoesExames);
+    Geral::MostraAbas(pcEspecificas);
     bpPeriodicidade->setVisible(opcoesExames && DireitosClientes::direito("Verif_PermiteIgnorarPeriodicidade"));
 }
 
