@@ -185,7 +185,6 @@ struct Conhecida {
 bool conhecida(const QWidget* janela, const QWidget* w, Regra regra)
 {
     static const Conhecida lista[] = {
-        { "TfrmEmpregadoDemAlt", "pcModo", Regra::AbaUnica }, // the mode's one tab over the record
         { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // starts 56 px right of the date box above
         { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // starts 7 px right of the box above
     };
@@ -378,7 +377,8 @@ void confereCaixaVazia(QWidget* janela, QStringList& falhas)
 
 // Tab widgets whose screen's layout names their one page: the record list
 // on its tab "Exames Realizados", each ear's page of the audiometry, the
-// anamnesis's "Prontuário".
+// anamnesis's "Prontuário", the dismissed employee's form under its mode's
+// tab ("Alteração", "Inclusão").
 bool abaUnicaPrevista(const QWidget* janela, const QTabWidget* t)
 {
     static const QSet<std::pair<QString, QString>> s = {
@@ -386,6 +386,7 @@ bool abaUnicaPrevista(const QWidget* janela, const QTabWidget* t)
         { QStringLiteral("TfrmAudiometriaCad"), QStringLiteral("pgAvaliacaoOD") },
         { QStringLiteral("TfrmAudiometriaCad"), QStringLiteral("pgAvaliacaoOE") },
         { QStringLiteral("TfrmFichaMedicaCad"), QStringLiteral("pcAnamnese") },
+        { QStringLiteral("TfrmEmpregadoDemAlt"), QStringLiteral("pcModo") },
     };
     return s.contains({ QString::fromLatin1(janela->metaObject()->className()), t->objectName() });
 }
