@@ -5,6 +5,7 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/Instalacao.h"
+#include "core/screens/Abas.h"
 #include "core/screens/Estilo.h"
 #include "platform/grid/FormBuilder.h"
 
@@ -129,6 +130,7 @@ TFrmBackupRestore::TFrmBackupRestore(TDMBase& dm, QWidget* parent) : QDialog(par
     logLayout->addWidget(Memo1);
     m_paginas->addTab(TabSheetLog, QStringLiteral("Informações"));
     m_paginas->setTabVisible(1, false);
+    Geral::MostraAbas(m_paginas);
     m_paginas->setCurrentIndex(0);
 
     connect(EdtBackup, &QLineEdit::textChanged, this, [this] { EdtBackupChange(); });
@@ -178,6 +180,7 @@ void TFrmBackupRestore::btnExecutarClick()
         return;
     Memo1->clear();
     m_paginas->setTabVisible(1, true);
+    Geral::MostraAbas(m_paginas);
     btnExecutar->setEnabled(false);
     // The program's own engine serves "localhost" when it runs embedded.
     const bool embarcado = m_dm.dbTolvane().params().server.isEmpty();

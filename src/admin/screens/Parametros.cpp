@@ -471,13 +471,30 @@ void TfrmParametros::montaTela()
     for (const auto& d : layouts) {
         pagina(S(d.principal), S(d.aba));
         Formulario& f = formulario(d.aba);
-        f.add(new QWidget, QStringLiteral("Linha / Coluna"));
+        // "Linha" and "Coluna" head the two columns of boxes; an item placed
+        // by its column only keeps the line's place empty.
+        QSpinBox medida;
+        medida.setRange(-9999, 99999);
+        const int largura = medida.sizeHint().width();
+        f.beginCell(QString());
+        for (const char* titulo : { "Linha", "Coluna" }) {
+            auto* l = new QLabel(S(titulo));
+            l->setFixedWidth(largura);
+            f.add(l, {});
+        }
+        f.add(new QWidget, {}); // the headings stand at the left, over their boxes
+        f.endCell();
         for (int i = 0; i < d.n; ++i) {
             f.beginCell(S(d.itens[i].legenda));
             for (int k = 0; k < 2; ++k) {
-                if (k == 0 && d.itens[i].soColuna)
+                if (k == 0 && d.itens[i].soColuna) {
+                    auto* vazio = new QWidget;
+                    vazio->setFixedWidth(largura);
+                    f.add(vazio, {});
                     continue;
+                }
                 auto* s = new QSpinBox;
+                s->setFixedWidth(largura);
                 s->setRange(-9999, 99999);
                 auto* campo
                     = new Campo { d.letra, S(d.itens[i].item) + S(k == 0 ? d.sufL : d.sufC), Tipo::Numero, s, {} };

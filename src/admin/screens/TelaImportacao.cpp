@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,7 +62,14 @@ Moldura criaMoldura(QWidget* tela)
     m.pCliente = new QLabel(tela);
     m.pCliente->setObjectName(QStringLiteral("pCliente"));
     m.pCliente->setProperty("tag", 2);
-    raiz->addWidget(m.pCliente);
+    // The client line, and the screen's own close at its right.
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(m.pCliente, 1);
+    auto* fecha = botao(tela, QStringLiteral("Fecha"), "bbFecha");
+    fecha->setAutoDefault(false);
+    QObject::connect(fecha, &QPushButton::clicked, tela, &QWidget::close);
+    topo->addWidget(fecha);
+    raiz->addLayout(topo);
     m.paginas = new QTabWidget(tela);
     raiz->addWidget(m.paginas, 1);
     return m;

@@ -164,6 +164,14 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
             clicaPosicao(l.inicio + lw->row(it), it->checkState() == Qt::Checked);
         });
     }
+    // A close of its own on both pages (refused while editing, as Esc is).
+    auto* rodape = new QHBoxLayout;
+    rodape->addStretch();
+    bbFecha = new QPushButton(QStringLiteral("&Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    rodape->addWidget(bbFecha);
+    raiz->addLayout(rodape);
     resize(900, 640);
 
     connect(bbInclui, &QPushButton::clicked, this, &TfrmUsuariosCad::Inclui);
@@ -171,6 +179,7 @@ TfrmUsuariosCad::TfrmUsuariosCad(TDMBase& dm, QWidget* parent)
     connect(bbElimina, &QPushButton::clicked, this, &TfrmUsuariosCad::Elimina);
     connect(bbGrava, &QPushButton::clicked, this, &TfrmUsuariosCad::Grava);
     connect(bbCancela, &QPushButton::clicked, this, &TfrmUsuariosCad::Cancela);
+    connect(bbFecha, &QPushButton::clicked, this, &TfrmUsuariosCad::reject);
     connect(rbTodos, &QRadioButton::clicked, this, [this] { escolheNivel(true); });
     connect(rbRestrito, &QRadioButton::clicked, this, [this] { escolheNivel(false); });
     connect(dbeNome, &QLineEdit::textEdited, this, [this](const QString& t) {

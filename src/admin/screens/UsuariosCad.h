@@ -71,6 +71,7 @@ public:
     QPushButton* bbElimina;
     QPushButton* bbGrava;
     QPushButton* bbCancela;
+    QPushButton* bbFecha;
     QHash<QString, QListWidget*> listas;
 
     // Closing: refused while a record is being edited.

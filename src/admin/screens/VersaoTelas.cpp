@@ -156,6 +156,11 @@ TfrmDownloadKuvr::TfrmDownloadKuvr(TDMBase& dm, QWidget* parent) : QDialog(paren
     btnBaixar->setObjectName(QStringLiteral("btnBaixar"));
     v->addWidget(btnBaixar);
     connect(btnBaixar, &QPushButton::clicked, this, &TfrmDownloadKuvr::baixa);
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"), this);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    v->addWidget(bbFecha, 0, Qt::AlignRight);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     escolheArquivo = [this](const QString& proposto) {
         const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         return QFileDialog::getSaveFileName(this, QString(), QDir(pasta).filePath(proposto),

@@ -16,11 +16,13 @@
 #include "core/screens/chaves/ChavesFaturamento.h"
 #include "platform/common/Error.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Faturamento;
 
@@ -184,9 +188,28 @@ TfrmRelFaturamento::TfrmRelFaturamento(TDMBase& dm, QWidget* parent)
     auto& c = dm.dbTolvane();
     const QString todos = QStringLiteral("Todos");
     auto* v = new QVBoxLayout(this);
+    // The top: what the run covers, and at the right the screen's own close
+    // and a minimise of the program (it opens maximised, without a frame).
+    auto* topo = new QHBoxLayout;
+    v->addLayout(topo);
     m_pCliente = new QLabel(this);
     m_pCliente->setObjectName(QStringLiteral("pCliente"));
-    v->addWidget(m_pCliente);
+    topo->addWidget(m_pCliente, 1);
+    for (const auto& [nome, texto, minimiza] :
+        { std::tuple { "LMDButton1", "Fecha", false }, std::tuple { "LMDButton2", "Minimiza a Aplicação", true } }) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setAutoDefault(false);
+        topo->addWidget(b);
+        if (minimiza)
+            connect(b, &QPushButton::clicked, this, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        w->showMinimized();
+            });
+        else
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
+    }
     auto* abas = new QTabWidget(this);
     abas->setObjectName(QStringLiteral("pcFaturamento"));
     v->addWidget(abas);

@@ -5,6 +5,7 @@
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/Abas.h"
 #include "platform/common/Error.h"
 #include "platform/grid/DataGrid.h"
 
@@ -58,6 +59,7 @@ TfrmAgentesAjustes::TfrmAgentesAjustes(TDMBase& dm, QWidget* parent)
         if (QPushButton* x = botao(QString::fromLatin1(b)))
             x->setVisible(false);
     pcEmpresa()->setTabVisible(1, false);
+    Geral::MostraAbas(pcEmpresa());
     grade()->setItemDelegate(new CoresRiscos::Delegado(lista(), this));
     grade()->setMinimumHeight(260);
 
@@ -145,6 +147,7 @@ TfrmAgentesAjustes::Painel TfrmAgentesAjustes::criaPainel(
         auto* e = new QLineEdit(g);
         e->setObjectName(QString::fromLatin1(nome) + prefixo);
         e->setReadOnly(true);
+        e->setPlaceholderText(QStringLiteral("(não informado)"));
         e->setFocusPolicy(Qt::NoFocus);
         e->setMinimumWidth(largura);
         f->addRow(rotulo, e);

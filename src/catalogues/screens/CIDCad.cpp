@@ -3,6 +3,7 @@
 #include "catalogues/CidRegras.h"
 #include "core/Aguarde.h"
 #include "core/DMBase.h"
+#include "core/screens/Abas.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QCheckBox>
@@ -54,6 +55,7 @@ TfrmCIDCad::TfrmCIDCad(TDMBase& dm, QWidget* parent)
     };
     configura(std::move(p));
     pcEmpresa()->setTabVisible(1, false);
+    Geral::MostraAbas(pcEmpresa());
     mostraSelecao(true);
 
     // The tree beside the list, the employee band above it.

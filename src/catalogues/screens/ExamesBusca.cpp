@@ -2,6 +2,7 @@
 
 #include "catalogues/TiposExames.h"
 #include "core/DMBase.h"
+#include "core/screens/Abas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -59,6 +60,7 @@ TfrmExamesBusca::TfrmExamesBusca(TDMBase& dm, QWidget* parent)
         if (QPushButton* x = botao(QString::fromLatin1(b)))
             x->setVisible(false);
     pcEmpresa()->setTabVisible(1, false);
+    Geral::MostraAbas(pcEmpresa());
 
     auto* painel = new QGroupBox(QStringLiteral("Selecione em qual(is) exame(s) clínico devera(ão) ser efetuado(s) o "
                                                 "exame complementar selecionado e também a periodicidade"));

@@ -1,6 +1,7 @@
 #include "catalogues/screens/Tabela27.h"
 
 #include "core/DMBase.h"
+#include "core/screens/Abas.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -36,4 +37,5 @@ TfrmeSocial_Tabela27::TfrmeSocial_Tabela27(TDMBase& dm, QWidget* parent)
         if (QPushButton* x = botao(QString::fromLatin1(b)))
             x->setVisible(false);
     pcEmpresa()->setTabVisible(1, false);
+    Geral::MostraAbas(pcEmpresa());
 }

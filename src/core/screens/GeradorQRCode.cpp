@@ -81,6 +81,11 @@ TfrmGeradorQRCode::TfrmGeradorQRCode(TDMBase& dm, QWidget* parent)
     auto* btnSalvar = new QPushButton(QStringLiteral("&Salvar"), campos);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
     f.add(btnSalvar, QString());
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"), campos);
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    f.add(bbFecha, QString());
+    connect(bbFecha, &QPushButton::clicked, this, &QWidget::close);
 
     auto* direita = new QVBoxLayout;
     auto* titulo = new QLabel(S(":: Visualização do QRCode"), this);

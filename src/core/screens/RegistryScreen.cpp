@@ -815,6 +815,7 @@ QWidget* RegistryScreen::campoDaColuna(const QString& coluna) const
 void RegistryScreen::associaCampo(const QString& coluna, QWidget* campo)
 {
     m_campos.insert(coluna, campo);
+    campo->setProperty("zkCampo", coluna); // as the binder marks its boxes
 }
 
 QString RegistryScreen::rotuloDaColuna(const QString& coluna) const

@@ -1,6 +1,7 @@
 #include "core/screens/SelecaoLista.h"
 
 #include "core/Aguarde.h"
+#include "core/screens/Abas.h"
 #include "core/screens/RegistryScreen.h"
 
 #include <QDialog>
@@ -126,8 +127,10 @@ int procura(QTableWidget* grade, const QString& texto)
 
 void soListagem(RegistryScreen* tela)
 {
-    if (auto* t = tela->findChild<QTabWidget*>(QStringLiteral("pcEmpresa")); t && t->count() > 1)
+    if (auto* t = tela->findChild<QTabWidget*>(QStringLiteral("pcEmpresa")); t && t->count() > 1) {
         t->removeTab(1);
+        Geral::MostraAbas(t);
+    }
     for (const char* n : { "bbInclui", "bbAltera", "bbElimina", "bbGrava", "bbCancela" })
         if (auto* b = tela->findChild<QPushButton*>(QString::fromLatin1(n)))
             b->setVisible(false);

@@ -28,6 +28,7 @@ QLineEdit* leitura(QWidget* pai, const QString& nome)
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setReadOnly(true);
+    e->setPlaceholderText(QStringLiteral("(não informado)"));
     return e;
 }
 

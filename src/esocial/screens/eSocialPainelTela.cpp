@@ -94,6 +94,7 @@ QLineEdit* leitura(FormBuilder& f, const zk::grid::Field& campo)
 {
     QLineEdit* e = f.text(campo);
     e->setReadOnly(true);
+    e->setPlaceholderText(QStringLiteral("(não informado)"));
     return e;
 }
 

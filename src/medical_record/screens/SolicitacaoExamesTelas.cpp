@@ -89,6 +89,9 @@ TfrmSolicitacaoExames::TfrmSolicitacaoExames(TDMBase& dm, int idFicha, QWidget* 
     cbPesquisa->setObjectName(QStringLiteral("cbPesquisa"));
     cbPesquisa->addItems({ QStringLiteral("Pelo Nome"), QStringLiteral("Pelo Código") });
     busca->addWidget(edPesquisa, 1);
+    auto* lModo = new QLabel(QStringLiteral("Modo:"), this);
+    lModo->setBuddy(cbPesquisa);
+    busca->addWidget(lModo);
     busca->addWidget(cbPesquisa);
     form->addRow(QStringLiteral("Procura:"), busca);
     l->addLayout(form);

@@ -72,6 +72,9 @@ void FieldBinder::add(Binding b)
 {
     m_bindings << std::move(b);
     const Binding& nb = m_bindings.last();
+    // The box says which field it shows, for whoever looks over the form.
+    if (nb.widget)
+        nb.widget->setProperty("zkCampo", nb.field);
     m_loading = true;
     nb.load();
     m_loading = false;

@@ -128,6 +128,8 @@ TfrmAgendamento::TfrmAgendamento(TDMBase& dm, QWidget* parent)
     bbElimina = botaoBarra(this, h, "bbElimina", QStringLiteral("&Elimina"));
     bbImprime = botaoBarra(this, h, "bbImprime", QStringLiteral("&Imprime"));
     bbMinimiza = botaoBarra(this, h, "bbMinimiza", QStringLiteral("Minimiza"));
+    // Closing hides it: the main window shows it again as it was.
+    connect(botaoBarra(this, h, "bbFecha", QStringLiteral("&Fecha")), &QPushButton::clicked, this, &QWidget::close);
     h->addStretch();
     v->addLayout(h);
 

@@ -2,6 +2,7 @@
 
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
+#include "core/screens/Abas.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 
@@ -71,6 +72,7 @@ TfrmEmpregadoClinicaMedicaCons::TfrmEmpregadoClinicaMedicaCons(TDMBase& dm, QWid
         { QStringLiteral("Data"), QStringLiteral("Hora"), QStringLiteral("Exame"), QStringLiteral("Convênio") });
     pcPaginas->addTab(dbgAgendamentos, QStringLiteral("Consulta"));
     pcPaginas->setTabVisible(1, false);
+    Geral::MostraAbas(pcPaginas);
 
     auto* b = new QHBoxLayout;
     b->addStretch();
@@ -126,6 +128,7 @@ bool TfrmEmpregadoClinicaMedicaCons::consulta()
     }
     dbgAgendamentos->resizeColumnsToContents();
     pcPaginas->setTabVisible(1, !linhas.isEmpty());
+    Geral::MostraAbas(pcPaginas);
     if (!linhas.isEmpty())
         pcPaginas->setCurrentIndex(1);
     return !linhas.isEmpty();
@@ -139,8 +142,10 @@ bool TfrmEmpregadoClinicaMedicaCons::consultaVisivel() const
 bool TfrmEmpregadoClinicaMedicaCons::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == edNome) {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
             pcPaginas->setTabVisible(1, false);
+            Geral::MostraAbas(pcPaginas);
+        }
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Right
             && edNome->cursorPosition() == edNome->text().size()) {
             busca();

@@ -18,13 +18,18 @@
 #include "support/InstalacaoGuard.h"
 #include "support/SessaoTeste.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace Sql = zk::data::Sql;
 using Operadores::Gravacao;
@@ -423,6 +428,66 @@ TEST_F(LoginTest, OperatorsScreenCreatesTheSupervisorAndKeepsItsRules)
     frm.Cancela();
     EXPECT_TRUE(frm.pcPrincipal->isTabEnabled(0));
     EXPECT_TRUE(frm.pcPrincipal->isTabEnabled(1));
+}
+
+// Esc closes the operators screen from whatever has the focus on its list
+// page, opened as the program opens it (modally); on the record page it
+// only walks back through the fields.
+TEST_F(LoginTest, EscOnTheListPageAndItsCloseButtonCloseTheOperatorsScreen)
+{
+    zktest::DialogosGuard d;
+    dm->VerifAcessos = true;
+    Operadores::grava(db(), operador(QStringLiteral("SUPERVISOR"), true));
+    QStringList focos;
+    {
+        TfrmUsuariosCad frm(*dm);
+        frm.show();
+        QApplication::processEvents();
+        for (QWidget* w : frm.pcPrincipal->widget(0)->findChildren<QWidget*>())
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisible() && w->isEnabled())
+                focos << w->objectName();
+        focos << QStringLiteral("qt_tabwidget_tabbar");
+    }
+    ASSERT_GE(focos.size(), 3);
+    for (const QString& foco : focos)
+        for (const int pagina : { 0, 1 }) {
+            SCOPED_TRACE((foco + QStringLiteral(" na página %1").arg(pagina)).toStdString());
+            TfrmUsuariosCad frm(*dm);
+            bool aberta = false;
+            QTimer::singleShot(0, &frm, [&] {
+                frm.pcPrincipal->setCurrentIndex(pagina);
+                QWidget* alvo = pagina == 0 ? frm.findChild<QWidget*>(foco) : frm.dbeNome;
+                ASSERT_NE(alvo, nullptr);
+                alvo->setFocus();
+                QApplication::processEvents();
+                QWidget* comFoco = QApplication::focusWidget() ? QApplication::focusWidget() : alvo;
+                QTest::keyClick(comFoco, Qt::Key_Escape);
+                QApplication::processEvents();
+                aberta = frm.isVisible();
+                if (aberta)
+                    frm.done(QDialog::Accepted);
+            });
+            EXPECT_EQ(frm.exec(), pagina == 0 ? QDialog::Rejected : QDialog::Accepted);
+            EXPECT_EQ(aberta, pagina == 1);
+        }
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+
+    // Its own close button, on either page; refused while a record is edited.
+    TfrmUsuariosCad frm(*dm);
+    frm.show();
+    auto* fecha = frm.findChild<QPushButton*>(QStringLiteral("bbFecha"));
+    ASSERT_NE(fecha, nullptr);
+    frm.pcPrincipal->setCurrentIndex(1);
+    frm.Inclui();
+    EXPECT_TRUE(fecha->isVisible());
+    fecha->click();
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(d->textos().value(0), QStringLiteral("Edição pendende. Grave ou Cancele a edição"));
+    frm.Cancela();
+    frm.pcPrincipal->setCurrentIndex(0);
+    EXPECT_TRUE(fecha->isVisible());
+    fecha->click();
+    EXPECT_FALSE(frm.isVisible());
 }
 
 TEST(ModelosCoresTest, ApplyingAModelReplacesTheIniAndKeepsTheFirstBackupOnly)

@@ -16,6 +16,7 @@
 #include "support/Construtores.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -528,6 +529,32 @@ TEST_F(FaturamentoTelas, TheBarOpensTheScreensItNames)
         x = aqui;
     }
     EXPECT_TRUE(ordem.isEmpty()) << "out of order: " << ordem.join(u',').toStdString();
+}
+
+// The screen opens maximised without a frame: its own buttons at the top
+// right close it and minimise the program.
+TEST_F(FaturamentoTelas, TopRightButtonsCloseTheScreenAndMinimiseTheProgram)
+{
+    TfrmRelFaturamento t(*dm);
+    t.show();
+    QApplication::processEvents();
+    auto* fecha = acha<QPushButton>(t, "LMDButton1");
+    auto* minimiza = acha<QPushButton>(t, "LMDButton2");
+    EXPECT_EQ(fecha->text(), QStringLiteral("Fecha"));
+    EXPECT_EQ(minimiza->text(), QStringLiteral("Minimiza a Aplicação"));
+    const int abas = acha<QTabWidget>(t, "pcFaturamento")->mapTo(&t, QPoint()).y();
+    for (QPushButton* b : { fecha, minimiza }) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_LT(b->mapTo(&t, QPoint()).y(), abas) << "not above the tabs";
+        EXPECT_GT(b->mapTo(&t, QPoint()).x(), t.width() / 2) << "not at the right";
+    }
+    minimiza->click();
+    EXPECT_TRUE(t.isMinimized());
+    t.showNormal();
+    fecha->click();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(t.result(), QDialog::Rejected);
 }
 
 } // namespace

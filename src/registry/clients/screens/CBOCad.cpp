@@ -108,6 +108,12 @@ TfrmCBOCad::TfrmCBOCad(TDMBase& dm, QWidget* parent)
     bbSite->setObjectName(QStringLiteral("LMDButton1"));
     rodape->addWidget(bbSite);
     rodape->addStretch();
+    // Closes without a choice.
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"));
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    rodape->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     raiz->addLayout(rodape);
 
     connect(mePesquisa, &QLineEdit::textChanged, this, [this] { pesquisa(); });

@@ -11,8 +11,9 @@
 #include "core/GeralDocumentos.h"
 #include "core/GeralLookups.h"
 #include "core/GeralTextos.h"
-#include "core/Variantes.h"
 #include "core/ListaClientes.h"
+#include "core/Variantes.h"
+#include "core/screens/Abas.h"
 #include "core/screens/EditorDeTextos.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
@@ -446,12 +447,12 @@ void TfrmClienteCad::montaSecundarios(QWidget* w)
 void TfrmClienteCad::montaCipa(QWidget* w)
 {
     Formulario f(binder(), w, conexao());
-    f.beginCell(QStringLiteral("Empregado  Efetivos / Suplentes"));
-    f.number({ .name = "dbeCIPA_EMPREGADO_EFETIVOS", .column = "CIPA_EMPREGADO_EFETIVOS" });
-    f.number({ .name = "dbeCIPA_EMPREGADO_SUPLENTES", .column = "CIPA_EMPREGADO_SUPLENTES" });
-    f.beginCell(QStringLiteral("Empregador  Efetivos / Suplentes"));
-    f.number({ .name = "dbeCIPA_EMPREGADOR_EFETIVOS", .column = "CIPA_EMPREGADOR_EFETIVOS" });
-    f.number({ .name = "dbeCIPA_EMPREGADOR_SUPLENTES", .column = "CIPA_EMPREGADOR_SUPLENTES" });
+    f.beginCell(QStringLiteral("Empregado"));
+    f.number({ .name = "dbeCIPA_EMPREGADO_EFETIVOS", .column = "CIPA_EMPREGADO_EFETIVOS", .label = "Efetivos" });
+    f.number({ .name = "dbeCIPA_EMPREGADO_SUPLENTES", .column = "CIPA_EMPREGADO_SUPLENTES", .label = "Suplentes" });
+    f.beginCell(QStringLiteral("Empregador"));
+    f.number({ .name = "dbeCIPA_EMPREGADOR_EFETIVOS", .column = "CIPA_EMPREGADOR_EFETIVOS", .label = "Efetivos" });
+    f.number({ .name = "dbeCIPA_EMPREGADOR_SUPLENTES", .column = "CIPA_EMPREGADOR_SUPLENTES", .label = "Suplentes" });
     f.endCell();
     f.date({ .name = "dbeCIPA_DATA_POSSE_DESIGNADO",
         .column = "CIPA_DATA_POSSE_DESIGNADO",
@@ -605,6 +606,7 @@ void TfrmClienteCad::montaEspecificos(QWidget* w)
     const bool opcoesExames = Variantes::instalacao().ativa(V::OpcoesExamesCliente);
     pcEspecificas->setTabVisible(0, !opcoesExames);
     pcEspecificas->setTabVisible(1, opcoesExames);
+    Geral::MostraAbas(pcEspecificas);
     bpPeriodicidade->setVisible(opcoesExames && DireitosClientes::direito("Verif_PermiteIgnorarPeriodicidade"));
 }
 
@@ -742,10 +744,10 @@ void TfrmClienteCad::montaESocial(QWidget* w)
             QStringLiteral("dbeGrupoeSocial"), QStringLiteral("bGrupoeSocial"), QStringLiteral("lGrupoeSocial"));
     }
     f.add(g, QString());
-    f.beginCell(QStringLiteral("TOTVS Grupo / Empresa / Filial"));
-    f.text({ .name = "dbeTOTVS_GRUPO", .column = "TOTVS_GRUPO", .length = 4 });
-    f.text({ .name = "dbeTOTVS_EMPRESA", .column = "TOTVS_EMPRESA", .length = 4 });
-    f.text({ .name = "dbeTOTVS_FILIAL", .column = "TOTVS_FILIAL", .length = 4 });
+    f.beginCell(QStringLiteral("TOTVS"));
+    f.text({ .name = "dbeTOTVS_GRUPO", .column = "TOTVS_GRUPO", .label = "Grupo", .length = 4 });
+    f.text({ .name = "dbeTOTVS_EMPRESA", .column = "TOTVS_EMPRESA", .label = "Empresa", .length = 4 });
+    f.text({ .name = "dbeTOTVS_FILIAL", .column = "TOTVS_FILIAL", .label = "Filial", .length = 4 });
     f.endCell();
     f.check({ .name = "cgOcultaCodRisco",
         .column = "ESOCIAL_OCUL_COD_RISC_ASO_PCMSO",

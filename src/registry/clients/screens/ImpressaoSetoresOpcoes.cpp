@@ -43,10 +43,15 @@ TfrmSetoresClienteCadImp::TfrmSetoresClienteCadImp(TDMBase& dm, int idCliente, b
     auto* b = new QHBoxLayout;
     b->addStretch();
     b->addWidget(bbConfirma);
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"));
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    b->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     raiz->addLayout(b);
     connect(cgDesativados, &QCheckBox::toggled, this, [this] { processaSetores(); });
     connect(bbConfirma, &QPushButton::clicked, this, &TfrmSetoresClienteCadImp::confirma);
-    NavegacaoTeclas::instala(this, { cbSetor, cgDesativados, bbConfirma });
+    NavegacaoTeclas::instala(this, { cbSetor, cgDesativados, bbConfirma, bbFecha });
     processaSetores();
 }
 

@@ -96,6 +96,11 @@ TfrmInstTrabSel::TfrmInstTrabSel(TDMBase& dm, int idCliente, int codigoSetor, QW
     botoes->addWidget(bInformacao);
     botoes->addStretch();
     botoes->addWidget(bbConfirma);
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"));
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    botoes->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     raiz->addLayout(botoes);
 
     connect(mePesquisa, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -266,6 +271,11 @@ TfrmSetoresClienteCadInstImp::TfrmSetoresClienteCadInstImp(
     auto* lb = new QHBoxLayout;
     lb->addStretch();
     lb->addWidget(bbConfirma);
+    auto* bbFecha = new QPushButton(QStringLiteral("Fecha"));
+    bbFecha->setObjectName(QStringLiteral("bbFecha"));
+    bbFecha->setAutoDefault(false);
+    lb->addWidget(bbFecha);
+    connect(bbFecha, &QPushButton::clicked, this, &QDialog::reject);
     raiz->addLayout(lb);
 
     connect(rbOutro, &QRadioButton::toggled, this, [this] { mostraCliente(); });
