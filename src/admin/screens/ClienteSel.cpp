@@ -6,6 +6,7 @@
 #include "core/Dialogos.h"
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
+#include "platform/grid/GrowingColumn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,8 @@ TfrmClienteSel::TfrmClienteSel(TDMBase& dm, QWidget* parent)
     bbBusca->setObjectName(QStringLiteral("bbBusca"));
     depoisDaPesquisa(bbBusca);
     dbgManut->setAlternatingRowColors(true);
+    // The name takes the room the code, CNPJ and group leave.
+    zk::grid::growColumn(dbgManut, 1);
     dbgManut->setStyleSheet(
         QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(228,228,228); "
                        "color: black; selection-background-color: black; selection-color: white; }"));
@@ -103,7 +106,7 @@ void TfrmClienteSel::mostra(std::vector<Seletores::Cliente> clientes)
     }
     // The columns fit their contents (the name is never cut while there is room).
     dbgManut->resizeColumnsToContents();
-    dbgManut->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::refitGrowingColumn(dbgManut);
     if (!m_clientes.empty())
         dbgManut->selectRow(0);
 }

@@ -152,9 +152,7 @@ TfrmAgentesCad::TfrmAgentesCad(TDMBase& dm, QWidget* parent)
     // The group and its classification: filled by the screen, written by
     // antesDeGravar (a new agent only).
     cbRiscos = f.options({ .name = "cbRiscos", .label = "Risco:" }, {});
-    cbRiscos->setMinimumWidth(300);
     cbClassificacao = f.options({ .name = "cbClassificacao", .label = "Classificação:" }, {});
-    cbClassificacao->setMinimumWidth(340);
     f.newRow();
     // The eSocial code with the mark of a group's "other" code.
     f.beginCell(QStringLiteral("Cód. eSocial:"), 2);

@@ -92,6 +92,7 @@ TfrmEPICad::TfrmEPICad(TDMBase& dm, QWidget* parent)
     dbeCodESocial = new QLineEdit;
     dbeCodESocial->setObjectName(QStringLiteral("dbeCodESocial"));
     dbeCodESocial->setReadOnly(true);
+    dbeCodESocial->setPlaceholderText(QStringLiteral("(não informado)"));
     dbeCodESocial->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
     f.add(dbeCodESocial, QStringLiteral("Código eSocial"));
     auto* bbConsultaCA = new QPushButton(QStringLiteral("Consulta CA"));

@@ -12,6 +12,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
+#include "platform/grid/FormBuilder.h"
 #include "registry/clients/screens/MoverEmpregados.h"
 #include "registry/clients/screens/SetoresUi.h"
 
@@ -73,6 +74,9 @@ QLineEdit* CadastroSetoresFuncoes::campoTexto(
     auto* e = new QLineEdit;
     e->setObjectName(nome);
     e->setMaxLength(tamanho);
+    // A short code is as wide as it takes, as the form builder sizes them.
+    if (tamanho <= 30)
+        e->setFixedWidth(zk::grid::FormBuilder::widthFor(e, tamanho, false));
     zk::grid::upperCaseEntry(e);
     f->addRow(rotulo, e);
     binder().bind(e, coluna);

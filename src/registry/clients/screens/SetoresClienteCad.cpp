@@ -176,6 +176,7 @@ void TfrmSetoresClienteCad::constroiManutencao()
     dbeHorasSemanais = new QSpinBox;
     dbeHorasSemanais->setObjectName(QStringLiteral("dbeHorasSemanais"));
     dbeHorasSemanais->setRange(0, 168);
+    dbeHorasSemanais->setMaximumWidth(dbeHorasSemanais->sizeHint().width());
     fa->addRow(QStringLiteral("Qtd. Horas Semanais"), dbeHorasSemanais);
     binder().bind(dbeHorasSemanais, QStringLiteral("ABSENT_HORAS_SEMANAIS"));
     pcManut->addTab(absent, QStringLiteral("Dados para cálculo do Absenteísmo"));
