@@ -64,7 +64,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter, 50 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 260 },
         { QStringLiteral("CODIGO_ESOCIAL_TABELA_27"), QStringLiteral("Cód.Tabela27 (eSocial)"), {},
-            Qt::AlignLeft | Qt::AlignVCenter, 90 },
+            Qt::AlignLeft | Qt::AlignVCenter, 150 },
         { QStringLiteral("DESCRICAO_TABELA27"), QStringLiteral("Desc.Tabela27 (eSocial)"), {},
             Qt::AlignLeft | Qt::AlignVCenter, 300 },
         { QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("Categoria"), {}, Qt::AlignLeft | Qt::AlignVCenter,

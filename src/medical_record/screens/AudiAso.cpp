@@ -6,6 +6,7 @@
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/report/view/PreviewView.h"
@@ -112,6 +113,7 @@ TfrmAudiAso::TfrmAudiAso(TDMBase& dm, QWidget* parent)
         QStringLiteral("Dados Mãe"), QStringLiteral("Dados Mãe (Ant)") });
     grdConvenios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdConvenios->verticalHeader()->hide();
+    zk::grid::widenToTitles(grdConvenios);
     cv->addWidget(grdConvenios, 1);
     auto* ch = new QHBoxLayout;
     ch->addStretch();

@@ -294,11 +294,23 @@ bool TfrmResultadoExames::eventFilter(QObject* o, QEvent* e)
 
 void TfrmResultadoExames::ajustaColunas()
 {
-    // Every column in sight, in fixed proportions that fill the grid.
-    const int u = gExames->viewport()->width() / 33;
+    // Every column in sight, in fixed proportions that fill the grid; a
+    // column whose title its share would cut takes the title's width, out of
+    // the shares of the others.
     const int partes[] = { 2, 10, 6, 2, 2, 6, 2, 3 };
+    const int total = gExames->viewport()->width();
+    const QHeaderView* h = gExames->horizontalHeader();
+    bool titulo[8] = {};
+    int usado = 0;
+    int partesLivres = 0;
+    for (int k = 0; k < 8; ++k) {
+        titulo[k] = h->sectionSizeHint(k) > partes[k] * total / 33;
+        usado += titulo[k] ? h->sectionSizeHint(k) : 0;
+        partesLivres += titulo[k] ? 0 : partes[k];
+    }
     for (int k = 0; k < 8; ++k)
-        gExames->setColumnWidth(k, partes[k] * u);
+        gExames->setColumnWidth(
+            k, titulo[k] ? h->sectionSizeHint(k) : partes[k] * qMax(0, total - usado) / qMax(1, partesLivres));
 }
 
 void TfrmResultadoExames::carrega()

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "pcmso/screens/CoresNocivos.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -21,6 +22,7 @@ TfrmAgentesNocivosOutros::TfrmAgentesNocivosOutros(QWidget* parent)
     dbgAgentes->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgAgentes->verticalHeader()->setVisible(false);
     dbgAgentes->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::widenToTitles(dbgAgentes);
     dbgAgentes->setMinimumWidth(640);
     area()->addWidget(dbgAgentes);
     bbSeleciona = botao(QStringLiteral("bbSeleciona"), QStringLiteral("&Seleciona"));

@@ -87,6 +87,14 @@ void DataGrid::fitColumnsToContents()
             setColumnWidth(i, precisa[i] + int(folga[i] * parte));
 }
 
+void widenToTitles(QTableView* view)
+{
+    QHeaderView* h = view->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        if (!view->isColumnHidden(c) && view->columnWidth(c) < h->sectionSizeHint(c))
+            view->setColumnWidth(c, h->sectionSizeHint(c));
+}
+
 int DataGrid::currentRow() const
 {
     const QModelIndex i = currentIndex();

@@ -34,4 +34,8 @@ private:
     PagedQueryModel* m_model = nullptr;
 };
 
+// Widens each visible column of `view` that is narrower than its title to
+// the title's width; wider columns keep theirs.
+void widenToTitles(QTableView* view);
+
 } // namespace zk::grid

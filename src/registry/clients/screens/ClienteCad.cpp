@@ -849,8 +849,12 @@ bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
 
 void TfrmClienteCad::aoMudarEstado(bool ed)
 {
+    // A box shows its value read-only; buttons and choices are disabled.
     for (QWidget* w : std::as_const(m_soEditando))
-        w->setEnabled(ed);
+        if (auto* caixa = qobject_cast<QLineEdit*>(w))
+            caixa->setReadOnly(!ed);
+        else
+            w->setEnabled(ed);
     edtRisco->setReadOnly(!ed);
     bbProcCont->setEnabled(ed && !incluindo());
     if (ed) {
