@@ -189,6 +189,8 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         if (l->text().size() > 30) {
             l->setWordWrap(true);
             l->setMaximumWidth(260);
+            // As tall as its lines: the page's rows do not follow a wrapped width.
+            l->setMinimumHeight(l->heightForWidth(qMin(260, l->sizeHint().width())));
         }
 
     connect(bbProcuraCodigo, &QPushButton::clicked, this, &TfrmCadExames::procuraCodigo);

@@ -362,8 +362,12 @@ void TfrmClienteCad::montaDados(QWidget* w)
     connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
 
     auto* gobs = new QGroupBox(QStringLiteral("OBSERVAÇÕES DO CLIENTE"), w);
-    gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; } "
-                                       "QGroupBox::title { color: red; background: white; }"));
+    // The title sits in the frame's top margin, whole above the black line;
+    // a dark red, as red reads on white only below 4.5:1.
+    gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; margin-top: 1.5ex; "
+                                       "padding-top: 1ex; } "
+                                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; "
+                                       "left: 8px; padding: 0 3px; color: #c00000; background: white; }"));
     {
         Formulario o(binder(), gobs, conexao());
         o.memo({ .name = "dbeOBS", .column = "OBS" })->setMaximumHeight(70);
