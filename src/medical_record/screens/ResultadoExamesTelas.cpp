@@ -10,6 +10,7 @@
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 
 #include <QComboBox>
@@ -267,6 +268,8 @@ TfrmResultadoExames::TfrmResultadoExames(TDMBase& dm, int idFicha, QWidget* pare
         QStringLiteral("Result.Externo"), QStringLiteral("Dados Encontrados"), QStringLiteral("Convênio"),
         QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado") });
     gExames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Its columns keep their proportions: a title too long for its share ends in "…".
+    zk::grid::elideTitles(gExames);
     gExames->setSelectionBehavior(QAbstractItemView::SelectRows);
     gExames->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(gExames, 1);
@@ -294,23 +297,11 @@ bool TfrmResultadoExames::eventFilter(QObject* o, QEvent* e)
 
 void TfrmResultadoExames::ajustaColunas()
 {
-    // Every column in sight, in fixed proportions that fill the grid; a
-    // column whose title its share would cut takes the title's width, out of
-    // the shares of the others.
+    // Every column in sight, in fixed proportions that fill the grid.
+    const int u = gExames->viewport()->width() / 33;
     const int partes[] = { 2, 10, 6, 2, 2, 6, 2, 3 };
-    const int total = gExames->viewport()->width();
-    const QHeaderView* h = gExames->horizontalHeader();
-    bool titulo[8] = {};
-    int usado = 0;
-    int partesLivres = 0;
-    for (int k = 0; k < 8; ++k) {
-        titulo[k] = h->sectionSizeHint(k) > partes[k] * total / 33;
-        usado += titulo[k] ? h->sectionSizeHint(k) : 0;
-        partesLivres += titulo[k] ? 0 : partes[k];
-    }
     for (int k = 0; k < 8; ++k)
-        gExames->setColumnWidth(
-            k, titulo[k] ? h->sectionSizeHint(k) : partes[k] * qMax(0, total - usado) / qMax(1, partesLivres));
+        gExames->setColumnWidth(k, partes[k] * u);
 }
 
 void TfrmResultadoExames::carrega()

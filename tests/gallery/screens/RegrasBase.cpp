@@ -23,6 +23,7 @@
 #include "Regras.h"
 
 #include "core/screens/Estilo.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -239,7 +240,9 @@ void confereCabecalho(QHeaderView* h, QStringList& falhas)
         if (h->isSortIndicatorShown() && h->sortIndicatorSection() == c)
             precisa += h->fontMetrics().height() + margem;
         const int altura = int(texto.count(u'\n') + 1) * h->fontMetrics().height();
-        const bool dica = !m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().trimmed().isEmpty();
+        // Cut, the title shows its start and an ellipsis, and whole in its tooltip.
+        const bool dica = qobject_cast<const zk::grid::ElidingHeader*>(h)
+            && !m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().trimmed().isEmpty();
         if ((precisa > h->sectionSize(c) + 1 || altura > h->height()) && !dica)
             falhas << QStringLiteral("%1: o título \"%2\" (%3×%4) é cortado (precisa de %5×%6) e não tem dica")
                           .arg(nomeDe(h->parentWidget()), texto)
