@@ -11,14 +11,16 @@
 //   text; a grid column is as wide as its contents when the grid has room
 //   for every column.
 // - Cut text: a wrapped label is as tall as its text needs at its width;
-//   every header section shows its whole title or elides it with a tooltip;
-//   every tab shows its whole caption (the current one in bold, as drawn); a
-//   placeholder fits its box.
+//   every header section shows its whole title, or elides it (the program's
+//   eliding header: Qt's own clips it at both ends) with the title as its
+//   tooltip; every tab shows its whole caption (the current one in bold
+//   where a style sheet draws it so); a placeholder fits its box.
 // - Contrast: every visible text (labels, tabs, buttons, check and radio
 //   captions, group titles, the text of boxes, header titles, cells) shows
 //   at 4.5:1 or more against what is behind it, as rendered. A value box
 //   is read: it counts disabled or not; only an unavailable action button
-//   may be greyed.
+//   may be greyed. A value box that shows a value is read-only, never
+//   disabled.
 // - Language: no visible text is one of Qt's own English texts.
 #include "Regras.h"
 
