@@ -64,7 +64,7 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     p.colunas = { { QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft | Qt::AlignVCenter, 50 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 260 },
         { QStringLiteral("CODIGO_ESOCIAL_TABELA_27"), QStringLiteral("Cód.Tabela27 (eSocial)"), {},
-            Qt::AlignLeft | Qt::AlignVCenter, 90 },
+            Qt::AlignLeft | Qt::AlignVCenter, 150 },
         { QStringLiteral("DESCRICAO_TABELA27"), QStringLiteral("Desc.Tabela27 (eSocial)"), {},
             Qt::AlignLeft | Qt::AlignVCenter, 300 },
         { QStringLiteral("DESCRICAO_CATEGORIA"), QStringLiteral("Categoria"), {}, Qt::AlignLeft | Qt::AlignVCenter,
@@ -189,6 +189,8 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         if (l->text().size() > 30) {
             l->setWordWrap(true);
             l->setMaximumWidth(260);
+            // As tall as its lines: the page's rows do not follow a wrapped width.
+            l->setMinimumHeight(l->heightForWidth(qMin(260, l->sizeHint().width())));
         }
 
     connect(bbProcuraCodigo, &QPushButton::clicked, this, &TfrmCadExames::procuraCodigo);

@@ -160,7 +160,12 @@ public:
     explicit AjustaNaTela(QWidget* form)
         : QObject(form)
     {
+        setObjectName(nome());
     }
+
+    // Found by its name: without a meta-object of its own, a search by its
+    // type would find any child.
+    static QString nome() { return QStringLiteral("zkAjustaNaTela"); }
 
     bool eventFilter(QObject* alvo, QEvent* e) override
     {
@@ -244,9 +249,14 @@ void AjustaNaTelaDisponivel(QWidget* form)
     if (!tela || form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     const QRect r = tela->availableGeometry();
-    // Sizes from the layout as it stands now, not as it stood at creation.
-    if (QLayout* l = form->layout())
+    // Sizes from the layout as it stands now, not as it stood at creation;
+    // wrapped texts give their height only for a width: the form takes the
+    // height they need at its own.
+    if (QLayout* l = form->layout()) {
         l->activate();
+        if (l->hasHeightForWidth() && l->totalHeightForWidth(form->width()) > form->height())
+            form->resize(form->width(), l->totalHeightForWidth(form->width()));
+    }
     encolhe(form, r);
     const QWidget* pai = form->parentWidget() ? form->parentWidget()->window() : nullptr;
     // Whole on the screen, even when the parent sits near an edge.
@@ -384,6 +394,16 @@ const EsquemaCores& LeCores(const QString& arquivoIni)
         }
         ini.sync();
     }
+    // The screens without a style sheet of their own draw with the
+    // application's palette: it reads as the sheets do.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        const QPalette legivel = PaletaLegivel(QApplication::palette());
+        if (legivel != QApplication::palette())
+            QApplication::setPalette(legivel);
+        const QPalette combo = PaletaLegivel(QApplication::palette("QComboBox"), true);
+        if (combo != QApplication::palette("QComboBox"))
+            QApplication::setPalette(combo, "QComboBox");
+    }
     return e;
 }
 
@@ -439,6 +459,65 @@ QColor FundoLegivel(const QColor& fundo, const QColor& texto)
     return f;
 }
 
+namespace {
+// `cor` moved towards `alvo` in steps until it keeps kContrasteMinimo on each
+// of `fundos`: a disabled text stays a shade lighter than an enabled one.
+QColor AproximaAte(const QColor& cor, const QColor& alvo, const QList<QColor>& fundos)
+{
+    const auto le = [&](const QColor& c) {
+        for (const QColor& f : fundos)
+            if (Contraste(c, f) < kContrasteMinimo)
+                return false;
+        return true;
+    };
+    const QColor de = cor.toRgb();
+    const QColor para = alvo.toRgb();
+    for (int passo = 0; passo <= 16; ++passo) {
+        const auto meio = [&](int a, int b) { return a + (b - a) * passo / 16; };
+        const QColor c(meio(de.red(), para.red()), meio(de.green(), para.green()), meio(de.blue(), para.blue()));
+        if (le(c))
+            return c;
+    }
+    return TextoLegivel(para, fundos);
+}
+} // namespace
+
+QPalette PaletaLegivel(const QPalette& base, bool combo)
+{
+    QPalette p = base;
+    for (const QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        // With a margin: the thin strokes of small text never reach their full colour.
+        const QColor texto = p.color(g, QPalette::HighlightedText);
+        QColor fundo = p.color(g, QPalette::Highlight);
+        const bool claro = Luminancia(texto) > 0.5;
+        for (int i = 0; i < 64 && Contraste(texto, fundo) < kContrasteMinimo + 1.0; ++i)
+            fundo = claro
+                ? Geral2::EscureceCor(fundo, 8)
+                : QColor(qMin(255, fundo.red() + 8), qMin(255, fundo.green() + 8), qMin(255, fundo.blue() + 8));
+        if (fundo != p.color(g, QPalette::Highlight))
+            p.setColor(g, QPalette::Highlight, fundo);
+    }
+    const auto corrige = [&](QPalette::ColorRole papel, const QList<QColor>& fundos) {
+        const QColor atual = p.color(QPalette::Disabled, papel);
+        const QColor legivel = AproximaAte(atual, p.color(QPalette::Active, papel), fundos);
+        if (legivel != atual)
+            p.setColor(QPalette::Disabled, papel, legivel);
+    };
+    corrige(QPalette::WindowText, { p.color(QPalette::Disabled, QPalette::Window) });
+    // A combo box draws its value as ButtonText: readable too, for combo boxes alone.
+    if (combo) {
+        const QColor atual = p.color(QPalette::Disabled, QPalette::ButtonText);
+        const QColor legivel = AproximaAte(atual, p.color(QPalette::Active, QPalette::ButtonText),
+            { p.color(QPalette::Disabled, QPalette::Button), p.color(QPalette::Disabled, QPalette::Base) });
+        if (legivel != atual)
+            p.setColor(QPalette::Disabled, QPalette::ButtonText, legivel);
+    }
+    corrige(QPalette::Text,
+        { p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Disabled, QPalette::Window),
+            p.color(QPalette::Disabled, QPalette::Button) });
+    return p;
+}
+
 QString FolhaEstilo(const EsquemaCores& c, bool principal)
 {
     const QColor corForm = c.cor(QStringLiteral("CorFundoFormulario"));
@@ -470,6 +549,11 @@ QString FolhaEstilo(const EsquemaCores& c, bool principal)
     const QString grade = css(corRolagem);
     const QString selecao = css(corSelecao);
     const QString abaT = legivel(c.cor(QStringLiteral("CorFonteFormulario")), corForm);
+    // A disabled caption halfway to the form's colour, as dark as it must be to read.
+    const QColor textoForm = TextoLegivel(c.cor(QStringLiteral("CorFonteFormulario")), superficies);
+    const QColor meio((textoForm.red() + corForm.red()) / 2, (textoForm.green() + corForm.green()) / 2,
+        (textoForm.blue() + corForm.blue()) / 2);
+    const QString desativado = css(AproximaAte(meio, textoForm, superficies));
 
     QString s;
     // The window is the form's colour, framed in the title colour (a message
@@ -510,8 +594,9 @@ QString FolhaEstilo(const EsquemaCores& c, bool principal)
                         "QTabBar::tab { background-color: %1; color: %3; padding: 4px 10px; min-height: 22px; }\n"
                         "QTabBar::tab:selected { background-color: %4; color: %6; font-weight: bold; }\n"
                         "QTabBar::tab:disabled { color: %3; }\n"
-                        "*[zkPlano=\"true\"] { border: 1px solid %5; }\n")
-             .arg(form, botao, abaT, fixoF, css(Geral2::EscureceCor(corEdicao, 90)), fixoT, botaoT);
+                        "*[zkPlano=\"true\"] { border: 1px solid %5; }\n"
+                        "QCheckBox:disabled, QRadioButton:disabled { color: %8; }\n")
+             .arg(form, botao, abaT, fixoF, css(Geral2::EscureceCor(corEdicao, 90)), fixoT, botaoT, desativado);
     return s;
 }
 
@@ -531,7 +616,7 @@ void CriaFundo(QWidget* form)
             l->setContentsMargins(borda, borda, borda, borda);
         form->resize(form->width(), form->height() + 30);
         // Placed once its layout has given it its size: at creation it has none yet.
-        if (!form->findChild<AjustaNaTela*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!form->findChild<QObject*>(AjustaNaTela::nome(), Qt::FindDirectChildrenOnly))
             form->installEventFilter(new AjustaNaTela(form));
     }
     for (QWidget* w : form->findChildren<QWidget*>()) {

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QMap>
 #include <QMargins>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,15 @@ QColor TextoLegivel(const QColor& texto, const QList<QColor>& fundos);
 // enough that `texto` keeps kContrasteMinimo on it: a status colour keeps its
 // hue and its text stays readable.
 QColor FundoLegivel(const QColor& fundo, const QColor& texto);
+
+// `base` with its selection and its disabled texts made readable
+// (kContrasteMinimo): the text of a selected row on its highlight, and a value
+// shown disabled (a box, a check or radio caption, a group title) on its
+// background. A disabled push button keeps its greyed text: it is an action
+// not available, not a value; `combo` makes ButtonText readable too, for
+// combo boxes (their value is drawn in it). Returns `base` itself when it
+// reads already.
+QPalette PaletaLegivel(const QPalette& base, bool combo = false);
 
 // The style sheet of a form under `cores`; `principal` for the main window
 // (no title-colour frame).

@@ -79,6 +79,9 @@ public:
             QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO"), QStringLiteral("PROCESSADO") };
         if (role == Qt::CheckStateRole && c == u"SELECAO")
             return r.value(c).toInt() > 0 ? Qt::Checked : Qt::Unchecked;
+        // A situation longer than its column reads whole in its tooltip.
+        if (role == Qt::ToolTipRole && (c == u"SITUACAO" || c == u"MENSAGERIA_STATUS_EVENTO"))
+            return r.value(c).toString().trimmed();
         if (role == Qt::DisplayRole) {
             if (c == u"SELECAO")
                 return {};

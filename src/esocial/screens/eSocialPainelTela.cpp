@@ -10,6 +10,9 @@
 #include "core/Dialogos.h"
 #include "core/screens/Telas.h"
 #include "core/screens/chaves/ChavesESocial.h"
+#include "esocial/EnvioESocial.h"
+#include "esocial/EventosESocial.h"
+#include "esocial/ValidacaoEventos.h"
 #include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/grid/GrowingColumn.h"
@@ -426,15 +429,21 @@ void TfrmeSocial::montaAbasEventos()
         // Fixed widths: the list may hold thousands of rows.
         static const QStringList estreitas = { QStringLiteral("SELECAO"), QStringLiteral("VALIDADO"),
             QStringLiteral("GERADO"), QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO") };
+        // The situation column holds each step's situation whole in the grid's font.
+        int situacao = 110;
+        for (const QString& s : { eSocial::kAValidar, eSocial::kDadosInvalidos, eSocial::kXmlAGerar,
+                 eSocial::kXmlAEnviar, eSocial::kXmlComProblemas, eSocial::kXmlEnviado, eSocial::kFinalizado })
+            situacao = qMax(situacao, g->fontMetrics().horizontalAdvance(s) + 16);
         for (int col = 0; col < m->columnCount(); ++col) {
             const QString campo = m->campo(col);
             g->setColumnWidth(col,
-                estreitas.contains(campo)                                          ? 30
-                    : campo == u"NOME_EMPREGADO"                                   ? 300
-                    : campo == u"SITUACAO" || campo == u"MENSAGERIA_STATUS_EVENTO" ? 110
-                    : campo == u"IDEVINCULO_CPFTRAB"                               ? 95
-                    : campo == u"DESC_SETOR" || campo == u"DESC_FUNCAO"            ? 200
-                                                                                   : 85);
+                estreitas.contains(campo)                               ? 30
+                    : campo == u"NOME_EMPREGADO"                        ? 300
+                    : campo == u"SITUACAO"                              ? situacao
+                    : campo == u"MENSAGERIA_STATUS_EVENTO"              ? 110
+                    : campo == u"IDEVINCULO_CPFTRAB"                    ? 95
+                    : campo == u"DESC_SETOR" || campo == u"DESC_FUNCAO" ? 200
+                                                                        : 85);
         }
         if (e == Evento::S2240)
             g->setColumnHidden(m->colunaDe(QStringLiteral("ID_SETOR")), true);

@@ -6,6 +6,7 @@
 #include "core/screens/Estilo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/grid/GrowingColumn.h"
@@ -113,8 +114,9 @@ TfrmAudiAso::TfrmAudiAso(TDMBase& dm, QWidget* parent)
         QStringLiteral("Dados Mãe"), QStringLiteral("Dados Mãe (Ant)") });
     grdConvenios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdConvenios->verticalHeader()->hide();
+    zk::grid::widenToTitles(grdConvenios);
     zk::grid::growColumn(grdConvenios, 1);
-    grdConvenios->setColumnWidth(2, 200);
+    grdConvenios->setColumnWidth(2, qMax(grdConvenios->columnWidth(2), 200));
     cv->addWidget(grdConvenios, 1);
     auto* ch = new QHBoxLayout;
     ch->addStretch();

@@ -29,6 +29,7 @@
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/FormBuilder.h"
 #include "platform/grid/GrowingColumn.h"
@@ -114,6 +115,7 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& colunas)
     g->setAlternatingRowColors(true);
     g->verticalHeader()->hide();
     g->horizontalHeader()->setStretchLastSection(true);
+    zk::grid::widenToTitles(g);
     return g;
 }
 

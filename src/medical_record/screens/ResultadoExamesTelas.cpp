@@ -10,6 +10,7 @@
 #include "medical_record/TiposFicha.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/DateEdit.h"
 
 #include <QComboBox>
@@ -267,6 +268,8 @@ TfrmResultadoExames::TfrmResultadoExames(TDMBase& dm, int idFicha, QWidget* pare
         QStringLiteral("Result.Externo"), QStringLiteral("Dados Encontrados"), QStringLiteral("Convênio"),
         QStringLiteral("Dt.Solicitação"), QStringLiteral("Dt.Resultado") });
     gExames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Its columns keep their proportions: a title too long for its share ends in "…".
+    zk::grid::elideTitles(gExames);
     gExames->setSelectionBehavior(QAbstractItemView::SelectRows);
     gExames->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(gExames, 1);

@@ -2,6 +2,7 @@
 
 #include "core/Dialogos.h"
 #include "pcmso/screens/CoresNocivos.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/GrowingColumn.h"
 
 #include <QHeaderView>
@@ -21,6 +22,7 @@ TfrmAgentesNocivosOutros::TfrmAgentesNocivosOutros(QWidget* parent)
     dbgAgentes->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgAgentes->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgAgentes->verticalHeader()->setVisible(false);
+    zk::grid::widenToTitles(dbgAgentes);
     zk::grid::growColumn(dbgAgentes, 2);
     dbgAgentes->setMinimumWidth(640);
     area()->addWidget(dbgAgentes);

@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
 
 namespace zk::grid {
 
@@ -95,6 +98,40 @@ void DataGrid::fitColumnsToContents()
         if (!isColumnHidden(i))
             setColumnWidth(i, precisa[i] + int(folga[i] * parte));
     refitGrowingColumn(this);
+}
+
+void widenToTitles(QTableView* view)
+{
+    QHeaderView* h = view->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c)
+        if (!view->isColumnHidden(c) && view->columnWidth(c) < h->sectionSizeHint(c))
+            view->setColumnWidth(c, h->sectionSizeHint(c));
+}
+
+ElidingHeader::ElidingHeader(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent)
+{
+    setTextElideMode(Qt::ElideRight);
+}
+
+void ElidingHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    const int margem = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    const int largura = sectionSize(logicalIndex) - 2 * margem;
+    if (option->fontMetrics.horizontalAdvance(option->text) > largura)
+        option->text = option->fontMetrics.elidedText(option->text, textElideMode(), largura);
+}
+
+void elideTitles(QTableWidget* grid)
+{
+    auto* titulos = new ElidingHeader(Qt::Horizontal, grid);
+    titulos->setSectionsClickable(grid->horizontalHeader()->sectionsClickable());
+    titulos->setHighlightSections(grid->horizontalHeader()->highlightSections());
+    grid->setHorizontalHeader(titulos);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (QTableWidgetItem* titulo = grid->horizontalHeaderItem(c))
+            titulo->setToolTip(titulo->text());
 }
 
 int DataGrid::currentRow() const

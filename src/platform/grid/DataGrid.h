@@ -4,7 +4,10 @@
 // for. The registry screens put one on their listing tab; currentRow() and
 // setCurrentRow() keep the grid's row the list's current row.
 
+#include <QHeaderView>
 #include <QTableView>
+
+class QTableWidget;
 
 namespace zk::grid {
 
@@ -33,5 +36,24 @@ signals:
 private:
     PagedQueryModel* m_model = nullptr;
 };
+
+// Widens each visible column of `view` that is narrower than its title to
+// the title's width; wider columns keep theirs.
+void widenToTitles(QTableView* view);
+// A header whose titles end in an ellipsis where their section cannot show
+// them whole (Qt's own header clips them at both ends).
+class ElidingHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit ElidingHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+};
+
+// For a grid whose column widths are fixed: a title its column cannot show
+// whole ends in an ellipsis and gives the whole title as its tooltip. Call
+// it before any other setting of the grid's header: it puts a new one.
+void elideTitles(QTableWidget* grid);
 
 } // namespace zk::grid

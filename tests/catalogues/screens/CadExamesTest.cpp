@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -70,6 +71,18 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     EXPECT_LE(t.minimumSizeHint().height(), 768);
     clica(t, "bbInclui");
     EXPECT_EQ(acha<QLineEdit>(t, "dbeCodigo")->text(), QStringLiteral("002"));
+    // The service group's caption and its fixed value show whole.
+    QApplication::processEvents();
+    for (QLabel* l : t.findChildren<QLabel*>()) {
+        if (l->text() != u"Tipo de Serviço (Grupo)" && l->objectName() != u"lServico")
+            continue;
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_TRUE(l->isVisible());
+        if (l->wordWrap())
+            EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        else
+            EXPECT_GE(l->width(), l->minimumSizeHint().width());
+    }
     digita(t, "dbeDescricao", QStringLiteral("glicemia"));
     clica(t, "bbGrava");
     // Without a table-27 code the row stays in editing.

@@ -7,10 +7,15 @@
 
 #include <QColor>
 #include <QDir>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -144,6 +149,52 @@ TEST(ModelosDeCores, CadaTextoDaFolhaDeEstiloTemContrasteComSeuFundo)
                         corDaFolha(r.declaracoes.value(QStringLiteral("selection-background-color"))));
             }
         }
+}
+
+// The palette of the screens without a style sheet: the text of a selected
+// row and every value shown disabled read at 4.5:1, from Qt's own palette or
+// from a light one whose selection and greys read badly.
+TEST(PaletaLegivel, SelecaoEValoresDesativadosSeLeem)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    QPalette clara(QColor(0xf0, 0xf0, 0xf0));
+    clara.setColor(QPalette::Highlight, QColor(0x66, 0xaa, 0xee));
+    clara.setColor(QPalette::HighlightedText, Qt::white);
+    clara.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xc0, 0xc0, 0xc0));
+    clara.setColor(QPalette::Disabled, QPalette::Text, QColor(0xd0, 0xd0, 0xd0));
+    clara.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xc8, 0xc8, 0xc8));
+    const struct {
+        const char* nome;
+        QPalette base;
+    } casos[] = { { "Fusion", fusion->standardPalette() }, { "clara", clara } };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Both palettes read badly as they come: the case is worth its name.
+        ASSERT_LT(Geral::Contraste(c.base.color(QPalette::Disabled, QPalette::WindowText),
+                      c.base.color(QPalette::Disabled, QPalette::Window)),
+            Geral::kContrasteMinimo);
+        const QPalette p = Geral::PaletaLegivel(c.base);
+        const QPalette combo = Geral::PaletaLegivel(c.base, true);
+        using G = QPalette;
+        for (const G::ColorGroup g : { G::Active, G::Inactive, G::Disabled })
+            EXPECT_GE(
+                Geral::Contraste(p.color(g, G::HighlightedText), p.color(g, G::Highlight)), Geral::kContrasteMinimo)
+                << "grupo " << int(g);
+        EXPECT_GE(Geral::Contraste(p.color(G::Disabled, G::WindowText), p.color(G::Disabled, G::Window)),
+            Geral::kContrasteMinimo);
+        for (const G::ColorRole fundo : { G::Base, G::Window, G::Button })
+            EXPECT_GE(
+                Geral::Contraste(p.color(G::Disabled, G::Text), p.color(G::Disabled, fundo)), Geral::kContrasteMinimo)
+                << "fundo " << int(fundo);
+        EXPECT_GE(Geral::Contraste(combo.color(G::Disabled, G::ButtonText), combo.color(G::Disabled, G::Button)),
+            Geral::kContrasteMinimo);
+        // Still told apart from an enabled value, and a disabled push button stays greyed.
+        EXPECT_NE(p.color(G::Disabled, G::Text), p.color(G::Active, G::Text));
+        EXPECT_EQ(p.color(G::Disabled, G::ButtonText), c.base.color(G::Disabled, G::ButtonText));
+        // Once readable it stays as it is.
+        EXPECT_EQ(Geral::PaletaLegivel(p), p);
+    }
 }
 
 } // namespace

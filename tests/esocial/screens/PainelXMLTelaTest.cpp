@@ -132,6 +132,20 @@ TEST_F(PainelXMLTela, ValidateThenGenerateFromThePopUpMenu)
     EXPECT_EQ(coluna(valido, "SITUACAO"), QStringLiteral("XML A GERAR"));
     EXPECT_EQ(coluna(valido, "MOTIVO_INVALIDACAO"), QStringLiteral("<null>"));
     EXPECT_EQ(coluna(invalido, "SITUACAO"), QStringLiteral("DADOS INVÁLIDOS"));
+    {
+        // The situation shows whole in its column, and whole in its tooltip however long.
+        QTableView* g = p->grade(Evento::S2220);
+        int col = -1;
+        for (int k = 0; k < g->model()->columnCount(); ++k)
+            if (g->model()->headerData(k, Qt::Horizontal).toString() == u"Situação")
+                col = k;
+        ASSERT_GE(col, 0);
+        EXPECT_GE(g->columnWidth(col), g->fontMetrics().horizontalAdvance(QStringLiteral("DADOS INVÁLIDOS")) + 8);
+        bool achou = false;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            achou = achou || g->model()->index(r, col).data(Qt::ToolTipRole).toString() == u"DADOS INVÁLIDOS";
+        EXPECT_TRUE(achou);
+    }
     EXPECT_EQ(coluna(invalido, "MOTIVO_INVALIDACAO"),
         QStringLiteral("CPF: Inválido ou Inexistente. / CADASTRO DE EMPREGADOS"));
 

@@ -363,8 +363,12 @@ void TfrmClienteCad::montaDados(QWidget* w)
     connect(limpa, &QPushButton::clicked, this, [this] { limpaImagem(col("IMG_ASSINATURA_RESP_LEGAL")); });
 
     auto* gobs = new QGroupBox(QStringLiteral("OBSERVAÇÕES DO CLIENTE"), w);
-    gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; } "
-                                       "QGroupBox::title { color: red; background: white; }"));
+    // The title sits in the frame's top margin, whole above the black line;
+    // a dark red, as red reads on white only below 4.5:1.
+    gobs->setStyleSheet(QStringLiteral("QGroupBox { background: white; border: 1px solid black; margin-top: 1.5ex; "
+                                       "padding-top: 1ex; } "
+                                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; "
+                                       "left: 8px; padding: 0 3px; color: #c00000; background: white; }"));
     {
         Formulario o(binder(), gobs, conexao());
         o.memo({ .name = "dbeOBS", .column = "OBS" })->setMaximumHeight(70);
@@ -851,8 +855,12 @@ bool TfrmClienteCad::eventFilter(QObject* alvo, QEvent* e)
 
 void TfrmClienteCad::aoMudarEstado(bool ed)
 {
+    // A box shows its value read-only; buttons and choices are disabled.
     for (QWidget* w : std::as_const(m_soEditando))
-        w->setEnabled(ed);
+        if (auto* caixa = qobject_cast<QLineEdit*>(w))
+            caixa->setReadOnly(!ed);
+        else
+            w->setEnabled(ed);
     edtRisco->setReadOnly(!ed);
     bbProcCont->setEnabled(ed && !incluindo());
     if (ed) {

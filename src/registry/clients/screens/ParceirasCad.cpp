@@ -208,7 +208,6 @@ void TfrmSubContratada::aoMudarEstado(bool ed)
 {
     // No column binds the activity's code: it follows the editing here, its
     // button with it.
-    meCodigo->setEnabled(ed);
     meCodigo->setReadOnly(!ed);
     edtRisco->setReadOnly(!ed);
     edtGrupo->setReadOnly(!ed);

@@ -48,7 +48,7 @@ TfrmSetorEconomicoCad::TfrmSetorEconomicoCad(TDMBase& dm, QWidget* parent)
 
 void TfrmSetorEconomicoCad::aoMudarEstado(bool editando)
 {
-    meCodigo->setEnabled(editando);
+    meCodigo->setReadOnly(!editando);
 }
 
 void TfrmSetorEconomicoCad::aoCarregarRegistro()

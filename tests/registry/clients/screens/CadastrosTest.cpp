@@ -189,11 +189,13 @@ TEST_F(Cadastros, SetorEconomicoIncluiAlteraElimina)
     ASSERT_EQ(tabs->currentIndex(), 1);
     EXPECT_TRUE(acha<QPushButton>(*t, "bbInclui")->isEnabled());
     EXPECT_FALSE(acha<QPushButton>(*t, "bbGrava")->isEnabled());
-    EXPECT_FALSE(acha<QLineEdit>(*t, "meCodigo")->isEnabled());
+    // The code shows read-only (readable, selectable) until a new sector is typed.
+    EXPECT_TRUE(acha<QLineEdit>(*t, "meCodigo")->isEnabled());
+    EXPECT_TRUE(acha<QLineEdit>(*t, "meCodigo")->isReadOnly());
 
     clica(*t, "bbInclui");
     EXPECT_FALSE(acha<QPushButton>(*t, "bbInclui")->isEnabled());
-    EXPECT_TRUE(acha<QLineEdit>(*t, "meCodigo")->isEnabled());
+    EXPECT_FALSE(acha<QLineEdit>(*t, "meCodigo")->isReadOnly());
     tabs->setCurrentIndex(0); // the listing is locked while editing
     EXPECT_EQ(tabs->currentIndex(), 1);
     struct Caso {

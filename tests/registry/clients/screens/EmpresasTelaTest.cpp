@@ -8,6 +8,7 @@
 #include "admin/screens/ClienteSel.h"
 #include "core/Aguarde.h"
 #include "core/Instalacao.h"
+#include "core/screens/Estilo.h"
 #include "core/screens/Formulario.h"
 #include "core/screens/Telas.h"
 #include "platform/data/DataSet.h"
@@ -23,19 +24,25 @@
 #include "registry/clients/screens/TelasEmpresas.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
-#include "support/screens/TelaTest.h"
 #include "support/SessaoTeste.h"
+#include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -197,6 +204,48 @@ TEST_F(Tela, LookupWhileBrowsingChangesNothing)
     tela.show();
     tela.bbCNPJClick();
     EXPECT_EQ(d->textos(), QStringList{QStringLiteral("Tabela de cliente não está no modo de inclusão/alteração.")});
+}
+
+// The observation frame of the data page: its title whole above the frame's
+// line, in a red that reads on the frame's white.
+TEST_F(Tela, TheObservationFrameShowsItsWholeTitleReadably)
+{
+    TfrmClienteCad tela(*dm);
+    tela.resize(1280, 700);
+    tela.show();
+    tela.findChild<QTabWidget*>(QStringLiteral("pcEmpresa"))->setCurrentIndex(1);
+    QGroupBox* g = nullptr;
+    for (QGroupBox* b : tela.findChildren<QGroupBox*>())
+        if (b->title() == u"OBSERVAÇÕES DO CLIENTE")
+            g = b;
+    ASSERT_NE(g, nullptr);
+    for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
+        if (auto* a = qobject_cast<QScrollArea*>(p)) {
+            a->ensureWidgetVisible(g);
+            break;
+        }
+    QApplication::processEvents();
+    QStyleOptionGroupBox op;
+    op.initFrom(g);
+    op.text = g->title();
+    op.lineWidth = 1;
+    op.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect titulo = g->style()->subControlRect(QStyle::CC_GroupBox, &op, QStyle::SC_GroupBoxLabel, g);
+    const QRect moldura = g->style()->subControlRect(QStyle::CC_GroupBox, &op, QStyle::SC_GroupBoxFrame, g);
+    EXPECT_GE(titulo.top(), 0);
+    EXPECT_GE(titulo.width(), g->fontMetrics().horizontalAdvance(g->title()));
+    EXPECT_LT(titulo.top(), moldura.top()) << "the frame's line runs through the title";
+    const QImage imagem = g->grab().toImage();
+    double melhor = 1.0;
+    bool vermelho = false;
+    for (int y = qMax(0, titulo.top()); y <= qMin(imagem.height() - 1, titulo.bottom()); ++y)
+        for (int x = qMax(0, titulo.left()); x <= qMin(imagem.width() - 1, titulo.right()); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            melhor = qMax(melhor, Geral::Contraste(c, Qt::white));
+            vermelho = vermelho || (c.red() > 150 && c.green() < 60 && c.blue() < 60);
+        }
+    EXPECT_TRUE(vermelho) << "the title is no longer red";
+    EXPECT_GE(melhor, Geral::kContrasteMinimo);
 }
 
 TEST_F(Tela, TheF2ClientCannotBeDeactivatedAfterALogin)
