@@ -242,7 +242,8 @@ void TfrmCadExames::procuraCodigo()
 
 void TfrmCadExames::aoMudarEstado(bool ed)
 {
-    dbeCodigo->setEnabled(ed && incluindo());
+    // Shown read-only, not disabled: the code reads while it cannot change.
+    dbeCodigo->setReadOnly(!(ed && incluindo()));
     dbeCodigo->setFocusPolicy(ed && incluindo() ? Qt::StrongFocus : Qt::NoFocus);
     const bool fixa = TiposExames::descricaoFixa(
         registro().isOpen() ? registro().value(QStringLiteral("DESCRICAO")).toString() : QString());

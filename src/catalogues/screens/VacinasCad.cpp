@@ -61,7 +61,8 @@ TfrmVacinasCad::TfrmVacinasCad(TDMBase& dm, QWidget* parent)
                       Qt::AlignCenter, 60 },
         { QStringLiteral("ID_VACINA"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
-        { QStringLiteral("DOENCA_QUE_PREVINE"), QStringLiteral("Doenças que Previne") } };
+        { QStringLiteral("DOENCA_QUE_PREVINE"), QStringLiteral("Doenças que Previne"), {}, Qt::AlignLeft | Qt::AlignVCenter,
+            160 } };
     p.eliminacao = Eliminacao::Catalogo;
     p.perguntaEliminacao = QStringLiteral("Elimina o registro em referência?");
     p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {
