@@ -217,6 +217,10 @@ void TfrmeSocial::montaTela()
     f.add(texto(QStringLiteral("Cliente: ")), QString());
     lCliente = textoLargo(QString());
     lCliente->setObjectName(QStringLiteral("pnlCliente"));
+    // A long name wraps in its half of the header rather than widening the
+    // window past the screen once the validation button shows beside it.
+    lCliente->setWordWrap(true);
+    lCliente->setMinimumWidth(lCliente->fontMetrics().averageCharWidth() * 30);
     f.add(lCliente, QString());
     lAmbienteVersao = texto(QString(), QStringLiteral("lAmbienteVersao"));
     lAmbienteVersao->setAutoFillBackground(true);

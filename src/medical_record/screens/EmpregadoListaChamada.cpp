@@ -84,6 +84,11 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
     edProcura = new QLineEdit(this);
     edProcura->setObjectName(QStringLiteral("edProcura"));
     lProcura->setBuddy(edProcura);
+    // The two rows' labels share one width, so their boxes start on one edge.
+    for (QLabel* l : { lData, lProcura }) {
+        l->setFixedWidth(qMax(lData->sizeHint().width(), lProcura->sizeHint().width()));
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
     busca->addWidget(lProcura);
     busca->addWidget(edProcura, 1);
     bbAtualiza = new QPushButton(QStringLiteral("Atualiza Lista"), this);

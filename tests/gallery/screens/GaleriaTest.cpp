@@ -113,10 +113,6 @@ const QMap<QString, QString>& semServico()
 const QList<QPair<QString, QString>>& faltasConhecidas()
 {
     static const QList<QPair<QString, QString>> l = {
-        // With the client's validation button shown (an operator with the
-        // eSocial rights), the panel's header row of client, version,
-        // environment and status is wider than the screen: the window's fit.
-        { QStringLiteral("TfrmeSocial"), QStringLiteral("a janela ") },
     };
     return l;
 }

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QList>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -184,9 +185,10 @@ struct Conhecida {
 };
 bool conhecida(const QWidget* janela, const QWidget* w, Regra regra)
 {
-    static const Conhecida lista[] = {
-        { "TfrmEmpregadoListaChamada", "edProcura", Regra::Colunas }, // starts 56 px right of the date box above
-        { "TfrmRelAsoExterno", "edProcura", Regra::Colunas }, // starts 7 px right of the box above
+    static const QList<Conhecida> lista = {
+        // The employees' search sits in a panel of its own beside the exam's
+        // data, 7 px right of the client box in the form above it.
+        { "TfrmRelAsoExterno", "edProcura", Regra::Colunas },
     };
     const QString classe = QString::fromLatin1(janela->metaObject()->className());
     for (const Conhecida& c : lista)
