@@ -9,6 +9,10 @@ namespace Faturamento {
 // Upper case without accents: the letters as WIN_PTBR compares them.
 QString chaveColacao(const QString& s)
 {
+    // Plain ASCII has nothing to decompose: only its case is folded, without
+    // the cost of a normalisation.
+    if (std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return s.toUpper();
     const QString d = s.normalized(QString::NormalizationForm_D);
     QString r;
     r.reserve(d.size());
@@ -113,17 +117,20 @@ void ordena(std::vector<LinhaFatura>& linhas, OrdemTemp ordem)
     // The keys are read once per line: the collation key costs a
     // normalisation.
     const std::vector<Leitor> campos = camposDa(ordem);
-    std::vector<std::vector<Valor>> chaves(linhas.size());
+    const size_t k = campos.size();
+    std::vector<Valor> chaves;
+    chaves.reserve(linhas.size() * k);
     std::vector<size_t> idx(linhas.size());
     for (size_t i = 0; i < linhas.size(); ++i) {
         idx[i] = i;
-        chaves[i].reserve(campos.size());
         for (const Leitor& c : campos)
-            chaves[i].push_back(c(linhas[i]));
+            chaves.push_back(c(linhas[i]));
     }
     std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
-        for (size_t k = 0; k < campos.size(); ++k) {
-            const int r = compara(chaves[a][k], chaves[b][k]);
+        const Valor* x = chaves.data() + a * k;
+        const Valor* y = chaves.data() + b * k;
+        for (size_t j = 0; j < k; ++j) {
+            const int r = compara(x[j], y[j]);
             if (r != 0)
                 return r < 0;
         }

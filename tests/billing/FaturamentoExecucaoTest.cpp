@@ -255,4 +255,41 @@ TEST(ColacaoFaturamento, CaseAndAccentsIgnoredTiesByText)
             QStringLiteral("ALVARO"), QStringLiteral("Alvaro"), QStringLiteral("Álvaro"), QStringLiteral("beta") }));
 }
 
+// A whole month sorted by client: equal collation keys fall back to the exact
+// text field by field, and rows equal in every field keep their order.
+TEST(ColacaoFaturamento, SortByClientKeepsTiesAndAccentOrder)
+{
+    const struct {
+        const char* cliente;
+        const char* empregado;
+    } casos[] = {
+        { "José Ltda", "b" }, // 0
+        { "JOSE LTDA", "a" }, // 1
+        { "jose ltda", "a" }, // 2
+        { "JOSÉ LTDA", "a" }, // 3
+        { "JOSE LTDA", "a" }, // 4: the same as 1, after it
+        { "Zeca", "" }, // 5
+        { "ÁGUA", "x" }, // 6
+        { "agua", "x" }, // 7
+        { "Ágata", "ç" }, // 8
+        { "Ágata", "c" }, // 9
+        { "Çarlos", "" }, // 10
+        { "carlos", "" }, // 11
+        { "", "z" }, // 12
+    };
+    std::vector<LinhaFatura> l;
+    for (const auto& c : casos) {
+        LinhaFatura x;
+        x.NOME_CLIENTE = QString::fromUtf8(c.cliente);
+        x.NOME_EMP = QString::fromUtf8(c.empregado);
+        x.NumeroGuia = int(l.size());
+        l.push_back(x);
+    }
+    ordena(l, OrdemTemp::Index1);
+    std::vector<int> ordem;
+    for (const LinhaFatura& x : l)
+        ordem.push_back(x.NumeroGuia);
+    EXPECT_EQ(ordem, (std::vector<int> { 12, 9, 8, 7, 6, 11, 10, 1, 4, 3, 0, 2, 5 }));
+}
+
 } // namespace
