@@ -222,7 +222,13 @@ zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e)
     return d;
 }
 
-zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha)
+namespace {
+
+// One employee's copies over the run's listing, built once by the caller: the
+// listing holds every employee of the run and the engine keeps its cursor in
+// the report data, so every copy reads the same table.
+zk::report::ReportData dadosEmpregado(
+    zk::data::Connection& c, const Execucao& e, int linha, const std::shared_ptr<MemoryTable>& listagem)
 {
     zk::report::ReportData d;
     const QVariantMap& l = e.selecao.at(linha);
@@ -263,7 +269,7 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
     const auto variante = AsoExternoListas::examesVariante(c, grupo, e.tela.exames, e.tela.idEmpresa);
-    d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(e.grade));
+    d.addDataSet(QStringLiteral("frdsListagem"), listagem);
     instalaResolvedor(c, d, e, { l }, true);
     const auto resolvedor = d.resolver;
     d.resolver = [resolvedor, variante](const QString& nome) -> std::optional<QVariant> {
@@ -278,6 +284,13 @@ zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e
         return resolvedor(nome);
     };
     return d;
+}
+
+} // namespace
+
+zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha)
+{
+    return dadosEmpregado(c, e, linha, tabelaListagem(e.grade));
 }
 
 zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha)
@@ -328,8 +341,9 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
         if (auto* p = t.page(QStringLiteral("Page3")))
             p->visible = tresVias;
     zk::report::PreparedReport r;
+    const auto listagem = tabelaListagem(e.grade);
     for (int i = 0; i < e.selecao.size(); ++i) {
-        zk::report::ReportData d = dadosEmpregado(c, e, i);
+        zk::report::ReportData d = dadosEmpregado(c, e, i, listagem);
         zk::report::PreparedReport um = zk::report::build(t, d);
         if (modelo == QLatin1String("frxAsoA4Padrao"))
             um.pages += autorizacao(c, e, i).pages;
