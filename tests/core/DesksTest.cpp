@@ -116,7 +116,7 @@ ZK_DESK(seguraAlteracao)
 // Changes one row in a transaction it keeps open (the row stays locked):
 // `args[0]` "cliente" sets RAZAO_SOCIAL of client `args[1]` to `args[2]`,
 // "empregado" sets RG of employee `args[1]` to `args[2]`. While it holds the
-// row it watches for another desk's statement waiting (running) and answers
+// row it watches for another desk's write statement running and answers
 // "esperando N", N that statement's lock time-out in seconds. Then "confirma"
 // from the parent commits ("confirmado"), "desfaz" rolls back ("desfeito").
 ZK_DESK(seguraLinha)
@@ -145,7 +145,8 @@ ZK_DESK(seguraLinha)
             const QVariant espera = Sql::value(o,
                 QStringLiteral("SELECT FIRST 1 T.MON$LOCK_TIMEOUT FROM MON$STATEMENTS S JOIN MON$TRANSACTIONS T "
                                "ON T.MON$TRANSACTION_ID = S.MON$TRANSACTION_ID "
-                               "WHERE S.MON$STATE = 1 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+                               "WHERE S.MON$STATE = 1 AND T.MON$READ_ONLY = 0 "
+                               "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
             t.commit();
             if (!espera.isNull()) {
                 zktest::deskOutput(QStringLiteral("esperando ") + espera.toString());
