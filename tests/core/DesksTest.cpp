@@ -14,7 +14,6 @@
 #include "support/ServerDatabase.h"
 #include "support/TempoDeEspera.h"
 
-#include <QElapsedTimer>
 #include <QMap>
 #include <QSet>
 
@@ -116,7 +115,9 @@ ZK_DESK(seguraAlteracao)
 
 // Changes one row in a transaction it keeps open (the row stays locked):
 // `args[0]` "cliente" sets RAZAO_SOCIAL of client `args[1]` to `args[2]`,
-// "empregado" sets RG of employee `args[1]` to `args[2]`. Then "confirma"
+// "empregado" sets RG of employee `args[1]` to `args[2]`. While it holds the
+// row it watches for another desk's write statement running and answers
+// "esperando N", N that statement's lock time-out in seconds. Then "confirma"
 // from the parent commits ("confirmado"), "desfaz" rolls back ("desfeito").
 ZK_DESK(seguraLinha)
 {
@@ -134,6 +135,26 @@ ZK_DESK(seguraLinha)
     if (linhas != 1)
         return 3;
     zktest::deskOutput(QStringLiteral("segurando"));
+    std::atomic<bool> fim { false };
+    std::thread observa([&fim] {
+        zk::data::Connection o(QStringLiteral("observa"));
+        o.open(zktest::deskParams());
+        while (!fim) {
+            // One transaction per look: the monitoring tables hold still within one.
+            zk::data::Transaction t(o);
+            const QVariant espera = Sql::value(o,
+                QStringLiteral("SELECT FIRST 1 T.MON$LOCK_TIMEOUT FROM MON$STATEMENTS S JOIN MON$TRANSACTIONS T "
+                               "ON T.MON$TRANSACTION_ID = S.MON$TRANSACTION_ID "
+                               "WHERE S.MON$STATE = 1 AND T.MON$READ_ONLY = 0 "
+                               "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+            t.commit();
+            if (!espera.isNull()) {
+                zktest::deskOutput(QStringLiteral("esperando ") + espera.toString());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
     // A parent whose write waits on this lock for ever never answers: after
     // a minute the desk leaves without a word, the engine rolls its change
     // back, and the parent's write ends (late) instead of hanging the test.
@@ -147,6 +168,8 @@ ZK_DESK(seguraLinha)
     const QString passo = zktest::deskInput();
     respondeu = true;
     vigia.join();
+    fim = true;
+    observa.join();
     if (passo == QStringLiteral("confirma")) {
         t.commit();
         zktest::deskOutput(QStringLiteral("confirmado"));
@@ -378,8 +401,8 @@ TEST_F(DesksTest, AWriteOnARowAnotherDeskHoldsGivesUpWithinTheLockTimeOut)
             { escrita.linha, QString::number(escrita.id), QStringLiteral("OUTRA ESTAÇÃO") });
         ASSERT_EQ(outra.readLine(), QStringLiteral("segurando")) << outra.errors().toStdString();
 
-        QElapsedTimer relogio;
-        relogio.start();
+        // A write that waited for ever would go through once the other desk's
+        // guard gives the row up after a minute.
         try {
             escrita.grava();
             ADD_FAILURE() << "a write on a row another desk holds went through";
@@ -387,9 +410,9 @@ TEST_F(DesksTest, AWriteOnARowAnotherDeskHoldsGivesUpWithinTheLockTimeOut)
             EXPECT_EQ(e.kind(), zk::DbError::Kind::LockTimeout) << e.fullText().toStdString();
             EXPECT_EQ(e.message(), emUso);
         }
-        const qint64 esperou = relogio.elapsed();
-        EXPECT_GE(esperou, 1000) << "it did not wait for the lock at all";
-        EXPECT_LT(esperou, (kEspera + 4) * 1000) << "it waited past the time-out";
+        // The other desk saw the write waiting on its lock, with the limit set.
+        EXPECT_EQ(outra.readLine().toStdString(), "esperando " + std::to_string(kEspera))
+            << "it did not wait for the lock, or not within the time-out";
         EXPECT_FALSE(escrita.gravou());
         EXPECT_EQ(auditoria(), auditoriaAntes); // no audit row of the refused rename
         if (ds) {

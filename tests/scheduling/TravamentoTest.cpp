@@ -9,8 +9,8 @@
 #include "platform/data/FirebirdClient.h"
 #include "platform/data/Transaction.h"
 #include "support/ServerDatabase.h"
-
-#include <QElapsedTimer>
+#include "support/TempoDeEspera.h"
+#include "support/Vigia.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,12 @@ TEST_F(TravamentoTest, LinhaPresaPorOutraEstacaoFalhaSemEsperar)
         zk::data::Transaction t(*outra);
         Sql::exec(*outra, QStringLiteral("UPDATE AGENDAMENTO SET OBS = 'EDITANDO LA' WHERE CODIGO_EMPREGADO = :C"),
             { { QStringLiteral("C"), ana.codigoEmpregado } });
+        // The program's wait limit is set far above the guard: a check that
+        // waited for the lock would be stopped by the guard, not by the engine.
+        const zktest::TempoDeEspera longa(600);
         const int espera = zk::data::firebird::lockTimeout();
-        QElapsedTimer relogio;
-        relogio.start();
         try {
+            const zktest::Vigia vigia("the lock check on a held row", 60);
             A::verificaTravamento(db(), ana);
             ADD_FAILURE() << "the check passed on a row another desk holds";
         } catch (const zk::Error& e) {
@@ -45,7 +47,6 @@ TEST_F(TravamentoTest, LinhaPresaPorOutraEstacaoFalhaSemEsperar)
                 QStringLiteral("Falha ao travar o registro.\rTente novamente, persistindo o erro\rconsulte o "
                                "administrador do sistema"));
         }
-        EXPECT_LT(relogio.elapsed(), 5000) << "it waited for the lock";
         EXPECT_EQ(zk::data::firebird::lockTimeout(), espera); // the program's wait limit is back
         EXPECT_FALSE(db().inTransaction());
         // The other appointment of the slot is not held.

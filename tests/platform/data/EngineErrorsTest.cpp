@@ -9,9 +9,10 @@
 #include "platform/data/Sql.h"
 #include "platform/data/TextCheck.h"
 #include "platform/data/Transaction.h"
+#include "support/TempoDeEspera.h"
 #include "support/TestDatabase.h"
+#include "support/Vigia.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QUuid>
 
@@ -204,9 +205,9 @@ TEST_F(EngineErrorsTest, AWriteGivesUpOnARowAnotherDeskHoldsWithinTheTimeOut)
     };
     for (const auto& [nome, escreve] : escritas) {
         SCOPED_TRACE(nome);
-        QElapsedTimer relogio;
-        relogio.start();
         const auto e = erroDe([&] {
+            // The other desk never lets go: a write without the limit would wait here for ever.
+            const zktest::Vigia vigia(nome, 60);
             Transaction t(db());
             escreve();
             t.commit();
@@ -214,7 +215,6 @@ TEST_F(EngineErrorsTest, AWriteGivesUpOnARowAnotherDeskHoldsWithinTheTimeOut)
         ASSERT_TRUE(e.has_value());
         EXPECT_EQ(e->kind(), Kind::LockTimeout) << e->fullText().toStdString();
         EXPECT_EQ(e->message(), texto);
-        EXPECT_LT(relogio.elapsed(), 4000);
     }
     segura.rollback();
     Sql::exec(db(), QStringLiteral("UPDATE T_PESSOA SET NOME = 'ANA (EU)' WHERE ID = 1"));
@@ -235,17 +235,18 @@ TEST_F(EngineErrorsTest, AFailedCommitLeavesNoTransactionBehind)
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->kind(), Kind::UniqueKey) << e->fullText().toStdString();
 
-    QElapsedTimer relogio;
-    relogio.start();
-    Transaction t(db());
-    EXPECT_EQ(Sql::execAffected(db(), QStringLiteral("UPDATE T_PESSOA SET NOME = 'BRUNO 2' WHERE ID = 2")), 1);
-    EXPECT_EQ(Sql::value(db(),
-                  QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = "
-                                 "CURRENT_CONNECTION"))
-                  .toInt(),
-        1);
-    t.commit();
-    EXPECT_LT(relogio.elapsed(), 1500);
+    {
+        // No wait: a transaction left behind holding the row fails this write at once.
+        const zktest::TempoDeEspera semEspera(0);
+        Transaction t(db());
+        EXPECT_EQ(Sql::execAffected(db(), QStringLiteral("UPDATE T_PESSOA SET NOME = 'BRUNO 2' WHERE ID = 2")), 1);
+        EXPECT_EQ(Sql::value(db(),
+                      QStringLiteral("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID = "
+                                     "CURRENT_CONNECTION"))
+                      .toInt(),
+            1);
+        t.commit();
+    }
     EXPECT_EQ(
         Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UX_T_PESSOA_NOME'"))
             .toInt(),

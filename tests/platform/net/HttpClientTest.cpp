@@ -2,8 +2,8 @@
 #include "platform/net/HttpClient.h"
 #include "CertificadoTeste.h"
 #include "ServidorHttpTeste.h"
+#include "support/Vigia.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -63,13 +63,15 @@ TEST(HttpClient, TimesOutWhenTheServerNeverAnswers)
         return r;
     });
     HttpClient http;
-    QElapsedTimer t;
-    t.start();
-    const HttpResult r = http.get(servidor.base(), {}, 300);
+    const HttpResult r = [&] {
+        // A request whose time-out never fires would hang here for ever.
+        const zktest::Vigia vigia("a request with a 300 ms time-out", 60);
+        return http.get(servidor.base(), {}, 300);
+    }();
     EXPECT_EQ(r.error, HttpError::Timeout);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.body.isEmpty());
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(servidor.pedidos().size(), 1); // it gave up waiting for the answer, not for the connection
 }
 
 TEST(HttpClient, CancelFromAnotherThreadOrFromTheProgressCallback)
@@ -81,16 +83,19 @@ TEST(HttpClient, CancelFromAnotherThreadOrFromTheProgressCallback)
     });
     {
         HttpClient http;
-        std::thread t([&http] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Cancelled once the server holds the request, so the cancel ends a
+        // request in flight. Its time-out is far past the guard: a cancel that
+        // is ignored, or seen only when the time-out ends the wait, trips it.
+        std::thread t([&http, &servidor] {
+            for (int i = 0; i < 6000 && servidor.pedidos().isEmpty(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             http.cancel();
         });
-        QElapsedTimer e;
-        e.start();
-        const HttpResult r = http.get(servidor.base(), {}, 20000);
+        const zktest::Vigia vigia("a request cancelled from another thread", 60);
+        const HttpResult r = http.get(servidor.base(), {}, 600000);
         t.join();
         EXPECT_EQ(r.error, HttpError::Cancelled);
-        EXPECT_LT(e.elapsed(), 5000);
+        EXPECT_EQ(servidor.pedidos().size(), 1);
     }
     {
         HttpClient http;

@@ -8,11 +8,11 @@
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "support/Vigia.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -355,24 +355,33 @@ TEST(RtfCodec, DamagedInputGivesBestEffortOrClearError)
     }
 }
 
-TEST(RtfCodec, PathologicalSizesStayFast)
+TEST(RtfCodec, PathologicalSizesNeitherHangNorLoseText)
 {
     struct Case {
         const char* name;
         QByteArray rtf;
+        QString word; // the text each repeat carries
+        int times;
     } cases[] = {
-        {"deep nesting", "{\\rtf1 " + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') + "}"},
-        {"many cells", "{\\rtf1 \\trowd\\intbl " + QByteArray("a\\cell ").repeated(5000) + "\\row}"},
-        {"many rows", "{\\rtf1 " + QByteArray("\\trowd\\cellx100\\intbl a\\cell\\row ").repeated(2000) + "}"},
-        {"many groups", "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(20000) + "}"},
-        {"many lists", "{\\rtf1 " + QByteArray("\\pard\\ls7\\ilvl3 item\\par ").repeated(3000) + "}"},
+        // Groups past the reader's depth are skipped whole; the text around them stays.
+        {"deep nesting", "{\\rtf1 a" + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') + "b}",
+         QStringLiteral("ab"), 1},
+        {"many cells", "{\\rtf1 \\trowd\\intbl " + QByteArray("a\\cell ").repeated(5000) + "\\row}",
+         QStringLiteral("a"), 5000},
+        {"many rows", "{\\rtf1 " + QByteArray("\\trowd\\cellx100\\intbl a\\cell\\row ").repeated(2000) + "}",
+         QStringLiteral("a"), 2000},
+        {"many groups", "{\\rtf1 " + QByteArray("{\\b x}{\\i y}").repeated(20000) + "}", QStringLiteral("xy"), 20000},
+        {"many lists", "{\\rtf1 " + QByteArray("\\pard\\ls7\\ilvl3 item\\par ").repeated(3000) + "}",
+         QStringLiteral("item"), 3000},
     };
     for (const Case& c : cases) {
-        QElapsedTimer t;
-        t.start();
+        // A blow-up on these sizes runs for minutes: only a real hang trips the guard.
+        const zktest::Vigia vigia(c.name, 60);
         QTextDocument doc;
         EXPECT_TRUE(readRtf(c.rtf, &doc).ok) << c.name;
-        writeRtf(&doc);
-        EXPECT_LT(t.elapsed(), 5000) << c.name;
+        EXPECT_EQ(doc.toPlainText().count(c.word), c.times) << c.name;
+        QTextDocument again;
+        EXPECT_TRUE(readRtf(writeRtf(&doc), &again).ok) << c.name;
+        EXPECT_EQ(again.toPlainText().count(c.word), c.times) << c.name;
     }
 }

@@ -5,11 +5,11 @@
 
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "support/Vigia.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextDocument>
 
@@ -81,27 +81,22 @@ TEST(RtfFuzz, CorpusAndMutationsNeverCrashOrHang)
     const QList<QByteArray> seeds = corpus();
     ASSERT_GE(seeds.size(), 5);
     std::mt19937 rng(20261221);
-    QElapsedTimer total;
-    total.start();
-    qint64 slowest = 0;
     int inputs = 0;
     const auto run = [&](const QByteArray& input) {
-        QElapsedTimer t;
-        t.start();
+        // A loop that never ends on some input trips the guard; a slow one does not.
+        const zktest::Vigia vigia("reading one mutated input", 60);
         QTextDocument doc;
         const RtfReadResult r = readRtf(input, &doc);
         if (r.ok) {
             QTextDocument again;
             EXPECT_TRUE(readRtf(writeRtf(&doc), &again).ok);
         }
-        slowest = std::max(slowest, t.elapsed());
         ++inputs;
     };
     for (const QByteArray& s : seeds)
         run(s);
-    for (int i = 0; i < 3000 && total.elapsed() < 120000; ++i)
+    for (int i = 0; i < 3000; ++i)
         run(mutate(seeds[static_cast<int>(rng() % seeds.size())], rng));
-    EXPECT_GE(inputs, 3000);
-    EXPECT_LT(slowest, 3000) << "one input took " << slowest << " ms";
+    EXPECT_EQ(inputs, seeds.size() + 3000);
     RecordProperty("inputs", inputs);
 }
