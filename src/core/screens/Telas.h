@@ -88,6 +88,9 @@ template <class E, class S> struct Chave {
     const char* nome;
 };
 
+// A screen that takes nothing and gives nothing back: most menu screens.
+using ChaveSimples = Chave<Nada, Nada>;
+
 struct Declarada {
     QString nome;
     const std::type_info* entrada;
@@ -155,16 +158,16 @@ std::optional<S> abre(const Chave<Nada, S>& chave, QWidget* parent = nullptr, co
 // What the main window refreshes around an opening.
 enum Atualizacao : unsigned {
     Nenhuma = 0,
-    ChecaObs = 1,      // the client's observations panel
+    ChecaObs = 1, // the client's observations panel
     PaineleSocial = 2, // the eSocial panel
-    Validades = 4,     // the programmes' validity panel
-    ValorExames = 8,   // the exam prices panel
-    StatusLinha = 16,  // the status line
-    QtdVidas = 32,     // the client's head count
-    Acessos = 64,      // the rights again, after the operators screen
+    Validades = 4, // the programmes' validity panel
+    ValorExames = 8, // the exam prices panel
+    StatusLinha = 16, // the status line
+    QtdVidas = 32, // the client's head count
+    Acessos = 64, // the rights again, after the operators screen
     ClienteAvulso = 128, // the walk-in client of the parameters, read again
     LogoEmpresa = 256, // the own company's logo
-    Ambiente = 512,    // the eSocial environment of the selected client
+    Ambiente = 512, // the eSocial environment of the selected client
 };
 
 // One opening asked of the main window. An opener's steps read the data
@@ -172,9 +175,9 @@ enum Atualizacao : unsigned {
 // through what it offers here.
 struct Pedido {
     TDMBase& dm;
-    QString item;          // the menu entry; empty for a button, a key or a chained screen
+    QString item; // the menu entry; empty for a button, a key or a chained screen
     QWidget* pai = nullptr;
-    QVariant valor;        // what one step hands to the next within this opening
+    QVariant valor; // what one step hands to the next within this opening
     // Opens another screen by its opener (a notice, then the screen it leads to).
     std::function<bool(const QString& tela)> abre;
     std::function<void(unsigned atualizacoes)> atualiza;

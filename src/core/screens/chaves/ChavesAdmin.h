@@ -14,19 +14,19 @@ inline const Telas::Chave<Telas::Nada, int> SetoresEmpresa { "TfrmSetoresEmpresa
 inline const Telas::Chave<Telas::Nada, int> FuncoesEmpresa { "TfrmFuncoesEmpresaCad" };
 
 // Screens that take nothing and give nothing back.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Parametros { "TfrmParametros" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ModelosCores { "TfrmPadroes" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Empresas { "TfrmEmpresaCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Agenda { "TfrmAgendaCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> VersaoAlteracoes { "TfrmVersaoAlteracoes" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DownloadKuvr { "TfrmDownloadKuvr" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> BackupRestore { "TFrmBackupRestore" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportacaoDados { "TfrmImportacaoDados" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportacaoMedicoes { "TfrmImportacaoMedicoes" };
+inline const Telas::ChaveSimples Parametros { "TfrmParametros" };
+inline const Telas::ChaveSimples ModelosCores { "TfrmPadroes" };
+inline const Telas::ChaveSimples Empresas { "TfrmEmpresaCad" };
+inline const Telas::ChaveSimples Agenda { "TfrmAgendaCad" };
+inline const Telas::ChaveSimples VersaoAlteracoes { "TfrmVersaoAlteracoes" };
+inline const Telas::ChaveSimples DownloadKuvr { "TfrmDownloadKuvr" };
+inline const Telas::ChaveSimples BackupRestore { "TFrmBackupRestore" };
+inline const Telas::ChaveSimples ImportacaoDados { "TfrmImportacaoDados" };
+inline const Telas::ChaveSimples ImportacaoMedicoes { "TfrmImportacaoMedicoes" };
 
 // The catalogues the parameters screen opens (catalogues registers them):
 // the anamnesis questions and the vaccines, nothing handed either way.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ConfiguraAnamnese { "TfrmConfiguraAnamnese" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Vacinas { "TfrmVacinasCad" };
+inline const Telas::ChaveSimples ConfiguraAnamnese { "TfrmConfiguraAnamnese" };
+inline const Telas::ChaveSimples Vacinas { "TfrmVacinasCad" };
 
 } // namespace Chaves

@@ -48,14 +48,14 @@ inline const Telas::Chave<Telas::Nada, int> InstrumentosMedicao { "TfrmPPRAInstr
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesAjustes { "TfrmAgentesAjustes" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesCadAssocNocivos { "TfrmAgentesCadAssocNocivos" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CalendarioVacinacao { "TfrmCalendarioVacinacao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ConsultaCalendarioVac { "TfrmConsultaCalendarioVac" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelEPIs { "TfrmRelEPIs" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelVacinacao { "TfrmRelVacinacao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFICHAEPI { "TfrmRelatorioFICHAEPI" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFicha_EPI { "TfrmRelatorioFicha_EPI" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioOrdemServico { "TfrmRelatorioOrdemServico" };
+inline const Telas::ChaveSimples AgentesAjustes { "TfrmAgentesAjustes" };
+inline const Telas::ChaveSimples AgentesCadAssocNocivos { "TfrmAgentesCadAssocNocivos" };
+inline const Telas::ChaveSimples CalendarioVacinacao { "TfrmCalendarioVacinacao" };
+inline const Telas::ChaveSimples ConsultaCalendarioVac { "TfrmConsultaCalendarioVac" };
+inline const Telas::ChaveSimples RelEPIs { "TfrmRelEPIs" };
+inline const Telas::ChaveSimples RelVacinacao { "TfrmRelVacinacao" };
+inline const Telas::ChaveSimples RelatorioFICHAEPI { "TfrmRelatorioFICHAEPI" };
+inline const Telas::ChaveSimples RelatorioFicha_EPI { "TfrmRelatorioFicha_EPI" };
+inline const Telas::ChaveSimples RelatorioOrdemServico { "TfrmRelatorioOrdemServico" };
 
 } // namespace Chaves

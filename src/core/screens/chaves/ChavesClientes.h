@@ -36,34 +36,30 @@ inline const Telas::Chave<Telas::Nada, TextoPadrao> SetoresPadrao { "TfrmSetores
 inline const Telas::Chave<Telas::Nada, TextoPadrao> FuncoesPadrao { "TfrmFuncoesPadraoCad" };
 
 // The spreadsheet of the employees of the selected client.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> PlanilhaEmpregados { "TfrmExportaEmpregados" };
+inline const Telas::ChaveSimples PlanilhaEmpregados { "TfrmExportaEmpregados" };
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CBOCad { "TfrmCBOCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CNAECad { "TfrmCNAECad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CentroCustosCli_Cad { "TfrmCentroCustosCli_Cad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClienteCad { "TfrmClienteCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClienteDivisaoAviso { "TfrmClienteDivisaoAviso" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClienteTransfEmpAviso { "TfrmClienteTransfEmpAviso" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClientesDivisao { "TfrmClientesDivisao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClientesTipoImp { "TfrmClientesTipoImp" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ConversaoLoteClientesCoordenados {
-    "TfrmConversaoLoteClientesCoordenados"
-};
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DesativacaoMensagem { "TfrmDesativacaoMensagem" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> FuncoesClienteCons { "TfrmFuncoesClienteCons" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> HoldingsCad { "TfrmHoldingsCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> InstTrabSel { "TfrmInstTrabSel" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RepresentanteCad { "TfrmRepresentanteCad" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SelFuncoes { "TfrmSelFuncoes" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SelSetores { "TfrmSelSetores" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SetoresClienteCadImp { "TfrmSetoresClienteCadImp" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SetoresClienteCadInstImp { "TfrmSetoresClienteCadInstImp" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SetoresClienteCons { "TfrmSetoresClienteCons" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ClienteTransferenciaEmpregado {
-    "TfrmClienteTransferenciaEmpregado"
-};
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EliminacaoClientesZerados { "TfrmEliminacaoClientesZerados" };
+inline const Telas::ChaveSimples CBOCad { "TfrmCBOCad" };
+inline const Telas::ChaveSimples CNAECad { "TfrmCNAECad" };
+inline const Telas::ChaveSimples CentroCustosCli_Cad { "TfrmCentroCustosCli_Cad" };
+inline const Telas::ChaveSimples ClienteCad { "TfrmClienteCad" };
+inline const Telas::ChaveSimples ClienteDivisaoAviso { "TfrmClienteDivisaoAviso" };
+inline const Telas::ChaveSimples ClienteTransfEmpAviso { "TfrmClienteTransfEmpAviso" };
+inline const Telas::ChaveSimples ClientesDivisao { "TfrmClientesDivisao" };
+inline const Telas::ChaveSimples ClientesTipoImp { "TfrmClientesTipoImp" };
+inline const Telas::ChaveSimples ConversaoLoteClientesCoordenados { "TfrmConversaoLoteClientesCoordenados" };
+inline const Telas::ChaveSimples DesativacaoMensagem { "TfrmDesativacaoMensagem" };
+inline const Telas::ChaveSimples FuncoesClienteCons { "TfrmFuncoesClienteCons" };
+inline const Telas::ChaveSimples HoldingsCad { "TfrmHoldingsCad" };
+inline const Telas::ChaveSimples InstTrabSel { "TfrmInstTrabSel" };
+inline const Telas::ChaveSimples RepresentanteCad { "TfrmRepresentanteCad" };
+inline const Telas::ChaveSimples SelFuncoes { "TfrmSelFuncoes" };
+inline const Telas::ChaveSimples SelSetores { "TfrmSelSetores" };
+inline const Telas::ChaveSimples SetoresClienteCadImp { "TfrmSetoresClienteCadImp" };
+inline const Telas::ChaveSimples SetoresClienteCadInstImp { "TfrmSetoresClienteCadInstImp" };
+inline const Telas::ChaveSimples SetoresClienteCons { "TfrmSetoresClienteCons" };
+inline const Telas::ChaveSimples ClienteTransferenciaEmpregado { "TfrmClienteTransferenciaEmpregado" };
+inline const Telas::ChaveSimples EliminacaoClientesZerados { "TfrmEliminacaoClientesZerados" };
 
 } // namespace Chaves

@@ -8,9 +8,9 @@ namespace Chaves {
 // The digital certificates; as a picker, the chosen certificate's id.
 inline const Telas::Chave<Telas::Nada, int> Certificados { "TfrmCertificado" };
 // The environmental-records responsibles (of the selected client).
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ResponsaveisRegAmb { "TfrmRespRegAmb" };
+inline const Telas::ChaveSimples ResponsaveisRegAmb { "TfrmRespRegAmb" };
 // The S-2240 launch of the environment updates (of the selected client).
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AtualizacaoS2240 { "TfrmEsocialS2240Atualizacao" };
+inline const Telas::ChaveSimples AtualizacaoS2240 { "TfrmEsocialS2240Atualizacao" };
 // The eSocial procedure alert with its title and message.
 struct AlertaESocial {
     QString titulo;
@@ -21,7 +21,7 @@ inline const Telas::Chave<AlertaESocial, Telas::Nada> AlertaProcedimento { "Tfrm
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EPILancamentoESOCIAL { "TfrmEPILancamentoESOCIAL" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ESocial { "TfrmeSocial" };
+inline const Telas::ChaveSimples EPILancamentoESOCIAL { "TfrmEPILancamentoESOCIAL" };
+inline const Telas::ChaveSimples ESocial { "TfrmeSocial" };
 
 } // namespace Chaves

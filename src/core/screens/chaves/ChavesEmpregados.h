@@ -18,13 +18,13 @@ inline const Telas::Chave<int, Telas::Nada> FotoAmpliada { "TfrmEmpregadosCadFot
 inline const Telas::Chave<int, Telas::Nada> DemissaoSemExame { "TfrmEmpregadosDemitirMens" };
 
 // The listing of the selected client's employees.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ListagemEmpregados { "TfrmEmpregadosCadImp" };
+inline const Telas::ChaveSimples ListagemEmpregados { "TfrmEmpregadosCadImp" };
 // The dismissed and the readmitted employees of the selected client.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Demitidos { "TfrmEmpregadosCadDemitidos" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Readmitidos { "TfrmEmpregadosCadReadmitidos" };
+inline const Telas::ChaveSimples Demitidos { "TfrmEmpregadosCadDemitidos" };
+inline const Telas::ChaveSimples Readmitidos { "TfrmEmpregadosCadReadmitidos" };
 // The dismissal and the deletion of many employees at once.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DemissaoEmLote { "TfrmEmpregadosCadDemLote" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EliminacaoEmLote { "TfrmEmpregadosCadDelLote" };
+inline const Telas::ChaveSimples DemissaoEmLote { "TfrmEmpregadosCadDemLote" };
+inline const Telas::ChaveSimples EliminacaoEmLote { "TfrmEmpregadosCadDelLote" };
 // One employee of a client, by the two columns of his key.
 struct EmpregadoDoCliente {
     int idCliente = 0;
@@ -47,8 +47,8 @@ inline const Telas::Chave<Demitido, Telas::Nada> EdicaoDemitido { "TfrmEmpregado
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AjustesEliminaSemFicha { "TfrmAjustesEliminaSemFicha" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EmpregadosCadImpCli { "TfrmEmpregadosCadImpCli" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EmpregadoCadCancelaDemissao { "TfrmEmpregadoCadCancelaDemissao" };
+inline const Telas::ChaveSimples AjustesEliminaSemFicha { "TfrmAjustesEliminaSemFicha" };
+inline const Telas::ChaveSimples EmpregadosCadImpCli { "TfrmEmpregadosCadImpCli" };
+inline const Telas::ChaveSimples EmpregadoCadCancelaDemissao { "TfrmEmpregadoCadCancelaDemissao" };
 
 } // namespace Chaves

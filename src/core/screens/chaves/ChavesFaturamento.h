@@ -7,11 +7,11 @@ namespace Chaves {
 
 // The clients ticked for a billing run by selection; the ticks are the
 // billing's own selection (Faturamento::SelecaoClientes::doPrograma()).
-inline const Telas::Chave<Telas::Nada, Telas::Nada> SelecaoClientesFaturamento { "TfrmSelCliFat" };
+inline const Telas::ChaveSimples SelecaoClientesFaturamento { "TfrmSelCliFat" };
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelFaturamento { "TfrmRelFaturamento" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelFaturamentoTipo { "TfrmRelFaturamentoTipo" };
+inline const Telas::ChaveSimples RelFaturamento { "TfrmRelFaturamento" };
+inline const Telas::ChaveSimples RelFaturamentoTipo { "TfrmRelFaturamentoTipo" };
 
 } // namespace Chaves

@@ -53,13 +53,13 @@ inline const Telas::Chave<const Audiometria::Chave*, std::shared_ptr<const Audio
 };
 
 // Screens that take nothing and give nothing back.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ListaChamada { "TfrmEmpregadoListaChamada" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AudiometriaNoAso { "TfrmAudiAso" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DicaCalculoRetorno { "TfrmFichaMedicaDicaCalculoRetorno" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaFichasLote { "TfrmEmpregadosBaixaFichaLote" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> BaixaAutomaticaFichas { "TfrmBaixaAutomaticaFichas" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaAudiometria { "TfrmFichaAudiometria" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> DeclaracaoPerdaAuditiva { "TfrmDelcaracaoCienciaPerdaAuditiva" };
+inline const Telas::ChaveSimples ListaChamada { "TfrmEmpregadoListaChamada" };
+inline const Telas::ChaveSimples AudiometriaNoAso { "TfrmAudiAso" };
+inline const Telas::ChaveSimples DicaCalculoRetorno { "TfrmFichaMedicaDicaCalculoRetorno" };
+inline const Telas::ChaveSimples BaixaFichasLote { "TfrmEmpregadosBaixaFichaLote" };
+inline const Telas::ChaveSimples BaixaAutomaticaFichas { "TfrmBaixaAutomaticaFichas" };
+inline const Telas::ChaveSimples FichaAudiometria { "TfrmFichaAudiometria" };
+inline const Telas::ChaveSimples DeclaracaoPerdaAuditiva { "TfrmDelcaracaoCienciaPerdaAuditiva" };
 
 // The filter of the records' texts: its conditions and their summary.
 struct FiltroDaFicha {

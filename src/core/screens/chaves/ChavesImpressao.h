@@ -22,13 +22,13 @@ inline const FormularioDaFicha PedidoExame { "TfrmRelPedidoExame" };
 inline const FormularioDaFicha ExamesEntregues { "TfrmAsoExamesEntregues" };
 
 // Screens that take nothing and give nothing back.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AsoExterno { "TfrmRelAsoExterno" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AsoPreenchidoSelecao { "TfrmRelAsoPreenchidoSelecao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AsoBranco { "TfrmRelAsoBranco" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaMedicaBranco { "TfrmRelFichaMedicaBranco" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AtestadoFono { "TfrmRelAtestadoFono" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Anamnese { "TfrmRelAnamnese" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> FichaMedicaPreenchida { "TfrmRelFichaMedicaPreenchida" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> Encaminhamento { "TfrmRelEncameinhamento" };
+inline const Telas::ChaveSimples AsoExterno { "TfrmRelAsoExterno" };
+inline const Telas::ChaveSimples AsoPreenchidoSelecao { "TfrmRelAsoPreenchidoSelecao" };
+inline const Telas::ChaveSimples AsoBranco { "TfrmRelAsoBranco" };
+inline const Telas::ChaveSimples FichaMedicaBranco { "TfrmRelFichaMedicaBranco" };
+inline const Telas::ChaveSimples AtestadoFono { "TfrmRelAtestadoFono" };
+inline const Telas::ChaveSimples Anamnese { "TfrmRelAnamnese" };
+inline const Telas::ChaveSimples FichaMedicaPreenchida { "TfrmRelFichaMedicaPreenchida" };
+inline const Telas::ChaveSimples Encaminhamento { "TfrmRelEncameinhamento" };
 
 } // namespace Chaves

@@ -26,23 +26,23 @@ struct FuncaoNoAnoBase {
 // sector's code.
 inline const Telas::Chave<FuncaoNoAnoBase, int> SetoresDaFormatacao { "TfrmSetoresClienteConsFormatacao" };
 // The selected client's formatting report.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelatorioFormatacao { "TfrmRelFormatacao" };
+inline const Telas::ChaveSimples RelatorioFormatacao { "TfrmRelFormatacao" };
 // The import of another client's PCMSO into the selected client.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ImportaPCMSO { "TfrmImportaPCMSOCliente" };
+inline const Telas::ChaveSimples ImportaPCMSO { "TfrmImportaPCMSOCliente" };
 
 // Screens that take nothing and give nothing back, opened from the main
 // window's menus and by name from their own subsystem.
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesNocivosTrocar { "TfrmAgentesNocivosTrocar" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AjustePCMSO { "TfrmAjustePCMSO" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CompactacaoPCMSO { "TfrmCompactacaoPCMSO" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EscopoGeracao { "TfrmEscopoGeracao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> EscopoGeracaoMens { "TfrmEscopoGeracaoMens" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> PCMSOLancRiscos { "TfrmPCMSOLancRiscos" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RelListagemFormatacao { "TfrmRelListagemFormatacao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadrao { "TfrmRiscosPadrao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadraoCategoria { "TfrmRiscosPadraoCategoria" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> RiscosPadraoInclusao { "TfrmRiscosPadraoInclusao" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> AgentesNocivosOutros { "TfrmAgentesNocivosOutros" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> S2240_Edita_Troca_Risco { "TfrmS2240_Edita_Troca_Risco" };
+inline const Telas::ChaveSimples AgentesNocivosTrocar { "TfrmAgentesNocivosTrocar" };
+inline const Telas::ChaveSimples AjustePCMSO { "TfrmAjustePCMSO" };
+inline const Telas::ChaveSimples CompactacaoPCMSO { "TfrmCompactacaoPCMSO" };
+inline const Telas::ChaveSimples EscopoGeracao { "TfrmEscopoGeracao" };
+inline const Telas::ChaveSimples EscopoGeracaoMens { "TfrmEscopoGeracaoMens" };
+inline const Telas::ChaveSimples PCMSOLancRiscos { "TfrmPCMSOLancRiscos" };
+inline const Telas::ChaveSimples RelListagemFormatacao { "TfrmRelListagemFormatacao" };
+inline const Telas::ChaveSimples RiscosPadrao { "TfrmRiscosPadrao" };
+inline const Telas::ChaveSimples RiscosPadraoCategoria { "TfrmRiscosPadraoCategoria" };
+inline const Telas::ChaveSimples RiscosPadraoInclusao { "TfrmRiscosPadraoInclusao" };
+inline const Telas::ChaveSimples AgentesNocivosOutros { "TfrmAgentesNocivosOutros" };
+inline const Telas::ChaveSimples S2240_Edita_Troca_Risco { "TfrmS2240_Edita_Troca_Risco" };
 
 } // namespace Chaves

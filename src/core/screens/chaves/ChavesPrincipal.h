@@ -5,7 +5,7 @@
 
 namespace Chaves {
 
-inline const Telas::Chave<Telas::Nada, Telas::Nada> ConfData { "TfrmConfData" };
-inline const Telas::Chave<Telas::Nada, Telas::Nada> CompromissosDoDia { "TfrmCompromissosDoDia" };
+inline const Telas::ChaveSimples ConfData { "TfrmConfData" };
+inline const Telas::ChaveSimples CompromissosDoDia { "TfrmCompromissosDoDia" };
 
 } // namespace Chaves

@@ -289,7 +289,7 @@ void TfrmEmpregadoCad::montaListagem()
             LMDButton3 }));
 
     connect(bbFicha, &QPushButton::clicked, this, &TfrmEmpregadoCad::fichaMedica);
-    const auto abre = [this](QPushButton* b, const Telas::Chave<Telas::Nada, Telas::Nada>& tela, bool variante) {
+    const auto abre = [this](QPushButton* b, const Telas::ChaveSimples& tela, bool variante) {
         connect(b, &QPushButton::clicked, this, [this, &tela, variante] {
             if (variante && !empregadoDoClienteSelecionado())
                 return;
