@@ -88,7 +88,9 @@ void BM_MilEventosS2220GeradosEValidados(benchmark::State& state)
 {
     zk::esocial::MotorESocial motor;
     motor.pastaEsquemas = zktest::sourceDir() + QStringLiteral("/esocial");
-    motor.relogio = [] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); };
+    // The caller's clock, read once: the reference is handed its Ids.
+    const QDateTime quando(QDate(2026, 3, 10), QTime(9, 0));
+    motor.relogio = [quando] { return quando; };
     QStringList textos;
     for (int i = 0; i < kTextos; ++i)
         textos << tx2(i);
