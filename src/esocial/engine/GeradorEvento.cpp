@@ -13,9 +13,13 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
+#include <vector>
 
 namespace zk::esocial {
 
@@ -30,12 +34,17 @@ struct Campo {
 };
 
 struct BlocoTx2 {
+    explicit BlocoTx2(std::pmr::memory_resource* m)
+        : campos(m)
+        , filhos(m)
+    {
+    }
     QStringView nome; // block name, or the event type for the event itself
     QStringView marcador; // the line that opened it ("INCLUIREXAME_60")
     const EntradaVocabulario* def = nullptr; // null for the event
     int linha = 0;
-    std::vector<Campo> campos;
-    std::vector<std::unique_ptr<BlocoTx2>> filhos;
+    std::pmr::vector<Campo> campos;
+    std::pmr::vector<BlocoTx2*> filhos;
 };
 
 ErroESocial erroTx2(int linha, QStringView chave, const QString& texto)
@@ -47,14 +56,20 @@ ErroESocial erroTx2(int linha, QStringView chave, const QString& texto)
 }
 
 struct Leitura {
+    explicit Leitura(std::pmr::memory_resource* m)
+        : blocos(m)
+    {
+    }
     const DefinicaoEvento* evento = nullptr;
-    std::unique_ptr<BlocoTx2> raiz;
+    BlocoTx2* raiz = nullptr;
+    std::pmr::deque<BlocoTx2> blocos;
 };
 
-Leitura le(const QString& tx2)
+// `memoria` holds what the reading builds.
+Leitura le(const QString& tx2, std::pmr::memory_resource* memoria)
 {
-    Leitura r;
-    std::vector<BlocoTx2*> pilha;
+    Leitura r(memoria);
+    std::pmr::vector<BlocoTx2*> pilha(memoria);
     bool fechado = false;
     int n = 0;
     const QLatin1String incluir("INCLUIR"), salvar("SALVAR");
@@ -70,11 +85,11 @@ Leitura le(const QString& tx2)
                 throw erroTx2(n, t,
                     QStringLiteral("o texto deve começar pelo marcador do evento (INCLUIR%1), não por \"%2\".")
                         .arg(tiposEvento().join(QStringLiteral(", INCLUIR")), t.left(60).toString()));
-            r.raiz = std::make_unique<BlocoTx2>();
+            r.raiz = &r.blocos.emplace_back(memoria);
             r.raiz->nome = tipo;
             r.raiz->marcador = t;
             r.raiz->linha = n;
-            pilha.push_back(r.raiz.get());
+            pilha.push_back(r.raiz);
             continue;
         }
         if (fechado)
@@ -94,13 +109,13 @@ Leitura le(const QString& tx2)
                         .arg(nome.toString(),
                             blocoAtual.isEmpty() ? QStringLiteral("INCLUIR") + r.evento->tipo
                                                  : QStringLiteral("INCLUIR") + blocoAtual.toString()));
-            auto b = std::make_unique<BlocoTx2>();
+            BlocoTx2* b = &r.blocos.emplace_back(memoria);
             b->nome = nome;
             b->marcador = t;
             b->def = def;
             b->linha = n;
-            pilha.push_back(b.get());
-            atual->filhos.push_back(std::move(b));
+            pilha.push_back(b);
+            atual->filhos.push_back(b);
             continue;
         }
         if (igual < 0 && t.startsWith(salvar)) {
@@ -197,13 +212,17 @@ struct Origem {
 };
 
 struct No {
+    explicit No(std::pmr::memory_resource* m)
+        : filhos(m)
+    {
+    }
     const QByteArray* nome = nullptr; // the vocabulary's
     QStringView valor;
     QString valorProprio;
     bool folha = false;
     int ordem = 0;
     Origem origem;
-    std::vector<No*> filhos;
+    std::pmr::vector<No*> filhos;
 
     bool vazio() const
     {
@@ -214,11 +233,15 @@ struct No {
 };
 
 struct Montador {
-    std::deque<No> nos; // every node but the event's
+    explicit Montador(std::pmr::memory_resource* m)
+        : nos(m)
+    {
+    }
+    std::pmr::deque<No> nos; // every node but the event's
 
     No* novoNo(No* pai, const Segmento& s, const Origem& o)
     {
-        No& f = nos.emplace_back();
+        No& f = nos.emplace_back(nos.get_allocator().resource());
         f.nome = &s.nome;
         f.ordem = s.ordem;
         f.origem = o;
@@ -265,7 +288,7 @@ struct Montador {
                 f->valor = f->valorProprio;
             }
         }
-        for (const auto& filho : b.filhos) {
+        for (const BlocoTx2* filho : b.filhos) {
             const size_t fim = filho->def->segmentos.size();
             No* n = garante(no, *filho->def, nivel, fim, true, { filho->linha, filho->marcador });
             preenche(n, fim, *filho);
@@ -325,6 +348,30 @@ const Campo* campoRaiz(const BlocoTx2& b, const QString& caminho)
     return nullptr;
 }
 
+// "yyyyMMddHHmmss", written by hand: the locale's formatter costs as much as
+// the rest of the Id.
+QString carimbo(const QDateTime& quando)
+{
+    const QDate d = quando.date();
+    const QTime t = quando.time();
+    if (!d.isValid() || !t.isValid() || d.year() < 1000 || d.year() > 9999)
+        return quando.toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString r(14, Qt::Uninitialized);
+    QChar* o = r.data();
+    const auto poe = [&o](int v, int digitos) {
+        for (int i = digitos - 1; i >= 0; --i, v /= 10)
+            o[i] = QChar(u'0' + v % 10);
+        o += digitos;
+    };
+    poe(d.year(), 4);
+    poe(d.month(), 2);
+    poe(d.day(), 2);
+    poe(t.hour(), 2);
+    poe(t.minute(), 2);
+    poe(t.second(), 2);
+    return r;
+}
+
 } // namespace
 
 QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando, std::optional<int> sequencia)
@@ -332,7 +379,7 @@ QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando,
     // The number as the event informs it in ideEmpregador (a CNPJ's root or
     // the whole CNPJ, a CPF), completed with zeros.
     const QString insc = nrInsc.leftJustified(14, u'0', true);
-    const QString ts = quando.toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString ts = carimbo(quando);
     if (sequencia) {
         if (*sequencia < 1 || *sequencia > 99999)
             throw ErroESocial(QStringLiteral("Sequência do identificador do evento inválida: %1.").arg(*sequencia));
@@ -358,11 +405,15 @@ EventoGerado geraEvento(const QString& tx2, const Leiaute& l, const QString& pas
     const std::function<QDateTime()>& agora, std::optional<int> sequencia)
 {
     iniciaXml();
-    const Leitura lido = le(tx2);
+    // The reading and the tree live on the stack while they fit: an event
+    // is a few dozen lines and elements.
+    std::array<std::byte, 16384> pilha;
+    std::pmr::monotonic_buffer_resource memoria(pilha.data(), pilha.size());
+    const Leitura lido = le(tx2, &memoria);
     const DefinicaoEvento& d = *lido.evento;
 
-    No raizEvento;
-    Montador m;
+    No raizEvento(&memoria);
+    Montador m(&memoria);
     m.preenche(&raizEvento, 0, *lido.raiz);
 
     const Campo* tp = campoRaiz(*lido.raiz, QStringLiteral("ideEmpregador/tpInsc"));
