@@ -313,7 +313,11 @@ void utf8(QStringView v, QByteArray& buf)
 // Each element keeps its origin in libxml2's field for the application.
 void emite(xmlNodePtr pai, xmlNsPtr ns, No& no, QByteArray& buf)
 {
-    std::stable_sort(no.filhos.begin(), no.filhos.end(), [](const No* a, const No* b) { return a->ordem < b->ordem; });
+    // Schema order, keeping the TX2's among equals (repeated blocks): an
+    // insertion sort, as the children are few and mostly in order already.
+    for (size_t i = 1; i < no.filhos.size(); ++i)
+        for (size_t j = i; j > 0 && no.filhos[j]->ordem < no.filhos[j - 1]->ordem; --j)
+            std::swap(no.filhos[j], no.filhos[j - 1]);
     for (No* f : no.filhos) {
         if (f->vazio())
             continue; // the schemas refuse empty elements
@@ -372,6 +376,40 @@ QString carimbo(const QDateTime& quando)
     return r;
 }
 
+// "ID", the inscription type and number, the time and the sequence (1 to
+// 99999) in 5 digits.
+QString idDe(int tpInsc, const QString& insc, const QString& ts, int sequencia)
+{
+    QString r;
+    r.reserve(8 + insc.size() + ts.size());
+    r += QStringLiteral("ID");
+    r += QString::number(tpInsc);
+    r += insc;
+    r += ts;
+    char16_t seq[5];
+    for (int i = 4; i >= 0; --i, sequencia /= 10)
+        seq[i] = char16_t(u'0' + sequencia % 10);
+    r += QStringView(seq, 5);
+    return r;
+}
+
+// The parsed schema of an event: the last one this thread used is found
+// again without building its path.
+const xmlSchema* esquemaDoEvento(const QString& pasta, const Leiaute& l, const DefinicaoEvento& d)
+{
+    thread_local struct {
+        QString pasta;
+        QString pastaLeiaute;
+        const DefinicaoEvento* evento = nullptr; // the vocabulary's, never freed
+        const xmlSchema* esquema = nullptr; // parsed once, never freed
+    } ultimo;
+    if (ultimo.esquema && ultimo.evento == &d && ultimo.pastaLeiaute == l.pasta && ultimo.pasta == pasta)
+        return ultimo.esquema;
+    const xmlSchema* s = esquema(QDir(pasta).filePath(l.pasta + u'/' + d.arquivoEsquema));
+    ultimo = { pasta, l.pasta, &d, s };
+    return s;
+}
+
 } // namespace
 
 QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando, std::optional<int> sequencia)
@@ -383,7 +421,7 @@ QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando,
     if (sequencia) {
         if (*sequencia < 1 || *sequencia > 99999)
             throw ErroESocial(QStringLiteral("Sequência do identificador do evento inválida: %1.").arg(*sequencia));
-        return QStringLiteral("ID%1%2%3%4").arg(tpInsc).arg(insc, ts).arg(*sequencia, 5, 10, QChar(u'0'));
+        return idDe(tpInsc, insc, ts, *sequencia);
     }
     static std::mutex mutex;
     static QHash<QString, std::pair<QString, int>> sequencias;
@@ -398,7 +436,7 @@ QString geraIdEvento(int tpInsc, const QString& nrInsc, const QDateTime& quando,
     }
     if (seq > 99999)
         throw ErroESocial(QStringLiteral("Limite de eventos do mesmo empregador no mesmo segundo atingido."));
-    return QStringLiteral("ID%1%2%3%4").arg(tpInsc).arg(insc, ts).arg(seq, 5, 10, QChar(u'0'));
+    return idDe(tpInsc, insc, ts, seq);
 }
 
 EventoGerado geraEvento(const QString& tx2, const Leiaute& l, const QString& pastaEsquemas,
@@ -440,8 +478,7 @@ EventoGerado geraEvento(const QString& tx2, const Leiaute& l, const QString& pas
     QByteArray buf;
     emite(evt, nsp, raizEvento, buf);
 
-    const QString arquivo = QDir(pastaEsquemas).filePath(l.pasta + u'/' + d.arquivoEsquema);
-    QList<ErroValidacao> erros = valida(esquema(arquivo), doc.get());
+    QList<ErroValidacao> erros = valida(esquemaDoEvento(pastaEsquemas, l, d), doc.get());
     // The signature is added when the event is signed.
     erros.removeIf([eSocial](const ErroValidacao& e) {
         return e.no == eSocial && e.mensagem.contains(QStringLiteral("xmldsig#}Signature"));
