@@ -1,18 +1,23 @@
 // The eSocial engine's share of an event run: 1,000 S-2220 TX2 texts (one
-// per employee, two exams each) converted to event XML, validated against
-// the S-1.3 schema and signed with an A1 certificate. The certificate is a
-// throw-away one made at start (not timed).
+// per employee, two exams each) converted to event XML and validated against
+// the S-1.3 schema, then the same signed with an A1 certificate. The
+// certificate is a throw-away one made at start (not timed). Beside the
+// conversion, its reference: libxml2 alone building the same elements of the
+// same events and validating them with the same parsed schema.
 //
 // The database's share: 1,000 S-2220 event rows built from their medical
 // records (five exams each) and validated, and the initial S-2240 run of a
 // client of 5,000 employees with three agents each in their group.
 
-#include "MainBench.h"
 #include "BancoBench.h"
+#include "MainBench.h"
 #include "esocial/GeraS2220.h"
 #include "esocial/GeraS2240.h"
 #include "esocial/ValidaESocial.h"
+#include "esocial/engine/GeradorEvento.h"
+#include "esocial/engine/Leiaute.h"
 #include "esocial/engine/MotorESocial.h"
+#include "esocial/engine/Xml.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 #include "support/CertificadosTeste.h"
@@ -25,15 +30,25 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
+
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+constexpr int kTextos = 1000;
+
+QString cpfDe(int i)
+{
+    return QStringLiteral("%1").arg(10000000000LL + i * 7919LL, 11, 10, QChar(u'0'));
+}
+
 QString tx2(int i)
 {
-    const QString cpf = QStringLiteral("%1").arg(10000000000LL + i * 7919LL, 11, 10, QChar(u'0'));
+    const QString cpf = cpfDe(i);
     return QStringLiteral(
         "INCLUIRS2220\r\nindRetif_4=1\r\ntpAmb_6=2\r\nprocEmi_7=1\r\nverProc_8=ZORVIK 10.0.0.1\r\ntpInsc_10=1\r\n"
         "nrInsc_11=12345678\r\ncpfTrab_13=%1\r\nmatricula_14=MAT-%2\r\ntpExameOcup_17=1\r\ndtAso_19=2026-03-10\r\n"
@@ -54,7 +69,7 @@ void BM_MilEventosS2220GeradosValidadosEAssinados(benchmark::State& state)
     motor.pastaEsquemas = zktest::sourceDir() + QStringLiteral("/esocial");
     motor.defineCertificados({ { QStringLiteral("A1"), ac.emite({}).pkcs12(senha), senha } });
     QStringList textos;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < kTextos; ++i)
         textos << tx2(i);
     motor.assinarEvento(motor.gerarXmlPorTx2(textos.first())); // schemas parsed once, before timing
     for (auto _ : state) {
@@ -66,6 +81,136 @@ void BM_MilEventosS2220GeradosValidadosEAssinados(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * textos.size());
 }
 BENCHMARK(BM_MilEventosS2220GeradosValidadosEAssinados)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The conversion alone: the TX2 read, its elements built in schema order,
+// the Id, the schema's validation and the UTF-8 text.
+void BM_MilEventosS2220GeradosEValidados(benchmark::State& state)
+{
+    zk::esocial::MotorESocial motor;
+    motor.pastaEsquemas = zktest::sourceDir() + QStringLiteral("/esocial");
+    // The caller's clock, read once: the reference is handed its Ids.
+    const QDateTime quando(QDate(2026, 3, 10), QTime(9, 0));
+    motor.relogio = [quando] { return quando; };
+    QStringList textos;
+    for (int i = 0; i < kTextos; ++i)
+        textos << tx2(i);
+    motor.gerarXmlPorTx2(textos.first(), 1); // the schema parsed once, before timing
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        for (int i = 0; i < kTextos; ++i)
+            bytes += motor.gerarXmlPorTx2(textos[i], i + 1).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * kTextos);
+}
+BENCHMARK(BM_MilEventosS2220GeradosEValidados)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What changes from one event to the next, already as UTF-8.
+struct EventoReferencia {
+    QByteArray id;
+    QByteArray cpf;
+    QByteArray matricula;
+};
+
+// The event's document by libxml2's own calls, validated by the parsed
+// schema and written out. The schema's only complaint is the signature the
+// event gets later; any other fails the run.
+QByteArray xmlReferencia(const xmlSchema* esquema, const QByteArray& ns, const EventoReferencia& e)
+{
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr raiz = xmlNewNode(nullptr, BAD_CAST "eSocial");
+    xmlNsPtr n = xmlNewNs(raiz, BAD_CAST ns.constData(), nullptr);
+    xmlSetNs(raiz, n);
+    xmlDocSetRootElement(doc, raiz);
+    const auto no = [n](xmlNodePtr pai, const char* nome) { return xmlNewChild(pai, n, BAD_CAST nome, nullptr); };
+    const auto folha
+        = [n](xmlNodePtr pai, const char* nome, const char* v) { xmlNewTextChild(pai, n, BAD_CAST nome, BAD_CAST v); };
+    xmlNodePtr evt = no(raiz, "evtMonit");
+    xmlNewProp(evt, BAD_CAST "Id", BAD_CAST e.id.constData());
+    xmlNodePtr ideEvento = no(evt, "ideEvento");
+    folha(ideEvento, "indRetif", "1");
+    folha(ideEvento, "tpAmb", "2");
+    folha(ideEvento, "procEmi", "1");
+    folha(ideEvento, "verProc", "ZORVIK 10.0.0.1");
+    xmlNodePtr ideEmpregador = no(evt, "ideEmpregador");
+    folha(ideEmpregador, "tpInsc", "1");
+    folha(ideEmpregador, "nrInsc", "12345678");
+    xmlNodePtr ideVinculo = no(evt, "ideVinculo");
+    folha(ideVinculo, "cpfTrab", e.cpf.constData());
+    folha(ideVinculo, "matricula", e.matricula.constData());
+    xmlNodePtr exMedOcup = no(evt, "exMedOcup");
+    folha(exMedOcup, "tpExameOcup", "1");
+    xmlNodePtr aso = no(exMedOcup, "aso");
+    folha(aso, "dtAso", "2026-03-10");
+    folha(aso, "resAso", "1");
+    xmlNodePtr exame = no(aso, "exame");
+    folha(exame, "dtExm", "2026-03-10");
+    folha(exame, "procRealizado", "0295");
+    folha(exame, "obsProc", "Exame clinico");
+    folha(exame, "ordExame", "2");
+    folha(exame, "indResult", "1");
+    exame = no(aso, "exame");
+    folha(exame, "dtExm", "2026-03-09");
+    folha(exame, "procRealizado", "0281");
+    folha(exame, "indResult", "1");
+    xmlNodePtr medico = no(aso, "medico");
+    folha(medico, "nmMed", "Dra. Ana Souza");
+    folha(medico, "nrCRM", "12345");
+    folha(medico, "ufCRM", "SP");
+    xmlNodePtr resp = no(exMedOcup, "respMonit");
+    folha(resp, "cpfResp", "98765432100");
+    folha(resp, "nmResp", "Dr. Carlos Lima");
+    folha(resp, "nrCRM", "54321");
+    folha(resp, "ufCRM", "SP");
+
+    int erros = 0;
+    xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(const_cast<xmlSchemaPtr>(esquema));
+    xmlSchemaSetValidStructuredErrors(
+        vc, [](void* c, xmlErrorPtr) { ++*static_cast<int*>(c); }, &erros);
+    xmlSchemaValidateDoc(vc, doc);
+    xmlSchemaFreeValidCtxt(vc);
+    QByteArray r;
+    if (erros == 1) {
+        xmlChar* buf = nullptr;
+        int tam = 0;
+        xmlDocDumpFormatMemoryEnc(doc, &buf, &tam, "UTF-8", 0);
+        r = QByteArray(reinterpret_cast<const char*>(buf), tam);
+        xmlFree(buf);
+    }
+    xmlFreeDoc(doc);
+    return r;
+}
+
+void BM_Referencia_MilEventosS2220NaLibxml2(benchmark::State& state)
+{
+    using namespace zk::esocial;
+    const QDateTime quando(QDate(2026, 3, 10), QTime(9, 0));
+    const Leiaute& l = leiaute(versaoManualPadrao());
+    const xmlSchema* s
+        = esquema(zktest::sourceDir() + QStringLiteral("/esocial/") + l.pasta + QStringLiteral("/evtMonit.xsd"));
+    const QByteArray ns = l.namespaceEvento(QStringLiteral("evtMonit")).toUtf8();
+    std::vector<EventoReferencia> eventos;
+    for (int i = 0; i < kTextos; ++i)
+        eventos.push_back({ geraIdEvento(1, QStringLiteral("12345678"), quando, i + 1).toUtf8(), cpfDe(i).toUtf8(),
+            QStringLiteral("MAT-%1").arg(i).toUtf8() });
+    // Both do the same work: the same text for the same event.
+    MotorESocial motor;
+    motor.pastaEsquemas = zktest::sourceDir() + QStringLiteral("/esocial");
+    motor.relogio = [quando] { return quando; };
+    for (int i : { 0, kTextos - 1 })
+        if (motor.gerarXmlPorTx2(tx2(i), i + 1) != xmlReferencia(s, ns, eventos[size_t(i)])) {
+            state.SkipWithError("the reference's XML differs from the engine's");
+            return;
+        }
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        for (const EventoReferencia& e : eventos)
+            bytes += xmlReferencia(s, ns, e).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * kTextos);
+}
+BENCHMARK(BM_Referencia_MilEventosS2220NaLibxml2)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A client with its sector, function, group of three agents, two
 // professionals, and `empregados` employees with one periodic record of five

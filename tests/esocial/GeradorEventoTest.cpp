@@ -286,3 +286,110 @@ TEST(GeradorEvento, TextIsEscapedAndWrittenAsUtf8)
         QStringLiteral("<obsProc>Audiometria &lt;tonal&gt; &amp; vocal, avaliação \"ok\"</obsProc>").toUtf8()))
         << x.toStdString();
 }
+
+TEST(GeradorEvento, LineEndsSpacingAndTheCaseOfKeysDoNotChangeTheEvent)
+{
+    const auto gerado = [](const QString& tx2) {
+        return geraEvento(
+            tx2, leiaute(versaoManualPadrao()), pastaEsquemas(),
+            [] { return QDateTime(QDate(2026, 5, 4), QTime(10, 20, 30)); }, 1)
+            .xml;
+    };
+    const QString s = tx2S2220();
+    const QByteArray esperado = gerado(s);
+    QString misto = s;
+    misto.replace(QStringLiteral("SP\r\n"), QStringLiteral("SP\n"))
+        .replace(QStringLiteral("1\r\n"), QStringLiteral("1\r\r\n"));
+    const struct {
+        const char* nome;
+        QString tx2;
+    } casos[] = {
+        { "LF line ends", QString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) },
+        { "CRLF, LF and CR CR LF mixed", misto },
+        { "no line end after the last line", s.chopped(2) },
+        { "blank and white lines anywhere",
+            QStringLiteral("\r\n  \r\n")
+                + insere(insere(s, QStringLiteral("nmMed_30"), QStringLiteral(" \t ")), QStringLiteral("dtExm_21"),
+                    QString())
+                + QStringLiteral("\r\n\r\n \r\n") },
+        { "spaces and tabs around key, sign and value",
+            troca(troca(s, QStringLiteral("nmMed_30"), QStringLiteral("  nmMed_30 \t=  Dra. Ana Souza \t")),
+                QStringLiteral("ufCRM_34"), QStringLiteral("\u00a0ufCRM_34=SP\u00a0")) },
+        { "keys in any case",
+            troca(troca(troca(s, QStringLiteral("nmMed_30"), QStringLiteral("NMMED_30=Dra. Ana Souza")),
+                      QStringLiteral("dtExm_21"), QStringLiteral("dtexm_21=2026-03-10")),
+                QStringLiteral("procRealizado_22"), QStringLiteral("ProcRealizado_22=0295")) },
+        { "markers with spaces around",
+            QString(s)
+                .replace(QStringLiteral("\r\nINCLUIREXAME_60\r\n"), QStringLiteral("\r\n  INCLUIREXAME_60 \t\r\n"))
+                .replace(QStringLiteral("\r\nSALVARS2220"), QStringLiteral("\r\n\tSALVARS2220  ")) },
+        { "a day-first date", troca(s, QStringLiteral("dtAso_19"), QStringLiteral("dtAso_19=10/03/2026")) },
+        // The second exam's observation is empty: blank or left out alike.
+        { "an empty field of spaces or left out",
+            QString(s)
+                .replace(QStringLiteral("obsProc_23=\r\n"), QStringLiteral("obsProc_23=  \t\r\n"))
+                .replace(QStringLiteral("ordExame_25=\r\n"), QString()) },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray x;
+        ASSERT_NO_THROW(x = gerado(c.tx2));
+        EXPECT_EQ(x, esperado);
+    }
+
+    // Values are taken whole after the first "=", as written.
+    const struct {
+        const char* linha;
+        const char* elemento;
+    } valores[] = {
+        { "obsProc_23=a=b = c", "<obsProc>a=b = c</obsProc>" },
+        { "obsProc_23=&lt;b&gt; \\t 50% \"x\"", "<obsProc>&amp;lt;b&amp;gt; \\t 50% \"x\"</obsProc>" },
+        { "OBSPROC_23=Avaliação clínica ≥ 1", "<obsProc>Avaliação clínica ≥ 1</obsProc>" },
+    };
+    for (const auto& v : valores) {
+        SCOPED_TRACE(v.linha);
+        const QByteArray x = gerado(troca(s, QStringLiteral("obsProc_23"), QString::fromUtf8(v.linha)));
+        EXPECT_TRUE(x.contains(v.elemento)) << x.toStdString();
+    }
+}
+
+TEST(GeradorEvento, ErrorsNameTheKeyAsWrittenAndCountEveryLine)
+{
+    const QString s = tx2S2220();
+    const QString comBrancos = QStringLiteral("\r\n \r\n") + s; // the event starts on line 3
+    const struct {
+        const char* nome;
+        QString tx2;
+        int linha;
+        const char* chave;
+        const char* trecho;
+    } casos[] = {
+        { "upper-case key outside its block",
+            insere(comBrancos, QStringLiteral("nmMed_30"), QStringLiteral("DTEXM_21=2026-01-01")),
+            linhaDe(comBrancos, QStringLiteral("nmMed_30")), "DTEXM_21",
+            "a chave DTEXM_21 fica fora do seu bloco (INCLUIREXAME_60)" },
+        { "key repeated in another case", insere(s, QStringLiteral("nrCRM_33"), QStringLiteral(" NmMed_30 =X")),
+            linhaDe(s, QStringLiteral("nrCRM_33")), "NmMed_30", "se repete no bloco (primeira na linha" },
+        { "key with an accent", insere(s, QStringLiteral("nmMed_30"), QStringLiteral("nmMéd_30=X")),
+            linhaDe(s, QStringLiteral("nmMed_30")), "nmMéd_30", "chave desconhecida no evento S-2220: nmMéd_30" },
+        { "marker in lower case",
+            QString(s).replace(QStringLiteral("SALVAREXAME_60"), QStringLiteral("salvarexame_60")),
+            linhaDe(s, QStringLiteral("SALVAREXAME_60")), "salvarexame_60", "linha sem chave" },
+        { "block closed in another case",
+            QString(s).replace(QStringLiteral("SALVAREXAME_60"), QStringLiteral("SALVARExame_60")),
+            linhaDe(s, QStringLiteral("SALVAREXAME_60")), "SALVARExame_60",
+            "SALVARExame_60 não fecha o bloco aberto, INCLUIREXAME_60" },
+        { "schema violation of an upper-case key",
+            troca(comBrancos, QStringLiteral("nmMed_30"), QStringLiteral("NMMED_30 = ") + QString(71, u'A')),
+            linhaDe(comBrancos, QStringLiteral("nmMed_30")), "NMMED_30", "campo NMMED_30 (linha" },
+        { "empty text", QString(), 1, "", "o texto está vazio" },
+        { "only line ends", QStringLiteral("\r\n\n \r\n"), 4, "", "o texto está vazio" },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ErroESocial e = erroDe(c.tx2);
+        EXPECT_EQ(e.linha, c.linha) << e.message().toStdString();
+        EXPECT_EQ(e.chave, QString::fromUtf8(c.chave)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.trecho))) << e.message().toStdString();
+    }
+}

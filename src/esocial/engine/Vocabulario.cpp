@@ -1,5 +1,7 @@
 #include "esocial/engine/Vocabulario.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace zk::esocial {
@@ -205,23 +207,49 @@ void DefinicaoEvento::indexa()
                 m_ordem.insert(p, i);
         }
     }
+    for (EntradaVocabulario& e : entradas) {
+        QString p;
+        for (const QString& parte : e.caminho.split(u'/', Qt::SkipEmptyParts)) {
+            p = p.isEmpty() ? parte : p + u'/' + parte;
+            e.segmentos.push_back({ parte.toUtf8(), ordem(p) });
+        }
+    }
 }
 
-const EntradaVocabulario* DefinicaoEvento::chave(const QString& bloco, const QString& c) const
+const EntradaVocabulario* DefinicaoEvento::chave(QStringView bloco, QStringView c) const
 {
-    const auto it = m_chaves.constFind(bloco + u'|' + c.toLower());
+    // Read for every line of every event: the look-up text is put together
+    // on the stack when the key is plain ASCII, as the vocabulary's are.
+    char16_t buf[128];
+    const qsizetype n = bloco.size() + 1 + c.size();
+    bool ascii = n <= qsizetype(std::size(buf));
+    for (qsizetype i = 0; ascii && i < c.size(); ++i)
+        ascii = c[i].unicode() < 0x80;
+    QString junto;
+    if (ascii) {
+        std::copy(bloco.utf16(), bloco.utf16() + bloco.size(), buf);
+        buf[bloco.size()] = u'|';
+        char16_t* k = buf + bloco.size() + 1;
+        for (const QChar ch : c) {
+            const char16_t u = ch.unicode();
+            *k++ = u >= u'A' && u <= u'Z' ? char16_t(u - u'A' + u'a') : u;
+        }
+        junto = QString::fromRawData(reinterpret_cast<const QChar*>(buf), n);
+    } else
+        junto = bloco.toString() + u'|' + c.toString().toLower();
+    const auto it = m_chaves.constFind(junto);
     return it == m_chaves.cend() ? nullptr : &entradas[size_t(*it)];
 }
 
-const EntradaVocabulario* DefinicaoEvento::blocoDef(const QString& nome) const
+const EntradaVocabulario* DefinicaoEvento::blocoDef(QStringView nome) const
 {
-    const auto it = m_blocos.constFind(nome);
+    const auto it = m_blocos.constFind(QString::fromRawData(nome.data(), nome.size()));
     return it == m_blocos.cend() ? nullptr : &entradas[size_t(*it)];
 }
 
-std::optional<QString> DefinicaoEvento::blocoDaChave(const QString& c) const
+std::optional<QString> DefinicaoEvento::blocoDaChave(QStringView c) const
 {
-    const auto it = m_blocoDaChave.constFind(c.toLower());
+    const auto it = m_blocoDaChave.constFind(c.toString().toLower());
     if (it == m_blocoDaChave.cend())
         return std::nullopt;
     return *it;

@@ -8,6 +8,7 @@
 // position of the first entry under an element gives that element's place
 // among its siblings. Paths are relative to the event element ("evtMonit").
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -25,12 +26,20 @@ enum class TipoValor {
     Obsoleto, // accepted but not emitted (an element of an older layout)
 };
 
+// One element of an entry's path: its name as UTF-8 and its place among its
+// siblings.
+struct Segmento {
+    QByteArray nome;
+    int ordem = 0;
+};
+
 struct EntradaVocabulario {
     QString chave; // the key, or the block's name for a block entry
     QString caminho; // element path from the event element
     TipoValor tipo = TipoValor::Texto;
     QString bloco; // the block the key belongs to (empty: the event itself)
     bool ehBloco = false;
+    std::vector<Segmento> segmentos; // the path's elements, set by indexa()
 };
 
 struct DefinicaoEvento {
@@ -41,10 +50,11 @@ struct DefinicaoEvento {
     std::vector<EntradaVocabulario> entradas;
 
     // Lookups built once from the entries.
-    const EntradaVocabulario* chave(const QString& bloco, const QString& chave) const;
-    const EntradaVocabulario* blocoDef(const QString& nome) const;
+    // Keys in any case: "DTEXM_21" is "dtExm_21".
+    const EntradaVocabulario* chave(QStringView bloco, QStringView chave) const;
+    const EntradaVocabulario* blocoDef(QStringView nome) const;
     // The block that holds the key, when the key is known elsewhere.
-    std::optional<QString> blocoDaChave(const QString& chave) const;
+    std::optional<QString> blocoDaChave(QStringView chave) const;
     // The place of an element among its siblings (schema order).
     int ordem(const QString& caminho) const;
 
