@@ -194,6 +194,16 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         }
 
     connect(bbProcuraCodigo, &QPushButton::clicked, this, &TfrmCadExames::procuraCodigo);
+    dbeCodigo->installEventFilter(this);
+}
+
+bool TfrmCadExames::eventFilter(QObject* alvo, QEvent* e)
+{
+    // An emptied code gets the proposal back when the field is entered again.
+    if (alvo == dbeCodigo && e->type() == QEvent::FocusIn && incluindo() && dbeCodigo->text().trimmed().isEmpty()
+        && !Cod_Exame_Gerado.isEmpty())
+        registro().setValue(QStringLiteral("CODIGO"), Cod_Exame_Gerado);
+    return RegistryScreen::eventFilter(alvo, e);
 }
 
 QWidget* TfrmCadExames::primeiroCampo() const

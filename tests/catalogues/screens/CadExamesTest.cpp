@@ -102,6 +102,33 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     EXPECT_EQ(r[0].value(3).toInt(), 1);
 }
 
+// A code emptied while including comes back as the proposal when the field
+// is entered again; a code typed over it stays.
+TEST_F(ExamesTela, EnteringAnEmptiedCodeGivesTheProposalBack)
+{
+    TfrmCadExames t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    auto* codigo = acha<QLineEdit>(t, "dbeCodigo");
+    const QString proposto = codigo->text();
+    ASSERT_EQ(proposto.size(), 3);
+    EXPECT_EQ(t.Cod_Exame_Gerado, proposto);
+    digita(t, "dbeCodigo", QString());
+    acha<QLineEdit>(t, "dbeDescricao")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(codigo->text().isEmpty());
+    codigo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->text(), proposto);
+    EXPECT_EQ(t.registro().value(QStringLiteral("CODIGO")).toString(), proposto);
+    digita(t, "dbeCodigo", QStringLiteral("ZZ9"));
+    acha<QLineEdit>(t, "dbeDescricao")->setFocus();
+    codigo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->text(), QStringLiteral("ZZ9"));
+}
+
 // The sale price is the money box: what is no amount, a negative amount and
 // one beyond NUMERIC(15,2) stop the save naming the field, with the focus on
 // it; the largest amount is stored to the centavo.
