@@ -14,6 +14,11 @@ RowColourDelegate::RowColourDelegate(RowColourRule rule, QObject* parent)
 void RowColourDelegate::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
 {
     QStyledItemDelegate::initStyleOption(o, i);
+    if ((o->state & QStyle::State_Selected) && m_selected) {
+        o->palette.setColor(QPalette::Highlight, m_selected->background);
+        o->palette.setColor(QPalette::HighlightedText, m_selected->text);
+        return;
+    }
     if (!m_rule || (o->state & (QStyle::State_Selected | QStyle::State_MouseOver)))
         return;
     if (const auto c = m_rule(i.row())) {
@@ -22,13 +27,15 @@ void RowColourDelegate::initStyleOption(QStyleOptionViewItem* o, const QModelInd
     }
 }
 
-void setRowColours(QTableView* view, RowColourRule rule, int rowHeight)
+RowColourDelegate* setRowColours(QTableView* view, RowColourRule rule, int rowHeight)
 {
-    view->setItemDelegate(new RowColourDelegate(std::move(rule), view));
+    auto* d = new RowColourDelegate(std::move(rule), view);
+    view->setItemDelegate(d);
     if (rowHeight > 0) {
         view->verticalHeader()->setMinimumSectionSize(qMin(rowHeight, view->verticalHeader()->minimumSectionSize()));
         view->verticalHeader()->setDefaultSectionSize(rowHeight);
     }
+    return d;
 }
 
 } // namespace zk::grid
