@@ -161,10 +161,11 @@ TEST_F(ImportaPCMSOClienteTest, ExamesCasamPelaDescricao)
                        "(1, 'COMPLEMENT', 'Z03', 'AUDIOMETRIA ZK', '.')"));
     E::exame(db(), gProducao, QStringLiteral("Z03"), QStringLiteral("NSNNN"), 3, 6);
     I::importa(db(), origem, ano);
-    const int novo = value(db(), QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND "
-                                                "DESCRICAO = 'SOLDA'"),
-        { { QStringLiteral("C"), destino } })
-                         .toInt();
+    const int novo = value(db(),
+        QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND "
+                       "DESCRICAO = 'SOLDA'"),
+        { { QStringLiteral("C"),
+            destino } }).toInt();
     QStringList linhas;
     for (const auto& r : zk::data::Sql::rows(db(),
              QStringLiteral("SELECT ID_EXAME, ADMISSIONAL, DEMISSIONAL, MESES_PERIODICIDADE FROM ESCOPO_EXAMES "

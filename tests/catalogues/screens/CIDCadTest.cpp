@@ -76,7 +76,8 @@ TEST_F(CidTela, TheTreeLeavesTheListInItsOrderUntilTheNextSearch)
     clica(t, "bbMostrar");
     t.lista().fetchAll();
     QStringList ordem;
-    for (const auto& r : Sql::rows(db(), QStringLiteral("SELECT CODIGO FROM CID10 ORDER BY TITULO, CODIGO_CID, CODIGO, ID_CID")))
+    for (const auto& r :
+        Sql::rows(db(), QStringLiteral("SELECT CODIGO FROM CID10 ORDER BY TITULO, CODIGO_CID, CODIGO, ID_CID")))
         ordem << r.value(0).toString().trimmed();
     QStringList lista;
     for (int r = 0; r < t.lista().rowCount(); ++r)
@@ -112,9 +113,9 @@ TEST_F(CidTela, EnterAnywhereSelectsTheCurrentCode)
         t.show();
         clica(t, "bbMostrar");
         // The subcategory's leaf lists its code alone.
-        QTreeWidgetItem* folha = filho(filho(filho(t.arvore()->topLevelItem(0), QStringLiteral("A00-A09")),
-                                           QStringLiteral("A00-")),
-            QStringLiteral("A00.1-"));
+        QTreeWidgetItem* folha
+            = filho(filho(filho(t.arvore()->topLevelItem(0), QStringLiteral("A00-A09")), QStringLiteral("A00-")),
+                QStringLiteral("A00.1-"));
         ASSERT_NE(folha, nullptr);
         t.arvore()->setCurrentItem(folha);
         ASSERT_GE(t.linhaAtual(), 0);

@@ -219,8 +219,8 @@ TEST_F(ExamesTela, SearchFindsTheProcedureDescriptionAndTakesWildcardsAsData)
 // the grid's highlight.
 TEST_F(ExamesTela, RowsWithAProcedureArePaintedLightCyan)
 {
-    const QString t27 = value(db(), QStringLiteral("SELECT FIRST 1 CODIGO FROM ES_TABELA_27_PROC_DIAG ORDER BY CODIGO"))
-                            .toString();
+    const QString t27
+        = value(db(), QStringLiteral("SELECT FIRST 1 CODIGO FROM ES_TABELA_27_PROC_DIAG ORDER BY CODIGO")).toString();
     exame(QStringLiteral("X01"), QStringLiteral("PINTURA A"));
     exame(QStringLiteral("X02"), QStringLiteral("PINTURA B"), t27);
     exame(QStringLiteral("X03"), QStringLiteral("PINTURA C"));

@@ -317,8 +317,8 @@ TEST_F(MedicosTela, DigitsFindTheNumberAndTheQualificationSearchesAnywhereByName
         { QStringLiteral("QUALIFICACAO"), QStringLiteral("Médica do trabalho, cardiologista") } });
     medico({ { QStringLiteral("NOME"), QStringLiteral("BRUNO") },
         { QStringLiteral("QUALIFICACAO"), QStringLiteral("Cardiologia clínica") } });
-    const int ana = medico(
-        { { QStringLiteral("NOME"), QStringLiteral("ANA") }, { QStringLiteral("QUALIFICACAO"), QStringLiteral("Fono") } });
+    const int ana = medico({ { QStringLiteral("NOME"), QStringLiteral("ANA") },
+        { QStringLiteral("QUALIFICACAO"), QStringLiteral("Fono") } });
     TfrmMedicosCad t(*dm);
     t.show();
     QApplication::setActiveWindow(&t);
