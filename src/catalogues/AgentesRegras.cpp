@@ -308,6 +308,7 @@ std::optional<Condicao> condicaoBusca(const Busca& b)
             return std::nullopt;
         r.sql += QStringLiteral(" AND CODIGO_ESOCIAL") + like;
         r.parametros.insert(QStringLiteral("ZK_TEXTO"), RegistryPesquisa::padraoLike(texto, true));
+        r.ordem = QStringLiteral("CODIGO_ESOCIAL");
         break;
     }
     }

@@ -137,6 +137,8 @@ struct Busca {
 struct Condicao {
     QString sql; // the condition over AGENTE, named parameters only
     QVariantMap parametros;
+    // The column the found agents are ordered by before the sort key; empty: the sort key alone.
+    QString ordem;
 };
 // nullopt when the list stays as it was (an eSocial-code search on a group
 // without eSocial codes).

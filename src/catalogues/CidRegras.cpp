@@ -27,6 +27,11 @@ struct Linha {
 
 } // namespace
 
+QString ordemDaArvore()
+{
+    return QStringLiteral("TITULO, CODIGO_CID, CODIGO, ID_CID");
+}
+
 QVector<No> arvore(zk::data::Connection& c, const std::function<void(int, int)>& progresso)
 {
     QHash<QString, QString> titulos;
@@ -34,9 +39,8 @@ QVector<No> arvore(zk::data::Connection& c, const std::function<void(int, int)>&
         titulos.insert(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
 
     QVector<Linha> linhas;
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral(
-                 "SELECT CODIGO, DESCRICAO, CODIGO_CID, TITULO FROM CID10 ORDER BY TITULO, CODIGO_CID, CODIGO")))
+    for (const QSqlRecord& r : Sql::rows(
+             c, QStringLiteral("SELECT CODIGO, DESCRICAO, CODIGO_CID, TITULO FROM CID10 ORDER BY ") + ordemDaArvore()))
         linhas.push_back({ r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
             r.value(2).toString().trimmed(), r.value(3).toString().trimmed() });
 

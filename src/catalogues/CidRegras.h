@@ -22,6 +22,10 @@ struct No {
     QVector<No> filhos;
 };
 
+// The tree's row order, for an ORDER BY over CID10 (the key last, so the
+// order is total).
+QString ordemDaArvore();
+
 // `progresso` gets (rows done, rows) after each row.
 QVector<No> arvore(zk::data::Connection& c, const std::function<void(int feitos, int total)>& progresso = {});
 

@@ -39,14 +39,27 @@ QString where(const QStringList& conds)
     return c.isEmpty() ? QString() : QStringLiteral(" WHERE ") + c.join(QStringLiteral(" AND "));
 }
 
+// The ORDER BY of a list: the list's leading columns, then the item's.
+QString ordemDe(const Lista& lista, const Item& item)
+{
+    QStringList colunas;
+    for (const QString& c : lista.ordemAntes) {
+        requireIdentifier(c);
+        colunas << c;
+    }
+    const QString coluna = item.ordem.isEmpty() ? item.coluna : item.ordem;
+    requireIdentifier(coluna);
+    colunas << coluna;
+    return colunas.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 Consulta listaCompleta(const Lista& lista, const Item& ordem)
 {
     requireIdentifier(lista.tabela);
-    requireIdentifier(ordem.coluna);
     return {QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
-                .arg(lista.tabela, where({lista.condicoesFixas}), ordem.coluna),
+                .arg(lista.tabela, where({lista.condicoesFixas}), ordemDe(lista, ordem)),
             lista.parametros};
 }
 
@@ -58,10 +71,11 @@ Consulta listaFiltrada(const Lista& lista, const Item& item, const QString& text
         p.insert(it.key(), it.value());
     const QString cond = condicaoPadrao(item, padraoLike(texto, qualquerPosicao), p);
     const QString origem = lista.tabela + where({ lista.condicoesFixas, lista.condicoesDoFiltro, cond });
-    Consulta c{QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(origem, item.coluna), p};
+    const QString ordem = ordemDe(lista, item);
+    Consulta c{QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(origem, ordem), p};
     // No ORDER BY inside: the scan stops at the first limite+1 matches.
     c.sqlPoucas = QStringLiteral("SELECT * FROM (SELECT FIRST %1 * FROM %2) ZK_POUCAS ORDER BY %3")
-                      .arg(QString::number(kLimitePoucas + 1), origem, item.coluna);
+                      .arg(QString::number(kLimitePoucas + 1), origem, ordem);
     c.limitePoucas = kLimitePoucas;
     return c;
 }
@@ -117,6 +131,10 @@ QString condicaoPadrao(const Item& item, const QString& padrao, QVariantMap& par
             return QStringLiteral("UPPER(%1) COLLATE WIN_PTBR").arg(coluna) + like;
         case Comparacao::Maiuscula:
             return QStringLiteral("UPPER(%1)").arg(coluna) + like;
+        case Comparacao::TextoLongo:
+            // A blob cannot carry COLLATE: its text as a long WIN1252 text first.
+            return QStringLiteral("UPPER(CAST(%1 AS VARCHAR(32000) CHARACTER SET WIN1252)) COLLATE WIN_PTBR").arg(coluna)
+                + like;
         }
         return {};
     };

@@ -29,6 +29,7 @@ enum class Comparacao {
     Colacao,          // COL COLLATE WIN_PTBR LIKE :P (no regard to case or accents)
     MaiusculaColacao, // UPPER(COL) COLLATE WIN_PTBR LIKE :P
     Maiuscula,        // UPPER(COL) LIKE :P (the column's own collation)
+    TextoLongo,       // a text blob, as MaiusculaColacao on its text (no index, no prefix shortcut)
 };
 
 // One item of "Procura por:".
@@ -39,6 +40,9 @@ struct Item {
     bool numerica = false; // an integer column: compared as its text
     // Further columns compared the same way: a row matches when any does.
     QStringList tambem = {};
+    // The column the lists of this item are ordered by; empty: `coluna`
+    // (a text blob, which cannot be sorted, is searched but ordered by another).
+    QString ordem = {};
 };
 
 // The table a screen lists and the conditions every list of it keeps.
@@ -49,6 +53,8 @@ struct Lista {
     QVariantMap parametros;      // values of those parameters
     QString condicoesDoFiltro;   // added only to the filtered list
     QVariantMap parametrosDoFiltro;
+    // Columns every list is ordered by before the search item's.
+    QStringList ordemAntes;
 };
 
 struct Consulta {

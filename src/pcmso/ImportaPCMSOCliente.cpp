@@ -3,6 +3,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/Progresso.h"
 #include "core/SetorFuncaoPorDescricao.h"
+#include "pcmso/ExamesGrupo.h"
 #include "pcmso/GruposPCMSO.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -41,11 +42,6 @@ int contaFuncoes(Connection& c, int cliente)
         .toInt();
 }
 
-bool vazio(const QVariant& v)
-{
-    return v.isNull() || v.toString().trimmed().isEmpty();
-}
-
 int setorDestino(Connection& c, int origem, int destino, int idSetorOrigem, Resultado& r)
 {
     const std::vector<QSqlRecord> o = Sql::rows(c,
@@ -60,16 +56,10 @@ int setorDestino(Connection& c, int origem, int destino, int idSetorOrigem, Resu
         Sql::exec(c, QStringLiteral("UPDATE CLIENTE_SETOR SET PRONTO_IMPRESSAO = 'S' WHERE CODIGO = :S"),
             { { QStringLiteral("S"), setor } });
     }
-    // A found sector keeps its own workplace; a new or empty one takes the
-    // origin's.
-    const std::vector<QSqlRecord> d
-        = Sql::rows(c, QStringLiteral("SELECT LOCALAMB, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE CODIGO = :S"),
-            { { QStringLiteral("S"), setor } });
-    if (criado || (vazio(d.at(0).value(0)) && vazio(d.at(0).value(1)) && vazio(d.at(0).value(2))))
-        Sql::exec(c,
-            QStringLiteral("UPDATE CLIENTE_SETOR SET LOCALAMB = :L, TPINSC = :T, NRINSC = :N WHERE CODIGO = :S"),
-            { { QStringLiteral("L"), o.at(0).value(1) }, { QStringLiteral("T"), o.at(0).value(2) },
-                { QStringLiteral("N"), o.at(0).value(3) }, { QStringLiteral("S"), setor } });
+    // Found or created, the sector takes the origin sector's workplace.
+    Sql::exec(c, QStringLiteral("UPDATE CLIENTE_SETOR SET LOCALAMB = :L, TPINSC = :T, NRINSC = :N WHERE CODIGO = :S"),
+        { { QStringLiteral("L"), o.at(0).value(1) }, { QStringLiteral("T"), o.at(0).value(2) },
+            { QStringLiteral("N"), o.at(0).value(3) }, { QStringLiteral("S"), setor } });
     return setor;
 }
 
@@ -109,21 +99,46 @@ void copiaFuncoes(Connection& c, int origem, int destino, int grupoOrigem, int g
     }
 }
 
-// The exam lines with every column of the origin's. Exam types are shared by
-// all clients: the origin's own type is the one its description names (the
-// database compares descriptions without case and accents), so the line
-// keeps its code; a code without an exam type of the own company is skipped.
+// The exam lines with every column of the origin's, each under the exam
+// type its description names in the own company (the first code of that
+// description; a type created when none has it). A code without an exam
+// type, or with a blank description, is skipped; lines that come to one
+// code keep the first.
 void copiaExames(Connection& c, int grupoOrigem, int grupo)
 {
-    Sql::exec(c,
-        QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
-                       "DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE, ID_CONVENIO, "
-                       "PERIODICIDADE_DEMISSIONAL) SELECT :G, X.ID_EXAME, X.ADMISSIONAL, X.PERIODICO, X.MUDANCA, "
-                       "X.RETORNO, X.DEMISSIONAL, X.MESES_APOS_ADMISSAO, X.MESES_PERIODICIDADE, X.ID_CONVENIO, "
-                       "X.PERIODICIDADE_DEMISSIONAL FROM ESCOPO_EXAMES X WHERE X.ID_ESCOPO = :O AND EXISTS "
-                       "(SELECT 1 FROM TIPO_EXAME T WHERE T.ID_EMPRESA = 1 AND T.CODIGO = X.ID_EXAME AND "
-                       "TRIM(COALESCE(T.DESCRICAO, '')) <> '')"),
-        { { QStringLiteral("G"), grupo }, { QStringLiteral("O"), grupoOrigem } });
+    for (const QSqlRecord& x : Sql::rows(c,
+             QStringLiteral("SELECT X.ID_EXAME, T.DESCRICAO FROM ESCOPO_EXAMES X JOIN TIPO_EXAME T ON "
+                            "T.ID_EMPRESA = 1 AND T.CODIGO = X.ID_EXAME WHERE X.ID_ESCOPO = :O ORDER BY X.ID_EXAME"),
+             { { QStringLiteral("O"), grupoOrigem } })) {
+        const QString nome = x.value(1).toString().trimmed().toUpper();
+        if (nome.isEmpty())
+            continue;
+        QString codigo = Sql::value(c,
+            QStringLiteral("SELECT FIRST 1 CODIGO FROM TIPO_EXAME WHERE ID_EMPRESA = 1 AND DESCRICAO = :D "
+                           "ORDER BY CODIGO"),
+            { { QStringLiteral("D"),
+                nome } }).toString();
+        if (codigo.isEmpty()) {
+            codigo = ExamesGrupo::ProcuraExameDisponivel(c);
+            if (codigo.isEmpty())
+                throw zk::Error(
+                    QStringLiteral("Não há código de exame disponível para cadastrar o exame %1.").arg(nome));
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) VALUES "
+                               "(1, 'COMPLEMENT', :C, :D, '.')"),
+                { { QStringLiteral("C"), codigo }, { QStringLiteral("D"), nome } });
+        }
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
+                           "DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE, ID_CONVENIO, "
+                           "PERIODICIDADE_DEMISSIONAL) SELECT :G, :D, X.ADMISSIONAL, X.PERIODICO, X.MUDANCA, "
+                           "X.RETORNO, X.DEMISSIONAL, X.MESES_APOS_ADMISSAO, X.MESES_PERIODICIDADE, X.ID_CONVENIO, "
+                           "X.PERIODICIDADE_DEMISSIONAL FROM ESCOPO_EXAMES X WHERE X.ID_ESCOPO = :O AND "
+                           "X.ID_EXAME = :X AND NOT EXISTS (SELECT 1 FROM ESCOPO_EXAMES Y WHERE Y.ID_ESCOPO = :G "
+                           "AND Y.ID_EXAME = :D)"),
+            { { QStringLiteral("G"), grupo }, { QStringLiteral("D"), codigo }, { QStringLiteral("O"), grupoOrigem },
+                { QStringLiteral("X"), x.value(0) } });
+    }
 }
 
 } // namespace

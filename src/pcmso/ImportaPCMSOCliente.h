@@ -3,9 +3,10 @@
 // client's last base year (of its active sectors) replace the destination's
 // groups of the year shown, in one transaction. Sectors and functions are
 // matched by description (SetorFuncaoPorDescricao) and created when missing
-// (a new sector ready to print); exam types and risk agents are shared by
-// all clients and keep their codes. Imported groups take the destination year and its period; a
-// destination sector keeps its eSocial workplace when it has one.
+// (a new sector ready to print), and every destination sector takes the
+// origin sector's eSocial workplace; exam lines go to the exam type their
+// description names (created when missing); risk agents are shared by all
+// clients. Imported groups take the destination year and its period.
 
 #include "core/Progresso.h"
 #include "pcmso/ContextoEscopo.h"

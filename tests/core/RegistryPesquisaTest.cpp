@@ -52,6 +52,18 @@ TEST(RegistryPesquisa, ColunasETabelasSoDoCodigo)
                                      {QStringLiteral("x"), QStringLiteral("DESCRICAO")}, QStringLiteral("O'BRIEN"), true);
     EXPECT_FALSE(c.sql.contains(QStringLiteral("O'BRIEN")));
     EXPECT_EQ(c.params.value(QStringLiteral("ZK_PADRAO")).toString(), QStringLiteral("%O'BRIEN%"));
+    // The order's columns too: the list's leading ones and the item's own.
+    Lista ordenada{QStringLiteral("CNAE"), {QStringLiteral("CODIGO")}};
+    ordenada.ordemAntes = {QStringLiteral("CODIGO DESC; DROP TABLE CNAE")};
+    EXPECT_THROW(listaCompleta(ordenada, {QStringLiteral("x"), QStringLiteral("CODIGO")}), zk::Error);
+    ordenada.ordemAntes = {QStringLiteral("CODIGO")};
+    Item porOutra{QStringLiteral("x"), QStringLiteral("DESCRICAO")};
+    porOutra.ordem = QStringLiteral("1");
+    EXPECT_THROW(listaFiltrada(ordenada, porOutra, QStringLiteral("A"), false), zk::Error);
+    porOutra.ordem = QStringLiteral("CODIGO");
+    const Consulta o = listaFiltrada(ordenada, porOutra, QStringLiteral("A"), false);
+    EXPECT_TRUE(o.sql.endsWith(QStringLiteral("ORDER BY CODIGO, CODIGO"))) << o.sql.toStdString();
+    EXPECT_TRUE(o.sqlPoucas.endsWith(QStringLiteral("ORDER BY CODIGO, CODIGO"))) << o.sqlPoucas.toStdString();
 }
 
 TEST(RegistryPesquisa, EstadoDosBotoes)

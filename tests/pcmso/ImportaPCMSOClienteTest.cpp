@@ -97,7 +97,7 @@ TEST_F(ImportaPCMSOClienteTest, CasaOuCriaSetoresFuncoesEExamesNoAnoDoDestino)
     EXPECT_EQ(E::linhas(db(), "ESCOPO_PCMSO", grupoDoAno), 0);
     EXPECT_EQ(E::todasAsLinhas(db(), grupoVelho), 2);
 
-    // Produção found as PRODUÇÃO, its own workplace kept.
+    // Produção found as PRODUÇÃO; it takes the origin sector's workplace.
     const auto g = zk::data::Sql::rows(db(),
         QStringLiteral("SELECT ID_ESCOPO, ID_SETOR, ANO_BASE, DATA_INICIO, DATA_FIM, PERIODICIDADE_EXAME_CLINICO "
                        "FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND DESCRICAO = 'SOLDA'"),
@@ -108,10 +108,15 @@ TEST_F(ImportaPCMSOClienteTest, CasaOuCriaSetoresFuncoesEExamesNoAnoDoDestino)
     EXPECT_EQ(g[0].value(2).toInt(), 2025);
     EXPECT_EQ(g[0].value(3).toDate(), ano.dataInicio);
     EXPECT_EQ(g[0].value(4).toDate(), ano.dataFim);
-    EXPECT_EQ(value(db(), QStringLiteral("SELECT NRINSC FROM CLIENTE_SETOR WHERE CODIGO = :S"),
-                  { { QStringLiteral("S"), dProducao } })
-                  .toString(),
-        u"11111111000111");
+    {
+        const auto w = zk::data::Sql::rows(db(),
+            QStringLiteral("SELECT LOCALAMB, TPINSC, NRINSC FROM CLIENTE_SETOR WHERE CODIGO = :S"),
+            { { QStringLiteral("S"), dProducao } });
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(w[0].value(0).toInt(), 2);
+        EXPECT_EQ(w[0].value(1).toInt(), 1);
+        EXPECT_EQ(w[0].value(2).toString(), u"99999999000199");
+    }
     EXPECT_EQ(value(db(),
                   QStringLiteral("SELECT INFORMACOES FROM ESCOPO_INF_SETORES WHERE ID_CLIENTE = :C AND ID_SETOR = :S"),
                   { { QStringLiteral("C"), destino }, { QStringLiteral("S"), dProducao } })
@@ -144,6 +149,34 @@ TEST_F(ImportaPCMSOClienteTest, CasaOuCriaSetoresFuncoesEExamesNoAnoDoDestino)
     EXPECT_EQ(s[0].value(0).toString().trimmed(), u"S");
     EXPECT_EQ(s[0].value(1).toInt(), 2);
     EXPECT_EQ(s[0].value(2).toString(), u"99999999000199");
+}
+
+// An exam line goes to the exam type its description names: of two types
+// with one description the first code takes both lines, once, with the
+// values of the first line.
+TEST_F(ImportaPCMSOClienteTest, ExamesCasamPelaDescricao)
+{
+    exec(db(),
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS) VALUES "
+                       "(1, 'COMPLEMENT', 'Z03', 'AUDIOMETRIA ZK', '.')"));
+    E::exame(db(), gProducao, QStringLiteral("Z03"), QStringLiteral("NSNNN"), 3, 6);
+    I::importa(db(), origem, ano);
+    const int novo = value(db(),
+        QStringLiteral("SELECT ID_ESCOPO FROM ESCOPO_PCMSO WHERE ID_CLIENTE = :C AND "
+                       "DESCRICAO = 'SOLDA'"),
+        { { QStringLiteral("C"),
+            destino } }).toInt();
+    QStringList linhas;
+    for (const auto& r : zk::data::Sql::rows(db(),
+             QStringLiteral("SELECT ID_EXAME, ADMISSIONAL, DEMISSIONAL, MESES_PERIODICIDADE FROM ESCOPO_EXAMES "
+                            "WHERE ID_ESCOPO = :E ORDER BY ID_EXAME"),
+             { { QStringLiteral("E"), novo } }))
+        linhas << QStringLiteral("%1 %2%3 %4")
+                      .arg(r.value(0).toString().trimmed(), r.value(1).toString(), r.value(2).toString(),
+                          r.value(3).toString());
+    EXPECT_EQ(linhas, (QStringList { QStringLiteral("Z01 SS 12"), QStringLiteral("Z02 SN 24") }));
+    // Nothing new in the catalogue: every description had its type.
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TIPO_EXAME WHERE DESCRICAO STARTING WITH 'AUDIOMETRIA'")), 2);
 }
 
 TEST_F(ImportaPCMSOClienteTest, RecusasNaoMudamODestino)

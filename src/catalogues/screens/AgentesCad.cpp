@@ -299,6 +299,8 @@ RegistryPesquisa::Lista TfrmAgentesCad::listaAtual() const
     if (m_condicao) {
         l.condicoesFixas = m_condicao->sql;
         l.parametros = m_condicao->parametros;
+        if (!m_condicao->ordem.isEmpty())
+            l.ordemAntes = { m_condicao->ordem };
     }
     return l;
 }

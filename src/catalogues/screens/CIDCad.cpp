@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -91,6 +92,38 @@ TfrmCIDCad::TfrmCIDCad(TDMBase& dm, QWidget* parent)
     bbMostrar->setAutoDefault(false);
     areaFiltro()->addWidget(bbMostrar);
 
+    // "Maximiza" and "Restaura" take turns 5 pixels left of the close button.
+    if (auto* fecha = findChild<QToolButton*>(QStringLiteral("LMDButton1"))) {
+        auto* titulo = qobject_cast<QHBoxLayout*>(fecha->parentWidget()->layout());
+        const int i = titulo->indexOf(fecha);
+        bbMaximiza = new QPushButton(QStringLiteral("Maximiza"), this);
+        bbMaximiza->setObjectName(QStringLiteral("bbMaximiza"));
+        bbRestaura = new QPushButton(QStringLiteral("Restaura"), this);
+        bbRestaura->setObjectName(QStringLiteral("bbRestaura"));
+        bbRestaura->hide();
+        // One of the two shows at a time: a hidden one takes no spacing.
+        titulo->removeWidget(fecha);
+        auto* par = new QHBoxLayout;
+        par->setSpacing(5);
+        par->setContentsMargins(0, 0, 0, 0);
+        par->addWidget(bbMaximiza);
+        par->addWidget(bbRestaura);
+        par->addWidget(fecha);
+        titulo->insertLayout(i, par);
+        for (QPushButton* b : { bbMaximiza, bbRestaura })
+            b->setAutoDefault(false);
+        connect(bbMaximiza, &QPushButton::clicked, this, [this] {
+            showMaximized();
+            bbMaximiza->hide();
+            bbRestaura->show();
+        });
+        connect(bbRestaura, &QPushButton::clicked, this, [this] {
+            showNormal();
+            bbRestaura->hide();
+            bbMaximiza->show();
+        });
+    }
+
     connect(bbMostrar, &QPushButton::clicked, this, &TfrmCIDCad::alternaArvore);
     connect(TV, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { arvoreMudou(item); });
     connect(encolhe, &QPushButton::clicked, this, [this] {
@@ -156,6 +189,8 @@ void TfrmCIDCad::montaArvore()
         topo << item;
     }
     TV->addTopLevelItems(topo);
+    // The list follows the tree until the next search.
+    carregaLista({ QStringLiteral("SELECT * FROM CID10 ORDER BY ") + CidRegras::ordemDaArvore(), {} });
     Geral::Aguarde(QString());
 }
 

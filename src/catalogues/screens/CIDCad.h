@@ -43,5 +43,7 @@ private:
     QWidget* pArvore = nullptr;
     QTreeWidget* TV = nullptr;
     QPushButton* bbMostrar = nullptr;
+    QPushButton* bbMaximiza = nullptr;
+    QPushButton* bbRestaura = nullptr;
     bool m_arvoreVisivel = false;
 };

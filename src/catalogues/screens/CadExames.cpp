@@ -16,7 +16,9 @@
 #include "core/screens/chaves/ChavesCatalogos.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/FormBuilder.h"
+#include "platform/grid/RowColours.h"
 #include "platform/report/view/PreviewView.h"
 
 #include <QCheckBox>
@@ -85,6 +87,15 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
     // Read through the view, written to the table.
     registro().setTable(QStringLiteral("TIPO_EXAME"),
         { QStringLiteral("ID_EMPRESA"), QStringLiteral("CODIGO_SERVICO"), QStringLiteral("CODIGO") });
+    // Exams with a table-27 procedure in light cyan, the others white, in black type.
+    zk::grid::setRowColours(
+        grade(),
+        [this](int linha) {
+            const bool comTabela27
+                = !lista().value(linha, QStringLiteral("CODIGO_ESOCIAL_TABELA_27")).toString().trimmed().isEmpty();
+            return zk::grid::RowColour { comTabela27 ? QColor(230, 255, 255) : QColor(Qt::white), QColor(Qt::black) };
+        },
+        35);
 
     // Every search filters and matches anywhere; an emptied text lists all
     // again, and a change of the column starts a new text.
@@ -194,6 +205,16 @@ TfrmCadExames::TfrmCadExames(TDMBase& dm, QWidget* parent)
         }
 
     connect(bbProcuraCodigo, &QPushButton::clicked, this, &TfrmCadExames::procuraCodigo);
+    dbeCodigo->installEventFilter(this);
+}
+
+bool TfrmCadExames::eventFilter(QObject* alvo, QEvent* e)
+{
+    // An emptied code gets the proposal back when the field is entered again.
+    if (alvo == dbeCodigo && e->type() == QEvent::FocusIn && incluindo() && dbeCodigo->text().trimmed().isEmpty()
+        && !Cod_Exame_Gerado.isEmpty())
+        registro().setValue(QStringLiteral("CODIGO"), Cod_Exame_Gerado);
+    return RegistryScreen::eventFilter(alvo, e);
 }
 
 QWidget* TfrmCadExames::primeiroCampo() const

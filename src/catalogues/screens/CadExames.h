@@ -46,6 +46,7 @@ protected:
     bool validaGravacao() override;
     void antesDeGravar() override;
     QWidget* primeiroCampo() const override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     QString escolheTabela27();

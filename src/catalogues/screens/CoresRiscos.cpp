@@ -42,26 +42,20 @@ void pinta(QWidget* w, const Cor& c)
 }
 
 Delegado::Delegado(Regra regra, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_regra(std::move(regra))
+    : zk::grid::RowColourDelegate(
+        [regra = std::move(regra)](int linha) -> std::optional<zk::grid::RowColour> {
+            if (const auto c = regra(linha))
+                return zk::grid::RowColour { c->fundo, c->texto };
+            return std::nullopt;
+        },
+        parent)
 {
 }
 
 Delegado::Delegado(zk::grid::PagedQueryModel& modelo, QObject* parent)
-    : Delegado([&modelo](int linha) { return daLetra(modelo.value(linha, QStringLiteral("ID_RISCO")).toString()); },
-          parent)
+    : Delegado(
+        [&modelo](int linha) { return daLetra(modelo.value(linha, QStringLiteral("ID_RISCO")).toString()); }, parent)
 {
-}
-
-void Delegado::initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const
-{
-    QStyledItemDelegate::initStyleOption(o, i);
-    if (o->state & (QStyle::State_Selected | QStyle::State_MouseOver))
-        return;
-    if (const auto c = m_regra(i.row())) {
-        o->backgroundBrush = c->fundo;
-        o->palette.setColor(QPalette::Text, c->texto);
-    }
 }
 
 } // namespace CoresRiscos

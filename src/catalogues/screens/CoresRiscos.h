@@ -6,10 +6,10 @@
 // and dialogs paint their rows and colour bars with them.
 
 #include "platform/grid/PagedQueryModel.h"
+#include "platform/grid/RowColours.h"
 
 #include <QColor>
 #include <QString>
-#include <QStyledItemDelegate>
 
 #include <functional>
 #include <optional>
@@ -36,19 +36,13 @@ std::optional<QColor> barraDaLetra(const QString& letra);
 void pinta(QWidget* w, const Cor& c);
 
 // Paints a grid's rows by a rule of the row (nullopt: the grid's colours).
-class Delegado : public QStyledItemDelegate {
+class Delegado : public zk::grid::RowColourDelegate {
     Q_OBJECT
 public:
     using Regra = std::function<std::optional<Cor>(int linha)>;
     Delegado(Regra regra, QObject* parent);
     // By the letter in the list's column ID_RISCO.
     Delegado(zk::grid::PagedQueryModel& modelo, QObject* parent);
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override;
-
-private:
-    Regra m_regra;
 };
 
 } // namespace CoresRiscos

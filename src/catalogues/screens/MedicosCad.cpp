@@ -11,8 +11,13 @@
 #include "core/screens/Formulario.h"
 #include "platform/common/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/FieldBinder.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -27,6 +32,10 @@
 #include <QTabWidget>
 
 namespace P = RegistryPesquisa;
+
+namespace {
+constexpr int kItemQualificacao = 2;
+}
 namespace R = MedicosRegras;
 
 namespace {
@@ -47,7 +56,10 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
     p.lista.chave = { QStringLiteral("ID_MEDICO") };
     p.gerador = QStringLiteral("CODIGO_MEDICO");
     p.itens = { { QStringLiteral("Código"), QStringLiteral("ID_MEDICO"), P::Comparacao::MaiusculaColacao, true },
-        { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao } };
+        { QStringLiteral("Nome"), QStringLiteral("NOME"), P::Comparacao::MaiusculaColacao },
+        // A text blob: searched anywhere, listed by name.
+        { QStringLiteral("Qualificação"), QStringLiteral("QUALIFICACAO"), P::Comparacao::TextoLongo, false, {},
+            QStringLiteral("NOME") } };
     p.itemInicial = 1;
     p.colunas = { { QStringLiteral("ID_MEDICO"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft, 380 },
@@ -76,6 +88,46 @@ TfrmMedicosCad::TfrmMedicosCad(TDMBase& dm, QWidget* parent)
     // usage checks, all before anything is written.
     p.eliminacaoPropria = [this] { eliminaProfissional(); };
     configura(std::move(p));
+
+    // "Qualificação" searches only with the filter, anywhere: both boxes are
+    // ticked and "Sim" locked while it is the column.
+    auto* sim = findChild<QCheckBox*>(QStringLiteral("cbForma"));
+    auto* qualquer = findChild<QCheckBox*>(QStringLiteral("cbQualquer"));
+    // The boxes' focus as it was before the column changed: the pattern's
+    // own reaction to the change puts the focus in the search text first.
+    auto focoNasCaixas = std::make_shared<bool>(false);
+    connect(qApp, &QApplication::focusChanged, this, [=, this](QWidget*, QWidget* agora) {
+        if (agora == sim || agora == qualquer)
+            *focoNasCaixas = true;
+        else if (agora != mePesquisa())
+            *focoNasCaixas = false;
+    });
+    connect(cbPesquisa(), &QComboBox::currentIndexChanged, this, [sim, qualquer, focoNasCaixas](int item) {
+        const bool qualificacao = item == kItemQualificacao;
+        if (qualificacao) {
+            const bool foco = *focoNasCaixas || sim->hasFocus() || qualquer->hasFocus();
+            *focoNasCaixas = false;
+            sim->setChecked(true);
+            qualquer->setChecked(true);
+            if (foco)
+                Dialogos::erro(
+                    QStringLiteral("O campo QUALIFICAÇÃO não permite consulta sem filtro em qualquer posição."));
+        }
+        sim->setEnabled(!qualificacao);
+    });
+    // Digits make that professional current, whatever the column.
+    connect(mePesquisa(), &QLineEdit::textChanged, this, [this](const QString& texto) {
+        bool numero = false;
+        const int id = texto.trimmed().toInt(&numero);
+        if (!numero || editando() || texto.trimmed().isEmpty()
+            || !std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); }))
+            return;
+        recarrega();
+        const int linha
+            = lista().find([&](int r) { return lista().value(r, QStringLiteral("ID_MEDICO")).toInt() == id; });
+        if (linha >= 0)
+            grade()->setCurrentRow(linha);
+    });
 
     using zk::grid::Case;
     using zk::grid::Option;

@@ -51,6 +51,8 @@ TfrmVacinasCad::TfrmVacinasCad(TDMBase& dm, QWidget* parent)
     p.titulo = QStringLiteral("Cadastro de Vacinas");
     p.lista.tabela = kTabela;
     p.lista.chave = { QStringLiteral("ID_VACINA") };
+    // The informative vaccines first.
+    p.lista.ordemAntes = { QStringLiteral("MEDICINA_DO_TRABALHO") };
     p.gerador = QStringLiteral("CODIGO_VACINA");
     p.itens = { { QStringLiteral("Código"), QStringLiteral("ID_VACINA"), P::Comparacao::Maiuscula, true },
         { QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), P::Comparacao::MaiusculaColacao } };
@@ -61,8 +63,8 @@ TfrmVacinasCad::TfrmVacinasCad(TDMBase& dm, QWidget* parent)
                       Qt::AlignCenter, 60 },
         { QStringLiteral("ID_VACINA"), QStringLiteral("Código"), {}, Qt::AlignRight | Qt::AlignVCenter, 70 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, Qt::AlignLeft | Qt::AlignVCenter, 0, true },
-        { QStringLiteral("DOENCA_QUE_PREVINE"), QStringLiteral("Doenças que Previne"), {}, Qt::AlignLeft | Qt::AlignVCenter,
-            160 } };
+        { QStringLiteral("DOENCA_QUE_PREVINE"), QStringLiteral("Doenças que Previne"), {},
+            Qt::AlignLeft | Qt::AlignVCenter, 160 } };
     p.eliminacao = Eliminacao::Catalogo;
     p.perguntaEliminacao = QStringLiteral("Elimina o registro em referência?");
     p.regras.elimina = [](zk::data::Connection& c, const QVariantMap& v) {

@@ -235,6 +235,9 @@ protected:
 
     // Reloads the full list (fixed conditions, ordered by NomeCampo).
     void recarrega();
+    // Loads the list from a statement of the screen's own (an order no
+    // search item gives); the next search replaces it.
+    void carregaLista(const RegistryPesquisa::Consulta& c) { carrega(c); }
     void mostraAba(int aba); // 0 listing, 1 maintenance, when the lock allows
     void focaPrimeiroCampo();
     // Runs `f`, showing a zk::Error as an "Erro" box; false when it failed.

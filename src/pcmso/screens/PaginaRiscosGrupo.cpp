@@ -110,6 +110,7 @@ PaginaRiscosGrupo::PaginaRiscosGrupo(TDMBase& dm, QWidget* parent)
         [this](int l) { return CoresRiscos::daLetra(campo(m_catalogo, l, "ID_RISCO")); }, dbgAgentes));
     dbgAgentes->setContextMenuPolicy(Qt::CustomContextMenu);
     dbgAgentes->installEventFilter(this);
+    meProcura->installEventFilter(this);
     cad->addWidget(dbgAgentes, 1);
     linhas->addWidget(pCadastrados, 3);
 
@@ -470,6 +471,15 @@ void PaginaRiscosGrupo::resizeEvent(QResizeEvent* e)
 
 bool PaginaRiscosGrupo::eventFilter(QObject* o, QEvent* e)
 {
+    // Up, Down, Page Up and Page Down in the search box go to the agent list.
+    if (o == meProcura && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<const QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown)
+            && dbgAgentes->isVisible() && dbgAgentes->isEnabled()) {
+            dbgAgentes->setFocus();
+            return true;
+        }
+    }
     if (o == dbgAgentes && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

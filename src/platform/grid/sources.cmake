@@ -2,6 +2,7 @@
 set(ZK_GRID_SOURCES
     PagedQueryModel.h PagedQueryModel.cpp
     DataGrid.h DataGrid.cpp
+    RowColours.h RowColours.cpp
     GrowingColumn.h GrowingColumn.cpp
     FieldBinder.h FieldBinder.cpp
     Edits.h Edits.cpp

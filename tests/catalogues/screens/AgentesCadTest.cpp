@@ -264,6 +264,22 @@ TEST_F(AgentesTela, GroupTabsAndTheThreeSearches)
     EXPECT_EQ(numeros(t), (QList<int> { f2 }));
 }
 
+// Each search lists in its own order: the description search by the sort
+// key, the eSocial-code search by the code.
+TEST_F(AgentesTela, TheESocialCodeSearchIsOrderedByTheCode)
+{
+    const int a = agente(QStringLiteral("F"), QStringLiteral("AAA RUÍDO"), QStringLiteral("01.01.021"));
+    const int b = agente(QStringLiteral("F"), QStringLiteral("BBB RUÍDO"), QStringLiteral("01.01.003"));
+    const int c = agente(QStringLiteral("F"), QStringLiteral("CCC RUÍDO"), QStringLiteral("01.01.010"));
+    TfrmAgentesCad t(*dm);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("RUIDO"));
+    EXPECT_EQ(numeros(t), (QList<int> { a, b, c }));
+    t.findChild<QComboBox*>(QStringLiteral("cbPesquisa"))->setCurrentIndex(2);
+    digita(t, "mePesquisa", QStringLiteral("01.01."));
+    EXPECT_EQ(numeros(t), (QList<int> { b, c, a }));
+}
+
 TEST_F(AgentesTela, AlterationRulesPerCode)
 {
     const int genuino = agente(

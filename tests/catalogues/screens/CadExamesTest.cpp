@@ -12,6 +12,7 @@
 #include "core/screens/Alerta.h"
 
 #include "platform/data/Sql.h"
+#include "platform/grid/DataGrid.h"
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -102,6 +104,33 @@ TEST_F(ExamesTela, IncludeProposesTheCodeAndTheSaveWritesAComplementaryExam)
     EXPECT_EQ(r[0].value(3).toInt(), 1);
 }
 
+// A code emptied while including comes back as the proposal when the field
+// is entered again; a code typed over it stays.
+TEST_F(ExamesTela, EnteringAnEmptiedCodeGivesTheProposalBack)
+{
+    TfrmCadExames t(*dm);
+    t.show();
+    acha<QTabWidget>(t, "pcEmpresa")->setCurrentIndex(1);
+    clica(t, "bbInclui");
+    auto* codigo = acha<QLineEdit>(t, "dbeCodigo");
+    const QString proposto = codigo->text();
+    ASSERT_EQ(proposto.size(), 3);
+    EXPECT_EQ(t.Cod_Exame_Gerado, proposto);
+    digita(t, "dbeCodigo", QString());
+    acha<QLineEdit>(t, "dbeDescricao")->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(codigo->text().isEmpty());
+    codigo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->text(), proposto);
+    EXPECT_EQ(t.registro().value(QStringLiteral("CODIGO")).toString(), proposto);
+    digita(t, "dbeCodigo", QStringLiteral("ZZ9"));
+    acha<QLineEdit>(t, "dbeDescricao")->setFocus();
+    codigo->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(codigo->text(), QStringLiteral("ZZ9"));
+}
+
 // The sale price is the money box: what is no amount, a negative amount and
 // one beyond NUMERIC(15,2) stop the save naming the field, with the focus on
 // it; the largest amount is stored to the centavo.
@@ -183,6 +212,48 @@ TEST_F(ExamesTela, SearchFindsTheProcedureDescriptionAndTakesWildcardsAsData)
     acha<QComboBox>(t, "cbPesquisa")->setCurrentIndex(0);
     digita(t, "mePesquisa", palavra);
     EXPECT_FALSE(codigos(t).contains(QStringLiteral("X01")));
+}
+
+// The list's rows are 35 pixels high; an exam with a table-27 procedure is
+// light cyan, one without white, both in dark type; the current row keeps
+// the grid's highlight.
+TEST_F(ExamesTela, RowsWithAProcedureArePaintedLightCyan)
+{
+    const QString t27
+        = value(db(), QStringLiteral("SELECT FIRST 1 CODIGO FROM ES_TABELA_27_PROC_DIAG ORDER BY CODIGO")).toString();
+    exame(QStringLiteral("X01"), QStringLiteral("PINTURA A"));
+    exame(QStringLiteral("X02"), QStringLiteral("PINTURA B"), t27);
+    exame(QStringLiteral("X03"), QStringLiteral("PINTURA C"));
+    TfrmCadExames t(*dm);
+    t.resize(1200, 700);
+    t.show();
+    digita(t, "mePesquisa", QStringLiteral("PINTURA"));
+    ASSERT_EQ(codigos(t), (QStringList { QStringLiteral("X01"), QStringLiteral("X02"), QStringLiteral("X03") }));
+    auto* g = t.grade();
+    QApplication::processEvents();
+    const QImage img = g->viewport()->grab().toImage();
+    const auto cor = [&](int linha) {
+        // The far end of the code column's cell, past its text.
+        const QRect r = g->visualRect(g->model()->index(linha, 0));
+        return img.pixelColor(r.right() - 3, r.center().y());
+    };
+    const auto tinta = [&](int linha) {
+        // The darkest point of the description cell: its letters.
+        const QRect r = g->visualRect(g->model()->index(linha, 1));
+        int minimo = 255;
+        for (int x = r.left(); x < r.right(); ++x)
+            for (int y = r.top(); y < r.bottom(); ++y)
+                minimo = qMin(minimo, qGray(img.pixel(x, y)));
+        return minimo;
+    };
+    for (int linha = 0; linha < 3; ++linha)
+        EXPECT_EQ(g->rowHeight(linha), 35) << linha;
+    EXPECT_EQ(cor(1), QColor(230, 255, 255));
+    EXPECT_EQ(cor(2), QColor(Qt::white));
+    EXPECT_NE(cor(0), QColor(230, 255, 255)); // the current row
+    EXPECT_NE(cor(0), QColor(Qt::white));
+    EXPECT_LT(tinta(1), 80);
+    EXPECT_LT(tinta(2), 80);
 }
 
 TEST_F(ExamesTela, ACategoryInUseIsRefusedBeforeAnyQuestion)

@@ -13,6 +13,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,6 +58,7 @@ protected:
         auto* c = acha<QComboBox>(t, combo);
         c->setCurrentIndex(c->findData(valor));
     }
+    static QLineEdit* mePesquisa(QWidget& t) { return acha<QLineEdit>(t, "mePesquisa"); }
     void consultorio(int v)
     {
         Sql::exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET MEDICO_CONSULTORIO_VELMORA = :V"),
@@ -303,6 +305,62 @@ TEST_F(MedicosTela, UnusedProfessionalIsDeleted)
     EXPECT_EQ(dialogos->textos(), QStringList { QStringLiteral("Confirma Eliminação de Registro?") });
     EXPECT_TRUE(linha(id).isEmpty());
     EXPECT_EQ(t.lista().rowCount(), 0);
+}
+
+// A text of digits makes that professional current whatever the search
+// column; "Qualificação" searches the qualification anywhere (both boxes
+// ticked, "Sim" locked) and lists by name.
+TEST_F(MedicosTela, DigitsFindTheNumberAndTheQualificationSearchesAnywhereByName)
+{
+    Sql::exec(db(), QStringLiteral("DELETE FROM MEDICO"));
+    const int carla = medico({ { QStringLiteral("NOME"), QStringLiteral("CARLA") },
+        { QStringLiteral("QUALIFICACAO"), QStringLiteral("Médica do trabalho, cardiologista") } });
+    medico({ { QStringLiteral("NOME"), QStringLiteral("BRUNO") },
+        { QStringLiteral("QUALIFICACAO"), QStringLiteral("Cardiologia clínica") } });
+    const int ana = medico({ { QStringLiteral("NOME"), QStringLiteral("ANA") },
+        { QStringLiteral("QUALIFICACAO"), QStringLiteral("Fono") } });
+    TfrmMedicosCad t(*dm);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    const auto atual = [&] { return t.lista().value(t.linhaAtual(), QStringLiteral("ID_MEDICO")).toInt(); };
+    const auto nomes = [&] {
+        QStringList l;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            l << t.lista().value(r, QStringLiteral("NOME")).toString();
+        return l;
+    };
+    auto* item = acha<QComboBox>(t, "cbPesquisa");
+    ASSERT_EQ(item->currentText(), QStringLiteral("Nome"));
+    for (const int id : { carla, ana }) {
+        digita(t, "mePesquisa", QString::number(id));
+        EXPECT_EQ(atual(), id);
+        EXPECT_EQ(item->currentText(), QStringLiteral("Nome")); // the column stays
+    }
+    mePesquisa(t)->clear();
+
+    auto* sim = acha<QCheckBox>(t, "cbForma");
+    auto* qualquer = acha<QCheckBox>(t, "cbQualquer");
+    sim->setChecked(false);
+    sim->setFocus();
+    dialogos->mostrados.clear();
+    item->setCurrentIndex(item->findText(QStringLiteral("Qualificação")));
+    EXPECT_TRUE(sim->isChecked());
+    EXPECT_TRUE(qualquer->isChecked());
+    EXPECT_FALSE(sim->isEnabled());
+    ASSERT_EQ(dialogos->mostrados.size(), 1);
+    EXPECT_EQ(dialogos->mostrados[0].texto,
+        QStringLiteral("O campo QUALIFICAÇÃO não permite consulta sem filtro em qualquer posição."));
+    EXPECT_EQ(dialogos->mostrados[0].titulo, QStringLiteral("Erro"));
+    digita(t, "mePesquisa", QStringLiteral("CARDIO"));
+    EXPECT_EQ(nomes(), (QStringList { QStringLiteral("BRUNO"), QStringLiteral("CARLA") }));
+    digita(t, "mePesquisa", QStringLiteral("medica"));
+    EXPECT_EQ(nomes(), (QStringList { QStringLiteral("CARLA") }));
+    // Another column frees "Sim" again, without a message when nothing has the boxes' focus.
+    mePesquisa(t)->setFocus();
+    dialogos->mostrados.clear();
+    item->setCurrentIndex(item->findText(QStringLiteral("Nome")));
+    EXPECT_TRUE(sim->isEnabled());
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 
 } // namespace

@@ -84,4 +84,29 @@ TEST_F(VacinasTela, ARefusedDeleteIsShownAndKeepsTheVaccine)
     EXPECT_EQ(Sql::value(db(), QStringLiteral("SELECT COUNT(*) FROM VACINAS")).toInt(), 1);
 }
 
+// The informative vaccines come first, then the controlled ones, each part
+// by the search column, at opening and after a search.
+TEST_F(VacinasTela, TheListPutsTheInformativeVaccinesFirst)
+{
+    for (const auto& [descricao, controlada] : { std::pair { "BCG", 1 }, std::pair { "ANTIRRABICA", 0 },
+             std::pair { "FEBRE AMARELA", 1 }, std::pair { "HEPATITE A", 0 }, std::pair { "FEBRE TIFOIDE", 0 } })
+        Sql::exec(db(),
+            QStringLiteral("INSERT INTO VACINAS (ID_VACINA, DESCRICAO, MEDICINA_DO_TRABALHO) VALUES (:V, :D, :M)"),
+            { { QStringLiteral("V"), Sql::nextId(db(), QStringLiteral("CODIGO_VACINA")) },
+                { QStringLiteral("D"), QString::fromLatin1(descricao) }, { QStringLiteral("M"), controlada } });
+    TfrmVacinasCad t(*dm);
+    t.show();
+    const auto lista = [&] {
+        QStringList l;
+        for (int r = 0; r < t.lista().rowCount(); ++r)
+            l << t.lista().value(r, QStringLiteral("DESCRICAO")).toString();
+        return l;
+    };
+    EXPECT_EQ(lista(),
+        (QStringList { QStringLiteral("ANTIRRABICA"), QStringLiteral("FEBRE TIFOIDE"), QStringLiteral("HEPATITE A"),
+            QStringLiteral("BCG"), QStringLiteral("FEBRE AMARELA") }));
+    digita(t, "mePesquisa", QStringLiteral("FEBRE"));
+    EXPECT_EQ(lista(), (QStringList { QStringLiteral("FEBRE TIFOIDE"), QStringLiteral("FEBRE AMARELA") }));
+}
+
 } // namespace

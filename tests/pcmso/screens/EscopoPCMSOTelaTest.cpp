@@ -13,6 +13,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,33 @@ TEST_F(EscopoPCMSOTela, EstadosDoAnoSelecionado)
         EXPECT_EQ(!t.bbInfAdicionais->isHidden(), k.valido) << k.painel;
         EXPECT_EQ(t.contexto().editavel, k.valido) << k.painel;
     }
+}
+
+// The sector list's states: a sector not ready to print in red on white, one
+// deactivated within the period in white on dark red (that rule wins), a
+// ready one in the grid's colours.
+TEST_F(EscopoPCMSOTela, SetoresPintadosPeloEstado)
+{
+    auto& c = dm->dbTolvane();
+    const int pintura = zktest::makeSector(c, cli, { { "DESCRICAO", "PINTURA" }, { "PRONTO_IMPRESSAO", "N" } });
+    const int antigo = zktest::makeSector(c, cli,
+        { { "DESCRICAO", "ANTIGO" }, { "PRONTO_IMPRESSAO", "N" }, { "DESATIVADO", 1 },
+            { "DATA_DESATIVACAO", dia(2024, 6, 1) } });
+    grupo(c, cli, pintura, 2024, QStringLiteral("PINTORES"), { funcao });
+    grupo(c, cli, antigo, 2024, QStringLiteral("ANTIGOS"), { funcao });
+    TfrmEscopoPCMSO t(*dm);
+    t.show();
+    QHash<QString, QPair<QColor, QColor>> cores;
+    for (int r = 0; r < t.dbgSetores->rowCount(); ++r) {
+        const QTableWidgetItem* i = t.dbgSetores->item(r, 1);
+        cores.insert(i->text(), { i->foreground().color(), i->background().color() });
+    }
+    ASSERT_EQ(cores.size(), 3);
+    EXPECT_EQ(cores.value(QStringLiteral("PINTURA")), qMakePair(QColor(200, 0, 0), QColor(Qt::white)));
+    EXPECT_EQ(cores.value(QStringLiteral("ANTIGO")), qMakePair(QColor(Qt::white), QColor(128, 0, 0)));
+    const QTableWidgetItem* pronto = t.dbgSetores->findItems(QStringLiteral("SOLDA"), Qt::MatchExactly).value(0);
+    ASSERT_NE(pronto, nullptr);
+    EXPECT_EQ(pronto->background().style(), Qt::NoBrush);
 }
 
 TEST_F(EscopoPCMSOTela, ClienteSemAnoBaseGanhaOPrimeiroDoMesDeEntrega)

@@ -18,6 +18,7 @@
 #include "support/SessaoTeste.h"
 #include "support/screens/TelaTest.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -207,6 +208,29 @@ TEST_F(RiscosTela, PagesListTheirLetterAndTheESocialFilterLastsUntilTheGroupChan
     EXPECT_EQ(p.meProcura->text(), QString::number(comCodigo));
     ASSERT_EQ(m->rowCount(), 1);
     EXPECT_EQ(m->value(0, QStringLiteral("ID_AGENTE")).toInt(), comCodigo);
+}
+
+// Up, Down, Page Up and Page Down in the search box go to the agent list;
+// other keys stay in the box.
+TEST_F(RiscosTela, ArrowKeysInTheSearchBoxGoToTheAgentList)
+{
+    F::makeAgente(db(), QLatin1Char('F'), QStringLiteral("RUÍDO"));
+    F::makeAgente(db(), QLatin1Char('F'), QStringLiteral("CALOR"));
+    PaginaRiscosGrupo p(*dm);
+    p.mostra(ctx);
+    p.show();
+    QApplication::setActiveWindow(&p);
+    for (const Qt::Key k : { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown }) {
+        SCOPED_TRACE(k);
+        p.meProcura->setFocus();
+        ASSERT_TRUE(p.meProcura->hasFocus());
+        QTest::keyClick(p.meProcura, k);
+        EXPECT_TRUE(p.dbgAgentes->hasFocus());
+    }
+    p.meProcura->setFocus();
+    QTest::keyClick(p.meProcura, Qt::Key_C);
+    EXPECT_TRUE(p.meProcura->hasFocus());
+    EXPECT_EQ(p.meProcura->text().toUpper(), QStringLiteral("C"));
 }
 
 TEST_F(RiscosTela, ImportFromTheStandardListRunsTheInclude)

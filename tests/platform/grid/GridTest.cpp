@@ -7,12 +7,14 @@
 #include "platform/grid/FieldBinder.h"
 #include "platform/grid/GrowingColumn.h"
 #include "platform/grid/PagedQueryModel.h"
+#include "platform/grid/RowColours.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -148,4 +150,44 @@ TEST(ColunaQueCresce, OcupaOQueAsOutrasDeixam)
             EXPECT_GT(soma(), g.viewport()->width());
     }
     EXPECT_EQ(g.columnWidth(3), 300) << "the other columns keep their widths";
+}
+
+// The row-colour rule paints the rows it names and leaves the others; the
+// selected row keeps the view's highlight, or the list's own selection
+// colours when it gives them; the row height is the one asked.
+TEST(CoresDasLinhas, PintaAsLinhasDaRegraEAsSelecionadasComoAListaPede)
+{
+    QStandardItemModel m(3, 2);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            m.setItem(r, c, new QStandardItem(QString()));
+    QTableView v;
+    v.setModel(&m);
+    v.setSelectionBehavior(QAbstractItemView::SelectRows);
+    v.resize(300, 200);
+    const QColor vermelho(255, 0, 0);
+    auto* d = zk::grid::setRowColours(
+        &v,
+        [&](int linha) -> std::optional<zk::grid::RowColour> {
+            if (linha == 0)
+                return std::nullopt;
+            return zk::grid::RowColour { vermelho, Qt::white };
+        },
+        35);
+    v.show();
+    v.selectRow(2);
+    const auto cor = [&](int linha) {
+        QApplication::processEvents();
+        const QImage img = v.viewport()->grab().toImage();
+        const QRect r = v.visualRect(m.index(linha, 0));
+        return img.pixelColor(r.center());
+    };
+    EXPECT_EQ(v.rowHeight(1), 35);
+    EXPECT_NE(cor(0), vermelho);
+    EXPECT_EQ(cor(1), vermelho);
+    const QColor destaque = cor(2);
+    EXPECT_NE(destaque, vermelho); // the selection shows over the rule
+    d->setSelectedColours({ Qt::black, Qt::white });
+    v.viewport()->update();
+    EXPECT_EQ(cor(2), QColor(Qt::black));
 }

@@ -23,6 +23,7 @@
 #include "platform/grid/DateEdit.h"
 #include "platform/grid/Edits.h"
 #include "platform/grid/FieldBinder.h"
+#include "platform/grid/RowColours.h"
 #include "registry/clients/CadastrosClientes.h"
 #include "registry/clients/screens/CidadesCad.h"
 #include "registry/employees/Demissao.h"
@@ -48,7 +49,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlRecord>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,50 +59,31 @@ namespace E = Empregados;
 namespace {
 
 // Colours of a list row, in the order the rules override each other.
-class CoresLista : public QStyledItemDelegate {
-public:
-    CoresLista(zk::grid::PagedQueryModel& m, const bool& vip, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , m_m(m)
-        , m_vip(vip)
-    {
+std::optional<zk::grid::RowColour> coresDaLinha(const zk::grid::PagedQueryModel& m, bool vip, int r)
+{
+    QColor texto, fundo;
+    if (!m.value(r, QStringLiteral("ID_FICHA")).isNull()) {
+        texto = QColor(0, 128, 0);
+        fundo = Qt::white;
     }
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        const int r = i.row();
-        QColor texto, fundo;
-        if (!m_m.value(r, QStringLiteral("ID_FICHA")).isNull()) {
-            texto = QColor(0, 128, 0);
-            fundo = Qt::white;
-        }
-        const QString transf = m_m.value(r, QStringLiteral("TRANSFERIDO")).toString().trimmed();
-        if (transf == QStringLiteral("T")
-            || (transf == QStringLiteral("S") && !m_m.value(r, QStringLiteral("TRANSF_CLI_DESTINO")).isNull())) {
-            texto = QColor(0, 0, 128);
-            fundo = QColor(191, 225, 255);
-        }
-        if (m_vip && m_m.value(r, QStringLiteral("VIP_TRATAMENTO")).toInt() > 0) {
-            texto = Qt::white;
-            fundo = QColor(255, 128, 0);
-        }
-        if (m_m.value(r, QStringLiteral("DEMITIDO")).toString().trimmed() == QStringLiteral("S")) {
-            texto = Qt::white;
-            fundo = QColor(255, 0, 0);
-        }
-        if (o->state & QStyle::State_Selected) {
-            o->palette.setColor(QPalette::Highlight, Qt::black);
-            o->palette.setColor(QPalette::HighlightedText, Qt::white);
-        } else if (fundo.isValid()) {
-            o->backgroundBrush = fundo;
-            o->palette.setColor(QPalette::Text, texto);
-        }
+    const QString transf = m.value(r, QStringLiteral("TRANSFERIDO")).toString().trimmed();
+    if (transf == QStringLiteral("T")
+        || (transf == QStringLiteral("S") && !m.value(r, QStringLiteral("TRANSF_CLI_DESTINO")).isNull())) {
+        texto = QColor(0, 0, 128);
+        fundo = QColor(191, 225, 255);
     }
-
-private:
-    zk::grid::PagedQueryModel& m_m;
-    const bool& m_vip;
-};
+    if (vip && m.value(r, QStringLiteral("VIP_TRATAMENTO")).toInt() > 0) {
+        texto = Qt::white;
+        fundo = QColor(255, 128, 0);
+    }
+    if (m.value(r, QStringLiteral("DEMITIDO")).toString().trimmed() == QStringLiteral("S")) {
+        texto = Qt::white;
+        fundo = QColor(255, 0, 0);
+    }
+    if (!fundo.isValid())
+        return std::nullopt;
+    return zk::grid::RowColour { fundo, texto };
+}
 
 QPushButton* botaoNovo(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -192,7 +173,9 @@ TfrmEmpregadoCad::TfrmEmpregadoCad(TDMBase& dm, QWidget* parent)
     p.busca.naoEncontrado = QStringLiteral("...Registro N Ã O  E N C O N T R A D O ! ! !");
     configura(std::move(p));
     lista().setPageSize(E::kLimiteLista);
-    grade()->setItemDelegate(new CoresLista(lista(), m_vipRef, this));
+    zk::grid::setRowColours(grade(), [this](int r) {
+        return coresDaLinha(lista(), m_vipRef, r);
+    })->setSelectedColours({ Qt::black, Qt::white });
 
     {
         const QSignalBlocker b(cbPesquisa());
