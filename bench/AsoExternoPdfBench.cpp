@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -47,9 +48,11 @@ double memoria(const char* campo)
     return 0;
 }
 
-// Resets the peak to the present (Linux: "5" to clear_refs) and gives the present.
+// Resets the peak to the present (Linux: "5" to clear_refs) and gives the
+// present, after the heap has handed back what earlier runs freed.
 double zeraPico()
 {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
@@ -85,12 +88,8 @@ void exporta(benchmark::State& state, Banco& b, const QString& modelo)
     const QString pdf = b.dir.filePath(modelo + QStringLiteral(".pdf"));
     int paginas = 0;
     const double inicio = zeraPico();
-    for (auto _ : state) {
-        const auto e = prepara(b);
-        const auto r = ImpressaoAsoExterno::monta(b.conn, modelo, e);
-        paginas = r.pageCount();
-        zk::report::exportPdf(r, pdf);
-    }
+    for (auto _ : state)
+        paginas = ImpressaoAsoExterno::exportaPdf(b.conn, modelo, prepara(b), pdf);
     contaMemoria(state, inicio);
     state.counters["paginas"] = paginas;
     state.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;

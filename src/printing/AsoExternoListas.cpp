@@ -166,6 +166,11 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
     const int idEscopo = grupoDaLinha(c, l);
     if (idEscopo == 0)
         return r;
+    const auto exames = examesDoGrupo(c, idEscopo, o.tipo, false, o.idEmpresa);
+    // No exam sent anywhere: no row, and nothing else to read.
+    if (std::none_of(exames.cbegin(), exames.cend(),
+            [](const QSqlRecord& x) { return x.value(5).toInt() >= 1 || x.value(4).toInt() > 0; }))
+        return r;
     const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
     const bool tab27 = nomesTabela27(c, idCliente);
     const ImpressaoFicha::Clinica clinica = ImpressaoFicha::leClinica(c, o.idEmpresa);
@@ -178,7 +183,7 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
         int idConvenio;
     };
     QVector<Linha> linhas;
-    for (const QSqlRecord& x : examesDoGrupo(c, idEscopo, o.tipo, false, o.idEmpresa)) {
+    for (const QSqlRecord& x : exames) {
         const int secundario = x.value(5).toInt();
         const int convenio = secundario >= 1 ? secundario : x.value(4).toInt();
         if (convenio <= 0)
