@@ -5,6 +5,7 @@
 #include "core/GeralPCMSO.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 
 #include <QHash>
 #include <QSet>
@@ -328,16 +329,22 @@ QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& 
     QHash<int, QString> holdings;
     QHash<QPair<int, int>, QString> funcoes, setores;
     QHash<QPair<int, QPair<int, int>>, int> grupos;
+    // Every selected employee's row in one statement (per slice of employees).
+    QVector<int> codigos;
+    for (const Empregado& e : selecionados)
+        codigos << e.idEmpregado;
+    QHash<int, QSqlRecord> linhas;
+    AsoExternoLeitura::porCodigos(c,
+        QStringLiteral("SELECT E.NOME, E.SEXO, E.RG, E.RG_ORGAO_EXPEDIDOR, E.RG_ESTADO, E.MAE, E.ESTRANGEIRO, "
+                       "E.ESTRANGEIRO_DOC, E.DATA_NASCIMENTO, E.DATA_ADMISSAO, E.CPF, E.CTPS, E.ESTADO_CIVIL, "
+                       "E.NOME_CLIENTE, E.OUTRO_DOCUMENTO, C.ID_HOLDING, E.CODIGO FROM EMPREGADO E JOIN CLIENTE C ON "
+                       "C.ID_CLIENTE = E.ID_CLIENTE WHERE E.CODIGO IN "),
+        QString(), codigos, [&](const QSqlRecord& r) { linhas.insert(r.value(16).toInt(), r); });
     for (const Empregado& e : selecionados) {
-        const auto rs = Sql::rows(c,
-            QStringLiteral("SELECT E.NOME, E.SEXO, E.RG, E.RG_ORGAO_EXPEDIDOR, E.RG_ESTADO, E.MAE, E.ESTRANGEIRO, "
-                           "E.ESTRANGEIRO_DOC, E.DATA_NASCIMENTO, E.DATA_ADMISSAO, E.CPF, E.CTPS, E.ESTADO_CIVIL, "
-                           "E.NOME_CLIENTE, E.OUTRO_DOCUMENTO, C.ID_HOLDING FROM EMPREGADO E JOIN CLIENTE C ON "
-                           "C.ID_CLIENTE = E.ID_CLIENTE WHERE E.CODIGO = :E"),
-            { { QStringLiteral("E"), e.idEmpregado } });
-        if (rs.empty())
+        const auto achada = linhas.constFind(e.idEmpregado);
+        if (achada == linhas.cend())
             continue;
-        const QSqlRecord& x = rs.front();
+        const QSqlRecord& x = *achada;
         QVariantMap m;
         m.insert(QStringLiteral("Selecionado"), QStringLiteral("S"));
         m.insert(QStringLiteral("IdEmpregado"), e.idEmpregado);

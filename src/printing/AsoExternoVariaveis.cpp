@@ -7,6 +7,7 @@
 #include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 #include "printing/AsoTexto.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/LayoutAso.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 namespace Sql = zk::data::Sql;
+using AsoExternoLeitura::memo;
 
 namespace AsoExternoVariaveis {
 
@@ -60,15 +62,6 @@ QString de(const QVariantMap& l, const char* campo)
     return txt(l.value(QLatin1String(campo)));
 }
 
-// The value kept under `k`, read by `ler` the first time.
-template <class Mapa, class Chave, class Ler> typename Mapa::mapped_type memo(Mapa& m, const Chave& k, Ler&& ler)
-{
-    auto it = m.find(k);
-    if (it == m.end())
-        it = m.insert(k, ler());
-    return it.value();
-}
-
 using Lotacao = QPair<int, QPair<int, int>>; // (client, sector, function)
 
 } // namespace
@@ -79,6 +72,7 @@ struct Memoria::Dados {
     std::optional<ParametrosGerais> parametros;
     std::optional<ExamesDevidos::Parametros> parametrosDevidos;
     QHash<int, QSqlRecord> empregados; // by the employee's code
+    bool empregadosLidos = false; // the run's employees read at once
     QHash<int, QSqlRecord> clientesPorId;
     QHash<QString, QSqlRecord> clientesPorRazao;
     QHash<int, QString> razoes; // the clients' names of the QR text
@@ -112,13 +106,26 @@ struct Leitura {
 
     int idEmpregado() const { return l.value(QStringLiteral("IdEmpregado")).toInt(); }
     int idCliente() const { return l.value(QStringLiteral("IdCliente")).toInt(); }
+    // The employee's registry; the first one asked of the run reads every employee of the run.
     QSqlRecord empregado()
     {
-        return memo(m.empregados, idEmpregado(), [&] {
-            return primeira(c,
-                QStringLiteral("SELECT FIRST 1 SEXO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, NATURAL_CIDADE, "
-                               "NATURAL_ESTADO, DATA_NASCIMENTO, NOME, CPF FROM EMPREGADO WHERE CODIGO = :E"),
-                { { QStringLiteral("E"), idEmpregado() } });
+        static const QString colunas
+            = QStringLiteral("SELECT SEXO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, NATURAL_CIDADE, "
+                             "NATURAL_ESTADO, DATA_NASCIMENTO, NOME, CPF, CODIGO FROM EMPREGADO ");
+        const int id = idEmpregado();
+        if (!m.empregados.contains(id) && !m.empregadosLidos && m.execucao.contains(QPair<int, int>(id, idCliente()))) {
+            m.empregadosLidos = true;
+            QVector<int> codigos;
+            for (const auto& par : m.execucao)
+                codigos << par.first;
+            AsoExternoLeitura::porCodigos(c, colunas + QStringLiteral("WHERE CODIGO IN "), QString(), codigos,
+                [&](const QSqlRecord& r) { m.empregados.insert(r.value(QStringLiteral("CODIGO")).toInt(), r); });
+            for (const int k : codigos)
+                if (!m.empregados.contains(k))
+                    m.empregados.insert(k, QSqlRecord());
+        }
+        return memo(m.empregados, id, [&] {
+            return primeira(c, colunas + QStringLiteral("WHERE CODIGO = :E"), { { QStringLiteral("E"), id } });
         });
     }
     QSqlRecord clientePorId(int id)

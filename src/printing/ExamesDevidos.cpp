@@ -4,10 +4,9 @@
 #include "core/GeralPCMSO.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 
 #include <QSqlRecord>
-
-#include <algorithm>
 
 namespace Sql = zk::data::Sql;
 
@@ -133,32 +132,20 @@ Historico historico(zk::data::Connection& c, const QVector<QPair<int, int>>& emp
             s.chop(1);
         return s;
     };
-    // A statement per slice of employees, each value a parameter.
-    constexpr int kFatia = 200;
-    for (qsizetype i = 0; i < empregados.size(); i += kFatia) {
-        QStringList marcas;
-        QVariantMap valores;
-        for (qsizetype j = i; j < std::min(empregados.size(), i + kFatia); ++j) {
-            marcas << QStringLiteral(":E%1").arg(j - i);
-            valores.insert(QStringLiteral("E%1").arg(j - i), empregados.at(j));
-        }
-        // Each employee's records, latest first, so the first row of an exam is its latest result.
-        for (const QSqlRecord& r : Sql::rows(c,
-                 QStringLiteral("SELECT F.ID_EMPREGADO, F.ID_CLIENTE, F.DATA_EXAME, X.ID_EXAME, X.RESULTADO FROM "
-                                "FICHA_MEDICA F LEFT JOIN FICHA_MEDICA_EXAMES X ON X.ID_FICHA = F.ID_FICHA WHERE "
-                                "F.ID_EMPREGADO IN (")
-                     + marcas.join(QStringLiteral(", "))
-                     + QStringLiteral(") ORDER BY F.ID_EMPREGADO, F.DATA_EXAME DESC NULLS LAST, F.ID_FICHA DESC"),
-                 valores)) {
+    // Each employee's records, latest first, so the first row of an exam is its latest result.
+    AsoExternoLeitura::porCodigos(c,
+        QStringLiteral("SELECT F.ID_EMPREGADO, F.ID_CLIENTE, F.DATA_EXAME, X.ID_EXAME, X.RESULTADO FROM FICHA_MEDICA F "
+                       "LEFT JOIN FICHA_MEDICA_EXAMES X ON X.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO IN "),
+        QStringLiteral(" ORDER BY F.ID_EMPREGADO, F.DATA_EXAME DESC NULLS LAST, F.ID_FICHA DESC"), empregados,
+        [&](const QSqlRecord& r) {
             const int e = r.value(0).toInt();
             h.fichas.insert({ e, r.value(1).toInt() });
             if (r.value(3).isNull())
-                continue;
+                return;
             const QPair<int, QString> chave { e, codigo(r.value(3)) };
             if (!h.ultimos.contains(chave))
                 h.ultimos.insert(chave, { dataDe(r.value(2)), txt(r.value(4)) });
-        }
-    }
+        });
     if (tipo != Demissional)
         return h;
     for (const int k : clientes)

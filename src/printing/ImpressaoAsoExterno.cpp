@@ -8,6 +8,7 @@
 #include "platform/report/QrCode.h"
 #include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "printing/AsoExternoLeitura.h"
 #include "printing/AsoExternoListas.h"
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
@@ -35,6 +36,7 @@ using zk::report::MemoryTable;
 namespace A = AsoExterno;
 using Lotacao = QPair<int, QPair<int, int>>; // (client, sector, function)
 namespace Sql = zk::data::Sql;
+using AsoExternoLeitura::memo;
 
 void garanteModelos()
 {
@@ -255,14 +257,6 @@ struct MemoriaExecucao {
     QHash<Lotacao, int> grupos;
 };
 
-template <class Mapa, class Chave, class Ler> typename Mapa::mapped_type memo(Mapa& m, const Chave& k, Ler&& ler)
-{
-    auto it = m.find(k);
-    if (it == m.end())
-        it = m.insert(k, ler());
-    return it.value();
-}
-
 // One employee's copies over the run's listing, built once by the caller: the
 // listing holds every employee of the run and the engine keeps its cursor in
 // the report data, so every copy reads the same table.
@@ -356,12 +350,12 @@ zk::report::Template modeloAutorizacao(const Execucao& e)
     return t;
 }
 
-zk::report::PreparedReport autorizacao(
-    zk::data::Connection& c, const Execucao& e, int linha, const zk::report::Template& t)
+zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha,
+    const zk::report::Template& t, AsoExternoListas::MemoriaAutorizacoes& m)
 {
     const QStringList campos = AsoExternoListas::camposAutorizacao();
     auto rows = std::make_shared<MemoryTable>(campos);
-    for (const auto& a : AsoExternoListas::autorizacoes(c, e.selecao.at(linha), e.autorizacao))
+    for (const auto& a : AsoExternoListas::autorizacoes(c, e.selecao.at(linha), e.autorizacao, m))
         rows->appendRow({ a.exameClinico, a.localData, a.empresa, a.colaborador, a.sexo, a.idade,
             a.dataNascimento.isValid() ? QVariant(a.dataNascimento) : QVariant(), a.documento, a.cpf, a.funcao, a.setor,
             a.obs, a.nomeCliente, a.idConvenio, a.encaminhamento, a.encaminhaEndereco, a.telefone, a.horarioAtendimento,
@@ -411,11 +405,12 @@ void percorre(zk::data::Connection& c, const QString& modelo, const Execucao& e,
     const bool comAutorizacao = modelo == QLatin1String("frxAsoA4Padrao");
     const zk::report::Template tAutorizacao = comAutorizacao ? modeloAutorizacao(e) : zk::report::Template();
     MemoriaExecucao m(e);
+    AsoExternoListas::MemoriaAutorizacoes ma;
     for (int i = 0; i < e.selecao.size(); ++i) {
         zk::report::ReportData d = dadosEmpregado(c, e, i, m);
         zk::report::PreparedReport um = zk::report::build(t, d);
         if (comAutorizacao)
-            um.pages += autorizacao(c, e, i, tAutorizacao).pages;
+            um.pages += autorizacao(c, e, i, tAutorizacao, ma).pages;
         recebe(std::move(um));
     }
 }
@@ -424,7 +419,8 @@ void percorre(zk::data::Connection& c, const QString& modelo, const Execucao& e,
 
 zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha)
 {
-    return autorizacao(c, e, linha, modeloAutorizacao(e));
+    AsoExternoListas::MemoriaAutorizacoes m;
+    return autorizacao(c, e, linha, modeloAutorizacao(e), m);
 }
 
 zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e)
