@@ -70,6 +70,7 @@ struct Memoria::Dados {
     QVector<QPair<int, int>> execucao; // the run's (employee, client)
     std::optional<ExamesDevidos::Historico> historico; // of the run's employees
     std::optional<ParametrosGerais> parametros;
+    std::optional<QVariantMap> colunasParametros; // as the QR text reads them
     std::optional<ExamesDevidos::Parametros> parametrosDevidos;
     QHash<int, QSqlRecord> empregados; // by the employee's code
     bool empregadosLidos = false; // the run's employees read at once
@@ -468,7 +469,9 @@ QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l
     Leitura x { c, t, l, memoria };
     Memoria::Dados& m = memoria.dados();
     ImpressaoFicha::Contexto ctx;
-    ctx.parametrosGerais = x.parametros().colunas();
+    if (!m.colunasParametros)
+        m.colunasParametros = x.parametros().colunas();
+    ctx.parametrosGerais = *m.colunasParametros;
     const int idCliente = x.idCliente();
     ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"),
         memo(m.razoes, idCliente, [&] { return Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed(); }) } };
