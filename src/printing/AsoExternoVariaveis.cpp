@@ -14,6 +14,7 @@
 #include "printing/VariaveisComuns.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <functional>
@@ -68,6 +69,7 @@ using Lotacao = QPair<int, QPair<int, int>>; // (client, sector, function)
 
 struct Memoria::Dados {
     QVector<QPair<int, int>> execucao; // the run's (employee, client)
+    QSet<QPair<int, int>> naExecucao; // the same, to look up
     std::optional<ExamesDevidos::Historico> historico; // of the run's employees
     std::optional<ParametrosGerais> parametros;
     std::optional<QVariantMap> colunasParametros; // as the QR text reads them
@@ -90,6 +92,7 @@ struct Memoria::Dados {
 Memoria::Memoria(QVector<QPair<int, int>> empregados)
     : m_dados(std::make_unique<Dados>())
 {
+    m_dados->naExecucao = QSet<QPair<int, int>>(empregados.cbegin(), empregados.cend());
     m_dados->execucao = std::move(empregados);
 }
 
@@ -114,7 +117,8 @@ struct Leitura {
             = QStringLiteral("SELECT SEXO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, NATURAL_CIDADE, "
                              "NATURAL_ESTADO, DATA_NASCIMENTO, NOME, CPF, CODIGO FROM EMPREGADO ");
         const int id = idEmpregado();
-        if (!m.empregados.contains(id) && !m.empregadosLidos && m.execucao.contains(QPair<int, int>(id, idCliente()))) {
+        if (!m.empregados.contains(id) && !m.empregadosLidos
+            && m.naExecucao.contains(QPair<int, int>(id, idCliente()))) {
             m.empregadosLidos = true;
             QVector<int> codigos;
             for (const auto& par : m.execucao)
@@ -216,7 +220,7 @@ struct Leitura {
             const auto exames = examesDoGrupo(g);
             ExamesDevidos::Historico h;
             if (!exames.isEmpty()) {
-                if (m.execucao.contains(QPair<int, int>(emp, cli))) {
+                if (m.naExecucao.contains(QPair<int, int>(emp, cli))) {
                     if (!m.historico)
                         m.historico = ExamesDevidos::historico(c, m.execucao, t.exames.tipo);
                     h = *m.historico;

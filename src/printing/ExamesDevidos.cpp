@@ -118,12 +118,13 @@ Historico historico(zk::data::Connection& c, const QVector<QPair<int, int>>& emp
 {
     Historico h;
     QVector<int> empregados;
-    QVector<int> clientes;
+    QSet<int> vistos, clientes;
     for (const auto& [e, k] : empregadosClientes) {
-        if (!empregados.contains(e))
+        if (!vistos.contains(e)) {
+            vistos.insert(e);
             empregados << e;
-        if (!clientes.contains(k))
-            clientes << k;
+        }
+        clientes.insert(k);
     }
     // The codes as the engine compares a CHAR: trailing blanks ignored.
     const auto codigo = [](const QVariant& v) {
