@@ -1,7 +1,8 @@
 #pragma once
 // The database of the ASO printed ahead of the exam's benchmarks: a holding
-// of five clients and 500 employees, 10 scope exams each, half of the
-// employees with an earlier record holding five of them.
+// of five clients and 500 employees (or another number per client), 10 scope
+// exams each, half of the employees with an earlier record holding five of
+// them; index statistics set, as after a restore.
 #include "BancoBench.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Sql.h"
@@ -10,14 +11,16 @@
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 
+#include <map>
+#include <memory>
 
 namespace asoexternobench {
 
 using namespace zk::data;
 
 struct Banco : zkbench::BancoTemporario {
-    Banco()
-        : BancoTemporario(QStringLiteral("ASOEXTERNO.FDB"))
+    explicit Banco(int porCliente = 100)
+        : BancoTemporario(QStringLiteral("ASOEXTERNO.FDB"), QStringLiteral("asoexterno%1").arg(porCliente))
     {
         Sql::exec(conn, QStringLiteral("INSERT INTO HOLDINGS (ID_HOLDING, DESCRICAO) VALUES (50, 'GRUPO')"));
         for (int i = 0; i < 10; ++i)
@@ -49,7 +52,7 @@ struct Banco : zkbench::BancoTemporario {
                     QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, PERIODICO, MESES_PERIODICIDADE) "
                                    "VALUES (:E, :X, 'S', 12)"),
                     { { "E", grupo }, { "X", QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')) } });
-            for (int e = 0; e < 100; ++e) {
+            for (int e = 0; e < porCliente; ++e) {
                 const int emp = zktest::makeEmployee(conn, cli,
                     { { "NOME", QStringLiteral("EMPREGADO %1 %2").arg(k).arg(e, 3, 10, QLatin1Char('0')) },
                         { "CODIGO_SETOR", setor }, { "CODIGO_FUNCAO", funcao } });
@@ -65,6 +68,7 @@ struct Banco : zkbench::BancoTemporario {
             }
         }
         t.commit();
+        zkbench::atualizaEstatisticas(conn);
         empregados = AsoExterno::empregados(conn, AsoExterno::Modo::Holding, 50);
         opcoes.tipo = ExamesDevidos::Periodico;
         opcoes.dataAso = QDate(2024, 6, 1);
@@ -73,10 +77,14 @@ struct Banco : zkbench::BancoTemporario {
     ExamesDevidos::Opcoes opcoes;
 };
 
-inline Banco& banco()
+// One database per size, built on first use.
+inline Banco& banco(int porCliente = 100)
 {
-    static Banco b;
-    return b;
+    static std::map<int, std::unique_ptr<Banco>> bancos;
+    auto& b = bancos[porCliente];
+    if (!b)
+        b = std::make_unique<Banco>(porCliente);
+    return *b;
 }
 
 } // namespace asoexternobench

@@ -5,6 +5,7 @@
 #include "core/GeralPCMSO.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 
 #include <QHash>
 #include <QSet>
@@ -91,12 +92,27 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
     };
     qsizetype feitos = 0;
     QHash<int, QStringList> devidos; // the due exam codes of each employee
+    // Read once per run: what employees share (the client, its group, the
+    // group's exams) and every employee's records for the due test.
     QHash<int, QSqlRecord> clientes;
+    QHash<QPair<int, QPair<int, int>>, int> grupos; // (client, sector, function): the group
+    QHash<QPair<int, int>, QString> funcoes, setores;
+    QHash<int, std::vector<QSqlRecord>> examesEscopo;
+    QHash<int, QVector<ExamesDevidos::ExameGrupo>> examesGrupo;
+    QVector<QPair<int, int>> pares;
+    for (const Empregado& e : selecionados)
+        pares.push_back({ e.idEmpregado, e.idCliente });
+    const ExamesDevidos::Historico historico = ExamesDevidos::historico(c, pares, o.tipo);
     // Step 1: every scope exam of each employee's group.
     for (const Empregado& e : selecionados) {
         avisa(1, ++feitos, selecionados.size());
-        const auto grupo = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
-        if (!grupo || grupo->idEscopo == 0)
+        const QPair<int, QPair<int, int>> lotacao { e.idCliente, { e.idSetor, e.idFuncao } };
+        if (!grupos.contains(lotacao)) {
+            const auto g = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
+            grupos.insert(lotacao, g ? g->idEscopo : 0);
+        }
+        const int idEscopo = grupos.value(lotacao);
+        if (idEscopo == 0)
             continue;
         if (!clientes.contains(e.idCliente)) {
             const auto rs
@@ -105,24 +121,33 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
             clientes.insert(e.idCliente, rs.empty() ? QSqlRecord() : rs.front());
         }
         const QSqlRecord& cli = clientes[e.idCliente];
-        const QString descFuncao = Geral::RetornaDescFuncao(c, e.idCliente, e.idFuncao);
-        const QString descSetor = Geral::RetornaDescSetor(c, e.idCliente, e.idSetor);
+        if (!funcoes.contains({ e.idCliente, e.idFuncao }))
+            funcoes.insert({ e.idCliente, e.idFuncao }, Geral::RetornaDescFuncao(c, e.idCliente, e.idFuncao));
+        if (!setores.contains({ e.idCliente, e.idSetor }))
+            setores.insert({ e.idCliente, e.idSetor }, Geral::RetornaDescSetor(c, e.idCliente, e.idSetor));
+        const QString descFuncao = funcoes.value({ e.idCliente, e.idFuncao });
+        const QString descSetor = setores.value({ e.idCliente, e.idSetor });
+        if (!examesEscopo.contains(idEscopo))
+            examesEscopo.insert(idEscopo,
+                Sql::rows(c,
+                    QStringLiteral("SELECT X.ID_EXAME, (SELECT FIRST 1 T.DESCRICAO FROM TIPO_EXAME T WHERE "
+                                   "T.ID_EMPRESA = :M AND T.CODIGO = X.ID_EXAME) FROM ESCOPO_EXAMES X WHERE "
+                                   "X.ID_ESCOPO = :E ORDER BY X.ID_EXAME"),
+                    { { QStringLiteral("E"), idEscopo }, { QStringLiteral("M"), idEmpresa } }));
         QSet<QString> vistos;
-        for (const QSqlRecord& x : Sql::rows(c,
-                 QStringLiteral("SELECT X.ID_EXAME, (SELECT FIRST 1 T.DESCRICAO FROM TIPO_EXAME T WHERE T.ID_EMPRESA = "
-                                ":M AND T.CODIGO = X.ID_EXAME) FROM ESCOPO_EXAMES X WHERE X.ID_ESCOPO = :E ORDER BY "
-                                "X.ID_EXAME"),
-                 { { QStringLiteral("E"), grupo->idEscopo }, { QStringLiteral("M"), idEmpresa } })) {
+        for (const QSqlRecord& x : examesEscopo[idEscopo]) {
             const QString codigo = txt(x.value(0));
             const QString desc = txt(x.value(1));
             if (desc.isEmpty() || vistos.contains(codigo))
                 continue;
             vistos.insert(codigo);
-            g.exames.push_back({ e.idEmpregado, e.idCliente, e.idSetor, e.idFuncao, grupo->idEscopo, codigo,
-                txt(cli.value(0)), txt(cli.value(1)), e.nome, desc, descFuncao, descSetor });
+            g.exames.push_back({ e.idEmpregado, e.idCliente, e.idSetor, e.idFuncao, idEscopo, codigo, txt(cli.value(0)),
+                txt(cli.value(1)), e.nome, desc, descFuncao, descSetor });
         }
-        devidos.insert(
-            e.idEmpregado, ExamesDevidos::listaDevida(c, grupo->idEscopo, o, p, e.idEmpregado, e.idCliente).codigos);
+        if (!examesGrupo.contains(idEscopo))
+            examesGrupo.insert(idEscopo, ExamesDevidos::examesDoGrupo(c, idEscopo, o.tipo, o.ignorarTipo));
+        devidos.insert(e.idEmpregado,
+            ExamesDevidos::listaDevida(examesGrupo[idEscopo], historico, o, p, e.idEmpregado, e.idCliente).codigos);
     }
     // Steps 2 and 3: the first 18 distinct descriptions, then alphabetical.
     feitos = 0;
@@ -137,17 +162,18 @@ Grade grade(zk::data::Connection& c, int idEmpresa, const QVector<Empregado>& se
     avisa(3, 1, 1);
     // Step 4: one listing row per client and employee, marked by exam code.
     feitos = 0;
+    QHash<QPair<int, QString>, qsizetype> linhas; // (employee, client's name): its listing row
     for (const LinhaExame& l : g.exames) {
         avisa(4, ++feitos, g.exames.size());
-        auto it = std::find_if(g.listagem.begin(), g.listagem.end(),
-            [&](const LinhaListagem& x) { return x.idEmpregado == l.idEmpregado && x.razaoSocial == l.razaoSocial; });
-        if (it == g.listagem.end()) {
+        const QPair<int, QString> chave { l.idEmpregado, l.razaoSocial };
+        auto it = linhas.constFind(chave);
+        if (it == linhas.cend()) {
             g.listagem.push_back({ l.idEmpregado, l.razaoSocial, l.cnpj, l.nome, l.descFuncao, l.descSetor, {} });
-            it = g.listagem.end() - 1;
+            it = linhas.insert(chave, g.listagem.size() - 1);
         }
         const qsizetype col = g.colunas.indexOf(l.descExame);
         if (col >= 0 && devidos.value(l.idEmpregado).contains(l.idExame))
-            it->marcas[col] = true;
+            g.listagem[*it].marcas[col] = true;
     }
     std::stable_sort(g.listagem.begin(), g.listagem.end(), [modo](const LinhaListagem& a, const LinhaListagem& b) {
         if (modo == Modo::Cliente && a.razaoSocial != b.razaoSocial)
@@ -299,16 +325,26 @@ QString estadoCivilDe(const QString& codigo)
 QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& selecionados, const DadosSelecao& d)
 {
     QVector<QVariantMap> r;
+    // The registries employees share, read once per run.
+    QHash<int, QString> holdings;
+    QHash<QPair<int, int>, QString> funcoes, setores;
+    QHash<QPair<int, QPair<int, int>>, int> grupos;
+    // Every selected employee's row in one statement (per slice of employees).
+    QVector<int> codigos;
+    for (const Empregado& e : selecionados)
+        codigos << e.idEmpregado;
+    QHash<int, QSqlRecord> linhas;
+    AsoExternoLeitura::porCodigos(c,
+        QStringLiteral("SELECT E.NOME, E.SEXO, E.RG, E.RG_ORGAO_EXPEDIDOR, E.RG_ESTADO, E.MAE, E.ESTRANGEIRO, "
+                       "E.ESTRANGEIRO_DOC, E.DATA_NASCIMENTO, E.DATA_ADMISSAO, E.CPF, E.CTPS, E.ESTADO_CIVIL, "
+                       "E.NOME_CLIENTE, E.OUTRO_DOCUMENTO, C.ID_HOLDING, E.CODIGO FROM EMPREGADO E JOIN CLIENTE C ON "
+                       "C.ID_CLIENTE = E.ID_CLIENTE WHERE E.CODIGO IN "),
+        QString(), codigos, [&](const QSqlRecord& r) { linhas.insert(r.value(16).toInt(), r); });
     for (const Empregado& e : selecionados) {
-        const auto rs = Sql::rows(c,
-            QStringLiteral("SELECT E.NOME, E.SEXO, E.RG, E.RG_ORGAO_EXPEDIDOR, E.RG_ESTADO, E.MAE, E.ESTRANGEIRO, "
-                           "E.ESTRANGEIRO_DOC, E.DATA_NASCIMENTO, E.DATA_ADMISSAO, E.CPF, E.CTPS, E.ESTADO_CIVIL, "
-                           "E.NOME_CLIENTE, E.OUTRO_DOCUMENTO, C.ID_HOLDING FROM EMPREGADO E JOIN CLIENTE C ON "
-                           "C.ID_CLIENTE = E.ID_CLIENTE WHERE E.CODIGO = :E"),
-            { { QStringLiteral("E"), e.idEmpregado } });
-        if (rs.empty())
+        const auto achada = linhas.constFind(e.idEmpregado);
+        if (achada == linhas.cend())
             continue;
-        const QSqlRecord& x = rs.front();
+        const QSqlRecord& x = *achada;
         QVariantMap m;
         m.insert(QStringLiteral("Selecionado"), QStringLiteral("S"));
         m.insert(QStringLiteral("IdEmpregado"), e.idEmpregado);
@@ -352,11 +388,21 @@ QVector<QVariantMap> selecao(zk::data::Connection& c, const QVector<Empregado>& 
             m.insert(QStringLiteral("Documento"), QStringLiteral("CTPS: ") + ctps);
         const int holding = x.value(15).toInt();
         m.insert(QStringLiteral("ID_HOLDING"), holding);
-        m.insert(QStringLiteral("RAZAO_HOLDING"), holding > 0 ? Geral::RetornaDescHolding(c, holding) : QString());
-        m.insert(QStringLiteral("NomeFuncao"), Geral::RetornaDescFuncao(c, e.idCliente, e.idFuncao));
-        m.insert(QStringLiteral("NomeSetor"), Geral::RetornaDescSetor(c, e.idCliente, e.idSetor));
-        const auto grupo = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
-        m.insert(QStringLiteral("IdEscopo"), grupo ? grupo->idEscopo : 0);
+        if (holding > 0 && !holdings.contains(holding))
+            holdings.insert(holding, Geral::RetornaDescHolding(c, holding));
+        m.insert(QStringLiteral("RAZAO_HOLDING"), holdings.value(holding));
+        if (!funcoes.contains({ e.idCliente, e.idFuncao }))
+            funcoes.insert({ e.idCliente, e.idFuncao }, Geral::RetornaDescFuncao(c, e.idCliente, e.idFuncao));
+        m.insert(QStringLiteral("NomeFuncao"), funcoes.value({ e.idCliente, e.idFuncao }));
+        if (!setores.contains({ e.idCliente, e.idSetor }))
+            setores.insert({ e.idCliente, e.idSetor }, Geral::RetornaDescSetor(c, e.idCliente, e.idSetor));
+        m.insert(QStringLiteral("NomeSetor"), setores.value({ e.idCliente, e.idSetor }));
+        const QPair<int, QPair<int, int>> lotacao { e.idCliente, { e.idSetor, e.idFuncao } };
+        if (!grupos.contains(lotacao)) {
+            const auto grupo = Geral2::GrupoPCMSOEmpregado(c, e.idCliente, e.idSetor, e.idFuncao);
+            grupos.insert(lotacao, grupo ? grupo->idEscopo : 0);
+        }
+        m.insert(QStringLiteral("IdEscopo"), grupos.value(lotacao));
         r.push_back(m);
     }
     std::stable_sort(r.begin(), r.end(), [](const QVariantMap& a, const QVariantMap& b) {

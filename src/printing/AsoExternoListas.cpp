@@ -7,15 +7,19 @@
 #include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 #include "printing/AsoExternoVariaveis.h"
 #include "printing/ContextoImpressao.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <optional>
 
 namespace Sql = zk::data::Sql;
+using AsoExternoLeitura::memo;
 using namespace ImpressaoFicha;
 
 namespace AsoExternoListas {
@@ -160,15 +164,61 @@ QVector<ResumoRisco> riscosVariante(zk::data::Connection& c, int idEscopo, int i
     return resumo;
 }
 
+struct MemoriaAutorizacoes::Dados {
+    QHash<int, std::vector<QSqlRecord>> exames; // by group
+    QHash<int, bool> tabela27; // by client
+    std::optional<ImpressaoFicha::Clinica> clinica;
+    std::optional<QString> cidadePadrao, nomeCliente;
+    QHash<int, std::vector<QSqlRecord>> convenios; // by agreement
+    QHash<QPair<int, QString>, QString> cidades;
+    QHash<int, QString> funcoes, setores;
+};
+
+MemoriaAutorizacoes::MemoriaAutorizacoes()
+    : m_dados(std::make_unique<Dados>())
+{
+}
+
+MemoriaAutorizacoes::~MemoriaAutorizacoes() = default;
+
 QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l, const OpcoesAutorizacao& o)
 {
+    MemoriaAutorizacoes m;
+    return autorizacoes(c, l, o, m);
+}
+
+QVector<Autorizacao> autorizacoes(
+    zk::data::Connection& c, const QVariantMap& l, const OpcoesAutorizacao& o, MemoriaAutorizacoes& memoria)
+{
+    MemoriaAutorizacoes::Dados& m = memoria.dados();
+    // The agreement's row (none: the clinic), and a city's name.
+    const auto convenioDe = [&](int convenio) {
+        return memo(m.convenios, convenio, [&] {
+            return Sql::rows(c,
+                QStringLiteral("SELECT RAZAO_SOCIAL, HORARIO_ATENDIMENTO, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE "
+                               "FROM CONVENIOS WHERE ID_EMPRESA = :M AND ID_CONVENIO = :C"),
+                { { QStringLiteral("M"), o.idEmpresa }, { QStringLiteral("C"), convenio } });
+        });
+    };
+    const auto cidade = [&](int codigo, const QString& estado) {
+        return memo(m.cidades, QPair<int, QString>(codigo, estado),
+            [&] { return Geral::RetornaNomeCidade(c, codigo, estado); });
+    };
     QVector<Autorizacao> r;
     const int idEscopo = grupoDaLinha(c, l);
     if (idEscopo == 0)
         return r;
+    const auto exames
+        = memo(m.exames, idEscopo, [&] { return examesDoGrupo(c, idEscopo, o.tipo, false, o.idEmpresa); });
+    // No exam sent anywhere: no row, and nothing else to read.
+    if (std::none_of(exames.cbegin(), exames.cend(),
+            [](const QSqlRecord& x) { return x.value(5).toInt() >= 1 || x.value(4).toInt() > 0; }))
+        return r;
     const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
-    const bool tab27 = nomesTabela27(c, idCliente);
-    const ImpressaoFicha::Clinica clinica = ImpressaoFicha::leClinica(c, o.idEmpresa);
+    const bool tab27 = memo(m.tabela27, idCliente, [&] { return nomesTabela27(c, idCliente); });
+    if (!m.clinica)
+        m.clinica = ImpressaoFicha::leClinica(c, o.idEmpresa);
+    const ImpressaoFicha::Clinica& clinica = *m.clinica;
     const auto daClinica
         = [&clinica](const char* coluna) { return ImpressaoFicha::texto(clinica.linha, QString::fromLatin1(coluna)); };
     const QString nomeClinica = daClinica("RAZAO_SOCIAL");
@@ -178,19 +228,17 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
         int idConvenio;
     };
     QVector<Linha> linhas;
-    for (const QSqlRecord& x : examesDoGrupo(c, idEscopo, o.tipo, false, o.idEmpresa)) {
+    for (const QSqlRecord& x : exames) {
         const int secundario = x.value(5).toInt();
         const int convenio = secundario >= 1 ? secundario : x.value(4).toInt();
         if (convenio <= 0)
             continue;
         const QString desc = x.value(3).toInt() >= 1 || !tab27 ? txt(x.value(1)) : txt(x.value(6));
-        const auto conv = Sql::rows(c,
-            QStringLiteral("SELECT RAZAO_SOCIAL FROM CONVENIOS WHERE ID_EMPRESA = :M AND ID_CONVENIO = :C"),
-            { { QStringLiteral("M"), o.idEmpresa }, { QStringLiteral("C"), convenio } });
+        const auto conv = convenioDe(convenio);
         if (conv.empty())
             linhas.push_back({ nomeClinica, desc, 0 });
         else
-            linhas.push_back({ txt(conv.front().value(0)), desc, convenio });
+            linhas.push_back({ txt(conv.front().value(QStringLiteral("RAZAO_SOCIAL"))), desc, convenio });
     }
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
         return a.destino != b.destino ? a.destino < b.destino : a.desc < b.desc;
@@ -199,7 +247,9 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
     // What every row of the employee shares.
     Autorizacao base;
     base.exameClinico = o.tipoExame;
-    const auto pcid = Geral::RetornaNomeCidade(c, o.cidadePadrao, o.estadoPadrao).trimmed();
+    if (!m.cidadePadrao)
+        m.cidadePadrao = cidade(o.cidadePadrao, o.estadoPadrao);
+    const QString pcid = m.cidadePadrao->trimmed();
     const QDate hoje = o.hoje.isValid() ? o.hoje : QDate::currentDate();
     base.localData
         = pcid + QLatin1Char('-') + o.estadoPadrao + QLatin1Char(',') + Geral::DataExtenso(hoje) + QLatin1Char('.');
@@ -227,11 +277,14 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
         digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         base.cpf = digitos.isEmpty() ? QString() : Geral::formataCPF(digitos);
     }
-    base.funcao = Geral::RetornaDescFuncao(c, o.idClienteSel, l.value(QStringLiteral("IdFuncao")).toInt());
-    base.setor = Geral::RetornaDescSetor(c, o.idClienteSel, l.value(QStringLiteral("IdSetor")).toInt());
+    const int funcao = l.value(QStringLiteral("IdFuncao")).toInt();
+    const int setor = l.value(QStringLiteral("IdSetor")).toInt();
+    base.funcao = memo(m.funcoes, funcao, [&] { return Geral::RetornaDescFuncao(c, o.idClienteSel, funcao); });
+    base.setor = memo(m.setores, setor, [&] { return Geral::RetornaDescSetor(c, o.idClienteSel, setor); });
     base.obs = o.obs;
-    base.nomeCliente = o.clienteAvulso ? QStringLiteral("_") + txt(l.value(QStringLiteral("NomeCli")))
-                                       : Geral::RetornaRazaoCliente(c, o.idClienteSel).texto().trimmed();
+    if (!o.clienteAvulso && !m.nomeCliente)
+        m.nomeCliente = Geral::RetornaRazaoCliente(c, o.idClienteSel).texto().trimmed();
+    base.nomeCliente = o.clienteAvulso ? QStringLiteral("_") + txt(l.value(QStringLiteral("NomeCli"))) : *m.nomeCliente;
 
     for (const Linha& x : linhas) {
         if (std::any_of(r.cbegin(), r.cend(),
@@ -247,17 +300,16 @@ QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& l,
                     + clinica.cidade.trimmed() + QLatin1Char('-') + daClinica("ESTADO") + QLatin1Char('-')
                     + daClinica("TELEFONE");
         } else {
-            const auto conv = Sql::rows(c,
-                QStringLiteral("SELECT HORARIO_ATENDIMENTO, ENDERECO, BAIRRO, CIDADE, ESTADO, TELEFONE FROM CONVENIOS "
-                               "WHERE ID_EMPRESA = :M AND ID_CONVENIO = :C"),
-                { { QStringLiteral("M"), o.idEmpresa }, { QStringLiteral("C"), x.idConvenio } });
+            const auto conv = convenioDe(x.idConvenio);
             if (!conv.empty()) {
                 const QSqlRecord& k = conv.front();
-                a.horarioAtendimento = txt(k.value(0));
-                a.encaminhaEndereco = txt(k.value(1)) + QStringLiteral(" - ") + txt(k.value(2)) + QStringLiteral(" - ")
-                    + Geral::RetornaNomeCidade(c, k.value(3).toInt(), txt(k.value(4))).trimmed() + QLatin1Char('-')
-                    + txt(k.value(4));
-                a.telefone = txt(k.value(5));
+                a.horarioAtendimento = txt(k.value(QStringLiteral("HORARIO_ATENDIMENTO")));
+                a.encaminhaEndereco = txt(k.value(QStringLiteral("ENDERECO"))) + QStringLiteral(" - ")
+                    + txt(k.value(QStringLiteral("BAIRRO"))) + QStringLiteral(" - ")
+                    + cidade(k.value(QStringLiteral("CIDADE")).toInt(), txt(k.value(QStringLiteral("ESTADO"))))
+                          .trimmed()
+                    + QLatin1Char('-') + txt(k.value(QStringLiteral("ESTADO")));
+                a.telefone = txt(k.value(QStringLiteral("TELEFONE")));
             }
         }
         r.push_back(a);

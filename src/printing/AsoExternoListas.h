@@ -16,6 +16,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <memory>
+
 namespace AsoExternoListas {
 
 // The employee's group: the row's IdEscopo, or looked up for the row's
@@ -66,6 +68,23 @@ struct OpcoesAutorizacao {
 // exam type has an agreement without row; exam types without agreement are
 // left out. Ordered by destination, then exam; one row per (destination, exam).
 QVector<Autorizacao> autorizacoes(zk::data::Connection& c, const QVariantMap& linha, const OpcoesAutorizacao& o);
+// What the authorisations of one run's employees share (the groups' exams,
+// the clinic, the destinations, the registries' names), read once for the
+// run and its options; each employee's own row is read for that employee.
+class MemoriaAutorizacoes {
+public:
+    MemoriaAutorizacoes();
+    ~MemoriaAutorizacoes();
+    MemoriaAutorizacoes(const MemoriaAutorizacoes&) = delete;
+    MemoriaAutorizacoes& operator=(const MemoriaAutorizacoes&) = delete;
+    struct Dados;
+    Dados& dados() { return *m_dados; }
+
+private:
+    std::unique_ptr<Dados> m_dados;
+};
+QVector<Autorizacao> autorizacoes(
+    zk::data::Connection& c, const QVariantMap& linha, const OpcoesAutorizacao& o, MemoriaAutorizacoes& m);
 QStringList camposAutorizacao();
 
 } // namespace AsoExternoListas

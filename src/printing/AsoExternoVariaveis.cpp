@@ -7,18 +7,21 @@
 #include "core/GeralTextos.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 #include "printing/AsoTexto.h"
 #include "printing/ContextoImpressao.h"
 #include "printing/LayoutAso.h"
 #include "printing/VariaveisComuns.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <functional>
 #include <optional>
 
 namespace Sql = zk::data::Sql;
+using AsoExternoLeitura::memo;
 
 namespace AsoExternoVariaveis {
 
@@ -60,64 +63,177 @@ QString de(const QVariantMap& l, const char* campo)
     return txt(l.value(QLatin1String(campo)));
 }
 
-// What one evaluation reads, fetched once per call and only when asked.
+using Lotacao = QPair<int, QPair<int, int>>; // (client, sector, function)
+
+} // namespace
+
+struct Memoria::Dados {
+    QVector<QPair<int, int>> execucao; // the run's (employee, client)
+    QSet<QPair<int, int>> naExecucao; // the same, to look up
+    std::optional<ExamesDevidos::Historico> historico; // of the run's employees
+    std::optional<ParametrosGerais> parametros;
+    std::optional<QVariantMap> colunasParametros; // as the QR text reads them
+    std::optional<ExamesDevidos::Parametros> parametrosDevidos;
+    QHash<int, QSqlRecord> empregados; // by the employee's code
+    bool empregadosLidos = false; // the run's employees read at once
+    QHash<int, QSqlRecord> clientesPorId;
+    QHash<QString, QSqlRecord> clientesPorRazao;
+    QHash<int, QString> razoes; // the clients' names of the QR text
+    QHash<int, ImpressaoFicha::Clinica> clinicas;
+    QHash<QString, QString> medicos;
+    QHash<Lotacao, int> grupos;
+    QHash<QPair<int, QString>, QString> cidades;
+    QHash<int, QVector<AsoTexto::Agente>> agentes; // by group
+    QHash<QPair<int, int>, QVector<ImpressaoFicha::RiscoFicha>> riscosQR; // (group, company)
+    QHash<int, QVector<ExamesDevidos::ExameGrupo>> exames; // by group, for the screen's kind
+    QHash<QPair<QPair<int, int>, int>, ExamesDevidos::Lista> listas; // (employee, client, group)
+};
+
+Memoria::Memoria(QVector<QPair<int, int>> empregados)
+    : m_dados(std::make_unique<Dados>())
+{
+    m_dados->naExecucao = QSet<QPair<int, int>>(empregados.cbegin(), empregados.cend());
+    m_dados->execucao = std::move(empregados);
+}
+
+Memoria::~Memoria() = default;
+
+namespace {
+
+// What one evaluation reads, fetched only when asked and kept in the run's memory.
 struct Leitura {
     zk::data::Connection& c;
     const Tela& t;
     const QVariantMap& l;
+    Memoria& memoria;
+    Memoria::Dados& m = memoria.dados();
 
+    int idEmpregado() const { return l.value(QStringLiteral("IdEmpregado")).toInt(); }
+    int idCliente() const { return l.value(QStringLiteral("IdCliente")).toInt(); }
+    // The employee's registry; the first one asked of the run reads every employee of the run.
     QSqlRecord empregado()
     {
-        return primeira(c,
-            QStringLiteral("SELECT FIRST 1 SEXO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, NATURAL_CIDADE, NATURAL_ESTADO, "
-                           "DATA_NASCIMENTO FROM EMPREGADO WHERE CODIGO = :E"),
-            { { QStringLiteral("E"), l.value(QStringLiteral("IdEmpregado")).toInt() } });
+        static const QString colunas
+            = QStringLiteral("SELECT SEXO, RG, RG_ORGAO_EXPEDIDOR, RG_ESTADO, NATURAL_CIDADE, "
+                             "NATURAL_ESTADO, DATA_NASCIMENTO, NOME, CPF, CODIGO FROM EMPREGADO ");
+        const int id = idEmpregado();
+        if (!m.empregados.contains(id) && !m.empregadosLidos
+            && m.naExecucao.contains(QPair<int, int>(id, idCliente()))) {
+            m.empregadosLidos = true;
+            QVector<int> codigos;
+            for (const auto& par : m.execucao)
+                codigos << par.first;
+            AsoExternoLeitura::porCodigos(c, colunas + QStringLiteral("WHERE CODIGO IN "), QString(), codigos,
+                [&](const QSqlRecord& r) { m.empregados.insert(r.value(QStringLiteral("CODIGO")).toInt(), r); });
+            for (const int k : codigos)
+                if (!m.empregados.contains(k))
+                    m.empregados.insert(k, QSqlRecord());
+        }
+        return memo(m.empregados, id, [&] {
+            return primeira(c, colunas + QStringLiteral("WHERE CODIGO = :E"), { { QStringLiteral("E"), id } });
+        });
     }
     QSqlRecord clientePorId(int id)
     {
-        return primeira(c,
-            QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TELEFONE, "
-                           "CONTATO FROM CLIENTE WHERE ID_CLIENTE = :C"),
-            { { QStringLiteral("C"), id } });
+        return memo(m.clientesPorId, id, [&] {
+            return primeira(c,
+                QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, "
+                               "TELEFONE, CONTATO FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                { { QStringLiteral("C"), id } });
+        });
     }
     QSqlRecord clientePorRazao(const QString& razao)
     {
-        return primeira(c,
-            QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, TELEFONE, "
-                           "CONTATO FROM CLIENTE WHERE RAZAO_SOCIAL = :R ORDER BY ID_CLIENTE"),
-            { { QStringLiteral("R"), razao } });
+        return memo(m.clientesPorRazao, razao, [&] {
+            return primeira(c,
+                QStringLiteral("SELECT FIRST 1 RAZAO_SOCIAL, CNPJ_CPF, ENDERECO, BAIRRO, CIDADE, ESTADO, CEP, "
+                               "TELEFONE, CONTATO FROM CLIENTE WHERE RAZAO_SOCIAL = :R ORDER BY ID_CLIENTE"),
+                { { QStringLiteral("R"), razao } });
+        });
     }
-    ImpressaoFicha::Clinica clinica() { return ImpressaoFicha::leClinica(c, t.idEmpresa); }
-    // The global parameters, read once per evaluation.
+    ImpressaoFicha::Clinica clinica()
+    {
+        return memo(m.clinicas, t.idEmpresa, [&] { return ImpressaoFicha::leClinica(c, t.idEmpresa); });
+    }
     const ParametrosGerais& parametros()
     {
-        if (!m_parametros)
-            m_parametros = ParametrosGerais::le(c);
-        return *m_parametros;
+        if (!m.parametros)
+            m.parametros = ParametrosGerais::le(c);
+        return *m.parametros;
     }
-    std::optional<ParametrosGerais> m_parametros;
+    const ExamesDevidos::Parametros& parametrosDevidos()
+    {
+        if (!m.parametrosDevidos)
+            m.parametrosDevidos = ExamesDevidos::parametros(c);
+        return *m.parametrosDevidos;
+    }
+    QString cidade(int codigo, const QString& estado)
+    {
+        return memo(m.cidades, QPair<int, QString>(codigo, estado),
+            [&] { return Geral::RetornaNomeCidade(c, codigo, estado); });
+    }
+    QString cidadeDe(const QSqlRecord& r)
+    {
+        if (r.isEmpty())
+            return {};
+        return cidade(r.value(QStringLiteral("CIDADE")).toInt(), col(r, "ESTADO")).trimmed();
+    }
     QString medico(const QString& nome, bool aparado)
     {
         if (nome.trimmed().isEmpty() || nome.trimmed() == kNaoInformado.trimmed())
             return {};
-        const QSqlRecord m = primeira(c,
-            QStringLiteral("SELECT FIRST 1 NOME, CRM FROM MEDICO WHERE TRIM(NOME) = :N AND (INATIVO IS NULL OR INATIVO "
-                           "<> 1) ORDER BY ID_MEDICO"),
-            { { QStringLiteral("N"), nome.trimmed() } });
-        if (m.isEmpty())
-            return {};
-        const QString n = aparado ? col(m, "NOME") : m.value(0).toString();
-        const QString crm = aparado ? col(m, "CRM") : m.value(1).toString();
-        return n + QStringLiteral(" CRM:") + crm;
+        return memo(m.medicos, (aparado ? QStringLiteral("1") : QStringLiteral("0")) + nome.trimmed(), [&] {
+            const QSqlRecord r = primeira(c,
+                QStringLiteral("SELECT FIRST 1 NOME, CRM FROM MEDICO WHERE TRIM(NOME) = :N AND (INATIVO IS NULL OR "
+                               "INATIVO <> 1) ORDER BY ID_MEDICO"),
+                { { QStringLiteral("N"), nome.trimmed() } });
+            if (r.isEmpty())
+                return QString();
+            const QString n = aparado ? col(r, "NOME") : r.value(0).toString();
+            const QString crm = aparado ? col(r, "CRM") : r.value(1).toString();
+            return n + QStringLiteral(" CRM:") + crm;
+        });
     }
     int grupo()
     {
         const int g = l.value(QStringLiteral("IdEscopo")).toInt();
         if (g > 0)
             return g;
-        const auto r = Geral2::GrupoPCMSOEmpregado(c, l.value(QStringLiteral("IdCliente")).toInt(),
-            l.value(QStringLiteral("IdSetor")).toInt(), l.value(QStringLiteral("IdFuncao")).toInt());
-        return r ? r->idEscopo : 0;
+        const Lotacao k { idCliente(),
+            { l.value(QStringLiteral("IdSetor")).toInt(), l.value(QStringLiteral("IdFuncao")).toInt() } };
+        return memo(m.grupos, k, [&] {
+            const auto r = Geral2::GrupoPCMSOEmpregado(c, k.first, k.second.first, k.second.second);
+            return r ? r->idEscopo : 0;
+        });
+    }
+    QVector<ExamesDevidos::ExameGrupo> examesDoGrupo(int g)
+    {
+        return memo(
+            m.exames, g, [&] { return ExamesDevidos::examesDoGrupo(c, g, t.exames.tipo, t.exames.ignorarTipo); });
+    }
+    // The due exams of the row's employee: the run's records read at once
+    // for the run's employees, an employee outside the run on its own.
+    ExamesDevidos::Lista listaDevida()
+    {
+        const int emp = idEmpregado(), cli = idCliente(), g = grupo();
+        return memo(m.listas, QPair<QPair<int, int>, int>({ emp, cli }, g), [&] {
+            const auto exames = examesDoGrupo(g);
+            ExamesDevidos::Historico h;
+            if (!exames.isEmpty()) {
+                if (m.naExecucao.contains(QPair<int, int>(emp, cli))) {
+                    if (!m.historico)
+                        m.historico = ExamesDevidos::historico(c, m.execucao, t.exames.tipo);
+                    h = *m.historico;
+                } else
+                    h = ExamesDevidos::historico(c, { { emp, cli } }, t.exames.tipo);
+            }
+            return ExamesDevidos::listaDevida(exames, h, t.exames, parametrosDevidos(), emp, cli);
+        });
+    }
+    QVector<AsoTexto::Agente> agentes()
+    {
+        const int g = grupo();
+        return memo(m.agentes, g, [&] { return AsoTexto::agentesDoGrupo(c, g); });
     }
     bool estrangeiro() const { return de(l, "Estrangeiro") == QLatin1String("S"); }
     // The shared variables' view: the row's function and sector, the clinic,
@@ -145,13 +261,6 @@ struct Leitura {
         return v;
     }
 };
-
-QString cidadeDe(zk::data::Connection& c, const QSqlRecord& r)
-{
-    if (r.isEmpty())
-        return {};
-    return Geral::RetornaNomeCidade(c, r.value(QStringLiteral("CIDADE")).toInt(), col(r, "ESTADO")).trimmed();
-}
 
 // The first character kept, the rest in lower case.
 QString primeiraMantida(const QString& s)
@@ -191,8 +300,7 @@ const QHash<QString, Regra>& regras()
         h.insert(QStringLiteral("LocalDataExtenso"), [](Leitura& x) {
             if (x.t.cidade <= 0 || !x.t.exames.dataAso.isValid())
                 return QVariant(QString());
-            return QVariant(
-                Geral::PrimeiraLetraMaiuscula(Geral::RetornaNomeCidade(x.c, x.t.cidade, x.t.estado).trimmed(), true)
+            return QVariant(Geral::PrimeiraLetraMaiuscula(x.cidade(x.t.cidade, x.t.estado).trimmed(), true)
                 + QLatin1Char(' ') + Geral::DataExtenso(x.t.exames.dataAso) + QLatin1Char('.'));
         });
         h.insert(QStringLiteral("DocumentoRG"),
@@ -229,7 +337,7 @@ const QHash<QString, Regra>& regras()
                     return QVariant(col(k, "ENDERECO") + QStringLiteral(" - ") + col(k, "BAIRRO"));
                 if (nome == QLatin1String("CepCidadeEstado"))
                     return QVariant(
-                        cidadeDe(x.c, k) + QLatin1Char('-') + cep(col(k, "CEP")) + QLatin1Char('-') + col(k, "ESTADO"));
+                        x.cidadeDe(k) + QLatin1Char('-') + cep(col(k, "CEP")) + QLatin1Char('-') + col(k, "ESTADO"));
                 if (nome == QLatin1String("Telefone"))
                     return QVariant(col(k, "TELEFONE"));
                 if (nome == QLatin1String("AosCuidadosTit"))
@@ -252,9 +360,8 @@ const QHash<QString, Regra>& regras()
         });
         h.insert(QStringLiteral("Natural"), [](Leitura& x) {
             const QSqlRecord e = x.empregado();
-            return QVariant(Geral::RetornaNomeCidade(
-                                x.c, e.value(QStringLiteral("NATURAL_CIDADE")).toInt(), col(e, "NATURAL_ESTADO"))
-                                .trimmed()
+            return QVariant(
+                x.cidade(e.value(QStringLiteral("NATURAL_CIDADE")).toInt(), col(e, "NATURAL_ESTADO")).trimmed()
                 + QLatin1Char('-') + col(e, "NATURAL_ESTADO"));
         });
         for (const auto& [nome, campo] : { std::pair { "Dt_Nasc_Dia", "DataNascDia" },
@@ -280,15 +387,10 @@ const QHash<QString, Regra>& regras()
         h.insert(QStringLiteral("Nome_Cliente"), [](Leitura& x) { return QVariant(x.t.nomeCliente); });
         h.insert(QStringLiteral("Nome_Risco"), [](Leitura& x) {
             const bool ausencia = x.parametros().AUSENCIA_DE_RISCOS_NAO_MOSTRAR() != 0;
-            return QVariant(AsoTexto::textoRiscos(AsoTexto::agentesDoGrupo(x.c, x.grupo()), ausencia).toLower());
+            return QVariant(AsoTexto::textoRiscos(x.agentes(), ausencia).toLower());
         });
         // The exams due on this ASO: the due test against the printed employee.
-        h.insert(QStringLiteral("Nome_Exame"), [](Leitura& x) {
-            const ExamesDevidos::Parametros p = ExamesDevidos::parametros(x.c);
-            return QVariant(ExamesDevidos::listaDevida(x.c, x.grupo(), x.t.exames, p,
-                x.l.value(QStringLiteral("IdEmpregado")).toInt(), x.l.value(QStringLiteral("IdCliente")).toInt())
-                                .texto.toLower());
-        });
+        h.insert(QStringLiteral("Nome_Exame"), [](Leitura& x) { return QVariant(x.listaDevida().texto.toLower()); });
         h.insert(QStringLiteral("TituloMedicoCoordenador"), [](Leitura& x) {
             return QVariant(x.t.clienteAvulso ? QString() : QStringLiteral("Médico Coordenador do PCMSO"));
         });
@@ -302,13 +404,13 @@ const QHash<QString, Regra>& regras()
             if (x.t.cadastrados) {
                 if (especifico4) {
                     const QSqlRecord k = x.clientePorId(x.l.value(QStringLiteral("IdCliente")).toInt());
-                    return QVariant(cidadeDe(x.c, k) + QLatin1Char('-') + col(k, "ESTADO"));
+                    return QVariant(x.cidadeDe(k) + QLatin1Char('-') + col(k, "ESTADO"));
                 }
                 return QVariant(primeiraMantida(x.t.cidadeLegenda.trimmed()));
             }
             const QSqlRecord k = especifico4 ? x.clientePorId(x.l.value(QStringLiteral("IdCliente")).toInt())
                                              : x.clientePorRazao(x.t.nomeCliente);
-            return QVariant(primeiraMantida(cidadeDe(x.c, k)));
+            return QVariant(primeiraMantida(x.cidadeDe(k)));
         };
         h.insert(QStringLiteral("Local"), local);
         h.insert(QStringLiteral("DataExtenso"), local);
@@ -329,10 +431,10 @@ const QHash<QString, Regra>& regras()
             if (!x.t.variante30)
                 return QVariant(QString());
             QString texto;
-            for (const auto& e : ExamesDevidos::examesDoGrupo(x.c, x.grupo(), x.t.exames.tipo, x.t.exames.ignorarTipo))
+            for (const auto& e : x.examesDoGrupo(x.grupo()))
                 texto += (texto.isEmpty() ? QString() : QStringLiteral(" * ")) + e.descricao;
             if (texto.isEmpty())
-                texto = ExamesDevidos::textoSemExames(ExamesDevidos::parametros(x.c).mensagemSemExames);
+                texto = ExamesDevidos::textoSemExames(x.parametrosDevidos().mensagemSemExames);
             return QVariant(texto);
         });
         // No record exists yet: what only a concluded record knows prints empty.
@@ -344,7 +446,8 @@ const QHash<QString, Regra>& regras()
                                                                      : QVariant(QString());
         });
         h.insert(QStringLiteral("CPF"), [](Leitura& x) { return QVariant(de(x.l, "CPF_FORMATADO")); });
-        h.insert(QStringLiteral("DadosQRCode"), [](Leitura& x) { return QVariant(textoQRCode(x.c, x.t, x.l)); });
+        h.insert(
+            QStringLiteral("DadosQRCode"), [](Leitura& x) { return QVariant(textoQRCode(x.c, x.t, x.l, x.memoria)); });
         // The names answered alike by the record's printouts; the function's caption is not one of these.
         for (const QString& n : VariaveisComuns::nomes())
             if (!h.contains(n) && n != QLatin1String("funcao_por_cargo"))
@@ -361,20 +464,25 @@ const QHash<QString, Regra>& regras()
 
 QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l)
 {
-    const auto linhaDe = [&](const QString& sql, const QVariantMap& p) {
-        QVariantMap m;
-        const auto rs = Sql::rows(c, sql, p);
-        if (!rs.empty())
-            for (int i = 0; i < rs.front().count(); ++i)
-                m.insert(rs.front().fieldName(i).toUpper(), rs.front().value(i));
-        return m;
-    };
+    Memoria m;
+    return textoQRCode(c, t, l, m);
+}
+
+QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l, Memoria& memoria)
+{
+    Leitura x { c, t, l, memoria };
+    Memoria::Dados& m = memoria.dados();
     ImpressaoFicha::Contexto ctx;
-    ctx.parametrosGerais = ParametrosGerais::le(c).colunas();
-    const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
-    ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"), Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed() } };
-    ctx.empregado = linhaDe(QStringLiteral("SELECT NOME, DATA_NASCIMENTO, CPF FROM EMPREGADO WHERE CODIGO = :E"),
-        { { QStringLiteral("E"), l.value(QStringLiteral("IdEmpregado")).toInt() } });
+    if (!m.colunasParametros)
+        m.colunasParametros = x.parametros().colunas();
+    ctx.parametrosGerais = *m.colunasParametros;
+    const int idCliente = x.idCliente();
+    ctx.cliente = { { QStringLiteral("RAZAO_SOCIAL"),
+        memo(m.razoes, idCliente, [&] { return Geral::RetornaRazaoCliente(c, idCliente).texto().trimmed(); }) } };
+    // The employee's registry as the QR text reads it: its name, birth date and CPF as stored.
+    if (const QSqlRecord e = x.empregado(); !e.isEmpty())
+        for (const char* campo : { "NOME", "DATA_NASCIMENTO", "CPF" })
+            ctx.empregado.insert(QString::fromLatin1(campo), e.value(QLatin1String(campo)));
     if (ctx.empregado.isEmpty())
         ctx.empregado = { { QStringLiteral("NOME"), l.value(QStringLiteral("Nome")) } };
     ctx.setor = { { QStringLiteral("DESCRICAO"), l.value(QStringLiteral("NomeSetor")) } };
@@ -387,15 +495,18 @@ QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& l
         if (t.proxPeriodico)
             ctx.ficha.insert(QStringLiteral("DATA_RETORNO"), Geral::SomaAno(t.exames.dataAso, 1));
     }
-    Leitura x { c, t, l };
     const int grupo = x.grupo();
     if (grupo > 0)
-        for (const QSqlRecord& r : Sql::rows(c,
-                 QStringLiteral("SELECT A.ID_AGENTE, A.ID_RISCO, A.CODIGO_ESOCIAL FROM ESCOPO_RISCOS_AGENTES R JOIN "
-                                "AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :M WHERE R.ID_ESCOPO = :E "
-                                "ORDER BY A.ID_RISCO, A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
-                 { { QStringLiteral("E"), grupo }, { QStringLiteral("M"), t.idEmpresa } }))
-            ctx.riscos.push_back({ r.value(0).toInt(), txt(r.value(1)), txt(r.value(2)), QString() });
+        ctx.riscos = memo(m.riscosQR, QPair<int, int>(grupo, t.idEmpresa), [&] {
+            QVector<ImpressaoFicha::RiscoFicha> r;
+            for (const QSqlRecord& a : Sql::rows(c,
+                     QStringLiteral("SELECT A.ID_AGENTE, A.ID_RISCO, A.CODIGO_ESOCIAL FROM ESCOPO_RISCOS_AGENTES R "
+                                    "JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :M WHERE "
+                                    "R.ID_ESCOPO = :E ORDER BY A.ID_RISCO, A.DESCRICAO_ORDENADA, A.ID_AGENTE"),
+                     { { QStringLiteral("E"), grupo }, { QStringLiteral("M"), t.idEmpresa } }))
+                r.push_back({ a.value(0).toInt(), txt(a.value(1)), txt(a.value(2)), QString() });
+            return r;
+        });
     return ImpressaoFicha::GeraQRCode(ctx);
 }
 
@@ -430,10 +541,17 @@ const QStringList& nomes()
 
 std::optional<QVariant> valor(zk::data::Connection& c, const Tela& t, const QVariantMap& linha, const QString& nome)
 {
+    Memoria m;
+    return valor(c, t, linha, nome, m);
+}
+
+std::optional<QVariant> valor(
+    zk::data::Connection& c, const Tela& t, const QVariantMap& linha, const QString& nome, Memoria& m)
+{
     const auto it = regras().constFind(nome);
     if (it == regras().cend())
         return std::nullopt;
-    Leitura x { c, t, linha };
+    Leitura x { c, t, linha, m };
     return it.value()(x);
 }
 

@@ -16,6 +16,10 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <QPair>
+#include <QVector>
+
+#include <memory>
 #include <optional>
 
 namespace AsoExternoVariaveis {
@@ -43,9 +47,31 @@ struct Tela {
     QDate hoje; // the current date (invalid: today)
 };
 
+// What the variables of one run read, kept for that run: the clinic, the
+// parameters and the registries by their keys, and each employee's own rows
+// and due exams by the employee's code, so one employee's value never
+// answers for another's. `empregados` (code, client) are the run's, whose
+// records the due test reads at once. One run, one screen's choices: a new
+// run starts a new one, so nothing read is kept past it.
+class Memoria {
+public:
+    explicit Memoria(QVector<QPair<int, int>> empregados = {});
+    ~Memoria();
+    Memoria(const Memoria&) = delete;
+    Memoria& operator=(const Memoria&) = delete;
+    struct Dados;
+    Dados& dados() { return *m_dados; }
+
+private:
+    std::unique_ptr<Dados> m_dados;
+};
+
 // The value of the variable `nome` for the employee row `linha`; nullopt for
-// a name that is not one of these variables.
+// a name that is not one of these variables. Without a run's memory, read
+// anew.
 std::optional<QVariant> valor(zk::data::Connection& c, const Tela& t, const QVariantMap& linha, const QString& nome);
+std::optional<QVariant> valor(
+    zk::data::Connection& c, const Tela& t, const QVariantMap& linha, const QString& nome, Memoria& m);
 
 // The QR code's text of the certificate, built by the record ASO's QR text
 // builder over what this certificate knows: the employee's own client,
@@ -54,6 +80,7 @@ std::optional<QVariant> valor(zk::data::Connection& c, const Tela& t, const QVar
 // periodic date is asked for, no conclusion date and no remarks, and the
 // eSocial codes of the group's agents. Also answered as "DadosQRCode".
 QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& linha);
+QString textoQRCode(zk::data::Connection& c, const Tela& t, const QVariantMap& linha, Memoria& m);
 
 // The names answered.
 const QStringList& nomes();

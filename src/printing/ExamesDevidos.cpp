@@ -4,6 +4,7 @@
 #include "core/GeralPCMSO.h"
 #include "core/TabelaParametros.h"
 #include "platform/data/Sql.h"
+#include "printing/AsoExternoLeitura.h"
 
 #include <QSqlRecord>
 
@@ -113,8 +114,53 @@ QVector<ExameGrupo> examesDoGrupo(zk::data::Connection& c, int idEscopo, int tip
     return r;
 }
 
-Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado,
-    int idCliente)
+Historico historico(zk::data::Connection& c, const QVector<QPair<int, int>>& empregadosClientes, int tipo)
+{
+    Historico h;
+    QVector<int> empregados;
+    QSet<int> vistos, clientes;
+    for (const auto& [e, k] : empregadosClientes) {
+        if (!vistos.contains(e)) {
+            vistos.insert(e);
+            empregados << e;
+        }
+        clientes.insert(k);
+    }
+    // The codes as the engine compares a CHAR: trailing blanks ignored.
+    const auto codigo = [](const QVariant& v) {
+        QString s = v.toString();
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        return s;
+    };
+    // Each employee's records, latest first, so the first row of an exam is its latest result.
+    AsoExternoLeitura::porCodigos(c,
+        QStringLiteral("SELECT F.ID_EMPREGADO, F.ID_CLIENTE, F.DATA_EXAME, X.ID_EXAME, X.RESULTADO FROM FICHA_MEDICA F "
+                       "LEFT JOIN FICHA_MEDICA_EXAMES X ON X.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO IN "),
+        QStringLiteral(" ORDER BY F.ID_EMPREGADO, F.DATA_EXAME DESC NULLS LAST, F.ID_FICHA DESC"), empregados,
+        [&](const QSqlRecord& r) {
+            const int e = r.value(0).toInt();
+            h.fichas.insert({ e, r.value(1).toInt() });
+            if (r.value(3).isNull())
+                return;
+            const QPair<int, QString> chave { e, codigo(r.value(3)) };
+            if (!h.ultimos.contains(chave))
+                h.ultimos.insert(chave, { dataDe(r.value(2)), txt(r.value(4)) });
+        });
+    if (tipo != Demissional)
+        return h;
+    for (const int k : clientes)
+        h.grauRisco.insert(k,
+            Sql::value(c,
+                QStringLiteral(
+                    "SELECT FIRST 1 N.RISCO FROM CLIENTE C JOIN CNAE N ON N.CODIGO = C.CNAE WHERE C.ID_CLIENTE = :C"),
+                { { QStringLiteral("C"), k } })
+                .toInt());
+    return h;
+}
+
+Entrada entrada(
+    const Historico& h, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente)
 {
     Entrada e;
     e.tipo = o.tipo;
@@ -124,28 +170,24 @@ Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& 
     e.ignorarNaTela = o.ignorarPeriodicidade;
     if (e.tipo < 0 || e.tipo > 4 || !exame.tipos[e.tipo])
         return e; // not flagged: nothing else is looked at
-    e.temFicha = !Sql::value(c,
-        QStringLiteral("SELECT FIRST 1 1 FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E AND ID_CLIENTE = :C"),
-        { { QStringLiteral("E"), idEmpregado }, { QStringLiteral("C"), idCliente } })
-                      .isNull();
+    e.temFicha = h.fichas.contains({ idEmpregado, idCliente });
     if (!e.temFicha)
         return e;
-    const auto ultimo = Sql::rows(c,
-        QStringLiteral("SELECT FIRST 1 F.DATA_EXAME, X.RESULTADO FROM FICHA_MEDICA F JOIN FICHA_MEDICA_EXAMES X "
-                       "ON X.ID_FICHA = F.ID_FICHA WHERE F.ID_EMPREGADO = :E AND X.ID_EXAME = :X "
-                       "ORDER BY F.DATA_EXAME DESC NULLS LAST, F.ID_FICHA DESC"),
-        { { QStringLiteral("E"), idEmpregado }, { QStringLiteral("X"), exame.codigo } });
-    if (!ultimo.empty()) {
-        e.ultimaData = dataDe(ultimo.front().value(0));
-        e.ultimoResultado = txt(ultimo.front().value(1));
+    if (const auto it = h.ultimos.constFind({ idEmpregado, exame.codigo }); it != h.ultimos.cend()) {
+        e.ultimaData = it->data;
+        e.ultimoResultado = it->resultado;
     }
     if (e.tipo == Demissional)
-        e.grauRiscoCnae = Sql::value(c,
-            QStringLiteral(
-                "SELECT FIRST 1 N.RISCO FROM CLIENTE C JOIN CNAE N ON N.CODIGO = C.CNAE WHERE C.ID_CLIENTE = :C"),
-            { { QStringLiteral("C"),
-                idCliente } }).toInt();
+        e.grauRiscoCnae = h.grauRisco.value(idCliente);
     return e;
+}
+
+Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado,
+    int idCliente)
+{
+    const bool marcado = o.tipo >= 0 && o.tipo <= 4 && exame.tipos[o.tipo];
+    return entrada(marcado ? historico(c, { { idEmpregado, idCliente } }, o.tipo) : Historico(), exame, o, p,
+        idEmpregado, idCliente);
 }
 
 QString pecaDaLista(const QString& descricao, const Parametros& p, const QDate& dataComplementar)
@@ -171,12 +213,12 @@ QString textoSemExames(int mensagem)
     return {};
 }
 
-Lista listaDevida(
-    zk::data::Connection& c, int idEscopo, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente)
+Lista listaDevida(const QVector<ExameGrupo>& exames, const Historico& h, const Opcoes& o, const Parametros& p,
+    int idEmpregado, int idCliente)
 {
     Lista l;
-    for (const ExameGrupo& x : examesDoGrupo(c, idEscopo, o.tipo, o.ignorarTipo)) {
-        if (!PeriodicidadeIncluirExame(entrada(c, x, o, p, idEmpregado, idCliente)))
+    for (const ExameGrupo& x : exames) {
+        if (!PeriodicidadeIncluirExame(entrada(h, x, o, p, idEmpregado, idCliente)))
             continue;
         l.codigos << x.codigo;
         l.texto += pecaDaLista(x.descricao, p, o.dataComplementar);
@@ -184,6 +226,14 @@ Lista listaDevida(
     if (l.codigos.isEmpty())
         l.texto = textoSemExames(p.mensagemSemExames);
     return l;
+}
+
+Lista listaDevida(
+    zk::data::Connection& c, int idEscopo, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente)
+{
+    const QVector<ExameGrupo> exames = examesDoGrupo(c, idEscopo, o.tipo, o.ignorarTipo);
+    return listaDevida(exames, exames.isEmpty() ? Historico() : historico(c, { { idEmpregado, idCliente } }, o.tipo), o,
+        p, idEmpregado, idCliente);
 }
 
 bool FazerExame(zk::data::Connection& c, const Opcoes& o, const Parametros& p, int idCliente, int idSetor, int idFuncao,

@@ -12,6 +12,9 @@
 #include "platform/data/Connection.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -73,9 +76,29 @@ Parametros parametros(zk::data::Connection& c);
 // unless `ignorarTipo`. Group 0 (none) has no exams.
 QVector<ExameGrupo> examesDoGrupo(zk::data::Connection& c, int idEscopo, int tipo, bool ignorarTipo);
 
+// What the due test reads of a run's employees, read at once: which
+// employee has a record with which client, the latest result of each exam of
+// each employee (of any client), and the CNAE risk degree of their clients.
+// An employee or client left out reads as having none.
+struct Historico {
+    struct Ultimo {
+        QDate data;
+        QString resultado;
+    };
+    QSet<QPair<int, int>> fichas; // (employee, client)
+    QHash<QPair<int, QString>, Ultimo> ultimos; // (employee, exam code)
+    QHash<int, int> grauRisco; // client: CNAE risk degree
+};
+// The history of the employees, each with the client it is printed for; the
+// risk degrees only for the dismissal kind `tipo`, the one that reads them.
+Historico historico(zk::data::Connection& c, const QVector<QPair<int, int>>& empregadosClientes, int tipo);
+
 // The due test's inputs for one exam of an employee, read from the database.
 Entrada entrada(zk::data::Connection& c, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado,
     int idCliente);
+// The same from a history read before.
+Entrada entrada(
+    const Historico& h, const ExameGrupo& exame, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente);
 
 // One piece of the list: " - " DESC with its date, date blank or result blank.
 QString pecaDaLista(const QString& descricao, const Parametros& p, const QDate& dataComplementar);
@@ -89,6 +112,10 @@ struct Lista {
 // The due exams of the group for the employee of the client.
 Lista listaDevida(
     zk::data::Connection& c, int idEscopo, const Opcoes& o, const Parametros& p, int idEmpregado, int idCliente);
+// The same over the group's exams (examesDoGrupo for the kind) and a history
+// holding the employee.
+Lista listaDevida(const QVector<ExameGrupo>& exames, const Historico& h, const Opcoes& o, const Parametros& p,
+    int idEmpregado, int idCliente);
 
 // The exam-grid listing's mark: the exam is among the due exams of the
 // employee, in the group of the client's sector and function (the client's

@@ -6,7 +6,9 @@
 #include "platform/report/DataSource.h"
 #include "platform/report/Geral2Imagens.h"
 #include "platform/report/QrCode.h"
+#include "platform/report/Render.h"
 #include "platform/report/Template.h"
+#include "printing/AsoExternoLeitura.h"
 #include "printing/AsoExternoListas.h"
 #include "printing/ConfiguraLayoutAso.h"
 #include "printing/LayoutAso.h"
@@ -14,7 +16,9 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 static void carregaModelosAsoExterno()
 {
@@ -30,7 +34,9 @@ namespace {
 
 using zk::report::MemoryTable;
 namespace A = AsoExterno;
+using Lotacao = QPair<int, QPair<int, int>>; // (client, sector, function)
 namespace Sql = zk::data::Sql;
+using AsoExternoLeitura::memo;
 
 void garanteModelos()
 {
@@ -89,8 +95,17 @@ int linhaAtual(const zk::report::ReportData& d)
     return 0;
 }
 
+// The run's employees (code, client), whose records the due test reads at once.
+QVector<QPair<int, int>> empregadosDa(const Execucao& e)
+{
+    QVector<QPair<int, int>> r;
+    for (const QVariantMap& l : e.selecao)
+        r.push_back({ l.value(QStringLiteral("IdEmpregado")).toInt(), l.value(QStringLiteral("IdCliente")).toInt() });
+    return r;
+}
+
 void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const Execucao& e,
-    const QVector<QVariantMap>& linhas, bool fixa)
+    const QVector<QVariantMap>& linhas, bool fixa, std::shared_ptr<AsoExternoVariaveis::Memoria> memoria)
 {
     auto tela = std::make_shared<AsoExternoVariaveis::Tela>(e.tela);
     tela->colunas = e.grade.colunas;
@@ -99,17 +114,17 @@ void instalaResolvedor(zk::data::Connection& c, zk::report::ReportData& d, const
         d.now = QDateTime(e.tela.hoje, QTime(8, 0));
     zk::data::Connection* conexao = &c;
     zk::report::ReportData* dados = &d;
-    d.resolver = [conexao, dados, tela, rows, fixa](const QString& nome) -> std::optional<QVariant> {
+    d.resolver = [conexao, dados, tela, rows, fixa, memoria](const QString& nome) -> std::optional<QVariant> {
         const int r = fixa ? 0 : linhaAtual(*dados);
         const QVariantMap linha = r < rows->size() ? rows->at(r) : QVariantMap();
         if (nome == QLatin1String("Nome_Empregado"))
             return linha.value(QStringLiteral("Nome"));
         // The record's graphic layout lists the exams in its first column: here the due exams.
         if (nome == QLatin1String("Nome_Exame_Col1"))
-            return AsoExternoVariaveis::valor(*conexao, *tela, linha, QStringLiteral("Nome_Exame"));
+            return AsoExternoVariaveis::valor(*conexao, *tela, linha, QStringLiteral("Nome_Exame"), *memoria);
         if (nome == QLatin1String("Nome_Exame_Data_Col1"))
             return QVariant(QString());
-        return AsoExternoVariaveis::valor(*conexao, *tela, linha, nome);
+        return AsoExternoVariaveis::valor(*conexao, *tela, linha, nome, *memoria);
     };
     const QStringList colunas = e.grade.colunas;
     const Imagens img = e.imagens;
@@ -218,17 +233,34 @@ zk::report::ReportData dados(zk::data::Connection& c, const Execucao& e)
     d.addDataSet(QStringLiteral("frdsFicha"), t);
     d.addDataSet(QStringLiteral("frdbAso4Vias"), t);
     d.addDataSet(QStringLiteral("frdsListagem"), tabelaListagem(e.grade));
-    instalaResolvedor(c, d, e, e.selecao, false);
+    instalaResolvedor(c, d, e, e.selecao, false, std::make_shared<AsoExternoVariaveis::Memoria>(empregadosDa(e)));
     return d;
 }
 
 namespace {
 
+// What a run's copies share, read once for the run: the listing, the
+// variables' memory and the lists of each group (and client), so the copies
+// of the employees of one group read them once.
+struct MemoriaExecucao {
+    explicit MemoriaExecucao(const Execucao& e)
+        : listagem(tabelaListagem(e.grade))
+        , variaveis(std::make_shared<AsoExternoVariaveis::Memoria>(empregadosDa(e)))
+    {
+    }
+    std::shared_ptr<MemoryTable> listagem;
+    std::shared_ptr<AsoExternoVariaveis::Memoria> variaveis;
+    QHash<QPair<int, int>, ImpressaoFicha::ListasExames> examesA4; // (group, client)
+    QHash<int, QVector<ImpressaoFicha::LinhaRisco>> riscosA4;
+    QHash<int, QVector<ImpressaoFicha::ResumoRisco>> resumos;
+    QHash<int, ImpressaoFicha::ExamesVariante> variantes;
+    QHash<Lotacao, int> grupos;
+};
+
 // One employee's copies over the run's listing, built once by the caller: the
 // listing holds every employee of the run and the engine keeps its cursor in
 // the report data, so every copy reads the same table.
-zk::report::ReportData dadosEmpregado(
-    zk::data::Connection& c, const Execucao& e, int linha, const std::shared_ptr<MemoryTable>& listagem)
+zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha, MemoriaExecucao& m)
 {
     zk::report::ReportData d;
     const QVariantMap& l = e.selecao.at(linha);
@@ -244,9 +276,15 @@ zk::report::ReportData dadosEmpregado(
     const auto t = tabela({ comNome });
     for (const char* ds : { "frdsAso", "frdsFicha", "frdsEmpregado", "frdbAso4Vias" })
         d.addDataSet(QString::fromLatin1(ds), t);
-    const int grupo = AsoExternoListas::grupoDaLinha(c, l);
-    const auto exames = AsoExternoListas::examesAsoA4(
-        c, grupo, e.tela.exames, e.tela.idEmpresa, l.value(QStringLiteral("IdCliente")).toInt());
+    const int idCliente = l.value(QStringLiteral("IdCliente")).toInt();
+    const int grupo = l.value(QStringLiteral("IdEscopo")).toInt() > 0
+        ? l.value(QStringLiteral("IdEscopo")).toInt()
+        : memo(m.grupos,
+            Lotacao { idCliente,
+                { l.value(QStringLiteral("IdSetor")).toInt(), l.value(QStringLiteral("IdFuncao")).toInt() } },
+            [&] { return AsoExternoListas::grupoDaLinha(c, l); });
+    const auto exames = memo(m.examesA4, QPair<int, int>(grupo, idCliente),
+        [&] { return AsoExternoListas::examesAsoA4(c, grupo, e.tela.exames, e.tela.idEmpresa, idCliente); });
     auto a4 = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdExame"), QStringLiteral("Descricao"),
         QStringLiteral("Cod_eSocial_tab27"), QStringLiteral("Desc_eSocial"), QStringLiteral("DataExame") });
     for (const auto& x : exames.examesAsoA4)
@@ -255,7 +293,8 @@ zk::report::ReportData dadosEmpregado(
     auto riscos = std::make_shared<MemoryTable>(QStringList { QStringLiteral("IdRisco"), QStringLiteral("DescRisco"),
         QStringLiteral("CodAgente"), QStringLiteral("CodeSocial"), QStringLiteral("Ordem"),
         QStringLiteral("DescAgente"), QStringLiteral("Ocorrencia") });
-    for (const auto& x : AsoExternoListas::riscosAsoA4(c, grupo, e.tela.idEmpresa))
+    for (const auto& x :
+        memo(m.riscosA4, grupo, [&] { return AsoExternoListas::riscosAsoA4(c, grupo, e.tela.idEmpresa); }))
         riscos->appendRow({ x.idRisco, x.descRisco, x.codAgente, x.codeSocial,
             x.ordem ? QVariant(*x.ordem) : QVariant(), x.descAgente, x.ocorrencia });
     d.addDataSet(QStringLiteral("frdsRiscosAsoA4"), riscos);
@@ -265,12 +304,14 @@ zk::report::ReportData dadosEmpregado(
     // Variante10: the risks summarised per group and the exams in two columns, of the employee's own group.
     auto resumo = std::make_shared<MemoryTable>(
         QStringList { QStringLiteral("Ordem"), QStringLiteral("DescricaoRisco"), QStringLiteral("DescricaoAgente") });
-    for (const auto& x : AsoExternoListas::riscosVariante(c, grupo, e.tela.idEmpresa))
+    for (const auto& x :
+        memo(m.resumos, grupo, [&] { return AsoExternoListas::riscosVariante(c, grupo, e.tela.idEmpresa); }))
         resumo->appendRow({ x.ordem, x.descricaoRisco, x.descricaoAgente });
     d.addDataSet(QStringLiteral("frdsRiscosVarianteResumo"), resumo);
-    const auto variante = AsoExternoListas::examesVariante(c, grupo, e.tela.exames, e.tela.idEmpresa);
-    d.addDataSet(QStringLiteral("frdsListagem"), listagem);
-    instalaResolvedor(c, d, e, { l }, true);
+    const auto variante = memo(m.variantes, grupo,
+        [&] { return AsoExternoListas::examesVariante(c, grupo, e.tela.exames, e.tela.idEmpresa); });
+    d.addDataSet(QStringLiteral("frdsListagem"), m.listagem);
+    instalaResolvedor(c, d, e, { l }, true, m.variaveis);
     const auto resolvedor = d.resolver;
     d.resolver = [resolvedor, variante](const QString& nome) -> std::optional<QVariant> {
         if (nome == QLatin1String("Exame1_Desc"))
@@ -290,10 +331,14 @@ zk::report::ReportData dadosEmpregado(
 
 zk::report::ReportData dadosEmpregado(zk::data::Connection& c, const Execucao& e, int linha)
 {
-    return dadosEmpregado(c, e, linha, tabelaListagem(e.grade));
+    MemoriaExecucao m(e);
+    return dadosEmpregado(c, e, linha, m);
 }
 
-zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha)
+namespace {
+
+// The authorisation's template, with the letterhead's questionnaire under Variante30.
+zk::report::Template modeloAutorizacao(const Execucao& e)
 {
     garanteModelos();
     zk::report::Template t = zk::report::Template::load(QStringLiteral("frAutorizacaoAsoExterno"));
@@ -302,9 +347,15 @@ zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& 
         if (const zk::report::BandDef* filha = timbrado.band(QStringLiteral("Filha1")))
             t.attachChild(QStringLiteral("mRodape"), *filha);
     }
+    return t;
+}
+
+zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha,
+    const zk::report::Template& t, AsoExternoListas::MemoriaAutorizacoes& m)
+{
     const QStringList campos = AsoExternoListas::camposAutorizacao();
     auto rows = std::make_shared<MemoryTable>(campos);
-    for (const auto& a : AsoExternoListas::autorizacoes(c, e.selecao.at(linha), e.autorizacao))
+    for (const auto& a : AsoExternoListas::autorizacoes(c, e.selecao.at(linha), e.autorizacao, m))
         rows->appendRow({ a.exameClinico, a.localData, a.empresa, a.colaborador, a.sexo, a.idade,
             a.dataNascimento.isValid() ? QVariant(a.dataNascimento) : QVariant(), a.documento, a.cpf, a.funcao, a.setor,
             a.obs, a.nomeCliente, a.idConvenio, a.encaminhamento, a.encaminhaEndereco, a.telefone, a.horarioAtendimento,
@@ -318,13 +369,19 @@ zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& 
     return zk::report::build(t, d);
 }
 
-zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e)
+// The printout built, handed to `recebe` in pieces as they are made: the
+// whole printout at once, or each employee's pages in turn for the templates
+// of one employee per build (the A4 ASO with that employee's authorisation
+// pages after the certificate).
+void percorre(zk::data::Connection& c, const QString& modelo, const Execucao& e,
+    const std::function<void(zk::report::PreparedReport&&)>& recebe)
 {
     garanteModelos();
     zk::report::Template t = zk::report::Template::load(modelo);
     if (!porEmpregado(modelo)) {
         zk::report::ReportData d = dados(c, e);
-        return zk::report::build(t, d);
+        recebe(zk::report::build(t, d));
+        return;
     }
     posiciona(c, t, e);
     // No exam is still valid on a certificate printed ahead of the exam.
@@ -340,23 +397,58 @@ zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo,
     if (modelo == QLatin1String("frxAsoA4Padrao"))
         if (auto* p = t.page(QStringLiteral("Page3")))
             p->visible = tresVias;
-    zk::report::PreparedReport r;
-    const auto listagem = tabelaListagem(e.grade);
-    for (int i = 0; i < e.selecao.size(); ++i) {
-        zk::report::ReportData d = dadosEmpregado(c, e, i, listagem);
-        zk::report::PreparedReport um = zk::report::build(t, d);
-        if (modelo == QLatin1String("frxAsoA4Padrao"))
-            um.pages += autorizacao(c, e, i).pages;
-        if (i == 0)
-            r = um;
-        else
-            r.pages += um.pages;
-    }
     if (e.selecao.isEmpty()) {
         zk::report::ReportData d = dados(c, e);
-        r = zk::report::build(t, d);
+        recebe(zk::report::build(t, d));
+        return;
     }
+    const bool comAutorizacao = modelo == QLatin1String("frxAsoA4Padrao");
+    const zk::report::Template tAutorizacao = comAutorizacao ? modeloAutorizacao(e) : zk::report::Template();
+    MemoriaExecucao m(e);
+    AsoExternoListas::MemoriaAutorizacoes ma;
+    for (int i = 0; i < e.selecao.size(); ++i) {
+        zk::report::ReportData d = dadosEmpregado(c, e, i, m);
+        zk::report::PreparedReport um = zk::report::build(t, d);
+        if (comAutorizacao)
+            um.pages += autorizacao(c, e, i, tAutorizacao, ma).pages;
+        recebe(std::move(um));
+    }
+}
+
+} // namespace
+
+zk::report::PreparedReport autorizacao(zk::data::Connection& c, const Execucao& e, int linha)
+{
+    AsoExternoListas::MemoriaAutorizacoes m;
+    return autorizacao(c, e, linha, modeloAutorizacao(e), m);
+}
+
+zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e)
+{
+    zk::report::PreparedReport r;
+    bool primeiro = true;
+    percorre(c, modelo, e, [&](zk::report::PreparedReport&& um) {
+        if (primeiro)
+            r = std::move(um);
+        else
+            r.pages += um.pages;
+        primeiro = false;
+    });
     return r;
+}
+
+int exportaPdf(zk::data::Connection& c, const QString& modelo, const Execucao& e, const QString& arquivo)
+{
+    std::optional<zk::report::PdfStream> pdf;
+    percorre(c, modelo, e, [&](zk::report::PreparedReport&& um) {
+        if (!pdf)
+            pdf.emplace(arquivo, um.name);
+        for (const zk::report::PreparedPage& p : um.pages)
+            pdf->add(p);
+    });
+    const int paginas = pdf->pageCount();
+    pdf->finish();
+    return paginas;
 }
 
 zk::report::PreparedReport montaNaoCadastrado(zk::data::Connection& c, const QString& modelo, const QVariantMap& linha,
@@ -373,7 +465,7 @@ zk::report::PreparedReport montaNaoCadastrado(zk::data::Connection& c, const QSt
     d.addDataSet(QStringLiteral("frdbAso4Vias"), tab);
     Execucao e;
     e.tela = tela;
-    instalaResolvedor(c, d, e, { linha }, true);
+    instalaResolvedor(c, d, e, { linha }, true, std::make_shared<AsoExternoVariaveis::Memoria>());
     return zk::report::build(t, d);
 }
 

@@ -7,7 +7,8 @@
 // (the graphic and A4 ASOs, model 4, the record header, the acuity and
 // audiometry forms) print one employee per build:
 // monta() builds each selected employee in turn and joins the pages, every
-// copy with that employee's own lists. Throws zk::Error (template or data
+// copy with that employee's own lists; what employees share is read once per
+// run (AsoExternoVariaveis::Memoria). Throws zk::Error (template or data
 // faults) and zk::DbError. Nothing is shown: the screen previews or prints
 // what is prepared here, and a rules caller can export it to PDF.
 
@@ -81,6 +82,10 @@ void posiciona(zk::data::Connection& c, zk::report::Template& t, const Execucao&
 // for the templates of one employee per build; the A4 ASO with each
 // employee's authorisation pages after the certificate.
 zk::report::PreparedReport monta(zk::data::Connection& c, const QString& modelo, const Execucao& e);
+// The same printout written to a PDF file (zk::report::exportPdf's file of
+// monta's pages), each employee's pages written as they are made instead of
+// the whole run kept; the pages written. Throws as monta and exportPdf do.
+int exportaPdf(zk::data::Connection& c, const QString& modelo, const Execucao& e, const QString& arquivo);
 
 // The four-copy ASO (frAso4Vias) or the authorisation (frAutorizacaoNaoCadastrado,
 // not the record's clinical authorisation of a like name) of a

@@ -253,4 +253,63 @@ TEST_F(ExamesDevidosTest, DismissalWindowFromTheClientsCnaeDegree)
     EXPECT_EQ(listaDevida(c, grupo, o, p, emp, cliente).codigos, QStringList({ "AUD", "AUT", "ECG", "EEG" }));
 }
 
+// The records of a run's employees read at once answer each employee as
+// reading them alone does: the latest dated result of each exam (a record
+// without date last), only the printed client's records say the employee has
+// one, and the employees past the first statement's slice are read too.
+TEST_F(ExamesDevidosTest, HistoryReadAtOnceForTheRunsEmployees)
+{
+    auto& c = db();
+    const auto registro = [&](int emp, const QVariant& data, const char* x, const char* resultado, int outroCliente) {
+        zktest::Campos campos { { "TIPO_EXAME", "1" }, { "DATA_EXAME", data } };
+        if (outroCliente)
+            campos.insert(QStringLiteral("ID_CLIENTE"), outroCliente);
+        const int f = zktest::makeRecord(c, emp, campos);
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, RESULTADO) "
+                           "VALUES (:F, :X, '2023-01-01', :R)"),
+            { { QStringLiteral("F"), f }, { QStringLiteral("X"), QString::fromLatin1(x) },
+                { QStringLiteral("R"), QString::fromLatin1(resultado) } });
+    };
+    QVector<int> todos;
+    for (int i = 0; i < 203; ++i)
+        todos << empregado(QStringLiteral("EMPREGADO %1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData());
+    // The older valid AUD and the undated failed AUT must not win.
+    registro(todos[0], QDateTime(QDate(2023, 1, 10), QTime()), "AUD", "T", 0);
+    registro(todos[0], QDateTime(QDate(2024, 1, 10), QTime()), "AUD", "N", 0);
+    registro(todos[0], QVariant(QMetaType::fromType<QDateTime>()), "AUT", "T", 0);
+    registro(todos[0], QDateTime(QDate(2024, 5, 1), QTime()), "AUT", "N", 0);
+    // Past the first slice of employees.
+    registro(todos[201], QDateTime(QDate(2024, 1, 10), QTime()), "AUD", "N", 0);
+    // A record with another client only: none with this one.
+    registro(todos[150], QDateTime(QDate(2024, 1, 10), QTime()), "AUD", "N", zktest::makeClient(c));
+
+    QVector<QPair<int, int>> pares;
+    for (const int e : todos)
+        pares.push_back({ e, cliente });
+    Opcoes o;
+    o.tipo = Periodico;
+    o.dataAso = QDate(2024, 6, 1);
+    const Parametros p = parametros(c);
+    const Historico h = historico(c, pares, o.tipo);
+    const QVector<ExameGrupo> exames = examesDoGrupo(c, grupo, o.tipo, o.ignorarTipo);
+    struct Caso {
+        int empregado;
+        QStringList devidos;
+    };
+    const Caso casos[] = {
+        { todos[0], { "ECG" } },
+        { todos[201], { "AUT", "ECG" } },
+        { todos[150], { "AUD", "AUT", "ECG" } },
+        { todos[100], { "AUD", "AUT", "ECG" } },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.empregado);
+        EXPECT_EQ(listaDevida(exames, h, o, p, k.empregado, cliente).codigos, k.devidos);
+        EXPECT_EQ(listaDevida(c, grupo, o, p, k.empregado, cliente).codigos, k.devidos);
+    }
+    // An employee the history was not read for has no record in it.
+    EXPECT_EQ(listaDevida(exames, Historico(), o, p, todos[0], cliente).codigos, QStringList({ "AUD", "AUT", "ECG" }));
+}
+
 } // namespace

@@ -5,11 +5,11 @@
 #include "printing/ImpressaoAsoExterno.h"
 
 #include "../pcmso/AnosBaseFixture.h"
+#include "ImagemTeste.h"
+#include "Referencia.h"
 #include "platform/data/Sql.h"
 #include "platform/report/Render.h"
 #include "printing/AsoPreenchido.h"
-#include "ImagemTeste.h"
-#include "Referencia.h"
 #include "support/Construtores.h"
 #include "support/TestDatabase.h"
 #include "support/TextoPdf.h"
@@ -184,6 +184,84 @@ TEST_F(ImpressaoAsoExternoTest, HoldingRunPrintsEachEmployeesOwnClient)
     const QString v30 = I::monta(db(), QStringLiteral("frRelatorioVariante30"), e).dump();
     EXPECT_TRUE(v30.contains(QStringLiteral("picture LogoCliente1 ")));
     EXPECT_LT(v30.indexOf(QStringLiteral("44.555.666/0001-99")), v30.indexOf(QStringLiteral("11.222.333/0001-81")));
+}
+
+// What a run reads once and keeps (the clinic, the registries, each
+// employee's rows and due exams) answers every copy with its own employee:
+// three employees of two clients, sexes and histories in one holding run print
+// what each prints alone, and every variable reads alike through the run's
+// memory and without it.
+TEST_F(ImpressaoAsoExternoTest, EachCopyOfARunPrintsItsOwnEmployee)
+{
+    auto& c = db();
+    exames(alfa, 2);
+    exames(beta, 3);
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO CONVENIOS (ID_EMPRESA, ID_CONVENIO, RAZAO_SOCIAL, ENDERECO, BAIRRO, TELEFONE) "
+                       "VALUES (1, 70, 'LAB X', 'RUA A', 'CENTRO', '5555')"));
+    Sql::exec(c, QStringLiteral("UPDATE TIPO_EXAME SET ID_CONVENIO = 70 WHERE CODIGO = 'X00'"));
+    const int zulmira = zktest::makeEmployee(c, alfa.id,
+        { { "NOME", "ZULMIRA" }, { "CODIGO_SETOR", alfa.setor }, { "CODIGO_FUNCAO", alfa.funcao }, { "SEXO", "F" },
+            { "RG", "111" }, { "DATA_NASCIMENTO", QDate(1980, 2, 3) }, { "CPF", "12345678909" } });
+    const int carlos = zktest::makeEmployee(c, alfa.id,
+        { { "NOME", "CARLOS" }, { "CODIGO_SETOR", alfa.setor }, { "CODIGO_FUNCAO", alfa.funcao }, { "SEXO", "M" },
+            { "RG", "222" }, { "DATA_NASCIMENTO", QDate(1995, 7, 8) }, { "CPF", "98765432100" } });
+    empregado(beta, "ARTUR");
+    resultadoValido(carlos, "X00"); // CARLOS is not due X00; ZULMIRA, of the same group, is
+    // The QR code with every item, the employee's own client among them.
+    Sql::exec(c,
+        QStringLiteral("UPDATE PARAMETROS_GERAIS SET MOSTRAR_ITENS_CONF_QRCODE = 1, ITENS_MOSTRAR_QRCODE = "
+                       "'001;002;003;004;005;006;007;008;009;010;014;015'"));
+    (void)zulmira;
+    I::Execucao e = execucao(AsoExterno::Modo::Holding);
+    e.autorizacao.tipoExame = e.tela.tipoExame;
+    e.autorizacao.hoje = e.tela.hoje;
+    ASSERT_EQ(e.selecao.size(), 3);
+
+    for (const char* modelo : { "frxAsoA4Padrao", "frRelatorioAso", "frRelatorioVariante30" }) {
+        SCOPED_TRACE(modelo);
+        const QString m = QString::fromLatin1(modelo);
+        QString sozinhos;
+        for (const QVariantMap& linha : e.selecao) {
+            I::Execucao um = e;
+            um.selecao = { linha };
+            for (const auto& p : I::monta(c, m, um).pages) {
+                zk::report::PreparedReport r;
+                r.pages = { p };
+                sozinhos += r.dump();
+            }
+        }
+        QString juntos;
+        for (const auto& p : I::monta(c, m, e).pages) {
+            zk::report::PreparedReport r;
+            r.pages = { p };
+            juntos += r.dump();
+        }
+        EXPECT_EQ(juntos, sozinhos);
+    }
+
+    AsoExternoVariaveis::Tela t = e.tela;
+    t.colunas = e.grade.colunas;
+    AsoExternoVariaveis::Memoria memoria({ { e.selecao[0].value(QStringLiteral("IdEmpregado")).toInt(),
+                                               e.selecao[0].value(QStringLiteral("IdCliente")).toInt() },
+        { e.selecao[1].value(QStringLiteral("IdEmpregado")).toInt(),
+            e.selecao[1].value(QStringLiteral("IdCliente")).toInt() },
+        { e.selecao[2].value(QStringLiteral("IdEmpregado")).toInt(),
+            e.selecao[2].value(QStringLiteral("IdCliente")).toInt() } });
+    QStringList exames;
+    for (const QVariantMap& linha : e.selecao) {
+        SCOPED_TRACE(linha.value(QStringLiteral("Nome")).toString().toStdString());
+        for (const QString& nome : AsoExternoVariaveis::nomes())
+            EXPECT_EQ(
+                AsoExternoVariaveis::valor(c, t, linha, nome, memoria), AsoExternoVariaveis::valor(c, t, linha, nome))
+                << nome.toStdString();
+        exames << AsoExternoVariaveis::valor(c, t, linha, QStringLiteral("Nome_Exame"), memoria)->toString();
+    }
+    EXPECT_TRUE(AsoExternoVariaveis::valor(c, t, e.selecao[0], QStringLiteral("DadosQRCode"), memoria)
+                    ->toString()
+                    .contains(QStringLiteral("BETA COMERCIO")));
+    // ARTUR (BETA, three exams), CARLOS (X00 valid), ZULMIRA (both due).
+    EXPECT_EQ(exames, QStringList({ " - exame a - exame b - exame c", " - exame b", " - exame a - exame b" }));
 }
 
 // The A4 ASO's authorisation pages: one page per destination after the
@@ -393,8 +471,13 @@ TEST_F(ImpressaoAsoExternoTest, HoldingRunWrittenToPdfByTheRulesAlone)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.modelo);
         const QString pdf = dir.filePath(QString::fromLatin1(caso.modelo) + QStringLiteral(".pdf"));
-        zk::report::exportPdf(I::monta(db(), QString::fromLatin1(caso.modelo), e), pdf);
+        const auto r = I::monta(db(), QString::fromLatin1(caso.modelo), e);
+        zk::report::exportPdf(r, pdf);
         const QString texto = zktest::textoDoPdf(pdf, false);
+        // Written employee by employee: the same pages and texts.
+        const QString porPartes = dir.filePath(QString::fromLatin1(caso.modelo) + QStringLiteral("-partes.pdf"));
+        EXPECT_EQ(I::exportaPdf(db(), QString::fromLatin1(caso.modelo), e, porPartes), r.pageCount());
+        EXPECT_EQ(zktest::textoDoPdf(porPartes, false), texto);
         qsizetype depois = 0;
         for (const char* visto : caso.emOrdem) {
             const qsizetype em = texto.indexOf(QString::fromUtf8(visto), depois);

@@ -303,32 +303,78 @@ void writeProtected(const QByteArray& pdf, const QString& path)
 
 } // namespace
 
+struct PdfStream::State {
+    QString path;
+    QByteArray bytes;
+    QBuffer buffer { &bytes };
+    QPdfWriter writer { &buffer };
+    QPainter painter;
+    int pages = 0;
+    bool finished = false;
+
+    void begin()
+    {
+        if (!painter.begin(&writer))
+            throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
+    }
+};
+
+PdfStream::PdfStream(const QString& path, const QString& title)
+    : m_state(std::make_unique<State>())
+{
+    m_state->path = path;
+    m_state->buffer.open(QIODevice::WriteOnly);
+    m_state->writer.setResolution(600);
+    m_state->writer.setCreator(QStringLiteral("Zorvik"));
+    m_state->writer.setTitle(title);
+    m_state->writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+}
+
+PdfStream::~PdfStream()
+{
+    if (m_state->painter.isActive())
+        m_state->painter.end();
+}
+
+void PdfStream::add(const PreparedPage& page)
+{
+    State& s = *m_state;
+    // The first page's layout is the document's, set before painting starts.
+    if (s.pages == 0) {
+        s.writer.setPageLayout(layoutOf(page));
+        s.begin();
+    } else {
+        s.writer.setPageLayout(layoutOf(page));
+        s.writer.newPage();
+    }
+    paintPage(s.painter, page, s.writer.resolution() / 96.0);
+    ++s.pages;
+}
+
+int PdfStream::pageCount() const
+{
+    return m_state->pages;
+}
+
+void PdfStream::finish()
+{
+    State& s = *m_state;
+    if (s.finished)
+        return;
+    s.finished = true;
+    if (s.pages == 0)
+        s.begin();
+    if (!s.painter.end())
+        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), s.path);
+    writeProtected(s.bytes, s.path);
+}
+
 void exportPdf(const PreparedReport& report, const QString& path)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Zorvik"));
-    writer.setTitle(report.name);
-    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
-    if (!report.isEmpty())
-        writer.setPageLayout(layoutOf(report.pages.first()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
-    const double scale = writer.resolution() / 96.0;
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(layoutOf(report.pages.at(i)));
-            writer.newPage();
-        }
-        paintPage(painter, report.pages.at(i), scale);
-    }
-    if (!painter.end())
-        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo PDF."), path);
-    writeProtected(bytes, path);
+    PdfStream pdf(path, report.name);
+    for (const PreparedPage& p : report.pages)
+        pdf.add(p);
+    pdf.finish();
 }
 
 } // namespace zk::report

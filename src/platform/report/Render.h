@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 
 namespace zk::report {
@@ -28,5 +30,24 @@ QImage renderPage(const PreparedPage& page, double dpi = 96);
 
 // Writes the pages to a PDF file, replacing it.
 void exportPdf(const PreparedReport& report, const QString& path);
+
+// The same PDF written page by page, for a printout too long to keep whole:
+// each page is painted as it comes and may be dropped after; finish() writes
+// the file (exportPdf's file for the same pages). Throws zk::Error as
+// exportPdf does.
+class PdfStream {
+public:
+    PdfStream(const QString& path, const QString& title);
+    ~PdfStream();
+    PdfStream(const PdfStream&) = delete;
+    PdfStream& operator=(const PdfStream&) = delete;
+    void add(const PreparedPage& page);
+    int pageCount() const;
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace zk::report
