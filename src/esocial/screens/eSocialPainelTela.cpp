@@ -402,6 +402,24 @@ void TfrmeSocial::montaMenuEventos()
     connect(pmConverterAmbienteProducao, &QAction::triggered, this, &TfrmeSocial::pmConverterAmbienteProducaoClick);
 }
 
+void TfrmeSocial::ajustaColunasEventos()
+{
+    // The pages share one size; only the one in view has been laid out.
+    const QWidget* pagina = pcEventos->currentWidget();
+    const int w = (pagina ? pagina->width() : pcEventos->width()) / 30;
+    if (w <= 0)
+        return;
+    static const int unidades[] = { 1, 1, 2, 5, 3, 1, 1, 1, 1, 2, 5 };
+    for (Evento e : painel::kEventos) {
+        QTableView* g = m_grades[std::size_t(painel::indiceDe(e))];
+        const int colunas = g->model()->columnCount();
+        for (int col = 0; col < int(std::size(unidades)) && col < colunas; ++col)
+            g->setColumnWidth(col, unidades[col] * w);
+        if (e == Evento::S2220 && colunas > 11)
+            g->setColumnWidth(11, w);
+    }
+}
+
 void TfrmeSocial::montaAbasEventos()
 {
     for (Evento e : painel::kEventos) {

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,45 @@ TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
     EXPECT_EQ(perguntas(), 0);
     EXPECT_TRUE(d->mostrou(QStringLiteral("Baixa automática efetuada com sucesso.")));
     EXPECT_TRUE(p->ConfirmarGeracaoS2220);
+}
+
+// The event lists share the window's width: a unit of a thirtieth of the
+// page, the name and the event id five units wide, and the same rule again
+// at each activation, so a resized window is laid out afresh.
+TEST_F(PainelTela, EventColumnsFollowThePageWidthAtEachActivation)
+{
+    zktest::DialogosGuard d;
+    auto p = abre();
+    const int unidades[] = { 1, 1, 2, 5, 3, 1, 1, 1, 1, 2, 5 };
+    const auto confere = [&](const char* quando) {
+        const int w = p->pcEventos->currentWidget()->width() / 30;
+        ASSERT_GT(w, 0);
+        for (const char* nome :
+            { "dbg_qdES1_Eventos_S2220", "dbg_qdES1_Eventos_S2240", "dbgS2210", "dbg_qdES1_Eventos_S2221" }) {
+            auto* g = p->findChild<QTableView*>(QString::fromLatin1(nome));
+            ASSERT_NE(g, nullptr) << nome;
+            for (int col = 0; col < 11; ++col)
+                EXPECT_EQ(g->columnWidth(col), unidades[col] * w) << quando << ' ' << nome << " col " << col;
+            if (QByteArray(nome).endsWith("2220")) {
+                EXPECT_EQ(g->columnWidth(11), w) << quando << ' ' << nome;
+            }
+        }
+    };
+    // Another window takes the focus; the panel, resized meanwhile, comes back.
+    QWidget outra;
+    outra.show();
+    const auto volta = [&](int largura) {
+        outra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+        p->resize(largura, 760);
+        QApplication::processEvents();
+        p->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    };
+    volta(1500);
+    confere("first");
+    volta(1800);
+    confere("again");
 }
 
 } // namespace
