@@ -702,7 +702,15 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
             QStringLiteral("DATA_REALIZACAO"), QStringLiteral("VALOR"), QStringLiteral("ID_SETOR"),
             QStringLiteral("DESC_SETOR"), QStringLiteral("NOME_HOLDING"), QStringLiteral("Convenio"),
             QStringLiteral("NumeroGuia") });
-        for (const LinhaFatura& l : t.mdTemp)
+        // The guides report: the clinical lines only, by guide.
+        std::vector<LinhaFatura> guias;
+        if (!ehFatura(layout)) {
+            for (const LinhaFatura& l : t.mdTemp)
+                if (grupoDoTipo(l.TIPO_PROC) == GrupoTipo::Clinico)
+                    guias.push_back(l);
+            ordena(guias, OrdemTemp::Index4);
+        }
+        for (const LinhaFatura& l : ehFatura(layout) ? t.mdTemp : guias)
             ficha->appendRow({ l.ID_CLIENTE, l.NOME_CLIENTE, l.ENDERECO, l.BAIRRO, l.CEP, l.CNAE, l.CNPJ, l.TELEFONE,
                 l.EMAIL, l.OPTANTE_SIMPLES, l.FATURAMENTO_EXTERNO, l.TIPO_PROC, l.DESC_EXAME, l.ID_EXAME, l.NOME_EMP,
                 l.DESC_FUNCAO, data(l.DATA_REALIZACAO), real(l.VALOR), l.ID_SETOR, l.DESC_SETOR, l.NOME_HOLDING,
@@ -914,6 +922,9 @@ std::vector<Pedido> pedidos(const Dados& d, const Relatorios& rel)
         p.push_back({ rel.agrupamento == Agrupamento::Exame ? QStringLiteral("frRelatorio")
                                                             : QStringLiteral("frRelatorioAnalitico"),
             QStringLiteral("Faturamento do Aso") });
+    if (d.porConvenios >= 1 && d.o.relInformativoGuias)
+        p.push_back({ QStringLiteral("frRelInformativoGuias"),
+            QStringLiteral("Relatório Informativo das Guias de convênios") });
     if (rel.resumo) {
         if (d.o.agruparHoldings)
             p.push_back(

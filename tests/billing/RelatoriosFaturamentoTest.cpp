@@ -524,6 +524,14 @@ TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
                 d.r.planilhaGeral = true;
             },
             { QStringLiteral("frRelDiario3"), QStringLiteral("frxFaturaGeral") } },
+        { "guias de convênio depois da fatura",
+            [](RF::Dados& d, Relatorios&) {
+                d.porConvenios = 1;
+                d.o.relInformativoGuias = true;
+            },
+            { QStringLiteral("frRelatorioAnalitico"), QStringLiteral("frRelInformativoGuias") } },
+        { "guias sem faturamento por convênios", [](RF::Dados& d, Relatorios&) { d.o.relInformativoGuias = true; },
+            { QStringLiteral("frRelatorioAnalitico") } },
         { "lista sintética",
             [](RF::Dados& d, Relatorios& r) {
                 r.faturamento = false;
@@ -542,6 +550,32 @@ TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
             obtidos << p.layout;
         EXPECT_EQ(obtidos, c.layouts) << c.nome;
     }
+}
+
+// The agreement-guides report lists only the clinical lines, by guide,
+// agreement, employee and exam, under its own title.
+TEST(RelatoriosFaturamento, InformativoDasGuiasSoComExamesClinicosPorGuia)
+{
+    RF::Dados d = fixture();
+    d.porConvenios = 1;
+    d.o.relInformativoGuias = true;
+    const int guias[] = { 300, 100, 50, 200 }; // the third line is complementary
+    for (size_t i = 0; i < d.t.mdTemp.size(); ++i) {
+        d.t.mdTemp[i].NumeroGuia = guias[i];
+        d.t.mdTemp[i].Convenio = QStringLiteral("UNIMED");
+    }
+    const std::vector<RF::Pedido> p = RF::pedidos(d, Relatorios {});
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p.front().layout, QStringLiteral("frRelInformativoGuias"));
+    EXPECT_EQ(p.front().titulo, QStringLiteral("Relatório Informativo das Guias de convênios"));
+    const QString texto = RF::prepara(d, QStringLiteral("frRelInformativoGuias"), kAgora).plainText();
+    EXPECT_FALSE(texto.contains(QStringLiteral("AUDIOMETRIA"))) << texto.toStdString();
+    const qsizetype bruno = texto.indexOf(QStringLiteral("BRUNO")), carla = texto.indexOf(QStringLiteral("CARLA")),
+                    ana = texto.lastIndexOf(QStringLiteral("ANA"));
+    ASSERT_GE(bruno, 0) << texto.toStdString();
+    EXPECT_LT(bruno, carla);
+    EXPECT_LT(carla, ana);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total de Exames: 3"))) << texto.toStdString();
 }
 
 // The general sheet goes to xlsx through the engine's export.
