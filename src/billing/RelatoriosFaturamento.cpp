@@ -151,6 +151,26 @@ void mostraBanda(R::Template& t, const QString& nome, bool visivel)
         b->visible = visivel;
 }
 
+// The cost and sale columns by "Tipos de Valor a mostrar"; "Não mostrar"
+// hides both unless `naoMostrarMostraTudo` (the layouts chosen for it have
+// no value columns at all).
+void colunasDeValor(R::Template& t, OpcoesFaturamento::TipoValor tipo, std::initializer_list<const char*> custo,
+    std::initializer_list<const char*> venda, bool naoMostrarMostraTudo)
+{
+    using TV = OpcoesFaturamento::TipoValor;
+    const bool todos = tipo == TV::Todos || (tipo == TV::NaoMostrar && naoMostrarMostraTudo);
+    // By the first object of each name: the responsible's column repeats the
+    // name of the cost column in some layouts.
+    const auto poe = [&t](const char* nome, bool visivel) {
+        if (R::ObjectDef* o = t.object(QString::fromLatin1(nome)))
+            o->visible = visivel;
+    };
+    for (const char* n : custo)
+        poe(n, todos || tipo == TV::Custo);
+    for (const char* n : venda)
+        poe(n, todos || tipo == TV::Venda);
+}
+
 // Removes the sub-report `nome` wherever it is.
 void removeSubRelatorio(QVector<R::BandDef>& bandas, const QString& nome);
 void removeSubRelatorio(R::BandDef& b, const QString& nome)
@@ -609,6 +629,27 @@ R::Template modelo(const Dados& d, const QString& layout)
             s->child = r.mostrarValorDiario ? QStringLiteral("Filha1") : QString();
         return t;
     }
+    if (layout == u"frResumoLab") {
+        colunasDeValor(
+            t, d.o.tipoValorMostrar, { "mCab4", "Memo13", "Memo23" }, { "mCab5", "Memo14", "Memo24" }, false);
+        return t;
+    }
+    if (layout.startsWith(u"frRelResponsaveis")) {
+        const auto agrupar = d.o.agruparClinica;
+        mostraBanda(t, QStringLiteral("ghAgrupadoSetor"), agrupar == OpcoesFaturamento::AgruparClinica::Setor);
+        mostraBanda(t, QStringLiteral("gfAgrupadoSetor"), agrupar == OpcoesFaturamento::AgruparClinica::Setor);
+        mostraBanda(t, QStringLiteral("ghAgrupadoFuncao"), agrupar == OpcoesFaturamento::AgruparClinica::Funcao);
+        mostraBanda(t, QStringLiteral("gfAgrupadoFuncao"), agrupar == OpcoesFaturamento::AgruparClinica::Funcao);
+        // The layouts without values have no value columns to switch.
+        if (!layout.startsWith(u"frRelResponsaveis1"))
+            colunasDeValor(t, d.o.tipoValorMostrar,
+                { "mCab4", "memo6", "mTotalDataCusto", "mTotalEmpresaCusto", "mTotalFuncaoCusto", "mTotalSetorCusto",
+                    "mTotalGeralCusto" },
+                { "mCab5", "memo24", "mTotalDataValor", "mTotalEmpresaValor", "mTotalFuncaoValor", "mTotalSetorValor",
+                    "mTotalGeralValor" },
+                true);
+        return t;
+    }
     if (!ehFatura(layout))
         return t;
     const bool analitico = layout == u"frRelatorioAnalitico";
@@ -809,7 +850,16 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
     } else if (layout.startsWith(u"frRelResponsaveis")) {
         std::vector<LinhaResponsavel> v = t.mdTempResponsaveis;
         const bool porCliente = layout.endsWith(u"Cli");
+        const auto agrupar = d.o.agruparClinica;
         std::stable_sort(v.begin(), v.end(), [&](const LinhaResponsavel& a, const LinhaResponsavel& b) {
+            // The group shown comes first.
+            if (agrupar == OpcoesFaturamento::AgruparClinica::Setor) {
+                if (const int c = comparaTexto(a.Desc_Setor, b.Desc_Setor))
+                    return c < 0;
+            } else if (agrupar == OpcoesFaturamento::AgruparClinica::Funcao) {
+                if (const int c = comparaTexto(a.Desc_Funcao, b.Desc_Funcao))
+                    return c < 0;
+            }
             if (porCliente) {
                 if (const int c = comparaTexto(a.Empresa, b.Empresa))
                     return c < 0;
@@ -944,9 +994,14 @@ std::vector<Pedido> pedidos(const Dados& d, const Relatorios& rel)
             QStringLiteral("frRelDiario3"), QStringLiteral("frRelDiario4") };
         p.push_back({ diarios[int(d.o.ordemDiario)], QStringLiteral("Relatório de exames diário") });
     }
-    if (rel.responsaveis)
-        p.push_back({ QStringLiteral("frRelResponsaveis"),
-            QStringLiteral("Relatório de exames por Clínica/Responsável - Com Valores") });
+    if (rel.responsaveis) {
+        const bool semValores = d.o.tipoValorMostrar == OpcoesFaturamento::TipoValor::NaoMostrar;
+        const bool porCliente = d.o.ordemLaboratorial == OpcoesFaturamento::OrdemLab::Empresa;
+        p.push_back({ QStringLiteral("frRelResponsaveis") + (semValores ? QStringLiteral("1") : QString())
+                + (porCliente ? QStringLiteral("Cli") : QString()),
+            semValores ? QStringLiteral("Relatório de exames por Clínica/Responsável - Sem Valores")
+                       : QStringLiteral("Relatório de exames por Clínica/Responsável - Com Valores") });
+    }
     if (d.r.planilhaGeral)
         p.push_back({ QStringLiteral("frxFaturaGeral"), QStringLiteral("Planilha Geral do Faturamento") });
     if (d.r.faturamentoEspecifico)
