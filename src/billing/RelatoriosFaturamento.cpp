@@ -702,6 +702,9 @@ R::Template modelo(const Dados& d, const QString& layout)
     for (const char* n : { "hHoldingDados", "hHoldingDadosAnalitico", "phHoldingSumario", "phHoldingSumarioAnalitico",
              "TitCliSintetico", "rtTitulo" })
         mostraBanda(t, QString::fromLatin1(n), porHolding);
+    // The holding title (shown only by holding) with its spacer band under it.
+    if (R::BandDef* b = t.band(QStringLiteral("rtTitulo")))
+        b->child = porHolding ? QStringLiteral("Filha12") : QString();
     mostraBanda(t, QStringLiteral("TitCliAnalitico"), !porHolding);
     mostraBanda(t, QStringLiteral("TitEmpAnalitico"), !porHolding);
     for (const char* n : { "mFiltroInformativoConvenios", "mFiltroInformativoFaturas", "mFiltroInformativoConvenios2",

@@ -427,6 +427,17 @@ TEST(RelatoriosFaturamento, ChavesDePaginas)
     R::Template t = RF::modelo(d, QStringLiteral("frRelatorio"));
     EXPECT_TRUE(t.band(QStringLiteral("hHoldingDados"))->visible);
     EXPECT_FALSE(t.band(QStringLiteral("TitEmpAnalitico"))->visible);
+    // The holding title keeps its spacer band under it; a client run's has none.
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" }) {
+        RF::Dados h = fixture();
+        h.o.escopo = Escopo::Holding;
+        const R::Template th = RF::modelo(h, QString::fromLatin1(layout));
+        ASSERT_NE(th.band(QStringLiteral("rtTitulo")), nullptr) << layout;
+        EXPECT_EQ(th.band(QStringLiteral("rtTitulo"))->child, QStringLiteral("Filha12")) << layout;
+        EXPECT_NE(th.band(QStringLiteral("Filha12")), nullptr) << layout;
+        EXPECT_EQ(RF::modelo(fixture(), QString::fromLatin1(layout)).band(QStringLiteral("rtTitulo"))->child, QString())
+            << layout;
+    }
     d = fixture();
     d.r.textoCliente = QStringLiteral("Todos");
     const QString todos = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText();
