@@ -19,6 +19,10 @@
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/RespRegAmb.h"
 #include "esocial/screens/TelasESocial.h"
+#include "pcmso/AnosBaseFixture.h"
+#include "pcmso/screens/EscopoPCMSO.h"
+#include "pcmso/screens/PaginaNocivosGrupo.h"
+#include "pcmso/screens/TelasPcmso.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
@@ -373,6 +377,47 @@ TEST_F(PainelTela, EventColumnsFollowThePageWidthAtEachActivation)
     confere("first");
     volta(1800);
     confere("again");
+}
+
+// "Acessar S-2240" opens the PCMSO scope of the client straight on the
+// harmful agents of its group, on their first page; a last base year
+// without formatting stops it with the scope's message.
+TEST_F(PainelTela, AcessarS2240OpensTheScopeOnTheHarmfulAgents)
+{
+    registraTelasEscopo();
+    const int ano = QDate::currentDate().year();
+    escopoteste::anoBase(c(), s.cliente, ano, escopoteste::dia(ano, 1, 1), escopoteste::dia(ano, 12, 31));
+    escopoteste::grupo(c(), s.cliente, s.setor, ano, QStringLiteral("GRUPO SOLDA"), { s.funcao });
+    zktest::DialogosGuard d;
+    auto p = abre();
+    d->mostrados.clear();
+    bool abriu = false;
+    quandoAbrir<TfrmEscopoPCMSO>([&](TfrmEscopoPCMSO& t) {
+        abriu = true;
+        EXPECT_EQ(t.pcPCMSO->currentIndex(), 1);
+        EXPECT_EQ(t.pcEscopo->tabText(t.pcEscopo->currentIndex()),
+            QStringLiteral("S-2240 - Cond. Amb. Trab. - Agentes Nocivos"));
+        auto* nocivos = qobject_cast<PaginaNocivosGrupo*>(t.pcEscopo->currentWidget());
+        EXPECT_NE(nocivos, nullptr);
+        if (nocivos)
+            EXPECT_EQ(nocivos->pcRiscosNocivo->currentIndex(), 0);
+        t.reject();
+    });
+    p->bbAcessarS2240->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+
+    // A newer base year without its formatting.
+    zktest::insereLinha(c(), QStringLiteral("PCMSO"),
+        { { QStringLiteral("ID_PCMSO"), 9901 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+            { QStringLiteral("ANO_BASE"), ano + 1 } });
+    abriu = false;
+    d->mostrados.clear();
+    p->bbAcessarS2240->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(abriu);
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Não existe Formatações lançadas no PCMSO")))
+        << d->textos().join(u'|').toStdString();
 }
 
 } // namespace
