@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -342,23 +343,30 @@ TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
 
 // The event lists share the window's width: a unit of a thirtieth of the
 // page, the name and the event id five units wide, and the same rule again
-// at each activation, so a resized window is laid out afresh.
+// at each activation, so a resized window is laid out afresh. A narrow
+// window keeps the columns' own widths: no title is cut.
 TEST_F(PainelTela, EventColumnsFollowThePageWidthAtEachActivation)
 {
     zktest::DialogosGuard d;
     auto p = abre();
     const int unidades[] = { 1, 1, 2, 5, 3, 1, 1, 1, 1, 2, 5 };
-    const auto confere = [&](const char* quando) {
+    const auto confere = [&](const char* quando, bool exata) {
         const int w = p->pcEventos->currentWidget()->width() / 30;
         ASSERT_GT(w, 0);
         for (const char* nome :
             { "dbg_qdES1_Eventos_S2220", "dbg_qdES1_Eventos_S2240", "dbgS2210", "dbg_qdES1_Eventos_S2221" }) {
             auto* g = p->findChild<QTableView*>(QString::fromLatin1(nome));
             ASSERT_NE(g, nullptr) << nome;
-            for (int col = 0; col < 11; ++col)
-                EXPECT_EQ(g->columnWidth(col), unidades[col] * w) << quando << ' ' << nome << " col " << col;
-            if (QByteArray(nome).endsWith("2220")) {
-                EXPECT_EQ(g->columnWidth(11), w) << quando << ' ' << nome;
+            const bool tipo = QByteArray(nome).endsWith("2220"); // its column 11 takes one unit
+            for (int col = 0; col < (tipo ? 12 : 11); ++col) {
+                const int regra = (col < 11 ? unidades[col] : 1) * w;
+                if (exata) {
+                    EXPECT_EQ(g->columnWidth(col), regra) << quando << ' ' << nome << " col " << col;
+                } else {
+                    EXPECT_GE(g->columnWidth(col), regra) << quando << ' ' << nome << " col " << col;
+                    EXPECT_GE(g->columnWidth(col), g->horizontalHeader()->sectionSizeHint(col))
+                        << quando << ' ' << nome << " col " << col;
+                }
             }
         }
     };
@@ -373,14 +381,14 @@ TEST_F(PainelTela, EventColumnsFollowThePageWidthAtEachActivation)
         p->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
     };
-    volta(1500);
-    confere("first");
-    volta(1800);
-    confere("again");
+    volta(1200);
+    confere("narrow", false);
+    volta(3300);
+    confere("wide", true);
+    volta(3700);
+    confere("wider", true);
 }
 
-// "Acessar S-2240" opens the PCMSO scope of the client straight on the
-// harmful agents of its group, on their first page; a last base year
 // without formatting stops it with the scope's message.
 TEST_F(PainelTela, AcessarS2240OpensTheScopeOnTheHarmfulAgents)
 {
@@ -399,8 +407,9 @@ TEST_F(PainelTela, AcessarS2240OpensTheScopeOnTheHarmfulAgents)
             QStringLiteral("S-2240 - Cond. Amb. Trab. - Agentes Nocivos"));
         auto* nocivos = qobject_cast<PaginaNocivosGrupo*>(t.pcEscopo->currentWidget());
         EXPECT_NE(nocivos, nullptr);
-        if (nocivos)
+        if (nocivos) {
             EXPECT_EQ(nocivos->pcRiscosNocivo->currentIndex(), 0);
+        }
         t.reject();
     });
     p->bbAcessarS2240->click();
