@@ -151,6 +151,26 @@ void mostraBanda(R::Template& t, const QString& nome, bool visivel)
         b->visible = visivel;
 }
 
+// The cost and sale columns by "Tipos de Valor a mostrar"; "Não mostrar"
+// hides both unless `naoMostrarMostraTudo` (the layouts chosen for it have
+// no value columns at all).
+void colunasDeValor(R::Template& t, OpcoesFaturamento::TipoValor tipo, std::initializer_list<const char*> custo,
+    std::initializer_list<const char*> venda, bool naoMostrarMostraTudo)
+{
+    using TV = OpcoesFaturamento::TipoValor;
+    const bool todos = tipo == TV::Todos || (tipo == TV::NaoMostrar && naoMostrarMostraTudo);
+    // By the first object of each name: the responsible's column repeats the
+    // name of the cost column in some layouts.
+    const auto poe = [&t](const char* nome, bool visivel) {
+        if (R::ObjectDef* o = t.object(QString::fromLatin1(nome)))
+            o->visible = visivel;
+    };
+    for (const char* n : custo)
+        poe(n, todos || tipo == TV::Custo);
+    for (const char* n : venda)
+        poe(n, todos || tipo == TV::Venda);
+}
+
 // Removes the sub-report `nome` wherever it is.
 void removeSubRelatorio(QVector<R::BandDef>& bandas, const QString& nome);
 void removeSubRelatorio(R::BandDef& b, const QString& nome)
@@ -609,6 +629,27 @@ R::Template modelo(const Dados& d, const QString& layout)
             s->child = r.mostrarValorDiario ? QStringLiteral("Filha1") : QString();
         return t;
     }
+    if (layout == u"frResumoLab") {
+        colunasDeValor(
+            t, d.o.tipoValorMostrar, { "mCab4", "Memo13", "Memo23" }, { "mCab5", "Memo14", "Memo24" }, false);
+        return t;
+    }
+    if (layout.startsWith(u"frRelResponsaveis")) {
+        const auto agrupar = d.o.agruparClinica;
+        mostraBanda(t, QStringLiteral("ghAgrupadoSetor"), agrupar == OpcoesFaturamento::AgruparClinica::Setor);
+        mostraBanda(t, QStringLiteral("gfAgrupadoSetor"), agrupar == OpcoesFaturamento::AgruparClinica::Setor);
+        mostraBanda(t, QStringLiteral("ghAgrupadoFuncao"), agrupar == OpcoesFaturamento::AgruparClinica::Funcao);
+        mostraBanda(t, QStringLiteral("gfAgrupadoFuncao"), agrupar == OpcoesFaturamento::AgruparClinica::Funcao);
+        // The layouts without values have no value columns to switch.
+        if (!layout.startsWith(u"frRelResponsaveis1"))
+            colunasDeValor(t, d.o.tipoValorMostrar,
+                { "mCab4", "memo6", "mTotalDataCusto", "mTotalEmpresaCusto", "mTotalFuncaoCusto", "mTotalSetorCusto",
+                    "mTotalGeralCusto" },
+                { "mCab5", "memo24", "mTotalDataValor", "mTotalEmpresaValor", "mTotalFuncaoValor", "mTotalSetorValor",
+                    "mTotalGeralValor" },
+                true);
+        return t;
+    }
     if (!ehFatura(layout))
         return t;
     const bool analitico = layout == u"frRelatorioAnalitico";
@@ -661,6 +702,9 @@ R::Template modelo(const Dados& d, const QString& layout)
     for (const char* n : { "hHoldingDados", "hHoldingDadosAnalitico", "phHoldingSumario", "phHoldingSumarioAnalitico",
              "TitCliSintetico", "rtTitulo" })
         mostraBanda(t, QString::fromLatin1(n), porHolding);
+    // The holding title (shown only by holding) with its spacer band under it.
+    if (R::BandDef* b = t.band(QStringLiteral("rtTitulo")))
+        b->child = porHolding ? QStringLiteral("Filha12") : QString();
     mostraBanda(t, QStringLiteral("TitCliAnalitico"), !porHolding);
     mostraBanda(t, QStringLiteral("TitEmpAnalitico"), !porHolding);
     for (const char* n : { "mFiltroInformativoConvenios", "mFiltroInformativoFaturas", "mFiltroInformativoConvenios2",
@@ -702,7 +746,15 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
             QStringLiteral("DATA_REALIZACAO"), QStringLiteral("VALOR"), QStringLiteral("ID_SETOR"),
             QStringLiteral("DESC_SETOR"), QStringLiteral("NOME_HOLDING"), QStringLiteral("Convenio"),
             QStringLiteral("NumeroGuia") });
-        for (const LinhaFatura& l : t.mdTemp)
+        // The guides report: the clinical lines only, by guide.
+        std::vector<LinhaFatura> guias;
+        if (!ehFatura(layout)) {
+            for (const LinhaFatura& l : t.mdTemp)
+                if (grupoDoTipo(l.TIPO_PROC) == GrupoTipo::Clinico)
+                    guias.push_back(l);
+            ordena(guias, OrdemTemp::Index4);
+        }
+        for (const LinhaFatura& l : ehFatura(layout) ? t.mdTemp : guias)
             ficha->appendRow({ l.ID_CLIENTE, l.NOME_CLIENTE, l.ENDERECO, l.BAIRRO, l.CEP, l.CNAE, l.CNPJ, l.TELEFONE,
                 l.EMAIL, l.OPTANTE_SIMPLES, l.FATURAMENTO_EXTERNO, l.TIPO_PROC, l.DESC_EXAME, l.ID_EXAME, l.NOME_EMP,
                 l.DESC_FUNCAO, data(l.DATA_REALIZACAO), real(l.VALOR), l.ID_SETOR, l.DESC_SETOR, l.NOME_HOLDING,
@@ -801,7 +853,16 @@ void ligaDados(const Dados& d, const QString& layout, R::ReportData& rd)
     } else if (layout.startsWith(u"frRelResponsaveis")) {
         std::vector<LinhaResponsavel> v = t.mdTempResponsaveis;
         const bool porCliente = layout.endsWith(u"Cli");
+        const auto agrupar = d.o.agruparClinica;
         std::stable_sort(v.begin(), v.end(), [&](const LinhaResponsavel& a, const LinhaResponsavel& b) {
+            // The group shown comes first.
+            if (agrupar == OpcoesFaturamento::AgruparClinica::Setor) {
+                if (const int c = comparaTexto(a.Desc_Setor, b.Desc_Setor))
+                    return c < 0;
+            } else if (agrupar == OpcoesFaturamento::AgruparClinica::Funcao) {
+                if (const int c = comparaTexto(a.Desc_Funcao, b.Desc_Funcao))
+                    return c < 0;
+            }
             if (porCliente) {
                 if (const int c = comparaTexto(a.Empresa, b.Empresa))
                     return c < 0;
@@ -914,6 +975,9 @@ std::vector<Pedido> pedidos(const Dados& d, const Relatorios& rel)
         p.push_back({ rel.agrupamento == Agrupamento::Exame ? QStringLiteral("frRelatorio")
                                                             : QStringLiteral("frRelatorioAnalitico"),
             QStringLiteral("Faturamento do Aso") });
+    if (d.porConvenios >= 1 && d.o.relInformativoGuias)
+        p.push_back({ QStringLiteral("frRelInformativoGuias"),
+            QStringLiteral("Relatório Informativo das Guias de convênios") });
     if (rel.resumo) {
         if (d.o.agruparHoldings)
             p.push_back(
@@ -933,9 +997,14 @@ std::vector<Pedido> pedidos(const Dados& d, const Relatorios& rel)
             QStringLiteral("frRelDiario3"), QStringLiteral("frRelDiario4") };
         p.push_back({ diarios[int(d.o.ordemDiario)], QStringLiteral("Relatório de exames diário") });
     }
-    if (rel.responsaveis)
-        p.push_back({ QStringLiteral("frRelResponsaveis"),
-            QStringLiteral("Relatório de exames por Clínica/Responsável - Com Valores") });
+    if (rel.responsaveis) {
+        const bool semValores = d.o.tipoValorMostrar == OpcoesFaturamento::TipoValor::NaoMostrar;
+        const bool porCliente = d.o.ordemLaboratorial == OpcoesFaturamento::OrdemLab::Empresa;
+        p.push_back({ QStringLiteral("frRelResponsaveis") + (semValores ? QStringLiteral("1") : QString())
+                + (porCliente ? QStringLiteral("Cli") : QString()),
+            semValores ? QStringLiteral("Relatório de exames por Clínica/Responsável - Sem Valores")
+                       : QStringLiteral("Relatório de exames por Clínica/Responsável - Com Valores") });
+    }
     if (d.r.planilhaGeral)
         p.push_back({ QStringLiteral("frxFaturaGeral"), QStringLiteral("Planilha Geral do Faturamento") });
     if (d.r.faturamentoEspecifico)

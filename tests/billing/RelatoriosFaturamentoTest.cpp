@@ -235,7 +235,11 @@ TEST(RelatoriosFaturamento, ReferenciasDosRelatorios)
         { "resumo-clientes", "frResumoFat", [](RF::Dados&) {} },
         { "resumo-holding", "frREsumoFatHolding", [](RF::Dados&) {} },
         { "diario", "frRelDiario", [](RF::Dados& d) { d.r.mostrarValorDiario = true; } },
-        { "responsaveis", "frRelResponsaveis", [](RF::Dados&) {} },
+        { "responsaveis", "frRelResponsaveis",
+            [](RF::Dados& d) {
+                d.o.tipoValorMostrar = OpcoesFaturamento::TipoValor::Todos;
+                d.o.agruparClinica = OpcoesFaturamento::AgruparClinica::Setor;
+            } },
         { "planilha-geral", "frxFaturaGeral", [](RF::Dados&) {} },
     };
     for (const Caso& c : casos) {
@@ -423,6 +427,17 @@ TEST(RelatoriosFaturamento, ChavesDePaginas)
     R::Template t = RF::modelo(d, QStringLiteral("frRelatorio"));
     EXPECT_TRUE(t.band(QStringLiteral("hHoldingDados"))->visible);
     EXPECT_FALSE(t.band(QStringLiteral("TitEmpAnalitico"))->visible);
+    // The holding title keeps its spacer band under it; a client run's has none.
+    for (const char* layout : { "frRelatorio", "frRelatorioAnalitico" }) {
+        RF::Dados h = fixture();
+        h.o.escopo = Escopo::Holding;
+        const R::Template th = RF::modelo(h, QString::fromLatin1(layout));
+        ASSERT_NE(th.band(QStringLiteral("rtTitulo")), nullptr) << layout;
+        EXPECT_EQ(th.band(QStringLiteral("rtTitulo"))->child, QStringLiteral("Filha12")) << layout;
+        EXPECT_NE(th.band(QStringLiteral("Filha12")), nullptr) << layout;
+        EXPECT_EQ(RF::modelo(fixture(), QString::fromLatin1(layout)).band(QStringLiteral("rtTitulo"))->child, QString())
+            << layout;
+    }
     d = fixture();
     d.r.textoCliente = QStringLiteral("Todos");
     const QString todos = RF::prepara(d, QStringLiteral("frRelatorio"), kAgora).plainText();
@@ -524,6 +539,14 @@ TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
                 d.r.planilhaGeral = true;
             },
             { QStringLiteral("frRelDiario3"), QStringLiteral("frxFaturaGeral") } },
+        { "guias de convênio depois da fatura",
+            [](RF::Dados& d, Relatorios&) {
+                d.porConvenios = 1;
+                d.o.relInformativoGuias = true;
+            },
+            { QStringLiteral("frRelatorioAnalitico"), QStringLiteral("frRelInformativoGuias") } },
+        { "guias sem faturamento por convênios", [](RF::Dados& d, Relatorios&) { d.o.relInformativoGuias = true; },
+            { QStringLiteral("frRelatorioAnalitico") } },
         { "lista sintética",
             [](RF::Dados& d, Relatorios& r) {
                 r.faturamento = false;
@@ -541,6 +564,130 @@ TEST(RelatoriosFaturamento, RelatoriosPedidosPelasOpcoes)
         for (const RF::Pedido& p : RF::pedidos(d, r))
             obtidos << p.layout;
         EXPECT_EQ(obtidos, c.layouts) << c.nome;
+    }
+}
+
+// The agreement-guides report lists only the clinical lines, by guide,
+// agreement, employee and exam, under its own title.
+TEST(RelatoriosFaturamento, InformativoDasGuiasSoComExamesClinicosPorGuia)
+{
+    RF::Dados d = fixture();
+    d.porConvenios = 1;
+    d.o.relInformativoGuias = true;
+    const int guias[] = { 300, 100, 50, 200 }; // the third line is complementary
+    for (size_t i = 0; i < d.t.mdTemp.size(); ++i) {
+        d.t.mdTemp[i].NumeroGuia = guias[i];
+        d.t.mdTemp[i].Convenio = QStringLiteral("UNIMED");
+    }
+    const std::vector<RF::Pedido> p = RF::pedidos(d, Relatorios {});
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p.front().layout, QStringLiteral("frRelInformativoGuias"));
+    EXPECT_EQ(p.front().titulo, QStringLiteral("Relatório Informativo das Guias de convênios"));
+    const QString texto = RF::prepara(d, QStringLiteral("frRelInformativoGuias"), kAgora).plainText();
+    EXPECT_FALSE(texto.contains(QStringLiteral("AUDIOMETRIA"))) << texto.toStdString();
+    const qsizetype bruno = texto.indexOf(QStringLiteral("BRUNO")), carla = texto.indexOf(QStringLiteral("CARLA")),
+                    ana = texto.lastIndexOf(QStringLiteral("ANA"));
+    ASSERT_GE(bruno, 0) << texto.toStdString();
+    EXPECT_LT(bruno, carla);
+    EXPECT_LT(carla, ana);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total de Exames: 3"))) << texto.toStdString();
+}
+
+// The value columns follow "Tipos de Valor a mostrar": the cost column, the
+// sale column or both, in the laboratory summary and in the clinic /
+// responsible report (there "Não mostrar" picks the layout without values).
+TEST(RelatoriosFaturamento, ColunasDeValorPelaOpcao)
+{
+    using TV = OpcoesFaturamento::TipoValor;
+    const auto impressos = [](const QString& dump, const QStringList& nomes) {
+        QStringList sim;
+        for (const QString& n : nomes)
+            if (dump.contains(QStringLiteral(" ") + n + QStringLiteral(" [")))
+                sim << n;
+        return sim;
+    };
+    const QStringList lab = { QStringLiteral("mCab4"), QStringLiteral("Memo13"), QStringLiteral("Memo23"),
+        QStringLiteral("mCab5"), QStringLiteral("Memo14"), QStringLiteral("Memo24") };
+    const QStringList custoLab = lab.mid(0, 3), vendaLab = lab.mid(3);
+    const QStringList resp = { QStringLiteral("mCab4"), QStringLiteral("mTotalGeralCusto"), QStringLiteral("mCab5"),
+        QStringLiteral("memo24"), QStringLiteral("mTotalGeralValor") };
+    const QStringList custoResp = resp.mid(0, 2), vendaResp = resp.mid(2);
+    const struct {
+        TV tipo;
+        QStringList lab, resp;
+    } casos[] = {
+        { TV::Custo, custoLab, custoResp },
+        { TV::Venda, vendaLab, vendaResp },
+        { TV::Todos, lab, resp },
+        { TV::NaoMostrar, {}, resp },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tipo));
+        RF::Dados d = fixture();
+        d.r.laboratorial = true;
+        d.o.tipoValorMostrar = c.tipo;
+        EXPECT_EQ(impressos(dump(d, QStringLiteral("frResumoLab")), lab), c.lab);
+        for (const char* l : { "frRelResponsaveis", "frRelResponsaveisCli" })
+            EXPECT_EQ(impressos(dump(d, QString::fromLatin1(l)), resp), c.resp) << l;
+    }
+}
+
+// The clinic / responsible report: its layout and title by the order and
+// the value option, its group bands and sort by the grouping.
+TEST(RelatoriosFaturamento, RelatorioPorResponsavelPelasOpcoes)
+{
+    using TV = OpcoesFaturamento::TipoValor;
+    using OL = OpcoesFaturamento::OrdemLab;
+    using AC = OpcoesFaturamento::AgruparClinica;
+    const QString com = QStringLiteral("Relatório de exames por Clínica/Responsável - Com Valores");
+    const QString sem = QStringLiteral("Relatório de exames por Clínica/Responsável - Sem Valores");
+    const struct {
+        OL ordem;
+        TV tipo;
+        const char* layout;
+        QString titulo;
+    } escolhas[] = {
+        { OL::Data, TV::Venda, "frRelResponsaveis", com },
+        { OL::Data, TV::NaoMostrar, "frRelResponsaveis1", sem },
+        { OL::Empresa, TV::Custo, "frRelResponsaveisCli", com },
+        { OL::Empresa, TV::NaoMostrar, "frRelResponsaveis1Cli", sem },
+    };
+    for (const auto& e : escolhas) {
+        RF::Dados d = fixture();
+        d.o.ordemLaboratorial = e.ordem;
+        d.o.tipoValorMostrar = e.tipo;
+        Relatorios r;
+        r.responsaveis = true;
+        const std::vector<RF::Pedido> p = RF::pedidos(d, r);
+        ASSERT_EQ(p.size(), 1u) << e.layout;
+        EXPECT_EQ(p.front().layout, QString::fromLatin1(e.layout));
+        EXPECT_EQ(p.front().titulo, e.titulo) << e.layout;
+    }
+
+    // CARLA, in another sector, was seen after ANA: by sector she comes first.
+    const struct {
+        AC agrupar;
+        bool setor, funcao;
+        const char* primeiro;
+    } grupos[] = {
+        { AC::Setor, true, false, "CARLA" },
+        { AC::Funcao, false, true, "ANA" },
+        { AC::NaoAgrupar, false, false, "ANA" },
+    };
+    for (const auto& g : grupos) {
+        for (const char* l : { "frRelResponsaveis", "frRelResponsaveis1" }) {
+            SCOPED_TRACE(std::string(l) + " " + std::to_string(int(g.agrupar)));
+            RF::Dados d = fixture();
+            d.t.mdTempResponsaveis.front().Desc_Setor = QStringLiteral("ALMOXARIFADO"); // CARLA's
+            d.o.agruparClinica = g.agrupar;
+            const QString texto = RF::prepara(d, QString::fromLatin1(l), kAgora).plainText();
+            EXPECT_EQ(texto.contains(QStringLiteral("Setor: ")), g.setor);
+            EXPECT_EQ(texto.contains(QStringLiteral("Função: ")), g.funcao);
+            const qsizetype ana = texto.indexOf(QStringLiteral("ANA")), carla = texto.indexOf(QStringLiteral("CARLA"));
+            ASSERT_GE(ana, 0);
+            ASSERT_GE(carla, 0);
+            EXPECT_EQ(ana < carla ? "ANA" : "CARLA", std::string(g.primeiro));
+        }
     }
 }
 

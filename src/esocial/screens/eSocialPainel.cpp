@@ -144,6 +144,14 @@ void TfrmeSocial::showEvent(QShowEvent* e)
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
+void TfrmeSocial::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    // Every activation: the window may have been resized meanwhile.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        ajustaColunasEventos();
+}
+
 bool TfrmeSocial::inicia()
 {
     auto& c = m_dm.dbTolvane();

@@ -202,6 +202,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -219,6 +220,8 @@ private:
     QWidget* montaComandos();
     void montaMenuEventos();
     void montaAbasEventos();
+    // The event lists' first columns in units of a thirtieth of the page.
+    void ajustaColunasEventos();
     QWidget* montaFichasEmAberto();
     QWidget* montaSelecao();
     QWidget* montaConfiguracao();

@@ -203,6 +203,28 @@ const Botao kConfiguracao[] = {
     { "edtNomeEmpregador", "Nome / Razão Social " },
 };
 
+// The width a column of the event lists gets at creation and never goes
+// below: its title and what it holds stay readable in a narrow window.
+int larguraFixa(const QTableView* g, const QString& campo)
+{
+    static const QStringList estreitas = { QStringLiteral("SELECAO"), QStringLiteral("VALIDADO"),
+        QStringLiteral("GERADO"), QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO") };
+    if (campo == u"SITUACAO") {
+        // Each step's situation whole in the grid's font.
+        int situacao = 110;
+        for (const QString& s : { eSocial::kAValidar, eSocial::kDadosInvalidos, eSocial::kXmlAGerar,
+                 eSocial::kXmlAEnviar, eSocial::kXmlComProblemas, eSocial::kXmlEnviado, eSocial::kFinalizado })
+            situacao = qMax(situacao, g->fontMetrics().horizontalAdvance(s) + 16);
+        return situacao;
+    }
+    return estreitas.contains(campo)                        ? 30
+        : campo == u"NOME_EMPREGADO"                        ? 300
+        : campo == u"MENSAGERIA_STATUS_EVENTO"              ? 110
+        : campo == u"IDEVINCULO_CPFTRAB"                    ? 95
+        : campo == u"DESC_SETOR" || campo == u"DESC_FUNCAO" ? 200
+                                                            : 85;
+}
+
 } // namespace
 
 void TfrmeSocial::montaTela()
@@ -402,6 +424,28 @@ void TfrmeSocial::montaMenuEventos()
     connect(pmConverterAmbienteProducao, &QAction::triggered, this, &TfrmeSocial::pmConverterAmbienteProducaoClick);
 }
 
+void TfrmeSocial::ajustaColunasEventos()
+{
+    // Units of the page's width, never below the creation widths. The pages
+    // share one size; only the one in view has been laid out.
+    const QWidget* pagina = pcEventos->currentWidget();
+    const int w = (pagina ? pagina->width() : pcEventos->width()) / 30;
+    if (w <= 0)
+        return;
+    static const int unidades[] = { 1, 1, 2, 5, 3, 1, 1, 1, 1, 2, 5 };
+    for (Evento e : painel::kEventos) {
+        QTableView* g = m_grades[std::size_t(painel::indiceDe(e))];
+        const int colunas = g->model()->columnCount();
+        const painel::ModeloLinhas* m = modelo(e);
+        const auto poe
+            = [&](int col, int largura) { g->setColumnWidth(col, qMax(largura, larguraFixa(g, m->campo(col)))); };
+        for (int col = 0; col < int(std::size(unidades)) && col < colunas; ++col)
+            poe(col, unidades[col] * w);
+        if (e == Evento::S2220 && colunas > 11)
+            poe(11, w);
+    }
+}
+
 void TfrmeSocial::montaAbasEventos()
 {
     for (Evento e : painel::kEventos) {
@@ -431,24 +475,8 @@ void TfrmeSocial::montaAbasEventos()
             [this, g](const QPoint& p) { pmEventos->popup(g->viewport()->mapToGlobal(p)); });
         connect(g, &QTableView::clicked, this, [this, e](const QModelIndex& ix) { cliqueGrade(e, ix); });
         // Fixed widths: the list may hold thousands of rows.
-        static const QStringList estreitas = { QStringLiteral("SELECAO"), QStringLiteral("VALIDADO"),
-            QStringLiteral("GERADO"), QStringLiteral("ASSINADO"), QStringLiteral("ENVIADO") };
-        // The situation column holds each step's situation whole in the grid's font.
-        int situacao = 110;
-        for (const QString& s : { eSocial::kAValidar, eSocial::kDadosInvalidos, eSocial::kXmlAGerar,
-                 eSocial::kXmlAEnviar, eSocial::kXmlComProblemas, eSocial::kXmlEnviado, eSocial::kFinalizado })
-            situacao = qMax(situacao, g->fontMetrics().horizontalAdvance(s) + 16);
-        for (int col = 0; col < m->columnCount(); ++col) {
-            const QString campo = m->campo(col);
-            g->setColumnWidth(col,
-                estreitas.contains(campo)                               ? 30
-                    : campo == u"NOME_EMPREGADO"                        ? 300
-                    : campo == u"SITUACAO"                              ? situacao
-                    : campo == u"MENSAGERIA_STATUS_EVENTO"              ? 110
-                    : campo == u"IDEVINCULO_CPFTRAB"                    ? 95
-                    : campo == u"DESC_SETOR" || campo == u"DESC_FUNCAO" ? 200
-                                                                        : 85);
-        }
+        for (int col = 0; col < m->columnCount(); ++col)
+            g->setColumnWidth(col, larguraFixa(g, m->campo(col)));
         if (e == Evento::S2240)
             g->setColumnHidden(m->colunaDe(QStringLiteral("ID_SETOR")), true);
         m_grades[std::size_t(i)] = g;

@@ -1,6 +1,7 @@
 // The eSocial billing screen offscreen: a click on a row stores its mark in
 // the database and updates the totals, the billing-date choice is stored,
-// and "&Visualizar" of the billing screen refuses reversed dates.
+// and "&Visualizar" of the billing screen refuses reversed dates and opens
+// the screen on the period.
 #include "billing/screens/FaturaeSocial.h"
 #include "billing/screens/RelFaturamento.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,6 +88,38 @@ TEST_F(FaturaeSocialTela, VisualizarRecusaDatasInvertidas)
     acha<QLineEdit>(tela, "edtDataFinal")->clear();
     clica(tela, "bbSeleSocial");
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Data Inválidas ou Inexistentes. Favor preencher todas as datas.")));
+}
+
+// With a valid period "&Visualizar" opens the eSocial event billing on its
+// first tab with the period's events of the chosen clients.
+TEST_F(FaturaeSocialTela, VisualizarAbreOFaturamentoDosEventosDoPeriodo)
+{
+    zktest::DialogosGuard dialogos;
+    TfrmRelFaturamento tela(*dm);
+    acha<QLineEdit>(tela, "edtDataInicial")->setText(QStringLiteral("01/03/2024"));
+    acha<QLineEdit>(tela, "edtDataFinal")->setText(QStringLiteral("31/03/2024"));
+    acha<QCheckBox>(tela, "cgFaturareSocial")->setChecked(true);
+    int linhas = -1;
+    bool primeiraAba = false;
+    quandoAbrir<TfrmFaturaeSocial>([&](TfrmFaturaeSocial& f) {
+        linhas = acha<QTableWidget>(f, "dbgS2220")->rowCount();
+        primeiraAba = f.findChild<QTabWidget*>()->currentIndex() == 0;
+        f.reject();
+    });
+    clica(tela, "bbSeleSocial");
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(primeiraAba);
+    EXPECT_TRUE(dialogos->textos().isEmpty()) << dialogos->textos().join(u'|').toStdString();
+
+    // A period without events opens it empty.
+    acha<QLineEdit>(tela, "edtDataInicial")->setText(QStringLiteral("01/04/2024"));
+    acha<QLineEdit>(tela, "edtDataFinal")->setText(QStringLiteral("30/04/2024"));
+    quandoAbrir<TfrmFaturaeSocial>([&](TfrmFaturaeSocial& f) {
+        linhas = acha<QTableWidget>(f, "dbgS2220")->rowCount();
+        f.reject();
+    });
+    clica(tela, "bbSeleSocial");
+    EXPECT_EQ(linhas, 0);
 }
 
 } // namespace

@@ -19,6 +19,10 @@
 #include "esocial/screens/EsocialS2240Atualizacao.h"
 #include "esocial/screens/RespRegAmb.h"
 #include "esocial/screens/TelasESocial.h"
+#include "pcmso/AnosBaseFixture.h"
+#include "pcmso/screens/EscopoPCMSO.h"
+#include "pcmso/screens/PaginaNocivosGrupo.h"
+#include "pcmso/screens/TelasPcmso.h"
 #include "platform/data/Sql.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
@@ -28,11 +32,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +339,94 @@ TEST_F(PainelTela, GenerationAsksForAnOldStartDateButNotFromTheRecordClosing)
     EXPECT_EQ(perguntas(), 0);
     EXPECT_TRUE(d->mostrou(QStringLiteral("Baixa automática efetuada com sucesso.")));
     EXPECT_TRUE(p->ConfirmarGeracaoS2220);
+}
+
+// The event lists share the window's width: a unit of a thirtieth of the
+// page, the name and the event id five units wide, and the same rule again
+// at each activation, so a resized window is laid out afresh. A narrow
+// window keeps the columns' own widths: no title is cut.
+TEST_F(PainelTela, EventColumnsFollowThePageWidthAtEachActivation)
+{
+    zktest::DialogosGuard d;
+    auto p = abre();
+    const int unidades[] = { 1, 1, 2, 5, 3, 1, 1, 1, 1, 2, 5 };
+    const auto confere = [&](const char* quando, bool exata) {
+        const int w = p->pcEventos->currentWidget()->width() / 30;
+        ASSERT_GT(w, 0);
+        for (const char* nome :
+            { "dbg_qdES1_Eventos_S2220", "dbg_qdES1_Eventos_S2240", "dbgS2210", "dbg_qdES1_Eventos_S2221" }) {
+            auto* g = p->findChild<QTableView*>(QString::fromLatin1(nome));
+            ASSERT_NE(g, nullptr) << nome;
+            const bool tipo = QByteArray(nome).endsWith("2220"); // its column 11 takes one unit
+            for (int col = 0; col < (tipo ? 12 : 11); ++col) {
+                const int regra = (col < 11 ? unidades[col] : 1) * w;
+                if (exata) {
+                    EXPECT_EQ(g->columnWidth(col), regra) << quando << ' ' << nome << " col " << col;
+                } else {
+                    EXPECT_GE(g->columnWidth(col), regra) << quando << ' ' << nome << " col " << col;
+                    EXPECT_GE(g->columnWidth(col), g->horizontalHeader()->sectionSizeHint(col))
+                        << quando << ' ' << nome << " col " << col;
+                }
+            }
+        }
+    };
+    // Another window takes the focus; the panel, resized meanwhile, comes back.
+    QWidget outra;
+    outra.show();
+    const auto volta = [&](int largura) {
+        outra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&outra));
+        p->resize(largura, 760);
+        QApplication::processEvents();
+        p->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    };
+    volta(1200);
+    confere("narrow", false);
+    volta(3300);
+    confere("wide", true);
+    volta(3700);
+    confere("wider", true);
+}
+
+// without formatting stops it with the scope's message.
+TEST_F(PainelTela, AcessarS2240OpensTheScopeOnTheHarmfulAgents)
+{
+    registraTelasEscopo();
+    const int ano = QDate::currentDate().year();
+    escopoteste::anoBase(c(), s.cliente, ano, escopoteste::dia(ano, 1, 1), escopoteste::dia(ano, 12, 31));
+    escopoteste::grupo(c(), s.cliente, s.setor, ano, QStringLiteral("GRUPO SOLDA"), { s.funcao });
+    zktest::DialogosGuard d;
+    auto p = abre();
+    d->mostrados.clear();
+    bool abriu = false;
+    quandoAbrir<TfrmEscopoPCMSO>([&](TfrmEscopoPCMSO& t) {
+        abriu = true;
+        EXPECT_EQ(t.pcPCMSO->currentIndex(), 1);
+        EXPECT_EQ(t.pcEscopo->tabText(t.pcEscopo->currentIndex()),
+            QStringLiteral("S-2240 - Cond. Amb. Trab. - Agentes Nocivos"));
+        auto* nocivos = qobject_cast<PaginaNocivosGrupo*>(t.pcEscopo->currentWidget());
+        EXPECT_NE(nocivos, nullptr);
+        if (nocivos) {
+            EXPECT_EQ(nocivos->pcRiscosNocivo->currentIndex(), 0);
+        }
+        t.reject();
+    });
+    p->bbAcessarS2240->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+
+    // A newer base year without its formatting.
+    zktest::insereLinha(c(), QStringLiteral("PCMSO"),
+        { { QStringLiteral("ID_PCMSO"), 9901 }, { QStringLiteral("ID_CLIENTE"), s.cliente },
+            { QStringLiteral("ANO_BASE"), ano + 1 } });
+    abriu = false;
+    d->mostrados.clear();
+    p->bbAcessarS2240->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(abriu);
+    EXPECT_TRUE(d->mostrou(QStringLiteral("Não existe Formatações lançadas no PCMSO")))
+        << d->textos().join(u'|').toStdString();
 }
 
 } // namespace
