@@ -231,7 +231,12 @@ public:
     int importaDoPCMSO(zk::data::Connection& c);
 
 private:
-    void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha);
+    // `lidos`: the general parameters the caller has read in the same
+    // transaction (nothing: read here).
+    void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha,
+        const ParametrosGerais* lidos = nullptr);
+    // The record's stored risk rows, and the list the save checks.
+    void carregaRiscos(zk::data::Connection& c, int idEmpresa);
     QVariantMap m_valores;
     QVariantMap m_carregados;
 };
