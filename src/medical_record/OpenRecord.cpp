@@ -234,15 +234,26 @@ QVector<OpenRecord::Risco> catalogoAgentes(
     return r;
 }
 
-void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+OpenRecord::ListasGravadas OpenRecord::leListasGravadas(zk::data::Connection& c, Listas quais) const
 {
     const QVariantMap chave { { QStringLiteral("ID_FICHA"), idFicha() } };
+    ListasGravadas l;
     if (quais != Listas::Exames)
-        riscosGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
+        l.riscos = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
             { QStringLiteral("ID_RISCO"), QStringLiteral("ID_AGENTE") });
     if (quais != Listas::Riscos)
-        examesGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
+        l.exames = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
             { QStringLiteral("ID_EXAME"), QStringLiteral("DATA_MARCACAO") });
+    return l;
+}
+
+void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+{
+    ListasGravadas l = leListasGravadas(c, quais);
+    if (quais != Listas::Exames)
+        riscosGravados = std::move(l.riscos);
+    if (quais != Listas::Riscos)
+        examesGravados = std::move(l.exames);
 }
 
 QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)

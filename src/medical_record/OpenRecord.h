@@ -208,6 +208,13 @@ public:
     // Takes the stored lists again as the loaded ones (the edited lists in
     // memory stay as they are).
     void retomaListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas);
+    // The stored lists as retomaListasGravadas takes them, read without
+    // taking them (a save reads them in its transaction and takes them only
+    // once committed).
+    struct ListasGravadas {
+        zk::data::LoadedList riscos, exames;
+    };
+    ListasGravadas leListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas) const;
 
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.
