@@ -48,18 +48,30 @@ const QStringList& colunasFicha(zk::data::Connection& c)
 
 } // namespace
 
-void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+namespace {
+
+// Throws unless every name is a column of the table.
+void exigeColunasFicha(zk::data::Connection& c, const QVariantMap& colunas)
 {
-    if (colunas.isEmpty())
-        return;
     const QStringList& existentes = colunasFicha(c);
-    QStringList sets;
-    QVariantMap params { { QStringLiteral("ZK_ID"), idFicha } };
-    int i = 0;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
         if (!existentes.contains(it.key()))
             throw zk::Error(QStringLiteral("Coluna inexistente em FICHA_MEDICA: %1").arg(it.key()));
         Sql::requireIdentifier(it.key());
+    }
+}
+
+} // namespace
+
+void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+{
+    if (colunas.isEmpty())
+        return;
+    exigeColunasFicha(c, colunas);
+    QStringList sets;
+    QVariantMap params { { QStringLiteral("ZK_ID"), idFicha } };
+    int i = 0;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
         const QString p = QStringLiteral("P%1").arg(i++);
         sets << QStringLiteral("%1 = :%2").arg(it.key(), p);
         params.insert(p, it.value());
@@ -422,7 +434,6 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
         const auto ultima = NovoLancamento::ultimaFicha(c, e.idCliente, e.codigo);
         const bool repetir = par.usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
         QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
-        const int id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido);
 
         const int cidade = par.usuario.CIDADE_PADRAO();
         const QString estado = par.usuario.ESTADO_PADRAO().trimmed();
@@ -449,7 +460,9 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
         }
         if (s.variantes().ativa(V::D))
             colunas.insert(QStringLiteral("FATURAR"), 1);
-        atualizaFicha(c, id, colunas);
+        // The completion's columns go into the record's own INSERT.
+        exigeColunasFicha(c, colunas);
+        const int id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido, colunas);
         // The employee moves with the record (history row, admission codes).
         if (pedido.mudancaFuncao)
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
