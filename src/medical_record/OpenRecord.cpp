@@ -119,11 +119,16 @@ bool OpenRecord::temExame(const QString& codigo) const
 
 void OpenRecord::recarregaExames(zk::data::Connection& c)
 {
+    // By marking time, ties as stored. Sorted here: ordered by the engine, the
+    // plan walks the whole marking-date index of every record's exams.
+    std::vector<QSqlRecord> linhas = Sql::rows(c,
+        QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
+                       "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), idFicha() } });
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [](const QSqlRecord& a, const QSqlRecord& b) { return a.value(1).toDateTime() < b.value(1).toDateTime(); });
     QVector<Exame> lidos;
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
-                            "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
-             { { QStringLiteral("F"), idFicha() } }))
+    for (const QSqlRecord& r : linhas)
         lidos.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
             txt(r.value(5)), txt(r.value(6)) });
     lidos += examesNovos;

@@ -185,6 +185,28 @@ TEST_F(OpenRecordTest, NomeDoClienteDaPropriaFicha)
     }
 }
 
+// The record's exams by marking time; those marked at the same time in the
+// order they were stored.
+TEST_F(OpenRecordTest, ExamesPelaMarcacaoEmpatesNaOrdemGravada)
+{
+    auto& c = con();
+    const int ficha = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 6, 3) } });
+    const std::pair<const char*, QDateTime> linhas[] = { { "ECG", QDateTime(QDate(2024, 6, 3), QTime(0, 0)) },
+        { "AUD", QDateTime(QDate(2024, 6, 3), QTime(0, 0)) }, { "RX", QDateTime(QDate(2024, 6, 3), QTime(9, 30)) },
+        { "EEG", QDateTime(QDate(2024, 6, 1), QTime(0, 0)) } };
+    for (const auto& [exame, marcacao] : linhas)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) VALUES (:F, "
+                           ":X, :D, 'N')"),
+            { { QStringLiteral("F"), ficha }, { QStringLiteral("X"), QString::fromLatin1(exame) },
+                { QStringLiteral("D"), marcacao } });
+    const OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), ficha);
+    QStringList codigos;
+    for (const OpenRecord::Exame& x : f.exames)
+        codigos << x.codigo;
+    EXPECT_EQ(codigos, QStringList({ "EEG", "ECG", "AUD", "RX" }));
+}
+
 TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)
 {
     parametros({ { QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 1 } });
