@@ -222,6 +222,25 @@ OpenRecord criaNova(Modulo& m, int cliente, int n)
         ctx, pedidoPeriodico());
 }
 
+// The data module with the client of the new records selected, no eSocial
+// builder and the dialogs scripted.
+struct ModuloNovo : Modulo {
+    explicit ModuloNovo(int cliente)
+    {
+        if (ok)
+            dm.cliente().seleciona(cliente);
+        Servicos::remove();
+    }
+    // False, the benchmark skipped, without a connection.
+    bool pronto(benchmark::State& state)
+    {
+        if (!ok)
+            state.SkipWithError("sem conexão");
+        return ok;
+    }
+    zktest::DialogosGuard dialogos;
+};
+
 GravacaoFicha::Tela telaNova(int cliente)
 {
     GravacaoFicha::Tela t = tela();
@@ -253,14 +272,9 @@ void criaEGrava(benchmark::State& state, bool soGravacao)
 {
     const int exames = int(state.range(0));
     const int cliente = clienteDoTamanho(exames);
-    Modulo m;
-    if (!m.ok) {
-        state.SkipWithError("sem conexão");
+    ModuloNovo m(cliente);
+    if (!m.pronto(state))
         return;
-    }
-    m.dm.cliente().seleciona(cliente);
-    zktest::DialogosGuard dialogos;
-    Servicos::remove();
     static int proximo[5] = {};
     const bool linhas = qEnvironmentVariableIsSet("ZK_BENCH_LINHAS");
     for (auto _ : state) {
@@ -283,7 +297,7 @@ void criaEGrava(benchmark::State& state, bool soGravacao)
         const GravacaoFicha::Resultado r
             = GravacaoFicha::grava(m.dm.sessao(), m.dm.parametros(), m.dm.cliente().contexto(), f, telaNova(cliente));
         if (!r.gravada) {
-            QStringList t = dialogos->textos();
+            QStringList t = m.dialogos->textos();
             for (const auto& x : r.mensagens)
                 t << x.texto;
             state.SkipWithError(qPrintable(t.join(QLatin1Char('|'))));
@@ -362,14 +376,9 @@ void BM_ReferenciaNovoPeriodico(benchmark::State& state)
 {
     const int exames = int(state.range(0));
     const int cliente = clienteDoTamanho(exames);
-    Modulo m;
-    if (!m.ok) {
-        state.SkipWithError("sem conexão");
+    ModuloNovo m(cliente);
+    if (!m.pronto(state))
         return;
-    }
-    m.dm.cliente().seleciona(cliente);
-    zktest::DialogosGuard dialogos;
-    Servicos::remove();
     OpenRecord f = criaNova(m, cliente, 599);
     GravacaoFicha::grava(m.dm.sessao(), m.dm.parametros(), m.dm.cliente().contexto(), f, telaNova(cliente));
     const QVector<Modelo> ms = modelos(m.dm.dbTolvane(), f.idFicha(), f.empregado.codigo);

@@ -25,12 +25,13 @@ ClienteAuditoria ClienteDaAuditoria(zk::data::Connection& c, int idClienteFicha,
     // A record made for no one-off client keeps its own client even when
     // one-off clients are registered (and needs no parameter read).
     if (idClienteAvulsoFicha > 0
-        && inteiroDe(Sql::value(c, QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS "
-                                                  "ORDER BY ID_CODIGO")))
-               >= 1)
+        && inteiroDe(Sql::value(c,
+               QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS "
+                              "ORDER BY ID_CODIGO")))
+            >= 1)
         return {idClienteAvulsoFicha,
                 QStringLiteral("A-(") + RetornaNomeClienteAvulso(c, idClienteAvulsoFicha) + QStringLiteral(")")};
-    return {idClienteFicha, RazaoSocialCliente(c, idClienteFicha)};
+    return { idClienteFicha, RazaoSocialCliente(c, idClienteFicha) };
 }
 
 bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QString& tcpIp, const QString& tipoAcesso,

@@ -79,8 +79,8 @@ Linha RetornaRazaoCliente(Connection& c, int idCliente)
 
 QString RazaoSocialCliente(Connection& c, int idCliente)
 {
-    return txt(c, QStringLiteral("CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ID_CLIENTE = :K"),
-               um(idCliente));
+    return txt(
+        c, QStringLiteral("CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ID_CLIENTE = :K"), um(idCliente));
 }
 
 Linha RetornaCodigoCliente(Connection& c, const QString& razaoSocial)
