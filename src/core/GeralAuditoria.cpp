@@ -22,13 +22,16 @@ QString naoNulo(const QString& s, int tamanho)
 
 ClienteAuditoria ClienteDaAuditoria(zk::data::Connection& c, int idClienteFicha, int idClienteAvulsoFicha)
 {
-    const int avulsoCadastrado = inteiroDe(parametrosGerais(c).value(QStringLiteral("AVULSO_CADASTRADO")));
     // A record made for no one-off client keeps its own client even when
-    // one-off clients are registered.
-    if (avulsoCadastrado >= 1 && idClienteAvulsoFicha > 0)
+    // one-off clients are registered (and needs no parameter read).
+    if (idClienteAvulsoFicha > 0
+        && inteiroDe(Sql::value(c,
+               QStringLiteral("SELECT FIRST 1 AVULSO_CADASTRADO FROM PARAMETROS_GERAIS "
+                              "ORDER BY ID_CODIGO")))
+            >= 1)
         return {idClienteAvulsoFicha,
                 QStringLiteral("A-(") + RetornaNomeClienteAvulso(c, idClienteAvulsoFicha) + QStringLiteral(")")};
-    return {idClienteFicha, RetornaRazaoCliente(c, idClienteFicha).texto()};
+    return { idClienteFicha, RazaoSocialCliente(c, idClienteFicha) };
 }
 
 bool LancaIP(zk::data::Connection& c, int idEmpresa, int idUsuario, const QString& tcpIp, const QString& tipoAcesso,

@@ -77,6 +77,12 @@ Linha RetornaRazaoCliente(Connection& c, int idCliente)
                  um(idCliente));
 }
 
+QString RazaoSocialCliente(Connection& c, int idCliente)
+{
+    return txt(
+        c, QStringLiteral("CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("ID_CLIENTE = :K"), um(idCliente));
+}
+
 Linha RetornaCodigoCliente(Connection& c, const QString& razaoSocial)
 {
     return linha(c, QStringLiteral("CLIENTE"), QStringLiteral("ID_CLIENTE"),

@@ -37,6 +37,9 @@ struct Linha {
 using zk::data::Connection;
 
 Linha RetornaRazaoCliente(Connection& c, int idCliente);
+// The company name alone (empty when there is no such client): the whole row
+// is wide, and a name is all most readers need.
+QString RazaoSocialCliente(Connection& c, int idCliente);
 // Case- and accent-insensitive.
 Linha RetornaCodigoCliente(Connection& c, const QString& razaoSocial);
 Linha RetornaRazaoEmpresa(Connection& c, int idEmpresa);

@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace Sql = zk::data::Sql;
 
 namespace FichasEmpregado {
@@ -146,12 +148,20 @@ Marcas marcasAtuais(zk::data::Connection& c, int idCliente, int idEmpregado)
 
 bool AjustaReadmitidos(zk::data::Connection& c, int idCliente, int idEmpregado)
 {
-    zk::data::Transaction t(c);
+    // Inside a caller's transaction its failure undoes everything anyway.
+    std::optional<zk::data::Transaction> t;
+    if (!c.inTransaction())
+        t.emplace(c);
     const Marcas atuais = marcasAtuais(c, idCliente, idEmpregado);
-    const bool desconsiderar = ParametrosGerais::le(c).DESCONSIDERAR_READMIT() >= 1;
+    // One column of the wide parameter row.
+    const bool desconsiderar = num(Sql::value(c,
+                                   QStringLiteral("SELECT FIRST 1 DESCONSIDERAR_READMIT FROM PARAMETROS_GERAIS "
+                                                  "ORDER BY ID_CODIGO")))
+        >= 1;
     const Marcas novas = derivaMarcas(fichas(c, idCliente, idEmpregado), atuais, desconsiderar);
     if (novas == atuais) {
-        t.commit();
+        if (t)
+            t->commit();
         return false;
     }
     if (novas.demitido != atuais.demitido || novas.dataDemissao != atuais.dataDemissao
@@ -175,7 +185,8 @@ bool AjustaReadmitidos(zk::data::Connection& c, int idCliente, int idEmpregado)
                     { QStringLiteral("D"), novas.readmissao->data },
                     { QStringLiteral("F"), novas.readmissao->idFicha } });
     }
-    t.commit();
+    if (t)
+        t->commit();
     return true;
 }
 

@@ -238,6 +238,22 @@ bool sequenciaReadmissao(zk::data::Connection& c, const OpenRecord& f, int setor
     }
 }
 
+// The edited risks hold the same (letter, agent) pairs as the loaded rows,
+// each as many times.
+bool mesmosRiscos(const QVector<OpenRecord::Risco>& riscos, const zk::data::LoadedList& gravados)
+{
+    if (!gravados.loaded || riscos.size() != gravados.rows.size())
+        return false;
+    QList<std::pair<QString, int>> a, b;
+    for (const OpenRecord::Risco& r : riscos)
+        a.push_back({ r.idRisco.trimmed(), r.idAgente });
+    for (const QVariantMap& r : gravados.rows)
+        b.push_back({ txt(r.value(QStringLiteral("ID_RISCO"))), r.value(QStringLiteral("ID_AGENTE")).toInt() });
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
 // The record's row is locked already (the check of its columns): the risk
 // and exam lists must still be as the editor loaded them.
 void gravaListas(zk::data::Connection& c, const OpenRecord& f)
@@ -245,12 +261,17 @@ void gravaListas(zk::data::Connection& c, const OpenRecord& f)
     zk::data::requireListUnchanged(c, f.riscosGravados);
     zk::data::requireListUnchanged(c, f.examesGravados);
     const int id = f.idFicha();
-    Sql::exec(
-        c, QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), { { QStringLiteral("F"), id } });
-    for (const OpenRecord::Risco& r : f.riscos)
-        Sql::exec(c,
-            QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, :R, :A)"),
-            { { QStringLiteral("F"), id }, { QStringLiteral("R"), r.idRisco }, { QStringLiteral("A"), r.idAgente } });
+    // The stored risks are the loaded ones (checked above): when the edited
+    // list is the same, writing it again would leave the same rows.
+    if (!mesmosRiscos(f.riscos, f.riscosGravados)) {
+        Sql::exec(
+            c, QStringLiteral("DELETE FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), { { QStringLiteral("F"), id } });
+        for (const OpenRecord::Risco& r : f.riscos)
+            Sql::exec(c,
+                QStringLiteral("INSERT INTO FICHA_MEDICA_RISCOS (ID_FICHA, ID_RISCO, ID_AGENTE) VALUES (:F, :R, :A)"),
+                { { QStringLiteral("F"), id }, { QStringLiteral("R"), r.idRisco },
+                    { QStringLiteral("A"), r.idAgente } });
+    }
     for (const OpenRecord::Exame& x : f.examesNovos)
         Sql::exec(c,
             QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) "
@@ -515,6 +536,7 @@ Resultado grava(const Sessao& s, const ParametrosAtuais& par, const ClienteSelec
 
     progresso.mostra(QStringLiteral("Gravando dados..."));
     std::vector<FalhaEvento> falhas2240; // kept only once committed
+    OpenRecord::ListasGravadas listas;
     try {
         zk::data::Transaction t(c);
         const QStringList colunas = f.alteradas();
@@ -566,6 +588,8 @@ Resultado grava(const Sessao& s, const ParametrosAtuais& par, const ClienteSelec
         causa.clear();
         if (ocupacional(tipo) && !sequenciaReadmissao(c, f, setor, funcao, causa))
             falha2240(causa);
+        // The lists as stored now, taken as the loaded ones once committed.
+        listas = f.leListasGravadas(c);
         t.commit();
     } catch (const zk::ConflictError& e) {
         erroCaixa(progresso, r, e.message());
@@ -575,11 +599,8 @@ Resultado grava(const Sessao& s, const ParametrosAtuais& par, const ClienteSelec
         return r;
     }
     f.confirmaGravacao();
-    try {
-        f.retomaListasGravadas(c);
-    } catch (const zk::Error&) {
-        // The old lists stay: a later save is refused, never written over.
-    }
+    f.riscosGravados = std::move(listas.riscos);
+    f.examesGravados = std::move(listas.exames);
     r.gravada = true;
 
     if (s2220) {

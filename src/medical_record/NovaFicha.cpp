@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace Sql = zk::data::Sql;
 
 namespace NovaFicha {
@@ -227,11 +229,15 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, co
     return {};
 }
 
-int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p)
+int criaFicha(
+    const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p, const QVariantMap& colunas)
 {
     zk::data::Connection& c = s.conexao();
     const Empregado& e = ctx.empregado;
-    zk::data::Transaction t(c);
+    // Inside a caller's transaction its failure undoes everything anyway.
+    std::optional<zk::data::Transaction> t;
+    if (!c.inTransaction())
+        t.emplace(c);
     const int id = static_cast<int>(Sql::nextId(c, QStringLiteral("CODIGO_FICHA_MEDICA")));
     const QDateTime agora = QDateTime::currentDateTime();
     QVariant convenio;
@@ -246,33 +252,47 @@ int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx
         s, clienteAvulso, e.idCliente, e.codigo, id, p.tipo, Geral::ModoPreco::Venda)
                              .toDouble();
     auto nuloSeZero = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
+    const QString hora = agora.toString(QStringLiteral("hh:mm"));
+    QVariantMap linha { { QStringLiteral("ID_FICHA"), id }, { QStringLiteral("ID_CLIENTE"), e.idCliente },
+        { QStringLiteral("ID_EMPREGADO"), e.codigo }, { QStringLiteral("ID_SETOR"), nuloSeZero(e.setor) },
+        { QStringLiteral("ID_FUNCAO"), nuloSeZero(e.funcao) }, { QStringLiteral("TIPO_EXAME"), p.tipo },
+        { QStringLiteral("DATA_EXAME"), p.dataExame }, { QStringLiteral("HORA_EXAME"), hora },
+        { QStringLiteral("DATA_RETORNO"), p.proximoPeriodico.isValid() ? QVariant(p.proximoPeriodico) : QVariant() },
+        { QStringLiteral("CATEGORIA_EXPORADICO"),
+            p.categoria > 0 ? QVariant(QString::number(p.categoria - 1)) : QVariant() },
+        { QStringLiteral("ID_MEDICO_COORDENADOR_PCMSO"), nuloSeZero(p.idMedicoCoordenador) },
+        { QStringLiteral("ID_RESPONSAVEL"), nuloSeZero(p.idResponsavel) },
+        { QStringLiteral("ID_CLIENTE_AVULSO"), nuloSeZero(p.idClienteAvulso) },
+        { QStringLiteral("ID_CONVENIO"), convenio },
+        { QStringLiteral("NUMERO_GUIA"), ctx.faturamentoPorConvenio ? QVariant(p.numeroGuia) : QVariant() },
+        { QStringLiteral("CORTESIA"), p.cortesia ? 1 : 0 },
+        { QStringLiteral("PERIODICIDADE_IGNORAR"), p.ignorarPeriodicidade ? 1 : 0 },
+        { QStringLiteral("VALOR_EXAME_CLINICO"), valor }, { QStringLiteral("SITUACAO"), QStringLiteral("X") },
+        { QStringLiteral("STATUS_ATENDIDO"), QStringLiteral("N") }, { QStringLiteral("PRONTO_PARA_ATENDIMENTO"), 0 },
+        { QStringLiteral("HORA_CADASTRO"), hora }, { QStringLiteral("ACESSO_DATA"), agora },
+        { QStringLiteral("ACESSO_HORA"), agora.toString(QStringLiteral("hh:mm:ss")) } };
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        if (it.key() != QLatin1String("ID_FICHA"))
+            linha.insert(it.key(), it.value());
+    QStringList nomes, marcas;
+    QVariantMap params;
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it) {
+        Sql::requireIdentifier(it.key());
+        const QString m = QStringLiteral("P%1").arg(nomes.size());
+        nomes << it.key();
+        marcas << QLatin1Char(':') + m;
+        params.insert(m, it.value());
+    }
     Sql::exec(c,
-        QStringLiteral(
-            "INSERT INTO FICHA_MEDICA (ID_FICHA, ID_CLIENTE, ID_EMPREGADO, ID_SETOR, ID_FUNCAO, TIPO_EXAME, "
-            "DATA_EXAME, "
-            "HORA_EXAME, DATA_RETORNO, CATEGORIA_EXPORADICO, ID_MEDICO_COORDENADOR_PCMSO, ID_RESPONSAVEL, "
-            "ID_CLIENTE_AVULSO, ID_CONVENIO, NUMERO_GUIA, CORTESIA, PERIODICIDADE_IGNORAR, VALOR_EXAME_CLINICO, "
-            "SITUACAO, STATUS_ATENDIDO, PRONTO_PARA_ATENDIMENTO, HORA_CADASTRO, ACESSO_DATA, ACESSO_HORA) "
-            "VALUES (:ID, :C, :E, :S, :FU, :T, :D, :H, :R, :CAT, :MC, :RESP, :AV, :CONV, :G, :CORT, :IGN, :VAL, "
-            "'X', 'N', 0, :H, :AD, :AH)"),
-        { { QStringLiteral("ID"), id }, { QStringLiteral("C"), e.idCliente }, { QStringLiteral("E"), e.codigo },
-            { QStringLiteral("S"), nuloSeZero(e.setor) }, { QStringLiteral("FU"), nuloSeZero(e.funcao) },
-            { QStringLiteral("T"), p.tipo }, { QStringLiteral("D"), p.dataExame },
-            { QStringLiteral("H"), agora.toString(QStringLiteral("hh:mm")) },
-            { QStringLiteral("R"), p.proximoPeriodico.isValid() ? QVariant(p.proximoPeriodico) : QVariant() },
-            { QStringLiteral("CAT"), p.categoria > 0 ? QVariant(QString::number(p.categoria - 1)) : QVariant() },
-            { QStringLiteral("MC"), nuloSeZero(p.idMedicoCoordenador) },
-            { QStringLiteral("RESP"), nuloSeZero(p.idResponsavel) },
-            { QStringLiteral("AV"), nuloSeZero(p.idClienteAvulso) }, { QStringLiteral("CONV"), convenio },
-            { QStringLiteral("G"), ctx.faturamentoPorConvenio ? QVariant(p.numeroGuia) : QVariant() },
-            { QStringLiteral("CORT"), p.cortesia ? 1 : 0 }, { QStringLiteral("IGN"), p.ignorarPeriodicidade ? 1 : 0 },
-            { QStringLiteral("VAL"), valor }, { QStringLiteral("AD"), agora },
-            { QStringLiteral("AH"), agora.toString(QStringLiteral("hh:mm:ss")) } });
+        QStringLiteral("INSERT INTO FICHA_MEDICA (%1) VALUES (%2)")
+            .arg(nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+        params);
     const Geral::ClienteAuditoria cli = Geral::ClienteDaAuditoria(c, e.idCliente, p.idClienteAvulso);
     Geral::LancaIP(s, QStringLiteral("INC_FICHA_MEDICA"), agora, agora.toString(QStringLiteral("hh:mm:ss")), id,
         cli.dados1, e.nome, cli.idCliente, e.codigo, TiposFicha::descricaoTipo(p.tipo));
     FichasEmpregado::AjustaReadmitidos(c, e.idCliente, e.codigo);
-    t.commit();
+    if (t)
+        t->commit();
     return id;
 }
 

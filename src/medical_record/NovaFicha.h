@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 #include <map>
 #include <optional>
@@ -168,7 +169,10 @@ Resultado verificaOk(zk::data::Connection& c, const Contexto& ctx, Pedido& p, co
 
 // Until the record editor takes the request: the record row with the
 // request's columns, SITUACAO "X", with its "INC_FICHA_MEDICA" audit row and
-// the employee's marks adjusted, in one transaction. The new ID_FICHA.
-int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p);
+// the employee's marks adjusted, in one transaction (the caller's when one
+// is active). `colunas`, checked FICHA_MEDICA columns, go into the same
+// INSERT and win over the request's. The new ID_FICHA.
+int criaFicha(const Sessao& s, const QString& clienteAvulso, const Contexto& ctx, const Pedido& p,
+    const QVariantMap& colunas = {});
 
 } // namespace NovaFicha

@@ -48,18 +48,30 @@ const QStringList& colunasFicha(zk::data::Connection& c)
 
 } // namespace
 
-void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+namespace {
+
+// Throws unless every name is a column of the table.
+void exigeColunasFicha(zk::data::Connection& c, const QVariantMap& colunas)
 {
-    if (colunas.isEmpty())
-        return;
     const QStringList& existentes = colunasFicha(c);
-    QStringList sets;
-    QVariantMap params { { QStringLiteral("ZK_ID"), idFicha } };
-    int i = 0;
     for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
         if (!existentes.contains(it.key()))
             throw zk::Error(QStringLiteral("Coluna inexistente em FICHA_MEDICA: %1").arg(it.key()));
         Sql::requireIdentifier(it.key());
+    }
+}
+
+} // namespace
+
+void atualizaFicha(zk::data::Connection& c, int idFicha, const QVariantMap& colunas)
+{
+    if (colunas.isEmpty())
+        return;
+    exigeColunasFicha(c, colunas);
+    QStringList sets;
+    QVariantMap params { { QStringLiteral("ZK_ID"), idFicha } };
+    int i = 0;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
         const QString p = QStringLiteral("P%1").arg(i++);
         sets << QStringLiteral("%1 = :%2").arg(it.key(), p);
         params.insert(p, it.value());
@@ -107,11 +119,16 @@ bool OpenRecord::temExame(const QString& codigo) const
 
 void OpenRecord::recarregaExames(zk::data::Connection& c)
 {
+    // By marking time, ties as stored. Sorted here: ordered by the engine, the
+    // plan walks the whole marking-date index of every record's exams.
+    std::vector<QSqlRecord> linhas = Sql::rows(c,
+        QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
+                       "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"),
+        { { QStringLiteral("F"), idFicha() } });
+    std::stable_sort(linhas.begin(), linhas.end(),
+        [](const QSqlRecord& a, const QSqlRecord& b) { return a.value(1).toDateTime() < b.value(1).toDateTime(); });
     QVector<Exame> lidos;
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT ID_EXAME, DATA_MARCACAO, DATA_RESULTADO, RESULTADO, PADRAO, RESULTADO_VALORES, "
-                            "RESULTADO_EXTERNO FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F ORDER BY DATA_MARCACAO"),
-             { { QStringLiteral("F"), idFicha() } }))
+    for (const QSqlRecord& r : linhas)
         lidos.push_back({ txt(r.value(0)), data(r.value(1)), data(r.value(2)), txt(r.value(3)), txt(r.value(4)),
             txt(r.value(5)), txt(r.value(6)) });
     lidos += examesNovos;
@@ -234,15 +251,26 @@ QVector<OpenRecord::Risco> catalogoAgentes(
     return r;
 }
 
-void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+OpenRecord::ListasGravadas OpenRecord::leListasGravadas(zk::data::Connection& c, Listas quais) const
 {
     const QVariantMap chave { { QStringLiteral("ID_FICHA"), idFicha() } };
+    ListasGravadas l;
     if (quais != Listas::Exames)
-        riscosGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
+        l.riscos = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_RISCOS"), chave,
             { QStringLiteral("ID_RISCO"), QStringLiteral("ID_AGENTE") });
     if (quais != Listas::Riscos)
-        examesGravados = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
+        l.exames = zk::data::loadList(c, QStringLiteral("FICHA_MEDICA_EXAMES"), chave,
             { QStringLiteral("ID_EXAME"), QStringLiteral("DATA_MARCACAO") });
+    return l;
+}
+
+void OpenRecord::retomaListasGravadas(zk::data::Connection& c, Listas quais)
+{
+    ListasGravadas l = leListasGravadas(c, quais);
+    if (quais != Listas::Exames)
+        riscosGravados = std::move(l.riscos);
+    if (quais != Listas::Riscos)
+        examesGravados = std::move(l.exames);
 }
 
 QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)
@@ -256,8 +284,21 @@ QVector<OpenRecord::Medico> medicosExaminadores(zk::data::Connection& c)
     return r;
 }
 
-void OpenRecord::carrega(
-    const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha)
+void OpenRecord::carregaRiscos(zk::data::Connection& c, int idEmpresa)
+{
+    riscos.clear();
+    // The record's own risks, whatever its type.
+    for (const QSqlRecord& r : Sql::rows(c,
+             QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO FROM FICHA_MEDICA_RISCOS R "
+                            "LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :EMP "
+                            "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
+             { { QStringLiteral("F"), idFicha() }, { QStringLiteral("EMP"), idEmpresa } }))
+        riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
+    retomaListasGravadas(c, Listas::Riscos);
+}
+
+void OpenRecord::carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel,
+    int idFicha, const ParametrosGerais* lidos)
 {
     auto& c = s.conexao();
     const auto linhas = Sql::rows(
@@ -290,7 +331,7 @@ void OpenRecord::carrega(
     }
     NomeEmpregado = empregado.nome;
 
-    gerais = ParametrosGerais::le(c);
+    gerais = lidos ? *lidos : ParametrosGerais::le(c);
     const int clienteSel = sel.id > 0 ? sel.id : idCliente;
     const auto cli = Sql::rows(c,
         QStringLiteral("SELECT RAZAO_SOCIAL, COORDENACAO_TIPO, ESOCIAL_OCUL_COD_RISC_ASO_PCMSO FROM CLIENTE "
@@ -301,7 +342,10 @@ void OpenRecord::carrega(
         OcultarCodESocial = cli.front().value(2).toInt() > 0 || gerais.ESOCIAL_OCUL_COD_RISC_ASO_PCMSO() >= 1;
     } else
         OcultarCodESocial = gerais.ESOCIAL_OCUL_COD_RISC_ASO_PCMSO() >= 1;
-    razaoCliente = Geral::RetornaRazaoCliente(c, idCliente).valor.toString().trimmed();
+    // The record's client is the selected one, as a rule: its name is read already.
+    razaoCliente = (clienteSel == idCliente ? (cli.empty() ? QString() : txt(cli.front().value(0)))
+                                            : Geral::RazaoSocialCliente(c, idCliente))
+                       .trimmed();
     NomeCliente = razaoCliente;
     const QString semContrato = gerais.NOME_CLIENTE_SEM_CONTRATO().trimmed();
     clienteSemContrato = !semContrato.isEmpty() && sel.razaoSocial.trimmed() == semContrato;
@@ -328,14 +372,7 @@ void OpenRecord::carrega(
             { { QStringLiteral("C"), idCliente }, { QStringLiteral("S"), setor } }));
 
     recarregaExames(c);
-    // The record's own risks, whatever its type.
-    for (const QSqlRecord& r : Sql::rows(c,
-             QStringLiteral("SELECT R.ID_RISCO, R.ID_AGENTE, A.CODIGO_ESOCIAL, A.DESCRICAO FROM FICHA_MEDICA_RISCOS R "
-                            "LEFT JOIN AGENTE A ON A.ID_AGENTE = R.ID_AGENTE AND A.ID_EMPRESA = :EMP "
-                            "WHERE R.ID_FICHA = :F ORDER BY A.DESCRICAO_ORDENADA, R.ID_AGENTE"),
-             { { QStringLiteral("F"), idFicha }, { QStringLiteral("EMP"), s.IdEmpresaSel } }))
-        riscos.push_back({ txt(r.value(0)), r.value(1).toInt(), txt(r.value(2)), txt(r.value(3)) });
-    retomaListasGravadas(c, Listas::Riscos);
+    carregaRiscos(c, s.IdEmpresaSel);
     usarCid = par.usuario.USAR_CID() == 1;
     if (usarCid)
         for (const QSqlRecord& r : Sql::rows(c,
@@ -393,23 +430,22 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
 {
     auto& c = s.conexao();
     const NovaFicha::Empregado& e = ctx.empregado;
-    int id = 0;
-    int numero = 0;
+    OpenRecord f;
     ExamesEscopo::Carga carga;
     {
         zk::data::Transaction t(c);
+        const ParametrosGerais gerais = ParametrosGerais::le(c);
         // The last record is the one before this one.
         const auto ultima = NovoLancamento::ultimaFicha(c, e.idCliente, e.codigo);
         const bool repetir = par.usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
         QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
-        id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido);
 
         const int cidade = par.usuario.CIDADE_PADRAO();
         const QString estado = par.usuario.ESTADO_PADRAO().trimmed();
         if (cidade > 0 && !estado.isEmpty())
             colunas.insert(QStringLiteral("LOCAL"),
                 (Geral::RetornaNomeCidade(c, cidade, estado) + QStringLiteral("-") + estado).left(50));
-        const bool consultorio = ParametrosGerais::le(c).MEDICO_CONSULTORIO_VELMORA() > 0;
+        const bool consultorio = gerais.MEDICO_CONSULTORIO_VELMORA() > 0;
         if (consultorio)
             colunas.insert(QStringLiteral("ID_MEDICO_EXAMINADOR"), 0);
         else {
@@ -429,34 +465,34 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
         }
         if (s.variantes().ativa(V::D))
             colunas.insert(QStringLiteral("FATURAR"), 1);
-        atualizaFicha(c, id, colunas);
+        // The completion's columns go into the record's own INSERT.
+        exigeColunasFicha(c, colunas);
+        const int id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido, colunas);
         // The employee moves with the record (history row, admission codes).
         if (pedido.mudancaFuncao)
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);
+        // The record is loaded once, here: what follows writes only the rows
+        // beside it, whose lists are read again before the commit.
+        f.carrega(s, par, sel, id, &gerais);
+        f.pedidoNovo = pedido;
         // The scope's risks and due exams go in with the record.
-        {
-            OpenRecord nova;
-            nova.carrega(s, par, sel, id);
-            nova.pedidoNovo = pedido;
-            carga = ExamesEscopo::carregaEscopo(c, s.IdEmpresaSel, nova);
-            ExamesEscopo::gravaCargaNova(c, id, carga);
-        }
+        carga = ExamesEscopo::carregaEscopo(c, s.IdEmpresaSel, f);
+        ExamesEscopo::gravaCargaNova(c, id, carga);
         Geral::ProcessaEtiquetaAdmissional(c, e.idCliente, e.codigo);
-        numero = Geral::RetornaNumeroAso(c, s.IdUsuarioSel, id, true).value_or(0);
+        const int numero = Geral::RetornaNumeroAso(c, s.IdUsuarioSel, id, true).value_or(0);
         if (ganchos.mudancaFuncao)
             ganchos.mudancaFuncao(c, id);
         if (ganchos.escopo)
             ganchos.escopo(c, id);
+        f.recarregaExames(c);
+        f.carregaRiscos(c, s.IdEmpresaSel);
+        if (numero > 0)
+            f.Numero_Aso = numero;
         t.commit();
     }
-    OpenRecord f;
-    f.carrega(s, par, sel, id);
     f.INCLUSAO = true;
     f.LancarChamada = true;
-    f.pedidoNovo = pedido;
     ExamesEscopo::aplicaCarga(f, carga);
-    if (numero > 0)
-        f.Numero_Aso = numero;
     f.Presente = f.valor(QStringLiteral("ACESSO_DATA")).toDateTime();
     f.DataAcesso = f.Presente;
     f.HoraAcesso = txt(f.valor(QStringLiteral("ACESSO_HORA")));

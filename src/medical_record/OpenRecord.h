@@ -208,6 +208,13 @@ public:
     // Takes the stored lists again as the loaded ones (the edited lists in
     // memory stay as they are).
     void retomaListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas);
+    // The stored lists as retomaListasGravadas takes them, read without
+    // taking them (a save reads them in its transaction and takes them only
+    // once committed).
+    struct ListasGravadas {
+        zk::data::LoadedList riscos, exames;
+    };
+    ListasGravadas leListasGravadas(zk::data::Connection& c, Listas quais = Listas::Todas) const;
 
     // Adds an exam to the record (held for the save) unless it has it;
     // true when added.
@@ -231,7 +238,12 @@ public:
     int importaDoPCMSO(zk::data::Connection& c);
 
 private:
-    void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha);
+    // `lidos`: the general parameters the caller has read in the same
+    // transaction (nothing: read here).
+    void carrega(const Sessao& s, const ParametrosAtuais& par, const ClienteSelecionado::Contexto& sel, int idFicha,
+        const ParametrosGerais* lidos = nullptr);
+    // The record's stored risk rows, and the list the save checks.
+    void carregaRiscos(zk::data::Connection& c, int idEmpresa);
     QVariantMap m_valores;
     QVariantMap m_carregados;
 };

@@ -4,7 +4,9 @@
 // the employee's marks, the two S-2240 sequences, the eSocial builders
 // handed over through the service registry and the texts of the wait.
 #include "medical_record/GravacaoFicha.h"
+#include "medical_record/NovaFicha.h"
 
+#include "../pcmso/AnosBaseFixture.h"
 #include "CenarioGravacao.h"
 #include "Retrato.h"
 #include "core/DMBase.h"
@@ -12,6 +14,7 @@
 #include "core/ServicosEventos.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "support/Construtores.h"
 #include "support/DialogosRoteiro.h"
 #include "support/DmTest.h"
@@ -23,6 +26,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace Sql = zk::data::Sql;
 
@@ -686,6 +691,96 @@ TEST_F(GravacaoFichaTest, AlteracaoDeOutraMesaRecusada)
     EXPECT_TRUE(dialogos->mostrou(QStringLiteral("O registro foi alterado por outro usuário. Carregue-o novamente.")));
     EXPECT_EQ(retrato::diferencas(antes, retrato::tira(con())), QStringList());
     EXPECT_EQ(coluna(id, "OBSERVACOES").toString(), QStringLiteral("DA OUTRA"));
+}
+
+// A new record created from the dialog's request and saved at once, as the
+// editor does: every row the two write is written once (the record's INSERT
+// carries the completed answers; the scope's risks, unchanged, are not written
+// again), and the lists the creation hands over are the stored ones, the
+// scope's and a hook's rows included, so the save finds no other desk's change.
+TEST_F(GravacaoFichaTest, NovaFichaCriadaEGravadaEscreveCadaLinhaUmaVez)
+{
+    zktest::DialogosGuard dialogos;
+    auto& c = con();
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO TIPO_EXAME (ID_EMPRESA, CODIGO_SERVICO, CODIGO, DESCRICAO, OBS, "
+                       "CODIGO_ESOCIAL_TABELA_27) VALUES (1, 'COMPLEMENT', 'ECG', 'ELETROCARDIOGRAMA', '', '0281')"));
+    escopoteste::anoBase(c, cliente, 2025);
+    const int grupo = escopoteste::grupo(c, cliente, setor, 2025, QStringLiteral("G"), { funcao });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_EXAMES (ID_ESCOPO, ID_EXAME, ADMISSIONAL, PERIODICO, MUDANCA, RETORNO, "
+                       "DEMISSIONAL, MESES_APOS_ADMISSAO, MESES_PERIODICIDADE) VALUES (:E, 'AUD', 'S', 'S', 'S', "
+                       "'S', 'S', 12, 12)"),
+        { { QStringLiteral("E"), grupo } });
+    Sql::exec(c,
+        QStringLiteral("INSERT INTO ESCOPO_RISCOS_AGENTES (ID_ESCOPO, ID_RISCO, ID_AGENTE) VALUES (:E, 'F', 9001)"),
+        { { QStringLiteral("E"), grupo } });
+    // The attachment's row writes so far: inserts, updates, deletes.
+    const auto escritas = [&] {
+        zk::data::Transaction t(c); // a monitoring snapshot of its own
+        const auto r = Sql::rows(c,
+            QStringLiteral("SELECT S.MON$RECORD_INSERTS, S.MON$RECORD_UPDATES, S.MON$RECORD_DELETES FROM "
+                           "MON$ATTACHMENTS A JOIN MON$RECORD_STATS S ON S.MON$STAT_ID = A.MON$STAT_ID "
+                           "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        t.commit();
+        return std::array<qint64, 3> { r.at(0).value(0).toLongLong(), r.at(0).value(1).toLongLong(),
+            r.at(0).value(2).toLongLong() };
+    };
+    const auto delta = [](const std::array<qint64, 3>& a, const std::array<qint64, 3>& b) {
+        return std::array<qint64, 3> { b[0] - a[0], b[1] - a[1], b[2] - a[2] };
+    };
+
+    NovaFicha::Contexto ctx;
+    ctx.empregado = NovaFicha::empregado(c, empregado);
+    ctx.dataAtual = QDate(2025, 3, 10);
+    NovaFicha::Pedido p;
+    p.tipo = QStringLiteral("1");
+    p.dataExame = QDate(2025, 3, 10);
+    p.proximoPeriodico = QDate(2026, 3, 10);
+    p.idMedicoCoordenador = 921;
+    OpenRecord::Ganchos g;
+    g.escopo = [](zk::data::Connection& c, int id) {
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) VALUES "
+                           "(:F, 'ECG', '2025-03-10', 'N')"),
+            { { QStringLiteral("F"), id } });
+    };
+    const auto antes = escritas();
+    OpenRecord f = OpenRecord::cria(
+        dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, ctx, p, g);
+    const auto criacao = delta(antes, escritas());
+    // The record, its scope exam and risk, the hook's exam, the ASO number,
+    // the audit row and the admission label; nothing written twice.
+    EXPECT_EQ(criacao, (std::array<qint64, 3> { 7, 0, 0 }));
+    EXPECT_EQ(f.valor(QStringLiteral("FICHA_MEMO14")).toString(), QStringLiteral("emitido aso"));
+    QStringList exames;
+    for (const OpenRecord::Exame& x : f.exames)
+        exames << x.codigo;
+    exames.sort();
+    EXPECT_EQ(exames, QStringList({ QStringLiteral("AUD"), QStringLiteral("ECG") }));
+    EXPECT_TRUE(f.examesNovos.isEmpty());
+    ASSERT_EQ(f.riscos.size(), 1);
+    EXPECT_TRUE(f.riscosNovos.isEmpty());
+    EXPECT_EQ(f.examesGravados.rows.size(), 2);
+    EXPECT_EQ(f.riscosGravados.rows.size(), 1);
+
+    const auto meio = escritas();
+    ASSERT_TRUE(grava(f, tela(2)).gravada) << qPrintable(dialogos->textos().join(QLatin1Char('|')));
+    // The record's columns, the call-list row and the audit row.
+    EXPECT_EQ(delta(meio, escritas()), (std::array<qint64, 3> { 2, 1, 0 }));
+    const QVariantMap ficha { { QStringLiteral("F"), f.idFicha() } };
+    EXPECT_EQ(
+        Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), ficha).toInt(),
+        1);
+    EXPECT_EQ(
+        Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_EXAMES WHERE ID_FICHA = :F"), ficha).toInt(),
+        2);
+    // A risk removed afterwards is written: the next save checks against the list the first one left.
+    f.removeAgente(QStringLiteral("F"), 9001);
+    ASSERT_TRUE(grava(f, tela(2)).gravada) << qPrintable(dialogos->textos().join(QLatin1Char('|')));
+    EXPECT_EQ(
+        Sql::value(c, QStringLiteral("SELECT COUNT(*) FROM FICHA_MEDICA_RISCOS WHERE ID_FICHA = :F"), ficha).toInt(),
+        0);
 }
 
 TEST_F(GravacaoFichaTest, ClienteDaAuditoria)

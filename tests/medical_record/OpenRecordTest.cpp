@@ -147,6 +147,66 @@ TEST_F(OpenRecordTest, FalhaNaCriacaoNaoDeixaNada)
     EXPECT_GT(f.Numero_Aso, numeroAntes + 1);
 }
 
+// The client name a record shows and audits is its own client's, whichever
+// client the screen has selected, and two records in a row for two clients
+// each carry their own.
+TEST_F(OpenRecordTest, NomeDoClienteDaPropriaFicha)
+{
+    auto& c = con();
+    const int outro = zktest::makeClient(c, { { "RAZAO_SOCIAL", "METALURGICA BETA" } });
+    const int ficha = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 1, 5) } });
+    for (const int sel : { cliente, outro }) {
+        SCOPED_TRACE(sel);
+        dm->cliente().seleciona(sel);
+        const OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), ficha);
+        EXPECT_EQ(f.razaoCliente, QStringLiteral("CONSTRUTORA ALFA"));
+    }
+    const int deOutro = zktest::makeEmployee(c, outro, { { "NOME", "JOAO" } });
+    const struct {
+        int cliente, empregado;
+        const char* nome;
+    } casos[] = { { cliente, empregado, "CONSTRUTORA ALFA" }, { outro, deOutro, "METALURGICA BETA" } };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        dm->cliente().seleciona(k.cliente);
+        NovaFicha::Contexto ctx;
+        ctx.empregado = NovaFicha::empregado(c, k.empregado);
+        ctx.dataAtual = QDate(2024, 6, 3);
+        const OpenRecord f = OpenRecord::cria(
+            dm->sessao(), dm->parametros(), dm->cliente().contexto(), dm->Cliente_Avulso_Particular, ctx, pedido());
+        EXPECT_EQ(f.razaoCliente, QString::fromLatin1(k.nome));
+        EXPECT_EQ(Sql::value(c,
+                      QStringLiteral("SELECT DADOS1 FROM TCP_IP_CONTROL WHERE ID_FICHA_MEDICA = :F AND "
+                                     "TIPO_ACESSO = 'INC_FICHA_MEDICA'"),
+                      { { QStringLiteral("F"), f.idFicha() } })
+                      .toString()
+                      .trimmed(),
+            QString::fromLatin1(k.nome));
+    }
+}
+
+// The record's exams by marking time; those marked at the same time in the
+// order they were stored.
+TEST_F(OpenRecordTest, ExamesPelaMarcacaoEmpatesNaOrdemGravada)
+{
+    auto& c = con();
+    const int ficha = zktest::makeRecord(c, empregado, { { "TIPO_EXAME", "1" }, { "DATA_EXAME", QDate(2024, 6, 3) } });
+    const std::pair<const char*, QDateTime> linhas[] = { { "ECG", QDateTime(QDate(2024, 6, 3), QTime(0, 0)) },
+        { "AUD", QDateTime(QDate(2024, 6, 3), QTime(0, 0)) }, { "RX", QDateTime(QDate(2024, 6, 3), QTime(9, 30)) },
+        { "EEG", QDateTime(QDate(2024, 6, 1), QTime(0, 0)) } };
+    for (const auto& [exame, marcacao] : linhas)
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO FICHA_MEDICA_EXAMES (ID_FICHA, ID_EXAME, DATA_MARCACAO, PADRAO) VALUES (:F, "
+                           ":X, :D, 'N')"),
+            { { QStringLiteral("F"), ficha }, { QStringLiteral("X"), QString::fromLatin1(exame) },
+                { QStringLiteral("D"), marcacao } });
+    const OpenRecord f = OpenRecord::abre(dm->sessao(), dm->parametros(), dm->cliente().contexto(), ficha);
+    QStringList codigos;
+    for (const OpenRecord::Exame& x : f.exames)
+        codigos << x.codigo;
+    EXPECT_EQ(codigos, QStringList({ "EEG", "ECG", "AUD", "RX" }));
+}
+
 TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)
 {
     parametros({ { QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 1 } });
