@@ -118,6 +118,17 @@ void Connection::attach(const ConnectionParams& params)
 void Connection::clearStatements()
 {
     m_statements->clear();
+    endStatements();
+}
+
+void Connection::dropStatements()
+{
+    m_statements->dropStatements();
+    endStatements();
+}
+
+void Connection::endStatements()
+{
     ++m_statementEpoch;
     if (m_readerInUse > 0)
         m_readerStale = true;

@@ -1,5 +1,7 @@
 #include "platform/data/StatementCache.h"
 
+#include "platform/data/FirebirdClient.h"
+
 namespace zk::data {
 
 std::optional<KeptStatement> StatementCache::take(const QString& key)
@@ -30,8 +32,9 @@ void StatementCache::put(const QString& key, KeptStatement statement)
     }
 }
 
-const QSqlRecord* StatementCache::shape(const QString& sql) const
+const QSqlRecord* StatementCache::shape(const QString& sql)
 {
+    followSchema();
     const auto it = m_shapes.constFind(sql);
     return it == m_shapes.cend() ? nullptr : &it.value();
 }
@@ -40,17 +43,74 @@ void StatementCache::keepShape(const QString& sql, const QSqlRecord& shape)
 {
     if (m_capacity <= 0)
         return;
+    followSchema();
     if (m_shapes.size() >= m_capacity)
         m_shapes.clear();
     m_shapes.insert(sql, shape);
 }
 
-void StatementCache::clear()
+const QStringList* StatementCache::columns(const QString& table)
+{
+    followSchema();
+    const auto it = m_columns.constFind(table);
+    return it == m_columns.cend() ? nullptr : &it.value();
+}
+
+void StatementCache::keepColumns(const QString& table, const QStringList& columns)
+{
+    if (m_capacity <= 0)
+        return;
+    followSchema();
+    if (m_columns.size() >= m_capacity)
+        m_columns.clear();
+    m_columns.insert(table, columns);
+}
+
+const QSet<QString>* StatementCache::procedures()
+{
+    followSchema();
+    return m_procedures ? &*m_procedures : nullptr;
+}
+
+const QSet<QString>& StatementCache::keepProcedures(const QSet<QString>& names)
+{
+    followSchema();
+    m_procedures = names;
+    return *m_procedures;
+}
+
+void StatementCache::followSchema()
+{
+    if (firebird::schemaChanges() != m_schema)
+        dropSchema();
+}
+
+void StatementCache::dropSchema()
 {
     m_shapes.clear();
+    m_columns.clear();
     m_procedures.reset();
+    m_schema = firebird::schemaChanges();
+}
+
+void StatementCache::dropStatements()
+{
     m_index.clear();
     m_entries.clear();
+    // A transaction that changed the schema may have rolled it back: what
+    // was learnt inside it is not kept either.
+    const quint64 now = firebird::schemaChanges();
+    if (now != m_schemaAtDrop || !firebird::countsPrepares())
+        dropSchema();
+    m_schemaAtDrop = now;
+}
+
+void StatementCache::clear()
+{
+    m_index.clear();
+    m_entries.clear();
+    dropSchema();
+    m_schemaAtDrop = m_schema;
 }
 
 } // namespace zk::data

@@ -1,0 +1,200 @@
+// Statements and row shapes the connection keeps across reads and
+// transactions: a read repeated is prepared once, and still sees every
+// change it must (another desk's commit, this desk's own writes, a schema
+// changed by the update runner).
+#include "platform/common/Error.h"
+#include "platform/data/FirebirdClient.h"
+#include "platform/data/RowCheck.h"
+#include "platform/data/Sql.h"
+#include "platform/data/StatementCache.h"
+#include "platform/data/Transaction.h"
+#include "platform/dbadmin/ScriptRunner.h"
+#include "support/TestDatabase.h"
+
+#include <QUuid>
+
+#include <functional>
+
+using namespace zk::data;
+
+namespace {
+
+class StatementReuseTest : public zktest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ASSERT_TRUE(firebird::countsPrepares());
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("CREATE TABLE T_REUSO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"));
+        t.commit();
+    }
+    // Statements `f` made the driver prepare.
+    static quint64 preparos(const std::function<void()>& f)
+    {
+        const quint64 antes = firebird::prepares();
+        f();
+        return firebird::prepares() - antes;
+    }
+    void escreve(Connection& c, const QString& comando)
+    {
+        Transaction t(c);
+        Sql::exec(c, comando);
+        t.commit();
+    }
+};
+
+// The three helpers that read outside a transaction, each giving the rows
+// as "ID:NOME" texts.
+struct Leitura {
+    const char* nome;
+    std::function<QStringList(Connection&, const QString&)> le;
+};
+
+const Leitura kLeituras[] = {
+    { "value",
+        [](Connection& c, const QString& sql) {
+            const QVariant v = Sql::value(
+                c, QStringLiteral("SELECT LIST(ID || ':' || NOME, ',') FROM (") + sql + QStringLiteral(")"));
+            return v.isNull() ? QStringList() : v.toString().split(u',');
+        } },
+    { "rows",
+        [](Connection& c, const QString& sql) {
+            QStringList out;
+            for (const QSqlRecord& r : Sql::rows(c, sql))
+                out << r.value(0).toString() + u':' + r.value(1).toString();
+            return out;
+        } },
+    { "rowValues",
+        [](Connection& c, const QString& sql) {
+            QStringList out;
+            const Sql::RowValues linhas = Sql::rowValues(c, sql);
+            for (qsizetype i = 0; i < linhas.size(); ++i)
+                out << linhas[i].value(0).toString() + u':' + linhas[i].value(1).toString();
+            return out;
+        } },
+};
+
+TEST_F(StatementReuseTest, AReadRepeatedOutsideATransactionIsPreparedOnceAndSeesEveryCommit)
+{
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    const QString sql = QStringLiteral("SELECT ID, NOME FROM T_REUSO ORDER BY ID");
+    for (const Leitura& leitura : kLeituras) {
+        SCOPED_TRACE(leitura.nome);
+        escreve(db(), QStringLiteral("DELETE FROM T_REUSO"));
+        QStringList lidas;
+        const auto le = [&] { lidas = leitura.le(db(), sql); };
+        // The first read prepares; every read after reuses it.
+        preparos(le);
+        EXPECT_EQ(lidas, QStringList());
+        quint64 feitos = 0;
+        for (int i = 0; i < 20; ++i)
+            feitos += preparos(le);
+        EXPECT_EQ(feitos, 0u);
+        const struct {
+            Connection* quem;
+            const char* comando;
+            QStringList linhas;
+        } passos[] = {
+            { &outra, "INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')", { QStringLiteral("1:A") } },
+            { &outra, "UPDATE T_REUSO SET NOME = 'B' WHERE ID = 1", { QStringLiteral("1:B") } },
+            { &db(), "INSERT INTO T_REUSO (ID, NOME) VALUES (2, 'C')",
+                { QStringLiteral("1:B"), QStringLiteral("2:C") } },
+            { &outra, "DELETE FROM T_REUSO WHERE ID = 1", { QStringLiteral("2:C") } },
+        };
+        for (const auto& passo : passos) {
+            SCOPED_TRACE(passo.comando);
+            escreve(*passo.quem, QString::fromLatin1(passo.comando));
+            le();
+            EXPECT_EQ(lidas, passo.linhas);
+        }
+        // A write outside any transaction (its own), then the same read.
+        Sql::exec(db(), QStringLiteral("UPDATE T_REUSO SET NOME = 'D'"));
+        feitos = preparos(le);
+        EXPECT_EQ(lidas, QStringList { QStringLiteral("2:D") });
+        EXPECT_LE(feitos, 1u);
+        // Another desk's commit between two reads with no transaction of
+        // this desk between them: the kept statement sees it.
+        le();
+        escreve(outra, QStringLiteral("UPDATE T_REUSO SET NOME = 'E'"));
+        feitos = preparos(le);
+        EXPECT_EQ(lidas, QStringList { QStringLiteral("2:E") });
+        EXPECT_EQ(feitos, 0u);
+    }
+}
+
+// The shape of a statement's rows and a table's columns are learnt once per
+// connection, not once per transaction: the driver asks the system tables
+// for each column.
+TEST_F(StatementReuseTest, ShapesAndColumnsOutliveTheTransactionThatLearntThem)
+{
+    escreve(db(), QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')"));
+    const QString sql = QStringLiteral("SELECT ID, NOME FROM T_REUSO WHERE ID = :ID");
+    const QVariantMap chave { { QStringLiteral("ID"), 1 } };
+    const auto salva = [&] {
+        Transaction t(db());
+        const auto linhas = Sql::rows(db(), sql, chave);
+        ASSERT_EQ(linhas.size(), 1u);
+        EXPECT_EQ(linhas.front().count(), 2);
+        requireUnchanged(db(), QStringLiteral("T_REUSO"), chave, loadRow(db(), QStringLiteral("T_REUSO"), chave));
+        t.commit();
+    };
+    preparos(salva);
+    // Each later transaction prepares its two selects and the locking read,
+    // nothing about the shapes.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(preparos(salva), 3u);
+}
+
+// After a schema change (by the update runner, by a statement of this
+// desk, or one rolled back) each read gives the table's shape of the
+// moment.
+TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
+{
+    escreve(db(), QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')"));
+    const QString todas = QStringLiteral("SELECT * FROM T_REUSO");
+    const QVariantMap chave { { QStringLiteral("ID"), 1 } };
+    const auto colunas = [&] {
+        const auto fora = Sql::rows(db(), todas);
+        const int n = fora.empty() ? -1 : fora.front().count();
+        EXPECT_EQ(Sql::rowValues(db(), todas).columnCount(), n);
+        EXPECT_EQ(loadRow(db(), QStringLiteral("T_REUSO"), chave).size(), n);
+        Transaction t(db());
+        const auto dentro = Sql::rows(db(), todas);
+        EXPECT_EQ(dentro.empty() ? -1 : dentro.front().count(), n);
+        return n;
+    };
+    EXPECT_EQ(colunas(), 2);
+
+    const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(
+        db(), QStringLiteral("ALTER TABLE T_REUSO ADD EXTRA INTEGER;\nALTER TABLE T_REUSO ADD OUTRA INTEGER;\n"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(colunas(), 4);
+
+    // Through another connection of this desk.
+    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
+    ConnectionParams p;
+    p.database = dbPath();
+    outra.open(p);
+    EXPECT_EQ(colunas(), 4);
+    escreve(outra, QStringLiteral("ALTER TABLE T_REUSO DROP OUTRA"));
+    outra.close();
+    EXPECT_EQ(colunas(), 3);
+
+    // Rolled back after the table was read inside its transaction (where
+    // the system tables list the new column already).
+    const QVariantMap lida = loadRow(db(), QStringLiteral("T_REUSO"), chave);
+    {
+        Transaction t(db());
+        Sql::exec(db(), QStringLiteral("ALTER TABLE T_REUSO ADD DESFEITA INTEGER"));
+        Sql::rows(db(), todas);
+        Sql::rowValues(db(), todas);
+        requireUnchanged(db(), QStringLiteral("T_REUSO"), chave, lida);
+    }
+    EXPECT_EQ(colunas(), 3);
+}
+
+} // namespace
