@@ -197,4 +197,50 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
     EXPECT_EQ(colunas(), 3);
 }
 
+// rowValues() gives each value as rows() does: CHAR padding removed, nulls
+// kept, dates and times as written, whatever the zone.
+TEST_F(StatementReuseTest, RowValuesGiveWhatRowsGive)
+{
+    Transaction t(db());
+    Sql::exec(db(),
+        QStringLiteral("CREATE TABLE T_VALORES (ID INTEGER NOT NULL PRIMARY KEY, CODIGO CHAR(5), "
+                       "NOME VARCHAR(20), QUANDO TIMESTAMP, DIA DATE, VALOR NUMERIC(15, 2))"));
+    t.commit();
+    const struct {
+        QVariant codigo, nome, quando, dia, valor;
+    } linhas[] = {
+        { QStringLiteral("AB"), QStringLiteral("ção "), QDateTime(QDate(2024, 3, 1), QTime(8, 30, 15, 250)),
+            QDate(2024, 2, 29), 12.34 },
+        { QVariant(), QVariant(), QVariant(), QVariant(), QVariant() },
+        { QStringLiteral("ABCDE"), QString(), QDateTime(QDate(2018, 11, 4), QTime(0, 30)), QDate(1999, 12, 31), -0.01 },
+        { QStringLiteral(" X"), QStringLiteral("Z"), QDateTime(QDate(2019, 2, 16), QTime(23, 59, 59)),
+            QDate(2038, 1, 19), 0 },
+    };
+    int id = 0;
+    for (const auto& l : linhas)
+        Sql::exec(db(), QStringLiteral("INSERT INTO T_VALORES VALUES (:ID, :CODIGO, :NOME, :QUANDO, :DIA, :VALOR)"),
+            { { QStringLiteral("ID"), ++id }, { QStringLiteral("CODIGO"), l.codigo },
+                { QStringLiteral("NOME"), l.nome }, { QStringLiteral("QUANDO"), l.quando },
+                { QStringLiteral("DIA"), l.dia }, { QStringLiteral("VALOR"), l.valor } });
+    const QString sql = QStringLiteral("SELECT * FROM T_VALORES ORDER BY ID");
+    const auto registros = Sql::rows(db(), sql);
+    const Sql::RowValues valores = Sql::rowValues(db(), sql);
+    ASSERT_EQ(valores.size(), qsizetype(std::size(linhas)));
+    ASSERT_EQ(valores.columnCount(), 6);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (int col = 0; col < 6; ++col) {
+            EXPECT_EQ(valores[i].value(col), registros[size_t(i)].value(col)) << col;
+            EXPECT_EQ(valores[i].value(col).isNull(), registros[size_t(i)].value(col).isNull()) << col;
+        }
+        const auto& l = linhas[i];
+        EXPECT_EQ(valores[i].value(1).toString(), l.codigo.toString());
+        EXPECT_EQ(valores[i].value(2).toString(), l.nome.toString());
+        EXPECT_EQ(valores[i].value(3).toDateTime(), l.quando.toDateTime());
+        EXPECT_EQ(valores[i].value(4).toDate(), l.dia.toDate());
+        EXPECT_EQ(qRound64(valores[i].value(5).toDouble() * 100), qRound64(l.valor.toDouble() * 100));
+    }
+    EXPECT_EQ(Sql::rowValues(db(), QStringLiteral("SELECT * FROM T_VALORES WHERE ID < 0")).size(), 0);
+}
+
 } // namespace
