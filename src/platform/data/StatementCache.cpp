@@ -32,38 +32,46 @@ void StatementCache::put(const QString& key, KeptStatement statement)
     }
 }
 
+namespace {
+template <typename T> const T* found(const QHash<QString, T>& known, const QString& key)
+{
+    const auto it = known.constFind(key);
+    return it == known.cend() ? nullptr : &it.value();
+}
+
+// Beyond the capacity the whole table goes: it is learnt again at once.
+template <typename T> void keep(QHash<QString, T>& known, const QString& key, const T& value, int capacity)
+{
+    if (capacity <= 0)
+        return;
+    if (known.size() >= capacity)
+        known.clear();
+    known.insert(key, value);
+}
+} // namespace
+
 const QSqlRecord* StatementCache::shape(const QString& sql)
 {
     followSchema();
-    const auto it = m_shapes.constFind(sql);
-    return it == m_shapes.cend() ? nullptr : &it.value();
+    return found(m_shapes, sql);
 }
 
 void StatementCache::keepShape(const QString& sql, const QSqlRecord& shape)
 {
-    if (m_capacity <= 0)
-        return;
     followSchema();
-    if (m_shapes.size() >= m_capacity)
-        m_shapes.clear();
-    m_shapes.insert(sql, shape);
+    keep(m_shapes, sql, shape, m_capacity);
 }
 
 const QStringList* StatementCache::columns(const QString& table)
 {
     followSchema();
-    const auto it = m_columns.constFind(table);
-    return it == m_columns.cend() ? nullptr : &it.value();
+    return found(m_columns, table);
 }
 
 void StatementCache::keepColumns(const QString& table, const QStringList& columns)
 {
-    if (m_capacity <= 0)
-        return;
     followSchema();
-    if (m_columns.size() >= m_capacity)
-        m_columns.clear();
-    m_columns.insert(table, columns);
+    keep(m_columns, table, columns, m_capacity);
 }
 
 const QSet<QString>* StatementCache::procedures()

@@ -11,8 +11,6 @@
 #include "platform/dbadmin/ScriptRunner.h"
 #include "support/TestDatabase.h"
 
-#include <QUuid>
-
 #include <functional>
 
 using namespace zk::data;
@@ -77,10 +75,8 @@ const Leitura kLeituras[] = {
 
 TEST_F(StatementReuseTest, AReadRepeatedOutsideATransactionIsPreparedOnceAndSeesEveryCommit)
 {
-    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
-    ConnectionParams p;
-    p.database = dbPath();
-    outra.open(p);
+    const std::unique_ptr<Connection> mesa = outraMesa();
+    Connection& outra = *mesa;
     const QString sql = QStringLiteral("SELECT ID, NOME FROM T_REUSO ORDER BY ID");
     for (const Leitura& leitura : kLeituras) {
         SCOPED_TRACE(leitura.nome);
@@ -175,10 +171,8 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
     EXPECT_EQ(colunas(), 4);
 
     // Through another connection of this desk.
-    Connection outra(QStringLiteral("outra-") + QUuid::createUuid().toString());
-    ConnectionParams p;
-    p.database = dbPath();
-    outra.open(p);
+    const std::unique_ptr<Connection> mesa = outraMesa();
+    Connection& outra = *mesa;
     EXPECT_EQ(colunas(), 4);
     escreve(outra, QStringLiteral("ALTER TABLE T_REUSO DROP OUTRA"));
     outra.close();
