@@ -190,15 +190,18 @@ bool mayChangeSchema(const char* sql)
         ++p;
     const QByteArray word = QByteArray(start, int(p - start)).toUpper();
     // A text that opens with a comment or anything unknown counts.
-    static const char* const plain[] = { "SELECT", "INSERT", "UPDATE", "DELETE", "MERGE", "WITH", "EXECUTE",
-        "SAVEPOINT", "RELEASE", "ROLLBACK", "COMMIT" };
+    static const char* const plain[]
+        = { "SELECT", "INSERT", "UPDATE", "DELETE", "MERGE", "WITH", "SAVEPOINT", "RELEASE", "ROLLBACK", "COMMIT" };
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    // A block may run DDL through EXECUTE STATEMENT (the update scripts do).
+    if (word == "EXECUTE")
+        return qstrnicmp(p, "BLOCK", 5) == 0;
     for (const char* w : plain)
         if (word == w)
             return false;
     if (word == "SET") {
         // SET TRANSACTION starts one; everything else SET does may touch the schema.
-        while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
-            ++p;
         return qstrnicmp(p, "TRANSACTION", 11) != 0;
     }
     return true;

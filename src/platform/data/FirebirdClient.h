@@ -1,6 +1,6 @@
 #pragma once
 // What the program needs from the Firebird client library beyond Qt's
-// driver, and three of the library's entry points defined again in front of
+// driver, and four of the library's entry points defined again in front of
 // libfbclient's own.
 //
 // Qt's Firebird driver (QIBASE, Qt 6.4) calls the client library directly,
@@ -43,7 +43,7 @@ bool countsPrepares();
 // Statements the driver has prepared in this process so far.
 quint64 prepares();
 // Statements prepared so far that may change the schema: anything but DML
-// and transaction control (DDL, SET STATISTICS, GRANT, ...), on any
+// and transaction control (DDL, EXECUTE BLOCK, SET STATISTICS, GRANT, ...), on any
 // connection of this process. What is kept about the shape of tables and
 // rows is good while this number stays the same.
 quint64 schemaChanges();

@@ -165,10 +165,23 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
     };
     EXPECT_EQ(colunas(), 2);
 
-    const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(
-        db(), QStringLiteral("ALTER TABLE T_REUSO ADD EXTRA INTEGER;\nALTER TABLE T_REUSO ADD OUTRA INTEGER;\n"));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_EQ(colunas(), 4);
+    // The update runner, with a plain statement and with a block that runs
+    // its DDL through EXECUTE STATEMENT, as the update scripts do.
+    const struct {
+        const char* script;
+        int colunas;
+    } scripts[] = {
+        { "ALTER TABLE T_REUSO ADD EXTRA INTEGER;\n", 3 },
+        { "SET TERM ^ ;\nEXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'ALTER TABLE T_REUSO ADD OUTRA INTEGER'; END^\n"
+          "SET TERM ; ^\n",
+            4 },
+    };
+    for (const auto& s : scripts) {
+        SCOPED_TRACE(s.script);
+        const zk::dbadmin::ScriptResult r = zk::dbadmin::ScriptRunner::run(db(), QString::fromLatin1(s.script));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(colunas(), s.colunas);
+    }
 
     // Through another connection of this desk.
     const std::unique_ptr<Connection> mesa = outraMesa();
@@ -193,6 +206,41 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
 
 // rowValues() gives each value as rows() does: CHAR padding removed, nulls
 // kept, dates and times as written, whatever the zone.
+TEST(SchemaChangeTest, StatementsThatMayChangeTheSchema)
+{
+    const struct {
+        const char* sql;
+        bool muda;
+    } casos[] = {
+        { "SELECT * FROM T", false },
+        { "  (select 1 from rdb$database)", false },
+        { "\n\tInsert into T values (1)", false },
+        { "UPDATE T SET A = 1", false },
+        { "delete from T", false },
+        { "MERGE INTO T USING S ON 1 = 1 WHEN MATCHED THEN DELETE", false },
+        { "WITH X AS (SELECT 1 A FROM RDB$DATABASE) SELECT A FROM X", false },
+        { "EXECUTE PROCEDURE P", false },
+        { "SAVEPOINT ZK_SP_1", false },
+        { "RELEASE SAVEPOINT ZK_SP_1", false },
+        { "ROLLBACK TO SAVEPOINT ZK_SP_1", false },
+        { "SET TRANSACTION READ COMMITTED", false },
+        { "CREATE TABLE T (A INTEGER)", true },
+        { "alter table T add B integer", true },
+        { "DROP INDEX IX", true },
+        { "RECREATE VIEW V AS SELECT 1 A FROM RDB$DATABASE", true },
+        { "EXECUTE BLOCK AS BEGIN EXECUTE STATEMENT 'DROP TABLE T'; END", true },
+        { "execute   block returns (A integer) as begin suspend; end", true },
+        { "SET STATISTICS INDEX IX", true },
+        { "SET GENERATOR G TO 1", true },
+        { "GRANT SELECT ON T TO PUBLIC", true },
+        { "COMMENT ON TABLE T IS 'X'", true },
+        { "/* a comment */ SELECT 1 FROM RDB$DATABASE", true },
+        { "", true },
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(firebird::mayChangeSchema(c.sql), c.muda) << c.sql;
+}
+
 TEST_F(StatementReuseTest, RowValuesGiveWhatRowsGive)
 {
     Transaction t(db());
