@@ -1,9 +1,12 @@
 // A billing month of a large clinic: 10,000 exams (the clinical exams of
 // 5,250 of 7,000 records, the others sporadic or repeated, and 4,750
 // complementary exams) over 300 clients with contracts, receivables
-// and separate entries, billed for "Todos" with every table filled.
-#include "MainBench.h"
+// and separate entries, billed for "Todos" with every table filled. The
+// reference prices the same exams in one select on the engine: the
+// catalogue, the PCMSO contract's items and the services priced by a
+// contract of their own, summed to the centavo.
 #include "BancoBench.h"
+#include "MainBench.h"
 #include "billing/Faturamento.h"
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
@@ -12,10 +15,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 using namespace zk::data;
 
@@ -111,6 +117,7 @@ struct Banco : zkbench::BancoTemporario {
         }
         Sql::exec(conn, QStringLiteral("UPDATE PARAMETROS_GERAIS SET INFORMAR_QTD_PARC_FAT_SERVI = 1"));
         t.commit();
+        zkbench::atualizaEstatisticas(conn);
     }
 };
 
@@ -120,9 +127,8 @@ Banco& banco()
     return b;
 }
 
-void BM_FaturamentoDeUmMes(benchmark::State& state)
+Faturamento::OpcoesFaturamento opcoes()
 {
-    Banco& b = banco();
     Faturamento::OpcoesFaturamento o;
     o.dataInicial = QDate(2024, 3, 1);
     o.dataFinal = QDate(2024, 3, 31);
@@ -132,16 +138,133 @@ void BM_FaturamentoDeUmMes(benchmark::State& state)
     o.imprimirComissao = true;
     o.resumoAvulsos = true;
     o.imprimirResponsaveis = true;
-    const Faturamento::Contexto ctx { 1, 0, QStringLiteral("AVULSO") };
+    return o;
+}
+
+const Faturamento::Contexto kContexto { 1, 0, QStringLiteral("AVULSO") };
+
+// The priced sums of the exams a run bills: sale, cost (centavos), lines.
+struct Somas {
+    qint64 venda = 0;
+    qint64 custo = 0;
+    qint64 linhas = 0;
+    bool operator==(const Somas&) const = default;
+};
+
+Somas somasDe(const Faturamento::Resultado& r)
+{
+    Somas s;
+    for (const auto& l : r.tabelas.mdTemp) {
+        if (l.ID_FICHA <= 0)
+            continue; // services and separate entries
+        s.venda += l.VALOR.centavos();
+        s.custo += l.VALOR_CUSTO.centavos();
+        ++s.linhas;
+    }
+    return s;
+}
+
+// The contract of a client for a service, as the prices find it.
+QString contrato(const char* servico)
+{
+    return QStringLiteral("(SELECT FIRST 1 c.ID_CONTRATO FROM CONTRATO c JOIN CONTRATO_SERVICOS cs ON "
+                          "cs.CODIGO_CONTRATO = c.ID_CONTRATO AND cs.ID_EMPRESA = c.ID_EMPRESA JOIN SERVICOS s ON "
+                          "s.CODIGO = cs.CODIGO_SERVICO AND s.ID_EMPRESA = cs.ID_EMPRESA WHERE c.ID_EMPRESA = 1 "
+                          "AND c.CODIGO_CLIENTE = f.ID_CLIENTE AND cs.CODIGO_SERVICO = '%1' ORDER BY c.ID_CONTRATO)")
+        .arg(QString::fromLatin1(servico));
+}
+
+QString referencia()
+{
+    const QString codigo = QStringLiteral(
+        "DECODE(f.TIPO_EXAME, '0', 'ADM', '1', 'PER', '2', 'MUD', '3', 'RET', '4', 'DEM', '5', 'AVA')");
+    const QString catalogo = QStringLiteral("(SELECT FIRST 1 %2 FROM TIPO_EXAME WHERE ID_EMPRESA = 1 AND CODIGO = %1 "
+                                            "ORDER BY CODIGO_SERVICO)")
+                                 .arg(codigo);
+    const QString item = QStringLiteral("(SELECT VALOR FROM CONTRATOS_SERV_ITENS i WHERE i.ID_EMPRESA = 1 AND "
+                                        "i.ID_CONTRATO = %1 AND i.ID_SERVICO = '%2' AND i.CODIGO = %3)");
+    const QString clinicos = QStringLiteral(
+        "SELECT CASE WHEN %1 = 'AVA' THEN CASE WHEN %2 IS NULL THEN 0 ELSE COALESCE((SELECT FIRST 1 cs.VALOR_FIXO "
+        "FROM CONTRATO_SERVICOS cs WHERE cs.ID_EMPRESA = 1 AND cs.CODIGO_CONTRATO = %2 AND cs.CODIGO_SERVICO = "
+        "'AVA'), 0) END WHEN %3 IS NOT NULL THEN COALESCE(%4, 0) ELSE COALESCE(%5, 0) END AS VENDA, "
+        "COALESCE(%6, 0) AS CUSTO FROM FICHA_MEDICA f JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
+        "JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO "
+        "WHERE f.DATA_EXAME >= :INI AND f.DATA_EXAME < :FIM AND f.ID_CLIENTE > 0 AND f.TIPO_EXAME NOT IN ('6', 'R')")
+                                 .arg(codigo, contrato("AVA"), contrato("PCMSO"),
+                                     item.arg(contrato("PCMSO"), QStringLiteral("PCMSO"), codigo),
+                                     catalogo.arg(QStringLiteral("VALOR")),
+                                     catalogo.arg(QStringLiteral("VALOR_CUSTO")));
+    const QString complementares
+        = QStringLiteral(
+            "SELECT COALESCE(%1, t.VALOR, 0), COALESCE(t.VALOR_CUSTO, 0) FROM FICHA_MEDICA_EXAMES x "
+            "JOIN FICHA_MEDICA f ON f.ID_FICHA = x.ID_FICHA JOIN CLIENTE c ON c.ID_CLIENTE = f.ID_CLIENTE "
+            "JOIN EMPREGADO e ON e.ID_CLIENTE = f.ID_CLIENTE AND e.CODIGO = f.ID_EMPREGADO "
+            "JOIN TIPO_EXAME t ON t.ID_EMPRESA = 1 AND t.CODIGO_SERVICO = 'COMPLEMENT' AND t.CODIGO = x.ID_EXAME "
+            "WHERE x.DATA_MARCACAO >= :INI AND x.DATA_MARCACAO < :FIM AND c.ATIVO = 'S' "
+            "AND (x.RESULTADO IS NULL OR x.RESULTADO NOT IN ('D', 'T'))")
+              .arg(item.arg(contrato("COMPLEMENT"), QStringLiteral("COMPLEMENT"), QStringLiteral("x.ID_EXAME")));
+    return QStringLiteral("SELECT CAST(SUM(VENDA) * 100 AS BIGINT), CAST(SUM(CUSTO) * 100 AS BIGINT), COUNT(*) "
+                          "FROM (")
+        + clinicos + QStringLiteral(" UNION ALL ") + complementares + u')';
+}
+
+Somas somasDaReferencia(Banco& b, benchmark::State& state)
+{
+    Transaction t(b.conn);
+    QSqlQuery q(b.conn.db());
+    q.setForwardOnly(true);
+    q.prepare(referencia());
+    q.bindValue(QStringLiteral(":INI"), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    q.bindValue(QStringLiteral(":FIM"), QDateTime(QDate(2024, 4, 1), QTime(0, 0)));
+    if (!q.exec() || !q.next()) {
+        state.SkipWithError(q.lastError().text().toUtf8().constData());
+        return {};
+    }
+    return { q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong() };
+}
+
+// Both sides price the same exams to the centavo, or the figures mean nothing.
+bool confere(Banco& b, benchmark::State& state)
+{
+    static const bool iguais = [&] {
+        const Somas produto = somasDe(Faturamento::fatura(b.conn, kContexto, opcoes()));
+        const Somas ref = somasDaReferencia(b, state);
+        if (produto == ref && produto.linhas > 0)
+            return true;
+        std::fprintf(stderr, "product %lld/%lld/%lld, reference %lld/%lld/%lld\n", qint64(produto.venda),
+            qint64(produto.custo), qint64(produto.linhas), qint64(ref.venda), qint64(ref.custo), qint64(ref.linhas));
+        return false;
+    }();
+    if (!iguais)
+        state.SkipWithError("the reference's sums differ from the run's");
+    return iguais;
+}
+
+void BM_FaturamentoDeUmMes(benchmark::State& state)
+{
+    Banco& b = banco();
+    if (!confere(b, state))
+        return;
+    const Faturamento::OpcoesFaturamento o = opcoes();
     size_t linhas = 0;
     for (auto _ : state) {
-        const Faturamento::Resultado r = Faturamento::fatura(b.conn, ctx, o);
+        const Faturamento::Resultado r = Faturamento::fatura(b.conn, kContexto, o);
         linhas = r.tabelas.mdTemp.size();
         benchmark::DoNotOptimize(r.tabelas.V_VLRTOT_EXAMES);
     }
     state.counters["linhas"] = double(linhas);
 }
 BENCHMARK(BM_FaturamentoDeUmMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReferenciaFaturamentoDeUmMes(benchmark::State& state)
+{
+    Banco& b = banco();
+    if (!confere(b, state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(somasDaReferencia(b, state));
+}
+BENCHMARK(BM_ReferenciaFaturamentoDeUmMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -145,7 +145,7 @@ const QString kJuncoesComuns
                      " LEFT JOIN CLIENTE_AVULSO ca ON ca.ID_CLIENTE = f.ID_CLIENTE_AVULSO"
                      " LEFT JOIN CONVENIOS cv ON cv.ID_EMPRESA = :EMP AND cv.ID_CONVENIO = f.ID_CONVENIO");
 
-DadosCliente clienteDe(const QSqlRecord& r)
+DadosCliente clienteDe(const Sql::RowValues::Row& r)
 {
     DadosCliente d;
     d.razaoSocial = textoDe(r.value(cRazao));
@@ -164,7 +164,7 @@ DadosCliente clienteDe(const QSqlRecord& r)
     return d;
 }
 
-Geral::CalculoPreco::DadosFicha dadosDe(const QSqlRecord& r)
+Geral::CalculoPreco::DadosFicha dadosDe(const Sql::RowValues::Row& r)
 {
     Geral::CalculoPreco::DadosFicha d;
     d.valorExameClinico = moedaDe(r.value(cValorFicha));
@@ -174,7 +174,7 @@ Geral::CalculoPreco::DadosFicha dadosDe(const QSqlRecord& r)
 }
 
 // The employee's name, with the CPF after it when the option asks.
-void nomeEmpregado(const Execucao& x, const QSqlRecord& r, LinhaFatura& l)
+void nomeEmpregado(const Execucao& x, const Sql::RowValues::Row& r, LinhaFatura& l)
 {
     const QString nome = textoDe(r.value(cNome));
     if (x.o.mostrarCpf) {
@@ -265,14 +265,14 @@ qsizetype passaClinica(Execucao& x)
         + QStringLiteral(" ORDER BY f.ID_FICHA");
     // The rows are read whole first: the price reads run their own
     // statements on the connection meanwhile.
-    const std::vector<QSqlRecord> linhas = Sql::rows(x.c, sql, f.params);
+    const Sql::RowValues linhas = Sql::rowValues(x.c, sql, f.params);
     QHash<QString, QString> descricoes; // kind -> description with its service
-    const qsizetype total = static_cast<qsizetype>(linhas.size());
+    const qsizetype total = linhas.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (!progresso(x, i, total))
             return total;
-        const QSqlRecord& r = linhas[size_t(i)];
-        const auto v = [&](int col) { return r.value(col); };
+        const Sql::RowValues::Row r = linhas[i];
+        const auto v = [&](int col) -> const QVariant& { return r.value(col); };
         const QString tipo = textoDe(v(cTipo));
         const int idCliente = inteiroDe(v(cCliente));
         const int idEmpregado = inteiroDe(v(cEmpregado));
@@ -402,13 +402,13 @@ void passaComplementar(Execucao& x)
                          " LEFT JOIN MEDICO m ON m.ID_MEDICO = f.ID_MEDICO_EXAMINADOR "
                          "AND (m.INATIVO IS NULL OR m.INATIVO <> 1) WHERE ")
         + f.sql + QStringLiteral(" ORDER BY f.ID_FICHA, x.ID_EXAME");
-    const std::vector<QSqlRecord> linhas = Sql::rows(x.c, sql, f.params);
-    const qsizetype total = static_cast<qsizetype>(linhas.size());
+    const Sql::RowValues linhas = Sql::rowValues(x.c, sql, f.params);
+    const qsizetype total = linhas.size();
     for (qsizetype i = 0; i < total; ++i) {
         if (!progresso(x, i, total))
             return;
-        const QSqlRecord& r = linhas[size_t(i)];
-        const auto v = [&](int col) { return r.value(col); };
+        const Sql::RowValues::Row r = linhas[i];
+        const auto v = [&](int col) -> const QVariant& { return r.value(col); };
         const QString tipo = textoDe(v(cTipo));
         const int idCliente = inteiroDe(v(cCliente));
         const int idEmpregado = inteiroDe(v(cEmpregado));

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <ctime>
 #include <exception>
 #include <thread>
 
@@ -21,10 +22,29 @@ struct Connection::Ahead {
     std::exception_ptr error;
 };
 
+namespace {
+// The driver gives every TIMESTAMP as a local QDateTime, which Qt builds
+// through mktime; with TZ unset glibc's mktime checks /etc/localtime again
+// at each call (a stat per value read). TZ naming that same file gives the
+// same zone, read once.
+void zoneReadOnce()
+{
+    static const bool once = [] {
+        if (!qEnvironmentVariableIsSet("TZ")) {
+            qputenv("TZ", ":/etc/localtime");
+            tzset();
+        }
+        return true;
+    }();
+    Q_UNUSED(once);
+}
+} // namespace
+
 Connection::Connection(const QString& name)
     : m_name(name)
     , m_statements(std::make_unique<StatementCache>())
 {
+    zoneReadOnce();
 }
 
 Connection::~Connection()
@@ -118,6 +138,17 @@ void Connection::attach(const ConnectionParams& params)
 void Connection::clearStatements()
 {
     m_statements->clear();
+    endStatements();
+}
+
+void Connection::dropStatements()
+{
+    m_statements->dropStatements();
+    endStatements();
+}
+
+void Connection::endStatements()
+{
     ++m_statementEpoch;
     if (m_readerInUse > 0)
         m_readerStale = true;

@@ -41,7 +41,7 @@ namespace zk::data {
 class StatementCache;
 
 struct ConnectionParams {
-    QString server;   // empty: embedded engine on a local file
+    QString server; // empty: embedded engine on a local file
     QString database; // the database path as the server sees it
     int port = 3050;
     QString user = QStringLiteral("SYSDBA");
@@ -96,16 +96,20 @@ public:
     int reconnections() const { return m_reconnections; }
     // Statements the Sql helpers keep prepared (StatementCache.h).
     StatementCache& statements() { return *m_statements; }
-    // Drops every kept statement; open(), close(), the start and the end of
-    // each owner transaction call it, and so must whatever replaces the
-    // attachment.
+    // Drops every kept statement and what is known about the schema;
+    // open(), close() and a statement that is not plain DML call it, and so
+    // must whatever replaces the attachment.
     void clearStatements();
+    // Drops every kept statement, keeping what is known about the schema
+    // unless it may have changed (StatementCache.h); the start and the end
+    // of each owner transaction call it.
+    void dropStatements();
     // Changes at each clearStatements(): a statement taken out before may
     // not be given back after.
     quint64 statementEpoch() const { return m_statementEpoch; }
     // The read-only read-committed transaction the Sql helpers run their
     // plain selects in outside an owner transaction (FirebirdClient.h).
-    // clearStatements() ends it too, once no statement of it is in use (the
+    // clearStatements() and dropStatements() end it too, once no statement of it is in use (the
     // next read starts another: one begun before a schema change would not
     // see it); close() and the loss of the connection end it at once.
     firebird::ReaderTransaction& reader() { return m_reader; }
@@ -117,6 +121,8 @@ private:
     // Everything kept for the old engine handle (prepared statements) must
     // be dropped before the connection is opened again.
     void dropStateOfLostHandle();
+    // What dropping the statements ends: their epoch, and the reader.
+    void endStatements();
     // open() on the calling thread, without closing first.
     void attach(const ConnectionParams& params);
     // Waits for the worker of openAhead(), whose outcome stays for open().

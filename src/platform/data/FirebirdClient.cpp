@@ -1,5 +1,7 @@
 #include "platform/data/FirebirdClient.h"
 
+#include <QByteArray>
+
 #include <ibase.h>
 
 #include <dlfcn.h>
@@ -16,6 +18,8 @@ namespace zk::data::firebird {
 namespace {
 
 std::atomic<int> g_lockTimeout { 30 };
+std::atomic<quint64> g_prepares { 0 };
+std::atomic<quint64> g_schemaChanges { 0 };
 
 thread_local quint64 t_sequence = 0;
 thread_local EngineStatus t_last;
@@ -49,6 +53,8 @@ template <typename F> F next(const char* name)
 }
 
 using CommitFn = ISC_STATUS (*)(ISC_STATUS*, isc_tr_handle*);
+using PrepareFn = ISC_STATUS (*)(
+    ISC_STATUS*, isc_tr_handle*, isc_stmt_handle*, unsigned short, const ISC_SCHAR*, unsigned short, XSQLDA*);
 using SqlcodeFn = ISC_LONG (*)(const ISC_STATUS*);
 
 // One attachment of a transaction, as isc_start_multiple reads it.
@@ -162,11 +168,56 @@ EngineStatus lastStatus(quint64 since)
     return t_sequence > since ? t_last : EngineStatus {};
 }
 
+quint64 prepares()
+{
+    return g_prepares.load();
+}
+
+quint64 schemaChanges()
+{
+    return g_schemaChanges.load();
+}
+
+bool mayChangeSchema(const char* sql)
+{
+    if (!sql)
+        return false;
+    const char* p = sql;
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '(')
+        ++p;
+    const char* start = p;
+    while ((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))
+        ++p;
+    const QByteArray word = QByteArray(start, int(p - start)).toUpper();
+    // A text that opens with a comment or anything unknown counts.
+    static const char* const plain[]
+        = { "SELECT", "INSERT", "UPDATE", "DELETE", "MERGE", "WITH", "SAVEPOINT", "RELEASE", "ROLLBACK", "COMMIT" };
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')
+        ++p;
+    // A block may run DDL through EXECUTE STATEMENT (the update scripts do).
+    if (word == "EXECUTE")
+        return qstrnicmp(p, "BLOCK", 5) == 0;
+    for (const char* w : plain)
+        if (word == w)
+            return false;
+    if (word == "SET") {
+        // SET TRANSACTION starts one; everything else SET does may touch the schema.
+        return qstrnicmp(p, "TRANSACTION", 11) != 0;
+    }
+    return true;
+}
+
 bool hooksActive()
 {
     return dlsym(RTLD_DEFAULT, "isc_start_transaction") == reinterpret_cast<void*>(&::isc_start_transaction)
         && dlsym(RTLD_DEFAULT, "isc_commit_transaction") == reinterpret_cast<void*>(&::isc_commit_transaction)
-        && dlsym(RTLD_DEFAULT, "isc_sqlcode") == reinterpret_cast<void*>(&::isc_sqlcode);
+        && dlsym(RTLD_DEFAULT, "isc_sqlcode") == reinterpret_cast<void*>(&::isc_sqlcode) && countsPrepares();
+}
+
+bool countsPrepares()
+{
+    static const bool active = dlsym(RTLD_DEFAULT, "isc_dsql_prepare") == reinterpret_cast<void*>(&::isc_dsql_prepare);
+    return active;
 }
 
 } // namespace zk::data::firebird
@@ -229,6 +280,19 @@ ISC_STATUS ISC_EXPORT isc_commit_transaction(ISC_STATUS* status, isc_tr_handle* 
         isc_rollback_transaction(ignored, transaction);
     }
     return rc;
+}
+
+ISC_STATUS ISC_EXPORT isc_dsql_prepare(ISC_STATUS* status, isc_tr_handle* transaction, isc_stmt_handle* statement,
+    unsigned short length, const ISC_SCHAR* sql, unsigned short dialect, XSQLDA* description)
+{
+    static const PrepareFn prepare = next<PrepareFn>("isc_dsql_prepare");
+    ++g_prepares;
+    // Counted before it runs: whatever was learnt meanwhile is learnt anew.
+    if (sql && length == 0 && mayChangeSchema(sql))
+        ++g_schemaChanges;
+    else if (sql && length > 0 && mayChangeSchema(QByteArray(sql, length).constData()))
+        ++g_schemaChanges;
+    return prepare(status, transaction, statement, length, sql, dialect, description);
 }
 
 ISC_LONG ISC_EXPORT isc_sqlcode(const ISC_STATUS* status)

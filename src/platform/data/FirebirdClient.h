@@ -1,6 +1,6 @@
 #pragma once
 // What the program needs from the Firebird client library beyond Qt's
-// driver, and three of the library's entry points defined again in front of
+// driver, and four of the library's entry points defined again in front of
 // libfbclient's own.
 //
 // Qt's Firebird driver (QIBASE, Qt 6.4) calls the client library directly,
@@ -23,7 +23,9 @@
 //    codes and arguments for this thread, so the data layer can tell the
 //    errors apart (lastStatus()).
 // The first two also lend a Connection's reader (below) to the driver.
-// The executables export these three symbols (the link option is an
+// isc_dsql_prepare is defined again only to count: the statements prepared
+// (prepares()) and those that may change the schema (schemaChanges()).
+// The executables export these four symbols (the link option is an
 // interface option of this library), so the driver, loaded as a plugin,
 // binds to them; hooksActive() says whether it does.
 
@@ -34,6 +36,19 @@ namespace zk::data::firebird {
 
 // True when the driver's calls reach the definitions here.
 bool hooksActive();
+
+// True when the driver's prepares reach the definition here; without it
+// prepares() and schemaChanges() stay 0.
+bool countsPrepares();
+// Statements the driver has prepared in this process so far.
+quint64 prepares();
+// Statements prepared so far that may change the schema: anything but DML
+// and transaction control (DDL, EXECUTE BLOCK, SET STATISTICS, GRANT, ...), on any
+// connection of this process. What is kept about the shape of tables and
+// rows is good while this number stays the same.
+quint64 schemaChanges();
+// True for a statement text that schemaChanges() counts.
+bool mayChangeSchema(const char* sql);
 
 // Wait limit for a lock, in seconds, for every transaction the driver
 // starts from now on (0: do not wait at all). Default 30.

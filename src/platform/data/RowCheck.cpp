@@ -2,6 +2,7 @@
 
 #include "platform/common/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/data/StatementCache.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -52,14 +53,18 @@ bool isBlankText(const QVariant& v)
     return false;
 }
 
+// Kept by the connection: the driver asks the system tables at each call.
 QStringList tableColumns(Connection& c, const QString& table)
 {
+    if (const QStringList* kept = c.statements().columns(table))
+        return *kept;
     const QSqlRecord r = c.db().record(table);
     QStringList out;
     for (int i = 0; i < r.count(); ++i)
         out << r.fieldName(i).toUpper();
     if (out.isEmpty())
         throw DbError(QStringLiteral("Tabela não encontrada."), table);
+    c.statements().keepColumns(table, out);
     return out;
 }
 
@@ -111,7 +116,7 @@ bool sameColumnValue(const QVariant& a, const QVariant& b)
             return a.toLongLong() == b.toLongLong();
         const double x = a.toDouble();
         const double y = b.toDouble();
-        return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
+        return std::fabs(x - y) <= 1e-9 * std::max({ 1.0, std::fabs(x), std::fabs(y) });
     }
     if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray)
         return a.toByteArray() == b.toByteArray();
@@ -157,8 +162,8 @@ void requireUnchanged(Connection& c, const QString& table, const QVariantMap& ke
     }
 }
 
-void requireUnchanged(Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded,
-                      const QStringList& columns)
+void requireUnchanged(
+    Connection& c, const QString& table, const QVariantMap& key, const QVariantMap& loaded, const QStringList& columns)
 {
     if (loaded.isEmpty())
         throw Error(QStringLiteral("Não foi possível gravar: o registro não foi carregado."), table);

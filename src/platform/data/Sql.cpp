@@ -156,8 +156,8 @@ bool prepareAndRun(Run& r, Connection& c, const QString& sql, const Params& para
 }
 
 // How a statement outside a transaction runs: in a transaction of its own,
-// in the reader, or in the reader and kept (the caller gives it back).
-enum class Fora { Propria, Leitor, LeitorGuardado };
+// or in the reader and kept (the caller gives it back).
+enum class Fora { Propria, LeitorGuardado };
 
 void run(Run& r, Connection& c, const QString& sql, const Params& params, Fora fora = Fora::Propria)
 {
@@ -256,7 +256,7 @@ QVariant columnValue(const QSqlQuery& q, int column, bool fixedChar)
 QVariant value(Connection& c, const QString& sql, const Params& params)
 {
     Run r;
-    run(r, c, sql, params, Fora::Leitor);
+    run(r, c, sql, params, Fora::LeitorGuardado);
     QVariant v;
     if (next(c, r.q))
         v = columnValue(r.q, 0, isFixedChar(shape(c, r).field(0)));
@@ -268,7 +268,7 @@ QVariant value(Connection& c, const QString& sql, const Params& params)
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params)
 {
     Run st;
-    run(st, c, sql, params, Fora::Leitor);
+    run(st, c, sql, params, Fora::LeitorGuardado);
     QSqlQuery& q = st.q;
     std::vector<QSqlRecord> out;
     const QSqlRecord& campos = shape(c, st);
@@ -282,6 +282,26 @@ std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& pa
             r.setValue(i, columnValue(q, i, fixed[i]));
         out.push_back(r);
     }
+    q.finish();
+    giveBack(c, st);
+    return out;
+}
+
+RowValues rowValues(Connection& c, const QString& sql, const Params& params)
+{
+    Run st;
+    run(st, c, sql, params, Fora::LeitorGuardado);
+    QSqlQuery& q = st.q;
+    RowValues out;
+    const QSqlRecord& campos = shape(c, st);
+    const int n = campos.count();
+    out.m_columns = n;
+    QVector<bool> fixed(n);
+    for (int i = 0; i < n; ++i)
+        fixed[i] = isFixedChar(campos.field(i));
+    while (next(c, q))
+        for (int i = 0; i < n; ++i)
+            out.m_values.push_back(columnValue(q, i, fixed[i]));
     q.finish();
     giveBack(c, st);
     return out;

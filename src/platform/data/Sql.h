@@ -5,16 +5,16 @@
 // (generator names, table names chosen by code) must pass isIdentifier().
 // All functions throw zk::DbError on failure, with the statement's error.
 // Inside a Transaction the helpers reuse the statements they prepared for the
-// same text (StatementCache.h). Outside one, value(), rows() and Cursor run
-// a plain select (no lock, no procedure or function, nothing tied to its
-// transaction) in the connection's reader, a read-only read-committed
+// same text (StatementCache.h). Outside one, value(), rows(), rowValues() and
+// Cursor run a plain select (no lock, no procedure or function, nothing tied
+// to its transaction) in the connection's reader, a read-only read-committed
 // transaction (Connection::reader()), instead of starting and committing one
-// of their own; each run sees what other desks have committed by then.
-// Cursor also reuses its statements there, until the next owner transaction
+// of their own; each run sees what other desks have committed by then. They
+// reuse their statements there too, until the next owner transaction
 // starts: like the shapes of rows (Sql::fields), those kept statements rest
 // on what the update runner ensures, that the schema changes only through
-// this connection (which drops them) while no other desk is attached. A
-// select that writes after all runs as any other statement.
+// this process (which drops them) while no other desk is attached. A select
+// that writes after all runs as any other statement.
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -49,6 +49,33 @@ QVariant value(Connection& c, const QString& sql, const Params& params = {});
 
 // Every row of the result.
 std::vector<QSqlRecord> rows(Connection& c, const QString& sql, const Params& params = {});
+
+// Every row of the result as values only, by row and column, as rows()
+// gives them: what a long read needs, without a QSqlRecord per row.
+class RowValues {
+public:
+    class Row {
+    public:
+        const QVariant& value(int column) const { return m_values[column]; }
+
+    private:
+        friend class RowValues;
+        explicit Row(const QVariant* values)
+            : m_values(values)
+        {
+        }
+        const QVariant* m_values;
+    };
+    qsizetype size() const { return m_columns > 0 ? qsizetype(m_values.size()) / m_columns : 0; }
+    int columnCount() const { return m_columns; }
+    Row operator[](qsizetype row) const { return Row(m_values.data() + row * m_columns); }
+
+private:
+    friend RowValues rowValues(Connection&, const QString&, const Params&);
+    int m_columns = 0;
+    std::vector<QVariant> m_values;
+};
+RowValues rowValues(Connection& c, const QString& sql, const Params& params = {});
 
 // The fields of an executed query's rows, values empty: QSqlQuery::record()
 // without its cost (the driver queries the system tables once per column),

@@ -1,5 +1,7 @@
 #include "platform/data/StatementCache.h"
 
+#include "platform/data/FirebirdClient.h"
+
 namespace zk::data {
 
 std::optional<KeptStatement> StatementCache::take(const QString& key)
@@ -30,27 +32,93 @@ void StatementCache::put(const QString& key, KeptStatement statement)
     }
 }
 
-const QSqlRecord* StatementCache::shape(const QString& sql) const
+namespace {
+template <typename T> const T* found(const QHash<QString, T>& known, const QString& key)
 {
-    const auto it = m_shapes.constFind(sql);
-    return it == m_shapes.cend() ? nullptr : &it.value();
+    const auto it = known.constFind(key);
+    return it == known.cend() ? nullptr : &it.value();
+}
+
+// Beyond the capacity the whole table goes: it is learnt again at once.
+template <typename T> void keep(QHash<QString, T>& known, const QString& key, const T& value, int capacity)
+{
+    if (capacity <= 0)
+        return;
+    if (known.size() >= capacity)
+        known.clear();
+    known.insert(key, value);
+}
+} // namespace
+
+const QSqlRecord* StatementCache::shape(const QString& sql)
+{
+    followSchema();
+    return found(m_shapes, sql);
 }
 
 void StatementCache::keepShape(const QString& sql, const QSqlRecord& shape)
 {
-    if (m_capacity <= 0)
-        return;
-    if (m_shapes.size() >= m_capacity)
-        m_shapes.clear();
-    m_shapes.insert(sql, shape);
+    followSchema();
+    keep(m_shapes, sql, shape, m_capacity);
+}
+
+const QStringList* StatementCache::columns(const QString& table)
+{
+    followSchema();
+    return found(m_columns, table);
+}
+
+void StatementCache::keepColumns(const QString& table, const QStringList& columns)
+{
+    followSchema();
+    keep(m_columns, table, columns, m_capacity);
+}
+
+const QSet<QString>* StatementCache::procedures()
+{
+    followSchema();
+    return m_procedures ? &*m_procedures : nullptr;
+}
+
+const QSet<QString>& StatementCache::keepProcedures(const QSet<QString>& names)
+{
+    followSchema();
+    m_procedures = names;
+    return *m_procedures;
+}
+
+void StatementCache::followSchema()
+{
+    if (firebird::schemaChanges() != m_schema)
+        dropSchema();
+}
+
+void StatementCache::dropSchema()
+{
+    m_shapes.clear();
+    m_columns.clear();
+    m_procedures.reset();
+    m_schema = firebird::schemaChanges();
+}
+
+void StatementCache::dropStatements()
+{
+    m_index.clear();
+    m_entries.clear();
+    // A transaction that changed the schema may have rolled it back: what
+    // was learnt inside it is not kept either.
+    const quint64 now = firebird::schemaChanges();
+    if (now != m_schemaAtDrop || !firebird::countsPrepares())
+        dropSchema();
+    m_schemaAtDrop = now;
 }
 
 void StatementCache::clear()
 {
-    m_shapes.clear();
-    m_procedures.reset();
     m_index.clear();
     m_entries.clear();
+    dropSchema();
+    m_schemaAtDrop = m_schema;
 }
 
 } // namespace zk::data

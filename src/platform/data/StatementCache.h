@@ -7,25 +7,35 @@
 // Qt's Firebird driver ties a prepared statement to the transaction it was
 // prepared in (it keeps that transaction's handle and executes on it later;
 // outside a transaction it starts one of its own and keeps it open while a
-// select's statement lives). So only statements prepared inside an owner
-// Transaction are kept, and the connection drops them all when that
-// transaction ends, when it closes or opens, and before a statement that is
-// not plain DML (DDL changes what a statement and the shape of its rows
-// describe). clear() is the one way to drop them.
+// select's statement lives). So statements are kept inside an owner
+// Transaction, dropped when it ends, and outside one in the connection's
+// reader (Connection::reader()), dropped when the next owner transaction
+// starts; the connection drops them too when it closes or opens, and before
+// a statement that is not plain DML.
 //
 // A statement is taken out while it is in use and given back after, so a
 // nested use of the same text prepares a second one instead of moving the
-// first one's cursor. The shape of a text's rows is kept too, for any query
-// (Sql::fields): the driver builds a record's fields by querying the system
-// tables once per column. Shapes outside a transaction rest on what the
-// update runner ensures: the schema changes only through this connection
-// (DDL clears them) while no other desk is attached.
+// first one's cursor.
+//
+// What the cache knows about the schema is kept across transactions: the
+// shape of a text's rows (Sql::fields: the driver builds a record's fields
+// by querying the system tables once per column), the columns of a table
+// and the names of the stored procedures. It is dropped whenever a
+// statement that may change the schema has been prepared on any connection
+// of the process since it was learnt (firebird::schemaChanges()), and by a
+// transaction that ran one, when it ends. Another desk's schema changes
+// are not seen: the update runner changes the schema only while no other
+// desk is attached.
+//
+// Without the client hook that counts those statements, what is known
+// about the schema goes with the statements, at each transaction's end.
 
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <list>
 #include <optional>
@@ -54,16 +64,18 @@ public:
     // is dropped), dropping the least recently used beyond the capacity.
     void put(const QString& key, KeptStatement statement);
     // The fields of the rows of a statement text (values empty), when known.
-    const QSqlRecord* shape(const QString& sql) const;
+    const QSqlRecord* shape(const QString& sql);
     void keepShape(const QString& sql, const QSqlRecord& shape);
+    // The columns of a table, upper case in their order, when known.
+    const QStringList* columns(const QString& table);
+    void keepColumns(const QString& table, const QStringList& columns);
     // The names of the database's stored procedures, when known.
-    const QSet<QString>* procedures() const { return m_procedures ? &*m_procedures : nullptr; }
-    const QSet<QString>& keepProcedures(const QSet<QString>& names)
-    {
-        m_procedures = names;
-        return *m_procedures;
-    }
-    // Drops the statements, the shapes and the procedure names.
+    const QSet<QString>* procedures();
+    const QSet<QString>& keepProcedures(const QSet<QString>& names);
+    // Drops the statements, and what is known about the schema when a
+    // statement that may change it was prepared since the previous call.
+    void dropStatements();
+    // Drops the statements and everything known about the schema.
     void clear();
 
     int size() const { return int(m_entries.size()); }
@@ -72,6 +84,10 @@ public:
     quint64 hits() const { return m_hits; }
 
 private:
+    // Forgets what is known about the schema when it may have changed.
+    void followSchema();
+    void dropSchema();
+
     struct Entry {
         QString key;
         KeptStatement statement;
@@ -81,7 +97,10 @@ private:
     std::list<Entry> m_entries; // most recently given back first
     QHash<QString, std::list<Entry>::iterator> m_index;
     QHash<QString, QSqlRecord> m_shapes;
+    QHash<QString, QStringList> m_columns;
     std::optional<QSet<QString>> m_procedures;
+    quint64 m_schema = 0; // firebird::schemaChanges() when it was learnt
+    quint64 m_schemaAtDrop = 0; // the same at the last dropStatements()
 };
 
 } // namespace zk::data

@@ -29,13 +29,14 @@ void execPlain(Connection& c, const QString& sql)
 }
 } // namespace
 
-Transaction::Transaction(Connection& connection) : m_conn(connection)
+Transaction::Transaction(Connection& connection)
+    : m_conn(connection)
 {
     if (m_conn.m_depth == 0) {
         m_conn.reconnectIfLost();
         // Statements kept from reads outside a transaction hold the tables
         // they read: none stays over work that may change those tables.
-        m_conn.clearStatements();
+        m_conn.dropStatements();
         QSqlDatabase db = m_conn.db();
         const quint64 since = firebird::statusSequence();
         if (!db.transaction())
@@ -64,7 +65,7 @@ void Transaction::commit()
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty()) {
         // Kept statements hold this transaction's handle.
-        m_conn.clearStatements();
+        m_conn.dropStatements();
         const quint64 since = firebird::statusSequence();
         if (!db.commit()) {
             // The client library has rolled the transaction back already
@@ -85,7 +86,7 @@ void Transaction::rollback()
     --m_conn.m_depth;
     QSqlDatabase db = m_conn.db();
     if (m_savepoint.isEmpty())
-        m_conn.clearStatements();
+        m_conn.dropStatements();
     if (!db.isOpen())
         return;
     if (m_savepoint.isEmpty()) {
