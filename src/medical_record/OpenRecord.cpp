@@ -403,6 +403,8 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
         const bool repetir = par.usuario.REPETIR_VALORES_FICHA_MEDICA() > 0;
         QVariantMap colunas = NovoLancamento::AtribuiNovoLancamento(c, repetir, ultima);
         id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido);
+        if (repetir && ultima)
+            NovoLancamento::copiaQuestionarios(c, *ultima, id);
 
         const int cidade = par.usuario.CIDADE_PADRAO();
         const QString estado = par.usuario.ESTADO_PADRAO().trimmed();
