@@ -151,4 +151,6 @@ TEST_F(ListaChamadaTela, FechaFicaADezPixelsDaBordaDireita)
         const QRect r = tela.bbFecha->geometry();
         EXPECT_EQ(tela.width() - (r.x() + r.width()), 10) << largura;
     }
+    tela.close();
+    QApplication::processEvents();
 }

@@ -970,6 +970,8 @@ TEST_F(FichaMedicaCadTela, DaListaDeChamadaAbreNaAnamnese)
     });
     lista.abreFicha(0);
     EXPECT_EQ(pagina, QStringLiteral("Anamnese"));
+    lista.close();
+    QApplication::processEvents();
 }
 
 TEST_F(FichaMedicaCadTela, AbasDeRiscoECoordenadorAvulsoPelaVariante)
