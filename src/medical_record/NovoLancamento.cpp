@@ -137,4 +137,28 @@ QVariantMap AtribuiNovoLancamento(zk::data::Connection& c, bool repetir, std::op
     return r;
 }
 
+void copiaQuestionarios(zk::data::Connection& c, int deFicha, int paraFicha)
+{
+    // The columns as the update scripts create them; a table the record
+    // never had a row in gets none.
+    static const struct {
+        const char* tabela;
+        const char* colunas;
+    } copias[] = {
+        { "FICHA_MEDICA_AVALIACAO_VOZ", "" },
+        { "FICHA_PROTOCOLO_DORT",
+            "MD_A_1, MD_A_2, MD_A_3, MD_B_1, MD_B_2, MD_B_3, MD_C_1, MD_C_2, MD_C_3, MD_D_1, MD_D_2, MD_D_3, MD_E_1, "
+            "MD_E_2, MD_E_3, MD_F_1, MD_F_2, MD_F_3, ME_A_1, ME_A_2, ME_A_3, ME_B_1, ME_B_2, ME_B_3, ME_C_1, ME_C_2, "
+            "ME_C_3, ME_D_1, ME_D_2, ME_D_3, ME_E_1, ME_E_2, ME_E_3, ME_F_1, ME_F_2, ME_F_3, OBS, DIAGNOSTICO" },
+    };
+    for (const auto& k : copias) {
+        const QString colunas = QString::fromLatin1(k.colunas);
+        const QString extra = colunas.isEmpty() ? QString() : QStringLiteral(", ") + colunas;
+        Sql::exec(c,
+            QStringLiteral("INSERT INTO %1 (ID_FICHA%2) SELECT :N%2 FROM %1 WHERE ID_FICHA = :U")
+                .arg(QString::fromLatin1(k.tabela), extra),
+            { { QStringLiteral("N"), paraFicha }, { QStringLiteral("U"), deFicha } });
+    }
+}
+
 } // namespace NovoLancamento

@@ -29,4 +29,9 @@ QVariantMap AtribuiNovoLancamento(zk::data::Connection& c, bool repetir, std::op
 // among records of one date); nothing when there is none.
 std::optional<int> ultimaFicha(zk::data::Connection& c, int idCliente, int idEmpregado);
 
+// A copied record also takes the last record's voice questionnaire and
+// musculoskeletal protocol (FICHA_MEDICA_AVALIACAO_VOZ, FICHA_PROTOCOLO_DORT),
+// where it has them. Runs on the connection as it stands.
+void copiaQuestionarios(zk::data::Connection& c, int deFicha, int paraFicha);
+
 } // namespace NovoLancamento

@@ -468,6 +468,9 @@ OpenRecord OpenRecord::cria(const Sessao& s, const ParametrosAtuais& par, const 
         // The completion's columns go into the record's own INSERT.
         exigeColunasFicha(c, colunas);
         const int id = NovaFicha::criaFicha(s, clienteAvulso, ctx, pedido, colunas);
+        // The last record's questionnaires follow its copied answers.
+        if (repetir && ultima)
+            NovoLancamento::copiaQuestionarios(c, *ultima, id);
         // The employee moves with the record (history row, admission codes).
         if (pedido.mudancaFuncao)
             Geral::Processa_Mudanca_de_Funcao(c, id, *pedido.mudancaFuncao);

@@ -85,6 +85,7 @@ ValoresEditor valoresEditor(const QVariantMap& v)
     txt("NomePsicologoAvaliacao", e.nomePsicologo);
     flag("cgPNE", e.pne);
     flag("PCMSO_VENCIDO", e.pcmsoVencido);
+    flag("cgImprimirAptoASO", e.imprimirApto);
     flag("cgMedCoordenadorAsoAvulso", e.coordenadorAvulso);
     flag("cgHomologacaoParceria", e.homologacaoParceria);
     if (v.contains(QStringLiteral("edtParceiraHomologacao")))

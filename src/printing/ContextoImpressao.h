@@ -95,6 +95,7 @@ struct ValoresEditor {
     QString mensagemMaquinasMoveis;
     QString mensagemAptoTrabIndAlim;
     bool pcmsoVencido = false; // the client's PCMSO has expired
+    bool imprimirApto = false; // "Imprimir APTO no ASO." of the editor
     bool coordenadorAvulso = false; // Variante30: print a coordinator for the walk-in client
     QString medCoordAvulso; // Variante30: that coordinator's line
     QString periodoDeclaracao; // the declaration's period typed in the print selection
@@ -174,7 +175,7 @@ struct Contexto {
 // "DataExame_naomostrar", "DataProxPeriodico_naomostrar",
 // "LocaData_naomostrar", "Gerar_Eventos_Esocial", "DadosQRCode",
 // "edteMailContato", "cgPNE", "MensagemEquilibrio", "MensagemMaquinasMoveis",
-// "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgMedCoordenadorAsoAvulso",
+// "MensagemAptoTrabIndAlim", "PCMSO_VENCIDO", "cgImprimirAptoASO", "cgMedCoordenadorAsoAvulso",
 // "cbMedCoordAvulso", "PeriodoDeclaracao", "NomePsicologoAvaliacao",
 // "cgHomologacaoParceria", "edtParceiraHomologacao"); a name
 // missing keeps the default.

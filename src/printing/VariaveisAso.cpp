@@ -873,6 +873,7 @@ const QHash<QString, Regra>& tabela()
         add("Tipo_Exame_Variante14", [temAudiometria](const Contexto& c) {
             return temAudiometria(c) ? txt(QStringLiteral("AUDIOMETRIA")) : vazio();
         });
+        add("Variante14_Cidade", [](const Contexto& c) { return txt(c.cidadePadrao); });
         add("Variante14_UF", coluna(&Contexto::parametros, "ESTADO_PADRAO"));
         add("Variante14_Identidade", [](const Contexto& c) {
             return txt(col(c.empregado, "RG") + QLatin1Char('/') + col(c.empregado, "RG_ORGAO_EXPEDIDOR")
@@ -900,11 +901,12 @@ const QHash<QString, Regra>& tabela()
             const QString r = c.editor.mensagemEquilibrio.isEmpty()
                 ? QString()
                 : aspas + QStringLiteral("APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG") + aspas;
-            // The print selection's "print the fitness line anyway" is not
-            // among the editor's answers: only an apt record prints it.
-            if (c.editor.situacao != QLatin1String("A"))
+            // The editor's "Imprimir APTO no ASO." prints the line for any
+            // record, and without a height item.
+            if (c.editor.situacao != QLatin1String("A") && !c.editor.imprimirApto)
                 return kSemResposta;
-            return t.isEmpty() ? vazio() : txt(QStringLiteral("Apto  ") + t + QLatin1Char(' ') + r);
+            return t.isEmpty() && !c.editor.imprimirApto ? vazio()
+                                                         : txt(QStringLiteral("Apto  ") + t + QLatin1Char(' ') + r);
         });
         add("Variante28Inapto", [](const Contexto& c) {
             return c.editor.situacao == QLatin1String("I") ? txt(QStringLiteral("Inapto")) : vazio();

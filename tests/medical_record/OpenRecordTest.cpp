@@ -248,6 +248,50 @@ TEST_F(OpenRecordTest, RespostasCopiadasDaUltimaFicha)
     }
 }
 
+// The questionnaires of a database brought from the earlier program (no
+// screen here fills them) follow a copied record, and only a copied one.
+TEST_F(OpenRecordTest, QuestionariosSeguemAFichaCopiada)
+{
+    auto conta = [&](const char* tabela, int ficha) {
+        return Sql::value(con(),
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_FICHA = :F").arg(QLatin1String(tabela)),
+            { { QStringLiteral("F"), ficha } })
+            .toInt();
+    };
+    const int ultima = zktest::makeRecord(
+        con(), empregado, { { "TIPO_EXAME", "0" }, { "DATA_EXAME", QDate(2023, 6, 1) }, { "SITUACAO", "A" } });
+    Sql::exec(con(),
+        QStringLiteral("INSERT INTO FICHA_PROTOCOLO_DORT (ID_FICHA, MD_A_1, ME_F_3, OBS, DIAGNOSTICO) VALUES (:F, "
+                       "'S', 'N', 'DOR NO PUNHO', 'TENDINITE')"),
+        { { QStringLiteral("F"), ultima } });
+    Sql::exec(con(), QStringLiteral("INSERT INTO FICHA_MEDICA_AVALIACAO_VOZ (ID_FICHA) VALUES (:F)"),
+        { { QStringLiteral("F"), ultima } });
+    for (int repetir : { 0, 1 }) {
+        SCOPED_TRACE(repetir);
+        if (repetir == 0)
+            parametros({ { QStringLiteral("REPETIR_VALORES_FICHA_MEDICA"), 0 } });
+        else
+            Sql::exec(con(), QStringLiteral("UPDATE PARAMETROS SET REPETIR_VALORES_FICHA_MEDICA = 1"));
+        dm->recarregaParametros();
+        const OpenRecord f = OpenRecord::cria(dm->sessao(), dm->parametros(), dm->cliente().contexto(),
+            dm->Cliente_Avulso_Particular, contexto(), pedido());
+        EXPECT_EQ(conta("FICHA_PROTOCOLO_DORT", f.idFicha()), repetir);
+        EXPECT_EQ(conta("FICHA_MEDICA_AVALIACAO_VOZ", f.idFicha()), repetir);
+        if (repetir) {
+            const auto r = Sql::rows(con(),
+                QStringLiteral("SELECT MD_A_1, ME_F_3, OBS, DIAGNOSTICO FROM FICHA_PROTOCOLO_DORT WHERE ID_FICHA = :F"),
+                { { QStringLiteral("F"), f.idFicha() } });
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(r[0].value(0).toString(), QStringLiteral("S"));
+            EXPECT_EQ(r[0].value(1).toString(), QStringLiteral("N"));
+            EXPECT_EQ(r[0].value(2).toString(), QStringLiteral("DOR NO PUNHO"));
+            EXPECT_EQ(r[0].value(3).toString(), QStringLiteral("TENDINITE"));
+        }
+        Sql::exec(con(), QStringLiteral("DELETE FROM FICHA_MEDICA WHERE ID_EMPREGADO = :E AND ID_FICHA <> :F"),
+            { { QStringLiteral("E"), empregado }, { QStringLiteral("F"), ultima } });
+    }
+}
+
 TEST_F(OpenRecordTest, RespostasPadraoDaClinicaOuTextosFixos)
 {
     // The switch on but no earlier record: the defaults.

@@ -183,7 +183,10 @@ TEST(ValoresEditor, TheFitnessAndCoordinatorItemsOfTheEditor)
         { QStringLiteral("MensagemMaquinasMoveis"), QStringLiteral(" - MQ") },
         { QStringLiteral("MensagemAptoTrabIndAlim"), QStringLiteral(" - AL") },
         { QStringLiteral("PCMSO_VENCIDO"), true }, { QStringLiteral("cgMedCoordenadorAsoAvulso"), true },
-        { QStringLiteral("cbMedCoordAvulso"), QStringLiteral("DR. X CRM:1") } });
+        { QStringLiteral("cbMedCoordAvulso"), QStringLiteral("DR. X CRM:1") },
+        { QStringLiteral("cgImprimirAptoASO"), true } });
+    EXPECT_TRUE(e.imprimirApto);
+    EXPECT_FALSE(valoresEditor({}).imprimirApto);
     EXPECT_EQ(e.emailContato, QStringLiteral("rh@alfa.com.br"));
     EXPECT_TRUE(e.pne);
     EXPECT_EQ(

@@ -624,6 +624,22 @@ TEST(VariaveisAso, TheVariablesOfTheVariantLayouts)
             },
             "Variante28Apto", kNaoDefinido },
         { "apt without item", [](Contexto& c) { c.editor.situacao = u("A"); }, "Variante28Apto", kVazio },
+        { "unfit, the editor's box ticked",
+            [&](Contexto& c) {
+                apto(c);
+                c.editor.situacao = u("I");
+                c.editor.imprimirApto = true;
+            },
+            "Variante28Apto",
+            u("Apto  \"APTO PARA TRABALHAR EM ALTURA\" \"APTO NO EXAME DE TESTE DE EQUILÍBRIO ROMBERG\"") },
+        { "apt without item, the box ticked",
+            [](Contexto& c) {
+                c.editor.situacao = u("A");
+                c.editor.imprimirApto = true;
+            },
+            "Variante28Apto", u("Apto   ") },
+        { "the operator's default city", [](Contexto& c) { c.cidadePadrao = u("CAMPINAS"); }, "Variante14_Cidade",
+            u("CAMPINAS") },
         { "unfit", [](Contexto& c) { c.editor.situacao = u("I"); }, "Variante28Inapto", u("Inapto") },
         { "apt", [](Contexto& c) { c.editor.situacao = u("A"); }, "Variante28Inapto", kVazio },
         { "age without the word", nullptr, "IdadeVariante28", u("43") },

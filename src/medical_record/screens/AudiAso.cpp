@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -63,6 +65,17 @@ TfrmAudiAso::TfrmAudiAso(TDMBase& dm, QWidget* parent)
     setWindowTitle(QStringLiteral("Auditoria"));
     auto& c = dm.dbTolvane();
     auto* v = new QVBoxLayout(this);
+    // The title banner: a click prints the agreement audit, as its "Im&prime" does.
+    lTitulo = new QLabel(QStringLiteral("Auditoria"), this);
+    lTitulo->setObjectName(QStringLiteral("lTitulo"));
+    lTitulo->setAlignment(Qt::AlignCenter);
+    QFont fonte = lTitulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    lTitulo->setFont(fonte);
+    lTitulo->setCursor(Qt::PointingHandCursor);
+    lTitulo->installEventFilter(this);
+    v->addWidget(lTitulo);
     pcAbas = new QTabWidget(this);
     pcAbas->setObjectName(QStringLiteral("pcAbas"));
     v->addWidget(pcAbas, 1);
@@ -215,11 +228,11 @@ void TfrmAudiAso::mostraConvenios()
     grdConvenios->setRowCount(static_cast<int>(m_convenios.size()));
     for (int r = 0; r < m_convenios.size(); ++r) {
         const LinhaConvenio& l = m_convenios[r];
-        const QStringList t
-            = { QString::number(l.idPaciente), l.nomePaciente, l.nomePacienteAnterior, l.dataHoraTexto, l.modulo,
-                  l.nomeOperador, l.tipoAcesso, textoData(l.nascimento), l.nascimentoAnterior, textoData(l.realizacao), l.exames,
-                  l.examesAnteriores, l.convenio, QString::number(l.numeroGuia), QString::number(l.numeroGuiaAnterior),
-                  QString::number(l.qtdExames), QString::number(l.qtdExamesAnterior), l.mae, l.maeAnterior };
+        const QStringList t = { QString::number(l.idPaciente), l.nomePaciente, l.nomePacienteAnterior, l.dataHoraTexto,
+            l.modulo, l.nomeOperador, l.tipoAcesso, textoData(l.nascimento), l.nascimentoAnterior,
+            textoData(l.realizacao), l.exames, l.examesAnteriores, l.convenio, QString::number(l.numeroGuia),
+            QString::number(l.numeroGuiaAnterior), QString::number(l.qtdExames), QString::number(l.qtdExamesAnterior),
+            l.mae, l.maeAnterior };
         for (int col = 0; col < t.size(); ++col)
             grdConvenios->setItem(r, col, new QTableWidgetItem(t[col]));
     }
@@ -233,6 +246,16 @@ void TfrmAudiAso::imprimeAso()
         return;
     Dialogos::protege(
         [this] { zk::report::showPreview(relatorioAso(m_aso), QStringLiteral("Relatório de Auditoria do ASO")); });
+}
+
+bool TfrmAudiAso::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (alvo == lTitulo && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        imprimeConvenios();
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
 }
 
 void TfrmAudiAso::imprimeConvenios()

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -49,6 +50,10 @@ public:
     QPushButton* bbImprimeConv = nullptr;
     QTableWidget* grdConvenios = nullptr;
     QPushButton* bbFecha = nullptr;
+    QLabel* lTitulo = nullptr; // the title banner
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void mostraConvenios();

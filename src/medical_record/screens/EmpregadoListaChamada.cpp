@@ -189,6 +189,11 @@ TfrmEmpregadoListaChamada::TfrmEmpregadoListaChamada(TDMBase& dm, QWidget* paren
         accept();
     });
     Geral::CriaFundo(this);
+    // The close button stays 10 pixels from the right edge at every width
+    // (measured on the button itself, not on the style's layout frame).
+    bbFecha->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    const QMargins m = v->contentsMargins();
+    v->setContentsMargins(m.left(), m.top(), 10, m.bottom());
     resize(1200, 600);
 }
 

@@ -24,6 +24,7 @@
 #include "medical_record/ResultadoExames.h"
 #include "medical_record/TiposFicha.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
+#include "medical_record/screens/EmpregadoListaChamada.h"
 #include "medical_record/screens/MensagensGravacao.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
 #include "medical_record/screens/SolicitacaoExamesTelas.h"
@@ -62,6 +63,14 @@
 namespace Sql = zk::data::Sql;
 
 namespace {
+
+// The call list of the day is on the screen (it opened this editor).
+bool listaChamadaAberta()
+{
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    return std::any_of(janelas.cbegin(), janelas.cend(),
+        [](QWidget* w) { return w->isVisible() && qobject_cast<TfrmEmpregadoListaChamada*>(w) != nullptr; });
+}
 
 const char* const kTitulosMemo[14]
     = { "01 - Queixa Ocupacional", "02 - Funções Anteriores", "03 - Doenças Pregressas", "04 - Antecedentes Familiares",
@@ -485,6 +494,16 @@ void TfrmFichaMedicaCad::montaConclusao()
     });
     cgAsoModeloCliente = fb.check({ .name = "cgAsoModeloCliente", .label = "Emitir ASO no modelo do cliente" });
     cgAsoModeloCliente->hide();
+    cgImprimirAptoASO = fb.check({ .name = "cgImprimirAptoASO", .label = "Imprimir APTO no ASO." });
+    cgImprimirAptoASO->hide();
+    fb.beginCell(QString());
+    cgMedCoordenadorAsoAvulso
+        = fb.check({ .name = "cgMedCoordenadorAsoAvulso", .label = "Médico Coordenador no ASO do cliente avulso" });
+    cbMedCoordAvulso = fb.options({ .name = "cbMedCoordAvulso", .label = QString() }, {});
+    fb.endCell();
+    cbMedCoordAvulso->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QWidget* w : { static_cast<QWidget*>(cgMedCoordenadorAsoAvulso), static_cast<QWidget*>(cbMedCoordAvulso) })
+        zk::grid::FormBuilder::setFieldVisible(w, false);
     connect(
         cgAsoModeloCliente, &QCheckBox::toggled, this, [this](bool on) { pcConclusaoDetalhe->setTabVisible(1, on); });
     fb.beginCell(QString());
@@ -1194,6 +1213,17 @@ void TfrmFichaMedicaCad::mostraFicha()
             f.riscosNovos << r;
         }
     }
+    // VARIANTE_H, walk-in client: a coordinator of the physicians may be printed on the certificate.
+    const bool coordAvulso = Variantes::instalacao().ativa(V::H) && f.clienteSemContrato;
+    zk::grid::FormBuilder::setFieldVisible(cgMedCoordenadorAsoAvulso, coordAvulso);
+    zk::grid::FormBuilder::setFieldVisible(cbMedCoordAvulso, coordAvulso);
+    if (coordAvulso) {
+        cbMedCoordAvulso->clear();
+        for (const QSqlRecord& m :
+            Sql::rows(m_dm.dbTolvane(), QStringLiteral("SELECT NOME FROM MEDICO WHERE TIPO = 'M' ORDER BY NOME")))
+            cbMedCoordAvulso->addItem(m.value(0).toString().trimmed());
+        cbMedCoordAvulso->setCurrentIndex(cbMedCoordAvulso->count() ? 0 : -1);
+    }
     // VARIANTE_H: the pregnancy test of a listed client's dismissal (held).
     ExamesFicha::LancaExameEspecifico_Total(f);
     CalculaIMC();
@@ -1201,6 +1231,13 @@ void TfrmFichaMedicaCad::mostraFicha()
     recalculaProximoPeriodico();
     ProcessaImgDicas();
     pcRiscos->setCurrentIndex(0);
+    // VARIANTE_G lays the risk groups out on low tabs; otherwise the style's height.
+    if (Variantes::instalacao().ativa(V::G))
+        pcRiscos->setFixedHeight(20);
+    else {
+        pcRiscos->setMinimumHeight(0);
+        pcRiscos->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     atualizaCatalogo();
 
     // Fitness statements: the parameters' message choice (the group's when
@@ -1227,15 +1264,18 @@ void TfrmFichaMedicaCad::mostraFicha()
     m_carregando = false;
     aplicaAptidoes();
     ChecaExamesTotal_AptoAltura();
+    // From the call list the physician starts on the anamnesis.
+    const bool daLista = listaChamadaAberta();
+    const int anamnese = pcPrincipal->indexOf(pcAnamnese->parentWidget());
+    if (daLista)
+        pcPrincipal->setCurrentIndex(anamnese);
     ProcessaPaginasVisiveis();
     if (consultorio) {
         const bool medico = m_dm.sessao().IdUsuarioNome == QLatin1String("SUPERVISOR")
             || IsMedico(m_dm.dbTolvane(), m_dm.sessao().IdUsuarioNome);
-        const int anamnese = pcPrincipal->indexOf(pcAnamnese->parentWidget());
         pcPrincipal->setTabVisible(anamnese, medico && pcPrincipal->isTabVisible(anamnese));
         cbMedicoAtual->setEnabled(medico);
-        if (!medico)
-            pcPrincipal->setCurrentIndex(2);
+        pcPrincipal->setCurrentIndex(medico && daLista && pcPrincipal->isTabVisible(anamnese) ? anamnese : 2);
     }
     f.MedicoExaminadorAnterior = cbMedicoAtual->currentText();
     f.Mostrar_eSocial = true;
@@ -1869,6 +1909,11 @@ QVariantMap TfrmFichaMedicaCad::valoresImpressao() const
     // The selected client's eSocial events, not the risk panel's size toggle.
     v.insert(QStringLiteral("Gerar_Eventos_Esocial"), m_dm.cliente().gerarEventos());
     v.insert(QStringLiteral("cgAsoModeloCliente"), cgAsoModeloCliente->isChecked());
+    v.insert(QStringLiteral("cgImprimirAptoASO"), cgImprimirAptoASO->isChecked());
+    if (!cbMedCoordAvulso->isHidden()) {
+        v.insert(QStringLiteral("cgMedCoordenadorAsoAvulso"), cgMedCoordenadorAsoAvulso->isChecked());
+        v.insert(QStringLiteral("cbMedCoordAvulso"), cbMedCoordAvulso->currentText());
+    }
     v.insert(QStringLiteral("dbeParceira"), dbeParceira->text().toInt());
     v.insert(QStringLiteral("cgHomologacaoParceria"), cgHomologacaoParceria->isChecked());
     v.insert(QStringLiteral("edtParceiraHomologacao"), edtParceiraHomologacao->text().toInt());

@@ -165,6 +165,10 @@ public:
     zk::grid::DateEdit* dbeDataConclusao = nullptr;
     QComboBox* cbMedicoAtual = nullptr;
     QCheckBox* cgAsoModeloCliente = nullptr;
+    QCheckBox* cgImprimirAptoASO = nullptr; // "Imprimir APTO no ASO."
+    // VARIANTE_H, walk-in client: the coordinator printed on the certificate.
+    QCheckBox* cgMedCoordenadorAsoAvulso = nullptr;
+    QComboBox* cbMedCoordAvulso = nullptr;
     QLabel* lTituloRiscos = nullptr;
     QLabel* lRiscos = nullptr;
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -216,4 +217,28 @@ TEST_F(ImportacaoMedicoesTela, OpensFromTheRegistryAndTheBasicSheetDialogOnlyClo
     clica(frm, "btnExportarPlanilha");
     EXPECT_TRUE(viu);
     EXPECT_TRUE(d->mostrados.isEmpty());
+}
+
+// New employees take the operator's default city and state as the program
+// holds them for this action, not a read of its own.
+TEST_F(ImportacaoMedicoesTela, NewEmployeesTakeTheOperatorsDefaultCity)
+{
+    zktest::DialogosGuard d;
+    Sql::exec(db(),
+        QStringLiteral("INSERT INTO PARAMETROS (ID_PARAMETRO, ID_EMPRESA, ID_USUARIO, CIDADE_PADRAO, ESTADO_PADRAO) "
+                       "VALUES (NEXT VALUE FOR CODIGO_PARAMETROS, :E, :U, 5208707, 'GO')"),
+        { { QStringLiteral("E"), dm->sessao().IdEmpresaSel }, { QStringLiteral("U"), dm->sessao().IdUsuarioSel } });
+    dm->recarregaParametros();
+    TfrmImportacaoMedicoes frm(*dm);
+    frm.show();
+    le(frm, escrevePlanilha(tempDir() + QStringLiteral("/cidade.xlsx"), { Cabecalho, Maria, Jose }));
+    d->mostrados.clear();
+    clica(frm, "btnProcessar");
+    ASSERT_TRUE(d->mostrou(S("Importação efetuada com sucesso"))) << d->textos().join(u'|').toStdString();
+    const auto r = Sql::rows(db(), QStringLiteral("SELECT CIDADE, ESTADO FROM EMPREGADO WHERE ID_CLIENTE = 700"));
+    ASSERT_EQ(r.size(), 2u);
+    for (const QSqlRecord& e : r) {
+        EXPECT_EQ(e.value(0).toInt(), 5208707);
+        EXPECT_EQ(e.value(1).toString().trimmed(), QStringLiteral("GO"));
+    }
 }

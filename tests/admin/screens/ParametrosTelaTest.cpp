@@ -445,3 +445,20 @@ TEST_F(ParametrosTela, SeveralResponsiblesShowTheirListInsteadOfTheEngineer)
         EXPECT_EQ(engenheiro->isHidden(), varios);
     }
 }
+
+// The rows the program holds for the current action follow the save at once,
+// the global row as well as the operator's.
+TEST_F(ParametrosTela, ASaveIsWhatTheProgramReadsFromThenOn)
+{
+    zktest::DialogosGuard d;
+    TDMBase& dm = conecta();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(dm.parametros().gerais.ESOCIAL_AVISAR_DIAS_ANTES(), 10);
+    TfrmParametros frm(dm);
+    auto* esocial = qobject_cast<QSpinBox*>(frm.campo(QStringLiteral("G.ESOCIAL_AVISAR_DIAS_ANTES")));
+    ASSERT_TRUE(esocial);
+    esocial->setValue(12);
+    frm.bbGravaClick();
+    ASSERT_EQ(frm.result(), int(QDialog::Accepted)) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(dm.parametros().gerais.ESOCIAL_AVISAR_DIAS_ANTES(), 12);
+}

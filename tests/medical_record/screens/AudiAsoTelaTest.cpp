@@ -4,10 +4,13 @@
 
 #include "platform/data/Sql.h"
 #include "platform/grid/DateEdit.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/screens/TelaTest.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 namespace Sql = zk::data::Sql;
 
@@ -52,4 +55,21 @@ TEST_F(AudiAsoTela, DatasDeCadaAbaEImpressos)
     EXPECT_GT(AuditoriaAso::relatorioConvenios(tela.linhasConvenios()).pageCount(), 0);
     EXPECT_GT(AuditoriaAso::relatorioAso(tela.linhasAso()).pageCount(), 0);
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
+TEST_F(AudiAsoTela, CliqueNoTituloImprimeOsConvenios)
+{
+    TfrmAudiAso tela(*dm);
+    tela.show();
+    tela.dtInicialConv->setDate(QDate(2024, 1, 1));
+    tela.dtFinalConv->setDate(QDate(2024, 1, 31));
+    QStringList titulos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport&, const QString& titulo) { titulos << titulo; });
+    QTest::mouseClick(tela.lTitulo, Qt::LeftButton);
+    // Judged on the agreement tab's dates like its button: a wrong order prints nothing.
+    tela.dtInicialConv->setDate(QDate(2024, 2, 1));
+    QTest::mouseClick(tela.lTitulo, Qt::LeftButton);
+    zk::report::setPreviewHandler({});
+    EXPECT_EQ(titulos, QStringList { QStringLiteral("Relatório de Auditoria dos Convênios") });
+    EXPECT_TRUE(dialogos->mostrou(QStringLiteral("Data Inicial maior que Data Final")));
 }

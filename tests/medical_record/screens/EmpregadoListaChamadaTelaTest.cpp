@@ -12,6 +12,7 @@
 #include "support/screens/TelaTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -138,4 +139,18 @@ TEST_F(ListaChamadaTela, ProcuraPCMSOSemFormatacaoEImpresso)
         tela.rgOrdem->button(ordem)->setChecked(true);
         EXPECT_GT(tela.relatorio().pageCount(), 0) << ordem;
     }
+}
+
+TEST_F(ListaChamadaTela, FechaFicaADezPixelsDaBordaDireita)
+{
+    TfrmEmpregadoListaChamada tela(*dm);
+    tela.show();
+    for (int largura : { 1100, 1600 }) {
+        tela.resize(largura, 600);
+        QApplication::processEvents();
+        const QRect r = tela.bbFecha->geometry();
+        EXPECT_EQ(tela.width() - (r.x() + r.width()), 10) << largura;
+    }
+    tela.close();
+    QApplication::processEvents();
 }

@@ -11,6 +11,7 @@
 #include "core/ServicosImpressaoFicha.h"
 #include "medical_record/screens/BaixaFichasTelas.h"
 #include "medical_record/screens/DicaCalculoRetorno.h"
+#include "medical_record/screens/EmpregadoListaChamada.h"
 #include "medical_record/screens/FichaMedicaInclui.h"
 #include "medical_record/screens/FichaMedicaTipo.h"
 #include "medical_record/screens/ResultadoExamesTelas.h"
@@ -37,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -944,4 +946,81 @@ TEST_F(FichaMedicaCadTela, AlterarValoresDevolveOValorClinico)
         << dialogos->textos().join(u'|').toStdString();
     EXPECT_EQ(e->lValorClinico->text(), QStringLiteral("150,00"));
     fechaSemGravar(*e);
+}
+
+TEST_F(FichaMedicaCadTela, DaListaDeChamadaAbreNaAnamnese)
+{
+    const int f = ficha(
+        "1", { { "DATA_EXAME", QDate(2024, 6, 3) }, { "STATUS_ATENDIDO", "N" }, { "PRONTO_PARA_ATENDIMENTO", 1 } });
+    auto ativa = [](TfrmFichaMedicaCad& e) { return e.pcPrincipal->tabText(e.pcPrincipal->currentIndex()); };
+    // Opened by the record list, the page is left where the loading put it.
+    {
+        auto e = abre(f);
+        EXPECT_NE(ativa(*e), QStringLiteral("Anamnese"));
+        fechaSemGravar(*e);
+    }
+    TfrmEmpregadoListaChamada lista(*dm);
+    lista.show();
+    lista.inicia();
+    ASSERT_EQ(lista.linhas().size(), 1);
+    QString pagina;
+    quandoAbrir<TfrmFichaMedicaCad>([&](TfrmFichaMedicaCad& e) {
+        pagina = ativa(e);
+        fechaSemGravar(e);
+    });
+    lista.abreFicha(0);
+    EXPECT_EQ(pagina, QStringLiteral("Anamnese"));
+    lista.close();
+    QApplication::processEvents();
+}
+
+TEST_F(FichaMedicaCadTela, AbasDeRiscoECoordenadorAvulsoPelaVariante)
+{
+    zktest::InstalacaoGuard inst;
+    auto& c = dm->dbTolvane();
+    Sql::exec(c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO) VALUES (923, 'ANA FONO', 'F')"));
+    Sql::exec(
+        c, QStringLiteral("INSERT INTO MEDICO (ID_MEDICO, NOME, TIPO, INATIVO) VALUES (924, 'DR ANTIGO', 'M', 1)"));
+    const int f = ficha("1");
+    auto semContrato = [&](const char* nome) {
+        Sql::exec(c, QStringLiteral("UPDATE PARAMETROS_GERAIS SET NOME_CLIENTE_SEM_CONTRATO = :N"),
+            { { QStringLiteral("N"), QString::fromUtf8(nome) } });
+    };
+    struct Caso {
+        const char* variante;
+        const char* clienteSemContrato;
+        int alturaAbas; // 0: the style's own
+        QStringList coordenadores; // empty: the list is hidden
+    };
+    const Caso casos[] = {
+        { "VARIANTE_A", "CONSTRUTORA ALFA", 0, {} },
+        { "VARIANTE_G", "OUTRA", 20, {} },
+        { "VARIANTE_H", "OUTRA", 0, {} },
+        { "VARIANTE_H", "CONSTRUTORA ALFA", 0, { "DR ANTIGO", "DR COORDENA", "DRA EXAMINA" } },
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.variante) + " " + k.clienteSemContrato);
+        inst.define(QStringLiteral("VarianteInstalacao"), QString::fromLatin1(k.variante));
+        semContrato(k.clienteSemContrato);
+        auto e = abre(f);
+        auto* abas = acha<QTabBar>(*e, "pcRiscos");
+        if (k.alturaAbas)
+            EXPECT_EQ(abas->maximumHeight(), k.alturaAbas);
+        else
+            EXPECT_EQ(abas->maximumHeight(), QWIDGETSIZE_MAX);
+        auto* lista = acha<QComboBox>(*e, "cbMedCoordAvulso");
+        EXPECT_EQ(lista->isHidden(), k.coordenadores.isEmpty());
+        EXPECT_EQ(acha<QCheckBox>(*e, "cgMedCoordenadorAsoAvulso")->isHidden(), k.coordenadores.isEmpty());
+        const QVariantMap v = e->valoresImpressao();
+        if (!k.coordenadores.isEmpty()) {
+            QStringList nomes;
+            for (int i = 0; i < lista->count(); ++i)
+                nomes << lista->itemText(i);
+            EXPECT_EQ(nomes, k.coordenadores);
+            EXPECT_EQ(v.value(QStringLiteral("cbMedCoordAvulso")).toString(), k.coordenadores.front());
+        } else {
+            EXPECT_FALSE(v.contains(QStringLiteral("cbMedCoordAvulso")));
+        }
+        fechaSemGravar(*e);
+    }
 }
