@@ -107,12 +107,23 @@ endfunction()
 
 # zk_library(<name> [SCREENS] SOURCES ... [DEPENDS ...])
 # SCREENS marks a library of forms and windows (a folder's screens/); without
-# it the library holds rules and must not reach Qt Widgets.
+# it the library holds rules and must not reach Qt Widgets. A shared library
+# when ZK_SHARED_LIBRARIES is on (the top-level CMakeLists.txt), in lib/ of the
+# build folder, which the executables find through their run path.
 function(zk_library name)
     cmake_parse_arguments(PARSE_ARGV 1 A "SCREENS" "" "SOURCES;DEPENDS")
     _zk_reject_unparsed(zk_library ${A_UNPARSED_ARGUMENTS})
-    add_library(${name} STATIC ${A_SOURCES})
-    target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    if(ZK_SHARED_LIBRARIES)
+        add_library(${name} SHARED ${A_SOURCES})
+        # The code is position-independent anyway (Qt asks for it); without
+        # interposition a library's calls to itself stay as fast as in an
+        # archive.
+        target_compile_options(${name} PRIVATE ${ZK_WARNINGS} -fno-semantic-interposition)
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+    else()
+        add_library(${name} STATIC ${A_SOURCES})
+        target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name} PUBLIC QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING)
     target_link_libraries(${name} PUBLIC ${A_DEPENDS})
