@@ -21,7 +21,6 @@
 #include "platform/data/Connection.h"
 #include "shell/Aplicacao.h"
 #include "shell/Inicializacao.h"
-#include "shell/RegistroTelas.h"
 #include "support/TestDatabase.h"
 
 #include <QDialog>
@@ -119,7 +118,6 @@ int filhoZorvik(int argc, char** argv, const QString& programa, const QString& u
     ZkApplication::instalaTraducoesQt();
     Dialogos::instala(std::make_unique<Dialogos::ServicoQt>());
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
-    Inicializacao::registraTelasDoSistema();
     Inicializacao::Telas telas = Inicializacao::telasPadrao();
     // Watched from outside, the login runs as in the program.
     if (exposicao)
