@@ -8,8 +8,9 @@
 //   then ends at once);
 // - titulo: to the moment a poll of the X server from this process finds a
 //   mapped top-level window with the child's title (the child runs its
-//   window's event loop as the program does and is killed then). Needs an X
-//   display; skipped on the offscreen platform.
+//   window's event loop as the program does, and closes when the parent
+//   closes its input). Needs an X display; skipped on the offscreen
+//   platform.
 #include "admin/Operadores.h"
 #include "admin/screens/Senha.h"
 #include "core/Aguarde.h"
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +108,16 @@ Instalacao& instalacao()
 
 // The child roles ------------------------------------------------------------
 
+// Watched from outside, a child runs its window's event loop until the
+// parent closes its input, then leaves the window and the database as on a
+// normal close (a killed child could leave the engine's shared lock table
+// held for the next one).
+void terminaAoFecharEntrada(QCoreApplication& app)
+{
+    auto* entrada = new QSocketNotifier(0, QSocketNotifier::Read, &app);
+    QObject::connect(entrada, &QSocketNotifier::activated, &app, [] { QCoreApplication::exit(1); });
+}
+
 // The window titles the poll looks for (Qt may add the application's
 // display name after them).
 const QByteArray kTituloLogin = "Acesso Ao Sistema";
@@ -118,6 +130,8 @@ int filhoZorvik(int argc, char** argv, const QString& programa, const QString& u
     ZkApplication::instalaTraducoesQt();
     Dialogos::instala(std::make_unique<Dialogos::ServicoQt>());
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
+    if (!exposicao)
+        terminaAoFecharEntrada(app);
     Inicializacao::Telas telas = Inicializacao::telasPadrao();
     // Watched from outside, the login runs as in the program.
     if (exposicao)
@@ -148,8 +162,10 @@ int filhoReferencia(int argc, char** argv, const QString& banco, bool exposicao)
         return 1;
     QDialog d;
     d.setWindowTitle(QString::fromUtf8(kTituloReferencia));
-    if (!exposicao)
+    if (!exposicao) {
+        terminaAoFecharEntrada(app);
         return d.exec();
+    }
     d.show();
     if (QTest::qWaitForWindowExposed(&d))
         pronto();
@@ -190,6 +206,7 @@ public:
         const xcb_window_t* filhas = xcb_query_tree_children(arvore);
         const int n = xcb_query_tree_children_length(arvore);
         // Every request first, then the replies: one round trip per poll.
+        // Each time again: Qt may name a window after creating it.
         std::vector<xcb_get_window_attributes_cookie_t> atributos(n);
         std::vector<xcb_get_property_cookie_t> nomes(n);
         for (int i = 0; i < n; ++i) {
@@ -250,12 +267,15 @@ void inicia(benchmark::State& state, Metodo metodo, QStringList args, const QByt
         if (x) {
             while (ok && !x->achou(titulo) && t.elapsed() < 30000) {
                 ok = p.state() == QProcess::Running;
-                QThread::usleep(200);
+                QThread::usleep(500);
             }
             ok = ok && t.elapsed() < 30000;
             state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-            p.kill();
-            p.waitForFinished();
+            p.closeWriteChannel();
+            if (!p.waitForFinished(10000)) {
+                p.kill();
+                p.waitForFinished();
+            }
             if (!ok) {
                 state.SkipWithError("the child's window did not appear");
                 break;
@@ -276,8 +296,8 @@ void inicia(benchmark::State& state, Metodo metodo, QStringList args, const QByt
 void BM_InicioAteOLogin(benchmark::State& state, Metodo metodo)
 {
     Instalacao& i = instalacao();
-    // Each child is ended at its login window without closing, which leaves
-    // its single-instance lock file behind: without this the next start
+    // A child ended at its login window without closing (the exposure
+    // method) leaves its single-instance lock file behind: without this the next start
     // would take over a dead copy's lock instead of starting as after a
     // normal close.
     inicia(state, metodo, { QStringLiteral("--zorvik"), i.programa, i.usuario }, kTituloLogin,
