@@ -2,8 +2,15 @@
 // sequence with the real screens, up to the login window on screen) side by
 // side with the reference, a minimal Qt program that opens the same
 // database through the same driver and shows one dialog. Each run is a new
-// process (this program again, in the child role), timed from its launch to
-// the line it prints once its window is exposed.
+// process (this program again, in the child role), timed from its launch by
+// one of two methods:
+// - exposicao: to the line the child prints once its window is exposed (it
+//   then ends at once);
+// - titulo: to the moment a poll of the X server from this process finds a
+//   mapped top-level window with the child's title (the child runs its
+//   window's event loop as the program does, and closes when the parent
+//   closes its input). Needs an X display; skipped on the offscreen
+//   platform.
 #include "admin/Operadores.h"
 #include "admin/screens/Senha.h"
 #include "core/Aguarde.h"
@@ -12,10 +19,9 @@
 #include "core/Dialogos.h"
 #include "core/screens/DialogosQt.h"
 #include "core/screens/JanelaEspera.h"
+#include "platform/data/Connection.h"
 #include "shell/Aplicacao.h"
 #include "shell/Inicializacao.h"
-#include "shell/RegistroTelas.h"
-#include "platform/data/Connection.h"
 #include "support/TestDatabase.h"
 
 #include <QDialog>
@@ -23,15 +29,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -97,22 +108,40 @@ Instalacao& instalacao()
 
 // The child roles ------------------------------------------------------------
 
-int filhoZorvik(int argc, char** argv, const QString& programa, const QString& usuario)
+// Watched from outside, a child runs its window's event loop until the
+// parent closes its input, then leaves the window and the database as on a
+// normal close (a killed child could leave the engine's shared lock table
+// held for the next one).
+void terminaAoFecharEntrada(QCoreApplication& app)
+{
+    auto* entrada = new QSocketNotifier(0, QSocketNotifier::Read, &app);
+    QObject::connect(entrada, &QSocketNotifier::activated, &app, [] { QCoreApplication::exit(1); });
+}
+
+// The window titles the poll looks for (Qt may add the application's
+// display name after them).
+const QByteArray kTituloLogin = "Acesso Ao Sistema";
+const QByteArray kTituloReferencia = "Referência";
+
+int filhoZorvik(int argc, char** argv, const QString& programa, const QString& usuario, bool exposicao)
 {
     ZkApplication app(argc, argv);
     ZkApplication::setApplicationName(QStringLiteral("Zorvik"));
     ZkApplication::instalaTraducoesQt();
     Dialogos::instala(std::make_unique<Dialogos::ServicoQt>());
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
-    Inicializacao::registraTelasDoSistema();
+    if (!exposicao)
+        terminaAoFecharEntrada(app);
     Inicializacao::Telas telas = Inicializacao::telasPadrao();
-    telas.telaSenha = [](TDMBase& dm) {
-        TfrmSenha frm(dm);
-        frm.show();
-        if (QTest::qWaitForWindowExposed(&frm))
-            pronto();
-        return Inicializacao::ResultadoLogin {};
-    };
+    // Watched from outside, the login runs as in the program.
+    if (exposicao)
+        telas.telaSenha = [](TDMBase& dm) {
+            TfrmSenha frm(dm);
+            frm.show();
+            if (QTest::qWaitForWindowExposed(&frm))
+                pronto();
+            return Inicializacao::ResultadoLogin {};
+        };
     Inicializacao::Caminhos c;
     c.pastaPrograma = programa;
     c.pastaUsuario = usuario;
@@ -122,7 +151,7 @@ int filhoZorvik(int argc, char** argv, const QString& programa, const QString& u
     return 1;
 }
 
-int filhoReferencia(int argc, char** argv, const QString& banco)
+int filhoReferencia(int argc, char** argv, const QString& banco, bool exposicao)
 {
     QApplication app(argc, argv);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"));
@@ -132,7 +161,11 @@ int filhoReferencia(int argc, char** argv, const QString& banco)
     if (!db.open())
         return 1;
     QDialog d;
-    d.setWindowTitle(QStringLiteral("Referência"));
+    d.setWindowTitle(QString::fromUtf8(kTituloReferencia));
+    if (!exposicao) {
+        terminaAoFecharEntrada(app);
+        return d.exec();
+    }
     d.show();
     if (QTest::qWaitForWindowExposed(&d))
         pronto();
@@ -141,8 +174,87 @@ int filhoReferencia(int argc, char** argv, const QString& banco)
 
 // The timed runs -------------------------------------------------------------
 
-void inicia(benchmark::State& state, const QStringList& args, const std::function<void()>& antes = {})
+enum class Metodo { Exposicao, Titulo };
+
+// Polls the X server for a mapped child of the root window whose title
+// begins with the given one (without a window manager a program's windows
+// are the root's own children).
+class Observador {
+public:
+    Observador()
+        : m_x(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_x))
+            return;
+        m_raiz = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+        const char nome[] = "_NET_WM_NAME";
+        xcb_intern_atom_reply_t* r
+            = xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 0, sizeof nome - 1, nome), nullptr);
+        if (r) {
+            m_nomeNet = r->atom;
+            std::free(r);
+        }
+    }
+    ~Observador() { xcb_disconnect(m_x); }
+    bool ok() const { return !xcb_connection_has_error(m_x) && m_nomeNet != XCB_ATOM_NONE; }
+
+    bool achou(const QByteArray& titulo)
+    {
+        xcb_query_tree_reply_t* arvore = xcb_query_tree_reply(m_x, xcb_query_tree(m_x, m_raiz), nullptr);
+        if (!arvore)
+            return false;
+        const xcb_window_t* filhas = xcb_query_tree_children(arvore);
+        const int n = xcb_query_tree_children_length(arvore);
+        // Every request first, then the replies: one round trip per poll.
+        // Each time again: Qt may name a window after creating it.
+        std::vector<xcb_get_window_attributes_cookie_t> atributos(n);
+        std::vector<xcb_get_property_cookie_t> nomes(n);
+        for (int i = 0; i < n; ++i) {
+            atributos[i] = xcb_get_window_attributes(m_x, filhas[i]);
+            nomes[i] = xcb_get_property(m_x, 0, filhas[i], m_nomeNet, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+        }
+        bool achou = false;
+        for (int i = 0; i < n; ++i) {
+            xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(m_x, atributos[i], nullptr);
+            xcb_get_property_reply_t* p = xcb_get_property_reply(m_x, nomes[i], nullptr);
+            if (a && p && a->map_state == XCB_MAP_STATE_VIEWABLE) {
+                const QByteArray nome(
+                    static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p));
+                achou = achou || nome.startsWith(titulo);
+            }
+            std::free(a);
+            std::free(p);
+        }
+        std::free(arvore);
+        return achou;
+    }
+
+private:
+    xcb_connection_t* m_x;
+    xcb_window_t m_raiz = XCB_WINDOW_NONE;
+    xcb_atom_t m_nomeNet = XCB_ATOM_NONE;
+};
+
+bool temX()
 {
+    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")).startsWith(u"xcb")
+        && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+void inicia(benchmark::State& state, Metodo metodo, QStringList args, const QByteArray& titulo,
+    const std::function<void()>& antes = {})
+{
+    Observador* x = nullptr;
+    if (metodo == Metodo::Titulo) {
+        // One connection for the whole run.
+        static const std::unique_ptr<Observador> observador = temX() ? std::make_unique<Observador>() : nullptr;
+        x = observador.get();
+        if (!x || !x->ok()) {
+            state.SkipWithError("the title poll needs an X display");
+            return;
+        }
+        args << QStringLiteral("--titulo");
+    }
     for (auto _ : state) {
         if (antes)
             antes();
@@ -152,6 +264,24 @@ void inicia(benchmark::State& state, const QStringList& args, const std::functio
         t.start();
         p.start(g_self, args);
         bool ok = p.waitForStarted();
+        if (x) {
+            while (ok && !x->achou(titulo) && t.elapsed() < 30000) {
+                ok = p.state() == QProcess::Running;
+                QThread::usleep(500);
+            }
+            ok = ok && t.elapsed() < 30000;
+            state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+            p.closeWriteChannel();
+            if (!p.waitForFinished(10000)) {
+                p.kill();
+                p.waitForFinished();
+            }
+            if (!ok) {
+                state.SkipWithError("the child's window did not appear");
+                break;
+            }
+            continue;
+        }
         while (ok && !p.canReadLine())
             ok = p.waitForReadyRead(30000);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
@@ -163,32 +293,48 @@ void inicia(benchmark::State& state, const QStringList& args, const std::functio
     }
 }
 
-void BM_InicioAteOLogin(benchmark::State& state)
+void BM_InicioAteOLogin(benchmark::State& state, Metodo metodo)
 {
     Instalacao& i = instalacao();
-    // Each child is ended at its login window without closing, which leaves
-    // its single-instance lock file behind: without this the next start
+    // A child ended at its login window without closing (the exposure
+    // method) leaves its single-instance lock file behind: without this the next start
     // would take over a dead copy's lock instead of starting as after a
     // normal close.
-    inicia(state, { QStringLiteral("--zorvik"), i.programa, i.usuario },
+    inicia(state, metodo, { QStringLiteral("--zorvik"), i.programa, i.usuario }, kTituloLogin,
         [&i] { QFile::remove(i.usuario + QStringLiteral("/Zorvik.lock")); });
 }
-BENCHMARK(BM_InicioAteOLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK_CAPTURE(BM_InicioAteOLogin, exposicao, Metodo::Exposicao)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK_CAPTURE(BM_InicioAteOLogin, titulo, Metodo::Titulo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
-void BM_ReferenciaQtMinimo(benchmark::State& state)
+void BM_ReferenciaQtMinimo(benchmark::State& state, Metodo metodo)
 {
-    inicia(state, { QStringLiteral("--referencia"), instalacao().banco });
+    inicia(state, metodo, { QStringLiteral("--referencia"), instalacao().banco }, kTituloReferencia);
 }
-BENCHMARK(BM_ReferenciaQtMinimo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK_CAPTURE(BM_ReferenciaQtMinimo, exposicao, Metodo::Exposicao)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK_CAPTURE(BM_ReferenciaQtMinimo, titulo, Metodo::Titulo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The child roles; a last "--titulo" is the run watched from outside.
+    const bool exposicao = argv[argc - 1] != std::string("--titulo");
     if (argc >= 4 && argv[1] == std::string("--zorvik"))
-        return filhoZorvik(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return filhoZorvik(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), exposicao);
     if (argc >= 3 && argv[1] == std::string("--referencia"))
-        return filhoReferencia(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return filhoReferencia(argc, argv, QString::fromLocal8Bit(argv[2]), exposicao);
     // Without a display both children run on the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

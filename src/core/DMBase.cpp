@@ -179,6 +179,11 @@ const ParametrosAtuais& TDMBase::parametros()
     return *m_parametros;
 }
 
+const ParametrosGerais& TDMBase::parametrosGerais()
+{
+    return m_parametros ? m_parametros->gerais : parametros().gerais;
+}
+
 void TDMBase::recarregaParametros()
 {
     m_parametros.reset();

@@ -136,6 +136,10 @@ public:
     // the parameters calls it) or a change of company or operator. Throws
     // zk::DbError.
     const ParametrosAtuais& parametros();
+    // The general row as parametros() holds it, whichever company and
+    // operator it was read with (it depends on neither); read when none is
+    // held.
+    const ParametrosGerais& parametrosGerais();
     void recarregaParametros();
     // The rows are held (read since the last recarregaParametros).
     bool parametrosLidos() const { return m_parametros != nullptr; }

@@ -100,9 +100,6 @@ bool abre(TDMBase& dm, const Interface& ui)
         }
     }
 
-    const QString erros = dm.textoErrosDataSets(dm.verificaDataSets({}));
-    if (!erros.isEmpty())
-        Dialogos::mensagem(QString(), erros);
     try {
         dm.abreParametros();
     } catch (const zk::Error& e) {
@@ -110,6 +107,13 @@ bool abre(TDMBase& dm, const Interface& ui)
         return false;
     }
     return true;
+}
+
+void verificaDataSets(TDMBase& dm)
+{
+    const QString erros = dm.textoErrosDataSets(dm.verificaDataSets({}));
+    if (!erros.isEmpty())
+        Dialogos::mensagem(QString(), erros);
 }
 
 } // namespace ConexaoBanco

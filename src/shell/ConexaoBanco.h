@@ -3,7 +3,7 @@
 // settings (showing the settings screen when they are missing), asks the
 // data module's questions (a database to create, or to create again), shows
 // why a connection failed and offers the settings again, runs the pending
-// update scripts with their messages and checks the data sets. The screens
+// update scripts with their messages; apart, it checks the data sets. The screens
 // come through the hooks of `Interface`, which the program fills with its
 // windows and tests fill with doubles; the rest goes through the dialog
 // service.
@@ -35,5 +35,9 @@ bool conecta(TDMBase& dm, const ConfigBD& cfg);
 // The whole set-up; false means the program must end (the reason was
 // already shown).
 bool abre(TDMBase& dm, const Interface& ui);
+
+// Opens every data set of `dm` once and shows, in one message, those whose
+// columns the database does not hold as they expect. It stops nothing.
+void verificaDataSets(TDMBase& dm);
 
 } // namespace ConexaoBanco

@@ -128,6 +128,7 @@ Telas telasPadrao()
         return r;
     };
     t.alerta = [](const QString& titulo, const QString& texto) { Geral::Alerta(titulo, texto, false); };
+    t.registraTelas = registraTelasDoSistema;
     return t;
 }
 
@@ -259,6 +260,10 @@ bool Sequencia::prepara()
             m_dm->iniciaConexao(conexao);
             escutaSegundaCopia();
         }
+        // The screen registry is needed by the first screen, not by the
+        // opening: it is filled while the database opens.
+        if (m_telas.registraTelas)
+            m_telas.registraTelas();
         // 1-2: argument and information splash.
         std::unique_ptr<TfrmSplashInf> splashInf;
         if (m_telas.splash) {
@@ -290,7 +295,15 @@ bool Sequencia::prepara()
             Dialogos::erro(ComponenteeSocial::mensagemFalha(es));
             return para(QStringLiteral("esocial"));
         }
+        std::unique_ptr<TfrmSplash> splash;
         if (m_dm->dbTolvane().openingAhead()) {
+            // The table splash gets its window while the engine starts; it
+            // is shown, with the own company, once the database is open.
+            if (m_telas.splash) {
+                splash = std::make_unique<TfrmSplash>(QCoreApplication::applicationVersion(), QString(), QString());
+                splash->ensurePolished();
+                (void)splash->winId();
+            }
             carregaFontesDoLogin();
             // The login window's picture: its first read loads Qt's image
             // plugins (about 2 ms); Qt keeps the picture once read.
@@ -320,10 +333,13 @@ bool Sequencia::prepara()
 
         // 13: table splash.
         splashInf.reset();
-        std::unique_ptr<TfrmSplash> splash;
         if (m_telas.splash) {
-            splash = std::make_unique<TfrmSplash>(QCoreApplication::applicationVersion(), m_principal->Empresa,
-                                                  clinica.empty() ? QString() : clinica.front().value(1).toString());
+            const QString cnpj = clinica.empty() ? QString() : clinica.front().value(1).toString();
+            if (splash)
+                splash->mostraEmpresa(m_principal->Empresa, cnpj);
+            else
+                splash
+                    = std::make_unique<TfrmSplash>(QCoreApplication::applicationVersion(), m_principal->Empresa, cnpj);
             splash->lProcessando->setText(QStringLiteral("AGUARDE.. Processando Tabelas..."));
             splash->show();
             splash->repaint();
@@ -349,7 +365,7 @@ bool Sequencia::prepara()
         splash.reset();
 
         // 18: adjusted database.
-        if (ParametrosGerais::le(c).AJUSTOU_SENHAS() != 1) {
+        if (m_dm->parametrosGerais().AJUSTOU_SENHAS() != 1) {
             const QString texto = QStringLiteral(" \n\nA versão 10 do VELMORAWORK não pode ser executada.\n\n"
                                                  "Não foram feitos os ajustes necessários para a execução\n"
                                                  "plena da versão 10. Favor baixar o aplicativo \"KuvrAjuste.exe\"\n"
@@ -402,6 +418,10 @@ bool Sequencia::prepara()
 
         // 21: the operator's parameter row.
         Geral::Aguarde(QStringLiteral("Abrindo aplicação..."));
+        // The data sets' column check only reports, and what it opens (the
+        // whole script list among them) would only delay the login: it
+        // comes once the operator is in, before any screen uses them.
+        ConexaoBanco::verificaDataSets(*m_dm);
         // 14: walk-in client. Nothing before the login uses it, so its
         // first read of the client table waits until after it.
         m_dm->Cliente_Avulso_Particular = ParametrosGerais::le(c).NOME_CLIENTE_SEM_CONTRATO().trimmed();
@@ -446,14 +466,16 @@ int executa(const Caminhos& caminhos)
 {
     Dialogos::instala(std::make_unique<Dialogos::ServicoQt>());
     Geral::instalaApresentadorEspera(Geral::criaJanelaEspera());
-    registraTelasDoSistema();
     Telas t = telasPadrao();
+    Sequencia* sequencia = nullptr;
+    t.registraTelas = [&sequencia, sistema = std::move(t.registraTelas)] {
+        sistema();
+        // The operators screen over the start-up's own data module.
+        ::Telas::registra(QStringLiteral("TfrmUsuariosCad"),
+            [&sequencia](QWidget* pai) -> QWidget* { return new TfrmUsuariosCad(*sequencia->dm(), pai); });
+    };
     Sequencia s(caminhos, std::move(t));
-    TDMBase* dm = nullptr;
-    ::Telas::registra(QStringLiteral("TfrmUsuariosCad"), [&dm, &s](QWidget* pai) -> QWidget* {
-        dm = s.dm();
-        return new TfrmUsuariosCad(*dm, pai);
-    });
+    sequencia = &s;
     return s.executa();
 }
 

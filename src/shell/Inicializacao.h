@@ -47,6 +47,8 @@ struct Telas {
     std::function<ResultadoLogin(TDMBase& dm)> telaSenha;
     // The alert of the not-adjusted gate; the result is ignored.
     std::function<void(const QString& titulo, const QString& texto)> alerta;
+    // Fills the screen registry; run once the database's opening has begun.
+    std::function<void()> registraTelas;
     bool splash = true;
 };
 

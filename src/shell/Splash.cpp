@@ -41,9 +41,9 @@ TfrmSplash::TfrmSplash(const QString& versao, const QString& empresa, const QStr
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(rotulo(this, "lLogo", QStringLiteral("VELMORAWORK"), 36));
     lVersao = rotulo(this, "lVersao", QStringLiteral("Versão ") + versao, 14);
-    LabelNomeEmpresa = rotulo(this, "LabelNomeEmpresa", empresa, 14);
-    const QString doc = formataDocumento(cnpj.trimmed());
-    LabelCNPJ = rotulo(this, "LabelCNPJ", doc.isEmpty() ? QString() : QStringLiteral("CNPJ: ") + doc, 12);
+    LabelNomeEmpresa = rotulo(this, "LabelNomeEmpresa", QString(), 14);
+    LabelCNPJ = rotulo(this, "LabelCNPJ", QString(), 12);
+    mostraEmpresa(empresa, cnpj);
     lProcessando = rotulo(this, "lProcessando", QString(), 12);
     lay->addWidget(lVersao);
     lay->addWidget(LabelNomeEmpresa);
@@ -51,6 +51,13 @@ TfrmSplash::TfrmSplash(const QString& versao, const QString& empresa, const QStr
     lay->addWidget(lProcessando);
     resize(460, 260);
     centra(this);
+}
+
+void TfrmSplash::mostraEmpresa(const QString& empresa, const QString& cnpj)
+{
+    LabelNomeEmpresa->setText(empresa);
+    const QString doc = formataDocumento(cnpj.trimmed());
+    LabelCNPJ->setText(doc.isEmpty() ? QString() : QStringLiteral("CNPJ: ") + doc);
 }
 
 QString TfrmSplash::formataDocumento(const QString& d)

@@ -19,6 +19,8 @@ class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
     TfrmSplash(const QString& versao, const QString& empresa, const QString& cnpj);
+    // The own company's name and tax number, for a splash built before they were read.
+    void mostraEmpresa(const QString& empresa, const QString& cnpj);
 
     QLabel* lVersao;
     QLabel* LabelNomeEmpresa;

@@ -94,6 +94,22 @@ TEST_F(DMBaseTest, TheParameterRowsAreReadOncePerAction)
     EXPECT_TRUE(dialogos->mostrados.isEmpty());
 }
 
+// The general row depends on no company or operator: the one held serves
+// whichever pair it was read with, until the next action reloads it.
+TEST_F(DMBaseTest, TheHeldGeneralRowServesAnyCompanyUntilTheNextAction)
+{
+    zktest::DialogosGuard dialogos;
+    auto dm = abre();
+    EXPECT_EQ(dm->parametrosGerais().AGENDAMENTO_INTERVALO(), 15); // read: none held
+    exec(db(), QStringLiteral("UPDATE PARAMETROS_GERAIS SET AGENDAMENTO_INTERVALO = 20"));
+    zktest::ajustaSessao(*dm, [&](Sessao& s) { s.IdEmpresaSel = 1; });
+    EXPECT_EQ(dm->parametrosGerais().AGENDAMENTO_INTERVALO(), 15);
+    dm->recarregaParametros();
+    EXPECT_EQ(dm->parametrosGerais().AGENDAMENTO_INTERVALO(), 20);
+    EXPECT_EQ(dm->parametros().gerais.AGENDAMENTO_INTERVALO(), 20);
+    EXPECT_TRUE(dialogos->mostrados.isEmpty());
+}
+
 // The supervisor's coordinator is written over every other operator's of the
 // company, also when his row names none; other companies keep theirs.
 TEST_F(DMBaseTest, TheSupervisorsCoordinatorReachesTheOtherOperators)

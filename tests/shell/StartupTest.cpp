@@ -6,6 +6,7 @@
 #include "core/Instalacao.h"
 #include "core/Senhas.h"
 #include "platform/data/Sql.h"
+#include "platform/data/Transaction.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "platform/os/Folders.h"
 #include "shell/Aplicacao.h"
@@ -320,6 +321,51 @@ TEST_F(StartupTest, WalkInClientIsFoundByItsNameOrIsZero)
     EXPECT_EQ(s.dm()->Id_Cliente_Avulso_Particular, 0);
 }
 
+// The data sets' column check reports and stops nothing, so the login does
+// not wait for it: its message comes once the operator is in, and the start
+// goes on.
+TEST_F(StartupTest, DataSetCheckReportsAfterTheLoginAndTheStartGoesOn)
+{
+    {
+        zk::data::Transaction t(db());
+        Sql::exec(db(), QStringLiteral("DROP TABLE GENERATORES_MIGRADOS"));
+        t.commit();
+    }
+    Operadores::grava(db(), supervisor());
+    zktest::DialogosGuard d;
+    const auto relato
+        = [&d] { return d->textos().filter(QStringLiteral("Foi encontrado um erro no banco de dados")).join(u'|'); };
+    QString noLogin = QStringLiteral("(não chegou)");
+    const auto entra = telas.telaSenha;
+    telas.telaSenha = [&](TDMBase& dm) {
+        noLogin = relato();
+        return entra(dm);
+    };
+    Sequencia s(c, telas);
+    ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString() << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(noLogin.toStdString(), "");
+    EXPECT_TRUE(relato().contains(QStringLiteral("dataset: qGeneratoresMigrados"))) << relato().toStdString();
+    EXPECT_FALSE(relato().contains(QStringLiteral("qClinica"))) << relato().toStdString();
+}
+
+// The screen registry is filled during the start-up, while the database
+// opens, once, and before the first screen the start-up may show.
+TEST_F(StartupTest, ScreenRegistryIsFilledOnceBeforeTheFirstScreen)
+{
+    zktest::DialogosGuard d;
+    int registros = 0;
+    int naTelaUsuarios = -1;
+    telas.registraTelas = [&registros] { ++registros; };
+    criaNaTela = [&](TDMBase& dm) {
+        naTelaUsuarios = registros;
+        Operadores::grava(dm.dbTolvane(), supervisor());
+    };
+    Sequencia s(c, telas);
+    ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString() << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(naTelaUsuarios, 1);
+    EXPECT_EQ(registros, 1);
+}
+
 // The copy already running lives in its own thread, as another process would.
 class CopiaRodando : public QThread {
 public:
@@ -466,6 +512,32 @@ TEST(SplashTest, OwnCompanyTaxNumberIsGroupedByItsLength)
     EXPECT_EQ(TfrmSplash::formataDocumento(QStringLiteral("12345678000195")), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(TfrmSplash::formataDocumento(QStringLiteral("12.345.678/0001-95")), QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(TfrmSplash::formataDocumento(QStringLiteral("123")), QStringLiteral("123"));
+}
+
+// The start-up builds the table splash before the own company is read and
+// fills it in afterwards: it reads as one built with the company.
+TEST(SplashTest, CompanyFilledInLaterReadsAsBuiltWithIt)
+{
+    const struct {
+        const char* empresa;
+        const char* cnpj;
+        const char* mostrado;
+    } casos[] = {
+        { "CLINICA MODELO LTDA", "12345678000195", "CNPJ: 12.345.678/0001-95" },
+        { "JOSE DA SILVA", " 12345678901 ", "CNPJ: 123.456.789-01" },
+        { "", "", "" },
+    };
+    for (const auto& k : casos) {
+        const QString empresa = QString::fromUtf8(k.empresa);
+        const QString cnpj = QString::fromUtf8(k.cnpj);
+        TfrmSplash antes(QStringLiteral("10.1"), empresa, cnpj);
+        TfrmSplash depois(QStringLiteral("10.1"), QString(), QString());
+        depois.mostraEmpresa(empresa, cnpj);
+        EXPECT_EQ(antes.LabelCNPJ->text(), QString::fromUtf8(k.mostrado)) << k.empresa;
+        EXPECT_EQ(depois.LabelCNPJ->text(), QString::fromUtf8(k.mostrado)) << k.empresa;
+        EXPECT_EQ(depois.LabelNomeEmpresa->text(), empresa) << k.empresa;
+        EXPECT_EQ(depois.lVersao->text(), QStringLiteral("Versão 10.1"));
+    }
 }
 
 } // namespace
