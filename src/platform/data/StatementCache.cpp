@@ -4,8 +4,23 @@
 
 namespace zk::data {
 
+// A statement prepared before a schema change of the process is not used
+// again: another connection's DDL does not stop it from running on the
+// table as it was, so a dropped column would go unnoticed until a reconnect.
+bool StatementCache::followSchemaOfStatements()
+{
+    const quint64 now = firebird::schemaChanges();
+    if (now == m_schemaOfStatements)
+        return false;
+    m_index.clear();
+    m_entries.clear();
+    m_schemaOfStatements = now;
+    return true;
+}
+
 std::optional<KeptStatement> StatementCache::take(const QString& key)
 {
+    followSchemaOfStatements();
     const auto it = m_index.find(key);
     if (it == m_index.end())
         return std::nullopt;
@@ -19,6 +34,9 @@ std::optional<KeptStatement> StatementCache::take(const QString& key)
 void StatementCache::put(const QString& key, KeptStatement statement)
 {
     if (m_capacity <= 0)
+        return;
+    // Taken out before the schema changed: prepared on the old one.
+    if (followSchemaOfStatements())
         return;
     if (const auto it = m_index.find(key); it != m_index.end()) {
         m_entries.erase(it.value());

@@ -11,7 +11,8 @@
 // Transaction, dropped when it ends, and outside one in the connection's
 // reader (Connection::reader()), dropped when the next owner transaction
 // starts; the connection drops them too when it closes or opens, and before
-// a statement that is not plain DML.
+// a statement that is not plain DML; and every cache drops them once such a
+// statement was prepared on any connection of the process.
 //
 // A statement is taken out while it is in use and given back after, so a
 // nested use of the same text prepares a second one instead of moving the
@@ -87,6 +88,9 @@ private:
     // Forgets what is known about the schema when it may have changed.
     void followSchema();
     void dropSchema();
+    // Drops the statements when the schema may have changed since they were
+    // prepared; true when it did.
+    bool followSchemaOfStatements();
 
     struct Entry {
         QString key;
@@ -101,6 +105,7 @@ private:
     std::optional<QSet<QString>> m_procedures;
     quint64 m_schema = 0; // firebird::schemaChanges() when it was learnt
     quint64 m_schemaAtDrop = 0; // the same at the last dropStatements()
+    quint64 m_schemaOfStatements = 0; // the same when the statements were kept
 };
 
 } // namespace zk::data

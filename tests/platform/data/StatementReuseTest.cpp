@@ -204,6 +204,21 @@ TEST_F(StatementReuseTest, ASchemaChangeIsSeenByTheNextRead)
     EXPECT_EQ(colunas(), 3);
 }
 
+// A statement kept outside a transaction is not run again after a column it
+// names was dropped by another connection: the engine would still run it on
+// the table as it was, and the missing column would go unnoticed.
+TEST_F(StatementReuseTest, AStatementKeptOverADroppedColumnIsPreparedAgain)
+{
+    escreve(db(), QStringLiteral("INSERT INTO T_REUSO (ID, NOME) VALUES (1, 'A')"));
+    const QString nome = QStringLiteral("SELECT NOME FROM T_REUSO WHERE ID = 1");
+    EXPECT_EQ(Sql::value(db(), nome).toString(), QStringLiteral("A"));
+    EXPECT_EQ(preparos([&] { Sql::value(db(), nome); }), 0u);
+    const std::unique_ptr<Connection> mesa = outraMesa();
+    escreve(*mesa, QStringLiteral("ALTER TABLE T_REUSO DROP NOME"));
+    EXPECT_THROW(Sql::value(db(), nome), zk::DbError);
+    EXPECT_THROW(Sql::rows(db(), nome), zk::DbError);
+}
+
 // rowValues() gives each value as rows() does: CHAR padding removed, nulls
 // kept, dates and times as written, whatever the zone.
 TEST(SchemaChangeTest, StatementsThatMayChangeTheSchema)
