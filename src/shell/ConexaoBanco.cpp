@@ -4,6 +4,7 @@
 #include "core/DMUpdate.h"
 #include "core/Dialogos.h"
 #include "core/InfoPrograma.h"
+#include "esocial/DMeSocial.h"
 #include "platform/common/Error.h"
 
 namespace ConexaoBanco {
@@ -114,6 +115,11 @@ void verificaDataSets(TDMBase& dm)
     const QString erros = dm.textoErrosDataSets(dm.verificaDataSets({}));
     if (!erros.isEmpty())
         Dialogos::mensagem(QString(), erros);
+    // The eSocial module is made on demand by its screens; its fields are
+    // checked here, as the other modules' are, so a broken table is named once.
+    const QString eSocial = TDMeSocial(dm.dbTolvane()).checaCampos();
+    if (!eSocial.isEmpty())
+        Dialogos::mensagem(QString(), eSocial);
 }
 
 } // namespace ConexaoBanco

@@ -348,6 +348,22 @@ TEST_F(StartupTest, DataSetCheckReportsAfterTheLoginAndTheStartGoesOn)
     EXPECT_FALSE(relato().contains(QStringLiteral("qClinica"))) << relato().toStdString();
 }
 
+// The eSocial module's tables are checked with the others, after the login.
+TEST_F(StartupTest, ESocialTablesAreCheckedWithTheOthers)
+{
+    {
+        zk::data::Transaction t(db());
+        Sql::exec(db(), QStringLiteral("DROP TABLE ESOCIAL_ERROS_COMUNS"));
+        t.commit();
+    }
+    Operadores::grava(db(), supervisor());
+    zktest::DialogosGuard d;
+    Sequencia s(c, telas);
+    ASSERT_TRUE(s.prepara()) << s.parouEm().toStdString() << d->textos().join(u'|').toStdString();
+    const QString relato = d->textos().filter(QStringLiteral("Foi encontrado um erro no banco de dados")).join(u'|');
+    EXPECT_TRUE(relato.contains(QStringLiteral("formulario: DMeSocial dataset: qErrosComuns"))) << relato.toStdString();
+}
+
 // The screen registry is filled during the start-up, while the database
 // opens, once, and before the first screen the start-up may show.
 TEST_F(StartupTest, ScreenRegistryIsFilledOnceBeforeTheFirstScreen)
