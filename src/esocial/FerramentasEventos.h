@@ -1,0 +1,83 @@
+#pragma once
+// The event panel's repair tools over the event rows: the restart of the
+// whole process of the ticked events (so their source data can be corrected
+// and the event validated, generated and sent again), the removal of one
+// event with its detail rows, and the text service that drops square
+// brackets. The panel (screens/eSocialPainelFerramentas) asks the questions;
+// these return the refusal to show (empty when the work may go on) and
+// throw zk::DbError on a database failure.
+
+#include "esocial/PainelESocial.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+#include <vector>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace eSocial {
+
+// "Reiniciar todo o processo (VGE)" -----------------------------------------
+
+inline const QString kNenhumParaReiniciar = QStringLiteral("Favor selecionar pelo menos um evento para a operação.");
+inline const QString kTituloReinicio = QStringLiteral("Todo o processo de Validação/Geração/Envio será reiniciado.");
+
+// The refusal of a restart over the tab's list rows (the ticked ones are
+// read again from the database): nothing ticked, or a ticked event that is
+// authorised or sent and still unanswered (its answer could never be matched
+// once batch, protocol and receipt are gone).
+QString checaReinicio(zk::data::Connection& c, Evento e, int idCliente, const std::vector<QSqlRecord>& linhas);
+
+// The alert window's text of the restart.
+QString textoAlertaReinicio(Evento e);
+
+// The keys to restart: the ticked rows whose situation is not "FINALIZADO".
+std::vector<int> eventosAReiniciar(Evento e, const std::vector<QSqlRecord>& linhas);
+
+// Resets each event of the client: flags "N", "A VALIDAR", texts of the
+// XML and of the government's answers emptied, their dates null. One
+// transaction per event; a failed one is rolled back and the others go on.
+// A row that is authorised, sent and unanswered, or "FINALIZADO" by now is
+// left alone. Returns the count of rows reset.
+int reiniciaEventos(zk::data::Connection& c, Evento e, int idCliente, const std::vector<int>& ids);
+
+// "Excluir Evento" (S-2220 and S-2240) --------------------------------------
+
+struct PedidoExclusao {
+    QString erro; // the refusal (title "Erro"); empty: ask
+    bool autorizado = false; // ask the authorised warning first
+    int idEvento = 0;
+    QString nome;
+    int linha = -1; // the ticked row's position in the list
+};
+// The checks of an exclusion over the tab's list rows.
+PedidoExclusao checaExclusao(Evento e, const std::vector<QSqlRecord>& linhas);
+// The final question.
+QString perguntaExclusao(const PedidoExclusao& p);
+inline const QString kAvisoExclusaoAutorizado
+    = QStringLiteral("O evento atualmente selecionado esta AUTORIZADO.\rTem certeza que deseja eliminá-lo?");
+inline const QString kEventoRemovido = QStringLiteral("Evento removido com sucesso.");
+// An authorised event removed here stays registered at the government.
+inline const QString kEventoRemovidoAutorizado = QStringLiteral(
+    "Evento removido com sucesso.\rO evento autorizado continua registrado no eSocial: esta exclusão o retira "
+    "somente deste sistema.");
+inline const QString kErroRemocao = QStringLiteral("Ocorreram erros ao tentar remover o evento.");
+
+// Deletes the event of the client (`tipo` "S-2220" or "S-2240") with its
+// exam, agent, equipment and responsible rows in one transaction; its
+// history rows stay. False when the statement failed (rolled back); any
+// other kind does nothing and gives true.
+bool RemoveEvento(zk::data::Connection& c, int idCliente, int idEvento, const QString& tipo);
+
+// "Visualizar XML Assinado": the event's signed XML, trimmed (empty when it
+// was never signed or the row is gone).
+QString xmlAssinado(zk::data::Connection& c, Evento e, int idCliente, int chave);
+inline const QString kXmlNaoAssinado = QStringLiteral("Arquivo XML não assinado.");
+
+// The text without any "[" or "]".
+QString RemoveColchetes(const QString& texto);
+
+} // namespace eSocial

@@ -1,0 +1,136 @@
+// The event panel's repair tools of the pop-up menu: "Reiniciar todo o
+// processo (VGE)", "Visualizar XML Assinado" and "Excluir Evento", over the
+// rules of esocial/FerramentasEventos.h.
+
+#include "esocial/screens/eSocialPainel.h"
+
+#include "core/Aguarde.h"
+#include "core/DMBase.h"
+#include "core/Dialogos.h"
+#include "core/screens/Alerta.h"
+#include "esocial/FerramentasEventos.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using eSocial::Evento;
+
+namespace {
+
+// The signed XML in a read-only text box, modal.
+void mostraXMLPadrao(QWidget* pai, const QString& xml)
+{
+    QDialog d(pai);
+    d.setWindowTitle(QStringLiteral("XML Assinado"));
+    auto* l = new QVBoxLayout(&d);
+    auto* t = new QPlainTextEdit(&d);
+    t->setReadOnly(true);
+    t->setLineWrapMode(QPlainTextEdit::NoWrap);
+    t->setPlainText(xml);
+    l->addWidget(t);
+    d.resize(900, 600);
+    d.exec();
+}
+
+} // namespace
+
+void TfrmeSocial::ligaFerramentas()
+{
+    mostraXML = [this](const QString& xml) { mostraXMLPadrao(this, xml); };
+    const auto liga = [this](const QString& texto, void (TfrmeSocial::*f)()) -> QAction* {
+        for (QAction* a : pmEventos->actions())
+            if (a->text() == texto) {
+                a->setEnabled(true);
+                connect(a, &QAction::triggered, this, f);
+                return a;
+            }
+        return nullptr;
+    };
+    pmReinicarTodoProcesso
+        = liga(QStringLiteral("Reiniciar todo o processo (VGE)"), &TfrmeSocial::pmReinicarTodoProcessoClick);
+    VisualizarXMLAssinado1 = liga(QStringLiteral("Visualizar XML Assinado"), &TfrmeSocial::VisualizarXMLAssinado1Click);
+    ExcluirEvento1 = liga(QStringLiteral("Excluir Evento"), &TfrmeSocial::ExcluirEvento1Click);
+}
+
+void TfrmeSocial::pmReinicarTodoProcessoClick()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int lembrado = idAtual(e);
+    const int idCliente = m_dm.cliente().id();
+    auto& c = m_dm.dbTolvane();
+    QString recusa;
+    if (!Dialogos::protege([&] { recusa = eSocial::checaReinicio(c, e, idCliente, linhas(e)); }))
+        return;
+    if (!recusa.isEmpty()) {
+        Dialogos::erro(recusa);
+        return;
+    }
+    Geral::AlertaeSocial(eSocial::kTituloReinicio, eSocial::textoAlertaReinicio(e));
+    if (!Dialogos::confirma(
+            QStringLiteral("Confirma o Processo ?"), QStringLiteral("Cuidado"), false, Dialogos::Icone::Aviso))
+        return;
+    Geral::Aguarde(QStringLiteral("Marcando registro para serem reiniciados..."));
+    const std::vector<int> ids = eSocial::eventosAReiniciar(e, linhas(e));
+    Geral::Aguarde(QStringLiteral("Reiniciando registros..."));
+    Dialogos::protege([&] { eSocial::reiniciaEventos(c, e, idCliente, ids); });
+    Geral::Aguarde(QString());
+    AtualizaRegistros();
+    localiza(e, lembrado, -1);
+}
+
+void TfrmeSocial::VisualizarXMLAssinado1Click()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int lembrado = idAtual(e);
+    if (lembrado <= 0)
+        return;
+    QString xml;
+    if (!Dialogos::protege([&] { xml = eSocial::xmlAssinado(m_dm.dbTolvane(), e, m_dm.cliente().id(), lembrado); }))
+        return;
+    if (xml.isEmpty()) {
+        Dialogos::erro(eSocial::kXmlNaoAssinado);
+        return;
+    }
+    if (mostraXML)
+        mostraXML(xml);
+    localiza(e, lembrado, -1);
+}
+
+void TfrmeSocial::ExcluirEvento1Click()
+{
+    const Evento e = eventoAtual();
+    if (pcEventos->currentIndex() < 0 || (e != Evento::S2220 && e != Evento::S2240))
+        return;
+    const int anterior = grade(e)->currentIndex().row();
+    const eSocial::PedidoExclusao p = eSocial::checaExclusao(e, linhas(e));
+    if (!p.erro.isEmpty()) {
+        Dialogos::erro(p.erro);
+        localiza(e, 0, anterior);
+        return;
+    }
+    if (p.autorizado
+        && !Dialogos::confirma(
+            eSocial::kAvisoExclusaoAutorizado, QStringLiteral("Cuidado"), false, Dialogos::Icone::Aviso))
+        return;
+    if (!Dialogos::confirma(eSocial::perguntaExclusao(p), QStringLiteral("Cuidado"), true, Dialogos::Icone::Aviso))
+        return;
+    bool ok = false;
+    Dialogos::protege(
+        [&] { ok = eSocial::RemoveEvento(m_dm.dbTolvane(), m_dm.cliente().id(), p.idEvento, eSocial::nomeEvento(e)); });
+    if (!ok) {
+        Dialogos::erro(eSocial::kErroRemocao);
+        return;
+    }
+    Dialogos::informacao(p.autorizado ? eSocial::kEventoRemovidoAutorizado : eSocial::kEventoRemovido);
+    AtualizaRegistros();
+    localiza(e, 0, anterior);
+}

@@ -1,0 +1,205 @@
+// The event panel's repair tools offscreen, driven from the pop-up menu as
+// the user would: the restart with its alert, question and refusals; the
+// signed XML view; the exclusion with its confirmations.
+
+#include "esocial/screens/eSocialPainel.h"
+
+#include "../CenarioESocial.h"
+#include "TelaESocial.h"
+#include "core/DMBase.h"
+#include "core/screens/Alerta.h"
+#include "esocial/FerramentasEventos.h"
+#include "platform/data/Sql.h"
+#include "support/DialogosRoteiro.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using eSocial::Evento;
+using zk::data::Sql::value;
+
+namespace {
+
+class FerramentasTela : public zktest::esocial::TelaESocial {
+protected:
+    void SetUp() override
+    {
+        TelaESocial::SetUp();
+        anterior = Geral::instalaApresentadorAlertaeSocial([this](const QString& t, const QString& m) {
+            alertas << t + u'|' + m;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Geral::instalaApresentadorAlertaeSocial(anterior);
+        TelaESocial::TearDown();
+    }
+    std::unique_ptr<TfrmeSocial> abre(Evento e)
+    {
+        auto p = std::make_unique<TfrmeSocial>(*dm);
+        p->show();
+        QApplication::processEvents();
+        p->pcEventos->setCurrentIndex(int(e == Evento::S2220 ? 0
+                : e == Evento::S2240                         ? 1
+                : e == Evento::S2210                         ? 2
+                                                             : 3));
+        p->mostraXML = [this](const QString& xml) { vistos << xml; };
+        return p;
+    }
+    QAction* acao(TfrmeSocial& p, const QString& texto)
+    {
+        for (QAction* a : p.pmEventos->actions())
+            if (a->text() == texto)
+                return a;
+        return nullptr;
+    }
+    QString campo(Evento e, int id, const char* f)
+    {
+        const QVariant v = value(c(),
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :K")
+                .arg(QLatin1String(f), eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+            { { QStringLiteral("K"), id } });
+        return v.isNull() ? QStringLiteral("<null>") : v.toString().trimmed();
+    }
+    void atual(TfrmeSocial& p, Evento e, int id)
+    {
+        const auto& l = p.linhas(e);
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].value(eSocial::chaveEvento(e)).toInt() == id)
+                p.grade(e)->setCurrentIndex(p.grade(e)->model()->index(int(i), 0));
+    }
+    QVariantMap rejeitado() const
+    {
+        return { { QStringLiteral("VALIDADO"), QStringLiteral("S") }, { QStringLiteral("GERADO"), QStringLiteral("S") },
+            { QStringLiteral("ASSINADO"), QStringLiteral("S") }, { QStringLiteral("ENVIADO"), QStringLiteral("S") },
+            { QStringLiteral("SITUACAO"), QStringLiteral("REJEITADO") },
+            { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), eSocial::kRejeitado },
+            { QStringLiteral("MENSAGERIA_NR_LOTE"), QStringLiteral("1.2.202612.0000000000000000001") },
+            { QStringLiteral("MENSAGERIA_NR_PROTOCOLO"), QStringLiteral("1.2.202612.0000000000000000001") },
+            { QStringLiteral("ARQUIVO_XML_ASSINADO"), QStringLiteral("<eSocial/>") } };
+    }
+    QStringList alertas;
+    QStringList vistos;
+    Geral::ApresentadorAlertaeSocial anterior;
+};
+
+TEST_F(FerramentasTela, TheRestartAsksAndResetsOnlyWhatItMay)
+{
+    const int alvo = eventoPainel(Evento::S2220, rejeitado(), 1);
+    QVariantMap pendente = rejeitado();
+    pendente.insert(QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QString());
+    pendente.insert(QStringLiteral("SITUACAO"), QStringLiteral("XML ENVIADO"));
+    const int enviado = eventoPainel(Evento::S2220, pendente, 1);
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2220);
+    QAction* a = acao(*p, QStringLiteral("Reiniciar todo o processo (VGE)"));
+    ASSERT_TRUE(a && a->isEnabled());
+
+    // A ticked row still waiting for its answer stops the whole restart.
+    a->trigger();
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("Você selecionou algum evento AUTORIZADO/FINALIZADO. Estes eventos não poderão "
+                                     "reinicar o processo.\rRemova a seleção desses eventos.") });
+    EXPECT_TRUE(alertas.isEmpty());
+    EXPECT_EQ(campo(Evento::S2220, alvo, "SITUACAO"), QStringLiteral("REJEITADO"));
+
+    zk::data::Sql::exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 0 WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), enviado } });
+    p->AtualizaRegistros();
+    atual(*p, Evento::S2220, alvo);
+
+    // "No" at the question changes nothing.
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    a->trigger();
+    ASSERT_EQ(alertas.size(), 1);
+    EXPECT_EQ(alertas.front(), eSocial::kTituloReinicio + u'|' + eSocial::textoAlertaReinicio(Evento::S2220));
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados.front().texto, QStringLiteral("Confirma o Processo ?"));
+    EXPECT_EQ(d->mostrados.front().titulo, QStringLiteral("Cuidado"));
+    EXPECT_EQ(campo(Evento::S2220, alvo, "SITUACAO"), QStringLiteral("REJEITADO"));
+
+    a->trigger();
+    EXPECT_EQ(campo(Evento::S2220, alvo, "SITUACAO"), eSocial::kAValidar);
+    EXPECT_EQ(campo(Evento::S2220, alvo, "MENSAGERIA_NR_LOTE"), QString());
+    EXPECT_EQ(campo(Evento::S2220, enviado, "MENSAGERIA_NR_LOTE"), QStringLiteral("1.2.202612.0000000000000000001"));
+    // The list shows the new state and stays on the event.
+    const int l = p->grade(Evento::S2220)->currentIndex().row();
+    ASSERT_GE(l, 0);
+    EXPECT_EQ(p->linhas(Evento::S2220)[std::size_t(l)].value(QStringLiteral("ID_EVENTO")).toInt(), alvo);
+    EXPECT_EQ(p->linhas(Evento::S2220)[std::size_t(l)].value(QStringLiteral("SITUACAO")).toString().trimmed(),
+        eSocial::kAValidar);
+}
+
+TEST_F(FerramentasTela, TheSignedXmlOfTheCurrentRow)
+{
+    const int assinado = eventoPainel(Evento::S2221, rejeitado(), 0);
+    const int nunca
+        = eventoPainel(Evento::S2221, { { QStringLiteral("ARQUIVO_XML_ASSINADO"), QStringLiteral("  ") } }, 0);
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2221);
+    QAction* a = acao(*p, QStringLiteral("Visualizar XML Assinado"));
+    ASSERT_TRUE(a && a->isEnabled());
+    atual(*p, Evento::S2221, nunca);
+    a->trigger();
+    EXPECT_EQ(d->textos(), QStringList { eSocial::kXmlNaoAssinado });
+    EXPECT_TRUE(vistos.isEmpty());
+    d->mostrados.clear();
+    atual(*p, Evento::S2221, assinado);
+    a->trigger();
+    EXPECT_TRUE(d->mostrados.isEmpty());
+    EXPECT_EQ(vistos, QStringList { QStringLiteral("<eSocial/>") });
+}
+
+// An authorised event needs both confirmations and the user is told it stays
+// at the government; a converted one is refused.
+TEST_F(FerramentasTela, TheExclusionOfAnAuthorisedEvent)
+{
+    const int convertido = eventoPainel(Evento::S2240,
+        { { QStringLiteral("VALIDADO"), QStringLiteral("S") }, { QStringLiteral("GERADO"), QStringLiteral("S") },
+            { QStringLiteral("ASSINADO"), QStringLiteral("N") }, { QStringLiteral("ENVIADO"), QStringLiteral("N") },
+            { QStringLiteral("SITUACAO"), QStringLiteral("A ENVIAR") } },
+        1);
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2240);
+    QAction* a = acao(*p, QStringLiteral("Excluir Evento"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("O evento atualmente selecionado não esta reiniciado.\rVocê deve reiniciar todo o "
+                                     "processo para poder excluí-lo.") });
+    EXPECT_EQ(campo(Evento::S2240, convertido, "SITUACAO"), QStringLiteral("A ENVIAR"));
+
+    zk::data::Sql::exec(c(),
+        QStringLiteral("UPDATE ES1_EVENTOS_S_2240 SET MENSAGERIA_STATUS_EVENTO = 'AUTORIZADO', SITUACAO = "
+                       "'FINALIZADO', MENSAGERIA_NR_RECIBO = '1.2.0000000000012345678'"));
+    p->AtualizaRegistros();
+    // No at the final question keeps it.
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    a->trigger();
+    ASSERT_EQ(d->mostrados.size(), 2);
+    EXPECT_EQ(d->mostrados[0].texto, eSocial::kAvisoExclusaoAutorizado);
+    EXPECT_EQ(d->mostrados[0].titulo, QStringLiteral("Cuidado"));
+    EXPECT_EQ(d->mostrados[1].texto,
+        QStringLiteral("Deseja realmente excluir o evento Nr.:%1 Nome:E%2")
+            .arg(convertido)
+            .arg(convertido, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(campo(Evento::S2240, convertido, "ID_CLIENTE"), QString::number(s.cliente));
+
+    d->mostrados.clear();
+    a->trigger();
+    EXPECT_EQ(d->textos().value(2), eSocial::kEventoRemovidoAutorizado);
+    EXPECT_EQ(campo(Evento::S2240, convertido, "ID_CLIENTE"), QStringLiteral("<null>"));
+    EXPECT_TRUE(p->linhas(Evento::S2240).empty());
+}
+
+} // namespace
