@@ -8,6 +8,7 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
@@ -192,6 +193,32 @@ QString xmlAssinado(zk::data::Connection& c, Evento e, int idCliente, int chave)
 {
     const auto r = leEvento(c, e, idCliente, chave);
     return r ? textoDe(*r, "ARQUIVO_XML_ASSINADO") : QString();
+}
+
+QString checaCorrecao(const QString& idEvento, const QString& recibo)
+{
+    static const QRegularExpression kId(QStringLiteral("^ID[0-9][A-Z0-9]{12}[0-9]{21}$"));
+    static const QRegularExpression kRecibo(QStringLiteral("^1\\.[0-9]\\.[0-9]{19}$"));
+    if (!kId.match(idEvento.trimmed()).hasMatch())
+        return kDigitosEvento;
+    if (!kRecibo.match(recibo.trimmed()).hasMatch())
+        return kDigitosRecibo;
+    return {};
+}
+
+bool corrigeNrEventoRecibo(
+    zk::data::Connection& c, Evento e, int idCliente, int chave, const QString& idEvento, const QString& recibo)
+{
+    zk::data::Transaction t(c);
+    const int n = Sql::execAffected(c,
+        QStringLiteral("UPDATE %1 SET MENSAGERIA_NR_EVENTO = :EV, MENSAGERIA_NR_RECIBO = :REC WHERE ID_CLIENTE = :C "
+                       "AND %2 = :K AND MENSAGERIA_STATUS_EVENTO IS DISTINCT FROM :AUT")
+            .arg(tabelaEvento(e), chaveEvento(e)),
+        { { QStringLiteral("EV"), idEvento.trimmed() }, { QStringLiteral("REC"), recibo.trimmed() },
+            { QStringLiteral("C"), idCliente }, { QStringLiteral("K"), chave },
+            { QStringLiteral("AUT"), kAutorizado } });
+    t.commit();
+    return n > 0;
 }
 
 QString RemoveColchetes(const QString& texto)

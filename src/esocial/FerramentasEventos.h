@@ -77,6 +77,23 @@ bool RemoveEvento(zk::data::Connection& c, int idCliente, int idEvento, const QS
 QString xmlAssinado(zk::data::Connection& c, Evento e, int idCliente, int chave);
 inline const QString kXmlNaoAssinado = QStringLiteral("Arquivo XML não assinado.");
 
+// "Corrigir Nr. Evento/Nr. Recibo" ------------------------------------------
+
+inline const QString kDigitosEvento = QStringLiteral("A quantidade de digitos do evento deve ser igual a 34.");
+inline const QString kDigitosRecibo = QStringLiteral("A quantidade de digitos do recibo deve ser igual a 21.");
+inline const QString kErroCorrecao = QStringLiteral("Atualização do Nr.Evento/Recibo gerou erro.");
+// The refusal of a typed event id and receipt (both trimmed), empty when
+// both have the exact forms the government's schemas give: "ID", the
+// issuer kind, the 12-character issuer and 21 digits; "1.", a digit, "."
+// and 19 digits.
+QString checaCorrecao(const QString& idEvento, const QString& recibo);
+// Writes the two numbers on the client's event of the kind (by ID_EVENTO,
+// ID_CODIGO for S-2210 and S-2221), nothing else; a row authorised since it
+// was listed is not touched. False when no row was written; throws
+// zk::DbError (rolled back) on a database failure.
+bool corrigeNrEventoRecibo(
+    zk::data::Connection& c, Evento e, int idCliente, int chave, const QString& idEvento, const QString& recibo);
+
 // The text without any "[" or "]".
 QString RemoveColchetes(const QString& texto);
 

@@ -203,11 +203,13 @@ public:
     void pmReinicarTodoProcessoClick();
     void VisualizarXMLAssinado1Click();
     void ExcluirEvento1Click();
+    void CorrigirNrEventoNrRecibo1Click();
     // The read-only XML view (tests replace it).
     std::function<void(const QString& xml)> mostraXML;
     QAction* pmReinicarTodoProcesso = nullptr;
     QAction* VisualizarXMLAssinado1 = nullptr;
     QAction* ExcluirEvento1 = nullptr;
+    QAction* CorrigirNrEventoNrRecibo1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,6 +1,6 @@
 // The event panel's repair tools of the pop-up menu: "Reiniciar todo o
-// processo (VGE)", "Visualizar XML Assinado" and "Excluir Evento", over the
-// rules of esocial/FerramentasEventos.h.
+// processo (VGE)", "Visualizar XML Assinado", "Excluir Evento" and "Corrigir
+// Nr. Evento/Nr. Recibo", over the rules of esocial/FerramentasEventos.h.
 
 #include "esocial/screens/eSocialPainel.h"
 
@@ -8,7 +8,9 @@
 #include "core/DMBase.h"
 #include "core/Dialogos.h"
 #include "core/screens/Alerta.h"
+#include "esocial/EventosESocial.h"
 #include "esocial/FerramentasEventos.h"
+#include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
 
 #include <QAction>
 #include <QDialog>
@@ -55,6 +57,8 @@ void TfrmeSocial::ligaFerramentas()
         = liga(QStringLiteral("Reiniciar todo o processo (VGE)"), &TfrmeSocial::pmReinicarTodoProcessoClick);
     VisualizarXMLAssinado1 = liga(QStringLiteral("Visualizar XML Assinado"), &TfrmeSocial::VisualizarXMLAssinado1Click);
     ExcluirEvento1 = liga(QStringLiteral("Excluir Evento"), &TfrmeSocial::ExcluirEvento1Click);
+    CorrigirNrEventoNrRecibo1
+        = liga(QStringLiteral("Corrigir Nr. Evento/Nr. Recibo"), &TfrmeSocial::CorrigirNrEventoNrRecibo1Click);
 }
 
 void TfrmeSocial::pmReinicarTodoProcessoClick()
@@ -133,4 +137,29 @@ void TfrmeSocial::ExcluirEvento1Click()
     Dialogos::informacao(p.autorizado ? eSocial::kEventoRemovidoAutorizado : eSocial::kEventoRemovido);
     AtualizaRegistros();
     localiza(e, 0, anterior);
+}
+
+void TfrmeSocial::CorrigirNrEventoNrRecibo1Click()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const int l = grade(e)->currentIndex().row();
+    if (l < 0 || l >= int(linhas(e).size()))
+        return;
+    const QSqlRecord& r = linhas(e)[std::size_t(l)];
+    const auto texto = [&](const char* f) { return r.value(QString::fromLatin1(f)).toString().trimmed(); };
+    if (texto("MENSAGERIA_STATUS_EVENTO") == eSocial::kAutorizado)
+        return;
+    TfrmeSocialAtualizaNrEventoNrRecibo d(m_dm, this);
+    d.TipoEvento = eSocial::nomeEvento(e);
+    d.EventoAnterior = texto("MENSAGERIA_NR_EVENTO");
+    d.ReciboAnterior = texto("MENSAGERIA_NR_RECIBO");
+    d.IdEmpregado = texto("ID_EMPREGADO");
+    d.IdEvento = r.value(eSocial::chaveEvento(e)).toInt();
+    d.NomeEmpregado = texto("NOME_EMPREGADO");
+    d.CPFEmpregado = texto("IDEVINCULO_CPFTRAB");
+    d.MatriculaEmpregado = texto("IDEVINCULO_MATRICULA");
+    if (d.exec() == QDialog::Accepted)
+        Proc_SelCliente();
 }

@@ -9,15 +9,21 @@
 #include "core/DMBase.h"
 #include "core/screens/Alerta.h"
 #include "esocial/FerramentasEventos.h"
+#include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
 #include "platform/data/Sql.h"
 #include "support/DialogosRoteiro.h"
+#include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +206,68 @@ TEST_F(FerramentasTela, TheExclusionOfAnAuthorisedEvent)
     EXPECT_EQ(d->textos().value(2), eSocial::kEventoRemovidoAutorizado);
     EXPECT_EQ(campo(Evento::S2240, convertido, "ID_CLIENTE"), QStringLiteral("<null>"));
     EXPECT_TRUE(p->linhas(Evento::S2240).empty());
+}
+
+// The correction opens on a row the panel does not show authorised, for
+// S-2221 too; it refuses a bad form and a user without the eSocial right
+// while it stays open, writes the two numbers and closes.
+TEST_F(FerramentasTela, TheCorrectionDialogFromTheMenu)
+{
+    const int autorizado = eventoPainel(Evento::S2221,
+        { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado },
+            { QStringLiteral("IDEVINCULO_CPFTRAB"), zktest::kCpfValido } },
+        0);
+    const int perdido = eventoPainel(Evento::S2221,
+        { { QStringLiteral("MENSAGERIA_NR_LOTE"), QStringLiteral("1.2.202612.0000000000000000001") },
+            { QStringLiteral("MENSAGERIA_NR_EVENTO"), QStringLiteral("ID_ANTERIOR") },
+            { QStringLiteral("IDEVINCULO_CPFTRAB"), zktest::kCpfValido },
+            { QStringLiteral("IDEVINCULO_MATRICULA"), QStringLiteral("M-1") } },
+        0);
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2221);
+    QAction* a = acao(*p, QStringLiteral("Corrigir Nr. Evento/Nr. Recibo"));
+    ASSERT_TRUE(a && a->isEnabled());
+
+    bool abriu = false;
+    atual(*p, Evento::S2221, autorizado);
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            abriu = true;
+            w->reject();
+        }
+    });
+    a->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(abriu);
+
+    atual(*p, Evento::S2221, perdido);
+    QStringList vistoNoDialogo;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<TfrmeSocialAtualizaNrEventoNrRecibo*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(w);
+        vistoNoDialogo << w->edtCPF->text() << w->edtMatricula->text() << w->edtEventoAnterior->text();
+        QTest::keyClicks(w->edtEventoAtual, QStringLiteral("ID1123456780000002026031210300000"));
+        QTest::keyClicks(w->edtReciboAtual, QStringLiteral("120000000000012345678"));
+        w->bbConfirma->click();
+        EXPECT_TRUE(w->isVisible());
+        w->edtEventoAtual->clear();
+        QTest::keyClicks(w->edtEventoAtual, QStringLiteral("id1123456780000002026031210300000001"));
+        zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.Verif_eSocial = false; });
+        w->bbConfirma->click();
+        EXPECT_TRUE(w->isVisible());
+        zktest::ajustaSessao(*dm, [](Sessao& s) { s.Direitos.Verif_eSocial = true; });
+        w->bbConfirma->click();
+        if (w->isVisible())
+            w->reject();
+    });
+    a->trigger();
+    EXPECT_EQ(
+        vistoNoDialogo, (QStringList { zktest::kCpfValido, QStringLiteral("M-1"), QStringLiteral("ID_ANTERIOR") }));
+    EXPECT_EQ(d->textos(), (QStringList { eSocial::kDigitosEvento, QStringLiteral("Acesso negado") }));
+    EXPECT_EQ(
+        campo(Evento::S2221, perdido, "MENSAGERIA_NR_EVENTO"), QStringLiteral("ID1123456780000002026031210300000001"));
+    EXPECT_EQ(campo(Evento::S2221, perdido, "MENSAGERIA_NR_RECIBO"), QStringLiteral("1.2.0000000000012345678"));
+    EXPECT_EQ(campo(Evento::S2221, perdido, "MENSAGERIA_NR_LOTE"), QStringLiteral("1.2.202612.0000000000000000001"));
 }
 
 } // namespace
