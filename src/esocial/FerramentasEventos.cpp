@@ -8,7 +8,10 @@
 #include "platform/data/Sql.h"
 #include "platform/data/Transaction.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -219,6 +222,61 @@ bool corrigeNrEventoRecibo(
             { QStringLiteral("AUT"), kAutorizado } });
     t.commit();
     return n > 0;
+}
+
+QString recortaESocial(const QString& xml)
+{
+    static const QString kInicio = QStringLiteral("<eSocial ");
+    static const QString kFim = QStringLiteral("</eSocial>");
+    const qsizetype i = xml.indexOf(kInicio);
+    const qsizetype f = i < 0 ? -1 : xml.indexOf(kFim, i);
+    if (f < 0)
+        return xml;
+    return xml.mid(i, f + kFim.size() - i);
+}
+
+namespace {
+
+void gravaTexto(const QString& caminho, const QString& texto)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
+        throw zk::Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()));
+}
+
+} // namespace
+
+ResultadoExportacao exportaXML(
+    zk::data::Connection& c, Evento e, int idCliente, const std::vector<QSqlRecord>& linhas, const QString& pasta)
+{
+    ResultadoExportacao r;
+    const bool recorta = Sql::value(c, QStringLiteral("SELECT XML_IMPORTACAO_LOTE FROM CLIENTE WHERE ID_CLIENTE = :C"),
+                             { { QStringLiteral("C"), idCliente } })
+                             .toInt()
+        > 0;
+    const QByteArray chave = chaveEvento(e).toLatin1();
+    const QDir destino(pasta);
+    for (const QSqlRecord& l : linhas) {
+        if (inteiroDe(l, "SELECAO") <= 0 || textoDe(l, "GERADO") != u"S")
+            continue;
+        const auto ev = leEvento(c, e, idCliente, inteiroDe(l, chave.constData()));
+        // Only the file's own name: the stored text never leads elsewhere.
+        const QString nome
+            = ev ? parteNomeArquivo(QFileInfo(textoDe(*ev, "NOME_ARQUIVO_XML_GERADO")).fileName()) : QString();
+        if (nome.isEmpty()) {
+            r.incompleto = true;
+            continue;
+        }
+        const QString gerado = ev->value(QStringLiteral("ARQUIVO_XML_GERADO")).toString();
+        gravaTexto(destino.filePath(nome), recorta ? recortaESocial(gerado) : gerado);
+        if (!destino.mkpath(QStringLiteral("ASSINADO")))
+            throw zk::Error(
+                QStringLiteral("Não foi possível criar a pasta %1").arg(destino.filePath(QStringLiteral("ASSINADO"))));
+        gravaTexto(destino.filePath(QStringLiteral("ASSINADO/") + nome),
+            ev->value(QStringLiteral("ARQUIVO_XML_ASSINADO")).toString());
+        ++r.exportados;
+    }
+    return r;
 }
 
 QString RemoveColchetes(const QString& texto)

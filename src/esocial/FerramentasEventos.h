@@ -94,6 +94,26 @@ QString checaCorrecao(const QString& idEvento, const QString& recibo);
 bool corrigeNrEventoRecibo(
     zk::data::Connection& c, Evento e, int idCliente, int chave, const QString& idEvento, const QString& recibo);
 
+// "Exportar XML Gerado" -----------------------------------------------------
+
+inline const QString kExportacaoIncompleta
+    = QStringLiteral("Alguns eventos não puderam ser exportados pois não existem XMLs gerados.");
+// The text from "<eSocial " through "</eSocial>" (a leading declaration
+// dropped); the text unchanged when it holds no such element.
+QString recortaESocial(const QString& xml);
+struct ResultadoExportacao {
+    int exportados = 0;
+    bool incompleto = false; // a ticked, generated row had no file name
+};
+// Writes the generated XML of each ticked, generated row of the list (in
+// list order) into `pasta` under its file name, trimmed to its eSocial
+// element when the client's XML_IMPORTACAO_LOTE is above 0, and its signed
+// XML, untrimmed, into `pasta`/ASSINADO (empty when never signed); files
+// already there are overwritten. Throws zk::Error at the first file that
+// cannot be written (files written before it stay).
+ResultadoExportacao exportaXML(
+    zk::data::Connection& c, Evento e, int idCliente, const std::vector<QSqlRecord>& linhas, const QString& pasta);
+
 // The text without any "[" or "]".
 QString RemoveColchetes(const QString& texto);
 

@@ -314,6 +314,19 @@ TEST_F(FerramentasEventosTest, TheExclusionChecksTheTickedRow)
     }
 }
 
+TEST(RecortaESocial, KeepsTheElementOnly)
+{
+    const QString el = QStringLiteral("<eSocial xmlns=\"x\"><evt/></eSocial>");
+    const std::pair<QString, QString> casos[] = {
+        { QStringLiteral("<?xml version=\"1.0\"?>\r\n") + el + QStringLiteral("\r\n"), el },
+        { el, el },
+        { QStringLiteral("<outro/>"), QStringLiteral("<outro/>") },
+        { QStringLiteral("<eSocial xmlns=\"x\"><evt/>"), QStringLiteral("<eSocial xmlns=\"x\"><evt/>") },
+    };
+    for (const auto& [entrada, saida] : casos)
+        EXPECT_EQ(eSocial::recortaESocial(entrada), saida) << entrada.toStdString();
+}
+
 TEST(RemoveColchetes, DropsOnlyTheBrackets)
 {
     const std::pair<QString, QString> casos[] = {

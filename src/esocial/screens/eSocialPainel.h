@@ -204,12 +204,17 @@ public:
     void VisualizarXMLAssinado1Click();
     void ExcluirEvento1Click();
     void CorrigirNrEventoNrRecibo1Click();
+    void pmExportarXMLClick();
+    // The export's folder picker, opening in the documents folder (tests
+    // replace it); empty: cancelled.
+    std::function<QString()> escolhePastaExportacao;
     // The read-only XML view (tests replace it).
     std::function<void(const QString& xml)> mostraXML;
     QAction* pmReinicarTodoProcesso = nullptr;
     QAction* VisualizarXMLAssinado1 = nullptr;
     QAction* ExcluirEvento1 = nullptr;
     QAction* CorrigirNrEventoNrRecibo1 = nullptr;
+    QAction* pmExportarXML = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,6 +1,7 @@
 // The event panel's repair tools of the pop-up menu: "Reiniciar todo o
-// processo (VGE)", "Visualizar XML Assinado", "Excluir Evento" and "Corrigir
-// Nr. Evento/Nr. Recibo", over the rules of esocial/FerramentasEventos.h.
+// processo (VGE)", "Visualizar XML Assinado", "Excluir Evento", "Exportar XML
+// Gerado" and "Corrigir Nr. Evento/Nr. Recibo", over the rules of
+// esocial/FerramentasEventos.h.
 
 #include "esocial/screens/eSocialPainel.h"
 
@@ -11,9 +12,11 @@
 #include "esocial/EventosESocial.h"
 #include "esocial/FerramentasEventos.h"
 #include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
+#include "platform/os/Folders.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -44,6 +47,10 @@ void mostraXMLPadrao(QWidget* pai, const QString& xml)
 void TfrmeSocial::ligaFerramentas()
 {
     mostraXML = [this](const QString& xml) { mostraXMLPadrao(this, xml); };
+    escolhePastaExportacao = [this] {
+        return QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Pasta para exportação do XML"), zk::os::documentsFolder());
+    };
     const auto liga = [this](const QString& texto, void (TfrmeSocial::*f)()) -> QAction* {
         for (QAction* a : pmEventos->actions())
             if (a->text() == texto) {
@@ -57,6 +64,7 @@ void TfrmeSocial::ligaFerramentas()
         = liga(QStringLiteral("Reiniciar todo o processo (VGE)"), &TfrmeSocial::pmReinicarTodoProcessoClick);
     VisualizarXMLAssinado1 = liga(QStringLiteral("Visualizar XML Assinado"), &TfrmeSocial::VisualizarXMLAssinado1Click);
     ExcluirEvento1 = liga(QStringLiteral("Excluir Evento"), &TfrmeSocial::ExcluirEvento1Click);
+    pmExportarXML = liga(QStringLiteral("Exportar XML Gerado"), &TfrmeSocial::pmExportarXMLClick);
     CorrigirNrEventoNrRecibo1
         = liga(QStringLiteral("Corrigir Nr. Evento/Nr. Recibo"), &TfrmeSocial::CorrigirNrEventoNrRecibo1Click);
 }
@@ -162,4 +170,23 @@ void TfrmeSocial::CorrigirNrEventoNrRecibo1Click()
     d.MatriculaEmpregado = texto("IDEVINCULO_MATRICULA");
     if (d.exec() == QDialog::Accepted)
         Proc_SelCliente();
+}
+
+void TfrmeSocial::pmExportarXMLClick()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    const QString escolhida = escolhePastaExportacao ? escolhePastaExportacao() : QString();
+    if (escolhida.isEmpty())
+        return;
+    const QString pasta = ConfiguraDireSocial(e, QStringLiteral("EXPORTAR_XML"), escolhida);
+    if (pasta.isEmpty())
+        return;
+    eSocial::ResultadoExportacao r;
+    if (!Dialogos::protege(
+            [&] { r = eSocial::exportaXML(m_dm.dbTolvane(), e, m_dm.cliente().id(), linhas(e), pasta); }))
+        return;
+    if (r.incompleto)
+        Dialogos::erro(eSocial::kExportacaoIncompleta);
 }

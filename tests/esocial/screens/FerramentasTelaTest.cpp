@@ -17,11 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -268,6 +271,71 @@ TEST_F(FerramentasTela, TheCorrectionDialogFromTheMenu)
         campo(Evento::S2221, perdido, "MENSAGERIA_NR_EVENTO"), QStringLiteral("ID1123456780000002026031210300000001"));
     EXPECT_EQ(campo(Evento::S2221, perdido, "MENSAGERIA_NR_RECIBO"), QStringLiteral("1.2.0000000000012345678"));
     EXPECT_EQ(campo(Evento::S2221, perdido, "MENSAGERIA_NR_LOTE"), QStringLiteral("1.2.202612.0000000000000000001"));
+}
+
+// The ticked, generated events go into the client's tree with their signed
+// copies; the client's option trims the generated text to its eSocial
+// element; a never-signed event leaves an empty signed file; a row without a
+// file name makes the run incomplete; a second export overwrites.
+TEST_F(FerramentasTela, TheExportWritesTheTreeAndOverwrites)
+{
+    zk::data::Sql::exec(c(),
+        QStringLiteral("UPDATE CLIENTE SET RAZAO_SOCIAL = 'ACME SERVICOS', XML_IMPORTACAO_LOTE = 1, "
+                       "ID_GRUPO_ESOCIAL = NULL WHERE ID_CLIENTE = :C"),
+        { { QStringLiteral("C"), s.cliente } });
+    const QString corpo
+        = QStringLiteral("<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtMonit/v_S_01_03_00\">"
+                         "<evtMonit Id=\"ID1\"/></eSocial>");
+    const QString gerado
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + corpo + QStringLiteral("\r\n");
+    const auto ev = [&](const QString& nome, const QVariant& assinado, int selecao, const QString& gerou) {
+        return eventoPainel(Evento::S2220,
+            { { QStringLiteral("GERADO"), gerou }, { QStringLiteral("NOME_ARQUIVO_XML_GERADO"), nome },
+                { QStringLiteral("ARQUIVO_XML_GERADO"), gerado },
+                { QStringLiteral("ARQUIVO_XML_ASSINADO"), assinado } },
+            selecao);
+    };
+    const int assinado = ev(QStringLiteral("A_EV1.xml"), gerado, 1, QStringLiteral("S"));
+    ev(QStringLiteral("B_EV2.xml"), QVariant(), 1, QStringLiteral("S"));
+    ev(QString(), QVariant(), 1, QStringLiteral("S"));
+    ev(QStringLiteral("C_EV4.xml"), gerado, 0, QStringLiteral("S"));
+    ev(QStringLiteral("D_EV5.xml"), gerado, 1, QStringLiteral("N"));
+    QTemporaryDir raiz;
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2220);
+    QAction* a = acao(*p, QStringLiteral("Exportar XML Gerado"));
+    ASSERT_TRUE(a && a->isEnabled());
+
+    // Cancelling the picker does nothing.
+    p->escolhePastaExportacao = [] { return QString(); };
+    a->trigger();
+    EXPECT_TRUE(d->mostrados.isEmpty());
+
+    p->escolhePastaExportacao = [&] { return raiz.path(); };
+    a->trigger();
+    EXPECT_EQ(d->textos(), QStringList { eSocial::kExportacaoIncompleta });
+    const QDir pasta(
+        raiz.filePath(QStringLiteral("_ACME SERVICOS-COD.%1/S-2220").arg(s.cliente, 6, 10, QLatin1Char('0'))));
+    const auto le = [&](const QString& nome) {
+        QFile f(pasta.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(pasta.entryList(QDir::Files, QDir::Name),
+        (QStringList { QStringLiteral("A_EV1.xml"), QStringLiteral("B_EV2.xml") }));
+    EXPECT_EQ(le(QStringLiteral("A_EV1.xml")), corpo);
+    EXPECT_EQ(le(QStringLiteral("ASSINADO/A_EV1.xml")), gerado);
+    EXPECT_EQ(le(QStringLiteral("B_EV2.xml")), corpo);
+    EXPECT_EQ(le(QStringLiteral("ASSINADO/B_EV2.xml")), QString());
+
+    // A second export overwrites, here untrimmed.
+    zk::data::Sql::exec(c(), QStringLiteral("UPDATE CLIENTE SET XML_IMPORTACAO_LOTE = 0"));
+    zk::data::Sql::exec(c(),
+        QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET ARQUIVO_XML_ASSINADO = 'novo' WHERE ID_EVENTO = :K"),
+        { { QStringLiteral("K"), assinado } });
+    d->mostrados.clear();
+    a->trigger();
+    EXPECT_EQ(le(QStringLiteral("A_EV1.xml")), gerado);
+    EXPECT_EQ(le(QStringLiteral("ASSINADO/A_EV1.xml")), QStringLiteral("novo"));
 }
 
 } // namespace
