@@ -279,6 +279,30 @@ ResultadoExportacao exportaXML(
     return r;
 }
 
+QString reciboDoEvento(zk::data::Connection& c, Evento e, int idCliente, int chave)
+{
+    const auto r = leEvento(c, e, idCliente, chave);
+    return r ? textoDe(*r, "MENSAGERIA_NR_RECIBO") : QString();
+}
+
+ResultadoEnvio enviaRetificacao(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
+    int idCliente, int chave, const QString& pastaTemplates, int idUsuario)
+{
+    QByteArray assinado;
+    try {
+        const QByteArray xml = GeraXMLRetificacao(c, e, idCliente, chave, pastaTemplates,
+            [&motor](const QString& tx2, int sequencia) { return motor.gerarXmlPorTx2(tx2, sequencia); });
+        assinado = motor.assinarEvento(xml);
+    } catch (const zk::DbError&) {
+        throw;
+    } catch (const std::exception& ex) {
+        ResultadoEnvio r;
+        r.erro = textoDoErro(ex);
+        return r;
+    }
+    return Envio_eSocial(c, motor, e, idCliente, chave, assinado, idUsuario);
+}
+
 QString RemoveColchetes(const QString& texto)
 {
     QString r = texto;

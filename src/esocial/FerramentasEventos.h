@@ -7,6 +7,7 @@
 // these return the refusal to show (empty when the work may go on) and
 // throw zk::DbError on a database failure.
 
+#include "esocial/EnvioESocial.h"
 #include "esocial/PainelESocial.h"
 
 #include <QSqlRecord>
@@ -113,6 +114,22 @@ struct ResultadoExportacao {
 // cannot be written (files written before it stay).
 ResultadoExportacao exportaXML(
     zk::data::Connection& c, Evento e, int idCliente, const std::vector<QSqlRecord>& linhas, const QString& pasta);
+
+// "Enviar ao eSocial (Retificação)" ----------------------------------------
+
+inline const QString kSemReciboRetificacao = QStringLiteral(
+    "Este evento não possui um arquivo original enviado e autorizado para retificação.\rÉ preciso fazer um "
+    "primeiro envio.");
+// The event's receipt, read again (empty when none or the row is gone).
+QString reciboDoEvento(zk::data::Connection& c, Evento e, int idCliente, int chave);
+// The rectification of the client's accepted event `chave`: its XML rebuilt
+// from its row as a rectification of its receipt (GeraXMLRetificacao with
+// the templates of `pastaTemplates`), signed and sent as a batch of its own
+// (Envio_eSocial: the history entry and the batch id on the row). The row
+// keeps the original's XML and receipt. An engine failure is `erro` with
+// nothing sent; a database failure throws zk::DbError.
+ResultadoEnvio enviaRetificacao(zk::data::Connection& c, const zk::esocial::MotorESocial& motor, Evento e,
+    int idCliente, int chave, const QString& pastaTemplates, int idUsuario);
 
 // The text without any "[" or "]".
 QString RemoveColchetes(const QString& texto);

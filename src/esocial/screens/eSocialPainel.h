@@ -205,6 +205,7 @@ public:
     void ExcluirEvento1Click();
     void CorrigirNrEventoNrRecibo1Click();
     void pmExportarXMLClick();
+    void pmEnviarRetificacaoClick();
     // The export's folder picker, opening in the documents folder (tests
     // replace it); empty: cancelled.
     std::function<QString()> escolhePastaExportacao;
@@ -215,6 +216,7 @@ public:
     QAction* ExcluirEvento1 = nullptr;
     QAction* CorrigirNrEventoNrRecibo1 = nullptr;
     QAction* pmExportarXML = nullptr;
+    QAction* pmEnviarRetificacao = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

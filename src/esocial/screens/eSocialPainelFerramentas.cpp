@@ -1,7 +1,8 @@
 // The event panel's repair tools of the pop-up menu: "Reiniciar todo o
 // processo (VGE)", "Visualizar XML Assinado", "Excluir Evento", "Exportar XML
-// Gerado" and "Corrigir Nr. Evento/Nr. Recibo", over the rules of
-// esocial/FerramentasEventos.h.
+// Gerado", "Enviar ao eSocial (Retificação)" and "Corrigir Nr. Evento/Nr.
+// Recibo", over the rules of esocial/FerramentasEventos.h. "Retificar" stays
+// disabled: the rectification is "Enviar ao eSocial (Retificação)".
 
 #include "esocial/screens/eSocialPainel.h"
 
@@ -11,11 +12,15 @@
 #include "core/screens/Alerta.h"
 #include "esocial/EventosESocial.h"
 #include "esocial/FerramentasEventos.h"
+#include "esocial/GeracaoXML.h"
+#include "esocial/engine/Leiaute.h"
 #include "esocial/screens/eSocialAtualizaNrEventoNrRecibo.h"
+#include "platform/data/Sql.h"
 #include "platform/os/Folders.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -64,6 +69,8 @@ void TfrmeSocial::ligaFerramentas()
         = liga(QStringLiteral("Reiniciar todo o processo (VGE)"), &TfrmeSocial::pmReinicarTodoProcessoClick);
     VisualizarXMLAssinado1 = liga(QStringLiteral("Visualizar XML Assinado"), &TfrmeSocial::VisualizarXMLAssinado1Click);
     ExcluirEvento1 = liga(QStringLiteral("Excluir Evento"), &TfrmeSocial::ExcluirEvento1Click);
+    pmEnviarRetificacao
+        = liga(QStringLiteral("Enviar ao eSocial (Retificação)"), &TfrmeSocial::pmEnviarRetificacaoClick);
     pmExportarXML = liga(QStringLiteral("Exportar XML Gerado"), &TfrmeSocial::pmExportarXMLClick);
     CorrigirNrEventoNrRecibo1
         = liga(QStringLiteral("Corrigir Nr. Evento/Nr. Recibo"), &TfrmeSocial::CorrigirNrEventoNrRecibo1Click);
@@ -189,4 +196,85 @@ void TfrmeSocial::pmExportarXMLClick()
         return;
     if (r.incompleto)
         Dialogos::erro(eSocial::kExportacaoIncompleta);
+}
+
+void TfrmeSocial::pmEnviarRetificacaoClick()
+{
+    if (pcEventos->currentIndex() < 0 || pcEventos->currentIndex() > 3)
+        return;
+    const Evento e = eventoAtual();
+    if (e == Evento::S2221)
+        return;
+    auto& c = m_dm.dbTolvane();
+    const int idCliente = m_dm.cliente().id();
+    const int linha = grade(e)->currentIndex().row();
+    const auto marcados = eSocial::eventosMarcados(e, linhas(e));
+    // The event rectified is the one whose receipt is checked: the one
+    // ticked row, else the current row.
+    int alvo = marcados.size() == 1 ? marcados.front().id : idAtual(e);
+    if (alvo <= 0)
+        return;
+    if (marcados.size() > 1) {
+        alvo = idAtual(e);
+        if (alvo <= 0)
+            return;
+        QString nome;
+        for (const QSqlRecord& r : linhas(e))
+            if (r.value(eSocial::chaveEvento(e)).toInt() == alvo)
+                nome = r.value(QStringLiteral("NOME_EMPREGADO")).toString().trimmed();
+        if (!Dialogos::protege([&] {
+                zk::data::Sql::exec(c,
+                    QStringLiteral("UPDATE %1 SET SELECAO = CASE WHEN %2 = :K THEN 1 ELSE 0 END WHERE ID_CLIENTE = :C")
+                        .arg(eSocial::tabelaEvento(e), eSocial::chaveEvento(e)),
+                    { { QStringLiteral("K"), alvo }, { QStringLiteral("C"), idCliente } });
+            }))
+            return;
+        const bool sim
+            = Dialogos::pergunta(QStringLiteral("Erro"),
+                  QStringLiteral("A retificação só é feita de um evento por vez.\rDeseja fazer a "
+                                 "retificação do evento atual ?\r")
+                      + nome,
+                  Dialogos::Icone::Pergunta, { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+            == Dialogos::Botao::Sim;
+        if (!sim) {
+            AtualizaRegistros();
+            localiza(e, alvo, linha);
+            return;
+        }
+    }
+    AtualizaRegistros();
+    localiza(e, alvo, linha);
+    QString recibo;
+    if (!Dialogos::protege([&] { recibo = eSocial::reciboDoEvento(c, e, idCliente, alvo); }))
+        return;
+    if (recibo.isEmpty()) {
+        Dialogos::erro(eSocial::kSemReciboRetificacao);
+        AtualizaRegistros();
+        localiza(e, alvo, linha);
+        return;
+    }
+    if (!Configuracao_eSocial())
+        return;
+    zk::esocial::MotorESocial motor = eSocial;
+    eSocial::ResultadoEnvio r;
+    Geral::Aguarde(QStringLiteral("Enviando evento(s) %1 !!!").arg(eSocial::nomeEvento(e)));
+    const bool ok = Dialogos::protege([&] {
+        // The configured schema folder may be the engine's per-user one; the
+        // program ships the schemas beside itself.
+        if (!QDir(motor.pastaEsquemas).exists(zk::esocial::leiaute(motor.versaoManual).pasta))
+            motor.pastaEsquemas = PastaEsquemasPrograma;
+        r = eSocial::enviaRetificacao(c, motor, e, idCliente, alvo, PastaTX2, m_dm.sessao().IdUsuarioSel);
+    });
+    Geral::Aguarde(QString());
+    if (!r.retorno.isEmpty())
+        mmoRetorno->setPlainText(r.retorno);
+    mostraErrosGravacao(r.errosGravacao);
+    const QString nome = eSocial::nomeEvento(e);
+    if (!ok || !r.ok)
+        Dialogos::aviso(QStringLiteral("Um ou mais eventos %1 não puderam ser enviados !!!").arg(nome)
+            + (r.erro.isEmpty() ? QString() : u'\n' + r.erro));
+    else
+        Dialogos::informacao(QStringLiteral("Evento(s) %1 Enviados com sucesso !!!").arg(nome.toLower()));
+    AtualizaRegistros();
+    localiza(e, alvo, linha);
 }

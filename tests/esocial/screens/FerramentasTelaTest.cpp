@@ -338,4 +338,50 @@ TEST_F(FerramentasTela, TheExportWritesTheTreeAndOverwrites)
     EXPECT_EQ(le(QStringLiteral("ASSINADO/A_EV1.xml")), QStringLiteral("novo"));
 }
 
+// The receipt checked is the one of the event that would be rectified: the
+// one ticked row, whichever row is current; several ticked rows leave only
+// the current one ticked and ask first.
+TEST_F(FerramentasTela, TheRectificationChecksTheEventItWouldSend)
+{
+    const QVariantMap aceito = { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), eSocial::kAutorizado },
+        { QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("1.2.0000000000012345678") },
+        { QStringLiteral("SITUACAO"), eSocial::kFinalizado } };
+    const int comRecibo = eventoPainel(Evento::S2220, aceito, 0);
+    const int semRecibo = eventoPainel(Evento::S2220, {}, 1);
+    zktest::DialogosGuard d;
+    auto p = abre(Evento::S2220);
+    QAction* a = acao(*p, QStringLiteral("Enviar ao eSocial (Retificação)"));
+    ASSERT_TRUE(a && a->isEnabled());
+
+    atual(*p, Evento::S2220, comRecibo);
+    a->trigger();
+    EXPECT_EQ(d->textos(), QStringList { eSocial::kSemReciboRetificacao });
+
+    zk::data::Sql::exec(c(), QStringLiteral("UPDATE ES1_EVENTOS_S_2220 SET SELECAO = 1"));
+    p->AtualizaRegistros();
+    atual(*p, Evento::S2220, semRecibo);
+    d->mostrados.clear();
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    a->trigger();
+    ASSERT_EQ(d->mostrados.size(), 1);
+    EXPECT_EQ(d->mostrados.front().texto,
+        QStringLiteral("A retificação só é feita de um evento por vez.\rDeseja fazer a retificação do evento atual "
+                       "?\rE%1")
+            .arg(semRecibo, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(d->mostrados.front().titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(campo(Evento::S2220, semRecibo, "SELECAO"), QStringLiteral("1"));
+    EXPECT_EQ(campo(Evento::S2220, comRecibo, "SELECAO"), QStringLiteral("0"));
+    // The current row stays the event.
+    const int l = p->grade(Evento::S2220)->currentIndex().row();
+    ASSERT_GE(l, 0);
+    EXPECT_EQ(p->linhas(Evento::S2220)[std::size_t(l)].value(QStringLiteral("ID_EVENTO")).toInt(), semRecibo);
+
+    // The S-2221 page does nothing.
+    eventoPainel(Evento::S2221, aceito, 1);
+    p->pcEventos->setCurrentIndex(3);
+    d->mostrados.clear();
+    a->trigger();
+    EXPECT_TRUE(d->mostrados.isEmpty());
+}
+
 } // namespace
