@@ -70,14 +70,6 @@ QString nomeLinha(const QSqlRecord& r, int chave)
     return nome.isEmpty() ? QString::number(chave) : QStringLiteral("%1 - %2").arg(chave).arg(nome);
 }
 
-// Authorised (a receipt or the status), or sent and still unanswered.
-bool jaAutorizadoOuEmProcesso(const QSqlRecord& r)
-{
-    if (eventoAutorizado(r))
-        return true;
-    return !textoDe(r, "MENSAGERIA_NR_LOTE").isEmpty() && textoDe(r, "MENSAGERIA_STATUS_EVENTO").isEmpty();
-}
-
 // UPDATE of one event row by its key; `manter` columns keep their stored
 // value when the new one is empty.
 void gravaEvento(Connection& c, Evento e, int chave, QVariantMap valores, const QStringList& manter = {})
@@ -253,6 +245,13 @@ QString colunaData(Evento e)
 }
 
 } // namespace
+
+bool jaAutorizadoOuEmProcesso(const QSqlRecord& r)
+{
+    if (eventoAutorizado(r))
+        return true;
+    return !textoDe(r, "MENSAGERIA_NR_LOTE").isEmpty() && textoDe(r, "MENSAGERIA_STATUS_EVENTO").isEmpty();
+}
 
 std::vector<int> eventosMarcados(Connection& c, Evento e, int idCliente)
 {

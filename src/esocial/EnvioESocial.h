@@ -56,6 +56,10 @@ struct ResultadoRun {
     bool falhou() const { return !falhas.isEmpty(); }
 };
 
+// Authorised (a receipt or the status), or sent and still unanswered (a
+// batch and no status yet): no original signature, send or restart.
+bool jaAutorizadoOuEmProcesso(const QSqlRecord& evento);
+
 // The ticked rows of the client, in key order.
 std::vector<int> eventosMarcados(zk::data::Connection& c, Evento e, int idCliente);
 

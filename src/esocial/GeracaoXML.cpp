@@ -101,11 +101,16 @@ QString textoTX2(const QVariant& v)
 }
 
 // The value of a field line; none when the whole line is left out.
-std::optional<QString> valorCampo(Evento e, const QString& coluna, const QSqlRecord& r, int idGrupoESocial)
+std::optional<QString> valorCampo(
+    Evento e, const QString& coluna, const QSqlRecord& r, int idGrupoESocial, Execucao execucao)
 {
     const QVariant v = r.value(coluna);
+    // An original never refers to a receipt; a rectification to the
+    // receipt of the event it corrects.
     if (coluna == u"IDEEVENTO_INDRETIF")
-        return QStringLiteral("1");
+        return execucao == Execucao::Retificacao ? QStringLiteral("2") : QStringLiteral("1");
+    if (coluna == u"IDEEVENTO_NRRECIBO" && execucao == Execucao::Retificacao)
+        return textoDe(r, "MENSAGERIA_NR_RECIBO");
     if (coluna == u"IDEEVENTO_PROCEMI" && e != Evento::S2240)
         return QStringLiteral("1");
     if (coluna == u"IDEEVENTO_VERPROC")
@@ -351,7 +356,8 @@ void IncluiRespAgeNocXML(Connection& c, int idEvento, QStringList& tx2)
     }
 }
 
-QStringList montaTX2(Connection& c, Evento e, const QStringList& modelo, const QSqlRecord& evento, int idGrupoESocial)
+QStringList montaTX2(
+    Connection& c, Evento e, const QStringList& modelo, const QSqlRecord& evento, int idGrupoESocial, Execucao execucao)
 {
     const QString tipo = tipoTX2(e);
     const int idEvento = inteiroDe(evento, chaveEvento(e).toLatin1().constData());
@@ -395,7 +401,7 @@ QStringList montaTX2(Connection& c, Evento e, const QStringList& modelo, const Q
         if (!Sql::isIdentifier(coluna) || evento.indexOf(coluna) < 0)
             throw zk::Error(QStringLiteral("O campo %1 do modelo TX2 do evento %2 não existe na tabela %3.")
                                 .arg(tag, nomeEvento(e), tabelaEvento(e)));
-        const auto valor = valorCampo(e, coluna, evento, idGrupoESocial);
+        const auto valor = valorCampo(e, coluna, evento, idGrupoESocial, execucao);
         if (!valor)
             continue;
         tx2 << limpa(RetornaStringTX2(linha) + *valor);
@@ -588,6 +594,21 @@ QString mensagemGeracao(Evento e, bool ok)
 {
     return ok ? QStringLiteral("XML(s) do Evento %1 gerado com sucesso").arg(nomeEvento(e))
               : QStringLiteral("Ocorreram erros ao gerar o XML(s) do Evento %1.").arg(nomeEvento(e));
+}
+
+QByteArray GeraXMLRetificacao(
+    Connection& c, Evento e, int idCliente, int chave, const QString& pastaTemplates, const ConversorTX2& converte)
+{
+    const auto linhas = Sql::rows(c,
+        QStringLiteral("SELECT * FROM %1 WHERE ID_CLIENTE = :C AND %2 = :ID").arg(tabelaEvento(e), chaveEvento(e)),
+        { { QStringLiteral("C"), idCliente }, { QStringLiteral("ID"), chave } });
+    if (linhas.empty() || textoDe(linhas.front(), "MENSAGERIA_NR_RECIBO").isEmpty())
+        throw zk::Error(QStringLiteral("O evento %1 não possui recibo de um envio autorizado.").arg(chave));
+    const QStringList modelo = leTemplateTX2(arquivoTemplateTX2(pastaTemplates, e));
+    const auto cliente = clienteESocial(c, idCliente);
+    const int grupo = cliente ? cliente->value(QStringLiteral("ID_GRUPO_ESOCIAL")).toInt() : 0;
+    const QStringList tx2 = montaTX2(c, e, modelo, linhas.front(), grupo, Execucao::Retificacao);
+    return converte(tx2.join(QStringLiteral("\r\n")), sequenciaIdEvento(c));
 }
 
 } // namespace eSocial

@@ -45,8 +45,11 @@ QStringList leTemplateTX2(const QString& arquivo);
 // and its row (`SELECT *` of the event table). `idGrupoESocial` is the
 // selected client's CLIENTE.ID_GRUPO_ESOCIAL. Throws zk::Error naming the
 // tag when a field line names no column of the row.
-QStringList montaTX2(
-    zk::data::Connection& c, Evento e, const QStringList& modelo, const QSqlRecord& evento, int idGrupoESocial);
+// The kind of run: an original event, or the rectification of an accepted
+// one (IDEEVENTO_INDRETIF "2" and IDEEVENTO_NRRECIBO its receipt).
+enum class Execucao { Original, Retificacao };
+QStringList montaTX2(zk::data::Connection& c, Evento e, const QStringList& modelo, const QSqlRecord& evento,
+    int idGrupoESocial, Execucao execucao = Execucao::Original);
 
 // The generated blocks, appended to `tx2`.
 void IncluiExameComplXML(zk::data::Connection& c, int idEvento, QStringList& tx2);
@@ -133,5 +136,12 @@ ResultadoGeracao GeracaoXMLS2240(zk::data::Connection& c, const std::vector<Even
 // The wait text and the closing messages of a run.
 QString textoAguardeGeracao(Evento e);
 QString mensagemGeracao(Evento e, bool ok);
+
+// The rectification of the client's accepted event `chave`: its TX2 from
+// its row as for an original, marked as a rectification of its receipt, and
+// converted. Nothing is written: the row keeps the original's XML and
+// receipt. Throws zk::Error when the row has no receipt or on any failure.
+QByteArray GeraXMLRetificacao(zk::data::Connection& c, Evento e, int idCliente, int chave,
+    const QString& pastaTemplates, const ConversorTX2& converte);
 
 } // namespace eSocial

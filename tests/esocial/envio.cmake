@@ -14,3 +14,13 @@ zk_test(test_esocial_envio_tela SCREENS
     SOURCES screens/EnvioTelaTest.cpp
     DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
     DATABASE)
+# The rectification of an accepted event against the stand-in service.
+zk_test(test_esocial_retificacao
+    SOURCES RetificacaoTest.cpp
+    DEPENDS zk_esocial zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico
+    DATABASE)
+# The rectification send from the panel's menu against the stand-in service.
+zk_test(test_esocial_retificacao_tela SCREENS
+    SOURCES screens/RetificacaoTelaTest.cpp
+    DEPENDS zk_esocial_screens zk_test_esocial_cenario zk_test_esocial_amostras zk_test_esocial_servico Qt6::Test
+    DATABASE)

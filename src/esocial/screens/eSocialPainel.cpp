@@ -127,6 +127,7 @@ TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
     montaTela();
     montaValidacaoXML();
     ligaEnvio();
+    ligaFerramentas();
     resize(1340, 700);
 }
 

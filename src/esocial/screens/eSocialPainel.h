@@ -199,6 +199,24 @@ public:
     QPushButton* bbLancarS2240 = nullptr;
     QPushButton* bbAcessarS2240 = nullptr;
     QPushButton* bbSelecionaCertificado = nullptr;
+    // The repair tools (eSocialPainelFerramentas.cpp) ---------------------
+    void pmReinicarTodoProcessoClick();
+    void VisualizarXMLAssinado1Click();
+    void ExcluirEvento1Click();
+    void CorrigirNrEventoNrRecibo1Click();
+    void pmExportarXMLClick();
+    void pmEnviarRetificacaoClick();
+    // The export's folder picker, opening in the documents folder (tests
+    // replace it); empty: cancelled.
+    std::function<QString()> escolhePastaExportacao;
+    // The read-only XML view (tests replace it).
+    std::function<void(const QString& xml)> mostraXML;
+    QAction* pmReinicarTodoProcesso = nullptr;
+    QAction* VisualizarXMLAssinado1 = nullptr;
+    QAction* ExcluirEvento1 = nullptr;
+    QAction* CorrigirNrEventoNrRecibo1 = nullptr;
+    QAction* pmExportarXML = nullptr;
+    QAction* pmEnviarRetificacao = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -208,6 +226,7 @@ protected:
 
 private:
     void ligaEnvio();
+    void ligaFerramentas();
     QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled
     int m_certificadoEscolhido = 0; // the last certificate picked, saved by "Grava"
     void atualizaEnvio();
