@@ -207,6 +207,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class PainelRelatorios; // the reader items and report buttons (eSocialPainelRelatorios)
     void ligaEnvio();
     QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled
     int m_certificadoEscolhido = 0; // the last certificate picked, saved by "Grava"

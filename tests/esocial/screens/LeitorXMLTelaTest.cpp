@@ -1,0 +1,177 @@
+// The XML reader offscreen, opened from the event panel's pop-up menu as
+// the operator does: the generated XML indented with its tree, the sent
+// XML of an S-2221 row read by its key, the returned XML with its
+// occurrences, find, copy, and a text that does not parse.
+
+#include "esocial/screens/LeitorXML.h"
+
+#include "TelaESocial.h"
+#include "esocial/screens/eSocialPainel.h"
+#include "support/DialogosRoteiro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using eSocial::Evento;
+
+namespace {
+
+const QString kId = QStringLiteral("ID1123456780000002026031012000000001");
+
+class LeitorXMLTela : public zktest::esocial::TelaESocial {
+protected:
+    std::unique_ptr<TfrmeSocial> abre(int pagina)
+    {
+        auto p = std::make_unique<TfrmeSocial>(*dm);
+        p->show();
+        QApplication::processEvents();
+        p->pcEventos->setCurrentIndex(pagina);
+        return p;
+    }
+    static void vaiPara(TfrmeSocial& p, Evento e, int id)
+    {
+        const auto& l = p.linhas(e);
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].value(eSocial::chaveEvento(e)).toInt() == id) {
+                p.grade(e)->setCurrentIndex(p.grade(e)->model()->index(int(i), 0));
+                return;
+            }
+        ADD_FAILURE() << "linha " << id << " fora da lista";
+    }
+    static QAction* item(TfrmeSocial& p, const QString& texto)
+    {
+        for (QAction* a : p.pmEventos->actions())
+            if (a->text() == texto)
+                return a;
+        ADD_FAILURE() << texto.toStdString();
+        return nullptr;
+    }
+    // Triggers `texto` and gives what `f` saw in the reader (nothing when
+    // none opened).
+    bool abreLeitor(TfrmeSocial& p, const QString& texto, std::function<void(TfrmLeitorXML&)> f)
+    {
+        bool abriu = false;
+        QPointer<QTimer> t = quandoAbrir<TfrmLeitorXML>([&](TfrmLeitorXML& l) {
+            abriu = true;
+            f(l);
+            l.accept();
+        });
+        QAction* a = item(p, texto);
+        EXPECT_TRUE(a && a->isEnabled());
+        if (a)
+            a->trigger();
+        if (t)
+            t->stop();
+        return abriu;
+    }
+};
+
+TEST_F(LeitorXMLTela, TheGeneratedXmlIsShownIndentedWithItsTreeCopiedAndSearched)
+{
+    const int semXml
+        = eventoPainel(Evento::S2220, { { QStringLiteral("ARQUIVO_XML_GERADO"), QStringLiteral("  ") } }, 0);
+    const int comXml = eventoPainel(Evento::S2220,
+        { { QStringLiteral("ARQUIVO_XML_GERADO"),
+            QStringLiteral("<eSocial><evtMonit Id=\"%1\"><ideEvento><tpAmb>2</tpAmb></ideEvento></evtMonit></eSocial>")
+                .arg(kId) } },
+        0);
+    const int invalido
+        = eventoPainel(Evento::S2220, { { QStringLiteral("ARQUIVO_XML_GERADO"), QStringLiteral("<a><b></a>") } }, 0);
+    zktest::DialogosGuard d;
+    auto p = abre(0);
+
+    vaiPara(*p, Evento::S2220, semXml);
+    EXPECT_FALSE(abreLeitor(*p, QStringLiteral("Visualizar XML"), [](TfrmLeitorXML&) {}));
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Arquivo XML não gerado.") });
+
+    d->mostrados.clear();
+    vaiPara(*p, Evento::S2220, invalido);
+    EXPECT_FALSE(abreLeitor(*p, QStringLiteral("Visualizar XML"), [](TfrmLeitorXML&) {}));
+    ASSERT_EQ(d->textos().size(), 1);
+    EXPECT_TRUE(d->textos()[0].contains(QStringLiteral("Premature end of data in tag a")))
+        << d->textos()[0].toStdString();
+
+    d->mostrados.clear();
+    vaiPara(*p, Evento::S2220, comXml);
+    const bool abriu = abreLeitor(*p, QStringLiteral("Visualizar XML"), [&](TfrmLeitorXML& l) {
+        EXPECT_TRUE(l.mmoXML->isReadOnly());
+        EXPECT_TRUE(l.mmoXML->toPlainText().contains(QStringLiteral("\n    <ideEvento>\n      <tpAmb>2</tpAmb>")));
+        EXPECT_FALSE(l.pnlAjuda->isVisible());
+        QTreeWidgetItem* idLinha = l.tvXML->topLevelItem(0)->child(0)->child(0);
+        EXPECT_EQ(idLinha->text(0), QStringLiteral("[Id = \"%1\"]").arg(kId));
+        EXPECT_TRUE(idLinha->font(0).bold());
+        EXPECT_EQ(idLinha->foreground(0).color(), QColor(0x80, 0x00, 0x00));
+
+        l.copia();
+        EXPECT_EQ(QApplication::clipboard()->text(), l.mmoXML->toPlainText());
+
+        // Ctrl+F opens the search, Enter finds the whole text in any case,
+        // F3 repeats it; a text found nowhere says so.
+        QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(l.edtProcura->isVisible());
+        QTest::keyClicks(l.edtProcura, QStringLiteral("TPAMB = 2"));
+        QTest::keyClick(l.edtProcura, Qt::Key_Return);
+        ASSERT_TRUE(l.tvXML->currentItem());
+        EXPECT_EQ(l.tvXML->currentItem()->text(0), QStringLiteral("tpAmb = 2"));
+        EXPECT_EQ(l.pcXML->currentWidget(), l.tvXML);
+        EXPECT_TRUE(d->textos().isEmpty());
+        EXPECT_FALSE(l.procura(QStringLiteral("tpAmb")));
+        EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Não encontrado!") });
+    });
+    EXPECT_TRUE(abriu);
+}
+
+TEST_F(LeitorXMLTela, TheReturnedXmlListsItsOccurrencesAndAnEmptyOneSaysSo)
+{
+    const QString retorno
+        = QStringLiteral("<eSocial><retornoEvento><processamento><ocorrencias>"
+                         "<ocorrencia><tipo>1</tipo><codigo>101</codigo><descricao>Um</descricao></ocorrencia>"
+                         "<ocorrencia><tipo>1</tipo><codigo>202</codigo><descricao>Dois</descricao></ocorrencia>"
+                         "</ocorrencias></processamento></retornoEvento></eSocial>");
+    const int enviado = eventoPainel(Evento::S2221,
+        { { QStringLiteral("MENSAGERIA_XML_ENVIO"), QStringLiteral("<eSocial><evtToxic/></eSocial>") },
+            { QStringLiteral("MENSAGERIA_XML_RETORNO"), retorno } },
+        0);
+    const int vazio = eventoPainel(Evento::S2221, {}, 0);
+    zktest::DialogosGuard d;
+    auto p = abre(3);
+
+    vaiPara(*p, Evento::S2221, enviado);
+    const bool envio = abreLeitor(*p, QStringLiteral("Visualiza XML de ENVIO"), [&](TfrmLeitorXML& l) {
+        EXPECT_TRUE(l.mmoXML->toPlainText().contains(QStringLiteral("<evtToxic/>")));
+        EXPECT_FALSE(l.pnlAjuda->isVisible());
+    });
+    EXPECT_TRUE(envio);
+    const bool retornoAberto
+        = abreLeitor(*p, QStringLiteral("Visualiza XML de RETORNO e possíveis SOLUÇÕES"), [&](TfrmLeitorXML& l) {
+              EXPECT_TRUE(l.pnlAjuda->isVisible());
+              ASSERT_EQ(l.dbgOcorrencias->rowCount(), 2);
+              EXPECT_EQ(l.dbgOcorrencias->item(0, 0)->text(), QStringLiteral("202"));
+              EXPECT_EQ(l.dbgOcorrencias->item(1, 1)->text(), QStringLiteral("Um"));
+              EXPECT_EQ(l.lCodigoRetorno->text(), QStringLiteral("CÓDIGO DE RETORNO: 202"));
+              l.dbgOcorrencias->setCurrentCell(1, 0);
+              EXPECT_EQ(l.lCodigoRetorno->text(), QStringLiteral("CÓDIGO DE RETORNO: 101"));
+              EXPECT_EQ(l.mmoDescricaoDetalhada->toPlainText(),
+                  QStringLiteral("<codigo>101</codigo><descricao>Um</descricao>"));
+          });
+    EXPECT_TRUE(retornoAberto);
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+
+    vaiPara(*p, Evento::S2221, vazio);
+    EXPECT_FALSE(
+        abreLeitor(*p, QStringLiteral("Visualiza XML de RETORNO e possíveis SOLUÇÕES"), [](TfrmLeitorXML&) {}));
+    EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Arquivo XML de retorno não gravado.") });
+}
+
+} // namespace
