@@ -6,10 +6,75 @@
 #include "esocial/screens/LeitorXML.h"
 #include "esocial/screens/eSocialPainel.h"
 
+#include "core/Aguarde.h"
+#include "core/Sessao.h"
+#include "platform/report/DataSource.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Template.h"
+#include "platform/report/view/PreviewView.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+
+static void carregaModelosPainel()
+{
+    Q_INIT_RESOURCE(painel_relatorios);
+}
+
+namespace painelRelatorios {
+
+namespace {
+
+const QStringList kCampos { QStringLiteral("IdEvento"), QStringLiteral("NomeCliente"), QStringLiteral("NomeEmpregado"),
+    QStringLiteral("MENSAGERIA_DATA_HORA_RECIBO"), QStringLiteral("MENSAGERIA_NR_EVENTO"),
+    QStringLiteral("MENSAGERIA_NR_RECIBO"), QStringLiteral("MENSAGERIA_COD_STATUS"),
+    QStringLiteral("MENSAGERIA_MENSAGEM"), QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("TipoEvento"),
+    QStringLiteral("TipoServico"), QStringLiteral("VlrGerarXML"), QStringLiteral("VlrEnviarXML") };
+
+zk::report::PreparedReport monta(const QString& modelo, const std::vector<eSocial::LinhaHistorico>& linhas,
+    const Cabecalho& cab, const QDateTime& agora)
+{
+    carregaModelosPainel();
+    auto tabela = std::make_shared<zk::report::MemoryTable>(kCampos);
+    for (const auto& l : linhas)
+        tabela->appendRow({ l.IdEvento, l.NomeCliente, l.NomeEmpregado,
+            l.MENSAGERIA_DATA_HORA_RECIBO.isValid() ? QVariant(l.MENSAGERIA_DATA_HORA_RECIBO) : QVariant(),
+            l.MENSAGERIA_NR_EVENTO, l.MENSAGERIA_NR_RECIBO, l.MENSAGERIA_COD_STATUS, l.MENSAGERIA_MENSAGEM,
+            l.MENSAGERIA_STATUS_EVENTO, l.TipoEvento, l.TipoServico, l.VlrGerarXML, l.VlrEnviarXML });
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsHistorico"), tabela);
+    d.setVariable(QStringLiteral("Nome_Empresa"), cab.clinica.nomeEmpresa);
+    d.setVariable(QStringLiteral("Endereco"), cab.clinica.endereco);
+    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), cab.clinica.cepCidadeEstado);
+    d.setVariable(QStringLiteral("Telefone"), cab.clinica.telefone);
+    d.setVariable(QStringLiteral("NomeCliente"), linhas.empty() ? QString() : linhas.front().NomeCliente);
+    d.now = agora;
+    const QImage logo = QImage::fromData(cab.logotipo);
+    d.beforeObject = [&logo](zk::report::ObjectEvent& e) {
+        if (e.object.name == u"pLogo")
+            e.object.picture = logo;
+    };
+    return zk::report::build(zk::report::Template::load(modelo), d);
+}
+
+} // namespace
+
+zk::report::PreparedReport relatorioProtocolos(
+    const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora)
+{
+    return monta(QStringLiteral("ListagemProtocolos"), linhas, cab, agora);
+}
+
+zk::report::PreparedReport relatorioFatura(
+    const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora)
+{
+    return monta(QStringLiteral("FaturaESocial"), linhas, cab, agora);
+}
+
+} // namespace painelRelatorios
 
 namespace {
 
@@ -34,6 +99,67 @@ void PainelRelatorios::liga(TfrmeSocial& p)
     liga("Visualizar XML", &PainelRelatorios::visualizaXML);
     liga("Visualiza XML de ENVIO", &PainelRelatorios::visualizaXMLEnvio);
     liga("Visualiza XML de RETORNO e possíveis SOLUÇÕES", &PainelRelatorios::visualizaXMLRetorno);
+
+    const auto botao = [&p](const char* nome, void (*f)(TfrmeSocial&)) {
+        if (auto* b = p.findChild<QPushButton*>(QString::fromLatin1(nome))) {
+            b->setEnabled(true);
+            QObject::connect(b, &QPushButton::clicked, &p, [&p, f] { f(p); });
+        }
+    };
+    botao("bbListarHistorico", &PainelRelatorios::bbHistoricoClick);
+    botao("bbFaturar", &PainelRelatorios::bbFaturarClick);
+}
+
+painelRelatorios::Cabecalho PainelRelatorios::cabecalho(TfrmeSocial& p)
+{
+    const Sessao& s = p.m_dm.sessao();
+    return { CATEmpregado::clinica(p.m_dm.dbTolvane(), s.IdEmpresaSel, s.RazaoSocialEmpresa),
+        CATEmpregado::logotipo(p.m_dm.dbTolvane(), s.IdEmpresaSel, s.IdUsuarioSel) };
+}
+
+void PainelRelatorios::bbHistoricoClick(TfrmeSocial& p)
+{
+    if (p.pcEventos->currentIndex() < 0 || p.pcEventos->currentIndex() > 3)
+        return;
+    const eSocial::Evento e = p.eventoAtual();
+    const QString problema = eSocial::checaSelecaoListagem(e, p.linhas(e));
+    if (!problema.isEmpty()) {
+        Dialogos::erro(problema);
+        return;
+    }
+    zk::report::PreparedReport r;
+    Geral::Aguarde(QStringLiteral("Processando eventos..."));
+    const bool ok = Dialogos::protege([&] {
+        r = painelRelatorios::relatorioProtocolos(
+            eSocial::historicoProtocolos(p.m_dm.dbTolvane(), e, eSocial::marcados(e, p.linhas(e))), cabecalho(p));
+    });
+    Geral::Aguarde(QString());
+    if (ok)
+        zk::report::showPreview(r, QStringLiteral("Listagem de Protocolos de Envio"));
+}
+
+void PainelRelatorios::bbFaturarClick(TfrmeSocial& p)
+{
+    if (p.pcEventos->currentIndex() < 0 || p.pcEventos->currentIndex() > 3)
+        return;
+    const eSocial::Evento e = p.eventoAtual();
+    eSocial::PrecosESocial precos;
+    if (!Dialogos::protege([&] { precos = eSocial::precosContrato(p.m_dm.dbTolvane(), p.m_dm.cliente().id(), e); }))
+        return;
+    const QString problema = eSocial::checaSelecaoListagem(e, p.linhas(e));
+    if (!problema.isEmpty()) {
+        Dialogos::erro(problema);
+        return;
+    }
+    zk::report::PreparedReport r;
+    Geral::Aguarde(QStringLiteral("Processando eventos..."));
+    const bool ok = Dialogos::protege([&] {
+        r = painelRelatorios::relatorioFatura(
+            eSocial::faturaESocial(p.m_dm.dbTolvane(), e, eSocial::marcados(e, p.linhas(e)), precos), cabecalho(p));
+    });
+    Geral::Aguarde(QString());
+    if (ok)
+        zk::report::showPreview(r, QStringLiteral("Fatura do eSocial"));
 }
 
 int PainelRelatorios::linhaAtual(TfrmeSocial& p)

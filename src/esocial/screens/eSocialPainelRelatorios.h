@@ -1,12 +1,38 @@
 #pragma once
 // The event panel's reader items and report buttons: "Visualizar XML",
 // "Visualiza XML de ENVIO" and "Visualiza XML de RETORNO e possíveis
-// SOLUÇÕES" open the XML reader on the current row. The panel calls
+// SOLUÇÕES" open the XML reader on the current row; "Listar Histórico
+// (protocolo)" and "Faturar" print the ticked events. The panel calls
 // liga() once its menu and buttons exist.
 
+#include "esocial/RelatoriosPainel.h"
+#include "platform/report/PreparedReport.h"
+#include "registry/employees/CATEmpregado.h"
+
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 class TfrmeSocial;
+
+namespace painelRelatorios {
+
+// The clinic's header of the three listings: its name, address,
+// postcode-city-state and telephone, and its logo in memory.
+struct Cabecalho {
+    CATEmpregado::Clinica clinica;
+    QByteArray logotipo;
+};
+
+// "LISTAGEM DE PROTOCOLOS DE ENVIO" and "FATURAMENTO DO ESOCIAL" over the rows.
+zk::report::PreparedReport relatorioProtocolos(
+    const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora = {});
+zk::report::PreparedReport relatorioFatura(
+    const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora = {});
+
+} // namespace painelRelatorios
 
 class PainelRelatorios {
 public:
@@ -15,8 +41,11 @@ public:
     static void visualizaXML(TfrmeSocial& p);
     static void visualizaXMLEnvio(TfrmeSocial& p);
     static void visualizaXMLRetorno(TfrmeSocial& p);
+    static void bbHistoricoClick(TfrmeSocial& p);
+    static void bbFaturarClick(TfrmeSocial& p);
 
 private:
+    static painelRelatorios::Cabecalho cabecalho(TfrmeSocial& p);
     // The current row's key on the active event page; 0 when none.
     static int linhaAtual(TfrmeSocial& p);
     static void abreLeitor(TfrmeSocial& p, const QString& xml, bool ajuda);

@@ -7,6 +7,8 @@
 
 #include "TelaESocial.h"
 #include "esocial/screens/eSocialPainel.h"
+#include "platform/data/Sql.h"
+#include "platform/report/view/PreviewView.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -172,6 +175,43 @@ TEST_F(LeitorXMLTela, TheReturnedXmlListsItsOccurrencesAndAnEmptyOneSaysSo)
     EXPECT_FALSE(
         abreLeitor(*p, QStringLiteral("Visualiza XML de RETORNO e possíveis SOLUÇÕES"), [](TfrmLeitorXML&) {}));
     EXPECT_EQ(d->textos(), QStringList { QStringLiteral("Arquivo XML de retorno não gravado.") });
+}
+
+// "Listar Histórico (protocolo)" and "Faturar" print the ticked rows of the
+// page in view, and refuse with none ticked.
+TEST_F(LeitorXMLTela, TheProtocolListAndTheInvoicePrintTheTickedRows)
+{
+    zk::data::Sql::exec(c(),
+        QStringLiteral("INSERT INTO CONTRATO (ID_EMPRESA, ID_CONTRATO, CODIGO_CLIENTE, ESOCIAL_VLR_ENVIAR_2221) "
+                       "VALUES (1, 1, :C, 3.5)"),
+        { { QStringLiteral("C"), s.cliente } });
+    eventoPainel(Evento::S2221, { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") } }, 0);
+    QStringList vistos;
+    zk::report::setPreviewHandler([&](const zk::report::PreparedReport& r, const QString& titulo) {
+        vistos << titulo + u'|' + r.dump().section(u'\n', 0, 0);
+    });
+    zktest::DialogosGuard d;
+    auto p = abre(3);
+    for (const char* botao : { "bbListarHistorico", "bbFaturar" }) {
+        auto* b = acha<QPushButton>(*p, botao);
+        ASSERT_TRUE(b && b->isEnabled());
+        b->click();
+    }
+    EXPECT_EQ(d->textos(), QStringList(2, QStringLiteral("Favor selecionar pelo menos um evento para a listagem.")));
+    EXPECT_TRUE(vistos.isEmpty());
+
+    d->mostrados.clear();
+    const int marcado = eventoPainel(
+        Evento::S2221, { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") } }, 1);
+    p->LancaEmpregadosSQL(Evento::S2221);
+    acha<QPushButton>(*p, "bbListarHistorico")->click();
+    acha<QPushButton>(*p, "bbFaturar")->click();
+    zk::report::setPreviewHandler({});
+    EXPECT_TRUE(d->textos().isEmpty()) << d->textos().join(u'|').toStdString();
+    EXPECT_EQ(vistos,
+        (QStringList { QStringLiteral("Listagem de Protocolos de Envio|report ListagemProtocolos: 1 page(s)"),
+            QStringLiteral("Fatura do eSocial|report FaturaESocial: 1 page(s)") }));
+    EXPECT_GT(marcado, 0);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The rows of the event panel's printed lists: the government's answers of
+// the ticked events ("Listar Histórico (protocolo)") and the eSocial invoice
+// ("Faturar") at the client's contract prices. Nothing is written; the
+// screens lay the rows out on their templates.
+
+#include "esocial/PainelESocial.h"
+
+#include <QDateTime>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace zk::data {
+class Connection;
+}
+
+namespace eSocial {
+
+struct LinhaHistorico {
+    int IdEvento = 0;
+    QString NomeCliente;
+    QString NomeEmpregado;
+    QDateTime MENSAGERIA_DATA_HORA_RECIBO; // invalid for S-2210
+    QString MENSAGERIA_NR_EVENTO;
+    QString MENSAGERIA_NR_RECIBO;
+    QString MENSAGERIA_COD_STATUS;
+    QString MENSAGERIA_MENSAGEM;
+    QString MENSAGERIA_STATUS_EVENTO;
+    QString TipoEvento;
+    QString TipoServico;
+    QVariant VlrGerarXML; // null on S-2221 rows (no generation is billed)
+    QVariant VlrEnviarXML;
+};
+
+// The keys of the ticked rows of a list (SELECAO set).
+std::vector<int> marcados(Evento e, const std::vector<QSqlRecord>& lista);
+
+// "Favor selecionar pelo menos um evento para a listagem." when none is
+// ticked; empty otherwise.
+QString checaSelecaoListagem(Evento e, const std::vector<QSqlRecord>& lista);
+
+// The answers of events `ids`, sorted by employee; a returned XML reporting
+// a duplicate gives "EVENTO EM DUPLICIDADE" as the message.
+std::vector<LinhaHistorico> historicoProtocolos(zk::data::Connection& c, Evento e, const std::vector<int>& ids);
+
+struct PrecosESocial {
+    QVariant gerar; // null on the S-2221 page
+    double enviar = 0;
+};
+// The prices of the client's first contract (lowest ID_CONTRATO); 0 without one.
+PrecosESocial precosContrato(zk::data::Connection& c, int idCliente, Evento e);
+
+// The invoice rows of the ticked events `ids`, sorted by employee, kind and service.
+std::vector<LinhaHistorico> faturaESocial(
+    zk::data::Connection& c, Evento e, const std::vector<int>& ids, const PrecosESocial& precos);
+
+} // namespace eSocial
