@@ -6,6 +6,7 @@
 
 #include "esocial/PainelESocial.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QSqlRecord>
 #include <QString>
@@ -56,5 +57,40 @@ PrecosESocial precosContrato(zk::data::Connection& c, int idCliente, Evento e);
 // The invoice rows of the ticked events `ids`, sorted by employee, kind and service.
 std::vector<LinhaHistorico> faturaESocial(
     zk::data::Connection& c, Evento e, const std::vector<int>& ids, const PrecosESocial& precos);
+
+// The ASO-data export of the S-2220 page: one row per certificate behind a
+// ticked event the government has not authorised, and its complementary
+// exams (those not kept out of the events), for generating the events
+// elsewhere.
+struct DadosAso {
+    int ID_CLIENTE = 0;
+    int ID_EMPREGADO = 0;
+    int ID_FICHA = 0;
+    int ID_MED_EXAMINADOR = 0;
+    int ID_MED_COORD = 0;
+    QString NOME_EMPREGADO, RAZAO_SOCIAL, MATRICULA, COD_CATEG, RES_ASO_APTO_INAPTO, NOME_MED_EXAMINADOR,
+        NR_CRM_EXAMINADOR, UF_CRM_EXAMINADOR, NOME_MED_COORD, NR_CRM_MED_COORD, UF_CRM_MED_COORD, CPF, CPF_CNPJ,
+        TIPO_EXAME_CLINICO;
+    QDate DATA_ASO;
+};
+struct ExameAso {
+    QDate DATA_EXAME_COMPL;
+    QString DESC_EXAME, ID_EXAME, COD_TAB_27, DESC_TAB_27;
+};
+
+// The ticked S-2220 rows not authorised.
+int contaNaoAutorizados(const std::vector<QSqlRecord>& lista);
+// "Favor selecionar pelo menos um evento NÃO AUTORIZADO para gerar o
+// eSocial." when there is none; empty otherwise.
+QString checaSelecaoDadosAso(const std::vector<QSqlRecord>& lista);
+QString perguntaDadosAso(int n);
+// The certificates' rows (their record of the client found), sorted by
+// employee and record.
+std::vector<DadosAso> dadosAso(zk::data::Connection& c, int idCliente, const std::vector<QSqlRecord>& lista);
+// A certificate's complementary exams, by description.
+std::vector<ExameAso> examesAso(zk::data::Connection& c, int idFicha);
+
+// The listing's filter line from the panel's period (dd/MM/yy).
+QString periodoDadosAso(const QDate& inicial, const QDate& final);
 
 } // namespace eSocial

@@ -4,6 +4,7 @@
 // list and the invoice.
 
 #include "esocial/RelatoriosPainel.h"
+#include "esocial/GeraS2220.h"
 #include "esocial/screens/eSocialPainelRelatorios.h"
 
 #include "CenarioESocial.h"
@@ -160,6 +161,82 @@ TEST_F(RelatoriosPainelTest, TheListingsPrintAsTheirReferences)
         db(), Evento::S2221, respondidos(Evento::S2221), eSocial::precosContrato(db(), s.cliente, Evento::S2221));
     zktest::confereReferencia(QStringLiteral("tests/esocial/golden"), QStringLiteral("FaturaESocial"),
         painelRelatorios::relatorioFatura(fatura, cab, kAgora).dump());
+}
+
+TEST_F(RelatoriosPainelTest, PeriodoDadosAsoInItsFourForms)
+{
+    const QDate ini(2024, 1, 2), fim(2024, 3, 5);
+    struct Caso {
+        QDate inicial, final;
+        const char* texto;
+    };
+    for (const Caso& k : { Caso { ini, fim, "FILTRO: Exames entre, Data Inicial: 02/01/24  Data Final: 05/03/24" },
+             Caso { {}, fim, "FILTRO: Todos os exames realizados até 05/03/24" },
+             Caso { ini, {}, "FILTRO: Exames realizados a partir de 02/01/24" },
+             Caso { {}, {}, "FILTRO: Todos os exames realizados" } })
+        EXPECT_EQ(eSocial::periodoDadosAso(k.inicial, k.final), QString::fromUtf8(k.texto));
+}
+
+// The certificates behind the ticked S-2220 events not authorised, with
+// their professionals and the exams that go into events.
+TEST_F(RelatoriosPainelTest, TheAsoDataListsTheCertificatesOfTickedUnauthorisedEvents)
+{
+    zktest::makeTipoExame(db(), QStringLiteral("AUD"), QStringLiteral("0281"), QStringLiteral("AUDIOMETRIA"));
+    zktest::makeTipoExame(db(), QStringLiteral("ACU"), QStringLiteral("0000"), QStringLiteral("ACUIDADE"), 1);
+    zktest::makeExameFicha(db(), s.ficha, QStringLiteral("AUD"), QDate(2026, 3, 9));
+    zktest::makeExameFicha(db(), s.ficha, QStringLiteral("ACU"), QDate(2026, 3, 9));
+    ASSERT_TRUE(eSocial::Gera_Evento_S2220(db(), s.cliente, s.empregado, s.ficha, 2));
+    const auto lista = [&] {
+        return zk::data::Sql::rows(db(),
+            QStringLiteral(
+                "SELECT ID_EVENTO, SELECAO, MENSAGERIA_STATUS_EVENTO FROM ES1_EVENTOS_S_2220 WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("C"), s.cliente } });
+    };
+    const auto marca = [&](int sel, const QString& status) {
+        zk::data::Sql::exec(db(),
+            QStringLiteral(
+                "UPDATE ES1_EVENTOS_S_2220 SET SELECAO = :S, MENSAGERIA_STATUS_EVENTO = :ST WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("S"), sel }, { QStringLiteral("ST"), status }, { QStringLiteral("C"), s.cliente } });
+    };
+
+    marca(1, QStringLiteral("AUTORIZADO"));
+    EXPECT_EQ(eSocial::checaSelecaoDadosAso(lista()),
+        QStringLiteral("Favor selecionar pelo menos um evento NÃO AUTORIZADO para gerar o eSocial."));
+    EXPECT_TRUE(eSocial::dadosAso(db(), s.cliente, lista()).empty());
+    marca(0, QStringLiteral("REJEITADO"));
+    EXPECT_FALSE(eSocial::checaSelecaoDadosAso(lista()).isEmpty());
+
+    marca(1, QStringLiteral("REJEITADO"));
+    EXPECT_TRUE(eSocial::checaSelecaoDadosAso(lista()).isEmpty());
+    EXPECT_EQ(eSocial::perguntaDadosAso(eSocial::contaNaoAutorizados(lista())),
+        QStringLiteral("Foram selecionados 1 eventos NÃO AUTORIZADOS para gerar o eSocial. Confirma ?"));
+    const auto d = eSocial::dadosAso(db(), s.cliente, lista());
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].ID_FICHA, s.ficha);
+    EXPECT_EQ(d[0].CPF, QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(d[0].TIPO_EXAME_CLINICO, QStringLiteral("PERIÓDICO"));
+    EXPECT_EQ(d[0].ID_MED_EXAMINADOR, s.examinador);
+    EXPECT_EQ(d[0].NR_CRM_EXAMINADOR, QStringLiteral("12345"));
+    EXPECT_EQ(d[0].UF_CRM_MED_COORD, QStringLiteral("SP"));
+    EXPECT_TRUE(d[0].DATA_ASO.isValid());
+    // Another client's export finds no record of its own.
+    EXPECT_TRUE(eSocial::dadosAso(db(), s.cliente + 1000, lista()).empty());
+
+    const auto x = eSocial::examesAso(db(), s.ficha);
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_EQ(x[0].ID_EXAME, QStringLiteral("AUD"));
+    EXPECT_EQ(x[0].DESC_EXAME, QStringLiteral("AUDIOMETRIA"));
+    EXPECT_EQ(x[0].COD_TAB_27, QStringLiteral("0281"));
+    EXPECT_EQ(x[0].DATA_EXAME_COMPL, QDate(2026, 3, 9));
+
+    const painelRelatorios::Cabecalho cab { { QStringLiteral("CLÍNICA VIDA"), QStringLiteral("RUA A, 10"),
+                                                QStringLiteral("CENTRO"), QStringLiteral("01000-000 SÃO PAULO - SP"),
+                                                QStringLiteral("(11) 5555-0000") },
+        {} };
+    zktest::confereReferencia(QStringLiteral("tests/esocial/golden"), QStringLiteral("DadosAso"),
+        painelRelatorios::relatorioDadosAso(
+            d, { { s.ficha, x } }, eSocial::periodoDadosAso(QDate(2026, 3, 1), QDate(2026, 3, 31)), cab, kAgora)
+            .dump());
 }
 
 } // namespace

@@ -34,6 +34,20 @@ const QStringList kCampos { QStringLiteral("IdEvento"), QStringLiteral("NomeClie
     QStringLiteral("MENSAGERIA_MENSAGEM"), QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("TipoEvento"),
     QStringLiteral("TipoServico"), QStringLiteral("VlrGerarXML"), QStringLiteral("VlrEnviarXML") };
 
+void cabecalho(zk::report::ReportData& d, const Cabecalho& cab, const QDateTime& agora, const QImage& logo)
+{
+    d.setVariable(QStringLiteral("Nome_Empresa"), cab.clinica.nomeEmpresa);
+    d.setVariable(QStringLiteral("Endereco"), cab.clinica.endereco);
+    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), cab.clinica.cepCidadeEstado);
+    d.setVariable(QStringLiteral("Telefone"), cab.clinica.telefone);
+    d.now = agora;
+    // The logo from memory; no file.
+    d.beforeObject = [&logo](zk::report::ObjectEvent& e) {
+        if (e.object.name == u"pLogo")
+            e.object.picture = logo;
+    };
+}
+
 zk::report::PreparedReport monta(const QString& modelo, const std::vector<eSocial::LinhaHistorico>& linhas,
     const Cabecalho& cab, const QDateTime& agora)
 {
@@ -46,17 +60,9 @@ zk::report::PreparedReport monta(const QString& modelo, const std::vector<eSocia
             l.MENSAGERIA_STATUS_EVENTO, l.TipoEvento, l.TipoServico, l.VlrGerarXML, l.VlrEnviarXML });
     zk::report::ReportData d;
     d.addDataSet(QStringLiteral("frdsHistorico"), tabela);
-    d.setVariable(QStringLiteral("Nome_Empresa"), cab.clinica.nomeEmpresa);
-    d.setVariable(QStringLiteral("Endereco"), cab.clinica.endereco);
-    d.setVariable(QStringLiteral("CEP_Cidade_Estado"), cab.clinica.cepCidadeEstado);
-    d.setVariable(QStringLiteral("Telefone"), cab.clinica.telefone);
     d.setVariable(QStringLiteral("NomeCliente"), linhas.empty() ? QString() : linhas.front().NomeCliente);
-    d.now = agora;
     const QImage logo = QImage::fromData(cab.logotipo);
-    d.beforeObject = [&logo](zk::report::ObjectEvent& e) {
-        if (e.object.name == u"pLogo")
-            e.object.picture = logo;
-    };
+    cabecalho(d, cab, agora, logo);
     return zk::report::build(zk::report::Template::load(modelo), d);
 }
 
@@ -72,6 +78,44 @@ zk::report::PreparedReport relatorioFatura(
     const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora)
 {
     return monta(QStringLiteral("FaturaESocial"), linhas, cab, agora);
+}
+
+zk::report::PreparedReport relatorioDadosAso(const std::vector<eSocial::DadosAso>& linhas,
+    const std::map<int, std::vector<eSocial::ExameAso>>& exames, const QString& periodo, const Cabecalho& cab,
+    const QDateTime& agora)
+{
+    carregaModelosPainel();
+    auto aso = std::make_shared<zk::report::MemoryTable>(
+        QStringList { QStringLiteral("ID_CLIENTE"), QStringLiteral("ID_EMPREGADO"), QStringLiteral("ID_FICHA"),
+            QStringLiteral("ID_MED_EXAMINADOR"), QStringLiteral("ID_MED_COORD"), QStringLiteral("NOME_EMPREGADO"),
+            QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("MATRICULA"), QStringLiteral("COD_CATEG"),
+            QStringLiteral("RES_ASO_APTO_INAPTO"), QStringLiteral("NOME_MED_EXAMINADOR"),
+            QStringLiteral("NR_CRM_EXAMINADOR"), QStringLiteral("UF_CRM_EXAMINADOR"), QStringLiteral("NOME_MED_COORD"),
+            QStringLiteral("NR_CRM_MED_COORD"), QStringLiteral("UF_CRM_MED_COORD"), QStringLiteral("CPF"),
+            QStringLiteral("CPF_CNPJ"), QStringLiteral("TIPO_EXAME_CLINICO"), QStringLiteral("DATA_ASO") });
+    auto tabExames = std::make_shared<zk::report::MemoryTable>(
+        QStringList { QStringLiteral("ID_FICHA"), QStringLiteral("DATA_EXAME_COMPL"), QStringLiteral("DESC_EXAME"),
+            QStringLiteral("ID_EXAME"), QStringLiteral("COD_TAB_27"), QStringLiteral("DESC_TAB_27") });
+    for (const auto& l : linhas) {
+        aso->appendRow({ l.ID_CLIENTE, l.ID_EMPREGADO, l.ID_FICHA, l.ID_MED_EXAMINADOR, l.ID_MED_COORD,
+            l.NOME_EMPREGADO, l.RAZAO_SOCIAL, l.MATRICULA, l.COD_CATEG, l.RES_ASO_APTO_INAPTO, l.NOME_MED_EXAMINADOR,
+            l.NR_CRM_EXAMINADOR, l.UF_CRM_EXAMINADOR, l.NOME_MED_COORD, l.NR_CRM_MED_COORD, l.UF_CRM_MED_COORD, l.CPF,
+            l.CPF_CNPJ, l.TIPO_EXAME_CLINICO, l.DATA_ASO });
+        const auto it = exames.find(l.ID_FICHA);
+        if (it != exames.end())
+            for (const auto& x : it->second)
+                tabExames->appendRow(
+                    { l.ID_FICHA, x.DATA_EXAME_COMPL, x.DESC_EXAME, x.ID_EXAME, x.COD_TAB_27, x.DESC_TAB_27 });
+    }
+    zk::report::ReportData d;
+    d.addDataSet(QStringLiteral("frdsDadosAso"), aso);
+    d.addDataSet(QStringLiteral("frdsDadosAsoExames"), tabExames);
+    d.setVariable(QStringLiteral("PeriodoDadosAso"), periodo);
+    d.setVariable(QStringLiteral("RAZAO_SOCIAL"), linhas.empty() ? QString() : linhas.front().RAZAO_SOCIAL);
+    d.setVariable(QStringLiteral("CPF_CNPJ"), linhas.empty() ? QString() : linhas.front().CPF_CNPJ);
+    const QImage logo = QImage::fromData(cab.logotipo);
+    cabecalho(d, cab, agora, logo);
+    return zk::report::build(zk::report::Template::load(QStringLiteral("DadosAso")), d);
 }
 
 } // namespace painelRelatorios
@@ -108,6 +152,49 @@ void PainelRelatorios::liga(TfrmeSocial& p)
     };
     botao("bbListarHistorico", &PainelRelatorios::bbHistoricoClick);
     botao("bbFaturar", &PainelRelatorios::bbFaturarClick);
+
+    // The ASO-data export joins the column of commands, under "Faturar".
+    if (auto* faturar = p.findChild<QPushButton*>(QStringLiteral("bbFaturar"));
+        faturar && faturar->parentWidget() && faturar->parentWidget()->layout()) {
+        auto* b = new QPushButton(
+            QStringLiteral("Exporta dados do ASO para geração\nexterna do eSocial (somente\neventos NÃO AUTORIZADOS)"),
+            faturar->parentWidget());
+        b->setObjectName(QStringLiteral("bbListaDadosASO"));
+        faturar->parentWidget()->layout()->addWidget(b);
+        QObject::connect(b, &QPushButton::clicked, &p, [&p] { bbListaDadosASOClick(p); });
+    }
+}
+
+void PainelRelatorios::bbListaDadosASOClick(TfrmeSocial& p)
+{
+    if (p.pcEventos->currentIndex() != 0)
+        return;
+    const auto& lista = p.linhas(eSocial::Evento::S2220);
+    const QString problema = eSocial::checaSelecaoDadosAso(lista);
+    if (!problema.isEmpty()) {
+        Dialogos::erro(problema);
+        return;
+    }
+    if (Dialogos::pergunta(QStringLiteral("Confirmação"),
+            eSocial::perguntaDadosAso(eSocial::contaNaoAutorizados(lista)), Dialogos::Icone::Pergunta,
+            { Dialogos::Botao::Sim, Dialogos::Botao::Nao }, Dialogos::Botao::Sim)
+        != Dialogos::Botao::Sim)
+        return;
+    zk::report::PreparedReport r;
+    Geral::Aguarde(QStringLiteral("Selecionando eventos..."));
+    const bool ok = Dialogos::protege([&] {
+        auto& c = p.m_dm.dbTolvane();
+        const auto dados = eSocial::dadosAso(c, p.m_dm.cliente().id(), lista);
+        std::map<int, std::vector<eSocial::ExameAso>> exames;
+        for (const auto& d : dados)
+            exames.emplace(d.ID_FICHA, eSocial::examesAso(c, d.ID_FICHA));
+        const eSocial::FiltroPainel f = p.filtro();
+        r = painelRelatorios::relatorioDadosAso(
+            dados, exames, eSocial::periodoDadosAso(f.dataInicial, f.dataFinal), cabecalho(p));
+    });
+    Geral::Aguarde(QString());
+    if (ok)
+        zk::report::showPreview(r, QStringLiteral("LISTAGEM DE DADOS DO ASO PARA GERAÇÃO EXTERNA DO ESOCIAL"));
 }
 
 painelRelatorios::Cabecalho PainelRelatorios::cabecalho(TfrmeSocial& p)

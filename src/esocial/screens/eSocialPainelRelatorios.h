@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 class TfrmeSocial;
@@ -32,6 +33,12 @@ zk::report::PreparedReport relatorioProtocolos(
 zk::report::PreparedReport relatorioFatura(
     const std::vector<eSocial::LinhaHistorico>& linhas, const Cabecalho& cab, const QDateTime& agora = {});
 
+// "LISTAGEM DE DADOS DO ASO PARA GERAÇÃO EXTERNA DO ESOCIAL": per
+// certificate its data and, under it, its exams (`exames` by ID_FICHA).
+zk::report::PreparedReport relatorioDadosAso(const std::vector<eSocial::DadosAso>& linhas,
+    const std::map<int, std::vector<eSocial::ExameAso>>& exames, const QString& periodo, const Cabecalho& cab,
+    const QDateTime& agora = {});
+
 } // namespace painelRelatorios
 
 class PainelRelatorios {
@@ -43,6 +50,7 @@ public:
     static void visualizaXMLRetorno(TfrmeSocial& p);
     static void bbHistoricoClick(TfrmeSocial& p);
     static void bbFaturarClick(TfrmeSocial& p);
+    static void bbListaDadosASOClick(TfrmeSocial& p);
 
 private:
     static painelRelatorios::Cabecalho cabecalho(TfrmeSocial& p);

@@ -214,4 +214,39 @@ TEST_F(LeitorXMLTela, TheProtocolListAndTheInvoicePrintTheTickedRows)
     EXPECT_GT(marcado, 0);
 }
 
+// The ASO-data export stops when only authorised rows are ticked, and asks
+// before listing the others.
+TEST_F(LeitorXMLTela, TheAsoDataExportTakesOnlyUnauthorisedTickedRows)
+{
+    eventoPainel(Evento::S2220,
+        { { QStringLiteral("MENSAGERIA_STATUS_EVENTO"), QStringLiteral("AUTORIZADO") },
+            { QStringLiteral("ID_FICHA_MEDICA"), s.ficha } },
+        1);
+    QStringList vistos;
+    zk::report::setPreviewHandler(
+        [&](const zk::report::PreparedReport& r, const QString& titulo) { vistos << titulo + u'|' + r.name; });
+    zktest::DialogosGuard d;
+    auto p = abre(0);
+    auto* b = acha<QPushButton>(*p, "bbListaDadosASO");
+    ASSERT_TRUE(b && b->isEnabled());
+    b->click();
+    EXPECT_EQ(d->textos(),
+        QStringList { QStringLiteral("Favor selecionar pelo menos um evento NÃO AUTORIZADO para gerar o eSocial.") });
+
+    d->mostrados.clear();
+    eventoPainel(Evento::S2220, { { QStringLiteral("ID_FICHA_MEDICA"), s.ficha } }, 1);
+    p->LancaEmpregadosSQL(Evento::S2220);
+    d->respostas.enqueue(Dialogos::Botao::Nao);
+    b->click();
+    EXPECT_TRUE(vistos.isEmpty());
+    d->respostas.enqueue(Dialogos::Botao::Sim);
+    b->click();
+    zk::report::setPreviewHandler({});
+    EXPECT_EQ(d->textos(),
+        QStringList(
+            2, QStringLiteral("Foram selecionados 1 eventos NÃO AUTORIZADOS para gerar o eSocial. Confirma ?")));
+    EXPECT_EQ(
+        vistos, QStringList { QStringLiteral("LISTAGEM DE DADOS DO ASO PARA GERAÇÃO EXTERNA DO ESOCIAL|DadosAso") });
+}
+
 } // namespace
