@@ -8,6 +8,7 @@
 
 #include "core/Aguarde.h"
 #include "core/Sessao.h"
+#include "core/screens/Telas.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Template.h"
@@ -305,4 +306,32 @@ void PainelRelatorios::visualizaXMLRetorno(TfrmeSocial& p)
     if (l >= 0)
         abreDoEvento(p, l, QStringLiteral("MENSAGERIA_XML_RETORNO"),
             QStringLiteral("Arquivo XML de retorno não gravado."), true);
+}
+
+void PainelRelatorios::bbCadEmpClick(TfrmeSocial& p)
+{
+    const QString tela = QStringLiteral("TfrmEmpregadoCad");
+    const Telas::Abridor a = Telas::abridor(tela);
+    Telas::Pedido pedido { p.m_dm, {}, &p, {}, {}, {}, {} };
+    pedido.abre = [&p](const QString& outra) { return Telas::abre(outra, &p) >= 0; };
+    // The main window's panels refresh when the panel closes.
+    pedido.atualiza = [](unsigned) {};
+    if (a.cliente && !pedido.exigeCliente())
+        return;
+    bool seguiu = true;
+    if (a.guarda && !Dialogos::protege([&] { seguiu = a.guarda(pedido); }))
+        return;
+    if (!seguiu)
+        return;
+    Telas::Abertura ab;
+    ab.prepara = [&a, &pedido](QWidget* w) {
+        if (auto* b = w->findChild<QWidget*>(QStringLiteral("bbSeleciona")))
+            b->setVisible(false);
+        if (a.prepara)
+            a.prepara(pedido, w);
+    };
+    if (a.lido)
+        ab.lido = [&a, &pedido](QWidget* w) { a.lido(pedido, w); };
+    if (Telas::abre(tela, &p, ab) >= 0 && a.depois)
+        a.depois(pedido);
 }

@@ -51,6 +51,10 @@ public:
     static void bbHistoricoClick(TfrmeSocial& p);
     static void bbFaturarClick(TfrmeSocial& p);
     static void bbListaDadosASOClick(TfrmeSocial& p);
+    // "Empregados" of the "Cadastros" page through the employee registry's
+    // own opener (the financial-status alert, the client's PCMSO
+    // adjustments), its selection button hidden.
+    static void bbCadEmpClick(TfrmeSocial& p);
 
 private:
     static painelRelatorios::Cabecalho cabecalho(TfrmeSocial& p);

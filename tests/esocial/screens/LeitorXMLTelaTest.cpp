@@ -6,14 +6,18 @@
 #include "esocial/screens/LeitorXML.h"
 
 #include "TelaESocial.h"
+#include "core/screens/Alerta.h"
+#include "core/screens/Telas.h"
 #include "esocial/screens/eSocialPainel.h"
 #include "platform/data/Sql.h"
 #include "platform/report/view/PreviewView.h"
+#include "registry/employees/screens/TelasEmpregados.h"
 #include "support/DialogosRoteiro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -22,6 +26,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -247,6 +252,54 @@ TEST_F(LeitorXMLTela, TheAsoDataExportTakesOnlyUnauthorisedTickedRows)
             2, QStringLiteral("Foram selecionados 1 eventos NÃO AUTORIZADOS para gerar o eSocial. Confirma ?")));
     EXPECT_EQ(
         vistos, QStringList { QStringLiteral("LISTAGEM DE DADOS DO ASO PARA GERAÇÃO EXTERNA DO ESOCIAL|DadosAso") });
+}
+
+// "Empregados" goes through the employee registry's opener: a client whose
+// financial status forbids records gets the alert and no registry; any
+// other opens it with its selection button hidden.
+TEST_F(LeitorXMLTela, EmployeesOpenThroughTheRegistrysOpenerWithItsStatusAlert)
+{
+    registraAberturasEmpregados();
+    int aberturas = 0;
+    bool selecaoVisivel = true;
+    Telas::registra(QStringLiteral("TfrmEmpregadoCad"), [&](QWidget* pai) {
+        auto* d = new QDialog(pai);
+        auto* sel = new QPushButton(QStringLiteral("Seleção"), d);
+        sel->setObjectName(QStringLiteral("bbSeleciona"));
+        QTimer::singleShot(0, d, [&, d, sel] {
+            ++aberturas;
+            selecaoVisivel = sel->isVisible();
+            d->reject();
+        });
+        return d;
+    });
+    QStringList alertas;
+    const auto anterior = Geral::instalaApresentadorAlerta([&](const QString& t, const QString& m, bool) {
+        alertas << t + u'|' + m;
+        return true;
+    });
+    zktest::DialogosGuard d;
+    auto p = abre(4);
+    struct Caso {
+        const char* status;
+        int aberturas;
+        int alertas;
+    };
+    for (const Caso& k : { Caso { "4", 0, 1 }, Caso { "5", 0, 2 }, Caso { "1", 1, 2 } }) {
+        SCOPED_TRACE(k.status);
+        zk::data::Sql::exec(c(), QStringLiteral("UPDATE CLIENTE SET STATUS_FINANCEIRO = :S WHERE ID_CLIENTE = :C"),
+            { { QStringLiteral("S"), QString::fromLatin1(k.status) }, { QStringLiteral("C"), s.cliente } });
+        acha<QPushButton>(*p, "bbCadEmpr")->click();
+        EXPECT_EQ(aberturas, k.aberturas);
+        EXPECT_EQ(alertas.size(), k.alertas);
+    }
+    Geral::instalaApresentadorAlerta(anterior);
+    EXPECT_FALSE(selecaoVisivel);
+    ASSERT_FALSE(alertas.isEmpty());
+    EXPECT_EQ(alertas[0],
+        QStringLiteral("STATUS DO CLIENTE|O status desse cliente não permite lançar\n a ficha médica de seus "
+                       "empregados.\n Verificar: CADASTRO DE CLIENTES->MANUTENCAO->\n FINANCEIRO->Campo \"STATUS\""));
+    Telas::limpaAbridores();
 }
 
 } // namespace
