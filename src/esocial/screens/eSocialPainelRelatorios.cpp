@@ -158,7 +158,7 @@ void PainelRelatorios::liga(TfrmeSocial& p)
     if (auto* faturar = p.findChild<QPushButton*>(QStringLiteral("bbFaturar"));
         faturar && faturar->parentWidget() && faturar->parentWidget()->layout()) {
         auto* b = new QPushButton(
-            QStringLiteral("Exporta dados do ASO para geração\nexterna do eSocial (somente\neventos NÃO AUTORIZADOS)"),
+            QStringLiteral("Exporta dados do ASO para\ngeração externa do eSocial\n(somente eventos NÃO\nAUTORIZADOS)"),
             faturar->parentWidget());
         b->setObjectName(QStringLiteral("bbListaDadosASO"));
         faturar->parentWidget()->layout()->addWidget(b);
