@@ -205,10 +205,11 @@ painelRelatorios::Cabecalho PainelRelatorios::cabecalho(TfrmeSocial& p)
         CATEmpregado::logotipo(p.m_dm.dbTolvane(), s.IdEmpresaSel, s.IdUsuarioSel) };
 }
 
-void PainelRelatorios::bbHistoricoClick(TfrmeSocial& p)
+// The selection check, the wait window and the preview the answers list and
+// the invoice share; `monta` builds the report of the ticked keys.
+void PainelRelatorios::imprimeMarcados(TfrmeSocial& p, const QString& titulo,
+    const std::function<zk::report::PreparedReport(eSocial::Evento, const std::vector<int>&)>& monta)
 {
-    if (p.pcEventos->currentIndex() < 0 || p.pcEventos->currentIndex() > 3)
-        return;
     const eSocial::Evento e = p.eventoAtual();
     const QString problema = eSocial::checaSelecaoListagem(e, p.linhas(e));
     if (!problema.isEmpty()) {
@@ -217,13 +218,21 @@ void PainelRelatorios::bbHistoricoClick(TfrmeSocial& p)
     }
     zk::report::PreparedReport r;
     Geral::Aguarde(QStringLiteral("Processando eventos..."));
-    const bool ok = Dialogos::protege([&] {
-        r = painelRelatorios::relatorioProtocolos(
-            eSocial::historicoProtocolos(p.m_dm.dbTolvane(), e, eSocial::marcados(e, p.linhas(e))), cabecalho(p));
-    });
+    const bool ok = Dialogos::protege([&] { r = monta(e, eSocial::marcados(e, p.linhas(e))); });
     Geral::Aguarde(QString());
     if (ok)
-        zk::report::showPreview(r, QStringLiteral("Listagem de Protocolos de Envio"));
+        zk::report::showPreview(r, titulo);
+}
+
+void PainelRelatorios::bbHistoricoClick(TfrmeSocial& p)
+{
+    if (p.pcEventos->currentIndex() < 0 || p.pcEventos->currentIndex() > 3)
+        return;
+    imprimeMarcados(
+        p, QStringLiteral("Listagem de Protocolos de Envio"), [&p](eSocial::Evento e, const std::vector<int>& ids) {
+            return painelRelatorios::relatorioProtocolos(
+                eSocial::historicoProtocolos(p.m_dm.dbTolvane(), e, ids), cabecalho(p));
+        });
 }
 
 void PainelRelatorios::bbFaturarClick(TfrmeSocial& p)
@@ -234,20 +243,11 @@ void PainelRelatorios::bbFaturarClick(TfrmeSocial& p)
     eSocial::PrecosESocial precos;
     if (!Dialogos::protege([&] { precos = eSocial::precosContrato(p.m_dm.dbTolvane(), p.m_dm.cliente().id(), e); }))
         return;
-    const QString problema = eSocial::checaSelecaoListagem(e, p.linhas(e));
-    if (!problema.isEmpty()) {
-        Dialogos::erro(problema);
-        return;
-    }
-    zk::report::PreparedReport r;
-    Geral::Aguarde(QStringLiteral("Processando eventos..."));
-    const bool ok = Dialogos::protege([&] {
-        r = painelRelatorios::relatorioFatura(
-            eSocial::faturaESocial(p.m_dm.dbTolvane(), e, eSocial::marcados(e, p.linhas(e)), precos), cabecalho(p));
-    });
-    Geral::Aguarde(QString());
-    if (ok)
-        zk::report::showPreview(r, QStringLiteral("Fatura do eSocial"));
+    imprimeMarcados(
+        p, QStringLiteral("Fatura do eSocial"), [&p, &precos](eSocial::Evento e, const std::vector<int>& ids) {
+            return painelRelatorios::relatorioFatura(
+                eSocial::faturaESocial(p.m_dm.dbTolvane(), e, ids, precos), cabecalho(p));
+        });
 }
 
 int PainelRelatorios::linhaAtual(TfrmeSocial& p)

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
 
 private:
     static painelRelatorios::Cabecalho cabecalho(TfrmeSocial& p);
+    static void imprimeMarcados(TfrmeSocial& p, const QString& titulo,
+        const std::function<zk::report::PreparedReport(eSocial::Evento, const std::vector<int>&)>& monta);
     // The current row's key on the active event page; 0 when none.
     static int linhaAtual(TfrmeSocial& p);
     static void abreLeitor(TfrmeSocial& p, const QString& xml, bool ajuda);
