@@ -19,6 +19,7 @@
 #include "esocial/ValidacaoEventos.h"
 #include "esocial/screens/Certificado.h"
 #include "esocial/screens/TelasESocial.h"
+#include "esocial/screens/eSocialPainelRelatorios.h"
 #include "esocial/screens/eSocialPainelModelo.h"
 #include "platform/common/Error.h"
 #include "platform/data/Sql.h"
@@ -128,6 +129,7 @@ TfrmeSocial::TfrmeSocial(TDMBase& dm, QWidget* parent)
     montaValidacaoXML();
     ligaEnvio();
     ligaFerramentas();
+    PainelRelatorios::liga(*this);
     resize(1340, 700);
 }
 

@@ -225,6 +225,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class PainelRelatorios; // the reader items and report buttons (eSocialPainelRelatorios)
     void ligaEnvio();
     void ligaFerramentas();
     QSet<QString> m_senhasRecusadas; // certificates whose password prompt was cancelled

@@ -4,6 +4,7 @@
 // the right) and the engine configuration page.
 
 #include "esocial/screens/eSocialPainel.h"
+#include "esocial/screens/eSocialPainelRelatorios.h"
 
 #include "core/ClienteSelecionado.h"
 #include "core/DMBase.h"
@@ -500,6 +501,10 @@ void TfrmeSocial::montaAbasEventos()
         connect(p, &QPushButton::clicked, this, [this, tela] {
             if (tela == u"TfrmClienteCad" && !m_dm.sessao().Direitos.Verif_eSocial_Cad_Cliente) {
                 Dialogos::erro(QStringLiteral("Acesso negado"));
+                return;
+            }
+            if (tela == u"TfrmEmpregadoCad") {
+                PainelRelatorios::bbCadEmpClick(*this);
                 return;
             }
             Telas::abre(tela, this);
