@@ -7,7 +7,7 @@
 #include "esocial/GeraS2220.h"
 #include "esocial/screens/eSocialPainelRelatorios.h"
 
-#include "CenarioESocial.h"
+#include "../CenarioESocial.h"
 #include "platform/data/Sql.h"
 #include "support/Referencia.h"
 #include "support/TestDatabase.h"
